@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine:
+#   ./build.sh run     install what is missing, build the program optimised and start it
+#   ./build.sh test    install what is missing, build the tests with ASan/UBSan and run them all
+#   ./build.sh bench   install what is missing, build the benchmarks optimised and run them
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+jobs=$(nproc)
+cmd=${1:-run}
+case "$cmd" in
+  run)
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF >/dev/null
+    cmake --build build/release -j"$jobs" --target zalvetta
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "No display found. Start the program under a virtual display instead:" >&2
+      echo "    xvfb-run -a ./build.sh run" >&2
+      exit 1
+    fi
+    exec build/release/src/zalvetta
+    ;;
+  test)
+    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
+      -DZV_SANITIZE=ON -DZV_TESTS=ON >/dev/null
+    cmake --build build/test -j"$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
+    ;;
+  bench)
+    cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=ON >/dev/null
+    cmake --build build/bench -j"$jobs"
+    for b in build/bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    ;;
+  *)
+    echo "usage: ./build.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,110 @@
+#pragma once
+// A run-time failure of one statement, and the checked operations that raise it.
+//
+// The pages keep going past a failing statement (a division by zero, a conversion that
+// overflows, an index out of range): that statement is skipped, or the rest of the procedure
+// is abandoned. Write the risky operation with a checked helper below, and wrap the statement
+// in Step() (skip it) or the whole procedure in Procedure() (abandon the rest). No page can
+// then show "inf" or "nan", and no conversion is undefined behaviour.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace zv {
+
+// Error numbers as the original runtime numbered them.
+enum class RunError : int {
+  InvalidCall = 5,
+  Overflow = 6,
+  SubscriptOutOfRange = 9,
+  DivisionByZero = 11,
+  TypeMismatch = 13,
+};
+
+class StepFailed : public std::runtime_error {
+ public:
+  explicit StepFailed(RunError error);
+  RunError error() const { return error_; }
+
+ private:
+  RunError error_;
+};
+
+[[noreturn]] void failStep(RunError error);
+
+// A finite result, or the failure the original raised for it.
+inline double checkedResult(double value) {
+  if (!std::isfinite(value)) failStep(RunError::Overflow);
+  return value;
+}
+
+// Single-precision result: overflow past the float range fails like the original's singles did.
+inline float checkedSingle(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    failStep(RunError::Overflow);
+  return static_cast<float>(value);
+}
+
+// a / b, failing on a zero divisor and on a non-finite quotient.
+inline double checkedDiv(double a, double b) {
+  if (b == 0.0) failStep(RunError::DivisionByZero);
+  return checkedResult(a / b);
+}
+inline float checkedDivSingle(float a, float b) {
+  if (b == 0.0f) failStep(RunError::DivisionByZero);
+  return checkedSingle(static_cast<double>(a) / static_cast<double>(b));
+}
+
+// Integer division and remainder (the language's "\" and Mod) on whole operands.
+inline int32_t checkedIntDiv(int32_t a, int32_t b) {
+  if (b == 0) failStep(RunError::DivisionByZero);
+  if (a == std::numeric_limits<int32_t>::min() && b == -1) failStep(RunError::Overflow);
+  return a / b;
+}
+inline int32_t checkedMod(int32_t a, int32_t b) {
+  if (b == 0) failStep(RunError::DivisionByZero);
+  if (b == -1) return 0;
+  return a % b;
+}
+
+// Conversion to an integer type: round half to even, fail outside the type's range.
+template <typename Int>
+Int checkedNarrow(double value) {
+  if (!std::isfinite(value)) failStep(RunError::Overflow);
+  const double r = std::nearbyint(value);  // default rounding mode: halves to even
+  if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
+      r > static_cast<double>(std::numeric_limits<Int>::max()))
+    failStep(RunError::Overflow);
+  return static_cast<Int>(r);
+}
+inline int16_t toInt16(double value) { return checkedNarrow<int16_t>(value); }
+inline int32_t toInt32(double value) { return checkedNarrow<int32_t>(value); }
+
+// Element i of an array-like container, failing outside its bounds.
+template <typename Container>
+auto checkedAt(Container& c, long long index) -> decltype(c[0]) {
+  if (index < 0 || static_cast<unsigned long long>(index) >= static_cast<unsigned long long>(std::size(c)))
+    failStep(RunError::SubscriptOutOfRange);
+  return c[static_cast<std::size_t>(index)];
+}
+
+// Runs one statement; a failure skips it. Returns whether it completed.
+template <typename F>
+bool Step(F&& statement) {
+  try {
+    statement();
+    return true;
+  } catch (const StepFailed&) {
+    return false;
+  }
+}
+
+// Runs a procedure body; the first failure abandons the rest. Returns whether it completed.
+template <typename F>
+bool Procedure(F&& body) {
+  return Step(static_cast<F&&>(body));
+}
+
+}  // namespace zv
