@@ -1,0 +1,42 @@
+#pragma once
+// A label whose caption setter raises its change handler at once, inside the statement that
+// wrote the caption (as the original's label Change event did). Receivers guard with a flag
+// against captions that code writes.
+#include <QLabel>
+#include <cstddef>
+#include <vector>
+
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+class CaptionLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit CaptionLabel(QWidget* parent = nullptr);
+
+  QString caption() const { return text(); }
+  void setCaption(const QString& caption);
+
+ signals:
+  void captionChanged();
+};
+
+// A control array: elements by index; a missing element is a failing statement (error 9),
+// so the step that names it is skipped.
+template <typename Control>
+class ControlArray {
+ public:
+  void add(Control* control) { controls_.push_back(control); }
+  Control& operator()(long long index) const { return *checkedAt(controls_, index); }
+  std::size_t size() const { return controls_.size(); }
+  bool empty() const { return controls_.empty(); }
+  auto begin() const { return controls_.begin(); }
+  auto end() const { return controls_.end(); }
+
+ private:
+  std::vector<Control*> controls_;
+};
+
+}  // namespace zv

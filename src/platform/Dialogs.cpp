@@ -1,0 +1,143 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace zv {
+
+namespace {
+MessageBoxResponder& messageResponder() {
+  static MessageBoxResponder responder;
+  return responder;
+}
+FileDialogResponder& fileResponder() {
+  static FileDialogResponder responder;
+  return responder;
+}
+PrintDialogResponder& printResponder() {
+  static PrintDialogResponder responder;
+  return responder;
+}
+
+int defaultAnswer(int style) {
+  switch (style & 7) {
+    case MbAbortRetryIgnore: return MbResultAbort;
+    case MbYesNoCancel:
+    case MbYesNo: return MbResultYes;
+    case MbRetryCancel: return MbResultRetry;
+    default: return MbResultOk;
+  }
+}
+
+int showRealMessageBox(const MessageBoxCall& call) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(call.title);
+  box.setText(call.text);
+  switch (call.style & 0x70) {
+    case MbCritical: box.setIcon(QMessageBox::Critical); break;
+    case MbQuestion: box.setIcon(QMessageBox::Question); break;
+    case MbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case MbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int result;
+  };
+  std::vector<Choice> choices;
+  switch (call.style & 7) {
+    case MbOkCancel: choices = {{QMessageBox::Ok, MbResultOk}, {QMessageBox::Cancel, MbResultCancel}}; break;
+    case MbAbortRetryIgnore:
+      choices = {{QMessageBox::Abort, MbResultAbort}, {QMessageBox::Retry, MbResultRetry},
+                 {QMessageBox::Ignore, MbResultIgnore}};
+      break;
+    case MbYesNoCancel:
+      choices = {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo},
+                 {QMessageBox::Cancel, MbResultCancel}};
+      break;
+    case MbYesNo: choices = {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo}}; break;
+    case MbRetryCancel:
+      choices = {{QMessageBox::Retry, MbResultRetry}, {QMessageBox::Cancel, MbResultCancel}};
+      break;
+    default: choices = {{QMessageBox::Ok, MbResultOk}}; break;
+  }
+  QMessageBox::StandardButtons buttons;
+  for (const Choice& c : choices) buttons |= c.button;
+  box.setStandardButtons(buttons);
+  const int pressed = box.exec();
+  for (const Choice& c : choices)
+    if (pressed == c.button) return c.result;
+  // Closed with Escape or the title bar: Cancel where there is one, else the only button.
+  for (const Choice& c : choices)
+    if (c.result == MbResultCancel) return c.result;
+  return choices.front().result;
+}
+
+QString askForFile(const FileDialogCall& call, QWidget* parent) {
+  if (fileResponder()) return fileResponder()(call);
+  QFileDialog dialog(parent, call.title, QString(), QtFileFilter(call.filter));
+  dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(call.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!call.defaultExtension.isEmpty()) dialog.setDefaultSuffix(call.defaultExtension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+}  // namespace
+
+int MsgBox(const QString& text, int style, const QString& title) {
+  MessageBoxCall call{text, style, title.isEmpty() ? QApplication::applicationName() : title};
+  if (messageResponder()) return messageResponder()(call);
+  return showRealMessageBox(call);
+}
+
+void setMessageBoxResponder(MessageBoxResponder responder) { messageResponder() = std::move(responder); }
+
+MessageBoxRecorder::MessageBoxRecorder() {
+  setMessageBoxResponder([this](const MessageBoxCall& call) {
+    calls_.push_back(call);
+    if (answers_.empty()) return defaultAnswer(call.style);
+    const int answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() { setMessageBoxResponder(nullptr); }
+
+QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                        const QString& defaultExtension) {
+  return askForFile({false, title, filter, defaultExtension}, parent);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                        const QString& defaultExtension) {
+  return askForFile({true, title, filter, defaultExtension}, parent);
+}
+
+void setFileDialogResponder(FileDialogResponder responder) { fileResponder() = std::move(responder); }
+
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
+  if (printResponder()) return printResponder()(printer);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void setPrintDialogResponder(PrintDialogResponder responder) { printResponder() = std::move(responder); }
+
+}  // namespace zv

@@ -1,0 +1,90 @@
+#pragma once
+// Modal dialogs go through these functions, so that tests can answer them instead of a person.
+// A test installs a responder; with none installed the real Qt dialog is shown.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace zv {
+
+// Button sets and icons of a message box, as the pages pass them (sum of one of each).
+enum MsgBoxStyle : int {
+  MbOkOnly = 0,
+  MbOkCancel = 1,
+  MbAbortRetryIgnore = 2,
+  MbYesNoCancel = 3,
+  MbYesNo = 4,
+  MbRetryCancel = 5,
+  MbCritical = 16,
+  MbQuestion = 32,
+  MbExclamation = 48,
+  MbInformation = 64,
+};
+
+// The button the user chose.
+enum MsgBoxResult : int {
+  MbResultOk = 1,
+  MbResultCancel = 2,
+  MbResultAbort = 3,
+  MbResultRetry = 4,
+  MbResultIgnore = 5,
+  MbResultYes = 6,
+  MbResultNo = 7,
+};
+
+struct MessageBoxCall {
+  QString text;
+  int style = MbOkOnly;
+  QString title;  // the title shown: the application's title when the caller gave none
+};
+
+// Shows a message box and returns the chosen button. An empty title shows the application's title.
+int MsgBox(const QString& text, int style = MbOkOnly, const QString& title = QString());
+
+using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
+void setMessageBoxResponder(MessageBoxResponder responder);  // empty: real dialogs again
+
+// Records every message box while alive and answers each from a queue (then OK, or Yes/Retry
+// for button sets without OK). Restores the real dialogs when destroyed.
+class MessageBoxRecorder {
+ public:
+  MessageBoxRecorder();
+  ~MessageBoxRecorder();
+  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+  void queueAnswer(int result) { answers_.push_back(result); }
+  const std::vector<MessageBoxCall>& calls() const { return calls_; }
+  void clear() { calls_.clear(); }
+
+ private:
+  std::vector<MessageBoxCall> calls_;
+  std::vector<int> answers_;
+};
+
+// File dialogs: filter in the original's form "Text Files|*.TXT|All|*.*". Return "" when cancelled.
+struct FileDialogCall {
+  bool save = false;
+  QString title;
+  QString filter;
+  QString defaultExtension;
+};
+QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                        const QString& defaultExtension = QString());
+QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                        const QString& defaultExtension = QString());
+using FileDialogResponder = std::function<QString(const FileDialogCall&)>;
+void setFileDialogResponder(FileDialogResponder responder);
+
+// Converts the original's "Name|*.EXT|..." filter to Qt's "Name (*.EXT);;...".
+QString QtFileFilter(const QString& filter);
+
+// The print dialog: returns true when the user chose to print.
+using PrintDialogResponder = std::function<bool(QPrinter&)>;
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
+void setPrintDialogResponder(PrintDialogResponder responder);
+
+}  // namespace zv

@@ -1,0 +1,71 @@
+#pragma once
+// A window of the program: a widget with the original's event handlers and its size in twips.
+// Windows are single instances created on first use through WindowRegistry (WindowRegistry.h).
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace zv {
+
+constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
+inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FormWindow(QWidget* parent = nullptr);
+  ~FormWindow() override;
+
+  // The handlers, named as the pages name them. Form_Load runs once per creation, from the registry.
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Resize() {}
+  // Set cancel to true to keep the window open.
+  virtual void Form_QueryUnload(bool& cancel) {}
+  virtual void Form_Unload() {}
+
+  // Child windows live inside the main window's area; others (dialog-like windows) are top-level.
+  virtual bool isMdiChild() const { return true; }
+
+  QString caption() const;
+  void setCaption(const QString& caption);
+
+  // Outer size and position, in twips. Setting a different size runs Form_Resize at once.
+  int widthTwips() const;
+  int heightTwips() const;
+  int leftTwips() const;
+  int topTwips() const;
+  void setSizeTwips(int width, int height);
+  void moveTwips(int left, int top);
+
+  void showWindow();
+  void hideWindow();
+  bool isShown() const;
+  void bringToFront();
+  void sendToBack();
+
+  // The widget that carries the window's frame: its sub-window inside the main window, or itself.
+  QWidget* frame();
+  const QWidget* frame() const;
+  QMdiSubWindow* subWindow() const { return subWindow_; }
+
+  // Asks this window to close as the user's close button does (query, then unload).
+  void requestClose();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class WindowRegistry;
+  void ensureHosted();
+
+  QMdiSubWindow* subWindow_ = nullptr;
+  bool sizingByCode_ = false;
+  bool unloading_ = false;
+};
+
+}  // namespace zv

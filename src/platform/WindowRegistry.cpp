@@ -1,0 +1,65 @@
+#include "platform/WindowRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace zv {
+
+WindowRegistry& WindowRegistry::instance() {
+  static WindowRegistry registry;
+  return registry;
+}
+
+void WindowRegistry::setMdiArea(QMdiArea* area) {
+  mdiArea_ = area;
+  if (!area) return;
+  QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+    if (!sub) return;
+    if (auto* window = qobject_cast<FormWindow*>(sub->widget())) window->Form_Activate();
+  });
+}
+
+FormWindow* WindowRegistry::lookup(std::type_index type) const {
+  auto it = windows_.find(type);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+void WindowRegistry::add(std::type_index type, FormWindow* window) { windows_[type] = window; }
+
+bool WindowRegistry::isLoaded(const FormWindow* window) const {
+  for (const auto& entry : windows_)
+    if (entry.second == window) return true;
+  return false;
+}
+
+std::vector<FormWindow*> WindowRegistry::loaded() const {
+  std::vector<FormWindow*> out;
+  for (const auto& entry : windows_) out.push_back(entry.second);
+  return out;
+}
+
+void WindowRegistry::unload(FormWindow* window) {
+  if (!window || window->unloading_ || !isLoaded(window)) return;
+  window->unloading_ = true;
+  window->Form_Unload();
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->second == window) {
+      windows_.erase(it);
+      break;
+    }
+  }
+  window->frame()->hide();
+  // Handlers of this window may still be on the stack: destroy it from the event loop.
+  if (QMdiSubWindow* sub = window->subWindow_) {
+    if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
+    sub->deleteLater();
+  } else {
+    window->deleteLater();
+  }
+}
+
+void WindowRegistry::unloadAll() {
+  while (!windows_.empty()) unload(windows_.begin()->second);
+}
+
+}  // namespace zv

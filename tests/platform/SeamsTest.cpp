@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/StepFailure.h"
+
+namespace {
+
+TEST(MessageBoxTest, RecorderSeesEveryCallAndAnswersFromItsQueue) {
+  zv::MessageBoxRecorder boxes;
+  boxes.queueAnswer(zv::MbResultNo);
+  EXPECT_EQ(zv::MsgBox(QStringLiteral("Save?"), zv::MbYesNo, QStringLiteral("Question")), zv::MbResultNo);
+  EXPECT_EQ(zv::MsgBox(QStringLiteral("Done")), zv::MbResultOk);
+  EXPECT_EQ(zv::MsgBox(QStringLiteral("Again?"), zv::MbYesNo), zv::MbResultYes);
+  ASSERT_EQ(boxes.calls().size(), 3u);
+  EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Question"));
+  // A box that names no title carries the application's title.
+  EXPECT_EQ(boxes.calls()[1].title, QApplication::applicationName());
+}
+
+TEST(FileDialogTest, FilterAndResponder) {
+  EXPECT_EQ(zv::QtFileFilter(QStringLiteral("TVN Text Files|*.TVN")), QStringLiteral("TVN Text Files (*.TVN)"));
+  EXPECT_EQ(zv::QtFileFilter(QStringLiteral("A|*.a;*.b|All|*.*")), QStringLiteral("A (*.a *.b);;All (*.*)"));
+  zv::FileDialogCall seen;
+  zv::setFileDialogResponder([&](const zv::FileDialogCall& call) {
+    seen = call;
+    return QStringLiteral("/tmp/x.TVN");
+  });
+  EXPECT_EQ(zv::GetSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("T|*.TVN"), QStringLiteral("TVN")),
+            QStringLiteral("/tmp/x.TVN"));
+  EXPECT_TRUE(seen.save);
+  EXPECT_EQ(seen.defaultExtension, QStringLiteral("TVN"));
+  zv::setFileDialogResponder(nullptr);
+}
+
+TEST(PrinterTest, PrintsToAPdfFileWhenOneIsChosen) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page.pdf"));
+  zv::setPrinterPdfOutput(path);
+  {
+    auto printer = zv::OpenDefaultPrinter();
+    ASSERT_NE(printer, nullptr);
+    QPainter painter(printer.get());
+    painter.drawText(100, 100, QStringLiteral("FRACTIONS"));
+  }
+  zv::setPrinterPdfOutput(QString());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST(ClipboardTest, TextAndImageRoundTrip) {
+  zv::ClipboardSetText(QStringLiteral("notes"));
+  EXPECT_EQ(zv::ClipboardText(), QStringLiteral("notes"));
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  zv::ClipboardSetImage(image);
+  EXPECT_EQ(zv::ClipboardImage().size(), QSize(4, 3));
+  zv::ClipboardClear();
+  EXPECT_TRUE(zv::ClipboardText().isEmpty());
+}
+
+TEST(ClockTest, TestsCanFixTheClock) {
+  const QDateTime fixed(QDate(2026, 1, 2), QTime(10, 0, 30, 500));
+  zv::setClockForTests([&] { return fixed; });
+  EXPECT_EQ(zv::Now(), fixed);
+  EXPECT_DOUBLE_EQ(zv::SecondsSinceMidnight(), 36030.5);
+  zv::setClockForTests(nullptr);
+}
+
+TEST(StepFailureTest, FailingStatementIsSkippedAndTheNextRuns) {
+  std::vector<double> shown;
+  const double values[] = {4.0, 0.0, 2.0};
+  for (double divisor : values) zv::Step([&] { shown.push_back(zv::checkedDiv(8.0, divisor)); });
+  EXPECT_EQ(shown, (std::vector<double>{2.0, 4.0}));
+}
+
+TEST(StepFailureTest, FirstFailureAbandonsTheProcedure) {
+  int reached = 0;
+  const bool completed = zv::Procedure([&] {
+    reached = 1;
+    zv::toInt16(40000.0);
+    reached = 2;
+  });
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(reached, 1);
+}
+
+TEST(StepFailureTest, CheckedOperationsTable) {
+  struct Case {
+    const char* what;
+    std::function<void()> op;
+    bool fails;
+    zv::RunError error;
+  };
+  const std::vector<Case> cases = {
+      {"int16 upper edge", [] { EXPECT_EQ(zv::toInt16(32767.4), 32767); }, false, {}},
+      {"int16 overflow", [] { zv::toInt16(32767.5); }, true, zv::RunError::Overflow},
+      {"half to even", [] { EXPECT_EQ(zv::toInt16(2.5), 2); EXPECT_EQ(zv::toInt16(-3.5), -4); }, false, {}},
+      {"nan narrowing", [] { zv::toInt32(std::nan("")); }, true, zv::RunError::Overflow},
+      {"zero divisor", [] { zv::checkedDivSingle(1.0f, 0.0f); }, true, zv::RunError::DivisionByZero},
+      {"single overflow", [] { zv::checkedDivSingle(3e38f, 1e-10f); }, true, zv::RunError::Overflow},
+      {"integer division", [] { zv::checkedIntDiv(-2147483647 - 1, -1); }, true, zv::RunError::Overflow},
+      {"mod by zero", [] { zv::checkedMod(5, 0); }, true, zv::RunError::DivisionByZero},
+      {"index", [] { std::vector<int> v(3); zv::checkedAt(v, 3); }, true, zv::RunError::SubscriptOutOfRange},
+      {"negative index", [] { std::vector<int> v(3); zv::checkedAt(v, -1); }, true, zv::RunError::SubscriptOutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.op();
+      EXPECT_FALSE(c.fails);
+    } catch (const zv::StepFailed& failure) {
+      EXPECT_TRUE(c.fails);
+      EXPECT_EQ(failure.error(), c.error);
+    }
+  }
+}
+
+}  // namespace
