@@ -58,6 +58,31 @@ void WindowRegistry::unload(FormWindow* window) {
   }
 }
 
+FormWindow* WindowRegistry::getByType(std::type_index type) {
+  if (FormWindow* window = lookup(type)) return window;
+  auto it = factories_.find(type);
+  return it == factories_.end() ? nullptr : it->second();
+}
+
+WindowRef::WindowRef(FormWindow* window) {
+  if (window) {
+    type_ = typeid(*window);
+    hasType_ = true;
+  }
+}
+
+FormWindow* WindowRef::get() const {
+  return hasType_ ? WindowRegistry::instance().getByType(type_) : nullptr;
+}
+
+FormWindow* WindowRef::peek() const {
+  return hasType_ ? WindowRegistry::instance().findByType(type_) : nullptr;
+}
+
+bool WindowRef::is(const FormWindow* window) const {
+  return hasType_ && window && type_ == std::type_index(typeid(*window));
+}
+
 void WindowRegistry::unloadAll() {
   while (!windows_.empty()) unload(windows_.begin()->second);
 }

@@ -2,6 +2,7 @@
 // Creates each window class once, on first use, gives it back by type, and destroys it on unload.
 // Naming a window that is not loaded creates it and runs its Form_Load; closing one that does
 // not exist does nothing.
+#include <functional>
 #include <map>
 #include <typeindex>
 #include <vector>
@@ -24,6 +25,7 @@ class WindowRegistry {
   W& get() {
     if (FormWindow* existing = lookup(typeid(W))) return *static_cast<W*>(existing);
     auto* window = new W();
+    factories_[typeid(W)] = [this]() -> FormWindow* { return &get<W>(); };
     add(typeid(W), window);
     window->Form_Load();
     return *window;
@@ -38,6 +40,11 @@ class WindowRegistry {
   void unload() {
     if (FormWindow* window = lookup(typeid(W))) unload(window);
   }
+
+  // The loaded window of this class, or a fresh one (its Form_Load run) if it was unloaded.
+  // Null only for a class that was never created.
+  FormWindow* getByType(std::type_index type);
+  FormWindow* findByType(std::type_index type) const { return lookup(type); }
 
   // Runs Form_Unload, forgets the window and destroys it once control returns to the event loop.
   void unload(FormWindow* window);
@@ -56,7 +63,29 @@ class WindowRegistry {
   void host(FormWindow* window);
 
   std::map<std::type_index, FormWindow*> windows_;
+  std::map<std::type_index, std::function<FormWindow*()>> factories_;
   QMdiArea* mdiArea_ = nullptr;
+};
+
+// A reference to a window that survives its unloading: using it afterwards creates the window
+// afresh, as naming a closed window did in the original.
+class WindowRef {
+ public:
+  WindowRef() = default;
+  WindowRef(FormWindow* window);  // NOLINT: assigned from `this` as the pages do
+  FormWindow* get() const;        // creates the window afresh when it was unloaded
+  FormWindow* peek() const;       // the loaded window, or null
+  bool empty() const { return !hasType_; }
+  bool is(const FormWindow* window) const;
+  template <typename W>
+  bool is() const {
+    return hasType_ && type_ == typeid(W);
+  }
+  explicit operator bool() const { return hasType_; }
+
+ private:
+  std::type_index type_ = typeid(void);
+  bool hasType_ = false;
 };
 
 // Shorthand for naming a window, as the pages do: Form<CalcForm>().setCaption(...).

@@ -114,3 +114,18 @@ TEST(ControlArrayTest, MissingElementFailsTheStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowRegistryTest, ReferenceToAnUnloadedWindowCreatesItAfresh) {
+  zv::WindowRef current(&zv::Form<SampleWindow>());
+  EXPECT_TRUE(current.is<SampleWindow>());
+  zv::WindowRegistry::instance().unload<SampleWindow>();
+  EXPECT_EQ(current.peek(), nullptr);
+  zv::FormWindow* again = current.get();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again, zv::WindowRegistry::instance().find<SampleWindow>());
+  EXPECT_EQ(counts.loads, 2);
+}
+
+}  // namespace
