@@ -1,0 +1,21 @@
+#pragma once
+// The Windows code page 1252 (Western European), in which the program's characters are
+// numbered and its text files are written.
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+namespace zv {
+
+// The character of code 0 to 255. The five codes that the code page leaves unassigned (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same number, as Windows does.
+// A code outside 0 to 255 fails with RunError::InvalidCall.
+QChar Chr1252(int code);
+
+// Decodes text read from a file, byte by byte.
+QString FromWindows1252(const QByteArray& bytes);
+
+// Encodes text for a file; a character the code page lacks is written as "?".
+QByteArray ToWindows1252(const QString& text);
+
+}  // namespace zv

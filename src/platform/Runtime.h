@@ -1,0 +1,92 @@
+#pragma once
+// The runtime's number conversions: text to number, number to text, pattern formatting,
+// and the conversions to whole numbers.
+//
+// Single-precision values (float) show at most 7 significant digits, double-precision values
+// at most 15. Failures (a value outside a type's range, an unknown pattern) go through
+// failStep() in StepFailure.h, so callers wrap them in Step() or Procedure().
+#include <QString>
+
+#include <cstdint>
+#include <type_traits>
+
+namespace zv {
+
+// The leading number of a text: after any blanks, an optional sign, digits, an optional "."
+// and digits, an optional exponent ("E" or "e", an optional sign, digits). Reading stops at
+// the first character that cannot continue the number; a text without a leading number
+// reads as 0. A number beyond the double range fails with RunError::Overflow; one too
+// small to hold reads as 0.
+double Val(const QString& text);
+
+// Plain text: the number's digits with "-" before a negative value, "0" before the point of
+// a magnitude below 1 ("0.25"), no trailing zeros. A float keeps at most 7 significant
+// digits (the shortest text that reads back as the same single), a double at most 15.
+// Exponent form ("1E-05", "1.5E+20", "-1.234568E+07") below 1E-04 and from 1E+07 (float)
+// or 1E+15 (double) upward. A negative zero shows as 0. A non-finite value fails with
+// RunError::Overflow.
+QString PlainText(float value);
+QString PlainText(double value);
+
+// Signed text: the plain text with a blank before a value that is not negative and without
+// the zero before the point of a magnitude below 1 (" .5", "-.25", " 3", " 1E-05").
+QString SignedText(float value);
+QString SignedText(double value);
+
+// Whole numbers: all their digits, never an exponent.
+QString PlainTextOfInteger(long long value);
+QString PlainTextOfInteger(unsigned long long value);
+QString SignedTextOfInteger(long long value);
+QString SignedTextOfInteger(unsigned long long value);
+
+template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+QString PlainText(T value) {
+  if constexpr (std::is_signed_v<T>)
+    return PlainTextOfInteger(static_cast<long long>(value));
+  else
+    return PlainTextOfInteger(static_cast<unsigned long long>(value));
+}
+template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+QString SignedText(T value) {
+  if constexpr (std::is_signed_v<T>)
+    return SignedTextOfInteger(static_cast<long long>(value));
+  else
+    return SignedTextOfInteger(static_cast<unsigned long long>(value));
+}
+
+// Formats a number by a pattern. Supported patterns:
+//  - digit patterns "[#...][0...][.[0...][#...]]": "0" is a digit always shown, "#" a digit
+//    shown only when needed ("0.00", "#0.00", "#00.00", "0.0#######", "#.0#", "0", "0.000",
+//    "0000"); the value is rounded to the pattern's last decimal, a half away from zero;
+//  - "Scientific": one digit, the point, two decimals, "E", the exponent's sign and at least
+//    two exponent digits ("1.23E+04", "0.00E+00").
+// A negative value is preceded by "-", unless the text shows nothing but zeros ("0.00" for
+// -0.001). The double overload works from the value's 15 significant digits, so 1.005 gives
+// "1.01". The float overload rounds the single's exact value for patterns of up to three
+// decimals (3048284.25f gives "3048284.25", 4417.8647f gives "4417.86"), and works from its
+// text of at most 7 significant digits for longer patterns (63.2f with "0.0#######" gives
+// "63.2"). Another pattern fails with RunError::InvalidCall; a non-finite value with
+// RunError::Overflow.
+QString FormatPattern(double value, const QString& pattern);
+QString FormatPattern(float value, const QString& pattern);
+template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+QString FormatPattern(T value, const QString& pattern) {
+  return FormatPattern(static_cast<double>(value), pattern);
+}
+
+// Conversions to whole numbers: round to nearest, a half to the even neighbour (2.5 gives 2,
+// 3.5 gives 4); a result outside the type fails with RunError::Overflow.
+int16_t CInt(double value);
+int32_t CLng(double value);
+
+// Int, Fix and Round fail with RunError::Overflow on a non-finite value.
+// The largest whole number not above the value (Int(-2.5) is -3).
+double Int(double value);
+// The whole part, towards zero (Fix(-2.5) is -2).
+double Fix(double value);
+// The value rounded to `digits` decimals (0 to 15), a half to the even neighbour, judged on
+// the value's 15 significant digits: Round(2.5) is 2, Round(0.125, 2) is 0.12, Round(2.675, 2)
+// is 2.68. Negative digits fail with RunError::InvalidCall.
+double Round(double value, int digits = 0);
+
+}  // namespace zv
