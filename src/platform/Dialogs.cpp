@@ -102,7 +102,7 @@ MessageBoxRecorder::MessageBoxRecorder() {
     calls_.push_back(call);
     if (answers_.empty()) return defaultAnswer(call.style);
     const int answer = answers_.front();
-    answers_.erase(answers_.begin());
+    answers_.pop_front();
     return answer;
   });
 }

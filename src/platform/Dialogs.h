@@ -3,6 +3,7 @@
 // A test installs a responder; with none installed the real Qt dialog is shown.
 #include <QString>
 #include <functional>
+#include <deque>
 #include <vector>
 
 class QPrinter;
@@ -62,7 +63,7 @@ class MessageBoxRecorder {
 
  private:
   std::vector<MessageBoxCall> calls_;
-  std::vector<int> answers_;
+  std::deque<int> answers_;
 };
 
 // File dialogs: filter in the original's form "Text Files|*.TXT|All|*.*". Return "" when cancelled.

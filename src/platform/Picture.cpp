@@ -1,0 +1,574 @@
+#include "platform/Picture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+// Angles are taken in single precision by callers: allow its rounding of one full turn.
+constexpr double kAngleSlack = 1e-6;
+// Keeps far-off coordinates inside what the rasteriser handles.
+constexpr double kPixelLimit = 4.0e6;
+// 96 dots per inch: text of n points is n * 4 / 3 pixels high, as on the original screens.
+constexpr int kDotsPerMeter = 3780;
+
+void requireFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) failStep(RunError::InvalidCall);
+}
+
+double clampPixel(double v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
+
+QPointF roundedPixel(QPointF p) {
+  return QPointF(std::round(clampPixel(p.x())), std::round(clampPixel(p.y())));
+}
+
+QPainter::CompositionMode compositionFor(int mode) {
+  switch (mode) {
+    case 1:
+      return QPainter::RasterOp_ClearDestination;  // blackness
+    case 2:
+      return QPainter::RasterOp_NotSourceAndNotDestination;  // not merge pen
+    case 3:
+      return QPainter::RasterOp_NotSourceAndDestination;  // mask not pen
+    case 4:
+      return QPainter::RasterOp_NotSource;  // not copy pen
+    case 5:
+      return QPainter::RasterOp_SourceAndNotDestination;  // mask pen not
+    case 6:
+      return QPainter::RasterOp_NotDestination;  // invert
+    case 7:
+      return QPainter::RasterOp_SourceXorDestination;  // xor pen
+    case 8:
+      return QPainter::RasterOp_NotSourceOrNotDestination;  // not mask pen
+    case 9:
+      return QPainter::RasterOp_SourceAndDestination;  // mask pen
+    case 10:
+      return QPainter::RasterOp_NotSourceXorDestination;  // not xor pen
+    case 12:
+      return QPainter::RasterOp_NotSourceOrDestination;  // merge not pen
+    case 14:
+      return QPainter::RasterOp_SourceOrNotDestination;  // merge pen not
+    case 15:
+      return QPainter::RasterOp_SourceOrDestination;  // merge pen
+    case 16:
+      return QPainter::RasterOp_SetDestination;  // whiteness
+    default:
+      return QPainter::CompositionMode_SourceOver;  // copy pen
+  }
+}
+
+Qt::BrushStyle brushStyleFor(int fillStyle) {
+  switch (fillStyle) {
+    case kFillSolid:
+      return Qt::SolidPattern;
+    case kFillHorizontal:
+      return Qt::HorPattern;
+    case kFillVertical:
+      return Qt::VerPattern;
+    case kFillUpwardDiagonal:
+      return Qt::BDiagPattern;
+    case kFillDownwardDiagonal:
+      return Qt::FDiagPattern;
+    case kFillCross:
+      return Qt::CrossPattern;
+    case kFillDiagonalCross:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::NoBrush;
+  }
+}
+
+// The angle (degrees) that Qt's arcs take for the point where the ray at true angle
+// `theta` meets an ellipse of radii rx, ry: Qt's angles are those of the unstretched circle.
+double ellipseParameterDegrees(double theta, double rx, double ry) {
+  if (rx <= 0 || ry <= 0 || rx == ry) return theta * kDegreesPerRadian;
+  return std::atan2(std::sin(theta) * rx, std::cos(theta) * ry) * kDegreesPerRadian;
+}
+
+void setPoints(DrawCall& call, double x1, double y1, double x2, double y2, QPointF p1, QPointF p2) {
+  call.x = x1;
+  call.y = y1;
+  call.x2 = x2;
+  call.y2 = y2;
+  call.px = p1.x();
+  call.py = p1.y();
+  call.px2 = p2.x();
+  call.py2 = p2.y();
+}
+
+}  // namespace
+
+Picture::Picture(QSize pixelSize, QObject* parent)
+    : QObject(parent),
+      scaleWidth_(std::max(1, pixelSize.width())),
+      scaleHeight_(std::max(1, pixelSize.height())) {
+  image_ = QImage(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image_.setDotsPerMeterX(kDotsPerMeter);
+  image_.setDotsPerMeterY(kDotsPerMeter);
+  image_.fill(backColor_);
+}
+
+void Picture::setPixelSize(QSize size) {
+  size = size.expandedTo(QSize(1, 1));
+  if (size == image_.size()) return;
+  QImage resized(size, QImage::Format_RGB32);
+  resized.setDotsPerMeterX(kDotsPerMeter);
+  resized.setDotsPerMeterY(kDotsPerMeter);
+  resized.fill(backColor_);
+  {
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, image_);
+  }
+  image_ = std::move(resized);
+  fontChanged();
+  emit changed();
+}
+
+void Picture::setScale(double width, double height) {
+  requireFinite({width, height});
+  if (width == 0 || height == 0) failStep(RunError::InvalidCall);
+  scaleWidth_ = width;
+  scaleHeight_ = height;
+}
+
+double Picture::pixelsPerUnitX() const { return image_.width() / scaleWidth_; }
+double Picture::pixelsPerUnitY() const { return image_.height() / scaleHeight_; }
+
+QPointF Picture::toPixels(double x, double y) const {
+  return QPointF(x * pixelsPerUnitX(), y * pixelsPerUnitY());
+}
+
+void Picture::setDrawWidth(int pixels) { drawWidth_ = std::max(1, pixels); }
+
+void Picture::setDrawStyle(int style) {
+  if (style < kSolid || style > kInsideSolid) failStep(RunError::InvalidCall);
+  drawStyle_ = style;
+}
+
+void Picture::setFillStyle(int style) {
+  if (style < kFillSolid || style > kFillDiagonalCross) failStep(RunError::InvalidCall);
+  fillStyle_ = style;
+}
+
+void Picture::setDrawMode(int mode) {
+  if (mode < 1 || mode > 16) failStep(RunError::InvalidCall);
+  drawMode_ = mode;
+}
+
+void Picture::setBackColor(const QColor& colour) {
+  backColor_ = colour;
+  image_.fill(backColor_);
+  emit changed();
+}
+
+Picture::~Picture() = default;
+
+void Picture::setFontSize(double points) {
+  requireFinite({points});
+  if (points <= 0) failStep(RunError::InvalidCall);
+  if (points == fontSize_) return;
+  fontSize_ = points;
+  fontChanged();
+}
+
+void Picture::setFontName(const QString& name) {
+  if (name == fontName_) return;
+  fontName_ = name;
+  fontChanged();
+}
+
+void Picture::setFontBold(bool on) {
+  if (on == bold_) return;
+  bold_ = on;
+  fontChanged();
+}
+
+void Picture::setFontItalic(bool on) {
+  if (on == italic_) return;
+  italic_ = on;
+  fontChanged();
+}
+
+void Picture::setFontUnderline(bool on) {
+  if (on == underline_) return;
+  underline_ = on;
+  fontChanged();
+}
+
+void Picture::fontChanged() {
+  fontCache_.reset();
+  metricsCache_.reset();
+}
+
+QFont Picture::font() const {
+  if (!fontCache_) {
+    fontCache_ = std::make_unique<QFont>(fontName_);
+    fontCache_->setPointSizeF(fontSize_);
+    fontCache_->setBold(bold_);
+    fontCache_->setItalic(italic_);
+    fontCache_->setUnderline(underline_);
+  }
+  return *fontCache_;
+}
+
+// Metrics for the picture's resolution, so that measuring agrees with drawing.
+const QFontMetricsF& Picture::metrics() const {
+  if (!metricsCache_) metricsCache_ = std::make_unique<QFontMetricsF>(font(), &image_);
+  return *metricsCache_;
+}
+
+void Picture::setToolTipText(const QString& text) {
+  if (text == toolTip_) return;
+  toolTip_ = text;
+  emit toolTipTextChanged(toolTip_);
+}
+
+// --- state helpers ---
+
+void Picture::beginPainting(QPainter& painter) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(compositionFor(drawMode_));
+}
+
+QPen Picture::linePen(const QColor& colour, bool forBox) const {
+  if (drawStyle_ == kTransparentLine) return QPen(Qt::NoPen);
+  Qt::PenStyle style = Qt::SolidLine;
+  // Patterns only exist for the thinnest pen; wider pens draw solid.
+  if (drawWidth_ == 1) {
+    switch (drawStyle_) {
+      case kDash:
+        style = Qt::DashLine;
+        break;
+      case kDot:
+        style = Qt::DotLine;
+        break;
+      case kDashDot:
+        style = Qt::DashDotLine;
+        break;
+      case kDashDotDot:
+        style = Qt::DashDotDotLine;
+        break;
+      default:
+        break;
+    }
+  }
+  QPen pen(QBrush(colour), drawWidth_, style, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap,
+           forBox ? Qt::MiterJoin : Qt::RoundJoin);
+  return pen;
+}
+
+QBrush Picture::fillBrush() const { return QBrush(fillColor_, brushStyleFor(fillStyle_)); }
+
+DrawCall Picture::makeCall(DrawKind kind, const QColor& colour) const {
+  DrawCall call;
+  call.kind = kind;
+  call.colour = colour;
+  call.width = drawWidth_;
+  call.style = drawStyle_;
+  call.fillStyle = fillStyle_;
+  call.fillColour = fillColor_;
+  call.drawMode = drawMode_;
+  call.fontName = fontName_;
+  call.fontSize = fontSize_;
+  call.bold = bold_;
+  call.italic = italic_;
+  call.underline = underline_;
+  return call;
+}
+
+void Picture::record(DrawCall call) {
+  if (logging_) log_.push_back(std::move(call));
+}
+
+// --- drawing ---
+
+void Picture::cls() {
+  image_.fill(backColor_);
+  currentX_ = 0;
+  currentY_ = 0;
+  log_.clear();
+  record(makeCall(DrawKind::Cls, foreColor_));
+  emit changed();
+}
+
+void Picture::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+  requireFinite({x1, y1, x2, y2});
+  const QColor c = colour.value_or(foreColor_);
+  const QPointF p1 = roundedPixel(toPixels(x1, y1));
+  const QPointF p2 = roundedPixel(toPixels(x2, y2));
+  if (drawMode_ != kNop) {
+    QPainter painter(&image_);
+    beginPainting(painter);
+    painter.setPen(linePen(c, false));
+    painter.drawLine(p1, p2);
+  }
+  DrawCall call = makeCall(DrawKind::Line, c);
+  setPoints(call, x1, y1, x2, y2, p1, p2);
+  record(std::move(call));
+  currentX_ = static_cast<float>(x2);
+  currentY_ = static_cast<float>(y2);
+  emit changed();
+}
+
+void Picture::lineTo(double x2, double y2, std::optional<QColor> colour) {
+  line(currentX_, currentY_, x2, y2, colour);
+}
+
+void Picture::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+  requireFinite({x1, y1, x2, y2});
+  const QColor c = colour.value_or(foreColor_);
+  const QPointF p1 = roundedPixel(toPixels(x1, y1));
+  const QPointF p2 = roundedPixel(toPixels(x2, y2));
+  const QRectF corners = QRectF(p1, p2).normalized();
+  if (drawMode_ != kNop) {
+    QPainter painter(&image_);
+    beginPainting(painter);
+    if (fillStyle_ != kFillTransparent) {
+      // Fill covers both corner pixels.
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(fillBrush());
+      painter.drawRect(corners.adjusted(0, 0, 1, 1));
+    }
+    QRectF outline = corners;
+    if (drawStyle_ == kInsideSolid && drawWidth_ > 1) {
+      const double inset = (drawWidth_ - 1) / 2.0;
+      outline = corners.adjusted(inset, inset, -inset, -inset);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(linePen(c, true));
+    painter.drawRect(outline);
+  }
+  DrawCall call = makeCall(DrawKind::Box, c);
+  setPoints(call, x1, y1, x2, y2, p1, p2);
+  record(std::move(call));
+  currentX_ = static_cast<float>(x2);
+  currentY_ = static_cast<float>(y2);
+  emit changed();
+}
+
+void Picture::filledBox(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+  requireFinite({x1, y1, x2, y2});
+  const QColor c = colour.value_or(foreColor_);
+  const QPointF p1 = roundedPixel(toPixels(x1, y1));
+  const QPointF p2 = roundedPixel(toPixels(x2, y2));
+  if (drawMode_ != kNop) {
+    QPainter painter(&image_);
+    beginPainting(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(c));
+    painter.drawRect(QRectF(p1, p2).normalized().adjusted(0, 0, 1, 1));
+  }
+  DrawCall call = makeCall(DrawKind::FilledBox, c);
+  setPoints(call, x1, y1, x2, y2, p1, p2);
+  call.fillStyle = kFillSolid;
+  call.fillColour = c;
+  record(std::move(call));
+  currentX_ = static_cast<float>(x2);
+  currentY_ = static_cast<float>(y2);
+  emit changed();
+}
+
+void Picture::circle(double x, double y, double radius, std::optional<QColor> colour, double start,
+                     double end, double aspect) {
+  paintEllipse(x, y, radius, colour.value_or(foreColor_), start, end, aspect, false);
+}
+
+void Picture::pie(double x, double y, double radius, std::optional<QColor> colour, double start, double end,
+                  double aspect) {
+  paintEllipse(x, y, radius, colour.value_or(foreColor_), start, end, aspect, true);
+}
+
+void Picture::paintEllipse(double x, double y, double radius, const QColor& colour, double start, double end,
+                           double aspect, bool forcePie) {
+  requireFinite({x, y, radius, start, end, aspect});
+  if (radius < 0 || std::fabs(start) > kTwoPi + kAngleSlack || std::fabs(end) > kTwoPi + kAngleSlack)
+    failStep(RunError::InvalidCall);
+
+  // A negative angle asks for the radius to that point; -0 counts as 0.
+  const bool radiusToStart = forcePie || start < 0;
+  const bool radiusToEnd = forcePie || end < 0;
+  const double a0 = std::fabs(start);
+  const double a1 = std::fabs(end);
+  const bool whole = a0 == a1;
+  double sweep = a1 - a0;
+  if (sweep < 0) sweep += kTwoPi;
+  sweep = std::min(sweep, kTwoPi);
+
+  // The radius is measured on the x scale; the aspect stretches one axis.
+  const double r = std::min(radius * std::fabs(pixelsPerUnitX()), kPixelLimit);
+  const double ratio = std::fabs(aspect);
+  const double rx = ratio > 1 ? r / ratio : r;
+  const double ry = ratio > 1 ? r : r * ratio;
+  const QPointF centre = roundedPixel(toPixels(x, y));
+  QRectF rect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+  if (drawStyle_ == kInsideSolid && drawWidth_ > 1) {
+    const double inset = (drawWidth_ - 1) / 2.0;
+    rect = rect.adjusted(inset, inset, -inset, -inset);
+  }
+
+  DrawKind kind;
+  QPainterPath path;
+  QPainterPath radii;
+  bool closed = true;
+  if (whole) {
+    kind = aspect == 1 ? DrawKind::Circle : DrawKind::Ellipse;
+    path.addEllipse(rect);
+    if (radiusToStart || radiusToEnd) {
+      QPainterPath rim;
+      rim.arcMoveTo(rect, ellipseParameterDegrees(a0, rx, ry));
+      radii.moveTo(centre);
+      radii.lineTo(rim.currentPosition());
+    }
+  } else {
+    const double t0 = ellipseParameterDegrees(a0, rx, ry);
+    double span = ellipseParameterDegrees(a1, rx, ry) - t0;
+    const double sweepDegrees = sweep * kDegreesPerRadian;
+    span += 360.0 * std::round((sweepDegrees - span) / 360.0);  // same turn as the true sweep
+    if (radiusToStart && radiusToEnd) {
+      kind = DrawKind::Pie;
+      path.moveTo(centre);
+      path.arcTo(rect, t0, span);
+      path.closeSubpath();
+    } else {
+      kind = DrawKind::Arc;
+      closed = false;
+      path.arcMoveTo(rect, t0);
+      const QPointF first = path.currentPosition();
+      path.arcTo(rect, t0, span);
+      if (radiusToStart) {
+        radii.moveTo(centre);
+        radii.lineTo(first);
+      }
+      if (radiusToEnd) {
+        radii.moveTo(centre);
+        radii.lineTo(path.currentPosition());
+      }
+    }
+  }
+
+  if (drawMode_ != kNop) {
+    QPainter painter(&image_);
+    beginPainting(painter);
+    painter.setPen(linePen(colour, false));
+    painter.setBrush(closed ? fillBrush() : QBrush());
+    painter.drawPath(path);
+    if (!radii.isEmpty()) {
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPath(radii);
+    }
+  }
+
+  DrawCall call = makeCall(kind, colour);
+  setPoints(call, x, y, x, y, centre, centre);
+  call.radius = radius;
+  call.aspect = aspect;
+  call.start = start;
+  call.end = end;
+  if (!closed) call.fillStyle = kFillTransparent;
+  record(std::move(call));
+  currentX_ = static_cast<float>(x);
+  currentY_ = static_cast<float>(y);
+  emit changed();
+}
+
+void Picture::pset(double x, double y, std::optional<QColor> colour) {
+  requireFinite({x, y});
+  const QColor c = colour.value_or(foreColor_);
+  const QPointF p = roundedPixel(toPixels(x, y));
+  if (drawMode_ != kNop) {
+    QPainter painter(&image_);
+    beginPainting(painter);
+    painter.setPen(QPen(QBrush(c), drawWidth_, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPoint(p);
+  }
+  DrawCall call = makeCall(DrawKind::Point, c);
+  setPoints(call, x, y, x, y, p, p);
+  record(std::move(call));
+  currentX_ = static_cast<float>(x);
+  currentY_ = static_cast<float>(y);
+  emit changed();
+}
+
+void Picture::printText(const QString& text) { printTextImpl(text, false); }
+void Picture::printLine(const QString& text) { printTextImpl(text, true); }
+
+void Picture::printTextImpl(const QString& text, bool endLine) {
+  const QFont f = font();
+  const QFontMetricsF& metrics = this->metrics();
+  const double widthUnits = metrics.horizontalAdvance(text) / pixelsPerUnitX();
+  const QPointF topLeft = roundedPixel(toPixels(currentX_, currentY_));
+  if (!text.isEmpty()) {
+    {
+      // Text always draws in copy mode, whatever the draw mode.
+      QPainter painter(&image_);
+      painter.setFont(f);
+      painter.setPen(foreColor_);
+      painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    }
+    DrawCall call = makeCall(DrawKind::Text, foreColor_);
+    const QPointF bottomRight(topLeft.x() + metrics.horizontalAdvance(text),
+                              topLeft.y() + metrics.lineSpacing());
+    setPoints(call, currentX_, currentY_, currentX_ + widthUnits,
+              currentY_ + metrics.lineSpacing() / pixelsPerUnitY(), topLeft, bottomRight);
+    call.text = text;
+    call.textWidth = widthUnits;
+    call.drawMode = kCopyPen;
+    record(std::move(call));
+    emit changed();
+  }
+  if (endLine) {
+    currentX_ = 0;
+    currentY_ = static_cast<float>(currentY_ + textHeight(text));
+  } else {
+    currentX_ = static_cast<float>(currentX_ + widthUnits);
+  }
+}
+
+float Picture::textWidth(const QString& text) const {
+  double widest = 0;
+  if (!text.contains(QLatin1Char('\n')))
+    widest = metrics().horizontalAdvance(text);
+  else
+    for (const QString& part : text.split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics().horizontalAdvance(part));
+  return static_cast<float>(widest / pixelsPerUnitX());
+}
+
+float Picture::textHeight(const QString& text) const {
+  const auto lines = text.count(QLatin1Char('\n')) + 1;
+  return static_cast<float>(lines * metrics().lineSpacing() / pixelsPerUnitY());
+}
+
+QColor Picture::point(double x, double y) const {
+  if (!std::isfinite(x) || !std::isfinite(y)) return QColor();
+  const QPointF p = roundedPixel(toPixels(x, y));
+  const QPoint pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+  if (!image_.rect().contains(pixel)) return QColor();
+  return image_.pixelColor(pixel);
+}
+
+std::vector<DrawCall> Picture::calls(DrawKind kind) const {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : log_)
+    if (c.kind == kind) out.push_back(c);
+  return out;
+}
+
+QStringList Picture::texts() const {
+  QStringList out;
+  for (const DrawCall& c : log_)
+    if (c.kind == DrawKind::Text) out << c.text;
+  return out;
+}
+
+}  // namespace zv

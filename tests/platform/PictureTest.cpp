@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <cmath>
+#include <functional>
+
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+
+// A page-sized picture: 701 x 420 units on 701 x 420 pixels, white, black pen.
+class PictureTest : public ::testing::Test {
+ protected:
+  PictureTest() : pic(QSize(701, 420)) { pic.setScale(701, 420); }
+
+  // The colour at distance `fraction` of the radius from (cx, cy) in direction `angle`
+  // (anticlockwise from 3 o'clock), on a picture whose units are pixels.
+  QColor atAngle(double cx, double cy, double radius, double angle, double fraction = 0.6) const {
+    return pic.point(cx + fraction * radius * std::cos(angle), cy - fraction * radius * std::sin(angle));
+  }
+
+  Picture pic;
+};
+
+TEST_F(PictureTest, LogAndCurrentPositionFollowEachCall) {
+  pic.setForeColor(kBlue);
+  pic.line(10, 20, 110, 40);
+  EXPECT_FLOAT_EQ(pic.currentX(), 110);
+  EXPECT_FLOAT_EQ(pic.currentY(), 40);
+
+  pic.lineTo(200, 40, kRed);  // from the current position, in a colour for this call only
+  pic.box(300, 100, 250, 50);
+  EXPECT_FLOAT_EQ(pic.currentX(), 250);  // the second corner, even when it is the smaller one
+  EXPECT_FLOAT_EQ(pic.currentY(), 50);
+
+  pic.filledBox(20, 300, 40, 320, kGreen);
+  pic.circle(400, 200, 30);
+  EXPECT_FLOAT_EQ(pic.currentX(), 400);
+  EXPECT_FLOAT_EQ(pic.currentY(), 200);
+
+  pic.pset(5, 6);
+  pic.setCurrentX(50);
+  pic.setCurrentY(60);
+  pic.setFontName(QStringLiteral("Verdana"));
+  pic.setFontSize(9);
+  pic.setFontBold(true);
+  pic.printText(QStringLiteral("Area"));
+
+  const auto& log = pic.log();
+  ASSERT_EQ(log.size(), 7u);
+  const DrawKind kinds[] = {DrawKind::Line,   DrawKind::Line,  DrawKind::Box, DrawKind::FilledBox,
+                            DrawKind::Circle, DrawKind::Point, DrawKind::Text};
+  for (std::size_t i = 0; i < log.size(); ++i) EXPECT_EQ(log[i].kind, kinds[i]) << i;
+
+  EXPECT_DOUBLE_EQ(log[1].x, 110);  // lineTo started where the first line ended
+  EXPECT_EQ(log[1].colour, kRed);
+  EXPECT_EQ(pic.foreColor(), kBlue);  // the call's colour did not stay
+  EXPECT_EQ(log[2].colour, kBlue);
+  EXPECT_EQ(log[3].colour, kGreen);
+  EXPECT_DOUBLE_EQ(log[4].radius, 30);
+
+  const DrawCall& text = log[6];
+  EXPECT_EQ(text.text, QStringLiteral("Area"));
+  EXPECT_DOUBLE_EQ(text.x, 50);
+  EXPECT_DOUBLE_EQ(text.y, 60);
+  EXPECT_EQ(text.fontName, QStringLiteral("Verdana"));
+  EXPECT_DOUBLE_EQ(text.fontSize, 9);
+  EXPECT_TRUE(text.bold);
+  EXPECT_GT(text.textWidth, 0);
+  EXPECT_EQ(pic.texts(), QStringList{QStringLiteral("Area")});
+
+  // What was logged was drawn.
+  EXPECT_EQ(pic.point(60, 30), kBlue);
+  EXPECT_EQ(pic.point(150, 40), kRed);
+  EXPECT_EQ(pic.point(30, 310), kGreen);
+  EXPECT_EQ(pic.point(430, 200), kBlue);
+  EXPECT_EQ(pic.point(400, 200), kWhite);  // transparent fill at rest
+}
+
+TEST_F(PictureTest, TextMovesTheCurrentPositionByItsSizeInUnits) {
+  pic.setFontSize(10);
+  pic.setCurrentX(100);
+  pic.setCurrentY(50);
+  const float width = pic.textWidth(QStringLiteral("1234"));
+  pic.printText(QStringLiteral("1234"));
+  EXPECT_FLOAT_EQ(pic.currentX(), 100 + width);  // same line, after the text
+  EXPECT_FLOAT_EQ(pic.currentY(), 50);
+
+  pic.printLine(QStringLiteral("5"));
+  EXPECT_FLOAT_EQ(pic.currentX(), 0);  // the line ended
+  EXPECT_FLOAT_EQ(pic.currentY(), 50 + pic.textHeight(QStringLiteral("5")));
+  EXPECT_EQ(pic.texts(), (QStringList{QStringLiteral("1234"), QStringLiteral("5")}));
+
+  // Width agrees with the font that draws: 10 points at 96 dots per inch.
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(10);
+  QFontMetricsF metrics(f, &pic.image());
+  EXPECT_NEAR(width, metrics.horizontalAdvance(QStringLiteral("1234")), 1e-3);
+  EXPECT_GT(metrics.height(), 12.0);  // about 13.3 px for a 10-point font
+  EXPECT_LT(metrics.height(), 18.0);
+
+  // Twice as many pixels per unit: the same text is half as many units wide and high.
+  const float height = pic.textHeight();
+  pic.setScale(350.5, 210);
+  EXPECT_NEAR(pic.textWidth(QStringLiteral("1234")), width / 2, 1e-3);
+  EXPECT_NEAR(pic.textHeight(), height / 2, 1e-3);
+
+  // An empty text draws and records nothing but still ends the line.
+  pic.clearLog();
+  pic.setCurrentY(10);
+  pic.printLine(QString());
+  EXPECT_TRUE(pic.log().empty());
+  EXPECT_GT(pic.currentY(), 10);
+}
+
+TEST_F(PictureTest, ScaleMapsUnitsOntoPixelsAndResizingKeepsTheDrawing) {
+  Picture big(QSize(1402, 840));
+  big.setScale(701, 420);
+  big.setForeColor(kRed);
+  big.filledBox(100, 100, 110, 105);
+  const auto& call = big.log().back();
+  EXPECT_DOUBLE_EQ(call.px, 200);
+  EXPECT_DOUBLE_EQ(call.py2, 210);
+  EXPECT_EQ(big.image().pixelColor(205, 205), kRed);
+  EXPECT_EQ(big.image().pixelColor(225, 205), kWhite);
+
+  big.setPixelSize(QSize(1500, 900));
+  EXPECT_EQ(big.image().size(), QSize(1500, 900));
+  EXPECT_EQ(big.image().pixelColor(205, 205), kRed);     // the drawing stays
+  EXPECT_EQ(big.image().pixelColor(1450, 880), kWhite);  // new area in the back colour
+  big.filledBox(0, 0, 1, 1, kBlue);                      // units now cover 1500/701 pixels
+  EXPECT_NEAR(big.toPixels(701, 420).x(), 1500, 1e-9);
+  EXPECT_EQ(big.image().pixelColor(2, 2), kBlue);
+
+  EXPECT_THROW(big.setScale(0, 420), StepFailed);
+}
+
+TEST_F(PictureTest, FullTurnPieFromJustUnderTwoPiToZeroIsASliverNotADisc) {
+  pic.setFillStyle(kFillSolid);
+  pic.setFillColor(kRed);
+  pic.pie(200, 200, 50, kRed, 6.2831852, 0);
+  ASSERT_EQ(pic.log().back().kind, DrawKind::Pie);
+  for (double angle : {0.5, 1.6, 3.1, 4.7, 5.9}) EXPECT_EQ(atAngle(200, 200, 50, angle), kWhite) << angle;
+
+  // The same wedge asked for with signed angles, as in a fraction pie: 270 degrees round to
+  // a ten-thousandth of a degree leaves only the last quarter painted.
+  pic.cls();
+  pic.circle(200, 200, 50, kRed, -4.712389, -0.0001 * 0.017453292);
+  ASSERT_EQ(pic.log().back().kind, DrawKind::Pie);
+  EXPECT_EQ(atAngle(200, 200, 50, 5.5), kRed);
+  for (double angle : {0.5, 1.6, 3.1, 4.5}) EXPECT_EQ(atAngle(200, 200, 50, angle), kWhite) << angle;
+}
+
+TEST_F(PictureTest, PieWrappingThroughZeroCoversOnlyItsWedge) {
+  pic.setFillStyle(kFillSolid);
+  pic.setFillColor(kBlue);
+  pic.pie(300, 200, 80, kBlue, 5.5, 0.5);
+  const DrawCall& call = pic.log().back();
+  EXPECT_EQ(call.kind, DrawKind::Pie);
+  EXPECT_DOUBLE_EQ(call.start, 5.5);
+  EXPECT_DOUBLE_EQ(call.end, 0.5);
+  for (double angle : {5.6, 6.0, 0.0, 0.2, 0.45}) EXPECT_EQ(atAngle(300, 200, 80, angle), kBlue) << angle;
+  for (double angle : {0.7, 1.57, 3.14, 4.7, 5.3}) EXPECT_EQ(atAngle(300, 200, 80, angle), kWhite) << angle;
+
+  // Only the radii ask for a pie: unsigned angles give an open arc, which is never filled.
+  pic.cls();
+  pic.circle(300, 200, 80, kBlue, 5.5, 0.5);
+  EXPECT_EQ(pic.log().back().kind, DrawKind::Arc);
+  EXPECT_EQ(atAngle(300, 200, 80, 0.0), kWhite);
+  EXPECT_EQ(atAngle(300, 200, 80, 0.0, 1.0), kBlue);  // on the rim
+}
+
+TEST_F(PictureTest, AspectStretchesTheOtherAxisAndAnglesStayTrue) {
+  // Aspect 0.5: the radius is horizontal, the vertical radius half of it.
+  pic.circle(200, 200, 100, kBlue, 0, 0, 0.5);
+  EXPECT_EQ(pic.log().back().kind, DrawKind::Ellipse);
+  EXPECT_EQ(pic.point(300, 200), kBlue);
+  EXPECT_EQ(pic.point(200, 150), kBlue);
+  EXPECT_EQ(pic.point(200, 110), kWhite);
+
+  // Aspect 2: the radius is the vertical one, the horizontal radius half of it.
+  pic.cls();
+  pic.circle(200, 200, 100, kBlue, 0, 0, 2);
+  EXPECT_EQ(pic.point(200, 100), kBlue);
+  EXPECT_EQ(pic.point(150, 200), kBlue);
+  EXPECT_EQ(pic.point(290, 200), kWhite);
+
+  // On a flattened ellipse, a radius at 45 degrees runs along the true 45-degree ray, ending
+  // where that ray meets the rim (at about 44.7 units from the centre for radii 100 and 50).
+  pic.cls();
+  pic.circle(200, 200, 100, kRed, -0.7853982, 3.0, 0.5);
+  const double rim = 100 * 50 / std::sqrt(100.0 * 100.0 / 2 + 50.0 * 50.0 / 2);
+  for (double f : {0.3, 0.6, 0.9}) EXPECT_EQ(atAngle(200, 200, rim, 0.7853982, f), kRed) << f;
+  EXPECT_EQ(atAngle(200, 200, rim, 0.7853982, 1.3), kWhite);
+}
+
+TEST_F(PictureTest, FillStylesApplyToBoxOutlinesButNotToFilledBoxes) {
+  pic.setFillColor(kGreen);
+  pic.box(10, 10, 60, 60, kRed);  // fill transparent at rest
+  EXPECT_EQ(pic.point(35, 35), kWhite);
+  EXPECT_EQ(pic.point(10, 35), kRed);
+
+  pic.setFillStyle(kFillSolid);
+  pic.box(100, 10, 150, 60, kRed);
+  EXPECT_EQ(pic.point(125, 35), kGreen);
+  EXPECT_EQ(pic.point(150, 60), kRed);
+
+  pic.filledBox(200, 10, 250, 60, kBlue);  // the pen colour, whatever the fill
+  EXPECT_EQ(pic.point(225, 35), kBlue);
+  EXPECT_EQ(pic.point(250, 60), kBlue);  // both corners included
+  EXPECT_EQ(pic.point(251, 61), kWhite);
+
+  // A hatch leaves some of the inside clear.
+  pic.setFillStyle(kFillDiagonalCross);
+  pic.circle(400, 100, 40, kRed);
+  int green = 0, white = 0;
+  for (int dx = -20; dx <= 20; ++dx) {
+    const QColor c = pic.point(400 + dx, 100);
+    green += c == kGreen;
+    white += c == kWhite;
+  }
+  EXPECT_GT(green, 3);
+  EXPECT_GT(white, 3);
+}
+
+TEST_F(PictureTest, LineStylesAndWidths) {
+  auto countSet = [&](double y) {
+    int n = 0;
+    for (int x = 20; x < 220; ++x) n += pic.point(x, y) != kWhite;
+    return n;
+  };
+  pic.setDrawStyle(kDot);
+  pic.line(20, 50, 220, 50);
+  const int dotted = countSet(50);
+  EXPECT_GT(dotted, 20);
+  EXPECT_LT(dotted, 180);
+
+  pic.setDrawWidth(3);  // patterns exist only for the thinnest pen
+  pic.line(20, 100, 220, 100);
+  EXPECT_EQ(countSet(100), 200);
+  EXPECT_EQ(countSet(101), 200);
+  EXPECT_EQ(pic.log().back().width, 3);
+
+  pic.setDrawStyle(kTransparentLine);
+  pic.line(20, 150, 220, 150);
+  EXPECT_EQ(countSet(150), 0);
+  EXPECT_FLOAT_EQ(pic.currentX(), 220);  // still moves the pen
+}
+
+TEST_F(PictureTest, NotXorPenDrawnTwiceRestoresThePicture) {
+  pic.filledBox(0, 0, 100, 100, kRed);
+  const QImage before = pic.image().copy();
+  pic.setDrawMode(kNotXorPen);
+  pic.filledBox(50, 50, 150, 150, QColor(255, 0, 255));
+  EXPECT_EQ(pic.point(75, 75), QColor(255, 255, 0));    // NOT (magenta XOR red)
+  EXPECT_EQ(pic.point(125, 125), QColor(255, 0, 255));  // NOT (magenta XOR white) = magenta
+  pic.filledBox(50, 50, 150, 150, QColor(255, 0, 255));
+  EXPECT_EQ(pic.image(), before);
+
+  pic.setDrawMode(kInvert);
+  pic.pset(10, 10);
+  EXPECT_EQ(pic.point(10, 10), QColor(0, 255, 255));
+  EXPECT_EQ(pic.log().back().drawMode, kInvert);
+}
+
+TEST_F(PictureTest, ClsClearsToTheBackColourAndStartsANewLog) {
+  pic.line(0, 0, 100, 100);
+  pic.printText(QStringLiteral("x"));
+  pic.setBackColor(kBlue);
+  EXPECT_EQ(pic.point(50, 50), kBlue);  // a new back colour repaints the picture
+  pic.line(0, 0, 100, 100);
+  pic.cls();
+  EXPECT_EQ(pic.point(50, 50), kBlue);
+  EXPECT_FLOAT_EQ(pic.currentX(), 0);
+  EXPECT_FLOAT_EQ(pic.currentY(), 0);
+  ASSERT_EQ(pic.log().size(), 1u);
+  EXPECT_EQ(pic.log()[0].kind, DrawKind::Cls);
+  EXPECT_TRUE(pic.texts().isEmpty());
+}
+
+TEST_F(PictureTest, InvalidArgumentsFailBeforeDrawing) {
+  const std::function<void()> calls[] = {
+      [&] { pic.circle(100, 100, 10, {}, 7.0, 0); },  // more than a turn
+      [&] { pic.circle(100, 100, 10, {}, 0, -6.5); },
+      [&] { pic.circle(100, 100, -1); },  // negative radius
+      [&] { pic.line(0, std::nan(""), 10, 10); },
+      [&] { pic.pie(100, 100, HUGE_VAL, {}, 1, 2); },
+      [&] { pic.setDrawMode(17); },
+      [&] { pic.setFillStyle(8); },
+  };
+  for (const auto& call : calls) EXPECT_THROW(call(), StepFailed);
+  EXPECT_TRUE(pic.log().empty());
+  EXPECT_EQ(pic.image().pixelColor(100, 100), kWhite);
+
+  // A whole turn in single precision is accepted, and huge coordinates draw without harm.
+  EXPECT_NO_THROW(pic.circle(100, 100, 10, {}, 0, static_cast<float>(6.283185307179586)));
+  EXPECT_NO_THROW(pic.line(-1e30, -1e30, 1e30, 1e30));
+  EXPECT_EQ(pic.log().size(), 2u);
+}
+
+}  // namespace
+}  // namespace zv
