@@ -29,7 +29,7 @@ case "$cmd" in
   bench)
     cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=ON >/dev/null
     cmake --build build/bench -j"$jobs"
-    for b in build/bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    for b in build/bench/bench/bench_*; do if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi; done
     ;;
   *)
     echo "usage: ./build.sh run|test|bench" >&2
