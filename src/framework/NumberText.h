@@ -1,0 +1,40 @@
+#pragma once
+// The number texts of the worked examples: computed results, numbers with more decimals,
+// angles, sums of money, exponent form and whole numbers spliced into other texts.
+//
+// All are pure functions of their arguments. Decimal point ".", no thousands separator.
+// A value that is not finite (a division by zero or an overflow upstream) shows as
+// NonFiniteText, never as "inf" or "nan".
+#include <QString>
+
+#include <cstdint>
+
+namespace zv {
+
+// What every number and unit text shows for a value that is not finite.
+inline const QString NonFiniteText = QStringLiteral("Error");
+
+// A computed result: two decimals; a whole number without decimals ("2", "100"); from 0.0005
+// to below about 0.095 at most three decimals ("0.094", "0.062"); below that the plain text
+// of the value; a negative value as "(-x)". `raw` is accepted and changes nothing.
+QString FormatValue(float value, int16_t raw = 0);
+
+// A value that may carry more decimals: a whole value, or any value when twoDecimals is
+// non-zero, by FormatValue; otherwise one to eight decimals ("2.5", "0.125"). A negative
+// value as "(-x)".
+void NumberText(float value, QString& text, int16_t twoDecimals);
+
+// An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
+// decimals ("45.50°", "-12.25°").
+void AngleText(float degrees, QString& text);
+
+// A sum of money in pounds: "£12.50", "£-5.00"; exactly 0 gives the empty text.
+void MoneyText(float amount, QString& text);
+
+// Exponent form with two decimals: "1.23E+03", "0.00E+00".
+void ScientificText(float value, QString& text);
+
+// A whole number's digits, "-" before a negative one, no blank: "640", "-22".
+QString IntText(int32_t value);
+
+}  // namespace zv

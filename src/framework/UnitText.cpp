@@ -1,0 +1,302 @@
+#include "framework/UnitText.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+QString micro(const char* unit) { return Chr1252(181) + QLatin1String(unit); }
+QString squared(const char* unit) { return QLatin1String(unit) + Chr1252(178); }
+QString cubed(const char* unit) { return QLatin1String(unit) + Chr1252(179); }
+
+// What a scaled text does with a negative value.
+enum class SignRule {
+  Magnitude,    // drops the sign
+  MinusPrefix,  // drops the sign and writes "-" before the number
+  Signed,       // keeps it: the value lies below every threshold and shows as "(-x)"
+};
+
+enum class Test { Below, AtMost, AtLeast };
+enum class Scale { Times, DividedBy };
+
+// One test on the value after the sign step; when it holds, the shown value and unit
+// become this band's. Tests run in order, a later one overriding an earlier one.
+struct Band {
+  Test test;
+  float threshold;  // the single nearest the power of ten, as the value is a single
+  Scale scale;
+  double factor;
+  QString unit;
+};
+
+struct ScaledUnit {
+  SignRule sign;
+  QString baseUnit;
+  std::vector<Band> bands;
+  double baseFactor = 1.0;  // the shown value when no test holds is the value times this
+};
+
+bool holds(const Band& band, float m) {
+  switch (band.test) {
+    case Test::Below:
+      return m < band.threshold;
+    case Test::AtMost:
+      return m <= band.threshold;
+    case Test::AtLeast:
+      return m >= band.threshold;
+  }
+  return false;
+}
+
+// The scaled value rounded to a single; past the single range it fails with Overflow.
+float scaled(float m, Scale scale, double factor) {
+  const double v = static_cast<double>(m);
+  return checkedSingle(scale == Scale::Times ? v * factor : v / factor);
+}
+
+void writeScaled(const ScaledUnit& u, float value, QString& text) {
+  if (!std::isfinite(value)) {
+    text = NonFiniteText;
+    return;
+  }
+  QString prefix;
+  float m = value;
+  if (u.sign != SignRule::Signed && m < 0.0f) {
+    m = -m;
+    if (u.sign == SignRule::MinusPrefix) prefix = QStringLiteral("-");
+  }
+  const Band* chosen = nullptr;
+  for (const Band& band : u.bands)
+    if (holds(band, m)) chosen = &band;
+  const float shown = chosen                ? scaled(m, chosen->scale, chosen->factor)
+                      : u.baseFactor != 1.0 ? scaled(m, Scale::Times, u.baseFactor)
+                                            : m;
+  const QString* unit = chosen ? &chosen->unit : &u.baseUnit;
+  text = prefix + FormatValue(shown) + *unit;
+}
+
+// The common metric bands below the base unit: milli below 1, micro below 0.001.
+ScaledUnit milliMicro(SignRule sign, const char* unit) {
+  const QString base = QLatin1String(unit);
+  return {sign,
+          base,
+          {{Test::Below, 1.0f, Scale::Times, 1e3, QLatin1Char('m') + base},
+           {Test::Below, 0.001f, Scale::Times, 1e6, micro(unit)}}};
+}
+
+// A unit with multiples only: each entry is (threshold, unit), divided by the threshold's
+// power of ten.
+ScaledUnit multiples(SignRule sign, const QString& base,
+                     std::initializer_list<std::pair<double, QString>> steps) {
+  ScaledUnit u{sign, base, {}};
+  for (const auto& [power, unit] : steps)
+    u.bands.push_back({Test::AtLeast, static_cast<float>(power), Scale::DividedBy, power, unit});
+  return u;
+}
+
+}  // namespace
+
+// ---- Electrical, time and size ---------------------------------------------------------
+
+void CurrentText(float amperes, QString& text) {
+  static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "A");
+  writeScaled(u, amperes, text);
+}
+
+void AmpsPerVoltText(float value, QString& text) {
+  static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "A/V");
+  writeScaled(u, value, text);
+}
+
+void AmpHourText(float value, QString& text) {
+  static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "Ah");
+  writeScaled(u, value, text);
+}
+
+void VoltageText(float volts, QString& text) {
+  static const ScaledUnit u = [] {
+    ScaledUnit v = milliMicro(SignRule::MinusPrefix, "V");
+    v.bands.push_back({Test::AtLeast, 1000.0f, Scale::DividedBy, 1e3, QStringLiteral("kV")});
+    return v;
+  }();
+  writeScaled(u, volts, text);
+}
+
+void VoltAmpText(float voltAmperes, QString& text) {
+  // The micro band includes 0.001 itself: 0.001 VA shows as "1000µVA".
+  static const ScaledUnit u{SignRule::MinusPrefix,
+                            QStringLiteral("VA"),
+                            {{Test::AtLeast, 1000.0f, Scale::DividedBy, 1e3, QStringLiteral("kVA")},
+                             {Test::AtLeast, 1e6f, Scale::DividedBy, 1e6, QStringLiteral("MVA")},
+                             {Test::Below, 1.0f, Scale::Times, 1e3, QStringLiteral("mVA")},
+                             {Test::AtMost, 0.001f, Scale::Times, 1e6, micro("VA")}}};
+  writeScaled(u, voltAmperes, text);
+}
+
+void PowerText(float watts, QString& text) {
+  static const ScaledUnit u = [] {
+    ScaledUnit v = milliMicro(SignRule::Magnitude, "W");
+    v.bands.push_back({Test::AtLeast, 1000.0f, Scale::DividedBy, 1e3, QStringLiteral("kW")});
+    return v;
+  }();
+  writeScaled(u, watts, text);
+}
+
+void EnergyText(float joules, QString& text) {
+  static const ScaledUnit u = milliMicro(SignRule::Magnitude, "J");
+  writeScaled(u, joules, text);
+}
+
+void FluxText(float webers, QString& text) {
+  static const ScaledUnit u = milliMicro(SignRule::Magnitude, "Wb");
+  writeScaled(u, webers, text);
+}
+
+void InductanceText(float henries, QString& text) {
+  static const ScaledUnit u = milliMicro(SignRule::Signed, "H");
+  writeScaled(u, henries, text);
+}
+
+void CapacitanceText(float farads, QString& text) {
+  // Farads are always shown in a sub-unit: from 1e-6 up as microfarads.
+  static const ScaledUnit u{SignRule::Signed,
+                            micro("F"),
+                            {{Test::Below, 1e-6f, Scale::Times, 1e9, QStringLiteral("nF")},
+                             {Test::Below, 1e-9f, Scale::Times, 1e12, QStringLiteral("pF")}},
+                            1e6};
+  writeScaled(u, farads, text);
+}
+
+void ResistanceText(float ohms, QString& text) {
+  static const ScaledUnit u = multiples(SignRule::Magnitude, QStringLiteral("R"),
+                                        {{1e3, QStringLiteral("k")},
+                                         {1e6, QStringLiteral("M")},
+                                         {1e9, QStringLiteral("G")},
+                                         {1e12, QStringLiteral("T")}});
+  writeScaled(u, ohms, text);
+}
+
+void FrequencyText(float hertz, QString& text, int16_t /*raw*/) {
+  static const ScaledUnit u =
+      multiples(SignRule::Magnitude, QStringLiteral("Hz"),
+                {{1e3, QStringLiteral("kHz")}, {1e6, QStringLiteral("MHz")}, {1e9, QStringLiteral("GHz")}});
+  writeScaled(u, hertz, text);
+}
+
+void BytesText(float bytes, QString& text) {
+  static const ScaledUnit u = multiples(
+      SignRule::Magnitude, QStringLiteral("bytes"),
+      {{1e3, QStringLiteral("Kbytes")}, {1e6, QStringLiteral("Mbytes")}, {1e9, QStringLiteral("Gbytes")}});
+  writeScaled(u, bytes, text);
+}
+
+void TimeText(float seconds, QString& text) {
+  // The milli band includes 1 s itself: 1 s shows as "1000ms".
+  static const ScaledUnit u{SignRule::Magnitude,
+                            QStringLiteral("s"),
+                            {{Test::AtMost, 1.0f, Scale::Times, 1e3, QStringLiteral("ms")},
+                             {Test::Below, 0.001f, Scale::Times, 1e6, micro("s")},
+                             {Test::AtLeast, 60.0f, Scale::DividedBy, 60.0, QStringLiteral("mins")},
+                             {Test::AtLeast, 3600.0f, Scale::DividedBy, 3600.0, QStringLiteral("hours")}}};
+  writeScaled(u, seconds, text);
+}
+
+void WeightText(float grams, QString& text) {
+  static const ScaledUnit u =
+      multiples(SignRule::Magnitude, QStringLiteral("g"), {{1e3, QStringLiteral("kg")}});
+  writeScaled(u, grams, text);
+}
+
+void ForceText(float newtons, QString& text) {
+  static const ScaledUnit u =
+      multiples(SignRule::Magnitude, QStringLiteral("N"), {{1e3, QStringLiteral("kN")}});
+  writeScaled(u, newtons, text);
+}
+
+// ---- Measurement -----------------------------------------------------------------------
+
+void AreaText(float squareCm, QString& text) {
+  static const ScaledUnit u = multiples(SignRule::Signed, squared("cm"), {{1e4, squared("m")}});
+  writeScaled(u, squareCm, text);
+}
+
+void LengthText(float cm, QString& text) {
+  static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm"),
+                                        {{1e2, QStringLiteral("m")}, {1e5, QStringLiteral("km")}});
+  writeScaled(u, cm, text);
+}
+
+void VelocityText(float cmPerSecond, QString& text) {
+  static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm/s"),
+                                        {{1e2, QStringLiteral("m/s")}, {1e5, QStringLiteral("km/s")}});
+  writeScaled(u, cmPerSecond, text);
+}
+
+void VolumeText(float cubicCm, QString& text) {
+  static const ScaledUnit u{SignRule::Signed, cubed("cm"), {}};
+  writeScaled(u, cubicCm, text);
+}
+
+void DensityText(float gramsPerCubicCm, QString& text) {
+  static const ScaledUnit u{SignRule::Signed, cubed("g/cm"), {}};
+  writeScaled(u, gramsPerCubicCm, text);
+}
+
+void SpeedText(float mph, QString& text) {
+  static const ScaledUnit u{SignRule::Signed, QStringLiteral("mph"), {}};
+  writeScaled(u, mph, text);
+}
+
+void MilesText(float miles, QString& text) {
+  static const ScaledUnit u{SignRule::Signed, QStringLiteral("miles"), {}};
+  writeScaled(u, miles, text);
+}
+
+// ---- Temperature -----------------------------------------------------------------------
+
+void TemperatureText(float degrees, QString& text, int16_t celsius) {
+  if (!std::isfinite(degrees)) {
+    text = NonFiniteText;
+    return;
+  }
+  const bool negative = degrees < 0.0f;
+  const float v = std::fabs(degrees);
+  // Whole values without decimals; any other always with two, also below 0.1.
+  QString number = std::floor(v) == v ? FormatValue(v) : FormatPattern(v, QStringLiteral("0.00"));
+  if (negative) number = QStringLiteral("(-") + number + QLatin1Char(')');
+  text = number + Chr1252(176) + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
+}
+
+// ---- Digit fields ----------------------------------------------------------------------
+
+void OctalText(float value, QString& text) {
+  text = std::isfinite(value) ? SignedText(value) + QLatin1Char('o') : NonFiniteText;
+}
+
+void ByteFieldText(int32_t value, QString& text) {
+  constexpr int32_t largest = 1111111111;
+  if (value > largest) value = largest;
+  text = (QStringLiteral("000000000") + PlainText(value)).right(8);
+}
+
+void HexText(const QString& digits, QString& text) { text = digits.toUpper() + QLatin1Char('h'); }
+
+void HexFieldText(const QString& digits, QString& text) {
+  // The field is HexDigits places wide; a width below 0 is taken as 0.
+  const qsizetype width = HexDigits > 0 ? HexDigits : 0;
+  text = (QStringLiteral("00") + digits).right(width).toUpper() + QLatin1Char('h');
+}
+
+void ExponentText(const QString& number, QString& text) { text = number.right(14); }
+
+}  // namespace zv

@@ -1,0 +1,152 @@
+#include "framework/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace zv {
+namespace {
+
+// Texts compared as UTF-8, so that a failure prints them readably.
+std::string u8(const QString& text) { return text.toStdString(); }
+
+struct ValueCase {
+  float value;
+  const char* expected;
+};
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST(FormatValue, BandsHalvesAndSigns) {
+  const ValueCase cases[] = {
+      // Whole numbers, and two-decimal texts that end in ".00", lose their decimals.
+      {2, "2"},
+      {100, "100"},
+      {2.996f, "3"},
+      {99.999f, "100"},
+      {1.004f, "1"},
+      // Two decimals, a half away from zero.
+      {2.5f, "2.50"},
+      {12.3456f, "12.35"},
+      {0.5f, "0.50"},
+      {0.125f, "0.13"},
+      {0.1f, "0.10"},
+      {0.099f, "0.10"},  // its two-decimal text already reads 0.1
+      // Below 0.1: three decimals, a half to even, trailing zeros dropped.
+      {0.094f, "0.094"},
+      {0.05f, "0.05"},
+      {0.0625f, "0.062"},
+      {0.09375f, "0.094"},
+      {0.003f, "0.003"},
+      {0.0005f, "0.001"},
+      // Rounding to three decimals gives 0: the value's plain text.
+      {0.0004f, "0.0004"},
+      {0.00004f, "4E-05"},
+      {0, "0"},
+      {-0.0f, "0"},
+      // Negative values in brackets, by the same bands.
+      {-3, "(-3)"},
+      {-0.25f, "(-0.25)"},
+      {-0.094f, "(-0.094)"},
+      {-0.5f, "(-0.50)"},
+      {-0.00004f, "(-4E-05)"},
+      // Large whole values keep all their digits.
+      {12345678, "12345678"},
+      {1e10f, "10000000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(FormatValue(c.value)), std::string(c.expected)) << c.value;
+}
+
+TEST(FormatValue, SecondArgumentChangesNothing) {
+  for (const float v : {2.5f, 0.0625f, -3.0f, 0.00004f})
+    EXPECT_EQ(u8(FormatValue(v, 1)), u8(FormatValue(v, 0))) << v;
+}
+
+TEST(NumberText, DecimalsByFlagAndBrackets) {
+  const struct {
+    float value;
+    int16_t twoDecimals;
+    const char* expected;
+  } cases[] = {
+      {2.5f, 0, "2.5"},       {0.125f, 0, "0.125"},           {3, 0, "3"},        {-1.75f, 0, "(-1.75)"},
+      {63.2f, 0, "63.2"},  // the single's own digits, not its binary tail
+      {51.723f, 0, "51.723"}, {0.123456789f, 0, "0.1234568"}, {2.5f, -1, "2.50"}, {0.125f, -1, "0.13"},
+      {-3, -1, "(-3)"},       {-0.834f, 1, "(-0.83)"},        {25, -1, "25"},     {0, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    QString text = QStringLiteral("old");
+    NumberText(c.value, text, c.twoDecimals);
+    EXPECT_EQ(u8(text), std::string(c.expected)) << c.value << " flag " << c.twoDecimals;
+  }
+}
+
+TEST(AngleText, WholeAnglesKeepTheSignedBlank) {
+  const ValueCase cases[] = {
+      {45, " 45°"},      {-30, "-30°"},        {0, " 0°"},      {-0.0f, " 0°"},
+      {45.5f, "45.50°"}, {-12.25f, "-12.25°"}, {0.5f, "0.50°"}, {360, " 360°"},
+  };
+  for (const auto& c : cases) {
+    QString text;
+    AngleText(c.value, text);
+    EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
+  }
+}
+
+TEST(MoneyText, PoundsWithTwoDecimalsAndEmptyForZero) {
+  const ValueCase cases[] = {
+      {0, ""},          {-0.0f, ""},           {0.5f, "£0.50"}, {12.5f, "£12.50"},
+      {0.75f, "£0.75"}, {1234.5f, "£1234.50"}, {-5, "£-5.00"},
+  };
+  for (const auto& c : cases) {
+    QString text = QStringLiteral("old");
+    MoneyText(c.value, text);
+    EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
+  }
+}
+
+TEST(ScientificText, TwoDecimalsAndSignedExponent) {
+  const ValueCase cases[] = {
+      {1234.5f, "1.23E+03"},   {0, "0.00E+00"},     {0.045f, "4.50E-02"},
+      {-1234.5f, "-1.23E+03"}, {1e20f, "1.00E+20"},
+  };
+  for (const auto& c : cases) {
+    QString text;
+    ScientificText(c.value, text);
+    EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
+  }
+}
+
+TEST(IntText, DigitsWithoutBlank) {
+  const struct {
+    int32_t value;
+    const char* expected;
+  } cases[] = {
+      {0, "0"}, {-22, "-22"}, {640, "640"}, {12345678, "12345678"}, {-2147483647 - 1, "-2147483648"}};
+  for (const auto& c : cases) EXPECT_EQ(u8(IntText(c.value)), std::string(c.expected)) << c.value;
+}
+
+TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {
+  for (const float v : {kInf, -kInf, kNaN}) {
+    EXPECT_EQ(u8(FormatValue(v)), u8(NonFiniteText));
+    QString text;
+    NumberText(v, text, 0);
+    EXPECT_EQ(u8(text), u8(NonFiniteText));
+    NumberText(v, text, -1);
+    EXPECT_EQ(u8(text), u8(NonFiniteText));
+    AngleText(v, text);
+    EXPECT_EQ(u8(text), u8(NonFiniteText));
+    MoneyText(v, text);
+    EXPECT_EQ(u8(text), u8(NonFiniteText));
+    ScientificText(v, text);
+    EXPECT_EQ(u8(text), u8(NonFiniteText));
+  }
+  EXPECT_FALSE(NonFiniteText.contains(QLatin1String("inf"), Qt::CaseInsensitive));
+  EXPECT_FALSE(NonFiniteText.contains(QLatin1String("nan"), Qt::CaseInsensitive));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,294 @@
+#include "framework/UnitText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+namespace {
+
+// Texts compared as UTF-8, so that a failure prints them readably.
+std::string u8(const QString& text) { return text.toStdString(); }
+
+using Formatter = void (*)(float, QString&);
+
+void Frequency(float v, QString& t) { FrequencyText(v, t, 0); }
+void Celsius(float v, QString& t) { TemperatureText(v, t, -1); }
+void Fahrenheit(float v, QString& t) { TemperatureText(v, t, 0); }
+
+struct UnitCase {
+  const char* name;
+  Formatter format;
+  float value;
+  const char* expected;
+};
+
+// Each case's expected text; "old" in the text beforehand must be replaced, not appended to.
+void expectTexts(const UnitCase* first, const UnitCase* last) {
+  for (const UnitCase* c = first; c != last; ++c) {
+    QString text = QStringLiteral("old");
+    c->format(c->value, text);
+    EXPECT_EQ(u8(text), std::string(c->expected)) << c->name << "(" << c->value << ")";
+  }
+}
+
+template <std::size_t N>
+void expectTexts(const UnitCase (&cases)[N]) {
+  expectTexts(cases, cases + N);
+}
+
+TEST(ScaledUnitText, ZeroFallsIntoTheLowestBand) {
+  const UnitCase cases[] = {
+      {"Current", CurrentText, 0, "0µA"},
+      {"AmpsPerVolt", AmpsPerVoltText, 0, "0µA/V"},
+      {"AmpHour", AmpHourText, 0, "0µAh"},
+      {"Voltage", VoltageText, 0, "0µV"},
+      {"VoltAmp", VoltAmpText, 0, "0µVA"},
+      {"Power", PowerText, 0, "0µW"},
+      {"Energy", EnergyText, 0, "0µJ"},
+      {"Flux", FluxText, 0, "0µWb"},
+      {"Inductance", InductanceText, 0, "0µH"},
+      {"Capacitance", CapacitanceText, 0, "0pF"},
+      {"Resistance", ResistanceText, 0, "0R"},
+      {"Frequency", Frequency, 0, "0Hz"},
+      {"Bytes", BytesText, 0, "0bytes"},
+      {"Time", TimeText, 0, "0µs"},
+      {"Weight", WeightText, 0, "0g"},
+      {"Force", ForceText, 0, "0N"},
+      {"Area", AreaText, 0, "0cm²"},
+      {"Length", LengthText, 0, "0cm"},
+      {"Velocity", VelocityText, 0, "0cm/s"},
+      {"Volume", VolumeText, 0, "0cm³"},
+      {"Density", DensityText, 0, "0g/cm³"},
+      {"Speed", SpeedText, 0, "0mph"},
+      {"Miles", MilesText, 0, "0miles"},
+  };
+  expectTexts(cases);
+}
+
+TEST(ScaledUnitText, BandsAndBoundaries) {
+  const UnitCase cases[] = {
+      // Single-precision thresholds: a value entered as the power of ten is in the upper band.
+      {"Current", CurrentText, 0.001f, "1mA"},
+      {"Current", CurrentText, 0.000999f, "999µA"},
+      {"Current", CurrentText, 1, "1A"},
+      {"Current", CurrentText, 0.25f, "250mA"},
+      {"Current", CurrentText, 0.0000255f, "25.50µA"},
+      {"AmpsPerVolt", AmpsPerVoltText, 0.0025f, "2.50mA/V"},
+      {"AmpHour", AmpHourText, 2.5f, "2.50Ah"},
+      {"Voltage", VoltageText, 0.5f, "500mV"},
+      {"Voltage", VoltageText, 999, "999V"},
+      {"Voltage", VoltageText, 1000, "1kV"},
+      {"Voltage", VoltageText, 0.0001f, "100µV"},
+      // VoltAmpText puts exactly 0.001 in the smaller unit; PowerText does not.
+      {"VoltAmp", VoltAmpText, 0.001f, "1000µVA"},
+      {"VoltAmp", VoltAmpText, 0.002f, "2mVA"},
+      {"VoltAmp", VoltAmpText, 1, "1VA"},
+      {"VoltAmp", VoltAmpText, 1000, "1kVA"},
+      {"VoltAmp", VoltAmpText, 2.5e6f, "2.50MVA"},
+      {"Power", PowerText, 0.001f, "1mW"},
+      {"Power", PowerText, 1500, "1.50kW"},
+      {"Energy", EnergyText, 0.5f, "500mJ"},
+      {"Flux", FluxText, 0.0005f, "500µWb"},
+      {"Inductance", InductanceText, 0.047f, "47mH"},
+      {"Capacitance", CapacitanceText, 1e-6f, "1µF"},
+      {"Capacitance", CapacitanceText, 4.7e-6f, "4.70µF"},
+      {"Capacitance", CapacitanceText, 1e-8f, "10nF"},
+      {"Capacitance", CapacitanceText, 1e-9f, "1nF"},
+      {"Capacitance", CapacitanceText, 2.2e-11f, "22pF"},
+      {"Capacitance", CapacitanceText, 0.5f, "500000µF"},
+      {"Resistance", ResistanceText, 4700, "4.70k"},
+      {"Resistance", ResistanceText, 999, "999R"},
+      {"Resistance", ResistanceText, 2.2e6f, "2.20M"},
+      {"Resistance", ResistanceText, 1e9f, "1G"},
+      {"Resistance", ResistanceText, 1e12f, "1T"},
+      {"Frequency", Frequency, 1000, "1kHz"},
+      {"Frequency", Frequency, 50, "50Hz"},
+      {"Frequency", Frequency, 1.5e6f, "1.50MHz"},
+      {"Frequency", Frequency, 2.4e9f, "2.40GHz"},
+      {"Bytes", BytesText, 2048, "2.05Kbytes"},
+      {"Bytes", BytesText, 1e6f, "1Mbytes"},
+      {"Bytes", BytesText, 999, "999bytes"},
+      // TimeText puts exactly 1 second in milliseconds.
+      {"Time", TimeText, 1, "1000ms"},
+      {"Time", TimeText, 0.001f, "1ms"},
+      {"Time", TimeText, 1.5f, "1.50s"},
+      {"Time", TimeText, 60, "1mins"},
+      {"Time", TimeText, 90, "1.50mins"},
+      {"Time", TimeText, 3600, "1hours"},
+      {"Time", TimeText, 12560, "3.49hours"},
+      {"Time", TimeText, 2500, "41.67mins"},
+      {"Weight", WeightText, 999, "999g"},
+      {"Weight", WeightText, 2500, "2.50kg"},
+      {"Force", ForceText, 1000, "1kN"},
+      {"Area", AreaText, 10000, "1m²"},
+      {"Area", AreaText, 9999, "9999cm²"},
+      {"Area", AreaText, 25000, "2.50m²"},
+      {"Length", LengthText, 100, "1m"},
+      {"Length", LengthText, 99.5f, "99.50cm"},
+      {"Length", LengthText, 160, "1.60m"},
+      {"Length", LengthText, 150000, "1.50km"},
+      {"Length", LengthText, 5, "5cm"},
+      {"Velocity", VelocityText, 250, "2.50m/s"},
+      {"Velocity", VelocityText, 100000, "1km/s"},
+      // No change of unit at any size.
+      {"Volume", VolumeText, 2.5e6f, "2500000cm³"},
+      {"Density", DensityText, 7.85f, "7.85g/cm³"},
+      {"Speed", SpeedText, 0.05f, "0.05mph"},
+      {"Miles", MilesText, 26.2f, "26.20miles"},
+      // Beyond the largest unit the value stays in it.
+      {"Frequency", Frequency, 5e12f, "5000GHz"},
+      {"Bytes", BytesText, 5e12f, "5000Gbytes"},
+      {"Resistance", ResistanceText, 2.2e15f, "2200T"},
+  };
+  expectTexts(cases);
+}
+
+TEST(ScaledUnitText, SignRules) {
+  const UnitCase cases[] = {
+      // Minus prefix.
+      {"Current", CurrentText, -0.002f, "-2mA"},
+      {"Voltage", VoltageText, -0.005f, "-5mV"},
+      {"Voltage", VoltageText, -2000, "-2kV"},
+      {"VoltAmp", VoltAmpText, -0.001f, "-1000µVA"},
+      {"AmpHour", AmpHourText, -1, "-1Ah"},
+      // Magnitude.
+      {"Power", PowerText, -2000, "2kW"},
+      {"Time", TimeText, -90, "1.50mins"},
+      {"Energy", EnergyText, -0.5f, "500mJ"},
+      {"Flux", FluxText, -2, "2Wb"},
+      {"Resistance", ResistanceText, -4700, "4.70k"},
+      {"Weight", WeightText, -2000, "2kg"},
+      // Signed: the smallest unit, in brackets.
+      {"Inductance", InductanceText, -0.5f, "(-500000)µH"},
+      {"Capacitance", CapacitanceText, -1e-6f, "(-1000000)pF"},
+      {"Length", LengthText, -250, "(-250)cm"},
+      {"Area", AreaText, -20000, "(-20000)cm²"},
+      {"Velocity", VelocityText, -150, "(-150)cm/s"},
+      {"Volume", VolumeText, -2.5f, "(-2.50)cm³"},
+      {"Speed", SpeedText, -30, "(-30)mph"},
+      // A negative zero is not negative.
+      {"Current", CurrentText, -0.0f, "0µA"},
+      {"Length", LengthText, -0.0f, "0cm"},
+  };
+  expectTexts(cases);
+}
+
+TEST(TemperatureText, WholeValuesPlainOthersTwoDecimals) {
+  const UnitCase cases[] = {
+      {"Celsius", Celsius, -5.5f, "(-5.50)°C"},
+      {"Fahrenheit", Fahrenheit, 20, "20°F"},
+      {"Celsius", Celsius, -0.5f, "(-0.50)°C"},
+      {"Celsius", Celsius, 0.094f, "0.09°C"},  // FormatValue would give 0.094
+      {"Celsius", Celsius, 11.666f, "11.67°C"},
+      {"Celsius", Celsius, -17.777f, "(-17.78)°C"},
+      {"Fahrenheit", Fahrenheit, 53, "53°F"},
+      {"Fahrenheit", Fahrenheit, -40, "(-40)°F"},
+      {"Celsius", Celsius, 0, "0°C"},
+  };
+  expectTexts(cases);
+  QString text;
+  TemperatureText(20, text, 1);  // any non-zero flag is Celsius
+  EXPECT_EQ(u8(text), "20°C");
+}
+
+TEST(OctalText, SignedTextAndSuffix) {
+  const UnitCase cases[] = {
+      {"Octal", OctalText, 17, " 17o"},
+      {"Octal", OctalText, -8, "-8o"},
+      {"Octal", OctalText, 2.5f, " 2.5o"},
+      {"Octal", OctalText, 0, " 0o"},
+  };
+  expectTexts(cases);
+}
+
+TEST(ByteFieldText, EightPlacesFromTheRight) {
+  const struct {
+    int32_t value;
+    const char* expected;
+  } cases[] = {
+      {101, "00000101"},  {0, "00000000"},          {11111111, "11111111"},   {123456789, "23456789"},
+      {-101, "0000-101"}, {1111111112, "11111111"}, {2147483647, "11111111"},
+  };
+  for (const auto& c : cases) {
+    QString text = QStringLiteral("old");
+    ByteFieldText(c.value, text);
+    EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
+  }
+}
+
+class HexFieldTextTest : public ::testing::Test {
+ protected:
+  void TearDown() override { HexDigits = 0; }
+};
+
+TEST_F(HexFieldTextTest, FieldWidthFromHexDigits) {
+  const struct {
+    int32_t width;
+    const char* digits;
+    const char* expected;
+  } cases[] = {
+      {2, "a", "0Ah"}, {4, "a", "00Ah"}, {4, "12345", "2345h"}, {2, "ff", "FFh"},
+      {4, "", "00h"},  {0, "ff", "h"},   {0, "", "h"},          {-1, "ff", "h"},
+  };
+  for (const auto& c : cases) {
+    HexDigits = c.width;
+    QString text = QStringLiteral("old");
+    HexFieldText(QLatin1String(c.digits), text);
+    EXPECT_EQ(u8(text), std::string(c.expected)) << c.digits << " width " << c.width;
+  }
+}
+
+TEST(DigitTexts, HexAndExponent) {
+  QString text;
+  HexText(QStringLiteral("3f"), text);
+  EXPECT_EQ(u8(text), u8(QStringLiteral("3Fh")));
+  HexText(QString(), text);
+  EXPECT_EQ(u8(text), u8(QStringLiteral("h")));
+  ExponentText(QStringLiteral("1.5E+20"), text);
+  EXPECT_EQ(u8(text), u8(QStringLiteral("1.5E+20")));
+  ExponentText(QStringLiteral("12345678901234567"), text);
+  EXPECT_EQ(u8(text), u8(QStringLiteral("45678901234567")));
+}
+
+TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
+  const Formatter formatters[] = {
+      CurrentText, AmpsPerVoltText, AmpHourText,     VoltageText,    VoltAmpText,  PowerText,  EnergyText,
+      FluxText,    InductanceText,  CapacitanceText, ResistanceText, Frequency,    BytesText,  TimeText,
+      WeightText,  ForceText,       AreaText,        LengthText,     VelocityText, VolumeText, DensityText,
+      SpeedText,   MilesText,       Celsius,         Fahrenheit,     OctalText,
+  };
+  for (const float v : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+    for (const Formatter f : formatters) {
+      QString text = QStringLiteral("old");
+      f(v, text);
+      EXPECT_EQ(u8(text), u8(NonFiniteText)) << v;
+    }
+  }
+}
+
+TEST(UnitTexts, ScaledValueBeyondSinglePrecisionFailsTheStatement) {
+  // 1e33 F is 1e39 µF, past the single range: the caller's statement fails, nothing is written.
+  QString text = QStringLiteral("old");
+  std::optional<RunError> failure;
+  try {
+    CapacitanceText(1e33f, text);
+  } catch (const StepFailed& failed) {
+    failure = failed.error();
+  }
+  EXPECT_EQ(failure, RunError::Overflow);
+  EXPECT_EQ(u8(text), u8(QStringLiteral("old")));
+  EXPECT_FALSE(Step([&] { InductanceText(-1e33f, text); }));
+  EXPECT_EQ(u8(text), u8(QStringLiteral("old")));
+}
+
+}  // namespace
+}  // namespace zv
