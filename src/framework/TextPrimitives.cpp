@@ -1,0 +1,362 @@
+#include "framework/TextPrimitives.h"
+
+#include <cstdint>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kArial = QStringLiteral("Arial");
+const QString kEquals = QStringLiteral(" = ");
+
+// Blanks only, as the pages' texts are trimmed (tabs and line ends stay).
+QString trimBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+  while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+  return text.mid(first, last - first);
+}
+
+int16_t wholeZoom() { return toInt16(Zoom); }
+
+// Font size size + Zoom + 1 (+ delta), failing outside 16 bits.
+int16_t fontPoints(int16_t size, int delta = 1) { return toInt16(int32_t{size} + wholeZoom() + delta); }
+
+void setFont(Picture& p, const QString& name, int16_t points, int16_t bold) {
+  p.setFontName(name);
+  p.setFontSize(points);
+  p.setFontBold(bold != 0);
+  p.setFontItalic(false);
+}
+
+// The picture y of a logical y: y * ScaleY in single precision, rounded.
+int16_t pictureY(int16_t y) { return toInt16(static_cast<float>(y) * ScaleY); }
+
+int16_t pictureX(int16_t x) { return toInt16(int32_t{x} + OriginX); }
+
+int16_t roundedWidth(const Picture& p, const QString& text) { return toInt16(p.textWidth(text)); }
+
+// Text with its top-left at (x, y); the pen ends one text line below, as the page's output did.
+void printAt(Picture& p, double x, double y, const QString& text) {
+  p.setCurrentX(static_cast<float>(x));
+  p.setCurrentY(static_cast<float>(y));
+  p.printLine(text);
+}
+
+QString withEquals(const QString& prefix, int16_t equals) { return equals != 0 ? prefix + kEquals : prefix; }
+
+// A text split at its one sub/sup marker. "sub(" is looked for first; a marker without a
+// closing ")" leaves the whole text in `before`, printed as it stands.
+struct SubSupParts {
+  QString before, part, after;
+  int shift = 0;  // +1 lowered (sub), -1 raised (sup), 0 no marker
+};
+
+SubSupParts splitSubSup(const QString& text) {
+  SubSupParts parts;
+  parts.before = text;
+  qsizetype marker = text.indexOf(QLatin1String("sub("));
+  bool down = true;
+  if (marker < 0) {
+    marker = text.indexOf(QLatin1String("sup("));
+    down = false;
+  }
+  if (marker < 0) return parts;
+  const qsizetype close = text.indexOf(QLatin1Char(')'), marker + 4);
+  if (close < 0) return parts;
+  parts.before = text.left(marker);
+  parts.part = text.mid(marker + 4, close - marker - 4);
+  parts.after = text.mid(close + 1);
+  parts.shift = down ? 1 : -1;
+  return parts;
+}
+
+// The three pieces measured at the normal size (the marked part is drawn smaller).
+int16_t measureSubSup(Picture& p, const SubSupParts& parts, int16_t size, int16_t bold) {
+  setFont(p, kVerdana, fontPoints(size), bold);
+  return toInt16(static_cast<double>(p.textWidth(parts.part)) + p.textWidth(parts.before) +
+                 p.textWidth(parts.after));
+}
+
+// The two shapes PrintText's family shares: which bar a line mode draws.
+enum class BarShape { Text, Marked };
+
+void printTextImpl(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold,
+                   int16_t lineMode, BarShape shape) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    const QString trimmed = trimBlanks(text);
+    const int16_t X = pictureX(x);
+    const int16_t Y = pictureY(y);
+    const int16_t points = fontPoints(size);
+    setFont(*p, kVerdana, points, bold);
+    const int16_t width = roundedWidth(*p, trimmed);
+    const int16_t endX = toInt16(int32_t{x} + width);
+    bold = width;
+
+    p->setForeColor(ColourFromNumber(colour));
+    const QColor bar = ConsoleColour(colour);
+    if (lineMode == LineUnderline) {
+      p->setFontUnderline(true);
+    } else if (shape == BarShape::Text && lineMode == LineBar) {
+      p->filledBox(X, Y, X + width - 2, Y + 1, bar);
+    } else if (shape == BarShape::Text && lineMode == LineTwoBars) {
+      p->filledBox(X, Y - 2, X + width - 2, Y - 1, bar);
+      p->filledBox(X, Y + 1, X + width - 2, Y + 2, bar);
+    } else if (shape == BarShape::Marked && lineMode == LineBar) {
+      p->filledBox(X - 1, Y - 1, X - 1 + width, Y, bar);
+    }
+    printAt(*p, X, Y, trimmed);
+    p->setCurrentX(endX);
+    p->setForeColor(ColourFromNumber(0));
+    p->setFontUnderline(false);
+  });
+}
+
+void printTextRightImpl(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                        int16_t& bold, const QString& fontName) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    const QString trimmed = trimBlanks(text);
+    const int16_t X = pictureX(x);
+    const int16_t Y = pictureY(y);
+    setFont(*p, fontName, fontPoints(size), bold);
+    const int16_t width = roundedWidth(*p, trimmed);
+    const int16_t left = toInt16(int32_t{X} - width);
+    bold = width;
+    p->setForeColor(ColourFromNumber(colour));
+    printAt(*p, left, Y, trimmed);
+    p->setCurrentX(X);
+    p->setForeColor(ColourFromNumber(0));
+  });
+}
+
+}  // namespace
+
+QColor ConsoleColour(int32_t n) {
+  if (n < 0 || n > 15) return QColor(0, 0, 0);
+  if (n == 7) return QColor(192, 192, 192);
+  return ColourFromNumber(n);
+}
+
+int16_t SubSupWidth(const QString& text, int16_t size, int16_t bold) {
+  Picture* p = OutputBox;
+  int16_t width = 0;
+  if (p != nullptr) Step([&] { width = measureSubSup(*p, splitSubSup(trimBlanks(text)), size, bold); });
+  return width;
+}
+
+void PrintText(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold,
+               int16_t lineMode) {
+  printTextImpl(x, y, text, colour, size, bold, lineMode, BarShape::Text);
+}
+
+void PrintTextMarked(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold,
+                     int16_t lineMode) {
+  printTextImpl(x, y, text, colour, size, bold, lineMode, BarShape::Marked);
+}
+
+void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold) {
+  printTextRightImpl(x, y, text, colour, size, bold, kVerdana);
+}
+
+void PrintTextRightArial(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                         int16_t& bold) {
+  printTextRightImpl(x, y, text, colour, size, bold, kArial);
+}
+
+void PrintTextCentred(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t bold,
+                      int16_t lineMode) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    const QString trimmed = trimBlanks(text);
+    const int16_t X = pictureX(x);
+    const int16_t Y = pictureY(y);
+    setFont(*p, kVerdana, fontPoints(size), bold);
+    const int16_t width = roundedWidth(*p, trimmed);
+    const double left = X - width / 2.0;
+    p->setForeColor(ColourFromNumber(colour));
+    const QColor bar = ConsoleColour(colour);
+    if (lineMode == LineUnderline) {
+      p->setFontUnderline(true);
+    } else if (lineMode == LineBar) {
+      p->filledBox(left, Y, left + width - 2, Y + 1, bar);
+    } else if (lineMode == LineTwoBars) {
+      p->filledBox(left, Y - 2, left + width - 2, Y - 1, bar);
+      p->filledBox(left, Y + 1, left + width - 2, Y + 2, bar);
+    }
+    printAt(*p, left, Y, trimmed);
+    p->setCurrentX(X);
+    p->setForeColor(ColourFromNumber(0));
+    p->setFontUnderline(false);
+  });
+}
+
+void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, int16_t colour, int16_t size,
+                            int16_t& bold, int16_t /*unused*/) {
+  const int16_t flag = bold;
+  int32_t total = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = n - 1; i >= 0; --i) {
+    int16_t width = flag;
+    const bool placed = Step([&] {
+      const int16_t at = toInt16(int32_t{x} - static_cast<int32_t>(n - i) * size);
+      PrintText(at, y, QString(text.at(i)), colour, size, width, LinePlain);
+    });
+    if (placed) total += width + 2;
+  }
+  Step([&] { bold = toInt16(total); });
+}
+
+void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    const SubSupParts parts = splitSubSup(trimBlanks(text));
+    const int16_t X = pictureX(x);
+    const int16_t Y = pictureY(y);
+    const int16_t normal = fontPoints(size);
+    const int16_t small = fontPoints(size, 0);
+    const int16_t width = measureSubSup(*p, parts, size, bold);
+    const int16_t endX = toInt16(int32_t{X} + width);
+
+    p->setForeColor(ColourFromNumber(colour));
+    setFont(*p, kVerdana, normal, bold);
+    printAt(*p, X, Y, parts.before);
+    const int16_t w1 = roundedWidth(*p, parts.before);
+    p->setFontSize(small);
+    const double shift = size * 0.25 * ScaleY * parts.shift;
+    printAt(*p, X + w1, Y + shift, parts.part);
+    const double w2 = p->textWidth(parts.part);
+    p->setFontSize(normal);
+    printAt(*p, X + w1 + w2, Y, parts.after);
+
+    bold = width;
+    p->setCurrentX(endX);
+    p->setForeColor(ColourFromNumber(0));
+  });
+}
+
+void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEq,
+                   const QString& numerator, const QString& denominator, int16_t& bold) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    const int16_t flag = bold;
+    setFont(*p, kVerdana, fontPoints(size), flag);
+    const int16_t wn = roundedWidth(*p, numerator);
+    const int16_t wd = roundedWidth(*p, denominator);
+    const int16_t k = toInt16(size - wholeZoom() / 2.0);
+    // Where the parts go, checked before anything is drawn.
+    const int16_t L = wn > wd ? wn : wd;
+    const int16_t numOffset = wn > wd ? 0 : toInt16((wd - wn) / 2.0);
+    const int16_t denOffset = wn > wd ? toInt16((wn - wd) / 2.0) : 0;
+    const float lift = checkedDivSingle(static_cast<float>(2 * k), ScaleY);
+    const int16_t numY = toInt16(static_cast<float>(int32_t{y} + k - 2) - lift);
+    const int16_t denY = toInt16(int32_t{y} + k);
+
+    int16_t wp = flag;
+    PrintSubSup(x, y, withEquals(prefix, withEq), colour, size, wp);
+    const int16_t xs = toInt16(int32_t{x} + k + wp);
+    const int16_t end = toInt16(int32_t{xs} + L);
+    DrawLine(0, xs, static_cast<float>(y + k - 1), 0, L, 0, colour, QString());
+    int16_t w = flag;
+    PrintText(toInt16(int32_t{xs} + numOffset), numY, numerator, colour, size, w, LinePlain);
+    w = flag;
+    PrintText(toInt16(int32_t{xs} + denOffset), denY, denominator, colour, size, w, LinePlain);
+    p->setCurrentX(end);
+    bold = end;
+  });
+}
+
+void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEq,
+               const QString& radicand, int16_t bold) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    setFont(*p, kVerdana, fontPoints(size), bold);
+    const int16_t yc = toInt16(y + size / 2.0);
+    const int16_t yt = toInt16(yc - size / 2.0);
+    int16_t wp = bold;
+    PrintSubSup(x, yt, withEquals(prefix, withEq), colour, size, wp);
+    int16_t w = bold;
+    PrintText(toInt16(int32_t{x} + wp + 2 * size), yt, radicand, colour, size, w, LinePlain);
+    const int16_t R = toInt16(static_cast<double>(p->textWidth(radicand)) + size);
+    const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +
+                          IntText(toInt16(2.5 * size)) + QStringLiteral("r") + IntText(R);
+    DrawMacro(static_cast<float>(x + wp + size / 4.0), static_cast<float>(yc + size), macro);
+  });
+}
+
+namespace {
+
+// The two root-over-fraction layouts differ in where the parts and the sign go.
+enum class RootLayout { Pair, Fraction };
+
+void printRootOverFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                           int16_t withEq, const QString& numerator, const QString& denominator,
+                           int16_t& bold, RootLayout layout) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  Step([&] {
+    const int16_t flag = bold;
+    setFont(*p, kVerdana, fontPoints(size), flag);
+    const int16_t wn = roundedWidth(*p, numerator);
+    const int16_t wd = roundedWidth(*p, denominator);
+    const int16_t h = toInt16(p->textHeight(prefix));
+    const int16_t yc = toInt16(y + h / 2.0);
+    const int16_t L = wn > wd ? wn : wd;
+    const int16_t numOffset = wn > wd ? 0 : toInt16((wd - wn) / 2.0);
+    const int16_t denOffset = wn > wd ? toInt16((wn - wd) / 2.0) : 0;
+    const bool pair = layout == RootLayout::Pair;
+    const int16_t numY = toInt16(pair ? yc - h + 2 : yc - h);
+    const int16_t denY = pair ? toInt16(int32_t{yc} + 1) : toInt16(yc + h / 3.0);
+
+    int16_t wp = flag;
+    PrintText(x, toInt16(yc - h / 2.0), withEquals(prefix, withEq), colour, size, wp, LinePlain);
+    bold = wp;
+    const int16_t left = toInt16(int32_t{x} + wp + h);
+    int16_t w = flag;
+    PrintText(toInt16(int32_t{left} + numOffset), numY, numerator, colour, size, w, LinePlain);
+    w = flag;
+    PrintText(toInt16(int32_t{left} + denOffset), denY, denominator, colour, size, w, LinePlain);
+    DrawLine(0, left, yc, 0, L, 0, colour, QString());
+    if (pair) {
+      const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +
+                            IntText(toInt16(1.8 * h)) + QStringLiteral("r") + IntText(int32_t{L} + 5);
+      DrawMacro(static_cast<float>(x + wp), static_cast<float>(yc + h / 2.0), macro);
+    } else {
+      const QString macro =
+          QStringLiteral("c") + IntText(colour) + QStringLiteral(" f5 m+5,-18 r") + IntText(L);
+      DrawMacro(static_cast<float>(x + wp + h / 3.0), static_cast<float>(yc + h), macro);
+    }
+  });
+}
+
+}  // namespace
+
+void PrintRootPair(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEq,
+                   const QString& numerator, const QString& denominator, int16_t& bold) {
+  printRootOverFraction(x, y, size, prefix, colour, withEq, numerator, denominator, bold, RootLayout::Pair);
+}
+
+void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                       int16_t withEq, const QString& numerator, const QString& denominator, int16_t& bold) {
+  printRootOverFraction(x, y, size, prefix, colour, withEq, numerator, denominator, bold,
+                        RootLayout::Fraction);
+}
+
+}  // namespace zv

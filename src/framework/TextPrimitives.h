@@ -1,0 +1,138 @@
+#pragma once
+// Text primitives of the worked examples: plain, right-aligned, centred and marked texts,
+// digits set in columns, one sub- or superscript in a line, stacked fractions and root signs.
+//
+// All draw on OutputBox. A logical point (x, y) is drawn at picture (x + OriginX,
+// round(y * ScaleY)); fonts are "Verdana" (or "Arial") at size + round(Zoom) + 1 points,
+// italic off; the font stays on OutputBox afterwards. Rounding is half to even.
+//
+// `bold` is the bold flag on entry (any non-zero value is bold); where it is taken by
+// reference the primitive writes a result back into it (a width or an end x, as said per
+// function), so a caller printing a row can pass the previous item's width as the next
+// item's flag. Each by-reference form has a twin that takes a plain value for callers who do
+// not want the result.
+//
+// None of these raises an error to its caller: a call whose coordinates or sizes leave the
+// 16-bit range draws nothing and leaves `bold` as it was; with no OutputBox nothing happens.
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+
+namespace zv {
+
+// Line modes of PrintText, PrintTextCentred and PrintTextMarked.
+enum : int16_t {
+  LinePlain = 0,
+  LineUnderline = 1,
+  LineBar = 2,      // one bar in console colour `colour` (outside 0..15: black)
+  LineTwoBars = 3,  // two bars (PrintTextMarked: nothing)
+};
+
+// Console colour n of the 16-colour table, 7 being light grey (192, 192, 192) rather than the
+// button face; any number outside 0..15 gives black. Used for bars and arrowheads.
+QColor ConsoleColour(int32_t n);
+
+// The width PrintSubSup would hand back for `text`, measured without drawing (the font of
+// OutputBox is set as PrintSubSup sets it). 0 without OutputBox.
+int16_t SubSupWidth(const QString& text, int16_t size, int16_t bold);
+
+// The trimmed text with its top-left at (x, y). Writes the drawn width into `bold`; leaves
+// the pen's x at x + width (OriginX not added), its y one text line below the top, the pen
+// colour black and underlining off.
+void PrintText(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold,
+               int16_t lineMode = LinePlain);
+inline void PrintText(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t&& bold,
+                      int16_t lineMode = LinePlain) {
+  PrintText(x, y, text, colour, size, bold, lineMode);
+}
+
+// Right edge at x. Writes the width into `bold`; the pen's x is left at x + OriginX.
+void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold);
+inline void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                           int16_t&& bold) {
+  PrintTextRight(x, y, text, colour, size, bold);
+}
+
+// PrintTextRight in "Arial" (binary digit columns).
+void PrintTextRightArial(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                         int16_t& bold);
+inline void PrintTextRightArial(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                                int16_t&& bold) {
+  PrintTextRightArial(x, y, text, colour, size, bold);
+}
+
+// Centred on x (the half width is not rounded). Returns nothing; the pen's x is left at
+// x + OriginX.
+void PrintTextCentred(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t bold,
+                      int16_t lineMode = LinePlain);
+
+// PrintText whose bar (line mode 2) runs from (X - 1, Y - 1) to (X - 1 + width, Y); line
+// mode 3 draws no bar.
+void PrintTextMarked(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold,
+                     int16_t lineMode = LinePlain);
+inline void PrintTextMarked(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                            int16_t&& bold, int16_t lineMode = LinePlain) {
+  PrintTextMarked(x, y, text, colour, size, bold, lineMode);
+}
+
+// The characters of `text` from last to first, the last at x - size, each earlier one `size`
+// further left, through PrintText. Writes the sum of (character width + 2) into `bold`
+// (0 for an empty text). `unused` is accepted and ignored.
+void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, int16_t colour, int16_t size,
+                            int16_t& bold, int16_t unused = 0);
+inline void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, int16_t colour, int16_t size,
+                                   int16_t&& bold, int16_t unused = 0) {
+  PrintDigitsRightToLeft(x, y, text, colour, size, bold, unused);
+}
+
+// One line in which the part marked "sub(...)" or "sup(...)" is set one point smaller and
+// lowered or raised by 0.25 * size * ScaleY. "sub(" is looked for first; only one marker is
+// read; a marker without a closing ")" is printed literally. Writes the width of the whole
+// text (all pieces measured at the normal size) into `bold`; leaves the pen's x at
+// x + OriginX + width.
+void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold);
+inline void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                        int16_t&& bold) {
+  PrintSubSup(x, y, text, colour, size, bold);
+}
+
+// The prefix (with " = " when withEquals is non-zero) through PrintSubSup, then numerator
+// over a bar over denominator, k = round(size - Zoom / 2) units further right, the narrower
+// centred on the wider. Writes the x where the fraction ends (logical, no OriginX) into
+// `bold` and leaves the pen's x there.
+void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                   int16_t withEquals, const QString& numerator, const QString& denominator, int16_t& bold);
+inline void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                          int16_t withEquals, const QString& numerator, const QString& denominator,
+                          int16_t&& bold) {
+  PrintFraction(x, y, size, prefix, colour, withEquals, numerator, denominator, bold);
+}
+
+// The prefix (and " = "), then the radicand 2 * size units further right under a root sign
+// drawn by a draw macro; the pen is left at the end of the sign's bar. `bold` is only read.
+void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEquals,
+               const QString& radicand, int16_t bold);
+
+// The prefix (and " = ") as plain text, then a root sign 1.8 text heights tall over the
+// stacked fraction. Writes the prefix's width into `bold`.
+void PrintRootPair(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                   int16_t withEquals, const QString& numerator, const QString& denominator, int16_t& bold);
+inline void PrintRootPair(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                          int16_t withEquals, const QString& numerator, const QString& denominator,
+                          int16_t&& bold) {
+  PrintRootPair(x, y, size, prefix, colour, withEquals, numerator, denominator, bold);
+}
+
+// PrintRootPair with the parts set differently and a root sign of fixed height 18 whose bar
+// is as long as the fraction bar.
+void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                       int16_t withEquals, const QString& numerator, const QString& denominator,
+                       int16_t& bold);
+inline void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
+                              int16_t withEquals, const QString& numerator, const QString& denominator,
+                              int16_t&& bold) {
+  PrintRootFraction(x, y, size, prefix, colour, withEquals, numerator, denominator, bold);
+}
+
+}  // namespace zv

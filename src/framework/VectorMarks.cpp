@@ -1,0 +1,174 @@
+#include "framework/VectorMarks.h"
+
+#include <cmath>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// Degrees to radians in single precision, as the pages' angles are converted.
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+constexpr int16_t kHeadLength = 9;
+constexpr int16_t kLabelSize = 8;
+
+// The shaft of a vector: a line by (length cos, length sin) in picture units, its vertical part
+// handed to DrawLine divided by ScaleY, which multiplies it back.
+void drawShaft(int16_t style, int16_t x, int16_t y, int16_t length, float angle, int32_t colour) {
+  const float theta = angle * kRadiansPerDegree;
+  double dx = 0;
+  double dy = 0;
+  Step([&] { dx = checkedResult(length * std::cos(theta)); });
+  Step([&] { dy = checkedDiv(length * std::sin(theta), ScaleY); });
+  Step([&] { DrawLine(style, x, y, 0, checkedSingle(dx), checkedSingle(-dy), colour, QString()); });
+}
+
+// A head of 41 lines, 9 units long, back from the logical tip (tx, ty) at the whole-degree
+// directions angle + 160 .. angle + 200 (turned round for a negative length).
+void drawHead(int16_t tx, int16_t ty, int16_t length, float angle, int32_t colour) {
+  const int turn = length < 0 ? 180 : 0;
+  for (int i = 160; i <= 200; ++i) {
+    Step([&] {
+      const int32_t degrees = toInt32(static_cast<float>(angle + static_cast<float>(i))) + turn;
+      const float phi = static_cast<float>(degrees) * kRadiansPerDegree;
+      const float dx = checkedSingle(kHeadLength * std::cos(phi));
+      const float dy = checkedSingle(checkedDiv(-kHeadLength * std::sin(phi), ScaleY));
+      DrawLine(0, tx, ty, 0, dx, dy, colour, QString());
+    });
+  }
+}
+
+}  // namespace
+
+void DrawVector(int16_t style, int16_t x, int16_t y, int16_t length, float angle, int32_t colour,
+                int16_t arrow) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  SetPenColor(colour);
+  drawShaft(style, x, y, length, angle, colour);
+  int16_t tx = 0;
+  int16_t ty = 0;
+  Step([&] { tx = toInt16(p->currentX()); });
+  Step([&] { ty = toInt16(p->currentY()); });
+  if (arrow != 0) {
+    Step([&] { tx = toInt16(static_cast<float>(p->currentX() - static_cast<float>(OriginX))); });
+    Step([&] { ty = toInt16(checkedDivSingle(p->currentY(), ScaleY)); });
+    drawHead(tx, ty, length, angle, colour);
+  }
+  // Without the head: the tip's picture x and logical y; with it the y is divided once more.
+  Step([&] {
+    const float penY = checkedDivSingle(static_cast<float>(ty), ScaleY);
+    p->setCurrentX(tx);
+    p->setCurrentY(penY);
+  });
+}
+
+void DrawLabelledVector(int16_t style, int16_t x, int16_t y, int16_t length, float angle, int32_t colour,
+                        int16_t arrow, const QString& label, int16_t& bold) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  SetPenColor(colour);
+  // Style 20 is a broad white band; any other style draws in the colour given, whatever its size.
+  const int32_t drawColour = style == 20 ? 15 : colour;
+  drawShaft(style, x, y, length, angle, drawColour);
+  int16_t tx = 0;
+  int16_t ty = 0;
+  Step([&] { tx = toInt16(static_cast<float>(p->currentX() - static_cast<float>(OriginX))); });
+  Step([&] { ty = toInt16(checkedDivSingle(p->currentY(), ScaleY)); });
+  if (arrow != 0) drawHead(tx, ty, length, angle, drawColour);
+
+  Step([&] {
+    const int32_t lx = tx;
+    const int32_t ly = ty;
+    if (angle == 0.0f) {
+      PrintText(toInt16(lx + 5), toInt16(ly - 8), label, colour, kLabelSize, bold, LinePlain);
+    } else if (angle == 90.0f) {
+      PrintTextCentred(tx, toInt16(ly - 15), label, colour, kLabelSize, bold, LinePlain);
+    } else if (angle == 270.0f) {
+      PrintTextCentred(tx, toInt16(ly + 5), label, colour, kLabelSize, bold, LinePlain);
+    } else if (angle > 270.0f) {
+      PrintText(toInt16(lx + 5), toInt16(ly + 5), label, colour, kLabelSize, bold, LinePlain);
+    } else if (angle > 90.0f) {
+      PrintTextRight(toInt16(lx - 5), toInt16(ly - 10), label, colour, kLabelSize, bold);
+    } else {
+      PrintText(toInt16(lx + 5), toInt16(ly - 10), label, colour, kLabelSize, bold, LinePlain);
+    }
+  });
+  p->setCurrentX(tx);
+  p->setCurrentY(ty);
+}
+
+void DrawArrowhead(float angle, int32_t colour, int16_t size) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  const float px = p->currentX();
+  const float py = p->currentY();
+  const QColor pen = ConsoleColour(colour);
+  const double length = int32_t{size} + 3;
+  float phi = angle + 160.0f;
+  for (int i = 0; i < 21; ++i, phi += 2.0f) {
+    Step([&] {
+      const float radians = phi * kRadiansPerDegree;
+      p->line(px, py, checkedSingle(px + length * std::cos(radians)),
+              checkedSingle(py - length * std::sin(radians)), pen);
+    });
+  }
+  p->setCurrentX(px);
+  p->setCurrentY(py);
+}
+
+void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
+                   int16_t leftHead, int16_t rightHead) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  // The label's width, measured as PrintSubSup prints it, without drawing it off the page.
+  const int16_t w = SubSupWidth(label, kLabelSize, 0);
+  int16_t f = 0;
+  Step([&] { f = toInt16(halfLength - w / 2.0); });
+  const float rightEnd = x + 2.0f * f + w + 2.0f;
+  DrawLine(0, x, y, 0, f, 0, colour, QString());
+  Step([&] {
+    PrintSubSup(toInt16(static_cast<float>(f + x + 2.0f)), toInt16(static_cast<float>(y - 6.0f)), label,
+                colour, kLabelSize, 0);
+  });
+  DrawLine(0, x + f + w + 4.0f, y, 0, static_cast<float>(f - 2), 0, colour, QString());
+  if (leftHead != 0) Step([&] { DrawWedgeRight(toInt16(x), toInt16(y), colour, 5); });
+  if (rightHead != 0) Step([&] { DrawWedgeLeft(toInt16(rightEnd), toInt16(y), colour, 5); });
+  p->setCurrentX(p->currentX() - static_cast<float>(OriginX));
+}
+
+void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const QString& label, int16_t bottomHead, int16_t topHead) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  const float h = halfHeight;
+  DrawLine(0, x, y, 0, 0, -h, colour, QString());
+  DrawLine(0, x, y - (h + 15.0f), 0, 0, -h, colour, QString());
+  const float topY = p->currentY();
+  if (topHead != 0) Step([&] { DrawWedgeDown(toInt16(x), toInt16(y - 2.0f * h - 15.0f), colour, 7); });
+  if (bottomHead != 0) Step([&] { DrawWedgeUp(toInt16(x), toInt16(y), colour, 7); });
+  Step([&] {
+    const int16_t labelY = toInt16(y - (h + 13.0f));
+    int16_t labelX = 0;
+    if (labelPlace == -1) {
+      p->setFontName(QStringLiteral("Verdana"));
+      p->setFontSize(Zoom + 9.0f);
+      p->setFontBold(false);
+      p->setFontItalic(false);
+      const int16_t w = toInt16(p->textWidth(label));
+      labelX = toInt16(x - w / 2.0);
+    } else {
+      labelX = toInt16(x);
+    }
+    PrintSubSup(labelX, labelY, label, colour, kLabelSize, 0);
+  });
+  p->setCurrentY(topY);
+}
+
+}  // namespace zv

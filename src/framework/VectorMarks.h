@@ -1,0 +1,52 @@
+#pragma once
+// Lines given by a length and a direction (forces, bearings, phasors), arrowheads, and the
+// dimension marks of measured figures: a line with a gap holding the measurement.
+//
+// All draw on OutputBox with OriginX and ScaleY applied as DrawLine does. Angles are degrees,
+// anticlockwise from the positive x direction (90 points up). None of these raises an error
+// to its caller: a failing step is skipped and the rest still runs.
+#include <QString>
+
+#include <cstdint>
+
+namespace zv {
+
+// A line of `length` picture units from (x, y) at `angle`, its vertical part divided by ScaleY
+// so that the angle and length are true on the picture; a negative length points the other
+// way. A non-zero `arrow` adds a head of 41 lines, 9 units long, at the tip.
+// The pen is left at (tip x, tip y / ScaleY) where tip is rounded: without the head the tip's
+// picture x and logical y; with the head the tip's logical x and its logical y divided by
+// ScaleY once more. Callers read these back and allow for each case.
+void DrawVector(int16_t style, int16_t x, int16_t y, int16_t length, float angle, int32_t colour,
+                int16_t arrow);
+
+// DrawVector with a size-8 label placed by the angle beside the tip. Style 20 draws a
+// bright-white line of pen width 10. The label takes the given colour. The label's width
+// comes back through `bold` where PrintText/PrintTextRight places it (not for 90 and 270,
+// which are centred). The pen is left at the tip in logical units.
+void DrawLabelledVector(int16_t style, int16_t x, int16_t y, int16_t length, float angle, int32_t colour,
+                        int16_t arrow, const QString& label, int16_t& bold);
+inline void DrawLabelledVector(int16_t style, int16_t x, int16_t y, int16_t length, float angle,
+                               int32_t colour, int16_t arrow, const QString& label, int16_t&& bold) {
+  DrawLabelledVector(style, x, y, length, angle, colour, arrow, label, bold);
+}
+
+// 21 lines of size + 3 picture units from the pen position, at angle + 160 to angle + 200
+// degrees in steps of 2, in console colour `colour` (7 is light grey here; outside 0..15:
+// black). OriginX and ScaleY do not apply; the pen position is kept.
+void DrawArrowhead(float angle, int32_t colour, int16_t size);
+
+// A horizontal dimension mark from (x, y) spanning about 2 * halfLength: a segment, the
+// size-8 label in a gap, a second segment; wedge heads at the ends whose flags are non-zero.
+// Afterwards the pen's x is logical (OriginX taken off), its y in picture units.
+void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
+                   int16_t leftHead, int16_t rightHead);
+
+// A vertical dimension mark up from (x, y): two segments of halfHeight with a 15-unit gap;
+// the size-8 label at y - halfHeight - 13, centred on x for labelPlace -1, else starting at
+// x; wedge heads at the bottom and top where flagged. The pen's y is left at the top end's
+// picture y.
+void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const QString& label, int16_t bottomHead, int16_t topHead);
+
+}  // namespace zv

@@ -1,0 +1,365 @@
+#include "framework/TextPrimitives.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "framework/SharedState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+
+namespace zv {
+namespace {
+
+// A page-sized picture as the output surface, the shared state at its start values.
+class TextPrimitivesTest : public ::testing::Test {
+ protected:
+  TextPrimitivesTest() : pic(QSize(701, 420)) {
+    pic.setScale(701, 420);
+    ResetSharedState();
+    OutputBox = &pic;
+  }
+  ~TextPrimitivesTest() override { ResetSharedState(); }
+
+  std::vector<DrawCall> texts() const { return pic.calls(DrawKind::Text); }
+
+  // Width of a text in the page font at `points`, rounded half to even.
+  int widthAt(const QString& text, double points, bool bold = false) {
+    Picture probe(QSize(701, 420));
+    probe.setScale(701, 420);
+    probe.setFontName(QStringLiteral("Verdana"));
+    probe.setFontSize(points);
+    probe.setFontBold(bold);
+    return static_cast<int>(std::nearbyint(probe.textWidth(text)));
+  }
+  double rawWidthAt(const QString& text, double points) {
+    Picture probe(QSize(701, 420));
+    probe.setScale(701, 420);
+    probe.setFontName(QStringLiteral("Verdana"));
+    probe.setFontSize(points);
+    return probe.textWidth(text);
+  }
+
+  Picture pic;
+};
+
+TEST_F(TextPrimitivesTest, PrintTextAppliesOriginAndHandsBackWidth) {
+  OriginX = 20;
+  ScaleY = 1.28f;
+  int16_t bold = 0;
+  PrintText(100, 25, QStringLiteral("  Area = 12 "), 12, 8, bold);
+
+  const int width = widthAt(QStringLiteral("Area = 12"), 9);
+  ASSERT_GT(width, 20);
+  EXPECT_EQ(bold, width);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, QStringLiteral("Area = 12"));  // trimmed
+  EXPECT_DOUBLE_EQ(t[0].x, 120);                      // x + OriginX
+  EXPECT_DOUBLE_EQ(t[0].y, 32);                       // 25 * 1.28
+  EXPECT_EQ(t[0].colour, QColor(255, 0, 0));
+  EXPECT_EQ(t[0].fontName, QStringLiteral("Verdana"));
+  EXPECT_DOUBLE_EQ(t[0].fontSize, 9);
+  EXPECT_FALSE(t[0].bold);
+  // The pen's x is the caller's x + width (no origin), its y one line below; the pen is black.
+  EXPECT_FLOAT_EQ(pic.currentX(), 100 + width);
+  EXPECT_GT(pic.currentY(), 32);
+  EXPECT_EQ(pic.foreColor(), QColor(0, 0, 0));
+
+  // The width handed back makes the next item bold; PrintTextRight leaves the pen at X.
+  PrintTextRight(100, 50, QStringLiteral("cm"), 0, 8, bold);
+  const int boldWidth = widthAt(QStringLiteral("cm"), 9, true);
+  EXPECT_EQ(bold, boldWidth);
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_TRUE(texts()[1].bold);
+  EXPECT_DOUBLE_EQ(texts()[1].x, 120 - boldWidth);
+  EXPECT_DOUBLE_EQ(texts()[1].y, 64);
+  EXPECT_FLOAT_EQ(pic.currentX(), 120);
+}
+
+TEST_F(TextPrimitivesTest, ZoomRoundingAndEmptyText) {
+  struct Case {
+    float zoom, scaleY;
+    int16_t y;
+    double points, pictureY;
+  } cases[] = {
+      {0, 1.0f, 40, 9, 40}, {2, 1.0f, 40, 11, 40}, {2.5f, 1.0f, 40, 11, 40},  // zoom rounds half to even
+      {3, 1.5f, 5, 12, 8},  {0, 1.5f, 7, 9, 10},                              // 7.5 -> 8, 10.5 -> 10
+  };
+  for (const Case& c : cases) {
+    pic.cls();
+    Zoom = c.zoom;
+    ScaleY = c.scaleY;
+    int16_t bold = 0;
+    PrintText(10, c.y, QStringLiteral("3"), 0, 8, bold);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_DOUBLE_EQ(texts()[0].fontSize, c.points) << c.zoom;
+    EXPECT_DOUBLE_EQ(texts()[0].y, c.pictureY) << c.y << " at " << c.scaleY;
+  }
+
+  pic.cls();
+  int16_t bold = -1;
+  PrintText(70, 10, QStringLiteral("   "), 0, 8, bold);
+  EXPECT_EQ(bold, 0);
+  EXPECT_TRUE(texts().empty());
+  EXPECT_FLOAT_EQ(pic.currentX(), 70);
+}
+
+TEST_F(TextPrimitivesTest, LineModesDrawOnlyForTheirCall) {
+  int16_t bold = 0;
+  PrintText(10, 10, QStringLiteral("under"), 4, 8, bold, LineUnderline);
+  PrintText(10, 30, QStringLiteral("plain"), 4, 8, bold = 0);
+  auto t = texts();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_TRUE(t[0].underline);
+  EXPECT_FALSE(t[1].underline);
+  EXPECT_FALSE(pic.fontUnderline());
+
+  // Bars are filled boxes in the console colour; a colour outside 0..15 draws them black and
+  // the text still prints in its own colour.
+  pic.cls();
+  bold = 0;
+  PrintText(10, 50, QStringLiteral("1011"), 7, 8, bold, LineBar);
+  const int16_t w = bold;
+  PrintText(10, 80, QStringLiteral("1011"), 12, 8, bold = 0, LineTwoBars);
+  PrintText(10, 110, QStringLiteral("1011"), 40000, 8, bold = 0, LineBar);
+  PrintTextMarked(10, 140, QStringLiteral("1011"), 9, 8, bold = 0, LineBar);
+  PrintTextMarked(10, 170, QStringLiteral("1011"), 9, 8, bold = 0, LineTwoBars);
+  const auto boxes = pic.calls(DrawKind::FilledBox);
+  ASSERT_EQ(boxes.size(), 5u);
+  struct Bar {
+    double x1, y1, x2, y2;
+    QColor colour;
+  } expected[] = {
+      {10, 50, 10.0 + w - 2, 51, QColor(192, 192, 192)}, {10, 78, 10.0 + w - 2, 79, QColor(255, 0, 0)},
+      {10, 81, 10.0 + w - 2, 82, QColor(255, 0, 0)},     {10, 110, 10.0 + w - 2, 111, QColor(0, 0, 0)},
+      {9, 139, 9.0 + w, 140, QColor(0, 0, 255)},
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_DOUBLE_EQ(boxes[i].x, expected[i].x1) << i;
+    EXPECT_DOUBLE_EQ(boxes[i].y, expected[i].y1) << i;
+    EXPECT_DOUBLE_EQ(boxes[i].x2, expected[i].x2) << i;
+    EXPECT_DOUBLE_EQ(boxes[i].y2, expected[i].y2) << i;
+    EXPECT_EQ(boxes[i].colour, expected[i].colour) << i;
+  }
+  ASSERT_EQ(texts().size(), 5u);
+  EXPECT_EQ(texts()[2].colour, ColourFromNumber(40000));
+}
+
+TEST_F(TextPrimitivesTest, CentredAndRightToLeftDigits) {
+  OriginX = 30;
+  PrintTextCentred(100, 20, QStringLiteral("Mean"), 2, 10, 0);
+  const int w = widthAt(QStringLiteral("Mean"), 11);
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_DOUBLE_EQ(texts()[0].x, 130 - w / 2.0);  // half width not rounded
+  EXPECT_FLOAT_EQ(pic.currentX(), 130);
+
+  pic.cls();
+  OriginX = 0;
+  int16_t bold = 0;
+  PrintDigitsRightToLeft(200, 40, QStringLiteral("101"), 1, 10, bold);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_DOUBLE_EQ(t[0].x, 190);
+  EXPECT_DOUBLE_EQ(t[1].x, 180);
+  EXPECT_DOUBLE_EQ(t[2].x, 170);
+  EXPECT_EQ(t[1].text, QStringLiteral("0"));
+  EXPECT_EQ(bold, 2 * widthAt(QStringLiteral("1"), 11) + widthAt(QStringLiteral("0"), 11) + 6);
+
+  bold = 5;
+  PrintDigitsRightToLeft(200, 40, QString(), 1, 10, bold);
+  EXPECT_EQ(bold, 0);
+}
+
+TEST_F(TextPrimitivesTest, CoordinatesBeyondSixteenBitsSkipTheCall) {
+  OriginX = 32000;
+  int16_t bold = 1;
+  PrintText(1000, 10, QStringLiteral("far"), 0, 8, bold);
+  PrintSubSup(1000, 10, QStringLiteral("x sup(2)"), 0, 8, bold);
+  EXPECT_EQ(bold, 1);
+  EXPECT_TRUE(texts().empty());
+  OriginX = 0;
+  PrintText(10, 10, QStringLiteral("x"), 0, 32767, bold);  // font size leaves 16 bits
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(TextPrimitivesTest, SubSupPiecesAndMarkers) {
+  ScaleY = 1.28f;
+  OriginX = 10;
+  int16_t bold = 0;
+  PrintSubSup(100, 50, QStringLiteral("x sub(1) + 2"), 5, 8, bold);
+  auto t = texts();
+  ASSERT_EQ(t.size(), 3u);
+  const int w1 = widthAt(QStringLiteral("x "), 9);
+  EXPECT_EQ(t[0].text, QStringLiteral("x "));
+  EXPECT_DOUBLE_EQ(t[0].x, 110);
+  EXPECT_DOUBLE_EQ(t[0].y, 64);
+  EXPECT_EQ(t[1].text, QStringLiteral("1"));
+  EXPECT_DOUBLE_EQ(t[1].fontSize, 8);  // one point smaller
+  EXPECT_DOUBLE_EQ(t[1].x, 110 + w1);
+  EXPECT_NEAR(t[1].y, 64 + 8 * 0.25 * 1.28, 1e-4);  // lowered, not rounded
+  EXPECT_EQ(t[2].text, QStringLiteral(" + 2"));
+  EXPECT_NEAR(t[2].x, 110 + w1 + rawWidthAt(QStringLiteral("1"), 8), 1e-3);
+  EXPECT_DOUBLE_EQ(t[2].y, 64);
+  const int width = static_cast<int>(std::nearbyint(rawWidthAt(QStringLiteral("x "), 9) +
+                                                    rawWidthAt(QStringLiteral("1"), 9) +
+                                                    rawWidthAt(QStringLiteral(" + 2"), 9)));
+  EXPECT_EQ(bold, width);                        // all pieces measured at the normal size
+  EXPECT_FLOAT_EQ(pic.currentX(), 110 + width);  // origin included
+  EXPECT_EQ(SubSupWidth(QStringLiteral("x sub(1) + 2"), 8, 0), width);
+
+  struct Case {
+    const char* text;
+    std::vector<const char*> pieces;  // non-empty pieces printed, in order
+    double shift;                     // of the middle piece, 0 without a marker
+  } cases[] = {
+      {"a sup(2) b sub(3)", {"a sup(2) b ", "3"}, 2},  // "sub(" wins wherever it stands
+      {"m sup(2)", {"m ", "2"}, -2},
+      {"x sub(1", {"x sub(1"}, 0},  // unclosed: printed as it stands
+      {"ab sub()cd", {"ab ", "cd"}, 0},
+      {"y sup(2) + z sup(3)", {"y ", "2", " + z sup(3)"}, -2},  // only the first marker
+  };
+  ScaleY = 1.0f;
+  OriginX = 0;
+  for (const Case& c : cases) {
+    pic.cls();
+    PrintSubSup(0, 100, QString::fromUtf8(c.text), 0, 8, bold = 0);
+    t = texts();
+    ASSERT_EQ(t.size(), c.pieces.size()) << c.text;
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].text, QString::fromUtf8(c.pieces[i])) << c.text;
+    if (c.shift != 0) {
+      EXPECT_DOUBLE_EQ(t[1].y, 100 + c.shift) << c.text;
+    }
+  }
+}
+
+// A stacked fraction at two zoom levels: k = round(size - Zoom / 2) sets the gap after the
+// prefix and the drop of the bar; the numerator's y is worked in single precision.
+TEST_F(TextPrimitivesTest, StackedFractionAtTwoZoomLevels) {
+  struct Case {
+    float zoom;
+    int16_t k;
+    double points;
+  } cases[] = {{0, 8, 9}, {2, 7, 11}};
+  for (const Case& c : cases) {
+    pic.cls();
+    Zoom = c.zoom;
+    ScaleY = 1.28f;
+    OriginX = 20;
+    int16_t bold = 0;
+    PrintFraction(100, 100, 8, QStringLiteral("x"), 9, -1, QStringLiteral("1"), QStringLiteral("12"), bold);
+
+    const int wp = widthAt(QStringLiteral("x ="), c.points);  // " = " trimmed to "="
+    const int wn = widthAt(QStringLiteral("1"), c.points);
+    const int wd = widthAt(QStringLiteral("12"), c.points);
+    const int xs = 100 + c.k + wp;
+    EXPECT_EQ(bold, xs + wd) << c.zoom;
+    EXPECT_FLOAT_EQ(pic.currentX(), xs + wd);
+
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].text, QStringLiteral("x ="));
+    EXPECT_DOUBLE_EQ(t[0].x, 120);
+    EXPECT_DOUBLE_EQ(t[0].y, 128);
+    EXPECT_EQ(t[1].text, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(t[1].x, 20 + xs + std::nearbyint((wd - wn) / 2.0)) << c.zoom;
+    // Zoom 0: 106 - 16 / 1.28 is 93.5 in single precision, so 94; zoom 2: 105 - 10.9375 gives 94.
+    EXPECT_DOUBLE_EQ(t[1].y, std::nearbyint(94 * 1.28f)) << c.zoom;
+    EXPECT_EQ(t[2].text, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(t[2].x, 20 + xs);
+    EXPECT_DOUBLE_EQ(t[2].y, std::nearbyint(static_cast<float>(100 + c.k) * 1.28f));
+    for (const DrawCall& call : t) EXPECT_DOUBLE_EQ(call.fontSize, c.points);
+
+    const auto lines = pic.calls(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].x, 20 + xs);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 20 + xs + wd);
+    EXPECT_NEAR(lines[0].y, (100 + c.k - 1) * 1.28, 1e-4);
+    EXPECT_EQ(lines[0].colour, QColor(0, 0, 255));
+  }
+
+  // Equal widths: both parts start at the bar's left end; no prefix: the bar starts k after x.
+  pic.cls();
+  Zoom = 0;
+  ScaleY = 1;
+  OriginX = 0;
+  int16_t bold = 0;
+  PrintFraction(50, 60, 8, QString(), 0, 0, QStringLiteral("34"), QStringLiteral("56"), bold);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_DOUBLE_EQ(t[0].x, 58);
+  EXPECT_DOUBLE_EQ(t[1].x, 58);
+  EXPECT_EQ(bold, 58 + widthAt(QStringLiteral("56"), 9));
+}
+
+// The root sign is a draw macro: tick 5 down-right, stroke 5 right and 2.5 * size up, then the
+// bar round(width + size) over the radicand.
+TEST_F(TextPrimitivesTest, RootSignAtTwoZoomLevels) {
+  struct Case {
+    float zoom;
+    double points;
+  } cases[] = {{0, 10}, {3, 13}};  // size 9 + Zoom + 1
+  for (const Case& c : cases) {
+    pic.cls();
+    Zoom = c.zoom;
+    OriginX = 0;
+    ScaleY = 1;
+    PrintRoot(100, 101, 9, QStringLiteral("r"), 9, -1, QStringLiteral("30"), 0);
+    const int wp = widthAt(QStringLiteral("r ="), c.points);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_DOUBLE_EQ(t[0].y, 102);  // odd size and odd y: one below y
+    EXPECT_DOUBLE_EQ(t[1].x, 100 + wp + 18);
+    EXPECT_DOUBLE_EQ(t[1].y, 102);
+    EXPECT_DOUBLE_EQ(t[1].fontSize, c.points);
+
+    const auto lines = pic.calls(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 3u) << c.zoom;
+    const double sx = 100 + wp + 9 / 4.0;
+    const double sy = 106 + 9;
+    const double bar = std::nearbyint(rawWidthAt(QStringLiteral("30"), c.points) + 9);
+    EXPECT_NEAR(lines[0].x, sx, 1e-4);
+    EXPECT_NEAR(lines[0].y, sy, 1e-4);
+    EXPECT_NEAR(lines[0].x2, sx + 5, 1e-4);
+    EXPECT_NEAR(lines[0].y2, sy + 5, 1e-4);
+    EXPECT_NEAR(lines[1].x2, sx + 10, 1e-4);
+    EXPECT_NEAR(lines[1].y2, sy + 5 - 22, 1e-4);  // round(2.5 * 9) = 22
+    EXPECT_NEAR(lines[2].x2, sx + 10 + bar, 1e-4);
+    EXPECT_EQ(lines[2].colour, QColor(0, 0, 255));
+    EXPECT_NEAR(pic.currentX(), sx + 10 + bar, 1e-4);  // the end of the bar
+  }
+}
+
+TEST_F(TextPrimitivesTest, RootOverFractionLayouts) {
+  int16_t bold = 0;
+  PrintRootPair(100, 100, 8, QStringLiteral("s"), 0, -1, QStringLiteral("1"), QStringLiteral("144"), bold);
+  const int wp = widthAt(QStringLiteral("s ="), 9);
+  EXPECT_EQ(bold, wp);
+  auto t = texts();
+  ASSERT_EQ(t.size(), 3u);
+  const double h = t[0].y2 - t[0].y;  // one text line
+  const int hi = static_cast<int>(std::nearbyint(h));
+  const int yc = static_cast<int>(std::nearbyint(100 + hi / 2.0));
+  EXPECT_DOUBLE_EQ(t[2].x, 100 + wp + hi);  // the wider denominator at the bar's left end
+  EXPECT_DOUBLE_EQ(t[1].y, yc - hi + 2);
+  EXPECT_DOUBLE_EQ(t[2].y, yc + 1);
+  auto lines = pic.calls(DrawKind::Line);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_DOUBLE_EQ(lines[0].y, yc);  // the fraction bar, then the sign
+  const int L = widthAt(QStringLiteral("144"), 9);
+  EXPECT_NEAR(lines.back().x2 - lines.back().x, L + 5, 1e-4);
+
+  pic.cls();
+  PrintRootFraction(100, 100, 8, QStringLiteral("s"), 0, -1, QStringLiteral("1"), QStringLiteral("144"),
+                    bold = 0);
+  t = texts();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_DOUBLE_EQ(t[1].y, yc - hi);
+  EXPECT_DOUBLE_EQ(t[2].y, std::nearbyint(yc + hi / 3.0));
+  lines = pic.calls(DrawKind::Line);
+  EXPECT_NEAR(lines.back().x2 - lines.back().x, L, 1e-4);
+}
+
+}  // namespace
+}  // namespace zv

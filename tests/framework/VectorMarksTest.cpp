@@ -1,0 +1,224 @@
+#include "framework/VectorMarks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+
+namespace zv {
+namespace {
+
+class VectorMarksTest : public ::testing::Test {
+ protected:
+  VectorMarksTest() : pic(QSize(701, 420)) {
+    pic.setScale(701, 420);
+    ResetSharedState();
+    OutputBox = &pic;
+  }
+  ~VectorMarksTest() override { ResetSharedState(); }
+
+  std::vector<DrawCall> lines() const { return pic.calls(DrawKind::Line); }
+  std::vector<DrawCall> texts() const { return pic.calls(DrawKind::Text); }
+
+  Picture pic;
+};
+
+double lineLength(const DrawCall& c) { return std::hypot(c.x2 - c.x, c.y2 - c.y); }
+
+// A vector at 90 degrees on a page scaled by 1.28: the shaft is true on the picture, and the
+// pen is left differently with and without the head (callers allow for both).
+TEST_F(VectorMarksTest, VectorAtNinetyDegreesWithAndWithoutHead) {
+  ScaleY = 1.28f;
+  DrawVector(0, 100, 200, 50, 90, 4, 0);
+  auto l = lines();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_NEAR(l[0].x, 100, 1e-3);
+  EXPECT_NEAR(l[0].y, 256, 1e-3);
+  EXPECT_NEAR(l[0].x2, 100, 1e-3);
+  EXPECT_NEAR(l[0].y2, 206, 1e-3);
+  EXPECT_EQ(l[0].colour, QColor(128, 0, 0));
+  EXPECT_FLOAT_EQ(pic.currentX(), 100);
+  EXPECT_FLOAT_EQ(pic.currentY(), 160.9375f);  // 206 / 1.28
+
+  pic.cls();
+  DrawVector(0, 100, 200, 50, 90, 4, -1);
+  l = lines();
+  ASSERT_EQ(l.size(), 42u);  // shaft and 41 head lines
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    // From the tip (161 logical, 206.08 picture) back downward: the arrow points up.
+    EXPECT_NEAR(l[i].x, 100, 1e-3) << i;
+    EXPECT_NEAR(l[i].y, 161 * 1.28, 1e-3) << i;
+    EXPECT_NEAR(lineLength(l[i]), 9, 1e-3) << i;
+    EXPECT_GT(l[i].y2, l[i].y + 8) << i;
+    EXPECT_EQ(l[i].colour, QColor(128, 0, 0));
+  }
+  EXPECT_NEAR(l[1].x2 - l[1].x, 9 * std::cos(250 * M_PI / 180), 1e-3);    // first at 250 degrees
+  EXPECT_NEAR(l[41].x2 - l[41].x, 9 * std::cos(290 * M_PI / 180), 1e-3);  // last at 290
+  EXPECT_FLOAT_EQ(pic.currentX(), 100);
+  EXPECT_FLOAT_EQ(pic.currentY(), 125.78125f);  // 161 / 1.28
+}
+
+TEST_F(VectorMarksTest, NegativeLengthPointsBackAndHeadFollows) {
+  OriginX = 20;
+  DrawVector(0, 200, 100, -50, 0, 0, 1);
+  const auto l = lines();
+  ASSERT_EQ(l.size(), 42u);
+  EXPECT_NEAR(l[0].x2, 170, 1e-3);  // 200 + 20 - 50
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    EXPECT_NEAR(l[i].x, 170, 1e-3);       // logical tip 150 plus the origin again
+    EXPECT_GT(l[i].x2, l[i].x + 8) << i;  // head lines run back to the right
+  }
+  EXPECT_FLOAT_EQ(pic.currentX(), 150);  // logical x with the head
+}
+
+TEST_F(VectorMarksTest, LabelledVectorPlacesLabelByAngle) {
+  struct Case {
+    float angle;
+    int dx, dy;  // label position against the tip: left edge, centre or right edge
+    int where;   // 0 left edge at tip + dx, 1 centred on tip + dx, 2 right edge at tip + dx
+  } cases[] = {
+      {0, 5, -8, 0}, {45, 5, -10, 0}, {90, 0, -15, 1}, {135, -5, -10, 2}, {270, 0, 5, 1}, {300, 5, 5, 0},
+  };
+  for (const Case& c : cases) {
+    pic.cls();
+    int16_t bold = 0;
+    DrawLabelledVector(0, 300, 200, 60, c.angle, 2, 0, QStringLiteral("F"), bold);
+    const float theta = c.angle * 0.017453292f;
+    const int tx = static_cast<int>(std::nearbyint(300 + 60 * std::cos(theta)));
+    const int ty = static_cast<int>(std::nearbyint(static_cast<float>(200 - 60 * std::sin(theta))));
+    EXPECT_FLOAT_EQ(pic.currentX(), tx) << c.angle;
+    EXPECT_FLOAT_EQ(pic.currentY(), ty) << c.angle;
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 1u) << c.angle;
+    const double width = t[0].x2 - t[0].x;
+    const double left = c.where == 0   ? tx + c.dx
+                        : c.where == 1 ? tx + c.dx - std::nearbyint(width) / 2.0
+                                       : tx + c.dx - std::nearbyint(width);
+    EXPECT_NEAR(t[0].x, left, 1e-3) << c.angle;
+    EXPECT_DOUBLE_EQ(t[0].y, ty + c.dy) << c.angle;
+    EXPECT_DOUBLE_EQ(t[0].fontSize, 9);
+    if (c.where != 1) {
+      EXPECT_EQ(bold, std::nearbyint(width)) << c.angle;  // width handed back
+    }
+  }
+}
+
+TEST_F(VectorMarksTest, LabelledVectorColours) {
+  // A colour number above 32767 draws shaft and head in that colour, not black.
+  DrawLabelledVector(0, 100, 100, 40, 0, 40000, -1, QStringLiteral("v"), 0);
+  const QColor packed = ColourFromNumber(40000);
+  for (const DrawCall& l : lines()) EXPECT_EQ(l.colour, packed);
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0].colour, packed);
+
+  // Style 20: a bright-white band of width 10; the label keeps the colour given.
+  pic.cls();
+  DrawLabelledVector(20, 100, 100, 40, 0, 12, 0, QStringLiteral("v"), 0);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(lines()[0].colour, QColor(255, 255, 255));
+  EXPECT_EQ(lines()[0].width, 10);
+  EXPECT_EQ(texts()[0].colour, QColor(255, 0, 0));
+  EXPECT_EQ(pic.drawWidth(), 1);
+}
+
+TEST_F(VectorMarksTest, ArrowheadAtPenPosition) {
+  OriginX = 50;
+  ScaleY = 2;
+  pic.setCurrentX(80);
+  pic.setCurrentY(90);
+  DrawArrowhead(0, 7, 6);
+  auto l = lines();
+  ASSERT_EQ(l.size(), 21u);
+  for (const DrawCall& c : l) {
+    EXPECT_NEAR(c.x, 80, 1e-4);  // neither origin nor scale
+    EXPECT_NEAR(c.y, 90, 1e-4);
+    EXPECT_NEAR(lineLength(c), 9, 1e-3);
+    EXPECT_EQ(c.colour, QColor(192, 192, 192));  // console light grey
+  }
+  EXPECT_NEAR(l[10].x2, 71, 1e-3);  // the middle line at 180 degrees
+  EXPECT_FLOAT_EQ(pic.currentX(), 80);
+  EXPECT_FLOAT_EQ(pic.currentY(), 90);
+
+  pic.cls();
+  DrawArrowhead(90, 99, 6);  // outside the console colours: black
+  l = lines();
+  ASSERT_EQ(l.size(), 21u);
+  EXPECT_EQ(l[0].colour, QColor(0, 0, 0));
+}
+
+// A width mark: two segments around the label's gap and wedges at the ends.
+TEST_F(VectorMarksTest, WidthMarkSegmentsLabelAndHeads) {
+  OriginX = 30;
+  const QString label = QStringLiteral("5cm");
+  DrawWidthMark(100, 200, 50, 1, label, -1, -1);
+  const int w = SubSupWidth(label, 8, 0);
+  const int f = static_cast<int>(std::nearbyint(50 - w / 2.0));
+
+  const auto l = lines();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_DOUBLE_EQ(l[0].x, 130);
+  EXPECT_DOUBLE_EQ(l[0].x2, 130 + f);
+  EXPECT_DOUBLE_EQ(l[0].y, 200);
+  EXPECT_DOUBLE_EQ(l[1].x, 130 + f + w + 4);
+  EXPECT_DOUBLE_EQ(l[1].x2, 130 + 2 * f + w + 2);
+  EXPECT_EQ(l[1].colour, QColor(0, 0, 128));
+
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 1u);  // measured without printing off the page
+  EXPECT_EQ(t[0].text, label);
+  EXPECT_DOUBLE_EQ(t[0].x, 130 + f + 2);
+  EXPECT_DOUBLE_EQ(t[0].y, 194);
+  EXPECT_EQ(t[0].colour, QColor(0, 0, 128));
+
+  const auto heads = pic.calls(DrawKind::Pie);
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_DOUBLE_EQ(heads[0].x, 130);  // tip at the left end
+  EXPECT_DOUBLE_EQ(heads[1].x, 130 + 2 * f + w + 2);
+  EXPECT_DOUBLE_EQ(heads[0].radius, 5);
+  EXPECT_FLOAT_EQ(pic.currentX(), 100 + 2 * f + w + 2);  // logical x of the last wedge
+}
+
+TEST_F(VectorMarksTest, HeightMarkSegmentsAndLabelPlaces) {
+  const QString label = QStringLiteral("h");
+  for (int16_t place : {int16_t(-1), int16_t(0)}) {
+    pic.cls();
+    Zoom = 2;
+    DrawHeightMark(100, 300, 40, 12, place, label, -1, -1);
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_DOUBLE_EQ(l[0].y, 300);
+    EXPECT_DOUBLE_EQ(l[0].y2, 260);
+    EXPECT_DOUBLE_EQ(l[1].y, 245);
+    EXPECT_DOUBLE_EQ(l[1].y2, 205);
+    EXPECT_FLOAT_EQ(pic.currentY(), 205);  // the top end
+
+    const auto heads = pic.calls(DrawKind::Pie);
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_DOUBLE_EQ(heads[0].y, 205);  // top head first, tip pointing up
+    EXPECT_DOUBLE_EQ(heads[1].y, 300);
+    EXPECT_DOUBLE_EQ(heads[0].radius, 7);
+
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_DOUBLE_EQ(t[0].y, 247);
+    EXPECT_DOUBLE_EQ(t[0].fontSize, 11);
+    if (place == -1) {
+      Picture probe(QSize(10, 10));
+      probe.setScale(10, 10);
+      probe.setFontName(QStringLiteral("Verdana"));
+      probe.setFontSize(11);  // Zoom + 9
+      const double w = std::nearbyint(probe.textWidth(label));
+      EXPECT_DOUBLE_EQ(t[0].x, std::nearbyint(100 - w / 2.0));
+    } else {
+      EXPECT_DOUBLE_EQ(t[0].x, 100);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv
