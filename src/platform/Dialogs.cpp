@@ -34,6 +34,26 @@ int defaultAnswer(int style) {
   }
 }
 
+struct Choice {
+  QMessageBox::StandardButton button;
+  int result;
+};
+
+std::vector<Choice> buttonChoices(int style) {
+  switch (style & 7) {
+    case MbOkCancel: return {{QMessageBox::Ok, MbResultOk}, {QMessageBox::Cancel, MbResultCancel}};
+    case MbAbortRetryIgnore:
+      return {{QMessageBox::Abort, MbResultAbort}, {QMessageBox::Retry, MbResultRetry},
+              {QMessageBox::Ignore, MbResultIgnore}};
+    case MbYesNoCancel:
+      return {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo},
+              {QMessageBox::Cancel, MbResultCancel}};
+    case MbYesNo: return {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo}};
+    case MbRetryCancel: return {{QMessageBox::Retry, MbResultRetry}, {QMessageBox::Cancel, MbResultCancel}};
+    default: return {{QMessageBox::Ok, MbResultOk}};
+  }
+}
+
 int showRealMessageBox(const MessageBoxCall& call) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(call.title);
@@ -45,27 +65,7 @@ int showRealMessageBox(const MessageBoxCall& call) {
     case MbInformation: box.setIcon(QMessageBox::Information); break;
     default: break;
   }
-  struct Choice {
-    QMessageBox::StandardButton button;
-    int result;
-  };
-  std::vector<Choice> choices;
-  switch (call.style & 7) {
-    case MbOkCancel: choices = {{QMessageBox::Ok, MbResultOk}, {QMessageBox::Cancel, MbResultCancel}}; break;
-    case MbAbortRetryIgnore:
-      choices = {{QMessageBox::Abort, MbResultAbort}, {QMessageBox::Retry, MbResultRetry},
-                 {QMessageBox::Ignore, MbResultIgnore}};
-      break;
-    case MbYesNoCancel:
-      choices = {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo},
-                 {QMessageBox::Cancel, MbResultCancel}};
-      break;
-    case MbYesNo: choices = {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo}}; break;
-    case MbRetryCancel:
-      choices = {{QMessageBox::Retry, MbResultRetry}, {QMessageBox::Cancel, MbResultCancel}};
-      break;
-    default: choices = {{QMessageBox::Ok, MbResultOk}}; break;
-  }
+  const std::vector<Choice> choices = buttonChoices(call.style);
   QMessageBox::StandardButtons buttons;
   for (const Choice& c : choices) buttons |= c.button;
   box.setStandardButtons(buttons);
