@@ -1,0 +1,471 @@
+#include "framework/InputForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+const QString kExponentKey = QStringLiteral("Exponent No.");
+
+void place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont arial(double points, bool bold = false) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+void colour(QLabel* label, const QColor& text, const QColor& back) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Window, back);
+  label->setPalette(p);
+  label->setAutoFillBackground(true);
+}
+
+// A value held within the double range, so that no multiplier gives an infinity.
+double heldFinite(double value) {
+  if (std::isnan(value)) return 0.0;
+  return std::clamp(value, -DBL_MAX, DBL_MAX);
+}
+
+// Zero values that a topic cannot compute with, by key: the reason shown.
+QString zeroCorrection(const QString& key) {
+  if (key == QLatin1String("Resistance."))
+    return QStringLiteral("Zero resistance is a short-circuit and has been adjusted to 1 Ohm.");
+  if (key == QLatin1String("Voltage.") || key == QLatin1String("Positive Voltage."))
+    return QStringLiteral("To avoid calculation errors 0V is not allowed and has been adjusted to 1V.");
+  if (key == QLatin1String("Inductance."))
+    return QStringLiteral("Zero inductance is a short-circuit and has been adjusted to 1H.");
+  if (key == QLatin1String("Capacitance."))
+    return QStringLiteral("Zero capacitance is an open-circuit and has been adjusted to 1\u00B5F.");
+  if (key == QLatin1String("Frequency."))
+    return QStringLiteral(
+        "Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz.");
+  return QString();
+}
+
+// The hourglass for the length of a scope.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+// --- The typing box ---
+
+InputBox::InputBox(InputForm& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+
+void InputBox::insertFiltered(const QString& text) {
+  const QString kept = FilterPastedText(form_.keyRow(), text);
+  if (!kept.isEmpty()) insert(kept);
+  form_.textEditedByUser();
+}
+
+void InputBox::pasteFiltered() {
+  if (isReadOnly()) return;
+  insertFiltered(QGuiApplication::clipboard()->text());
+}
+
+void InputBox::keyPressEvent(QKeyEvent* event) {
+  int16_t code = -1;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    code = 13;
+  else if (event->key() == Qt::Key_Backspace)
+    code = 8;
+  if (code >= 0) {
+    form_.InputValue_KeyPress(code);
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    pasteFiltered();
+    event->accept();
+    return;
+  }
+  const QString typed = event->text();
+  const bool printable = !typed.isEmpty() &&
+                         std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); }) &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  if (printable) {
+    for (QChar c : typed) {
+      int16_t ascii = static_cast<int16_t>(c.unicode());
+      form_.InputValue_KeyPress(ascii);
+    }
+    event->accept();
+    return;
+  }
+  // Caret movement, the Delete key, cut, undo: the box does them; an edit refreshes the value.
+  const QString before = text();
+  QLineEdit::keyPressEvent(event);
+  if (text() != before) form_.textEditedByUser();
+}
+
+void InputBox::inputMethodEvent(QInputMethodEvent* event) {
+  // Composed characters count as typed ones; text still being composed is not shown.
+  for (QChar c : event->commitString()) {
+    int16_t ascii = static_cast<int16_t>(c.unicode());
+    form_.InputValue_KeyPress(ascii);
+  }
+  event->accept();
+}
+
+void InputBox::dropEvent(QDropEvent* event) {
+  if (!event->mimeData() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  setCursorPosition(cursorPositionAt(event->position().toPoint()));
+  insertFiltered(event->mimeData()->text());
+  event->acceptProposedAction();
+}
+
+QMenu* InputBox::createFilteredContextMenu() {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    // Found by the same (translated) text the standard menu gives it.
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().startsWith(QLineEdit::tr("&Paste"))) {
+      disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, &InputBox::pasteFiltered);
+    }
+  }
+  return menu;
+}
+
+void InputBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createFilteredContextMenu();
+  const QString before = text();
+  menu->exec(event->globalPos());
+  delete menu;
+  if (text() != before) form_.textEditedByUser();
+}
+
+// --- The window ---
+
+InputForm::InputForm() : HelperWindow(QStringLiteral("InputForm")) {
+  setWindowFlag(Qt::Window);
+  buildControls();
+}
+
+void InputForm::buildControls() {
+  setFont(arial(8.25));
+  setCaption(QStringLiteral("Parameters."));
+  setFixedSize(twipsToPixels(5730), twipsToPixels(3495));
+
+  Input_Value_Box = new QGroupBox(this);
+  place(Input_Value_Box, 120, 0, 5535, 3375);
+
+  Message = new QLabel(Input_Value_Box);
+  place(Message, 480, 240, 2295, 375);
+
+  Heading = new CaptionLabel(Input_Value_Box);
+  place(Heading, 2880, 360, 1935, 255);
+  colour(Heading, Qt::yellow, Qt::blue);
+  connect(Heading, &CaptionLabel::captionChanged, this, [this] { Heading_Change(); });
+
+  // Keypad: three rows; Delete is two columns wide.
+  for (int i = 0; i < KeypadButtonCount; ++i) {
+    auto* button = new QPushButton(Input_Value_Box);
+    int row = 0;
+    int column = i;
+    if (i >= 10 && i <= 23) {
+      row = 1;
+      column = i <= KeypadDelete ? i - 10 : i - 9;
+    } else if (i >= 24) {
+      row = 2;
+      column = i - 24;
+    }
+    place(button, 120 + 360 * column, 720 + 360 * row, i == KeypadDelete ? 615 : 255, 255);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, i] { Digits_Click(static_cast<int16_t>(i)); });
+    Digits.add(button);
+  }
+
+  Label1 = new QLabel(QStringLiteral("Actual Value"), Input_Value_Box);
+  place(Label1, 360, 1800, 735, 375);
+  InputValue = new InputBox(*this, Input_Value_Box);
+  place(InputValue, 1200, 1800, 1935, 375);
+  InputValue->setFont(arial(9, true));
+  Label2 = new QLabel(QStringLiteral("Formatted Value"), Input_Value_Box);
+  place(Label2, 360, 2280, 735, 375);
+  Label2->setWordWrap(true);
+  OutputValue = new QLabel(Input_Value_Box);
+  place(OutputValue, 1200, 2280, 1935, 375);
+  OutputValue->setFont(arial(9, true));
+  colour(OutputValue, Qt::white, Qt::red);
+
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QPushButton(QStringLiteral("Command1"), Input_Value_Box);
+    place(button, 3240, 1800 + 480 * i, 2175, 375);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this,
+            [this, i] { MultOption_Click(static_cast<int16_t>(i + 1)); });
+    multOption_[static_cast<std::size_t>(i)] = button;
+  }
+
+  Cancel = new QPushButton(QStringLiteral("Cancel"), Input_Value_Box);
+  place(Cancel, 240, 2760, 855, 375);
+  Cancel->setFont(arial(9));
+  connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+  OK = new QPushButton(QStringLiteral("OK"), Input_Value_Box);
+  place(OK, 1200, 2760, 1935, 375);
+  OK->setFont(arial(9));
+  connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+}
+
+QPushButton& InputForm::MultOption(int index) const { return *checkedAt(multOption_, index - 1); }
+
+const ValueTypeKey& InputForm::keyRow() const {
+  const ValueTypeKey* row = FindValueTypeKey(key());
+  return row ? *row : FallbackValueTypeKey();
+}
+
+void InputForm::Form_Load() {
+  FormattedValue.clear();
+  setInputText(QString());
+  OutputValue->clear();
+  EnableMultipliers(FlagFalse);
+  HelperWindow::Form_Load();
+  for (int i = 0; i < KeypadButtonCount; ++i) Digits(i).setText(KeypadCaption(i));
+  for (int i = 0; i < KeypadButtonCount; ++i)
+    Digits(i).setEnabled(i <= 9 || i == KeypadPoint || i == KeypadMinus);
+}
+
+void InputForm::Form_Unload() {
+  closing_ = true;
+  HelperWindow::Form_Unload();
+}
+
+void InputForm::Open(const QString& typeKey, const QString& frameCaption) {
+  Input_Value_Box->setTitle(frameCaption);
+  OutputValue->clear();
+  Heading->setCaption(typeKey);
+  setInputText(QString());
+  focusInput();
+  // The keypad follows the key at once, not only when the platform activates the window.
+  setUpKeypad();
+}
+
+void InputForm::Form_Activate() {
+  wasActive_ = true;
+  bringToFront();
+  setUpKeypad();
+}
+
+void InputForm::setUpKeypad() {
+  const ValueTypeKey& row = keyRow();
+  if (!row.note.isEmpty()) Message->setText(row.note);
+  for (int i = 0; i < KeypadButtonCount; ++i) {
+    const bool allowed = (row.keypad >> i) & 1U;
+    // Delete follows the text, except under a key that offers every button.
+    if (i == KeypadDelete && !allowed) continue;
+    Digits(i).setEnabled(allowed);
+  }
+}
+
+void InputForm::Heading_Change() {
+  for (QPushButton* b : multOption_) b->setVisible(true);
+  const ValueTypeKey& row = keyRow();
+  switch (row.layout) {
+    case MultiplierLayout::Three:
+      for (int i = 0; i < 3; ++i) MultOption(i + 1).setText(row.captions[static_cast<std::size_t>(i)]);
+      break;
+    case MultiplierLayout::ThirdHidden:
+      MultOption(1).setText(row.captions[0]);
+      MultOption(2).setText(row.captions[1]);
+      MultOption(3).setVisible(false);
+      break;
+    case MultiplierLayout::HiddenKeepCaptions:
+      for (QPushButton* b : multOption_) b->setVisible(false);
+      break;
+    case MultiplierLayout::HiddenClearCaptions:
+      for (QPushButton* b : multOption_) {
+        b->setText(QString());
+        b->setVisible(false);
+      }
+      break;
+  }
+}
+
+void InputForm::EnableMultipliers(int16_t on) {
+  for (int i = 3; i >= 1; --i) MultOption(i).setEnabled(on != 0);
+  if (on) focusInput();
+}
+
+void InputForm::focusInput() { InputValue->setFocus(Qt::OtherFocusReason); }
+
+void InputForm::setInputText(const QString& text) { InputValue->setText(text); }
+
+void InputForm::refreshShownValue() {
+  const QString typed = InputValue->text();
+  EntryValue = ReadInputValue(typed);
+  QString shown;
+  if (EntryUnitText(keyRow(), typed, EntryValue, shown)) FormattedValue = shown;
+  BaseValue = EntryValue;
+  OutputValue->setText(FormattedValue);
+}
+
+void InputForm::Digits_Click(int16_t index) {
+  if (index < 0 || index >= KeypadButtonCount || !Digits(index).isEnabled()) return;
+  if (index != KeypadDelete) EnableMultipliers(FlagTrue);
+  Digits(KeypadDelete).setEnabled(true);
+  QString text = InputValue->text();
+  if (index == KeypadMinus) {
+    if (key() == kExponentKey) {
+      text += QLatin1Char('-');
+    } else {
+      const double negated = -ReadInputValue(text);
+      text = PlainText(heldFinite(negated));
+      if (!(negated < 0)) text.prepend(QLatin1Char(' '));
+    }
+  } else if (index == KeypadDelete) {
+    text.chop(1);
+  } else {
+    text += Digits(index).text();
+  }
+  setInputText(text);
+  refreshShownValue();
+  if (text.isEmpty()) {
+    OutputValue->clear();
+    Digits(KeypadDelete).setEnabled(false);
+  }
+  if (MultOption(1).isEnabled()) focusInput();
+}
+
+void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    AcceptInput();
+    return;
+  }
+  EnableMultipliers(FlagTrue);
+  const QChar kept = FilterTypedCharacter(keyRow(), QChar(static_cast<char16_t>(KeyAscii)));
+  KeyAscii = static_cast<int16_t>(kept.unicode());
+  if (KeyAscii == 8)
+    InputValue->backspace();
+  else if (KeyAscii != 0)
+    InputValue->insert(QString(kept));
+  refreshShownValue();
+  if (MultOption(1).isEnabled()) focusInput();
+}
+
+void InputForm::textEditedByUser() {
+  EnableMultipliers(FlagTrue);
+  refreshShownValue();
+}
+
+void InputForm::MultOption_Click(int16_t index) {
+  if (index < 1 || index > 3 || MultOption(index).isHidden() || !MultOption(index).isEnabled()) return;
+  const ValueTypeKey& row = keyRow();
+  const double factor = row.factors[static_cast<std::size_t>(index - 1)];
+  EntryValue = heldFinite((row.scalesEntry && index > 1 ? EntryValue : BaseValue) * factor);
+  const QString text = PlainText(EntryValue);
+  QString shown;
+  if (EntryUnitText(row, text, EntryValue, shown)) FormattedValue = shown;
+  setInputText(text);
+  OutputValue->setText(FormattedValue);
+}
+
+void InputForm::AcceptInput() {
+  if (busy_ || closing_) return;
+  if (InputValue->text().isEmpty()) {
+    // Nothing typed: the label keeps its value, and later captions written by code stay quiet.
+    InputLocked = FlagTrue;
+    endEntry();
+    return;
+  }
+  busy_ = true;
+  {
+    BusyCursor hourglass;
+    const ValueTypeKey& row = keyRow();
+    const QString typeKey = key();
+    const QString typed = InputValue->text();
+    const double value = ReadInputValue(typed);
+    // The label shows the value the topic will read, the leading number of the text, even
+    // where the shown text was left as it was (an exponent text such as "E5").
+    QString shown;
+    const bool formatted = row.unit == UnitRule::Scientific
+                               ? Step([&] { ScientificText(HeldSingle(value), shown); })
+                               : EntryUnitText(row, typed, value, shown);
+    if (formatted) FormattedValue = shown;
+    const QString reason = zeroCorrection(typeKey);
+    if (!reason.isEmpty() && value == 0.0) {
+      MsgBox(reason + ParagraphBreak +
+                 QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu."),
+             MbOkOnly, QStringLiteral("Input changed."));
+      setInputText(QStringLiteral("1"));
+      if (EntryUnitText(row, QStringLiteral("1"), 1.0, shown)) FormattedValue = shown;
+    }
+    if (row.unit == UnitRule::Capacitance) {
+      // Microfarads typed become farads; the leading number is what the label shows.
+      setInputText(PlainText(ReadInputValue(InputValue->text()) * 1e-6));
+    } else if (row.unit == UnitRule::Angle) {
+      if (ReadInputValue(InputValue->text()) > 360) setInputText(QStringLiteral("360"));
+      if (ReadInputValue(InputValue->text()) < -360) setInputText(QStringLiteral("-360"));
+    } else if (row.unit == UnitRule::PositiveAngle) {
+      if (ReadInputValue(InputValue->text()) > 360) setInputText(QStringLiteral("360"));
+    }
+    // The topic's change handler runs now, with this window still loaded.
+    Step([&] {
+      if (CurrentInput) CurrentInput->setCaption(FormattedValue);
+    });
+  }
+  busy_ = false;
+  InputLocked = FlagTrue;
+  endEntry();
+}
+
+void InputForm::Cancel_Click() {
+  InputLocked = FlagTrue;
+  endEntry();
+}
+
+void InputForm::Form_Deactivate() {
+  if (busy_ || closing_) return;
+  InputLocked = FlagTrue;
+  endEntry();
+}
+
+void InputForm::endEntry() {
+  closing_ = true;
+  WindowRegistry::instance().unload(this);
+}
+
+void InputForm::changeEvent(QEvent* event) {
+  HelperWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || isActiveWindow() || !wasActive_) return;
+  // Another window of the program became active; a message box of our own, or another
+  // program, does not end the entry.
+  if (QApplication::activeModalWidget() || !QApplication::activeWindow()) return;
+  Form_Deactivate();
+}
+
+}  // namespace zv

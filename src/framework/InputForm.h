@@ -1,0 +1,118 @@
+#pragma once
+// The input window: the one window in which the user types a new value for a topic. Its
+// value-type key (shown in Heading) decides the keypad, the keyboard filter, the multiplier
+// buttons and the unit text (ValueTypeKeys.h). Accepting writes the unit text into
+// CurrentInput, whose change handler reads InputValue's text while this window is loaded.
+// Every entry ends by unloading the window; the next one starts from a fresh window.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+
+#include "framework/HelperWindow.h"
+#include "framework/ValueTypeKeys.h"
+#include "platform/CaptionLabel.h"
+
+class QMenu;
+
+namespace zv {
+
+class InputForm;
+
+// The typing box: typed characters go to InputForm::InputValue_KeyPress; pasted, dropped and
+// composed text passes the same key filter.
+class InputBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit InputBox(InputForm& form, QWidget* parent = nullptr);
+
+  // Inserts text at the caret (replacing a selection) through the key filter.
+  void insertFiltered(const QString& text);
+  // The box's context menu, whose Paste passes the key filter. The caller owns it.
+  QMenu* createFilteredContextMenu();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void pasteFiltered();
+  InputForm& form_;
+};
+
+class InputForm : public HelperWindow {
+  Q_OBJECT
+
+ public:
+  InputForm();
+
+  bool isMdiChild() const override { return false; }
+
+  // Controls, named as the window names them.
+  QGroupBox* Input_Value_Box = nullptr;
+  QLabel* Message = nullptr;
+  CaptionLabel* Heading = nullptr;
+  ControlArray<QPushButton> Digits;
+  QLabel* Label1 = nullptr;
+  InputBox* InputValue = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* OutputValue = nullptr;
+  QPushButton* Cancel = nullptr;
+  QPushButton* OK = nullptr;
+  // MultOption(1) to MultOption(3); another index fails (error 9).
+  QPushButton& MultOption(int index) const;
+
+  // Window state.
+  QString FormattedValue;
+  double EntryValue = 0.0;
+  double BaseValue = 0.0;
+
+  // Sets the window up for an entry: frame caption, empty boxes, the key, keypad and focus.
+  void Open(const QString& key, const QString& frameCaption);
+
+  // Handlers.
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload() override;
+  void Form_Deactivate();
+  void Heading_Change();
+  void Digits_Click(int16_t index);
+  // A typed character: Enter accepts, others are filtered and applied to the box. KeyAscii
+  // comes back as the character that entered (a capital where the key says so), or 0.
+  void InputValue_KeyPress(int16_t& KeyAscii);
+  void MultOption_Click(int16_t index);
+  void EnableMultipliers(int16_t on);
+  void AcceptInput();
+  void OK_Click() { AcceptInput(); }
+  void Cancel_Click();
+
+  // The key of the pending entry (Heading's caption) and its table row.
+  QString key() const { return Heading->caption(); }
+  const ValueTypeKey& keyRow() const;
+
+  // Called by the typing box after any edit it made (paste, drop, cut, undo, Delete key).
+  void textEditedByUser();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildControls();
+  void setUpKeypad();
+  void refreshShownValue();
+  void focusInput();
+  void endEntry();
+  void setInputText(const QString& text);
+
+  std::array<QPushButton*, 3> multOption_{};
+  bool wasActive_ = false;
+  bool busy_ = false;     // inside AcceptInput: its message boxes do not abandon the entry
+  bool closing_ = false;  // unloading: deactivation no longer counts
+};
+
+}  // namespace zv

@@ -1,0 +1,175 @@
+#include "framework/InputLimits.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/SharedState.h"
+#include "framework/TopicWindow.h"
+#include "framework/ValueTypeKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+const QString kLimitTitle = QStringLiteral("Input range limited.");
+
+QString messagePrefix(int16_t mode) {
+  switch (mode) {
+    case 0:
+      return QStringLiteral("Your input value is out of range and must be greater than ");
+    case 2:
+      return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    default:
+      return QStringLiteral("Your input value is out of range and has been restricted to ");
+  }
+}
+
+// Tests the value against the limit by the mode and, when it lies outside, moves it to the
+// bound. Returns whether it lay outside.
+bool clampByMode(double& v, double limit, int16_t mode) {
+  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 4;
+  if (!known) return false;
+  if (std::isnan(v)) {
+    v = limit;
+    return true;
+  }
+  const double size = std::fabs(v);
+  switch (mode) {
+    case -1:
+    case 1:
+      if (size <= std::fabs(limit)) return false;
+      if (v > 0 && v > limit)
+        v = limit;
+      else if (v < 0 && v < -limit)
+        v = -limit;
+      return true;
+    case 0:
+      if (size >= std::fabs(limit)) return false;
+      if ((v > 0 && v < limit) || v == 0)
+        v = limit;
+      else if (v < 0 && v > -limit)
+        v = -limit;
+      return true;
+    case 2:
+      if (size >= std::fabs(limit)) return false;
+      if (v < limit) v = limit;
+      return true;
+    default:  // 4
+      if (v >= limit) return false;
+      if (v < 0 && v < -limit) v = -limit;
+      return true;
+  }
+}
+
+// Tells the user (except in mode 4) and then shows the value in use in the value label.
+void reportLimited(double shown, int16_t mode) {
+  QString text;
+  if (!Step([&] { text = ValueUnitText(PendingInputKey(), shown); })) text = PlainText(shown);
+  if (mode != 4) MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
+  if (CurrentInput) CurrentInput->setCaption(text);
+}
+
+template <typename T, typename Write>
+void limitValue(T& value, double current, double limit, int16_t mode, Write write) {
+  double v = current;
+  if (!clampByMode(v, limit, mode)) return;
+  InputLocked = FlagTrue;
+  write(value, v);
+  reportLimited(static_cast<double>(value), mode);
+}
+
+// Holds a value within [low, high]; reports and stores the held value when it was outside.
+template <typename T>
+bool storeHeld(T& target, double value, double low, double high) {
+  if (std::isnan(value)) return false;
+  if (value > high || value < low) {
+    target = static_cast<T>(value > high ? high : low);
+    InputLocked = FlagTrue;
+    reportLimited(static_cast<double>(target), LimitAtMost);
+    return true;
+  }
+  target = static_cast<T>(value);
+  return true;
+}
+
+}  // namespace
+
+void OpenInputWindow(const QString& key, int16_t index) {
+  QString frameCaption;
+  Step([&] {
+    auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
+    if (topic) frameCaption = topic->SelectButton(index).text();
+  });
+  OpenInputWindow(key, frameCaption);
+}
+
+void OpenInputWindow(const QString& key, const QString& frameCaption) {
+  InputForm& form = Form<InputForm>();
+  form.showWindow();
+  form.Open(key, frameCaption);
+  form.bringToFront();
+}
+
+void InstallInputWindow() {
+  WindowHooks hooks = SetWindowHooks(WindowHooks{});
+  hooks.openInputForm = [](const QString& key, int16_t index) { OpenInputWindow(key, index); };
+  hooks.inputValueText = []() -> QString {
+    if (InputForm* form = WindowRegistry::instance().find<InputForm>()) return form->InputValue->text();
+    return CurrentInput ? CurrentInput->caption() : QString();
+  };
+  SetWindowHooks(std::move(hooks));
+}
+
+QString PendingInputKey() {
+  if (InputForm* form = WindowRegistry::instance().find<InputForm>()) return form->key();
+  return InputType;
+}
+
+void LimitInputValue(float& value, double limit, int16_t mode) {
+  limitValue(value, value, limit, mode, [](float& out, double v) { out = HeldSingle(v); });
+}
+
+void LimitInputValue(double& value, double limit, int16_t mode) {
+  limitValue(value, value, limit, mode, [](double& out, double v) { out = v; });
+}
+
+void LimitInputValue(int16_t& value, double limit, int16_t mode) {
+  limitValue(value, value, limit, mode, [](int16_t& out, double v) { out = toInt16(v); });
+}
+
+void LimitInputValue(int32_t& value, double limit, int16_t mode) {
+  limitValue(value, value, limit, mode, [](int32_t& out, double v) { out = toInt32(v); });
+}
+
+void LimitInputValue(QString& value, double limit, int16_t mode) {
+  double v = ReadInputValue(value);
+  if (!clampByMode(v, limit, mode)) return;
+  InputLocked = FlagTrue;
+  value = PlainText(v);
+  reportLimited(v, mode);
+}
+
+bool StoreInputValue(float& target, double value) {
+  return storeHeld(target, value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+}
+
+bool StoreInputValue(double& target, double value) { return storeHeld(target, value, -DBL_MAX, DBL_MAX); }
+
+bool StoreInputValue(int16_t& target, double value) {
+  return storeHeld(target, std::nearbyint(value), std::numeric_limits<int16_t>::min(),
+                   std::numeric_limits<int16_t>::max());
+}
+
+bool StoreInputValue(int32_t& target, double value) {
+  return storeHeld(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
+                   std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace zv

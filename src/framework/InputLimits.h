@@ -1,0 +1,55 @@
+#pragma once
+// Connecting a topic window with the input window: opening it for a value button, and the
+// range clamp that a topic applies to the value it has just read.
+#include <QString>
+#include <cstdint>
+
+namespace zv {
+
+class InputForm;
+
+// Shows the input window for value button `index` of CurrentForm and the value-type key:
+// the frame takes the button's caption, the heading the key, the boxes start empty and the
+// typing box has the focus. Returns at once; the entry belongs to the window.
+// (The topic windows reach it through OpenInputForm of InputHooks.h once
+// InstallInputWindow has run.)
+void OpenInputWindow(const QString& key, int16_t index);
+// The same for a window that is not a topic (the editors): the frame takes `frameCaption`.
+void OpenInputWindow(const QString& key, const QString& frameCaption);
+
+// Makes OpenInputForm and InputValueText of InputHooks.h use the input window.
+void InstallInputWindow();
+
+// The key of the entry being accepted: the input window's heading, or InputType when the
+// window is not loaded (reading it never creates the window).
+QString PendingInputKey();
+
+// Clamp modes of LimitInputValue.
+constexpr int16_t LimitAtMost = -1;          // |value| <= limit; also 1
+constexpr int16_t LimitAtLeast = 0;          // |value| >= limit, keeping the sign
+constexpr int16_t LimitAtLeastPositive = 2;  // |value| >= limit, else the limit itself
+constexpr int16_t LimitSilentNegative = 4;   // value >= limit, no message
+
+// The range clamp: when the value lies outside the range that the mode and limit allow, it
+// becomes the bound, InputLocked is set, the user is told in a message box titled
+// "Input range limited." (not in mode 4), and then CurrentInput shows the bound in the unit
+// text of the pending key. A value within range changes nothing. Other modes change nothing.
+// An integer variable takes the bound rounded (a half to even); a text variable its plain
+// text. A NaN value counts as out of range and becomes the limit.
+void LimitInputValue(float& value, double limit, int16_t mode);
+void LimitInputValue(double& value, double limit, int16_t mode);
+void LimitInputValue(int16_t& value, double limit, int16_t mode);
+void LimitInputValue(int32_t& value, double limit, int16_t mode);
+void LimitInputValue(QString& value, double limit, int16_t mode);
+
+// Stores a value read from the input window (ReadInputValue) into the topic's variable.
+// A value beyond what the variable can hold (40000 for a 16-bit integer, 1e39 for a single)
+// is held at the variable's largest value of its sign, and the user is told and the label
+// rewritten exactly as LimitInputValue does, so that the label shows the value in use.
+// Integers are rounded, a half to even. Returns false (and stores nothing) only for NaN.
+bool StoreInputValue(float& target, double value);
+bool StoreInputValue(double& target, double value);
+bool StoreInputValue(int16_t& target, double value);
+bool StoreInputValue(int32_t& target, double value);
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+#pragma once
+// A picture box: a widget that shows a zv::Picture at the widget's own size. Resizing the
+// widget resizes the picture (its scale stays as set); a click raises clicked().
+#include <QWidget>
+
+#include "platform/Picture.h"
+
+namespace zv {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr, QSize pixelSize = QSize(701, 420));
+  ~PictureBox() override;
+
+  Picture& picture() { return picture_; }
+  const Picture& picture() const { return picture_; }
+
+  // Size in pixels; the picture follows. setHeightPx also records the height as the base
+  // height that SizeCalcbox doubles from (see TopicLayout.h).
+  void setSizePx(int width, int height);
+  void setWidthPx(int width) { setSizePx(width, height()); }
+  void setHeightPx(int height);
+  int baseHeight() const { return baseHeight_; }
+  // Resizes without touching the base height (used when a page is drawn zoomed).
+  void setZoomedHeightPx(int height) { setSizePx(width(), height); }
+
+  double scaleWidth() const { return picture_.scaleWidth(); }
+  double scaleHeight() const { return picture_.scaleHeight(); }
+  void setScale(double width, double height) { picture_.setScale(width, height); }
+  void setScaleWidth(double width) { picture_.setScaleWidth(width); }
+  void setScaleHeight(double height) { picture_.setScaleHeight(height); }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Picture picture_;
+  int baseHeight_;
+};
+
+}  // namespace zv

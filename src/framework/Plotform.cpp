@@ -1,0 +1,39 @@
+#include "framework/Plotform.h"
+
+#include "framework/SharedState.h"
+#include "framework/TopicLayout.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+Plotform::Plotform() : HelperWindow(QStringLiteral("Plotform")) {
+  resize(twipsToPixels(7990), twipsToPixels(6450));
+  Picture2 = new PictureBox(this, size());
+  MSChart1 = new ChartControl(this);
+  MSChart1->setGeometry(0, 0, twipsToPixels(7890), twipsToPixels(5135));
+  Picture1 = new PictureBox(this, QSize(twipsToPixels(7890), twipsToPixels(600)));
+  Picture1->move(0, MSChart1->height() + 1);
+}
+
+void Plotform::Form_Load() {
+  HelperWindow::Form_Load();
+  Picture1->raise();
+}
+
+void Plotform::Form_Activate() {
+  CopySource = 3;
+  Step([this] {
+    if (FormWindow* current = CurrentForm.get()) setCaption(current->caption());
+  });
+  const int windowWidth = Zoom == 0 ? 7990 : 11835;
+  const int windowHeight = Zoom == 0 ? 6450 : 9310;
+  setSizeTwips(windowWidth, windowHeight);
+  Picture1->show();
+  MSChart1->resize(twipsToPixels(windowWidth - 100), twipsToPixels(windowHeight - 615 - 700));
+  Picture2->setSizePx(twipsToPixels(pixelsToTwips(width()) - 15),
+                      twipsToPixels(pixelsToTwips(height()) - 15));
+  Picture1->move(Picture1->x(), MSChart1->y() + MSChart1->height() + twipsToPixels(15));
+  CentreInMainWindow(*this);
+}
+
+}  // namespace zv

@@ -1,0 +1,16 @@
+#include "framework/SubText.h"
+
+#include "framework/SharedState.h"
+
+namespace zv {
+
+SubText::SubText() : TextWindow(QStringLiteral("SubText"), QStringLiteral("SubText")) {
+  SubTextLabel = makeLabel();
+}
+
+void SubText::Form_Activate() {
+  CopySource = 4;
+  layOutText(*SubTextLabel);
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// Which of the main toolbar's seven buttons the user can choose: 1 print, 2 copy, 3 notes,
+// 4 calculations, 5 graph, 6 Scale Down, 7 Scale Up. A topic window declares the first five
+// per sub-topic as a mask (1 print, 2 copy, 4 notes, 8 calculations, 16 graph) kept per slot
+// in ToolbarFlags and re-applied whenever the window becomes active.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QAction;
+
+namespace zv {
+
+class FormWindow;
+
+constexpr int ToolbarButtonCount = 7;
+constexpr int DefaultTopicWidth = 10875;  // twips
+constexpr int DefaultTopicHeight = 8055;  // twips
+
+// Button states (buttons 1 to 7; another index fails with error 9). The state is kept here,
+// so it holds with or without a main window; the main window attaches its actions, which
+// then follow it.
+void SetToolbarButtonAvailable(int button, bool available);
+bool ToolbarButtonAvailable(int button);
+void AttachToolbarButtons(const std::array<QAction*, ToolbarButtonCount>& actions);
+
+// The name by which the framework tells windows apart: the object name, or else the class
+// name without its namespace.
+QString FormName(const FormWindow* window);
+
+// Packs the five availability flags into ToolbarFlags(slot) and clears the tooltip of
+// OutputBox. A slot outside 0 to 137 fails (error 9).
+void SaveToolbarState(int16_t slot);
+// Gives the current topic window the saved size, lays it out, decodes the mask into the five
+// flags, closes CalcForm and Theory and sets buttons 1 to 5. Failing statements are skipped.
+void ApplyToolbarState(int16_t mask);
+// ScaleY := 1.0 and all seven buttons unavailable (non-topic windows on activation).
+void DisableToolbar();
+// All seven buttons unavailable when no more windows exist than HelperWindowCount.
+void DisableToolbarIfLast();
+// True (after DisableToolbarIfLast) when CurrentForm is one of the non-topic windows.
+bool IsNonTopicForm();
+// The number of windows that exist: the loaded windows and the main window.
+int ExistingWindowCount();
+
+}  // namespace zv

@@ -1,0 +1,141 @@
+#include "framework/TopicLayout.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "framework/PictureBox.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicWindow.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+std::function<FormWindow*()> sponsorProvider;
+
+template <typename T>
+T& required(T* control) {
+  if (!control) failStep(RunError::InvalidCall);
+  return *control;
+}
+}  // namespace
+
+TopicWindow& CurrentTopic() {
+  auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.get());
+  if (!topic) failStep(RunError::InvalidCall);
+  return *topic;
+}
+
+void LayoutTopicForm() {
+  if (IsNonTopicForm()) return;
+  Step([] { SetToolbarButtonAvailable(6, true); });
+  Step([] { SetToolbarButtonAvailable(7, true); });
+
+  TopicWindow* form = nullptr;
+  if (!Step([&] { form = &CurrentTopic(); })) return;  // every later statement would fail
+  const int clientWidth = form->width();
+  const int clientHeight = form->height();
+  PictureBox* page = form->Picture1;
+
+  if (form->Panel3D1 && !form->Panel3D1->isHidden()) {
+    Step([&] { required(page).setSizePx(clientWidth - 15, clientHeight - 100); });
+    Step([&] { required(page).setScale(701, 405 + 4 * static_cast<double>(Zoom)); });
+    Step([&] { form->Panel3D1->move(form->Panel3D1->x(), required(page).height() + 20); });
+    QWidget* caption = form->SSPanel1;
+    Step([&] { required(caption).move(caption->x(), form->Panel3D1->y()); });
+    Step([&] { required(caption).move(form->Panel3D1->x() + form->Panel3D1->width() + 10, caption->y()); });
+    Step([&] {
+      const int width = clientWidth - 23 - form->Panel3D1->width();
+      if (width <= 0) failStep(RunError::InvalidCall);  // keeps its previous width
+      required(caption).resize(width, caption->height());
+    });
+  } else {
+    Step([&] { required(page).setSizePx(clientWidth - 15, clientHeight - 100); });
+    Step([&] { required(page).setScale(701, 420); });
+    Step([&] { required(page).setSizePx(page->width(), page->height() + 80); });
+  }
+}
+
+void SizeCalcbox() {
+  PictureBox& calc = required(CurrentTopic().Calcbox);
+  // Doubling always starts from the height the page last set (its base height), so a page
+  // that sets none cannot make the picture grow at every zoomed redraw.
+  const int base = calc.baseHeight();
+  if (Zoom < 1) {
+    calc.setSizePx(449, base);
+    calc.setScaleHeight(base);
+  } else {
+    calc.setSizePx(641, 2 * base);
+    calc.setScale(417, base);
+  }
+}
+
+void ShowInputs(int16_t count) {
+  TopicWindow* form = nullptr;
+  Step([&] { form = &CurrentTopic(); });
+  if (form) {
+    for (int i = 0; i < count; ++i) {
+      Step([&] { form->SelectButton(i).hide(); });
+      Step([&] { form->InputLabel(i).hide(); });
+    }
+    for (int i = 0; i <= LastInputIndex; ++i) {
+      Step([&] { form->SelectButton(i).show(); });
+      Step([&] { form->InputLabel(i).show(); });
+    }
+  }
+  LastInputIndex = 0;
+}
+
+void ShowTriggers(int16_t show0, int16_t show1, int16_t show2) {
+  TopicWindow* form = nullptr;
+  if (!Step([&] { form = &CurrentTopic(); })) return;
+  const int16_t shows[3] = {show0, show1, show2};
+  for (int i = 0; i < 3; ++i) {
+    if (shows[i] != 0) {
+      Step([&] { form->Trigger(i).setEnabled(true); });
+      Step([&] { form->Trigger(i).show(); });
+    } else {
+      Step([&] { form->Trigger(i).setEnabled(false); });
+      Step([&] { form->Trigger(i).hide(); });
+    }
+  }
+}
+
+void SetSponsorWindowProvider(std::function<FormWindow*()> provider) {
+  sponsorProvider = std::move(provider);
+}
+
+void FitSponsorWindow() {
+  if (!sponsorProvider) return;
+  FormWindow* sponsor = sponsorProvider();
+  if (!sponsor) return;
+  // A maximised window would ignore the placement: restore it first.
+  if (sponsor->frame()->isMaximized()) sponsor->frame()->showNormal();
+  const QSize main = MainWindowSizeTwips();
+  sponsor->moveTwips(-60, -60);
+  sponsor->setSizeTwips(main.width() - 100, main.height() - 1200);
+  sponsor->sendToBack();
+}
+
+QSize MainWindowSizeTwips() {
+  QSize pixels;
+  if (QMdiArea* area = WindowRegistry::instance().mdiArea()) {
+    pixels = area->window()->size();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    pixels = screen->availableGeometry().size();
+  }
+  return QSize(pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
+}
+
+void CentreInMainWindow(FormWindow& window) {
+  const QSize main = MainWindowSizeTwips();
+  window.moveTwips((main.width() - window.widthTwips()) / 2, (main.height() - window.heightTwips()) / 2);
+}
+
+}  // namespace zv

@@ -1,0 +1,272 @@
+#include "framework/TopicWindow.h"
+
+#include <QGuiApplication>
+#include <cmath>
+
+#include "framework/CalcForm.h"
+#include "framework/InputHooks.h"
+#include "framework/SharedState.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "platform/ChartControl.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// Design layout, twips.
+constexpr int ClientWidth = 10785, ClientHeight = 7560;
+constexpr int PageLeft = 120, PageTop = 120, PageWidth = 10575, PageHeight = 6135;
+constexpr int PanelTop = 6360, PanelHeight = 1095;
+constexpr int CaptionPanelWidth = 1215;
+constexpr int CalcWidth = 6255, CalcHeight = 5190;
+constexpr int ControlWidth = 1455, ControlHeight = 375;
+constexpr int InputLefts[] = {120, 1560, 3000, 4440};
+constexpr int TriggerLefts[] = {9000, 7560, 6120};
+
+QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont controlFont() { return QFont(QStringLiteral("Arial"), 9); }
+
+}  // namespace
+
+// Counts nested set-ups and redraws of one window; the outermost clears ShowWorking for the
+// windows that show their working in place.
+class TopicWindow::RedrawScope {
+ public:
+  explicit RedrawScope(TopicWindow& window) : window_(window) { ++window_.redrawDepth_; }
+  ~RedrawScope() {
+    if (--window_.redrawDepth_ == 0 && window_.ShowsWorkingInPlace()) ShowWorking = FlagFalse;
+  }
+  RedrawScope(const RedrawScope&) = delete;
+  RedrawScope& operator=(const RedrawScope&) = delete;
+
+ private:
+  TopicWindow& window_;
+};
+
+TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t slot, QWidget* parent)
+    : FormWindow(parent), TopicSlot(slot), slot_(slot) {
+  setObjectName(name);
+  setCaption(caption);
+  resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+
+  const QRect page = twipsRect(PageLeft, PageTop, PageWidth, PageHeight);
+  Picture1 = new PictureBox(this, page.size());
+  Picture1->move(page.topLeft());
+  connect(Picture1, &PictureBox::clicked, this, [this] { Picture1_Click(); });
+
+  const QRect calc = twipsRect(0, 0, CalcWidth, CalcHeight);
+  Calcbox = new PictureBox(this, calc.size());
+  Calcbox->move(calc.topLeft());
+  Calcbox->hide();
+
+  const QRect panel = twipsRect(PageLeft, PanelTop, PageWidth, PanelHeight);
+  Panel3D1 = new QFrame(this);
+  Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel3D1->setGeometry(panel);
+
+  SSPanel1 = new QLabel(this);
+  SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SSPanel1->setAlignment(Qt::AlignCenter);
+  SSPanel1->setWordWrap(true);
+  SSPanel1->setGeometry(panel.right() + 1 + 10, panel.top(), twipsToPixels(CaptionPanelWidth),
+                        panel.height());
+}
+
+TopicWindow::~TopicWindow() = default;
+
+int32_t TopicWindow::currentSubTopic() const { return checkedAt(SubTopic, TopicSlot); }
+
+void TopicWindow::createInputs(int count) {
+  for (int i = 0; i < count; ++i) {
+    const int left = i < 4 ? InputLefts[i] : InputLefts[0] + 1440 * i;
+    auto* button = new QPushButton(Panel3D1);
+    button->setGeometry(twipsRect(left, 120, ControlWidth, ControlHeight));
+    button->setFont(controlFont());
+    const auto index = static_cast<int16_t>(i);
+    connect(button, &QPushButton::clicked, this, [this, index] { SelectButton_Click(index); });
+    SelectButton.add(button);
+
+    auto* label = new CaptionLabel(Panel3D1);
+    label->setGeometry(twipsRect(left, 600, ControlWidth, ControlHeight));
+    label->setFont(controlFont());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    connect(label, &CaptionLabel::captionChanged, this, [this, index] { InputLabel_Change(index); });
+    InputLabel.add(label);
+  }
+}
+
+void TopicWindow::createTriggers(int count) {
+  for (int i = 0; i < count && i < 3; ++i) {
+    auto* button = new QPushButton(Panel3D1);
+    button->setGeometry(twipsRect(TriggerLefts[i], 600, ControlWidth, ControlHeight));
+    button->setFont(controlFont());
+    const auto index = static_cast<int16_t>(i);
+    connect(button, &QPushButton::clicked, this, [this, index] { Trigger_Click(index); });
+    Trigger.add(button);
+  }
+}
+
+void TopicWindow::createChart() {
+  MSChart1 = new ChartControl(Picture1);
+  MSChart1->resize(Picture1->size());
+  MSChart1->hide();
+}
+
+// --- Public operations ---
+
+void TopicWindow::Proc_1() {
+  RedrawScope scope(*this);
+  showWindow();
+  CurrentForm = this;
+  // From here on a failing statement is skipped.
+  Step([this] { SetDefaults(); });
+  OutputBox = &Picture1->picture();
+  TopicSlot = slot_;
+  Step([this] { SetUpSubTopic(currentSubTopic()); });
+  Step([this] { SaveToolbarState(TopicSlot); });
+  // Sets the window's size: a change runs Form_Resize (layout and redraw) before going on.
+  Step([this] { ApplyToolbarState(static_cast<int16_t>(checkedAt(ToolbarFlags, TopicSlot))); });
+  if (!SelectButton.empty()) Step([this] { ShowInputs(static_cast<int16_t>(SelectButton.size())); });
+  results();
+}
+
+void TopicWindow::results() {
+  RedrawScope scope(*this);
+  if (ClearsCalcboxFirst()) {
+    OutputBox = &Calcbox->picture();
+    Step([] { OutputBox->cls(); });
+  }
+  OutputBox = &Picture1->picture();
+  Step([] { OutputBox->cls(); });
+  OriginX = 0;
+  ScaleY = DefaultScaleY();
+  // Captions that the page writes while drawing are never taken as typed entries.
+  InputLocked = FlagTrue;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+
+  Procedure([this] { WorkedExample(currentSubTopic()); });
+
+  OriginX = 0;
+  ScaleY = DefaultScaleY();
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  QGuiApplication::restoreOverrideCursor();
+  if (!Panel3D1->isHidden()) {
+    SSPanel1->setText(caption());
+    SSPanel1->show();
+  } else {
+    SSPanel1->hide();
+  }
+  InputLocked = FlagTrue;
+}
+
+void TopicWindow::TheoryButton() {
+  CurrentForm = this;
+  Step([this] { Form<Theory>().setCaption(caption()); });
+  TheoryText1.clear();
+  TheoryText2.clear();
+  TheoryText3.clear();
+  TheoryText4.clear();
+  Step([this] { FillTheory(currentSubTopic()); });
+}
+
+// --- Handlers ---
+
+void TopicWindow::Form_Load() {
+  TopicTitle = caption();
+  InputLocked = FlagTrue;
+  Step([this] { StartValues(); });
+  Proc_1();
+}
+
+void TopicWindow::Form_Activate() {
+  NumberMode = 0;
+  CurrentForm = this;
+  Step([this] { ApplyToolbarState(static_cast<int16_t>(checkedAt(ToolbarFlags, TopicSlot))); });
+}
+
+void TopicWindow::Form_Resize() {
+  CurrentForm = this;
+  Step([] { LayoutTopicForm(); });
+  results();
+}
+
+void TopicWindow::Form_QueryUnload(bool& cancel) {
+  cancel = false;
+  DisableToolbarIfLast();
+}
+
+void TopicWindow::Picture1_Click() {
+  Step([] { Form<Theory>().hideWindow(); });
+  Step([] { Form<CalcForm>().hideWindow(); });
+}
+
+void TopicWindow::SelectButton_Click(int16_t index) {
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagTrue;
+  Step([&] { CurrentInput = &InputLabel(index); });
+  Step([] { Form<CalcForm>().hideWindow(); });
+  Step([] {
+    Theory& notes = Form<Theory>();
+    if (notes.isShown()) notes.bringToFront();
+  });
+  Step([&] {
+    const QString key = InputTypeFor(currentSubTopic(), index);
+    if (!key.isEmpty()) InputType = key;
+  });
+  Step([&] { OpenInputForm(InputType, index); });
+  InputLocked = FlagFalse;
+}
+
+void TopicWindow::InputLabel_Change(int16_t index) {
+  if (InputLocked) return;
+  // From here on a failing statement is skipped.
+  double value = std::nan("");
+  Step([&] { value = Val(InputValueText()); });
+  Step([&] { TakeInput(currentSubTopic(), index, value); });
+  results();
+}
+
+void TopicWindow::Trigger_Click(int16_t) { ShowEquationEditor(); }
+
+// --- Helpers ---
+
+void TopicWindow::setPageCaption(const QString& heading) {
+  setCaption(TopicTitle + QStringLiteral(":   ") + heading);
+}
+
+void TopicWindow::setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText) {
+  Step([&] { SelectButton(index).setText(buttonCaption); });
+  Step([&] { InputLabel(index).setCaption(valueText); });
+}
+
+void TopicWindow::beginCalcPage() {
+  OutputBox = &Calcbox->picture();
+  OriginX = 0;
+  SizeCalcbox();
+  ScaleY = 1.0f;
+}
+
+bool TopicWindow::StoreInput(float& target, double value) {
+  return Step([&] { target = checkedSingle(value); });
+}
+bool TopicWindow::StoreInput(double& target, double value) {
+  return Step([&] { target = checkedResult(value); });
+}
+bool TopicWindow::StoreInput(int16_t& target, double value) {
+  return Step([&] { target = toInt16(value); });
+}
+bool TopicWindow::StoreInput(int32_t& target, double value) {
+  return Step([&] { target = toInt32(value); });
+}
+
+}  // namespace zv

@@ -1,0 +1,119 @@
+#pragma once
+// The base of every topic window. It carries the controls the framework reaches by name and
+// the whole set-up / redraw / input / notes sequence; a concrete window supplies only its
+// slot and title, its values, its captions per sub-topic and its worked examples, through
+// the protected hooks below.
+//
+// A window's members are discarded when it closes (reopening starts from the defaults).
+// Values that a window must keep across closing belong in state outside the window object
+// (a namespace-level variable of the window's own file).
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdint>
+
+#include "framework/PictureBox.h"
+#include "platform/CaptionLabel.h"
+#include "platform/FormWindow.h"
+
+namespace zv {
+
+class ChartControl;
+
+class TopicWindow : public FormWindow {
+  Q_OBJECT
+
+ public:
+  // name: the window's name (what IsNonTopicForm and the toolbar compare); caption: its title
+  // in capitals, which becomes TopicTitle; slot: its constant TopicSlot.
+  TopicWindow(const QString& name, const QString& caption, int16_t slot, QWidget* parent = nullptr);
+  ~TopicWindow() override;
+
+  // Public operations, called by name.
+  virtual void Proc_1();
+  virtual void results();
+  virtual void TheoryButton();
+
+  // Standard handlers.
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& cancel) override;
+  virtual void Picture1_Click();
+  virtual void SelectButton_Click(int16_t index);
+  virtual void InputLabel_Change(int16_t index);
+  // Standard form: shows the equation editor; windows with other actions override it.
+  virtual void Trigger_Click(int16_t index);
+
+  // Controls reached by name. The arrays are empty and MSChart1 null where a window has none.
+  PictureBox* Picture1 = nullptr;
+  PictureBox* Calcbox = nullptr;
+  QFrame* Panel3D1 = nullptr;
+  QLabel* SSPanel1 = nullptr;
+  ControlArray<QPushButton> SelectButton;
+  ControlArray<CaptionLabel> InputLabel;
+  ControlArray<QPushButton> Trigger;
+  ChartControl* MSChart1 = nullptr;
+
+  int16_t TopicSlot;
+  QString TopicTitle;
+
+  // SubTopic(TopicSlot); fails (error 9) for a slot outside 0 to 137.
+  int32_t currentSubTopic() const;
+
+ protected:
+  // --- What a concrete window supplies ---
+  // Start values set once when the window loads.
+  virtual void StartValues() {}
+  // Per-call defaults: every Proc_1 restores them, discarding typed values.
+  virtual void SetDefaults() {}
+  // The five availability flags, ShowTriggers and trigger captions, the input pairs' captions
+  // and LastInputIndex for the sub-topic.
+  virtual void SetUpSubTopic(int32_t subTopic) {}
+  // Draws the sub-topic's page (and calculation page). A value without a page draws nothing.
+  virtual void WorkedExample(int32_t subTopic) {}
+  // Assigns TheoryText1..4 for the sub-topic (they are emptied before).
+  virtual void FillTheory(int32_t subTopic) {}
+  // The value-type key of input pair index in the sub-topic; empty keeps InputType as it was.
+  virtual QString InputTypeFor(int32_t subTopic, int16_t index) const { return {}; }
+  // Takes a typed value (the leading number of the input text; NaN when it cannot be read)
+  // into the example value of pair index, then applies its limits.
+  virtual void TakeInput(int32_t subTopic, int16_t index, double value) {}
+  // ScaleY that results sets around the worked example.
+  virtual float DefaultScaleY() const { return 1.28f; }
+  // Whether results clears the calculation page before the page.
+  virtual bool ClearsCalcboxFirst() const { return true; }
+  // Rule windows show their working in place: ShowWorking is cleared once the outermost
+  // set-up or redraw that it was set for has finished.
+  virtual bool ShowsWorkingInPlace() const { return false; }
+
+  // --- Building the window ---
+  // Input pairs in the input panel (piece layout: buttons at top 120, labels at top 600).
+  void createInputs(int count);
+  // Up to three extra buttons in the input panel.
+  void createTriggers(int count);
+  // A chart inside the page, hidden.
+  void createChart();
+
+  // --- Helpers for set-up and worked examples ---
+  // Caption := TopicTitle ":   " heading.
+  void setPageCaption(const QString& heading);
+  // Captions of SelectButton(index) and InputLabel(index) (written while InputLocked holds).
+  void setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText);
+  // Starts the calculation page: OutputBox := Calcbox, OriginX := 0, SizeCalcbox, ScaleY := 1.
+  // Set the page's base height first with Calcbox->setHeightPx().
+  void beginCalcPage();
+  // Stores a typed value: rounded to single precision, or to a whole number (a half to even).
+  // A value that does not fit (or NaN) leaves the target unchanged; returns whether stored.
+  static bool StoreInput(float& target, double value);
+  static bool StoreInput(double& target, double value);
+  static bool StoreInput(int16_t& target, double value);
+  static bool StoreInput(int32_t& target, double value);
+
+ private:
+  class RedrawScope;
+  const int16_t slot_;
+  int redrawDepth_ = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,403 @@
+#include "platform/ChartControl.h"
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Clipboard.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+const double Empty = std::numeric_limits<double>::quiet_NaN();
+
+// Colours of series that the pages leave as they are.
+const QColor DefaultColours[] = {QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(0, 160, 0),
+                                 QColor(255, 160, 0), QColor(160, 0, 160), QColor(0, 160, 160)};
+
+Qt::PenStyle qtPenStyle(int style) {
+  switch (style) {
+    case ChartControl::PenNull:
+      return Qt::NoPen;
+    case ChartControl::PenDashed:
+      return Qt::DashLine;
+    case ChartControl::PenDotted:
+      return Qt::DotLine;
+    case ChartControl::PenDashDot:
+      return Qt::DashDotLine;
+    case ChartControl::PenDashDotDot:
+      return Qt::DashDotDotLine;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+bool isBar(int type) { return type == ChartControl::Bar2d || type == ChartControl::Bar3d; }
+bool isArea(int type) { return type == ChartControl::Area2d || type == ChartControl::Area3d; }
+
+}  // namespace
+
+ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  view_ = new QChartView(new QChart(), this);
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout->addWidget(view_);
+  touch();
+}
+
+ChartControl::~ChartControl() = default;
+
+void ChartControl::touch() {
+  dirty_ = true;
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshQueued_ = false;
+        if (dirty_) refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void ChartControl::setRowCount(int rows) {
+  if (rows < 0 || rows > 32767) failStep(RunError::InvalidCall);
+  labels_.resize(static_cast<std::size_t>(rows));
+  for (auto& column : values_) column.resize(static_cast<std::size_t>(rows), Empty);
+  row_ = std::clamp(row_, 1, std::max(1, rows));
+  touch();
+}
+
+void ChartControl::setColumnCount(int columns) {
+  if (columns < 0 || columns > 32767) failStep(RunError::InvalidCall);
+  columns_ = columns;
+  values_.resize(static_cast<std::size_t>(columns), std::vector<double>(labels_.size(), Empty));
+  column_ = std::clamp(column_, 1, std::max(1, columns));
+  touch();
+}
+
+void ChartControl::setRow(int row) {
+  if (row < 1 || row > rowCount()) failStep(RunError::InvalidCall);
+  row_ = row;
+}
+
+void ChartControl::setColumn(int column) {
+  if (column < 1 || column > columns_) failStep(RunError::InvalidCall);
+  column_ = column;
+}
+
+double& ChartControl::cell(int row, int column) {
+  if (row < 1 || row > rowCount() || column < 1 || column > columns_) failStep(RunError::InvalidCall);
+  return values_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)];
+}
+
+double ChartControl::value(int row, int column) const {
+  if (row < 1 || row > rowCount() || column < 1 || column > columns_) return Empty;
+  return values_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)];
+}
+
+QString ChartControl::data() const {
+  const double v = value(row_, column_);
+  return std::isnan(v) ? QString() : QString::number(v, 'g', 15);
+}
+
+void ChartControl::setData(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v)) failStep(RunError::TypeMismatch);
+  setDataValue(v);
+}
+
+void ChartControl::setDataValue(double v) {
+  if (!std::isfinite(v)) failStep(RunError::TypeMismatch);
+  cell(row_, column_) = v;
+  touch();
+}
+
+QString ChartControl::rowLabel() const { return rowLabel(row_); }
+
+QString ChartControl::rowLabel(int row) const {
+  if (row < 1 || row > rowCount()) return {};
+  return labels_[static_cast<std::size_t>(row - 1)];
+}
+
+void ChartControl::setRowLabel(const QString& label) {
+  if (row_ < 1 || row_ > rowCount()) failStep(RunError::InvalidCall);
+  labels_[static_cast<std::size_t>(row_ - 1)] = label;
+  touch();
+}
+
+void ChartControl::setChartData(const std::vector<std::vector<QVariant>>& table) {
+  std::size_t width = 0;
+  for (const auto& row : table) width = std::max(width, row.size());
+  const int series = width > 2 ? static_cast<int>(width) - 2 : 0;
+  labels_.assign(table.size(), QString());
+  values_.assign(static_cast<std::size_t>(series), std::vector<double>(table.size(), Empty));
+  columns_ = series;
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    const auto& row = table[r];
+    if (row.size() > 1) labels_[r] = row[1].toString();
+    for (int s = 0; s < series; ++s) {
+      const std::size_t c = static_cast<std::size_t>(s) + 2;
+      if (c >= row.size() || !row[c].isValid() || row[c].isNull()) continue;
+      bool ok = false;
+      const double v = row[c].toDouble(&ok);
+      if (ok && std::isfinite(v)) values_[static_cast<std::size_t>(s)][r] = v;
+    }
+  }
+  row_ = 1;
+  column_ = 1;
+  touch();
+}
+
+QString ChartControl::axisTitle(int axis) const {
+  if (axis < 0 || axis > 1) failStep(RunError::InvalidCall);
+  return titles_[axis];
+}
+
+void ChartControl::setAxisTitle(int axis, const QString& title) {
+  if (axis < 0 || axis > 1) failStep(RunError::InvalidCall);
+  titles_[axis] = title;
+  touch();
+}
+
+void ChartControl::checkSeries(int series) const {
+  if (series < 1 || series > 32767) failStep(RunError::InvalidCall);
+}
+
+ChartControl::Pen ChartControl::seriesPen(int series) const {
+  checkSeries(series);
+  auto it = pens_.find(series);
+  if (it != pens_.end()) return it->second;
+  Pen pen;
+  pen.colour = DefaultColours[(series - 1) % static_cast<int>(std::size(DefaultColours))];
+  return pen;
+}
+
+void ChartControl::setSeriesColour(int series, const QColor& colour) {
+  Pen pen = seriesPen(series);
+  pen.colour = colour;
+  pens_[series] = pen;
+  touch();
+}
+
+void ChartControl::setSeriesPenStyle(int series, int style) {
+  if (style < PenNull || style > PenDashDotDot) failStep(RunError::InvalidCall);
+  Pen pen = seriesPen(series);
+  pen.style = style;
+  pens_[series] = pen;
+  touch();
+}
+
+void ChartControl::setSeriesPenWidth(int series, double width) {
+  if (!std::isfinite(width) || width < 0) failStep(RunError::InvalidCall);
+  Pen pen = seriesPen(series);
+  pen.width = width;
+  pens_[series] = pen;
+  touch();
+}
+
+ChartControl::StatisticLine ChartControl::statisticLine(int series) const {
+  checkSeries(series);
+  auto it = statistics_.find(series);
+  return it == statistics_.end() ? StatisticLine{} : it->second;
+}
+
+void ChartControl::setStatisticFlags(int series, int flags) {
+  checkSeries(series);
+  if (flags < 0 || flags > 31) failStep(RunError::InvalidCall);
+  statistics_[series].flags = flags;
+  touch();
+}
+
+void ChartControl::setStatisticColour(int series, const QColor& colour) {
+  checkSeries(series);
+  statistics_[series].colour = colour;
+  touch();
+}
+
+void ChartControl::setStatisticStyle(int series, int statistic, int style) {
+  checkSeries(series);
+  if (style < PenNull || style > PenDashDotDot) failStep(RunError::InvalidCall);
+  statistics_[series].styles[statistic] = style;
+  touch();
+}
+
+void ChartControl::setCategoryScale(const CategoryScale& scale) {
+  if (scale.divisionsPerLabel < 1 || scale.divisionsPerTick < 1) failStep(RunError::InvalidCall);
+  scale_ = scale;
+  touch();
+}
+
+int ChartControl::labelSpacing() const {
+  if (!scale_.autoScale) return scale_.divisionsPerLabel;
+  return std::max(1, (rowCount() + 9) / 10);
+}
+
+void ChartControl::setChartType(int type) {
+  static const int known[] = {Bar3d,  Bar2d,  Line3d,        Line2d,        Area3d, Area2d,
+                              Step3d, Step2d, Combination3d, Combination2d, Pie2d,  XY2d};
+  if (std::find(std::begin(known), std::end(known), type) == std::end(known)) failStep(RunError::InvalidCall);
+  chartType_ = type;
+  touch();
+}
+
+QImage ChartControl::image() {
+  refresh();
+  if (view_->size().isEmpty()) view_->resize(size().expandedTo(QSize(320, 240)));
+  return view_->grab().toImage();
+}
+
+void ChartControl::editCopy() { ClipboardSetImage(image()); }
+
+void ChartControl::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void ChartControl::refresh() {
+  dirty_ = false;
+  auto* chart = new QChart();
+  chart->legend()->hide();
+  const int rows = rowCount();
+  const bool bars = isBar(chartType_);
+
+  auto* xAxis = new QCategoryAxis();
+  xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  xAxis->setTitleText(titles_[0]);
+  auto* yAxis = new QValueAxis();
+  yAxis->setTitleText(titles_[1]);
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  auto widen = [&](double v) {
+    low = std::min(low, v);
+    high = std::max(high, v);
+  };
+
+  QBarSeries* barSeries = bars ? new QBarSeries() : nullptr;
+  for (int s = 1; s <= columns_; ++s) {
+    const Pen pen = seriesPen(s);
+    const std::vector<double>& column = values_[static_cast<std::size_t>(s - 1)];
+    if (bars) {
+      auto* set = new QBarSet(QString::number(s));
+      set->setColor(pen.colour);
+      for (double v : column) set->append(std::isnan(v) ? 0.0 : v);
+      barSeries->append(set);
+    } else {
+      auto* line = new QLineSeries();
+      QPen qpen(pen.colour, pen.width, qtPenStyle(pen.style));
+      line->setPen(qpen);
+      for (int r = 0; r < rows; ++r)
+        if (!std::isnan(column[static_cast<std::size_t>(r)]))
+          line->append(r, column[static_cast<std::size_t>(r)]);
+      if (isArea(chartType_)) {
+        auto* area = new QAreaSeries(line);
+        line->setParent(area);  // the area series does not own its line
+        area->setColor(pen.colour);
+        area->setPen(qpen);
+        chart->addSeries(area);
+        area->attachAxis(xAxis);
+        area->attachAxis(yAxis);
+      } else {
+        chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(yAxis);
+      }
+    }
+    // The statistic lines that the series asks for, over its written cells.
+    double n = 0, sum = 0, sumSq = 0, sumX = 0, sumXX = 0, sumXY = 0;
+    double minimum = std::numeric_limits<double>::infinity(), maximum = -minimum;
+    for (int r = 0; r < rows; ++r) {
+      const double v = column[static_cast<std::size_t>(r)];
+      if (std::isnan(v)) continue;
+      widen(v);
+      n += 1;
+      sum += v;
+      sumSq += v * v;
+      sumX += r;
+      sumXX += static_cast<double>(r) * r;
+      sumXY += r * v;
+      minimum = std::min(minimum, v);
+      maximum = std::max(maximum, v);
+    }
+    auto stats = statistics_.find(s);
+    if (stats == statistics_.end() || stats->second.flags == 0 || n == 0 || rows == 0) continue;
+    const StatisticLine& wanted = stats->second;
+    const QColor colour = wanted.colour.isValid() ? wanted.colour : pen.colour;
+    auto addLine = [&](int flag, double y0, double y1) {
+      auto* line = new QLineSeries();
+      auto style = wanted.styles.find(flag);
+      line->setPen(QPen(colour, 1, qtPenStyle(style == wanted.styles.end() ? PenSolid : style->second)));
+      line->append(0, y0);
+      line->append(std::max(0, rows - 1), y1);
+      chart->addSeries(line);
+      line->attachAxis(xAxis);
+      line->attachAxis(yAxis);
+      widen(y0);
+      widen(y1);
+    };
+    const double mean = sum / n;
+    if (wanted.flags & StatMinimum) addLine(StatMinimum, minimum, minimum);
+    if (wanted.flags & StatMaximum) addLine(StatMaximum, maximum, maximum);
+    if (wanted.flags & StatMean) addLine(StatMean, mean, mean);
+    if (wanted.flags & StatStdDev) {
+      const double sd = std::sqrt(std::max(0.0, sumSq / n - mean * mean));
+      addLine(StatStdDev, mean + sd, mean + sd);
+      addLine(StatStdDev, mean - sd, mean - sd);
+    }
+    if (wanted.flags & StatTrend) {
+      const double denominator = n * sumXX - sumX * sumX;
+      const double slope = denominator == 0 ? 0 : (n * sumXY - sumX * sum) / denominator;
+      const double intercept = (sum - slope * sumX) / n;
+      addLine(StatTrend, intercept, intercept + slope * std::max(0, rows - 1));
+    }
+  }
+  if (barSeries) {
+    chart->addSeries(barSeries);
+    barSeries->attachAxis(xAxis);
+    barSeries->attachAxis(yAxis);
+  }
+
+  // Category labels every labelSpacing() rows; labels must be unique on the axis.
+  const int spacing = labelSpacing();
+  QStringList used;
+  for (int r = 0; r < rows; r += spacing) {
+    QString label = labels_[static_cast<std::size_t>(r)];
+    while (used.contains(label)) label += QChar(0x200B);
+    used.append(label);
+    xAxis->append(label, r);
+  }
+  xAxis->setRange(bars ? -0.5 : 0, bars ? rows - 0.5 : std::max(1, rows - 1));
+  if (low > high) {
+    low = 0;
+    high = 1;
+  } else if (low == high) {
+    low -= 1;
+    high += 1;
+  }
+  yAxis->setRange(low, high);
+  yAxis->applyNiceNumbers();
+
+  QChart* old = view_->chart();
+  view_->setChart(chart);
+  delete old;
+}
+
+}  // namespace zv

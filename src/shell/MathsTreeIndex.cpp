@@ -1,0 +1,309 @@
+#include "shell/MathsTreeIndex.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+#include "shell/IndexFile.h"
+#include "shell/TopicGroups.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int NodeNumberRole = Qt::UserRole;
+constexpr int NodeKeyRole = Qt::UserRole + 1;
+constexpr int TopicNumberRole = Qt::UserRole;
+
+QString& indexFolder() {
+  static QString folder;
+  return folder;
+}
+
+// An entry of the search list: the list keeps its entries in alphabetical order, whatever
+// the case of their letters.
+class IndexEntry : public QListWidgetItem {
+ public:
+  IndexEntry(const QString& text, int topicNumber) : QListWidgetItem(text) {
+    setData(TopicNumberRole, topicNumber);
+  }
+  bool operator<(const QListWidgetItem& other) const override {
+    const int order = text().compare(other.text(), Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : text() < other.text();
+  }
+};
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+}  // namespace
+
+const QString MathsTreeIndex::IndexFileName = QStringLiteral("MathematicsIndex.txt");
+std::array<QString, 301> MathsTreeIndex::IndexText;
+bool MathsTreeIndex::IndexLoaded = false;
+
+void MathsTreeIndex::SetIndexFolder(const QString& folder) { indexFolder() = folder; }
+
+void MathsTreeIndex::ForgetIndex() {
+  for (QString& item : IndexText) item.clear();
+  IndexLoaded = false;
+}
+
+MathsTreeIndex::MathsTreeIndex() {
+  setCaption(QStringLiteral("Contents"));
+  resize(twipsToPixels(9240), twipsToPixels(4920));
+
+  TreeView1 = new QTreeWidget(this);
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setColumnCount(1);
+  QFont treeFont(QStringLiteral("Arial"));
+  treeFont.setPointSizeF(8.25);
+  TreeView1->setFont(treeFont);
+  place(TreeView1, 120, 120, 4455, 4695);
+
+  Label1 = new QLabel(QStringLiteral("Search"), this);
+  place(Label1, 4680, 120, 735, 375);
+  Text1 = new QLineEdit(this);
+  place(Text1, 5520, 120, 3555, 375);
+  List1 = new QListWidget(this);
+  List1->setSortingEnabled(true);
+  place(List1, 4680, 600, 4455, 4155);
+
+  connect(TreeView1, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
+  connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+  connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+}
+
+MathsTreeIndex::~MathsTreeIndex() = default;
+
+void MathsTreeIndex::Form_Load() {
+  Step([] {
+    nav::TopicRangeFirst[0] = 1;
+    nav::TopicRangeLast[0] = 253;
+  });
+  Step([this] { SetUpGroupTable(); });
+  Step([this] { BuildContentsTree(); });
+  QString folder = indexFolder();
+  if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+  List1->clear();
+  if (!IndexLoaded) {
+    const int first = nav::TopicRangeFirst[0];
+    const int last = nav::TopicRangeLast[0];
+    // A missing or unreadable file leaves every item empty, without a message.
+    const std::vector<QString> items = ReadIndexFile(QDir(folder).filePath(IndexFileName), last - first + 1);
+    for (std::size_t k = 0; k < items.size(); ++k)
+      Step([&] { checkedAt(IndexText, first + static_cast<long long>(k)) = items[k]; });
+    IndexLoaded = true;
+  }
+}
+
+void MathsTreeIndex::SetUpGroupTable() {
+  GroupHeader.fill(0);
+  GroupFirst.fill(0);
+  GroupLast.fill(0);
+  for (int g = 1; g <= GroupCount; ++g) GroupHeader[g] = TopicGroupAt(g).header;
+  for (int g = 1; g < GroupCount; ++g) {
+    GroupFirst[g] = static_cast<int16_t>(GroupHeader[g] + 1);
+    GroupLast[g] = static_cast<int16_t>(GroupHeader[g + 1] - 1);
+  }
+}
+
+QTreeWidgetItem* MathsTreeIndex::AddNode(const QString& parentKey, const QString& key,
+                                         const QString& caption) {
+  QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : keyed_.value(parentKey, nullptr);
+  auto* node = new QTreeWidgetItem(QStringList(caption));
+  if (parent)
+    parent->addChild(node);
+  else
+    TreeView1->addTopLevelItem(node);
+  nodes_.push_back(node);
+  node->setData(0, NodeNumberRole, static_cast<int>(nodes_.size()));
+  if (!key.isEmpty()) {
+    node->setData(0, NodeKeyRole, key);
+    keyed_.insert(key, node);
+  }
+  return node;
+}
+
+void MathsTreeIndex::BuildContentsTree() {
+  TreeView1->clear();
+  nodes_.clear();
+  keyed_.clear();
+  QTreeWidgetItem* root = AddNode(QString(), QString::fromLatin1(RootKey), ContentsNodeCaption(1));
+  TreeView1->scrollToItem(root);
+  AddContentsNodes();
+}
+
+void MathsTreeIndex::AddContentsNodes() {
+  QString headerKey;
+  for (int n = 2; n <= ContentsNodeCount; ++n) {
+    const QString key = ContentsNodeKey(n);
+    if (!key.isEmpty()) {
+      QTreeWidgetItem* header = AddNode(QString::fromLatin1(RootKey), key, ContentsNodeCaption(n));
+      headerKey = key;
+      // Showing the first header opens the root; every group stays closed.
+      if (n == 2) {
+        TreeView1->expandItem(header->parent());
+        TreeView1->scrollToItem(header);
+      }
+    } else {
+      AddNode(headerKey, QString(), ContentsNodeCaption(n));
+    }
+  }
+}
+
+QTreeWidgetItem* MathsTreeIndex::Node(int index) const {
+  if (index < 1 || index > NodeCount()) return nullptr;
+  return nodes_[static_cast<std::size_t>(index - 1)];
+}
+
+int MathsTreeIndex::NodeIndex(const QTreeWidgetItem* node) {
+  return node ? node->data(0, NodeNumberRole).toInt() : 0;
+}
+
+QString MathsTreeIndex::NodeKey(const QTreeWidgetItem* node) {
+  return node ? node->data(0, NodeKeyRole).toString() : QString();
+}
+
+void MathsTreeIndex::Contents(int16_t listPosition, int16_t& blankNode, int16_t showVal) {
+  if (showVal == 0) return;
+  NumberMode = 0;
+  nav::CurrentTopic = listPosition;
+  const int n = listPosition;
+
+  bool opened = false;
+  for (int g = 1; g < GroupCount && !opened; ++g) {
+    if (n < GroupFirst[g] || n > GroupLast[g]) continue;
+    const TopicGroup& group = TopicGroupAt(g);
+    FormWindow* window = nullptr;
+    Step([&] { window = OpenTopicWindow(QString::fromLatin1(group.window)); });
+    if (!window) break;  // the group's window is not built: nothing opens
+    Step([&] { checkedAt(SubTopic, group.slot) = n - GroupFirst[g]; });
+    CurrentForm = window;
+    opened = true;
+  }
+
+  const int quizFirst = nav::TopicRangeLast[0] + 2;
+  const int quizLast = nav::TopicRangeLast[0] + 30;
+  if (!opened && n >= quizFirst && n <= quizLast &&
+      IsTopicWindowRegistered(QString::fromLatin1(QuizWindowName))) {
+    // Only a topic window or the quiz gives way: an editor or the workbench keeps its work.
+    Step([] {
+      FormWindow* current = CurrentForm.peek();
+      if (IsDisposableTopicWindow(current)) current->requestClose();
+    });
+    FormWindow* quiz = nullptr;
+    Step([&] { quiz = OpenTopicWindow(QString::fromLatin1(QuizWindowName)); });
+    Step([&] { checkedAt(SubTopic, QuizSlot) = n - quizFirst; });
+    if (quiz) {
+      CurrentForm = quiz;
+      Step([quiz] { CallProc1(quiz); });
+      return;
+    }
+  }
+
+  if (!opened) blankNode = FlagTrue;
+  // A window closed meanwhile stays closed: moving it must not create it again.
+  Step([] {
+    if (FormWindow* current = CurrentForm.peek()) current->moveTwips(0, 0);
+  });
+}
+
+void MathsTreeIndex::OpenNode(QTreeWidgetItem* node, int16_t& blankNode) {
+  Step([&] {
+    const int index = NodeIndex(node);
+    Contents(toInt16(index), blankNode, FlagTrue);
+  });
+}
+
+void MathsTreeIndex::TreeView1_NodeClick(QTreeWidgetItem* node) {
+  int16_t flag = FlagFalse;
+  OpenNode(node, flag);
+  if (flag != FlagFalse) return;
+  Step([] {
+    if (FormWindow* current = CurrentForm.peek()) {
+      current->bringToFront();
+      CallProc1(current);
+    }
+  });
+}
+
+void MathsTreeIndex::Text1_Change() {
+  List1->clear();
+  const QString text = Text1->text();
+  const int first = nav::TopicRangeFirst[0];
+  const int last = nav::TopicRangeLast[0];
+  for (int i = first; i <= last; ++i) {
+    Step([&] {
+      const QString& item = checkedAt(IndexText, i);
+      // An empty item never matches, not even an empty search text.
+      if (!item.isEmpty() && item.contains(text, Qt::CaseInsensitive))
+        List1->addItem(new IndexEntry(item, i));
+    });
+  }
+}
+
+void MathsTreeIndex::List1_Click() {
+  Step([this] {
+    const QListWidgetItem* entry = List1->currentItem();
+    if (!entry || !entry->isSelected()) failStep(RunError::InvalidCall);
+    nav::CurrentTopic = toInt16(entry->data(TopicNumberRole).toInt());
+  });
+  int16_t flag = FlagFalse;
+  Step([&] { Contents(nav::CurrentTopic, flag, FlagTrue); });
+  Step([] {
+    if (FormWindow* current = CurrentForm.peek()) {
+      current->bringToFront();
+      CallProc1(current);
+    }
+  });
+  SizeContentsWindow();
+}
+
+void MathsTreeIndex::SizeContentsWindow() {
+  // Setting the size runs Form_Resize again: the guard ends that second round at once.
+  if (sizing_) return;
+  sizing_ = true;
+  Step([this] { setSizeTwips(ContentsWindowWidth, ContentsWindowHeight); });
+  sizing_ = false;
+}
+
+void MathsTreeIndex::Form_Activate() {
+  SizeContentsWindow();
+  nav::TopicRangeIndex = 0;
+  DisableToolbar();
+}
+
+void MathsTreeIndex::Form_Resize() { SizeContentsWindow(); }
+
+void MathsTreeIndex::Form_Click() { nav::TopicRangeIndex = 0; }
+
+void MathsTreeIndex::Form_GotFocus() { nav::TopicRangeIndex = 0; }
+
+void MathsTreeIndex::mousePressEvent(QMouseEvent* event) {
+  FormWindow::mousePressEvent(event);
+  Form_Click();
+}
+
+void MathsTreeIndex::focusInEvent(QFocusEvent* event) {
+  FormWindow::focusInEvent(event);
+  Form_GotFocus();
+}
+
+void LoadContentsList(const QString& programTitle) {
+  MathsTreeIndex& contents = Form<MathsTreeIndex>();
+  contents.showWindow();
+  contents.bringToFront();
+  contents.setCaption(QStringLiteral("Contents : ") + programTitle);
+}
+
+}  // namespace zv

@@ -1,0 +1,92 @@
+#pragma once
+// The contents window: the contents tree, the search box and list over the index file, and
+// the dispatcher Contents that opens a topic window on the chosen sub-topic.
+#include <QHash>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/FormWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zv {
+
+// Outer size that the window always returns to, in twips.
+constexpr int ContentsWindowWidth = 9330;
+constexpr int ContentsWindowHeight = 5355;
+
+class MathsTreeIndex : public FormWindow {
+  Q_OBJECT
+
+ public:
+  MathsTreeIndex();
+  ~MathsTreeIndex() override;
+
+  // Opens topic number listPosition: its group's window on the matching sub-topic (made
+  // CurrentForm and moved to the top-left corner), or the quiz on a question type. Sets
+  // blankNode to -1 when nothing is opened (root, header, unbuilt group, outside 1 to 283);
+  // showVal 0 does nothing at all.
+  void Contents(int16_t listPosition, int16_t& blankNode, int16_t showVal);
+
+  // Handlers.
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_Click();
+  void Form_GotFocus();
+  void TreeView1_NodeClick(QTreeWidgetItem* node);
+  void Text1_Change();
+  void List1_Click();
+
+  // Tree nodes by their TopicNumber (1 to 283; null otherwise), and the number of a node.
+  int NodeCount() const { return static_cast<int>(nodes_.size()); }
+  QTreeWidgetItem* Node(int index) const;
+  static int NodeIndex(const QTreeWidgetItem* node);
+  static QString NodeKey(const QTreeWidgetItem* node);
+
+  // The group table (entries 0 to 34), set up when the window loads.
+  std::array<int16_t, 35> GroupHeader{};
+  std::array<int16_t, 35> GroupFirst{};
+  std::array<int16_t, 35> GroupLast{};
+
+  QTreeWidget* TreeView1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QListWidget* List1 = nullptr;
+
+  // The index items and whether the file has been read; they last for the whole run.
+  static const QString IndexFileName;
+  static std::array<QString, 301> IndexText;
+  static bool IndexLoaded;
+  // The folder the index file is read from (the program's folder unless set).
+  static void SetIndexFolder(const QString& folder);
+  // Forgets the items read, so that the next load reads the file again (tests).
+  static void ForgetIndex();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void SetUpGroupTable();
+  void BuildContentsTree();
+  void AddContentsNodes();
+  void OpenNode(QTreeWidgetItem* node, int16_t& blankNode);
+  void SizeContentsWindow();
+  QTreeWidgetItem* AddNode(const QString& parentKey, const QString& key, const QString& caption);
+
+  std::vector<QTreeWidgetItem*> nodes_;
+  QHash<QString, QTreeWidgetItem*> keyed_;
+  bool sizing_ = false;
+};
+
+// Shows the contents window in front with the caption "Contents : " and the title.
+void LoadContentsList(const QString& programTitle);
+
+}  // namespace zv

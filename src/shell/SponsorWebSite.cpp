@@ -1,0 +1,172 @@
+#include "shell/SponsorWebSite.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <algorithm>
+
+#include "framework/TopicLayout.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+SponsorWebSite::UrlOpener& urlOpener() {
+  static SponsorWebSite::UrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  return opener;
+}
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+}  // namespace
+
+QUrl SponsorWebSite::SponsorPage() { return QUrl(QStringLiteral("qrc:/SponsorsV10.htm")); }
+
+void SponsorWebSite::SetUrlOpener(UrlOpener opener) {
+  urlOpener() = opener ? std::move(opener) : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+SponsorWebSite::SponsorWebSite() {
+  setCaption(QStringLiteral("Sponsors"));
+  resize(twipsToPixels(13680), twipsToPixels(10260));
+
+  Toolbar1 = new QToolBar(this);
+  place(Toolbar1, 0, 0, 13680, 660);
+  BackButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString());
+  BackButton->setToolTip(QStringLiteral("Back"));
+  ForwardButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
+  ForwardButton->setToolTip(QStringLiteral("Forward"));
+  DirectoryButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString());
+  DirectoryButton->setToolTip(QStringLiteral("Directory"));
+  BackButton->setEnabled(false);
+  ForwardButton->setEnabled(false);
+  connect(BackButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
+  connect(ForwardButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+  connect(DirectoryButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(3); });
+
+  ProgressBar1 = new QProgressBar(Toolbar1);
+  place(ProgressBar1, 2880, 120, 2535, 255);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->hide();
+
+  WebBrowser1 = new QTextBrowser(this);
+  place(WebBrowser1, 120, 750, 9495, 6855);
+  // Every link goes through FollowLink, so that nothing outside the bundled pages loads here.
+  WebBrowser1->setOpenLinks(false);
+  WebBrowser1->setOpenExternalLinks(false);
+  connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
+  connect(WebBrowser1, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& url) { WebBrowser1_NavigateComplete2(url); });
+  connect(WebBrowser1, &QTextBrowser::backwardAvailable, this,
+          [this](bool available) { WebBrowser1_CommandStateChange(2, available); });
+  connect(WebBrowser1, &QTextBrowser::forwardAvailable, this,
+          [this](bool available) { WebBrowser1_CommandStateChange(1, available); });
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setSizeGripEnabled(false);
+  place(StatusBar1, 0, 10005, 13680, 255);
+  StatusPanel1 = new QLabel(StatusBar1);
+  StatusBar1->addWidget(StatusPanel1);
+}
+
+SponsorWebSite::~SponsorWebSite() = default;
+
+void SponsorWebSite::Form_Load() { Navigate(SponsorPage()); }
+
+void SponsorWebSite::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  // Opens filling the main window's area. A maximised child would make every child opened
+  // after it maximised too, so the window takes the area's size instead.
+  if (filledArea_) return;
+  filledArea_ = true;
+  if (QMdiSubWindow* sub = subWindow()) {
+    if (QMdiArea* area = sub->mdiArea()) sub->setGeometry(area->viewport()->rect());
+  }
+  Form_Resize();
+}
+
+void SponsorWebSite::Form_Resize() {
+  const int inset = WebBrowser1->x();
+  const int browserWidth = std::max(0, width() - 2 * inset);
+  const int browserHeight = std::max(0, height() - WebBrowser1->y() - inset - twipsToPixels(10));
+  WebBrowser1->resize(browserWidth, browserHeight);
+  Toolbar1->resize(width(), Toolbar1->height());
+  StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());
+  StatusPanel1->setMinimumWidth(browserWidth + 1);
+}
+
+void SponsorWebSite::Toolbar1_ButtonClick(int16_t button) {
+  StatusPanel1->clear();
+  switch (button) {
+    case 1:
+      WebBrowser1_DownloadBegin();
+      WebBrowser1->backward();
+      WebBrowser1_DownloadComplete();
+      break;
+    case 2:
+      WebBrowser1_DownloadBegin();
+      WebBrowser1->forward();
+      WebBrowser1_DownloadComplete();
+      break;
+    case 3:
+      Navigate(SponsorPage());
+      break;
+    default:
+      break;
+  }
+}
+
+void SponsorWebSite::Navigate(const QUrl& url) {
+  WebBrowser1_DownloadBegin();
+  WebBrowser1_ProgressChange(0, 100);
+  WebBrowser1->setSource(url);
+  WebBrowser1_ProgressChange(100, 100);
+  WebBrowser1_DownloadComplete();
+}
+
+void SponsorWebSite::FollowLink(const QUrl& link) {
+  const QUrl url = WebBrowser1->source().resolved(link);
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("qrc")) {
+    Navigate(url);
+  } else if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+    urlOpener()(url);
+  }
+}
+
+void SponsorWebSite::WebBrowser1_CommandStateChange(int32_t command, bool enable) {
+  if (command == 1)
+    ForwardButton->setEnabled(enable);
+  else if (command == 2)
+    BackButton->setEnabled(enable);
+}
+
+void SponsorWebSite::WebBrowser1_DownloadBegin() { ProgressBar1->show(); }
+
+void SponsorWebSite::WebBrowser1_DownloadComplete() { ProgressBar1->hide(); }
+
+void SponsorWebSite::WebBrowser1_NavigateComplete2(const QUrl& url) {
+  if (url != SponsorPage()) StatusPanel1->setText(url.toString());
+}
+
+void SponsorWebSite::WebBrowser1_ProgressChange(int32_t progress, int32_t progressMax) {
+  Step([&] { ProgressBar1->setMaximum(toInt32(static_cast<double>(progressMax) + 1)); });
+  Step([&] { ProgressBar1->setValue(toInt32(static_cast<double>(progress) + 1)); });
+}
+
+void InstallSponsorWindow() {
+  SetSponsorWindowProvider([] { return static_cast<FormWindow*>(&Form<SponsorWebSite>()); });
+}
+
+}  // namespace zv

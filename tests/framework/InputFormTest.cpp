@@ -1,0 +1,497 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "SampleTopic.h"
+#include "framework/InputForm.h"
+#include "framework/InputLimits.h"
+#include "framework/ValueTypeKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kSeeMore = QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
+
+// The input window opened for a label of the test's own, driven as a learner drives it.
+class InputFormTest : public zvtest::FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    InstallInputWindow();
+    ParagraphBreak = QStringLiteral("\n\n");
+    HelperWindowCount = 3;
+    target = new CaptionLabel();
+    target->setCaption(QStringLiteral("old"));
+    QObject::connect(target, &CaptionLabel::captionChanged, target, [this] {
+      if (InputLocked) return;
+      ++entries;
+      typedAtEntry = InputValueText();
+      StoreInputValue(topicValue, ReadInputValue(typedAtEntry));
+    });
+    CurrentInput = target;
+  }
+  void TearDown() override {
+    FrameworkTest::TearDown();
+    delete target;
+  }
+
+  InputForm& open(const QString& key) {
+    InputLocked = FlagTrue;
+    OpenInputWindow(key, 0);
+    InputLocked = FlagFalse;
+    return *WindowRegistry::instance().find<InputForm>();
+  }
+  static bool loaded() { return WindowRegistry::instance().find<InputForm>() != nullptr; }
+
+  static QPushButton* keypad(InputForm& form, QChar caption) {
+    for (QPushButton* b : form.Digits)
+      if (b->text() == QString(caption)) return b;
+    return nullptr;
+  }
+  // "k..." keypad characters, "t..." typed characters, "m..." a multiplier caption,
+  // "del" the keypad's Delete, "bs" the keyboard's backspace, "enter".
+  static void run(InputForm& form, const QStringList& steps) {
+    for (const QString& step : steps) {
+      if (step == "del") {
+        form.Digits(KeypadDelete).click();
+      } else if (step == "bs") {
+        sendKey(form, Qt::Key_Backspace, QString());
+      } else if (step == "enter") {
+        sendKey(form, Qt::Key_Return, QStringLiteral("\r"));
+      } else if (step.startsWith('k')) {
+        for (QChar c : step.mid(1)) keypad(form, c)->click();
+      } else if (step.startsWith('t')) {
+        for (QChar c : step.mid(1)) sendKey(form, c.toUpper().unicode(), QString(c));
+      } else if (step.startsWith('m')) {
+        for (int i = 1; i <= 3; ++i)
+          if (form.MultOption(i).text() == step.mid(1)) form.MultOption(i).click();
+      }
+    }
+  }
+  static void sendKey(InputForm& form, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(form.InputValue, &press);
+  }
+  static std::set<int> enabledKeypad(InputForm& form) {
+    std::set<int> out;
+    for (int i = 0; i < KeypadButtonCount; ++i)
+      if (form.Digits(i).isEnabled()) out.insert(i);
+    return out;
+  }
+
+  CaptionLabel* target = nullptr;
+  int entries = 0;
+  QString typedAtEntry;
+  float topicValue = -1.0f;
+};
+
+// --- The key table ---
+
+TEST(ValueTypeKeysTest, FortyOneDistinctKeysEachEndingInAFullStop) {
+  const auto& keys = AllValueTypeKeys();
+  ASSERT_EQ(keys.size(), 41u);
+  std::set<QString> names;
+  for (const ValueTypeKey& k : keys) {
+    EXPECT_TRUE(k.name.endsWith('.')) << k.name.toStdString();
+    names.insert(k.name);
+    EXPECT_EQ(FindValueTypeKey(k.name), &k);
+  }
+  EXPECT_EQ(names.size(), 41u);
+  EXPECT_EQ(FindValueTypeKey("Decimal No"), nullptr);
+}
+
+TEST(ValueTypeKeysTest, KeyboardFilterByKey) {
+  struct Case {
+    const char* key;
+    char16_t typed;
+    char16_t entered;  // 0: refused
+  } cases[] = {
+      {"Decimal No.", u'-', u'-'},   {"Decimal No.", u'a', 0},       {"Positive Decimal No.", u'-', 0},
+      {"Integer No.", u'.', 0},      {"Integer No.", u'-', u'-'},    {"Positive Integer No.", u'.', 0},
+      {"Binary No.", u'2', 0},       {"Binary No.", u'1', u'1'},     {"Mixed Binary No.", u'.', u'.'},
+      {"Octal.", u'8', 0},           {"Octal.", u'7', u'7'},         {"Hexadecimal.", u'f', u'F'},
+      {"Hexadecimal.", u'g', 0},     {"Hexadecimal.", u'.', u'.'},   {"HEX.", u'.', 0},
+      {"HEX.", u'c', u'C'},          {"Exponent No.", u'e', u'E'},   {"Exponent No.", u'+', u'+'},
+      {"Exponent No.", u'x', 0},     {"Current.", u'-', 0},          {"Density.", u'-', u'-'},
+      {"Alpha Numeric.", u'Q', 0},   {"Alpha Numeric.", u'-', u'-'}, {"Temperature F.", u'-', u'-'},
+      {"Resistance.", u'\u00B5', 0}, {"Decimal No.", u'\uFF11', 0},
+  };
+  for (const Case& c : cases) {
+    const QChar got = FilterTypedCharacter(*FindValueTypeKey(c.key), QChar(c.typed));
+    EXPECT_EQ(got.unicode(), c.entered) << c.key << " typed " << int(c.typed);
+  }
+  for (const ValueTypeKey& k : AllValueTypeKeys()) EXPECT_EQ(FilterTypedCharacter(k, QChar(8)), QChar(8));
+  EXPECT_EQ(FilterPastedText(*FindValueTypeKey("Hexadecimal."), "3f-g.1\n\b"), "3F.1");
+}
+
+TEST(ValueTypeKeysTest, ReadingNeverGivesANonFiniteNumber) {
+  EXPECT_EQ(ReadInputValue("1e999"), DBL_MAX);
+  EXPECT_EQ(ReadInputValue(" -1e999"), -DBL_MAX);
+  EXPECT_EQ(ReadInputValue(QString(10000, '9')), DBL_MAX);
+  EXPECT_EQ(ReadInputValue("-"), 0.0);
+  EXPECT_EQ(ReadInputValue("."), 0.0);
+  EXPECT_EQ(ReadInputValue("12abc"), 12.0);
+  double v = 0;
+  EXPECT_FALSE(ReadWholeNumber("1.5E", v));
+  EXPECT_FALSE(ReadWholeNumber("-", v));
+  EXPECT_TRUE(ReadWholeNumber(" 1.5E+3 ", v));
+  EXPECT_EQ(v, 1500.0);
+  EXPECT_EQ(HeldSingle(1e300), FLT_MAX);
+  EXPECT_EQ(HeldSingle(-1e300), -FLT_MAX);
+}
+
+// --- The window, driven by keypad, keyboard and multiplier buttons ---
+
+struct Script {
+  const char* key;
+  QStringList steps;
+  QString text;   // the typing box afterwards
+  QString shown;  // "Formatted Value" afterwards
+};
+
+TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
+  const QString micro = QStringLiteral("\u00B5");
+  const Script scripts[] = {
+      {"Resistance.", {"k4.7"}, "4.7", "4.70R"},
+      {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.70k"},
+      {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.70M"},
+      {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.70R"},
+      {"Capacitance.", {"t10"}, "10", "10" + micro + "F"},
+      {"Capacitance.", {"t10", "mnF"}, "0.01", "10nF"},
+      {"Capacitance.", {"t10", "mpF"}, "1E-05", "10pF"},
+      {"Joules.", {"t5", "mDecimal No. \u00D7 .1", "mDecimal No. \u00D7 .1"}, "0.05", "50mJ"},
+      {"Joules.", {"t5", "mDecimal No. \u00D7 .1", "mDecimal No. \u00D7 1"}, "5", "5J"},
+      {"Amp Hours.", {"t2", "mmAh"}, "0.002", "2mAh"},
+      {"Decimal No.", {"k12-"}, "-12", "(-12)"},
+      {"Decimal No.", {"k12--"}, " 12", "12"},
+      {"Decimal No.", {"k-"}, " 0", "0"},
+      {"Decimal No.", {"t2.50", "k-"}, "-2.5", "(-2.5)"},
+      {"Exponent No.", {"k1-"}, "1-", "1.00E+00"},
+      {"Exponent No.", {"t1e3"}, "1E3", "1.00E+03"},
+      {"Exponent No.", {"t1.5e"}, "1.5E", "1.50E+00"},
+      {"Decimal No.", {"k1", "t2", "k3"}, "123", "123"},
+      {"Density.", {"t2.7"}, "2.7", "2.70g/cm\u00B3"},
+      {"Hexadecimal.", {"ta"}, "A", "Ah"},
+      {"Hexadecimal.", {"k3", "tf"}, "3F", "3Fh"},
+      {"Angle.", {"t400"}, "400", " 360\u00B0"},
+      {"Angle.", {"t-725"}, "-725", "-360\u00B0"},
+      {"Positive Angle.", {"t365"}, "365", " 360\u00B0"},
+      {"Binary No.", {"t0123"}, "01", "00000001"},
+      {"Current.", {"t-5"}, "5", "5A"},
+      {"Current.", {"t5", "k-"}, "-5", "-5A"},
+      {"Integer No.", {"t2.5"}, "25", "25"},
+      {"Alpha Numeric.", {"kAB"}, "AB", "AB"},
+      {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.50)\u00B0C"},
+      {"Decimal No.", {"k5", "del"}, "", ""},
+      {"Decimal No.", {"k5", "bs"}, "", "0"},
+  };
+  for (const Script& s : scripts) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(s.key, s.steps.join(' ')).toStdString());
+    InputForm& form = open(s.key);
+    run(form, s.steps);
+    EXPECT_EQ(form.InputValue->text(), s.text);
+    EXPECT_EQ(form.OutputValue->text(), s.shown);
+    form.Cancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(InputFormTest, DeleteFollowsTheTextOnlyFromTheKeypad) {
+  InputForm& form = open("Decimal No.");
+  EXPECT_FALSE(form.Digits(KeypadDelete).isEnabled());
+  run(form, {"k5", "del"});
+  EXPECT_FALSE(form.Digits(KeypadDelete).isEnabled());
+  EXPECT_EQ(form.OutputValue->text(), "");
+  run(form, {"k5", "bs"});
+  EXPECT_TRUE(form.Digits(KeypadDelete).isEnabled());
+  EXPECT_EQ(form.OutputValue->text(), "0");
+}
+
+TEST_F(InputFormTest, MultipliersWaitForTheFirstEditEvenARefusedCharacter) {
+  InputForm& form = open("Decimal No.");
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(form.MultOption(i).isEnabled());
+  run(form, {"tx"});
+  EXPECT_EQ(form.InputValue->text(), "");
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(form.MultOption(i).isEnabled());
+  EXPECT_EQ(form.MultOption(2).text(), "Decimal No. \u00D7 10");
+}
+
+TEST_F(InputFormTest, KeypadAndButtonsFollowTheKey) {
+  const std::set<int> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  auto with = [](std::set<int> s, std::initializer_list<int> more) {
+    s.insert(more);
+    return s;
+  };
+  struct Case {
+    const char* key;
+    std::set<int> enabled;
+  } cases[] = {
+      {"Decimal No.", with(digits, {KeypadPoint, KeypadMinus})},
+      {"Positive Integer No.", digits},
+      {"Binary No.", {0, 1}},
+      {"Octal.", {0, 1, 2, 3, 4, 5, 6, 7, KeypadPoint}},
+      {"Hexadecimal.", with(digits, {10, 11, 12, 13, 14, 15, KeypadPoint})},
+      {"HEX.", with(digits, {10, 11, 12, 13, 14, 15})},
+      {"Exponent No.", with(digits, {KeypadPoint, KeypadMinus, KeypadLetterE})},
+      {"Current.", with(digits, {KeypadPoint, KeypadMinus})},
+      {"Density.", with(digits, {KeypadPoint})},
+      {"Not a key.", with(digits, {KeypadPoint, KeypadMinus})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    InputForm& form = open(c.key);
+    EXPECT_EQ(enabledKeypad(form), c.enabled);
+    form.Cancel_Click();
+  }
+  InputForm& alpha = open("Alpha Numeric.");
+  EXPECT_EQ(enabledKeypad(alpha).size(), 39u);
+  alpha.Cancel_Click();
+
+  InputForm& time = open("Time.");
+  EXPECT_EQ(time.Message->text(), "1 minute = 60 seconds\n1 hour = 3600 seconds.");
+  time.Cancel_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(open("Length.").Message->text(), "");
+}
+
+TEST_F(InputFormTest, MultiplierButtonsPerKey) {
+  InputForm& form = open("Weight.");
+  EXPECT_EQ(form.MultOption(1).text(), "grams");
+  EXPECT_EQ(form.MultOption(2).text(), "kgrams");
+  EXPECT_TRUE(form.MultOption(3).isHidden());
+  // The same window given another key shows all three again.
+  form.Heading->setCaption("Resistance.");
+  EXPECT_FALSE(form.MultOption(3).isHidden());
+  EXPECT_EQ(form.MultOption(3).text(), "Mohms");
+  form.Heading->setCaption("Density.");  // hidden, captions kept
+  EXPECT_TRUE(form.MultOption(1).isHidden());
+  EXPECT_EQ(form.MultOption(1).text(), "Ohms");
+  form.Heading->setCaption("Angle.");  // hidden, captions cleared
+  EXPECT_TRUE(form.MultOption(2).isHidden());
+  EXPECT_EQ(form.MultOption(2).text(), "");
+  // A hidden button does nothing even when called.
+  run(form, {"t5"});
+  form.MultOption_Click(2);
+  EXPECT_EQ(form.InputValue->text(), "5");
+}
+
+TEST_F(InputFormTest, PastedAndDroppedTextPassTheKeyFilter) {
+  InputForm& form = open("Positive Decimal No.");
+  QGuiApplication::clipboard()->setText("12abc-.3");
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+  QCoreApplication::sendEvent(form.InputValue, &paste);
+  EXPECT_EQ(form.InputValue->text(), "12.3");
+  EXPECT_EQ(form.OutputValue->text(), "12.3");
+  EXPECT_TRUE(form.MultOption(1).isEnabled());
+
+  QMimeData data;
+  data.setText("-9x9");
+  // A drop reaches the widget that accepted the drag's entry.
+  QDragEnterEvent enter(QPoint(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.InputValue, &enter);
+  QDropEvent drop(QPointF(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.InputValue, &drop);
+  EXPECT_EQ(form.InputValue->text(), "12.399");
+
+  // Paste from the box's context menu.
+  form.InputValue->setText("");
+  QGuiApplication::clipboard()->setText("7q7");
+  std::unique_ptr<QMenu> menu(form.InputValue->createFilteredContextMenu());
+  int pastes = 0;
+  for (QAction* action : menu->actions()) {
+    if (!action->text().startsWith("&Paste")) continue;
+    action->setEnabled(true);
+    action->trigger();
+    ++pastes;
+  }
+  EXPECT_EQ(pastes, 1);
+  EXPECT_EQ(form.InputValue->text(), "77");
+}
+
+// --- Ending an entry ---
+
+TEST_F(InputFormTest, OkWritesTheLabelOnceWhileTheWindowIsLoadedThenUnloads) {
+  EXPECT_EQ(HelperWindowCount, 3);
+  InputForm& form = open("Resistance.");
+  EXPECT_EQ(HelperWindowCount, 4);
+  EXPECT_EQ(form.caption(), "Parameters.");
+  run(form, {"k4.7", "mkOhms"});
+  form.OK->click();
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(typedAtEntry, "4700");
+  EXPECT_EQ(target->caption(), "4.70k");
+  EXPECT_FLOAT_EQ(topicValue, 4700.0f);
+  EXPECT_FALSE(loaded());
+  EXPECT_EQ(HelperWindowCount, 3);
+  EXPECT_EQ(InputLocked, FlagTrue);
+}
+
+TEST_F(InputFormTest, EnterAccepts) {
+  InputForm& form = open("Decimal No.");
+  run(form, {"t2.5", "enter"});
+  EXPECT_EQ(target->caption(), "2.5");
+  EXPECT_FLOAT_EQ(topicValue, 2.5f);
+  EXPECT_FALSE(loaded());
+}
+
+struct Acceptance {
+  const char* key;
+  const char* typed;
+  QString message;  // the reason, or empty for no message
+  QString label;
+  double value;  // what the topic reads
+};
+
+TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
+  const QString micro = QStringLiteral("\u00B5");
+  const QString ohm = "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.";
+  const Acceptance cases[] = {
+      {"Resistance.", "0", ohm, "1R", 1},
+      {"Resistance.", "0.0", ohm, "1R", 1},
+      {"Resistance.", ".", ohm, "1R", 1},
+      {"Voltage.", "0", "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.", "1V",
+       1},
+      {"Positive Voltage.", "0", "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.",
+       "1V", 1},
+      {"Inductance.", "0", "Zero inductance is a short-circuit and has been adjusted to 1H.", "1H", 1},
+      {"Frequency.", "0",
+       "Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz.", "1Hz", 1},
+      {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1" + micro + "F.",
+       "1" + micro + "F", 1e-6},
+      {"Capacitance.", "22", "", "22" + micro + "F", 22e-6},
+      {"Capacitance.", "1.2.3", "", "1.20" + micro + "F", 1.2e-6},
+      {"Angle.", "400", "", " 360\u00B0", 360},
+      {"Angle.", "-725", "", "-360\u00B0", -360},
+      {"Positive Angle.", "365", "", " 360\u00B0", 360},
+      {"Decimal No.", "0", "", "0", 0},
+      {"Exponent No.", "1.5E", "", "1.50E+00", 1.5},
+      {"Exponent No.", "E5", "", "0.00E+00", 0},
+  };
+  for (const Acceptance& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.key, c.typed).toStdString());
+    MessageBoxRecorder boxes;
+    InputForm& form = open(c.key);
+    run(form, {QStringLiteral("t") + c.typed});
+    form.AcceptInput();
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(boxes.calls().empty());
+    } else {
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].text, c.message + "\n\n" + kSeeMore);
+      EXPECT_EQ(boxes.calls()[0].title, "Input changed.");
+    }
+    EXPECT_EQ(target->caption(), c.label);
+    EXPECT_DOUBLE_EQ(ReadInputValue(typedAtEntry), c.value);
+    EXPECT_FALSE(loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(InputFormTest, EmptyOkCancelAndDeactivationLeaveTheLabelAndLockInput) {
+  using End = void (*)(InputForm&);
+  const End ends[] = {
+      [](InputForm& f) { f.OK->click(); },
+      [](InputForm& f) { f.Cancel->click(); },
+      [](InputForm& f) { f.Form_Deactivate(); },
+  };
+  int round = 0;
+  for (End end : ends) {
+    SCOPED_TRACE(round++);
+    InputForm& form = open("Decimal No.");
+    if (round > 1) run(form, {"k7", "mDecimal No. \u00D7 10"});
+    end(form);
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(InputLocked, FlagTrue);
+    EXPECT_EQ(target->caption(), "old");
+    EXPECT_EQ(HelperWindowCount, 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The next entry starts from a fresh window.
+    InputForm& next = open("Decimal No.");
+    EXPECT_EQ(next.InputValue->text(), "");
+    EXPECT_EQ(next.OutputValue->text(), "");
+    EXPECT_FALSE(next.MultOption(1).isEnabled());
+    next.Cancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(entries, 0);
+}
+
+TEST_F(InputFormTest, HostileTextNeverReachesTheTopicAsANonFiniteValue) {
+  const char* keys[] = {"Decimal No.",  "Exponent No.", "Capacitance.", "Binary No.", "Angle.",
+                        "Hexadecimal.", "Integer No.",  "Resistance.",  "Frequency.", "Alpha Numeric."};
+  const QString texts[] = {"letters", QString(10000, '9'), "1e999", "-1E999", "-", ".", "1e-999", "9e38"};
+  for (const char* key : keys) {
+    for (const QString& text : texts) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(key, text.left(12)).toStdString());
+      MessageBoxRecorder boxes;
+      InputForm& form = open(key);
+      QGuiApplication::clipboard()->setText(text);
+      form.InputValue->insertFiltered(text);
+      form.MultOption_Click(3);
+      form.Digits_Click(KeypadMinus);
+      EXPECT_FALSE(form.OutputValue->text().contains("inf", Qt::CaseInsensitive));
+      EXPECT_FALSE(form.OutputValue->text().contains("nan", Qt::CaseInsensitive));
+      topicValue = 0;
+      form.AcceptInput();
+      EXPECT_TRUE(std::isfinite(topicValue));
+      EXPECT_FALSE(loaded());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+TEST_F(InputFormTest, ASingleTooLargeIsHeldAndTheLabelShowsTheValueInUse) {
+  MessageBoxRecorder boxes;
+  InputForm& form = open("Exponent No.");
+  run(form, {"t1e39"});
+  form.AcceptInput();
+  EXPECT_EQ(topicValue, FLT_MAX);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 3.40E+38");
+  EXPECT_EQ(target->caption(), "3.40E+38");
+}
+
+TEST_F(InputFormTest, ActivatingAnotherWindowAbandonsTheEntry) {
+  InputForm& form = open("Decimal No.");
+  run(form, {"t5"});
+  QCoreApplication::processEvents();
+  if (!form.isActiveWindow()) GTEST_SKIP() << "the platform does not activate windows";
+  zvtest::NamedWindow other;
+  other.show();
+  other.activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(loaded());
+  EXPECT_EQ(InputLocked, FlagTrue);
+  EXPECT_EQ(target->caption(), "old");
+}
+
+// A topic window's value button opens the window; OK hands the topic the value.
+TEST_F(InputFormTest, TopicValueButtonOpensTheWindowAndOkRedrawsTheTopic) {
+  zvtest::SampleTopic& topic = Form<zvtest::SampleTopic>();
+  topic.SelectButton(0).click();
+  InputForm* form = WindowRegistry::instance().find<InputForm>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Input_Value_Box->title(), "Value a");
+  EXPECT_EQ(form->key(), "Positive Decimal No.");
+  EXPECT_FALSE(form->Digits(KeypadMinus).isEnabled());
+  EXPECT_EQ(InputLocked, FlagFalse);
+  run(*form, {"k4.5"});
+  form->OK->click();
+  EXPECT_FLOAT_EQ(topic.ValueA, 4.5f);
+  EXPECT_EQ(topic.InputLabel(0).caption(), "4.5");
+  EXPECT_FALSE(loaded());
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "SampleTopic.h"
+#include "framework/InputForm.h"
+#include "framework/InputLimits.h"
+#include "platform/Dialogs.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kGreaterOrEqual =
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+
+// A value label that records the captions written into it and what InputLocked was then.
+class InputLimitsTest : public zvtest::FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    label = new CaptionLabel();
+    label->setCaption(QStringLiteral("before"));
+    QObject::connect(label, &CaptionLabel::captionChanged, label, [this] { lockedAtWrite << InputLocked; });
+    CurrentInput = label;
+  }
+  void TearDown() override {
+    FrameworkTest::TearDown();
+    delete label;
+  }
+  CaptionLabel* label = nullptr;
+  QList<int16_t> lockedAtWrite;
+};
+
+struct LimitCase {
+  const char* key;
+  int16_t mode;
+  double limit;
+  float value;
+  float expected;
+  QString message;  // empty: no message box
+  QString label;    // empty: the label is not written
+};
+
+TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
+  const QString micro = QStringLiteral("\u00B5");
+  const LimitCase cases[] = {
+      {"Decimal No.", -1, 100, 150, 100, kRestricted + "100", "100"},
+      {"Decimal No.", -1, 100, -150, -100, kRestricted + "(-100)", "(-100)"},
+      {"Decimal No.", -1, 100, 100, 100, "", ""},
+      {"Decimal No.", -1, 100, -100, -100, "", ""},
+      {"Decimal No.", 1, 100, 150, 100, kRestricted + "100", "100"},
+      {"Decimal No.", 1, 100, -150, -100, kRestricted + "(-100)", "(-100)"},
+      {"Decimal No.", 1, 100, 99.5f, 99.5f, "", ""},
+      {"Decimal No.", 0, 5, 3, 5, kGreater + "5", "5"},
+      {"Decimal No.", 0, 5, 0, 5, kGreater + "5", "5"},
+      {"Decimal No.", 0, 5, -3, -5, kGreater + "(-5)", "(-5)"},
+      {"Decimal No.", 0, 5, 5, 5, "", ""},
+      {"Decimal No.", 0, 5, -7, -7, "", ""},
+      {"Positive Integer No.", 2, 2, 1, 2, kGreaterOrEqual + "2", "2"},
+      {"Positive Integer No.", 2, 2, 0, 2, kGreaterOrEqual + "2", "2"},
+      {"Positive Integer No.", 2, 2, -1, 2, kGreaterOrEqual + "2", "2"},
+      {"Positive Integer No.", 2, 2, -3, -3, "", ""},
+      {"Positive Integer No.", 2, 2, 2, 2, "", ""},
+      {"Decimal No.", 4, 0, -3, 0, "", "0"},
+      {"Decimal No.", 4, 0, 0, 0, "", ""},
+      {"Decimal No.", 4, 0, 3, 3, "", ""},
+      {"Decimal No.", 3, 1, 50, 50, "", ""},  // a mode no caller uses changes nothing
+      {"Capacitance.", 0, 1e-6, 0, 1e-6f, kGreater + "1" + micro + "F", "1" + micro + "F"},
+      {"Length.", -1, 1000, 5000, 1000, kRestricted + "10m", "10m"},
+      {"Angle.", -1, 360, 400, 360, kRestricted + " 360\u00B0", " 360\u00B0"},
+      {"Binary No.", -1, 255, 300, 255, kRestricted + "00000255", "00000255"},
+      {"Hexadecimal.", -1, 99, 150, 99, kRestricted + "99h", "99h"},
+      {"Time.", 0, 1, 0.5f, 1, kGreater + "1000ms", "1000ms"},  // a key beyond the clamp's own table
+      {"Money.", -1, 1000, 2000, 1000, kRestricted + "\u00A31000.00", "\u00A31000.00"},
+      {"Not a key.", -1, 10, 20, 10, kRestricted + "10", "10"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 mode %2 value %3").arg(c.key).arg(c.mode).arg(c.value).toStdString());
+    MessageBoxRecorder boxes;
+    InputType = c.key;
+    InputLocked = FlagFalse;
+    label->setText("before");
+    lockedAtWrite.clear();
+    QString captionWhileAsking;
+    setMessageBoxResponder([&](const MessageBoxCall& call) {
+      captionWhileAsking = label->caption();
+      return MbResultOk;
+    });
+    float value = c.value;
+    LimitInputValue(value, c.limit, c.mode);
+    EXPECT_FLOAT_EQ(value, c.expected);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(captionWhileAsking, "");  // no message asked
+    } else {
+      EXPECT_EQ(captionWhileAsking, "before");  // the message comes before the label changes
+    }
+    if (c.label.isEmpty()) {
+      EXPECT_EQ(label->caption(), "before");
+      EXPECT_EQ(InputLocked, FlagFalse);
+      EXPECT_TRUE(lockedAtWrite.isEmpty());
+    } else {
+      EXPECT_EQ(label->caption(), c.label);
+      EXPECT_EQ(lockedAtWrite, QList<int16_t>{FlagTrue});
+    }
+  }
+  setMessageBoxResponder({});
+}
+
+TEST_F(InputLimitsTest, MessageTextAndTitle) {
+  MessageBoxRecorder boxes;
+  InputType = "Decimal No.";
+  float value = 3;
+  LimitInputValue(value, 5, 2);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, kGreaterOrEqual + "5");
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[0].style, MbOkOnly);
+}
+
+TEST_F(InputLimitsTest, TheKeyComesFromTheLoadedInputWindow) {
+  MessageBoxRecorder boxes;
+  InputType = "Decimal No.";
+  Form<InputForm>().Heading->setCaption("Resistance.");
+  float value = 5000;
+  LimitInputValue(value, 1000, -1);
+  EXPECT_EQ(label->caption(), "1k");
+  // Reading the key when the window is not loaded does not load it.
+  WindowRegistry::instance().unload<InputForm>();
+  EXPECT_EQ(PendingInputKey(), "Decimal No.");
+  EXPECT_EQ(WindowRegistry::instance().find<InputForm>(), nullptr);
+}
+
+TEST_F(InputLimitsTest, OtherVariableTypesTakeTheBoundInTheirOwnType) {
+  MessageBoxRecorder boxes;
+  InputType = "Integer No.";
+  int16_t small = 150;
+  LimitInputValue(small, 100, -1);
+  EXPECT_EQ(small, 100);
+  int32_t large = -1;
+  LimitInputValue(large, 2.5, 0);  // a half goes to the even neighbour
+  EXPECT_EQ(large, -2);
+  EXPECT_EQ(label->caption(), "(-2)");
+  double precise = 0.25;
+  LimitInputValue(precise, 0.5, 2);
+  EXPECT_EQ(precise, 0.5);
+  QString text = "150";
+  LimitInputValue(text, 100, 1);
+  EXPECT_EQ(text, "100");
+  float unknown = std::numeric_limits<float>::quiet_NaN();
+  LimitInputValue(unknown, 10, -1);
+  EXPECT_EQ(unknown, 10.0f);
+  EXPECT_EQ(boxes.calls().size(), 5u);
+}
+
+TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableHoldsItAndTellsTheUser) {
+  struct Case {
+    double typed;
+    int16_t expected;
+    QString label;  // empty: no message, no write
+  } cases[] = {
+      {40000, 32767, "32767"}, {-40000, -32768, "(-32768)"},
+      {32767.4, 32767, ""},    {32767.5, 32767, "32767"},  // rounds to 32768, which does not fit
+      {-12.5, -12, ""},
+  };
+  InputType = "Integer No.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MessageBoxRecorder boxes;
+    label->setText("before");
+    int16_t target = 1;
+    EXPECT_TRUE(StoreInputValue(target, c.typed));
+    EXPECT_EQ(target, c.expected);
+    if (c.label.isEmpty()) {
+      EXPECT_TRUE(boxes.calls().empty());
+      EXPECT_EQ(label->caption(), "before");
+    } else {
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].text, kRestricted + c.label);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(label->caption(), c.label);
+    }
+  }
+
+  MessageBoxRecorder boxes;
+  InputType = "Exponent No.";
+  float single = 0;
+  EXPECT_TRUE(StoreInputValue(single, -1e39));
+  EXPECT_EQ(single, -FLT_MAX);
+  EXPECT_EQ(label->caption(), "-3.40E+38");
+  int32_t whole = 0;
+  EXPECT_TRUE(StoreInputValue(whole, 1e10));
+  EXPECT_EQ(whole, std::numeric_limits<int32_t>::max());
+  EXPECT_FALSE(StoreInputValue(single, std::nan("")));
+  EXPECT_EQ(single, -FLT_MAX);
+}
+
+}  // namespace

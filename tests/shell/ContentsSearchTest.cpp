@@ -1,0 +1,146 @@
+// The search box and list over the index file, and the window's fixed size.
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "ShellFixture.h"
+#include "framework/ToolbarState.h"
+
+namespace zvtest {
+namespace {
+
+class ContentsSearch : public ShellTest {
+ protected:
+  void writeIndex(const QByteArray& bytes) {
+    QFile file(dir.filePath(QStringLiteral("MathematicsIndex.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  zv::MathsTreeIndex& load() {
+    zv::MathsTreeIndex::SetIndexFolder(dir.path());
+    return contents();
+  }
+  static QStringList listed(const zv::MathsTreeIndex& index) {
+    QStringList out;
+    for (int i = 0; i < index.List1->count(); ++i)
+      out << QStringLiteral("%1:%2")
+                 .arg(index.List1->item(i)->data(Qt::UserRole).toInt())
+                 .arg(index.List1->item(i)->text());
+    return out;
+  }
+  QTemporaryDir dir;
+};
+
+// Eleven items: the root, header 2, nine topics of group 1; more lines follow for item 12 on.
+const QByteArray SmallIndex =
+    "\"Mathematics\"\r\n\"Number Systems\"\r\n\"Addition of whole numbers\"\r\n\"Subtraction\"\r\n"
+    "\"Multiplication\"\r\n\"FRACTION division\"\r\n\"\"\r\n\"Further Addition, carrying\"\r\n"
+    "\"further subtraction\"\r\n\"Improper fractions\"\r\n\"fraction area\"\r\n";
+
+TEST_F(ContentsSearch, ListsMatchingItemsInAlphabeticalOrderWithTheirNumbers) {
+  writeIndex(SmallIndex);
+  zv::MathsTreeIndex& index = load();
+  EXPECT_EQ(index.List1->count(), 0);
+  index.Text1->setText(QStringLiteral("fraction"));
+  EXPECT_EQ(listed(index), QStringList({"11:fraction area", "6:FRACTION division", "10:Improper fractions"}));
+  index.Text1->setText(QStringLiteral("AREA"));
+  EXPECT_EQ(listed(index), QStringList({"11:fraction area"}));
+  // Blanks count: no splitting into words.
+  index.Text1->setText(QStringLiteral("n a"));
+  EXPECT_EQ(listed(index), QStringList({"11:fraction area"}));
+  // An empty text lists every non-empty item; item 7 is empty and never listed.
+  index.Text1->clear();
+  EXPECT_EQ(index.List1->count(), 10);
+  EXPECT_TRUE(index.List1->findItems(QString(), Qt::MatchExactly).isEmpty());
+  index.Text1->setText(QStringLiteral("a text longer than every item in the file"));
+  EXPECT_EQ(index.List1->count(), 0);
+  EXPECT_EQ(index.List1->currentItem(), nullptr);
+}
+
+TEST_F(ContentsSearch, MissingFileListsNothingAndIsNotTriedAgain) {
+  zv::MathsTreeIndex& index = load();
+  EXPECT_EQ(index.NodeCount(), 283);
+  for (const char* text : {"", "a", "Fractions"}) {
+    index.Text1->setText(QString::fromLatin1(text));
+    EXPECT_EQ(index.List1->count(), 0) << text;
+  }
+  EXPECT_TRUE(zv::MathsTreeIndex::IndexLoaded);
+  // The file appearing later in the run changes nothing: it was read at most once.
+  writeIndex(SmallIndex);
+  zv::WindowRegistry::instance().unload<zv::MathsTreeIndex>();
+  zv::MathsTreeIndex& again = contents();
+  again.Text1->setText(QStringLiteral("a"));
+  EXPECT_EQ(again.List1->count(), 0);
+}
+
+TEST_F(ContentsSearch, ItemsBeyondTheTopicRangeAreNeverRead) {
+  QByteArray many;
+  for (int i = 1; i <= 300; ++i) many += "\"item " + QByteArray::number(i) + "\",";
+  writeIndex(many);
+  zv::MathsTreeIndex& index = load();
+  index.Text1->setText(QStringLiteral("item"));
+  EXPECT_EQ(index.List1->count(), 253);
+  EXPECT_TRUE(zv::MathsTreeIndex::IndexText[254].isEmpty());
+  index.Text1->setText(QStringLiteral("item 254"));
+  EXPECT_EQ(index.List1->count(), 0);
+}
+
+TEST_F(ContentsSearch, ClickingAnEntryOpensItsTopic) {
+  writeIndex(SmallIndex);
+  zv::MathsTreeIndex& index = load();
+  index.Text1->setText(QStringLiteral("fraction"));
+  index.List1->setCurrentRow(1);  // "FRACTION division", topic 6
+  index.List1_Click();
+  EXPECT_EQ(zv::nav::CurrentTopic, 6);
+  EXPECT_EQ(currentName(), QStringLiteral("NumberSystems"));
+  EXPECT_EQ(proc1Calls().back().subTopic, 3);
+
+  // A header's entry opens nothing new but sets the window shown so far up again.
+  index.Text1->setText(QStringLiteral("Number Systems"));
+  const std::size_t calls = proc1Calls().size();
+  index.List1->setCurrentRow(0);
+  index.List1_Click();
+  EXPECT_EQ(zv::nav::CurrentTopic, 2);
+  EXPECT_EQ(currentName(), QStringLiteral("NumberSystems"));
+  EXPECT_EQ(proc1Calls().size(), calls + 1);
+
+  // No selected entry: the number stays, and the dispatch runs on it.
+  index.List1->clearSelection();
+  index.List1->setCurrentRow(-1);
+  index.List1_Click();
+  EXPECT_EQ(zv::nav::CurrentTopic, 2);
+}
+
+TEST_F(ShellTest, WindowSnapsBackToItsSizeWithoutRecursing) {
+  zv::MathsTreeIndex& index = contents();
+  index.showWindow();
+  index.Form_Activate();
+  EXPECT_EQ(index.widthTwips(), zv::ContentsWindowWidth);
+  EXPECT_EQ(index.heightTwips(), zv::ContentsWindowHeight);
+  index.frame()->resize(900, 700);  // as a user dragging the frame would
+  EXPECT_EQ(index.widthTwips(), zv::ContentsWindowWidth);
+  EXPECT_EQ(index.heightTwips(), zv::ContentsWindowHeight);
+  // A size the window cannot take must not start an endless round of resizing.
+  index.frame()->setMinimumSize(700, 400);
+  index.frame()->resize(800, 500);
+  index.Form_Resize();
+  EXPECT_GE(index.frame()->width(), 700);
+}
+
+TEST_F(ShellTest, ActivatingTheContentsWindowDisablesTheToolbar) {
+  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) zv::SetToolbarButtonAvailable(b, true);
+  zv::nav::TopicRangeIndex = 4;
+  contents().Form_Activate();
+  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) EXPECT_FALSE(zv::ToolbarButtonAvailable(b)) << b;
+  EXPECT_EQ(zv::nav::TopicRangeIndex, 0);
+}
+
+TEST_F(ShellTest, LoadContentsListShowsTheWindowWithItsCaption) {
+  zv::LoadContentsList(QStringLiteral("Zalvetta"));
+  EXPECT_TRUE(contents().isShown());
+  EXPECT_EQ(contents().caption(), QStringLiteral("Contents : Zalvetta"));
+}
+
+}  // namespace
+}  // namespace zvtest

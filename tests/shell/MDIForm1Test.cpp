@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QToolBar>
+
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "shell/MDIForm1.h"
+
+using namespace zv;
+
+namespace {
+
+TEST(MDIForm1Toolbar, SevenButtonsFollowTheAvailabilityState) {
+  DisableToolbar();
+  {
+    MDIForm1 main;
+    EXPECT_EQ(WindowRegistry::instance().mdiArea(), main.MdiArea);
+    ASSERT_EQ(main.Toolbar1->actions().size(), 7);
+    const QStringList tips = {"Print.",       "Copy graphics or text to clipboard.",
+                              "Topic notes.", "Show calculations.",
+                              "Show graph.",  "Scale Down",
+                              "Scale Up"};
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(main.ToolbarButtons[i]->toolTip(), tips[i]);
+      EXPECT_TRUE(main.ToolbarButtons[i]->text().isEmpty());
+      EXPECT_FALSE(main.ToolbarButtons[i]->isEnabled());
+    }
+
+    QList<int> clicked;
+    QObject::connect(&main, &MDIForm1::toolbarButtonClicked, [&](int16_t button) { clicked << button; });
+    main.ToolbarButtons[0]->trigger();  // unavailable: no command
+    SetToolbarButtonAvailable(1, true);
+    SetToolbarButtonAvailable(7, true);
+    EXPECT_TRUE(main.ToolbarButtons[0]->isEnabled());
+    EXPECT_TRUE(main.ToolbarButtons[6]->isEnabled());
+    main.ToolbarButtons[0]->trigger();
+    main.Toolbar1_ButtonClick(4);  // unavailable
+    main.Toolbar1_ButtonClick(7);
+    EXPECT_EQ(clicked, QList<int>({1, 7}));
+
+    DisableToolbar();
+    for (QAction* action : main.ToolbarButtons) EXPECT_FALSE(action->isEnabled());
+  }
+  // The state outlives the main window.
+  EXPECT_EQ(WindowRegistry::instance().mdiArea(), nullptr);
+  SetToolbarButtonAvailable(2, true);
+  EXPECT_TRUE(ToolbarButtonAvailable(2));
+  DisableToolbar();
+}
+
+}  // namespace

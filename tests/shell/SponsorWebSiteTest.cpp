@@ -1,0 +1,108 @@
+// The sponsor window: the bundled page without a network, its history buttons, status bar and
+// progress bar, and where links lead.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextBrowser>
+
+#include "platform/WindowRegistry.h"
+#include "shell/SponsorWebSite.h"
+
+namespace {
+
+class Sponsor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zv::SponsorWebSite::SetUrlOpener([this](const QUrl& url) {
+      opened << url;
+      return true;
+    });
+  }
+  void TearDown() override {
+    zv::WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::SponsorWebSite::SetUrlOpener({});
+  }
+  QList<QUrl> opened;
+};
+
+TEST_F(Sponsor, ShowsTheBundledPageWithNothingToGoBackTo) {
+  zv::SponsorWebSite& window = zv::Form<zv::SponsorWebSite>();
+  EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
+  EXPECT_TRUE(window.WebBrowser1->toPlainText().contains(QStringLiteral("sponsors")));
+  EXPECT_FALSE(window.BackButton->isEnabled());
+  EXPECT_FALSE(window.ForwardButton->isEnabled());
+  EXPECT_TRUE(window.StatusPanel1->text().isEmpty());
+  EXPECT_TRUE(window.ProgressBar1->isHidden());
+}
+
+TEST_F(Sponsor, OtherPagesShowTheirAddressAndTheHomeButtonClearsIt) {
+  zv::SponsorWebSite& window = zv::Form<zv::SponsorWebSite>();
+  window.FollowLink(QUrl(QStringLiteral("#using")));
+  const QString inner = QStringLiteral("qrc:/SponsorsV10.htm#using");
+  EXPECT_EQ(window.StatusPanel1->text(), inner);
+  EXPECT_TRUE(window.BackButton->isEnabled());
+  EXPECT_FALSE(window.ForwardButton->isEnabled());
+
+  window.Toolbar1_ButtonClick(1);  // back to the sponsors' page: the panel is cleared
+  EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
+  EXPECT_TRUE(window.StatusPanel1->text().isEmpty());
+  EXPECT_TRUE(window.ForwardButton->isEnabled());
+  window.Toolbar1_ButtonClick(2);
+  EXPECT_EQ(window.StatusPanel1->text(), inner);
+
+  window.Toolbar1_ButtonClick(3);
+  EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
+  EXPECT_TRUE(window.StatusPanel1->text().isEmpty());
+  window.Toolbar1_ButtonClick(9);  // no such button: only the panel is cleared
+  EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
+  EXPECT_TRUE(window.ProgressBar1->isHidden());
+}
+
+TEST_F(Sponsor, OnlyWebAddressesLeaveForTheDesktopBrowser) {
+  zv::SponsorWebSite& window = zv::Form<zv::SponsorWebSite>();
+  for (const char* link : {"https://example.org/a", "http://example.org/b"})
+    window.FollowLink(QUrl(QString::fromLatin1(link)));
+  for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "mailto:x@example.org", "ftp://h/f"})
+    window.FollowLink(QUrl(QString::fromLatin1(link)));
+  EXPECT_EQ(opened, QList<QUrl>({QUrl("https://example.org/a"), QUrl("http://example.org/b")}));
+  EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
+  EXPECT_FALSE(window.BackButton->isEnabled());
+}
+
+TEST_F(Sponsor, CommandStatesAndProgress) {
+  zv::SponsorWebSite& window = zv::Form<zv::SponsorWebSite>();
+  window.WebBrowser1_CommandStateChange(1, true);
+  EXPECT_TRUE(window.ForwardButton->isEnabled());
+  EXPECT_FALSE(window.BackButton->isEnabled());
+  window.WebBrowser1_CommandStateChange(2, true);
+  window.WebBrowser1_CommandStateChange(-1, false);  // other commands change nothing
+  EXPECT_TRUE(window.BackButton->isEnabled());
+  EXPECT_TRUE(window.ForwardButton->isEnabled());
+
+  window.WebBrowser1_ProgressChange(-1, 0);
+  EXPECT_EQ(window.ProgressBar1->maximum(), 1);
+  EXPECT_EQ(window.ProgressBar1->value(), 0);
+  window.WebBrowser1_ProgressChange(2147483647, 2147483647);  // past the range: skipped
+  EXPECT_EQ(window.ProgressBar1->maximum(), 1);
+  window.WebBrowser1_DownloadBegin();
+  EXPECT_FALSE(window.ProgressBar1->isHidden());
+  window.WebBrowser1_DownloadComplete();
+  EXPECT_TRUE(window.ProgressBar1->isHidden());
+}
+
+TEST_F(Sponsor, BrowserKeepsItsMarginsWhenResized) {
+  zv::SponsorWebSite& window = zv::Form<zv::SponsorWebSite>();
+  window.showWindow();
+  window.resize(700, 500);
+  window.Form_Resize();
+  EXPECT_EQ(window.WebBrowser1->width(), 700 - 2 * window.WebBrowser1->x());
+  window.resize(10, 10);
+  window.Form_Resize();
+  EXPECT_EQ(window.WebBrowser1->width(), 0);
+}
+
+}  // namespace
