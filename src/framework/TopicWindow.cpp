@@ -1,5 +1,8 @@
 #include "framework/TopicWindow.h"
 
+#include "framework/InputLimits.h"
+#include "framework/ValueTypeKeys.h"
+
 #include <QGuiApplication>
 #include <cmath>
 
@@ -231,7 +234,7 @@ void TopicWindow::InputLabel_Change(int16_t index) {
   if (InputLocked) return;
   // From here on a failing statement is skipped.
   double value = std::nan("");
-  Step([&] { value = Val(InputValueText()); });
+  Step([&] { value = ReadInputValue(InputValueText()); });
   Step([&] { TakeInput(currentSubTopic(), index, value); });
   results();
 }
@@ -256,17 +259,9 @@ void TopicWindow::beginCalcPage() {
   ScaleY = 1.0f;
 }
 
-bool TopicWindow::StoreInput(float& target, double value) {
-  return Step([&] { target = checkedSingle(value); });
-}
-bool TopicWindow::StoreInput(double& target, double value) {
-  return Step([&] { target = checkedResult(value); });
-}
-bool TopicWindow::StoreInput(int16_t& target, double value) {
-  return Step([&] { target = toInt16(value); });
-}
-bool TopicWindow::StoreInput(int32_t& target, double value) {
-  return Step([&] { target = toInt32(value); });
-}
+bool TopicWindow::StoreInput(float& target, double value) { return StoreInputValue(target, value); }
+bool TopicWindow::StoreInput(double& target, double value) { return StoreInputValue(target, value); }
+bool TopicWindow::StoreInput(int16_t& target, double value) { return StoreInputValue(target, value); }
+bool TopicWindow::StoreInput(int32_t& target, double value) { return StoreInputValue(target, value); }
 
 }  // namespace zv

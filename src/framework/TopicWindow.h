@@ -104,7 +104,8 @@ class TopicWindow : public FormWindow {
   // Set the page's base height first with Calcbox->setHeightPx().
   void beginCalcPage();
   // Stores a typed value: rounded to single precision, or to a whole number (a half to even).
-  // A value that does not fit (or NaN) leaves the target unchanged; returns whether stored.
+  // A value beyond the variable's range is held at its limit, the learner is told and the
+  // label rewritten to the value in use; NaN leaves the target unchanged. Returns whether stored.
   static bool StoreInput(float& target, double value);
   static bool StoreInput(double& target, double value);
   static bool StoreInput(int16_t& target, double value);

@@ -97,7 +97,9 @@ int MsgBox(const QString& text, int style, const QString& title) {
 
 void setMessageBoxResponder(MessageBoxResponder responder) { messageResponder() = std::move(responder); }
 
-MessageBoxRecorder::MessageBoxRecorder() {
+MessageBoxResponder messageBoxResponder() { return messageResponder(); }
+
+MessageBoxRecorder::MessageBoxRecorder() : previous_(messageResponder()) {
   setMessageBoxResponder([this](const MessageBoxCall& call) {
     calls_.push_back(call);
     if (answers_.empty()) return defaultAnswer(call.style);
@@ -107,7 +109,7 @@ MessageBoxRecorder::MessageBoxRecorder() {
   });
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() { setMessageBoxResponder(nullptr); }
+MessageBoxRecorder::~MessageBoxRecorder() { setMessageBoxResponder(std::move(previous_)); }
 
 QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                         const QString& defaultExtension) {

@@ -47,9 +47,10 @@ int MsgBox(const QString& text, int style = MbOkOnly, const QString& title = QSt
 
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void setMessageBoxResponder(MessageBoxResponder responder);  // empty: real dialogs again
+MessageBoxResponder messageBoxResponder();
 
 // Records every message box while alive and answers each from a queue (then OK, or Yes/Retry
-// for button sets without OK). Restores the real dialogs when destroyed.
+// for button sets without OK). Restores the responder it replaced when destroyed.
 class MessageBoxRecorder {
  public:
   MessageBoxRecorder();
@@ -64,6 +65,7 @@ class MessageBoxRecorder {
  private:
   std::vector<MessageBoxCall> calls_;
   std::deque<int> answers_;
+  MessageBoxResponder previous_;
 };
 
 // File dialogs: filter in the original's form "Text Files|*.TXT|All|*.*". Return "" when cancelled.

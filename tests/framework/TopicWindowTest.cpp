@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Dialogs.h"
+
 #include <QMdiArea>
 
 #include "SampleTopic.h"
@@ -98,24 +100,30 @@ TEST_F(TopicWindowTest, TypedValuesAreConvertedToTheTargetsType) {
   struct Case {
     const char* typed;
     int16_t expectedN;
+    bool toldOfRange;  // a value the 16-bit variable cannot hold is held at its limit, with a message
   };
   const Case cases[] = {
-      {"2.5", 2}, {"3.5", 4}, {"-7.5", -8}, {"40000", 3}, {"abc", 0}, {"12 apples", 12}, {"1e999", 3},
+      {"2.5", 2, false},    {"3.5", 4, false},       {"-7.5", -8, false},   {"40000", 32767, true},
+      {"abc", 0, false},    {"12 apples", 12, false}, {"1e999", 32767, true}, {"-1e999", -32768, true},
   };
+  MessageBoxRecorder boxes;
   SampleTopic& window = Form<SampleTopic>();
   SubTopic[SampleSlot] = 1;
   for (const Case& c : cases) {
+    boxes.clear();
     window.Proc_1();  // ValueN back to its default 3
     window.SelectButton_Click(1);
     window.InputLabel(1).setCaption(c.typed);
     EXPECT_EQ(window.ValueN, c.expectedN) << c.typed;
+    EXPECT_EQ(boxes.calls().size(), c.toldOfRange ? 1u : 0u) << c.typed;
     EXPECT_EQ(window.Picture1->picture().texts(), QStringList({"n = " + PlainText(window.ValueN)}))
         << c.typed;
   }
-  // A single-precision value beyond its range is not stored; the window's limit still applies.
+  // A single-precision value beyond its range is held at the single's limit; the window's limit
+  // then applies.
   window.SelectButton_Click(0);
   window.InputLabel(0).setCaption("1e300");
-  EXPECT_FLOAT_EQ(window.ValueA, 2.5f);
+  EXPECT_FLOAT_EQ(window.ValueA, 100.0f);
   window.SelectButton_Click(0);
   window.InputLabel(0).setCaption("250");
   EXPECT_FLOAT_EQ(window.ValueA, 100.0f);

@@ -38,7 +38,7 @@ TEST(FileDialogTest, FilterAndResponder) {
             QStringLiteral("/tmp/x.TVN"));
   EXPECT_TRUE(seen.save);
   EXPECT_EQ(seen.defaultExtension, QStringLiteral("TVN"));
-  zv::setFileDialogResponder(nullptr);
+  zv::setFileDialogResponder([](const zv::FileDialogCall&) { return QString(); });
 }
 
 TEST(PrinterTest, PrintsToAPdfFileWhenOneIsChosen) {
