@@ -1,0 +1,188 @@
+#include "framework/PrintTopic.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+#include "framework/CopyToClipboard.h"
+#include "framework/PictureBox.h"
+#include "framework/Printing.h"
+#include "framework/SetupChart.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/ChartControl.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int GraphingSlot = 73;
+constexpr int TwipsPerInch = 1440;
+constexpr int NotesIndent = 20;
+constexpr int LineStep = 200;
+constexpr int ParagraphStep = 400;
+constexpr int NotesX = 600;
+
+// The graph topic's sub-topics that show a chart instead of a page.
+bool showsChart(const FormWindow* form) {
+  if (FormName(form) != QLatin1String("Graphing")) return false;
+  const int32_t sub = SubTopic[GraphingSlot];
+  return sub >= 2 && sub <= 6;
+}
+
+int16_t advance(int16_t y, int step) { return toInt16(static_cast<double>(y) + step); }
+
+QString withoutTrailingBlanks(QString line) {
+  int end = line.size();
+  while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
+  line.truncate(end);
+  return line;
+}
+
+}  // namespace
+
+void PrintPage::setFont(const QString& name, double points, bool bold, bool italic) {
+  fontName_ = name;
+  fontSize_ = points;
+  bold_ = bold;
+  italic_ = italic;
+}
+
+void PrintPage::setFontSize(double points) { fontSize_ = points; }
+
+void PrintPage::printText(int x, int y, const QString& text) {
+  PrintItem item;
+  item.kind = PrintItem::Kind::Text;
+  item.x = x;
+  item.y = y;
+  item.text = text;
+  item.fontName = fontName_;
+  item.fontSize = fontSize_;
+  item.bold = bold_;
+  item.italic = italic_;
+  items_.push_back(std::move(item));
+}
+
+void PrintPage::paintPicture(const QImage& image, int x, int y, int width, int height) {
+  PrintItem item;
+  item.kind = PrintItem::Kind::Picture;
+  item.x = x;
+  item.y = y;
+  item.width = width;
+  item.height = height;
+  item.image = image;
+  items_.push_back(std::move(item));
+}
+
+QStringList PrintPage::texts() const {
+  QStringList texts;
+  for (const PrintItem& item : items_)
+    if (item.kind == PrintItem::Kind::Text) texts << item.text;
+  return texts;
+}
+
+bool PrintPage::paint(QPagedPaintDevice& device) const {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const double sx = static_cast<double>(device.logicalDpiX()) / TwipsPerInch;
+  const double sy = static_cast<double>(device.logicalDpiY()) / TwipsPerInch;
+  painter.setPen(Qt::black);
+  for (const PrintItem& item : items_) {
+    const QPointF at(item.x * sx, item.y * sy);
+    if (item.kind == PrintItem::Kind::Text) {
+      QFont font(item.fontName);
+      font.setPointSizeF(item.fontSize);
+      font.setBold(item.bold);
+      font.setItalic(item.italic);
+      painter.setFont(font);
+      // The position is the text's top-left corner; QPainter draws on the baseline.
+      const QFontMetricsF metrics(painter.font(), &device);
+      painter.drawText(at + QPointF(0, metrics.ascent()), item.text);
+    } else if (!item.image.isNull()) {
+      painter.drawImage(QRectF(at, QSizeF(item.width * sx, item.height * sy)), item.image);
+    }
+  }
+  return painter.end();
+}
+
+QString PrintNotice() { return QStringLiteral("Printed from Zalvetta, the mathematics tutor."); }
+
+PrintPage LayOutTopicPage() {
+  FormWindow* form = CurrentForm.get();
+  if (!form) failStep(RunError::InvalidCall);
+  PrintPage page;
+  page.setFont(QStringLiteral("Verdana"), 12, false, false);
+  page.printText(1000, 650, form->caption());
+  page.setFontSize(7);
+  page.printText(8000, 950, PrintNotice());
+
+  int16_t y = 1150;
+  if (showsChart(form)) {
+    QImage chart = LastChartImage();
+    if (chart.isNull()) chart = WindowChart(form).image();
+    const PictureBox* box = Form<Printing>().Picture1;
+    page.paintPicture(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
+    y = 6500;
+  } else {
+    const QImage& image = WindowPicture(form, QStringLiteral("Picture1")).picture().image();
+    page.paintPicture(image, 600, y, pixelsToTwips(image.width()), pixelsToTwips(image.height()));
+    y = 8000;
+  }
+
+  for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
+    PrintWrapped(page, *text, 100, y);
+
+  if (CalcAvailable) {
+    const QImage& image = WindowPicture(form, QStringLiteral("Calcbox")).picture().image();
+    page.paintPicture(image, 600, y, pixelsToTwips(image.width()), pixelsToTwips(image.height()));
+  }
+  // A topic that offers a chart prints the one last filled, when there is one.
+  if (GraphAvailable && !LastChartImage().isNull())
+    page.paintPicture(LastChartImage(), 6500, 13000, 4200, 2568);
+  return page;
+}
+
+void PrintTopic() {
+  bool printed = false;
+  PrintPage page;
+  if (Procedure([&] { page = LayOutTopicPage(); })) {
+    if (std::unique_ptr<QPrinter> printer = OpenDefaultPrinter()) {
+      printed = page.paint(*printer);
+      if (!printed) printer->abort();
+    }
+  }
+  if (!printed) {
+    // The message shows the normal pointer even while the print command holds the hourglass.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    MsgBox(QStringLiteral("There was a problem printing to your printer."), MbOkOnly);
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+void PrintWrapped(PrintPage& page, const QString& text, int32_t maxChars, int16_t& y) {
+  if (maxChars < 2) failStep(RunError::InvalidCall);
+  page.setFontSize(9);
+  QString rest = QString(NotesIndent, QLatin1Char(' ')) + text;
+  while (rest.size() >= maxChars) {
+    // The last blank at a position (from 1) below maxChars.
+    const int cut = static_cast<int>(rest.lastIndexOf(QLatin1Char(' '), maxChars - 2));
+    if (cut >= 0) {
+      page.printText(NotesX, y, withoutTrailingBlanks(rest.left(cut)));
+      rest = rest.mid(cut + 1);
+    } else {
+      // No blank to cut at: the word is broken at the longest line.
+      page.printText(NotesX, y, rest.left(maxChars - 1));
+      rest = rest.mid(maxChars - 1);
+    }
+    y = advance(y, LineStep);
+  }
+  page.printText(NotesX, y, rest);
+  y = advance(y, ParagraphStep);
+}
+
+}  // namespace zv

@@ -1,0 +1,75 @@
+#pragma once
+// Printing a topic: one page with the current window's caption, a notice line, its page
+// picture (or, for the graph topic's chart pages, its chart), the four notes paragraphs
+// word-wrapped, its calculation page when it offers one and its chart when it offers one.
+//
+// The page is first laid out as a list of items in twips from the top-left of the printable
+// area, and only then painted: a failure while laying it out never starts a document, so no
+// partial page reaches the printer. Printing never reads or clears the clipboard; charts
+// come from the image the chart filler kept (SetupChart.h).
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace zv {
+
+// One item of a printed page. Positions and sizes in twips.
+struct PrintItem {
+  enum class Kind { Text, Picture };
+  Kind kind = Kind::Text;
+  int x = 0, y = 0;
+  int width = 0, height = 0;  // pictures: the size drawn
+  QString text;
+  QString fontName;
+  double fontSize = 0;
+  bool bold = false, italic = false;
+  QImage image;
+};
+
+// A page being laid out, with a printer's font state.
+class PrintPage {
+ public:
+  void setFont(const QString& name, double points, bool bold, bool italic);
+  void setFontSize(double points);
+  // Text with its top-left at (x, y), in the current font.
+  void printText(int x, int y, const QString& text);
+  // A picture stretched to width by height at (x, y).
+  void paintPicture(const QImage& image, int x, int y, int width, int height);
+
+  const std::vector<PrintItem>& items() const { return items_; }
+  QStringList texts() const;
+
+  // Paints the page on a printer as one page. False when painting could not start or finish.
+  bool paint(QPagedPaintDevice& device) const;
+
+ private:
+  std::vector<PrintItem> items_;
+  QString fontName_ = QStringLiteral("Verdana");
+  double fontSize_ = 10;
+  bool bold_ = false, italic_ = false;
+};
+
+// The notice line printed under the caption.
+QString PrintNotice();
+
+// Lays out the page of CurrentForm. Fails with StepFailed (no current window, a window
+// without Picture1, a page past the 16-bit twips range).
+PrintPage LayOutTopicPage();
+
+// Prints the page of CurrentForm on the default printer. Any failure (no printer, a page that
+// cannot be laid out or painted) prints nothing and tells the learner "There was a problem
+// printing to your printer."; PrintTopic itself always returns normally.
+void PrintTopic();
+
+// One notes paragraph in 9-point type: indented by 20 blanks, lines of at most maxChars - 1
+// characters cut at the last blank before position maxChars (trailing blanks dropped), each
+// at x 600, 200 twips apart; y is the first line's y on entry and the next paragraph's (400
+// below the last line) on return. A stretch with no such blank is cut hard at maxChars - 1.
+// Fails (error 6) when y would leave the 16-bit range; maxChars below 2 fails (error 5).
+void PrintWrapped(PrintPage& page, const QString& text, int32_t maxChars, int16_t& y);
+
+}  // namespace zv

@@ -1,0 +1,184 @@
+#include "framework/ToolbarCommands.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cmath>
+
+#include "framework/CalcForm.h"
+#include "framework/CopyToClipboard.h"
+#include "framework/Plotform.h"
+#include "framework/PrintTopic.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "framework/TopicWindow.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+enum Button : int16_t {
+  Print = 1,
+  Copy = 2,
+  Notes = 3,
+  Calculations = 4,
+  Graph = 5,
+  ScaleDown = 6,
+  ScaleUp = 7
+};
+
+// The windows that show their calculations in place of "?" on their own page.
+bool isRuleWindow(const QString& name) {
+  static const QStringList rules = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
+                                    QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
+                                    QStringLiteral("Algebra0")};
+  return rules.contains(name, Qt::CaseSensitive);
+}
+
+FormWindow& currentWindow() {
+  FormWindow* form = CurrentForm.get();
+  if (!form) failStep(RunError::InvalidCall);
+  return *form;
+}
+
+// Each change of size runs the window's Form_Resize (layout and redraw) at once.
+void setWidth(int width) {
+  FormWindow& form = currentWindow();
+  form.setSizeTwips(width, form.heightTwips());
+}
+void setHeight(int height) {
+  FormWindow& form = currentWindow();
+  form.setSizeTwips(form.widthTwips(), height);
+}
+
+void redraw() { CurrentTopic().results(); }
+
+// The size the other topic windows take when they are next set up or activated.
+void storeSize() {
+  Step([] { SavedWidth = toInt16(currentWindow().widthTwips()); });
+  Step([] { SavedHeight = toInt16(currentWindow().heightTwips()); });
+}
+
+QString CopyNotice() { return QStringLiteral("Copyright \u00A9 Zalvetta. All rights reserved."); }
+
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Print and copy lay the window out at its default size with zoom 0, so that the output does
+// not depend on how the learner scaled it, then restore size and zoom.
+void printOrCopy(bool print) {
+  WaitCursor wait;
+  const float remembered = std::nearbyint(Zoom);
+  Step([] { setWidth(DefaultTopicWidth); });
+  Zoom = 0;
+  Step([] { setHeight(DefaultTopicHeight); });
+  Step(redraw);
+  if (print) {
+    PrintTopic();
+  } else {
+    Step([] {
+      int16_t bold = FlagFalse;
+      PrintText(620, 1, CopyNotice(), 0, 7, bold, LinePlain);
+    });
+    Step(CopyToClipboard);
+  }
+  Zoom = remembered;
+  Step([] { setWidth(SavedWidth); });
+  Step([] { setHeight(SavedHeight); });
+  Step(redraw);  // also removes the copy notice from the screen
+}
+
+void showCalculations() {
+  const QString name = FormName(CurrentForm.get());
+  if (isRuleWindow(name)) {
+    // The rule window redraws with its working in place and clears ShowWorking itself.
+    ShowWorking = FlagTrue;
+    if (name == QLatin1String("Algebra0"))
+      Step(redraw);
+    else
+      Step([] { CurrentTopic().Proc_1(); });
+    Step([] { Form<Theory>().bringToFront(); });
+  } else {
+    ShowWorking = FlagFalse;
+    Step([] { Form<Theory>().bringToFront(); });
+    Step([] { Form<CalcForm>().showWindow(); });
+  }
+}
+
+void scaleDown() {
+  if (IsNonTopicForm()) return;
+  setWidth(DefaultTopicWidth);
+  Zoom = 0;
+  setHeight(DefaultTopicHeight);
+  SavedWidth = toInt16(currentWindow().widthTwips());
+  SavedHeight = toInt16(currentWindow().heightTwips());
+  PictureBox& calc = *CurrentTopic().Calcbox;
+  calc.setHeightPx(346);
+  calc.setScale(417, 346);
+  redraw();
+}
+
+// Returns whether the window was scaled.
+bool scaleUp() {
+  FormWindow& form = currentWindow();
+  if (0.75f * static_cast<float>(MainWindowSizeTwips().height()) < static_cast<float>(form.heightTwips()))
+    return false;
+  setWidth(toInt32(checkedSingle(form.widthTwips() * 1.2f)));
+  setHeight(toInt32(checkedSingle(currentWindow().heightTwips() * 1.18f)));
+  Zoom = checkedSingle(Zoom + 1.0);
+  if (Zoom == 1) Zoom = 2;
+  currentWindow().moveTwips(0, 0);
+  redraw();
+  return true;
+}
+
+}  // namespace
+
+void ToolbarCommand(int16_t button) {
+  // Every command first refreshes the calculations' caption and the notes of the current window.
+  Step([] { Form<CalcForm>().setCaption(currentWindow().caption()); });
+  Step([] { CurrentTopic().TheoryButton(); });
+
+  switch (button) {
+    case Print:
+    case Copy:
+      printOrCopy(button == Print);
+      break;
+    case Notes:
+      Step([] { Form<Theory>().bringToFront(); });
+      Step([] { Form<CalcForm>().bringToFront(); });
+      Step([] { Form<Theory>().showWindow(); });
+      break;
+    case Calculations:
+      showCalculations();
+      break;
+    case Graph:
+      Step([] { Form<Theory>().bringToFront(); });
+      Step([] { Form<CalcForm>().bringToFront(); });
+      Step([] { Form<Plotform>().showWindow(); });
+      break;
+    case ScaleDown:
+      // The first failure ends the command; Scale Down stores the size itself.
+      Procedure(scaleDown);
+      return;
+    case ScaleUp: {
+      bool scaled = false;
+      Procedure([&] { scaled = scaleUp(); });
+      if (!scaled) return;  // refused or stopped part-way: the saved size stays
+      break;
+    }
+    default:
+      break;
+  }
+  storeSize();
+}
+
+}  // namespace zv

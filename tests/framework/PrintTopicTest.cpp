@@ -1,0 +1,226 @@
+#include "framework/PrintTopic.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "SampleTopic.h"
+#include "framework/Plotform.h"
+#include "framework/Printing.h"
+#include "framework/SetupChart.h"
+#include "platform/ChartControl.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/StepFailure.h"
+
+using namespace zv;
+using zvtest::SampleSlot;
+using zvtest::SampleTopic;
+
+namespace {
+
+const QString PrintProblem = QStringLiteral("There was a problem printing to your printer.");
+
+// The lines PrintWrapped prints for a paragraph, and the y it hands back from 1000.
+struct Wrapped {
+  QStringList lines;
+  int16_t y = 1000;
+};
+Wrapped wrap(const QString& text) {
+  PrintPage page;
+  Wrapped result;
+  PrintWrapped(page, text, 100, result.y);
+  int lineY = 1000;
+  for (const PrintItem& item : page.items()) {
+    EXPECT_EQ(item.x, 600);
+    EXPECT_EQ(item.y, lineY);
+    EXPECT_EQ(item.fontSize, 9);
+    lineY += 200;
+    result.lines << item.text;
+  }
+  return result;
+}
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString letters(int n, char c = 'a') { return QString(n, QLatin1Char(c)); }
+
+int pdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QString pdf = QString::fromLatin1(file.readAll());
+  return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+TEST(PrintWrappedTest, CutsAtTheLastBlankBeforeTheLimit) {
+  const QString indent = blanks(20);
+  // Positions below count from 1 in the indented text.
+  const QString w79 = letters(39) + ' ' + letters(39, 'b');         // 79 characters: one line
+  const QString w80 = letters(39) + ' ' + letters(40, 'b');         // 80: cut at the blank
+  const QString crossing = letters(70) + ' ' + letters(20, 'b');    // word runs over 100
+  const QString at99and100 = letters(78) + "  " + letters(5, 'b');  // blanks at 99 and 100
+  const QString at98and99 = letters(77) + "  " + letters(5, 'b');   // blanks at 98 and 99
+  const struct {
+    const char* name;
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {"empty", "", {indent}},
+      {"79", w79, {indent + w79}},
+      {"80", w80, {indent + letters(39), letters(40, 'b')}},
+      {"crossing", crossing, {indent + letters(70), letters(20, 'b')}},
+      {"99 and 100", at99and100, {indent + letters(78), ' ' + letters(5, 'b')}},
+      {"98 and 99", at98and99, {indent + letters(77), letters(5, 'b')}},
+      // No blank after the indent: the word is broken at 99 characters, never looping.
+      {"one long word", letters(150), {"", letters(99), letters(51)}},
+  };
+  for (const auto& c : cases) {
+    const Wrapped result = wrap(c.text);
+    EXPECT_EQ(result.lines, c.lines) << c.name;
+    EXPECT_EQ(result.y, 1000 + 200 * (c.lines.size() - 1) + 400) << c.name;
+  }
+}
+
+TEST(PrintWrappedTest, FailsRatherThanLeavingTheTwipsRange) {
+  PrintPage page;
+  int16_t y = 32000;
+  EXPECT_THROW(PrintWrapped(page, letters(2000), 100, y), StepFailed);
+  y = 0;
+  EXPECT_THROW(PrintWrapped(page, "text", 1, y), StepFailed);
+}
+
+// The graph topic: sub-topics 2 to 6 chart their graph.
+class GraphingTopic : public TopicWindow {
+ public:
+  GraphingTopic() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("GRAPHING"), 73) { createChart(); }
+};
+
+class PrintTopicTest : public zvtest::FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    ForgetChartImage();
+  }
+  void TearDown() override {
+    setPrinterPdfOutput(QString());
+    ForgetChartImage();
+    FrameworkTest::TearDown();
+  }
+  static const PrintItem* pictureAt(const PrintPage& page, int x, int y) {
+    for (const PrintItem& item : page.items())
+      if (item.kind == PrintItem::Kind::Picture && item.x == x && item.y == y) return &item;
+    return nullptr;
+  }
+};
+
+TEST_F(PrintTopicTest, LaysOutCaptionNoticePageNotesCalculationsAndChart) {
+  SubTopic[SampleSlot] = 1;
+  SampleTopic& window = Form<SampleTopic>();
+  TheoryText1 = letters(50) + ' ' + letters(50);  // two lines
+  TheoryText2 = TheoryText3 = TheoryText4 = QString();
+  CalcAvailable = GraphAvailable = FlagTrue;
+  CurrentForm = &Form<Plotform>();
+  SetupChart({{{}, "0", 1.0}, {{}, "1", 2.0}}, {0, 12, 0}, 1, 2, "x", "y");
+  CurrentForm = &window;
+
+  const PrintPage page = LayOutTopicPage();
+  const std::vector<PrintItem>& items = page.items();
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0].text, window.caption());
+  EXPECT_EQ(QPoint(items[0].x, items[0].y), QPoint(1000, 650));
+  EXPECT_EQ(items[0].fontName, "Verdana");
+  EXPECT_EQ(items[0].fontSize, 12);
+  EXPECT_FALSE(items[0].bold);
+  EXPECT_EQ(QPoint(items[1].x, items[1].y), QPoint(8000, 950));
+  EXPECT_EQ(items[1].fontSize, 7);
+
+  const QImage& pageImage = window.Picture1->picture().image();
+  const PrintItem* pagePicture = pictureAt(page, 600, 1150);
+  ASSERT_NE(pagePicture, nullptr);
+  EXPECT_EQ(QSize(pagePicture->width, pagePicture->height), pageImage.size() * TwipsPerPixel);
+
+  // Notes from 8000: two lines, then three empty paragraphs: 8000 + 200 + 4 * 400.
+  const QStringList texts = page.texts();
+  EXPECT_EQ(texts.mid(2, 2), QStringList({blanks(20) + letters(50), letters(50)}));
+  const PrintItem* calc = pictureAt(page, 600, 8000 + 200 + 4 * 400);
+  ASSERT_NE(calc, nullptr);
+  EXPECT_EQ(calc->image, window.Calcbox->picture().image());
+  const PrintItem* chart = pictureAt(page, 6500, 13000);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(QSize(chart->width, chart->height), QSize(4200, 2568));
+  EXPECT_EQ(chart->image, LastChartImage());
+
+  // Without those offers, neither is printed.
+  CalcAvailable = GraphAvailable = FlagFalse;
+  EXPECT_EQ(LayOutTopicPage().items().size(), 2u + 1u + 5u);
+}
+
+TEST_F(PrintTopicTest, TheGraphTopicPrintsAChartOnlyOnItsChartPages) {
+  GraphingTopic& graphing = Form<GraphingTopic>();
+  CurrentForm = &graphing;
+  SetupChart({{{}, "0", 1.0}, {{}, "1", 2.0}}, {0, 12, 0}, 1, 2, "x", "y");
+  const QSize box = Form<Printing>().Picture1->size() * TwipsPerPixel;
+  for (int32_t sub = 0; sub <= 9; ++sub) {
+    SubTopic[73] = sub;
+    const PrintPage page = LayOutTopicPage();
+    const bool chart = sub >= 2 && sub <= 6;
+    const PrintItem* top = pictureAt(page, 600, 1150);
+    ASSERT_NE(top, nullptr) << sub;
+    EXPECT_EQ(top->image, chart ? LastChartImage() : graphing.Picture1->picture().image()) << sub;
+    if (chart) {
+      EXPECT_EQ(QSize(top->width, top->height), box) << sub;
+    }
+    EXPECT_EQ(page.items()[3].y, chart ? 6500 : 8000) << sub;  // the first notes line
+  }
+}
+
+TEST_F(PrintTopicTest, PrintsOnePageWithoutTouchingTheClipboard) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("topic.pdf"));
+  setPrinterPdfOutput(path);
+  SubTopic[SampleSlot] = 1;
+  SampleTopic& window = Form<SampleTopic>();
+  window.TheoryButton();
+  TheoryText2 = QStringLiteral(
+      "A second paragraph long enough to be wrapped onto a second line of the printed "
+      "page, so that the notes show how lines are cut at their last blank.");
+  ClipboardSetText(QStringLiteral("the learner's text"));
+  PrintTopic();
+  EXPECT_EQ(pdfPageCount(path), 1);
+  EXPECT_EQ(ClipboardText(), "the learner's text");
+  const QByteArray keep = qgetenv("ZV_KEEP_PRINTED_PDF");  // for looking at the page by eye
+  if (!keep.isEmpty()) QFile::copy(path, QString::fromLocal8Bit(keep));
+}
+
+TEST_F(PrintTopicTest, AFailureTellsTheLearnerAndPrintsNothing) {
+  MessageBoxRecorder recorder;
+  QTemporaryDir dir;
+  Form<SampleTopic>();
+
+  // A printer that cannot be written to.
+  setPrinterPdfOutput(dir.filePath(QStringLiteral("missing/folder/topic.pdf")));
+  PrintTopic();
+  // A page that cannot be laid out.
+  const QString path = dir.filePath(QStringLiteral("topic.pdf"));
+  setPrinterPdfOutput(path);
+  TheoryText1 = letters(20000);
+  PrintTopic();
+  EXPECT_FALSE(QFile::exists(path));
+  TheoryText1.clear();
+  // No printer at all.
+  setPrinterPdfOutput(QString());
+  const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
+  if (noPrinter) PrintTopic();
+
+  ASSERT_EQ(recorder.calls().size(), noPrinter ? 3u : 2u);
+  for (const MessageBoxCall& call : recorder.calls()) {
+    EXPECT_EQ(call.text, PrintProblem);
+    EXPECT_EQ(call.style, MbOkOnly);
+    EXPECT_EQ(call.title, "Zalvetta");
+  }
+}
+
+}  // namespace
