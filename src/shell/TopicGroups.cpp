@@ -1,5 +1,8 @@
 #include "shell/TopicGroups.h"
 
+#include "topics/arithmetic/Percentages.h"
+#include "topics/arithmetic/Ratio.h"
+
 #include <map>
 
 #include "framework/ToolbarState.h"
@@ -377,7 +380,9 @@ void ForgetTopicWindows() { registrations().clear(); }
 bool IsTopicWindowRegistered(const QString& windowName) { return registrations().count(windowName) != 0; }
 
 void RegisterTopicWindows() {
-  // Topic windows are added here as they are built, e.g. RegisterTopicWindow<Fractions>("Fractions").
+  RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
+  // No tree node opens Ratio; the page probe's --window Ratio does.
+  RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }
 
 FormWindow* OpenTopicWindow(const QString& windowName) {

@@ -1,0 +1,68 @@
+#pragma once
+// The percentages topic window: conversions between decimals and percentages, one measurement
+// as a percentage of another, percentage change and error, compound interest, appreciation,
+// depreciation and the product of reliability factors.
+#include <cstdint>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+// Money amounts rounded to four decimals (a half to even) and kept in single precision.
+// A value whose count of ten-thousandths leaves the signed 64-bit range fails with
+// RunError::Overflow instead of converting undefinedly.
+float CurrencyRound(float value);
+
+// The largest money amount the interest pages work with: every opening value and every
+// year's amount stays within the range that CurrencyRound accepts.
+constexpr double MoneyLimit = 9.2e14;
+
+class Percentages : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 60;
+  Percentages();
+
+  // Example values; every Proc_1 restores their defaults.
+  float ConvertValue = 14.0625f;
+  float Measure1 = 12.56f;
+  float Measure2 = 13.0f;
+  float Amount = 24.69f;
+  float ChangePercent = 16.5f;
+  float ActualValue = 13.59f;
+  float CorrectValue = 13.5f;
+  float StartValue = 1000.0f;
+  float RatePercent = 5.5f;
+  float Years = 5.0f;
+  float MonitorFactor = 0.8f;
+  float BaseUnitFactor = 0.95f;
+  float KeyboardFactor = 0.75f;
+  float PrinterFactor = 0.89f;
+
+ protected:
+  void SetDefaults() override;
+  void SetUpSubTopic(int32_t subTopic) override;
+  void WorkedExample(int32_t subTopic) override;
+  void FillTheory(int32_t subTopic) override;
+  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
+
+ private:
+  void DrawDecimalToPercentage();
+  void DrawPercentageToDecimal();
+  void DrawMeasurementRatio();
+  void DrawPercentageChange();
+  void DrawPercentageError();
+  void DrawCompoundInterest();
+  void DrawAppreciation();
+  void DrawDepreciation();
+  void DrawProductOfPercentages();
+  // The year-by-year table and calculation page shared by appreciation and depreciation.
+  void DrawValueChange(bool appreciation);
+  // Holds the principal or the rate just typed so that no amount of the interest pages can
+  // leave MoneyLimit over the longest period (8 years).
+  void LimitMoneyGrowth(int32_t subTopic, int16_t index);
+};
+
+}  // namespace zv

@@ -1,0 +1,284 @@
+#include "topics/arithmetic/Ratio.h"
+
+#include <cmath>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// Code page 1252 signs (the same code points in Unicode).
+const QString kTimes = QString(QChar(0x00D7));
+const QString kDivide = QString(QChar(0x00F7));
+
+// A value that may carry decimals, shown with two.
+QString N(float value) {
+  QString text;
+  NumberText(value, text, FlagTrue);
+  return text;
+}
+
+int Text(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
+         int16_t lineMode = LinePlain) {
+  int16_t width = bold ? FlagTrue : FlagFalse;
+  PrintText(toInt16(x), toInt16(y), text, colour, size, width, lineMode);
+  return width;
+}
+
+int Fraction(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
+             const QString& numerator, const QString& denominator, bool bold) {
+  int16_t end = bold ? FlagTrue : FlagFalse;
+  PrintFraction(toInt16(x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
+                denominator, end);
+  return end;
+}
+
+// The pen's x after the last text or fraction (logical units).
+int PenEnd() { return toInt16(OutputBox->currentX()); }
+
+}  // namespace
+
+Ratio::Ratio() : TopicWindow(QStringLiteral("Ratio"), QStringLiteral("RATIO"), Slot) { createInputs(4); }
+
+void Ratio::SetDefaults() {
+  ValueA = 25;
+  ValueB = 12;
+  ValueC = 5;
+  QuantityX = 500;
+}
+
+void Ratio::SetUpSubTopic(int32_t subTopic) {
+  PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = FlagTrue;
+  GraphAvailable = FlagFalse;
+  if (subTopic == 0) {
+    setInputPair(0, QStringLiteral("Value a"), N(ValueA));
+    setInputPair(1, QStringLiteral("Value b"), N(ValueB));
+    setInputPair(2, QStringLiteral("Value c"), N(ValueC));
+    LastInputIndex = 2;
+  } else if (subTopic == 1) {
+    setInputPair(0, QStringLiteral("Quantity"), N(QuantityX));
+    setInputPair(1, QStringLiteral("Value a"), N(ValueA));
+    setInputPair(2, QStringLiteral("Value b"), N(ValueB));
+    setInputPair(3, QStringLiteral("Value c"), N(ValueC));
+    LastInputIndex = 3;
+  }
+}
+
+QString Ratio::InputTypeFor(int32_t subTopic, int16_t) const {
+  if (subTopic == 0 || subTopic == 1) return QStringLiteral("Positive Integer No.");
+  return {};
+}
+
+void Ratio::TakeInput(int32_t subTopic, int16_t index, double value) {
+  float* target = nullptr;
+  if (subTopic == 0) {
+    float* values[] = {&ValueA, &ValueB, &ValueC};
+    if (index >= 0 && index < 3) target = values[index];
+  } else if (subTopic == 1) {
+    float* values[] = {&QuantityX, &ValueA, &ValueB, &ValueC};
+    if (index >= 0 && index < 4) target = values[index];
+  }
+  if (target) StoreInput(*target, std::fabs(value));
+}
+
+void Ratio::WorkedExample(int32_t subTopic) {
+  if (subTopic == 0) RatioOfParts();
+  if (subTopic == 1) ProportionalDivision();
+}
+
+void Ratio::RatioOfParts() {
+  setPageCaption(QStringLiteral("Ratio."));
+  Calcbox->setHeightPx(148);
+  const float a = ValueA, b = ValueB, c = ValueC;
+  Step([&] { Text(40, 180, QStringLiteral("Part a. = ") + N(a), 12, 10, true); });
+  Step([&] { Text(40, 200, QStringLiteral("Part b. = ") + N(b), 13, 10, true); });
+  Step([&] { Text(40, 220, QStringLiteral("Part c. = ") + N(c), 2, 10, true); });
+  // A total beyond the single range is no number to show: what depends on it is left out.
+  float d = 0;
+  const bool total = Step([&] { d = checkedSingle(a + b + c); });  // a single sum; fails past the range
+  if (total)
+    Step([&] {
+      Text(250, 15, QStringLiteral("a + b + c = ") + FormatValue(d) + QStringLiteral(" parts"), 8, 10, true);
+    });
+
+  // The bar and its marks need a whole to divide; a total of 0 leaves them out.
+  if (total)
+    Step([&] {
+      const float k = checkedDivSingle(620.0f, std::fabs(d));
+      const float wa = k * a, wb = k * b, wc = k * c;
+      const int16_t left = toInt16((700.0f - (wa + wb + wc)) / 2.0f);
+      DrawLine(0, left, 100, 0, wa, 30, 12, QStringLiteral("BFS"));
+      DrawLine(0, left + wa, 100, 0, wb, 30, 13, QStringLiteral("BFS"));
+      DrawLine(0, left + wa + wb, 100, 0, wc, 30, 2, QStringLiteral("BFS"));
+      DrawWidthMark(left, 147, 310, 0, SignedText(d) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+      const struct {
+        float x, width, value;
+        int32_t colour;
+      } segments[] = {
+          {static_cast<float>(left), wa, a, 12}, {left + wa, wb, b, 13}, {left + wa + wb, wc, c, 2}};
+      for (const auto& s : segments)
+        Step([&] {
+          DrawWidthMark(s.x, 80, toInt16(s.width / 2.0f - 1.0f), s.colour,
+                        N(s.value) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+        });
+    });
+
+  Step([&] {
+    Text(200, 180,
+         QStringLiteral("Ratio  ") + N(a) + QStringLiteral(" : ") + N(b) + QStringLiteral(" : ") + N(c), 1,
+         10, true);
+  });
+  Step([&] {
+    Text(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
+  });
+  Step([&] {
+    const QString whole = QStringLiteral("a + b + c");
+    Fraction(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
+    Text(PenEnd() + 15, 285, QStringLiteral("+"), 6, 10, true);
+    Fraction(PenEnd() + 10, 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
+    Text(PenEnd() + 15, 285, QStringLiteral("+"), 6, 10, true);
+    Fraction(PenEnd() + 10, 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
+  });
+  Step([&] { Text(520, 190, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { Text(520, 210, QStringLiteral("a = 55 : b = 63 : c = 25"), 8, 8, false); });
+  Step([&] { Text(520, 230, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
+  Step([&] { Text(520, 250, QStringLiteral("d = a + b + c"), 8, 8, false); });
+  Step([&] { Text(520, 270, QStringLiteral("whole = a/d + b/d + c/d"), 8, 8, false); });
+
+  beginCalcPage();
+  // The parts only add up to the whole when there is one.
+  if (!total || d == 0.0f) return;
+  Step([&] {
+    const QString whole = FormatValue(d);
+    Fraction(10, 20, 8, QString(), 9, false, N(a), whole, false);
+    Text(PenEnd() + 5, 20, QStringLiteral("+"), 9, 8, false);
+    Fraction(PenEnd() + 1, 20, 8, QString(), 9, false, N(b), whole, false);
+    Text(PenEnd() + 5, 20, QStringLiteral("+"), 9, 8, false);
+    Fraction(PenEnd() + 1, 20, 8, QString(), 9, false, N(c), whole, false);
+    Text(PenEnd() + 5, 20, QStringLiteral(" = 1"), 9, 8, false);
+  });
+}
+
+void Ratio::ProportionalDivision() {
+  setPageCaption(QStringLiteral("Proportional Parts Quantity Division."));
+  Calcbox->setHeightPx(167);
+  const float x = QuantityX, a = ValueA, b = ValueB, c = ValueC;
+  Step([&] { Text(30, 25, QStringLiteral("Quantity. = ") + N(x), 9, 10, true); });
+  Step([&] { Text(30, 45, QStringLiteral("a. = ") + N(a) + QStringLiteral(" parts"), 12, 10, true); });
+  Step([&] { Text(30, 65, QStringLiteral("b. = ") + N(b) + QStringLiteral(" parts"), 2, 10, true); });
+  Step([&] { Text(30, 85, QStringLiteral("c. = ") + N(c) + QStringLiteral(" parts"), 5, 10, true); });
+
+  // The shares exist only for a non-zero total; without them their bars and lines are left out.
+  float d = 0, pa = 0, pb = 0, pc = 0;
+  const bool shared = Step([&] {
+    d = checkedSingle(a + b + c);  // single-precision sum; fails past the range
+    const float each = checkedDivSingle(x, d);
+    pa = checkedSingle(static_cast<double>(each) * a);
+    pb = checkedSingle(static_cast<double>(each) * b);
+    pc = checkedSingle(static_cast<double>(each) * c);
+  });
+  if (shared)
+    Step([&] {
+      const float h = checkedDivSingle(200.0f, std::fabs(pa) + std::fabs(pb) + std::fabs(pc));
+      DrawLine(0, 245, 190, 0, 50, -(pa * h), 12, QStringLiteral("BFS"));
+      DrawLine(0, 300, 190, 0, 50, -(pb * h), 2, QStringLiteral("BFS"));
+      DrawLine(0, 355, 190, 0, 50, -(pc * h), 5, QStringLiteral("BFS"));
+    });
+  Step([&] { Text(250, 175, N(a) + QStringLiteral(" parts"), 11, 8, false); });
+  Step([&] { Text(305, 175, N(b) + QStringLiteral(" parts"), 11, 8, false); });
+  Step([&] { Text(360, 175, N(c) + QStringLiteral(" parts"), 11, 8, false); });
+  Step([&] { Text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true); });
+  Step([&] { Text(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, true); });
+  Step([&] {
+    const QString top = QStringLiteral("Quantity"), bottom = QStringLiteral("Total parts");
+    int end = Fraction(20, 290, 8, QStringLiteral("a"), 4, true, top, bottom, true);
+    Text(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" a"), 4, 8, true);
+    end = Fraction(PenEnd() + 20, 290, 8, QStringLiteral("b"), 4, true, top, bottom, true);
+    Text(end + 8, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" b"), 4, 8, true);
+    end = Fraction(PenEnd() + 20, 290, 8, QStringLiteral("c"), 4, true, top, bottom, true);
+    Text(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" c"), 4, 10, true);
+  });
+  Step([&] { Text(520, 110, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { Text(520, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"), 8, 8, false); });
+  Step([&] { Text(520, 150, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
+  Step([&] { Text(520, 170, QStringLiteral("d = a + b + c"), 8, 8, false); });
+  Step([&] { Text(520, 190, QStringLiteral("y = x/d"), 8, 8, false); });
+  Step([&] {
+    Text(520, 210,
+         QStringLiteral("total = y ") + kTimes + QStringLiteral(" a + y ") + kTimes +
+             QStringLiteral(" b + y ") + kTimes + QStringLiteral(" c"),
+         8, 8, false);
+  });
+
+  beginCalcPage();
+  if (!shared) return;
+  const struct {
+    int y;
+    const char* prefix;
+    float part, share;
+  } rows[] = {{20, "a.)", a, pa}, {50, "b.)", b, pb}, {80, "c.)", c, pc}};
+  for (const auto& row : rows)
+    Step([&] {
+      const int end =
+          Fraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, false, FormatValue(x), N(d), false);
+      Text(end + 10, row.y,
+           QStringLiteral(" ") + kTimes + QStringLiteral(" ") + N(row.part) + QStringLiteral(" = ") +
+               N(row.share),
+           9, 8, false);
+    });
+  Step([&] {
+    Text(10, 110,
+         QStringLiteral("Total Quantity = ") + N(pa) + QStringLiteral(" + ") + N(pb) + QStringLiteral(" + ") +
+             N(pc) + QStringLiteral(" = ") + N(x),
+         9, 8, false);
+  });
+}
+
+void Ratio::FillTheory(int32_t subTopic) {
+  if (subTopic == 0) {
+    TheoryText1 = QStringLiteral(
+        "A ratio is measure of the relationship between the fractional parts of a whole. It is a way of "
+        "comparing "
+        "quantities. If the ingredients of a cake are all doubled and their ratio remains the same it's "
+        "reasonable "
+        "to expect the weight of the cake to double.");
+    TheoryText2 = QStringLiteral(
+        "To convert numbers expressed as a ratio, first add them together and write as fractions. This "
+        "makes the "
+        "actual values more meaningful. The sum of the fractions will always equal one or the whole.");
+    TheoryText3 =
+        QStringLiteral(
+            "In electronics a length of cable may be cut in the ratio 7 : 5, or the currents in the two "
+            "branches of a divider circuit may be in the ratio 4 : 5. With 20mA flowing in the smaller "
+            "branch, 20 ") +
+        kDivide + QStringLiteral(" 4 = 5mA. Therefore, 5mA ") + kTimes +
+        QStringLiteral(" 5 = 25mA in the other branch. Total current = 20mA + 25mA = 45mA.");
+    TheoryText4 = QStringLiteral(
+        "Ratios are particularly applicable to the logarithmic change between two levels of sound or power "
+        "output.");
+  } else if (subTopic == 1) {
+    TheoryText1 = QStringLiteral(
+        "125 items are to be shared among three people in the ratio 5 : 8 : 10. Can they be divided "
+        "evenly, how many "
+        "does each person receive, and if the items cannot be split, how many are left over?");
+    TheoryText2 = QStringLiteral(
+        "To complete this second part, add the whole numbers and subtract from the total number of items. "
+        "In this "
+        "case it would be just one left over.");
+    TheoryText3 = QStringLiteral(
+        "To calculate, write the quantity as a fraction of the parts to be distributed and multiply by the "
+        "ratios. "
+        "Using this example there is no way of avoiding the decimal parts, but it serves to illustrate the "
+        "accuracy "
+        "of the calculation.");
+  }
+}
+
+}  // namespace zv

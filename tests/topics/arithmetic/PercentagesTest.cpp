@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cmath>
+
+#include "framework/InputForm.h"
+#include "framework/InputLimits.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/WindowRegistry.h"
+#include "shell/TopicGroups.h"
+#include "topics/arithmetic/Percentages.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kTimes = QString(QChar(0x00D7));
+const QString kPound = QString(QChar(0x00A3));
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+
+class PercentagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    InstallInputWindow();
+    HelperWindowCount = 3;
+    RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
+  }
+  void TearDown() override { reset(); }
+  static void reset() {
+    WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ForgetTopicWindows();
+    ResetSharedState();
+  }
+
+  // Opens the window on a sub-topic as the contents tree does.
+  static Percentages& open(int subTopic) {
+    SubTopic[Percentages::Slot] = subTopic;
+    auto* window = static_cast<Percentages*>(OpenTopicWindow(QStringLiteral("Percentages")));
+    window->Proc_1();
+    return *window;
+  }
+  // Presses value button `index`, types the text into the input window and accepts it.
+  static void type(Percentages& window, int16_t index, const QString& text) {
+    window.SelectButton_Click(index);
+    InputForm* form = WindowRegistry::instance().find<InputForm>();
+    ASSERT_NE(form, nullptr);
+    form->InputValue->setText(text);
+    form->AcceptInput();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static QStringList page(Percentages& w) { return w.Picture1->picture().texts(); }
+  static QStringList calc(Percentages& w) { return w.Calcbox->picture().texts(); }
+  static const DrawCall* findText(Percentages& w, const QString& text) {
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.kind == DrawKind::Text && c.text == text) return &c;
+    return nullptr;
+  }
+  // No text of either picture shows a number that could not be computed.
+  static void expectNoBrokenNumbers(Percentages& w) {
+    for (const QStringList& texts : {page(w), calc(w)})
+      for (const QString& t : texts) {
+        EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
+                     t.contains(NonFiniteText))
+            << t.toStdString();
+      }
+  }
+};
+
+TEST_F(PercentagesTest, EachSubTopicSetsItsCaptionButtonsLabelsAndToolbarMask) {
+  struct Case {
+    int sub;
+    const char* page;
+    QStringList buttons;
+    QStringList labels;
+    int mask;
+  };
+  const Case cases[] = {
+      {0, "Decimal to Percentage.", {"Decimal Value"}, {"14.0625"}, 7},
+      {1, "Percentage To Decimal.", {"Percentage"}, {"14.06"}, 7},
+      {2,
+       "Measurement 1 as a Percentage of Measurement 2",
+       {"Measure 1.", "Measure 2."},
+       {"12.56cm", "13cm"},
+       7},
+      {3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.50%"}, 7},
+      {4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"}, 7},
+      {5,
+       "Compound Interest.",
+       {"Principal " + kPound, "Interest %", "Period years"},
+       {"1000", "5.50", "5"},
+       15},
+      {6,
+       "Appreciation.",
+       {"Initial Cost " + kPound, "Appreciation %", "Period years"},
+       {"1000", "5.50", "5"},
+       15},
+      {7,
+       "Depreciation.",
+       {"Initial Cost " + kPound, "Depreciation %", "Period years"},
+       {"1000", "5.50", "5"},
+       15},
+      {8,
+       "Product of Percentages.",
+       {"Monitor", "Base Unit", "Keyboard", "Printer"},
+       {"0.80", "0.95", "0.75", "0.89"},
+       15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    Percentages& w = open(c.sub);
+    EXPECT_EQ(w.caption(), QStringLiteral("PERCENTAGES:   ") + c.page);
+    EXPECT_EQ(ToolbarFlags[Percentages::Slot], c.mask);
+    for (int i = 0; i < c.buttons.size(); ++i) {
+      EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
+      EXPECT_FALSE(w.SelectButton(i).isHidden());
+    }
+    for (int i = c.buttons.size(); i < 4; ++i) EXPECT_TRUE(w.SelectButton(i).isHidden());
+    EXPECT_FALSE(w.Trigger(0).isHidden());
+    EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(w.Trigger(1).isHidden());
+    EXPECT_TRUE(w.Trigger(2).isHidden());
+  }
+}
+
+TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
+  struct Case {
+    int sub;
+    int16_t index;
+    const char* typed;
+    const char* key;
+    float Percentages::*value;
+    float expected;
+    const char* message;  // empty: no message
+  };
+  const Case cases[] = {
+      {0, 0, "300", "Positive Decimal No.", &Percentages::ConvertValue, 250, "250"},
+      {0, 0, "250", "Positive Decimal No.", &Percentages::ConvertValue, 250, ""},
+      {1, 0, "120", "Positive Decimal No.", &Percentages::ConvertValue, 100, "100"},
+      {3, 1, "120", "Positive Decimal No.", &Percentages::ChangePercent, 100, "100"},
+      {2, 0, "20", "Length.", &Percentages::Measure1, 20, ""},
+      {4, 1, "7", "Length.", &Percentages::CorrectValue, 7, ""},
+      {5, 2, "9", "Positive Integer No.", &Percentages::Years, 8, "8"},
+      {7, 2, "3", "Positive Integer No.", &Percentages::Years, 3, ""},
+      {8, 0, "1.5", "Positive Decimal No.", &Percentages::MonitorFactor, 1, "1"},
+      {8, 3, "0.5", "Positive Decimal No.", &Percentages::PrinterFactor, 0.5f, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1/%2 %3").arg(c.sub).arg(c.index).arg(c.typed).toStdString());
+    Percentages& w = open(c.sub);
+    MessageBoxRecorder boxes;
+    w.SelectButton_Click(c.index);
+    EXPECT_EQ(InputType, c.key);
+    InputForm* form = WindowRegistry::instance().find<InputForm>();
+    ASSERT_NE(form, nullptr);
+    form->InputValue->setText(c.typed);
+    form->AcceptInput();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FLOAT_EQ(w.*(c.value), c.expected);
+    if (*c.message) {
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].text, kRestricted + c.message);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(w.InputLabel(c.index).caption(), c.message);
+    } else {
+      EXPECT_TRUE(boxes.calls().empty());
+    }
+  }
+}
+
+TEST_F(PercentagesTest, TypedValueSurvivesRedrawsAndSettingUpAgainRestoresDefaults) {
+  Percentages& w = open(3);
+  type(w, 0, "200");
+  EXPECT_TRUE(page(w).contains("Amount. = 200"));
+  w.resize(w.width() + 20, w.height());
+  w.results();
+  EXPECT_TRUE(page(w).contains("Amount. = 200"));
+  w.Proc_1();
+  EXPECT_TRUE(page(w).contains("Amount. = 24.69"));
+  // A change percentage keeps its sign; the other values are taken as magnitudes.
+  type(w, 1, "-10");
+  EXPECT_FLOAT_EQ(w.ChangePercent, -10);
+  type(w, 0, "-50");
+  EXPECT_FLOAT_EQ(w.Amount, 50);
+}
+
+TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
+  Percentages& w = open(0);
+  const QStringList texts = page(w);
+  EXPECT_EQ(texts.mid(0, 4),
+            QStringList({"14.0625 " + kTimes + " 100", "0", "100%", "Made up from  1400% +  6.25%"}));
+  EXPECT_TRUE(texts.contains("=  1406.25%"));
+  EXPECT_TRUE(texts.contains("Whole number part. =  1400%"));
+  const DrawCall* label = findText(w, "6.25%");  // drawn trimmed
+  ASSERT_NE(label, nullptr);
+  EXPECT_DOUBLE_EQ(label->x, 50 + 60);  // fractional bar 25 long, label 25 after its start
+  EXPECT_EQ(texts.last(), "% = a " + kTimes + " 100");
+
+  struct Case {
+    const char* typed;
+    int cells;
+    const char* fraction;
+    double labelX;
+    bool method;
+  };
+  const Case cases[] = {{"14.0625", 14, "6.25%", 110, true},
+                        {"0.36", 0, "36%", 169 + 60, false},
+                        {"250", 250, "0%", 25 + 60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(w, 0, c.typed);
+    int cells = 0;
+    for (const DrawCall& call : w.Picture1->picture().log())
+      if (call.kind == DrawKind::Line && call.x == call.x2 && std::abs(call.y - 90 * 1.28) < 0.01) ++cells;
+    EXPECT_EQ(cells, c.cells);
+    const DrawCall* fraction = findText(w, c.fraction);
+    ASSERT_NE(fraction, nullptr);
+    EXPECT_DOUBLE_EQ(fraction->x, c.labelX);
+    EXPECT_EQ(page(w).contains("To convert multiply decimal No. by 100."), c.method);
+  }
+  // 0.36: the page ends after the fractional part.
+  type(w, 0, "0.36");
+  EXPECT_FALSE(page(w).join('|').contains("Made up from"));
+  EXPECT_EQ(page(w).last(), "36%");
+  type(w, 0, "250");
+  EXPECT_TRUE(page(w).contains("Whole number part. =  25000%"));
+}
+
+TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
+  Percentages& w = open(1);
+  EXPECT_EQ(page(w).mid(0, 6),
+            QStringList({"0", "1.0", "Percentage =  14.0625%",
+                         "=  14.0625 " + QString(QChar(0x00F7)) + " 100", "=  .140625", ".140625"}));
+  type(w, 0, "100");
+  const DrawCall* label = findText(w, "1");
+  ASSERT_NE(label, nullptr);
+  EXPECT_DOUBLE_EQ(label->x, 445 + 60);
+  // The red part fills the bar.
+  bool full = false;
+  for (const DrawCall& c : w.Picture1->picture().log())
+    if (c.kind == DrawKind::FilledBox && c.x == 80 && std::abs(c.x2 - c.x - 420) < 0.01) full = true;
+  EXPECT_TRUE(full);
+}
+
+TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisionsByZero) {
+  Percentages& w = open(2);
+  QStringList texts = page(w);
+  EXPECT_TRUE(texts.contains("96.62%"));
+  EXPECT_TRUE(texts.contains("Means measure 1. is 96.62% of measure 2."));
+  EXPECT_TRUE(texts.contains("Difference = 13 - 12.56 = 0.44"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100 = 3.50%"));
+  EXPECT_TRUE(texts.contains("To find % increase, subtract the first"));
+
+  type(w, 0, "15");  // measurement 1 above measurement 2
+  texts = page(w);
+  EXPECT_TRUE(texts.contains("To find % decrease, subtract the second"));
+  EXPECT_TRUE(texts.contains("Difference = 15 - 13 = 2"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100 = 13.33%"));  // measurement 1 is the base
+  EXPECT_TRUE(texts.contains("Percentage decrease ="));
+
+  type(w, 0, "13");  // equal: increase, nothing to add
+  EXPECT_TRUE(page(w).contains("Difference = 13 - 13 = 0"));
+  EXPECT_TRUE(page(w).contains(kTimes + " 100 = 0%"));
+
+  type(w, 1, "0");  // no second measurement: no ratio
+  texts = page(w);
+  EXPECT_FALSE(texts.join('|').contains("Means measure"));
+  EXPECT_TRUE(texts.contains("Difference = 13 - 0 = 13"));
+  expectNoBrokenNumbers(w);
+
+  type(w, 0, "0");  // both 0: increase case without its closing percentage
+  texts = page(w);
+  EXPECT_TRUE(texts.contains("Difference = 0 - 0 = 0"));
+  EXPECT_FALSE(texts.join('|').contains(kTimes + " 100 = "));
+  EXPECT_TRUE(texts.contains("Make numerator (R1) smaller value."));
+  expectNoBrokenNumbers(w);
+}
+
+TEST_F(PercentagesTest, PercentageChangeAndError) {
+  Percentages& w = open(3);
+  QStringList texts = page(w);
+  EXPECT_TRUE(texts.contains("Amount. = 24.69"));
+  EXPECT_TRUE(texts.contains("Percentage Change. = 16.5%"));
+  EXPECT_TRUE(texts.contains("=  (16.5 " + QString(QChar(0x00F7)) + " 100) " + kTimes + "  24.69 = 4.07385"));
+  EXPECT_TRUE(texts.contains("=  24.69 + 4.07385 =  28.76385"));
+
+  Percentages& e = open(4);
+  texts = page(e);
+  EXPECT_TRUE(texts.contains("Actual Measurement. = 13.59cm"));
+  EXPECT_TRUE(texts.contains("13.59cm - 13.50cm"));
+  EXPECT_TRUE(texts.join('|').contains("Error. = 0.66"));
+  type(e, 0, "13");  // below the correct value: a negative error
+  EXPECT_TRUE(page(e).join('|').contains("Error. = (-3.7"));
+  type(e, 1, "0");  // no correct value: no error line, the rest drawn
+  texts = page(e);
+  EXPECT_FALSE(texts.join('|').contains("Error. ="));
+  EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
+  EXPECT_TRUE(texts.contains("Margin of error allowed usually " + QString(QChar(0x00B1)) + " percentage."));
+  expectNoBrokenNumbers(e);
+}
+
+TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
+  Percentages& w = open(5);
+  const QStringList texts = page(w);
+  EXPECT_EQ(texts.mid(0, 3),
+            QStringList({"Principal. = " + kPound + "1000", "Interest. = 5.50%", "Period = 5 years"}));
+  const char* openings[] = {"1000", "1055", "1113.03", "1174.24", "1238.82"};
+  const char* interest[] = {"55", "58.03", "61.22", "64.58", "68.14"};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(texts.at(3 + 2 * k), QStringLiteral("Principal year. %1.  ").arg(k + 1) + kPound + openings[k]);
+    EXPECT_EQ(texts.at(4 + 2 * k),
+              QStringLiteral("interest year. %1.  =  ").arg(k + 1) + kPound + interest[k]);
+  }
+  EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.96");
+  EXPECT_EQ(calc(w).last(), "= " + kPound + "1306.96");
+  EXPECT_TRUE(calc(w).contains("]"));
+
+  // No years: no rows, the closing line at y 65 names year 0.
+  type(w, 2, "0");
+  const DrawCall* closing = findText(w, "Principal plus interest end year  0.     " + kPound + "1000");
+  ASSERT_NE(closing, nullptr);
+  EXPECT_NEAR(closing->y, 65 * 1.28, 0.5);
+  // Eight years: the last row at y 200, the closing line at y 225.
+  type(w, 2, "8");
+  const DrawCall* last = findText(w, "Principal year. 8.  " + kPound + "1454.68");
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->y, 200 * 1.28, 0.5);
+  closing = findText(w, "Principal plus interest end year  8.     " + kPound + "1534.69");
+  ASSERT_NE(closing, nullptr);
+  EXPECT_NEAR(closing->y, 225 * 1.28, 0.5);
+}
+
+TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
+  Percentages& a = open(6);
+  QStringList texts = page(a);
+  EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000"));
+  EXPECT_TRUE(texts.contains("Appreciation year. 2.  =  " + kPound + "58.03"));
+  EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
+                             "1306.96 - Initial cost of " + kPound + "1000 = " + kPound + "306.96"));
+  EXPECT_EQ(calc(a).last(), "= " + kPound + "1306.96");
+  EXPECT_TRUE(calc(a).contains("100 + 5.50"));
+  EXPECT_EQ(a.Calcbox->picture().calls(DrawKind::Arc).size(), 2u);
+
+  Percentages& d = open(7);
+  texts = page(d);
+  const char* openings[] = {"1000", "945", "893.03", "843.91", "797.49"};
+  for (int k = 0; k < 5; ++k)
+    EXPECT_TRUE(texts.contains(QStringLiteral("Value year. %1.          ").arg(k + 1) + kPound + openings[k]))
+        << openings[k];
+  EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55"));
+  EXPECT_TRUE(texts.contains("Total Depreciation = Initial cost of " + kPound +
+                             "1000 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
+  EXPECT_EQ(calc(d).last(), "= " + kPound + "753.63");
+  EXPECT_TRUE(calc(d).contains("100 - 5.50"));
+
+  // A rate above 100% turns the values negative, shown bracketed.
+  type(d, 1, "150");
+  EXPECT_TRUE(page(d).contains("Value year. 2.          " + kPound + "(-500)"));
+  expectNoBrokenNumbers(d);
+}
+
+TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMessage) {
+  for (int sub : {5, 6, 7}) {
+    SCOPED_TRACE(sub);
+    Percentages& w = open(sub);
+    {
+      MessageBoxRecorder boxes;
+      type(w, 0, "1e30");
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    type(w, 2, "8");
+    EXPECT_LT(w.StartValue, MoneyLimit);
+    EXPECT_EQ(page(w).filter("year. 8.").size(), 2);
+    expectNoBrokenNumbers(w);
+    {
+      MessageBoxRecorder boxes;
+      type(w, 1, "1e20");  // the rate is held so that the amounts still fit
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
+    }
+    EXPECT_EQ(page(w).filter("year. 8.").size(), 2);
+    expectNoBrokenNumbers(w);
+  }
+}
+
+TEST_F(PercentagesTest, CurrencyRoundingKeepsFourDecimalsAndRefusesWhatItCannotCount) {
+  EXPECT_FLOAT_EQ(CurrencyRound(58.025f), 58.025f);
+  EXPECT_FLOAT_EQ(CurrencyRound(1.00005f), static_cast<float>(std::nearbyint(1.00005f * 10000.0) / 10000.0));
+  EXPECT_FLOAT_EQ(CurrencyRound(-2.71828f), -2.7183f);
+  EXPECT_FLOAT_EQ(CurrencyRound(9.0e14f), 9.0e14f);
+  EXPECT_FALSE(Step([] { CurrencyRound(1.0e15f); }));
+  EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38f); }));
+}
+
+TEST_F(PercentagesTest, ProductOfPercentages) {
+  Percentages& w = open(8);
+  QStringList texts = page(w);
+  for (const char* label : {"Monitor = 0.80", "availability 80%", "Base unit = 0.95", "availability 95%",
+                            "Keyboard = 0.75", "availability 75%", "Printer = 0.89", "availability 89%"})
+    EXPECT_TRUE(texts.contains(label)) << label;
+  EXPECT_TRUE(texts.contains("Reliability factor f =  Monitor " + kTimes + " Base unit " + kTimes +
+                             " Keyboard " + kTimes + " Printer = 0.51"));
+  EXPECT_TRUE(texts.contains("% of time operational = f " + kTimes + " 100 = 50.73%"));
+  EXPECT_EQ(calc(w), QStringList({"Reliability factor f = 0.80 " + kTimes + " 0.95 " + kTimes + " 0.75 " +
+                                      kTimes + " 0.89 = 0.51",
+                                  "% of time operational = 0.51 " + kTimes + " 100 = 50.73%"}));
+  const int drawings = static_cast<int>(w.Picture1->picture().log().size());
+
+  for (int16_t i = 0; i < 4; ++i) type(w, i, "1");
+  EXPECT_TRUE(page(w).contains("% of time operational = f " + kTimes + " 100 = 100%"));
+  type(w, 2, "0");
+  EXPECT_TRUE(page(w).contains("% of time operational = f " + kTimes + " 100 = 0%"));
+  // The picture does not follow the values.
+  EXPECT_EQ(static_cast<int>(w.Picture1->picture().log().size()), drawings);
+}
+
+TEST_F(PercentagesTest, NotesPerSubTopic) {
+  for (int sub : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(sub);
+    Percentages& w = open(sub);
+    w.TheoryButton();
+    EXPECT_FALSE(TheoryText1.isEmpty());
+    EXPECT_FALSE(TheoryText3.isEmpty());
+    const bool emptyFourth = sub == 1 || sub == 4 || sub == 5 || sub == 6;
+    EXPECT_EQ(TheoryText4.isEmpty(), emptyFourth);
+  }
+  open(1).TheoryButton();
+  EXPECT_EQ(TheoryText3, "To convert, simply divide the percentage by 100.");
+  open(7).TheoryButton();
+  EXPECT_EQ(TheoryText1, "Depreciation results in a reduction in value.");
+  SubTopic[Percentages::Slot] = 9;
+  Form<Percentages>().results();
+  Form<Percentages>().TheoryButton();
+  EXPECT_TRUE(TheoryText1.isEmpty());
+  EXPECT_TRUE(Form<Percentages>().Picture1->picture().texts().isEmpty());
+}
+
+}  // namespace
