@@ -1,7 +1,9 @@
 #include "shell/TopicGroups.h"
 
 #include "topics/arithmetic/Percentages.h"
+#include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
+#include "topics/arithmetic/RatioMaths.h"
 
 #include <map>
 
@@ -381,6 +383,8 @@ bool IsTopicWindowRegistered(const QString& windowName) { return registrations()
 
 void RegisterTopicWindows() {
   RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
+  RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
+  RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }

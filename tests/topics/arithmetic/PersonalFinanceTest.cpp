@@ -1,0 +1,535 @@
+// The personal finance window: inputs and limits per sub-topic, and the six worked pages
+// with their calculations pages, for the defaults and the values the learner may type.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/FormWindow.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/TopicGroups.h"
+#include "topics/arithmetic/PersonalFinance.h"
+
+namespace {
+
+using zv::PersonalFinance;
+
+const QString kTimes = QStringLiteral("\u00D7");
+
+class PersonalFinanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    zv::InstallInputWindow();
+  }
+  void TearDown() override { reset(); }
+  static void reset() {
+    zv::WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::ForgetTopicWindows();
+    zv::MathsTreeIndex::ForgetIndex();
+    zv::nav::Reset();
+    zv::ResetSharedState();
+    zv::SetWindowHooks({});
+  }
+
+  static PersonalFinance& open(int32_t subTopic) {
+    zv::SubTopic[PersonalFinance::Slot] = subTopic;
+    PersonalFinance& window = zv::Form<PersonalFinance>();
+    window.Proc_1();
+    return window;
+  }
+  // Types a value into the input window for pair `index` and accepts it, as the learner does.
+  static void type(PersonalFinance& window, int16_t index, const QString& text) {
+    window.SelectButton_Click(index);
+    zv::InputForm* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(form->InputValue, &press);
+    }
+    form->AcceptInput();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static QStringList pageTexts(PersonalFinance& w) { return w.Picture1->picture().texts(); }
+  static QStringList calcTexts(PersonalFinance& w) { return w.Calcbox->picture().texts(); }
+};
+
+// --- Set-up ---
+
+TEST_F(PersonalFinanceTest, TheContentsTreeOpensTheWindowOnTheChosenSubTopic) {
+  zv::RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(222));
+  auto* window = zv::WindowRegistry::instance().find<PersonalFinance>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(zv::CurrentForm.is(window));
+  EXPECT_EQ(zv::SubTopic[PersonalFinance::Slot], 5);
+  EXPECT_EQ(window->caption(), QStringLiteral("PERSONAL FINANCE:   Income Tax."));
+}
+
+TEST_F(PersonalFinanceTest, EachSubTopicShowsItsInputsWithTheirDefaultLabels) {
+  struct Case {
+    int32_t subTopic;
+    QStringList buttons, labels, keys;
+  };
+  const QString money = "Money.", decimal = "Positive Decimal No.", integer = "Integer No.";
+  const Case cases[] = {
+      {0,
+       {"Salary", "Deductions", "Basic hrs.", "Hourly rate", "Std OT hrs.", "Std OT rate", "High OT hrs.",
+        "High OT rate"},
+       {QString::fromUtf8("£17500.00"), QString::fromUtf8("£230.67"), "37.50", QString::fromUtf8("£5.90"),
+        "7", "1.50", "5", "2"},
+       {money, decimal, decimal, money, decimal, decimal, decimal, decimal}},
+      {1, {"Product Cost", "VAT Rate %"}, {QString::fromUtf8("£125.30"), "17.50"}, {money, decimal}},
+      {2,
+       {"Cash Price", "Deposit %", "Repayment", "Months"},
+       {QString::fromUtf8("£1475.00"), "12.50", QString::fromUtf8("£86.33"), "24"},
+       {money, decimal, money, integer}},
+      {3,
+       {"Principal", "Rate %", "Years"},
+       {QString::fromUtf8("£15000.00"), "4.50", "8"},
+       {money, decimal, integer}},
+      {4,
+       {QString::fromUtf8("£ Sterling"), "Exch. Rate"},
+       {QString::fromUtf8("£250.00"), "1.60"},
+       {money, decimal}},
+      {5,
+       {"Income ", "Allowances", "Low tax %", "Low tax band", "High tax %"},
+       {QString::fromUtf8("£1200.00"), QString::fromUtf8("£4768.00"), "23", QString::fromUtf8("£9200.00"),
+        "40"},
+       {money, money, decimal, money, decimal}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    PersonalFinance& w = open(c.subTopic);
+    EXPECT_EQ(zv::ToolbarFlags[PersonalFinance::Slot], 15);
+    EXPECT_TRUE(w.Trigger.empty());
+    for (int16_t i = 0; i < 8; ++i) {
+      const bool used = i < c.buttons.size();
+      EXPECT_EQ(!w.SelectButton(i).isHidden(), used) << i;
+      if (!used) continue;
+      EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
+      w.SelectButton_Click(i);
+      EXPECT_EQ(zv::InputType, c.keys[i]) << i;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  // The eight pairs stand side by side, 1310 twips apart.
+  PersonalFinance& w = open(0);
+  EXPECT_EQ(w.SelectButton(7).x() - w.SelectButton(0).x(),
+            zv::twipsToPixels(50 + 1310 * 7) - zv::twipsToPixels(50));
+}
+
+TEST_F(PersonalFinanceTest, SettingUpRestoresOnlyTheCurrentSubTopicsDefaults) {
+  PersonalFinance& w = open(1);
+  type(w, 0, "200");
+  EXPECT_FLOAT_EQ(w.ProductCost, 200.0f);
+  w.results();  // a redraw keeps typed values
+  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Cost of product or service = £200.00")));
+  zv::SubTopic[PersonalFinance::Slot] = 0;
+  w.Proc_1();
+  EXPECT_FLOAT_EQ(w.ProductCost, 200.0f);  // another sub-topic's value is kept
+  zv::SubTopic[PersonalFinance::Slot] = 1;
+  w.Proc_1();
+  EXPECT_FLOAT_EQ(w.ProductCost, 125.3f);
+  EXPECT_EQ(w.InputLabel(0).caption(), QString::fromUtf8("£125.30"));
+}
+
+TEST_F(PersonalFinanceTest, DeductionsTakeAPlainNumberWhileMoneyInputsKeepTheMoneyForm) {
+  PersonalFinance& w = open(0);
+  type(w, 1, "250");
+  type(w, 0, "18000");
+  EXPECT_FALSE(w.InputLabel(1).caption().contains(QChar(0xA3))) << w.InputLabel(1).caption().toStdString();
+  EXPECT_TRUE(w.InputLabel(0).caption().startsWith(QChar(0xA3))) << w.InputLabel(0).caption().toStdString();
+  EXPECT_TRUE(w.InputLabel(3).caption().startsWith(QChar(0xA3)));
+  EXPECT_TRUE(calcTexts(w).contains(QString::fromUtf8("Nett monthly income = 1500 - 250 = £1250.00")));
+}
+
+TEST_F(PersonalFinanceTest, PercentagesAboveAHundredAreHeldAtAHundredWithAMessage) {
+  struct Case {
+    int32_t subTopic;
+    int16_t index;
+    QString pageLine;
+  };
+  const Case cases[] = {
+      {1, 1, "VAT is charged at 100%"},           {2, 1, "Percentage Deposit = 100%"},
+      {3, 1, "Interest per annum (Rate) = 100%"}, {5, 2, "Lower Tax Rate = 100%"},
+      {5, 4, "Higher Tax Rate = 100%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pageLine.toStdString());
+    PersonalFinance& w = open(c.subTopic);
+    {
+      zv::MessageBoxRecorder boxes;
+      type(w, c.index, "150");
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 100");
+      EXPECT_EQ(w.InputLabel(c.index).caption(), "100");
+      EXPECT_TRUE(pageTexts(w).contains(c.pageLine));
+    }
+    // Exactly 100 is accepted without a message.
+    zv::MessageBoxRecorder boxes;
+    type(w, c.index, "100");
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(pageTexts(w).contains(c.pageLine));
+  }
+  // The exchange rate has no limit.
+  PersonalFinance& w = open(4);
+  zv::MessageBoxRecorder boxes;
+  type(w, 1, "500");
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_TRUE(pageTexts(w).contains("US dollar exchange rate 500"));
+}
+
+TEST_F(PersonalFinanceTest, VatOfAHundredPercentDoublesTheCost) {
+  PersonalFinance& w = open(1);
+  zv::MessageBoxRecorder boxes;
+  type(w, 1, "150");
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("VAT = £125.30")));
+  EXPECT_TRUE(
+      pageTexts(w).contains(QString::fromUtf8("Total cost = Cost of product or service + VAT = £250.60")));
+}
+
+TEST_F(PersonalFinanceTest, NotesForEachSubTopic) {
+  // Paragraphs filled per sub-topic: 3 leaves the last empty, 4 the last two.
+  const int filled[] = {4, 4, 4, 3, 2, 4};
+  for (int32_t sub = 0; sub < 6; ++sub) {
+    SCOPED_TRACE(sub);
+    PersonalFinance& w = open(sub);
+    w.TheoryButton();
+    const QString paragraphs[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(!paragraphs[i].isEmpty(), i < filled[sub]) << i;
+  }
+}
+
+// --- The pages with their defaults ---
+
+struct PageCase {
+  int32_t subTopic;
+  QString caption;
+  QStringList page, calc;
+};
+
+TEST_F(PersonalFinanceTest, EveryPageWithItsDefaults) {
+  const QString x = kTimes;
+  const auto u = [](const char* s) { return QString::fromUtf8(s); };
+  const PageCase cases[] = {
+      {0,
+       "PERSONAL FINANCE:   Wages and Salaries.",
+       {u("Annual Salary = £17500.00"), "Gross monthy income =", "Annual Salary", "12", u("= £1458.33"),
+        u("Net monthly income = Gross monthly Income - deductions = £1227.66"),
+        "No. hours in a basic working week = 37.50", u("Normal hourly rate = £5.90"),
+        "No. hours overtime @ standard overtime rate = 7", "Standard overtime rate = " + x + "1.50",
+        "No. hours overtime @ higher overtime rate = 5", "Higher overtime rate = " + x + "2",
+        "Normal weekly wage = basic Hours " + x + " normal hourly rate = " + u("£221.25"),
+        "Overtime at std. rate = standard overtime rate " + x + " hours " + x +
+            " normal hourly rate = " + u("£61.95"),
+        "Overtime at higher rate = higher overtime rate " + x + " hours " + x +
+            " normal hourly rate = " + u("£59.00"),
+        u("£342.20"), "Total wage for week =",
+        "Excluding deductions made for National Insurance, Income Tax etc, by the employer."},
+       {"Gross monthy income =", "17500", "12", u("= £1458.33"),
+        u("Nett monthly income = 1458.33 - 230.67 = £1227.66"),
+        "Normal weekly wage = 37.50 " + x + u(" £5.90 = £221.25"),
+        "Overtime pay at standard rate = 1.50 " + x + " 7 " + x + u(" £5.90 = £61.95"),
+        "Overtime pay at higher rate = 2 " + x + " 5 " + x + u(" £5.90 = £59.00"),
+        u("Total wage for week = 221.25 + 61.95 + 59 = £342.20")}},
+      {1,
+       "PERSONAL FINANCE:   VAT (Value Added Tax).",
+       {u("Cost of product or service = £125.30"), "VAT is charged at 17.50%",
+        "Amount of VAT to be added =", "Cost of product or service", "100", x + " VAT rate",
+        u("VAT = £21.93"), u("Total cost = Cost of product or service + VAT = £147.23")},
+       {"Amount of VAT to be added =", "125.30", "100", x + u(" 17.50 = £21.93"),
+        u("Total cost = 125.30 + 21.93 = £147.23")}},
+      {2,
+       "PERSONAL FINANCE:   Hire Purchase and Credit.",
+       {u("Cash Price of product = £1475.00"), "Percentage Deposit = 12.50%", u("Monthly Repayment = £86.33"),
+        "No. of Monthly Repayments = 24", "Deposit =", "cash price of product", "100",
+        x + u(" percentage deposit = £184.38"),
+        "Total of repayments = No. months " + x + u(" repayment = £2071.92"),
+        u("Credit price = deposit + total of repayments = £2256.29"),
+        u("Saving for cash payment = credit price - cash price = £781.29")},
+       {"Deposit =", "1475", "100", x + u(" 12.50 = £184.38"),
+        "Total of repayments = 24 " + x + u(" 86.33 = £2071.92"),
+        u("Credit price = 184.38 + 2071.92 = £2256.29"),
+        u("Saving for cash payment = 2256.29 - 1475 = £781.29")}},
+      {3,
+       "PERSONAL FINANCE:   Simple Interest.",
+       {u("Amount Invested (Principal) = £15000.00"), "Interest per annum (Rate) = 4.50%",
+        "Period of Investment (Years) = 8", "Simple Interest =", "Principal " + x + " Rate " + x + " Years",
+        "100", u("= £5400.00"), u("End of year 8. = principal + simple interest = £20400.00")},
+       {"Simple Interest =", "15000 " + x + " 4.50 " + x + " 8", "100", u("= £5400.00"),
+        u("End of year 8. = 15000 + 5400 = £20400.00")}},
+      {4,
+       "PERSONAL FINANCE:   Foreign Currency Conversion.",
+       {u("Currency in Sterling = £250.00"), "US dollar exchange rate 1.60",
+        "US Dollars = Sterling " + x + " exchange rate = $400",
+        "Check from US dollars back to sterling =", "$400", "1.60", u("= £250.00")},
+       {"US Dollars = 250 " + x + " 1.60 = $400"}},
+      {5,
+       "PERSONAL FINANCE:   Income Tax.",
+       {u("Monthly Income = £1200.00"), u("Personal Tax Allowance = £4768.00"), "Lower Tax Rate = 23%",
+        u("Lower Tax Band = £9200.00"), "Higher Tax Rate = 40%",
+        "Annual income = monthly income " + x + u(" 12 = £14400.00"),
+        u("Taxable income = annual income - personal allowance = £9632.00"),
+        "Tax @ 23% =", "lower tax band - personal allowances", "100", x + u(" lower tax rate = £1019.36"),
+        "Tax @ 40% =", "taxable income - lower tax band", "100", x + u(" Higher tax rate = £172.80"),
+        u("Tax payable per annum = tax @ 23% + tax @ 40% = £1192.16")},
+       {"Annual income = 1200 " + x + u(" 12 = £14400.00"), u("Taxable income = 14400 -  4768 = £9632.00"),
+        "Tax @ 23% =", "9200 - 4768", "100", x + u(" 23 = £1019.36"), "Tax @ 40% =", "9632 - 9200", "100",
+        x + u(" 40 = £172.80"), u("Tax payable per annum = 1019.36 + 172.80 = £1192.16")}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    PersonalFinance& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), c.caption);
+    EXPECT_EQ(pageTexts(w), c.page);
+    EXPECT_EQ(calcTexts(w), c.calc);
+  }
+}
+
+TEST_F(PersonalFinanceTest, WagesPageRulesTheTotalExactlyAsWideAsItsText) {
+  PersonalFinance& w = open(0);
+  const zv::Picture& page = w.Picture1->picture();
+  const zv::DrawCall* total = nullptr;
+  const zv::DrawCall* label = nullptr;
+  for (const zv::DrawCall& c : page.log()) {
+    if (c.kind != zv::DrawKind::Text) continue;
+    if (c.text == QString::fromUtf8("£342.20")) total = &c;
+    if (c.text == "Total wage for week =") label = &c;
+  }
+  ASSERT_TRUE(total && label);
+  EXPECT_NEAR(total->x + total->textWidth, 580, 1.0);
+  EXPECT_NEAR(label->x + label->textWidth, total->x - 5, 1.0);
+  bool ruled = false;
+  for (const zv::DrawCall& c : page.calls(zv::DrawKind::Line))
+    if (c.y == 330 && c.x == 580) {
+      ruled = true;
+      EXPECT_NEAR(c.x2, 580 - static_cast<int>(total->textWidth + 0.5), 1.0);
+      EXPECT_EQ(c.width, 2);
+    }
+  EXPECT_TRUE(ruled);
+  // A result after a stacked fraction stands 10 units after the fraction's end.
+  const zv::Picture* pictures[] = {&page, &w.Calcbox->picture()};
+  for (const zv::Picture* picture : pictures) {
+    const auto& log = picture->log();
+    bool seen = false;
+    for (std::size_t i = 3; i < log.size(); ++i)
+      if (log[i].kind == zv::DrawKind::Text && log[i].text == QString::fromUtf8("= £1458.33")) {
+        ASSERT_EQ(log[i - 3].kind, zv::DrawKind::Line);
+        EXPECT_NEAR(log[i].x, std::max(log[i - 3].x, log[i - 3].x2) + 10, 0.5);
+        seen = true;
+      }
+    EXPECT_TRUE(seen);
+  }
+  // The wages page is drawn at ScaleY 1.0.
+  EXPECT_EQ(page.log()[1].y, 20);
+}
+
+// --- Typed values ---
+
+struct Typed {
+  int16_t index;
+  const char* text;
+};
+
+struct EdgeCase {
+  const char* name;
+  int32_t subTopic;
+  std::vector<Typed> typed;
+  QStringList pageHas, calcHas, absent;  // lines present on the page, on the calculations page, nowhere
+};
+
+TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
+  const QString x = kTimes;
+  const auto u = [](const char* s) { return QString::fromUtf8(s); };
+  const EdgeCase cases[] = {
+      {"no standard overtime",
+       0,
+       {{4, "0"}},
+       {"Overtime at std. rate = standard overtime rate " + x + " hours " + x + " normal hourly rate = 0.00",
+        u("£280.25")},
+       {"Overtime pay at standard rate = 1.50 " + x + " 0 " + x + u(" £5.90 = 0.00")},
+       {}},
+      {"overtime hours paid as shown",
+       0,
+       {{4, "7.126"}},
+       {"No. hours overtime @ standard overtime rate = 7.13",
+        "Overtime at std. rate = standard overtime rate " + x + " hours " + x +
+            u(" normal hourly rate = £63.10")},
+       {"Overtime pay at standard rate = 1.50 " + x + " 7.13 " + x + u(" £5.90 = £63.10")},
+       {}},
+      {"no salary",
+       0,
+       {{0, "0"}},
+       {"Annual Salary =", "=", u("Net monthly income = Gross monthly Income - deductions = £-230.67")},
+       {u("Nett monthly income = 0 - 230.67 = £-230.67")},
+       {}},
+      {"no VAT",
+       1,
+       {{1, "0"}},
+       {"VAT =", u("Total cost = Cost of product or service + VAT = £125.30")},
+       {},
+       {}},
+      {"small deposit, small repayments",
+       2,
+       {{1, "10"}, {2, "50"}},
+       {x + u(" percentage deposit = £147.50"),
+        "Total of repayments = No. months " + x + u(" repayment = £1200.00"),
+        u("Credit price = deposit + total of repayments = £1347.50"),
+        u("Saving for cash payment = credit price - cash price = £-127.50")},
+       {u("Saving for cash payment = 1347.50 - 1475 = £-127.50")},
+       {}},
+      {"whole price as deposit",
+       2,
+       {{1, "100"}},
+       {x + u(" percentage deposit = £1475.00"),
+        u("Saving for cash payment = credit price - cash price = £2071.92")},
+       {},
+       {}},
+      {"no repayments",
+       2,
+       {{3, "0"}},
+       {"Total of repayments = No. months " + x + " repayment =",
+        u("Credit price = deposit + total of repayments = £184.38")},
+       {},
+       {}},
+      {"negative months",
+       2,
+       {{3, "-24"}},
+       {"No. of Monthly Repayments = (-24)",
+        "Total of repayments = No. months " + x + u(" repayment = £-2071.92")},
+       {"Total of repayments = (-24) " + x + u(" 86.33 = £-2071.92")},
+       {}},
+      {"no years",
+       3,
+       {{2, "0"}},
+       {"=", u("End of year 0. = principal + simple interest = £15000.00")},
+       {},
+       {}},
+      {"another investment",
+       3,
+       {{0, "1000"}, {1, "3.25"}, {2, "3"}},
+       {u("= £97.50"), u("End of year 3. = principal + simple interest = £1097.50")},
+       {"1000 " + x + " 3.25 " + x + " 3"},
+       {}},
+      // A bracketed negative that the page reads back is the negative number.
+      {"negative years",
+       3,
+       {{2, "-2"}},
+       {"Period of Investment (Years) = (-2)", u("= £-1350.00"),
+        u("End of year (-2). = principal + simple interest = £13650.00")},
+       {u("End of year (-2). = 15000 + (-1350) = £13650.00")},
+       {}},
+      {"rate shown with two decimals",
+       4,
+       {{1, "1.234"}},
+       {"US dollar exchange rate 1.23", "US Dollars = Sterling " + x + " exchange rate = $308.50", "1.23",
+        u("= £250.00")},
+       {"US Dollars = 250 " + x + " 1.23 = $308.50"},
+       {}},
+      {"no sterling",
+       4,
+       {{0, "0"}},
+       {"Currency in Sterling =", "US Dollars = Sterling " + x + " exchange rate = $0", "$0", "="},
+       {},
+       {}},
+      {"taxable income at the band",
+       5,
+       {{0, "1164"}},
+       {u("Taxable income = annual income - personal allowance = £9200.00"),
+        x + " Higher tax rate =", u("Tax payable per annum = tax @ 23% + tax @ 40% = £1019.36")},
+       {"9200 - 9200", x + " 40 ="},
+       {}},
+      // Below the band nothing is taxed at the higher rate; the tax is never negative.
+      {"taxable income below the band",
+       5,
+       {{0, "1000"}},
+       {u("Taxable income = annual income - personal allowance = £7232.00"),
+        x + u(" lower tax rate = £1019.36"),
+        x + " Higher tax rate =", u("Tax payable per annum = tax @ 23% + tax @ 40% = £1019.36")},
+       {"9200 - 4768", "0", x + " 40 =", u("Tax payable per annum = 1019.36 + 0 = £1019.36")},
+       {u("£-787.20"), "(-787.20)", u("£232.16")}},
+      {"taxable income within the lower band",
+       5,
+       {{0, "500"}},
+       {x + u(" lower tax rate = £283.36"), u("Tax payable per annum = tax @ 23% + tax @ 40% = £283.36")},
+       {"1232", x + u(" 23 = £283.36")},
+       {}},
+      {"income below the allowances",
+       5,
+       {{0, "300"}},
+       {u("Annual income = monthly income ") + x + u(" 12 = £3600.00"),
+        u("Taxable income = annual income - personal allowance = £-1168.00"),
+        x + " lower tax rate =", x + " Higher tax rate =", "Tax payable per annum = tax @ 23% + tax @ 40% ="},
+       {u("Taxable income = 3600 -  4768 = £-1168.00"), "Tax payable per annum = 0 + 0 ="},
+       {u("£-3127.84"), u("£-4147.20"), u("£1019.36")}},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PersonalFinance& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    for (const Typed& t : c.typed) type(w, t.index, QString::fromLatin1(t.text));
+    EXPECT_TRUE(boxes.calls().empty());
+    const QStringList page = pageTexts(w), calc = calcTexts(w);
+    for (const QString& line : c.pageHas) EXPECT_TRUE(page.contains(line)) << "page: " << line.toStdString();
+    for (const QString& line : c.calcHas) EXPECT_TRUE(calc.contains(line)) << "calc: " << line.toStdString();
+    for (const QString& text : c.absent) {
+      for (const QString& line : page + calc) EXPECT_FALSE(line.contains(text)) << line.toStdString();
+    }
+  }
+}
+
+// A value too large for a result skips that result (left empty) and the page goes on.
+TEST_F(PersonalFinanceTest, AnOverflowingResultLeavesTheRestOfThePage) {
+  PersonalFinance& w = open(0);
+  w.BasicHours = 3e38f;
+  w.HourlyRate = 3e38f;
+  w.results();
+  const QStringList page = pageTexts(w), calc = calcTexts(w);
+  EXPECT_TRUE(page.contains("Normal weekly wage = basic Hours " + kTimes + " normal hourly rate ="));
+  EXPECT_TRUE(
+      page.contains("Excluding deductions made for National Insurance, Income Tax etc, by the employer."));
+  EXPECT_TRUE(page.contains(QString::fromUtf8("Annual Salary = £17500.00")));
+  EXPECT_EQ(calc.size(), 9);
+  for (const QString& line : page + calc)
+    EXPECT_FALSE(line.contains("inf", Qt::CaseInsensitive) || line.contains("nan", Qt::CaseInsensitive) ||
+                 line.contains("Error"))
+        << line.toStdString();
+}
+
+TEST(PersonalFinanceTaxBands, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
+  struct Case {
+    float taxable, allowances, band, lower, higher;
+  };
+  const Case cases[] = {
+      {9632, 4768, 9200, 4432, 432},  // the defaults: both bands as their formulas read
+      {9200, 4768, 9200, 4432, 0},
+      {7232, 4768, 9200, 4432, 0},
+      {1232, 4768, 9200, 1232, 0},
+      {-1168, 4768, 9200, 0, 0},
+      {0, 4768, 9200, 0, 0},
+      {5000, 9500, 9200, 0, 0},  // allowances above the band: no lower band at all
+  };
+  for (const Case& c : cases) {
+    const auto bands = PersonalFinance::SplitTaxableIncome(c.taxable, c.allowances, c.band);
+    EXPECT_FLOAT_EQ(bands.lowerTaxed, c.lower) << c.taxable;
+    EXPECT_FLOAT_EQ(bands.higherTaxed, c.higher) << c.taxable;
+  }
+}
+
+}  // namespace

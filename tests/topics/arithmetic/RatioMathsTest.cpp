@@ -1,0 +1,420 @@
+// The ratio window: its set-up per sub-topic, the ratio page with its divided bar and the
+// proportional division page with its bars, for the defaults and typed values.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/TopicGroups.h"
+#include "topics/arithmetic/RatioMaths.h"
+
+namespace {
+
+using zv::RatioMaths;
+
+class RatioMathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    zv::InstallInputWindow();
+  }
+  void TearDown() override { reset(); }
+  static void reset() {
+    zv::WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::ForgetTopicWindows();
+    zv::MathsTreeIndex::ForgetIndex();
+    zv::nav::Reset();
+    zv::ResetSharedState();
+    zv::SetWindowHooks({});
+  }
+
+  static RatioMaths& open(int32_t subTopic) {
+    zv::SubTopic[RatioMaths::Slot] = subTopic;
+    RatioMaths& window = zv::Form<RatioMaths>();
+    window.Proc_1();
+    return window;
+  }
+  // Types a value into the input window for pair `index` and accepts it, as the learner does.
+  static void type(RatioMaths& window, int16_t index, const QString& text) {
+    window.SelectButton_Click(index);
+    zv::InputForm* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(form->InputValue, &press);
+    }
+    form->AcceptInput();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static QStringList pageTexts(RatioMaths& w) { return w.Picture1->picture().texts(); }
+  static QStringList calcTexts(RatioMaths& w) { return w.Calcbox->picture().texts(); }
+  // The coloured boxes of the page (the black shadows left out).
+  static std::vector<zv::DrawCall> colouredBoxes(RatioMaths& w) {
+    std::vector<zv::DrawCall> out;
+    for (const zv::DrawCall& c : w.Picture1->picture().calls(zv::DrawKind::FilledBox))
+      if (c.colour != QColor(Qt::black)) out.push_back(c);
+    return out;
+  }
+  static void expectNoBadNumbers(const QStringList& texts) {
+    for (const QString& t : texts)
+      EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
+                   t.contains("Error"))
+          << t.toStdString();
+  }
+};
+
+const QString kTimes = QStringLiteral("\u00D7");
+
+// --- Set-up ---
+
+TEST_F(RatioMathsTest, TheContentsTreeOpensTheWindowOnTheChosenSubTopic) {
+  zv::RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(77));
+  auto* window = zv::WindowRegistry::instance().find<RatioMaths>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(zv::CurrentForm.is(window));
+  EXPECT_EQ(zv::SubTopic[RatioMaths::Slot], 1);
+  EXPECT_EQ(window->caption(), QStringLiteral("RATIO:   Proportional Parts Quantity Division."));
+}
+
+TEST_F(RatioMathsTest, EachSubTopicShowsItsInputsTheEditorButtonAndTheSameToolbar) {
+  struct Case {
+    int32_t subTopic;
+    QString caption;
+    QStringList buttons, labels;
+  };
+  const Case cases[] = {
+      {0, "RATIO:   Ratio.", {"Value a", "Value b", "Value c"}, {"25", "12", "5"}},
+      {1,
+       "RATIO:   Proportional Parts Quantity Division.",
+       {"Quantity", "Value a", "Value b", "Value c"},
+       {"500", "25", "12", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    RatioMaths& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), c.caption);
+    for (int16_t i = 0; i < 4; ++i) {
+      const bool used = i < c.buttons.size();
+      EXPECT_EQ(!w.SelectButton(i).isHidden(), used) << i;
+      EXPECT_EQ(!w.InputLabel(i).isHidden(), used) << i;
+      if (!used) continue;
+      EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
+    }
+    EXPECT_FALSE(w.Trigger(0).isHidden());
+    EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(w.Trigger(1).isHidden());
+    EXPECT_TRUE(w.Trigger(2).isHidden());
+    EXPECT_EQ(zv::ToolbarFlags[RatioMaths::Slot], 15);  // print, copy, notes, calculations
+    w.SelectButton_Click(0);
+    EXPECT_EQ(zv::InputType, "Positive Integer No.");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(RatioMathsTest, TypedValuesLastOnlyUntilTheSubTopicIsSetUpAgain) {
+  RatioMaths& w = open(1);
+  type(w, 0, "125");
+  type(w, 1, "6");
+  EXPECT_EQ(pageTexts(w).at(0), "Quantity. = 125");
+  EXPECT_EQ(pageTexts(w).at(1), "a. = 6 parts");
+  w.results();  // a redraw keeps them
+  EXPECT_EQ(pageTexts(w).at(0), "Quantity. = 125");
+  // Every set-up restores all four, whatever the sub-topic.
+  zv::SubTopic[RatioMaths::Slot] = 0;
+  w.Proc_1();
+  EXPECT_EQ(pageTexts(w).at(0), "Part a. = 25");
+  EXPECT_FLOAT_EQ(w.Quantity, 500.0f);
+  EXPECT_EQ(w.InputLabel(0).caption(), "25");
+}
+
+TEST_F(RatioMathsTest, NotesFillThreeParagraphsForEachSubTopic) {
+  for (int32_t sub : {0, 1}) {
+    RatioMaths& w = open(sub);
+    w.TheoryButton();
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+    EXPECT_FALSE(zv::TheoryText2.isEmpty());
+    EXPECT_FALSE(zv::TheoryText3.isEmpty());
+    EXPECT_TRUE(zv::TheoryText4.isEmpty());
+  }
+  EXPECT_TRUE(zv::TheoryText1.contains("5 : 8 : 10"));
+}
+
+// --- Ratio page ---
+
+TEST_F(RatioMathsTest, RatioPageWithTheDefaults) {
+  RatioMaths& w = open(0);
+  EXPECT_EQ(pageTexts(w), QStringList({"Part a. = 25",
+                                       "Part b. = 12",
+                                       "Part c. = 5",
+                                       "a + b + c = 42 parts",
+                                       "42 parts",
+                                       "25 parts",
+                                       "12 parts",
+                                       "5 parts",
+                                       "Ratio  25 : 12 : 5",
+                                       "To find ratio between individual parts. a : b : c",
+                                       "a",
+                                       "a + b + c",
+                                       "+",
+                                       "b",
+                                       "a + b + c",
+                                       "+",
+                                       "c",
+                                       "a + b + c",
+                                       "Example.",
+                                       "a = 55 : b = 63 : c = 25",
+                                       "Equation Editor.",
+                                       "d = a + b + c",
+                                       "whole = a/d + b/d + c/d"}));
+  EXPECT_EQ(calcTexts(w), QStringList({"25", "42", "+", "12", "42", "+", "5", "42", "= 1"}));
+
+  // The bar: 620 units from x 40, divided 25 : 12 : 5, in the colours of the part lines.
+  const auto boxes = colouredBoxes(w);
+  ASSERT_EQ(boxes.size(), 3u);
+  const int colours[] = {12, 13, 2};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[i].colour, zv::ColourFromNumber(colours[i])) << i;
+  EXPECT_DOUBLE_EQ(boxes[0].x, 40.0);
+  EXPECT_NEAR(boxes[0].x2 - boxes[0].x, 620.0 * 25 / 42, 0.01);
+  EXPECT_NEAR(boxes[1].x2 - boxes[1].x, 620.0 * 12 / 42, 0.01);
+  EXPECT_NEAR(boxes[2].x2, 660.0, 0.01);
+
+  // The fractions row: each "+" 15 units after the bar of the fraction before it.
+  const auto& log = w.Picture1->picture().log();
+  int plusSigns = 0;
+  for (std::size_t i = 1; i < log.size(); ++i) {
+    if (log[i].kind != zv::DrawKind::Text || log[i].text != "+") continue;
+    const zv::DrawCall& bar = log[i - 3];  // bar, numerator, denominator, then the sign
+    ASSERT_EQ(bar.kind, zv::DrawKind::Line);
+    EXPECT_NEAR(log[i].x, std::max(bar.x, bar.x2) + 15, 0.5);
+    ++plusSigns;
+  }
+  EXPECT_EQ(plusSigns, 2);
+
+  // The ratio line is blue, the sum line grey, the example column grey and not bold.
+  for (const zv::DrawCall& c : w.Picture1->picture().calls(zv::DrawKind::Text)) {
+    if (c.text.startsWith("Ratio  ")) {
+      EXPECT_EQ(c.colour, zv::ColourFromNumber(1));
+    }
+    if (c.text.startsWith("a + b + c =")) {
+      EXPECT_EQ(c.colour, zv::ColourFromNumber(8));
+    }
+    if (c.text == "Example.") {
+      EXPECT_TRUE(c.underline);
+      EXPECT_FALSE(c.bold);
+    }
+  }
+}
+
+TEST_F(RatioMathsTest, RatioPageWithTypedValues) {
+  struct Case {
+    const char *a, *b, *c;
+    QString sum, ratio, wholeMark;
+    QStringList calc;
+    int boxes;  // coloured boxes drawn
+  };
+  const Case cases[] = {
+      {"55",
+       "63",
+       "25",
+       "a + b + c = 143 parts",
+       "Ratio  55 : 63 : 25",
+       "143 parts",
+       {"55", "143", "+", "63", "143", "+", "25", "143", "= 1"},
+       3},
+      {"7",
+       "7",
+       "7",
+       "a + b + c = 21 parts",
+       "Ratio  7 : 7 : 7",
+       "21 parts",
+       {"7", "21", "+", "7", "21", "+", "7", "21", "= 1"},
+       3},
+      // One part of nothing: its segment has no length, the others fill the bar.
+      {"25",
+       "0",
+       "5",
+       "a + b + c = 30 parts",
+       "Ratio  25 : 0 : 5",
+       "30 parts",
+       {"25", "30", "+", "0", "30", "+", "5", "30", "= 1"},
+       3},
+  };
+  RatioMaths& w = open(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio.toStdString());
+    zv::MessageBoxRecorder boxes;
+    type(w, 0, c.a);
+    type(w, 1, c.b);
+    type(w, 2, c.c);
+    EXPECT_TRUE(boxes.calls().empty());
+    const QStringList texts = pageTexts(w);
+    EXPECT_EQ(texts.at(3), c.sum);
+    EXPECT_EQ(texts.at(4), c.wholeMark);
+    EXPECT_TRUE(texts.contains(c.ratio));
+    EXPECT_EQ(calcTexts(w), c.calc);
+    const auto bar = colouredBoxes(w);
+    ASSERT_EQ(static_cast<int>(bar.size()), c.boxes);
+    EXPECT_DOUBLE_EQ(bar.front().x, 40.0);
+    EXPECT_NEAR(bar.back().x2, 660.0, 0.01);
+  }
+  // Three equal parts: three equal segments.
+  type(w, 0, "7");
+  type(w, 1, "7");
+  type(w, 2, "7");
+  const auto bar = colouredBoxes(w);
+  EXPECT_NEAR(bar[0].x2 - bar[0].x, bar[2].x2 - bar[2].x, 0.01);
+}
+
+TEST_F(RatioMathsTest, RatioPageWithNoPartsDrawsTheTextsButNoBar) {
+  RatioMaths& w = open(0);
+  zv::MessageBoxRecorder boxes;
+  for (int16_t i = 0; i < 3; ++i) type(w, i, "0");
+  EXPECT_TRUE(boxes.calls().empty());
+  const QStringList texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("a + b + c = 0 parts"));
+  EXPECT_TRUE(texts.contains("Ratio  0 : 0 : 0"));
+  EXPECT_FALSE(texts.contains("0 parts"));  // no marks
+  EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
+  EXPECT_TRUE(texts.contains("whole = a/d + b/d + c/d"));
+  EXPECT_EQ(calcTexts(w), QStringList({"0", "0", "+", "0", "0", "+", "0", "0", "= 1"}));
+  expectNoBadNumbers(texts);
+}
+
+TEST_F(RatioMathsTest, PartsTooLargeToAddUpLeaveTheBarOutButDrawTheTexts) {
+  RatioMaths& w = open(0);
+  w.a = 3e38f;
+  w.b = 3e38f;
+  w.results();
+  const QStringList texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("To find ratio between individual parts. a : b : c"));
+  EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
+  expectNoBadNumbers(texts);
+  expectNoBadNumbers(calcTexts(w));
+}
+
+// --- Proportional division page ---
+
+TEST_F(RatioMathsTest, ProportionalDivisionPageWithTheDefaults) {
+  RatioMaths& w = open(1);
+  EXPECT_EQ(pageTexts(w),
+            QStringList({"Quantity. = 500",
+                         "a. = 25 parts",
+                         "b. = 12 parts",
+                         "c. = 5 parts",
+                         "25 parts",
+                         "12 parts",
+                         "5 parts",
+                         "To divide a quantity into given ratios.",
+                         "Total number of parts = a + b + c",
+                         "a =",
+                         "Quantity",
+                         "Total parts",
+                         kTimes + " a",
+                         "b =",
+                         "Quantity",
+                         "Total parts",
+                         kTimes + " b",
+                         "c =",
+                         "Quantity",
+                         "Total parts",
+                         kTimes + " c",
+                         "Example.",
+                         "x = 125 : a = 6 : b = 12 : c = 8",
+                         "Equation Editor.",
+                         "d = a + b + c",
+                         "y = x/d",
+                         "total = y " + kTimes + " a + y " + kTimes + " b + y " + kTimes + " c"}));
+  EXPECT_EQ(calcTexts(w), QStringList({"a.)", "500", "42", kTimes + " 25 = 297.62", "b.)", "500", "42",
+                                       kTimes + " 12 = 142.86", "c.)", "500", "42", kTimes + " 5 = 59.52",
+                                       "Total Quantity = 297.62 + 142.86 + 59.52 = 500"}));
+  // Upright bars on y 190 whose heights add up to 200 units.
+  const auto bars = colouredBoxes(w);
+  ASSERT_EQ(bars.size(), 3u);
+  double total = 0;
+  for (const auto& b : bars) total += std::fabs(b.y2 - b.y) / 1.28;
+  EXPECT_NEAR(total, 200.0, 0.01);
+  EXPECT_NEAR(std::fabs(bars[0].y2 - bars[0].y) / 1.28, 200.0 * 25 / 42, 0.01);
+}
+
+TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
+  struct Case {
+    const char *quantity, *a, *b, *c;
+    QStringList calc;
+  };
+  const Case cases[] = {
+      {"125",
+       "6",
+       "12",
+       "8",
+       {"a.)", "125", "26", kTimes + " 6 = 28.85", "b.)", "125", "26", kTimes + " 12 = 57.69", "c.)", "125",
+        "26", kTimes + " 8 = 38.46", "Total Quantity = 28.85 + 57.69 + 38.46 = 125"}},
+      // Shares are written with two decimals, so they need not add up to the quantity shown.
+      {"100",
+       "1",
+       "1",
+       "1",
+       {"a.)", "100", "3", kTimes + " 1 = 33.33", "b.)", "100", "3", kTimes + " 1 = 33.33", "c.)", "100", "3",
+        kTimes + " 1 = 33.33", "Total Quantity = 33.33 + 33.33 + 33.33 = 100"}},
+  };
+  RatioMaths& w = open(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quantity);
+    type(w, 0, c.quantity);
+    type(w, 1, c.a);
+    type(w, 2, c.b);
+    type(w, 3, c.c);
+    EXPECT_EQ(calcTexts(w), c.calc);
+  }
+  // Doubling the quantity changes the shares but not the bars.
+  const auto before = colouredBoxes(w);
+  type(w, 0, "200");
+  const auto after = colouredBoxes(w);
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(before[i].y2, after[i].y2, 1e-3);
+  EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 66.67 + 66.67 + 66.67 = 200");
+}
+
+TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {
+  struct Case {
+    const char *quantity, *parts;
+    QString last;
+  };
+  const Case cases[] = {
+      {"500", "0", "Total Quantity = 0 + 0 + 0 = 500"},  // no parts: the shares cannot be formed
+      {"0", "5", "Total Quantity = 0 + 0 + 0 = 0"},      // nothing to share: the bars cannot be sized
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last.toStdString());
+    RatioMaths& w = open(1);
+    zv::MessageBoxRecorder boxes;
+    type(w, 0, c.quantity);
+    for (int16_t i = 1; i <= 3; ++i) type(w, i, c.parts);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
+    const QStringList texts = pageTexts(w);
+    EXPECT_TRUE(texts.contains("Total number of parts = a + b + c"));
+    EXPECT_TRUE(texts.contains("total = y " + kTimes + " a + y " + kTimes + " b + y " + kTimes + " c"));
+    EXPECT_EQ(calcTexts(w).last(), c.last);
+    expectNoBadNumbers(texts);
+    expectNoBadNumbers(calcTexts(w));
+  }
+}
+
+}  // namespace
