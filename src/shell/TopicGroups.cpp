@@ -1,5 +1,6 @@
 #include "shell/TopicGroups.h"
 
+#include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
@@ -382,6 +383,7 @@ void ForgetTopicWindows() { registrations().clear(); }
 bool IsTopicWindowRegistered(const QString& windowName) { return registrations().count(windowName) != 0; }
 
 void RegisterTopicWindows() {
+  RegisterTopicWindow<Fractions>(QStringLiteral("Fractions"));
   RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
   RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));

@@ -1,0 +1,150 @@
+#include "topics/arithmetic/FractionDrawing.h"
+
+#include <cstdlib>
+#include <numeric>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+constexpr float DegreesToRadians = 0.017453292f;
+
+// A whole number as the pages show computed values: its digits, a negative one as "(-x)".
+QString WholeText(int64_t value) {
+  return value < 0 ? QStringLiteral("(-") + PlainText(-value) + QStringLiteral(")") : PlainText(value);
+}
+
+QString Times() { return QString(Chr1252(215)); }
+
+}  // namespace
+
+int16_t PenX() {
+  if (!OutputBox) failStep(RunError::InvalidCall);
+  return toInt16(OutputBox->currentX());
+}
+
+void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
+                     int32_t restColour) {
+  Procedure([&] {
+    if (denominator == 0) {
+      // Nothing to show; the next item still finds the pen where the pie would have ended.
+      if (OutputBox) OutputBox->setCurrentX(static_cast<float>(x + 40 + OriginX));
+      return;
+    }
+    int32_t n = numerator;
+    const int32_t d = denominator;
+    if (n > d) {
+      const int32_t whole = checkedIntDiv(n, d);
+      n = checkedMod(n, d);
+      PrintText(toInt16(x + 10), toInt16(y - 10), SignedText(whole), 0, 10, FractionBold);
+      x = toInt16(OutputBox->currentX() - 10.0f);
+    }
+    const auto angle = static_cast<float>(checkedDiv(n, d) * 360.0);
+    if (n == 0) fractionColour = restColour;
+    const auto cx = toInt16(x + 35);
+    DrawCircle(-2, cx, y, 20, fractionColour, 0.0f, 0.0f, 1.0f);
+    DrawCircle(-4, cx, y, 20, restColour, angle * DegreesToRadians, 0.0001f * DegreesToRadians, 1.0f);
+    // Spokes every 360 / d degrees rounded; none when that rounds below one degree.
+    const int32_t step = CLng(checkedDiv(360.0, d));
+    if (step >= 1) {
+      for (int32_t a = 0; a <= 360; a += step) DrawVector(0, cx, y, 20, static_cast<float>(a), 8, 0);
+    }
+    PrintTextCentred(cx, toInt16(y - 12), SignedText(n), 12, 8, FractionBold);
+    PrintTextCentred(cx, toInt16(y + 2), SignedText(d), 12, 8, FractionBold);
+    DrawLine(0, x + 28, y, 0, 12, 1, 12, QStringLiteral("BF"));
+  });
+}
+
+int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
+  Step([&] { PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), FractionBold); });
+  Step([&] { PrintText(toInt16(PenX() + 10), 30, op, 5, 10, FractionBold); });
+  Step([&] {
+    PrintFraction(toInt16(PenX() + 1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2),
+                  FractionBold);
+  });
+  return std::lcm(f.d1, f.d2);
+}
+
+CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
+                                        bool tellLearner) {
+  if (f.d1 == 0 || f.d2 == 0 || lcm == 0) return CommonDenominator::NoDenominator;
+  // n2/d2 > n1/d1, compared exactly (denominators made positive first).
+  const int64_t s1 = f.d1 < 0 ? -1 : 1, s2 = f.d2 < 0 ? -1 : 1;
+  if (op == QLatin1String("-") && f.n2 * s2 * f.d1 * s1 > f.n1 * s1 * f.d2 * s2) {
+    if (tellLearner) {
+      MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
+             QStringLiteral("Input error."));
+    }
+    Step([] { PrintText(200, 70, QStringLiteral("Calculation error."), 6, 10, FractionBold); });
+    return CommonDenominator::NegativeResult;
+  }
+  const int64_t m1 = lcm / f.d1, m2 = lcm / f.d2;
+  f.n1 *= m1;
+  f.n2 *= m2;
+  const QString lText = WholeText(lcm);
+  Step([&] { PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, FractionBold); });
+  Step([&] { PrintText(toInt16(PenX() + 5), 70, op, 9, 10, FractionBold); });
+  Step([&] {
+    PrintFraction(toInt16(PenX() + 5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold);
+  });
+  Step([&] {
+    PrintText(20, 70,
+              QStringLiteral("n1 = n1 ") + Times() + QLatin1Char(' ') + PlainText(m1) +
+                  QStringLiteral(" : n2 = n2 ") + Times() + QLatin1Char(' ') + PlainText(m2),
+              1, 8, FractionRegular);
+  });
+  return CommonDenominator::Shown;
+}
+
+void ShowResultFraction(int64_t value, int64_t denominator) {
+  Step([&] {
+    PrintFraction(200, 115, 10, QString(), 12, FlagTrue, WholeText(value), WholeText(denominator),
+                  FractionBold);
+  });
+}
+
+void ShowSimplifiedResult(int64_t numerator, int64_t denominator) {
+  Procedure([&] {
+    if (denominator == 0) failStep(RunError::DivisionByZero);
+    // Whole only when the denominator divides the numerator.
+    if (numerator % denominator == 0) {
+      PrintText(200, 145, QStringLiteral("= ") + WholeText(numerator / denominator), 2, 10, FractionBold);
+      return;
+    }
+    const int64_t whole = numerator / denominator;
+    const int64_t rest = std::llabs(numerator - whole * denominator);
+    const QString wholeText = whole == 0 ? QString() : WholeText(whole);
+    const int64_t divisor = std::gcd(rest, denominator);
+    const int64_t reducedRest = rest / divisor, reducedDenominator = denominator / divisor;
+    // The mixed number before reducing and the divisor note, only when the divisor reduces it.
+    if (divisor != 1) {
+      Step([&] {
+        PrintFraction(350, 120, 8, QStringLiteral(" = ") + wholeText, 6, 0, WholeText(rest),
+                      WholeText(denominator), FractionRegular);
+      });
+      Step([] {
+        PrintText(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, FractionRegular);
+      });
+      Step([&] {
+        PrintText(350, 160, QStringLiteral("divided by ") + WholeText(divisor), 6, 8, FractionRegular);
+      });
+    }
+    if (reducedRest != numerator || reducedDenominator != denominator) {
+      PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, FractionBold);
+      PrintFraction(toInt16(PenX() - 5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
+                    WholeText(reducedDenominator), FractionBold);
+    }
+  });
+}
+
+}  // namespace zv

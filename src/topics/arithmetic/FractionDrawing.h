@@ -1,0 +1,59 @@
+#pragma once
+// Drawing a fraction as a pie, and the steps that the fraction arithmetic pages share: the
+// operand row, both fractions over their lowest common denominator, the result row and the
+// result as a whole or mixed number in its lowest terms.
+//
+// All draw on OutputBox in page units (OriginX and ScaleY applied by the primitives). The
+// arithmetic is exact in 64-bit integers; a zero denominator skips the steps that divide by it.
+#include <QString>
+
+#include <cstdint>
+
+namespace zv {
+
+// Bold flags as the text primitives read them.
+constexpr int FractionBold = -1;
+constexpr int FractionRegular = 0;
+
+// The pen's x on OutputBox, rounded to a page unit (half to even).
+int16_t PenX();
+
+// A pie of radius 20 centred 35 right of x: the fraction's sector in fractionColour, the rest in
+// restColour, spokes between the parts and the fraction written over the centre. An improper
+// fraction writes its whole part first and moves the pie right by the width of that text. The
+// pen is left at the right end of the fraction bar (pie centre + 5). A denominator of 0 draws
+// nothing (the pen still moves on to where the bar would end); a denominator whose spokes
+// would be less than a degree apart draws no spokes.
+void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
+                     int32_t restColour);
+
+// Two fractions being combined; the numerators are rewritten over the common denominator.
+struct FractionOperands {
+  int64_t n1 = 0, d1 = 1, n2 = 0, d2 = 1;
+};
+
+// The operand row at y 30 (n1/d1 op n2/d2 in magenta). Returns the lowest common multiple of
+// the denominators (0 when one of them is 0).
+int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op);
+
+enum class CommonDenominator {
+  Shown,           // both fractions rewritten over the common denominator
+  NegativeResult,  // subtraction of a larger fraction: "Calculation error." shown
+  NoDenominator,   // a zero denominator: nothing shown
+};
+
+// Row 70: both fractions over `lcm`, with the multipliers of the numerators. For op "-" a
+// second fraction larger than the first shows "Calculation error." instead, after telling the
+// learner in a message box when `tellLearner` is set. The numerators of `f` are scaled only
+// when the row is shown.
+CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
+                                        bool tellLearner);
+
+// Row 115: " = " and value over denominator.
+void ShowResultFraction(int64_t value, int64_t denominator);
+
+// Rows 120 to 155: "= w" for a whole result; otherwise the whole and fractional parts, the
+// greatest common divisor that reduces the fraction, and the reduced (mixed) result.
+void ShowSimplifiedResult(int64_t numerator, int64_t denominator);
+
+}  // namespace zv

@@ -1,0 +1,56 @@
+#pragma once
+// The topic window for common fractions: decimals as proper, improper and mixed fractions,
+// the four operations on two fractions, and fractions as decimals and percentages.
+#include <cstdint>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+class Fractions : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 62;
+
+  Fractions();
+
+  // The learner's choices: a sub-topic chosen or a value typed. Only these tell the learner
+  // about an input error; a repaint (resize, print, copy) draws the page silently.
+  void Proc_1() override;
+  void InputLabel_Change(int16_t index) override;
+
+  // Example values; Proc_1 restores the defaults.
+  float DecimalValue = 1.25f;
+  int16_t Numerator1 = 2;
+  int16_t Denominator1 = 5;
+  int16_t Numerator2 = 1;
+  int16_t Denominator2 = 8;
+
+ protected:
+  void SetDefaults() override;
+  void SetUpSubTopic(int32_t subTopic) override;
+  void WorkedExample(int32_t subTopic) override;
+  void FillTheory(int32_t subTopic) override;
+  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
+  bool ClearsCalcboxFirst() const override { return false; }
+
+ private:
+  void DrawProperAndImproperFractions();
+  void DrawMixedNumbers();
+  void DrawAdditionOfFractions();
+  void DrawSubtractionOfFractions();
+  void DrawMultiplicationOfFractions();
+  void DrawDivisionOfFractions();
+  void DrawFractionsToDecimals();
+  void DrawFractionsToPercentages();
+  // The addition and subtraction pages differ only in their sign, colours and wording.
+  void DrawSumOrDifference(bool subtract);
+  // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top.
+  void ShowValueLines(int16_t top, int32_t colour);
+
+  bool tellLearner_ = false;
+};
+
+}  // namespace zv

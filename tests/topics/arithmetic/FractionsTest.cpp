@@ -1,0 +1,805 @@
+// The Fractions window driven as a learner drives it: a sub-topic chosen, values typed in the
+// input window, the pages read back from the picture's draw log.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <vector>
+
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "framework/ToolbarState.h"
+#include "platform/Clipboard.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Printer.h"
+#include "shell/TopicGroups.h"
+#include "topics/arithmetic/FractionDrawing.h"
+#include "topics/arithmetic/Fractions.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::Fractions;
+
+const QString kInputErrorText =
+    QStringLiteral("The values input have produced an error and cannot be calculated.");
+
+class FractionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    zv::InstallInputWindow();
+    zv::RegisterTopicWindow<Fractions>(QStringLiteral("Fractions"));
+  }
+  void TearDown() override {
+    reset();
+    zv::ForgetTopicWindows();
+  }
+  static void reset() {
+    zv::WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::ResetSharedState();
+    zv::DisableToolbar();
+    zv::SetWindowHooks({});
+  }
+
+  // The learner chooses sub-topic `subTopic` of the window.
+  static Fractions& open(int subTopic) {
+    zv::SubTopic[Fractions::Slot] = subTopic;
+    if (auto* loaded = zv::WindowRegistry::instance().find<Fractions>()) {
+      loaded->Proc_1();
+      return *loaded;
+    }
+    return zv::Form<Fractions>();
+  }
+
+  // The learner clicks value button `index`, types `text` and presses OK.
+  static void type(Fractions& window, int16_t index, const QString& text) {
+    window.SelectButton(index).click();
+    auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    form->InputValue->insertFiltered(text);
+    form->OK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  static void typeAll(Fractions& window, const std::vector<int>& values) {
+    for (size_t i = 0; i < values.size(); ++i)
+      type(window, static_cast<int16_t>(i), QString::number(values[i]));
+  }
+
+  static QStringList texts(const Fractions& window) { return window.Picture1->picture().texts(); }
+
+  static std::vector<DrawCall> calls(const Fractions& window, DrawKind kind) {
+    return window.Picture1->picture().calls(kind);
+  }
+
+  // The text call showing `text`; fails the test when there is none.
+  static DrawCall textCall(const Fractions& window, const QString& text) {
+    for (const DrawCall& c : calls(window, DrawKind::Text))
+      if (c.text == text) return c;
+    ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
+    return {};
+  }
+};
+
+// `expected` appear in `actual` in this order (other texts may lie between).
+::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
+  int from = 0;
+  for (const QString& e : expected) {
+    const int at = actual.indexOf(e, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
+                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+    from = at + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// `expected` appear in `actual` one after another.
+::testing::AssertionResult Contiguous(const QStringList& actual, const QStringList& expected) {
+  for (int i = 0; i + expected.size() <= actual.size(); ++i)
+    if (actual.mid(i, expected.size()) == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no run " << expected.join(QStringLiteral(" | ")).toStdString()
+                                       << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+}
+
+::testing::AssertionResult NoNumberFaults(const QStringList& actual) {
+  for (const QString& t : actual)
+    if (t.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+        t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(QStringLiteral("Error")))
+      return ::testing::AssertionFailure() << "page shows \"" << t.toStdString() << "\"";
+  return ::testing::AssertionSuccess();
+}
+
+QColor Colour(int32_t number) { return zv::ColourFromNumber(number); }
+
+// --- Setting up ---
+
+TEST_F(FractionsTest, EachSubTopicShowsItsValueButtonsTriggerAndToolbar) {
+  struct Case {
+    int subTopic;
+    QString page;
+    QStringList buttons;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {0, "Proper and Improper Fractions.", {"Decimal No."}, {"1.25"}},
+      {1, "Mixed Numbers.", {"Decimal No."}, {"1.25"}},
+      {2, "Addition of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+      {3, "Subtraction of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+      {4, "Multiplication of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+      {5, "Division of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+      {6, "Fractions to Decimals.", {"n", "d"}, {"2", "5"}},
+      {7, "Fractions to Percentages.", {"n", "d"}, {"2", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    Fractions& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "FRACTIONS:   " + c.page);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+      // The value button opens the input window with the value's key.
+      window.SelectButton(i).click();
+      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->key(), c.subTopic < 2 ? "Positive Decimal No." : "Positive Integer No.");
+      form->Cancel->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(zv::ToolbarFlags[Fractions::Slot], 7);  // print, copy, notes
+    EXPECT_FALSE(window.Trigger(0).isHidden());
+    EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(window.Trigger(1).isHidden());
+    EXPECT_TRUE(window.Trigger(2).isHidden());
+    EXPECT_TRUE(window.Calcbox->picture().texts().isEmpty());  // no calculations page
+  }
+}
+
+TEST_F(FractionsTest, ContentsTreeNodesOpenTheirSubTopics) {
+  // Nodes 79 to 86 are the window's eight sub-topics.
+  for (int node = 79; node <= 86; ++node) {
+    zv::SubTopic[Fractions::Slot] = node - 79;
+    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("Fractions"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(zv::CallProc1(window));
+    EXPECT_TRUE(zv::CurrentForm.is(window));
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("FRACTIONS:   "))) << node;
+  }
+}
+
+// --- Typed values ---
+
+TEST_F(FractionsTest, TypedValueLastsThroughRedrawsUntilTheSubTopicIsChosenAgain) {
+  Fractions& window = open(3);
+  type(window, 1, QStringLiteral("7"));
+  EXPECT_EQ(window.Denominator1, 7);
+  EXPECT_EQ(window.InputLabel(1).caption(), "7");
+  EXPECT_TRUE(texts(window).contains("d1 = 7"));
+  window.Form_Resize();
+  EXPECT_EQ(window.Denominator1, 7);
+  EXPECT_TRUE(texts(window).contains("d1 = 7"));
+
+  open(2);
+  EXPECT_EQ(window.Denominator1, 5);
+  EXPECT_EQ(window.InputLabel(1).caption(), "5");
+  EXPECT_TRUE(texts(window).contains("d1 = 5"));
+}
+
+TEST_F(FractionsTest, TypedWholeNumberBeyondSixteenBitsIsHeldAndTheLearnerTold) {
+  Fractions& window = open(6);
+  zv::MessageBoxRecorder boxes;
+  type(window, 0, QStringLiteral("40000"));
+  EXPECT_EQ(window.Numerator1, 32767);
+  EXPECT_EQ(window.InputLabel(0).caption(), "32767");
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_TRUE(InOrder(texts(window), {"32767", "5", "= 32767 \u00F7 5", "=  6553.4"}));
+}
+
+// --- Conversion pages ---
+
+struct PageCase {
+  int subTopic;
+  QString typed;  // typed for value button 0 ("" keeps the default)
+  QStringList inOrder;
+  QStringList absent;
+};
+
+class ConversionPages : public FractionsTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ConversionPages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  Fractions& window = open(c.subTopic);
+  if (!c.typed.isEmpty()) type(window, 0, c.typed);
+  const QStringList shown = texts(window);
+  EXPECT_TRUE(InOrder(shown, c.inOrder));
+  for (const QString& a : c.absent) EXPECT_FALSE(shown.contains(a)) << a.toStdString();
+  EXPECT_TRUE(NoNumberFaults(shown));
+}
+
+const QString kDiv = QStringLiteral(" \u00F7 ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, ConversionPages,
+    ::testing::Values(
+        PageCase{0,
+                 "",
+                 {"Decimal Number = 1.25", "Expressed as an Improper Fraction", "125", "100",
+                  "To simplify fraction Numerator and Denominator divided by 25",
+                  "As a simplified Improper Fraction", "5", "4", "Check. 5" + kDiv + "4 = 1.25", "Examples.",
+                  "Decimal Number = 0.25 : 4.625", "Proper Fraction: Numerator less than Denominator.",
+                  "Improper Fraction: Numerator greater than Denominator."},
+                 {}},
+        PageCase{0,
+                 "0.25",
+                 {"Decimal Number = 0.25", "Expressed as a Proper Fraction =", "25", "100",
+                  "To simplify fraction Numerator and Denominator are divided by 25",
+                  "As a simplified Proper Fraction =", "1", "4", "Check. 1" + kDiv + "4 = 0.25"},
+                 {}},
+        PageCase{0,
+                 "1.375",
+                 {"1375", "1000", "To simplify fraction Numerator and Denominator divided by 125", "11", "8",
+                  "Check. 11" + kDiv + "8 = 1.375"},
+                 {}},
+        // The greatest common divisor, however large: 3125/100000 is 1/32.
+        PageCase{0,
+                 "0.03125",
+                 {"3125", "100000", "To simplify fraction Numerator and Denominator are divided by 3125", "1",
+                  "32", "Check. 1" + kDiv + "32 = 0.03125"},
+                 {"160"}},
+        // A fraction already in its lowest terms shows no simplification.
+        PageCase{0,
+                 "0.7",
+                 {"Expressed as a Proper Fraction =", "7", "10", "Check. 7" + kDiv + "10 = 0.7"},
+                 {"As a simplified Proper Fraction ="}},
+        PageCase{1,
+                 "",
+                 {"Decimal Number = 1.25", "Expressed as a Mixed Number   1", "25", "100",
+                  "To simplify fraction Numerator and Denominator are divided by 25",
+                  "As a simplified Mixed Number   1", "1", "4"},
+                 {}},
+        PageCase{1,
+                 "4.625",
+                 {"Decimal Number = 4.625", "Expressed as a Mixed Number   4", "625", "1000",
+                  "To simplify fraction Numerator and Denominator are divided by 125",
+                  "As a simplified Mixed Number   4", "5", "8", "Numbers with whole and fractional parts.",
+                  "See topic Lowest Common Multiple.", "Example.", "Decimal Number = 4.625"},
+                 {}},
+        PageCase{1,
+                 "0.75",
+                 {"Decimal Number = 0.75", "0.75 will not produce a Mixed Number.",
+                  "Numbers with whole and fractional parts."},
+                 {"Expressed as a Mixed Number   0"}},
+        PageCase{6,
+                 "",
+                 {"2", "5", "2", "5", "= 2" + kDiv + "5", "=  .4", "n", "d",
+                  "Divide the denominator into the numerator.", "Examples.", "13", "15", ",", "34", "10",
+                  "Equation Editor.", "1 / 12 or 24 / 6"},
+                 {}},
+        PageCase{7,
+                 "",
+                 {"2", "5", "\u00D7 100", "=  (2" + kDiv + "5) \u00D7 100", "= 40%", "n", "d", "\u00D7 100",
+                  "Divide n by d and multiply by 100.", "Example.", "7", "8", "Equation Editor.",
+                  "1 / 4 or 5 / 64"},
+                 {}}));
+
+// Whole numbers end the page after one line.
+TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
+  struct Case {
+    int subTopic;
+    QString typed;
+    QStringList page;
+  };
+  const Case cases[] = {{0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
+                        {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
+                        {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}}};
+  for (const Case& c : cases) {
+    Fractions& window = open(c.subTopic);
+    type(window, 0, c.typed);
+    EXPECT_EQ(texts(window), c.page) << c.typed.toStdString();
+    const DrawCall line = textCall(window, c.page[1]);
+    EXPECT_EQ(line.x, 80);
+    EXPECT_EQ(line.colour, Colour(c.subTopic == 0 ? 2 : 12));
+  }
+}
+
+TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
+  struct Case {
+    int subTopic;
+    int n, d;
+    QString row;
+  };
+  const Case cases[] = {{6, 7, 4, "=  1.75"},
+                        {6, 1, 8, "=  .125"},
+                        {7, 1, 8, "= 12.50%"},
+                        {7, 1, 3, "= 33.33%"},
+                        {7, 2, 5, "= 40%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.toStdString());
+    Fractions& window = open(c.subTopic);
+    typeAll(window, {c.n, c.d});
+    EXPECT_TRUE(texts(window).contains(c.row));
+  }
+  // 7/4: the pie shows the whole part 1 and then 3 of 4 parts; the fraction row keeps 7/4.
+  Fractions& window = open(6);
+  typeAll(window, {7, 4});
+  EXPECT_TRUE(InOrder(texts(window), {"1", "3", "4", "7", "4", "= 7" + kDiv + "4"}));
+}
+
+TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
+  for (int subTopic : {6, 7}) {
+    Fractions& window = open(subTopic);
+    type(window, 1, QStringLiteral("0"));
+    const QStringList shown = texts(window);
+    EXPECT_TRUE(NoNumberFaults(shown));
+    EXPECT_TRUE(calls(window, DrawKind::Pie).empty());
+    EXPECT_TRUE(calls(window, DrawKind::Circle).empty());
+    EXPECT_TRUE(shown.contains(subTopic == 6 ? QStringLiteral("=") : QStringLiteral("= %")));
+    EXPECT_TRUE(shown.contains(subTopic == 6 ? QStringLiteral("Divide the denominator into the numerator.")
+                                             : QStringLiteral("Divide n by d and multiply by 100.")));
+  }
+}
+
+// --- Arithmetic pages ---
+
+struct ArithmeticCase {
+  int subTopic;
+  std::vector<int> values;  // n1, d1, n2, d2 typed ({} keeps the defaults)
+  QStringList inOrder;
+  QStringList absent;
+};
+
+class ArithmeticPages : public FractionsTest, public ::testing::WithParamInterface<ArithmeticCase> {};
+
+TEST_P(ArithmeticPages, ShowTheWorkedExample) {
+  const ArithmeticCase& c = GetParam();
+  Fractions& window = open(c.subTopic);
+  typeAll(window, c.values);
+  const QStringList shown = texts(window);
+  EXPECT_TRUE(InOrder(shown, c.inOrder));
+  for (const QString& a : c.absent) EXPECT_FALSE(shown.contains(a)) << a.toStdString();
+  EXPECT_TRUE(NoNumberFaults(shown));
+}
+
+const QString kTimes = QStringLiteral(" \u00D7 ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, ArithmeticPages,
+    ::testing::Values(
+        ArithmeticCase{2,
+                       {},
+                       {"n1 = 2",
+                        "d1 = 5",
+                        "n2 = 1",
+                        "d2 = 8",
+                        "2",
+                        "5",
+                        "+",
+                        "1",
+                        "8",
+                        "=",
+                        "2",
+                        "5",
+                        "+",
+                        "1",
+                        "8",
+                        "Find LCM of 5 and 8.",
+                        "16",
+                        "40",
+                        "+",
+                        "5",
+                        "40",
+                        "n1 = n1" + kTimes + "8 : n2 = n2" + kTimes + "5",
+                        "=",
+                        "21",
+                        "40",
+                        "21",
+                        "40",
+                        "n1",
+                        "d1",
+                        "+",
+                        "n2",
+                        "d2",
+                        "n = numerator : d = denominator.",
+                        "See topic Lowest Common Multiple.",
+                        "Note. To add fractions denominators must be the same.",
+                        "Examples.",
+                        "7",
+                        "8",
+                        "+",
+                        "1",
+                        "4",
+                        ":",
+                        "23",
+                        "5",
+                        "+",
+                        "5",
+                        "16",
+                        "+",
+                        "2",
+                        "32",
+                        "Equation Editor.",
+                        "(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"},
+                       {"Numerator and Denominator both"}},
+        ArithmeticCase{
+            2,
+            {1, 2, 1, 2},
+            {"1", "2", "1", "2", "n1 = n1" + kTimes + "1 : n2 = n2" + kTimes + "1", "=", "2", "2", "= 1"},
+            {"Find LCM of 2 and 2."}},
+        ArithmeticCase{2,
+                       {3, 4, 3, 4},
+                       {"=", "6", "4", "= 1", "2", "4", "Numerator and Denominator both", "divided by 2",
+                        "= 1", "1", "2"},
+                       {}},
+        // Whole only when it is one: 3/1 + 1/250 is 751/250, a mixed number.
+        ArithmeticCase{
+            2, {3, 1, 1, 250}, {"750", "250", "1", "250", "=", "751", "250", "= 3", "1", "250"}, {}},
+        // The true lowest common multiple, beyond 100 multiples of either denominator.
+        ArithmeticCase{2,
+                       {1, 101, 1, 103},
+                       {"Find LCM of 101 and 103.", "103", "10403", "101", "10403",
+                        "n1 = n1" + kTimes + "103 : n2 = n2" + kTimes + "101", "=", "204", "10403"},
+                       {"10100"}},
+        ArithmeticCase{3,
+                       {},
+                       {"find LCM of 5 and 8.", "16", "40", "-", "5", "40", "=", "11", "40",
+                        "Note. To subtract fractions denominators must be the same.", "Example.", "3", "5",
+                        "-", "1", "8", "(3 / 5) - (1 / 8)"},
+                       {"Numerator and Denominator both"}},
+        ArithmeticCase{3, {1, 4, 1, 4}, {"=", "0", "4", "= 0"}, {}},
+        ArithmeticCase{4,
+                       {},
+                       {"n1 = 2",
+                        "d1 = 5",
+                        "n2 = 1",
+                        "d2 = 8",
+                        "2",
+                        "5",
+                        "\u00D7",
+                        "1",
+                        "8",
+                        "=",
+                        "2" + kTimes + "1",
+                        "5" + kTimes + "8",
+                        "=",
+                        "2",
+                        "40",
+                        "=",
+                        "2",
+                        "40",
+                        "Numerator and Denominator both",
+                        "divided by 2",
+                        "=",
+                        "1",
+                        "20",
+                        "Graphical representation of multiplying fractions.",
+                        "Step 1.",
+                        "Step 2.",
+                        "n1",
+                        "d1",
+                        "\u00D7",
+                        "n2",
+                        "d2",
+                        "=",
+                        "n1" + kTimes + "n2",
+                        "d1" + kTimes + "d2",
+                        "n = numerator : d = denominator.",
+                        "Example.",
+                        "9",
+                        "15",
+                        "\u00D7",
+                        "8",
+                        "2",
+                        "(9 / 15)" + kTimes + "(8 / 2)"},
+                       {}},
+        ArithmeticCase{5,
+                       {},
+                       {"Explanation of fractions division.",
+                        "How many",
+                        "1",
+                        "8",
+                        "parts are there in",
+                        "2",
+                        "5",
+                        "of a whole?",
+                        "2",
+                        "5",
+                        "\u00F7",
+                        "1",
+                        "8",
+                        "=",
+                        "2" + kTimes + "8",
+                        "5" + kTimes + "1",
+                        "=",
+                        "16",
+                        "5",
+                        "= 3",
+                        "1",
+                        "5",
+                        "Ans. 3.20",
+                        "Step 1.",
+                        "Step 2.",
+                        "n1",
+                        "d1",
+                        "\u00F7",
+                        "n2",
+                        "d2",
+                        "=",
+                        "n1" + kTimes + "d2",
+                        "d1" + kTimes + "n2",
+                        "Invert n2, d2 and multiply.",
+                        "Example.",
+                        "25",
+                        "12",
+                        "\u00F7",
+                        "1",
+                        "6",
+                        "(25 / 12)" + kDiv + "(1 / 6)"},
+                       {"Numerator and Denominator both"}},
+        // A zero denominator: no common denominator, no result, no pie for that fraction.
+        ArithmeticCase{2,
+                       {2, 5, 1, 0},
+                       {"n2 = 1", "d2 = 0", "2", "5", "+", "1", "0", "Find LCM of 5 and 0.", "n1"},
+                       {"3"}},
+        ArithmeticCase{4,
+                       {2, 0, 1, 8},
+                       {"2", "0", "\u00D7", "1", "8", "=", "2", "0", "Step 1."},
+                       {"Numerator and Denominator both"}},
+        ArithmeticCase{5, {2, 5, 0, 8}, {"=", "16", "0", "Step 1."}, {"Ans. 3.20"}}));
+
+// The largest and zero values on every fraction page: exact results, no fault shown.
+TEST_F(FractionsTest, ExtremeValuesStayExact) {
+  const std::vector<int> extremes[] = {{32767, 32767, 32767, 32766}, {32767, 1, 1, 32767}, {0, 0, 0, 0}};
+  for (int subTopic = 2; subTopic <= 7; ++subTopic) {
+    for (const std::vector<int>& values : extremes) {
+      SCOPED_TRACE(testing::Message() << subTopic << ": " << values[0] << "/" << values[1] << ", "
+                                      << values[2] << "/" << values[3]);
+      Fractions& window = open(subTopic);
+      zv::MessageBoxRecorder boxes;  // subtraction may refuse some of them
+      typeAll(window, subTopic >= 6 ? std::vector<int>(values.begin(), values.begin() + 2) : values);
+      EXPECT_TRUE(NoNumberFaults(texts(window)));
+    }
+  }
+  // 32767/32767 + 32767/32766 = 2 1/32766 exactly, over the common denominator 1073643522.
+  Fractions& window = open(2);
+  typeAll(window, {32767, 32767, 32767, 32766});
+  EXPECT_TRUE(InOrder(
+      texts(window), {"1073643522", "1073643522", "1073676289", "1073643522", "=", "2147319811", "1073643522",
+                      "= 2", "32767", "1073643522", "divided by 32767", "= 2", "1", "32766"}));
+  open(4);
+  typeAll(window, {32767, 1, 1, 32767});
+  EXPECT_TRUE(InOrder(texts(window), {"=", "32767", "32767", "= 1"}));
+}
+
+TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
+  Fractions& window = open(2);
+  const DrawCall lcm = textCall(window, QStringLiteral("Find LCM of 5 and 8."));
+  EXPECT_EQ(lcm.x, 20);
+  EXPECT_EQ(lcm.y, std::round(88 * 1.28));
+  EXPECT_EQ(lcm.colour, Colour(1));
+  const DrawCall result = textCall(window, QStringLiteral("21"));
+  EXPECT_EQ(result.colour, Colour(12));
+  // Three pies, the result pie in colour 4 showing 21 of 40 parts.
+  const std::vector<DrawCall> discs = calls(window, DrawKind::Circle);
+  ASSERT_EQ(discs.size(), 3u);
+  EXPECT_EQ(discs[0].colour, Colour(1));
+  EXPECT_EQ(discs[2].colour, Colour(4));
+  EXPECT_EQ(discs[0].x, 85);
+  const std::vector<DrawCall> pies = calls(window, DrawKind::Pie);
+  ASSERT_EQ(pies.size(), 3u);
+  EXPECT_NEAR(pies[2].start, 21.0 / 40 * 360 * 0.017453292, 1e-5);
+
+  // 751/250 lies within 0.005 of 3 but is no whole number: it shows as the mixed number 3 1/250.
+  typeAll(window, {3, 1, 1, 250});
+  EXPECT_TRUE(Contiguous(texts(window), {"= 3", "1", "250"}));
+  EXPECT_NEAR(textCall(window, QStringLiteral("= 3")).y, 155 * 1.28, 1);
+
+  // Multiplication: five boxes 50 wide, the first two in colour 13; a product bar 6.25 wide.
+  open(4);
+  std::vector<DrawCall> strip;
+  for (const DrawCall& c : calls(window, DrawKind::FilledBox))
+    if (std::fabs(c.y - 190 * 1.28) < 0.01) strip.push_back(c);
+  ASSERT_EQ(strip.size(), 5u);
+  for (size_t i = 0; i < strip.size(); ++i) {
+    EXPECT_NEAR(strip[i].x2 - strip[i].x, 50, 0.01);
+    EXPECT_EQ(strip[i].colour == Colour(13) || strip[i].fillColour == Colour(13), i < 2) << i;
+  }
+  bool bar = false;
+  for (const DrawCall& c : calls(window, DrawKind::FilledBox))
+    bar |= c.x == 31 && std::fabs((c.x2 - c.x) - 6.25) < 0.01;
+  EXPECT_TRUE(bar);
+}
+
+// --- The subtraction error ---
+
+TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
+  Fractions& window = open(3);
+  zv::MessageBoxRecorder boxes;
+  // 2/5 - 1/8 becomes 1/8 - 2/5; only the entries that make the second fraction larger err.
+  type(window, 0, QStringLiteral("1"));  // 1/5 - 1/8
+  type(window, 1, QStringLiteral("8"));  // 1/8 - 1/8
+  EXPECT_TRUE(boxes.calls().empty());
+  type(window, 2, QStringLiteral("2"));  // 1/8 - 2/8
+  type(window, 3, QStringLiteral("5"));  // 1/8 - 2/5
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  for (const zv::MessageBoxCall& call : boxes.calls()) {
+    EXPECT_EQ(call.title, "Input error.");
+    EXPECT_EQ(call.text, kInputErrorText);
+    EXPECT_EQ(call.style, zv::MbOkOnly);
+  }
+  const QStringList shown = texts(window);
+  // No result row, mixed number or result pie; the rest of the page is drawn.
+  EXPECT_TRUE(Contiguous(
+      shown, {"Calculation error.", "n1", "d1", "-", "n2", "d2", "n = numerator : d = denominator."}));
+  const DrawCall error = textCall(window, QStringLiteral("Calculation error."));
+  EXPECT_EQ(error.x, 200);
+  EXPECT_EQ(error.colour, Colour(6));
+  EXPECT_EQ(calls(window, DrawKind::Circle).size(), 2u);
+
+  // Repaints redraw the page silently.
+  window.Form_Resize();
+  window.results();
+  EXPECT_EQ(boxes.calls().size(), 2u);
+  EXPECT_TRUE(texts(window).contains("Calculation error."));
+
+  // Choosing the sub-topic again starts from 2/5 - 1/8: no error.
+  open(3);
+  EXPECT_EQ(boxes.calls().size(), 2u);
+  EXPECT_TRUE(texts(window).contains("11"));
+}
+
+// --- The pie ---
+
+class FractionPieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zv::ResetSharedState();
+    zv::OutputBox = &picture;
+    zv::ScaleY = 1.0f;
+  }
+  void TearDown() override { zv::ResetSharedState(); }
+  zv::Picture picture{QSize(600, 300)};
+};
+
+TEST_F(FractionPieTest, ThreeQuartersShowsTheFractionSectorSpokesAndText) {
+  zv::DrawFractionPie(100, 100, 3, 4, 9, 7);
+  const auto discs = picture.calls(DrawKind::Circle);
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_EQ(discs[0].colour, Colour(9));
+  EXPECT_EQ(discs[0].x, 135);
+  EXPECT_EQ(discs[0].radius, 20);
+  const auto pies = picture.calls(DrawKind::Pie);
+  ASSERT_EQ(pies.size(), 1u);
+  EXPECT_EQ(pies[0].colour, Colour(7));
+  EXPECT_NEAR(pies[0].start, 270 * 0.017453292, 1e-5);
+  EXPECT_NEAR(pies[0].end, 0.0001 * 0.017453292, 1e-9);
+  EXPECT_EQ(picture.calls(DrawKind::Line).size(), 5u);  // 0, 90, 180, 270, 360 degrees
+  EXPECT_EQ(picture.texts(), QStringList({"3", "4"}));
+  EXPECT_EQ(picture.calls(DrawKind::FilledBox).size(), 1u);
+  EXPECT_EQ(zv::PenX(), 140);
+}
+
+TEST_F(FractionPieTest, ImproperAndWholeFractions) {
+  struct Case {
+    int16_t n, d;
+    QStringList texts;
+    int32_t discColour;
+  };
+  const Case cases[] = {
+      {8, 4, {"2", "0", "4"}, 7},  // whole part 2, the disc all in the rest colour
+      {4, 4, {"4", "4"}, 9},       // no whole part, the disc all in the fraction colour
+      {5, 4, {"1", "1", "4"}, 9},
+      {0, 3, {"0", "3"}, 7},
+  };
+  for (const Case& c : cases) {
+    picture.clearLog();
+    zv::DrawFractionPie(100, 100, c.n, c.d, 9, 7);
+    EXPECT_EQ(picture.texts(), c.texts) << c.n << "/" << c.d;
+    const auto discs = picture.calls(DrawKind::Circle);
+    ASSERT_EQ(discs.size(), 1u);
+    EXPECT_EQ(discs[0].colour, Colour(c.discColour)) << c.n << "/" << c.d;
+  }
+  // The whole part moves the pie right by its width.
+  picture.clearLog();
+  zv::DrawFractionPie(100, 100, 5, 4, 9, 7);
+  const DrawCall whole = picture.calls(DrawKind::Text)[0];
+  EXPECT_EQ(whole.x, 110);
+  EXPECT_NEAR(picture.calls(DrawKind::Circle)[0].x, std::round(whole.x2) - 10 + 35, 1);
+}
+
+TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
+  zv::DrawFractionPie(100, 100, 3, 0, 9, 7);
+  EXPECT_TRUE(picture.log().empty());
+  EXPECT_EQ(zv::PenX(), 140);  // the next item keeps its place
+
+  // Spokes a degree apart are drawn; closer ones are not.
+  struct Case {
+    int16_t d;
+    size_t spokes;
+  };
+  const Case cases[] = {{360, 361}, {719, 361}, {720, 0}, {32767, 0}, {-4, 0}};
+  for (const Case& c : cases) {
+    picture.clearLog();
+    zv::DrawFractionPie(100, 100, 1, c.d, 9, 7);
+    EXPECT_EQ(picture.calls(DrawKind::Line).size(), c.spokes) << c.d;
+  }
+}
+
+// --- Notes ---
+
+TEST_F(FractionsTest, NotesFollowTheSubTopic) {
+  struct Case {
+    int subTopic;
+    QString first;  // "" when told by content only
+    bool fourth;
+  };
+  const Case cases[] = {
+      {0, "", true},
+      {1, "A mixed number comprises both a whole or integer part and a decimal or fractional part.", true},
+      {2, "", true},
+      {3,
+       "As for addition the denominators of fractions to be subtracted must be adjusted to the same value.",
+       false},
+      {4, "", true},
+      {5, "Dividing fractions is the inverse of multiplying.", true},
+      {6, "Simply divide the fraction numerator by the denominator.", false},
+      {7, "Percentages are fractions or ratios expressed another way.", false},
+  };
+  for (const Case& c : cases) {
+    Fractions& window = open(c.subTopic);
+    window.TheoryButton();
+    if (!c.first.isEmpty()) {
+      EXPECT_EQ(zv::TheoryText1, c.first);
+    }
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+    EXPECT_FALSE(zv::TheoryText2.isEmpty());
+    EXPECT_FALSE(zv::TheoryText3.isEmpty());
+    EXPECT_EQ(zv::TheoryText4.isEmpty(), !c.fourth) << c.subTopic;
+  }
+  Fractions& window = open(2);
+  window.TheoryButton();
+  EXPECT_TRUE(zv::TheoryText2.startsWith(
+      "Find the lowest common denominator (LCM) of d1 and d2. A start will be to multiply d1 \u00D7"));
+  open(5).TheoryButton();
+  EXPECT_EQ(zv::TheoryText4, "Multiply and simplify as necessary.");
+}
+
+// --- Print and copy ---
+
+TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("fractions.pdf"));
+  zv::setPrinterPdfOutput(pdf);
+  Fractions& window = open(3);
+  zv::MessageBoxRecorder boxes;
+  type(window, 2, QStringLiteral("3"));  // 2/5 - 3/8: fine
+  type(window, 3, QStringLiteral("4"));  // 2/5 - 3/4: the error
+  ASSERT_EQ(boxes.calls().size(), 1u);
+
+  zv::ToolbarCommand(1);
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_GT(QFile(pdf).size(), 0);
+
+  zv::ToolbarCommand(2);
+  const QImage copied = zv::ClipboardImage();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());
+
+  EXPECT_EQ(boxes.calls().size(), 1u);  // neither print nor copy told the learner again
+  EXPECT_TRUE(texts(window).contains("Calculation error."));
+  zv::setPrinterPdfOutput(QString());
+}
+
+}  // namespace
