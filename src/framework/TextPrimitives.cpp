@@ -359,4 +359,9 @@ void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix
                         RootLayout::Fraction);
 }
 
+int16_t PenXAfter(double dx) {
+  if (!OutputBox) failStep(RunError::InvalidCall);
+  return toInt16(static_cast<double>(OutputBox->currentX()) + dx);
+}
+
 }  // namespace zv

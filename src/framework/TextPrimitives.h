@@ -135,4 +135,8 @@ inline void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString&
   PrintRootFraction(x, y, size, prefix, colour, withEquals, numerator, denominator, bold);
 }
 
+// The pen's x on OutputBox moved by dx, to the nearest unit (a half to even): where the next
+// item goes after the last text or fraction. Fails the statement when there is no OutputBox.
+int16_t PenXAfter(double dx = 0.0);
+
 }  // namespace zv

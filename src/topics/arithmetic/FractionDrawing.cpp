@@ -28,11 +28,6 @@ QString Times() { return QString(Chr1252(215)); }
 
 }  // namespace
 
-int16_t PenX() {
-  if (!OutputBox) failStep(RunError::InvalidCall);
-  return toInt16(OutputBox->currentX());
-}
-
 void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
                      int32_t restColour) {
   Procedure([&] {
@@ -67,9 +62,9 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
 
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
   Step([&] { PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), FractionBold); });
-  Step([&] { PrintText(toInt16(PenX() + 10), 30, op, 5, 10, FractionBold); });
+  Step([&] { PrintText(PenXAfter(10), 30, op, 5, 10, FractionBold); });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2),
+    PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2),
                   FractionBold);
   });
   return std::lcm(f.d1, f.d2);
@@ -93,9 +88,9 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   f.n2 *= m2;
   const QString lText = WholeText(lcm);
   Step([&] { PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, FractionBold); });
-  Step([&] { PrintText(toInt16(PenX() + 5), 70, op, 9, 10, FractionBold); });
+  Step([&] { PrintText(PenXAfter(5), 70, op, 9, 10, FractionBold); });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold);
+    PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold);
   });
   Step([&] {
     PrintText(20, 70,
@@ -141,7 +136,7 @@ void ShowSimplifiedResult(int64_t numerator, int64_t denominator) {
     }
     if (reducedRest != numerator || reducedDenominator != denominator) {
       PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, FractionBold);
-      PrintFraction(toInt16(PenX() - 5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
+      PrintFraction(PenXAfter(-5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
                     WholeText(reducedDenominator), FractionBold);
     }
   });

@@ -15,9 +15,6 @@ namespace zv {
 constexpr int FractionBold = -1;
 constexpr int FractionRegular = 0;
 
-// The pen's x on OutputBox, rounded to a page unit (half to even).
-int16_t PenX();
-
 // A pie of radius 20 centred 35 right of x: the fraction's sector in fractionColour, the rest in
 // restColour, spokes between the parts and the fraction written over the centre. An improper
 // fraction writes its whole part first and moves the pie right by the width of that text. The

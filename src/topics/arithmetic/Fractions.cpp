@@ -253,7 +253,7 @@ void Fractions::DrawMixedNumbers() {
       PrintText(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + d.wholePart, 1, 10, Bold);
     });
     Step([&] {
-      PrintFraction(toInt16(PenX() - 4), 60, 10, QString(), 1, 0, PlainText(d.fraction), PlainText(d.power),
+      PrintFraction(PenXAfter(-4), 60, 10, QString(), 1, 0, PlainText(d.fraction), PlainText(d.power),
                     Bold);
     });
     if (d.divisor > 1) {
@@ -267,7 +267,7 @@ void Fractions::DrawMixedNumbers() {
         PrintText(80, 130, QStringLiteral("As a simplified Mixed Number   ") + d.wholePart, 9, 10, Bold);
       });
       Step([&] {
-        PrintFraction(toInt16(PenX() - 4), 130, 10, QString(), 9, 0, PlainText(d.reducedFraction()),
+        PrintFraction(PenXAfter(-4), 130, 10, QString(), 9, 0, PlainText(d.reducedFraction()),
                       PlainText(d.reducedPower()), Bold);
       });
     }
@@ -323,7 +323,7 @@ void Fractions::DrawFractionsToPercentages() {
   Step([] { DrawDivider(200, 11); });
   DrawFractionPie(450, 50, n, d, 2, 7);
   Step([&] { PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n, -1), ValueText(d, -1), Bold); });
-  Step([&] { PrintText(toInt16(PenX() + 10), 50, times100, 2, 10, Bold); });
+  Step([&] { PrintText(PenXAfter(10), 50, times100, 2, 10, Bold); });
   Step([&] {
     PrintText(200, 100,
               QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + Divide() + QLatin1Char(' ') +
@@ -335,7 +335,7 @@ void Fractions::DrawFractionsToPercentages() {
   Step([&] { percent = FormatValue(checkedSingle(static_cast<double>(checkedDivSingle(n, d)) * 100.0)); });
   Step([&] { PrintText(200, 140, QStringLiteral("= ") + percent + QStringLiteral("%"), 4, 10, Bold); });
   Step([] { PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold); });
-  Step([&] { PrintText(toInt16(PenX() + 10), 260, times100, 12, 10, Bold); });
+  Step([&] { PrintText(PenXAfter(10), 260, times100, 12, 10, Bold); });
   Step([] { PrintText(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, Bold); });
   ExampleHeading(485, 220, QStringLiteral("Example."), 8);
   Step(
@@ -379,11 +379,11 @@ void Fractions::DrawSumOrDifference(bool subtract) {
   ShowValueLines(220, valueColour);
 
   DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7);
-  Step([&] { PrintText(toInt16(PenX() + 25), 223, op, 0, 10, Bold); });
-  Step([&] { DrawFractionPie(PenX(), 230, Numerator2, Denominator2, 1, 7); });
-  Step([&] { PrintText(toInt16(PenX() + 25), 223, QStringLiteral("="), 0, 10, Bold); });
+  Step([&] { PrintText(PenXAfter(25), 223, op, 0, 10, Bold); });
+  Step([&] { DrawFractionPie(PenXAfter(), 230, Numerator2, Denominator2, 1, 7); });
+  Step([&] { PrintText(PenXAfter(25), 223, QStringLiteral("="), 0, 10, Bold); });
   int16_t resultPieX = 0;
-  Step([&] { resultPieX = PenX(); });
+  Step([&] { resultPieX = PenXAfter(); });
 
   const int64_t lcm = ShowOperandsAndLcm(f, op);
   if (f.d1 != f.d2) {
@@ -407,7 +407,7 @@ void Fractions::DrawSumOrDifference(bool subtract) {
     PrintFraction(20, 270, 8, QString(), formulaColour, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
   });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 10), 270, 8, QLatin1Char(' ') + op + QLatin1Char(' '), formulaColour, 0,
+    PrintFraction(PenXAfter(10), 270, 8, QLatin1Char(' ') + op + QLatin1Char(' '), formulaColour, 0,
                   QStringLiteral("n2"), QStringLiteral("d2"), Bold);
   });
   Step([&] {
@@ -427,7 +427,7 @@ void Fractions::DrawSumOrDifference(bool subtract) {
       PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("3"), QStringLiteral("5"), Regular);
     });
     Step([] {
-      PrintFraction(toInt16(PenX() + 10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"),
+      PrintFraction(PenXAfter(10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"),
                     QStringLiteral("8"), Regular);
     });
     ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
@@ -446,7 +446,7 @@ void Fractions::DrawSumOrDifference(bool subtract) {
       {10, "+", "1", "4"}, {15, ":   ", "23", "5"}, {10, "+", "5", "16"}, {10, "+", "2", "32"}};
   for (const Term& t : terms) {
     Step([&] {
-      PrintFraction(toInt16(PenX() + t.gap), 40, 7, QLatin1String(t.prefix), 8, 0, QLatin1String(t.numerator),
+      PrintFraction(PenXAfter(t.gap), 40, 7, QLatin1String(t.prefix), 8, 0, QLatin1String(t.numerator),
                     QLatin1String(t.denominator), Regular);
     });
   }
@@ -499,11 +499,11 @@ void Fractions::DrawMultiplicationOfFractions() {
 
   Step([] { PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold); });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"),
+    PrintFraction(PenXAfter(10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"),
                   Bold);
   });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 10), 260, 8, QString(), 6, FlagTrue,
+    PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
                   QStringLiteral("n1") + times + QStringLiteral("n2"),
                   QStringLiteral("d1") + times + QStringLiteral("d2"), Bold);
   });
@@ -513,7 +513,7 @@ void Fractions::DrawMultiplicationOfFractions() {
   Step(
       [] { PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("9"), QStringLiteral("15"), Regular); });
   Step([] {
-    PrintFraction(toInt16(PenX() + 10), 40, 8, Times(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
+    PrintFraction(PenXAfter(10), 40, 8, Times(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
                   Regular);
   });
   ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
@@ -537,12 +537,12 @@ void Fractions::DrawDivisionOfFractions() {
                   ValueText(Denominator2, -1), Regular);
   });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 5), 205, 8, QStringLiteral(" parts are there in "), 0, 0,
+    PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0,
                   ValueText(Numerator1, -1), ValueText(Denominator1, -1), Regular);
   });
-  Step([] { PrintText(toInt16(PenX() + 5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular); });
+  Step([] { PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular); });
   int16_t answerX = 0;
-  Step([&] { answerX = PenX(); });
+  Step([&] { answerX = PenXAfter(); });
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, Divide());
   Step([&] {
@@ -562,11 +562,11 @@ void Fractions::DrawDivisionOfFractions() {
 
   Step([] { PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold); });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 10), 260, 8, QLatin1Char(' ') + Divide() + QLatin1Char(' '), 6, 0,
+    PrintFraction(PenXAfter(10), 260, 8, QLatin1Char(' ') + Divide() + QLatin1Char(' '), 6, 0,
                   QStringLiteral("n2"), QStringLiteral("d2"), Bold);
   });
   Step([&] {
-    PrintFraction(toInt16(PenX() + 10), 260, 8, QString(), 6, FlagTrue,
+    PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
                   QStringLiteral("n1") + times + QStringLiteral("d2"),
                   QStringLiteral("d1") + times + QStringLiteral("n2"), Bold);
   });
@@ -577,7 +577,7 @@ void Fractions::DrawDivisionOfFractions() {
     PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("25"), QStringLiteral("12"), Regular);
   });
   Step([] {
-    PrintFraction(toInt16(PenX() + 10), 40, 8, Divide(), 8, 0, QStringLiteral("1"), QStringLiteral("6"),
+    PrintFraction(PenXAfter(10), 40, 8, Divide(), 8, 0, QStringLiteral("1"), QStringLiteral("6"),
                   Regular);
   });
   ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);

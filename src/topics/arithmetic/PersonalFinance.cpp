@@ -118,8 +118,6 @@ float Derive(F&& compute) {
 // An overtime pay: money, or "0.00" for none.
 QString PayText(float pay) { return pay == 0.0f ? QStringLiteral("0.00") : Money(pay); }
 
-// The x that the last text or fraction left on OutputBox, plus d, to the nearest unit.
-int16_t After(int d) { return toInt16(static_cast<double>(OutputBox->currentX()) + d); }
 
 // A calculations-page line: size 8, not bold, colour 9.
 void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, 0); }
@@ -224,7 +222,7 @@ void PersonalFinance::WagesPage() {
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + Money(Salary), 9, 8, 1);
   PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
                 QStringLiteral("Annual Salary"), QStringLiteral("12"), 1);
-  PrintText(After(10), 50, QStringLiteral(" = ") + Money(grossMonthly), 9, 8, 1);
+  PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + Money(grossMonthly), 9, 8, 1);
   PrintText(50, 80,
             QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + Money(netMonthly),
             9, 8, 1);
@@ -263,7 +261,7 @@ void PersonalFinance::WagesPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, Fv(Salary),
                 QStringLiteral("12"), 0);
-  CalcLine(After(10), 25, QStringLiteral(" = ") + Money(grossMonthly));
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Money(grossMonthly));
   CalcLine(10, 50,
            QStringLiteral("Nett monthly income = ") + Fv(grossMonthly) + QStringLiteral(" - ") +
                Fv(Deductions) + QStringLiteral(" = ") + Money(netMonthly));
@@ -296,7 +294,7 @@ void PersonalFinance::VatPage() {
   DrawDivider(115, 11);
   PrintFraction(50, 180, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                 QStringLiteral("Cost of product or service"), QStringLiteral("100"), 1);
-  PrintText(After(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, 1);
+  PrintText(PenXAfter(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, 1);
   PrintText(212, 220, QStringLiteral("VAT = ") + Money(VatAmount), 9, 8, 1);
   PrintText(50, 260, QStringLiteral("Total cost = Cost of product or service + VAT = ") + Money(TotalCost), 2,
             8, 1);
@@ -305,7 +303,7 @@ void PersonalFinance::VatPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, Fv(ProductCost),
                 QStringLiteral("100"), 0);
-  CalcLine(After(10), 25, x + " " + Fv(VatRate) + QStringLiteral(" = ") + Money(VatAmount));
+  CalcLine(PenXAfter(10), 25, x + " " + Fv(VatRate) + QStringLiteral(" = ") + Money(VatAmount));
   CalcLine(10, 60,
            QStringLiteral("Total cost = ") + Fv(ProductCost) + QStringLiteral(" + ") + Fv(VatAmount) +
                QStringLiteral(" = ") + Money(TotalCost));
@@ -330,7 +328,7 @@ void PersonalFinance::HirePurchasePage() {
   DrawDivider(160, 14);
   PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue, QStringLiteral("cash price of product"),
                 QStringLiteral("100"), 1);
-  PrintText(After(10), 200, x + QStringLiteral(" percentage deposit = ") + Money(deposit), 9, 10, 1);
+  PrintText(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + Money(deposit), 9, 10, 1);
   PrintText(50, 240,
             QStringLiteral("Total of repayments = No. months ") + x + QStringLiteral(" repayment = ") +
                 Money(repaymentTotal),
@@ -343,7 +341,7 @@ void PersonalFinance::HirePurchasePage() {
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, Fv(CashPrice), QStringLiteral("100"), 0);
-  CalcLine(After(10), 25, x + " " + Fv(DepositPercent) + QStringLiteral(" = ") + Money(deposit));
+  CalcLine(PenXAfter(10), 25, x + " " + Fv(DepositPercent) + QStringLiteral(" = ") + Money(deposit));
   CalcLine(10, 50,
            QStringLiteral("Total of repayments = ") + Fv(Months) + " " + x + " " + Fv(Repayment) +
                QStringLiteral(" = ") + Money(repaymentTotal));
@@ -376,7 +374,7 @@ void PersonalFinance::SimpleInterestPage() {
   PrintFraction(100, 180, 10, QStringLiteral("Simple Interest"), 12, FlagTrue,
                 QStringLiteral("Principal ") + x + QStringLiteral(" Rate ") + x + QStringLiteral(" Years"),
                 QStringLiteral("100"), 1);
-  PrintText(After(10), 180, QStringLiteral(" = ") + Money(interest), 12, 10, 1);
+  PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + Money(interest), 12, 10, 1);
   PrintText(100, 240,
             QStringLiteral("End of year ") + years + QStringLiteral(". = principal + simple interest = ") +
                 Money(endValue),
@@ -387,7 +385,7 @@ void PersonalFinance::SimpleInterestPage() {
   PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
                 Fv(Principal) + " " + x + " " + Fv(Rate) + " " + x + " " + Fv(Years), QStringLiteral("100"),
                 0);
-  CalcLine(After(10), 25, QStringLiteral(" = ") + Money(interest));
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Money(interest));
   CalcLine(10, 60,
            QStringLiteral("End of year ") + years + QStringLiteral(". = ") + Fv(Principal) +
                QStringLiteral(" + ") + Fv(interest) + QStringLiteral(" = ") + Money(endValue));
@@ -412,7 +410,7 @@ void PersonalFinance::CurrencyPage() {
   // The check shows the division back and, as its result, the amount the page started from.
   PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
                 QStringLiteral("$") + Fv(dollars), Fv(ExchangeRate), 0);
-  PrintText(After(10), 300, QStringLiteral(" = ") + Money(Sterling), 0, 8, 0);
+  PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + Money(Sterling), 0, 8, 0);
 
   beginCalcPage();
   CalcLine(10, 25,
@@ -453,10 +451,10 @@ void PersonalFinance::IncomeTaxPage() {
             1, 8, 1);
   PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
                 QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), 1);
-  PrintText(After(10), 250, x + QStringLiteral(" lower tax rate = ") + Money(lowerTax), 12, 8, 1);
+  PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + Money(lowerTax), 12, 8, 1);
   PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
                 QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), 1);
-  PrintText(After(10), 290, x + QStringLiteral(" Higher tax rate = ") + Money(higherTax), 2, 8, 1);
+  PrintText(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + Money(higherTax), 2, 8, 1);
   PrintText(70, 320,
             QStringLiteral("Tax payable per annum = tax @ ") + lowRate + QStringLiteral("% + tax @ ") +
                 highRate + QStringLiteral("% = ") + Money(totalTax),
@@ -481,10 +479,10 @@ void PersonalFinance::IncomeTaxPage() {
                                   : Fv(bands.higherTaxed);
   PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue, lowerTaxed,
                 QStringLiteral("100"), 0);
-  CalcLine(After(10), 85, x + " " + Fv(LowTaxRate) + QStringLiteral(" = ") + Money(lowerTax));
+  CalcLine(PenXAfter(10), 85, x + " " + Fv(LowTaxRate) + QStringLiteral(" = ") + Money(lowerTax));
   PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 9, FlagTrue,
                 higherTaxed, QStringLiteral("100"), 0);
-  CalcLine(After(10), 120, x + " " + Fv(HighTaxRate) + QStringLiteral(" = ") + Money(higherTax));
+  CalcLine(PenXAfter(10), 120, x + " " + Fv(HighTaxRate) + QStringLiteral(" = ") + Money(higherTax));
   CalcLine(10, 150,
            QStringLiteral("Tax payable per annum = ") + Fv(lowerTax) + QStringLiteral(" + ") + Fv(higherTax) +
                QStringLiteral(" = ") + Money(totalTax));

@@ -40,8 +40,6 @@ int Fraction(int x, int y, int16_t size, const QString& prefix, int32_t colour, 
   return end;
 }
 
-// The pen's x after the last text or fraction (logical units).
-int PenEnd() { return toInt16(OutputBox->currentX()); }
 
 }  // namespace
 
@@ -141,10 +139,10 @@ void Ratio::RatioOfParts() {
   Step([&] {
     const QString whole = QStringLiteral("a + b + c");
     Fraction(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
-    Text(PenEnd() + 15, 285, QStringLiteral("+"), 6, 10, true);
-    Fraction(PenEnd() + 10, 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
-    Text(PenEnd() + 15, 285, QStringLiteral("+"), 6, 10, true);
-    Fraction(PenEnd() + 10, 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
+    Text(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, true);
+    Fraction(PenXAfter(10), 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
+    Text(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, true);
+    Fraction(PenXAfter(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
   });
   Step([&] { Text(520, 190, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
   Step([&] { Text(520, 210, QStringLiteral("a = 55 : b = 63 : c = 25"), 8, 8, false); });
@@ -158,11 +156,11 @@ void Ratio::RatioOfParts() {
   Step([&] {
     const QString whole = FormatValue(d);
     Fraction(10, 20, 8, QString(), 9, false, N(a), whole, false);
-    Text(PenEnd() + 5, 20, QStringLiteral("+"), 9, 8, false);
-    Fraction(PenEnd() + 1, 20, 8, QString(), 9, false, N(b), whole, false);
-    Text(PenEnd() + 5, 20, QStringLiteral("+"), 9, 8, false);
-    Fraction(PenEnd() + 1, 20, 8, QString(), 9, false, N(c), whole, false);
-    Text(PenEnd() + 5, 20, QStringLiteral(" = 1"), 9, 8, false);
+    Text(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, false);
+    Fraction(PenXAfter(1), 20, 8, QString(), 9, false, N(b), whole, false);
+    Text(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, false);
+    Fraction(PenXAfter(1), 20, 8, QString(), 9, false, N(c), whole, false);
+    Text(PenXAfter(5), 20, QStringLiteral(" = 1"), 9, 8, false);
   });
 }
 
@@ -200,9 +198,9 @@ void Ratio::ProportionalDivision() {
     const QString top = QStringLiteral("Quantity"), bottom = QStringLiteral("Total parts");
     int end = Fraction(20, 290, 8, QStringLiteral("a"), 4, true, top, bottom, true);
     Text(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" a"), 4, 8, true);
-    end = Fraction(PenEnd() + 20, 290, 8, QStringLiteral("b"), 4, true, top, bottom, true);
+    end = Fraction(PenXAfter(20), 290, 8, QStringLiteral("b"), 4, true, top, bottom, true);
     Text(end + 8, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" b"), 4, 8, true);
-    end = Fraction(PenEnd() + 20, 290, 8, QStringLiteral("c"), 4, true, top, bottom, true);
+    end = Fraction(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, true, top, bottom, true);
     Text(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" c"), 4, 10, true);
   });
   Step([&] { Text(520, 110, QStringLiteral("Example."), 8, 8, false, LineUnderline); });

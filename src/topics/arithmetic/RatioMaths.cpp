@@ -28,8 +28,6 @@ QString Shown(float value) {
 
 QString Times() { return QString(Chr1252(215)); }
 
-// The x that the last text or fraction left on OutputBox, plus d, to the nearest unit.
-int16_t After(int d) { return toInt16(static_cast<double>(OutputBox->currentX()) + d); }
 
 }  // namespace
 
@@ -133,10 +131,10 @@ void RatioMaths::RatioPage() {
 
   const QString whole = QStringLiteral("a + b + c");
   PrintFraction(20, 285, 10, QString(), 6, 0, QStringLiteral("a"), whole, 1);
-  PrintText(After(15), 285, QStringLiteral("+"), 6, 10, 1);
-  PrintFraction(After(10), 285, 10, QString(), 6, 0, QStringLiteral("b"), whole, 1);
-  PrintText(After(15), 285, QStringLiteral("+"), 6, 10, 1);
-  PrintFraction(After(10), 285, 10, QString(), 6, 0, QStringLiteral("c"), whole, 1);
+  PrintText(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, 1);
+  PrintFraction(PenXAfter(10), 285, 10, QString(), 6, 0, QStringLiteral("b"), whole, 1);
+  PrintText(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, 1);
+  PrintFraction(PenXAfter(10), 285, 10, QString(), 6, 0, QStringLiteral("c"), whole, 1);
 
   PrintText(520, 190, QStringLiteral("Example."), 8, 8, 0, LineUnderline);
   PrintText(520, 210, QStringLiteral("a = 55 : b = 63 : c = 25"), 8, 8, 0);
@@ -147,11 +145,11 @@ void RatioMaths::RatioPage() {
   beginCalcPage();
   const QString total = FormatValue(sum);
   PrintFraction(10, 20, 8, QString(), 9, 0, ta, total, 0);
-  PrintText(After(5), 20, QStringLiteral("+"), 9, 8, 0);
-  PrintFraction(After(1), 20, 8, QString(), 9, 0, tb, total, 0);
-  PrintText(After(5), 20, QStringLiteral("+"), 9, 8, 0);
-  PrintFraction(After(1), 20, 8, QString(), 9, 0, tc, total, 0);
-  PrintText(After(5), 20, QStringLiteral(" = 1"), 9, 8, 0);
+  PrintText(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, 0);
+  PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tb, total, 0);
+  PrintText(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, 0);
+  PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tc, total, 0);
+  PrintText(PenXAfter(5), 20, QStringLiteral(" = 1"), 9, 8, 0);
 }
 
 void RatioMaths::ProportionalDivisionPage() {
@@ -196,11 +194,11 @@ void RatioMaths::ProportionalDivisionPage() {
 
   const QString quantity = QStringLiteral("Quantity"), parts = QStringLiteral("Total parts");
   PrintFraction(20, 290, 8, QStringLiteral("a"), 4, FlagTrue, quantity, parts, 1);
-  PrintText(After(10), 290, QStringLiteral(" ") + Times() + QStringLiteral(" a"), 4, 8, 1);
-  PrintFraction(After(20), 290, 8, QStringLiteral("b"), 4, FlagTrue, quantity, parts, 1);
-  PrintText(After(8), 290, QStringLiteral(" ") + Times() + QStringLiteral(" b"), 4, 8, 1);
-  PrintFraction(After(20), 290, 8, QStringLiteral("c"), 4, FlagTrue, quantity, parts, 1);
-  PrintText(After(10), 290, QStringLiteral(" ") + Times() + QStringLiteral(" c"), 4, 10, 1);
+  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + Times() + QStringLiteral(" a"), 4, 8, 1);
+  PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("b"), 4, FlagTrue, quantity, parts, 1);
+  PrintText(PenXAfter(8), 290, QStringLiteral(" ") + Times() + QStringLiteral(" b"), 4, 8, 1);
+  PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, FlagTrue, quantity, parts, 1);
+  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + Times() + QStringLiteral(" c"), 4, 10, 1);
 
   PrintText(500, 110, QStringLiteral("Example."), 8, 8, 0, LineUnderline);
   PrintText(500, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"), 8, 8, 0);
@@ -223,7 +221,7 @@ void RatioMaths::ProportionalDivisionPage() {
   for (const Row& row : rows) {
     PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, 0);
     PrintText(
-        After(10), row.y,
+        PenXAfter(10), row.y,
         QStringLiteral(" ") + Times() + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share, 9,
         8, 0);
   }

@@ -20,6 +20,7 @@
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "shell/TopicGroups.h"
+#include "framework/TextPrimitives.h"
 #include "topics/arithmetic/FractionDrawing.h"
 #include "topics/arithmetic/Fractions.h"
 
@@ -688,7 +689,7 @@ TEST_F(FractionPieTest, ThreeQuartersShowsTheFractionSectorSpokesAndText) {
   EXPECT_EQ(picture.calls(DrawKind::Line).size(), 5u);  // 0, 90, 180, 270, 360 degrees
   EXPECT_EQ(picture.texts(), QStringList({"3", "4"}));
   EXPECT_EQ(picture.calls(DrawKind::FilledBox).size(), 1u);
-  EXPECT_EQ(zv::PenX(), 140);
+  EXPECT_EQ(zv::PenXAfter(), 140);
 }
 
 TEST_F(FractionPieTest, ImproperAndWholeFractions) {
@@ -722,7 +723,7 @@ TEST_F(FractionPieTest, ImproperAndWholeFractions) {
 TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
   zv::DrawFractionPie(100, 100, 3, 0, 9, 7);
   EXPECT_TRUE(picture.log().empty());
-  EXPECT_EQ(zv::PenX(), 140);  // the next item keeps its place
+  EXPECT_EQ(zv::PenXAfter(), 140);  // the next item keeps its place
 
   // Spokes a degree apart are drawn; closer ones are not.
   struct Case {
