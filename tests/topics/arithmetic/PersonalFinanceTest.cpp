@@ -18,6 +18,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/PersonalFinance.h"
 
 namespace {
@@ -26,43 +27,14 @@ using zv::PersonalFinance;
 
 const QString kTimes = QStringLiteral("\u00D7");
 
-class PersonalFinanceTest : public ::testing::Test {
+class PersonalFinanceTest : public zv::test::TopicTest {
  protected:
-  void SetUp() override {
-    reset();
-    zv::InstallInputWindow();
-  }
-  void TearDown() override { reset(); }
-  static void reset() {
-    zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::ForgetTopicWindows();
-    zv::MathsTreeIndex::ForgetIndex();
-    zv::nav::Reset();
-    zv::ResetSharedState();
-    zv::SetWindowHooks({});
-  }
-
-  static PersonalFinance& open(int32_t subTopic) {
-    zv::SubTopic[PersonalFinance::Slot] = subTopic;
-    PersonalFinance& window = zv::Form<PersonalFinance>();
-    window.Proc_1();
-    return window;
-  }
-  // Types a value into the input window for pair `index` and accepts it, as the learner does.
+  static PersonalFinance& open(int32_t subTopic) { return zv::test::OpenTopic<PersonalFinance>(subTopic); }
   static void type(PersonalFinance& window, int16_t index, const QString& text) {
-    window.SelectButton_Click(index);
-    zv::InputForm* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-    ASSERT_NE(form, nullptr);
-    for (QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QCoreApplication::sendEvent(form->InputValue, &press);
-    }
-    form->AcceptInput();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::TypeValue(window, index, text);
   }
-  static QStringList pageTexts(PersonalFinance& w) { return w.Picture1->picture().texts(); }
-  static QStringList calcTexts(PersonalFinance& w) { return w.Calcbox->picture().texts(); }
+  static QStringList pageTexts(PersonalFinance& w) { return zv::test::PageTexts(w); }
+  static QStringList calcTexts(PersonalFinance& w) { return zv::test::CalcTexts(w); }
 };
 
 // --- Set-up ---

@@ -19,49 +19,21 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/RatioMaths.h"
 
 namespace {
 
 using zv::RatioMaths;
 
-class RatioMathsTest : public ::testing::Test {
+class RatioMathsTest : public zv::test::TopicTest {
  protected:
-  void SetUp() override {
-    reset();
-    zv::InstallInputWindow();
-  }
-  void TearDown() override { reset(); }
-  static void reset() {
-    zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::ForgetTopicWindows();
-    zv::MathsTreeIndex::ForgetIndex();
-    zv::nav::Reset();
-    zv::ResetSharedState();
-    zv::SetWindowHooks({});
-  }
-
-  static RatioMaths& open(int32_t subTopic) {
-    zv::SubTopic[RatioMaths::Slot] = subTopic;
-    RatioMaths& window = zv::Form<RatioMaths>();
-    window.Proc_1();
-    return window;
-  }
-  // Types a value into the input window for pair `index` and accepts it, as the learner does.
+  static RatioMaths& open(int32_t subTopic) { return zv::test::OpenTopic<RatioMaths>(subTopic); }
   static void type(RatioMaths& window, int16_t index, const QString& text) {
-    window.SelectButton_Click(index);
-    zv::InputForm* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-    ASSERT_NE(form, nullptr);
-    for (QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QCoreApplication::sendEvent(form->InputValue, &press);
-    }
-    form->AcceptInput();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::TypeValue(window, index, text);
   }
-  static QStringList pageTexts(RatioMaths& w) { return w.Picture1->picture().texts(); }
-  static QStringList calcTexts(RatioMaths& w) { return w.Calcbox->picture().texts(); }
+  static QStringList pageTexts(RatioMaths& w) { return zv::test::PageTexts(w); }
+  static QStringList calcTexts(RatioMaths& w) { return zv::test::CalcTexts(w); }
   // The coloured boxes of the page (the black shadows left out).
   static std::vector<zv::DrawCall> colouredBoxes(RatioMaths& w) {
     std::vector<zv::DrawCall> out;
