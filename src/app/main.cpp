@@ -1,20 +1,31 @@
-// The program: a QApplication, the font set-up and the main window.
+// The program: a QApplication, the font set-up and the main window, which runs start-up.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
 
 #include "platform/AppSetup.h"
+#include "shell/MDIForm1.h"
 
 int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
 
-  QMainWindow main;
-  main.setWindowTitle(QStringLiteral("Zalvetta"));
-  auto* area = new QMdiArea(&main);
-  main.setCentralWidget(area);
+  zv::MDIForm1 main;
   main.resize(1024, 768);
-  main.show();
+  // Another copy is running: the learner has been told, nothing is shown.
+  if (!main.MDIForm_Load()) return 0;
+
+  // Development switch for the start-up benchmark: once the first frame with the contents tree
+  // has been handled, print the time since the program started and end.
+  if (qEnvironmentVariableIsSet("ZV_EXIT_WHEN_SHOWN")) {
+    QTimer::singleShot(0, &main, [&] {
+      std::fprintf(stderr, "shown after %.3f ms\n", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);
+      main.close();
+    });
+  }
   return app.exec();
 }

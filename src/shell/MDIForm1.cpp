@@ -1,18 +1,64 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QToolBar>
 
+#include "framework/CalcForm.h"
+#include "framework/Copy_right.h"
+#include "framework/InputForm.h"
+#include "framework/InputLimits.h"
+#include "framework/Plotform.h"
+#include "framework/SharedState.h"
+#include "framework/SubText.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+#include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/SponsorWebSite.h"
+#include "shell/TopicGroups.h"
 
 namespace zv {
+
+namespace {
+
+const QString LockName = QStringLiteral("zalvetta.lock");
+
+}  // namespace
+
+QString EditorWindowName(int16_t index) {
+  switch (index) {
+    case 0:
+      return QStringLiteral("EquationEditor");
+    case 2:
+      return QStringLiteral("GraphEditor");
+    case 4:
+      return QStringLiteral("StatsEditor");
+    case 6:
+      return QStringLiteral("AlgebraEditor");
+    case 10:
+      return QStringLiteral("Programming");
+    default:
+      return {};
+  }
+}
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   MdiArea = new QMdiArea(this);
   setCentralWidget(MdiArea);
+  MdiArea->viewport()->installEventFilter(this);
   WindowRegistry::instance().setMdiArea(MdiArea);
 
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
@@ -39,17 +85,531 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     ToolbarButtons[static_cast<std::size_t>(i)] = action;
   }
   AttachToolbarButtons(ToolbarButtons);
+  buildMenus();
 }
 
 MDIForm1::~MDIForm1() {
   AttachToolbarButtons({});
-  if (WindowRegistry::instance().mdiArea() == MdiArea) WindowRegistry::instance().setMdiArea(nullptr);
+  if (WindowRegistry::instance().mdiArea() == MdiArea) {
+    // The child windows live in this window's area: the registry must not outlive them.
+    WindowRegistry::instance().unloadAll();
+    WindowRegistry::instance().setMdiArea(nullptr);
+  }
 }
+
+// --- Menus ---
+
+void MDIForm1::buildMenus() {
+  buildEditorsMenu();
+  ContentsMenu = menuBar()->addAction(QStringLiteral("Contents"));
+  connect(ContentsMenu, &QAction::triggered, this, [this] { ContentsMenu_Click(); });
+  buildWindowMenu();
+  SearchBack = menuBar()->addAction(QStringLiteral("<"));
+  connect(SearchBack, &QAction::triggered, this, [this] { SearchBack_Click(); });
+  SearchForward = menuBar()->addAction(QStringLiteral("Search   >"));
+  connect(SearchForward, &QAction::triggered, this, [this] { SearchForward_Click(); });
+}
+
+void MDIForm1::buildEditorsMenu() {
+  EditorsMenu = menuBar()->addMenu(QStringLiteral("Editors and Programming"));
+  const struct {
+    int16_t index;
+    const char* caption;
+  } items[] = {{0, "Equation Editor"},   {1, "-"}, {2, "Graph Editor"},   {3, "-"},
+               {4, "Statistics Editor"}, {5, "-"}, {6, "Algebra Editor"}, {7, "-"},
+               {10, "BASIC Programming"}};
+  for (const auto& item : items) {
+    QAction* action = nullptr;
+    if (QLatin1String(item.caption) == QLatin1String("-")) {
+      action = EditorsMenu->addSeparator();
+    } else {
+      action = EditorsMenu->addAction(QString::fromLatin1(item.caption));
+      const int16_t index = item.index;
+      connect(action, &QAction::triggered, this, [this, index] { editor_Click(index); });
+    }
+    editor.insert(item.index, action);
+  }
+}
+
+void MDIForm1::buildWindowMenu() {
+  WinMenu = menuBar()->addMenu(QStringLiteral("Window"));
+  auto addItem = [this](QMenu* menu, QMap<int16_t, QAction*>& array, int16_t index, const QString& caption,
+                        void (MDIForm1::*handler)(int16_t)) {
+    QAction* action = nullptr;
+    if (caption == QLatin1String("-")) {
+      action = menu->addSeparator();
+    } else {
+      action = menu->addAction(caption);
+      connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+    }
+    array.insert(index, action);
+  };
+  addItem(WinMenu, CasWindows, 2, QStringLiteral("Cascade Windows"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 3, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 4, QStringLiteral("About Zalvetta"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 5, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
+
+  InfoMenu = WinMenu->addMenu(QStringLiteral("Additional Information"));
+  CasWindows.insert(9, InfoMenu->menuAction());
+  const struct {
+    int16_t index;
+    const char* caption;
+  } info[] = {{2, "Selecting Topics"}, {3, "Open Window List"},     {4, "Changing Values"},
+              {5, "Output Results"},   {6, "Toolbox Calculations"}, {7, "Closing Windows"},
+              {8, "Printing"},         {11, "Display Settings"},    {12, "Overseas Users"},
+              {13, "Disclaimer"}};
+  for (const auto& item : info)
+    addItem(InfoMenu, InfoSubMenu, item.index, QString::fromLatin1(item.caption),
+            &MDIForm1::InfoSubMenu_Click);
+
+  addItem(WinMenu, CasWindows, 10, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 11, QStringLiteral("Acknowledgement"), &MDIForm1::CasWindows_Click);
+  connect(WinMenu, &QMenu::aboutToShow, this, [this] { fillWindowList(); });
+}
+
+// The list of open child windows that follows the Window menu's own items.
+void MDIForm1::fillWindowList() {
+  for (QAction* action : windowList_) {
+    WinMenu->removeAction(action);
+    action->deleteLater();
+  }
+  windowList_.clear();
+  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+  int number = 0;
+  for (QMdiSubWindow* sub : windows) {
+    if (!sub->isVisible()) continue;
+    if (number == 0) windowList_ << WinMenu->addSeparator();
+    ++number;
+    QAction* action = WinMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle()));
+    action->setCheckable(true);
+    action->setChecked(sub == MdiArea->activeSubWindow());
+    const QPointer<QMdiSubWindow> target = sub;
+    connect(action, &QAction::triggered, this, [this, target] {
+      if (target) MdiArea->setActiveSubWindow(target);
+    });
+    windowList_ << action;
+  }
+}
+
+// --- Start-up and shutdown ---
+
+bool MDIForm1::MDIForm_Load() {
+  ProgramTitle = QStringLiteral("Zalvetta");
+  ScaleY = 1.0f;
+  if (!CheckPrevInstance()) return false;
+  setWindowTitle(ProgramTitle);
+
+  // What the windows reach through the framework: the topic windows built so far, the sponsor
+  // window's placement, the input window behind the value buttons, the toolbar commands.
+  RegisterTopicWindows();
+  InstallSponsorWindow();
+  InstallInputWindow();
+  if (!commandsConnected_) {
+    connect(this, &MDIForm1::toolbarButtonClicked, this, [](int16_t button) { ToolbarCommand(button); });
+    commandsConnected_ = true;
+  }
+
+  LoadContentsList(ProgramTitle);
+  ParagraphBreak = QStringLiteral("\n\n");
+  HelperWindowCount = 3;
+  for (int16_t button = 1; button <= 7; ++button) SetToolbarButtonAvailable(button, false);
+  show();
+  showStartWindows();
+  return true;
+}
+
+void MDIForm1::showStartWindows() {
+  Step([] {
+    SponsorWebSite& sponsor = Form<SponsorWebSite>();
+    sponsor.showWindow();
+    sponsor.bringToFront();
+  });
+  // The sponsors' page fills the area behind the contents window, which stays in view. The
+  // contents window is made the active one: the area raises the active window again when
+  // another window opens.
+  Step([] { FitSponsorWindow(); });
+  Step([] { Form<MathsTreeIndex>().bringToFront(); });
+  Step([] {
+    Copy_right& splash = Form<Copy_right>();
+    splash.showWindow();
+    CentreInMainWindow(splash);
+    splash.bringToFront();
+  });
+}
+
+bool MDIForm1::CheckPrevInstance() {
+  if (!CheckForOtherCopy) return true;
+  if (!instance_) instance_ = std::make_unique<SingleInstance>(LockName, LockFolder);
+  if (instance_->acquired()) return true;
+  MsgBox(QStringLiteral("Your program is already running"), MbOkOnly,
+         QStringLiteral("Invalid User Message."));
+  return false;
+}
+
+void MDIForm1::MDIForm_Resize() {
+  WindowRegistry& registry = WindowRegistry::instance();
+  // An entry in progress is abandoned.
+  registry.unload<InputForm>();
+  registry.unload<Copy_right>();
+  registry.unload<Theory>();
+  registry.unload<CalcForm>();
+  Step([] { Form<Plotform>().hideWindow(); });
+  registry.unload<SubText>();
+}
+
+void MDIForm1::MDIForm_Click() {
+  WindowRegistry& registry = WindowRegistry::instance();
+  registry.unload<Copy_right>();
+  registry.unload<Theory>();
+  registry.unload<CalcForm>();
+  Step([] { Form<Plotform>().hideWindow(); });
+  registry.unload<SubText>();
+}
+
+void MDIForm1::MDIForm_QueryUnload() {
+  WindowRegistry& registry = WindowRegistry::instance();
+  registry.unload<CalcForm>();
+  registry.unload<Copy_right>();
+  registry.unload<SubText>();
+  registry.unload<Plotform>();
+  registry.unload<InputForm>();
+  registry.unload<Theory>();
+}
+
+void MDIForm1::MDIForm_Unload() {
+  unloaded_ = true;
+  WindowRegistry::instance().unloadAll();
+  QCoreApplication::quit();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!unloaded_) MDIForm_Resize();
+}
+
+void MDIForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Minimising and restoring keep the size but count as resizing.
+  if (event->type() == QEvent::WindowStateChange && !unloaded_) MDIForm_Resize();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+  if (unloaded_) {
+    event->accept();
+    return;
+  }
+  MDIForm_QueryUnload();
+  // Then every child window gets its own close request; the close is never refused.
+  for (FormWindow* window : WindowRegistry::instance().loaded()) {
+    if (WindowRegistry::instance().isLoaded(window)) window->requestClose();
+  }
+  MDIForm_Unload();
+  event->accept();
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MdiArea->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Menu handlers ---
 
 void MDIForm1::Toolbar1_ButtonClick(int16_t button) {
   // An unavailable button never runs its command.
   if (button < 1 || button > 7 || !ToolbarButtonAvailable(button)) return;
   emit toolbarButtonClicked(button);
+}
+
+void MDIForm1::editor_Click(int16_t index) {
+  NumberMode = 0;
+  const QString name = EditorWindowName(index);
+  if (!name.isEmpty()) {
+    Step([&] {
+      if (FormWindow* window = OpenTopicWindow(name)) window->bringToFront();
+    });
+  }
+  Step([] { FitSponsorWindow(); });
+}
+
+void MDIForm1::ContentsMenu_Click() {
+  Step([] {
+    MathsTreeIndex& contents = Form<MathsTreeIndex>();
+    contents.showWindow();
+    contents.bringToFront();
+    // A contents window opened afresh carries the same caption as at start-up.
+    contents.setCaption(QStringLiteral("Contents : ") + ProgramTitle);
+  });
+  MdiArea->cascadeSubWindows();
+  Step([] { FitSponsorWindow(); });
+}
+
+void MDIForm1::CasWindows_Click(int16_t index) {
+  switch (index) {
+    case 2:
+      MdiArea->cascadeSubWindows();
+      break;
+    case 4:
+      Step([] {
+        Copy_right& about = Form<Copy_right>();
+        about.showWindow();
+        CentreInMainWindow(about);
+        about.bringToFront();
+        // Opened from the menu it stays until the learner closes it.
+        about.Timer1->stop();
+      });
+      break;
+    case 11: {
+      Step([] { Form<Theory>().setCaption(QStringLiteral("Acknowledgement.")); });
+      TheoryText1 = QStringLiteral(
+          "Our thanks go to the teacher who helped and guided the development of this program from its first "
+          "pages, and whose classroom experience shaped the way every topic is presented.");
+      TheoryText2 = QStringLiteral("The Zalvetta author.");
+      TheoryText3.clear();
+      TheoryText4.clear();
+      Step([] {
+        Theory& notes = Form<Theory>();
+        notes.showWindow();
+        notes.bringToFront();
+        notes.Form_Activate();
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void MDIForm1::InfoSubMenu_Click(int16_t index) {
+  TheoryText1.clear();
+  TheoryText2.clear();
+  TheoryText3.clear();
+  TheoryText4.clear();
+  HelpText help;
+  if (HelpTextFor(index, help)) {
+    Step([&] { Form<Theory>().setCaption(help.heading); });
+    TheoryText1 = help.paragraphs[0];
+    TheoryText2 = help.paragraphs[1];
+    TheoryText3 = help.paragraphs[2];
+    TheoryText4 = help.paragraphs[3];
+  }
+  Step([] {
+    Theory& notes = Form<Theory>();
+    notes.showWindow();
+    notes.bringToFront();
+    // The notes are rebuilt even when the window was already the active one.
+    notes.Form_Activate();
+  });
+}
+
+// --- Back and Forward ---
+
+namespace {
+
+// One Forward: the next number of the range that opens a window, wrapping round to the
+// start. Returns false when no number of the range opens anything.
+bool StepForward() {
+  MathsTreeIndex* contents = nullptr;
+  Step([&] { contents = &Form<MathsTreeIndex>(); });
+  if (!contents) return false;
+  for (int step = 0; step < MaxNavigationSteps; ++step) {
+    int16_t blankNode = FlagFalse;
+    Step([] {
+      const int range = nav::TopicRangeIndex;
+      nav::CurrentTopic = toInt16(nav::CurrentTopic + 1.0);
+      if (nav::CurrentTopic < checkedAt(nav::TopicRangeFirst, range) ||
+          nav::CurrentTopic > checkedAt(nav::TopicRangeLast, range))
+        nav::CurrentTopic = checkedAt(nav::TopicRangeFirst, range);
+    });
+    Step([&] { contents->Contents(nav::CurrentTopic, blankNode, FlagTrue); });
+    if (blankNode == FlagFalse) return true;
+  }
+  return false;
+}
+
+void SetUpCurrentTopic(bool toCorner) {
+  Step([toCorner] {
+    FormWindow* current = CurrentForm.peek();
+    if (!current) return;
+    if (toCorner) current->moveTwips(0, 0);
+    current->bringToFront();
+    CallProc1(current);
+  });
+  Step([] { FitSponsorWindow(); });
+}
+
+// Closes the window of the group that Back has just left, unless it holds the learner's work.
+void CloseLeftWindow() {
+  Step([] {
+    FormWindow* current = CurrentForm.peek();
+    if (IsDisposableTopicWindow(current)) current->requestClose();
+  });
+}
+
+}  // namespace
+
+void MDIForm1::SearchForward_Click() {
+  if (StepForward()) SetUpCurrentTopic(false);
+}
+
+void MDIForm1::SearchBack_Click() {
+  MathsTreeIndex* contents = nullptr;
+  Step([&] { contents = &Form<MathsTreeIndex>(); });
+  if (!contents) return;
+  for (int step = 0; step < MaxNavigationSteps; ++step) {
+    bool below = false;
+    Step([&] {
+      nav::CurrentTopic = toInt16(nav::CurrentTopic - 1.0);
+      below = nav::CurrentTopic < checkedAt(nav::TopicRangeFirst, nav::TopicRangeIndex);
+    });
+    // Below the first topic: Forward moves on from there to the first topic and sets it up.
+    if (below) {
+      if (!StepForward()) return;
+      SetUpCurrentTopic(false);
+    }
+    int16_t blankNode = FlagFalse;
+    Step([&] { contents->Contents(nav::CurrentTopic, blankNode, FlagTrue); });
+    if (blankNode == FlagFalse) {
+      SetUpCurrentTopic(true);
+      return;
+    }
+    // The root or a group header: the group's window is left behind.
+    CloseLeftWindow();
+  }
+}
+
+}  // namespace zv
+
+namespace zv {
+
+bool HelpTextFor(int16_t index, HelpText& text) {
+  text = HelpText();
+  QString& p1 = text.paragraphs[0];
+  QString& p2 = text.paragraphs[1];
+  QString& p3 = text.paragraphs[2];
+  QString& p4 = text.paragraphs[3];
+  switch (index) {
+    case 2:
+      text.heading = QStringLiteral("SELECTING TOPICS");
+      p1 = QStringLiteral("Use main dropdown menus or the Contents Window.");
+      p2 = QStringLiteral("This can be activated from the main menu under the Window item.");
+      return true;
+    case 3:
+      text.heading = QStringLiteral("OPEN WINDOW LIST");
+      p1 = QStringLiteral(
+          "A list of open Windows is maintained at the bottom of the 'Window' main menu selection.");
+      p2 = QStringLiteral(
+          "Thereby making your return to a previous open topic quick and easy, especially where its been "
+          "obscured or hidden by another Window.");
+      return true;
+    case 4:
+      text.heading = QStringLiteral("CHANGING VALUES");
+      p1 = QStringLiteral(
+          "Begin with those supplied as default values. As would happen in a real situation, strange effects "
+          "can occur if good circuit design practice is not observed. To make calculations easy to "
+          "understand, final results have been formatted using SI units, \u00b5F, kOhms, MHz, etc.");
+      p2 = QStringLiteral(
+          "When inputting circuit parameters, zero values are not usually accepted i.e. 0V will be adjusted "
+          "to 1V and 0 Ohms will be replaced with 1 Ohm. If the denominator in a fractional calculation "
+          "becomes zero, the result can cause an overflow error, as happens with any electronic calculator, "
+          "except in software it can also produce graphical errors. The software will however, accept "
+          "decimal values less than one, therefore if you require a zero input, then give it a very low "
+          "value i.e. 0.0001. For all practical purposes this will still return your answer to a high degree "
+          "of accuracy.");
+      p3 = QStringLiteral(
+          "Wherever possible the same values are used for the individual topics. This enables you to see the "
+          "effect of the same resistor; capacitor or inductor values for example, in all related situations. "
+          "If you find yourself in difficulty, close the selected topic by clicking on the CLOSE button of "
+          "the open Window and re-select from the menu. This will reload using the default values.");
+      p4 = QStringLiteral(
+          "Any additional information (if available) will be brought to your attention automatically when "
+          "the mouse pointer is moved over a picture area.");
+      return true;
+    case 5:
+      text.heading = QStringLiteral("OUTPUT RESULTS");
+      p1 = QStringLiteral(
+          "One of the major enhancements in this latest release of software is wherever possible, results of "
+          "calculations are rounded to two decimal places. This would at first appear to be straightforward, "
+          "but unfortunately is one of the major difficulties in computing and electronics calculations.  "
+          "The "
+          "problem is caused by rounding to two decimal places which are sub multiples of a hundred and "
+          "electronics uses sub multiples of a thousand i.e. \u00b5A and mA.");
+      p2 = QStringLiteral(
+          "Try it for yourself: fix a scientific calculator to two decimal places and work out a few simple "
+          "Ohm's law sums with small currents, such as 5V across 4.7 kOhms. The answers soon show 0.00 or "
+          "lose "
+          "their meaning. For this reason the software selects the most suitable number format for each "
+          "result automatically.");
+      p3 = QStringLiteral(
+          "It is for this reason, many software packages, especially those involving circuit simulation "
+          "stick "
+          "with presenting values in scientific (exponent number) format. We avoid this if at all possible "
+          "or "
+          "at least give both, as unless you have considerable experience with this format, answers can be "
+          "difficult to interpret.");
+      return true;
+    case 6:
+      text.heading = QStringLiteral("TOOLBOX CALCULATION RESULTS");
+      p1 = QStringLiteral(
+          "Select output in SI units or up to fifteen decimal places with small button at the top right of "
+          "the results box.");
+      return true;
+    case 7:
+      text.heading = QStringLiteral("CLOSING WINDOWS");
+      p1 = QStringLiteral("Click over the PICTURE AREA to clear the calculations, graph and theory Windows.");
+      return true;
+    case 8:
+      text.heading = QStringLiteral("PRINTING");
+      p1 = QStringLiteral(
+          "Select the Printing toolbar button. Graphics and text for a selected topic appear into one single "
+          "document using your default printer driver settings.");
+      p2 = QStringLiteral(
+          "If your printed page is not set out correctly, you should clear any existing documents and reset "
+          "the defaults by turning off your computer, restarting is not enough.");
+      p3 = QStringLiteral(
+          "Recommended method of obtaining a hard copy is to choose the 'Copy to Clipboard' button on the "
+          "toolbar and the current open window, graphics, text, graphs or calculations can be pasted into "
+          "any "
+          "Windows document i.e. Microsoft Word or PowerPoint (select Edit Paste Special and select the "
+          "Picture type).");
+      p4 = QStringLiteral(
+          "This enables printed pages to be customised with additional text, questions etc, for student "
+          "handouts and presentations.");
+      return true;
+    case 11:
+      text.heading = QStringLiteral("DISPLAY SETTINGS");
+      p1 = QStringLiteral(
+          "For best screen presentation your Windows Display Settings should be set to 1024 \u00d7 768 or "
+          "greater.");
+      p2 = QStringLiteral(
+          "Select the highest colour palette available i.e. High Colour (16 bit) to ensure the high quality "
+          "picture images are displayed correctly. These can be changed from within the Windows Control "
+          "Panel "
+          "display settings.");
+      p3 = QStringLiteral(
+          "For correct positioning if graphics the Computer's theme should be set to 'Windows Classic "
+          "style'.");
+      return true;
+    case 12:
+      text.heading = QStringLiteral("OVERSEAS USERS");
+      p1 = QStringLiteral(
+          "In the very unlikely event that values are not presented correctly please check the keyboard "
+          "and/or regional settings in the Windows Control Panel.");
+      p2 = QStringLiteral("Set these to English (British) or English (American).");
+      return true;
+    case 13:
+      text.heading = QStringLiteral("DISCLAIMER");
+      p1 = QStringLiteral(
+               "\u00a9 Zalvetta Learning, 1 Example Street, Exampletown EX1 1AA\n"
+               "Tel: 01632 960000  Fax: 01632 960001\n"
+               "E-mail: info@example.com  Web: www.example.com") +
+           ParagraphBreak +
+           QStringLiteral(
+               "Programs are supplied on the understanding that Zalvetta Learning accepts no responsibility "
+               "or liability for any errors or omissions, or for the use made of their content.");
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace zv

@@ -1,15 +1,28 @@
 #pragma once
-// The main window: the area that holds every child window and the toolbar of seven buttons
+// The main window: the area that holds every child window, the menu bar (editors, contents,
+// window list and help texts, Back and Forward) and the toolbar of seven buttons
 // (1 print, 2 copy, 3 notes, 4 calculations, 5 graph, 6 Scale Down, 7 Scale Up).
 #include <QMainWindow>
+#include <QMap>
+#include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QMdiArea;
+class QMenu;
 class QToolBar;
 
 namespace zv {
+
+class SingleInstance;
+
+// The program's title: the main window's caption and the tail of the contents window's.
+inline QString ProgramTitle;
+
+// Back and Forward never take more steps than there are numbers in their range.
+constexpr int MaxNavigationSteps = 253;
 
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
@@ -18,6 +31,30 @@ class MDIForm1 : public QMainWindow {
   explicit MDIForm1(QWidget* parent = nullptr);
   ~MDIForm1() override;
 
+  // Start-up: shared state, the single-copy check, the contents window, the main window, the
+  // sponsor window behind and the splash window in front. Returns false when another copy is
+  // running: the learner has been told and the program must end without showing anything.
+  bool MDIForm_Load();
+  // True when no other copy runs; otherwise tells the learner and returns false.
+  bool CheckPrevInstance();
+  // Where the single-copy lock lives (empty: the user's runtime folder); tests use their own.
+  QString LockFolder;
+  // Tools that run beside a running program (the page probe) skip the single-copy check.
+  bool CheckForOtherCopy = true;
+
+  void MDIForm_Resize();
+  void MDIForm_Click();
+  void MDIForm_QueryUnload();
+  void MDIForm_Unload();
+
+  // Menus. Indexes are the element indexes of the menu items.
+  void editor_Click(int16_t index);
+  void ContentsMenu_Click();
+  void CasWindows_Click(int16_t index);
+  void InfoSubMenu_Click(int16_t index);
+  void SearchBack_Click();
+  void SearchForward_Click();
+
   // A click on toolbar button 1 to 7.
   void Toolbar1_ButtonClick(int16_t button);
 
@@ -25,9 +62,49 @@ class MDIForm1 : public QMainWindow {
   QMdiArea* MdiArea = nullptr;
   std::array<QAction*, 7> ToolbarButtons{};
 
+  // Menu items by element index (separators included).
+  QMenu* EditorsMenu = nullptr;
+  QAction* ContentsMenu = nullptr;
+  QMenu* WinMenu = nullptr;
+  QMenu* InfoMenu = nullptr;  // "Additional Information", CasWindows(9)
+  QAction* SearchBack = nullptr;
+  QAction* SearchForward = nullptr;
+  QMap<int16_t, QAction*> editor;
+  QMap<int16_t, QAction*> CasWindows;
+  QMap<int16_t, QAction*> InfoSubMenu;
+
  signals:
   // Raised for every click on an available button, with its index.
   void toolbarButtonClicked(int16_t button);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildEditorsMenu();
+  void buildWindowMenu();
+  void fillWindowList();
+  void showStartWindows();
+
+  std::unique_ptr<SingleInstance> instance_;
+  QList<QAction*> windowList_;
+  bool unloaded_ = false;
+  bool commandsConnected_ = false;
 };
+
+// The window each Editors menu item opens (element index 0, 2, 4, 6, 10), or "" for another.
+QString EditorWindowName(int16_t index);
+
+// The heading and the four paragraphs of help item `index` of "Additional Information";
+// false for an index without an entry.
+struct HelpText {
+  QString heading;
+  std::array<QString, 4> paragraphs;
+};
+bool HelpTextFor(int16_t index, HelpText& text);
 
 }  // namespace zv

@@ -1,0 +1,329 @@
+// The main window's start-up, the single-copy check, the handlers that close the auxiliary
+// windows, shutdown, and the menus with their element indexes and help texts.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "ShellFixture.h"
+#include "framework/Copy_right.h"
+#include "framework/HelperWindow.h"
+#include "framework/InputForm.h"
+#include "framework/SampleTopic.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+#include "shell/MDIForm1.h"
+#include "shell/SponsorWebSite.h"
+
+namespace zvtest {
+namespace {
+
+using zv::Form;
+using zv::WindowRegistry;
+
+// A main window that has run its start-up, with its own lock folder.
+class MainWindowTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    zv::DisableToolbar();
+    main_ = std::make_unique<zv::MDIForm1>();
+    main_->LockFolder = lockDir_.path();
+    main_->resize(1024, 768);
+  }
+  void TearDown() override {
+    main_.reset();
+    zv::DisableToolbar();
+    ShellTest::TearDown();
+  }
+  bool startUp() { return main_->MDIForm_Load(); }
+  template <typename W>
+  static bool shown() {
+    W* window = WindowRegistry::instance().find<W>();
+    return window && window->isShown();
+  }
+  // The child windows in view, bottom first.
+  QList<QMdiSubWindow*> stacking() const {
+    QList<QMdiSubWindow*> shownWindows;
+    for (QMdiSubWindow* sub : main_->MdiArea->subWindowList(QMdiArea::StackingOrder))
+      if (sub->isVisible()) shownWindows << sub;
+    return shownWindows;
+  }
+  QMdiSubWindow* topMost() const {
+    const auto list = stacking();
+    return list.isEmpty() ? nullptr : list.last();
+  }
+
+  QTemporaryDir lockDir_;
+  std::unique_ptr<zv::MDIForm1> main_;
+};
+
+TEST_F(MainWindowTest, StartUpShowsContentsSponsorAndSplashWithNoCommandAvailable) {
+  for (int16_t button = 1; button <= 7; ++button) zv::SetToolbarButtonAvailable(button, true);
+  ASSERT_TRUE(startUp());
+  EXPECT_EQ(zv::ProgramTitle, QStringLiteral("Zalvetta"));
+  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Zalvetta"));
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_EQ(zv::ParagraphBreak, QStringLiteral("\n\n"));
+  EXPECT_FLOAT_EQ(zv::ScaleY, 1.0f);
+  for (int16_t button = 1; button <= 7; ++button) EXPECT_FALSE(zv::ToolbarButtonAvailable(button)) << button;
+
+  ASSERT_TRUE(shown<zv::MathsTreeIndex>());
+  EXPECT_EQ(contents().caption(), QStringLiteral("Contents : Zalvetta"));
+  EXPECT_EQ(contents().NodeCount(), 283);
+  EXPECT_TRUE(shown<zv::SponsorWebSite>());
+  ASSERT_TRUE(shown<zv::Copy_right>());
+  EXPECT_EQ(topMost(), Form<zv::Copy_right>().subWindow());  // the splash in front
+  // The sponsors' page lies behind everything, the contents window in view above it.
+  QCoreApplication::processEvents();
+  const auto order = stacking();
+  ASSERT_EQ(order.size(), 3);
+  EXPECT_EQ(order.first(), Form<zv::SponsorWebSite>().subWindow());
+  EXPECT_EQ(order.last(), Form<zv::Copy_right>().subWindow());
+  EXPECT_TRUE(Form<zv::Copy_right>().Timer1->isActive());  // and it closes itself
+  EXPECT_EQ(zv::CurrentForm.peek(), nullptr);              // no topic yet
+  // 3 for the main, contents and sponsor windows, plus each auxiliary window loaded.
+  int helpers = 0;
+  for (zv::FormWindow* window : WindowRegistry::instance().loaded())
+    if (dynamic_cast<zv::HelperWindow*>(window)) ++helpers;
+  EXPECT_EQ(zv::HelperWindowCount, 3 + helpers);
+}
+
+TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), lockDir_.path());
+  ASSERT_TRUE(running.acquired());
+  zv::MessageBoxRecorder boxes;
+  EXPECT_FALSE(startUp());
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("Your program is already running"));
+  EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Invalid User Message."));
+  EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly);
+  EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
+  EXPECT_FALSE(main_->isVisible());
+}
+
+TEST_F(MainWindowTest, ResizingOrClickingTheMainWindowClosesSplashAndNotes) {
+  ASSERT_TRUE(startUp());
+  const std::pair<const char*, std::function<void()>> actions[] = {
+      {"resize", [this] { main_->resize(main_->width() - 40, main_->height() - 30); }},
+      {"minimise", [this] { main_->showMinimized(); }},
+      {"click",
+       [this] {
+         QWidget* area = main_->MdiArea->viewport();
+         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(area, &press);
+       }},
+  };
+  for (const auto& [name, act] : actions) {
+    SCOPED_TRACE(name);
+    Form<zv::Copy_right>().showWindow();
+    Form<zv::Theory>().showWindow();
+    ASSERT_TRUE(shown<zv::Copy_right>());
+    act();
+    EXPECT_EQ(WindowRegistry::instance().find<zv::Copy_right>(), nullptr);
+    EXPECT_EQ(WindowRegistry::instance().find<zv::Theory>(), nullptr);
+    EXPECT_TRUE(shown<zv::MathsTreeIndex>());  // the contents window stays
+    main_->showNormal();
+  }
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowAbandonsAnEntryAndUnloadsEverything) {
+  ASSERT_TRUE(startUp());
+  zv::CaptionLabel label;
+  label.setCaption(QStringLiteral("2.5"));
+  zv::CurrentInput = &label;
+  zv::InputForm& input = Form<zv::InputForm>();
+  input.Open(QStringLiteral("Positive Decimal No."), QStringLiteral("Value a"));
+  input.InputValue->insertFiltered(QStringLiteral("7"));
+  main_->close();
+  EXPECT_EQ(label.caption(), QStringLiteral("2.5"));  // the typed value was not taken
+  EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
+}
+
+// --- Menus ---
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAtTheirElementIndexes) {
+  struct Item {
+    QMap<int16_t, QAction*>* array;
+    int16_t index;
+    const char* caption;  // "-" for a separator
+  };
+  const Item items[] = {
+      {&main_->editor, 0, "Equation Editor"},
+      {&main_->editor, 1, "-"},
+      {&main_->editor, 2, "Graph Editor"},
+      {&main_->editor, 3, "-"},
+      {&main_->editor, 4, "Statistics Editor"},
+      {&main_->editor, 5, "-"},
+      {&main_->editor, 6, "Algebra Editor"},
+      {&main_->editor, 7, "-"},
+      {&main_->editor, 10, "BASIC Programming"},
+      {&main_->CasWindows, 2, "Cascade Windows"},
+      {&main_->CasWindows, 3, "-"},
+      {&main_->CasWindows, 4, "About Zalvetta"},
+      {&main_->CasWindows, 5, "-"},
+      {&main_->CasWindows, 9, "Additional Information"},
+      {&main_->CasWindows, 10, "-"},
+      {&main_->CasWindows, 11, "Acknowledgement"},
+      {&main_->InfoSubMenu, 2, "Selecting Topics"},
+      {&main_->InfoSubMenu, 3, "Open Window List"},
+      {&main_->InfoSubMenu, 4, "Changing Values"},
+      {&main_->InfoSubMenu, 5, "Output Results"},
+      {&main_->InfoSubMenu, 6, "Toolbox Calculations"},
+      {&main_->InfoSubMenu, 7, "Closing Windows"},
+      {&main_->InfoSubMenu, 8, "Printing"},
+      {&main_->InfoSubMenu, 11, "Display Settings"},
+      {&main_->InfoSubMenu, 12, "Overseas Users"},
+      {&main_->InfoSubMenu, 13, "Disclaimer"},
+  };
+  EXPECT_EQ(main_->editor.size(), 9);
+  EXPECT_EQ(main_->CasWindows.size(), 7);
+  EXPECT_EQ(main_->InfoSubMenu.size(), 10);
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.caption);
+    QAction* action = item.array->value(item.index);
+    ASSERT_NE(action, nullptr) << item.index;
+    if (QLatin1String(item.caption) == QLatin1String("-"))
+      EXPECT_TRUE(action->isSeparator());
+    else
+      EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
+  }
+  // The menu bar, in order.
+  QStringList bar;
+  for (QAction* action : main_->menuBar()->actions()) bar << action->text();
+  EXPECT_EQ(bar, QStringList({"Editors and Programming", "Contents", "Window", "<", "Search   >"}));
+  // The Window menu's own items in their order, before the list of open windows.
+  QList<QAction*> own = main_->WinMenu->actions().mid(0, 7);
+  const int16_t order[] = {2, 3, 4, 5, 9, 10, 11};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(own[i], main_->CasWindows.value(order[i])) << i;
+}
+
+TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
+  ASSERT_TRUE(startUp());
+  struct Help {
+    int16_t index;
+    const char* heading;
+    int paragraphs;
+  };
+  const Help table[] = {{2, "SELECTING TOPICS", 2},
+                        {3, "OPEN WINDOW LIST", 2},
+                        {4, "CHANGING VALUES", 4},
+                        {5, "OUTPUT RESULTS", 3},
+                        {6, "TOOLBOX CALCULATION RESULTS", 1},
+                        {7, "CLOSING WINDOWS", 1},
+                        {8, "PRINTING", 4},
+                        {11, "DISPLAY SETTINGS", 3},
+                        {12, "OVERSEAS USERS", 2},
+                        {13, "DISCLAIMER", 1}};
+  for (const Help& help : table) {
+    SCOPED_TRACE(help.heading);
+    main_->InfoSubMenu.value(help.index)->trigger();
+    zv::Theory* notes = WindowRegistry::instance().find<zv::Theory>();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->isShown());
+    EXPECT_EQ(notes->caption(), QString::fromLatin1(help.heading));
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(texts[p].isEmpty(), p >= help.paragraphs) << p;
+    EXPECT_EQ(notes->Theorylabel->text(), QStringList({texts[0], texts[1], texts[2], texts[3]}).join("\n\n"));
+  }
+  // Exact texts where a character is easily lost.
+  main_->InfoSubMenu_Click(11);
+  EXPECT_EQ(zv::TheoryText1,
+            QString::fromUtf8("For best screen presentation your Windows Display Settings should be "
+                              "set to 1024 \xc3\x97 768 or greater."));
+  main_->InfoSubMenu_Click(4);
+  EXPECT_TRUE(
+      zv::TheoryText1.contains(QString::fromUtf8("SI units, \xc2\xb5"
+                                                 "F, kOhms, MHz, etc.")));
+  EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("replaced with 1 Ohm. If the denominator")));
+  EXPECT_TRUE(zv::TheoryText3.contains(QStringLiteral("in all related situations. If you find")));
+  main_->InfoSubMenu_Click(5);
+  EXPECT_TRUE(zv::TheoryText1.contains(QStringLiteral("electronics calculations.  The problem")));
+  main_->InfoSubMenu_Click(13);
+  EXPECT_TRUE(zv::TheoryText1.startsWith(QChar(0xa9)));
+  EXPECT_TRUE(zv::TheoryText1.contains(QStringLiteral("\n\nPrograms are supplied")));
+
+  // An index without an entry empties the paragraphs and keeps the heading.
+  main_->InfoSubMenu_Click(9);
+  EXPECT_EQ(Form<zv::Theory>().caption(), QStringLiteral("DISCLAIMER"));
+  EXPECT_TRUE(zv::TheoryText1.isEmpty());
+
+  // The next toolbar command refills the notes from the current topic.
+  main_->InfoSubMenu_Click(8);
+  SampleTopic& topic = Form<SampleTopic>();
+  zv::CurrentForm = &topic;
+  zv::SetToolbarButtonAvailable(3, true);
+  main_->Toolbar1_ButtonClick(3);
+  EXPECT_EQ(zv::TheoryText1, QStringLiteral("First notes."));
+  EXPECT_NE(Form<zv::Theory>().caption(), QStringLiteral("PRINTING"));
+}
+
+TEST_F(MainWindowTest, AboutStaysOpenAndAcknowledgementFillsTheNotes) {
+  ASSERT_TRUE(startUp());
+  WindowRegistry::instance().unload<zv::Copy_right>();
+  main_->CasWindows.value(4)->trigger();
+  ASSERT_TRUE(shown<zv::Copy_right>());
+  EXPECT_FALSE(Form<zv::Copy_right>().Timer1->isActive());
+
+  main_->CasWindows.value(11)->trigger();
+  EXPECT_EQ(Form<zv::Theory>().caption(), QStringLiteral("Acknowledgement."));
+  EXPECT_FALSE(zv::TheoryText1.isEmpty());
+  EXPECT_FALSE(zv::TheoryText2.isEmpty());
+  EXPECT_TRUE(zv::TheoryText3.isEmpty());
+  EXPECT_TRUE(zv::TheoryText4.isEmpty());
+  EXPECT_TRUE(shown<zv::Theory>());
+
+  main_->CasWindows_Click(7);  // no such item: nothing happens
+}
+
+TEST_F(MainWindowTest, EditorsMenuOpensARegisteredEditorAndPutsTheSponsorBack) {
+  ASSERT_TRUE(startUp());
+  zv::RegisterTopicWindow(QStringLiteral("Programming"),
+                          [] { return static_cast<zv::FormWindow*>(&Form<FakeEditor>()); }, {});
+  zv::NumberMode = 3;
+  main_->editor.value(1)->trigger();  // a separator: nothing
+  EXPECT_EQ(WindowRegistry::instance().find<FakeEditor>(), nullptr);
+  main_->editor.value(10)->trigger();
+  ASSERT_NE(WindowRegistry::instance().find<FakeEditor>(), nullptr);
+  EXPECT_TRUE(Form<FakeEditor>().isShown());
+  EXPECT_EQ(zv::NumberMode, 0);
+  const auto order = stacking();
+  ASSERT_FALSE(order.isEmpty());
+  EXPECT_EQ(order.first(), Form<zv::SponsorWebSite>().subWindow());  // behind the others
+
+  // Editors not built yet open nothing.
+  main_->editor_Click(0);
+  EXPECT_EQ(zv::EditorWindowName(0), QStringLiteral("EquationEditor"));
+}
+
+TEST_F(MainWindowTest, ContentsMenuBringsTheClosedContentsWindowBack) {
+  ASSERT_TRUE(startUp());
+  WindowRegistry::instance().unload<zv::MathsTreeIndex>();
+  main_->ContentsMenu->trigger();
+  ASSERT_TRUE(shown<zv::MathsTreeIndex>());
+  EXPECT_EQ(contents().NodeCount(), 283);
+  const auto order = stacking();
+  ASSERT_FALSE(order.isEmpty());
+  EXPECT_EQ(order.first(), Form<zv::SponsorWebSite>().subWindow());
+
+  // The Window menu lists the open windows after its own items, rebuilt each time it opens.
+  for (int pass = 0; pass < 2; ++pass) {
+    emit main_->WinMenu->aboutToShow();
+    QStringList listed;
+    for (QAction* action : main_->WinMenu->actions().mid(7)) listed << action->text();
+    EXPECT_EQ(listed.filter(QStringLiteral(" Contents : Zalvetta")).size(), 1)
+        << listed.join('|').toStdString();
+    EXPECT_EQ(listed.size(), 1 + static_cast<int>(stacking().size()));  // a separator and one item each
+  }
+}
+
+}  // namespace
+}  // namespace zvtest

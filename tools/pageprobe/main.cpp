@@ -1,0 +1,18 @@
+// The page probe program: runs the real windows headless and prints what a page shows
+// (see shell/PageProbe.h for the options and the output).
+#include <QApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "platform/AppSetup.h"
+#include "shell/PageProbe.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zalvetta"));
+  zv::setUpApplication();
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  return zv::RunPageProbe(QApplication::arguments().mid(1), out, err);
+}
