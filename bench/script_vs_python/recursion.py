@@ -1,0 +1,8 @@
+# A recursive function.
+def fib(n):
+    if n < 2:
+        return n
+    return fib(n - 1) + fib(n - 2)
+
+def work():
+    return fib(27)

@@ -1,0 +1,790 @@
+// The language's built-in functions and named constants.
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <unordered_map>
+
+#include "script/Ops.h"
+#include "script/Runtime.h"
+
+namespace zv::script {
+
+namespace {
+
+enum Id {
+  Abs,
+  Atn,
+  Cos,
+  Exp,
+  Fix,
+  Int,
+  Log,
+  Rnd,
+  Randomize,
+  Sgn,
+  Sin,
+  Sqr,
+  Tan,
+  Round,
+  CInt,
+  CLng,
+  CDbl,
+  CSng,
+  CStr,
+  CBool,
+  CByte,
+  Hex,
+  Oct,
+  Asc,
+  Chr,
+  Left,
+  Right,
+  Mid,
+  Len,
+  UCase,
+  LCase,
+  Trim,
+  LTrim,
+  RTrim,
+  InStr,
+  InStrRev,
+  Replace,
+  Space,
+  String,
+  StrReverse,
+  StrComp,
+  Split,
+  Join,
+  Array,
+  UBound,
+  LBound,
+  IsNumeric,
+  IsEmpty,
+  IsArray,
+  IsNull,
+  IsObject,
+  TypeName,
+  VarType,
+  Date,
+  Time,
+  Now,
+  Timer,
+  Year,
+  Month,
+  Day,
+  Hour,
+  Minute,
+  Second,
+  Weekday,
+  DateSerial,
+  TimeSerial,
+  FormatNumber,
+  InputBox,
+  MsgBox,
+  CreateObject,
+  GetObject,
+};
+
+const std::unordered_map<std::string, BuiltinInfo>& table() {
+  static const std::unordered_map<std::string, BuiltinInfo> t = {
+      {"abs", {Abs, 1, 1}},
+      {"atn", {Atn, 1, 1}},
+      {"cos", {Cos, 1, 1}},
+      {"exp", {Exp, 1, 1}},
+      {"fix", {Fix, 1, 1}},
+      {"int", {Int, 1, 1}},
+      {"log", {Log, 1, 1}},
+      {"rnd", {Rnd, 0, 1}},
+      {"randomize", {Randomize, 0, 1}},
+      {"sgn", {Sgn, 1, 1}},
+      {"sin", {Sin, 1, 1}},
+      {"sqr", {Sqr, 1, 1}},
+      {"tan", {Tan, 1, 1}},
+      {"round", {Round, 1, 2}},
+      {"cint", {CInt, 1, 1}},
+      {"clng", {CLng, 1, 1}},
+      {"cdbl", {CDbl, 1, 1}},
+      {"csng", {CSng, 1, 1}},
+      {"cstr", {CStr, 1, 1}},
+      {"cbool", {CBool, 1, 1}},
+      {"cbyte", {CByte, 1, 1}},
+      {"hex", {Hex, 1, 1}},
+      {"oct", {Oct, 1, 1}},
+      {"asc", {Asc, 1, 1}},
+      {"chr", {Chr, 1, 1}},
+      {"left", {Left, 2, 2}},
+      {"right", {Right, 2, 2}},
+      {"mid", {Mid, 2, 3}},
+      {"len", {Len, 1, 1}},
+      {"ucase", {UCase, 1, 1}},
+      {"lcase", {LCase, 1, 1}},
+      {"trim", {Trim, 1, 1}},
+      {"ltrim", {LTrim, 1, 1}},
+      {"rtrim", {RTrim, 1, 1}},
+      {"instr", {InStr, 2, 4}},
+      {"instrrev", {InStrRev, 2, 4}},
+      {"replace", {Replace, 3, 6}},
+      {"space", {Space, 1, 1}},
+      {"string", {String, 2, 2}},
+      {"strreverse", {StrReverse, 1, 1}},
+      {"strcomp", {StrComp, 2, 3}},
+      {"split", {Split, 1, 4}},
+      {"join", {Join, 1, 2}},
+      {"array", {Array, 0, 64}},
+      {"ubound", {UBound, 1, 2}},
+      {"lbound", {LBound, 1, 2}},
+      {"isnumeric", {IsNumeric, 1, 1}},
+      {"isempty", {IsEmpty, 1, 1}},
+      {"isarray", {IsArray, 1, 1}},
+      {"isnull", {IsNull, 1, 1}},
+      {"isobject", {IsObject, 1, 1}},
+      {"typename", {TypeName, 1, 1}},
+      {"vartype", {VarType, 1, 1}},
+      {"date", {Date, 0, 0}},
+      {"time", {Time, 0, 0}},
+      {"now", {Now, 0, 0}},
+      {"timer", {Timer, 0, 0}},
+      {"year", {Year, 1, 1}},
+      {"month", {Month, 1, 1}},
+      {"day", {Day, 1, 1}},
+      {"hour", {Hour, 1, 1}},
+      {"minute", {Minute, 1, 1}},
+      {"second", {Second, 1, 1}},
+      {"weekday", {Weekday, 1, 2}},
+      {"dateserial", {DateSerial, 3, 3}},
+      {"timeserial", {TimeSerial, 3, 3}},
+      {"formatnumber", {FormatNumber, 1, 5}},
+      {"inputbox", {InputBox, 1, 7}},
+      {"msgbox", {MsgBox, 1, 5}},
+      {"createobject", {CreateObject, 1, 2}},
+      {"getobject", {GetObject, 0, 2}},
+  };
+  return t;
+}
+
+const std::unordered_map<std::string, Value>& constants() {
+  static const std::unordered_map<std::string, Value> c = [] {
+    std::unordered_map<std::string, Value> m;
+    auto text = [&](const char* name, std::string s) { m[name] = Value::string(std::move(s)); };
+    auto num = [&](const char* name, int32_t v) { m[name] = Value::whole(v); };
+    text("vbcrlf", "\r\n");
+    text("vbnewline", "\r\n");
+    text("vbcr", "\r");
+    text("vblf", "\n");
+    text("vbtab", "\t");
+    text("vbnullstring", "");
+    text("vbnullchar", std::string(1, '\0'));
+    text("vbback", "\b");
+    text("vbformfeed", "\f");
+    text("vbverticaltab", "\v");
+    const std::pair<const char*, int32_t> nums[] = {{"vbokonly", 0},
+                                                    {"vbokcancel", 1},
+                                                    {"vbabortretryignore", 2},
+                                                    {"vbyesnocancel", 3},
+                                                    {"vbyesno", 4},
+                                                    {"vbretrycancel", 5},
+                                                    {"vbcritical", 16},
+                                                    {"vbquestion", 32},
+                                                    {"vbexclamation", 48},
+                                                    {"vbinformation", 64},
+                                                    {"vbdefaultbutton1", 0},
+                                                    {"vbdefaultbutton2", 256},
+                                                    {"vbdefaultbutton3", 512},
+                                                    {"vbok", 1},
+                                                    {"vbcancel", 2},
+                                                    {"vbabort", 3},
+                                                    {"vbretry", 4},
+                                                    {"vbignore", 5},
+                                                    {"vbyes", 6},
+                                                    {"vbno", 7},
+                                                    {"vbbinarycompare", 0},
+                                                    {"vbtextcompare", 1},
+                                                    {"vbusedefault", -2},
+                                                    {"vbtrue", -1},
+                                                    {"vbfalse", 0},
+                                                    {"vbempty", 0},
+                                                    {"vbnull", 1},
+                                                    {"vbinteger", 2},
+                                                    {"vblong", 3},
+                                                    {"vbsingle", 4},
+                                                    {"vbdouble", 5},
+                                                    {"vbdate", 7},
+                                                    {"vbstring", 8},
+                                                    {"vbobject", 9},
+                                                    {"vbboolean", 11},
+                                                    {"vbvariant", 12},
+                                                    {"vbarray", 8192},
+                                                    {"vbsunday", 1},
+                                                    {"vbmonday", 2},
+                                                    {"vbtuesday", 3},
+                                                    {"vbwednesday", 4},
+                                                    {"vbthursday", 5},
+                                                    {"vbfriday", 6},
+                                                    {"vbsaturday", 7},
+                                                    {"vbblack", 0},
+                                                    {"vbred", 255},
+                                                    {"vbgreen", 65280},
+                                                    {"vbyellow", 65535},
+                                                    {"vbblue", 16711680},
+                                                    {"vbmagenta", 16711935},
+                                                    {"vbcyan", 16776960},
+                                                    {"vbwhite", 16777215},
+                                                    {"vbobjecterror", -2147221504}};
+    for (const auto& [name, v] : nums) num(name, v);
+    return m;
+  }();
+  return c;
+}
+
+std::string textOf(const Value& v) { return v.isString() ? v.str() : v.toString(); }
+
+int32_t countArg(const Value& v) {
+  const int32_t n = v.toLong();
+  if (n < 0) raise(err::InvalidCall);
+  return n;
+}
+
+Value real(double d) { return Value::real(checkedReal(d)); }
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Position (1-based) of t in s at or after start, or 0.
+int64_t findText(const std::string& s, const std::string& t, int64_t start, bool textCompare) {
+  if (start > static_cast<int64_t>(s.size())) return 0;
+  if (t.empty()) return start;
+  const std::string& hay = s;
+  std::size_t p;
+  if (textCompare) {
+    p = lower(hay).find(lower(t), static_cast<std::size_t>(start - 1));
+  } else {
+    p = hay.find(t, static_cast<std::size_t>(start - 1));
+  }
+  return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
+}
+
+double nowSerial(bool date, bool time) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t tt = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&tt, &local);
+  const double d = makeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0);
+  const double t = (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+  return (date ? d : 0) + (time ? t : 0);
+}
+
+double dateArg(const Value& v) {
+  if (v.isString()) {
+    // m/d/yyyy, as dates are written.
+    int m = 0, d = 0, y = 0;
+    if (std::sscanf(v.str().c_str(), "%d/%d/%d", &m, &d, &y) == 3 && m >= 1 && m <= 12 && d >= 1 && d <= 31)
+      return makeDate(y, m, d, 0, 0, 0);
+  }
+  return v.toDouble();
+}
+
+float nextRnd(Engine& eng) {
+  eng.rndSeed = (eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu;
+  eng.lastRnd = static_cast<float>(eng.rndSeed) / 16777216.0f;
+  return eng.lastRnd;
+}
+
+Value wholeText(int32_t v, bool sixteen, int base) {
+  char buf[40];
+  const uint32_t u = sixteen ? static_cast<uint16_t>(v) : static_cast<uint32_t>(v);
+  std::snprintf(buf, sizeof buf, base == 16 ? "%X" : "%o", u);
+  return Value::string(buf);
+}
+
+std::string groupThousands(const std::string& digits) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    out += digits[i];
+    if ((n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
+  }
+  return out;
+}
+
+std::string checkedRepeat(std::size_t n, char c) {
+  if (n > kMaxStringLength) raise(err::OutOfStringSpace);
+  return std::string(n, c);
+}
+
+int32_t dimensionArg(const std::vector<Value>& args, const ArrayBlock& a) {
+  const int32_t dim = args.size() > 1 ? args[1].toLong() : 1;
+  if (dim < 1 || static_cast<std::size_t>(dim) > a.upper.size()) raise(err::SubscriptOutOfRange);
+  return dim;
+}
+
+}  // namespace
+
+bool findBuiltin(const std::string& lowerName, BuiltinInfo& info) {
+  auto it = table().find(lowerName);
+  if (it == table().end()) return false;
+  info = it->second;
+  return true;
+}
+
+bool findConstant(const std::string& lowerName, Value& value) {
+  auto it = constants().find(lowerName);
+  if (it == constants().end()) return false;
+  value = it->second;
+  return true;
+}
+
+Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
+  const std::size_t n = a.size();
+  // Most functions give Null for a Null argument.
+  switch (id) {
+    case IsNull:
+    case IsEmpty:
+    case IsArray:
+    case IsObject:
+    case IsNumeric:
+    case TypeName:
+    case VarType:
+    case Date:
+    case Time:
+    case Now:
+    case Timer:
+    case Rnd:
+    case Randomize:
+    case Array:
+    case MsgBox:
+    case InputBox:
+    case CreateObject:
+    case GetObject:
+    case CStr:
+    case CInt:
+    case CLng:
+    case CDbl:
+    case CSng:
+    case CBool:
+    case CByte:
+    case Asc:
+    case Chr:
+    case Space:
+    case String:
+    case Join:
+    case Split:
+    case UBound:
+    case LBound:
+    case Len:
+      break;
+    default:
+      for (const Value& v : a)
+        if (v.isNull()) return Value::null();
+  }
+  switch (id) {
+    case Abs: {
+      const Value& v = a[0];
+      if (v.isEmpty()) return Value::integer(0);
+      if (v.isIntegral()) return Value::whole(std::llabs(static_cast<long long>(v.intPayload())));
+      if (v.type() == VType::Single) return Value::single(static_cast<float>(std::fabs(v.realPayload())));
+      return Value::real(std::fabs(v.toDouble()));
+    }
+    case Atn:
+      return real(std::atan(a[0].toDouble()));
+    case Cos:
+      return real(std::cos(a[0].toDouble()));
+    case Sin:
+      return real(std::sin(a[0].toDouble()));
+    case Tan:
+      return real(std::tan(a[0].toDouble()));
+    case Exp: {
+      const double r = std::exp(a[0].toDouble());
+      if (std::isinf(r)) raise(err::Overflow);
+      return real(r);
+    }
+    case Log: {
+      const double x = a[0].toDouble();
+      if (!(x > 0)) raise(err::InvalidCall);
+      return real(std::log(x));
+    }
+    case Sqr: {
+      const double x = a[0].toDouble();
+      if (x < 0) raise(err::InvalidCall);
+      return real(std::sqrt(x));
+    }
+    case Fix:
+    case Int: {
+      const Value& v = a[0];
+      if (v.isEmpty()) return Value::integer(0);
+      if (v.isIntegral()) return Value::whole(v.intPayload());
+      const double d = v.toDouble();
+      const double r = id == Int ? std::floor(d) : std::trunc(d);
+      if (v.type() == VType::Single) return Value::single(static_cast<float>(r));
+      return Value::real(r);
+    }
+    case Sgn: {
+      const double d = a[0].toDouble();
+      return Value::integer(static_cast<int16_t>(d > 0 ? 1 : (d < 0 ? -1 : 0)));
+    }
+    case Rnd: {
+      if (n == 1) {
+        const double x = a[0].toDouble();
+        if (x == 0) return Value::single(eng.lastRnd);
+        if (x < 0) {
+          const float f = static_cast<float>(x);
+          uint32_t bits;
+          std::memcpy(&bits, &f, sizeof bits);
+          eng.rndSeed = (bits + (bits >> 24)) & 0xFFFFFFu;
+        }
+      }
+      return Value::single(nextRnd(eng));
+    }
+    case Randomize: {
+      const double seed =
+          n == 1 ? a[0].toDouble()
+                 : static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());
+      uint64_t bits;
+      std::memcpy(&bits, &seed, sizeof bits);
+      const uint32_t hi = static_cast<uint32_t>(bits >> 32);
+      const uint32_t mix = ((hi & 0xFFFFu) ^ (hi >> 16)) << 8;
+      eng.rndSeed = (eng.rndSeed & 0xFF0000FFu) | (mix & 0xFFFF00u);
+      eng.rndSeed &= 0xFFFFFFu;
+      return Value();
+    }
+    case Round: {
+      const int32_t digits = n > 1 ? a[1].toLong() : 0;
+      if (digits < 0 || digits > 15) raise(err::InvalidCall);
+      const Value& v = a[0];
+      if (v.isIntegral()) return Value::whole(v.intPayload());
+      const double x = v.toDouble();
+      const double scale = std::pow(10.0, digits);
+      const double scaled = x * scale;
+      if (std::fabs(scaled) >= 9e15) return Value::real(x);
+      return Value::real(std::nearbyint(scaled) / scale);
+    }
+    case CInt:
+      return Value::integer(a[0].toInteger());
+    case CLng:
+      return Value::longValue(a[0].toLong());
+    case CDbl:
+      return Value::real(a[0].toDouble());
+    case CSng: {
+      const double d = a[0].toDouble();
+      if (std::fabs(d) > std::numeric_limits<float>::max()) raise(err::Overflow);
+      return Value::single(static_cast<float>(d));
+    }
+    case CStr:
+      return Value::string(a[0].toString());
+    case CBool:
+      return Value::boolean(a[0].toBool());
+    case CByte: {
+      const int32_t v = a[0].toLong();
+      if (v < 0 || v > 255) raise(err::Overflow);
+      return Value::integer(static_cast<int16_t>(v));
+    }
+    case Hex:
+    case Oct: {
+      if (a[0].isEmpty()) return Value::string("0");
+      const bool sixteen = a[0].type() == VType::Integer || a[0].type() == VType::Boolean;
+      return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
+    }
+    case Asc: {
+      const std::string s = textOf(a[0]);
+      if (s.empty()) raise(err::InvalidCall);
+      return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
+    }
+    case Chr: {
+      const int32_t c = a[0].toLong();
+      if (c < 0 || c > 255) raise(err::InvalidCall);
+      return Value::string(std::string(1, static_cast<char>(c)));
+    }
+    case Left:
+    case Right: {
+      const std::string s = textOf(a[0]);
+      const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
+      return Value::string(id == Left ? s.substr(0, k) : s.substr(s.size() - k));
+    }
+    case Mid: {
+      const std::string s = textOf(a[0]);
+      const int32_t start = a[1].toLong();
+      if (start < 1) raise(err::InvalidCall);
+      const std::size_t from = static_cast<std::size_t>(start - 1);
+      if (from >= s.size()) return Value::string(std::string());
+      const std::size_t len = n > 2 ? static_cast<std::size_t>(countArg(a[2])) : std::string::npos;
+      return Value::string(s.substr(from, len));
+    }
+    case Len:
+      if (a[0].isNull()) return Value::null();
+      return Value::longValue(static_cast<int32_t>(textOf(a[0]).size()));
+    case UCase:
+    case LCase: {
+      std::string s = textOf(a[0]);
+      for (char& c : s)
+        c = static_cast<char>(id == UCase ? std::toupper(static_cast<unsigned char>(c))
+                                          : std::tolower(static_cast<unsigned char>(c)));
+      return Value::string(std::move(s));
+    }
+    case Trim:
+    case LTrim:
+    case RTrim: {
+      const std::string s = textOf(a[0]);
+      std::size_t b = 0, e = s.size();
+      if (id != RTrim)
+        while (b < e && s[b] == ' ') ++b;
+      if (id != LTrim)
+        while (e > b && s[e - 1] == ' ') --e;
+      return Value::string(s.substr(b, e - b));
+    }
+    case InStr: {
+      int64_t start = 1;
+      std::size_t i = 0;
+      if (n >= 3) {
+        start = a[0].toLong();
+        if (start < 1) raise(err::InvalidCall);
+        i = 1;
+      }
+      const bool textCompare = n == 4 && a[3].toLong() == 1;
+      return Value::longValue(
+          static_cast<int32_t>(findText(textOf(a[i]), textOf(a[i + 1]), start, textCompare)));
+    }
+    case InStrRev: {
+      const std::string s = textOf(a[0]);
+      const std::string t = textOf(a[1]);
+      int64_t start = n > 2 ? a[2].toLong() : -1;
+      if (start == 0 || start < -1) raise(err::InvalidCall);
+      if (start == -1) start = static_cast<int64_t>(s.size());
+      if (start > static_cast<int64_t>(s.size())) return Value::longValue(0);
+      if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
+      if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
+      const bool textCompare = n == 4 && a[3].toLong() == 1;
+      const std::string hay = textCompare ? lower(s) : s;
+      const std::string needle = textCompare ? lower(t) : t;
+      const std::size_t p = hay.rfind(needle, static_cast<std::size_t>(start) - needle.size());
+      return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
+    }
+    case Replace: {
+      const std::string s = textOf(a[0]);
+      const std::string find = textOf(a[1]);
+      const std::string with = textOf(a[2]);
+      const int32_t start = n > 3 ? a[3].toLong() : 1;
+      const int32_t count = n > 4 ? a[4].toLong() : -1;
+      if (start < 1 || count < -1) raise(err::InvalidCall);
+      const bool textCompare = n > 5 && a[5].toLong() == 1;
+      if (static_cast<std::size_t>(start) > s.size()) return Value::string(std::string());
+      const std::string src = s.substr(static_cast<std::size_t>(start - 1));
+      if (find.empty() || count == 0) return Value::string(src);
+      const std::string hay = textCompare ? lower(src) : src;
+      const std::string needle = textCompare ? lower(find) : find;
+      std::string out;
+      std::size_t pos = 0;
+      int32_t done = 0;
+      for (;;) {
+        const std::size_t p = (count == -1 || done < count) ? hay.find(needle, pos) : std::string::npos;
+        if (p == std::string::npos) break;
+        out.append(src, pos, p - pos);
+        out += with;
+        if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+        pos = p + needle.size();
+        ++done;
+      }
+      out.append(src, pos, std::string::npos);
+      return Value::string(std::move(out));
+    }
+    case Space:
+      return Value::string(checkedRepeat(static_cast<std::size_t>(countArg(a[0])), ' '));
+    case String: {
+      const std::size_t k = static_cast<std::size_t>(countArg(a[0]));
+      char c;
+      if (a[1].isString()) {
+        if (a[1].str().empty()) raise(err::InvalidCall);
+        c = a[1].str()[0];
+      } else {
+        c = static_cast<char>(a[1].toLong() & 0xFF);
+      }
+      return Value::string(checkedRepeat(k, c));
+    }
+    case StrReverse: {
+      std::string s = textOf(a[0]);
+      std::reverse(s.begin(), s.end());
+      return Value::string(std::move(s));
+    }
+    case StrComp: {
+      std::string s = textOf(a[0]), t = textOf(a[1]);
+      if (n > 2 && a[2].toLong() == 1) {
+        s = lower(s);
+        t = lower(t);
+      }
+      const int c = compareValues(Value::string(s), Value::string(t), false, false);
+      return Value::integer(static_cast<int16_t>(c));
+    }
+    case Split: {
+      if (a[0].isNull()) return Value::null();
+      const std::string s = textOf(a[0]);
+      const std::string delim = n > 1 ? textOf(a[1]) : " ";
+      const int32_t limit = n > 2 ? a[2].toLong() : -1;
+      if (limit < -1) raise(err::InvalidCall);
+      std::vector<std::string> parts;
+      if (!s.empty() && limit != 0) {
+        if (delim.empty()) {
+          parts.push_back(s);
+        } else {
+          std::size_t pos = 0;
+          for (;;) {
+            if (limit != -1 && static_cast<int32_t>(parts.size()) == limit - 1) {
+              parts.push_back(s.substr(pos));
+              break;
+            }
+            const std::size_t p = s.find(delim, pos);
+            if (p == std::string::npos) {
+              parts.push_back(s.substr(pos));
+              break;
+            }
+            parts.push_back(s.substr(pos, p - pos));
+            pos = p + delim.size();
+          }
+        }
+      }
+      Value arr = Value::array({static_cast<int32_t>(parts.size()) - 1});
+      ArrayBlock* block = arr.arrayBlock();
+      for (std::size_t i = 0; i < parts.size(); ++i) block->items[i] = Value::string(std::move(parts[i]));
+      return arr;
+    }
+    case Join: {
+      if (!a[0].isArray()) raise(err::TypeMismatch);
+      const ArrayBlock* block = a[0].arrayBlock();
+      if (block->upper.size() > 1) raise(err::InvalidCall);
+      const std::string delim = n > 1 ? textOf(a[1]) : " ";
+      std::string out;
+      for (std::size_t i = 0; i < block->items.size(); ++i) {
+        if (i) out += delim;
+        const Value& item = block->items[i];
+        if (!item.isNull()) out += textOf(item);
+        if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+      }
+      return Value::string(std::move(out));
+    }
+    case Array: {
+      Value arr = Value::array({static_cast<int32_t>(n) - 1});
+      ArrayBlock* block = arr.arrayBlock();
+      for (std::size_t i = 0; i < n; ++i) {
+        block->noteItem(a[i]);
+        block->items[i] = std::move(a[i]);
+      }
+      return arr;
+    }
+    case UBound:
+    case LBound: {
+      if (!a[0].isArray()) raise(err::TypeMismatch);
+      const ArrayBlock* block = a[0].arrayBlock();
+      const int32_t dim = dimensionArg(a, *block);
+      return Value::longValue(id == UBound ? block->upper[static_cast<std::size_t>(dim - 1)] : 0);
+    }
+    case IsNumeric: {
+      double d;
+      if (a[0].type() == VType::Date) return Value::boolean(false);
+      return Value::boolean(a[0].tryNumber(d));
+    }
+    case IsEmpty:
+      return Value::boolean(a[0].isEmpty());
+    case IsArray:
+      return Value::boolean(a[0].isArray());
+    case IsNull:
+      return Value::boolean(a[0].isNull());
+    case IsObject:
+      return Value::boolean(a[0].isObject());
+    case TypeName:
+      return Value::string(typeName(a[0]));
+    case VarType: {
+      static const int16_t codes[] = {0, 1, 11, 2, 3, 4, 5, 7, 8, 8204, 9};
+      return Value::integer(codes[static_cast<int>(a[0].type())]);
+    }
+    case Date:
+      return Value::date(nowSerial(true, false));
+    case Time:
+      return Value::date(nowSerial(false, true));
+    case Now:
+      return Value::date(nowSerial(true, true));
+    case Timer: {
+      const auto now = std::chrono::system_clock::now();
+      const std::time_t tt = std::chrono::system_clock::to_time_t(now);
+      std::tm local{};
+      localtime_r(&tt, &local);
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+      return Value::single(static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) +
+                           static_cast<float>(ms) / 1000.0f);
+    }
+    case Year:
+    case Month:
+    case Day:
+    case Hour:
+    case Minute:
+    case Second: {
+      const DateParts p = splitDate(dateArg(a[0]));
+      const int v = id == Year     ? p.year
+                    : id == Month  ? p.month
+                    : id == Day    ? p.day
+                    : id == Hour   ? p.hour
+                    : id == Minute ? p.minute
+                                   : p.second;
+      return Value::integer(static_cast<int16_t>(v));
+    }
+    case Weekday: {
+      const DateParts p = splitDate(dateArg(a[0]));
+      int first = n > 1 ? a[1].toLong() : 1;
+      if (first == 0) first = 1;
+      if (first < 1 || first > 7) raise(err::InvalidCall);
+      return Value::integer(static_cast<int16_t>((p.weekday - first + 7) % 7 + 1));
+    }
+    case DateSerial: {
+      const int32_t y = a[0].toLong(), m = a[1].toLong(), d = a[2].toLong();
+      if (y < 100 || y > 9999 || m < -1200 || m > 1200 || d < -100000 || d > 100000) raise(err::InvalidCall);
+      const int months = y * 12 + (m - 1);
+      return Value::date(makeDate(months / 12, months % 12 + 1, 1, 0, 0, 0) + (d - 1));
+    }
+    case TimeSerial: {
+      const double secs = a[0].toDouble() * 3600 + a[1].toDouble() * 60 + a[2].toDouble();
+      return Value::date(checkedReal(secs / 86400.0));
+    }
+    case FormatNumber: {
+      const double x = a[0].toDouble();
+      int32_t digits = n > 1 && !a[1].isEmpty() ? a[1].toLong() : -1;
+      if (digits == -1) digits = 2;
+      if (digits < 0 || digits > 30) raise(err::InvalidCall);
+      if (std::fabs(x) >= 1e300) raise(err::Overflow);
+      char buf[400];
+      std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(digits), std::fabs(x));
+      std::string body = buf;
+      const std::size_t dot = body.find('.');
+      std::string whole = body.substr(0, dot);
+      const std::string frac = dot == std::string::npos ? std::string() : body.substr(dot);
+      std::string out = groupThousands(whole) + frac;
+      const bool negative = x < 0 && out.find_first_not_of("0.,") != std::string::npos;
+      return Value::string(negative ? "-" + out : out);
+    }
+    case InputBox: {
+      const std::string prompt = textOf(a[0]);
+      const std::string title = n > 1 ? textOf(a[1]) : std::string();
+      const std::string def = n > 2 ? textOf(a[2]) : std::string();
+      if (!eng.host) return Value::string(def);
+      return Value::string(eng.host->inputBox(prompt, title, def));
+    }
+    case MsgBox: {
+      const std::string prompt = textOf(a[0]);
+      const int32_t buttons = n > 1 ? a[1].toLong() : 0;
+      const std::string title = n > 2 ? textOf(a[2]) : std::string();
+      if (!eng.host) return Value::integer(1);
+      return Value::integer(static_cast<int16_t>(eng.host->msgBox(prompt, buttons, title)));
+    }
+    case CreateObject:
+    case GetObject:
+      raise(err::CannotCreateObject);
+    default:
+      break;
+  }
+  raise(err::ProcNotDefined);
+}
+
+}  // namespace zv::script

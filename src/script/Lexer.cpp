@@ -1,0 +1,231 @@
+#include "script/Lexer.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "script/ScriptError.h"
+
+namespace zv::script {
+
+namespace {
+
+bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+Value literalNumber(std::string_view text, int line, int column) {
+  double v;
+  if (!parseNumericText(text, v)) raiseAt(err::Syntax, line, column);
+  // Whole numbers without a point or exponent are Integer or Long literals.
+  if (text.find_first_of(".eEdD") == std::string_view::npos && std::fabs(v) <= 2147483647.0)
+    return Value::whole(static_cast<int64_t>(v));
+  return Value::real(v);
+}
+
+}  // namespace
+
+std::vector<Token> tokenize(std::string_view src) {
+  std::vector<Token> out;
+  int line = 1;
+  std::size_t lineStart = 0;
+  std::size_t i = 0;
+  const std::size_t n = src.size();
+  auto push = [&](Tok kind, std::size_t start) -> Token& {
+    Token t;
+    t.kind = kind;
+    t.line = line;
+    t.column = static_cast<int>(start - lineStart) + 1;
+    out.push_back(std::move(t));
+    return out.back();
+  };
+  auto newline = [&](std::size_t start) {
+    if (out.empty() || out.back().kind != Tok::Newline) push(Tok::Newline, start);
+  };
+  while (i < n) {
+    const char c = src[i];
+    const int column = static_cast<int>(i - lineStart) + 1;
+    if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
+      ++i;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      newline(i);
+      if (c == '\r' && i + 1 < n && src[i + 1] == '\n') ++i;
+      ++i;
+      ++line;
+      lineStart = i;
+      continue;
+    }
+    if (c == ':') {
+      push(Tok::Colon, i);
+      ++i;
+      continue;
+    }
+    if (c == '\'') {
+      while (i < n && src[i] != '\r' && src[i] != '\n') ++i;
+      continue;
+    }
+    if (c == '_') {
+      // Line continuation: "_" with only blanks before the line break.
+      std::size_t j = i + 1;
+      while (j < n && (src[j] == ' ' || src[j] == '\t')) ++j;
+      if (j >= n || src[j] == '\r' || src[j] == '\n') {
+        if (j < n && src[j] == '\r' && j + 1 < n && src[j + 1] == '\n') ++j;
+        i = j < n ? j + 1 : j;
+        ++line;
+        lineStart = i;
+        continue;
+      }
+      raiseAt(err::InvalidCharacter, line, column);
+    }
+    if (isIdentStart(c)) {
+      std::size_t j = i;
+      while (j < n && isIdentChar(src[j])) ++j;
+      std::string_view word = src.substr(i, j - i);
+      std::string lower(word);
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (lower == "rem") {
+        // A comment to the end of the line.
+        push(Tok::Ident, i).text = "rem";
+        while (j < n && src[j] != '\r' && src[j] != '\n') ++j;
+        i = j;
+        continue;
+      }
+      Token& t = push(Tok::Ident, i);
+      t.text = std::move(lower);
+      t.spelling = std::string(word);
+      i = j;
+      continue;
+    }
+    if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(src[i + 1]))) {
+      std::size_t j = i;
+      while (j < n && isDigit(src[j])) ++j;
+      if (j < n && src[j] == '.') {
+        ++j;
+        while (j < n && isDigit(src[j])) ++j;
+      }
+      if (j < n && (src[j] == 'e' || src[j] == 'E')) {
+        std::size_t k = j + 1;
+        if (k < n && (src[k] == '+' || src[k] == '-')) ++k;
+        if (k < n && isDigit(src[k])) {
+          while (k < n && isDigit(src[k])) ++k;
+          j = k;
+        }
+      }
+      if (j < n && isIdentChar(src[j]))
+        raiseAt(err::ExpectedEndOfStatement, line, static_cast<int>(j - lineStart) + 1);
+      Token& t = push(Tok::Number, i);
+      t.number = literalNumber(src.substr(i, j - i), line, column);
+      i = j;
+      continue;
+    }
+    if (c == '&' && i + 1 < n &&
+        (src[i + 1] == 'H' || src[i + 1] == 'h' || src[i + 1] == 'O' || src[i + 1] == 'o')) {
+      const bool hex = src[i + 1] == 'H' || src[i + 1] == 'h';
+      std::size_t j = i + 2;
+      while (j < n && (hex ? std::isxdigit(static_cast<unsigned char>(src[j])) != 0
+                           : (src[j] >= '0' && src[j] <= '7')))
+        ++j;
+      if (j == i + 2) raiseAt(err::Syntax, line, column);
+      uint64_t v = 0;
+      for (std::size_t k = i + 2; k < j; ++k) {
+        const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(src[k])));
+        v = v * (hex ? 16 : 8) + static_cast<uint64_t>(isDigit(d) ? d - '0' : d - 'a' + 10);
+        if (v > 0xFFFFFFFFull) raiseAt(err::Overflow, line, column);
+      }
+      if (j < n && src[j] == '&') ++j;  // type suffix
+      Token& t = push(Tok::Number, i);
+      if (v <= 0xFFFF && j - i <= 6)
+        t.number = Value::integer(static_cast<int16_t>(static_cast<uint16_t>(v)));
+      else
+        t.number = Value::longValue(static_cast<int32_t>(static_cast<uint32_t>(v)));
+      i = j;
+      continue;
+    }
+    if (c == '"') {
+      std::string text;
+      std::size_t j = i + 1;
+      for (;;) {
+        if (j >= n || src[j] == '\r' || src[j] == '\n') raiseAt(err::UnterminatedString, line, column);
+        if (src[j] == '"') {
+          if (j + 1 < n && src[j + 1] == '"') {
+            text += '"';
+            j += 2;
+            continue;
+          }
+          ++j;
+          break;
+        }
+        text += src[j++];
+      }
+      Token& t = push(Tok::String, i);
+      t.text = std::move(text);
+      i = j;
+      continue;
+    }
+    Tok kind;
+    std::size_t len = 1;
+    switch (c) {
+      case '+':
+        kind = Tok::Plus;
+        break;
+      case '-':
+        kind = Tok::Minus;
+        break;
+      case '*':
+        kind = Tok::Star;
+        break;
+      case '/':
+        kind = Tok::Slash;
+        break;
+      case '\\':
+        kind = Tok::Backslash;
+        break;
+      case '^':
+        kind = Tok::Caret;
+        break;
+      case '&':
+        kind = Tok::Amp;
+        break;
+      case '=':
+        kind = Tok::Eq;
+        break;
+      case '(':
+        kind = Tok::LParen;
+        break;
+      case ')':
+        kind = Tok::RParen;
+        break;
+      case ',':
+        kind = Tok::Comma;
+        break;
+      case '.':
+        kind = Tok::Dot;
+        break;
+      case '<':
+        if (i + 1 < n && src[i + 1] == '=')
+          kind = Tok::Le, len = 2;
+        else if (i + 1 < n && src[i + 1] == '>')
+          kind = Tok::Ne, len = 2;
+        else
+          kind = Tok::Lt;
+        break;
+      case '>':
+        if (i + 1 < n && src[i + 1] == '=')
+          kind = Tok::Ge, len = 2;
+        else
+          kind = Tok::Gt;
+        break;
+      default:
+        raiseAt(err::InvalidCharacter, line, column);
+    }
+    push(kind, i);
+    i += len;
+  }
+  newline(n);
+  push(Tok::End, n);
+  return out;
+}
+
+}  // namespace zv::script

@@ -1,0 +1,684 @@
+#include "script/Nodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace zv::script {
+
+namespace {
+
+bool truthOf(const Value& v) {
+  if (v.isNull() || v.isEmpty()) return false;
+  if (v.type() == VType::Boolean || v.type() == VType::Integer || v.type() == VType::Long)
+    return v.intPayload() != 0;
+  return v.toBool();
+}
+
+// Releases a call's frame on every way out of the call.
+struct FrameGuard {
+  Engine& eng;
+  std::size_t base;
+  std::size_t count;
+  ~FrameGuard() {
+    for (std::size_t i = 0; i < count; ++i) eng.stack[base + i].clear();
+    eng.sp = base;
+    --eng.depth;
+  }
+};
+
+constexpr std::size_t kMaxDims = 10;
+
+struct Indices {
+  int32_t v[kMaxDims];
+  std::size_t n = 0;
+};
+
+void evalIndices(Ctx& ctx, const std::vector<ExprPtr>& args, Indices& out) {
+  if (args.size() > kMaxDims) raise(err::SubscriptOutOfRange);  // no array has that many dimensions
+  out.n = args.size();
+  for (std::size_t i = 0; i < args.size(); ++i) out.v[i] = args[i]->eval(ctx).toLong();
+}
+
+std::size_t offsetIn(const ArrayBlock& a, const Indices& ix) {
+  if (ix.n == 1 && a.upper.size() == 1) {
+    if (ix.v[0] < 0 || ix.v[0] > a.upper[0]) raise(err::SubscriptOutOfRange);
+    return static_cast<std::size_t>(ix.v[0]);
+  }
+  if (ix.n == 0 || ix.n != a.upper.size()) raise(err::SubscriptOutOfRange);
+  std::size_t off = 0;
+  for (std::size_t d = 0; d < ix.n; ++d) {
+    if (ix.v[d] < 0 || ix.v[d] > a.upper[d]) raise(err::SubscriptOutOfRange);
+    off = off * (static_cast<std::size_t>(a.upper[d]) + 1) + static_cast<std::size_t>(ix.v[d]);
+  }
+  return off;
+}
+
+Value readElement(Ctx& ctx, const Expr& base, const Indices& ix) {
+  Value* loc = base.location(ctx);
+  Value tmp;
+  if (!loc) {
+    tmp = base.eval(ctx);
+    loc = &tmp;
+  }
+  if (!loc->isArray()) raise(err::TypeMismatch);
+  const ArrayBlock* a = loc->arrayBlock();
+  return a->items[offsetIn(*a, ix)];
+}
+
+void writeElement(Ctx& ctx, const Expr& base, const Indices& ix, Value v) {
+  Value* loc = base.location(ctx);
+  if (!loc) raise(err::IllegalAssignment);
+  if (!loc->isArray()) raise(err::TypeMismatch);
+  ArrayBlock* a = loc->detachedArray();
+  Value& element = a->items[offsetIn(*a, ix)];
+  a->noteItem(v);
+  storeInto(element, std::move(v));
+}
+
+std::vector<Value> evalArgs(Ctx& ctx, const std::vector<ExprPtr>& args) {
+  std::vector<Value> values;
+  values.reserve(args.size());
+  for (const auto& a : args) values.push_back(a->eval(ctx));
+  return values;
+}
+
+}  // namespace
+
+bool Expr::test(Ctx& ctx) const { return truthOf(eval(ctx)); }
+
+void checkNativeStack(Engine& eng) {
+  char probe = 0;
+  if (eng.depth >= Engine::kMaxDepth) raise(err::OutOfStackSpace);
+  if (eng.nativeBase) {
+    const auto used =
+        reinterpret_cast<std::uintptr_t>(eng.nativeBase) - reinterpret_cast<std::uintptr_t>(&probe);
+    if (static_cast<std::ptrdiff_t>(used) > Engine::kMaxNativeStack) raise(err::OutOfStackSpace);
+  }
+}
+
+Flow execBlock(const Block& block, Ctx& ctx) {
+  for (const auto& s : block) {
+    try {
+      const Flow f = s->exec(ctx);
+      if (f != Flow::Normal) return f;
+    } catch (ScriptException& e) {
+      if (!e.located) {
+        e.info.line = s->line;
+        e.info.column = s->column;
+        e.located = true;
+      }
+      if (ctx.frame->resumeNext && !e.fatal) {
+        ctx.eng.errObject.info = e.info;
+        continue;
+      }
+      throw;
+    }
+  }
+  return Flow::Normal;
+}
+
+Value Index::eval(Ctx& ctx) const {
+  Indices ix;
+  if (args.size() == 1) {
+    // One index into a one-dimensional array variable: the common case, checked inline.
+    const int32_t i = args[0]->eval(ctx).toLong();
+    if (const Value* loc = base->location(ctx); loc && loc->isArray()) {
+      const ArrayBlock* a = loc->arrayBlock();
+      if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) return a->items[static_cast<std::size_t>(i)];
+    }
+    ix.n = 1;
+    ix.v[0] = i;
+  } else {
+    evalIndices(ctx, args, ix);
+  }
+  return readElement(ctx, *base, ix);
+}
+
+void Index::assign(Ctx& ctx, Value v) const {
+  Indices ix;
+  if (args.size() == 1) {
+    const int32_t i = args[0]->eval(ctx).toLong();
+    if (Value* loc = base->location(ctx); loc && loc->isArray() && !v.isArray()) {
+      ArrayBlock* a = loc->detachedArray();
+      if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) {
+        a->items[static_cast<std::size_t>(i)] = std::move(v);
+        return;
+      }
+    }
+    ix.n = 1;
+    ix.v[0] = i;
+  } else {
+    evalIndices(ctx, args, ix);
+  }
+  writeElement(ctx, *base, ix, std::move(v));
+}
+
+namespace {
+
+struct WriteBack {
+  std::size_t arg;
+  Indices ix;
+};
+
+Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
+                 std::vector<Value>* argValues) {
+  const std::vector<ExprPtr>* argExprs = call ? &call->args : nullptr;
+  const std::size_t nargs = argExprs ? argExprs->size() : argValues->size();
+  if (nargs != p.byRef.size()) raise(err::WrongArguments);
+  eng.checkpoint();
+  checkNativeStack(eng);
+  const std::size_t n = static_cast<std::size_t>(p.slotCount);
+  if (eng.sp + n > Engine::kStackSlots) raise(err::OutOfStackSpace);
+  if (!eng.stack) eng.allocateStack();
+  const std::size_t base = eng.sp;
+  eng.sp += n;
+  ++eng.depth;
+  FrameGuard guard{eng, base, n};
+  Value* storage = &eng.stack[base];
+  Value** slots = &eng.slotStack[base];
+  std::vector<WriteBack> writeBacks;
+  for (std::size_t i = 0; i < nargs; ++i) {
+    slots[i] = &storage[i];
+    if (argValues) {
+      storeInto(storage[i], std::move((*argValues)[i]));
+      continue;
+    }
+    const Expr& a = *(*argExprs)[i];
+    const ArgKind kind = call->kinds[i];
+    if (kind != ArgKind::Value && p.byRef[i]) {
+      if (kind == ArgKind::Variable) {
+        slots[i] = a.location(*caller);
+        continue;
+      }
+      {
+        // An array element by reference: copied in and written back after the call.
+        const auto& idx = static_cast<const Index&>(a);
+        WriteBack wb{i, {}};
+        evalIndices(*caller, idx.args, wb.ix);
+        storage[i] = readElement(*caller, *idx.base, wb.ix);
+        writeBacks.push_back(wb);
+        continue;
+      }
+    }
+    storeInto(storage[i], a.eval(*caller));
+  }
+  Frame frame{slots, storage, false};
+  Ctx ctx{eng, &frame, slots, storage};
+  execBlock(p.body, ctx);
+  Value result = p.resultSlot >= 0 ? std::move(storage[p.resultSlot]) : Value();
+  for (const WriteBack& wb : writeBacks) {
+    const auto& idx = static_cast<const Index&>(*(*argExprs)[wb.arg]);
+    try {
+      writeElement(*caller, *idx.base, wb.ix, storage[wb.arg]);
+    } catch (const ScriptException&) {
+      // The array changed shape during the call; the element is gone.
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Value CallUser::eval(Ctx& ctx) const {
+  Engine& eng = ctx.eng;
+  const Proc* p = eng.procs[static_cast<std::size_t>(procSlot)].get();
+  if (!p) raise(err::ProcNotDefined);
+  if (hasElementArgs) return invokeProc(eng, *p, &ctx, this, nullptr);
+  // The common call: arguments by value or variables by reference.
+  const std::size_t nargs = args.size();
+  if (nargs != p->byRef.size()) raise(err::WrongArguments);
+  eng.checkpoint();
+  checkNativeStack(eng);
+  const std::size_t n = static_cast<std::size_t>(p->slotCount);
+  if (eng.sp + n > Engine::kStackSlots) raise(err::OutOfStackSpace);
+  if (!eng.stack) eng.allocateStack();
+  const std::size_t base = eng.sp;
+  eng.sp += n;
+  ++eng.depth;
+  FrameGuard guard{eng, base, n};
+  Value* storage = &eng.stack[base];
+  Value** slots = &eng.slotStack[base];
+  const uint8_t* byRef = p->byRef.data();
+  for (std::size_t i = 0; i < nargs; ++i) {
+    if (kinds[i] == ArgKind::Variable && byRef[i]) {
+      slots[i] = args[i]->location(ctx);
+    } else {
+      storeInto(storage[i], args[i]->eval(ctx));
+      slots[i] = &storage[i];
+    }
+  }
+  Frame frame{slots, storage, false};
+  Ctx inner{eng, &frame, slots, storage};
+  execBlock(p->body, inner);
+  if (p->resultSlot < 0) return Value();
+  return std::move(storage[p->resultSlot]);
+}
+
+Value callProc(Engine& eng, const Proc& proc, std::vector<Value>& args) {
+  return invokeProc(eng, proc, nullptr, nullptr, &args);
+}
+
+Value CallBuiltin::eval(Ctx& ctx) const {
+  std::vector<Value> values = evalArgs(ctx, args);
+  return callBuiltin(id, ctx.eng, values);
+}
+
+Value KnownMember::eval(Ctx& ctx) const {
+  std::vector<Value> values = evalArgs(ctx, args);
+  return object->invoke(member, values);
+}
+
+void KnownMember::assign(Ctx&, Value v) const {
+  if (!args.empty() || !object->assign(member, v)) raise(err::NoSuchMember);
+}
+
+namespace {
+ScriptObject* objectOf(Ctx& ctx, const Expr& base, const std::string& name, int& member) {
+  const Value v = base.eval(ctx);
+  ScriptObject* o = v.objectPtr();
+  if (!o) raise(err::ObjectRequired);
+  member = o->memberIndex(name);
+  if (member < 0) raise(err::NoSuchMember);
+  return o;
+}
+}  // namespace
+
+Value Member::eval(Ctx& ctx) const {
+  int member;
+  ScriptObject* o = objectOf(ctx, *base, name, member);
+  std::vector<Value> values = evalArgs(ctx, args);
+  return o->invoke(member, values);
+}
+
+void Member::assign(Ctx& ctx, Value v) const {
+  int member;
+  ScriptObject* o = objectOf(ctx, *base, name, member);
+  if (!args.empty() || !o->assign(member, v)) raise(err::NoSuchMember);
+}
+
+namespace {
+
+template <BinOp Op, bool LiteralRight>
+struct BinaryOf final : Binary {
+  Value eval(Ctx& ctx) const override {
+    const Value a = left->eval(ctx);
+    if constexpr (LiteralRight) {
+      return apply(a, static_cast<const Literal*>(right.get())->value);
+    } else {
+      const Value b = right->eval(ctx);
+      return apply(a, b);
+    }
+  }
+
+  static Value apply(const Value& a, const Value& b) {
+    if constexpr (Op == BinOp::Add || Op == BinOp::Sub || Op == BinOp::Mul) {
+      if (bothWhole(a, b)) {
+        const int64_t x = a.intPayload(), y = b.intPayload();
+        return wholeResult(Op == BinOp::Add ? x + y : Op == BinOp::Sub ? x - y : x * y, a, b);
+      }
+      double x, y;
+      if (realPair(a, b, x, y)) {
+        const double r = Op == BinOp::Add ? x + y : Op == BinOp::Sub ? x - y : x * y;
+        if (std::isfinite(r)) return Value::real(r);
+      }
+      if constexpr (Op == BinOp::Add) return opAdd(a, b);
+      if constexpr (Op == BinOp::Sub) return opSub(a, b);
+      if constexpr (Op == BinOp::Mul) return opMul(a, b);
+    }
+    if constexpr (Op == BinOp::Div) {
+      double x, y;
+      if ((realPair(a, b, x, y) || (bothWhole(a, b) && ((x = a.intPayload()), (y = b.intPayload()), true))) &&
+          y != 0) {
+        const double r = x / y;
+        if (std::isfinite(r)) return Value::real(r);
+      }
+      return opDiv(a, b);
+    }
+    if constexpr (Op == BinOp::IntDiv || Op == BinOp::Mod) {
+      if (bothWhole(a, b) && b.intPayload() != 0 && b.intPayload() != -1) {
+        const int32_t x = a.intPayload(), y = b.intPayload();
+        return wholeResult(Op == BinOp::IntDiv ? x / y : x % y, a, b);
+      }
+      if constexpr (Op == BinOp::IntDiv) return opIntDiv(a, b);
+      if constexpr (Op == BinOp::Mod) return opMod(a, b);
+    }
+    if constexpr (Op == BinOp::Pow) return opPow(a, b);
+    if constexpr (Op == BinOp::Concat) return opConcat(a, b);
+    if constexpr (Op == BinOp::And) return opLogic(Logic::And, a, b);
+    if constexpr (Op == BinOp::Or) return opLogic(Logic::Or, a, b);
+    if constexpr (Op == BinOp::Xor) return opLogic(Logic::Xor, a, b);
+    if constexpr (Op == BinOp::Eqv) return opLogic(Logic::Eqv, a, b);
+    if constexpr (Op == BinOp::Imp) return opLogic(Logic::Imp, a, b);
+  }
+};
+
+// A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
+struct VarLitBase : Binary {
+  int kind = 0;
+  int slot = 0;
+};
+
+template <BinOp Op>
+struct BinaryVarLit final : VarLitBase {
+  Value eval(Ctx& ctx) const override {
+    return BinaryOf<Op, true>::apply(variableAt(ctx, kind, slot),
+                                     static_cast<const Literal*>(right.get())->value);
+  }
+};
+
+std::unique_ptr<Binary> varLitNode(BinOp op) {
+  switch (op) {
+    case BinOp::Add:
+      return std::make_unique<BinaryVarLit<BinOp::Add>>();
+    case BinOp::Sub:
+      return std::make_unique<BinaryVarLit<BinOp::Sub>>();
+    case BinOp::Mul:
+      return std::make_unique<BinaryVarLit<BinOp::Mul>>();
+    case BinOp::Div:
+      return std::make_unique<BinaryVarLit<BinOp::Div>>();
+    case BinOp::IntDiv:
+      return std::make_unique<BinaryVarLit<BinOp::IntDiv>>();
+    case BinOp::Mod:
+      return std::make_unique<BinaryVarLit<BinOp::Mod>>();
+    default:
+      return nullptr;
+  }
+}
+
+template <bool L>
+std::unique_ptr<Binary> binaryNode(BinOp op) {
+  switch (op) {
+    case BinOp::Add:
+      return std::make_unique<BinaryOf<BinOp::Add, L>>();
+    case BinOp::Sub:
+      return std::make_unique<BinaryOf<BinOp::Sub, L>>();
+    case BinOp::Mul:
+      return std::make_unique<BinaryOf<BinOp::Mul, L>>();
+    case BinOp::Div:
+      return std::make_unique<BinaryOf<BinOp::Div, L>>();
+    case BinOp::IntDiv:
+      return std::make_unique<BinaryOf<BinOp::IntDiv, L>>();
+    case BinOp::Mod:
+      return std::make_unique<BinaryOf<BinOp::Mod, L>>();
+    case BinOp::Pow:
+      return std::make_unique<BinaryOf<BinOp::Pow, L>>();
+    case BinOp::Concat:
+      return std::make_unique<BinaryOf<BinOp::Concat, L>>();
+    case BinOp::And:
+      return std::make_unique<BinaryOf<BinOp::And, L>>();
+    case BinOp::Or:
+      return std::make_unique<BinaryOf<BinOp::Or, L>>();
+    case BinOp::Xor:
+      return std::make_unique<BinaryOf<BinOp::Xor, L>>();
+    case BinOp::Eqv:
+      return std::make_unique<BinaryOf<BinOp::Eqv, L>>();
+    case BinOp::Imp:
+      return std::make_unique<BinaryOf<BinOp::Imp, L>>();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
+  // A literal right operand is read in place, without a call.
+  const bool literalRight = dynamic_cast<const Literal*>(right.get()) != nullptr;
+  int slot = 0;
+  const int kind = literalRight ? variableKind(left.get(), slot) : -1;
+  std::unique_ptr<Binary> b;
+  if (kind >= 0) {
+    b = varLitNode(op);
+    if (b) {
+      static_cast<VarLitBase*>(b.get())->kind = kind;
+      static_cast<VarLitBase*>(b.get())->slot = slot;
+    }
+  }
+  if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);
+  b->op = op;
+  b->depth = std::max(left->depth, right->depth) + 1;
+  b->left = std::move(left);
+  b->right = std::move(right);
+  return b;
+}
+
+int Compare::compare(Ctx& ctx, bool& isNull) const {
+  if (leftKind >= 0) return compareOperands(variableAt(ctx, leftKind, leftSlot), literalRight->value, isNull);
+  const Value a = left->eval(ctx);
+  Value evaluated;
+  const Value& b = literalRight ? literalRight->value : (evaluated = right->eval(ctx));
+  return compareOperands(a, b, isNull);
+}
+
+int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const {
+  isNull = false;
+  if (op == CmpOp::Is) {
+    if (!a.isObject() || !b.isObject()) raise(err::ObjectRequired);
+    return a.objectPtr() == b.objectPtr() ? 0 : 1;
+  }
+  if (bothWhole(a, b))
+    return a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0);
+  if (bothDouble(a, b))
+    return a.realPayload() < b.realPayload() ? -1 : (a.realPayload() > b.realPayload() ? 1 : 0);
+  const int c = compareValues(a, b, left->literal, right->literal);
+  isNull = c == kNullCompare;
+  return c;
+}
+
+namespace {
+bool holds(CmpOp op, int c) {
+  switch (op) {
+    case CmpOp::Eq:
+    case CmpOp::Is:
+      return c == 0;
+    case CmpOp::Ne:
+      return c != 0;
+    case CmpOp::Lt:
+      return c < 0;
+    case CmpOp::Le:
+      return c <= 0;
+    case CmpOp::Gt:
+      return c > 0;
+    case CmpOp::Ge:
+      return c >= 0;
+  }
+  return false;
+}
+}  // namespace
+
+Value Compare::eval(Ctx& ctx) const {
+  bool isNull;
+  const int c = compare(ctx, isNull);
+  if (isNull) return Value::null();
+  return Value::boolean(holds(op, c));
+}
+
+bool Compare::test(Ctx& ctx) const {
+  bool isNull;
+  const int c = compare(ctx, isNull);
+  return !isNull && holds(op, c);
+}
+
+Flow ExprStmt::exec(Ctx& ctx) const {
+  expr->eval(ctx);
+  return Flow::Normal;
+}
+
+Flow Assign::exec(Ctx& ctx) const {
+  target->assign(ctx, value->eval(ctx));
+  return Flow::Normal;
+}
+
+Flow AppendAssign::exec(Ctx& ctx) const {
+  // The pieces are evaluated first, as the whole right side would be.
+  constexpr std::size_t kInline = 4;
+  Value inlinePieces[kInline];
+  std::vector<Value> morePieces;
+  const std::size_t count = tails.size();
+  if (count > kInline) morePieces.resize(count);
+  Value* pieces = count > kInline ? morePieces.data() : inlinePieces;
+  for (std::size_t i = 0; i < count; ++i) pieces[i] = tails[i]->eval(ctx);
+  Value* loc = target->location(ctx);
+  StringBlock* b = loc ? loc->uniqueString() : nullptr;
+  if (!b) {
+    Value v = loc ? *loc : target->eval(ctx);
+    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, pieces[i]);
+    if (loc)
+      *loc = std::move(v);
+    else
+      target->assign(ctx, std::move(v));
+    return Flow::Normal;
+  }
+  auto append = [b](const Value& t) {
+    if (t.isNull() || t.isEmpty()) return;
+    if (t.isArray() || t.isObject()) raise(err::TypeMismatch);
+    if (t.isString()) {
+      if (b->text.size() + t.str().size() > kMaxStringLength) raise(err::OutOfStringSpace);
+      b->text += t.str();
+    } else {
+      const std::string add = t.toString();
+      if (b->text.size() + add.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+      b->text += add;
+    }
+  };
+  for (std::size_t i = 0; i < count; ++i) append(pieces[i]);
+  chargeGrowth(*b);
+  return Flow::Normal;
+}
+
+namespace {
+std::vector<int32_t> evalBounds(Ctx& ctx, const std::vector<ExprPtr>& bounds) {
+  std::vector<int32_t> upper;
+  for (const auto& b : bounds) upper.push_back(b->eval(ctx).toLong());
+  return upper;
+}
+}  // namespace
+
+Flow DimStmt::exec(Ctx& ctx) const {
+  for (const DimItem& item : items) {
+    if (!item.isArray) continue;
+    item.target->assign(ctx, Value::array(evalBounds(ctx, item.bounds)));
+  }
+  return Flow::Normal;
+}
+
+Flow ReDimStmt::exec(Ctx& ctx) const {
+  for (const DimItem& item : items) {
+    std::vector<int32_t> upper = evalBounds(ctx, item.bounds);
+    Value fresh = Value::array(upper);
+    Value* loc = item.target->location(ctx);
+    if (preserve && loc && loc->isArray()) {
+      const ArrayBlock* old = loc->arrayBlock();
+      if (old->upper.size() != upper.size() && !old->upper.empty()) raise(err::SubscriptOutOfRange);
+      ArrayBlock* now = fresh.arrayBlock();
+      now->nesting = old->nesting;
+      Indices ix;
+      ix.n = upper.size();
+      for (std::size_t off = 0; off < now->items.size(); ++off) {
+        // The multi-index of this element, last dimension fastest.
+        std::size_t rest = off;
+        bool inside = !old->upper.empty();
+        for (std::size_t d = upper.size(); d-- > 0;) {
+          const std::size_t extent = static_cast<std::size_t>(upper[d]) + 1;
+          ix.v[d] = static_cast<int32_t>(rest % extent);
+          rest /= extent;
+          if (inside && ix.v[d] > old->upper[d]) inside = false;
+        }
+        if (inside) now->items[off] = old->items[offsetIn(*old, ix)];
+      }
+    }
+    item.target->assign(ctx, std::move(fresh));
+  }
+  return Flow::Normal;
+}
+
+Flow IfStmt::exec(Ctx& ctx) const {
+  for (const auto& arm : arms)
+    if (arm.first->test(ctx)) return execBlock(arm.second, ctx);
+  return execBlock(elseBlock, ctx);
+}
+
+Flow SelectStmt::exec(Ctx& ctx) const {
+  const Value s = subject->eval(ctx);
+  for (const CaseArm& arm : arms) {
+    for (const auto& v : arm.values) {
+      const Value c = v->eval(ctx);
+      if (compareValues(s, c, subject->literal, v->literal) == 0) return execBlock(arm.body, ctx);
+    }
+  }
+  return execBlock(elseBlock, ctx);
+}
+
+namespace {
+Value numericBound(Value v) {
+  if (v.isString() || v.isEmpty() || v.type() == VType::Boolean) {
+    if (v.isString()) return Value::real(v.toDouble());
+    return Value::whole(v.isEmpty() ? 0 : v.intPayload());
+  }
+  if (!v.isNumberLike()) raise(v.isNull() ? err::InvalidUseOfNull : err::TypeMismatch);
+  return v;
+}
+}  // namespace
+
+Flow ForStmt::exec(Ctx& ctx) const {
+  const Value start = numericBound(from->eval(ctx));
+  const Value end = numericBound(to->eval(ctx));
+  const Value stepValue = step ? numericBound(step->eval(ctx)) : Value::integer(1);
+  const bool up = stepValue.toDouble() >= 0;
+  const double endReal = end.toDouble();
+  var->assign(ctx, start);
+  Value* loc = var->location(ctx);
+  for (;;) {
+    const Value& cur = *loc;
+    if (cur.isIntegral() && end.isIntegral()) {
+      const int32_t c = cur.intPayload(), e = end.intPayload();
+      if (up ? c > e : c < e) break;
+    } else {
+      const double c = cur.toDouble();
+      if (up ? c > endReal : c < endReal) break;
+    }
+    const Flow f = execBlock(body, ctx);
+    if (f == Flow::ExitFor) break;
+    if (f != Flow::Normal) return f;
+    ctx.eng.checkpoint();
+    if (bothWhole(*loc, stepValue))
+      *loc = wholeResult(static_cast<int64_t>(loc->intPayload()) + stepValue.intPayload(), *loc, stepValue);
+    else
+      *loc = opAdd(*loc, stepValue);
+  }
+  return Flow::Normal;
+}
+
+Flow ForEachStmt::exec(Ctx& ctx) const {
+  const Value c = collection->eval(ctx);
+  if (!c.isArray()) raise(err::NotACollection);
+  const ArrayBlock* a = c.arrayBlock();  // c keeps this block alive while the body runs
+  for (std::size_t i = 0; i < a->items.size(); ++i) {
+    var->assign(ctx, a->items[i]);
+    const Flow f = execBlock(body, ctx);
+    if (f == Flow::ExitFor) break;
+    if (f != Flow::Normal) return f;
+    ctx.eng.checkpoint();
+  }
+  return Flow::Normal;
+}
+
+Flow DoStmt::exec(Ctx& ctx) const {
+  for (;;) {
+    if (cond && testFirst && cond->test(ctx) == until) break;
+    const Flow f = execBlock(body, ctx);
+    if (f == Flow::ExitDo) break;
+    if (f != Flow::Normal) return f;
+    if (cond && !testFirst && cond->test(ctx) == until) break;
+    ctx.eng.checkpoint();
+  }
+  return Flow::Normal;
+}
+
+Flow OnErrorStmt::exec(Ctx& ctx) const {
+  ctx.frame->resumeNext = resumeNext;
+  ctx.eng.errObject.clear();
+  return Flow::Normal;
+}
+
+}  // namespace zv::script

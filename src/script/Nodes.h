@@ -1,0 +1,304 @@
+#pragma once
+// The node types of the resolved tree.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/Ops.h"
+#include "script/Runtime.h"
+
+namespace zv::script {
+
+struct Literal final : Expr {
+  Value value;
+  explicit Literal(Value v) : value(std::move(v)) { literal = true; }
+  Value eval(Ctx&) const override { return value; }
+};
+
+// A value that must not be a literal for comparisons (True, Empty, vbCrLf are not).
+struct Constant final : Expr {
+  Value value;
+  explicit Constant(Value v) : value(std::move(v)) {}
+  Value eval(Ctx&) const override { return value; }
+};
+
+// Raises an error when evaluated (a name used under Option Explicit, a wrong argument count).
+struct Failing final : Expr {
+  int number;
+  explicit Failing(int n) : number(n) {}
+  Value eval(Ctx&) const override { raise(number); }
+  void assign(Ctx&, Value) const override { raise(number); }
+};
+
+struct Paren final : Expr {
+  ExprPtr inner;
+  Value eval(Ctx& ctx) const override { return inner->eval(ctx); }
+};
+
+inline void storeInto(Value& target, Value v) {
+  target = std::move(v);
+  if (target.isArray()) target.detachedArray();  // arrays are copied on assignment
+}
+
+// A local variable or function result, in the frame's own storage.
+struct LocalVar final : Expr {
+  int slot;
+  explicit LocalVar(int s) : slot(s) {}
+  Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
+  Value* location(Ctx& ctx) const override { return &ctx.storage[slot]; }
+  void assign(Ctx& ctx, Value v) const override { storeInto(ctx.storage[slot], std::move(v)); }
+};
+
+// A parameter: the frame's own copy, or the caller's variable when passed by reference.
+struct ParamVar final : Expr {
+  int slot;
+  explicit ParamVar(int s) : slot(s) {}
+  Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
+  Value* location(Ctx& ctx) const override { return ctx.slots[slot]; }
+  void assign(Ctx& ctx, Value v) const override { storeInto(*ctx.slots[slot], std::move(v)); }
+};
+
+struct GlobalVar final : Expr {
+  int slot;
+  explicit GlobalVar(int s) : slot(s) {}
+  Value eval(Ctx& ctx) const override { return ctx.eng.globals[static_cast<std::size_t>(slot)]; }
+  Value* location(Ctx& ctx) const override { return &ctx.eng.globals[static_cast<std::size_t>(slot)]; }
+  void assign(Ctx& ctx, Value v) const override { storeInto(*location(ctx), std::move(v)); }
+};
+
+// The slot a variable node names: 0 for locals, 1 for parameters, 2 for globals; -1 otherwise.
+inline int variableKind(const Expr* e, int& slot) {
+  if (auto* l = dynamic_cast<const LocalVar*>(e)) return slot = l->slot, 0;
+  if (auto* p = dynamic_cast<const ParamVar*>(e)) return slot = p->slot, 1;
+  if (auto* g = dynamic_cast<const GlobalVar*>(e)) return slot = g->slot, 2;
+  return -1;
+}
+
+// The variable of a kind and slot as variableKind reports them.
+inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
+  if (kind == 1) return *ctx.slots[slot];
+  if (kind == 0) return ctx.storage[slot];
+  return ctx.eng.globals[static_cast<std::size_t>(slot)];
+}
+
+// An array element: a(i) or a(i, j).
+struct Index final : Expr {
+  ExprPtr base;
+  std::vector<ExprPtr> args;
+  Value eval(Ctx& ctx) const override;
+  void assign(Ctx& ctx, Value v) const override;
+  bool isElement() const override { return true; }
+};
+
+// How an argument may be passed by reference.
+enum class ArgKind : uint8_t { Value, Variable, Element };
+
+struct CallUser final : Expr {
+  int procSlot;
+  std::vector<ExprPtr> args;
+  std::vector<ArgKind> kinds;  // filled by the parser, one per argument
+  bool hasElementArgs = false;
+  Value eval(Ctx& ctx) const override;
+};
+
+struct CallBuiltin final : Expr {
+  int id;
+  std::vector<ExprPtr> args;
+  Value eval(Ctx& ctx) const override;
+};
+
+// A method or property of an object known while parsing (an added object, Err).
+struct KnownMember final : Expr {
+  ScriptObject* object;
+  int member;
+  std::vector<ExprPtr> args;
+  Value eval(Ctx& ctx) const override;
+  void assign(Ctx& ctx, Value v) const override;
+};
+
+// obj.name(args) on an object found at run time.
+struct Member final : Expr {
+  ExprPtr base;
+  std::string name;  // lower case
+  std::vector<ExprPtr> args;
+  Value eval(Ctx& ctx) const override;
+  void assign(Ctx& ctx, Value v) const override;
+};
+
+enum class BinOp : uint8_t { Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat, And, Or, Xor, Eqv, Imp };
+
+// A binary operator; each operator is its own subclass (see makeBinary).
+struct Binary : Expr {
+  BinOp op;
+  ExprPtr left, right;
+};
+ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right);
+
+// Integer or Long on both sides: the common case of counters and indices.
+inline bool bothWhole(const Value& a, const Value& b) {
+  return static_cast<unsigned>(a.type()) - static_cast<unsigned>(VType::Integer) <= 1u &&
+         static_cast<unsigned>(b.type()) - static_cast<unsigned>(VType::Integer) <= 1u;
+}
+inline bool bothDouble(const Value& a, const Value& b) {
+  return a.type() == VType::Double && b.type() == VType::Double;
+}
+// Double with Double, Integer or Long: computed in double precision.
+inline bool realPair(const Value& a, const Value& b, double& x, double& y) {
+  const auto realOrWhole = [](const Value& v, double& out) {
+    switch (v.type()) {
+      case VType::Double:
+        out = v.realPayload();
+        return true;
+      case VType::Integer:
+      case VType::Long:
+        out = v.intPayload();
+        return true;
+      default:
+        return false;
+    }
+  };
+  return (a.type() == VType::Double || b.type() == VType::Double) && realOrWhole(a, x) && realOrWhole(b, y);
+}
+// A whole result: Integer when both operands were and it fits, else Long, else Double.
+inline Value wholeResult(int64_t r, const Value& a, const Value& b) {
+  if (a.type() == VType::Integer && b.type() == VType::Integer && r >= -32768 && r <= 32767)
+    return Value::integer(static_cast<int16_t>(r));
+  if (r >= -2147483648LL && r <= 2147483647LL) return Value::longValue(static_cast<int32_t>(r));
+  return Value::real(static_cast<double>(r));
+}
+
+enum class CmpOp : uint8_t { Eq, Ne, Lt, Le, Gt, Ge, Is };
+
+struct Compare final : Expr {
+  CmpOp op;
+  ExprPtr left, right;
+  const Literal* literalRight = nullptr;  // right itself, when it is a literal, read in place
+  int leftKind = -1;  // with a literal right: the left variable's kind (see variableKind), read in place
+  int leftSlot = 0;
+  Value eval(Ctx& ctx) const override;
+  bool test(Ctx& ctx) const override;
+  int compare(Ctx& ctx, bool& isNull) const;
+  int compareOperands(const Value& a, const Value& b, bool& isNull) const;
+};
+
+struct Negate final : Expr {
+  ExprPtr operand;
+  Value eval(Ctx& ctx) const override { return opNeg(operand->eval(ctx)); }
+};
+
+struct NotOp final : Expr {
+  ExprPtr operand;
+  Value eval(Ctx& ctx) const override { return opNot(operand->eval(ctx)); }
+};
+
+// ---- statements
+
+struct ExprStmt final : Stmt {
+  ExprPtr expr;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct Assign final : Stmt {
+  ExprPtr target, value;
+  Flow exec(Ctx& ctx) const override;
+};
+
+// Assignment to a local or a global variable: the most common statement, without the
+// call through the target node.
+struct AssignLocal final : Stmt {
+  int slot;
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    storeInto(ctx.storage[slot], value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+
+struct AssignGlobal final : Stmt {
+  int slot;
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    storeInto(ctx.eng.globals[static_cast<std::size_t>(slot)], value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+
+// v = v & x & y ..., appended in place when v holds the only reference to its text.
+struct AppendAssign final : Stmt {
+  ExprPtr target;
+  std::vector<ExprPtr> tails;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct DimItem {
+  ExprPtr target;
+  std::vector<ExprPtr> bounds;
+  bool isArray = false;  // declared with parentheses
+};
+
+struct DimStmt final : Stmt {
+  std::vector<DimItem> items;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct ReDimStmt final : Stmt {
+  bool preserve = false;
+  std::vector<DimItem> items;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct IfStmt final : Stmt {
+  std::vector<std::pair<ExprPtr, Block>> arms;
+  Block elseBlock;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct CaseArm {
+  std::vector<ExprPtr> values;
+  Block body;
+};
+
+struct SelectStmt final : Stmt {
+  ExprPtr subject;
+  std::vector<CaseArm> arms;
+  Block elseBlock;
+  bool hasElse = false;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct ForStmt final : Stmt {
+  ExprPtr var, from, to, step;
+  Block body;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct ForEachStmt final : Stmt {
+  ExprPtr var, collection;
+  Block body;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct DoStmt final : Stmt {
+  ExprPtr cond;  // may be null: loop until an Exit
+  bool testFirst = true;
+  bool until = false;
+  Block body;
+  Flow exec(Ctx& ctx) const override;
+};
+
+struct ExitStmt final : Stmt {
+  Flow flow;
+  explicit ExitStmt(Flow f) : flow(f) {}
+  Flow exec(Ctx&) const override { return flow; }
+};
+
+struct OnErrorStmt final : Stmt {
+  bool resumeNext;
+  explicit OnErrorStmt(bool r) : resumeNext(r) {}
+  Flow exec(Ctx& ctx) const override;
+};
+
+// Runs a procedure with arguments already evaluated (by value).
+Value callProc(Engine& eng, const Proc& proc, std::vector<Value>& args);
+
+}  // namespace zv::script

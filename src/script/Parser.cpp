@@ -1,0 +1,1174 @@
+#include "script/Parser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace zv::script {
+
+namespace {
+
+constexpr int kMaxNesting = 60;     // nested blocks and parenthesised expressions
+constexpr int kMaxExprDepth = 300;  // height of an expression tree
+constexpr std::size_t kMaxArgs = 64;
+
+const std::unordered_set<std::string>& reservedWords() {
+  static const std::unordered_set<std::string> words = {
+      "and",  "byref",  "byval", "call",     "case",    "class",  "const", "dim",   "do",       "each",
+      "else", "elseif", "empty", "end",      "eqv",     "exit",   "false", "for",   "function", "if",
+      "imp",  "in",     "is",    "loop",     "mod",     "new",    "next",  "not",   "nothing",  "null",
+      "on",   "option", "or",    "preserve", "private", "public", "redim", "rem",   "select",   "set",
+      "step", "sub",    "then",  "to",       "true",    "until",  "wend",  "while", "xor"};
+  return words;
+}
+
+bool isReserved(const std::string& w) { return reservedWords().count(w) != 0; }
+
+}  // namespace
+
+Parser::Parser(Engine& eng, std::vector<Token> tokens)
+    : eng_(eng),
+      toks_(std::move(tokens)),
+      globalsBefore_(eng.globals.size()),
+      procsBefore_(eng.procs.size()),
+      explicitBefore_(eng.optionExplicit) {}
+
+void Parser::rollback() {
+  for (const auto& n : newGlobals_) eng_.globalIndex.erase(n);
+  for (const auto& n : newProcs_) eng_.procIndex.erase(n);
+  eng_.globals.resize(globalsBefore_);
+  eng_.procs.resize(procsBefore_);
+  eng_.optionExplicit = explicitBefore_;
+}
+
+// ---- tokens
+
+const Token& Parser::peek(std::size_t ahead) const {
+  const std::size_t i = std::min(pos_ + ahead, toks_.size() - 1);
+  return toks_[i];
+}
+
+const Token& Parser::next() {
+  const Token& t = toks_[pos_];
+  if (pos_ + 1 < toks_.size()) ++pos_;
+  return t;
+}
+
+bool Parser::isKw(const Token& t, const char* word) const { return t.kind == Tok::Ident && t.text == word; }
+
+bool Parser::atStatementEnd() const {
+  const Tok k = peek().kind;
+  return k == Tok::Newline || k == Tok::Colon || k == Tok::End || atKw("else") || atKw("rem");
+}
+
+void Parser::fail(int error) const { failAt(error, peek()); }
+
+void Parser::failAt(int error, const Token& t) const { raiseAt(error, t.line, t.column); }
+
+void Parser::expect(Tok kind, int error) {
+  if (peek().kind != kind) fail(error);
+  next();
+}
+
+void Parser::expectKw(const char* word, int error) {
+  if (!atKw(word)) fail(error);
+  next();
+}
+
+std::string Parser::expectIdent() {
+  const Token& t = peek();
+  if (t.kind != Tok::Ident || isReserved(t.text)) fail(err::ExpectedIdentifier);
+  next();
+  return t.text;
+}
+
+// ---- tables
+
+int Parser::globalSlot(const std::string& name) {
+  auto it = eng_.globalIndex.find(name);
+  if (it != eng_.globalIndex.end()) return it->second;
+  const int slot = static_cast<int>(eng_.globals.size());
+  eng_.globals.emplace_back();
+  eng_.globalIndex.emplace(name, slot);
+  newGlobals_.push_back(name);
+  return slot;
+}
+
+int Parser::procSlot(const std::string& name) {
+  auto it = eng_.procIndex.find(name);
+  if (it != eng_.procIndex.end()) return it->second;
+  const int slot = static_cast<int>(eng_.procs.size());
+  eng_.procs.emplace_back();
+  eng_.procIndex.emplace(name, slot);
+  newProcs_.push_back(name);
+  return slot;
+}
+
+// Procedures and top-level declarations are known before any code that uses them.
+void Parser::prescan() {
+  bool inProc = false;
+  bool atStart = true;
+  for (std::size_t i = 0; i < toks_.size(); ++i) {
+    const Token& t = toks_[i];
+    if (t.kind == Tok::Newline || t.kind == Tok::Colon) {
+      atStart = true;
+      continue;
+    }
+    if (!atStart) continue;
+    atStart = false;
+    if (t.kind != Tok::Ident) continue;
+    std::size_t j = i;
+    const bool visibility = t.text == "public" || t.text == "private";
+    if (visibility) ++j;
+    if (j + 1 < toks_.size() && (isKw(toks_[j], "sub") || isKw(toks_[j], "function")) &&
+        toks_[j + 1].kind == Tok::Ident && !isReserved(toks_[j + 1].text)) {
+      procSlot(toks_[j + 1].text);
+      declaredProcs_.insert(toks_[j + 1].text);
+      inProc = true;
+      continue;
+    }
+    if (t.text == "end" && i + 1 < toks_.size() &&
+        (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function"))) {
+      inProc = false;
+      continue;
+    }
+    if (inProc || !(visibility || t.text == "dim" || t.text == "const" || t.text == "redim")) continue;
+    std::size_t k = visibility ? j : i + 1;
+    if (k < toks_.size() && isKw(toks_[k], "preserve")) ++k;
+    // Names: the first, and each after a comma outside brackets.
+    bool expectName = true;
+    int depth = 0;
+    for (; k < toks_.size(); ++k) {
+      const Token& u = toks_[k];
+      if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
+      if (expectName && u.kind == Tok::Ident && !isReserved(u.text)) globalSlot(u.text);
+      expectName = false;
+      if (u.kind == Tok::LParen) ++depth;
+      if (u.kind == Tok::RParen) --depth;
+      if (u.kind == Tok::Comma && depth == 0) expectName = true;
+    }
+  }
+}
+
+// ---- program
+
+ParsedProgram Parser::parseProgram() {
+  prescan();
+  ParsedProgram out;
+  for (;;) {
+    while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
+    if (peek().kind == Tok::End) break;
+    std::size_t j = 0;
+    if (atKw("public") || atKw("private")) j = 1;
+    if (isKw(peek(j), "sub") || isKw(peek(j), "function")) {
+      if (j) next();
+      parseProc(out);
+      continue;
+    }
+    StmtPtr s = parseStatement(false);
+    if (s) out.top.push_back(std::move(s));
+    if (!atStatementEnd() || atKw("else")) fail(err::ExpectedEndOfStatement);
+  }
+  return out;
+}
+
+ExprPtr Parser::parseWholeExpression() {
+  if (peek().kind == Tok::Newline && peek(1).kind == Tok::End) return std::make_unique<Constant>(Value());
+  ExprPtr e = parseExpr();
+  while (peek().kind == Tok::Newline) next();
+  if (peek().kind != Tok::End) fail(err::ExpectedEndOfStatement);
+  return e;
+}
+
+void Parser::parseProc(ParsedProgram& out) {
+  const Token& kw = next();
+  const bool isFunction = kw.text == "function";
+  const Token& nameTok = peek();
+  const std::string name = expectIdent();
+  auto proc = std::make_shared<Proc>();
+  proc->name = nameTok.spelling;
+  proc->isFunction = isFunction;
+  Scope scope;
+  scope.isProc = true;
+  if (peek().kind == Tok::LParen) {
+    next();
+    while (peek().kind != Tok::RParen) {
+      bool byRef = true;
+      if (atKw("byval")) {
+        byRef = false;
+        next();
+      } else if (atKw("byref")) {
+        next();
+      }
+      const std::string param = expectIdent();
+      if (peek().kind == Tok::LParen) {
+        next();
+        expect(Tok::RParen, err::ExpectedCloseParen);
+      }
+      if (scope.locals.count(param)) failAt(err::NameRedefined, nameTok);
+      scope.locals[param] = scope.slotCount++;
+      proc->byRef.push_back(byRef ? 1 : 0);
+      if (proc->byRef.size() > kMaxArgs) fail(err::Syntax);
+      if (peek().kind == Tok::Comma) {
+        next();
+        continue;
+      }
+      if (peek().kind != Tok::RParen) fail(err::ExpectedCloseParen);
+    }
+    next();
+  }
+  scope.paramCount = scope.slotCount;
+  if (isFunction) {
+    scope.funcName = name;
+    scope.resultSlot = scope.slotCount++;
+  }
+  if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
+  Scope* outer = scope_;
+  scope_ = &scope;
+  proc->body = parseBlock();
+  scope_ = outer;
+  expectKw("end", err::ExpectedEnd);
+  expectKw(isFunction ? "function" : "sub", isFunction ? err::ExpectedFunction : err::ExpectedSub);
+  proc->slotCount = scope.slotCount;
+  proc->resultSlot = scope.resultSlot;
+  out.procs.emplace_back(procSlot(name), std::move(proc));
+}
+
+// ---- statements
+
+bool Parser::atBlockEnd(bool singleLine) const {
+  const Token& t = peek();
+  if (t.kind == Tok::End) return true;
+  if (singleLine) return t.kind == Tok::Newline || isKw(t, "else");
+  if (t.kind != Tok::Ident) return false;
+  static const char* const enders[] = {"end", "else", "elseif", "case", "next", "loop", "wend"};
+  for (const char* e : enders)
+    if (t.text == e) return true;
+  return false;
+}
+
+Block Parser::parseBlock(bool singleLine) {
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  Block block;
+  for (;;) {
+    while (peek().kind == Tok::Colon || (!singleLine && peek().kind == Tok::Newline)) next();
+    if (atBlockEnd(singleLine)) break;
+    const bool isSub = (atKw("sub") || atKw("function"));
+    if (isSub) fail(err::Syntax);
+    StmtPtr s = parseStatement(singleLine);
+    if (s) block.push_back(std::move(s));
+    if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
+    if (!singleLine && atKw("else")) fail(err::ExpectedEndOfStatement);
+  }
+  --nesting_;
+  return block;
+}
+
+StmtPtr Parser::parseStatement(bool singleLine) {
+  const Token& t = peek();
+  StmtPtr s;
+  if (t.kind != Tok::Ident) fail(err::ExpectedStatement);
+  const std::string& w = t.text;
+  if (w == "rem") {
+    next();
+    return nullptr;
+  }
+  if (w == "dim") {
+    next();
+    s = parseDim(false);
+  } else if ((w == "public" || w == "private") && !scope_->isProc) {
+    next();
+    s = parseDim(false);
+  } else if (w == "redim") {
+    next();
+    s = parseDim(true);
+  } else if (w == "const") {
+    next();
+    s = parseConst();
+  } else if (w == "if") {
+    s = parseIf();
+  } else if (w == "select") {
+    s = parseSelect();
+  } else if (w == "for") {
+    s = parseFor();
+  } else if (w == "do") {
+    s = parseDo();
+  } else if (w == "while") {
+    s = parseWhile();
+  } else if (w == "exit") {
+    s = parseExit();
+  } else if (w == "on") {
+    s = parseOnError();
+  } else if (w == "option") {
+    next();
+    expectKw("explicit", err::Syntax);
+    eng_.optionExplicit = true;
+    return nullptr;
+  } else if (w == "set") {
+    next();
+    s = parseNameStatement();
+  } else if (w == "call") {
+    next();
+    const Token& nameTok = peek();
+    const std::string name = expectIdent();
+    ScriptObject* known = knownObject(name);
+    if (peek().kind == Tok::Dot) {
+      ExprPtr base = resolveValue(name, nullptr, nameTok);
+      ExprPtr call = parseMemberChain(std::move(base), known);
+      auto st = std::make_unique<ExprStmt>();
+      st->expr = std::move(call);
+      s = std::move(st);
+    } else {
+      std::vector<ExprPtr> args;
+      if (peek().kind == Tok::LParen) args = parseParenArgs();
+      auto st = std::make_unique<ExprStmt>();
+      st->expr = resolveCall(name, std::move(args), nameTok);
+      s = std::move(st);
+    }
+  } else if (isReserved(w)) {
+    fail(err::ExpectedStatement);
+  } else {
+    s = parseNameStatement();
+  }
+  (void)singleLine;
+  if (s) {
+    s->line = t.line;
+    s->column = t.column;
+  }
+  return s;
+}
+
+StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
+  // v = v & x & y becomes an in-place append when v is the leftmost operand.
+  Expr* leftmost = value.get();
+  while (auto* b = dynamic_cast<Binary*>(leftmost)) {
+    if (b->op != BinOp::Concat) break;
+    leftmost = b->left.get();
+  }
+  if (leftmost != value.get()) {
+    int ts = -1, vs = -1;
+    const int tk = variableKind(target.get(), ts);
+    if (tk >= 0 && tk == variableKind(leftmost, vs) && ts == vs) {
+      auto s = std::make_unique<AppendAssign>();
+      s->target = std::move(target);
+      std::vector<ExprPtr> tails;
+      ExprPtr node = std::move(value);
+      while (node.get() != leftmost) {
+        auto* b = static_cast<Binary*>(node.get());
+        tails.push_back(std::move(b->right));
+        ExprPtr left = std::move(b->left);
+        node = std::move(left);
+      }
+      s->tails.assign(std::make_move_iterator(tails.rbegin()), std::make_move_iterator(tails.rend()));
+      return s;
+    }
+  }
+  int slot;
+  const int kind = variableKind(target.get(), slot);
+  if (kind == 0) {
+    auto s = std::make_unique<AssignLocal>();
+    s->slot = slot;
+    s->value = std::move(value);
+    return s;
+  }
+  if (kind == 2) {
+    auto s = std::make_unique<AssignGlobal>();
+    s->slot = slot;
+    s->value = std::move(value);
+    return s;
+  }
+  auto s = std::make_unique<Assign>();
+  s->target = std::move(target);
+  s->value = std::move(value);
+  return s;
+}
+
+StmtPtr Parser::parseNameStatement() {
+  const Token nameTok = peek();
+  const std::string name = expectIdent();
+  ScriptObject* known = knownObject(name);
+  if (peek().kind == Tok::Eq) {
+    next();
+    ExprPtr value = parseExpr();
+    return makeAssign(resolveTarget(name, nullptr, nameTok), std::move(value));
+  }
+  if (peek().kind == Tok::Dot) return parseMemberStatement(resolveValue(name, nullptr, nameTok), known);
+  if (peek().kind == Tok::LParen) {
+    const std::size_t save = pos_;
+    std::vector<ExprPtr> args = parseParenArgs();
+    if (peek().kind == Tok::Eq) {
+      next();
+      ExprPtr value = parseExpr();
+      return makeAssign(resolveTarget(name, &args, nameTok), std::move(value));
+    }
+    if (peek().kind == Tok::Dot) return parseMemberStatement(resolveValue(name, &args, nameTok), nullptr);
+    if (atStatementEnd()) {
+      // "Foo (x)": a bracketed single argument is passed by value.
+      if (args.size() == 1) {
+        auto p = std::make_unique<Paren>();
+        p->line = args[0]->line;
+        p->column = args[0]->column;
+        p->depth = args[0]->depth + 1;
+        p->inner = std::move(args[0]);
+        args[0] = std::move(p);
+      }
+      auto st = std::make_unique<ExprStmt>();
+      st->expr = resolveCall(name, std::move(args), nameTok);
+      return st;
+    }
+    pos_ = save;  // "Foo (a) + b, c": the bracket starts the first argument
+  }
+  std::vector<ExprPtr> args;
+  if (!atStatementEnd()) args = parseBareArgs();
+  auto st = std::make_unique<ExprStmt>();
+  st->expr = resolveCall(name, std::move(args), nameTok);
+  return st;
+}
+
+StmtPtr Parser::parseMemberStatement(ExprPtr base, ScriptObject* known) {
+  for (;;) {
+    expect(Tok::Dot, err::Syntax);
+    const Token memberTok = peek();
+    if (memberTok.kind != Tok::Ident) fail(err::ExpectedIdentifier);
+    next();
+    const std::string member = memberTok.text;
+    if (peek().kind == Tok::Dot) {
+      base = memberOf(std::move(base), known, member, {}, memberTok);
+      known = nullptr;
+      continue;
+    }
+    if (peek().kind == Tok::Eq) {
+      next();
+      ExprPtr target = memberOf(std::move(base), known, member, {}, memberTok);
+      auto s = std::make_unique<Assign>();
+      s->target = std::move(target);
+      s->value = parseExpr();
+      return s;
+    }
+    std::vector<ExprPtr> args;
+    if (peek().kind == Tok::LParen) {
+      const std::size_t save = pos_;
+      args = parseParenArgs();
+      if (peek().kind == Tok::Dot) {
+        base = memberOf(std::move(base), known, member, std::move(args), memberTok);
+        known = nullptr;
+        continue;
+      }
+      if (!atStatementEnd()) {
+        pos_ = save;
+        args = parseBareArgs();
+      }
+    } else if (!atStatementEnd()) {
+      args = parseBareArgs();
+    }
+    auto s = std::make_unique<ExprStmt>();
+    s->expr = memberOf(std::move(base), known, member, std::move(args), memberTok);
+    return s;
+  }
+}
+
+StmtPtr Parser::parseDim(bool redim) {
+  auto s = std::make_unique<DimStmt>();
+  auto r = std::make_unique<ReDimStmt>();
+  if (redim && atKw("preserve")) {
+    next();
+    r->preserve = true;
+  }
+  for (;;) {
+    const Token nameTok = peek();
+    const std::string name = expectIdent();
+    DimItem item;
+    if (scope_->isProc && !redim) {
+      auto it = scope_->locals.find(name);
+      const int slot = it != scope_->locals.end() ? it->second : (scope_->locals[name] = scope_->slotCount++);
+      item.target = localNode(slot);
+    } else if (!scope_->isProc && !redim) {
+      item.target = std::make_unique<GlobalVar>(globalSlot(name));
+    } else {
+      item.target = resolveTarget(name, nullptr, nameTok);
+    }
+    if (peek().kind == Tok::LParen) {
+      next();
+      item.isArray = true;
+      while (peek().kind != Tok::RParen) {
+        item.bounds.push_back(parseExpr());
+        if (item.bounds.size() > 10) fail(err::Syntax);
+        if (peek().kind == Tok::Comma) {
+          next();
+          continue;
+        }
+        if (peek().kind != Tok::RParen) fail(err::ExpectedCloseParen);
+      }
+      next();
+    }
+    if (redim && item.bounds.empty()) fail(err::ExpectedOpenParen);
+    (redim ? r->items : s->items).push_back(std::move(item));
+    if (peek().kind != Tok::Comma) break;
+    next();
+  }
+  if (redim) return r;
+  return s;
+}
+
+StmtPtr Parser::parseConst() {
+  auto block = std::make_unique<IfStmt>();  // a plain sequence: one arm that always runs
+  Block assigns;
+  for (;;) {
+    const Token nameTok = peek();
+    const std::string name = expectIdent();
+    expect(Tok::Eq, err::ExpectedEquals);
+    ExprPtr value = parseExpr();
+    ExprPtr target;
+    if (scope_->isProc) {
+      auto it = scope_->locals.find(name);
+      const int slot = it != scope_->locals.end() ? it->second : (scope_->locals[name] = scope_->slotCount++);
+      target = localNode(slot);
+    } else {
+      target = std::make_unique<GlobalVar>(globalSlot(name));
+    }
+    StmtPtr a = makeAssign(std::move(target), std::move(value));
+    a->line = nameTok.line;
+    a->column = nameTok.column;
+    assigns.push_back(std::move(a));
+    if (peek().kind != Tok::Comma) break;
+    next();
+  }
+  block->arms.emplace_back(std::make_unique<Constant>(Value::boolean(true)), std::move(assigns));
+  return block;
+}
+
+StmtPtr Parser::parseIf() {
+  next();  // If
+  auto s = std::make_unique<IfStmt>();
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  ExprPtr cond = parseExpr();
+  expectKw("then", err::ExpectedThen);
+  if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
+    // One-line form: statements up to the line break, with an optional Else part.
+    Block then = parseBlock(true);
+    s->arms.emplace_back(std::move(cond), std::move(then));
+    if (atKw("else")) {
+      next();
+      s->elseBlock = parseBlock(true);
+    }
+    if (atKw("end") && isKw(peek(1), "if")) {
+      next();
+      next();
+    }
+    --nesting_;
+    return s;
+  }
+  Block then = parseBlock();
+  s->arms.emplace_back(std::move(cond), std::move(then));
+  for (;;) {
+    if (atKw("elseif")) {
+      next();
+      ExprPtr c = parseExpr();
+      expectKw("then", err::ExpectedThen);
+      Block b = parseBlock();
+      s->arms.emplace_back(std::move(c), std::move(b));
+      continue;
+    }
+    if (atKw("else")) {
+      next();
+      s->elseBlock = parseBlock();
+      if (atKw("elseif") || atKw("else")) fail(err::ExpectedEnd);
+      continue;
+    }
+    break;
+  }
+  expectKw("end", err::ExpectedEnd);
+  expectKw("if", err::ExpectedIf);
+  --nesting_;
+  return s;
+}
+
+StmtPtr Parser::parseSelect() {
+  next();  // Select
+  expectKw("case", err::ExpectedCase);
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  auto s = std::make_unique<SelectStmt>();
+  s->subject = parseExpr();
+  if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
+  for (;;) {
+    while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
+    if (!atKw("case")) break;
+    next();
+    if (atKw("else")) {
+      next();
+      s->elseBlock = parseBlock();
+      s->hasElse = true;
+      continue;
+    }
+    if (s->hasElse) fail(err::ExpectedEnd);
+    CaseArm arm;
+    for (;;) {
+      arm.values.push_back(parseExpr());
+      if (peek().kind != Tok::Comma) break;
+      next();
+    }
+    arm.body = parseBlock();
+    s->arms.push_back(std::move(arm));
+  }
+  expectKw("end", err::ExpectedEnd);
+  expectKw("select", err::ExpectedSelect);
+  --nesting_;
+  return s;
+}
+
+StmtPtr Parser::parseFor() {
+  next();  // For
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  ++loopFor_;
+  StmtPtr result;
+  if (atKw("each")) {
+    next();
+    const Token nameTok = peek();
+    const std::string name = expectIdent();
+    auto s = std::make_unique<ForEachStmt>();
+    s->var = resolveTarget(name, nullptr, nameTok);
+    expectKw("in", err::Syntax);
+    s->collection = parseExpr();
+    s->body = parseBlock();
+    result = std::move(s);
+  } else {
+    const Token nameTok = peek();
+    const std::string name = expectIdent();
+    auto s = std::make_unique<ForStmt>();
+    s->var = resolveTarget(name, nullptr, nameTok);
+    int slot;
+    if (variableKind(s->var.get(), slot) < 0) failAt(err::Syntax, nameTok);
+    expect(Tok::Eq, err::ExpectedEquals);
+    s->from = parseExpr();
+    expectKw("to", err::ExpectedTo);
+    s->to = parseExpr();
+    if (atKw("step")) {
+      next();
+      s->step = parseExpr();
+    }
+    s->body = parseBlock();
+    result = std::move(s);
+  }
+  expectKw("next", err::ExpectedNext);
+  if (peek().kind == Tok::Ident && !atKw("rem") && !atKw("else")) expectIdent();
+  --loopFor_;
+  --nesting_;
+  return result;
+}
+
+StmtPtr Parser::parseDo() {
+  next();  // Do
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  ++loopDo_;
+  auto s = std::make_unique<DoStmt>();
+  if (atKw("while") || atKw("until")) {
+    s->until = next().text == "until";
+    s->cond = parseExpr();
+    s->testFirst = true;
+  }
+  s->body = parseBlock();
+  expectKw("loop", err::ExpectedLoop);
+  if (atKw("while") || atKw("until")) {
+    if (s->cond) fail(err::ExpectedEndOfStatement);
+    s->until = next().text == "until";
+    s->cond = parseExpr();
+    s->testFirst = false;
+  }
+  --loopDo_;
+  --nesting_;
+  return s;
+}
+
+StmtPtr Parser::parseWhile() {
+  next();  // While
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  auto s = std::make_unique<DoStmt>();
+  s->cond = parseExpr();
+  s->body = parseBlock();
+  expectKw("wend", err::ExpectedWend);
+  --nesting_;
+  return s;
+}
+
+StmtPtr Parser::parseExit() {
+  const Token& at = next();
+  const Token& what = peek();
+  Flow f;
+  if (isKw(what, "for") && loopFor_ > 0)
+    f = Flow::ExitFor;
+  else if (isKw(what, "do") && loopDo_ > 0)
+    f = Flow::ExitDo;
+  else if ((isKw(what, "sub") || isKw(what, "function")) && scope_->isProc)
+    f = Flow::ExitProc;
+  else
+    failAt(err::InvalidExit, at);
+  next();
+  return std::make_unique<ExitStmt>(f);
+}
+
+StmtPtr Parser::parseOnError() {
+  next();  // On
+  expectKw("error", err::Syntax);
+  if (atKw("resume")) {
+    next();
+    expectKw("next", err::ExpectedNext);
+    return std::make_unique<OnErrorStmt>(true);
+  }
+  expectKw("goto", err::Syntax);
+  if (peek().kind != Tok::Number || peek().number.toDouble() != 0) fail(err::Syntax);
+  next();
+  return std::make_unique<OnErrorStmt>(false);
+}
+
+// ---- expressions
+
+ExprPtr Parser::finish(ExprPtr e, const Token& at) {
+  e->line = at.line;
+  e->column = at.column;
+  if (e->depth > kMaxExprDepth) failAt(err::OutOfStackSpace, at);
+  return e;
+}
+
+ExprPtr Parser::binary(BinOp op, ExprPtr l, ExprPtr r, const Token& at) {
+  return finish(makeBinary(op, std::move(l), std::move(r)), at);
+}
+
+ExprPtr Parser::parseExpr() {
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  ExprPtr e = parseLogic(0);
+  --nesting_;
+  return e;
+}
+
+// Imp, Eqv, Xor, Or, And: loosest first.
+ExprPtr Parser::parseLogic(int level) {
+  static const char* const words[] = {"imp", "eqv", "xor", "or", "and"};
+  static const BinOp ops[] = {BinOp::Imp, BinOp::Eqv, BinOp::Xor, BinOp::Or, BinOp::And};
+  auto operand = [&]() { return level == 4 ? parseNot() : parseLogic(level + 1); };
+  ExprPtr l = operand();
+  while (atKw(words[level])) {
+    const Token at = next();
+    l = binary(ops[level], std::move(l), operand(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parseNot() {
+  if (atKw("not")) {
+    const Token at = next();
+    if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+    auto n = std::make_unique<NotOp>();
+    n->operand = parseNot();
+    n->depth = n->operand->depth + 1;
+    --nesting_;
+    return finish(std::move(n), at);
+  }
+  return parseCompare();
+}
+
+ExprPtr Parser::parseCompare() {
+  ExprPtr l = parseConcat();
+  for (;;) {
+    CmpOp op;
+    switch (peek().kind) {
+      case Tok::Eq:
+        op = CmpOp::Eq;
+        break;
+      case Tok::Ne:
+        op = CmpOp::Ne;
+        break;
+      case Tok::Lt:
+        op = CmpOp::Lt;
+        break;
+      case Tok::Le:
+        op = CmpOp::Le;
+        break;
+      case Tok::Gt:
+        op = CmpOp::Gt;
+        break;
+      case Tok::Ge:
+        op = CmpOp::Ge;
+        break;
+      default:
+        if (!atKw("is")) return l;
+        op = CmpOp::Is;
+    }
+    const Token at = next();
+    auto c = std::make_unique<Compare>();
+    c->op = op;
+    c->right = parseConcat();
+    c->depth = std::max(l->depth, c->right->depth) + 1;
+    c->left = std::move(l);
+    c->literalRight = dynamic_cast<const Literal*>(c->right.get());
+    if (c->literalRight && op != CmpOp::Is) c->leftKind = variableKind(c->left.get(), c->leftSlot);
+    l = finish(std::move(c), at);
+  }
+}
+
+ExprPtr Parser::parseConcat() {
+  ExprPtr l = parseAdd();
+  while (peek().kind == Tok::Amp) {
+    const Token at = next();
+    l = binary(BinOp::Concat, std::move(l), parseAdd(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parseAdd() {
+  ExprPtr l = parseMod();
+  while (peek().kind == Tok::Plus || peek().kind == Tok::Minus) {
+    const Token at = next();
+    l = binary(at.kind == Tok::Plus ? BinOp::Add : BinOp::Sub, std::move(l), parseMod(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parseMod() {
+  ExprPtr l = parseIntDiv();
+  while (atKw("mod")) {
+    const Token at = next();
+    l = binary(BinOp::Mod, std::move(l), parseIntDiv(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parseIntDiv() {
+  ExprPtr l = parseMul();
+  while (peek().kind == Tok::Backslash) {
+    const Token at = next();
+    l = binary(BinOp::IntDiv, std::move(l), parseMul(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parseMul() {
+  ExprPtr l = parsePow();
+  while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
+    const Token at = next();
+    l = binary(at.kind == Tok::Star ? BinOp::Mul : BinOp::Div, std::move(l), parsePow(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parsePow() {
+  ExprPtr l = parseUnary();
+  while (peek().kind == Tok::Caret) {
+    const Token at = next();
+    l = binary(BinOp::Pow, std::move(l), parseUnary(), at);
+  }
+  return l;
+}
+
+ExprPtr Parser::parseUnary() {
+  if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
+    const Token at = next();
+    if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+    ExprPtr operand = parseUnary();
+    --nesting_;
+    if (at.kind == Tok::Plus) return operand;
+    if (auto* lit = dynamic_cast<Literal*>(operand.get()); lit && !lit->value.isString()) {
+      // A negative number literal stays a literal.
+      return finish(std::make_unique<Literal>(opNeg(lit->value)), at);
+    }
+    auto n = std::make_unique<Negate>();
+    n->depth = operand->depth + 1;
+    n->operand = std::move(operand);
+    return finish(std::move(n), at);
+  }
+  return parsePrimary();
+}
+
+ExprPtr Parser::parsePrimary() {
+  const Token t = peek();
+  switch (t.kind) {
+    case Tok::Number:
+      next();
+      return finish(std::make_unique<Literal>(t.number), t);
+    case Tok::String:
+      next();
+      return finish(std::make_unique<Literal>(Value::string(t.text)), t);
+    case Tok::LParen: {
+      next();
+      auto p = std::make_unique<Paren>();
+      p->inner = parseExpr();
+      expect(Tok::RParen, err::ExpectedCloseParen);
+      p->depth = p->inner->depth + 1;
+      p->literal = p->inner->literal;
+      return finish(std::move(p), t);
+    }
+    case Tok::Ident:
+      break;
+    default:
+      fail(err::ExpectedExpression);
+  }
+  if (t.text == "true" || t.text == "false") {
+    next();
+    return finish(std::make_unique<Constant>(Value::boolean(t.text == "true")), t);
+  }
+  if (t.text == "empty") {
+    next();
+    return finish(std::make_unique<Constant>(Value()), t);
+  }
+  if (t.text == "null") {
+    next();
+    return finish(std::make_unique<Constant>(Value::null()), t);
+  }
+  if (t.text == "nothing") {
+    next();
+    return finish(std::make_unique<Constant>(Value::object(nullptr)), t);
+  }
+  if (t.text == "not") return parseNot();  // "a & Not b": Not as an operand takes the rest
+  if (isReserved(t.text)) fail(err::ExpectedExpression);
+  return parseNameExpr();
+}
+
+std::vector<ExprPtr> Parser::parseParenArgs() {
+  expect(Tok::LParen, err::ExpectedOpenParen);
+  if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  std::vector<ExprPtr> args;
+  while (peek().kind != Tok::RParen) {
+    args.push_back(parseExpr());
+    if (args.size() > kMaxArgs) fail(err::Syntax);
+    if (peek().kind == Tok::Comma) {
+      next();
+      if (peek().kind == Tok::RParen) fail(err::ExpectedExpression);
+      continue;
+    }
+    if (peek().kind != Tok::RParen) fail(err::ExpectedCloseParen);
+  }
+  next();
+  --nesting_;
+  return args;
+}
+
+std::vector<ExprPtr> Parser::parseBareArgs() {
+  std::vector<ExprPtr> args;
+  for (;;) {
+    args.push_back(parseExpr());
+    if (args.size() > kMaxArgs) fail(err::Syntax);
+    if (peek().kind != Tok::Comma) break;
+    next();
+  }
+  return args;
+}
+
+ExprPtr Parser::parseNameExpr() {
+  const Token nameTok = next();
+  const std::string& name = nameTok.text;
+  ScriptObject* known = knownObject(name);
+  ExprPtr e;
+  if (peek().kind == Tok::LParen) {
+    std::vector<ExprPtr> args = parseParenArgs();
+    e = resolveValue(name, &args, nameTok);
+    known = nullptr;
+  } else {
+    e = resolveValue(name, nullptr, nameTok);
+  }
+  if (peek().kind == Tok::Dot) return parseMemberChain(std::move(e), known);
+  return e;
+}
+
+ExprPtr Parser::parseMemberChain(ExprPtr base, ScriptObject* known) {
+  while (peek().kind == Tok::Dot) {
+    next();
+    const Token memberTok = peek();
+    if (memberTok.kind != Tok::Ident) fail(err::ExpectedIdentifier);
+    next();
+    std::vector<ExprPtr> args;
+    if (peek().kind == Tok::LParen) args = parseParenArgs();
+    base = memberOf(std::move(base), known, memberTok.text, std::move(args), memberTok);
+    known = nullptr;
+  }
+  return base;
+}
+
+// ---- names
+
+ScriptObject* Parser::knownObject(const std::string& name) const {
+  if (scope_->locals.count(name) || eng_.globalIndex.count(name)) return nullptr;
+  if (name == "err") return &eng_.errObject;
+  for (const AddedObject& o : eng_.objects)
+    if (o.name == name) return o.object;
+  return nullptr;
+}
+
+ExprPtr Parser::memberOf(ExprPtr base, ScriptObject* known, const std::string& member,
+                         std::vector<ExprPtr> args, const Token& at) {
+  int depth = base->depth;
+  for (const auto& a : args) depth = std::max(depth, a->depth);
+  if (known) {
+    const int idx = known->memberIndex(member);
+    if (idx < 0) return finish(std::make_unique<Failing>(err::NoSuchMember), at);
+    auto m = std::make_unique<KnownMember>();
+    m->object = known;
+    m->member = idx;
+    m->args = std::move(args);
+    m->depth = depth + 1;
+    return finish(std::move(m), at);
+  }
+  auto m = std::make_unique<Member>();
+  m->base = std::move(base);
+  m->name = member;
+  m->args = std::move(args);
+  m->depth = depth + 1;
+  return finish(std::move(m), at);
+}
+
+bool Parser::findVariable(const std::string& name, ExprPtr& out) const {
+  auto it = scope_->locals.find(name);
+  if (it != scope_->locals.end()) {
+    out = localNode(it->second);
+    return true;
+  }
+  auto g = eng_.globalIndex.find(name);
+  if (g != eng_.globalIndex.end()) {
+    out = std::make_unique<GlobalVar>(g->second);
+    return true;
+  }
+  return false;
+}
+
+ExprPtr Parser::localNode(int slot) const {
+  if (slot < scope_->paramCount) return std::make_unique<ParamVar>(slot);
+  return std::make_unique<LocalVar>(slot);
+}
+
+ExprPtr Parser::declareVariable(const std::string& name) {
+  if (eng_.optionExplicit) return std::make_unique<Failing>(err::VariableUndefined);
+  if (scope_->isProc) {
+    const int slot = scope_->slotCount++;
+    scope_->locals[name] = slot;
+    return std::make_unique<LocalVar>(slot);
+  }
+  return std::make_unique<GlobalVar>(globalSlot(name));
+}
+
+ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at,
+                            bool& found) {
+  BuiltinInfo info;
+  found = findBuiltin(name, info);
+  if (!found) return nullptr;
+  const int n = static_cast<int>(args.size());
+  if (n < info.minArgs || n > info.maxArgs) return finish(std::make_unique<Failing>(err::WrongArguments), at);
+  auto c = std::make_unique<CallBuiltin>();
+  c->id = info.id;
+  int depth = 0;
+  for (const auto& a : args) depth = std::max(depth, a->depth);
+  c->depth = depth + 1;
+  c->args = std::move(args);
+  return finish(std::move(c), at);
+}
+
+namespace {
+void classifyArgs(CallUser& c) {
+  c.kinds.clear();
+  for (const auto& a : c.args) {
+    ArgKind k = ArgKind::Value;
+    int slot;
+    if (variableKind(a.get(), slot) >= 0)
+      k = ArgKind::Variable;
+    else if (a->isElement())
+      k = ArgKind::Element, c.hasElementArgs = true;
+    c.kinds.push_back(k);
+  }
+}
+
+ExprPtr index(ExprPtr base, std::vector<ExprPtr> args) {
+  auto ix = std::make_unique<Index>();
+  int depth = 0;
+  for (const auto& a : args) depth = std::max(depth, a->depth);
+  ix->depth = depth + 1;
+  ix->base = std::move(base);
+  ix->args = std::move(args);
+  return ix;
+}
+}  // namespace
+
+ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args, const Token& at) {
+  const bool selfCall = args && scope_->isProc && name == scope_->funcName;
+  ExprPtr var;
+  if (!selfCall && scope_->isProc && name == scope_->funcName)
+    var = std::make_unique<LocalVar>(scope_->resultSlot);
+  if (var || (!selfCall && findVariable(name, var))) {
+    if (args) var = index(std::move(var), std::move(*args));
+    return finish(std::move(var), at);
+  }
+  if (auto p = eng_.procIndex.find(name); p != eng_.procIndex.end()) {
+    auto c = std::make_unique<CallUser>();
+    c->procSlot = p->second;
+    if (args) c->args = std::move(*args);
+    for (const auto& a : c->args) c->depth = std::max(c->depth, a->depth + 1);
+    classifyArgs(*c);
+    return finish(std::move(c), at);
+  }
+  if (!args) {
+    if (name == "err")
+      return memberOf(std::make_unique<Constant>(Value()), &eng_.errObject, "number", {}, at);
+    for (const AddedObject& o : eng_.objects)
+      if (o.name == name) return finish(std::make_unique<Constant>(o.value), at);
+  }
+  for (const AddedObject& o : eng_.objects) {
+    if (!o.globalMembers) continue;
+    const int idx = o.object->memberIndex(name);
+    if (idx >= 0) {
+      std::vector<ExprPtr> a;
+      if (args) a = std::move(*args);
+      return memberOf(std::make_unique<Constant>(o.value), o.object, name, std::move(a), at);
+    }
+  }
+  bool found = false;
+  ExprPtr b = builtinCall(name, args ? std::move(*args) : std::vector<ExprPtr>(), at, found);
+  if (found) return b;
+  Value constant;
+  if (!args && findConstant(name, constant)) return finish(std::make_unique<Constant>(constant), at);
+  if (args) {
+    auto c = std::make_unique<CallUser>();
+    c->procSlot = procSlot(name);  // defined later, or an error 35 when called
+    c->args = std::move(*args);
+    for (const auto& a : c->args) c->depth = std::max(c->depth, a->depth + 1);
+    classifyArgs(*c);
+    return finish(std::move(c), at);
+  }
+  return finish(declareVariable(name), at);
+}
+
+ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at) {
+  ExprPtr var;
+  if (findVariable(name, var)) {
+    if (!args.empty()) var = index(std::move(var), std::move(args));
+    return finish(std::move(var), at);
+  }
+  if (auto p = eng_.procIndex.find(name); p == eng_.procIndex.end()) {
+    for (const AddedObject& o : eng_.objects) {
+      if (!o.globalMembers) continue;
+      if (o.object->memberIndex(name) >= 0)
+        return memberOf(std::make_unique<Constant>(o.value), o.object, name, std::move(args), at);
+    }
+    bool found = false;
+    ExprPtr b = builtinCall(name, std::move(args), at, found);
+    if (found) return b;
+  }
+  auto c = std::make_unique<CallUser>();
+  c->procSlot = procSlot(name);
+  c->args = std::move(args);
+  for (const auto& a : c->args) c->depth = std::max(c->depth, a->depth + 1);
+  classifyArgs(*c);
+  return finish(std::move(c), at);
+}
+
+ExprPtr Parser::resolveTarget(const std::string& name, std::vector<ExprPtr>* args, const Token& at) {
+  ExprPtr var;
+  if (!args && scope_->isProc && name == scope_->funcName) {
+    var = std::make_unique<LocalVar>(scope_->resultSlot);
+  } else if (!findVariable(name, var)) {
+    auto p = eng_.procIndex.find(name);
+    if (p != eng_.procIndex.end() &&
+        (eng_.procs[static_cast<std::size_t>(p->second)] || declaredProcs_.count(name)))
+      return finish(std::make_unique<Failing>(err::IllegalAssignment), at);
+    var = declareVariable(name);
+  }
+  if (args) var = index(std::move(var), std::move(*args));
+  return finish(std::move(var), at);
+}
+
+}  // namespace zv::script

@@ -1,0 +1,121 @@
+#pragma once
+// Parses tokens into the resolved tree, registering names in the engine's tables. The
+// registrations are journaled: rollback() undoes them after a syntax error.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "script/Lexer.h"
+#include "script/Nodes.h"
+
+namespace zv::script {
+
+struct ParsedProgram {
+  std::vector<std::pair<int, std::shared_ptr<Proc>>> procs;  // slot and procedure
+  Block top;                                                 // top-level statements
+};
+
+class Parser {
+ public:
+  Parser(Engine& eng, std::vector<Token> tokens);
+  ParsedProgram parseProgram();
+  ExprPtr parseWholeExpression();
+  void rollback();
+
+ private:
+  struct Scope {
+    bool isProc = false;
+    std::unordered_map<std::string, int> locals;
+    int slotCount = 0;
+    int paramCount = 0;
+    std::string funcName;
+    int resultSlot = -1;
+  };
+
+  const Token& peek(std::size_t ahead = 0) const;
+  const Token& next();
+  bool isKw(const Token& t, const char* word) const;
+  bool atKw(const char* word) const { return isKw(peek(), word); }
+  bool atStatementEnd() const;
+  void expect(Tok kind, int error);
+  void expectKw(const char* word, int error);
+  std::string expectIdent();
+  [[noreturn]] void fail(int error) const;
+  [[noreturn]] void failAt(int error, const Token& t) const;
+
+  void prescan();
+  int globalSlot(const std::string& name);
+  int procSlot(const std::string& name);
+
+  // Statements.
+  void parseProc(ParsedProgram& out);
+  Block parseBlock(bool singleLine = false);
+  bool atBlockEnd(bool singleLine) const;
+  StmtPtr parseStatement(bool singleLine);
+  StmtPtr parseNameStatement();
+  StmtPtr parseMemberStatement(ExprPtr base, ScriptObject* known);
+  StmtPtr parseDim(bool redim);
+  StmtPtr parseConst();
+  StmtPtr parseIf();
+  StmtPtr parseSelect();
+  StmtPtr parseFor();
+  StmtPtr parseDo();
+  StmtPtr parseWhile();
+  StmtPtr parseExit();
+  StmtPtr parseOnError();
+  StmtPtr makeAssign(ExprPtr target, ExprPtr value);
+
+  // Expressions.
+  ExprPtr parseExpr();
+  ExprPtr parseLogic(int level);
+  ExprPtr parseNot();
+  ExprPtr parseCompare();
+  ExprPtr parseConcat();
+  ExprPtr parseAdd();
+  ExprPtr parseMod();
+  ExprPtr parseIntDiv();
+  ExprPtr parseMul();
+  ExprPtr parsePow();
+  ExprPtr parseUnary();
+  ExprPtr parsePrimary();
+  ExprPtr parseNameExpr();
+  ExprPtr parseMemberChain(ExprPtr base, ScriptObject* known);
+  std::vector<ExprPtr> parseParenArgs();
+  std::vector<ExprPtr> parseBareArgs();
+  ExprPtr binary(BinOp op, ExprPtr l, ExprPtr r, const Token& at);
+  ExprPtr finish(ExprPtr e, const Token& at);
+
+  // Name resolution.
+  ScriptObject* knownObject(const std::string& name) const;
+  bool findVariable(const std::string& name, ExprPtr& out) const;
+  ExprPtr resolveValue(const std::string& name, std::vector<ExprPtr>* args, const Token& at);
+  ExprPtr resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at);
+  ExprPtr resolveTarget(const std::string& name, std::vector<ExprPtr>* args, const Token& at);
+  ExprPtr declareVariable(const std::string& name);
+  ExprPtr localNode(int slot) const;
+  ExprPtr memberOf(ExprPtr base, ScriptObject* known, const std::string& member, std::vector<ExprPtr> args,
+                   const Token& at);
+  ExprPtr builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at, bool& found);
+
+  Engine& eng_;
+  std::vector<Token> toks_;
+  std::size_t pos_ = 0;
+  Scope global_;
+  Scope* scope_ = &global_;
+  int nesting_ = 0;
+  int loopFor_ = 0;
+  int loopDo_ = 0;
+
+  // Journal of registrations, for rollback.
+  std::vector<std::string> newGlobals_;
+  std::vector<std::string> newProcs_;
+  std::unordered_set<std::string> declaredProcs_;  // procedures defined in this text
+  std::size_t globalsBefore_;
+  std::size_t procsBefore_;
+  bool explicitBefore_;
+};
+
+}  // namespace zv::script

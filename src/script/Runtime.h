@@ -1,0 +1,169 @@
+#pragma once
+// The engine's inside: resolved tree nodes, procedures, frames and the run-time state.
+// Names are resolved to slots while parsing; evaluation never looks a name up by text
+// except for members of objects whose identity is known only at run time.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "script/ScriptError.h"
+#include "script/ScriptObject.h"
+#include "script/Value.h"
+
+namespace zv::script {
+
+struct Engine;
+
+struct Frame {
+  Value** slots = nullptr;   // parameters: each points at storage or at a caller's variable
+  Value* storage = nullptr;  // parameters passed by value, the function result, locals
+  bool resumeNext = false;
+};
+
+struct Ctx {
+  Engine& eng;
+  Frame* frame;
+  Value** slots = nullptr;  // the frame's, kept here to save a load on every variable
+  Value* storage = nullptr;
+};
+
+enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
+
+struct Expr {
+  int line = 0;
+  int column = 0;
+  int depth = 1;         // height of the subtree, bounded by the parser
+  bool literal = false;  // a number or text literal (decides text-number comparisons)
+  virtual ~Expr() = default;
+  virtual Value eval(Ctx& ctx) const = 0;
+  // The variable this expression names, for by-reference passing; nullptr otherwise.
+  virtual Value* location(Ctx&) const { return nullptr; }
+  virtual void assign(Ctx&, Value) const { raise(err::IllegalAssignment); }
+  virtual bool isElement() const { return false; }
+  // The value as a condition: Empty and Null are false.
+  virtual bool test(Ctx& ctx) const;
+};
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct Stmt {
+  int line = 0;
+  int column = 0;
+  virtual ~Stmt() = default;
+  virtual Flow exec(Ctx& ctx) const = 0;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+Flow execBlock(const Block& block, Ctx& ctx);
+
+struct Proc {
+  std::string name;
+  bool isFunction = false;
+  std::vector<uint8_t> byRef;  // one per parameter: 1 by reference, 0 by value
+  int slotCount = 0;           // parameters, then the function result, then locals
+  int resultSlot = -1;
+  Block body;
+};
+
+// The Err object: the last trapped error.
+class ErrObject : public ScriptObject {
+ public:
+  std::string typeName() const override { return "ErrObject"; }
+  int memberIndex(std::string_view lowerName) const override;
+  Value invoke(int member, std::vector<Value>& args) override;
+  bool assign(int member, const Value& value) override;
+  ScriptErrorInfo info;
+  void clear() { info = ScriptErrorInfo(); }
+};
+
+struct AddedObject {
+  std::string name;  // lower case
+  ScriptObject* object;
+  bool globalMembers;
+  Value value;
+};
+
+// Global variables: stable addresses (callers hold pointers for by-reference arguments)
+// and cheap indexing.
+class GlobalStore {
+ public:
+  Value& operator[](std::size_t i) { return chunks_[i >> kShift][i & kMask]; }
+  std::size_t size() const { return size_; }
+  void emplace_back() {
+    if (size_ == chunks_.size() << kShift)
+      chunks_.push_back(std::make_unique<Value[]>(std::size_t{1} << kShift));
+    ++size_;
+  }
+  void resize(std::size_t n) {  // shrinks only
+    for (std::size_t i = n; i < size_; ++i) (*this)[i] = Value();
+    if (n < size_) size_ = n;
+  }
+
+ private:
+  static constexpr std::size_t kShift = 8;
+  static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
+  std::vector<std::unique_ptr<Value[]>> chunks_;
+  std::size_t size_ = 0;
+};
+
+struct Engine {
+  Engine();
+  ~Engine();
+
+  // Names and slots.
+  GlobalStore globals;
+  std::unordered_map<std::string, int> globalIndex;
+  std::vector<std::shared_ptr<Proc>> procs;  // a slot stays empty until its procedure is added
+  std::unordered_map<std::string, int> procIndex;
+  std::vector<AddedObject> objects;
+  bool optionExplicit = false;
+
+  // Call stack of values.
+  static constexpr std::size_t kStackSlots = 1u << 15;
+  static constexpr int kMaxDepth = 2000;
+  static constexpr std::ptrdiff_t kMaxNativeStack = 3 << 20;  // bytes of machine stack for nested calls
+  std::unique_ptr<Value[]> stack;                             // allocated by the first call
+  void allocateStack();
+  std::unique_ptr<Value*[]> slotStack;
+  std::size_t sp = 0;
+  int depth = 0;
+  const char* nativeBase = nullptr;
+
+  // Time limit and stop request, checked on loop back-edges and calls.
+  std::chrono::steady_clock::time_point deadline;
+  bool hasDeadline = false;
+  std::atomic<bool> stopRequested{false};
+  uint32_t ticks = 0;
+  void checkpoint() {
+    if ((++ticks & 0x3FF) == 0) slowCheckpoint();
+  }
+  void slowCheckpoint();
+
+  ScriptHost* host = nullptr;
+  ErrObject errObject;
+  Value errValue;
+  uint32_t rndSeed = 0x50000;
+  float lastRnd = 0;
+
+  Frame globalFrame;
+};
+
+// Raises a fatal error if the machine stack or the call depth are exhausted.
+void checkNativeStack(Engine& eng);
+
+// Built-in functions: lookup by lower-case name, argument counts and the call.
+struct BuiltinInfo {
+  int id;
+  int minArgs;
+  int maxArgs;
+};
+bool findBuiltin(const std::string& lowerName, BuiltinInfo& info);
+Value callBuiltin(int id, Engine& eng, std::vector<Value>& args);
+// The language's named constants (vbCrLf, vbTab, ...).
+bool findConstant(const std::string& lowerName, Value& value);
+
+}  // namespace zv::script

@@ -1,0 +1,187 @@
+#include "script/ScriptControl.h"
+
+#include <cctype>
+#include <new>
+#include <unordered_map>
+
+#include "script/Lexer.h"
+#include "script/Nodes.h"
+#include "script/Parser.h"
+#include "script/Runtime.h"
+
+namespace zv::script {
+
+namespace {
+constexpr std::size_t kMaxCachedExpressions = 4096;
+
+std::string lowerCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+struct ScriptControl::Cache {
+  std::unordered_map<std::string, ExprPtr> expressions;
+  bool busy = false;
+};
+
+ScriptControl::ScriptControl() : eng_(std::make_unique<Engine>()), cache_(std::make_unique<Cache>()) {}
+
+ScriptControl::~ScriptControl() = default;
+
+void ScriptControl::setHost(ScriptHost* host) { eng_->host = host; }
+
+void ScriptControl::requestStop() { eng_->stopRequested = true; }
+
+template <typename F>
+auto ScriptControl::guarded(F&& body) -> decltype(body()) {
+  if (cache_->busy) {
+    // A host callback may not re-enter the engine while it runs.
+    error_ = ScriptErrorInfo{err::InvalidCall, errorDescription(err::InvalidCall), 0, 0};
+    throw ScriptException(err::InvalidCall, error_.description);
+  }
+  Engine& eng = *eng_;
+  char base = 0;
+  cache_->busy = true;
+  eng.nativeBase = &base;
+  eng.ticks = 0;
+  eng.stopRequested = false;
+  eng.hasDeadline = timeoutMs_ > 0;
+  if (eng.hasDeadline)
+    eng.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
+  eng.globalFrame.resumeNext = false;
+  try {
+    auto result = body();
+    cache_->busy = false;
+    error_ = ScriptErrorInfo();
+    return result;
+  } catch (ScriptException& e) {
+    cache_->busy = false;
+    error_ = e.info;
+    throw;
+  } catch (const std::bad_alloc&) {
+    cache_->busy = false;
+    error_ = ScriptErrorInfo{err::OutOfMemory, errorDescription(err::OutOfMemory), 0, 0};
+    throw ScriptException(err::OutOfMemory, error_.description);
+  } catch (const std::exception& e) {
+    // A host object failed in its own way: the script fails with an internal error.
+    cache_->busy = false;
+    error_ = ScriptErrorInfo{err::Internal, errorDescription(err::Internal) + ": " + e.what(), 0, 0};
+    throw ScriptException(err::Internal, error_.description);
+  }
+}
+
+void ScriptControl::addObject(const std::string& name, ScriptObject* object, bool globalMembers) {
+  AddedObject o{lowerCase(name), object, globalMembers, Value::object(object)};
+  for (AddedObject& existing : eng_->objects) {
+    if (existing.name == o.name) {
+      existing = std::move(o);
+      cache_->expressions.clear();
+      return;
+    }
+  }
+  eng_->objects.push_back(std::move(o));
+  cache_->expressions.clear();
+}
+
+namespace {
+
+// Parses a program, installs its procedures and runs its top-level statements.
+void addProgram(Engine& eng, const std::string& code) {
+  Parser parser(eng, tokenize(code));
+  ParsedProgram program;
+  try {
+    program = parser.parseProgram();
+  } catch (...) {
+    parser.rollback();
+    throw;
+  }
+  for (auto& [slot, proc] : program.procs) eng.procs[static_cast<std::size_t>(slot)] = std::move(proc);
+  Ctx ctx{eng, &eng.globalFrame};
+  execBlock(program.top, ctx);
+}
+
+}  // namespace
+
+void ScriptControl::addCode(const std::string& code) {
+  guarded([&] {
+    cache_->expressions.clear();
+    addProgram(*eng_, code);
+    return 0;
+  });
+}
+
+void ScriptControl::executeStatement(const std::string& statement) {
+  guarded([&] {
+    const std::size_t globals = eng_->globals.size(), procs = eng_->procs.size();
+    try {
+      addProgram(*eng_, statement);
+    } catch (...) {
+      if (eng_->globals.size() != globals || eng_->procs.size() != procs) cache_->expressions.clear();
+      throw;
+    }
+    if (eng_->globals.size() != globals || eng_->procs.size() != procs) cache_->expressions.clear();
+    return 0;
+  });
+}
+
+Value ScriptControl::run(const std::string& procName, std::vector<Value> args) {
+  return guarded([&] {
+    auto it = eng_->procIndex.find(lowerCase(procName));
+    if (it == eng_->procIndex.end() || !eng_->procs[static_cast<std::size_t>(it->second)])
+      raise(err::ProcNotDefined);
+    std::shared_ptr<Proc> proc = eng_->procs[static_cast<std::size_t>(it->second)];
+    return callProc(*eng_, *proc, args);
+  });
+}
+
+bool ScriptControl::hasProcedure(const std::string& procName) const {
+  auto it = eng_->procIndex.find(lowerCase(procName));
+  return it != eng_->procIndex.end() && eng_->procs[static_cast<std::size_t>(it->second)] != nullptr;
+}
+
+Value ScriptControl::eval(const std::string& expression) {
+  return guarded([&] {
+    auto it = cache_->expressions.find(expression);
+    if (it == cache_->expressions.end()) {
+      const std::size_t globals = eng_->globals.size();
+      Parser parser(*eng_, tokenize(expression));
+      ExprPtr e;
+      try {
+        e = parser.parseWholeExpression();
+      } catch (...) {
+        parser.rollback();
+        throw;
+      }
+      // New names change how other cached texts resolve.
+      if (eng_->globals.size() != globals || cache_->expressions.size() >= kMaxCachedExpressions)
+        cache_->expressions.clear();
+      it = cache_->expressions.emplace(expression, std::move(e)).first;
+    }
+    Ctx ctx{*eng_, &eng_->globalFrame};
+    try {
+      return it->second->eval(ctx);
+    } catch (ScriptException& e) {
+      if (!e.located) {
+        e.info.line = 1;
+        e.info.column = 1;
+        e.located = true;
+      }
+      throw;
+    }
+  });
+}
+
+void ScriptControl::reset() {
+  if (cache_->busy) {
+    error_ = ScriptErrorInfo{err::InvalidCall, errorDescription(err::InvalidCall), 0, 0};
+    throw ScriptException(err::InvalidCall, error_.description);
+  }
+  ScriptHost* host = eng_->host;
+  cache_->expressions.clear();
+  eng_ = std::make_unique<Engine>();
+  eng_->host = host;
+  error_ = ScriptErrorInfo();
+}
+
+}  // namespace zv::script

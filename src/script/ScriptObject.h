@@ -1,0 +1,55 @@
+#pragma once
+// Objects and dialogs that the host gives to scripts.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "script/Value.h"
+
+namespace zv::script {
+
+// An object that scripts can call by name ("Output.Show x"). The host owns it and keeps it
+// alive as long as the engine it was added to.
+class ScriptObject {
+ public:
+  virtual ~ScriptObject() = default;
+  virtual std::string typeName() const { return "Object"; }
+  // Index of the member with this lower-case name, or -1.
+  virtual int memberIndex(std::string_view lowerName) const = 0;
+  // Calls a member; returns its value (Empty for a method without one).
+  // Throw ScriptException (or call raise()) to fail the calling statement.
+  virtual Value invoke(int member, std::vector<Value>& args) = 0;
+  // Assigns a property ("obj.x = v"); false when the member is not assignable.
+  virtual bool assign(int member, const Value& value) { return false; }
+};
+
+// A ScriptObject made of named callbacks; convenient for hosts and tests.
+class CallbackObject : public ScriptObject {
+ public:
+  using Method = std::function<Value(std::vector<Value>&)>;
+  explicit CallbackObject(std::string type = "Object") : type_(std::move(type)) {}
+  // name is matched without regard to case.
+  void addMethod(const std::string& name, Method method);
+
+  std::string typeName() const override { return type_; }
+  int memberIndex(std::string_view lowerName) const override;
+  Value invoke(int member, std::vector<Value>& args) override;
+
+ private:
+  std::string type_;
+  std::vector<std::pair<std::string, Method>> methods_;
+};
+
+// The dialogs that InputBox and MsgBox open; the host answers them.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText) = 0;
+  // Returns the button pressed: 1 OK, 2 Cancel, 6 Yes, 7 No, ...
+  virtual int msgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
+};
+
+}  // namespace zv::script

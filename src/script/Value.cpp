@@ -1,0 +1,375 @@
+#include "script/Value.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "script/ScriptError.h"
+#include "script/ScriptObject.h"
+
+namespace zv::script {
+
+namespace {
+
+std::atomic<std::size_t> g_memory{0};
+std::atomic<std::size_t> g_budget{kDefaultMemoryBudget};
+
+// Counts a block's bytes against the budget; texts short enough to live inside their block
+// are not counted.
+std::size_t charge(std::size_t bytes, int errorNumber, bool always = false) {
+  if (bytes < 32 && !always) return 0;
+  const std::size_t before = g_memory.fetch_add(bytes);
+  if (before + bytes > g_budget.load(std::memory_order_relaxed)) {
+    g_memory.fetch_sub(bytes);
+    raise(errorNumber);
+  }
+  return bytes;
+}
+
+const std::string kEmptyText;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::size_t memoryInUse() { return g_memory.load(); }
+void setMemoryBudget(std::size_t bytes) { g_budget = bytes; }
+std::size_t memoryBudget() { return g_budget.load(); }
+
+void chargeGrowth(StringBlock& block) {
+  const std::size_t cap = block.text.capacity();
+  if (cap <= block.charged) return;
+  block.charged += charge(cap - block.charged, err::OutOfStringSpace);
+}
+
+StringBlock::~StringBlock() { g_memory.fetch_sub(charged); }
+ArrayBlock::~ArrayBlock() { g_memory.fetch_sub(charged); }
+
+void ArrayBlock::noteNested(const Value& item) {
+  const int n = item.arrayBlock()->nesting + 1;
+  if (n > kMaxArrayNesting) raise(err::OutOfMemory);
+  if (n > nesting) nesting = n;
+}
+
+Value Value::whole(int64_t i) {
+  if (i >= std::numeric_limits<int16_t>::min() && i <= std::numeric_limits<int16_t>::max())
+    return integer(static_cast<int16_t>(i));
+  if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
+    return longValue(static_cast<int32_t>(i));
+  return real(static_cast<double>(i));
+}
+
+Value Value::string(std::string text) {
+  if (text.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+  Value v(VType::String);
+  if (text.empty()) return v;
+  auto* block = new StringBlock;
+  block->refs = 1;
+  v.heap_ = block;
+  block->charged =
+      charge(text.capacity() + (text.capacity() >= 32 ? sizeof(StringBlock) : 0), err::OutOfStringSpace);
+  block->text = std::move(text);
+  return v;
+}
+
+Value Value::array(std::vector<int32_t> upper) {
+  std::size_t count = upper.empty() ? 0 : 1;
+  for (int32_t u : upper) {
+    if (u < -1) raise(err::SubscriptOutOfRange);
+    const std::size_t n = static_cast<std::size_t>(u) + 1;
+    if (n != 0 && count > kMaxArrayElements / n) raise(err::OutOfMemory);
+    count *= n;
+  }
+  if (count > kMaxArrayElements) raise(err::OutOfMemory);
+  auto* block = new ArrayBlock;
+  Value v(VType::Array);
+  block->refs = 1;
+  v.heap_ = block;
+  // Every array counts, however small: nested arrays shared many times over must not
+  // multiply unnoticed when they are copied.
+  block->charged = charge(count * sizeof(Value) + sizeof(ArrayBlock), err::OutOfMemory, true);
+  block->upper = std::move(upper);
+  block->items.resize(count);
+  return v;
+}
+
+Value Value::object(ScriptObject* object) {
+  auto* block = new ObjectBlock;
+  block->refs = 1;
+  block->object = object;
+  Value v(VType::Object);
+  v.heap_ = block;
+  return v;
+}
+
+const std::string& Value::str() const {
+  if (type_ == VType::String && heap_) return static_cast<StringBlock*>(heap_)->text;
+  return kEmptyText;
+}
+
+ScriptObject* Value::objectPtr() const {
+  if (type_ != VType::Object || !heap_) return nullptr;
+  return static_cast<ObjectBlock*>(heap_)->object;
+}
+
+StringBlock* Value::uniqueString() {
+  if (type_ != VType::String || !heap_ || heap_->refs != 1) return nullptr;
+  return static_cast<StringBlock*>(heap_);
+}
+
+ArrayBlock* Value::copyArray() {
+  if (type_ != VType::Array) return nullptr;
+  auto* block = static_cast<ArrayBlock*>(heap_);
+  if (block->refs == 1) return block;
+  Value copy = array(block->upper);
+  ArrayBlock* mine = copy.arrayBlock();
+  mine->nesting = block->nesting;
+  for (std::size_t i = 0; i < block->items.size(); ++i) {
+    Value& item = mine->items[i];
+    item = block->items[i];
+    if (item.isArray()) item.detachedArray();  // nested arrays are values too
+  }
+  *this = std::move(copy);
+  return mine;
+}
+
+bool Value::tryNumber(double& out) const {
+  switch (type_) {
+    case VType::Empty:
+      out = 0;
+      return true;
+    case VType::Boolean:
+    case VType::Integer:
+    case VType::Long:
+      out = static_cast<double>(w_);
+      return true;
+    case VType::Single:
+    case VType::Double:
+    case VType::Date:
+      out = d_;
+      return true;
+    case VType::String:
+      return parseNumericText(str(), out);
+    default:
+      return false;
+  }
+}
+
+double Value::toDouble() const {
+  if (type_ == VType::Null) raise(err::InvalidUseOfNull);
+  double d;
+  if (!tryNumber(d)) raise(err::TypeMismatch);
+  return d;
+}
+
+int32_t Value::realToLong() const {
+  const double r = std::nearbyint(toDouble());  // halves to even
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) raise(err::Overflow);
+  return static_cast<int32_t>(r);
+}
+
+int16_t Value::toInteger() const {
+  const double r = std::nearbyint(toDouble());
+  if (!(r >= -32768.0 && r <= 32767.0)) raise(err::Overflow);
+  return static_cast<int16_t>(r);
+}
+
+bool Value::toBool() const {
+  if (type_ == VType::String) {
+    const std::string& s = str();
+    std::string lower;
+    for (char c : s)
+      if (!isBlank(c)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+  }
+  return toDouble() != 0.0;
+}
+
+std::string Value::toString() const {
+  switch (type_) {
+    case VType::Empty:
+      return std::string();
+    case VType::Null:
+      raise(err::InvalidUseOfNull);
+    case VType::Boolean:
+      return w_ ? "True" : "False";
+    case VType::Integer:
+    case VType::Long:
+      return std::to_string(w_);
+    case VType::Single:
+      return singleText(static_cast<float>(d_));
+    case VType::Double:
+      return numberText(d_);
+    case VType::Date:
+      return dateText(d_);
+    case VType::String:
+      return str();
+    default:
+      raise(err::TypeMismatch);
+  }
+}
+
+namespace {
+std::string formatG(double d, int digits) {
+  if (d == 0) return "0";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*G", digits, d);
+  return buf;
+}
+}  // namespace
+
+std::string numberText(double d) { return formatG(d, 15); }
+std::string singleText(float f) { return formatG(static_cast<double>(f), 7); }
+
+bool parseNumericText(std::string_view text, double& out) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && isBlank(text[b])) ++b;
+  while (e > b && isBlank(text[e - 1])) --e;
+  if (b == e) return false;
+  std::string_view t = text.substr(b, e - b);
+  if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
+    const int base = (t[1] == 'H' || t[1] == 'h') ? 16 : 8;
+    uint64_t v = 0;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(t[i])));
+      int dgt;
+      if (c >= '0' && c <= '9')
+        dgt = c - '0';
+      else if (base == 16 && c >= 'a' && c <= 'f')
+        dgt = c - 'a' + 10;
+      else
+        return false;
+      if (dgt >= base) return false;
+      v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(dgt);
+      if (v > 0xFFFFFFFFull) return false;
+    }
+    out = static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+    return true;
+  }
+  // Sign, digits, optional point and digits, optional exponent; nothing else.
+  std::size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  std::size_t digits = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t ed = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++ed;
+    if (ed == 0) return false;
+  }
+  if (i != t.size()) return false;
+  std::string copy(t);
+  for (char& c : copy)
+    if (c == 'd' || c == 'D') c = 'E';
+  const double v = std::strtod(copy.c_str(), nullptr);
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+std::string typeName(const Value& v) {
+  switch (v.type()) {
+    case VType::Empty:
+      return "Empty";
+    case VType::Null:
+      return "Null";
+    case VType::Boolean:
+      return "Boolean";
+    case VType::Integer:
+      return "Integer";
+    case VType::Long:
+      return "Long";
+    case VType::Single:
+      return "Single";
+    case VType::Double:
+      return "Double";
+    case VType::Date:
+      return "Date";
+    case VType::String:
+      return "String";
+    case VType::Array:
+      return "Variant()";
+    case VType::Object: {
+      ScriptObject* o = v.objectPtr();
+      return o ? o->typeName() : "Nothing";
+    }
+  }
+  return "Empty";
+}
+
+namespace {
+// Days from the civil date 1970-01-01 (proleptic Gregorian).
+int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+void civilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+constexpr int64_t kSerialEpoch = -25569;  // 1899-12-30 in days from 1970-01-01
+}  // namespace
+
+DateParts splitDate(double serial) {
+  if (!(serial > -657435.0 && serial < 2958466.0)) raise(err::Overflow);  // years 100..9999
+  const double dayPart = std::floor(serial);
+  // Times of negative serials count forward from midnight too.
+  double frac = std::fabs(serial - (serial < 0 ? std::ceil(serial) : dayPart));
+  const int64_t day = static_cast<int64_t>(serial < 0 ? std::ceil(serial) : dayPart);
+  DateParts p{};
+  civilFromDays(day + kSerialEpoch, p.year, p.month, p.day);
+  int secs = static_cast<int>(std::lround(frac * 86400.0));
+  if (secs >= 86400) secs = 86399;
+  p.hour = secs / 3600;
+  p.minute = secs / 60 % 60;
+  p.second = secs % 60;
+  const int64_t w = (day + kSerialEpoch + 4) % 7;  // 1970-01-01 was a Thursday
+  p.weekday = static_cast<int>((w + 7) % 7) + 1;
+  return p;
+}
+
+double makeDate(int year, int month, int day, int hour, int minute, int second) {
+  const double days = static_cast<double>(daysFromCivil(year, month, day) - kSerialEpoch);
+  return days + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+std::string dateText(double serial) {
+  const DateParts p = splitDate(serial);
+  const bool hasDate = std::floor(serial) != 0;
+  const bool hasTime = serial != std::floor(serial);
+  std::string out;
+  char buf[64];
+  if (hasDate || !hasTime) {
+    std::snprintf(buf, sizeof buf, "%d/%d/%d", p.month, p.day, p.year);
+    out = buf;
+  }
+  if (hasTime) {
+    const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", h12, p.minute, p.second, p.hour < 12 ? "AM" : "PM");
+    if (!out.empty()) out += ' ';
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace zv::script

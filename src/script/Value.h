@@ -1,0 +1,224 @@
+#pragma once
+// The script language's variant value and its coercion rules.
+//
+// Strings, arrays and object references live in reference-counted heap blocks; the count is
+// not atomic because an engine and its values belong to one thread. Arrays have value
+// semantics in the language: assignment copies them (see Value::detachedArray).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::script {
+
+enum class VType : uint8_t {
+  Empty,
+  Null,
+  Boolean,
+  Integer,
+  Long,
+  Single,
+  Double,
+  Date,
+  String,
+  Array,
+  Object
+};
+
+class Value;
+class ScriptObject;
+
+struct HeapBlock {
+  int refs = 0;
+  virtual ~HeapBlock() = default;
+};
+
+struct StringBlock final : HeapBlock {
+  std::string text;
+  std::size_t charged = 0;  // bytes counted against the memory budget
+  ~StringBlock() override;
+};
+
+struct ArrayBlock final : HeapBlock {
+  std::vector<int32_t> upper;  // upper bound of each dimension; lower bounds are 0
+  std::vector<Value> items;    // row-major over the dimensions
+  std::size_t charged = 0;
+  int nesting = 1;  // 1 + the deepest array held in an element (never lowered)
+  ~ArrayBlock() override;
+  // Records that `item` is stored in an element; throws 7 past kMaxArrayNesting, so that
+  // copying and freeing nested arrays cannot recurse without bound.
+  inline void noteItem(const Value& item);
+  void noteNested(const Value& item);
+};
+
+struct ObjectBlock final : HeapBlock {
+  ScriptObject* object = nullptr;  // nullptr is Nothing
+};
+
+class Value {
+ public:
+  Value() noexcept : type_(VType::Empty), w_(0) {}
+  Value(const Value& o) noexcept : type_(o.type_), w_(o.w_), heap_(o.heap_) {
+    if (heap_) ++heap_->refs;
+  }
+  Value(Value&& o) noexcept : type_(o.type_), w_(o.w_), heap_(o.heap_) {
+    o.heap_ = nullptr;
+    o.type_ = VType::Empty;
+  }
+  Value& operator=(const Value& o) noexcept {
+    if (o.heap_) ++o.heap_->refs;
+    release();
+    type_ = o.type_;
+    w_ = o.w_;
+    heap_ = o.heap_;
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      release();
+      type_ = o.type_;
+      w_ = o.w_;
+      heap_ = o.heap_;
+      o.heap_ = nullptr;
+      o.type_ = VType::Empty;
+    }
+    return *this;
+  }
+  ~Value() { release(); }
+  void clear() noexcept {
+    release();
+    type_ = VType::Empty;
+  }
+
+  static Value null() { return Value(VType::Null); }
+  static Value boolean(bool b) {
+    Value v(VType::Boolean);
+    v.w_ = b ? -1 : 0;
+    return v;
+  }
+  static Value integer(int16_t i) {
+    Value v(VType::Integer);
+    v.w_ = i;
+    return v;
+  }
+  static Value longValue(int32_t i) {
+    Value v(VType::Long);
+    v.w_ = i;
+    return v;
+  }
+  static Value single(float f) {
+    Value v(VType::Single);
+    v.d_ = static_cast<double>(f);
+    return v;
+  }
+  static Value real(double d) {
+    Value v(VType::Double);
+    v.d_ = d;
+    return v;
+  }
+  static Value date(double d) {
+    Value v(VType::Date);
+    v.d_ = d;
+    return v;
+  }
+  // A whole number as Integer when it fits 16 bits, Long when it fits 32, else Double.
+  static Value whole(int64_t i);
+  // Throws error 14 past the length cap.
+  static Value string(std::string text);
+  static Value array(std::vector<int32_t> upper);  // throws 7 past the size cap
+  static Value object(ScriptObject* object);       // nullptr gives Nothing
+
+  VType type() const { return type_; }
+  bool isEmpty() const { return type_ == VType::Empty; }
+  bool isNull() const { return type_ == VType::Null; }
+  bool isString() const { return type_ == VType::String; }
+  bool isArray() const { return type_ == VType::Array; }
+  bool isObject() const { return type_ == VType::Object; }
+  // Empty, Boolean, Integer, Long, Single, Double, Date.
+  bool isNumberLike() const {
+    return type_ != VType::Null && type_ != VType::String && type_ != VType::Array && type_ != VType::Object;
+  }
+  bool isIntegral() const {
+    return type_ == VType::Integer || type_ == VType::Long || type_ == VType::Boolean;
+  }
+
+  // Raw payloads; valid only for the matching types.
+  int32_t intPayload() const { return static_cast<int32_t>(w_); }
+  double realPayload() const { return d_; }
+  const std::string& str() const;
+  ArrayBlock* arrayBlock() const { return static_cast<ArrayBlock*>(heap_); }
+  ScriptObject* objectPtr() const;
+  // The string block when this value holds the only reference, so it may be appended to.
+  StringBlock* uniqueString();
+  // Makes this value's array its own (copying it when shared) and returns it.
+  ArrayBlock* detachedArray() {
+    if (type_ == VType::Array && heap_->refs == 1) return static_cast<ArrayBlock*>(heap_);
+    return copyArray();
+  }
+
+  // Conversions with the language's rules; they throw the language's errors.
+  double toDouble() const;  // 13 for text that is no number, 94 for Null
+  int32_t toLong() const {  // halves to even, 6 outside the range
+    if (type_ == VType::Integer || type_ == VType::Long || type_ == VType::Boolean)
+      return static_cast<int32_t>(w_);
+    return realToLong();
+  }
+  int16_t toInteger() const;
+  bool toBool() const;
+  std::string toString() const;  // CStr: numbers with 15 significant digits, "True", ""
+  // The number when this value is numeric or numeric text; false otherwise (no throw).
+  bool tryNumber(double& out) const;
+
+ private:
+  explicit Value(VType t) : type_(t), w_(0) {}
+  ArrayBlock* copyArray();
+  int32_t realToLong() const;
+  void release() noexcept {
+    if (heap_ && --heap_->refs == 0) delete heap_;
+    heap_ = nullptr;
+  }
+  VType type_;
+  // Whole numbers are kept in all 64 bits, so that copies move whole words.
+  union {
+    int64_t w_;
+    double d_;
+  };
+  HeapBlock* heap_ = nullptr;
+
+  friend class ValueAccess;
+};
+
+inline void ArrayBlock::noteItem(const Value& item) {
+  if (item.isArray()) noteNested(item);
+}
+
+// Text of a double as the language writes it: up to 15 significant digits, "0.5", "1E-05".
+std::string numberText(double d);
+// Text of a single-precision value: up to 7 significant digits.
+std::string singleText(float f);
+// Parses text as the language reads numbers from strings (blanks around, sign, decimals,
+// exponent, &H and &O). Returns false when it is no number.
+bool parseNumericText(std::string_view text, double& out);
+// The language's type name ("Integer", "String", "Variant()", ...).
+std::string typeName(const Value& v);
+// Date serial (days since 30 Dec 1899) split into its calendar parts.
+struct DateParts {
+  int year, month, day, hour, minute, second, weekday;  // weekday 1 = Sunday
+};
+DateParts splitDate(double serial);
+double makeDate(int year, int month, int day, int hour, int minute, int second);
+std::string dateText(double serial);
+
+// Memory that strings and arrays may take, shared by all engines of the process.
+constexpr std::size_t kMaxStringLength = 8u << 20;  // characters
+constexpr std::size_t kMaxArrayElements = 4u << 20;
+constexpr std::size_t kDefaultMemoryBudget = 512u << 20;  // bytes
+constexpr int kMaxArrayNesting = 32;
+std::size_t memoryInUse();
+// The budget in bytes; tests lower it to reach the limit quickly.
+void setMemoryBudget(std::size_t bytes);
+std::size_t memoryBudget();
+// Counts the growth of a text appended to in place; throws 14 past the budget.
+void chargeGrowth(StringBlock& block);
+
+}  // namespace zv::script

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script/BasicConverter.h"
+
+using zv::script::convertInputLine;
+using zv::script::convertLetLine;
+using zv::script::convertPrintLine;
+using zv::script::convertProgram;
+
+namespace {
+
+std::string crlf(const std::string& lfText) {
+  std::string out;
+  for (char c : lfText) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+TEST(BasicConverter, WorkedExampleByteForByte) {
+  const std::string program = crlf(
+      "REM Calculations.\n"
+      "START\n"
+      "INPUT Amount, AMOUNT\n"
+      "LET PERCENTAGE = (DISCOUNT/AMOUNT) * 100\n"
+      "PRINT  \"Percentage saved =  \" & PERCENTAGE &  \"% \"\n"
+      "FINISH");
+  const std::string expected = crlf(
+      "REM Calculations.\n"
+      " Sub Main()\n"
+      "  AMOUNT = InputBox(\"Amount\")\n"
+      " PERCENTAGE =  (DISCOUNT/AMOUNT) * 100\n"
+      " SHOW  \"Percentage saved =  \" & PERCENTAGE &  \"% \"\n"
+      " End Sub\n");
+  EXPECT_EQ(convertProgram(program), expected);
+}
+
+struct LineCase {
+  const char* name;
+  std::string (*rewrite)(const std::string&);
+  const char* in;
+  const char* out;
+};
+
+class LineRewrite : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineRewrite, GivesTheDocumentedText) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(c.rewrite(c.in), c.out) << c.in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, LineRewrite,
+    ::testing::Values(
+        LineCase{"PrintName", convertPrintLine, "PRINT SUM", "SHOW SUM"},
+        LineCase{"PrintSum", convertPrintLine, "PRINT A+B", "SHOW A + 0 +B"},
+        LineCase{"PrintAlone", convertPrintLine, "PRINT", "SHOW PRINT"},
+        LineCase{"PrintMinus", convertPrintLine, "PRINT A-B", "SHOW A-B"},
+        LineCase{"PrintInComment", convertPrintLine, "REM PRINT here", "SHOW PRINT here"},
+        LineCase{"PrintQuotedPlusKept", convertPrintLine, "PRINT \"2+2\" & A+B", "SHOW \"2+2\" & A + 0 +B"},
+        LineCase{"LetSum", convertLetLine, "LET SUM = A + B", "SUM =  A  + 0 + B"},
+        LineCase{"LetNumber", convertLetLine, "LET A = 12", "A =  12"},
+        LineCase{"LetNoBlankBeforeEquals", convertLetLine, "LET X=5", " = 5"},
+        LineCase{"LetWithoutOperator", convertLetLine, "  REM DELETE this  ", "REM DELETE this"},
+        LineCase{"LetQuotedPlusKept", convertLetLine, "LET T = \"a+b\" + C", "T =  \"a+b\"  + 0 + C"},
+        LineCase{"InputVariableKeepsBlank", convertInputLine, "INPUT Amount, AMOUNT",
+                 " AMOUNT = InputBox(\"Amount\")"},
+        LineCase{"InputMessageKeepsBlanks", convertInputLine, "INPUT  Choose Equation  , EQUATION",
+                 " EQUATION = InputBox(\" Choose Equation  \")"},
+        LineCase{"InputWithoutBlank", convertInputLine, "INPUT", "INPUT"},
+        LineCase{"InputWithoutComma", convertInputLine, "INPUT A", "INPUT A"}),
+    [](const ::testing::TestParamInfo<LineCase>& p) { return std::string(p.param.name); });
+
+struct ProgramCase {
+  const char* name;
+  const char* program;  // "\n" stands for CR LF
+  const char* script;
+};
+
+class ProgramConversion : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramConversion, GivesTheDocumentedScript) {
+  const ProgramCase& c = GetParam();
+  EXPECT_EQ(convertProgram(crlf(c.program)), crlf(c.script));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ProgramConversion,
+    ::testing::Values(
+        ProgramCase{"Empty", "", ""}, ProgramCase{"BlanksOnly", "   ", ""},
+        ProgramCase{"ScriptUnchanged", "Sub Main()\nPRINT 1\nSTART\n  ", "Sub Main()\nPRINT 1\nSTART\n  "},
+        ProgramCase{"LowerCaseWordsNotConverted", "start\nPrint 1\ninput a, b",
+                    "start\n Print 1\n input a, b\n"},
+        ProgramCase{"StartAnywhere", "REM START HERE", "Sub Main()\n"},
+        ProgramCase{"StartAndPrintEndsAsPrint", "START PRINT X", "SHOW PRINT X\n"},
+        ProgramCase{"CommentWithInputAndComma", "REM INPUT a, b", " b = InputBox(\"INPUT a\")\n"},
+        ProgramCase{"PrintThenLetAgain", "PRINT LET A = 1", " LET  =  1\n"},
+        ProgramCase{"LinesKeepTheirBlanks", "START\n  X = 1  \nFINISH", "Sub Main()\n   X = 1  \n End Sub\n"},
+        ProgramCase{"LoneCarriageReturnDoesNotSplit", "A = 1\rB\nC", "A = 1\rB\n C\n"}),
+    [](const ::testing::TestParamInfo<ProgramCase>& p) { return std::string(p.param.name); });
+
+TEST(BasicConverter, KeepsOneLinePerProgramLine) {
+  const std::string program = crlf("START\n\nPRINT 1\n\n\nFINISH");
+  const std::string script = convertProgram(program);
+  std::size_t lines = 0;
+  for (std::size_t p = script.find("\r\n"); p != std::string::npos; p = script.find("\r\n", p + 2)) ++lines;
+  EXPECT_EQ(lines, 6u);  // the trimmed program has six lines
+  EXPECT_EQ(script.substr(script.size() - 2), "\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Statements and procedures: each program shows lines that reveal the semantics.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace {
+
+using zv::script::ScriptException;
+using zv::script::testing::EngineWithOutput;
+
+struct ProgramCase {
+  const char* name;
+  const char* code;
+  const char* shown;  // lines joined by "|"
+};
+
+class Program : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(Program, ShowsTheExpectedLines) {
+  const ProgramCase& c = GetParam();
+  EngineWithOutput e;
+  try {
+    EXPECT_EQ(e.run(c.code), c.shown);
+  } catch (const ScriptException& ex) {
+    FAIL() << "error " << ex.info.number << " " << ex.info.description << " at " << ex.info.line << ":"
+           << ex.info.column;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, Program,
+    ::testing::Values(
+        ProgramCase{
+            "ByRefByDefault",
+            "Sub Inc(x)\n x = x + 1\nEnd Sub\nSub Main()\n a = 1\n Inc a\n Show a\n Inc (a)\n Show a\n"
+            " Call Inc(a)\n Show a\nEnd Sub",
+            "2|2|3"},
+        ProgramCase{"ByValCopies",
+                    "Sub S(ByVal x)\n x = 9\nEnd Sub\nSub Main()\n a = 1: S a: Show a\nEnd Sub", "1"},
+        ProgramCase{"ArrayElementByRef",
+                    "Sub Inc(x)\n x = x + 1\nEnd Sub\nSub Main()\n Dim b(2)\n Inc b(1)\n Inc b(1)\n Show "
+                    "b(1)\nEnd Sub",
+                    "2"},
+        ProgramCase{"CalledBeforeItsText",
+                    "Sub Main()\n Show Twice (4)\nEnd Sub\nFunction Twice(n)\n Twice = 2 * n\nEnd Function",
+                    "8"},
+        ProgramCase{"Recursion",
+                    "Function Fact(n)\n If n <= 1 Then Fact = 1 Else Fact = n * Fact(n - 1)\nEnd Function\n"
+                    "Sub Main(): Show Fact(20): End Sub",
+                    "2.43290200817664E+18"},
+        ProgramCase{"FunctionWithoutResultIsEmpty",
+                    "Function F()\nEnd Function\nSub Main(): Show TypeName(F()): End Sub", "Empty"},
+        ProgramCase{"ExitSubAndFunction",
+                    "Function F()\n F = 1\n Exit Function\n F = 2\nEnd Function\nSub Main()\n Show F\n Exit "
+                    "Sub\n Show 3\n"
+                    "End Sub",
+                    "1"},
+        ProgramCase{"ImplicitVariablesAreLocal",
+                    "Sub A()\n v = 5\nEnd Sub\nSub Main()\n A\n Show TypeName(v)\nEnd Sub", "Empty"},
+        ProgramCase{"GlobalsAreShared", "Dim g\nSub A()\n g = 5\nEnd Sub\nSub Main()\n A\n Show g\nEnd Sub",
+                    "5"},
+        ProgramCase{"GlobalDeclaredAfterUse",
+                    "Sub A()\n g = 7\nEnd Sub\nDim g\nSub Main(): A: Show g: End Sub", "7"},
+        ProgramCase{"OutputMembers", "Sub Main()\n Output.Show 1\n Show 2\n Clear\n Output.Show (3)\nEnd Sub",
+                    "3"},
+        ProgramCase{"TopLevelRunsOnAdd", "x = 4\nShow x * 2", "8"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlFlow, Program,
+    ::testing::Values(
+        ProgramCase{"IfElseIf",
+                    "For Each v In Array(1, 2, 3)\n If v = 1 Then\n  Show \"one\"\n ElseIf v = 2 Then\n  "
+                    "Show \"two\"\n"
+                    " Else\n  Show \"many\"\n End If\nNext",
+                    "one|two|many"},
+        ProgramCase{"OneLineIf",
+                    "x = 3\nIf x > 2 Then Show \"big\": Show \"!\" Else Show \"small\"\nIf x < 2 Then Show 0",
+                    "big|!"},
+        ProgramCase{
+            "SelectCase",
+            "For i = 1 To 4\n Select Case i\n  Case 1, 2\n   Show \"a\" & i\n  Case 3\n   Show \"b\"\n"
+            "  Case Else\n   Show \"c\"\n End Select\nNext",
+            "a1|a2|b|c"},
+        ProgramCase{"SelectCaseTextAgainstNumberLiteral",
+                    "Select Case \"2\"\n Case 1: Show 1\n Case 2: Show 2\nEnd Select", "2"},
+        ProgramCase{"ForStep", "For i = 10 To 1 Step -4: Show i: Next\nShow i", "10|6|2|-2"},
+        ProgramCase{"ForFractionalStep", "For x = 0 To 1 Step 0.5: Show x: Next", "0|0.5|1"},
+        ProgramCase{"ForExit", "For i = 1 To 10\n If i = 3 Then Exit For\nNext\nShow i", "3"},
+        ProgramCase{"ForEachArray", "a = Array(\"x\", \"y\")\nFor Each v In a: Show v: Next", "x|y"},
+        ProgramCase{
+            "DoUntilAndLoopWhile",
+            "j = 0\nDo Until j = 6\n j = j + 2\nLoop\nShow j\nDo\n j = j - 1\nLoop While j > 3\nShow j",
+            "6|3"},
+        ProgramCase{"DoExit", "Do\n n = n + 1\n If n > 4 Then Exit Do\nLoop\nShow n", "5"},
+        ProgramCase{"WhileWend", "While k < 3\n k = k + 1\nWend\nShow k", "3"},
+        ProgramCase{"ColonsAndContinuation", "a = 1: b = _\n  2: Show a + _\n b", "3"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, Program,
+    ::testing::Values(
+        ProgramCase{"DimArrayBounds", "Dim a(6)\nShow UBound(a)\na(6) = 1\nShow a(6) + a(0)", "6|1"},
+        ProgramCase{"TwoDimensions", "Dim m(2, 3)\nm(2, 3) = 7\nShow m(2, 3) & UBound(m, 2)", "73"},
+        ProgramCase{"ReDimPreserve",
+                    "Dim a()\nReDim a(2)\na(1) = 5\nReDim Preserve a(4)\nShow a(1) & UBound(a)\n"
+                    "ReDim a(1)\nShow TypeName(a(1))",
+                    "54|Empty"},
+        ProgramCase{"ArraysCopyOnAssignment", "Dim a(1)\na(0) = 1\nb = a\nb(0) = 2\nShow a(0) & b(0)", "12"},
+        ProgramCase{"AppendDoesNotTouchCopies", "s = \"ab\"\nt = s\ns = s & \"c\"\nShow t & \"/\" & s",
+                    "ab/abc"},
+        ProgramCase{"AppendToItself", "s = \"ab\"\ns = s & s\nShow s", "abab"},
+        ProgramCase{"AppendChainReadsItselfFirst", "s = \"ab\"\ns = s & \"-\" & s\nShow s", "ab-ab"},
+        ProgramCase{"AppendThroughByRefParameter",
+                    "Sub P(x)\n x = x & \"!\"\nEnd Sub\na = \"hi\"\nb = a\nP a\nShow a & b", "hi!hi"},
+        ProgramCase{"LoopCounterIsAByRefParameter",
+                    "Sub Count(k)\n For k = 1 To 3: Next\nEnd Sub\nCount n\nShow n", "4"},
+        ProgramCase{"AppendNumbersAndEmpty", "s = s & 1\ns = s & Empty & 2.5\nShow s", "12.5"},
+        ProgramCase{"Const", "Const MAXCOUNT = 3, NAME = \"n\"\nShow MAXCOUNT & NAME", "3n"},
+        ProgramCase{"NamesIgnoreCase", "Dim Abc\nABC = 1\nabc = abc + 1\nShow aBc", "2"},
+        ProgramCase{"SetAssignsObjects", "Set o = Output\no.Show \"via o\"\nShow TypeName(o)",
+                    "via o|ProgramClass"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Program,
+    ::testing::Values(
+        ProgramCase{"ResumeNextAndErr",
+                    "On Error Resume Next\nx = 1 / 0\nShow Err.Number & \" \" & Err.Description\nErr.Clear\n"
+                    "Show Err.Number\ny = Sqr(-1)\nShow Err\nShow \"still here\"",
+                    "11 Division by zero|0|5|still here"},
+        ProgramCase{
+            "ResumeNextSkipsFailingCall",
+            "Sub Bad()\n x = 1 / 0\n Show \"not shown\"\nEnd Sub\nOn Error Resume Next\nBad\nShow Err.Number",
+            "11"},
+        ProgramCase{
+            "ErrRaise",
+            "On Error Resume Next\nErr.Raise 1000, \"src\", \"mine\"\nShow Err.Number & Err.Description",
+            "1000mine"},
+        ProgramCase{"GotoZeroStopsTrapping", "On Error Resume Next\nOn Error GoTo 0\nShow Err.Number", "0"}));
+
+}  // namespace

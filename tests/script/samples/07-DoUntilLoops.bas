@@ -1,0 +1,17 @@
+START
+
+J = 0
+
+DO  UNTIL  J = 24
+
+PRINT "The value of  " & CSTR(J) & " Squared = " & CSTR(J  ^ 2) 
+
+J = J + 2
+
+LOOP
+
+FINISH
+ 
+REM Take care with DO LOOPS the ensure your have a valid exit or else they will try to run forever.
+
+REM Note two is added to J for each time around the loop. If you test J for say twenty-five the loop will never exit until an error occurs.
