@@ -21,7 +21,8 @@ struct FrameGuard {
   std::size_t base;
   std::size_t count;
   ~FrameGuard() {
-    for (std::size_t i = 0; i < count; ++i) eng.stack[base + i].clear();
+    Value* const slots = &eng.stack[base];
+    for (std::size_t i = 0; i < count; ++i) slots[i].clear();
     eng.sp = base;
     --eng.depth;
   }
@@ -97,25 +98,17 @@ void checkNativeStack(Engine& eng) {
   }
 }
 
-Flow execBlock(const Block& block, Ctx& ctx) {
-  for (const auto& s : block) {
-    try {
-      const Flow f = s->exec(ctx);
-      if (f != Flow::Normal) return f;
-    } catch (ScriptException& e) {
-      if (!e.located) {
-        e.info.line = s->line;
-        e.info.column = s->column;
-        e.located = true;
-      }
-      if (ctx.frame->resumeNext && !e.fatal) {
-        ctx.eng.errObject.info = e.info;
-        continue;
-      }
-      throw;
-    }
+bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
+  if (!e.located) {
+    e.info.line = s.line;
+    e.info.column = s.column;
+    e.located = true;
   }
-  return Flow::Normal;
+  if (ctx.frame->resumeNext && !e.fatal) {
+    ctx.eng.errObject.info = e.info;
+    return true;
+  }
+  return false;
 }
 
 Value Index::eval(Ctx& ctx) const {
@@ -231,20 +224,22 @@ Value CallUser::eval(Ctx& ctx) const {
   eng.checkpoint();
   checkNativeStack(eng);
   const std::size_t n = static_cast<std::size_t>(p->slotCount);
-  if (eng.sp + n > Engine::kStackSlots) raise(err::OutOfStackSpace);
-  if (!eng.stack) eng.allocateStack();
   const std::size_t base = eng.sp;
-  eng.sp += n;
+  if (base + n > Engine::kStackSlots) raise(err::OutOfStackSpace);
+  if (!eng.stack) eng.allocateStack();
+  Value* const storage = &eng.stack[base];
+  Value** const slots = &eng.slotStack[base];
+  eng.sp = base + n;
   ++eng.depth;
   FrameGuard guard{eng, base, n};
-  Value* storage = &eng.stack[base];
-  Value** slots = &eng.slotStack[base];
   const uint8_t* byRef = p->byRef.data();
+  const ExprPtr* argv = args.data();
+  const ArgKind* kindv = kinds.data();
   for (std::size_t i = 0; i < nargs; ++i) {
-    if (kinds[i] == ArgKind::Variable && byRef[i]) {
-      slots[i] = args[i]->location(ctx);
+    if (kindv[i] == ArgKind::Variable && byRef[i]) {
+      slots[i] = argv[i]->location(ctx);
     } else {
-      storeInto(storage[i], args[i]->eval(ctx));
+      storeInto(storage[i], argv[i]->eval(ctx));
       slots[i] = &storage[i];
     }
   }
@@ -466,23 +461,19 @@ int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const
 }
 
 namespace {
-bool holds(CmpOp op, int c) {
-  switch (op) {
-    case CmpOp::Eq:
-    case CmpOp::Is:
-      return c == 0;
-    case CmpOp::Ne:
-      return c != 0;
-    case CmpOp::Lt:
-      return c < 0;
-    case CmpOp::Le:
-      return c <= 0;
-    case CmpOp::Gt:
-      return c > 0;
-    case CmpOp::Ge:
-      return c >= 0;
-  }
-  return false;
+// Whether a comparison result (-1, 0, 1) satisfies the operator: bit c + 1 of the operator's mask.
+constexpr uint8_t kHoldsMask[] = {
+    0b010,  // Eq
+    0b101,  // Ne
+    0b001,  // Lt
+    0b011,  // Le
+    0b100,  // Gt
+    0b110,  // Ge
+    0b010,  // Is
+};
+inline bool holds(CmpOp op, int c) {
+  const int bit = c < 0 ? 0 : (c > 0 ? 2 : 1);
+  return (kHoldsMask[static_cast<std::size_t>(op)] >> bit) & 1u;
 }
 }  // namespace
 
@@ -494,6 +485,13 @@ Value Compare::eval(Ctx& ctx) const {
 }
 
 bool Compare::test(Ctx& ctx) const {
+  if (leftKind >= 0) {
+    // A whole variable against a whole literal ("n < 2"): decided here, without further calls.
+    const Value& a = variableAt(ctx, leftKind, leftSlot);
+    const Value& b = literalRight->value;
+    if (op != CmpOp::Is && bothWhole(a, b))
+      return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
+  }
   bool isNull;
   const int c = compare(ctx, isNull);
   return !isNull && holds(op, c);
@@ -593,8 +591,14 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
 }
 
 Flow IfStmt::exec(Ctx& ctx) const {
-  for (const auto& arm : arms)
-    if (arm.first->test(ctx)) return execBlock(arm.second, ctx);
+  auto arm = arms.begin();
+  if (firstCompare) {
+    if (firstCompare->test(ctx)) return execBlock(arm->second, ctx);
+    ++arm;
+  }
+  for (; arm != arms.end(); ++arm)
+    if (arm->first->test(ctx)) return execBlock(arm->second, ctx);
+  if (elseBlock.empty()) return Flow::Normal;
   return execBlock(elseBlock, ctx);
 }
 

@@ -250,6 +250,7 @@ struct ReDimStmt final : Stmt {
 struct IfStmt final : Stmt {
   std::vector<std::pair<ExprPtr, Block>> arms;
   Block elseBlock;
+  const Compare* firstCompare = nullptr;  // the first condition when it is a comparison, tested directly
   Flow exec(Ctx& ctx) const override;
 };
 

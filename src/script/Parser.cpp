@@ -547,6 +547,7 @@ StmtPtr Parser::parseIf() {
     // One-line form: statements up to the line break, with an optional Else part.
     Block then = parseBlock(true);
     s->arms.emplace_back(std::move(cond), std::move(then));
+    s->firstCompare = dynamic_cast<const Compare*>(s->arms.front().first.get());
     if (atKw("else")) {
       next();
       s->elseBlock = parseBlock(true);
@@ -560,6 +561,7 @@ StmtPtr Parser::parseIf() {
   }
   Block then = parseBlock();
   s->arms.emplace_back(std::move(cond), std::move(then));
+  s->firstCompare = dynamic_cast<const Compare*>(s->arms.front().first.get());
   for (;;) {
     if (atKw("elseif")) {
       next();

@@ -58,7 +58,21 @@ struct Stmt {
 using StmtPtr = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtPtr>;
 
-Flow execBlock(const Block& block, Ctx& ctx);
+// Locates an error at the statement that raised it; true when On Error Resume Next goes on.
+bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx);
+
+// Runs statements in order; inline, since every block and every call goes through it.
+inline Flow execBlock(const Block& block, Ctx& ctx) {
+  for (const auto& s : block) {
+    try {
+      const Flow f = s->exec(ctx);
+      if (f != Flow::Normal) return f;
+    } catch (ScriptException& e) {
+      if (!recoverAt(e, *s, ctx)) throw;
+    }
+  }
+  return Flow::Normal;
+}
 
 struct Proc {
   std::string name;
