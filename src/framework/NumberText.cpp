@@ -76,4 +76,16 @@ void ScientificText(float value, QString& text) {
 
 QString IntText(int32_t value) { return PlainText(value); }
 
+QString NumberText(float value, int16_t twoDecimals) {
+  QString text;
+  NumberText(value, text, twoDecimals);
+  return text;
+}
+
+QString MoneyText(float amount) {
+  QString text;
+  MoneyText(amount, text);
+  return text;
+}
+
 }  // namespace zv

@@ -23,6 +23,8 @@ QString FormatValue(float value, int16_t raw = 0);
 // non-zero, by FormatValue; otherwise one to eight decimals ("2.5", "0.125"). A negative
 // value as "(-x)".
 void NumberText(float value, QString& text, int16_t twoDecimals);
+// The same text as the result, for pages that build a line from several numbers.
+QString NumberText(float value, int16_t twoDecimals);
 
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°").
@@ -30,6 +32,7 @@ void AngleText(float degrees, QString& text);
 
 // A sum of money in pounds: "£12.50", "£-5.00"; exactly 0 gives the empty text.
 void MoneyText(float amount, QString& text);
+QString MoneyText(float amount);
 
 // Exponent form with two decimals: "1.23E+03", "0.00E+00".
 void ScientificText(float value, QString& text);

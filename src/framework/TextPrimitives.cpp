@@ -359,6 +359,21 @@ void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix
                         RootLayout::Fraction);
 }
 
+int16_t PrintTextWidth(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
+                       int16_t lineMode) {
+  int16_t width = bold ? FlagTrue : FlagFalse;
+  PrintText(toInt16(x), toInt16(y), text, colour, size, width, lineMode);
+  return width;
+}
+
+int16_t PrintFractionEnd(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
+                         const QString& numerator, const QString& denominator, bool bold) {
+  int16_t end = bold ? FlagTrue : FlagFalse;
+  PrintFraction(toInt16(x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
+                denominator, end);
+  return end;
+}
+
 int16_t PenXAfter(double dx) {
   if (!OutputBox) failStep(RunError::InvalidCall);
   return toInt16(static_cast<double>(OutputBox->currentX()) + dx);

@@ -135,6 +135,15 @@ inline void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString&
   PrintRootFraction(x, y, size, prefix, colour, withEquals, numerator, denominator, bold);
 }
 
+// PrintText with whole-number coordinates (a half to even) and a plain bold flag, handing back
+// the drawn width as its result.
+int16_t PrintTextWidth(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
+                       int16_t lineMode = LinePlain);
+
+// PrintFraction with whole-number coordinates and plain flags, handing back the x where it ends.
+int16_t PrintFractionEnd(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
+                         const QString& numerator, const QString& denominator, bool bold);
+
 // The pen's x on OutputBox moved by dx, to the nearest unit (a half to even): where the next
 // item goes after the last text or fraction. Fails the statement when there is no OutputBox.
 int16_t PenXAfter(double dx = 0.0);

@@ -299,4 +299,10 @@ void HexFieldText(const QString& digits, QString& text) {
 
 void ExponentText(const QString& number, QString& text) { text = number.right(14); }
 
+QString LengthText(float cm) {
+  QString text;
+  LengthText(cm, text);
+  return text;
+}
+
 }  // namespace zv

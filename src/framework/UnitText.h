@@ -35,6 +35,7 @@ void InductanceText(float henries, QString& text);       // µH, mH, H
 void CapacitanceText(float farads, QString& text);       // pF, nF, µF
 void AreaText(float squareCm, QString& text);            // cm², m²
 void LengthText(float cm, QString& text);                // cm, m, km
+QString LengthText(float cm);
 void VelocityText(float cmPerSecond, QString& text);     // cm/s, m/s, km/s
 void VolumeText(float cubicCm, QString& text);           // cm³
 void DensityText(float gramsPerCubicCm, QString& text);  // g/cm³

@@ -11,6 +11,9 @@ namespace zv {
 // 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same number, as Windows does.
 // A code outside 0 to 255 fails with RunError::InvalidCall.
 QChar Chr1252(int code);
+// The multiplication and division signs the pages write (codes 215 and 247).
+inline QString MultiplySign() { return QString(Chr1252(215)); }
+inline QString DivideSign() { return QString(Chr1252(247)); }
 
 // Decodes text read from a file, byte by byte.
 QString FromWindows1252(const QByteArray& bytes);

@@ -24,7 +24,6 @@ QString WholeText(int64_t value) {
   return value < 0 ? QStringLiteral("(-") + PlainText(-value) + QStringLiteral(")") : PlainText(value);
 }
 
-QString Times() { return QString(Chr1252(215)); }
 
 }  // namespace
 
@@ -94,8 +93,8 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   });
   Step([&] {
     PrintText(20, 70,
-              QStringLiteral("n1 = n1 ") + Times() + QLatin1Char(' ') + PlainText(m1) +
-                  QStringLiteral(" : n2 = n2 ") + Times() + QLatin1Char(' ') + PlainText(m2),
+              QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +
+                  QStringLiteral(" : n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2),
               1, 8, FractionRegular);
   });
   return CommonDenominator::Shown;

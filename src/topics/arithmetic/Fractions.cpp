@@ -21,15 +21,8 @@ namespace {
 constexpr int Bold = FractionBold;
 constexpr int Regular = FractionRegular;
 
-QString Times() { return QString(Chr1252(215)); }
-QString Divide() { return QString(Chr1252(247)); }
 
 // The value as an input label and the operand texts show it.
-QString ValueText(float value, int16_t twoDecimals) {
-  QString text;
-  NumberText(value, text, twoDecimals);
-  return text;
-}
 
 // A decimal number split at its point, as NumberText writes it, and the fraction of its
 // digits after the point reduced by their greatest common divisor.
@@ -102,23 +95,23 @@ void Fractions::SetUpSubTopic(int32_t subTopic) {
   switch (subTopic) {
     case 0:
     case 1:
-      setInputPair(0, QStringLiteral("Decimal No."), ValueText(DecimalValue, 0));
+      setInputPair(0, QStringLiteral("Decimal No."), NumberText(DecimalValue, 0));
       LastInputIndex = 0;
       break;
     case 2:
     case 3:
     case 4:
     case 5:
-      setInputPair(0, QStringLiteral("n1"), ValueText(Numerator1, -1));
-      setInputPair(1, QStringLiteral("d1"), ValueText(Denominator1, -1));
-      setInputPair(2, QStringLiteral("n2"), ValueText(Numerator2, -1));
-      setInputPair(3, QStringLiteral("d2"), ValueText(Denominator2, -1));
+      setInputPair(0, QStringLiteral("n1"), NumberText(Numerator1, -1));
+      setInputPair(1, QStringLiteral("d1"), NumberText(Denominator1, -1));
+      setInputPair(2, QStringLiteral("n2"), NumberText(Numerator2, -1));
+      setInputPair(3, QStringLiteral("d2"), NumberText(Denominator2, -1));
       LastInputIndex = 3;
       break;
     case 6:
     case 7:
-      setInputPair(0, QStringLiteral("n"), ValueText(Numerator1, -1));
-      setInputPair(1, QStringLiteral("d"), ValueText(Denominator1, -1));
+      setInputPair(0, QStringLiteral("n"), NumberText(Numerator1, -1));
+      setInputPair(1, QStringLiteral("d"), NumberText(Denominator1, -1));
       LastInputIndex = 1;
       break;
     default:
@@ -219,7 +212,7 @@ void Fractions::DrawProperAndImproperFractions() {
   }
   Step([&] {
     PrintText(150, 180,
-              QStringLiteral("Check. ") + PlainText(simplified) + QLatin1Char(' ') + Divide() +
+              QStringLiteral("Check. ") + PlainText(simplified) + QLatin1Char(' ') + DivideSign() +
                   QLatin1Char(' ') + PlainText(d.reducedPower()) + QStringLiteral(" = ") + d.text,
               8, 8, Regular);
   });
@@ -290,10 +283,10 @@ void Fractions::DrawFractionsToDecimals() {
   Step([] { DrawDivider(10, 10); });
   Step([] { DrawDivider(200, 10); });
   DrawFractionPie(450, 50, n, d, 9, 7);
-  Step([&] { PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n, -1), ValueText(d, -1), Bold); });
+  Step([&] { PrintFraction(200, 50, 10, QString(), 9, 0, NumberText(n, -1), NumberText(d, -1), Bold); });
   Step([&] {
     PrintText(200, 90,
-              QStringLiteral("= ") + FormatValue(n) + QLatin1Char(' ') + Divide() + QLatin1Char(' ') +
+              QStringLiteral("= ") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
                   FormatValue(d),
               12, 10, Bold);
   });
@@ -318,16 +311,16 @@ void Fractions::DrawFractionsToDecimals() {
 void Fractions::DrawFractionsToPercentages() {
   setPageCaption(QStringLiteral("Fractions to Percentages."));
   const int16_t n = Numerator1, d = Denominator1;
-  const QString times100 = QLatin1Char(' ') + Times() + QStringLiteral(" 100");
+  const QString times100 = QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 100");
   Step([] { DrawDivider(10, 11); });
   Step([] { DrawDivider(200, 11); });
   DrawFractionPie(450, 50, n, d, 2, 7);
-  Step([&] { PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n, -1), ValueText(d, -1), Bold); });
+  Step([&] { PrintFraction(200, 50, 10, QString(), 2, 0, NumberText(n, -1), NumberText(d, -1), Bold); });
   Step([&] { PrintText(PenXAfter(10), 50, times100, 2, 10, Bold); });
   Step([&] {
     PrintText(200, 100,
-              QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + Divide() + QLatin1Char(' ') +
-                  FormatValue(d) + QStringLiteral(") ") + Times() + QStringLiteral(" 100"),
+              QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
+                  FormatValue(d) + QStringLiteral(") ") + MultiplySign() + QStringLiteral(" 100"),
               13, 10, Bold);
   });
   // A zero divisor leaves the percentage out.
@@ -351,7 +344,7 @@ void Fractions::ShowValueLines(int16_t top, int32_t colour) {
   const int16_t values[] = {Numerator1, Denominator1, Numerator2, Denominator2};
   for (int i = 0; i < 4; ++i) {
     Step([&] {
-      PrintText(450, toInt16(top + 20 * i), QLatin1String(names[i]) + ValueText(values[i], -1), colour, 10,
+      PrintText(450, toInt16(top + 20 * i), QLatin1String(names[i]) + NumberText(values[i], -1), colour, 10,
                 Bold);
     });
   }
@@ -390,7 +383,7 @@ void Fractions::DrawSumOrDifference(bool subtract) {
     Step([&] {
       PrintText(20, 88,
                 (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) +
-                    ValueText(f.d1, -1) + QStringLiteral(" and ") + ValueText(f.d2, -1) + QStringLiteral("."),
+                    NumberText(f.d1, -1) + QStringLiteral(" and ") + NumberText(f.d2, -1) + QStringLiteral("."),
                 1, 8, Regular);
     });
   }
@@ -459,7 +452,7 @@ void Fractions::DrawSumOrDifference(bool subtract) {
 void Fractions::DrawMultiplicationOfFractions() {
   setPageCaption(QStringLiteral("Multiplication of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
-  const QString times = QLatin1Char(' ') + Times() + QLatin1Char(' ');
+  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
   Step([] { DrawDivider(10, 4); });
   Step([] { DrawDivider(230, 4); });
   ShowValueLines(240, 4);
@@ -513,19 +506,19 @@ void Fractions::DrawMultiplicationOfFractions() {
   Step(
       [] { PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("9"), QStringLiteral("15"), Regular); });
   Step([] {
-    PrintFraction(PenXAfter(10), 40, 8, Times(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
+    PrintFraction(PenXAfter(10), 40, 8, MultiplySign(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
                   Regular);
   });
   ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
   Step([] {
-    PrintText(485, 85, QStringLiteral("(9 / 15) ") + Times() + QStringLiteral(" (8 / 2)"), 8, 8, Regular);
+    PrintText(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"), 8, 8, Regular);
   });
 }
 
 void Fractions::DrawDivisionOfFractions() {
   setPageCaption(QStringLiteral("Division of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
-  const QString times = QLatin1Char(' ') + Times() + QLatin1Char(' ');
+  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
   Step([] { DrawDivider(10, 12); });
   Step([] { DrawDivider(230, 12); });
   ShowValueLines(240, 1);
@@ -533,18 +526,18 @@ void Fractions::DrawDivisionOfFractions() {
     PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
   });
   Step([&] {
-    PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, ValueText(Numerator2, -1),
-                  ValueText(Denominator2, -1), Regular);
+    PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, NumberText(Numerator2, -1),
+                  NumberText(Denominator2, -1), Regular);
   });
   Step([&] {
     PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0,
-                  ValueText(Numerator1, -1), ValueText(Denominator1, -1), Regular);
+                  NumberText(Numerator1, -1), NumberText(Denominator1, -1), Regular);
   });
   Step([] { PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular); });
   int16_t answerX = 0;
   Step([&] { answerX = PenXAfter(); });
 
-  ShowOperandsAndLcm({n1, d1, n2, d2}, Divide());
+  ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
   Step([&] {
     PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(d2),
                   FormatValue(d1) + times + FormatValue(n2), Bold);
@@ -562,7 +555,7 @@ void Fractions::DrawDivisionOfFractions() {
 
   Step([] { PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold); });
   Step([&] {
-    PrintFraction(PenXAfter(10), 260, 8, QLatin1Char(' ') + Divide() + QLatin1Char(' '), 6, 0,
+    PrintFraction(PenXAfter(10), 260, 8, QLatin1Char(' ') + DivideSign() + QLatin1Char(' '), 6, 0,
                   QStringLiteral("n2"), QStringLiteral("d2"), Bold);
   });
   Step([&] {
@@ -577,12 +570,12 @@ void Fractions::DrawDivisionOfFractions() {
     PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("25"), QStringLiteral("12"), Regular);
   });
   Step([] {
-    PrintFraction(PenXAfter(10), 40, 8, Divide(), 8, 0, QStringLiteral("1"), QStringLiteral("6"),
+    PrintFraction(PenXAfter(10), 40, 8, DivideSign(), 8, 0, QStringLiteral("1"), QStringLiteral("6"),
                   Regular);
   });
   ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
   Step([] {
-    PrintText(485, 85, QStringLiteral("(25 / 12) ") + Divide() + QStringLiteral(" (1 / 6)"), 8, 8, Regular);
+    PrintText(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"), 8, 8, Regular);
   });
 }
 

@@ -24,34 +24,9 @@ const QString kDivide = QString(QChar(0x00F7));
 const QString kPlusMinus = QString(QChar(0x00B1));
 const QString kPound = QString(QChar(0x00A3));
 
-QString Num(float value, bool twoDecimals) {
-  QString text;
-  NumberText(value, text, twoDecimals ? FlagTrue : FlagFalse);
-  return text;
-}
+QString Num(float value, bool twoDecimals) { return NumberText(value, twoDecimals ? FlagTrue : FlagFalse); }
 
-QString Length(float cm) {
-  QString text;
-  LengthText(cm, text);
-  return text;
-}
 
-// A text line; returns its drawn width.
-int Text(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
-         int16_t lineMode = LinePlain) {
-  int16_t width = bold ? FlagTrue : FlagFalse;
-  PrintText(toInt16(x), toInt16(y), text, colour, size, width, lineMode);
-  return width;
-}
-
-// A stacked fraction; returns the x where it ends.
-int Fraction(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
-             const QString& numerator, const QString& denominator, bool bold) {
-  int16_t end = bold ? FlagTrue : FlagFalse;
-  PrintFraction(toInt16(x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
-                denominator, end);
-  return end;
-}
 
 void Box(float x, float y, float width, float height, int32_t colour, const char* options) {
   DrawLine(0, x, y, 0, width, height, colour, QString::fromLatin1(options));
@@ -59,10 +34,10 @@ void Box(float x, float y, float width, float height, int32_t colour, const char
 
 // The four lines of the small example column.
 void ExampleColumn(int x, const int (&ys)[4], const QString& line2, const QString& line4) {
-  Step([&] { Text(x, ys[0], QStringLiteral("Example."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(x, ys[1], line2, 8, 8, false); });
-  Step([&] { Text(x, ys[2], QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(x, ys[3], line4, 8, 8, false); });
+  Step([&] { PrintTextWidth(x, ys[0], QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(x, ys[1], line2, 8, 8, false); });
+  Step([&] { PrintTextWidth(x, ys[2], QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(x, ys[3], line4, 8, 8, false); });
 }
 
 // How much a money amount can grow in one year at the rate (depreciation beyond 200% grows
@@ -120,8 +95,8 @@ void Percentages::SetUpSubTopic(int32_t subTopic) {
       LastInputIndex = 0;
       break;
     case 2:
-      setInputPair(0, QStringLiteral("Measure 1."), Length(Measure1));
-      setInputPair(1, QStringLiteral("Measure 2."), Length(Measure2));
+      setInputPair(0, QStringLiteral("Measure 1."), LengthText(Measure1));
+      setInputPair(1, QStringLiteral("Measure 2."), LengthText(Measure2));
       LastInputIndex = 1;
       break;
     case 3:
@@ -130,8 +105,8 @@ void Percentages::SetUpSubTopic(int32_t subTopic) {
       LastInputIndex = 1;
       break;
     case 4:
-      setInputPair(0, QStringLiteral("Actual Value"), Length(ActualValue));
-      setInputPair(1, QStringLiteral("Correct Value"), Length(CorrectValue));
+      setInputPair(0, QStringLiteral("Actual Value"), LengthText(ActualValue));
+      setInputPair(1, QStringLiteral("Correct Value"), LengthText(CorrectValue));
       LastInputIndex = 1;
       break;
     case 5:
@@ -288,29 +263,29 @@ void Percentages::DrawDecimalToPercentage() {
   fx = (d - static_cast<float>(w)) * 400.0f;
 
   Step([&] {
-    Text(200, 10, Num(d, false) + QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 5, 10, true);
+    PrintTextWidth(200, 10, Num(d, false) + QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 5, 10, true);
   });
-  Step([&] { Text(22, 135, QStringLiteral("0"), 12, 8, false); });
-  Step([&] { Text(420, 135, QStringLiteral("100%"), 12, 8, false); });
+  Step([&] { PrintTextWidth(22, 135, QStringLiteral("0"), 12, 8, false); });
+  Step([&] { PrintTextWidth(420, 135, QStringLiteral("100%"), 12, 8, false); });
   Box(22, 152, 420, 20, 8, "BF");
   Box(20, 150, 420, 20, 12, "BF");
   if (w != 0)
     Step([&] {
-      Text(150, 50, QStringLiteral("Made up from ") + wholeText + QStringLiteral(" + ") + fractionText, 6, 8,
+      PrintTextWidth(150, 50, QStringLiteral("Made up from ") + wholeText + QStringLiteral(" + ") + fractionText, 6, 8,
            true);
     });
   Step([&] {
-    Text(200, 30, QStringLiteral("= ") + SignedText(d * 100.0f) + QStringLiteral("%"), 1, 10, true);
+    PrintTextWidth(200, 30, QStringLiteral("= ") + SignedText(d * 100.0f) + QStringLiteral("%"), 1, 10, true);
   });
-  Step([&] { Text(20, 188, QStringLiteral("Fractional part."), 9, 8, false); });
-  Step([&] { Text(toInt16(fx + 25.0f), 175, fractionText, 9, 8, false); });
+  Step([&] { PrintTextWidth(20, 188, QStringLiteral("Fractional part."), 9, 8, false); });
+  Step([&] { PrintTextWidth(toInt16(fx + 25.0f), 175, fractionText, 9, 8, false); });
   DrawLine(2, fx + 20.0f, 175, 0, 0, 10, 9, QString());
   Box(20, 150, fx, 20, 9, "BF");
   if (w == 0) return;
 
   Box(22, 92, 420, 20, 8, "BF");
   Box(20, 90, 420, 20, 14, "BF");
-  Step([&] { Text(20, 75, QStringLiteral("Whole number part. = ") + wholeText, 4, 8, false); });
+  Step([&] { PrintTextWidth(20, 75, QStringLiteral("Whole number part. = ") + wholeText, 4, 8, false); });
   const double step = 420.0 / w;
   float x = 20;
   for (int i = 0; i < w; ++i) {
@@ -318,7 +293,7 @@ void Percentages::DrawDecimalToPercentage() {
     x = static_cast<float>(x + step);
   }
   Box(20, 90, 420, 20, 4, "B");
-  Step([&] { Text(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), 5, 8, true); });
+  Step([&] { PrintTextWidth(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), 5, 8, true); });
   ExampleColumn(455, {230, 250, 275, 295}, QStringLiteral("Decimal (a) = 1.475"),
                 QStringLiteral("% = a ") + kTimes + QStringLiteral(" 100"));
 }
@@ -329,23 +304,23 @@ void Percentages::DrawPercentageToDecimal() {
   const QString decimalText = SignedText(p / 100.0f);
   const float px = p * 4.2f;
 
-  Step([&] { Text(25, 135, QStringLiteral("0"), 2, 8, false); });
-  Step([&] { Text(425, 135, QStringLiteral("1.0"), 2, 8, false); });
+  Step([&] { PrintTextWidth(25, 135, QStringLiteral("0"), 2, 8, false); });
+  Step([&] { PrintTextWidth(425, 135, QStringLiteral("1.0"), 2, 8, false); });
   Box(22, 152, 420, 20, 8, "BF");
   Box(20, 150, 420, 20, 2, "BF");
   Step([&] {
-    Text(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10, true);
+    PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10, true);
   });
   Step([&] {
-    Text(200, 40,
+    PrintTextWidth(200, 40,
          QStringLiteral("= ") + SignedText(p) + QStringLiteral(" ") + kDivide + QStringLiteral(" 100"), 6, 10,
          true);
   });
-  Step([&] { Text(200, 60, QStringLiteral("= ") + decimalText, 12, 10, true); });
-  Step([&] { Text(toInt16(px + 25.0f), 175, decimalText, 12, 8, false); });
+  Step([&] { PrintTextWidth(200, 60, QStringLiteral("= ") + decimalText, 12, 10, true); });
+  Step([&] { PrintTextWidth(toInt16(px + 25.0f), 175, decimalText, 12, 8, false); });
   DrawLine(2, px + 20.0f, 170, 0, 0, 15, 12, QString());
   Box(20, 150, px, 20, 12, "BF");
-  Step([&] { Text(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), 6, 8, true); });
+  Step([&] { PrintTextWidth(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), 6, 8, true); });
   ExampleColumn(455, {230, 250, 275, 295}, QStringLiteral("Percentage (y) = 25"),
                 QStringLiteral("% = y / 100"));
 }
@@ -356,15 +331,15 @@ void Percentages::DrawMeasurementRatio() {
 
   DrawDivider(50, 6);
   DrawDivider(235, 6);
-  Step([&] { Text(150, 10, QStringLiteral("Measurement 1. = ") + Length(m1), 1, 10, true); });
-  Step([&] { Text(150, 30, QStringLiteral("Measurement 2. = ") + Length(m2), 9, 10, true); });
+  Step([&] { PrintTextWidth(150, 10, QStringLiteral("Measurement 1. = ") + LengthText(m1), 1, 10, true); });
+  Step([&] { PrintTextWidth(150, 30, QStringLiteral("Measurement 2. = ") + LengthText(m2), 9, 10, true); });
   Step([&] {
-    const int end = Fraction(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, Length(m1),
-                             Length(m2), true);
-    Text(end + 10, 70, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 4, 10, true);
+    const int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, LengthText(m1),
+                             LengthText(m2), true);
+    PrintTextWidth(end + 10, 70, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 4, 10, true);
   });
   Step([&] {
-    Text(150, 110,
+    PrintTextWidth(150, 110,
          QStringLiteral("=  (") + SignedText(m1) + QStringLiteral(" ") + kDivide + QStringLiteral(" ") +
              SignedText(m2) + QStringLiteral(") ") + kTimes + QStringLiteral(" 100"),
          12, 10, true);
@@ -373,8 +348,8 @@ void Percentages::DrawMeasurementRatio() {
   Step([&] {
     const float r = checkedSingle(static_cast<double>(checkedDivSingle(m1, m2)) * 100.0);
     const QString ratio = FormatValue(r);
-    const int width = Text(150, 150, ratio + QStringLiteral("%"), 2, 10, true);
-    Text(150 + width + 50, 150,
+    const int width = PrintTextWidth(150, 150, ratio + QStringLiteral("%"), 2, 10, true);
+    PrintTextWidth(150 + width + 50, 150,
          QStringLiteral("Means measure 1. is ") + ratio + QStringLiteral("% of measure 2."), 2, 8, false);
   });
 
@@ -388,19 +363,19 @@ void Percentages::DrawMeasurementRatio() {
       QStringLiteral("difference. Make this the numerator."),
   };
   const QString line2 = increase ? lines[1] : QStringLiteral("measurement from the first to find the");
-  Step([&] { Text(20, 188, lines[0], colour, 7, false); });
-  Step([&] { Text(20, 200, line2, colour, 7, false); });
-  Step([&] { Text(20, 212, lines[2], colour, 7, false); });
+  Step([&] { PrintTextWidth(20, 188, lines[0], colour, 7, false); });
+  Step([&] { PrintTextWidth(20, 200, line2, colour, 7, false); });
+  Step([&] { PrintTextWidth(20, 212, lines[2], colour, 7, false); });
   Step([&] {
     const float first = increase ? m2 : m1, second = increase ? m1 : m2;
-    Text(300, 188,
+    PrintTextWidth(300, 188,
          QStringLiteral("Difference = ") + FormatValue(first) + QStringLiteral(" - ") + FormatValue(second) +
              QStringLiteral(" = ") + FormatValue(difference),
          colour, 8, false);
   });
   int fractionEnd = 0;
   const bool fractionDrawn = Step([&] {
-    fractionEnd = Fraction(
+    fractionEnd = PrintFractionEnd(
         300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
         colour, true, FormatValue(difference), FormatValue(m1), false);
   });
@@ -408,18 +383,18 @@ void Percentages::DrawMeasurementRatio() {
   if (fractionDrawn)
     Step([&] {
       const float percent = checkedSingle(static_cast<double>(checkedDivSingle(difference, m1)) * 100.0);
-      Text(fractionEnd + 10, 210,
+      PrintTextWidth(fractionEnd + 10, 210,
            kTimes + QStringLiteral(" 100 = ") + FormatValue(percent) + QStringLiteral("%"), colour, 8, false);
     });
 
   Step([&] {
     const int end =
-        Fraction(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), true);
-    Text(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 4, 10, true);
+        PrintFractionEnd(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), true);
+    PrintTextWidth(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 4, 10, true);
   });
-  Step([&] { Text(20, 285, QStringLiteral("Make numerator (R1) smaller value."), 4, 8, true); });
+  Step([&] { PrintTextWidth(20, 285, QStringLiteral("Make numerator (R1) smaller value."), 4, 8, true); });
   Step([&] {
-    Text(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), 4, 8, true);
+    PrintTextWidth(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), 4, 8, true);
   });
   ExampleColumn(505, {240, 260, 279, 299}, QStringLiteral("a = 155 : b = 55"),
                 QStringLiteral("(b / a) ") + kTimes + QStringLiteral(" 100"));
@@ -433,34 +408,34 @@ void Percentages::DrawPercentageChange() {
 
   DrawDivider(60, 11);
   DrawDivider(220, 11);
-  Step([&] { Text(150, 15, QStringLiteral("Amount. = ") + Num(a, false), 2, 10, true); });
+  Step([&] { PrintTextWidth(150, 15, QStringLiteral("Amount. = ") + Num(a, false), 2, 10, true); });
   Step([&] {
-    Text(150, 35, QStringLiteral("Percentage Change. = ") + Num(x, false) + QStringLiteral("%"), 5, 10, true);
+    PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + Num(x, false) + QStringLiteral("%"), 5, 10, true);
   });
   Step([&] {
-    const int end = Fraction(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, Num(x, false),
+    const int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, Num(x, false),
                              QStringLiteral("100"), true);
-    Text(end + 10, 80, QStringLiteral(" ") + kTimes + QStringLiteral(" ") + SignedText(a), 6, 10, true);
+    PrintTextWidth(end + 10, 80, QStringLiteral(" ") + kTimes + QStringLiteral(" ") + SignedText(a), 6, 10, true);
   });
   Step([&] {
-    Text(150, 120,
+    PrintTextWidth(150, 120,
          QStringLiteral("=  (") + Num(x, false) + QStringLiteral(" ") + kDivide + QStringLiteral(" 100) ") +
              kTimes + QStringLiteral(" ") + SignedText(a) + QStringLiteral(" = ") + Num(c, false),
          1, 10, true);
   });
   Step([&] {
-    Text(150, 160,
+    PrintTextWidth(150, 160,
          QStringLiteral("= ") + SignedText(a) + QStringLiteral(" + ") + Num(c, false) +
              QStringLiteral(" = ") + SignedText(t),
          12, 10, true);
   });
   Step([&] {
-    const int end = Fraction(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
+    const int end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                              QStringLiteral("100"), true);
-    Text(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" Amount "), 6, 10, true);
+    PrintTextWidth(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" Amount "), 6, 10, true);
   });
-  Step([&] { Text(20, 290, QStringLiteral("Increases are added, decreases subtracted "), 8, 8, true); });
-  Step([&] { Text(20, 302, QStringLiteral("from original amount."), 8, 8, true); });
+  Step([&] { PrintTextWidth(20, 290, QStringLiteral("Increases are added, decreases subtracted "), 8, 8, true); });
+  Step([&] { PrintTextWidth(20, 302, QStringLiteral("from original amount."), 8, 8, true); });
   ExampleColumn(505, {240, 260, 279, 299}, QStringLiteral("a = 230 : x = 52%"),
                 QStringLiteral("a + (x / 100) ") + kTimes + QStringLiteral(" a"));
 }
@@ -471,26 +446,26 @@ void Percentages::DrawPercentageError() {
 
   DrawDivider(60, 13);
   DrawDivider(220, 13);
-  Step([&] { Text(150, 15, QStringLiteral("Actual Measurement. = ") + Length(a), 1, 10, true); });
-  Step([&] { Text(150, 35, QStringLiteral("Correct Measurement. = ") + Length(b), 5, 10, true); });
+  Step([&] { PrintTextWidth(150, 15, QStringLiteral("Actual Measurement. = ") + LengthText(a), 1, 10, true); });
+  Step([&] { PrintTextWidth(150, 35, QStringLiteral("Correct Measurement. = ") + LengthText(b), 5, 10, true); });
   Step([&] {
-    const int end = Fraction(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
-                             Length(a) + QStringLiteral(" - ") + Length(b), Length(b), true);
-    Text(end + 10, 90, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 9, 10, true);
+    const int end = PrintFractionEnd(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
+                             LengthText(a) + QStringLiteral(" - ") + LengthText(b), LengthText(b), true);
+    PrintTextWidth(end + 10, 90, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 9, 10, true);
   });
   // A correct value of 0 has no percentage error: the line is left out.
   Step([&] {
     const float e = checkedSingle(static_cast<double>(checkedDivSingle(a - b, b)) * 100.0);
-    Text(150, 130, QStringLiteral("Error. = ") + Num(e, false) + QStringLiteral("%"), 12, 10, true);
+    PrintTextWidth(150, 130, QStringLiteral("Error. = ") + Num(e, false) + QStringLiteral("%"), 12, 10, true);
   });
   Step([&] {
     const int end =
-        Fraction(20, 260, 8, QString(), 9, false, QStringLiteral("Actual Measurement - Correct Measurement."),
+        PrintFractionEnd(20, 260, 8, QString(), 9, false, QStringLiteral("Actual Measurement - Correct Measurement."),
                  QStringLiteral("Correct Measurement."), true);
-    Text(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 9, 8, true);
+    PrintTextWidth(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 9, 8, true);
   });
   Step([&] {
-    Text(20, 295,
+    PrintTextWidth(20, 295,
          QStringLiteral("Margin of error allowed usually ") + kPlusMinus + QStringLiteral(" percentage."), 8,
          8, true);
   });
@@ -508,7 +483,7 @@ void MoneyHeader(int ruleY, const char* rule, const QString (&texts)[3], const i
   DrawMacro(10, static_cast<float>(ruleY), QString::fromLatin1(rule));
   int x = 20;
   for (int i = 0; i < 3; ++i) {
-    if (!Step([&] { x += Text(x, 30, texts[i], colours[i], 10, true) + gap; })) break;
+    if (!Step([&] { x += PrintTextWidth(x, 30, texts[i], colours[i], 10, true) + gap; })) break;
   }
 }
 
@@ -531,14 +506,14 @@ void Percentages::DrawCompoundInterest() {
     for (float k = 1; k <= n; k += 1) {
       const float opening = CurrencyRound(balance);
       Step([&] {
-        Text(30, toInt16(y),
+        PrintTextWidth(30, toInt16(y),
              QStringLiteral("Principal year.") + SignedText(k) + QStringLiteral(".  ") + kPound +
                  FormatValue(opening),
              9, 8, false);
       });
       const float interest = CurrencyRound((r / 100.0f) * opening);
       Step([&] {
-        Text(250, toInt16(y),
+        PrintTextWidth(250, toInt16(y),
              QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") + kPound +
                  FormatValue(interest),
              4, 8, false);
@@ -549,41 +524,41 @@ void Percentages::DrawCompoundInterest() {
   });
   if (complete)
     Step([&] {
-      Text(80, toInt16(y + 5),
+      PrintTextWidth(80, toInt16(y + 5),
            QStringLiteral("Principal plus interest end year ") + SignedText(n) + QStringLiteral(".     ") +
                kPound + FormatValue(balance),
            1, 8, false);
     });
 
   Step([&] {
-    int x = 15 + Text(15, 285, QStringLiteral("Principal after n years = Principal ") + kTimes, 0, 10, true);
-    x += 5 + Text(x + 5, 282, QStringLiteral(" [ "), 0, 16, false);
-    x = Fraction(x + 5, 285, 10, QStringLiteral(" 1 + "), 0, false, QStringLiteral("interest"),
+    int x = 15 + PrintTextWidth(15, 285, QStringLiteral("Principal after n years = Principal ") + kTimes, 0, 10, true);
+    x += 5 + PrintTextWidth(x + 5, 282, QStringLiteral(" [ "), 0, 16, false);
+    x = PrintFractionEnd(x + 5, 285, 10, QStringLiteral(" 1 + "), 0, false, QStringLiteral("interest"),
                  QStringLiteral("100"), true);
-    x += 5 + Text(x + 5, 282, QStringLiteral("]"), 0, 16, false);
-    Text(x + 5, 275, QStringLiteral("n years"), 0, 8, true);
+    x += 5 + PrintTextWidth(x + 5, 282, QStringLiteral("]"), 0, 16, false);
+    PrintTextWidth(x + 5, 275, QStringLiteral("n years"), 0, 8, true);
   });
-  Step([&] { Text(550, 120, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(550, 120, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
   Step([&] {
-    Text(550, 140, QStringLiteral("Principle (a) ") + kPound + QStringLiteral("125"), 8, 8, false);
+    PrintTextWidth(550, 140, QStringLiteral("Principle (a) ") + kPound + QStringLiteral("125"), 8, 8, false);
   });
-  Step([&] { Text(550, 155, QStringLiteral("Interest (b) 24.5%"), 8, 8, false); });
-  Step([&] { Text(550, 170, QStringLiteral("No Years (c) 7"), 8, 8, false); });
-  Step([&] { Text(20, 260, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(550, 155, QStringLiteral("Interest (b) 24.5%"), 8, 8, false); });
+  Step([&] { PrintTextWidth(550, 170, QStringLiteral("No Years (c) 7"), 8, 8, false); });
+  Step([&] { PrintTextWidth(20, 260, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
   Step([&] {
-    Text(120, 260, QStringLiteral("a ") + kTimes + QStringLiteral(" (1 + (b/100)) ^c"), 8, 8, false);
+    PrintTextWidth(120, 260, QStringLiteral("a ") + kTimes + QStringLiteral(" (1 + (b/100)) ^c"), 8, 8, false);
   });
 
   beginCalcPage();
   if (!complete) return;
   Step([&] {
-    int x = Fraction(10, 30, 8,
+    int x = PrintFractionEnd(10, 30, 8,
                      QStringLiteral("Principal after n years  =    ") + Num(p, true) + QStringLiteral(" ") +
                          kTimes + QStringLiteral(" [  1 + "),
                      9, false, Num(r, true), QStringLiteral("100"), false);
-    x += 5 + Text(x + 5, 30, QStringLiteral("]"), 9, 8, false);
-    x += 5 + Text(x + 5, 22, Num(n, true), 9, 7, false);
-    Text(x + 5, 30, QStringLiteral(" = ") + kPound + FormatValue(balance), 9, 8, false);
+    x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, false);
+    x += 5 + PrintTextWidth(x + 5, 22, Num(n, true), 9, 7, false);
+    PrintTextWidth(x + 5, 30, QStringLiteral(" = ") + kPound + FormatValue(balance), 9, 8, false);
   });
 }
 
@@ -624,14 +599,14 @@ void Percentages::DrawValueChange(bool appreciation) {
     for (int16_t k = 1; k <= n; ++k) {
       const float opening = appreciation ? CurrencyRound(value) : value;
       Step([&] {
-        Text(30, y,
+        PrintTextWidth(30, y,
              QStringLiteral("Value year.") + SignedText(k) + QStringLiteral(".") + QString(10, QChar(' ')) +
                  kPound + FormatValue(opening),
              appreciation ? 12 : 9, 8, false);
       });
       const float amount = CurrencyRound((r / 100.0f) * opening);
       Step([&] {
-        Text(270, y,
+        PrintTextWidth(270, y,
              word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") + kPound +
                  FormatValue(amount),
              appreciation ? 5 : 12, 8, false);
@@ -645,14 +620,14 @@ void Percentages::DrawValueChange(bool appreciation) {
     Step([&] {
       if (appreciation) {
         const float total = checkedSingle(static_cast<double>(value) - p);
-        Text(30, y + 5,
+        PrintTextWidth(30, y + 5,
              QStringLiteral("Total Appreciation = Value end of year ") + SignedText(n) +
                  QStringLiteral(".  ") + kPound + FormatValue(value) + QStringLiteral(" - Initial cost of ") +
                  kPound + pText + QStringLiteral(" = ") + kPound + FormatValue(total),
              9, 8, false);
       } else {
         const float total = checkedSingle(static_cast<double>(p) - value);
-        Text(30, y + 5,
+        PrintTextWidth(30, y + 5,
              QStringLiteral("Total Depreciation = Initial cost of ") + kPound + pText +
                  QStringLiteral(" - Value end of year ") + SignedText(n) + QStringLiteral(".  ") + kPound +
                  FormatValue(value) + QStringLiteral(" = ") + kPound + FormatValue(total),
@@ -661,15 +636,15 @@ void Percentages::DrawValueChange(bool appreciation) {
     });
 
   const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
-  Step([&] { Text(20, 245, QStringLiteral("Example over four years."), 0, 8, false, LineUnderline); });
-  Step([&] { Text(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign + word, 0, 8, false); });
+  Step([&] { PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign + word, 0, 8, false); });
   for (int i = 2; i <= 4; ++i)
     Step([&] {
-      Text(220, 230 + 15 * i, QStringLiteral("Value year %1 = Value year %2").arg(i).arg(i - 1) + sign + word,
+      PrintTextWidth(220, 230 + 15 * i, QStringLiteral("Value year %1 = Value year %2").arg(i).arg(i - 1) + sign + word,
            0, 8, false);
     });
   Step([&] {
-    Text(220, 305,
+    PrintTextWidth(220, 305,
          appreciation ? QStringLiteral("Total Appreciation = Value year 4 - Initial cost.")
                       : QStringLiteral("Total Depreciation = Initial cost - Value year 4."),
          0, 8, false);
@@ -679,20 +654,20 @@ void Percentages::DrawValueChange(bool appreciation) {
   if (!complete) return;
   int x0 = 0, x1 = 0;
   Step([&] {
-    x0 = 10 + Text(10, 30,
+    x0 = 10 + PrintTextWidth(10, 30,
                    QStringLiteral("Value after n years  =    ") + Num(p, true) + QStringLiteral(" ") + kTimes,
                    9, 8, false);
   });
   const float radians = static_cast<float>(3.14159265358979 / 180.0);
   DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, 9, 162 * radians, 198 * radians, 1.0f);
   Step([&] {
-    x1 = Fraction(x0 + 10, 30, 8, QString(), 9, false,
+    x1 = PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
                   (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + Num(r, true),
                   QStringLiteral("100"), false);
   });
-  Step([&] { Text(x1 + 15, 15, Num(Years, true), 9, 8, false); });
+  Step([&] { PrintTextWidth(x1 + 15, 15, Num(Years, true), 9, 8, false); });
   DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, 9, 342 * radians, 18 * radians, 1.0f);
-  Step([&] { Text(x1 + 20, 30, QStringLiteral(" = ") + kPound + FormatValue(value), 9, 8, false); });
+  Step([&] { PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + kPound + FormatValue(value), 9, 8, false); });
 }
 
 // --- Product of percentages ---
@@ -759,42 +734,42 @@ void Percentages::DrawProductOfPercentages() {
   }
 
   Step([&] {
-    Text(20, 140,
+    PrintTextWidth(20, 140,
          QStringLiteral("Reliability factor f =  Monitor ") + kTimes + QStringLiteral(" Base unit ") +
              kTimes + QStringLiteral(" Keyboard ") + kTimes + QStringLiteral(" Printer = ") + factorText,
          5, 8, true);
   });
   Step([&] {
-    Text(20, 170,
+    PrintTextWidth(20, 170,
          QStringLiteral("% of time operational = f ") + kTimes + QStringLiteral(" 100 = ") + percentText +
              QStringLiteral("%"),
          4, 8, true);
   });
   Step([&] {
-    Fraction(20, 200, 8, QStringLiteral("f of single unit"), 2, true,
+    PrintFractionEnd(20, 200, 8, QStringLiteral("f of single unit"), 2, true,
              QStringLiteral("average time between failures"),
              QStringLiteral("average time between failures + average time not working"), true);
   });
-  Step([&] { Text(20, 245, QStringLiteral("Expressed in reliability engineering terms."), 6, 8, true); });
+  Step([&] { PrintTextWidth(20, 245, QStringLiteral("Expressed in reliability engineering terms."), 6, 8, true); });
   Step([&] {
-    const int end = Fraction(20, 270, 8, QStringLiteral("% of time operational"), 6, true,
+    const int end = PrintFractionEnd(20, 270, 8, QStringLiteral("% of time operational"), 6, true,
                              QStringLiteral("MTBF"), QStringLiteral("MTBF + MTTR"), true);
-    Text(end + 10, 270, kTimes + QStringLiteral(" 100"), 6, 8, true);
+    PrintTextWidth(end + 10, 270, kTimes + QStringLiteral(" 100"), 6, 8, true);
   });
-  Step([&] { Text(350, 260, QStringLiteral("Mean time between failures (MTBF)"), 6, 8, false); });
-  Step([&] { Text(350, 275, QStringLiteral("Mean time to repair (MTTR)"), 6, 8, false); });
+  Step([&] { PrintTextWidth(350, 260, QStringLiteral("Mean time between failures (MTBF)"), 6, 8, false); });
+  Step([&] { PrintTextWidth(350, 275, QStringLiteral("Mean time to repair (MTTR)"), 6, 8, false); });
   Step([&] {
-    Text(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), 0, 8, false);
+    PrintTextWidth(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), 0, 8, false);
   });
-  Step([&] { Text(595, 140, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(595, 155, QStringLiteral("Monitor 0.95"), 8, 8, false); });
-  Step([&] { Text(595, 170, QStringLiteral("Base Unit 0.97"), 8, 8, false); });
-  Step([&] { Text(595, 185, QStringLiteral("Keyboard 0.99"), 8, 8, false); });
-  Step([&] { Text(595, 200, QStringLiteral("Printer 0.93"), 8, 8, false); });
+  Step([&] { PrintTextWidth(595, 140, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(595, 155, QStringLiteral("Monitor 0.95"), 8, 8, false); });
+  Step([&] { PrintTextWidth(595, 170, QStringLiteral("Base Unit 0.97"), 8, 8, false); });
+  Step([&] { PrintTextWidth(595, 185, QStringLiteral("Keyboard 0.99"), 8, 8, false); });
+  Step([&] { PrintTextWidth(595, 200, QStringLiteral("Printer 0.93"), 8, 8, false); });
 
   beginCalcPage();
   Step([&] {
-    Text(10, 25,
+    PrintTextWidth(10, 25,
          QStringLiteral("Reliability factor f = ") + Num(m, true) + QStringLiteral(" ") + kTimes +
              QStringLiteral(" ") + Num(b, true) + QStringLiteral(" ") + kTimes + QStringLiteral(" ") +
              Num(k, true) + QStringLiteral(" ") + kTimes + QStringLiteral(" ") + Num(p, true) +
@@ -802,7 +777,7 @@ void Percentages::DrawProductOfPercentages() {
          9, 8, false);
   });
   Step([&] {
-    Text(10, 50,
+    PrintTextWidth(10, 50,
          QStringLiteral("% of time operational = ") + factorText + QStringLiteral(" ") + kTimes +
              QStringLiteral(" 100 = ") + percentText + QStringLiteral("%"),
          9, 8, false);

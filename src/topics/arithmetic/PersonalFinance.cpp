@@ -83,20 +83,11 @@ const InputPair* FindInput(int32_t subTopic, int16_t index) {
 }
 
 // [v]£: a pound sign and two decimals; empty for exactly 0.
-QString Money(float v) {
-  QString text;
-  MoneyText(v, text);
-  return text;
-}
+QString Money(float v) { return MoneyText(v); }
 // [v]n: two decimals, whole numbers without.
-QString Shown(float v) {
-  QString text;
-  NumberText(v, text, FlagTrue);
-  return text;
-}
+QString Shown(float v) { return NumberText(v, FlagTrue); }
 // [v]f.
 QString Fv(float v) { return FormatValue(v); }
-QString Times() { return QString(Chr1252(215)); }
 
 // The number a value text stands for: "7.13" is 7.13 and a bracketed negative "(-2)" is -2.
 float ShownNumber(const QString& text) {
@@ -217,7 +208,7 @@ void PersonalFinance::WagesPage() {
   const float highPay =
       Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; });
   const float totalWage = Derive([&] { return static_cast<double>(normalWage) + stdPay + highPay; });
-  const QString x = Times();
+  const QString x = MultiplySign();
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + Money(Salary), 9, 8, 1);
   PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
@@ -286,7 +277,7 @@ void PersonalFinance::VatPage() {
 
   VatAmount = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
   TotalCost = Derive([&] { return static_cast<double>(ProductCost) + VatAmount; });
-  const QString x = Times();
+  const QString x = MultiplySign();
 
   DrawDivider(25, 11);
   PrintText(50, 50, QStringLiteral("Cost of product or service = ") + Money(ProductCost), 1, 8, 1);
@@ -317,7 +308,7 @@ void PersonalFinance::HirePurchasePage() {
   const float repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
   const float creditPrice = Derive([&] { return static_cast<double>(deposit) + repaymentTotal; });
   const float saving = Derive([&] { return static_cast<double>(creditPrice) - CashPrice; });
-  const QString x = Times();
+  const QString x = MultiplySign();
 
   DrawDivider(25, 14);
   PrintText(50, 50, QStringLiteral("Cash Price of product = ") + Money(CashPrice), 4, 8, 1);
@@ -363,7 +354,7 @@ void PersonalFinance::SimpleInterestPage() {
     return static_cast<double>(ShownNumber(years)) * (static_cast<double>(Principal) * Rate) / 100.0;
   });
   const float endValue = Derive([&] { return static_cast<double>(interest) + Principal; });
-  const QString x = Times();
+  const QString x = MultiplySign();
 
   DrawDivider(25, 13);
   PrintText(50, 50, QStringLiteral("Amount Invested (Principal) = ") + Money(Principal), 1, 8, 1);
@@ -396,7 +387,7 @@ void PersonalFinance::CurrencyPage() {
   Calcbox->setHeightPx(100);
 
   const float dollars = Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; });
-  const QString x = Times();
+  const QString x = MultiplySign();
 
   DrawDivider(25, 10);
   PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + Money(Sterling), 3, 8, 1);
@@ -432,7 +423,7 @@ void PersonalFinance::IncomeTaxPage() {
   const float higherTax =
       Derive([&] { return static_cast<double>(bands.higherTaxed) / 100.0 * HighTaxRate; });
   const float totalTax = Derive([&] { return static_cast<double>(lowerTax) + higherTax; });
-  const QString x = Times();
+  const QString x = MultiplySign();
   const QString lowRate = Shown(LowTaxRate), highRate = Shown(HighTaxRate);
 
   DrawDivider(10, 7);

@@ -19,26 +19,8 @@ const QString kTimes = QString(QChar(0x00D7));
 const QString kDivide = QString(QChar(0x00F7));
 
 // A value that may carry decimals, shown with two.
-QString N(float value) {
-  QString text;
-  NumberText(value, text, FlagTrue);
-  return text;
-}
+QString N(float value) { return NumberText(value, FlagTrue); }
 
-int Text(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
-         int16_t lineMode = LinePlain) {
-  int16_t width = bold ? FlagTrue : FlagFalse;
-  PrintText(toInt16(x), toInt16(y), text, colour, size, width, lineMode);
-  return width;
-}
-
-int Fraction(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
-             const QString& numerator, const QString& denominator, bool bold) {
-  int16_t end = bold ? FlagTrue : FlagFalse;
-  PrintFraction(toInt16(x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
-                denominator, end);
-  return end;
-}
 
 
 }  // namespace
@@ -95,15 +77,15 @@ void Ratio::RatioOfParts() {
   setPageCaption(QStringLiteral("Ratio."));
   Calcbox->setHeightPx(148);
   const float a = ValueA, b = ValueB, c = ValueC;
-  Step([&] { Text(40, 180, QStringLiteral("Part a. = ") + N(a), 12, 10, true); });
-  Step([&] { Text(40, 200, QStringLiteral("Part b. = ") + N(b), 13, 10, true); });
-  Step([&] { Text(40, 220, QStringLiteral("Part c. = ") + N(c), 2, 10, true); });
+  Step([&] { PrintTextWidth(40, 180, QStringLiteral("Part a. = ") + N(a), 12, 10, true); });
+  Step([&] { PrintTextWidth(40, 200, QStringLiteral("Part b. = ") + N(b), 13, 10, true); });
+  Step([&] { PrintTextWidth(40, 220, QStringLiteral("Part c. = ") + N(c), 2, 10, true); });
   // A total beyond the single range is no number to show: what depends on it is left out.
   float d = 0;
   const bool total = Step([&] { d = checkedSingle(a + b + c); });  // a single sum; fails past the range
   if (total)
     Step([&] {
-      Text(250, 15, QStringLiteral("a + b + c = ") + FormatValue(d) + QStringLiteral(" parts"), 8, 10, true);
+      PrintTextWidth(250, 15, QStringLiteral("a + b + c = ") + FormatValue(d) + QStringLiteral(" parts"), 8, 10, true);
     });
 
   // The bar and its marks need a whole to divide; a total of 0 leaves them out.
@@ -129,38 +111,38 @@ void Ratio::RatioOfParts() {
     });
 
   Step([&] {
-    Text(200, 180,
+    PrintTextWidth(200, 180,
          QStringLiteral("Ratio  ") + N(a) + QStringLiteral(" : ") + N(b) + QStringLiteral(" : ") + N(c), 1,
          10, true);
   });
   Step([&] {
-    Text(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
+    PrintTextWidth(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
   });
   Step([&] {
     const QString whole = QStringLiteral("a + b + c");
-    Fraction(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
-    Text(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, true);
-    Fraction(PenXAfter(10), 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
-    Text(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, true);
-    Fraction(PenXAfter(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
+    PrintFractionEnd(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
+    PrintTextWidth(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, true);
+    PrintFractionEnd(PenXAfter(10), 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
+    PrintTextWidth(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, true);
+    PrintFractionEnd(PenXAfter(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
   });
-  Step([&] { Text(520, 190, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(520, 210, QStringLiteral("a = 55 : b = 63 : c = 25"), 8, 8, false); });
-  Step([&] { Text(520, 230, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(520, 250, QStringLiteral("d = a + b + c"), 8, 8, false); });
-  Step([&] { Text(520, 270, QStringLiteral("whole = a/d + b/d + c/d"), 8, 8, false); });
+  Step([&] { PrintTextWidth(520, 190, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(520, 210, QStringLiteral("a = 55 : b = 63 : c = 25"), 8, 8, false); });
+  Step([&] { PrintTextWidth(520, 230, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(520, 250, QStringLiteral("d = a + b + c"), 8, 8, false); });
+  Step([&] { PrintTextWidth(520, 270, QStringLiteral("whole = a/d + b/d + c/d"), 8, 8, false); });
 
   beginCalcPage();
   // The parts only add up to the whole when there is one.
   if (!total || d == 0.0f) return;
   Step([&] {
     const QString whole = FormatValue(d);
-    Fraction(10, 20, 8, QString(), 9, false, N(a), whole, false);
-    Text(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, false);
-    Fraction(PenXAfter(1), 20, 8, QString(), 9, false, N(b), whole, false);
-    Text(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, false);
-    Fraction(PenXAfter(1), 20, 8, QString(), 9, false, N(c), whole, false);
-    Text(PenXAfter(5), 20, QStringLiteral(" = 1"), 9, 8, false);
+    PrintFractionEnd(10, 20, 8, QString(), 9, false, N(a), whole, false);
+    PrintTextWidth(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, false);
+    PrintFractionEnd(PenXAfter(1), 20, 8, QString(), 9, false, N(b), whole, false);
+    PrintTextWidth(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, false);
+    PrintFractionEnd(PenXAfter(1), 20, 8, QString(), 9, false, N(c), whole, false);
+    PrintTextWidth(PenXAfter(5), 20, QStringLiteral(" = 1"), 9, 8, false);
   });
 }
 
@@ -168,10 +150,10 @@ void Ratio::ProportionalDivision() {
   setPageCaption(QStringLiteral("Proportional Parts Quantity Division."));
   Calcbox->setHeightPx(167);
   const float x = QuantityX, a = ValueA, b = ValueB, c = ValueC;
-  Step([&] { Text(30, 25, QStringLiteral("Quantity. = ") + N(x), 9, 10, true); });
-  Step([&] { Text(30, 45, QStringLiteral("a. = ") + N(a) + QStringLiteral(" parts"), 12, 10, true); });
-  Step([&] { Text(30, 65, QStringLiteral("b. = ") + N(b) + QStringLiteral(" parts"), 2, 10, true); });
-  Step([&] { Text(30, 85, QStringLiteral("c. = ") + N(c) + QStringLiteral(" parts"), 5, 10, true); });
+  Step([&] { PrintTextWidth(30, 25, QStringLiteral("Quantity. = ") + N(x), 9, 10, true); });
+  Step([&] { PrintTextWidth(30, 45, QStringLiteral("a. = ") + N(a) + QStringLiteral(" parts"), 12, 10, true); });
+  Step([&] { PrintTextWidth(30, 65, QStringLiteral("b. = ") + N(b) + QStringLiteral(" parts"), 2, 10, true); });
+  Step([&] { PrintTextWidth(30, 85, QStringLiteral("c. = ") + N(c) + QStringLiteral(" parts"), 5, 10, true); });
 
   // The shares exist only for a non-zero total; without them their bars and lines are left out.
   float d = 0, pa = 0, pb = 0, pc = 0;
@@ -189,27 +171,27 @@ void Ratio::ProportionalDivision() {
       DrawLine(0, 300, 190, 0, 50, -(pb * h), 2, QStringLiteral("BFS"));
       DrawLine(0, 355, 190, 0, 50, -(pc * h), 5, QStringLiteral("BFS"));
     });
-  Step([&] { Text(250, 175, N(a) + QStringLiteral(" parts"), 11, 8, false); });
-  Step([&] { Text(305, 175, N(b) + QStringLiteral(" parts"), 11, 8, false); });
-  Step([&] { Text(360, 175, N(c) + QStringLiteral(" parts"), 11, 8, false); });
-  Step([&] { Text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true); });
-  Step([&] { Text(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, true); });
+  Step([&] { PrintTextWidth(250, 175, N(a) + QStringLiteral(" parts"), 11, 8, false); });
+  Step([&] { PrintTextWidth(305, 175, N(b) + QStringLiteral(" parts"), 11, 8, false); });
+  Step([&] { PrintTextWidth(360, 175, N(c) + QStringLiteral(" parts"), 11, 8, false); });
+  Step([&] { PrintTextWidth(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true); });
+  Step([&] { PrintTextWidth(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, true); });
   Step([&] {
     const QString top = QStringLiteral("Quantity"), bottom = QStringLiteral("Total parts");
-    int end = Fraction(20, 290, 8, QStringLiteral("a"), 4, true, top, bottom, true);
-    Text(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" a"), 4, 8, true);
-    end = Fraction(PenXAfter(20), 290, 8, QStringLiteral("b"), 4, true, top, bottom, true);
-    Text(end + 8, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" b"), 4, 8, true);
-    end = Fraction(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, true, top, bottom, true);
-    Text(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" c"), 4, 10, true);
+    int end = PrintFractionEnd(20, 290, 8, QStringLiteral("a"), 4, true, top, bottom, true);
+    PrintTextWidth(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" a"), 4, 8, true);
+    end = PrintFractionEnd(PenXAfter(20), 290, 8, QStringLiteral("b"), 4, true, top, bottom, true);
+    PrintTextWidth(end + 8, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" b"), 4, 8, true);
+    end = PrintFractionEnd(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, true, top, bottom, true);
+    PrintTextWidth(end + 10, 290, QStringLiteral(" ") + kTimes + QStringLiteral(" c"), 4, 10, true);
   });
-  Step([&] { Text(520, 110, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(520, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"), 8, 8, false); });
-  Step([&] { Text(520, 150, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
-  Step([&] { Text(520, 170, QStringLiteral("d = a + b + c"), 8, 8, false); });
-  Step([&] { Text(520, 190, QStringLiteral("y = x/d"), 8, 8, false); });
+  Step([&] { PrintTextWidth(520, 110, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(520, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"), 8, 8, false); });
+  Step([&] { PrintTextWidth(520, 150, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
+  Step([&] { PrintTextWidth(520, 170, QStringLiteral("d = a + b + c"), 8, 8, false); });
+  Step([&] { PrintTextWidth(520, 190, QStringLiteral("y = x/d"), 8, 8, false); });
   Step([&] {
-    Text(520, 210,
+    PrintTextWidth(520, 210,
          QStringLiteral("total = y ") + kTimes + QStringLiteral(" a + y ") + kTimes +
              QStringLiteral(" b + y ") + kTimes + QStringLiteral(" c"),
          8, 8, false);
@@ -225,14 +207,14 @@ void Ratio::ProportionalDivision() {
   for (const auto& row : rows)
     Step([&] {
       const int end =
-          Fraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, false, FormatValue(x), N(d), false);
-      Text(end + 10, row.y,
+          PrintFractionEnd(10, row.y, 8, QString::fromLatin1(row.prefix), 9, false, FormatValue(x), N(d), false);
+      PrintTextWidth(end + 10, row.y,
            QStringLiteral(" ") + kTimes + QStringLiteral(" ") + N(row.part) + QStringLiteral(" = ") +
                N(row.share),
            9, 8, false);
     });
   Step([&] {
-    Text(10, 110,
+    PrintTextWidth(10, 110,
          QStringLiteral("Total Quantity = ") + N(pa) + QStringLiteral(" + ") + N(pb) + QStringLiteral(" + ") +
              N(pc) + QStringLiteral(" = ") + N(x),
          9, 8, false);

@@ -20,13 +20,8 @@ namespace {
 const QString kPositiveInteger = QStringLiteral("Positive Integer No.");
 
 // A value as the pages write it: two decimals, whole numbers without.
-QString Shown(float value) {
-  QString text;
-  NumberText(value, text, FlagTrue);
-  return text;
-}
+QString Shown(float value) { return NumberText(value, FlagTrue); }
 
-QString Times() { return QString(Chr1252(215)); }
 
 
 }  // namespace
@@ -194,11 +189,11 @@ void RatioMaths::ProportionalDivisionPage() {
 
   const QString quantity = QStringLiteral("Quantity"), parts = QStringLiteral("Total parts");
   PrintFraction(20, 290, 8, QStringLiteral("a"), 4, FlagTrue, quantity, parts, 1);
-  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + Times() + QStringLiteral(" a"), 4, 8, 1);
+  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + MultiplySign() + QStringLiteral(" a"), 4, 8, 1);
   PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("b"), 4, FlagTrue, quantity, parts, 1);
-  PrintText(PenXAfter(8), 290, QStringLiteral(" ") + Times() + QStringLiteral(" b"), 4, 8, 1);
+  PrintText(PenXAfter(8), 290, QStringLiteral(" ") + MultiplySign() + QStringLiteral(" b"), 4, 8, 1);
   PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, FlagTrue, quantity, parts, 1);
-  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + Times() + QStringLiteral(" c"), 4, 10, 1);
+  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + MultiplySign() + QStringLiteral(" c"), 4, 10, 1);
 
   PrintText(500, 110, QStringLiteral("Example."), 8, 8, 0, LineUnderline);
   PrintText(500, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"), 8, 8, 0);
@@ -206,8 +201,8 @@ void RatioMaths::ProportionalDivisionPage() {
   PrintText(500, 170, QStringLiteral("d = a + b + c"), 8, 8, 0);
   PrintText(500, 190, QStringLiteral("y = x/d"), 8, 8, 0);
   PrintText(500, 210,
-            QStringLiteral("total = y ") + Times() + QStringLiteral(" a + y ") + Times() +
-                QStringLiteral(" b + y ") + Times() + QStringLiteral(" c"),
+            QStringLiteral("total = y ") + MultiplySign() + QStringLiteral(" a + y ") + MultiplySign() +
+                QStringLiteral(" b + y ") + MultiplySign() + QStringLiteral(" c"),
             8, 8, 0);
 
   beginCalcPage();
@@ -222,7 +217,7 @@ void RatioMaths::ProportionalDivisionPage() {
     PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, 0);
     PrintText(
         PenXAfter(10), row.y,
-        QStringLiteral(" ") + Times() + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share, 9,
+        QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share, 9,
         8, 0);
   }
   PrintText(10, 110,
