@@ -31,10 +31,10 @@ void WeightText(float grams, QString& text);   // g, kg
 void ForceText(float newtons, QString& text);  // N, kN
 
 // Signed: a negative value falls into the smallest unit and shows as "(-x)".
-void InductanceText(float henries, QString& text);       // µH, mH, H
-void CapacitanceText(float farads, QString& text);       // pF, nF, µF
-void AreaText(float squareCm, QString& text);            // cm², m²
-void LengthText(float cm, QString& text);                // cm, m, km
+void InductanceText(float henries, QString& text);  // µH, mH, H
+void CapacitanceText(float farads, QString& text);  // pF, nF, µF
+void AreaText(float squareCm, QString& text);       // cm², m²
+void LengthText(float cm, QString& text);           // cm, m, km
 QString LengthText(float cm);
 void VelocityText(float cmPerSecond, QString& text);     // cm/s, m/s, km/s
 void VolumeText(float cubicCm, QString& text);           // cm³

@@ -24,7 +24,6 @@ QString WholeText(int64_t value) {
   return value < 0 ? QStringLiteral("(-") + PlainText(-value) + QStringLiteral(")") : PlainText(value);
 }
 
-
 }  // namespace
 
 void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
@@ -63,8 +62,7 @@ int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
   Step([&] { PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), FractionBold); });
   Step([&] { PrintText(PenXAfter(10), 30, op, 5, 10, FractionBold); });
   Step([&] {
-    PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2),
-                  FractionBold);
+    PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2), FractionBold);
   });
   return std::lcm(f.d1, f.d2);
 }
@@ -88,9 +86,7 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   const QString lText = WholeText(lcm);
   Step([&] { PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, FractionBold); });
   Step([&] { PrintText(PenXAfter(5), 70, op, 9, 10, FractionBold); });
-  Step([&] {
-    PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold);
-  });
+  Step([&] { PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold); });
   Step([&] {
     PrintText(20, 70,
               QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +

@@ -21,7 +21,6 @@ namespace {
 constexpr int Bold = FractionBold;
 constexpr int Regular = FractionRegular;
 
-
 // The value as an input label and the operand texts show it.
 
 // A decimal number split at its point, as NumberText writes it, and the fraction of its
@@ -246,8 +245,7 @@ void Fractions::DrawMixedNumbers() {
       PrintText(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + d.wholePart, 1, 10, Bold);
     });
     Step([&] {
-      PrintFraction(PenXAfter(-4), 60, 10, QString(), 1, 0, PlainText(d.fraction), PlainText(d.power),
-                    Bold);
+      PrintFraction(PenXAfter(-4), 60, 10, QString(), 1, 0, PlainText(d.fraction), PlainText(d.power), Bold);
     });
     if (d.divisor > 1) {
       Step([&] {
@@ -383,7 +381,8 @@ void Fractions::DrawSumOrDifference(bool subtract) {
     Step([&] {
       PrintText(20, 88,
                 (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) +
-                    NumberText(f.d1, -1) + QStringLiteral(" and ") + NumberText(f.d2, -1) + QStringLiteral("."),
+                    NumberText(f.d1, -1) + QStringLiteral(" and ") + NumberText(f.d2, -1) +
+                    QStringLiteral("."),
                 1, 8, Regular);
     });
   }
@@ -420,8 +419,8 @@ void Fractions::DrawSumOrDifference(bool subtract) {
       PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("3"), QStringLiteral("5"), Regular);
     });
     Step([] {
-      PrintFraction(PenXAfter(10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"),
-                    QStringLiteral("8"), Regular);
+      PrintFraction(PenXAfter(10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"), QStringLiteral("8"),
+                    Regular);
     });
     ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
     Step([] { PrintText(485, 85, QStringLiteral("(3 / 5) - (1 / 8)"), 8, 8, Regular); });
@@ -492,8 +491,7 @@ void Fractions::DrawMultiplicationOfFractions() {
 
   Step([] { PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold); });
   Step([&] {
-    PrintFraction(PenXAfter(10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"),
-                  Bold);
+    PrintFraction(PenXAfter(10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
   });
   Step([&] {
     PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
@@ -511,7 +509,8 @@ void Fractions::DrawMultiplicationOfFractions() {
   });
   ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
   Step([] {
-    PrintText(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"), 8, 8, Regular);
+    PrintText(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"), 8, 8,
+              Regular);
   });
 }
 
@@ -575,7 +574,8 @@ void Fractions::DrawDivisionOfFractions() {
   });
   ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
   Step([] {
-    PrintText(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"), 8, 8, Regular);
+    PrintText(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"), 8, 8,
+              Regular);
   });
 }
 

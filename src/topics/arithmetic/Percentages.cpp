@@ -26,8 +26,6 @@ const QString kPound = QString(QChar(0x00A3));
 
 QString Num(float value, bool twoDecimals) { return NumberText(value, twoDecimals ? FlagTrue : FlagFalse); }
 
-
-
 void Box(float x, float y, float width, float height, int32_t colour, const char* options) {
   DrawLine(0, x, y, 0, width, height, colour, QString::fromLatin1(options));
 }
@@ -263,7 +261,8 @@ void Percentages::DrawDecimalToPercentage() {
   fx = (d - static_cast<float>(w)) * 400.0f;
 
   Step([&] {
-    PrintTextWidth(200, 10, Num(d, false) + QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 5, 10, true);
+    PrintTextWidth(200, 10, Num(d, false) + QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 5, 10,
+                   true);
   });
   Step([&] { PrintTextWidth(22, 135, QStringLiteral("0"), 12, 8, false); });
   Step([&] { PrintTextWidth(420, 135, QStringLiteral("100%"), 12, 8, false); });
@@ -271,8 +270,9 @@ void Percentages::DrawDecimalToPercentage() {
   Box(20, 150, 420, 20, 12, "BF");
   if (w != 0)
     Step([&] {
-      PrintTextWidth(150, 50, QStringLiteral("Made up from ") + wholeText + QStringLiteral(" + ") + fractionText, 6, 8,
-           true);
+      PrintTextWidth(150, 50,
+                     QStringLiteral("Made up from ") + wholeText + QStringLiteral(" + ") + fractionText, 6, 8,
+                     true);
     });
   Step([&] {
     PrintTextWidth(200, 30, QStringLiteral("= ") + SignedText(d * 100.0f) + QStringLiteral("%"), 1, 10, true);
@@ -293,7 +293,9 @@ void Percentages::DrawDecimalToPercentage() {
     x = static_cast<float>(x + step);
   }
   Box(20, 90, 420, 20, 4, "B");
-  Step([&] { PrintTextWidth(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), 5, 8, true); });
+  Step([&] {
+    PrintTextWidth(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), 5, 8, true);
+  });
   ExampleColumn(455, {230, 250, 275, 295}, QStringLiteral("Decimal (a) = 1.475"),
                 QStringLiteral("% = a ") + kTimes + QStringLiteral(" 100"));
 }
@@ -309,18 +311,22 @@ void Percentages::DrawPercentageToDecimal() {
   Box(22, 152, 420, 20, 8, "BF");
   Box(20, 150, 420, 20, 2, "BF");
   Step([&] {
-    PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10, true);
+    PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10,
+                   true);
   });
   Step([&] {
-    PrintTextWidth(200, 40,
-         QStringLiteral("= ") + SignedText(p) + QStringLiteral(" ") + kDivide + QStringLiteral(" 100"), 6, 10,
-         true);
+    PrintTextWidth(
+        200, 40,
+        QStringLiteral("= ") + SignedText(p) + QStringLiteral(" ") + kDivide + QStringLiteral(" 100"), 6, 10,
+        true);
   });
   Step([&] { PrintTextWidth(200, 60, QStringLiteral("= ") + decimalText, 12, 10, true); });
   Step([&] { PrintTextWidth(toInt16(px + 25.0f), 175, decimalText, 12, 8, false); });
   DrawLine(2, px + 20.0f, 170, 0, 0, 15, 12, QString());
   Box(20, 150, px, 20, 12, "BF");
-  Step([&] { PrintTextWidth(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), 6, 8, true); });
+  Step([&] {
+    PrintTextWidth(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), 6, 8, true);
+  });
   ExampleColumn(455, {230, 250, 275, 295}, QStringLiteral("Percentage (y) = 25"),
                 QStringLiteral("% = y / 100"));
 }
@@ -334,15 +340,16 @@ void Percentages::DrawMeasurementRatio() {
   Step([&] { PrintTextWidth(150, 10, QStringLiteral("Measurement 1. = ") + LengthText(m1), 1, 10, true); });
   Step([&] { PrintTextWidth(150, 30, QStringLiteral("Measurement 2. = ") + LengthText(m2), 9, 10, true); });
   Step([&] {
-    const int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, LengthText(m1),
-                             LengthText(m2), true);
+    const int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true,
+                                     LengthText(m1), LengthText(m2), true);
     PrintTextWidth(end + 10, 70, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 4, 10, true);
   });
   Step([&] {
     PrintTextWidth(150, 110,
-         QStringLiteral("=  (") + SignedText(m1) + QStringLiteral(" ") + kDivide + QStringLiteral(" ") +
-             SignedText(m2) + QStringLiteral(") ") + kTimes + QStringLiteral(" 100"),
-         12, 10, true);
+                   QStringLiteral("=  (") + SignedText(m1) + QStringLiteral(" ") + kDivide +
+                       QStringLiteral(" ") + SignedText(m2) + QStringLiteral(") ") + kTimes +
+                       QStringLiteral(" 100"),
+                   12, 10, true);
   });
   // No ratio exists for a second measurement of 0: both texts are left out.
   Step([&] {
@@ -350,7 +357,8 @@ void Percentages::DrawMeasurementRatio() {
     const QString ratio = FormatValue(r);
     const int width = PrintTextWidth(150, 150, ratio + QStringLiteral("%"), 2, 10, true);
     PrintTextWidth(150 + width + 50, 150,
-         QStringLiteral("Means measure 1. is ") + ratio + QStringLiteral("% of measure 2."), 2, 8, false);
+                   QStringLiteral("Means measure 1. is ") + ratio + QStringLiteral("% of measure 2."), 2, 8,
+                   false);
   });
 
   const bool increase = m1 <= m2;
@@ -369,9 +377,9 @@ void Percentages::DrawMeasurementRatio() {
   Step([&] {
     const float first = increase ? m2 : m1, second = increase ? m1 : m2;
     PrintTextWidth(300, 188,
-         QStringLiteral("Difference = ") + FormatValue(first) + QStringLiteral(" - ") + FormatValue(second) +
-             QStringLiteral(" = ") + FormatValue(difference),
-         colour, 8, false);
+                   QStringLiteral("Difference = ") + FormatValue(first) + QStringLiteral(" - ") +
+                       FormatValue(second) + QStringLiteral(" = ") + FormatValue(difference),
+                   colour, 8, false);
   });
   int fractionEnd = 0;
   const bool fractionDrawn = Step([&] {
@@ -384,7 +392,8 @@ void Percentages::DrawMeasurementRatio() {
     Step([&] {
       const float percent = checkedSingle(static_cast<double>(checkedDivSingle(difference, m1)) * 100.0);
       PrintTextWidth(fractionEnd + 10, 210,
-           kTimes + QStringLiteral(" 100 = ") + FormatValue(percent) + QStringLiteral("%"), colour, 8, false);
+                     kTimes + QStringLiteral(" 100 = ") + FormatValue(percent) + QStringLiteral("%"), colour,
+                     8, false);
     });
 
   Step([&] {
@@ -410,31 +419,36 @@ void Percentages::DrawPercentageChange() {
   DrawDivider(220, 11);
   Step([&] { PrintTextWidth(150, 15, QStringLiteral("Amount. = ") + Num(a, false), 2, 10, true); });
   Step([&] {
-    PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + Num(x, false) + QStringLiteral("%"), 5, 10, true);
+    PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + Num(x, false) + QStringLiteral("%"), 5,
+                   10, true);
   });
   Step([&] {
-    const int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, Num(x, false),
-                             QStringLiteral("100"), true);
-    PrintTextWidth(end + 10, 80, QStringLiteral(" ") + kTimes + QStringLiteral(" ") + SignedText(a), 6, 10, true);
+    const int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true,
+                                     Num(x, false), QStringLiteral("100"), true);
+    PrintTextWidth(end + 10, 80, QStringLiteral(" ") + kTimes + QStringLiteral(" ") + SignedText(a), 6, 10,
+                   true);
   });
   Step([&] {
     PrintTextWidth(150, 120,
-         QStringLiteral("=  (") + Num(x, false) + QStringLiteral(" ") + kDivide + QStringLiteral(" 100) ") +
-             kTimes + QStringLiteral(" ") + SignedText(a) + QStringLiteral(" = ") + Num(c, false),
-         1, 10, true);
+                   QStringLiteral("=  (") + Num(x, false) + QStringLiteral(" ") + kDivide +
+                       QStringLiteral(" 100) ") + kTimes + QStringLiteral(" ") + SignedText(a) +
+                       QStringLiteral(" = ") + Num(c, false),
+                   1, 10, true);
   });
   Step([&] {
     PrintTextWidth(150, 160,
-         QStringLiteral("= ") + SignedText(a) + QStringLiteral(" + ") + Num(c, false) +
-             QStringLiteral(" = ") + SignedText(t),
-         12, 10, true);
+                   QStringLiteral("= ") + SignedText(a) + QStringLiteral(" + ") + Num(c, false) +
+                       QStringLiteral(" = ") + SignedText(t),
+                   12, 10, true);
   });
   Step([&] {
     const int end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
-                             QStringLiteral("100"), true);
+                                     QStringLiteral("100"), true);
     PrintTextWidth(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" Amount "), 6, 10, true);
   });
-  Step([&] { PrintTextWidth(20, 290, QStringLiteral("Increases are added, decreases subtracted "), 8, 8, true); });
+  Step([&] {
+    PrintTextWidth(20, 290, QStringLiteral("Increases are added, decreases subtracted "), 8, 8, true);
+  });
   Step([&] { PrintTextWidth(20, 302, QStringLiteral("from original amount."), 8, 8, true); });
   ExampleColumn(505, {240, 260, 279, 299}, QStringLiteral("a = 230 : x = 52%"),
                 QStringLiteral("a + (x / 100) ") + kTimes + QStringLiteral(" a"));
@@ -446,11 +460,16 @@ void Percentages::DrawPercentageError() {
 
   DrawDivider(60, 13);
   DrawDivider(220, 13);
-  Step([&] { PrintTextWidth(150, 15, QStringLiteral("Actual Measurement. = ") + LengthText(a), 1, 10, true); });
-  Step([&] { PrintTextWidth(150, 35, QStringLiteral("Correct Measurement. = ") + LengthText(b), 5, 10, true); });
   Step([&] {
-    const int end = PrintFractionEnd(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
-                             LengthText(a) + QStringLiteral(" - ") + LengthText(b), LengthText(b), true);
+    PrintTextWidth(150, 15, QStringLiteral("Actual Measurement. = ") + LengthText(a), 1, 10, true);
+  });
+  Step([&] {
+    PrintTextWidth(150, 35, QStringLiteral("Correct Measurement. = ") + LengthText(b), 5, 10, true);
+  });
+  Step([&] {
+    const int end =
+        PrintFractionEnd(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
+                         LengthText(a) + QStringLiteral(" - ") + LengthText(b), LengthText(b), true);
     PrintTextWidth(end + 10, 90, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 9, 10, true);
   });
   // A correct value of 0 has no percentage error: the line is left out.
@@ -459,15 +478,16 @@ void Percentages::DrawPercentageError() {
     PrintTextWidth(150, 130, QStringLiteral("Error. = ") + Num(e, false) + QStringLiteral("%"), 12, 10, true);
   });
   Step([&] {
-    const int end =
-        PrintFractionEnd(20, 260, 8, QString(), 9, false, QStringLiteral("Actual Measurement - Correct Measurement."),
-                 QStringLiteral("Correct Measurement."), true);
+    const int end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
+                                     QStringLiteral("Actual Measurement - Correct Measurement."),
+                                     QStringLiteral("Correct Measurement."), true);
     PrintTextWidth(end + 10, 260, QStringLiteral(" ") + kTimes + QStringLiteral(" 100"), 9, 8, true);
   });
   Step([&] {
-    PrintTextWidth(20, 295,
-         QStringLiteral("Margin of error allowed usually ") + kPlusMinus + QStringLiteral(" percentage."), 8,
-         8, true);
+    PrintTextWidth(
+        20, 295,
+        QStringLiteral("Margin of error allowed usually ") + kPlusMinus + QStringLiteral(" percentage."), 8,
+        8, true);
   });
   ExampleColumn(505, {240, 260, 279, 299}, QStringLiteral("a = 10.35cm : b = 10.26cm"),
                 QStringLiteral("((a - b) / b) ") + kTimes + QStringLiteral(" 100"));
@@ -507,16 +527,16 @@ void Percentages::DrawCompoundInterest() {
       const float opening = CurrencyRound(balance);
       Step([&] {
         PrintTextWidth(30, toInt16(y),
-             QStringLiteral("Principal year.") + SignedText(k) + QStringLiteral(".  ") + kPound +
-                 FormatValue(opening),
-             9, 8, false);
+                       QStringLiteral("Principal year.") + SignedText(k) + QStringLiteral(".  ") + kPound +
+                           FormatValue(opening),
+                       9, 8, false);
       });
       const float interest = CurrencyRound((r / 100.0f) * opening);
       Step([&] {
         PrintTextWidth(250, toInt16(y),
-             QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") + kPound +
-                 FormatValue(interest),
-             4, 8, false);
+                       QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") + kPound +
+                           FormatValue(interest),
+                       4, 8, false);
       });
       balance = checkedSingle(static_cast<double>(opening) + interest);
       y += 20;
@@ -525,16 +545,17 @@ void Percentages::DrawCompoundInterest() {
   if (complete)
     Step([&] {
       PrintTextWidth(80, toInt16(y + 5),
-           QStringLiteral("Principal plus interest end year ") + SignedText(n) + QStringLiteral(".     ") +
-               kPound + FormatValue(balance),
-           1, 8, false);
+                     QStringLiteral("Principal plus interest end year ") + SignedText(n) +
+                         QStringLiteral(".     ") + kPound + FormatValue(balance),
+                     1, 8, false);
     });
 
   Step([&] {
-    int x = 15 + PrintTextWidth(15, 285, QStringLiteral("Principal after n years = Principal ") + kTimes, 0, 10, true);
+    int x = 15 + PrintTextWidth(15, 285, QStringLiteral("Principal after n years = Principal ") + kTimes, 0,
+                                10, true);
     x += 5 + PrintTextWidth(x + 5, 282, QStringLiteral(" [ "), 0, 16, false);
     x = PrintFractionEnd(x + 5, 285, 10, QStringLiteral(" 1 + "), 0, false, QStringLiteral("interest"),
-                 QStringLiteral("100"), true);
+                         QStringLiteral("100"), true);
     x += 5 + PrintTextWidth(x + 5, 282, QStringLiteral("]"), 0, 16, false);
     PrintTextWidth(x + 5, 275, QStringLiteral("n years"), 0, 8, true);
   });
@@ -546,16 +567,17 @@ void Percentages::DrawCompoundInterest() {
   Step([&] { PrintTextWidth(550, 170, QStringLiteral("No Years (c) 7"), 8, 8, false); });
   Step([&] { PrintTextWidth(20, 260, QStringLiteral("Equation Editor."), 8, 8, false, LineUnderline); });
   Step([&] {
-    PrintTextWidth(120, 260, QStringLiteral("a ") + kTimes + QStringLiteral(" (1 + (b/100)) ^c"), 8, 8, false);
+    PrintTextWidth(120, 260, QStringLiteral("a ") + kTimes + QStringLiteral(" (1 + (b/100)) ^c"), 8, 8,
+                   false);
   });
 
   beginCalcPage();
   if (!complete) return;
   Step([&] {
     int x = PrintFractionEnd(10, 30, 8,
-                     QStringLiteral("Principal after n years  =    ") + Num(p, true) + QStringLiteral(" ") +
-                         kTimes + QStringLiteral(" [  1 + "),
-                     9, false, Num(r, true), QStringLiteral("100"), false);
+                             QStringLiteral("Principal after n years  =    ") + Num(p, true) +
+                                 QStringLiteral(" ") + kTimes + QStringLiteral(" [  1 + "),
+                             9, false, Num(r, true), QStringLiteral("100"), false);
     x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, false);
     x += 5 + PrintTextWidth(x + 5, 22, Num(n, true), 9, 7, false);
     PrintTextWidth(x + 5, 30, QStringLiteral(" = ") + kPound + FormatValue(balance), 9, 8, false);
@@ -600,16 +622,16 @@ void Percentages::DrawValueChange(bool appreciation) {
       const float opening = appreciation ? CurrencyRound(value) : value;
       Step([&] {
         PrintTextWidth(30, y,
-             QStringLiteral("Value year.") + SignedText(k) + QStringLiteral(".") + QString(10, QChar(' ')) +
-                 kPound + FormatValue(opening),
-             appreciation ? 12 : 9, 8, false);
+                       QStringLiteral("Value year.") + SignedText(k) + QStringLiteral(".") +
+                           QString(10, QChar(' ')) + kPound + FormatValue(opening),
+                       appreciation ? 12 : 9, 8, false);
       });
       const float amount = CurrencyRound((r / 100.0f) * opening);
       Step([&] {
         PrintTextWidth(270, y,
-             word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") + kPound +
-                 FormatValue(amount),
-             appreciation ? 5 : 12, 8, false);
+                       word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") + kPound +
+                           FormatValue(amount),
+                       appreciation ? 5 : 12, 8, false);
       });
       value = checkedSingle(appreciation ? static_cast<double>(opening) + amount
                                          : static_cast<double>(opening) - amount);
@@ -621,53 +643,61 @@ void Percentages::DrawValueChange(bool appreciation) {
       if (appreciation) {
         const float total = checkedSingle(static_cast<double>(value) - p);
         PrintTextWidth(30, y + 5,
-             QStringLiteral("Total Appreciation = Value end of year ") + SignedText(n) +
-                 QStringLiteral(".  ") + kPound + FormatValue(value) + QStringLiteral(" - Initial cost of ") +
-                 kPound + pText + QStringLiteral(" = ") + kPound + FormatValue(total),
-             9, 8, false);
+                       QStringLiteral("Total Appreciation = Value end of year ") + SignedText(n) +
+                           QStringLiteral(".  ") + kPound + FormatValue(value) +
+                           QStringLiteral(" - Initial cost of ") + kPound + pText + QStringLiteral(" = ") +
+                           kPound + FormatValue(total),
+                       9, 8, false);
       } else {
         const float total = checkedSingle(static_cast<double>(p) - value);
         PrintTextWidth(30, y + 5,
-             QStringLiteral("Total Depreciation = Initial cost of ") + kPound + pText +
-                 QStringLiteral(" - Value end of year ") + SignedText(n) + QStringLiteral(".  ") + kPound +
-                 FormatValue(value) + QStringLiteral(" = ") + kPound + FormatValue(total),
-             2, 8, false);
+                       QStringLiteral("Total Depreciation = Initial cost of ") + kPound + pText +
+                           QStringLiteral(" - Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
+                           kPound + FormatValue(value) + QStringLiteral(" = ") + kPound + FormatValue(total),
+                       2, 8, false);
       }
     });
 
   const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
-  Step([&] { PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, false, LineUnderline); });
-  Step([&] { PrintTextWidth(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign + word, 0, 8, false); });
+  Step([&] {
+    PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, false, LineUnderline);
+  });
+  Step([&] {
+    PrintTextWidth(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign + word, 0, 8, false);
+  });
   for (int i = 2; i <= 4; ++i)
     Step([&] {
-      PrintTextWidth(220, 230 + 15 * i, QStringLiteral("Value year %1 = Value year %2").arg(i).arg(i - 1) + sign + word,
-           0, 8, false);
+      PrintTextWidth(220, 230 + 15 * i,
+                     QStringLiteral("Value year %1 = Value year %2").arg(i).arg(i - 1) + sign + word, 0, 8,
+                     false);
     });
   Step([&] {
     PrintTextWidth(220, 305,
-         appreciation ? QStringLiteral("Total Appreciation = Value year 4 - Initial cost.")
-                      : QStringLiteral("Total Depreciation = Initial cost - Value year 4."),
-         0, 8, false);
+                   appreciation ? QStringLiteral("Total Appreciation = Value year 4 - Initial cost.")
+                                : QStringLiteral("Total Depreciation = Initial cost - Value year 4."),
+                   0, 8, false);
   });
 
   beginCalcPage();
   if (!complete) return;
   int x0 = 0, x1 = 0;
   Step([&] {
-    x0 = 10 + PrintTextWidth(10, 30,
-                   QStringLiteral("Value after n years  =    ") + Num(p, true) + QStringLiteral(" ") + kTimes,
-                   9, 8, false);
+    x0 = 10 + PrintTextWidth(
+                  10, 30,
+                  QStringLiteral("Value after n years  =    ") + Num(p, true) + QStringLiteral(" ") + kTimes,
+                  9, 8, false);
   });
   const float radians = static_cast<float>(3.14159265358979 / 180.0);
   DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, 9, 162 * radians, 198 * radians, 1.0f);
   Step([&] {
     x1 = PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
-                  (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + Num(r, true),
-                  QStringLiteral("100"), false);
+                          (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + Num(r, true),
+                          QStringLiteral("100"), false);
   });
   Step([&] { PrintTextWidth(x1 + 15, 15, Num(Years, true), 9, 8, false); });
   DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, 9, 342 * radians, 18 * radians, 1.0f);
-  Step([&] { PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + kPound + FormatValue(value), 9, 8, false); });
+  Step(
+      [&] { PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + kPound + FormatValue(value), 9, 8, false); });
 }
 
 // --- Product of percentages ---
@@ -735,31 +765,35 @@ void Percentages::DrawProductOfPercentages() {
 
   Step([&] {
     PrintTextWidth(20, 140,
-         QStringLiteral("Reliability factor f =  Monitor ") + kTimes + QStringLiteral(" Base unit ") +
-             kTimes + QStringLiteral(" Keyboard ") + kTimes + QStringLiteral(" Printer = ") + factorText,
-         5, 8, true);
+                   QStringLiteral("Reliability factor f =  Monitor ") + kTimes +
+                       QStringLiteral(" Base unit ") + kTimes + QStringLiteral(" Keyboard ") + kTimes +
+                       QStringLiteral(" Printer = ") + factorText,
+                   5, 8, true);
   });
   Step([&] {
     PrintTextWidth(20, 170,
-         QStringLiteral("% of time operational = f ") + kTimes + QStringLiteral(" 100 = ") + percentText +
-             QStringLiteral("%"),
-         4, 8, true);
+                   QStringLiteral("% of time operational = f ") + kTimes + QStringLiteral(" 100 = ") +
+                       percentText + QStringLiteral("%"),
+                   4, 8, true);
   });
   Step([&] {
     PrintFractionEnd(20, 200, 8, QStringLiteral("f of single unit"), 2, true,
-             QStringLiteral("average time between failures"),
-             QStringLiteral("average time between failures + average time not working"), true);
+                     QStringLiteral("average time between failures"),
+                     QStringLiteral("average time between failures + average time not working"), true);
   });
-  Step([&] { PrintTextWidth(20, 245, QStringLiteral("Expressed in reliability engineering terms."), 6, 8, true); });
+  Step([&] {
+    PrintTextWidth(20, 245, QStringLiteral("Expressed in reliability engineering terms."), 6, 8, true);
+  });
   Step([&] {
     const int end = PrintFractionEnd(20, 270, 8, QStringLiteral("% of time operational"), 6, true,
-                             QStringLiteral("MTBF"), QStringLiteral("MTBF + MTTR"), true);
+                                     QStringLiteral("MTBF"), QStringLiteral("MTBF + MTTR"), true);
     PrintTextWidth(end + 10, 270, kTimes + QStringLiteral(" 100"), 6, 8, true);
   });
   Step([&] { PrintTextWidth(350, 260, QStringLiteral("Mean time between failures (MTBF)"), 6, 8, false); });
   Step([&] { PrintTextWidth(350, 275, QStringLiteral("Mean time to repair (MTTR)"), 6, 8, false); });
   Step([&] {
-    PrintTextWidth(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), 0, 8, false);
+    PrintTextWidth(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), 0, 8,
+                   false);
   });
   Step([&] { PrintTextWidth(595, 140, QStringLiteral("Example."), 8, 8, false, LineUnderline); });
   Step([&] { PrintTextWidth(595, 155, QStringLiteral("Monitor 0.95"), 8, 8, false); });
@@ -770,17 +804,17 @@ void Percentages::DrawProductOfPercentages() {
   beginCalcPage();
   Step([&] {
     PrintTextWidth(10, 25,
-         QStringLiteral("Reliability factor f = ") + Num(m, true) + QStringLiteral(" ") + kTimes +
-             QStringLiteral(" ") + Num(b, true) + QStringLiteral(" ") + kTimes + QStringLiteral(" ") +
-             Num(k, true) + QStringLiteral(" ") + kTimes + QStringLiteral(" ") + Num(p, true) +
-             QStringLiteral(" = ") + factorText,
-         9, 8, false);
+                   QStringLiteral("Reliability factor f = ") + Num(m, true) + QStringLiteral(" ") + kTimes +
+                       QStringLiteral(" ") + Num(b, true) + QStringLiteral(" ") + kTimes +
+                       QStringLiteral(" ") + Num(k, true) + QStringLiteral(" ") + kTimes +
+                       QStringLiteral(" ") + Num(p, true) + QStringLiteral(" = ") + factorText,
+                   9, 8, false);
   });
   Step([&] {
     PrintTextWidth(10, 50,
-         QStringLiteral("% of time operational = ") + factorText + QStringLiteral(" ") + kTimes +
-             QStringLiteral(" 100 = ") + percentText + QStringLiteral("%"),
-         9, 8, false);
+                   QStringLiteral("% of time operational = ") + factorText + QStringLiteral(" ") + kTimes +
+                       QStringLiteral(" 100 = ") + percentText + QStringLiteral("%"),
+                   9, 8, false);
   });
 }
 

@@ -109,7 +109,6 @@ float Derive(F&& compute) {
 // An overtime pay: money, or "0.00" for none.
 QString PayText(float pay) { return pay == 0.0f ? QStringLiteral("0.00") : Money(pay); }
 
-
 // A calculations-page line: size 8, not bold, colour 9.
 void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, 0); }
 

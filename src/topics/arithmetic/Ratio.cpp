@@ -21,8 +21,6 @@ const QString kDivide = QString(QChar(0x00F7));
 // A value that may carry decimals, shown with two.
 QString N(float value) { return NumberText(value, FlagTrue); }
 
-
-
 }  // namespace
 
 Ratio::Ratio() : TopicWindow(QStringLiteral("Ratio"), QStringLiteral("RATIO"), Slot) { createInputs(4); }
@@ -85,7 +83,8 @@ void Ratio::RatioOfParts() {
   const bool total = Step([&] { d = checkedSingle(a + b + c); });  // a single sum; fails past the range
   if (total)
     Step([&] {
-      PrintTextWidth(250, 15, QStringLiteral("a + b + c = ") + FormatValue(d) + QStringLiteral(" parts"), 8, 10, true);
+      PrintTextWidth(250, 15, QStringLiteral("a + b + c = ") + FormatValue(d) + QStringLiteral(" parts"), 8,
+                     10, true);
     });
 
   // The bar and its marks need a whole to divide; a total of 0 leaves them out.
@@ -111,9 +110,10 @@ void Ratio::RatioOfParts() {
     });
 
   Step([&] {
-    PrintTextWidth(200, 180,
-         QStringLiteral("Ratio  ") + N(a) + QStringLiteral(" : ") + N(b) + QStringLiteral(" : ") + N(c), 1,
-         10, true);
+    PrintTextWidth(
+        200, 180,
+        QStringLiteral("Ratio  ") + N(a) + QStringLiteral(" : ") + N(b) + QStringLiteral(" : ") + N(c), 1, 10,
+        true);
   });
   Step([&] {
     PrintTextWidth(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
@@ -151,9 +151,15 @@ void Ratio::ProportionalDivision() {
   Calcbox->setHeightPx(167);
   const float x = QuantityX, a = ValueA, b = ValueB, c = ValueC;
   Step([&] { PrintTextWidth(30, 25, QStringLiteral("Quantity. = ") + N(x), 9, 10, true); });
-  Step([&] { PrintTextWidth(30, 45, QStringLiteral("a. = ") + N(a) + QStringLiteral(" parts"), 12, 10, true); });
-  Step([&] { PrintTextWidth(30, 65, QStringLiteral("b. = ") + N(b) + QStringLiteral(" parts"), 2, 10, true); });
-  Step([&] { PrintTextWidth(30, 85, QStringLiteral("c. = ") + N(c) + QStringLiteral(" parts"), 5, 10, true); });
+  Step([&] {
+    PrintTextWidth(30, 45, QStringLiteral("a. = ") + N(a) + QStringLiteral(" parts"), 12, 10, true);
+  });
+  Step([&] {
+    PrintTextWidth(30, 65, QStringLiteral("b. = ") + N(b) + QStringLiteral(" parts"), 2, 10, true);
+  });
+  Step([&] {
+    PrintTextWidth(30, 85, QStringLiteral("c. = ") + N(c) + QStringLiteral(" parts"), 5, 10, true);
+  });
 
   // The shares exist only for a non-zero total; without them their bars and lines are left out.
   float d = 0, pa = 0, pb = 0, pc = 0;
@@ -174,7 +180,9 @@ void Ratio::ProportionalDivision() {
   Step([&] { PrintTextWidth(250, 175, N(a) + QStringLiteral(" parts"), 11, 8, false); });
   Step([&] { PrintTextWidth(305, 175, N(b) + QStringLiteral(" parts"), 11, 8, false); });
   Step([&] { PrintTextWidth(360, 175, N(c) + QStringLiteral(" parts"), 11, 8, false); });
-  Step([&] { PrintTextWidth(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true); });
+  Step([&] {
+    PrintTextWidth(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true);
+  });
   Step([&] { PrintTextWidth(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, true); });
   Step([&] {
     const QString top = QStringLiteral("Quantity"), bottom = QStringLiteral("Total parts");
@@ -192,9 +200,9 @@ void Ratio::ProportionalDivision() {
   Step([&] { PrintTextWidth(520, 190, QStringLiteral("y = x/d"), 8, 8, false); });
   Step([&] {
     PrintTextWidth(520, 210,
-         QStringLiteral("total = y ") + kTimes + QStringLiteral(" a + y ") + kTimes +
-             QStringLiteral(" b + y ") + kTimes + QStringLiteral(" c"),
-         8, 8, false);
+                   QStringLiteral("total = y ") + kTimes + QStringLiteral(" a + y ") + kTimes +
+                       QStringLiteral(" b + y ") + kTimes + QStringLiteral(" c"),
+                   8, 8, false);
   });
 
   beginCalcPage();
@@ -206,18 +214,18 @@ void Ratio::ProportionalDivision() {
   } rows[] = {{20, "a.)", a, pa}, {50, "b.)", b, pb}, {80, "c.)", c, pc}};
   for (const auto& row : rows)
     Step([&] {
-      const int end =
-          PrintFractionEnd(10, row.y, 8, QString::fromLatin1(row.prefix), 9, false, FormatValue(x), N(d), false);
+      const int end = PrintFractionEnd(10, row.y, 8, QString::fromLatin1(row.prefix), 9, false,
+                                       FormatValue(x), N(d), false);
       PrintTextWidth(end + 10, row.y,
-           QStringLiteral(" ") + kTimes + QStringLiteral(" ") + N(row.part) + QStringLiteral(" = ") +
-               N(row.share),
-           9, 8, false);
+                     QStringLiteral(" ") + kTimes + QStringLiteral(" ") + N(row.part) +
+                         QStringLiteral(" = ") + N(row.share),
+                     9, 8, false);
     });
   Step([&] {
     PrintTextWidth(10, 110,
-         QStringLiteral("Total Quantity = ") + N(pa) + QStringLiteral(" + ") + N(pb) + QStringLiteral(" + ") +
-             N(pc) + QStringLiteral(" = ") + N(x),
-         9, 8, false);
+                   QStringLiteral("Total Quantity = ") + N(pa) + QStringLiteral(" + ") + N(pb) +
+                       QStringLiteral(" + ") + N(pc) + QStringLiteral(" = ") + N(x),
+                   9, 8, false);
   });
 }
 

@@ -22,8 +22,6 @@ const QString kPositiveInteger = QStringLiteral("Positive Integer No.");
 // A value as the pages write it: two decimals, whole numbers without.
 QString Shown(float value) { return NumberText(value, FlagTrue); }
 
-
-
 }  // namespace
 
 RatioMaths::RatioMaths() : TopicWindow(QStringLiteral("RatioMaths"), QStringLiteral("RATIO"), Slot) {
@@ -215,10 +213,10 @@ void RatioMaths::ProportionalDivisionPage() {
   const Row rows[] = {{20, "a.)", ta, tA}, {50, "b.)", tb, tB}, {80, "c.)", tc, tC}};
   for (const Row& row : rows) {
     PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, 0);
-    PrintText(
-        PenXAfter(10), row.y,
-        QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share, 9,
-        8, 0);
+    PrintText(PenXAfter(10), row.y,
+              QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") + row.part + QStringLiteral(" = ") +
+                  row.share,
+              9, 8, 0);
   }
   PrintText(10, 110,
             QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") +
