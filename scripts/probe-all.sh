@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Writes what the page probe prints for every contents node (main and calculation pages) and
+# for the windows the tree does not open, one file each, into OUTDIR. Comparing two such folders
+# (diff -r) shows every page a change has altered.
+#   scripts/probe-all.sh PAGEPROBE OUTDIR
+set -euo pipefail
+probe=$1
+out=$2
+mkdir -p "$out"
+export QT_QPA_PLATFORM=offscreen
+for n in $(seq 1 283); do
+  for page in main calc; do
+    "$probe" --node "$n" --seed 1 --page "$page" >"$out/node-$n-$page.txt" 2>/dev/null || true
+  done
+done
+for w in Ratio; do
+  for k in 0 1 2; do
+    for page in main calc; do
+      "$probe" --window "$w" --subtopic "$k" --seed 1 --page "$page" >"$out/$w-$k-$page.txt" 2>/dev/null || true
+    done
+  done
+done
