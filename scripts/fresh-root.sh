@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Runs COMMAND in a clean clone of the current commit inside a fresh Debian 12 minimal root, as a
+# newcomer's machine would be: nothing installed but what debootstrap's minbase variant brings.
+#   scripts/fresh-root.sh [COMMAND...]        (default: ./build.sh test)
+#
+# The minimal root is cached as a pristine tarball taken straight after debootstrap; every run
+# unpacks a new copy of it, so nothing an earlier run installed is there. /proc and /dev are
+# mounted for the command and always unmounted again, also when the run fails or is stopped.
+#
+# If the fresh root cannot be made at all (no package server, no permission to mount), the
+# script says so on one line and runs COMMAND in place instead, so that a network fault does not
+# block work. A failure inside the fresh root is a failure.
+#
+# Settings (environment): ZV_FRESH_ROOT_CACHE  folder of the pristine tarball
+#                         ZV_FRESH_ROOT_WORK   folder the fresh root is unpacked into
+#                         ZV_DEBIAN_MIRROR     mirror for debootstrap (default: Debian's own)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
+
+if [ $# -eq 0 ]; then set -- ./build.sh test; fi
+command_text=$(printf '%q ' "$@")
+
+cache=${ZV_FRESH_ROOT_CACHE:-/var/cache/zalvetta-fresh-root}
+work=${ZV_FRESH_ROOT_WORK:-/var/tmp/zalvetta-fresh-root}
+mirror=${ZV_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+pristine=$cache/bookworm-minbase.tar
+root=$work/root
+
+stage_start=$SECONDS
+stage() {
+  local now=$SECONDS
+  echo "fresh-root: $1 took $((now - stage_start)) s"
+  stage_start=$now
+}
+
+# Unmounts everything under the root (deepest first) and removes it; never crosses into a
+# mount that is still there, so a host's /dev or /proc can never be deleted.
+clean_root() {
+  [ -d "$work" ] || return 0
+  local m
+  while read -r m; do
+    umount -l "$m" 2>/dev/null || true
+  done < <(awk -v w="$work/" 'index($2, w) == 1 { print $2 }' /proc/self/mounts | sort -r)
+  if awk -v w="$work/" 'index($2, w) == 1 { found = 1 } END { exit !found }' /proc/self/mounts; then
+    echo "fresh-root: a mount under $work could not be removed; leaving the folder alone" >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$work"
+}
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "fresh-root: cannot make a fresh Debian root (needs root to run debootstrap, chroot and mount); running the command in place instead"
+  exec "$@"
+fi
+
+# A run stopped half-way may have left its root behind: start clean.
+clean_root
+trap 'clean_root' EXIT
+trap 'exit 130' INT TERM
+
+if [ ! -f "$pristine" ]; then
+  if ! command -v debootstrap >/dev/null; then
+    if ! { DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null 2>&1 ||
+           { apt-get update -qq >/dev/null 2>&1 &&
+             DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null 2>&1; }; }; then
+      trap - EXIT; clean_root
+      echo "fresh-root: cannot make a fresh Debian root (debootstrap could not be installed); running the command in place instead"
+      exec "$@"
+    fi
+  fi
+  mkdir -p "$cache" "$work"
+  fresh=$work/debootstrap
+  if ! debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$work/debootstrap.log" 2>&1; then
+    reason=$(tail -n 1 "$work/debootstrap.log" 2>/dev/null || true)
+    trap - EXIT; clean_root
+    echo "fresh-root: cannot make a fresh Debian root (debootstrap failed: ${reason:-no output}); running the command in place instead"
+    exec "$@"
+  fi
+  tar -C "$fresh" -cf "$pristine.part" . && mv "$pristine.part" "$pristine"
+  rm -rf --one-file-system "$fresh"
+  stage "debootstrap of a minimal bookworm root"
+fi
+
+mkdir -p "$root"
+tar -C "$root" -xf "$pristine"
+stage "unpacking a new copy of the pristine root"
+
+head=$(git rev-parse HEAD)
+git clone -q --no-local "$repo" "$root/src/zalvetta"
+git -C "$root/src/zalvetta" checkout -q --detach "$head"
+rm -rf "$root/src/zalvetta/.git"
+stage "clean clone of $(git rev-parse --short HEAD)"
+
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+if ! mount -t proc proc "$root/proc" || ! mount --rbind /dev "$root/dev"; then
+  trap - EXIT; clean_root
+  echo "fresh-root: cannot make a fresh Debian root (no permission to mount /proc and /dev); running the command in place instead"
+  exec "$@"
+fi
+mount --make-rslave "$root/dev"
+
+status=0
+chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  /bin/bash -c "cd /src/zalvetta && $command_text" || status=$?
+stage "$command_text in the fresh root"
+exit "$status"
