@@ -120,6 +120,8 @@ std::vector<Token> tokenize(std::string_view src) {
       i = j;
       continue;
     }
+    // "&H1F" is a number; "&hi" or "&hex" (no digits, or a name goes on) is "&" before a name.
+    std::size_t digitsEnd = i;
     if (c == '&' && i + 1 < n &&
         (src[i + 1] == 'H' || src[i + 1] == 'h' || src[i + 1] == 'O' || src[i + 1] == 'o')) {
       const bool hex = src[i + 1] == 'H' || src[i + 1] == 'h';
@@ -127,7 +129,11 @@ std::vector<Token> tokenize(std::string_view src) {
       while (j < n && (hex ? std::isxdigit(static_cast<unsigned char>(src[j])) != 0
                            : (src[j] >= '0' && src[j] <= '7')))
         ++j;
-      if (j == i + 2) raiseAt(err::Syntax, line, column);
+      if (j > i + 2 && !(j < n && isIdentChar(src[j]))) digitsEnd = j;
+    }
+    if (digitsEnd > i) {
+      const bool hex = src[i + 1] == 'H' || src[i + 1] == 'h';
+      std::size_t j = digitsEnd;
       uint64_t v = 0;
       for (std::size_t k = i + 2; k < j; ++k) {
         const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(src[k])));
@@ -188,8 +194,13 @@ std::vector<Token> tokenize(std::string_view src) {
       case '&':
         kind = Tok::Amp;
         break;
-      case '=':
-        kind = Tok::Eq;
+      case '=':  // "=<" and "=>" are read as "<=" and ">="
+        if (i + 1 < n && src[i + 1] == '<')
+          kind = Tok::Le, len = 2;
+        else if (i + 1 < n && src[i + 1] == '>')
+          kind = Tok::Ge, len = 2;
+        else
+          kind = Tok::Eq;
         break;
       case '(':
         kind = Tok::LParen;
@@ -214,6 +225,8 @@ std::vector<Token> tokenize(std::string_view src) {
       case '>':
         if (i + 1 < n && src[i + 1] == '=')
           kind = Tok::Ge, len = 2;
+        else if (i + 1 < n && src[i + 1] == '<')
+          kind = Tok::Ne, len = 2;
         else
           kind = Tok::Gt;
         break;

@@ -77,7 +77,7 @@ void writeElement(Ctx& ctx, const Expr& base, const Indices& ix, Value v) {
   storeInto(element, std::move(v));
 }
 
-std::vector<Value> evalArgs(Ctx& ctx, const std::vector<ExprPtr>& args) {
+std::vector<Value> evalArgs(Ctx& ctx, const std::vector<ExprPtr>& args) {  // for host objects
   std::vector<Value> values;
   values.reserve(args.size());
   for (const auto& a : args) values.push_back(a->eval(ctx));
@@ -97,6 +97,8 @@ void checkNativeStack(Engine& eng) {
     if (static_cast<std::ptrdiff_t>(used) > Engine::kMaxNativeStack) raise(err::OutOfStackSpace);
   }
 }
+
+void failAt(int number, const Stmt& s) { raiseAt(number, s.line, s.column); }
 
 bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
   if (!e.located) {
@@ -126,6 +128,15 @@ Value Index::eval(Ctx& ctx) const {
     evalIndices(ctx, args, ix);
   }
   return readElement(ctx, *base, ix);
+}
+
+Value* Index::location(Ctx& ctx) const {
+  Value* loc = base->location(ctx);
+  if (!loc || !loc->isArray()) return nullptr;
+  Indices ix;
+  evalIndices(ctx, args, ix);
+  ArrayBlock* a = loc->detachedArray();
+  return &a->items[offsetIn(*a, ix)];
 }
 
 void Index::assign(Ctx& ctx, Value v) const {
@@ -255,8 +266,16 @@ Value callProc(Engine& eng, const Proc& proc, std::vector<Value>& args) {
 }
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  // Arguments in place on the machine stack: a built-in call allocates nothing itself.
+  constexpr std::size_t kInline = 8;
+  const std::size_t n = args.size();
+  if (n <= kInline) {
+    Value values[kInline];
+    for (std::size_t i = 0; i < n; ++i) values[i] = args[i]->eval(ctx);
+    return callBuiltin(id, ctx.eng, values, n);
+  }
   std::vector<Value> values = evalArgs(ctx, args);
-  return callBuiltin(id, ctx.eng, values);
+  return callBuiltin(id, ctx.eng, values.data(), n);
 }
 
 Value KnownMember::eval(Ctx& ctx) const {
@@ -556,18 +575,36 @@ Flow DimStmt::exec(Ctx& ctx) const {
   for (const DimItem& item : items) {
     if (!item.isArray) continue;
     item.target->assign(ctx, Value::array(evalBounds(ctx, item.bounds)));
+    Value* loc = item.target->location(ctx);
+    if (loc && loc->isArray() && !item.bounds.empty()) loc->arrayBlock()->fixed = true;
+  }
+  return Flow::Normal;
+}
+
+Flow EraseStmt::exec(Ctx& ctx) const {
+  Value* loc = target->location(ctx);
+  if (!loc || !loc->isArray()) raise(err::TypeMismatch);
+  if (loc->arrayBlock()->fixed) {
+    for (Value& item : loc->detachedArray()->items) item.clear();
+  } else {
+    *loc = Value::array({});
   }
   return Flow::Normal;
 }
 
 Flow ReDimStmt::exec(Ctx& ctx) const {
   for (const DimItem& item : items) {
+    Value* loc = item.target->location(ctx);
+    if (loc && loc->isArray() && loc->arrayBlock()->fixed) raise(err::ArrayFixed);
     std::vector<int32_t> upper = evalBounds(ctx, item.bounds);
     Value fresh = Value::array(upper);
-    Value* loc = item.target->location(ctx);
+    loc = item.target->location(ctx);
     if (preserve && loc && loc->isArray()) {
       const ArrayBlock* old = loc->arrayBlock();
       if (old->upper.size() != upper.size() && !old->upper.empty()) raise(err::SubscriptOutOfRange);
+      // Only the last dimension may change.
+      for (std::size_t d = 0; d + 1 < upper.size() && d < old->upper.size(); ++d)
+        if (old->upper[d] != upper[d]) raise(err::SubscriptOutOfRange);
       ArrayBlock* now = fresh.arrayBlock();
       now->nesting = old->nesting;
       Indices ix;
@@ -625,9 +662,16 @@ Value numericBound(Value v) {
 }  // namespace
 
 Flow ForStmt::exec(Ctx& ctx) const {
-  const Value start = numericBound(from->eval(ctx));
-  const Value end = numericBound(to->eval(ctx));
-  const Value stepValue = step ? numericBound(step->eval(ctx)) : Value::integer(1);
+  Value start, end, stepValue;
+  try {
+    start = numericBound(from->eval(ctx));
+    end = numericBound(to->eval(ctx));
+    stepValue = step ? numericBound(step->eval(ctx)) : Value::integer(1);
+  } catch (ScriptException& e) {
+    // Under On Error Resume Next the loop is skipped, and Next reports it was never begun.
+    if (e.fatal || !ctx.frame->resumeNext) throw;
+    raise(err::ForNotInitialized);
+  }
   const bool up = stepValue.toDouble() >= 0;
   const double endReal = end.toDouble();
   var->assign(ctx, start);
@@ -657,8 +701,18 @@ Flow ForEachStmt::exec(Ctx& ctx) const {
   const Value c = collection->eval(ctx);
   if (!c.isArray()) raise(err::NotACollection);
   const ArrayBlock* a = c.arrayBlock();  // c keeps this block alive while the body runs
+  const std::size_t dims = a->upper.size();
+  Indices ix;
+  ix.n = dims;
+  for (std::size_t d = 0; d < dims; ++d) ix.v[d] = 0;
   for (std::size_t i = 0; i < a->items.size(); ++i) {
-    var->assign(ctx, a->items[i]);
+    if (dims <= 1) {
+      var->assign(ctx, a->items[i]);
+    } else {
+      // The first index varies fastest.
+      var->assign(ctx, a->items[offsetIn(*a, ix)]);
+      for (std::size_t d = 0; d < dims && ++ix.v[d] > a->upper[d]; ++d) ix.v[d] = 0;
+    }
     const Flow f = execBlock(body, ctx);
     if (f == Flow::ExitFor) break;
     if (f != Flow::Normal) return f;

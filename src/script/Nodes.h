@@ -37,7 +37,7 @@ struct Paren final : Expr {
 
 inline void storeInto(Value& target, Value v) {
   target = std::move(v);
-  if (target.isArray()) target.detachedArray();  // arrays are copied on assignment
+  if (target.isArray()) target.detachedArray()->fixed = false;  // arrays are copied on assignment
 }
 
 // A local variable or function result, in the frame's own storage.
@@ -87,6 +87,8 @@ struct Index final : Expr {
   std::vector<ExprPtr> args;
   Value eval(Ctx& ctx) const override;
   void assign(Ctx& ctx, Value v) const override;
+  // The element itself, when the base is a variable or an element ("a(i)(j) = v").
+  Value* location(Ctx& ctx) const override;
   bool isElement() const override { return true; }
 };
 
@@ -105,6 +107,12 @@ struct CallBuiltin final : Expr {
   int id;
   std::vector<ExprPtr> args;
   Value eval(Ctx& ctx) const override;
+};
+
+// A Dim'd array's variable and a statement on it: Erase.
+struct EraseStmt final : Stmt {
+  ExprPtr target;
+  Flow exec(Ctx& ctx) const override;
 };
 
 // A method or property of an object known while parsing (an added object, Err).
@@ -242,6 +250,7 @@ struct DimStmt final : Stmt {
 };
 
 struct ReDimStmt final : Stmt {
+  // Raises 10 for an array declared with its size.
   bool preserve = false;
   std::vector<DimItem> items;
   Flow exec(Ctx& ctx) const override;

@@ -33,6 +33,7 @@ class Parser {
     int paramCount = 0;
     std::string funcName;
     int resultSlot = -1;
+    Block hoisted;  // Const assignments, run before the scope's other statements
   };
 
   const Token& peek(std::size_t ahead = 0) const;
@@ -47,6 +48,8 @@ class Parser {
   [[noreturn]] void failAt(int error, const Token& t) const;
 
   void prescan();
+  void declareProcLocals(Scope& scope);
+  ExprPtr omitted(const Token& at);
   int globalSlot(const std::string& name);
   int procSlot(const std::string& name);
 
@@ -108,6 +111,8 @@ class Parser {
   int nesting_ = 0;
   int loopFor_ = 0;
   int loopDo_ = 0;
+  int singleLineIf_ = 0;              // inside a one-line If, where "End If" may close it
+  ParsedProgram* program_ = nullptr;  // receives procedures defined inside blocks
 
   // Journal of registrations, for rollback.
   std::vector<std::string> newGlobals_;

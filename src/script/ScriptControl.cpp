@@ -14,6 +14,13 @@ namespace zv::script {
 namespace {
 constexpr std::size_t kMaxCachedExpressions = 4096;
 
+ScriptErrorInfo unlocatedError(int number, std::string description) {
+  ScriptErrorInfo info;
+  info.number = number;
+  info.description = std::move(description);
+  return info;
+}
+
 std::string lowerCase(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -31,25 +38,28 @@ ScriptControl::~ScriptControl() = default;
 
 void ScriptControl::setHost(ScriptHost* host) { eng_->host = host; }
 
-void ScriptControl::requestStop() { eng_->stopRequested = true; }
+void ScriptControl::requestStop() {
+  eng_->stopRequested = true;
+  eng_->interrupt = true;
+}
 
 template <typename F>
 auto ScriptControl::guarded(F&& body) -> decltype(body()) {
   if (cache_->busy) {
     // A host callback may not re-enter the engine while it runs.
-    error_ = ScriptErrorInfo{err::InvalidCall, errorDescription(err::InvalidCall), 0, 0};
+    error_ = unlocatedError(err::InvalidCall, errorDescription(err::InvalidCall));
     throw ScriptException(err::InvalidCall, error_.description);
   }
   Engine& eng = *eng_;
   char base = 0;
   cache_->busy = true;
   eng.nativeBase = &base;
-  eng.ticks = 0;
   eng.stopRequested = false;
   eng.hasDeadline = timeoutMs_ > 0;
   if (eng.hasDeadline)
     eng.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
   eng.globalFrame.resumeNext = false;
+  DeadlineWatch watch(eng);
   try {
     auto result = body();
     cache_->busy = false;
@@ -61,12 +71,12 @@ auto ScriptControl::guarded(F&& body) -> decltype(body()) {
     throw;
   } catch (const std::bad_alloc&) {
     cache_->busy = false;
-    error_ = ScriptErrorInfo{err::OutOfMemory, errorDescription(err::OutOfMemory), 0, 0};
+    error_ = unlocatedError(err::OutOfMemory, errorDescription(err::OutOfMemory));
     throw ScriptException(err::OutOfMemory, error_.description);
   } catch (const std::exception& e) {
     // A host object failed in its own way: the script fails with an internal error.
     cache_->busy = false;
-    error_ = ScriptErrorInfo{err::Internal, errorDescription(err::Internal) + ": " + e.what(), 0, 0};
+    error_ = unlocatedError(err::Internal, errorDescription(err::Internal) + ": " + e.what());
     throw ScriptException(err::Internal, error_.description);
   }
 }
@@ -174,7 +184,7 @@ Value ScriptControl::eval(const std::string& expression) {
 
 void ScriptControl::reset() {
   if (cache_->busy) {
-    error_ = ScriptErrorInfo{err::InvalidCall, errorDescription(err::InvalidCall), 0, 0};
+    error_ = unlocatedError(err::InvalidCall, errorDescription(err::InvalidCall));
     throw ScriptException(err::InvalidCall, error_.description);
   }
   ScriptHost* host = eng_->host;

@@ -126,6 +126,7 @@ ArrayBlock* Value::copyArray() {
   Value copy = array(block->upper);
   ArrayBlock* mine = copy.arrayBlock();
   mine->nesting = block->nesting;
+  mine->fixed = block->fixed;
   for (std::size_t i = 0; i < block->items.size(); ++i) {
     Value& item = mine->items[i];
     item = block->items[i];

@@ -43,7 +43,8 @@ struct ArrayBlock final : HeapBlock {
   std::vector<int32_t> upper;  // upper bound of each dimension; lower bounds are 0
   std::vector<Value> items;    // row-major over the dimensions
   std::size_t charged = 0;
-  int nesting = 1;  // 1 + the deepest array held in an element (never lowered)
+  int nesting = 1;     // 1 + the deepest array held in an element (never lowered)
+  bool fixed = false;  // declared with its size by Dim: ReDim raises 10, Erase empties it
   ~ArrayBlock() override;
   // Records that `item` is stored in an element; throws 7 past kMaxArrayNesting, so that
   // copying and freeing nested arrays cannot recurse without bound.
