@@ -1,5 +1,6 @@
 #include "script/Lexer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -25,13 +26,21 @@ Value literalNumber(std::string_view text, int line, int column) {
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view src) {
+std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
+  if (src.size() > kMaxProgramLength) {
+    // The error names the line where the text passes the limit.
+    int at = 1;
+    for (std::size_t k = 0; k < kMaxProgramLength; ++k) at += src[k] == '\n';
+    raiseAt(err::ProgramTooLong, at, 1);
+  }
   std::vector<Token> out;
   int line = 1;
   std::size_t lineStart = 0;
   std::size_t i = 0;
   const std::size_t n = src.size();
   auto push = [&](Tok kind, std::size_t start) -> Token& {
+    if (charge && out.size() == out.capacity())
+      charge->add(std::max<std::size_t>(out.capacity(), 16) * sizeof(Token));
     Token t;
     t.kind = kind;
     t.line = line;
@@ -166,6 +175,7 @@ std::vector<Token> tokenize(std::string_view src) {
         text += src[j++];
       }
       Token& t = push(Tok::String, i);
+      if (charge) charge->add(text.capacity());
       t.text = std::move(text);
       i = j;
       continue;

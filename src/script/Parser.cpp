@@ -11,6 +11,7 @@ namespace {
 constexpr int kMaxNesting = 60;     // nested blocks and parenthesised expressions
 constexpr int kMaxExprDepth = 300;  // height of an expression tree
 constexpr std::size_t kMaxArgs = 64;
+constexpr std::size_t kNodeBytes = 128;  // what a tree node costs, roughly, with its vectors
 
 const std::unordered_set<std::string>& reservedWords() {
   static const std::unordered_set<std::string> words = {
@@ -28,8 +29,9 @@ ExprPtr index(ExprPtr base, std::vector<ExprPtr> args);
 
 }  // namespace
 
-Parser::Parser(Engine& eng, std::vector<Token> tokens)
+Parser::Parser(Engine& eng, std::vector<Token> tokens, BudgetCharge* charge)
     : eng_(eng),
+      charge_(charge),
       toks_(std::move(tokens)),
       globalsBefore_(eng.globals.size()),
       procsBefore_(eng.procs.size()),
@@ -229,6 +231,7 @@ void Parser::parseProc(ParsedProgram& out) {
   const std::string name = expectIdent();
   auto proc = std::make_shared<Proc>();
   proc->name = nameTok.spelling;
+  proc->line = nameTok.line;
   proc->isFunction = isFunction;
   Scope scope;
   scope.isProc = true;
@@ -811,6 +814,7 @@ StmtPtr Parser::parseOnError() {
 // ---- expressions
 
 ExprPtr Parser::finish(ExprPtr e, const Token& at) {
+  if (charge_) charge_->add(kNodeBytes);
   e->line = at.line;
   e->column = at.column;
   if (e->depth > kMaxExprDepth) failAt(err::OutOfStackSpace, at);

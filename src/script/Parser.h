@@ -20,7 +20,8 @@ struct ParsedProgram {
 
 class Parser {
  public:
-  Parser(Engine& eng, std::vector<Token> tokens);
+  // The tree's memory is added to `charge` (when given) as it is built.
+  Parser(Engine& eng, std::vector<Token> tokens, BudgetCharge* charge = nullptr);
   ParsedProgram parseProgram();
   ExprPtr parseWholeExpression();
   void rollback();
@@ -104,6 +105,7 @@ class Parser {
   ExprPtr builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at, bool& found);
 
   Engine& eng_;
+  BudgetCharge* charge_;
   std::vector<Token> toks_;
   std::size_t pos_ = 0;
   Scope global_;

@@ -81,6 +81,7 @@ inline Flow execBlock(const Block& block, Ctx& ctx) {
 
 struct Proc {
   std::string name;
+  int line = 0;  // of its Sub or Function line
   bool isFunction = false;
   std::vector<uint8_t> byRef;  // one per parameter: 1 by reference, 0 by value
   int slotCount = 0;           // parameters, then the function result, then locals

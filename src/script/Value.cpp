@@ -45,6 +45,9 @@ void chargeGrowth(StringBlock& block) {
 }
 
 StringBlock::~StringBlock() { g_memory.fetch_sub(charged); }
+
+BudgetCharge::~BudgetCharge() { g_memory.fetch_sub(bytes_); }
+void BudgetCharge::add(std::size_t bytes) { bytes_ += charge(bytes, err::OutOfMemory, true); }
 ArrayBlock::~ArrayBlock() { g_memory.fetch_sub(charged); }
 
 void ArrayBlock::noteNested(const Value& item) {

@@ -222,4 +222,17 @@ std::size_t memoryBudget();
 // Counts the growth of a text appended to in place; throws 14 past the budget.
 void chargeGrowth(StringBlock& block);
 
+// Memory counted against the budget while this object lives (the parser's tokens and tree).
+class BudgetCharge {
+ public:
+  BudgetCharge() = default;
+  ~BudgetCharge();
+  BudgetCharge(const BudgetCharge&) = delete;
+  BudgetCharge& operator=(const BudgetCharge&) = delete;
+  void add(std::size_t bytes);  // throws 7 past the budget
+
+ private:
+  std::size_t bytes_ = 0;
+};
+
 }  // namespace zv::script
