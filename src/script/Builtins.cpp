@@ -266,6 +266,12 @@ const std::unordered_map<std::string, Value>& constants() {
 
 std::string textOf(const Value& v) { return v.isString() ? v.str() : v.toString(); }
 
+// An argument's text, read in place: a number is turned into text in its argument slot.
+const std::string& textIn(Value& v) {
+  if (!v.isString()) v = Value::string(v.toString());
+  return v.str();
+}
+
 int32_t countArg(const Value& v) {
   const int32_t n = v.toLong();
   if (n < 0) raise(err::InvalidCall);
@@ -617,7 +623,7 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
     }
     case Asc: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       if (s.empty()) raise(err::InvalidCall);
       return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
     }
@@ -628,12 +634,12 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
     }
     case Left:
     case Right: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
       return Value::string(id == Left ? s.substr(0, k) : s.substr(s.size() - k));
     }
     case Mid: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       const int32_t start = a[1].toLong();
       if (start < 1) raise(err::InvalidCall);
       const std::size_t from = static_cast<std::size_t>(start - 1);
@@ -643,7 +649,7 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
     }
     case Len:
       if (a[0].isNull()) return Value::null();
-      return Value::longValue(static_cast<int32_t>(textOf(a[0]).size()));
+      return Value::longValue(static_cast<int32_t>(textIn(a[0]).size()));
     case UCase:
     case LCase: {
       std::string s = textOf(a[0]);
@@ -655,7 +661,7 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
     case Trim:
     case LTrim:
     case RTrim: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       std::size_t b = 0, e = s.size();
       if (id != RTrim)
         while (b < e && s[b] == ' ') ++b;
@@ -673,11 +679,11 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       }
       const bool textCompare = n == 4 && compareArg(a[3]);
       return Value::longValue(
-          static_cast<int32_t>(findText(eng, textOf(a[i]), textOf(a[i + 1]), start, textCompare)));
+          static_cast<int32_t>(findText(eng, textIn(a[i]), textIn(a[i + 1]), start, textCompare)));
     }
     case InStrRev: {
-      const std::string s = textOf(a[0]);
-      const std::string t = textOf(a[1]);
+      const std::string& s = textIn(a[0]);
+      const std::string& t = textIn(a[1]);
       int64_t start = n > 2 ? a[2].toLong() : -1;
       if (start == 0 || start < -1) raise(err::InvalidCall);
       if (start == -1) start = static_cast<int64_t>(s.size());
@@ -691,9 +697,9 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
     }
     case Replace: {
-      const std::string s = textOf(a[0]);
-      const std::string find = textOf(a[1]);
-      const std::string with = textOf(a[2]);
+      const std::string& s = textIn(a[0]);
+      const std::string& find = textIn(a[1]);
+      const std::string& with = textIn(a[2]);
       const int32_t start = n > 3 && !a[3].isEmpty() ? a[3].toLong() : 1;
       const int32_t count = n > 4 && !a[4].isEmpty() ? a[4].toLong() : -1;
       if (start < 1 || count < -1) raise(err::InvalidCall);
@@ -749,7 +755,7 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
     }
     case Split: {
       if (a[0].isNull()) return Value::null();
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       const std::string delim = n > 1 ? textOf(a[1]) : " ";
       const int32_t limit = n > 2 && !a[2].isEmpty() ? a[2].toLong() : -1;
       if (limit < -1) raise(err::InvalidCall);
@@ -891,14 +897,14 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
                                         tristateArg(a, n, 4, true)));
     }
     case InputBox: {
-      const std::string prompt = textOf(a[0]);
+      const std::string& prompt = textIn(a[0]);
       const std::string title = n > 1 ? textOf(a[1]) : std::string();
       const std::string def = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::string(def);
       return Value::string(eng.host->inputBox(prompt, title, def));
     }
     case MsgBox: {
-      const std::string prompt = textOf(a[0]);
+      const std::string& prompt = textIn(a[0]);
       const int32_t buttons = n > 1 ? a[1].toLong() : 0;
       const std::string title = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::integer(1);

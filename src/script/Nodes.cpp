@@ -113,12 +113,18 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
   return false;
 }
 
+void Index::setFastPaths() {
+  if (args.size() != 1) return;
+  baseKind = variableKind(base.get(), baseSlot);
+  argKind = variableKind(args[0].get(), argSlot);
+}
+
 Value Index::eval(Ctx& ctx) const {
   Indices ix;
   if (args.size() == 1) {
     // One index into a one-dimensional array variable: the common case, checked inline.
-    const int32_t i = args[0]->eval(ctx).toLong();
-    if (const Value* loc = base->location(ctx); loc && loc->isArray()) {
+    const int32_t i = firstIndex(ctx);
+    if (const Value* loc = baseLocation(ctx); loc && loc->isArray()) {
       const ArrayBlock* a = loc->arrayBlock();
       if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) return a->items[static_cast<std::size_t>(i)];
     }
@@ -142,8 +148,8 @@ Value* Index::location(Ctx& ctx) const {
 void Index::assign(Ctx& ctx, Value v) const {
   Indices ix;
   if (args.size() == 1) {
-    const int32_t i = args[0]->eval(ctx).toLong();
-    if (Value* loc = base->location(ctx); loc && loc->isArray() && !v.isArray()) {
+    const int32_t i = firstIndex(ctx);
+    if (Value* loc = baseLocation(ctx); loc && loc->isArray() && !v.isArray()) {
       ArrayBlock* a = loc->detachedArray();
       if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) {
         a->items[static_cast<std::size_t>(i)] = std::move(v);
@@ -313,9 +319,46 @@ void Member::assign(Ctx& ctx, Value v) const {
 
 namespace {
 
+// "a & b & c & ...": the pieces are evaluated left to right and joined into one new text,
+// instead of a new text for every "&".
+Value evalConcatChain(Ctx& ctx, const Binary& top) {
+  constexpr std::size_t kMaxPieces = 16;
+  const Expr* parts[kMaxPieces];
+  std::size_t n = 0;
+  const Expr* node = &top;
+  while (node->concat && n + 1 < kMaxPieces) {
+    const auto* b = static_cast<const Binary*>(node);
+    parts[n++] = b->right.get();
+    node = b->left.get();
+  }
+  parts[n++] = node;
+  Value values[kMaxPieces];
+  bool allNull = true;
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Value& v = values[i];
+    v = parts[n - 1 - i]->eval(ctx);
+    if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
+    if (v.isNull()) continue;
+    allNull = false;
+    if (!v.isString() && !v.isEmpty()) v = Value::string(v.toString());
+    total += v.str().size();
+  }
+  if (allNull) return Value::null();
+  if (total > kMaxStringLength) raise(err::OutOfStringSpace);
+  std::string text;
+  text.reserve(total);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!values[i].isNull()) text += values[i].str();
+  return Value::string(std::move(text));
+}
+
 template <BinOp Op, bool LiteralRight>
 struct BinaryOf final : Binary {
   Value eval(Ctx& ctx) const override {
+    if constexpr (Op == BinOp::Concat) {
+      if (left->concat) return evalConcatChain(ctx, *this);
+    }
     const Value a = left->eval(ctx);
     if constexpr (LiteralRight) {
       return apply(a, static_cast<const Literal*>(right.get())->value);
@@ -450,6 +493,7 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   }
   if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);
   b->op = op;
+  b->concat = op == BinOp::Concat;
   b->depth = std::max(left->depth, right->depth) + 1;
   b->left = std::move(left);
   b->right = std::move(right);

@@ -85,6 +85,25 @@ inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
 struct Index final : Expr {
   ExprPtr base;
   std::vector<ExprPtr> args;
+  // With one index: the base and the index when they are variables (see variableKind), read
+  // in place without calls through their nodes; -1 otherwise. Set by setFastPaths.
+  int baseKind = -1, baseSlot = 0;
+  int argKind = -1, argSlot = 0;
+  void setFastPaths();
+  int32_t firstIndex(Ctx& ctx) const {
+    if (argKind >= 0) {
+      const Value& v = variableAt(ctx, argKind, argSlot);
+      if (v.type() == VType::Integer || v.type() == VType::Long) return v.intPayload();
+      return v.toLong();
+    }
+    return args[0]->eval(ctx).toLong();
+  }
+  Value* baseLocation(Ctx& ctx) const {
+    if (baseKind == 0) return &ctx.storage[baseSlot];
+    if (baseKind == 1) return ctx.slots[baseSlot];
+    if (baseKind == 2) return &ctx.eng.globals[static_cast<std::size_t>(baseSlot)];
+    return base->location(ctx);
+  }
   Value eval(Ctx& ctx) const override;
   void assign(Ctx& ctx, Value v) const override;
   // The element itself, when the base is a variable or an element ("a(i)(j) = v").

@@ -1178,6 +1178,7 @@ ExprPtr index(ExprPtr base, std::vector<ExprPtr> args) {
   ix->depth = depth + 1;
   ix->base = std::move(base);
   ix->args = std::move(args);
+  ix->setFastPaths();
   return ix;
 }
 }  // namespace

@@ -39,6 +39,7 @@ struct Expr {
   int column = 0;
   int depth = 1;         // height of the subtree, bounded by the parser
   bool literal = false;  // a number or text literal (decides text-number comparisons)
+  bool concat = false;   // a Binary "&": chains of them are joined in one step
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.

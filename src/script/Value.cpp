@@ -68,6 +68,19 @@ Value Value::string(std::string text) {
   if (text.size() > kMaxStringLength) raise(err::OutOfStringSpace);
   Value v(VType::String);
   if (text.empty()) return v;
+  if (text.size() == 1) {
+    // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
+    thread_local Value single[256];
+    Value& c = single[static_cast<unsigned char>(text[0])];
+    if (!c.heap_) {
+      auto* block = new StringBlock;
+      block->refs = 1;
+      block->text = std::move(text);
+      c.type_ = VType::String;
+      c.heap_ = block;
+    }
+    return c;
+  }
   auto* block = new StringBlock;
   block->refs = 1;
   v.heap_ = block;
