@@ -195,6 +195,29 @@ const std::unordered_map<std::string, Value>& constants() {
                                                     {"vbdefaultbutton1", 0},
                                                     {"vbdefaultbutton2", 256},
                                                     {"vbdefaultbutton3", 512},
+                                                    {"vbdefaultbutton4", 768},
+                                                    {"vbapplicationmodal", 0},
+                                                    {"vbsystemmodal", 4096},
+                                                    {"vbmsgboxhelpbutton", 16384},
+                                                    {"vbmsgboxsetforeground", 65536},
+                                                    {"vbmsgboxright", 524288},
+                                                    {"vbmsgboxrtlreading", 1048576},
+                                                    {"vbgeneraldate", 0},
+                                                    {"vblongdate", 1},
+                                                    {"vbshortdate", 2},
+                                                    {"vblongtime", 3},
+                                                    {"vbshorttime", 4},
+                                                    {"vbdatabasecompare", 2},
+                                                    {"vbusesystem", 0},
+                                                    {"vbusesystemdayofweek", 0},
+                                                    {"vbfirstjan1", 1},
+                                                    {"vbfirstfourdays", 2},
+                                                    {"vbfirstfullweek", 3},
+                                                    {"vbcurrency", 6},
+                                                    {"vberror", 10},
+                                                    {"vbdataobject", 13},
+                                                    {"vbdecimal", 14},
+                                                    {"vbbyte", 17},
                                                     {"vbok", 1},
                                                     {"vbcancel", 2},
                                                     {"vbabort", 3},
@@ -243,6 +266,12 @@ const std::unordered_map<std::string, Value>& constants() {
 
 std::string textOf(const Value& v) { return v.isString() ? v.str() : v.toString(); }
 
+// An argument's text, read in place: a number is turned into text in its argument slot.
+const std::string& textIn(Value& v) {
+  if (!v.isString()) v = Value::string(v.toString());
+  return v.str();
+}
+
 int32_t countArg(const Value& v) {
   const int32_t n = v.toLong();
   if (n < 0) raise(err::InvalidCall);
@@ -256,18 +285,100 @@ std::string lower(std::string s) {
   return s;
 }
 
+// The compare argument of InStr, Split, Replace, StrComp: 1 (and 2) compare as text.
+bool compareArg(const Value& v) { return !v.isEmpty() && v.toLong() != 0; }
+
+// Bytes compared between two looks at the time limit: a few milliseconds of work.
+constexpr std::size_t kSearchSlice = std::size_t{1} << 25;
+
+// Position of `needle` in `hay` at or after `from`, or npos. Long texts with long near-matches
+// cost time in proportion to the bytes compared, so the time limit is looked at as it goes.
+std::size_t findIn(Engine& eng, std::string_view hay, std::string_view needle, std::size_t from) {
+  const std::size_t m = needle.size(), len = hay.size();
+  if (m == 0) return from <= len ? from : std::string::npos;
+  if (m > len) return std::string::npos;
+  const std::size_t last = len - m;  // the last position a match may start at
+  std::size_t work = 0;
+  for (std::size_t pos = from; pos <= last;) {
+    const void* hit = std::memchr(hay.data() + pos, needle[0], last - pos + 1);
+    if (!hit) return std::string::npos;
+    const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(hit) - hay.data());
+    if (std::memcmp(hay.data() + p + 1, needle.data() + 1, m - 1) == 0) return p;
+    work += p - pos + m;
+    if (work > kSearchSlice) {
+      eng.checkpoint();
+      work = 0;
+    }
+    pos = p + 1;
+  }
+  return std::string::npos;
+}
+
+// Position of the last `needle` in `hay` starting at or before `from`, or npos.
+std::size_t findLastIn(Engine& eng, std::string_view hay, std::string_view needle, std::size_t from) {
+  const std::size_t m = needle.size();
+  if (m > hay.size()) return std::string::npos;
+  std::size_t work = 0;
+  for (std::size_t p = std::min(from, hay.size() - m) + 1; p-- > 0;) {
+    if (hay[p] == needle[0] && std::memcmp(hay.data() + p, needle.data(), m) == 0) return p;
+    work += 1 + (hay[p] == needle[0] ? m : 0);
+    if (work > kSearchSlice) {
+      eng.checkpoint();
+      work = 0;
+    }
+  }
+  return std::string::npos;
+}
+
 // Position (1-based) of t in s at or after start, or 0.
-int64_t findText(const std::string& s, const std::string& t, int64_t start, bool textCompare) {
+int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_t start, bool textCompare) {
   if (start > static_cast<int64_t>(s.size())) return 0;
   if (t.empty()) return start;
-  const std::string& hay = s;
-  std::size_t p;
-  if (textCompare) {
-    p = lower(hay).find(lower(t), static_cast<std::size_t>(start - 1));
-  } else {
-    p = hay.find(t, static_cast<std::size_t>(start - 1));
-  }
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  const std::size_t p = textCompare ? findIn(eng, lower(s), lower(t), from) : findIn(eng, s, t, from);
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
+}
+
+std::string groupThousands(const std::string& digits) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    out += digits[i];
+    if ((n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
+  }
+  return out;
+}
+
+// FormatNumber: digits after the point, leading zero, brackets for negatives, grouping;
+// halves round away from zero.
+std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, bool group) {
+  const double magnitude = std::fabs(x);
+  const double scale = std::pow(10.0, digits);
+  double rounded = magnitude;
+  if (digits <= 15 && magnitude * scale < 1e15) {
+    // Read the scaled value to 15 digits first, so that 1.005 * 100 is 100.5 and rounds up.
+    char tmp[64];
+    std::snprintf(tmp, sizeof tmp, "%.15g", magnitude * scale);
+    rounded = std::round(std::strtod(tmp, nullptr)) / scale;
+  }
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
+  std::string body = buf;
+  const std::size_t dot = body.find('.');
+  std::string whole = body.substr(0, dot);
+  const std::string frac = dot == std::string::npos ? std::string() : body.substr(dot);
+  if (whole == "0" && !leadingDigit && !frac.empty()) whole.clear();
+  std::string out = (group ? groupThousands(whole) : whole) + frac;
+  const bool negative = x < 0 && out.find_first_not_of("0.,") != std::string::npos;
+  if (!negative) return out;
+  return parens ? "(" + out + ")" : "-" + out;
+}
+
+// A tristate argument (-1 true, 0 false, -2 or omitted the default).
+bool tristateArg(const Value* a, std::size_t n, std::size_t i, bool byDefault) {
+  if (i >= n || a[i].isEmpty()) return byDefault;
+  const int32_t v = a[i].toLong();
+  return v == -2 ? byDefault : v != 0;
 }
 
 double nowSerial(bool date, bool time) {
@@ -290,7 +401,13 @@ double dateArg(const Value& v) {
   return v.toDouble();
 }
 
+// The value the next Rnd gives, without taking it.
+float peekRnd(const Engine& eng) {
+  return static_cast<float>((eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu) / 16777216.0f;
+}
+
 float nextRnd(Engine& eng) {
+  eng.rndStarted = true;
   eng.rndSeed = (eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu;
   eng.lastRnd = static_cast<float>(eng.rndSeed) / 16777216.0f;
   return eng.lastRnd;
@@ -303,23 +420,13 @@ Value wholeText(int32_t v, bool sixteen, int base) {
   return Value::string(buf);
 }
 
-std::string groupThousands(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    out += digits[i];
-    if ((n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
-  }
-  return out;
-}
-
 std::string checkedRepeat(std::size_t n, char c) {
   if (n > kMaxStringLength) raise(err::OutOfStringSpace);
   return std::string(n, c);
 }
 
-int32_t dimensionArg(const std::vector<Value>& args, const ArrayBlock& a) {
-  const int32_t dim = args.size() > 1 ? args[1].toLong() : 1;
+int32_t dimensionArg(const Value* args, std::size_t n, const ArrayBlock& a) {
+  const int32_t dim = n > 1 ? args[1].toLong() : 1;
   if (dim < 1 || static_cast<std::size_t>(dim) > a.upper.size()) raise(err::SubscriptOutOfRange);
   return dim;
 }
@@ -333,6 +440,21 @@ bool findBuiltin(const std::string& lowerName, BuiltinInfo& info) {
   return true;
 }
 
+bool isConversionBuiltin(int id) {
+  switch (id) {
+    case CInt:
+    case CLng:
+    case CDbl:
+    case CSng:
+    case CStr:
+    case CBool:
+    case CByte:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool findConstant(const std::string& lowerName, Value& value) {
   auto it = constants().find(lowerName);
   if (it == constants().end()) return false;
@@ -340,48 +462,58 @@ bool findConstant(const std::string& lowerName, Value& value) {
   return true;
 }
 
-Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
-  const std::size_t n = a.size();
-  // Most functions give Null for a Null argument.
+Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
+  // Null as the value argument gives Null; math functions raise 94; a Null elsewhere (a
+  // count, a start) raises 94 where it is converted.
   switch (id) {
-    case IsNull:
-    case IsEmpty:
-    case IsArray:
-    case IsObject:
-    case IsNumeric:
-    case TypeName:
-    case VarType:
-    case Date:
-    case Time:
-    case Now:
-    case Timer:
-    case Rnd:
-    case Randomize:
-    case Array:
-    case MsgBox:
-    case InputBox:
-    case CreateObject:
-    case GetObject:
-    case CStr:
-    case CInt:
-    case CLng:
-    case CDbl:
-    case CSng:
-    case CBool:
-    case CByte:
-    case Asc:
-    case Chr:
-    case Space:
-    case String:
-    case Join:
-    case Split:
-    case UBound:
-    case LBound:
+    case Abs:
+    case Fix:
+    case Int:
+    case Round:
+    case Hex:
+    case Oct:
+    case Left:
+    case Right:
+    case Mid:
     case Len:
+    case UCase:
+    case LCase:
+    case Trim:
+    case LTrim:
+    case RTrim:
+    case StrReverse:
+    case Year:
+    case Month:
+    case Day:
+    case Hour:
+    case Minute:
+    case Second:
+    case Weekday:
+    case FormatNumber:
+      if (a[0].isNull()) return Value::null();
+      break;
+    case InStrRev:
+    case StrComp:
+      if (a[0].isNull() || a[1].isNull()) return Value::null();
+      break;
+    case InStr:
+      if (n >= 3 && a[0].isNull()) raise(err::InvalidUseOfNull);
+      if (a[n >= 3 ? 1 : 0].isNull() || a[n >= 3 ? 2 : 1].isNull()) return Value::null();
+      break;
+    case Atn:
+    case Cos:
+    case Exp:
+    case Log:
+    case Sin:
+    case Sqr:
+    case Tan:
+    case Sgn:
+    case Replace:
+      for (std::size_t i = 0; i < n; ++i)
+        if (a[i].isNull()) raise(err::InvalidUseOfNull);
       break;
     default:
-      for (const Value& v : a)
-        if (v.isNull()) return Value::null();
+      break;
   }
   switch (id) {
     case Abs: {
@@ -431,7 +563,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     case Rnd: {
       if (n == 1) {
         const double x = a[0].toDouble();
-        if (x == 0) return Value::single(eng.lastRnd);
+        if (x == 0) return Value::single(eng.rndStarted ? eng.lastRnd : peekRnd(eng));
         if (x < 0) {
           const float f = static_cast<float>(x);
           uint32_t bits;
@@ -491,7 +623,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
       return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
     }
     case Asc: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       if (s.empty()) raise(err::InvalidCall);
       return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
     }
@@ -502,12 +634,12 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     }
     case Left:
     case Right: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
       return Value::string(id == Left ? s.substr(0, k) : s.substr(s.size() - k));
     }
     case Mid: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       const int32_t start = a[1].toLong();
       if (start < 1) raise(err::InvalidCall);
       const std::size_t from = static_cast<std::size_t>(start - 1);
@@ -517,7 +649,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     }
     case Len:
       if (a[0].isNull()) return Value::null();
-      return Value::longValue(static_cast<int32_t>(textOf(a[0]).size()));
+      return Value::longValue(static_cast<int32_t>(textIn(a[0]).size()));
     case UCase:
     case LCase: {
       std::string s = textOf(a[0]);
@@ -529,7 +661,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     case Trim:
     case LTrim:
     case RTrim: {
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       std::size_t b = 0, e = s.size();
       if (id != RTrim)
         while (b < e && s[b] == ' ') ++b;
@@ -545,33 +677,33 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
         if (start < 1) raise(err::InvalidCall);
         i = 1;
       }
-      const bool textCompare = n == 4 && a[3].toLong() == 1;
+      const bool textCompare = n == 4 && compareArg(a[3]);
       return Value::longValue(
-          static_cast<int32_t>(findText(textOf(a[i]), textOf(a[i + 1]), start, textCompare)));
+          static_cast<int32_t>(findText(eng, textIn(a[i]), textIn(a[i + 1]), start, textCompare)));
     }
     case InStrRev: {
-      const std::string s = textOf(a[0]);
-      const std::string t = textOf(a[1]);
+      const std::string& s = textIn(a[0]);
+      const std::string& t = textIn(a[1]);
       int64_t start = n > 2 ? a[2].toLong() : -1;
       if (start == 0 || start < -1) raise(err::InvalidCall);
       if (start == -1) start = static_cast<int64_t>(s.size());
       if (start > static_cast<int64_t>(s.size())) return Value::longValue(0);
       if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
       if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
-      const bool textCompare = n == 4 && a[3].toLong() == 1;
+      const bool textCompare = n == 4 && compareArg(a[3]);
       const std::string hay = textCompare ? lower(s) : s;
       const std::string needle = textCompare ? lower(t) : t;
-      const std::size_t p = hay.rfind(needle, static_cast<std::size_t>(start) - needle.size());
+      const std::size_t p = findLastIn(eng, hay, needle, static_cast<std::size_t>(start) - needle.size());
       return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
     }
     case Replace: {
-      const std::string s = textOf(a[0]);
-      const std::string find = textOf(a[1]);
-      const std::string with = textOf(a[2]);
-      const int32_t start = n > 3 ? a[3].toLong() : 1;
-      const int32_t count = n > 4 ? a[4].toLong() : -1;
+      const std::string& s = textIn(a[0]);
+      const std::string& find = textIn(a[1]);
+      const std::string& with = textIn(a[2]);
+      const int32_t start = n > 3 && !a[3].isEmpty() ? a[3].toLong() : 1;
+      const int32_t count = n > 4 && !a[4].isEmpty() ? a[4].toLong() : -1;
       if (start < 1 || count < -1) raise(err::InvalidCall);
-      const bool textCompare = n > 5 && a[5].toLong() == 1;
+      const bool textCompare = n > 5 && compareArg(a[5]);
       if (static_cast<std::size_t>(start) > s.size()) return Value::string(std::string());
       const std::string src = s.substr(static_cast<std::size_t>(start - 1));
       if (find.empty() || count == 0) return Value::string(src);
@@ -581,12 +713,14 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
       std::size_t pos = 0;
       int32_t done = 0;
       for (;;) {
-        const std::size_t p = (count == -1 || done < count) ? hay.find(needle, pos) : std::string::npos;
+        const std::size_t p =
+            (count == -1 || done < count) ? findIn(eng, hay, needle, pos) : std::string::npos;
         if (p == std::string::npos) break;
         out.append(src, pos, p - pos);
         out += with;
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
         pos = p + needle.size();
+        if ((done & 0xFFFF) == 0xFFFF) eng.checkpoint();
         ++done;
       }
       out.append(src, pos, std::string::npos);
@@ -612,7 +746,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     }
     case StrComp: {
       std::string s = textOf(a[0]), t = textOf(a[1]);
-      if (n > 2 && a[2].toLong() == 1) {
+      if (n > 2 && compareArg(a[2])) {
         s = lower(s);
         t = lower(t);
       }
@@ -621,10 +755,13 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     }
     case Split: {
       if (a[0].isNull()) return Value::null();
-      const std::string s = textOf(a[0]);
+      const std::string& s = textIn(a[0]);
       const std::string delim = n > 1 ? textOf(a[1]) : " ";
-      const int32_t limit = n > 2 ? a[2].toLong() : -1;
+      const int32_t limit = n > 2 && !a[2].isEmpty() ? a[2].toLong() : -1;
       if (limit < -1) raise(err::InvalidCall);
+      const bool textCompare = n > 3 && compareArg(a[3]);
+      const std::string hay = textCompare ? lower(s) : std::string();
+      const std::string needle = textCompare ? lower(delim) : std::string();
       std::vector<std::string> parts;
       if (!s.empty() && limit != 0) {
         if (delim.empty()) {
@@ -636,13 +773,14 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
               parts.push_back(s.substr(pos));
               break;
             }
-            const std::size_t p = s.find(delim, pos);
+            const std::size_t p = textCompare ? hay.find(needle, pos) : findIn(eng, s, delim, pos);
             if (p == std::string::npos) {
               parts.push_back(s.substr(pos));
               break;
             }
             parts.push_back(s.substr(pos, p - pos));
             pos = p + delim.size();
+            if ((parts.size() & 0xFFFF) == 0) eng.checkpoint();
           }
         }
       }
@@ -662,6 +800,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
         const Value& item = block->items[i];
         if (!item.isNull()) out += textOf(item);
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+        if ((i & 0xFFFF) == 0xFFFF) eng.checkpoint();
       }
       return Value::string(std::move(out));
     }
@@ -678,7 +817,7 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
     case LBound: {
       if (!a[0].isArray()) raise(err::TypeMismatch);
       const ArrayBlock* block = a[0].arrayBlock();
-      const int32_t dim = dimensionArg(a, *block);
+      const int32_t dim = dimensionArg(a, n, *block);
       return Value::longValue(id == UBound ? block->upper[static_cast<std::size_t>(dim - 1)] : 0);
     }
     case IsNumeric: {
@@ -754,25 +893,18 @@ Value callBuiltin(int id, Engine& eng, std::vector<Value>& a) {
       if (digits == -1) digits = 2;
       if (digits < 0 || digits > 30) raise(err::InvalidCall);
       if (std::fabs(x) >= 1e300) raise(err::Overflow);
-      char buf[400];
-      std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(digits), std::fabs(x));
-      std::string body = buf;
-      const std::size_t dot = body.find('.');
-      std::string whole = body.substr(0, dot);
-      const std::string frac = dot == std::string::npos ? std::string() : body.substr(dot);
-      std::string out = groupThousands(whole) + frac;
-      const bool negative = x < 0 && out.find_first_not_of("0.,") != std::string::npos;
-      return Value::string(negative ? "-" + out : out);
+      return Value::string(formatNumber(x, digits, tristateArg(a, n, 2, true), tristateArg(a, n, 3, false),
+                                        tristateArg(a, n, 4, true)));
     }
     case InputBox: {
-      const std::string prompt = textOf(a[0]);
+      const std::string& prompt = textIn(a[0]);
       const std::string title = n > 1 ? textOf(a[1]) : std::string();
       const std::string def = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::string(def);
       return Value::string(eng.host->inputBox(prompt, title, def));
     }
     case MsgBox: {
-      const std::string prompt = textOf(a[0]);
+      const std::string& prompt = textIn(a[0]);
       const int32_t buttons = n > 1 ? a[1].toLong() : 0;
       const std::string title = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::integer(1);

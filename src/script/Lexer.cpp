@@ -1,5 +1,6 @@
 #include "script/Lexer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -25,13 +26,21 @@ Value literalNumber(std::string_view text, int line, int column) {
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view src) {
+std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
+  if (src.size() > kMaxProgramLength) {
+    // The error names the line where the text passes the limit.
+    int at = 1;
+    for (std::size_t k = 0; k < kMaxProgramLength; ++k) at += src[k] == '\n';
+    raiseAt(err::ProgramTooLong, at, 1);
+  }
   std::vector<Token> out;
   int line = 1;
   std::size_t lineStart = 0;
   std::size_t i = 0;
   const std::size_t n = src.size();
   auto push = [&](Tok kind, std::size_t start) -> Token& {
+    if (charge && out.size() == out.capacity())
+      charge->add(std::max<std::size_t>(out.capacity(), 16) * sizeof(Token));
     Token t;
     t.kind = kind;
     t.line = line;
@@ -120,6 +129,8 @@ std::vector<Token> tokenize(std::string_view src) {
       i = j;
       continue;
     }
+    // "&H1F" is a number; "&hi" or "&hex" (no digits, or a name goes on) is "&" before a name.
+    std::size_t digitsEnd = i;
     if (c == '&' && i + 1 < n &&
         (src[i + 1] == 'H' || src[i + 1] == 'h' || src[i + 1] == 'O' || src[i + 1] == 'o')) {
       const bool hex = src[i + 1] == 'H' || src[i + 1] == 'h';
@@ -127,7 +138,11 @@ std::vector<Token> tokenize(std::string_view src) {
       while (j < n && (hex ? std::isxdigit(static_cast<unsigned char>(src[j])) != 0
                            : (src[j] >= '0' && src[j] <= '7')))
         ++j;
-      if (j == i + 2) raiseAt(err::Syntax, line, column);
+      if (j > i + 2 && !(j < n && isIdentChar(src[j]))) digitsEnd = j;
+    }
+    if (digitsEnd > i) {
+      const bool hex = src[i + 1] == 'H' || src[i + 1] == 'h';
+      std::size_t j = digitsEnd;
       uint64_t v = 0;
       for (std::size_t k = i + 2; k < j; ++k) {
         const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(src[k])));
@@ -160,6 +175,7 @@ std::vector<Token> tokenize(std::string_view src) {
         text += src[j++];
       }
       Token& t = push(Tok::String, i);
+      if (charge) charge->add(text.capacity());
       t.text = std::move(text);
       i = j;
       continue;
@@ -188,8 +204,13 @@ std::vector<Token> tokenize(std::string_view src) {
       case '&':
         kind = Tok::Amp;
         break;
-      case '=':
-        kind = Tok::Eq;
+      case '=':  // "=<" and "=>" are read as "<=" and ">="
+        if (i + 1 < n && src[i + 1] == '<')
+          kind = Tok::Le, len = 2;
+        else if (i + 1 < n && src[i + 1] == '>')
+          kind = Tok::Ge, len = 2;
+        else
+          kind = Tok::Eq;
         break;
       case '(':
         kind = Tok::LParen;
@@ -214,6 +235,8 @@ std::vector<Token> tokenize(std::string_view src) {
       case '>':
         if (i + 1 < n && src[i + 1] == '=')
           kind = Tok::Ge, len = 2;
+        else if (i + 1 < n && src[i + 1] == '<')
+          kind = Tok::Ne, len = 2;
         else
           kind = Tok::Gt;
         break;

@@ -43,7 +43,11 @@ struct Token {
   int column = 1;
 };
 
-// Throws ScriptException (1032 invalid character, 1033 unterminated string) with the position.
-std::vector<Token> tokenize(std::string_view source);
+// The longest program text, in characters.
+constexpr std::size_t kMaxProgramLength = std::size_t{1} << 20;
+
+// Throws ScriptException (1032 invalid character, 1033 unterminated string, 1092 a text past
+// kMaxProgramLength) with the position. The tokens' memory is added to `charge` when given.
+std::vector<Token> tokenize(std::string_view source, BudgetCharge* charge = nullptr);
 
 }  // namespace zv::script

@@ -77,7 +77,7 @@ void writeElement(Ctx& ctx, const Expr& base, const Indices& ix, Value v) {
   storeInto(element, std::move(v));
 }
 
-std::vector<Value> evalArgs(Ctx& ctx, const std::vector<ExprPtr>& args) {
+std::vector<Value> evalArgs(Ctx& ctx, const std::vector<ExprPtr>& args) {  // for host objects
   std::vector<Value> values;
   values.reserve(args.size());
   for (const auto& a : args) values.push_back(a->eval(ctx));
@@ -98,6 +98,8 @@ void checkNativeStack(Engine& eng) {
   }
 }
 
+void failAt(int number, const Stmt& s) { raiseAt(number, s.line, s.column); }
+
 bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
   if (!e.located) {
     e.info.line = s.line;
@@ -111,12 +113,18 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
   return false;
 }
 
+void Index::setFastPaths() {
+  if (args.size() != 1) return;
+  baseKind = variableKind(base.get(), baseSlot);
+  argKind = variableKind(args[0].get(), argSlot);
+}
+
 Value Index::eval(Ctx& ctx) const {
   Indices ix;
   if (args.size() == 1) {
     // One index into a one-dimensional array variable: the common case, checked inline.
-    const int32_t i = args[0]->eval(ctx).toLong();
-    if (const Value* loc = base->location(ctx); loc && loc->isArray()) {
+    const int32_t i = firstIndex(ctx);
+    if (const Value* loc = baseLocation(ctx); loc && loc->isArray()) {
       const ArrayBlock* a = loc->arrayBlock();
       if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) return a->items[static_cast<std::size_t>(i)];
     }
@@ -128,11 +136,20 @@ Value Index::eval(Ctx& ctx) const {
   return readElement(ctx, *base, ix);
 }
 
+Value* Index::location(Ctx& ctx) const {
+  Value* loc = base->location(ctx);
+  if (!loc || !loc->isArray()) return nullptr;
+  Indices ix;
+  evalIndices(ctx, args, ix);
+  ArrayBlock* a = loc->detachedArray();
+  return &a->items[offsetIn(*a, ix)];
+}
+
 void Index::assign(Ctx& ctx, Value v) const {
   Indices ix;
   if (args.size() == 1) {
-    const int32_t i = args[0]->eval(ctx).toLong();
-    if (Value* loc = base->location(ctx); loc && loc->isArray() && !v.isArray()) {
+    const int32_t i = firstIndex(ctx);
+    if (Value* loc = baseLocation(ctx); loc && loc->isArray() && !v.isArray()) {
       ArrayBlock* a = loc->detachedArray();
       if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) {
         a->items[static_cast<std::size_t>(i)] = std::move(v);
@@ -255,8 +272,16 @@ Value callProc(Engine& eng, const Proc& proc, std::vector<Value>& args) {
 }
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  // Arguments in place on the machine stack: a built-in call allocates nothing itself.
+  constexpr std::size_t kInline = 8;
+  const std::size_t n = args.size();
+  if (n <= kInline) {
+    Value values[kInline];
+    for (std::size_t i = 0; i < n; ++i) values[i] = args[i]->eval(ctx);
+    return callBuiltin(id, ctx.eng, values, n);
+  }
   std::vector<Value> values = evalArgs(ctx, args);
-  return callBuiltin(id, ctx.eng, values);
+  return callBuiltin(id, ctx.eng, values.data(), n);
 }
 
 Value KnownMember::eval(Ctx& ctx) const {
@@ -294,9 +319,46 @@ void Member::assign(Ctx& ctx, Value v) const {
 
 namespace {
 
+// "a & b & c & ...": the pieces are evaluated left to right and joined into one new text,
+// instead of a new text for every "&".
+Value evalConcatChain(Ctx& ctx, const Binary& top) {
+  constexpr std::size_t kMaxPieces = 16;
+  const Expr* parts[kMaxPieces];
+  std::size_t n = 0;
+  const Expr* node = &top;
+  while (node->concat && n + 1 < kMaxPieces) {
+    const auto* b = static_cast<const Binary*>(node);
+    parts[n++] = b->right.get();
+    node = b->left.get();
+  }
+  parts[n++] = node;
+  Value values[kMaxPieces];
+  bool allNull = true;
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Value& v = values[i];
+    v = parts[n - 1 - i]->eval(ctx);
+    if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
+    if (v.isNull()) continue;
+    allNull = false;
+    if (!v.isString() && !v.isEmpty()) v = Value::string(v.toString());
+    total += v.str().size();
+  }
+  if (allNull) return Value::null();
+  if (total > kMaxStringLength) raise(err::OutOfStringSpace);
+  std::string text;
+  text.reserve(total);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!values[i].isNull()) text += values[i].str();
+  return Value::string(std::move(text));
+}
+
 template <BinOp Op, bool LiteralRight>
 struct BinaryOf final : Binary {
   Value eval(Ctx& ctx) const override {
+    if constexpr (Op == BinOp::Concat) {
+      if (left->concat) return evalConcatChain(ctx, *this);
+    }
     const Value a = left->eval(ctx);
     if constexpr (LiteralRight) {
       return apply(a, static_cast<const Literal*>(right.get())->value);
@@ -431,6 +493,7 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   }
   if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);
   b->op = op;
+  b->concat = op == BinOp::Concat;
   b->depth = std::max(left->depth, right->depth) + 1;
   b->left = std::move(left);
   b->right = std::move(right);
@@ -556,18 +619,36 @@ Flow DimStmt::exec(Ctx& ctx) const {
   for (const DimItem& item : items) {
     if (!item.isArray) continue;
     item.target->assign(ctx, Value::array(evalBounds(ctx, item.bounds)));
+    Value* loc = item.target->location(ctx);
+    if (loc && loc->isArray() && !item.bounds.empty()) loc->arrayBlock()->fixed = true;
+  }
+  return Flow::Normal;
+}
+
+Flow EraseStmt::exec(Ctx& ctx) const {
+  Value* loc = target->location(ctx);
+  if (!loc || !loc->isArray()) raise(err::TypeMismatch);
+  if (loc->arrayBlock()->fixed) {
+    for (Value& item : loc->detachedArray()->items) item.clear();
+  } else {
+    *loc = Value::array({});
   }
   return Flow::Normal;
 }
 
 Flow ReDimStmt::exec(Ctx& ctx) const {
   for (const DimItem& item : items) {
+    Value* loc = item.target->location(ctx);
+    if (loc && loc->isArray() && loc->arrayBlock()->fixed) raise(err::ArrayFixed);
     std::vector<int32_t> upper = evalBounds(ctx, item.bounds);
     Value fresh = Value::array(upper);
-    Value* loc = item.target->location(ctx);
+    loc = item.target->location(ctx);
     if (preserve && loc && loc->isArray()) {
       const ArrayBlock* old = loc->arrayBlock();
       if (old->upper.size() != upper.size() && !old->upper.empty()) raise(err::SubscriptOutOfRange);
+      // Only the last dimension may change.
+      for (std::size_t d = 0; d + 1 < upper.size() && d < old->upper.size(); ++d)
+        if (old->upper[d] != upper[d]) raise(err::SubscriptOutOfRange);
       ArrayBlock* now = fresh.arrayBlock();
       now->nesting = old->nesting;
       Indices ix;
@@ -625,9 +706,16 @@ Value numericBound(Value v) {
 }  // namespace
 
 Flow ForStmt::exec(Ctx& ctx) const {
-  const Value start = numericBound(from->eval(ctx));
-  const Value end = numericBound(to->eval(ctx));
-  const Value stepValue = step ? numericBound(step->eval(ctx)) : Value::integer(1);
+  Value start, end, stepValue;
+  try {
+    start = numericBound(from->eval(ctx));
+    end = numericBound(to->eval(ctx));
+    stepValue = step ? numericBound(step->eval(ctx)) : Value::integer(1);
+  } catch (ScriptException& e) {
+    // Under On Error Resume Next the loop is skipped, and Next reports it was never begun.
+    if (e.fatal || !ctx.frame->resumeNext) throw;
+    raise(err::ForNotInitialized);
+  }
   const bool up = stepValue.toDouble() >= 0;
   const double endReal = end.toDouble();
   var->assign(ctx, start);
@@ -657,8 +745,18 @@ Flow ForEachStmt::exec(Ctx& ctx) const {
   const Value c = collection->eval(ctx);
   if (!c.isArray()) raise(err::NotACollection);
   const ArrayBlock* a = c.arrayBlock();  // c keeps this block alive while the body runs
+  const std::size_t dims = a->upper.size();
+  Indices ix;
+  ix.n = dims;
+  for (std::size_t d = 0; d < dims; ++d) ix.v[d] = 0;
   for (std::size_t i = 0; i < a->items.size(); ++i) {
-    var->assign(ctx, a->items[i]);
+    if (dims <= 1) {
+      var->assign(ctx, a->items[i]);
+    } else {
+      // The first index varies fastest.
+      var->assign(ctx, a->items[offsetIn(*a, ix)]);
+      for (std::size_t d = 0; d < dims && ++ix.v[d] > a->upper[d]; ++d) ix.v[d] = 0;
+    }
     const Flow f = execBlock(body, ctx);
     if (f == Flow::ExitFor) break;
     if (f != Flow::Normal) return f;

@@ -37,7 +37,7 @@ struct Paren final : Expr {
 
 inline void storeInto(Value& target, Value v) {
   target = std::move(v);
-  if (target.isArray()) target.detachedArray();  // arrays are copied on assignment
+  if (target.isArray()) target.detachedArray()->fixed = false;  // arrays are copied on assignment
 }
 
 // A local variable or function result, in the frame's own storage.
@@ -85,8 +85,29 @@ inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
 struct Index final : Expr {
   ExprPtr base;
   std::vector<ExprPtr> args;
+  // With one index: the base and the index when they are variables (see variableKind), read
+  // in place without calls through their nodes; -1 otherwise. Set by setFastPaths.
+  int baseKind = -1, baseSlot = 0;
+  int argKind = -1, argSlot = 0;
+  void setFastPaths();
+  int32_t firstIndex(Ctx& ctx) const {
+    if (argKind >= 0) {
+      const Value& v = variableAt(ctx, argKind, argSlot);
+      if (v.type() == VType::Integer || v.type() == VType::Long) return v.intPayload();
+      return v.toLong();
+    }
+    return args[0]->eval(ctx).toLong();
+  }
+  Value* baseLocation(Ctx& ctx) const {
+    if (baseKind == 0) return &ctx.storage[baseSlot];
+    if (baseKind == 1) return ctx.slots[baseSlot];
+    if (baseKind == 2) return &ctx.eng.globals[static_cast<std::size_t>(baseSlot)];
+    return base->location(ctx);
+  }
   Value eval(Ctx& ctx) const override;
   void assign(Ctx& ctx, Value v) const override;
+  // The element itself, when the base is a variable or an element ("a(i)(j) = v").
+  Value* location(Ctx& ctx) const override;
   bool isElement() const override { return true; }
 };
 
@@ -105,6 +126,12 @@ struct CallBuiltin final : Expr {
   int id;
   std::vector<ExprPtr> args;
   Value eval(Ctx& ctx) const override;
+};
+
+// A Dim'd array's variable and a statement on it: Erase.
+struct EraseStmt final : Stmt {
+  ExprPtr target;
+  Flow exec(Ctx& ctx) const override;
 };
 
 // A method or property of an object known while parsing (an added object, Err).
@@ -242,6 +269,7 @@ struct DimStmt final : Stmt {
 };
 
 struct ReDimStmt final : Stmt {
+  // Raises 10 for an array declared with its size.
   bool preserve = false;
   std::vector<DimItem> items;
   Flow exec(Ctx& ctx) const override;

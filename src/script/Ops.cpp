@@ -122,7 +122,7 @@ LogicOperand logicOf(const Value& v) {
     case VType::Boolean:
       return {true, RInteger, v.intPayload()};
     case VType::Empty:
-      return {false, RInteger, 0};
+      return {false, RLong, 0};
     case VType::Integer:
       return {false, RInteger, v.intPayload()};
     case VType::String: {
@@ -251,8 +251,34 @@ Value opNot(const Value& a) {
   return wholeOfRank(~x.v, x.rank);
 }
 
+namespace {
+// Null as one operand: the result is known when the other operand decides it alone
+// (False And Null, True Or Null, False Imp Null, Null Imp True); otherwise Null.
+Value logicWithNull(Logic op, const Value& a, const Value& b) {
+  if (a.isNull() && b.isNull()) return Value::null();
+  const bool nullFirst = a.isNull();
+  const Value& other = nullFirst ? b : a;
+  const LogicOperand x = logicOf(other);
+  const auto result = [&x](int32_t r) { return x.isBool ? Value::boolean(r != 0) : wholeOfRank(r, x.rank); };
+  switch (op) {
+    case Logic::And:
+      if (x.v == 0) return result(0);
+      break;
+    case Logic::Or:
+      if (x.v == -1) return result(-1);
+      break;
+    case Logic::Imp:
+      if (nullFirst ? x.v == -1 : x.v == 0) return result(-1);
+      break;
+    default:
+      break;
+  }
+  return Value::null();
+}
+}  // namespace
+
 Value opLogic(Logic op, const Value& a, const Value& b) {
-  if (a.isNull() || b.isNull()) return Value::null();
+  if (a.isNull() || b.isNull()) return logicWithNull(op, a, b);
   const LogicOperand x = logicOf(a);
   const LogicOperand y = logicOf(b);
   int32_t r = 0;
@@ -295,7 +321,9 @@ int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral) 
   if (other.isEmpty()) {
     r = cmpText(text.str(), std::string());
   } else if (otherLiteral) {
-    r = cmpNum(text.toDouble(), other.toDouble());
+    // A number literal reads the text as a number; text that is no number is the greater.
+    double d;
+    r = text.tryNumber(d) ? cmpNum(d, other.toDouble()) : 1;
   } else if (textLiteral) {
     r = cmpText(text.str(), other.toString());
   } else {

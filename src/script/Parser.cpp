@@ -11,23 +11,27 @@ namespace {
 constexpr int kMaxNesting = 60;     // nested blocks and parenthesised expressions
 constexpr int kMaxExprDepth = 300;  // height of an expression tree
 constexpr std::size_t kMaxArgs = 64;
+constexpr std::size_t kNodeBytes = 128;  // what a tree node costs, roughly, with its vectors
 
 const std::unordered_set<std::string>& reservedWords() {
   static const std::unordered_set<std::string> words = {
-      "and",  "byref",  "byval", "call",     "case",    "class",  "const", "dim",   "do",       "each",
-      "else", "elseif", "empty", "end",      "eqv",     "exit",   "false", "for",   "function", "if",
-      "imp",  "in",     "is",    "loop",     "mod",     "new",    "next",  "not",   "nothing",  "null",
-      "on",   "option", "or",    "preserve", "private", "public", "redim", "rem",   "select",   "set",
-      "step", "sub",    "then",  "to",       "true",    "until",  "wend",  "while", "xor"};
+      "and",  "byref",  "byval", "call",     "case",    "class",  "const", "dim", "do",       "each",
+      "else", "elseif", "empty", "end",      "eqv",     "exit",   "false", "for", "function", "if",
+      "imp",  "in",     "is",    "loop",     "mod",     "new",    "next",  "not", "nothing",  "null",
+      "on",   "option", "or",    "preserve", "private", "public", "redim", "rem", "select",   "set",
+      "sub",  "then",   "to",    "true",     "until",   "wend",   "while", "xor"};
   return words;
 }
 
 bool isReserved(const std::string& w) { return reservedWords().count(w) != 0; }
 
+ExprPtr index(ExprPtr base, std::vector<ExprPtr> args);
+
 }  // namespace
 
-Parser::Parser(Engine& eng, std::vector<Token> tokens)
+Parser::Parser(Engine& eng, std::vector<Token> tokens, BudgetCharge* charge)
     : eng_(eng),
+      charge_(charge),
       toks_(std::move(tokens)),
       globalsBefore_(eng.globals.size()),
       procsBefore_(eng.procs.size()),
@@ -58,7 +62,8 @@ bool Parser::isKw(const Token& t, const char* word) const { return t.kind == Tok
 
 bool Parser::atStatementEnd() const {
   const Tok k = peek().kind;
-  return k == Tok::Newline || k == Tok::Colon || k == Tok::End || atKw("else") || atKw("rem");
+  return k == Tok::Newline || k == Tok::Colon || k == Tok::End || atKw("else") || atKw("rem") ||
+         (singleLineIf_ > 0 && atKw("end") && isKw(peek(1), "if"));
 }
 
 void Parser::fail(int error) const { failAt(error, peek()); }
@@ -134,7 +139,7 @@ void Parser::prescan() {
     }
     if (inProc || !(visibility || t.text == "dim" || t.text == "const" || t.text == "redim")) continue;
     std::size_t k = visibility ? j : i + 1;
-    if (k < toks_.size() && isKw(toks_[k], "preserve")) ++k;
+    if (k < toks_.size() && (isKw(toks_[k], "preserve") || (visibility && isKw(toks_[k], "const")))) ++k;
     // Names: the first, and each after a comma outside brackets.
     bool expectName = true;
     int depth = 0;
@@ -150,11 +155,45 @@ void Parser::prescan() {
   }
 }
 
+// A procedure's Dim and Const names are local from its first line on, wherever they stand.
+void Parser::declareProcLocals(Scope& scope) {
+  bool atStart = true;
+  for (std::size_t i = pos_; i < toks_.size(); ++i) {
+    const Token& t = toks_[i];
+    if (t.kind == Tok::End) return;
+    if (t.kind == Tok::Newline || t.kind == Tok::Colon || isKw(t, "then") || isKw(t, "else")) {
+      atStart = true;
+      continue;
+    }
+    if (!atStart) continue;
+    atStart = false;
+    if (t.kind != Tok::Ident) continue;
+    if (t.text == "end" && i + 1 < toks_.size() &&
+        (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function")))
+      return;
+    if (t.text != "dim" && t.text != "const") continue;
+    bool expectName = true;
+    int depth = 0;
+    for (std::size_t k = i + 1; k < toks_.size(); ++k) {
+      const Token& u = toks_[k];
+      if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
+      if (expectName && u.kind == Tok::Ident && !isReserved(u.text) && !scope.locals.count(u.text) &&
+          u.text != scope.funcName)
+        scope.locals[u.text] = scope.slotCount++;
+      expectName = false;
+      if (u.kind == Tok::LParen) ++depth;
+      if (u.kind == Tok::RParen) --depth;
+      if (u.kind == Tok::Comma && depth == 0) expectName = true;
+    }
+  }
+}
+
 // ---- program
 
 ParsedProgram Parser::parseProgram() {
   prescan();
   ParsedProgram out;
+  program_ = &out;
   for (;;) {
     while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
     if (peek().kind == Tok::End) break;
@@ -169,6 +208,11 @@ ParsedProgram Parser::parseProgram() {
     if (s) out.top.push_back(std::move(s));
     if (!atStatementEnd() || atKw("else")) fail(err::ExpectedEndOfStatement);
   }
+  if (!global_.hoisted.empty()) {
+    for (auto& s : out.top) global_.hoisted.push_back(std::move(s));
+    out.top = std::move(global_.hoisted);
+  }
+  program_ = nullptr;
   return out;
 }
 
@@ -187,6 +231,7 @@ void Parser::parseProc(ParsedProgram& out) {
   const std::string name = expectIdent();
   auto proc = std::make_shared<Proc>();
   proc->name = nameTok.spelling;
+  proc->line = nameTok.line;
   proc->isFunction = isFunction;
   Scope scope;
   scope.isProc = true;
@@ -223,10 +268,19 @@ void Parser::parseProc(ParsedProgram& out) {
     scope.resultSlot = scope.slotCount++;
   }
   if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
+  declareProcLocals(scope);
   Scope* outer = scope_;
   scope_ = &scope;
+  const int loopFor = loopFor_, loopDo = loopDo_;
+  loopFor_ = loopDo_ = 0;
   proc->body = parseBlock();
+  loopFor_ = loopFor;
+  loopDo_ = loopDo;
   scope_ = outer;
+  if (!scope.hoisted.empty()) {
+    for (auto& s : proc->body) scope.hoisted.push_back(std::move(s));
+    proc->body = std::move(scope.hoisted);
+  }
   expectKw("end", err::ExpectedEnd);
   expectKw(isFunction ? "function" : "sub", isFunction ? err::ExpectedFunction : err::ExpectedSub);
   proc->slotCount = scope.slotCount;
@@ -239,7 +293,7 @@ void Parser::parseProc(ParsedProgram& out) {
 bool Parser::atBlockEnd(bool singleLine) const {
   const Token& t = peek();
   if (t.kind == Tok::End) return true;
-  if (singleLine) return t.kind == Tok::Newline || isKw(t, "else");
+  if (singleLine) return t.kind == Tok::Newline || isKw(t, "else") || (isKw(t, "end") && isKw(peek(1), "if"));
   if (t.kind != Tok::Ident) return false;
   static const char* const enders[] = {"end", "else", "elseif", "case", "next", "loop", "wend"};
   for (const char* e : enders)
@@ -253,8 +307,16 @@ Block Parser::parseBlock(bool singleLine) {
   for (;;) {
     while (peek().kind == Tok::Colon || (!singleLine && peek().kind == Tok::Newline)) next();
     if (atBlockEnd(singleLine)) break;
-    const bool isSub = (atKw("sub") || atKw("function"));
-    if (isSub) fail(err::Syntax);
+    if (atKw("sub") || atKw("function")) {
+      // A procedure written inside a block at top level is defined like any other.
+      if (scope_->isProc || !program_ || singleLine) fail(err::Syntax);
+      const int loopFor = loopFor_, loopDo = loopDo_, nesting = nesting_;
+      parseProc(*program_);
+      loopFor_ = loopFor;
+      loopDo_ = loopDo;
+      nesting_ = nesting;
+      continue;
+    }
     StmtPtr s = parseStatement(singleLine);
     if (s) block.push_back(std::move(s));
     if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
@@ -278,7 +340,19 @@ StmtPtr Parser::parseStatement(bool singleLine) {
     s = parseDim(false);
   } else if ((w == "public" || w == "private") && !scope_->isProc) {
     next();
-    s = parseDim(false);
+    if (atKw("const")) {
+      next();
+      s = parseConst();
+    } else {
+      s = parseDim(false);
+    }
+  } else if (w == "erase") {
+    next();
+    const Token nameTok = peek();
+    const std::string name = expectIdent();
+    auto e = std::make_unique<EraseStmt>();
+    e->target = resolveTarget(name, nullptr, nameTok);
+    s = std::move(e);
   } else if (w == "redim") {
     next();
     s = parseDim(true);
@@ -396,6 +470,18 @@ StmtPtr Parser::parseNameStatement() {
   if (peek().kind == Tok::LParen) {
     const std::size_t save = pos_;
     std::vector<ExprPtr> args = parseParenArgs();
+    if (peek().kind == Tok::LParen) {
+      // "a(i)(j) = v" or "f(x)(i)": an element of an element or of a call's result.
+      ExprPtr e = resolveValue(name, &args, nameTok);
+      while (peek().kind == Tok::LParen) e = finish(index(std::move(e), parseParenArgs()), nameTok);
+      if (peek().kind == Tok::Eq) {
+        next();
+        return makeAssign(std::move(e), parseExpr());
+      }
+      auto st = std::make_unique<ExprStmt>();
+      st->expr = std::move(e);
+      return st;
+    }
     if (peek().kind == Tok::Eq) {
       next();
       ExprPtr value = parseExpr();
@@ -422,6 +508,9 @@ StmtPtr Parser::parseNameStatement() {
   if (!atStatementEnd()) args = parseBareArgs();
   auto st = std::make_unique<ExprStmt>();
   st->expr = resolveCall(name, std::move(args), nameTok);
+  int slot;
+  if (variableKind(st->expr.get(), slot) >= 0)
+    st->expr = finish(std::make_unique<Failing>(err::TypeMismatch), nameTok);
   return st;
 }
 
@@ -511,8 +600,6 @@ StmtPtr Parser::parseDim(bool redim) {
 }
 
 StmtPtr Parser::parseConst() {
-  auto block = std::make_unique<IfStmt>();  // a plain sequence: one arm that always runs
-  Block assigns;
   for (;;) {
     const Token nameTok = peek();
     const std::string name = expectIdent();
@@ -529,12 +616,11 @@ StmtPtr Parser::parseConst() {
     StmtPtr a = makeAssign(std::move(target), std::move(value));
     a->line = nameTok.line;
     a->column = nameTok.column;
-    assigns.push_back(std::move(a));
+    scope_->hoisted.push_back(std::move(a));
     if (peek().kind != Tok::Comma) break;
     next();
   }
-  block->arms.emplace_back(std::make_unique<Constant>(Value::boolean(true)), std::move(assigns));
-  return block;
+  return nullptr;  // constants are known before the code runs
 }
 
 StmtPtr Parser::parseIf() {
@@ -544,7 +630,9 @@ StmtPtr Parser::parseIf() {
   ExprPtr cond = parseExpr();
   expectKw("then", err::ExpectedThen);
   if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
-    // One-line form: statements up to the line break, with an optional Else part.
+    // One-line form: statements up to the line break, with an optional Else part and an
+    // optional "End If".
+    ++singleLineIf_;
     Block then = parseBlock(true);
     s->arms.emplace_back(std::move(cond), std::move(then));
     s->firstCompare = dynamic_cast<const Compare*>(s->arms.front().first.get());
@@ -552,6 +640,7 @@ StmtPtr Parser::parseIf() {
       next();
       s->elseBlock = parseBlock(true);
     }
+    --singleLineIf_;
     if (atKw("end") && isKw(peek(1), "if")) {
       next();
       next();
@@ -725,6 +814,7 @@ StmtPtr Parser::parseOnError() {
 // ---- expressions
 
 ExprPtr Parser::finish(ExprPtr e, const Token& at) {
+  if (charge_) charge_->add(kNodeBytes);
   e->line = at.line;
   e->column = at.column;
   if (e->depth > kMaxExprDepth) failAt(err::OutOfStackSpace, at);
@@ -929,11 +1019,13 @@ std::vector<ExprPtr> Parser::parseParenArgs() {
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
   std::vector<ExprPtr> args;
   while (peek().kind != Tok::RParen) {
-    args.push_back(parseExpr());
+    // An argument left out ("FormatNumber(x, , , -1)") is Empty: the default.
+    const bool left = peek().kind == Tok::Comma;
+    args.push_back(left ? omitted(peek()) : parseExpr());
     if (args.size() > kMaxArgs) fail(err::Syntax);
     if (peek().kind == Tok::Comma) {
       next();
-      if (peek().kind == Tok::RParen) fail(err::ExpectedExpression);
+      if (peek().kind == Tok::RParen) args.push_back(omitted(peek()));
       continue;
     }
     if (peek().kind != Tok::RParen) fail(err::ExpectedCloseParen);
@@ -942,6 +1034,8 @@ std::vector<ExprPtr> Parser::parseParenArgs() {
   --nesting_;
   return args;
 }
+
+ExprPtr Parser::omitted(const Token& at) { return finish(std::make_unique<Constant>(Value()), at); }
 
 std::vector<ExprPtr> Parser::parseBareArgs() {
   std::vector<ExprPtr> args;
@@ -963,6 +1057,8 @@ ExprPtr Parser::parseNameExpr() {
     std::vector<ExprPtr> args = parseParenArgs();
     e = resolveValue(name, &args, nameTok);
     known = nullptr;
+    // An element of what a call or an element gives: "Split(s)(0)", "a(i)(j)".
+    while (peek().kind == Tok::LParen) e = finish(index(std::move(e), parseParenArgs()), nameTok);
   } else {
     e = resolveValue(name, nullptr, nameTok);
   }
@@ -1082,6 +1178,7 @@ ExprPtr index(ExprPtr base, std::vector<ExprPtr> args) {
   ix->depth = depth + 1;
   ix->base = std::move(base);
   ix->args = std::move(args);
+  ix->setFastPaths();
   return ix;
 }
 }  // namespace
@@ -1148,6 +1245,9 @@ ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, 
     }
     bool found = false;
     ExprPtr b = builtinCall(name, std::move(args), at, found);
+    // A conversion's result may not be thrown away ("Call CInt(1)").
+    if (auto* call = dynamic_cast<CallBuiltin*>(b.get()); call && isConversionBuiltin(call->id))
+      return finish(std::make_unique<Failing>(err::UnsupportedType), at);
     if (found) return b;
   }
   auto c = std::make_unique<CallUser>();

@@ -20,7 +20,8 @@ struct ParsedProgram {
 
 class Parser {
  public:
-  Parser(Engine& eng, std::vector<Token> tokens);
+  // The tree's memory is added to `charge` (when given) as it is built.
+  Parser(Engine& eng, std::vector<Token> tokens, BudgetCharge* charge = nullptr);
   ParsedProgram parseProgram();
   ExprPtr parseWholeExpression();
   void rollback();
@@ -33,6 +34,7 @@ class Parser {
     int paramCount = 0;
     std::string funcName;
     int resultSlot = -1;
+    Block hoisted;  // Const assignments, run before the scope's other statements
   };
 
   const Token& peek(std::size_t ahead = 0) const;
@@ -47,6 +49,8 @@ class Parser {
   [[noreturn]] void failAt(int error, const Token& t) const;
 
   void prescan();
+  void declareProcLocals(Scope& scope);
+  ExprPtr omitted(const Token& at);
   int globalSlot(const std::string& name);
   int procSlot(const std::string& name);
 
@@ -101,6 +105,7 @@ class Parser {
   ExprPtr builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at, bool& found);
 
   Engine& eng_;
+  BudgetCharge* charge_;
   std::vector<Token> toks_;
   std::size_t pos_ = 0;
   Scope global_;
@@ -108,6 +113,8 @@ class Parser {
   int nesting_ = 0;
   int loopFor_ = 0;
   int loopDo_ = 0;
+  int singleLineIf_ = 0;              // inside a one-line If, where "End If" may close it
+  ParsedProgram* program_ = nullptr;  // receives procedures defined inside blocks
 
   // Journal of registrations, for rollback.
   std::vector<std::string> newGlobals_;

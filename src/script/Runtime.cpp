@@ -1,6 +1,10 @@
 #include "script/Runtime.h"
 
+#include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace zv::script {
 
@@ -16,15 +20,84 @@ Engine::~Engine() = default;
 void Engine::slowCheckpoint() {
   if (stopRequested.load(std::memory_order_relaxed)) {
     stopRequested = false;
+    interrupt = false;
     ScriptException e(err::Stopped, errorDescription(err::Stopped));
     e.fatal = true;
     throw e;
   }
-  if (hasDeadline && std::chrono::steady_clock::now() > deadline) {
+  if (hasDeadline && std::chrono::steady_clock::now() >= deadline) {
     ScriptException e(err::TimedOut, errorDescription(err::TimedOut));
     e.fatal = true;
     throw e;
   }
+  interrupt = false;
+}
+
+namespace {
+
+// One thread for the process that raises each armed engine's interrupt at its deadline.
+class Watchdog {
+ public:
+  static Watchdog& instance() {
+    static Watchdog w;
+    return w;
+  }
+  void arm(Engine* eng, std::chrono::steady_clock::time_point at) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+    armed_.emplace(eng, at);
+    wake_.notify_one();
+  }
+  void disarm(Engine* eng) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    armed_.erase(eng);
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+      wake_.notify_one();
+    }
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void loop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!quit_) {
+      auto next = std::chrono::steady_clock::time_point::max();
+      const auto now = std::chrono::steady_clock::now();
+      for (auto it = armed_.begin(); it != armed_.end();) {
+        if (it->second <= now) {
+          it->first->interrupt = true;
+          it = armed_.erase(it);
+        } else {
+          next = std::min(next, it->second);
+          ++it;
+        }
+      }
+      if (next == std::chrono::steady_clock::time_point::max())
+        wake_.wait(lock);
+      else
+        wake_.wait_until(lock, next);
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::unordered_map<Engine*, std::chrono::steady_clock::time_point> armed_;
+  std::thread thread_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+DeadlineWatch::DeadlineWatch(Engine& eng) : eng_(eng) {
+  eng.interrupt = eng.stopRequested.load();
+  if (eng.hasDeadline) Watchdog::instance().arm(&eng, eng.deadline);
+}
+
+DeadlineWatch::~DeadlineWatch() {
+  if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);
 }
 
 namespace {
@@ -51,22 +124,29 @@ Value ErrObject::invoke(int member, std::vector<Value>& args) {
       if (!args.empty()) raise(err::WrongArguments);
       return Value::string(info.description);
     case Source:
-      return Value::string(info.number ? "Runtime error" : "");
+      if (!args.empty()) raise(err::WrongArguments);
+      if (!info.source.empty() || !info.number) return Value::string(info.source);
+      return Value::string("Microsoft VBScript runtime error");
     case Clear:
       clear();
       return Value();
     case Raise: {
       if (args.empty() || args.size() > 5) raise(err::WrongArguments);
       const int32_t number = args[0].toLong();
-      if (number <= 0 || number > 65535) raise(err::InvalidCall);
-      std::string description =
-          args.size() > 2 && !args[2].isEmpty() ? args[2].toString() : errorDescription(number);
-      raise(number, description);
+      if (number == 0) raise(err::InvalidCall);
+      auto given = [&args](std::size_t i) { return args.size() > i && !args[i].isEmpty(); };
+      ScriptException e(number, given(2) ? args[2].toString() : errorDescription(number));
+      if (given(1)) e.info.source = args[1].toString();
+      if (given(3)) e.info.helpFile = args[3].toString();
+      if (given(4)) e.info.helpContext = args[4].toLong();
+      throw e;
     }
     case HelpFile:
-      return Value::string(std::string());
+      if (!args.empty()) raise(err::WrongArguments);
+      return Value::string(info.helpFile);
     case HelpContext:
-      return Value::longValue(0);
+      if (!args.empty()) raise(err::WrongArguments);
+      return Value::longValue(info.helpContext);
     default:
       raise(err::NoSuchMember);
   }
@@ -80,6 +160,18 @@ bool ErrObject::assign(int member, const Value& value) {
   }
   if (member == Description) {
     info.description = value.toString();
+    return true;
+  }
+  if (member == Source) {
+    info.source = value.toString();
+    return true;
+  }
+  if (member == HelpFile) {
+    info.helpFile = value.toString();
+    return true;
+  }
+  if (member == HelpContext) {
+    info.helpContext = value.toLong();
     return true;
   }
   return false;

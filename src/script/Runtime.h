@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,7 @@ struct Expr {
   int column = 0;
   int depth = 1;         // height of the subtree, bounded by the parser
   bool literal = false;  // a number or text literal (decides text-number comparisons)
+  bool concat = false;   // a Binary "&": chains of them are joined in one step
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
@@ -60,6 +62,8 @@ using Block = std::vector<StmtPtr>;
 
 // Locates an error at the statement that raised it; true when On Error Resume Next goes on.
 bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx);
+// Raises an error located at a statement (memory exhausted outside the budget's counting).
+[[noreturn]] void failAt(int number, const Stmt& s);
 
 // Runs statements in order; inline, since every block and every call goes through it.
 inline Flow execBlock(const Block& block, Ctx& ctx) {
@@ -69,6 +73,8 @@ inline Flow execBlock(const Block& block, Ctx& ctx) {
       if (f != Flow::Normal) return f;
     } catch (ScriptException& e) {
       if (!recoverAt(e, *s, ctx)) throw;
+    } catch (const std::bad_alloc&) {
+      failAt(err::OutOfMemory, *s);
     }
   }
   return Flow::Normal;
@@ -76,6 +82,7 @@ inline Flow execBlock(const Block& block, Ctx& ctx) {
 
 struct Proc {
   std::string name;
+  int line = 0;  // of its Sub or Function line
   bool isFunction = false;
   std::vector<uint8_t> byRef;  // one per parameter: 1 by reference, 0 by value
   int slotCount = 0;           // parameters, then the function result, then locals
@@ -147,13 +154,14 @@ struct Engine {
   int depth = 0;
   const char* nativeBase = nullptr;
 
-  // Time limit and stop request, checked on loop back-edges and calls.
+  // Time limit and stop request. A watchdog thread raises `interrupt` when the deadline
+  // passes, so the check on loop back-edges, calls and inside long built-ins is one load.
   std::chrono::steady_clock::time_point deadline;
   bool hasDeadline = false;
   std::atomic<bool> stopRequested{false};
-  uint32_t ticks = 0;
+  std::atomic<bool> interrupt{false};
   void checkpoint() {
-    if ((++ticks & 0x3FF) == 0) slowCheckpoint();
+    if (interrupt.load(std::memory_order_relaxed)) slowCheckpoint();
   }
   void slowCheckpoint();
 
@@ -162,6 +170,7 @@ struct Engine {
   Value errValue;
   uint32_t rndSeed = 0x50000;
   float lastRnd = 0;
+  bool rndStarted = false;
 
   Frame globalFrame;
 };
@@ -176,7 +185,21 @@ struct BuiltinInfo {
   int maxArgs;
 };
 bool findBuiltin(const std::string& lowerName, BuiltinInfo& info);
-Value callBuiltin(int id, Engine& eng, std::vector<Value>& args);
+Value callBuiltin(int id, Engine& eng, Value* args, std::size_t count);
+// Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.
+bool isConversionBuiltin(int id);
+
+// Arms the watchdog for the engine's deadline while alive.
+class DeadlineWatch {
+ public:
+  explicit DeadlineWatch(Engine& eng);
+  ~DeadlineWatch();
+  DeadlineWatch(const DeadlineWatch&) = delete;
+  DeadlineWatch& operator=(const DeadlineWatch&) = delete;
+
+ private:
+  Engine& eng_;
+};
 // The language's named constants (vbCrLf, vbTab, ...).
 bool findConstant(const std::string& lowerName, Value& value);
 

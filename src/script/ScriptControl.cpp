@@ -14,6 +14,23 @@ namespace zv::script {
 namespace {
 constexpr std::size_t kMaxCachedExpressions = 4096;
 
+// An error found outside the program's statements: it names the first line.
+ScriptErrorInfo unlocatedError(int number, std::string description) {
+  ScriptErrorInfo info;
+  info.number = number;
+  info.description = std::move(description);
+  info.line = 1;
+  info.column = 1;
+  return info;
+}
+
+ScriptException locatedCopy(const ScriptErrorInfo& info) {
+  ScriptException e(info.number, info.description);
+  e.info = info;
+  e.located = true;
+  return e;
+}
+
 std::string lowerCase(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -31,25 +48,28 @@ ScriptControl::~ScriptControl() = default;
 
 void ScriptControl::setHost(ScriptHost* host) { eng_->host = host; }
 
-void ScriptControl::requestStop() { eng_->stopRequested = true; }
+void ScriptControl::requestStop() {
+  eng_->stopRequested = true;
+  eng_->interrupt = true;
+}
 
 template <typename F>
 auto ScriptControl::guarded(F&& body) -> decltype(body()) {
   if (cache_->busy) {
     // A host callback may not re-enter the engine while it runs.
-    error_ = ScriptErrorInfo{err::InvalidCall, errorDescription(err::InvalidCall), 0, 0};
-    throw ScriptException(err::InvalidCall, error_.description);
+    error_ = unlocatedError(err::InvalidCall, errorDescription(err::InvalidCall));
+    throw locatedCopy(error_);
   }
   Engine& eng = *eng_;
   char base = 0;
   cache_->busy = true;
   eng.nativeBase = &base;
-  eng.ticks = 0;
   eng.stopRequested = false;
   eng.hasDeadline = timeoutMs_ > 0;
   if (eng.hasDeadline)
     eng.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
   eng.globalFrame.resumeNext = false;
+  DeadlineWatch watch(eng);
   try {
     auto result = body();
     cache_->busy = false;
@@ -57,17 +77,21 @@ auto ScriptControl::guarded(F&& body) -> decltype(body()) {
     return result;
   } catch (ScriptException& e) {
     cache_->busy = false;
+    if (e.info.line == 0) {  // every error names a line; the first when no other is known
+      e.info.line = 1;
+      e.info.column = 1;
+    }
     error_ = e.info;
     throw;
   } catch (const std::bad_alloc&) {
     cache_->busy = false;
-    error_ = ScriptErrorInfo{err::OutOfMemory, errorDescription(err::OutOfMemory), 0, 0};
-    throw ScriptException(err::OutOfMemory, error_.description);
+    error_ = unlocatedError(err::OutOfMemory, errorDescription(err::OutOfMemory));
+    throw locatedCopy(error_);
   } catch (const std::exception& e) {
     // A host object failed in its own way: the script fails with an internal error.
     cache_->busy = false;
-    error_ = ScriptErrorInfo{err::Internal, errorDescription(err::Internal) + ": " + e.what(), 0, 0};
-    throw ScriptException(err::Internal, error_.description);
+    error_ = unlocatedError(err::Internal, errorDescription(err::Internal) + ": " + e.what());
+    throw locatedCopy(error_);
   }
 }
 
@@ -88,13 +112,17 @@ namespace {
 
 // Parses a program, installs its procedures and runs its top-level statements.
 void addProgram(Engine& eng, const std::string& code) {
-  Parser parser(eng, tokenize(code));
   ParsedProgram program;
-  try {
-    program = parser.parseProgram();
-  } catch (...) {
-    parser.rollback();
-    throw;
+  {
+    // Tokens and parser state are counted against the memory budget and gone before the run.
+    BudgetCharge charge;
+    Parser parser(eng, tokenize(code, &charge), &charge);
+    try {
+      program = parser.parseProgram();
+    } catch (...) {
+      parser.rollback();
+      throw;
+    }
   }
   for (auto& [slot, proc] : program.procs) eng.procs[static_cast<std::size_t>(slot)] = std::move(proc);
   Ctx ctx{eng, &eng.globalFrame};
@@ -129,9 +157,19 @@ Value ScriptControl::run(const std::string& procName, std::vector<Value> args) {
   return guarded([&] {
     auto it = eng_->procIndex.find(lowerCase(procName));
     if (it == eng_->procIndex.end() || !eng_->procs[static_cast<std::size_t>(it->second)])
-      raise(err::ProcNotDefined);
+      raiseAt(err::ProcNotDefined, 1, 1);
     std::shared_ptr<Proc> proc = eng_->procs[static_cast<std::size_t>(it->second)];
-    return callProc(*eng_, *proc, args);
+    try {
+      return callProc(*eng_, *proc, args);
+    } catch (ScriptException& e) {
+      // Failing before its first statement (arguments, time): the procedure's own line.
+      if (!e.located) {
+        e.info.line = proc->line;
+        e.info.column = 1;
+        e.located = true;
+      }
+      throw;
+    }
   });
 }
 
@@ -145,7 +183,8 @@ Value ScriptControl::eval(const std::string& expression) {
     auto it = cache_->expressions.find(expression);
     if (it == cache_->expressions.end()) {
       const std::size_t globals = eng_->globals.size();
-      Parser parser(*eng_, tokenize(expression));
+      BudgetCharge charge;
+      Parser parser(*eng_, tokenize(expression, &charge), &charge);
       ExprPtr e;
       try {
         e = parser.parseWholeExpression();
@@ -174,8 +213,8 @@ Value ScriptControl::eval(const std::string& expression) {
 
 void ScriptControl::reset() {
   if (cache_->busy) {
-    error_ = ScriptErrorInfo{err::InvalidCall, errorDescription(err::InvalidCall), 0, 0};
-    throw ScriptException(err::InvalidCall, error_.description);
+    error_ = unlocatedError(err::InvalidCall, errorDescription(err::InvalidCall));
+    throw locatedCopy(error_);
   }
   ScriptHost* host = eng_->host;
   cache_->expressions.clear();

@@ -17,6 +17,8 @@ std::string errorDescription(int number) {
       {err::OutOfStackSpace, "Out of stack space"},
       {err::ProcNotDefined, "Sub or Function not defined"},
       {err::Internal, "Internal error"},
+      {err::ForNotInitialized, "For loop not initialized"},
+      {err::UnsupportedType, "Variable uses an Automation type not supported in VBScript"},
       {err::InvalidUseOfNull, "Invalid use of Null"},
       {err::ObjectRequired, "Object required"},
       {err::CannotCreateObject, "ActiveX component can't create object"},
@@ -51,6 +53,7 @@ std::string errorDescription(int number) {
       {err::NameRedefined, "Name redefined"},
       {err::TimedOut, "Script timed out"},
       {err::Stopped, "Script stopped"},
+      {err::ProgramTooLong, "Program text too long"},
   };
   auto it = texts.find(number);
   return it != texts.end() ? it->second : "Unknown runtime error";

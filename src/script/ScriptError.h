@@ -17,6 +17,7 @@ constexpr int OutOfStringSpace = 14;
 constexpr int OutOfStackSpace = 28;
 constexpr int ProcNotDefined = 35;
 constexpr int Internal = 51;
+constexpr int ForNotInitialized = 92;
 constexpr int InvalidUseOfNull = 94;
 constexpr int ObjectRequired = 424;
 constexpr int CannotCreateObject = 429;
@@ -24,6 +25,7 @@ constexpr int NoSuchMember = 438;
 constexpr int WrongArguments = 450;
 constexpr int NotACollection = 451;
 constexpr int VariableUndefined = 500;
+constexpr int UnsupportedType = 458;
 constexpr int IllegalAssignment = 501;
 // Compile errors.
 constexpr int Syntax = 1002;
@@ -53,6 +55,7 @@ constexpr int NameRedefined = 1041;
 // The engine's own: the time limit and a stop request end a run and cannot be trapped.
 constexpr int TimedOut = 1090;
 constexpr int Stopped = 1091;
+constexpr int ProgramTooLong = 1092;
 }  // namespace err
 
 // The language's text for an error number ("Unknown runtime error" for others).
@@ -63,6 +66,10 @@ struct ScriptErrorInfo {
   std::string description;
   int line = 0;    // 1-based line in the added text; 0 when not known
   int column = 0;  // 1-based column; 0 when not known
+  // What Err.Raise was given; an empty source reads as the language's run-time error source.
+  std::string source;
+  std::string helpFile;
+  int helpContext = 0;
 };
 
 class ScriptException : public std::runtime_error {

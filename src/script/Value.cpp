@@ -45,6 +45,9 @@ void chargeGrowth(StringBlock& block) {
 }
 
 StringBlock::~StringBlock() { g_memory.fetch_sub(charged); }
+
+BudgetCharge::~BudgetCharge() { g_memory.fetch_sub(bytes_); }
+void BudgetCharge::add(std::size_t bytes) { bytes_ += charge(bytes, err::OutOfMemory, true); }
 ArrayBlock::~ArrayBlock() { g_memory.fetch_sub(charged); }
 
 void ArrayBlock::noteNested(const Value& item) {
@@ -65,6 +68,19 @@ Value Value::string(std::string text) {
   if (text.size() > kMaxStringLength) raise(err::OutOfStringSpace);
   Value v(VType::String);
   if (text.empty()) return v;
+  if (text.size() == 1) {
+    // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
+    thread_local Value single[256];
+    Value& c = single[static_cast<unsigned char>(text[0])];
+    if (!c.heap_) {
+      auto* block = new StringBlock;
+      block->refs = 1;
+      block->text = std::move(text);
+      c.type_ = VType::String;
+      c.heap_ = block;
+    }
+    return c;
+  }
   auto* block = new StringBlock;
   block->refs = 1;
   v.heap_ = block;
@@ -126,6 +142,7 @@ ArrayBlock* Value::copyArray() {
   Value copy = array(block->upper);
   ArrayBlock* mine = copy.arrayBlock();
   mine->nesting = block->nesting;
+  mine->fixed = block->fixed;
   for (std::size_t i = 0; i < block->items.size(); ++i) {
     Value& item = mine->items[i];
     item = block->items[i];

@@ -43,7 +43,8 @@ struct ArrayBlock final : HeapBlock {
   std::vector<int32_t> upper;  // upper bound of each dimension; lower bounds are 0
   std::vector<Value> items;    // row-major over the dimensions
   std::size_t charged = 0;
-  int nesting = 1;  // 1 + the deepest array held in an element (never lowered)
+  int nesting = 1;     // 1 + the deepest array held in an element (never lowered)
+  bool fixed = false;  // declared with its size by Dim: ReDim raises 10, Erase empties it
   ~ArrayBlock() override;
   // Records that `item` is stored in an element; throws 7 past kMaxArrayNesting, so that
   // copying and freeing nested arrays cannot recurse without bound.
@@ -220,5 +221,18 @@ void setMemoryBudget(std::size_t bytes);
 std::size_t memoryBudget();
 // Counts the growth of a text appended to in place; throws 14 past the budget.
 void chargeGrowth(StringBlock& block);
+
+// Memory counted against the budget while this object lives (the parser's tokens and tree).
+class BudgetCharge {
+ public:
+  BudgetCharge() = default;
+  ~BudgetCharge();
+  BudgetCharge(const BudgetCharge&) = delete;
+  BudgetCharge& operator=(const BudgetCharge&) = delete;
+  void add(std::size_t bytes);  // throws 7 past the budget
+
+ private:
+  std::size_t bytes_ = 0;
+};
 
 }  // namespace zv::script

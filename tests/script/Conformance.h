@@ -1,0 +1,43 @@
+#pragma once
+// Table-driven conformance checks: a program runs on a fresh engine with "Output", and what
+// it shows is compared with what the language gives. A run-time or syntax error ends the
+// shown lines with "error N@L" (number and line).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineFixture.h"
+
+namespace zv::script::testing {
+
+struct ConformanceCase {
+  const char* name;
+  const char* code;
+  const char* shown;  // lines joined by "|"
+};
+
+inline std::string conformanceRun(const char* code) {
+  EngineWithOutput e;
+  e.engine.setTimeout(5000);
+  try {
+    return e.run(code);
+  } catch (const ScriptException& ex) {
+    std::string out = e.joined();
+    return out + (out.empty() ? "" : "|") + "error " + std::to_string(ex.info.number) + "@" +
+           std::to_string(ex.info.line);
+  }
+}
+
+inline std::string conformanceName(const ::testing::TestParamInfo<ConformanceCase>& info) {
+  return info.param.name;
+}
+
+}  // namespace zv::script::testing
+
+// Defines a parameterised test over a table of ConformanceCase rows.
+#define ZV_CONFORMANCE_TABLE(Suite, ...)                                                                  \
+  class Suite : public ::testing::TestWithParam<zv::script::testing::ConformanceCase> {};                 \
+  TEST_P(Suite, ShowsWhatTheLanguageGives) {                                                              \
+    EXPECT_EQ(zv::script::testing::conformanceRun(GetParam().code), GetParam().shown) << GetParam().code; \
+  }                                                                                                       \
+  INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::Values(__VA_ARGS__), zv::script::testing::conformanceName)

@@ -1,0 +1,62 @@
+// The language's statements: scope, declarations, blocks, loops, arrays and error handling.
+#include "Conformance.h"
+
+namespace {
+
+using C = zv::script::testing::ConformanceCase;
+
+ZV_CONFORMANCE_TABLE(
+    Statements,
+    // Dim and Const
+    C{"DimIsProcedureWide", "x = 1\nSub P()\n x = False\n Dim x\nEnd Sub\nP\nShow x", "1"},
+    C{"ConstKnownBeforeItsLine", "Show c\nConst c = 5", "5"},
+    C{"ConstInBlockNotTaken", "If False Then\n Const k = 3\nEnd If\nShow k", "3"},
+    C{"ConstInProcedureKnownEarlier", "Sub Main()\n Show k\n Const k = \"a\"\nEnd Sub", "a"},
+    C{"PublicAndPrivateConst", "Public Const A = 1\nPrivate Const B = 2\nShow A + B", "3"},
+    C{"KeywordStepAsName", "Dim step\nstep = 2\nFor i = 1 To 5 Step step\n Show i\nNext", "1|3|5"},
+    // Indexing what a call or an element gives
+    C{"IndexSplitResult", "s = \"a;b\"\nShow Split(s, \";\")(1)", "b"},
+    C{"IndexFunctionResult", "Function F()\n F = Array(4, 5)\nEnd Function\nShow F()(1)", "5"},
+    C{"IndexElementArray", "a = Array(Array(1, 2), Array(3, 4))\nShow a(1)(0)", "3"},
+    C{"AssignElementArrayElement", "a = Array(Array(1, 2), Array(3, 4))\na(1)(0) = 9\nShow a(1)(0) & a(0)(0)",
+      "91"},
+    // If, Sub and Function forms
+    C{"OneLineIfElseWithEndIf", "If 1 > 2 Then Show 1 Else Show 2 End If", "2"},
+    C{"OneLineIfWithEndIf", "If True Then Show 3 End If", "3"},
+    C{"SubInsideBlock", "If True Then\n Sub P()\n  Show 7\n End Sub\nEnd If\nP", "7"},
+    C{"SubOnOneLine", "Sub P(): Show 8: End Sub\nP", "8"},
+    C{"FunctionOnOneLine", "Function F(x): F = x * 2: End Function\nShow F(4)", "8"},
+    C{"CallConversionThrownAway", "Call CInt(1)", "error 458@1"},
+    C{"VariableAsStatement", "x = 1\nx", "error 13@2"},
+    // For and For Each
+    C{"ForEachTwoDimensionsFirstIndexFastest",
+      "Dim a(1, 2)\nFor i = 0 To 1\n For j = 0 To 2\n  a(i, j) = i & j\n Next\nNext\n"
+      "For Each v In a\n s = s & v & \" \"\nNext\nShow s",
+      "00 10 01 11 02 12 "},
+    C{"ForBoundsFailUnderResumeNext",
+      "On Error Resume Next\nFor i = 1 To Null\n Show i\nNext\nShow Err.Number", "92"},
+    C{"SelectCaseTextAgainstNumber", "Select Case 3\n Case \"test\"\n Show 1\n Case 3\n Show 2\nEnd Select",
+      "2"},
+    // ReDim and Erase
+    C{"ReDimOfFixedArray", "Dim a(3)\nReDim a(5)", "error 10@2"},
+    C{"ReDimPreserveFirstDimension", "ReDim a(2, 2)\nReDim Preserve a(3, 2)", "error 9@2"},
+    C{"ReDimPreserveLastDimension",
+      "ReDim a(2, 2)\na(1, 1) = 5\nReDim Preserve a(2, 4)\nShow a(1, 1) & UBound(a, 2)", "54"},
+    C{"EraseFixedArrayEmptiesElements", "Dim a(2)\na(1) = 5\nErase a\nShow IsEmpty(a(1)) & UBound(a)",
+      "True2"},
+    C{"EraseDynamicArrayFreesIt", "ReDim a(2)\nErase a\nOn Error Resume Next\nx = UBound(a)\nShow Err.Number",
+      "9"},
+    // Err
+    C{"ErrSourceOfRuntimeError", "On Error Resume Next\nx = 1 / 0\nShow Err.Source",
+      "Microsoft VBScript runtime error"},
+    C{"ErrRaiseKeepsItsArguments",
+      "On Error Resume Next\nErr.Raise 1000, \"Mine\", \"Bad\", \"h.hlp\", 7\n"
+      "Show Err.Number & Err.Source & Err.Description & Err.HelpFile & Err.HelpContext",
+      "1000MineBadh.hlp7"},
+    C{"ErrRaiseAnyNumber",
+      "On Error Resume Next\nErr.Raise -1\nShow Err.Number\nErr.Raise &H8000\nShow Err.Number\n"
+      "Err.Raise &H8007000E\nShow Err.Number",
+      "-1|-32768|-2147024882"},
+    C{"ErrRaiseZeroIsInvalid", "Err.Raise 0", "error 5@1"});
+
+}  // namespace
