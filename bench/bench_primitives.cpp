@@ -3,11 +3,11 @@
 // on a 701 x 420 page at ScaleY 1.28, as a topic redraw does after every typed value.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include "framework/DrawPrimitives.h"
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
 #include "platform/AppSetup.h"
@@ -69,7 +69,7 @@ void BM_PrimitivePage(benchmark::State& state) {
     benchmark::DoNotOptimize(pic.image().constBits());
   }
   state.SetItemsProcessed(state.iterations() * kPrimitivesPerPage);
-  zv::ResetSharedState();
+  zv::ResetDrawState();
 }
 BENCHMARK(BM_PrimitivePage)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +77,7 @@ BENCHMARK(BM_PrimitivePage)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   zv::setUpApplication();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

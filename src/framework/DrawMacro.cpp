@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/NumberText.h"
-#include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"

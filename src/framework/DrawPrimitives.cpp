@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"

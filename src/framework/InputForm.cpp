@@ -14,8 +14,10 @@
 #include <cfloat>
 #include <cmath>
 
+#include "framework/InputHooks.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
+#include "framework/TopicWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -466,6 +468,39 @@ void InputForm::changeEvent(QEvent* event) {
   // program, does not end the entry.
   if (QApplication::activeModalWidget() || !QApplication::activeWindow()) return;
   Form_Deactivate();
+}
+
+// --- Wiring: how the topic windows reach this window ---
+
+void OpenInputWindow(const QString& key, int16_t index) {
+  QString frameCaption;
+  Step([&] {
+    auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
+    if (topic) frameCaption = topic->SelectButton(index).text();
+  });
+  OpenInputWindow(key, frameCaption);
+}
+
+void OpenInputWindow(const QString& key, const QString& frameCaption) {
+  InputForm& form = Form<InputForm>();
+  form.showWindow();
+  form.Open(key, frameCaption);
+  form.bringToFront();
+}
+
+void InstallInputWindow() {
+  WindowHooks hooks = SetWindowHooks(WindowHooks{});
+  hooks.openInputForm = [](const QString& key, int16_t index) { OpenInputWindow(key, index); };
+  hooks.inputValueText = []() -> QString {
+    if (InputForm* form = WindowRegistry::instance().find<InputForm>()) return form->InputValue->text();
+    return CurrentInput ? CurrentInput->caption() : QString();
+  };
+  SetWindowHooks(std::move(hooks));
+}
+
+QString PendingInputKey() {
+  if (InputForm* form = WindowRegistry::instance().find<InputForm>()) return form->key();
+  return InputType;
 }
 
 }  // namespace zv

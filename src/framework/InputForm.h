@@ -3,7 +3,8 @@
 // value-type key (shown in Heading) decides the keypad, the keyboard filter, the multiplier
 // buttons and the unit text (ValueTypeKeys.h). Accepting writes the unit text into
 // CurrentInput, whose change handler reads InputValue's text while this window is loaded.
-// Every entry ends by unloading the window; the next one starts from a fresh window.
+// Every entry ends by unloading the window; the next one starts from a fresh window. The topic
+// windows reach it through the hooks InstallInputWindow (below) puts in InputHooks.h.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,5 +115,21 @@ class InputForm : public HelperWindow {
   bool busy_ = false;     // inside AcceptInput: its message boxes do not abandon the entry
   bool closing_ = false;  // unloading: deactivation no longer counts
 };
+
+// Shows the input window for value button `index` of CurrentForm and the value-type key:
+// the frame takes the button's caption, the heading the key, the boxes start empty and the
+// typing box has the focus. Returns at once; the entry belongs to the window.
+// (The topic windows reach it through OpenInputForm of InputHooks.h once
+// InstallInputWindow has run.)
+void OpenInputWindow(const QString& key, int16_t index);
+// The same for a window that is not a topic (the editors): the frame takes `frameCaption`.
+void OpenInputWindow(const QString& key, const QString& frameCaption);
+
+// Makes OpenInputForm and InputValueText of InputHooks.h use the input window.
+void InstallInputWindow();
+
+// The key of the entry being accepted: the input window's heading, or InputType when the
+// window is not loaded (reading it never creates the window).
+QString PendingInputKey();
 
 }  // namespace zv

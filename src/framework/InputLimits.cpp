@@ -5,14 +5,11 @@
 #include <limits>
 
 #include "framework/InputForm.h"
-#include "framework/InputHooks.h"
 #include "framework/SharedState.h"
-#include "framework/TopicWindow.h"
 #include "framework/ValueTypeKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
-#include "platform/WindowRegistry.h"
 
 namespace zv {
 
@@ -100,37 +97,6 @@ bool storeHeld(T& target, double value, double low, double high) {
 }
 
 }  // namespace
-
-void OpenInputWindow(const QString& key, int16_t index) {
-  QString frameCaption;
-  Step([&] {
-    auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
-    if (topic) frameCaption = topic->SelectButton(index).text();
-  });
-  OpenInputWindow(key, frameCaption);
-}
-
-void OpenInputWindow(const QString& key, const QString& frameCaption) {
-  InputForm& form = Form<InputForm>();
-  form.showWindow();
-  form.Open(key, frameCaption);
-  form.bringToFront();
-}
-
-void InstallInputWindow() {
-  WindowHooks hooks = SetWindowHooks(WindowHooks{});
-  hooks.openInputForm = [](const QString& key, int16_t index) { OpenInputWindow(key, index); };
-  hooks.inputValueText = []() -> QString {
-    if (InputForm* form = WindowRegistry::instance().find<InputForm>()) return form->InputValue->text();
-    return CurrentInput ? CurrentInput->caption() : QString();
-  };
-  SetWindowHooks(std::move(hooks));
-}
-
-QString PendingInputKey() {
-  if (InputForm* form = WindowRegistry::instance().find<InputForm>()) return form->key();
-  return InputType;
-}
 
 void LimitInputValue(float& value, double limit, int16_t mode) {
   limitValue(value, value, limit, mode, [](float& out, double v) { out = HeldSingle(v); });

@@ -1,28 +1,10 @@
 #pragma once
-// Connecting a topic window with the input window: opening it for a value button, and the
-// range clamp that a topic applies to the value it has just read.
+// The range clamp that a topic applies to the value it has just read, and storing a value read
+// from the input window. (Opening the input window is in InputForm.h.)
 #include <QString>
 #include <cstdint>
 
 namespace zv {
-
-class InputForm;
-
-// Shows the input window for value button `index` of CurrentForm and the value-type key:
-// the frame takes the button's caption, the heading the key, the boxes start empty and the
-// typing box has the focus. Returns at once; the entry belongs to the window.
-// (The topic windows reach it through OpenInputForm of InputHooks.h once
-// InstallInputWindow has run.)
-void OpenInputWindow(const QString& key, int16_t index);
-// The same for a window that is not a topic (the editors): the frame takes `frameCaption`.
-void OpenInputWindow(const QString& key, const QString& frameCaption);
-
-// Makes OpenInputForm and InputValueText of InputHooks.h use the input window.
-void InstallInputWindow();
-
-// The key of the entry being accepted: the input window's heading, or InputType when the
-// window is not loaded (reading it never creates the window).
-QString PendingInputKey();
 
 // Clamp modes of LimitInputValue.
 constexpr int16_t LimitAtMost = -1;          // |value| <= limit; also 1

@@ -3,11 +3,8 @@
 namespace zv {
 
 void ResetSharedState() {
+  ResetDrawState();
   CurrentForm = WindowRef();
-  OutputBox = nullptr;
-  OriginX = 0;
-  ScaleY = 1.0f;
-  Zoom = 0.0f;
   SavedWidth = 0;
   SavedHeight = 0;
   PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
@@ -26,12 +23,7 @@ void ResetSharedState() {
   InputLocked = FlagFalse;
   LastInputIndex = 0;
   NumberMode = 0;
-  HexDigits = 0;
   TableIndex = 0;
-}
-
-void ForgetPicture(const Picture* picture) {
-  if (OutputBox == picture) OutputBox = nullptr;
 }
 
 }  // namespace zv

@@ -1,29 +1,22 @@
 #pragma once
-// The module state that every window works through: the current window, the output picture,
-// the drawing origin and scale, the toolbar state, the sub-topic tables, the notes paragraphs
+// The module state that every window works through: the current window, the drawing state
+// (DrawState.h), the toolbar state, the sub-topic tables, the notes paragraphs
 // and the input flags. Flags are 16-bit integers holding -1 (true) or 0 (false).
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "framework/DrawState.h"
 #include "platform/CaptionLabel.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
 
-class Picture;
-
-constexpr int16_t FlagTrue = -1;
-constexpr int16_t FlagFalse = 0;
 constexpr int SlotCount = 138;
 
-// Current window and output surface.
+// Current window; the output surface, origin, scale and zoom are in DrawState.h.
 inline WindowRef CurrentForm;
-inline Picture* OutputBox = nullptr;
-inline int16_t OriginX = 0;
-inline float ScaleY = 1.0f;
-inline float Zoom = 0.0f;
 inline int16_t SavedWidth = 0;
 inline int16_t SavedHeight = 0;
 
@@ -50,14 +43,10 @@ inline int16_t InputLocked = FlagFalse;
 inline int16_t LastInputIndex = 0;
 inline int16_t NumberMode = 0;
 
-// Trainer and statistics scratch values.
-inline int32_t HexDigits = 0;
+// Trainer and statistics scratch values (HexDigits is in DrawState.h).
 inline int32_t TableIndex = 0;
 
 // Puts every variable back to its start value (for tests that run pages one after another).
 void ResetSharedState();
-
-// A picture that is going away: the output surface must not keep pointing at it.
-void ForgetPicture(const Picture* picture);
 
 }  // namespace zv

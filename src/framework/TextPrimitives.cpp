@@ -4,8 +4,8 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/NumberText.h"
-#include "framework/SharedState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
@@ -55,6 +55,65 @@ void printAt(Picture& p, double x, double y, const QString& text) {
 
 QString withEquals(const QString& prefix, int16_t equals) { return equals != 0 ? prefix + kEquals : prefix; }
 
+// Runs a primitive's body on OutputBox: nothing without one, and a failing step skips the rest.
+template <typename Body>
+void onOutputBox(Body&& body) {
+  Picture* p = OutputBox;
+  if (p != nullptr) Step([&] { body(*p); });
+}
+
+// The opening a placed text shares: the trimmed text, its picture point and its width in the
+// font it is drawn in (now set on the picture). Fails before anything is drawn when a
+// coordinate or the font size leaves 16 bits.
+struct PlacedText {
+  QString text;
+  int16_t X = 0, Y = 0, width = 0;
+};
+
+PlacedText placeText(Picture& p, int16_t x, int16_t y, const QString& text, const QString& fontName,
+                     int16_t size, int16_t bold) {
+  PlacedText t;
+  t.text = trimBlanks(text);
+  t.X = pictureX(x);
+  t.Y = pictureY(y);
+  setFont(p, fontName, fontPoints(size), bold);
+  t.width = roundedWidth(p, t.text);
+  return t;
+}
+
+// The pen as every text primitive leaves it: black, not underlined.
+void restTextPen(Picture& p) {
+  p.setForeColor(ColourFromNumber(0));
+  p.setFontUnderline(false);
+}
+
+// The underline or bars of line modes 1 to 3 for a text from `left` of `width` at picture y Y.
+void drawLineMode(Picture& p, double left, int16_t Y, int16_t width, int16_t lineMode, const QColor& bar) {
+  if (lineMode == LineUnderline) {
+    p.setFontUnderline(true);
+  } else if (lineMode == LineBar) {
+    p.filledBox(left, Y, left + width - 2, Y + 1, bar);
+  } else if (lineMode == LineTwoBars) {
+    p.filledBox(left, Y - 2, left + width - 2, Y - 1, bar);
+    p.filledBox(left, Y + 1, left + width - 2, Y + 2, bar);
+  }
+}
+
+// A numerator and denominator stacked over a bar as long as the wider, the narrower centred.
+struct StackedParts {
+  int16_t length = 0, numOffset = 0, denOffset = 0;
+};
+
+StackedParts stackParts(const Picture& p, const QString& numerator, const QString& denominator) {
+  const int16_t wn = roundedWidth(p, numerator);
+  const int16_t wd = roundedWidth(p, denominator);
+  StackedParts parts;
+  parts.length = wn > wd ? wn : wd;
+  parts.numOffset = wn > wd ? 0 : toInt16((wd - wn) / 2.0);
+  parts.denOffset = wn > wd ? toInt16((wn - wd) / 2.0) : 0;
+  return parts;
+}
+
 // A text split at its one sub/sup marker. "sub(" is looked for first; a marker without a
 // closing ")" leaves the whole text in `before`, printed as it stands.
 struct SubSupParts {
@@ -93,53 +152,35 @@ enum class BarShape { Text, Marked };
 
 void printTextImpl(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold,
                    int16_t lineMode, BarShape shape) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
-    const QString trimmed = trimBlanks(text);
-    const int16_t X = pictureX(x);
-    const int16_t Y = pictureY(y);
-    const int16_t points = fontPoints(size);
-    setFont(*p, kVerdana, points, bold);
-    const int16_t width = roundedWidth(*p, trimmed);
-    const int16_t endX = toInt16(int32_t{x} + width);
-    bold = width;
+  onOutputBox([&](Picture& p) {
+    const PlacedText t = placeText(p, x, y, text, kVerdana, size, bold);
+    const int16_t endX = toInt16(int32_t{x} + t.width);
+    bold = t.width;
 
-    p->setForeColor(ColourFromNumber(colour));
+    p.setForeColor(ColourFromNumber(colour));
     const QColor bar = ConsoleColour(colour);
-    if (lineMode == LineUnderline) {
-      p->setFontUnderline(true);
-    } else if (shape == BarShape::Text && lineMode == LineBar) {
-      p->filledBox(X, Y, X + width - 2, Y + 1, bar);
-    } else if (shape == BarShape::Text && lineMode == LineTwoBars) {
-      p->filledBox(X, Y - 2, X + width - 2, Y - 1, bar);
-      p->filledBox(X, Y + 1, X + width - 2, Y + 2, bar);
-    } else if (shape == BarShape::Marked && lineMode == LineBar) {
-      p->filledBox(X - 1, Y - 1, X - 1 + width, Y, bar);
-    }
-    printAt(*p, X, Y, trimmed);
-    p->setCurrentX(endX);
-    p->setForeColor(ColourFromNumber(0));
-    p->setFontUnderline(false);
+    if (shape == BarShape::Text)
+      drawLineMode(p, t.X, t.Y, t.width, lineMode, bar);
+    else if (lineMode == LineUnderline)
+      p.setFontUnderline(true);
+    else if (lineMode == LineBar)
+      p.filledBox(t.X - 1, t.Y - 1, t.X - 1 + t.width, t.Y, bar);
+    printAt(p, t.X, t.Y, t.text);
+    p.setCurrentX(endX);
+    restTextPen(p);
   });
 }
 
 void printTextRightImpl(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
                         int16_t& bold, const QString& fontName) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
-    const QString trimmed = trimBlanks(text);
-    const int16_t X = pictureX(x);
-    const int16_t Y = pictureY(y);
-    setFont(*p, fontName, fontPoints(size), bold);
-    const int16_t width = roundedWidth(*p, trimmed);
-    const int16_t left = toInt16(int32_t{X} - width);
-    bold = width;
-    p->setForeColor(ColourFromNumber(colour));
-    printAt(*p, left, Y, trimmed);
-    p->setCurrentX(X);
-    p->setForeColor(ColourFromNumber(0));
+  onOutputBox([&](Picture& p) {
+    const PlacedText t = placeText(p, x, y, text, fontName, size, bold);
+    const int16_t left = toInt16(int32_t{t.X} - t.width);
+    bold = t.width;
+    p.setForeColor(ColourFromNumber(colour));
+    printAt(p, left, t.Y, t.text);
+    p.setCurrentX(t.X);
+    p.setForeColor(ColourFromNumber(0));
   });
 }
 
@@ -152,9 +193,8 @@ QColor ConsoleColour(int32_t n) {
 }
 
 int16_t SubSupWidth(const QString& text, int16_t size, int16_t bold) {
-  Picture* p = OutputBox;
   int16_t width = 0;
-  if (p != nullptr) Step([&] { width = measureSubSup(*p, splitSubSup(trimBlanks(text)), size, bold); });
+  onOutputBox([&](Picture& p) { width = measureSubSup(p, splitSubSup(trimBlanks(text)), size, bold); });
   return width;
 }
 
@@ -179,29 +219,14 @@ void PrintTextRightArial(int16_t x, int16_t y, const QString& text, int32_t colo
 
 void PrintTextCentred(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t bold,
                       int16_t lineMode) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
-    const QString trimmed = trimBlanks(text);
-    const int16_t X = pictureX(x);
-    const int16_t Y = pictureY(y);
-    setFont(*p, kVerdana, fontPoints(size), bold);
-    const int16_t width = roundedWidth(*p, trimmed);
-    const double left = X - width / 2.0;
-    p->setForeColor(ColourFromNumber(colour));
-    const QColor bar = ConsoleColour(colour);
-    if (lineMode == LineUnderline) {
-      p->setFontUnderline(true);
-    } else if (lineMode == LineBar) {
-      p->filledBox(left, Y, left + width - 2, Y + 1, bar);
-    } else if (lineMode == LineTwoBars) {
-      p->filledBox(left, Y - 2, left + width - 2, Y - 1, bar);
-      p->filledBox(left, Y + 1, left + width - 2, Y + 2, bar);
-    }
-    printAt(*p, left, Y, trimmed);
-    p->setCurrentX(X);
-    p->setForeColor(ColourFromNumber(0));
-    p->setFontUnderline(false);
+  onOutputBox([&](Picture& p) {
+    const PlacedText t = placeText(p, x, y, text, kVerdana, size, bold);
+    const double left = t.X - t.width / 2.0;
+    p.setForeColor(ColourFromNumber(colour));
+    drawLineMode(p, left, t.Y, t.width, lineMode, ConsoleColour(colour));
+    printAt(p, left, t.Y, t.text);
+    p.setCurrentX(t.X);
+    restTextPen(p);
   });
 }
 
@@ -222,48 +247,40 @@ void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, int16_t c
 }
 
 void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
+  onOutputBox([&](Picture& p) {
     const SubSupParts parts = splitSubSup(trimBlanks(text));
     const int16_t X = pictureX(x);
     const int16_t Y = pictureY(y);
     const int16_t normal = fontPoints(size);
     const int16_t small = fontPoints(size, 0);
-    const int16_t width = measureSubSup(*p, parts, size, bold);
+    const int16_t width = measureSubSup(p, parts, size, bold);
     const int16_t endX = toInt16(int32_t{X} + width);
 
-    p->setForeColor(ColourFromNumber(colour));
-    setFont(*p, kVerdana, normal, bold);
-    printAt(*p, X, Y, parts.before);
-    const int16_t w1 = roundedWidth(*p, parts.before);
-    p->setFontSize(small);
+    p.setForeColor(ColourFromNumber(colour));
+    setFont(p, kVerdana, normal, bold);
+    printAt(p, X, Y, parts.before);
+    const int16_t w1 = roundedWidth(p, parts.before);
+    p.setFontSize(small);
     const double shift = size * 0.25 * ScaleY * parts.shift;
-    printAt(*p, X + w1, Y + shift, parts.part);
-    const double w2 = p->textWidth(parts.part);
-    p->setFontSize(normal);
-    printAt(*p, X + w1 + w2, Y, parts.after);
+    printAt(p, X + w1, Y + shift, parts.part);
+    const double w2 = p.textWidth(parts.part);
+    p.setFontSize(normal);
+    printAt(p, X + w1 + w2, Y, parts.after);
 
     bold = width;
-    p->setCurrentX(endX);
-    p->setForeColor(ColourFromNumber(0));
+    p.setCurrentX(endX);
+    p.setForeColor(ColourFromNumber(0));
   });
 }
 
 void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEq,
                    const QString& numerator, const QString& denominator, int16_t& bold) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
+  onOutputBox([&](Picture& p) {
     const int16_t flag = bold;
-    setFont(*p, kVerdana, fontPoints(size), flag);
-    const int16_t wn = roundedWidth(*p, numerator);
-    const int16_t wd = roundedWidth(*p, denominator);
-    const int16_t k = toInt16(size - wholeZoom() / 2.0);
+    setFont(p, kVerdana, fontPoints(size), flag);
     // Where the parts go, checked before anything is drawn.
-    const int16_t L = wn > wd ? wn : wd;
-    const int16_t numOffset = wn > wd ? 0 : toInt16((wd - wn) / 2.0);
-    const int16_t denOffset = wn > wd ? toInt16((wn - wd) / 2.0) : 0;
+    const StackedParts stack = stackParts(p, numerator, denominator);
+    const int16_t k = toInt16(size - wholeZoom() / 2.0);
     const float lift = checkedDivSingle(static_cast<float>(2 * k), ScaleY);
     const int16_t numY = toInt16(static_cast<float>(int32_t{y} + k - 2) - lift);
     const int16_t denY = toInt16(int32_t{y} + k);
@@ -271,30 +288,28 @@ void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, in
     int16_t wp = flag;
     PrintSubSup(x, y, withEquals(prefix, withEq), colour, size, wp);
     const int16_t xs = toInt16(int32_t{x} + k + wp);
-    const int16_t end = toInt16(int32_t{xs} + L);
-    DrawLine(0, xs, static_cast<float>(y + k - 1), 0, L, 0, colour, QString());
+    const int16_t end = toInt16(int32_t{xs} + stack.length);
+    DrawLine(0, xs, static_cast<float>(y + k - 1), 0, stack.length, 0, colour, QString());
     int16_t w = flag;
-    PrintText(toInt16(int32_t{xs} + numOffset), numY, numerator, colour, size, w, LinePlain);
+    PrintText(toInt16(int32_t{xs} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
-    PrintText(toInt16(int32_t{xs} + denOffset), denY, denominator, colour, size, w, LinePlain);
-    p->setCurrentX(end);
+    PrintText(toInt16(int32_t{xs} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
+    p.setCurrentX(end);
     bold = end;
   });
 }
 
 void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEq,
                const QString& radicand, int16_t bold) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
-    setFont(*p, kVerdana, fontPoints(size), bold);
+  onOutputBox([&](Picture& p) {
+    setFont(p, kVerdana, fontPoints(size), bold);
     const int16_t yc = toInt16(y + size / 2.0);
     const int16_t yt = toInt16(yc - size / 2.0);
     int16_t wp = bold;
     PrintSubSup(x, yt, withEquals(prefix, withEq), colour, size, wp);
     int16_t w = bold;
     PrintText(toInt16(int32_t{x} + wp + 2 * size), yt, radicand, colour, size, w, LinePlain);
-    const int16_t R = toInt16(static_cast<double>(p->textWidth(radicand)) + size);
+    const int16_t R = toInt16(static_cast<double>(p.textWidth(radicand)) + size);
     const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +
                           IntText(toInt16(2.5 * size)) + QStringLiteral("r") + IntText(R);
     DrawMacro(static_cast<float>(x + wp + size / 4.0), static_cast<float>(yc + size), macro);
@@ -309,18 +324,12 @@ enum class RootLayout { Pair, Fraction };
 void printRootOverFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
                            int16_t withEq, const QString& numerator, const QString& denominator,
                            int16_t& bold, RootLayout layout) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  Step([&] {
+  onOutputBox([&](Picture& p) {
     const int16_t flag = bold;
-    setFont(*p, kVerdana, fontPoints(size), flag);
-    const int16_t wn = roundedWidth(*p, numerator);
-    const int16_t wd = roundedWidth(*p, denominator);
-    const int16_t h = toInt16(p->textHeight(prefix));
+    setFont(p, kVerdana, fontPoints(size), flag);
+    const StackedParts stack = stackParts(p, numerator, denominator);
+    const int16_t h = toInt16(p.textHeight(prefix));
     const int16_t yc = toInt16(y + h / 2.0);
-    const int16_t L = wn > wd ? wn : wd;
-    const int16_t numOffset = wn > wd ? 0 : toInt16((wd - wn) / 2.0);
-    const int16_t denOffset = wn > wd ? toInt16((wn - wd) / 2.0) : 0;
     const bool pair = layout == RootLayout::Pair;
     const int16_t numY = toInt16(pair ? yc - h + 2 : yc - h);
     const int16_t denY = pair ? toInt16(int32_t{yc} + 1) : toInt16(yc + h / 3.0);
@@ -330,17 +339,18 @@ void printRootOverFraction(int16_t x, int16_t y, int16_t size, const QString& pr
     bold = wp;
     const int16_t left = toInt16(int32_t{x} + wp + h);
     int16_t w = flag;
-    PrintText(toInt16(int32_t{left} + numOffset), numY, numerator, colour, size, w, LinePlain);
+    PrintText(toInt16(int32_t{left} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
-    PrintText(toInt16(int32_t{left} + denOffset), denY, denominator, colour, size, w, LinePlain);
-    DrawLine(0, left, yc, 0, L, 0, colour, QString());
+    PrintText(toInt16(int32_t{left} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
+    DrawLine(0, left, yc, 0, stack.length, 0, colour, QString());
     if (pair) {
       const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +
-                            IntText(toInt16(1.8 * h)) + QStringLiteral("r") + IntText(int32_t{L} + 5);
+                            IntText(toInt16(1.8 * h)) + QStringLiteral("r") +
+                            IntText(int32_t{stack.length} + 5);
       DrawMacro(static_cast<float>(x + wp), static_cast<float>(yc + h / 2.0), macro);
     } else {
       const QString macro =
-          QStringLiteral("c") + IntText(colour) + QStringLiteral(" f5 m+5,-18 r") + IntText(L);
+          QStringLiteral("c") + IntText(colour) + QStringLiteral(" f5 m+5,-18 r") + IntText(stack.length);
       DrawMacro(static_cast<float>(x + wp + h / 3.0), static_cast<float>(yc + h), macro);
     }
   });
@@ -362,15 +372,17 @@ void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix
 int16_t PrintTextWidth(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
                        int16_t lineMode) {
   int16_t width = bold ? FlagTrue : FlagFalse;
-  PrintText(toInt16(x), toInt16(y), text, colour, size, width, lineMode);
+  Step([&] { PrintText(toInt16(x), toInt16(y), text, colour, size, width, lineMode); });
   return width;
 }
 
 int16_t PrintFractionEnd(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
                          const QString& numerator, const QString& denominator, bool bold) {
   int16_t end = bold ? FlagTrue : FlagFalse;
-  PrintFraction(toInt16(x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
-                denominator, end);
+  Step([&] {
+    PrintFraction(toInt16(x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
+                  denominator, end);
+  });
   return end;
 }
 

@@ -136,11 +136,13 @@ inline void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString&
 }
 
 // PrintText with whole-number coordinates (a half to even) and a plain bold flag, handing back
-// the drawn width as its result.
+// the drawn width as its result; a skipped call hands back the flag as PrintText leaves it
+// (-1 bold, 0 regular).
 int16_t PrintTextWidth(int x, int y, const QString& text, int32_t colour, int16_t size, bool bold,
                        int16_t lineMode = LinePlain);
 
-// PrintFraction with whole-number coordinates and plain flags, handing back the x where it ends.
+// PrintFraction with whole-number coordinates and plain flags, handing back the x where it ends
+// (a skipped call: -1 bold, 0 regular).
 int16_t PrintFractionEnd(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
                          const QString& numerator, const QString& denominator, bool bold);
 

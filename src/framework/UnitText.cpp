@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/DrawState.h"
 #include "framework/NumberText.h"
-#include "framework/SharedState.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/StepFailure.h"
 
@@ -301,23 +302,39 @@ void Picture::cls() {
   emit changed();
 }
 
-void Picture::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+// --- shapes ---
+
+// Every shape opens the same way: its coordinates must be finite (else it fails before
+// anything is drawn), its colour is the one passed or the fore colour, and its points are
+// placed on whole pixels. The log entry starts from these.
+DrawCall Picture::openShape(DrawKind kind, std::optional<QColor> colour, double x1, double y1, double x2,
+                            double y2) const {
   requireFinite({x1, y1, x2, y2});
-  const QColor c = colour.value_or(foreColor_);
-  const QPointF p1 = roundedPixel(toPixels(x1, y1));
-  const QPointF p2 = roundedPixel(toPixels(x2, y2));
+  DrawCall call = makeCall(kind, colour.value_or(foreColor_));
+  setPoints(call, x1, y1, x2, y2, roundedPixel(toPixels(x1, y1)), roundedPixel(toPixels(x2, y2)));
+  return call;
+}
+
+// And closes the same way: painted unless the draw mode draws nothing, recorded, the current
+// position left at its second point (a circle's or point's is its first), the view told.
+void Picture::closeShape(DrawCall call, const std::function<void(QPainter&)>& paint) {
   if (drawMode_ != kNop) {
     QPainter painter(&image_);
     beginPainting(painter);
-    painter.setPen(linePen(c, false));
-    painter.drawLine(p1, p2);
+    paint(painter);
   }
-  DrawCall call = makeCall(DrawKind::Line, c);
-  setPoints(call, x1, y1, x2, y2, p1, p2);
+  currentX_ = static_cast<float>(call.x2);
+  currentY_ = static_cast<float>(call.y2);
   record(std::move(call));
-  currentX_ = static_cast<float>(x2);
-  currentY_ = static_cast<float>(y2);
   emit changed();
+}
+
+void Picture::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+  const DrawCall call = openShape(DrawKind::Line, colour, x1, y1, x2, y2);
+  closeShape(call, [&](QPainter& painter) {
+    painter.setPen(linePen(call.colour, false));
+    painter.drawLine(QPointF(call.px, call.py), QPointF(call.px2, call.py2));
+  });
 }
 
 void Picture::lineTo(double x2, double y2, std::optional<QColor> colour) {
@@ -325,14 +342,9 @@ void Picture::lineTo(double x2, double y2, std::optional<QColor> colour) {
 }
 
 void Picture::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
-  requireFinite({x1, y1, x2, y2});
-  const QColor c = colour.value_or(foreColor_);
-  const QPointF p1 = roundedPixel(toPixels(x1, y1));
-  const QPointF p2 = roundedPixel(toPixels(x2, y2));
-  const QRectF corners = QRectF(p1, p2).normalized();
-  if (drawMode_ != kNop) {
-    QPainter painter(&image_);
-    beginPainting(painter);
+  const DrawCall call = openShape(DrawKind::Box, colour, x1, y1, x2, y2);
+  closeShape(call, [&](QPainter& painter) {
+    const QRectF corners = QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized();
     if (fillStyle_ != kFillTransparent) {
       // Fill covers both corner pixels.
       painter.setPen(Qt::NoPen);
@@ -345,52 +357,37 @@ void Picture::box(double x1, double y1, double x2, double y2, std::optional<QCol
       outline = corners.adjusted(inset, inset, -inset, -inset);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(linePen(c, true));
+    painter.setPen(linePen(call.colour, true));
     painter.drawRect(outline);
-  }
-  DrawCall call = makeCall(DrawKind::Box, c);
-  setPoints(call, x1, y1, x2, y2, p1, p2);
-  record(std::move(call));
-  currentX_ = static_cast<float>(x2);
-  currentY_ = static_cast<float>(y2);
-  emit changed();
+  });
 }
 
 void Picture::filledBox(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
-  requireFinite({x1, y1, x2, y2});
-  const QColor c = colour.value_or(foreColor_);
-  const QPointF p1 = roundedPixel(toPixels(x1, y1));
-  const QPointF p2 = roundedPixel(toPixels(x2, y2));
-  if (drawMode_ != kNop) {
-    QPainter painter(&image_);
-    beginPainting(painter);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(c));
-    painter.drawRect(QRectF(p1, p2).normalized().adjusted(0, 0, 1, 1));
-  }
-  DrawCall call = makeCall(DrawKind::FilledBox, c);
-  setPoints(call, x1, y1, x2, y2, p1, p2);
+  DrawCall call = openShape(DrawKind::FilledBox, colour, x1, y1, x2, y2);
   call.fillStyle = kFillSolid;
-  call.fillColour = c;
-  record(std::move(call));
-  currentX_ = static_cast<float>(x2);
-  currentY_ = static_cast<float>(y2);
-  emit changed();
+  call.fillColour = call.colour;
+  closeShape(call, [&](QPainter& painter) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(call.colour));
+    painter.drawRect(
+        QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized().adjusted(0, 0, 1, 1));
+  });
 }
 
 void Picture::circle(double x, double y, double radius, std::optional<QColor> colour, double start,
                      double end, double aspect) {
-  paintEllipse(x, y, radius, colour.value_or(foreColor_), start, end, aspect, false);
+  paintEllipse(x, y, radius, colour, start, end, aspect, false);
 }
 
 void Picture::pie(double x, double y, double radius, std::optional<QColor> colour, double start, double end,
                   double aspect) {
-  paintEllipse(x, y, radius, colour.value_or(foreColor_), start, end, aspect, true);
+  paintEllipse(x, y, radius, colour, start, end, aspect, true);
 }
 
-void Picture::paintEllipse(double x, double y, double radius, const QColor& colour, double start, double end,
-                           double aspect, bool forcePie) {
-  requireFinite({x, y, radius, start, end, aspect});
+void Picture::paintEllipse(double x, double y, double radius, std::optional<QColor> colour, double start,
+                           double end, double aspect, bool forcePie) {
+  requireFinite({radius, start, end, aspect});
+  DrawCall call = openShape(DrawKind::Circle, colour, x, y, x, y);
   if (radius < 0 || std::fabs(start) > kTwoPi + kAngleSlack || std::fabs(end) > kTwoPi + kAngleSlack)
     failStep(RunError::InvalidCall);
 
@@ -409,19 +406,18 @@ void Picture::paintEllipse(double x, double y, double radius, const QColor& colo
   const double ratio = std::fabs(aspect);
   const double rx = ratio > 1 ? r / ratio : r;
   const double ry = ratio > 1 ? r : r * ratio;
-  const QPointF centre = roundedPixel(toPixels(x, y));
+  const QPointF centre(call.px, call.py);
   QRectF rect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
   if (drawStyle_ == kInsideSolid && drawWidth_ > 1) {
     const double inset = (drawWidth_ - 1) / 2.0;
     rect = rect.adjusted(inset, inset, -inset, -inset);
   }
 
-  DrawKind kind;
   QPainterPath path;
   QPainterPath radii;
   bool closed = true;
   if (whole) {
-    kind = aspect == 1 ? DrawKind::Circle : DrawKind::Ellipse;
+    call.kind = aspect == 1 ? DrawKind::Circle : DrawKind::Ellipse;
     path.addEllipse(rect);
     if (radiusToStart || radiusToEnd) {
       QPainterPath rim;
@@ -435,12 +431,12 @@ void Picture::paintEllipse(double x, double y, double radius, const QColor& colo
     const double sweepDegrees = sweep * kDegreesPerRadian;
     span += 360.0 * std::round((sweepDegrees - span) / 360.0);  // same turn as the true sweep
     if (radiusToStart && radiusToEnd) {
-      kind = DrawKind::Pie;
+      call.kind = DrawKind::Pie;
       path.moveTo(centre);
       path.arcTo(rect, t0, span);
       path.closeSubpath();
     } else {
-      kind = DrawKind::Arc;
+      call.kind = DrawKind::Arc;
       closed = false;
       path.arcMoveTo(rect, t0);
       const QPointF first = path.currentPosition();
@@ -456,47 +452,29 @@ void Picture::paintEllipse(double x, double y, double radius, const QColor& colo
     }
   }
 
-  if (drawMode_ != kNop) {
-    QPainter painter(&image_);
-    beginPainting(painter);
-    painter.setPen(linePen(colour, false));
+  call.radius = radius;
+  call.aspect = aspect;
+  call.start = start;
+  call.end = end;
+  if (!closed) call.fillStyle = kFillTransparent;
+  const QColor pen = call.colour;
+  closeShape(std::move(call), [&](QPainter& painter) {
+    painter.setPen(linePen(pen, false));
     painter.setBrush(closed ? fillBrush() : QBrush());
     painter.drawPath(path);
     if (!radii.isEmpty()) {
       painter.setBrush(Qt::NoBrush);
       painter.drawPath(radii);
     }
-  }
-
-  DrawCall call = makeCall(kind, colour);
-  setPoints(call, x, y, x, y, centre, centre);
-  call.radius = radius;
-  call.aspect = aspect;
-  call.start = start;
-  call.end = end;
-  if (!closed) call.fillStyle = kFillTransparent;
-  record(std::move(call));
-  currentX_ = static_cast<float>(x);
-  currentY_ = static_cast<float>(y);
-  emit changed();
+  });
 }
 
 void Picture::pset(double x, double y, std::optional<QColor> colour) {
-  requireFinite({x, y});
-  const QColor c = colour.value_or(foreColor_);
-  const QPointF p = roundedPixel(toPixels(x, y));
-  if (drawMode_ != kNop) {
-    QPainter painter(&image_);
-    beginPainting(painter);
-    painter.setPen(QPen(QBrush(c), drawWidth_, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPoint(p);
-  }
-  DrawCall call = makeCall(DrawKind::Point, c);
-  setPoints(call, x, y, x, y, p, p);
-  record(std::move(call));
-  currentX_ = static_cast<float>(x);
-  currentY_ = static_cast<float>(y);
-  emit changed();
+  const DrawCall call = openShape(DrawKind::Point, colour, x, y, x, y);
+  closeShape(call, [&](QPainter& painter) {
+    painter.setPen(QPen(QBrush(call.colour), drawWidth_, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPoint(QPointF(call.px, call.py));
+  });
 }
 
 void Picture::printText(const QString& text) { printTextImpl(text, false); }

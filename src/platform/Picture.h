@@ -23,6 +23,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -202,7 +203,10 @@ class Picture : public QObject {
   void toolTipTextChanged(const QString& text);
 
  private:
-  void paintEllipse(double x, double y, double radius, const QColor& colour, double start, double end,
+  DrawCall openShape(DrawKind kind, std::optional<QColor> colour, double x1, double y1, double x2,
+                     double y2) const;
+  void closeShape(DrawCall call, const std::function<void(QPainter&)>& paint);
+  void paintEllipse(double x, double y, double radius, std::optional<QColor> colour, double start, double end,
                     double aspect, bool forcePie);
   void printTextImpl(const QString& text, bool endLine);
   void beginPainting(QPainter& painter) const;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/DrawPrimitives.h"
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "platform/Picture.h"
 
 namespace zv {
@@ -24,10 +24,10 @@ class DrawMacroTest : public ::testing::Test {
  protected:
   DrawMacroTest() : pic(QSize(701, 420)) { pic.setScale(701, 420); }
   void SetUp() override {
-    ResetSharedState();
+    ResetDrawState();
     OutputBox = &pic;
   }
-  void TearDown() override { ResetSharedState(); }
+  void TearDown() override { ResetDrawState(); }
 
   std::vector<DrawCall> lines() const { return pic.calls(DrawKind::Line); }
 

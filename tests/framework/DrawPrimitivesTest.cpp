@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 
@@ -21,10 +21,10 @@ class DrawPrimitivesTest : public ::testing::Test {
  protected:
   DrawPrimitivesTest() : pic(QSize(701, 420)) { pic.setScale(701, 420); }
   void SetUp() override {
-    ResetSharedState();
+    ResetDrawState();
     OutputBox = &pic;
   }
-  void TearDown() override { ResetSharedState(); }
+  void TearDown() override { ResetDrawState(); }
 
   // The pen is at rest: solid, width 1, fill transparent, black.
   void expectRest() const {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 
@@ -17,10 +17,10 @@ class TextPrimitivesTest : public ::testing::Test {
  protected:
   TextPrimitivesTest() : pic(QSize(701, 420)) {
     pic.setScale(701, 420);
-    ResetSharedState();
+    ResetDrawState();
     OutputBox = &pic;
   }
-  ~TextPrimitivesTest() override { ResetSharedState(); }
+  ~TextPrimitivesTest() override { ResetDrawState(); }
 
   std::vector<DrawCall> texts() const { return pic.calls(DrawKind::Text); }
 

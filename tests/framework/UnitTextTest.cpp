@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/DrawState.h"
 #include "framework/NumberText.h"
-#include "framework/SharedState.h"
 #include "platform/StepFailure.h"
 
 namespace zv {

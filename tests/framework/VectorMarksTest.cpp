@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/SharedState.h"
+#include "framework/DrawState.h"
 #include "framework/TextPrimitives.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
@@ -17,10 +17,10 @@ class VectorMarksTest : public ::testing::Test {
  protected:
   VectorMarksTest() : pic(QSize(701, 420)) {
     pic.setScale(701, 420);
-    ResetSharedState();
+    ResetDrawState();
     OutputBox = &pic;
   }
-  ~VectorMarksTest() override { ResetSharedState(); }
+  ~VectorMarksTest() override { ResetDrawState(); }
 
   std::vector<DrawCall> lines() const { return pic.calls(DrawKind::Line); }
   std::vector<DrawCall> texts() const { return pic.calls(DrawKind::Text); }

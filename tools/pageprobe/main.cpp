@@ -1,11 +1,11 @@
 // The page probe program: runs the real windows headless and prints what a page shows
-// (see shell/PageProbe.h for the options and the output).
+// (see PageProbe.h for the options and the output).
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
 
+#include "pageprobe/PageProbe.h"
 #include "platform/AppSetup.h"
-#include "shell/PageProbe.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "ShellFixture.h"
 #include "framework/SampleTopic.h"
 #include "framework/ToolbarState.h"
-#include "shell/PageProbe.h"
+#include "pageprobe/PageProbe.h"
+#include "shell/ShellFixture.h"
 
 namespace zvtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/PageProbe.h"
+#include "pageprobe/PageProbe.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,9 +11,9 @@
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
+#include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
-#include "platform/Clock.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/StepFailure.h"
