@@ -356,7 +356,7 @@ class Probe {
       case ActionKind::Zoom: {
         Zoom = static_cast<float>(action.value);
         if (auto* window = dynamic_cast<TopicWindow*>(CurrentForm.peek())) {
-          Step([] { LayoutTopicForm(); });
+          Step([&] { LayoutTopicForm(*window); });
           window->results();
         }
         return 0;

@@ -18,9 +18,6 @@ namespace zv {
 
 namespace {
 
-constexpr int Bold = FractionBold;
-constexpr int Regular = FractionRegular;
-
 // The value as an input label and the operand texts show it.
 
 // A decimal number split at its point, as NumberText writes it, and the fraction of its
@@ -89,7 +86,7 @@ void Fractions::SetDefaults() {
 void Fractions::SetUpSubTopic(int32_t subTopic) {
   TheoryAvailable = PrintAvailable = CopyAvailable = FlagTrue;
   CalcAvailable = GraphAvailable = FlagFalse;
-  ShowTriggers(FlagTrue, FlagFalse, FlagFalse);
+  ShowTriggers(*this, true, false, false);
   Step([this] { Trigger(0).setText(QStringLiteral("Equation Editor")); });
   switch (subTopic) {
     case 0:

@@ -78,7 +78,7 @@ void Percentages::SetDefaults() {
 void Percentages::SetUpSubTopic(int32_t subTopic) {
   TheoryAvailable = PrintAvailable = CopyAvailable = CalcAvailable = FlagTrue;
   GraphAvailable = FlagFalse;
-  ShowTriggers(FlagTrue, FlagFalse, FlagFalse);
+  ShowTriggers(*this, true, false, false);
   Step([this] { Trigger(0).setText(QStringLiteral("Equation Editor")); });
   CalcAvailable = (subTopic >= 5 && subTopic <= 8) ? FlagTrue : FlagFalse;
 

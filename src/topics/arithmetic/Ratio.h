@@ -1,13 +1,14 @@
 #pragma once
 // The older ratio topic window: a ratio of three parts as a bar and as fractions of the
-// whole, and a quantity divided in that ratio.
+// whole, and a quantity divided in that ratio. Its pages are RatioPages'; it has no extra
+// buttons.
 #include <cstdint>
 
-#include "framework/TopicWindow.h"
+#include "topics/arithmetic/RatioPages.h"
 
 namespace zv {
 
-class Ratio : public TopicWindow {
+class Ratio : public RatioPages {
   Q_OBJECT
 
  public:
@@ -21,16 +22,9 @@ class Ratio : public TopicWindow {
   float QuantityX = 500;
 
  protected:
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
+  const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
   void FillTheory(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
-
- private:
-  void RatioOfParts();
-  void ProportionalDivision();
 };
 
 }  // namespace zv

@@ -1,11 +1,12 @@
 #pragma once
 // The ratio window: three quantities as a ratio a : b : c (a bar divided in proportion and
-// the fractions of the whole), and a quantity divided into shares in that ratio.
-#include "framework/TopicWindow.h"
+// the fractions of the whole), and a quantity divided into shares in that ratio. Its pages
+// are RatioPages', with an equation editor button.
+#include "topics/arithmetic/RatioPages.h"
 
 namespace zv {
 
-class RatioMaths : public TopicWindow {
+class RatioMaths : public RatioPages {
   Q_OBJECT
 
  public:
@@ -20,16 +21,9 @@ class RatioMaths : public TopicWindow {
   float Quantity = 500;
 
  protected:
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
+  const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
   void FillTheory(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
-
- private:
-  void RatioPage();
-  void ProportionalDivisionPage();
 };
 
 }  // namespace zv

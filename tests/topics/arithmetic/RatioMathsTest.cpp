@@ -265,7 +265,8 @@ TEST_F(RatioMathsTest, RatioPageWithNoPartsDrawsTheTextsButNoBar) {
   EXPECT_FALSE(texts.contains("0 parts"));  // no marks
   EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
   EXPECT_TRUE(texts.contains("whole = a/d + b/d + c/d"));
-  EXPECT_EQ(calcTexts(w), QStringList({"0", "0", "+", "0", "0", "+", "0", "0", "= 1"}));
+  // No whole to divide: the parts are not written as fractions of it (0/0 + 0/0 + 0/0 = 1).
+  EXPECT_TRUE(calcTexts(w).isEmpty());
   expectNoBadNumbers(texts);
 }
 
@@ -369,8 +370,7 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {
     QString last;
   };
   const Case cases[] = {
-      {"500", "0", "Total Quantity = 0 + 0 + 0 = 500"},  // no parts: the shares cannot be formed
-      {"0", "5", "Total Quantity = 0 + 0 + 0 = 0"},      // nothing to share: the bars cannot be sized
+      {"0", "5", "Total Quantity = 0 + 0 + 0 = 0"},  // nothing to share: the bars cannot be sized
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last.toStdString());
@@ -387,6 +387,25 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {
     expectNoBadNumbers(texts);
     expectNoBadNumbers(calcTexts(w));
   }
+}
+
+// No parts at all: the shares cannot be formed, so the share and total lines are left out
+// rather than claiming "Total Quantity = 0 + 0 + 0 = 500".
+TEST_F(RatioMathsTest, ProportionalDivisionWithNoPartsLeavesTheSharesAndTheTotalOut) {
+  RatioMaths& w = open(1);
+  zv::MessageBoxRecorder boxes;
+  for (int16_t i = 1; i <= 3; ++i) type(w, i, "0");
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
+  const QStringList texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("Quantity. = 500"));
+  EXPECT_TRUE(texts.contains("a. = 0 parts"));
+  EXPECT_TRUE(texts.contains("Total number of parts = a + b + c"));
+  EXPECT_TRUE(calcTexts(w).isEmpty());
+  expectNoBadNumbers(texts);
+  // One part again: the shares and the total come back and add up.
+  type(w, 1, "1");
+  EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 500 + 0 + 0 = 500");
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "topics/arithmetic/RatioPages.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// The bar of the ratio page: 620 units long whatever the sum, centred on 350, divided into
+// the three parts.
+struct RatioBar {
+  int16_t left;
+  float segA, segB, segC;
+  int16_t halfA, halfB, halfC;  // half lengths of the parts' width marks
+};
+
+// The shares of a quantity divided in the ratio.
+struct Shares {
+  float a, b, c;
+};
+
+}  // namespace
+
+RatioPages::RatioPages(const QString& name, int16_t slot, RatioLayout layout)
+    : TopicWindow(name, QStringLiteral("RATIO"), slot), layout_(layout) {}
+
+SubTopicTable RatioPages::RatioTable(InputField a, InputField b, InputField c, InputField quantity) {
+  const QString key = QStringLiteral("Positive Integer No.");
+  const auto row = [&](const char* caption, InputField value, double defaultValue) {
+    return InputRow{QString::fromLatin1(caption), value, defaultValue, key, LabelForm::Value, Magnitude()};
+  };
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList triggers = {QStringLiteral("Equation Editor")};
+  return {{
+      {tools, triggers, {row("Value a", a, 25), row("Value b", b, 12), row("Value c", c, 5)}},
+      {tools,
+       triggers,
+       {row("Quantity", quantity, 500), row("Value a", a, 25), row("Value b", b, 12), row("Value c", c, 5)}},
+  }};
+}
+
+void RatioPages::DrawRatioPage(int32_t subTopic, float a, float b, float c, float quantity) {
+  if (subTopic == 0) RatioPage(a, b, c);
+  if (subTopic == 1) ProportionalDivisionPage(quantity, a, b, c);
+}
+
+void RatioPages::RatioPage(float a, float b, float c) {
+  setPageCaption(QStringLiteral("Ratio."));
+  Calcbox->setHeightPx(layout_.ratioCalcHeight);
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  // The whole; a sum beyond the single range is no number to show.
+  const std::optional<float> sum = Derive([&] { return static_cast<double>(a) + b + c; });
+  // With no parts at all the bar cannot be divided.
+  std::optional<RatioBar> bar;
+  if (sum)
+    bar = Derive<RatioBar>([&] {
+      const float scale = checkedDivSingle(620.0f, std::fabs(*sum));
+      const float segA = scale * a, segB = scale * b, segC = scale * c;
+      return RatioBar{toInt16((700.0 - static_cast<double>(segA + segB + segC)) / 2.0),
+                      segA,
+                      segB,
+                      segC,
+                      toInt16(segA / 2.0 - 1.0),
+                      toInt16(segB / 2.0 - 1.0),
+                      toInt16(segC / 2.0 - 1.0)};
+    });
+
+  PrintText(40, 180, QStringLiteral("Part a. = ") + ta, 12, 10, Bold);
+  PrintText(40, 200, QStringLiteral("Part b. = ") + tb, 13, 10, Bold);
+  PrintText(40, 220, QStringLiteral("Part c. = ") + tc, 2, 10, Bold);
+  if (sum)
+    PrintText(250, 15, QStringLiteral("a + b + c = ") + FormatValue(*sum) + QStringLiteral(" parts"), 8, 10,
+              Bold);
+  if (bar) {
+    const RatioBar& r = *bar;
+    DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
+    DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
+    DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
+    DrawWidthMark(r.left, 147, 310, 0, SignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+    DrawWidthMark(r.left, 80, r.halfA, 12, ta + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+    DrawWidthMark(r.left + r.segA, 80, r.halfB, 13, tb + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+    DrawWidthMark(r.left + r.segA + r.segB, 80, r.halfC, 2, tc + QStringLiteral(" parts"), FlagTrue,
+                  FlagTrue);
+  }
+
+  PrintText(200, 180,
+            QStringLiteral("Ratio  ") + ta + QStringLiteral(" : ") + tb + QStringLiteral(" : ") + tc, 1, 10,
+            Bold);
+  PrintText(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, Bold);
+  const QString whole = QStringLiteral("a + b + c");
+  PrintFraction(20, 285, 10, QString(), 6, 0, QStringLiteral("a"), whole, Bold);
+  PrintText(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, Bold);
+  PrintFraction(PenXAfter(10), 285, 10, QString(), 6, 0, QStringLiteral("b"), whole, Bold);
+  PrintText(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, Bold);
+  PrintFraction(PenXAfter(10), 285, 10, QString(), 6, 0, QStringLiteral("c"), whole, Bold);
+  ExampleColumn(520, 190, {QStringLiteral("a = 55 : b = 63 : c = 25")}, 230,
+                {QStringLiteral("d = a + b + c"), QStringLiteral("whole = a/d + b/d + c/d")});
+
+  beginCalcPage();
+  // The parts only add up to the whole when there is one.
+  if (!sum || *sum == 0.0f) return;
+  const QString total = FormatValue(*sum);
+  PrintFraction(10, 20, 8, QString(), 9, 0, ta, total, Regular);
+  PrintText(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, Regular);
+  PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tb, total, Regular);
+  PrintText(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, Regular);
+  PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tc, total, Regular);
+  PrintText(PenXAfter(5), 20, QStringLiteral(" = 1"), 9, 8, Regular);
+}
+
+void RatioPages::ProportionalDivisionPage(float quantity, float a, float b, float c) {
+  setPageCaption(QStringLiteral("Proportional Parts Quantity Division."));
+  Calcbox->setHeightPx(167);
+  const QString tq = ValueText(quantity), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString x = MultiplySign();
+  // The shares exist only for a total of parts that is a number and not 0.
+  const std::optional<float> totalParts = Derive([&] { return static_cast<double>(a) + b + c; });
+  std::optional<Shares> shares;
+  if (totalParts)
+    shares = Derive<Shares>([&] {
+      const double perPart = checkedDiv(quantity, *totalParts);
+      return Shares{checkedSingle(perPart * a), checkedSingle(perPart * b), checkedSingle(perPart * c)};
+    });
+  // The bars always rise 200 units in all; with nothing to share they cannot be sized.
+  std::optional<float> heightScale;
+  if (shares)
+    heightScale = Derive([&] {
+      return checkedDivSingle(200.0f, std::fabs(shares->a) + std::fabs(shares->b) + std::fabs(shares->c));
+    });
+
+  PrintText(30, 25, QStringLiteral("Quantity. = ") + tq, 9, 10, Bold);
+  PrintText(30, 45, QStringLiteral("a. = ") + ta + QStringLiteral(" parts"), 12, 10, Bold);
+  PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
+  PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
+  if (heightScale) {
+    DrawBox(245, 190, 50, -(shares->a * *heightScale), 12, BoxKind::FilledShadowed);
+    DrawBox(300, 190, 50, -(shares->b * *heightScale), 2, BoxKind::FilledShadowed);
+    DrawBox(355, 190, 50, -(shares->c * *heightScale), 5, BoxKind::FilledShadowed);
+  }
+  PrintText(250, 175, ta + QStringLiteral(" parts"), 11, 8, Regular);
+  PrintText(305, 175, tb + QStringLiteral(" parts"), 11, 8, Regular);
+  PrintText(360, 175, tc + QStringLiteral(" parts"), 11, 8, Regular);
+
+  PrintText(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, Bold);
+  PrintText(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, Bold);
+  const QString top = QStringLiteral("Quantity"), bottom = QStringLiteral("Total parts");
+  PrintFraction(20, 290, 8, QStringLiteral("a"), 4, FlagTrue, top, bottom, Bold);
+  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + x + QStringLiteral(" a"), 4, 8, Bold);
+  PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("b"), 4, FlagTrue, top, bottom, Bold);
+  PrintText(PenXAfter(8), 290, QStringLiteral(" ") + x + QStringLiteral(" b"), 4, 8, Bold);
+  PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, FlagTrue, top, bottom, Bold);
+  PrintText(PenXAfter(10), 290, QStringLiteral(" ") + x + QStringLiteral(" c"), 4, 10, Bold);
+  ExampleColumn(layout_.divisionExampleX, 110, {QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8")}, 150,
+                {QStringLiteral("d = a + b + c"), QStringLiteral("y = x/d"),
+                 QStringLiteral("total = y ") + x + QStringLiteral(" a + y ") + x +
+                     QStringLiteral(" b + y ") + x + QStringLiteral(" c")});
+
+  beginCalcPage();
+  if (!shares) return;
+  const QString q = FormatValue(quantity), tp = ValueText(*totalParts);
+  const QString tA = ValueText(shares->a), tB = ValueText(shares->b), tC = ValueText(shares->c);
+  struct Row {
+    int16_t y;
+    const char* prefix;
+    QString part, share;
+  };
+  const Row rows[] = {{20, "a.)", ta, tA}, {50, "b.)", tb, tB}, {80, "c.)", tc, tC}};
+  for (const Row& row : rows) {
+    PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, Regular);
+    PrintText(PenXAfter(10), row.y,
+              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share, 9,
+              8, Regular);
+  }
+  PrintText(10, 110,
+            QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") +
+                tC + QStringLiteral(" = ") + tq,
+            9, 8, Regular);
+}
+
+}  // namespace zv
