@@ -8,6 +8,7 @@
 
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
+#include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/Theory.h"
@@ -180,6 +181,13 @@ void TopicWindow::TheoryButton() {
   TheoryText3.clear();
   TheoryText4.clear();
   Step([this] { FillTheory(currentSubTopic()); });
+}
+
+void TopicWindow::FillTheory(int32_t subTopic) {
+  const std::optional<NotesBlock> notes = readNotes(objectName(), subTopic);
+  if (!notes) return;
+  QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+  for (int i = 0; i < 4 && i < notes->paragraphs.size(); ++i) *texts[i] = notes->paragraphs[i];
 }
 
 // --- Handlers ---

@@ -85,8 +85,10 @@ class TopicWindow : public FormWindow {
   virtual void SetUpSubTopic(int32_t subTopic);
   // Draws the sub-topic's page (and calculation page). A value without a page draws nothing.
   virtual void WorkedExample(int32_t subTopic) {}
-  // Assigns TheoryText1..4 for the sub-topic (they are emptied before).
-  virtual void FillTheory(int32_t subTopic) {}
+  // Assigns TheoryText1..4 for the sub-topic (they are emptied before). By default they are the
+  // paragraphs of the sub-topic's block in the window's notes file (framework/NotesFile.h); a
+  // window without a notes file has no notes.
+  virtual void FillTheory(int32_t subTopic);
   // The value-type key of input pair index in the sub-topic; empty keeps InputType as it was.
   // By default the table's key.
   virtual QString InputTypeFor(int32_t subTopic, int16_t index) const;

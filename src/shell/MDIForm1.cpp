@@ -15,6 +15,7 @@
 #include "framework/Copy_right.h"
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
+#include "framework/NotesFile.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/SubText.h"
@@ -483,133 +484,11 @@ namespace zv {
 
 bool HelpTextFor(int16_t index, HelpText& text) {
   text = HelpText();
-  QString& p1 = text.paragraphs[0];
-  QString& p2 = text.paragraphs[1];
-  QString& p3 = text.paragraphs[2];
-  QString& p4 = text.paragraphs[3];
-  switch (index) {
-    case 2:
-      text.heading = QStringLiteral("SELECTING TOPICS");
-      p1 = QStringLiteral("Use main dropdown menus or the Contents Window.");
-      p2 = QStringLiteral("This can be activated from the main menu under the Window item.");
-      return true;
-    case 3:
-      text.heading = QStringLiteral("OPEN WINDOW LIST");
-      p1 = QStringLiteral(
-          "A list of open Windows is maintained at the bottom of the 'Window' main menu selection.");
-      p2 = QStringLiteral(
-          "Thereby making your return to a previous open topic quick and easy, especially where its been "
-          "obscured or hidden by another Window.");
-      return true;
-    case 4:
-      text.heading = QStringLiteral("CHANGING VALUES");
-      p1 = QStringLiteral(
-          "Begin with those supplied as default values. As would happen in a real situation, strange effects "
-          "can occur if good circuit design practice is not observed. To make calculations easy to "
-          "understand, final results have been formatted using SI units, \u00b5F, kOhms, MHz, etc.");
-      p2 = QStringLiteral(
-          "When inputting circuit parameters, zero values are not usually accepted i.e. 0V will be adjusted "
-          "to 1V and 0 Ohms will be replaced with 1 Ohm. If the denominator in a fractional calculation "
-          "becomes zero, the result can cause an overflow error, as happens with any electronic calculator, "
-          "except in software it can also produce graphical errors. The software will however, accept "
-          "decimal values less than one, therefore if you require a zero input, then give it a very low "
-          "value i.e. 0.0001. For all practical purposes this will still return your answer to a high degree "
-          "of accuracy.");
-      p3 = QStringLiteral(
-          "Wherever possible the same values are used for the individual topics. This enables you to see the "
-          "effect of the same resistor; capacitor or inductor values for example, in all related situations. "
-          "If you find yourself in difficulty, close the selected topic by clicking on the CLOSE button of "
-          "the open Window and re-select from the menu. This will reload using the default values.");
-      p4 = QStringLiteral(
-          "Any additional information (if available) will be brought to your attention automatically when "
-          "the mouse pointer is moved over a picture area.");
-      return true;
-    case 5:
-      text.heading = QStringLiteral("OUTPUT RESULTS");
-      p1 = QStringLiteral(
-          "One of the major enhancements in this latest release of software is wherever possible, results of "
-          "calculations are rounded to two decimal places. This would at first appear to be straightforward, "
-          "but unfortunately is one of the major difficulties in computing and electronics calculations.  "
-          "The "
-          "problem is caused by rounding to two decimal places which are sub multiples of a hundred and "
-          "electronics uses sub multiples of a thousand i.e. \u00b5A and mA.");
-      p2 = QStringLiteral(
-          "Try it for yourself: fix a scientific calculator to two decimal places and work out a few simple "
-          "Ohm's law sums with small currents, such as 5V across 4.7 kOhms. The answers soon show 0.00 or "
-          "lose "
-          "their meaning. For this reason the software selects the most suitable number format for each "
-          "result automatically.");
-      p3 = QStringLiteral(
-          "It is for this reason, many software packages, especially those involving circuit simulation "
-          "stick "
-          "with presenting values in scientific (exponent number) format. We avoid this if at all possible "
-          "or "
-          "at least give both, as unless you have considerable experience with this format, answers can be "
-          "difficult to interpret.");
-      return true;
-    case 6:
-      text.heading = QStringLiteral("TOOLBOX CALCULATION RESULTS");
-      p1 = QStringLiteral(
-          "Select output in SI units or up to fifteen decimal places with small button at the top right of "
-          "the results box.");
-      return true;
-    case 7:
-      text.heading = QStringLiteral("CLOSING WINDOWS");
-      p1 = QStringLiteral("Click over the PICTURE AREA to clear the calculations, graph and theory Windows.");
-      return true;
-    case 8:
-      text.heading = QStringLiteral("PRINTING");
-      p1 = QStringLiteral(
-          "Select the Printing toolbar button. Graphics and text for a selected topic appear into one single "
-          "document using your default printer driver settings.");
-      p2 = QStringLiteral(
-          "If your printed page is not set out correctly, you should clear any existing documents and reset "
-          "the defaults by turning off your computer, restarting is not enough.");
-      p3 = QStringLiteral(
-          "Recommended method of obtaining a hard copy is to choose the 'Copy to Clipboard' button on the "
-          "toolbar and the current open window, graphics, text, graphs or calculations can be pasted into "
-          "any "
-          "Windows document i.e. Microsoft Word or PowerPoint (select Edit Paste Special and select the "
-          "Picture type).");
-      p4 = QStringLiteral(
-          "This enables printed pages to be customised with additional text, questions etc, for student "
-          "handouts and presentations.");
-      return true;
-    case 11:
-      text.heading = QStringLiteral("DISPLAY SETTINGS");
-      p1 = QStringLiteral(
-          "For best screen presentation your Windows Display Settings should be set to 1024 \u00d7 768 or "
-          "greater.");
-      p2 = QStringLiteral(
-          "Select the highest colour palette available i.e. High Colour (16 bit) to ensure the high quality "
-          "picture images are displayed correctly. These can be changed from within the Windows Control "
-          "Panel "
-          "display settings.");
-      p3 = QStringLiteral(
-          "For correct positioning if graphics the Computer's theme should be set to 'Windows Classic "
-          "style'.");
-      return true;
-    case 12:
-      text.heading = QStringLiteral("OVERSEAS USERS");
-      p1 = QStringLiteral(
-          "In the very unlikely event that values are not presented correctly please check the keyboard "
-          "and/or regional settings in the Windows Control Panel.");
-      p2 = QStringLiteral("Set these to English (British) or English (American).");
-      return true;
-    case 13:
-      text.heading = QStringLiteral("DISCLAIMER");
-      p1 = QStringLiteral(
-               "\u00a9 Zalvetta Learning, 1 Example Street, Exampletown EX1 1AA\n"
-               "Tel: 01632 960000  Fax: 01632 960001\n"
-               "E-mail: info@example.com  Web: www.example.com") +
-           ParagraphBreak +
-           QStringLiteral(
-               "Programs are supplied on the understanding that Zalvetta Learning accepts no responsibility "
-               "or liability for any errors or omissions, or for the use made of their content.");
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<NotesBlock> help = readNotes(QStringLiteral("MDIForm1"), index);
+  if (!help) return false;
+  text.heading = help->heading;
+  for (int i = 0; i < 4 && i < help->paragraphs.size(); ++i) text.paragraphs[i] = help->paragraphs[i];
+  return true;
 }
 
 }  // namespace zv

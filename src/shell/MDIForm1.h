@@ -99,8 +99,9 @@ class MDIForm1 : public QMainWindow {
 // The window each Editors menu item opens (element index 0, 2, 4, 6, 10), or "" for another.
 QString EditorWindowName(int16_t index);
 
-// The heading and the four paragraphs of help item `index` of "Additional Information";
-// false for an index without an entry.
+// The heading and the four paragraphs of help item `index` of "Additional Information", read
+// from the main window's notes file (resources/notes/MDIForm1.txt); false for an index without
+// an entry.
 struct HelpText {
   QString heading;
   std::array<QString, 4> paragraphs;

@@ -31,7 +31,6 @@ class Fractions : public TopicWindow {
   void SetDefaults() override;
   void SetUpSubTopic(int32_t subTopic) override;
   void WorkedExample(int32_t subTopic) override;
-  void FillTheory(int32_t subTopic) override;
   QString InputTypeFor(int32_t subTopic, int16_t index) const override;
   void TakeInput(int32_t subTopic, int16_t index, double value) override;
   bool ClearsCalcboxFirst() const override { return false; }

@@ -44,7 +44,6 @@ class Percentages : public TopicWindow {
   void SetDefaults() override;
   void SetUpSubTopic(int32_t subTopic) override;
   void WorkedExample(int32_t subTopic) override;
-  void FillTheory(int32_t subTopic) override;
   QString InputTypeFor(int32_t subTopic, int16_t index) const override;
   void TakeInput(int32_t subTopic, int16_t index, double value) override;
 

@@ -59,7 +59,6 @@ class PersonalFinance : public TopicWindow {
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  void FillTheory(int32_t subTopic) override;
   float DefaultScaleY() const override { return 1.0f; }
 
  private:

@@ -24,7 +24,6 @@ class Ratio : public RatioPages {
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  void FillTheory(int32_t subTopic) override;
 };
 
 }  // namespace zv

@@ -23,7 +23,6 @@ class RatioMaths : public RatioPages {
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  void FillTheory(int32_t subTopic) override;
 };
 
 }  // namespace zv
