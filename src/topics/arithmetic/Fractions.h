@@ -37,18 +37,18 @@ class Fractions : public TopicWindow {
   bool ClearsCalcboxFirst() const override { return false; }
 
  private:
-  void DrawProperAndImproperFractions();
-  void DrawMixedNumbers();
-  void DrawAdditionOfFractions();
-  void DrawSubtractionOfFractions();
-  void DrawMultiplicationOfFractions();
-  void DrawDivisionOfFractions();
-  void DrawFractionsToDecimals();
-  void DrawFractionsToPercentages();
+  void ProperAndImproperFractionsPage();
+  void MixedNumbersPage();
+  void AdditionOfFractionsPage();
+  void SubtractionOfFractionsPage();
+  void MultiplicationOfFractionsPage();
+  void DivisionOfFractionsPage();
+  void FractionsToDecimalsPage();
+  void FractionsToPercentagesPage();
   // The addition and subtraction pages differ only in their sign, colours and wording.
-  void DrawSumOrDifference(bool subtract);
+  void drawSumOrDifference(bool subtract);
   // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top.
-  void ShowValueLines(int16_t top, int32_t colour);
+  void showValueLines(int16_t top, int32_t colour);
 
   bool tellLearner_ = false;
 };
