@@ -212,6 +212,17 @@ void DrawLine(int16_t style, float x, float y, int16_t endMode, float dx, float 
   if (rest) restPen(*box);
 }
 
+void DrawLine(int16_t style, float x, float y, int16_t endMode, float dx, float dy, int32_t colour,
+              BoxKind kind) {
+  static const QString options[] = {QString(), QStringLiteral("B"), QStringLiteral("BF"),
+                                    QStringLiteral("BS"), QStringLiteral("BFS")};
+  DrawLine(style, x, y, endMode, dx, dy, colour, options[static_cast<int>(kind)]);
+}
+
+void DrawBox(float x, float y, float width, float height, int32_t colour, BoxKind kind) {
+  DrawLine(0, x, y, 0, width, height, colour, kind);
+}
+
 void DrawLineXY(const int16_t& x, const int16_t& y, const int16_t& dx, const int16_t& dy,
                 const int32_t& colour) {
   DrawLine(0, x, y, 0, dx, -static_cast<float>(dy), colour, QString());

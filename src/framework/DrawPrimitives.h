@@ -30,6 +30,13 @@ void SetPenColor(const int32_t& colour);
 void DrawLine(int16_t style, float x, float y, int16_t endMode, float dx, float dy, int32_t colour,
               const QString& options);
 
+// What DrawLine draws, named: the options texts "", "B", "BF", "BS" and "BFS".
+enum class BoxKind { Line, Outline, Filled, OutlineShadowed, FilledShadowed };
+void DrawLine(int16_t style, float x, float y, int16_t endMode, float dx, float dy, int32_t colour,
+              BoxKind kind);
+// A box of that kind from (x, y), width across and height down (style 0, relative corner).
+void DrawBox(float x, float y, float width, float height, int32_t colour, BoxKind kind);
+
 // A solid line of width 1 from (x, y) by dx across and dy upward.
 void DrawLineXY(const int16_t& x, const int16_t& y, const int16_t& dx, const int16_t& dy,
                 const int32_t& colour);

@@ -82,6 +82,8 @@ QString NumberText(float value, int16_t twoDecimals) {
   return text;
 }
 
+QString ValueText(float value) { return NumberText(value, int16_t{1}); }
+
 QString MoneyText(float amount) {
   QString text;
   MoneyText(amount, text);

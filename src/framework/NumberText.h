@@ -26,6 +26,10 @@ void NumberText(float value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(float value, int16_t twoDecimals);
 
+// The number text of the pages and input labels: two decimals, whole numbers without
+// ("2.50", "42"); NumberText(value, FlagTrue).
+QString ValueText(float value);
+
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°").
 void AngleText(float degrees, QString& text);

@@ -21,6 +21,12 @@
 
 namespace zv {
 
+// The bold flag the pages pass (a value, so it also suits the by-reference forms).
+enum : int16_t {
+  Regular = 0,
+  Bold = 1,
+};
+
 // Line modes of PrintText, PrintTextCentred and PrintTextMarked.
 enum : int16_t {
   LinePlain = 0,

@@ -72,7 +72,7 @@ void ApplyToolbarState(int16_t mask) {
   Step([] {
     if (FormWindow* form = CurrentForm.get()) form->setSizeTwips(SavedWidth, SavedHeight);
   });
-  Step([] { LayoutTopicForm(); });
+  Step([] { LayoutTopicForm(CurrentTopic()); });
 
   PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
   int m = mask;

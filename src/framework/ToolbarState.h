@@ -13,6 +13,15 @@ namespace zv {
 
 class FormWindow;
 
+// The bits of a toolbar mask, named.
+enum ToolbarTool : int16_t {
+  ToolPrint = 1,
+  ToolCopy = 2,
+  ToolNotes = 4,
+  ToolCalculations = 8,
+  ToolGraph = 16,
+};
+
 constexpr int ToolbarButtonCount = 7;
 constexpr int DefaultTopicWidth = 10875;  // twips
 constexpr int DefaultTopicHeight = 8055;  // twips

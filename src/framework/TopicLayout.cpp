@@ -32,13 +32,11 @@ TopicWindow& CurrentTopic() {
   return *topic;
 }
 
-void LayoutTopicForm() {
-  if (IsNonTopicForm()) return;
+void LayoutTopicForm(TopicWindow& topic) {
   Step([] { SetToolbarButtonAvailable(6, true); });
   Step([] { SetToolbarButtonAvailable(7, true); });
 
-  TopicWindow* form = nullptr;
-  if (!Step([&] { form = &CurrentTopic(); })) return;  // every later statement would fail
+  TopicWindow* form = &topic;
   const int clientWidth = form->width();
   const int clientHeight = form->height();
   PictureBox* page = form->Picture1;
@@ -76,34 +74,23 @@ void SizeCalcbox() {
   }
 }
 
-void ShowInputs(int16_t count) {
-  TopicWindow* form = nullptr;
-  Step([&] { form = &CurrentTopic(); });
-  if (form) {
-    for (int i = 0; i < count; ++i) {
-      Step([&] { form->SelectButton(i).hide(); });
-      Step([&] { form->InputLabel(i).hide(); });
-    }
-    for (int i = 0; i <= LastInputIndex; ++i) {
-      Step([&] { form->SelectButton(i).show(); });
-      Step([&] { form->InputLabel(i).show(); });
-    }
+void ShowInputs(TopicWindow& form, int16_t count) {
+  for (int i = 0; i < count; ++i) {
+    Step([&] { form.SelectButton(i).hide(); });
+    Step([&] { form.InputLabel(i).hide(); });
+  }
+  for (int i = 0; i <= LastInputIndex; ++i) {
+    Step([&] { form.SelectButton(i).show(); });
+    Step([&] { form.InputLabel(i).show(); });
   }
   LastInputIndex = 0;
 }
 
-void ShowTriggers(int16_t show0, int16_t show1, int16_t show2) {
-  TopicWindow* form = nullptr;
-  if (!Step([&] { form = &CurrentTopic(); })) return;
-  const int16_t shows[3] = {show0, show1, show2};
+void ShowTriggers(TopicWindow& form, bool show0, bool show1, bool show2) {
+  const bool shows[3] = {show0, show1, show2};
   for (int i = 0; i < 3; ++i) {
-    if (shows[i] != 0) {
-      Step([&] { form->Trigger(i).setEnabled(true); });
-      Step([&] { form->Trigger(i).show(); });
-    } else {
-      Step([&] { form->Trigger(i).setEnabled(false); });
-      Step([&] { form->Trigger(i).hide(); });
-    }
+    Step([&] { form.Trigger(i).setEnabled(shows[i]); });
+    Step([&] { form.Trigger(i).setVisible(shows[i]); });
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Laying out a topic window: its page, input panel and caption panel; sizing its calculation
-// page; showing its input pairs and extra buttons; placing the sponsor window. All act on
-// CurrentForm. Lengths inside a window are pixels, window sizes and positions twips.
+// page; showing its input pairs and extra buttons; placing the sponsor window. Lengths inside
+// a window are pixels, window sizes and positions twips.
 #include <QSize>
 #include <cstdint>
 #include <functional>
@@ -15,15 +15,15 @@ class TopicWindow;
 TopicWindow& CurrentTopic();
 
 // Page and panels for the window's client size and the zoom. Failing statements are skipped.
-void LayoutTopicForm();
+void LayoutTopicForm(TopicWindow& form);
 // Sizes CurrentForm's Calcbox for the page about to be drawn: at zoom 0 449 pixels wide with
 // one unit per pixel vertically; zoomed 641 wide, twice its base height, 417 by the base
 // height in units.
 void SizeCalcbox();
 // Hides input pairs 0 to count - 1, shows pairs 0 to LastInputIndex, then LastInputIndex := 0.
-void ShowInputs(int16_t count);
-// Trigger(i) enabled and shown when show i is non-zero, otherwise disabled and hidden.
-void ShowTriggers(int16_t show0, int16_t show1, int16_t show2);
+void ShowInputs(TopicWindow& form, int16_t count);
+// Trigger(i) enabled and shown when show i is set, otherwise disabled and hidden.
+void ShowTriggers(TopicWindow& form, bool show0, bool show1, bool show2);
 // Places the sponsor window just beyond the main area's top-left corner, behind the others.
 void FitSponsorWindow();
 

@@ -9,6 +9,7 @@
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
 #include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
@@ -137,7 +138,7 @@ void TopicWindow::Proc_1() {
   Step([this] { SaveToolbarState(TopicSlot); });
   // Sets the window's size: a change runs Form_Resize (layout and redraw) before going on.
   Step([this] { ApplyToolbarState(static_cast<int16_t>(checkedAt(ToolbarFlags, TopicSlot))); });
-  if (!SelectButton.empty()) Step([this] { ShowInputs(static_cast<int16_t>(SelectButton.size())); });
+  if (!SelectButton.empty()) Step([this] { ShowInputs(*this, static_cast<int16_t>(SelectButton.size())); });
   results();
 }
 
@@ -198,7 +199,7 @@ void TopicWindow::Form_Activate() {
 
 void TopicWindow::Form_Resize() {
   CurrentForm = this;
-  Step([] { LayoutTopicForm(); });
+  Step([this] { LayoutTopicForm(*this); });
   results();
 }
 
@@ -240,6 +241,59 @@ void TopicWindow::InputLabel_Change(int16_t index) {
 }
 
 void TopicWindow::Trigger_Click(int16_t) { ShowEquationEditor(); }
+
+// --- The sub-topic table ---
+
+const SubTopicTable& TopicWindow::SubTopics() const {
+  static const SubTopicTable none;
+  return none;
+}
+
+void TopicWindow::SetDefaults() {
+  const SubTopicTable& table = SubTopics();
+  const auto restore = [this](const SubTopicRow& row) {
+    for (const InputRow& input : row.inputs) input.value.assign(*this, input.defaultValue);
+  };
+  if (table.defaults == DefaultsScope::EverySubTopic) {
+    for (const SubTopicRow& row : table.subTopics) restore(row);
+  } else if (const SubTopicRow* row = table.subTopic(currentSubTopic())) {
+    restore(*row);
+  }
+}
+
+void TopicWindow::SetUpSubTopic(int32_t subTopic) {
+  const SubTopicRow* row = SubTopics().subTopic(subTopic);
+  if (row == nullptr) return;
+  const auto flag = [row](ToolbarTool tool) { return (row->tools & tool) != 0 ? FlagTrue : FlagFalse; };
+  PrintAvailable = flag(ToolPrint);
+  CopyAvailable = flag(ToolCopy);
+  TheoryAvailable = flag(ToolNotes);
+  CalcAvailable = flag(ToolCalculations);
+  GraphAvailable = flag(ToolGraph);
+  if (!Trigger.empty()) {
+    const auto shown = [row](int i) { return i < row->triggers.size(); };
+    ShowTriggers(*this, shown(0), shown(1), shown(2));
+    for (int16_t i = 0; i < row->triggers.size(); ++i) Step([&] { Trigger(i).setText(row->triggers[i]); });
+  }
+  for (int16_t i = 0; i < static_cast<int16_t>(row->inputs.size()); ++i) {
+    const InputRow& input = row->inputs[static_cast<std::size_t>(i)];
+    setInputPair(i, input.caption, LabelText(input.label, input.value.read(*this)));
+  }
+  if (!row->inputs.empty()) LastInputIndex = static_cast<int16_t>(row->inputs.size() - 1);
+}
+
+QString TopicWindow::InputTypeFor(int32_t subTopic, int16_t index) const {
+  const InputRow* input = SubTopics().input(subTopic, index);
+  return input ? input->key : QString();
+}
+
+void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
+  const InputRow* input = SubTopics().input(subTopic, index);
+  if (input == nullptr) return;
+  const InputLimit& limit = input->limit;
+  if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value)) return;
+  if (limit.bound) input->value.limit(*this, *limit.bound, limit.mode);
+}
 
 // --- Helpers ---
 

@@ -1,8 +1,16 @@
 #pragma once
 // The base of every topic window. It carries the controls the framework reaches by name and
-// the whole set-up / redraw / input / notes sequence; a concrete window supplies only its
-// slot and title, its values, its captions per sub-topic and its worked examples, through
-// the protected hooks below.
+// the whole set-up / redraw / input / notes sequence. A concrete window supplies its slot and
+// title, its values, its sub-topic table (SubTopicTable.h: per sub-topic the toolbar tools,
+// the extra buttons' captions and the input pairs), its pages through WorkedExample and its
+// notes; any special store of a typed value overrides TakeInput.
+//
+// How a page is written: compute, then draw. The values the page shows are computed first; a
+// value that can fail (a division, an overflow) is computed through Derive (StepFailure.h),
+// and the lines that use it are left out when it fails. Then the page calls the drawing and
+// text primitives plainly: they skip a failing statement themselves, so they are never wrapped
+// in Step. Texts use the page vocabulary: ValueText and MoneyText for numbers, Bold/Regular,
+// the signs of Charset.h, ExampleColumn for the grey example column, BoxKind for boxes.
 //
 // A window's members are discarded when it closes (reopening starts from the defaults).
 // Values that a window must keep across closing belong in state outside the window object
@@ -19,6 +27,7 @@
 namespace zv {
 
 class ChartControl;
+struct SubTopicTable;
 
 class TopicWindow : public FormWindow {
   Q_OBJECT
@@ -63,22 +72,28 @@ class TopicWindow : public FormWindow {
 
  protected:
   // --- What a concrete window supplies ---
+  // Its sub-topic table (a static table of the window's file). Empty by default.
+  virtual const SubTopicTable& SubTopics() const;
   // Start values set once when the window loads.
   virtual void StartValues() {}
-  // Per-call defaults: every Proc_1 restores them, discarding typed values.
-  virtual void SetDefaults() {}
-  // The five availability flags, ShowTriggers and trigger captions, the input pairs' captions
-  // and LastInputIndex for the sub-topic.
-  virtual void SetUpSubTopic(int32_t subTopic) {}
+  // Per-call defaults: every Proc_1 restores them, discarding typed values. By default the
+  // table's defaults, of every sub-topic or of the current one as the table says.
+  virtual void SetDefaults();
+  // The five availability flags, the extra buttons and their captions, the input pairs'
+  // captions and LastInputIndex for the sub-topic. By default from the table; a sub-topic
+  // beyond the table is left as it is.
+  virtual void SetUpSubTopic(int32_t subTopic);
   // Draws the sub-topic's page (and calculation page). A value without a page draws nothing.
   virtual void WorkedExample(int32_t subTopic) {}
   // Assigns TheoryText1..4 for the sub-topic (they are emptied before).
   virtual void FillTheory(int32_t subTopic) {}
   // The value-type key of input pair index in the sub-topic; empty keeps InputType as it was.
-  virtual QString InputTypeFor(int32_t subTopic, int16_t index) const { return {}; }
+  // By default the table's key.
+  virtual QString InputTypeFor(int32_t subTopic, int16_t index) const;
   // Takes a typed value (the leading number of the input text; NaN when it cannot be read)
-  // into the example value of pair index, then applies its limits.
-  virtual void TakeInput(int32_t subTopic, int16_t index, double value) {}
+  // into the example value of pair index, then applies its limits. By default the table's
+  // value, magnitude and range clamp.
+  virtual void TakeInput(int32_t subTopic, int16_t index, double value);
   // ScaleY that results sets around the worked example.
   virtual float DefaultScaleY() const { return 1.28f; }
   // Whether results clears the calculation page before the page.

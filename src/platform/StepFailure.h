@@ -4,13 +4,16 @@
 // The pages keep going past a failing statement (a division by zero, a conversion that
 // overflows, an index out of range): that statement is skipped, or the rest of the procedure
 // is abandoned. Write the risky operation with a checked helper below, and wrap the statement
-// in Step() (skip it) or the whole procedure in Procedure() (abandon the rest). No page can
-// then show "inf" or "nan", and no conversion is undefined behaviour.
+// in Step() (skip it) or the whole procedure in Procedure() (abandon the rest). A page computes
+// a value that can fail through Derive() and leaves out what uses it when it fails. No page
+// can then show "inf" or "nan", and no conversion is undefined behaviour.
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace zv {
 
@@ -105,6 +108,30 @@ bool Step(F&& statement) {
 template <typename F>
 bool Procedure(F&& body) {
   return Step(static_cast<F&&>(body));
+}
+
+// A computed value stored as T the way an assignment stores it: single precision and integers
+// fail past their range, a double when it is not finite; any other type as it is.
+template <typename T, typename V>
+T checkedAs(V&& value) {
+  if constexpr (std::is_same_v<T, float>)
+    return checkedSingle(static_cast<double>(value));
+  else if constexpr (std::is_same_v<T, double>)
+    return checkedResult(static_cast<double>(value));
+  else if constexpr (std::is_integral_v<T>)
+    return checkedNarrow<T>(static_cast<double>(value));
+  else
+    return T(static_cast<V&&>(value));
+}
+
+// A value a page computes that can fail: compute()'s result stored as T (single precision
+// unless said), or nothing when the computation or the store fails. The page leaves out the
+// lines that use a value it has not got.
+template <typename T = float, typename F>
+std::optional<T> Derive(F&& compute) {
+  std::optional<T> value;
+  Step([&] { value = checkedAs<T>(compute()); });
+  return value;
 }
 
 }  // namespace zv

@@ -11,9 +11,9 @@
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
+#include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
-#include "platform/Clock.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/StepFailure.h"
@@ -356,7 +356,7 @@ class Probe {
       case ActionKind::Zoom: {
         Zoom = static_cast<float>(action.value);
         if (auto* window = dynamic_cast<TopicWindow*>(CurrentForm.peek())) {
-          Step([] { LayoutTopicForm(); });
+          Step([&] { LayoutTopicForm(*window); });
           window->results();
         }
         return 0;

@@ -29,7 +29,7 @@ TEST_F(LayoutTest, PageAndPanelsWithTheInputPanelAtZoom0And2) {
   for (const Case& c : {Case{0, 405}, Case{2, 413}, Case{3, 417}}) {
     SampleTopic& window = topic();
     Zoom = c.zoom;
-    LayoutTopicForm();
+    LayoutTopicForm(window);
     EXPECT_EQ(window.Picture1->size(), QSize(704, 404)) << c.zoom;
     EXPECT_EQ(window.Picture1->picture().pixelSize(), QSize(704, 404));
     EXPECT_DOUBLE_EQ(window.Picture1->scaleWidth(), 701);
@@ -42,7 +42,7 @@ TEST_F(LayoutTest, PageAndPanelsWithTheInputPanelAtZoom0And2) {
   }
   // A wider window brings the caption panel into view with the remaining width.
   SampleTopic& wide = topic(900, 504);
-  LayoutTopicForm();
+  LayoutTopicForm(wide);
   EXPECT_EQ(wide.SSPanel1->width(), 900 - 23 - 705);
   EXPECT_TRUE(ToolbarButtonAvailable(6));
   EXPECT_TRUE(ToolbarButtonAvailable(7));
@@ -52,7 +52,7 @@ TEST_F(LayoutTest, WithoutTheInputPanelThePageTakesTheHeight) {
   SampleTopic& window = topic();
   window.Panel3D1->hide();
   Zoom = 2;
-  LayoutTopicForm();
+  LayoutTopicForm(window);
   EXPECT_EQ(window.Picture1->size(), QSize(704, 484));
   EXPECT_DOUBLE_EQ(window.Picture1->scaleHeight(), 420);
   // results hides the caption panel then.
@@ -145,7 +145,7 @@ TEST_F(LayoutTest, ShowInputsShowsPairsUpToTheLastIndex) {
   SampleTopic& window = topic();
   for (int16_t last : {-1, 1, 3}) {
     LastInputIndex = last;
-    ShowInputs(4);
+    ShowInputs(window, 4);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(window.SelectButton(i).isHidden(), i > last) << last << " " << i;
       EXPECT_EQ(window.InputLabel(i).isHidden(), i > last) << last << " " << i;
@@ -156,15 +156,13 @@ TEST_F(LayoutTest, ShowInputsShowsPairsUpToTheLastIndex) {
 
 TEST_F(LayoutTest, ShowTriggersEnablesAndShowsByFlag) {
   SampleTopic& window = topic();
-  ShowTriggers(-1, 0, 1);
+  ShowTriggers(window, true, false, true);
   EXPECT_TRUE(window.Trigger(0).isEnabled() && !window.Trigger(0).isHidden());
   EXPECT_TRUE(!window.Trigger(1).isEnabled() && window.Trigger(1).isHidden());
   EXPECT_TRUE(window.Trigger(2).isEnabled() && !window.Trigger(2).isHidden());
-  // A window that is not a topic window (or has no triggers) is left alone.
-  CurrentForm = &Form<zvtest::NamedWindow>();
-  ShowTriggers(-1, -1, -1);
+  // Showing the inputs always ends with LastInputIndex 0.
   LastInputIndex = 2;
-  ShowInputs(4);
+  ShowInputs(window, 4);
   EXPECT_EQ(LastInputIndex, 0);
 }
 
@@ -179,9 +177,9 @@ TEST_F(LayoutTest, NonTopicWindowsDisableTheToolbarWhenAlone) {
   EXPECT_TRUE(IsNonTopicForm());
   EXPECT_FALSE(ToolbarButtonAvailable(1));  // two windows, no more than HelperWindowCount 3
 
-  // Layout and toolbar state leave a non-topic window alone.
+  // Toolbar state (and so layout) leaves a non-topic window alone.
   SetToolbarButtonAvailable(6, false);
-  LayoutTopicForm();
+  ApplyToolbarState(15);
   EXPECT_FALSE(ToolbarButtonAvailable(6));
   ScaleY = 1.28f;
   DisableToolbar();

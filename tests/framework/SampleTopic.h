@@ -45,14 +45,14 @@ class SampleTopic : public zv::TopicWindow {
     zv::CalcAvailable = zv::GraphAvailable = zv::FlagFalse;
     switch (subTopic) {
       case 0:
-        zv::ShowTriggers(-1, 0, 0);
+        zv::ShowTriggers(*this, true, false, false);
         Trigger(0).setText(QStringLiteral("Equation Editor"));
         setInputPair(0, QStringLiteral("Value a"), zv::PlainText(ValueA));
         zv::LastInputIndex = 0;
         break;
       case 1:
         zv::CalcAvailable = zv::FlagTrue;
-        zv::ShowTriggers(0, 0, 0);
+        zv::ShowTriggers(*this, false, false, false);
         setInputPair(0, QStringLiteral("Value a"), zv::PlainText(ValueA));
         setInputPair(1, QStringLiteral("Value n"), zv::PlainText(ValueN));
         zv::LastInputIndex = 1;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
-#include <type_traits>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/SharedState.h"
@@ -18,25 +17,6 @@
 namespace zv {
 
 namespace {
-
-// A value that can fail, or nothing (the framework's Derive, until it lands).
-template <typename T, typename V>
-T checkedAs(V&& value) {
-  if constexpr (std::is_same_v<T, float>)
-    return checkedSingle(static_cast<double>(value));
-  else if constexpr (std::is_same_v<T, double>)
-    return checkedResult(static_cast<double>(value));
-  else if constexpr (std::is_integral_v<T>)
-    return checkedNarrow<T>(static_cast<double>(value));
-  else
-    return T(static_cast<V&&>(value));
-}
-template <typename T = float, typename F>
-std::optional<T> Derive(F&& compute) {
-  std::optional<T> value;
-  Step([&] { value = checkedAs<T>(compute()); });
-  return value;
-}
 
 constexpr float DegreesToRadians = 0.017453292f;
 
@@ -63,7 +43,7 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
     if (!wholeX || !wholeY) return;
     const int32_t whole = n / d;
     n %= d;
-    PrintText(*wholeX, *wholeY, SignedText(whole), 0, 10, FractionBold);
+    PrintText(*wholeX, *wholeY, SignedText(whole), 0, 10, Bold);
     const std::optional<int16_t> moved = Derive<int16_t>([] { return PenXAfter(-10); });
     if (!moved) return;
     x = *moved;
@@ -84,15 +64,15 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
   if (step >= 1) {
     for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, 20, static_cast<float>(a), 8, 0);
   }
-  PrintTextCentred(*cx, *top, SignedText(n), 12, 8, FractionBold);
-  PrintTextCentred(*cx, *bottom, SignedText(d), 12, 8, FractionBold);
-  DrawLine(0, x + 28, y, 0, 12, 1, 12, QStringLiteral("BF"));
+  PrintTextCentred(*cx, *top, SignedText(n), 12, 8, Bold);
+  PrintTextCentred(*cx, *bottom, SignedText(d), 12, 8, Bold);
+  DrawBox(x + 28, y, 12, 1, 12, BoxKind::Filled);
 }
 
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
-  PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), FractionBold);
-  PrintText(PenXAfter(10), 30, op, 5, 10, FractionBold);
-  PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2), FractionBold);
+  PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), Bold);
+  PrintText(PenXAfter(10), 30, op, 5, 10, Bold);
+  PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2), Bold);
   return std::lcm(f.d1, f.d2);
 }
 
@@ -106,33 +86,32 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
       MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
              QStringLiteral("Input error."));
     }
-    PrintText(200, 70, QStringLiteral("Calculation error."), 6, 10, FractionBold);
+    PrintText(200, 70, QStringLiteral("Calculation error."), 6, 10, Bold);
     return CommonDenominator::NegativeResult;
   }
   const int64_t m1 = lcm / f.d1, m2 = lcm / f.d2;
   f.n1 *= m1;
   f.n2 *= m2;
   const QString lText = WholeText(lcm);
-  PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, FractionBold);
-  PrintText(PenXAfter(5), 70, op, 9, 10, FractionBold);
-  PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold);
+  PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, Bold);
+  PrintText(PenXAfter(5), 70, op, 9, 10, Bold);
+  PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, Bold);
   PrintText(20, 70,
             QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +
                 QStringLiteral(" : n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2),
-            1, 8, FractionRegular);
+            1, 8, Regular);
   return CommonDenominator::Shown;
 }
 
 void ShowResultFraction(int64_t value, int64_t denominator) {
-  PrintFraction(200, 115, 10, QString(), 12, FlagTrue, WholeText(value), WholeText(denominator),
-                FractionBold);
+  PrintFraction(200, 115, 10, QString(), 12, FlagTrue, WholeText(value), WholeText(denominator), Bold);
 }
 
 void ShowSimplifiedResult(int64_t numerator, int64_t denominator) {
   if (denominator == 0) return;
   // Whole only when the denominator divides the numerator.
   if (numerator % denominator == 0) {
-    PrintText(200, 145, QStringLiteral("= ") + WholeText(numerator / denominator), 2, 10, FractionBold);
+    PrintText(200, 145, QStringLiteral("= ") + WholeText(numerator / denominator), 2, 10, Bold);
     return;
   }
   const int64_t whole = numerator / denominator;
@@ -143,14 +122,14 @@ void ShowSimplifiedResult(int64_t numerator, int64_t denominator) {
   // The mixed number before reducing and the divisor note, only when the divisor reduces it.
   if (divisor != 1) {
     PrintFraction(350, 120, 8, QStringLiteral(" = ") + wholeText, 6, 0, WholeText(rest),
-                  WholeText(denominator), FractionRegular);
-    PrintText(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, FractionRegular);
-    PrintText(350, 160, QStringLiteral("divided by ") + WholeText(divisor), 6, 8, FractionRegular);
+                  WholeText(denominator), Regular);
+    PrintText(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, Regular);
+    PrintText(350, 160, QStringLiteral("divided by ") + WholeText(divisor), 6, 8, Regular);
   }
   if (reducedRest != numerator || reducedDenominator != denominator) {
-    PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, FractionBold);
+    PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, Bold);
     PrintFraction(PenXAfter(-5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
-                  WholeText(reducedDenominator), FractionBold);
+                  WholeText(reducedDenominator), Bold);
   }
 }
 

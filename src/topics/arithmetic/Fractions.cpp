@@ -3,14 +3,15 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
-#include <type_traits>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
-#include "framework/TopicLayout.h"
+#include "framework/ToolbarState.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -19,28 +20,6 @@
 namespace zv {
 
 namespace {
-
-constexpr int Bold = FractionBold;
-constexpr int Regular = FractionRegular;
-
-// A value that can fail, or nothing (the framework's Derive, until it lands).
-template <typename T, typename V>
-T checkedAs(V&& value) {
-  if constexpr (std::is_same_v<T, float>)
-    return checkedSingle(static_cast<double>(value));
-  else if constexpr (std::is_same_v<T, double>)
-    return checkedResult(static_cast<double>(value));
-  else if constexpr (std::is_integral_v<T>)
-    return checkedNarrow<T>(static_cast<double>(value));
-  else
-    return T(static_cast<V&&>(value));
-}
-template <typename T = float, typename F>
-std::optional<T> Derive(F&& compute) {
-  std::optional<T> value;
-  Step([&] { value = checkedAs<T>(compute()); });
-  return value;
-}
 
 // The value as an input label and the operand texts show it.
 
@@ -75,11 +54,6 @@ DecimalParts SplitDecimal(float value) {
   return parts;
 }
 
-// An underlined grey heading of the examples block.
-void ExampleHeading(int16_t x, int16_t y, const QString& heading, int16_t size) {
-  PrintText(x, y, heading, 8, size, Regular, LineUnderline);
-}
-
 }  // namespace
 
 Fractions::Fractions() : TopicWindow(QStringLiteral("Fractions"), QStringLiteral("FRACTIONS"), Slot) {
@@ -99,64 +73,31 @@ void Fractions::InputLabel_Change(int16_t index) {
   tellLearner_ = false;
 }
 
-void Fractions::SetDefaults() {
-  Numerator1 = 2;
-  Denominator1 = 5;
-  Numerator2 = 1;
-  Denominator2 = 8;
-  DecimalValue = 1.25f;
-}
-
-void Fractions::SetUpSubTopic(int32_t subTopic) {
-  TheoryAvailable = PrintAvailable = CopyAvailable = FlagTrue;
-  CalcAvailable = GraphAvailable = FlagFalse;
-  ShowTriggers(FlagTrue, FlagFalse, FlagFalse);
-  Step([this] { Trigger(0).setText(QStringLiteral("Equation Editor")); });
-  switch (subTopic) {
-    case 0:
-    case 1:
-      setInputPair(0, QStringLiteral("Decimal No."), NumberText(DecimalValue, 0));
-      LastInputIndex = 0;
-      break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      setInputPair(0, QStringLiteral("n1"), NumberText(Numerator1, -1));
-      setInputPair(1, QStringLiteral("d1"), NumberText(Denominator1, -1));
-      setInputPair(2, QStringLiteral("n2"), NumberText(Numerator2, -1));
-      setInputPair(3, QStringLiteral("d2"), NumberText(Denominator2, -1));
-      LastInputIndex = 3;
-      break;
-    case 6:
-    case 7:
-      setInputPair(0, QStringLiteral("n"), NumberText(Numerator1, -1));
-      setInputPair(1, QStringLiteral("d"), NumberText(Denominator1, -1));
-      LastInputIndex = 1;
-      break;
-    default:
-      break;
-  }
-}
-
-QString Fractions::InputTypeFor(int32_t subTopic, int16_t index) const {
-  if ((subTopic == 0 || subTopic == 1) && index == 0) return QStringLiteral("Positive Decimal No.");
-  if ((subTopic == 6 || subTopic == 7) && (index == 0 || index == 1))
-    return QStringLiteral("Positive Integer No.");
-  if (subTopic >= 2 && subTopic <= 5 && index >= 0 && index <= 3)
-    return QStringLiteral("Positive Integer No.");
-  return {};
-}
-
-void Fractions::TakeInput(int32_t subTopic, int16_t index, double value) {
-  if (subTopic == 0 || subTopic == 1) {
-    if (index == 0) StoreInput(DecimalValue, value);
-    return;
-  }
-  const int16_t lastIndex = (subTopic >= 2 && subTopic <= 5) ? 3 : (subTopic == 6 || subTopic == 7) ? 1 : -1;
-  if (index < 0 || index > lastIndex) return;
-  int16_t* const targets[] = {&Numerator1, &Denominator1, &Numerator2, &Denominator2};
-  StoreInput(*targets[index], value);
+const SubTopicTable& Fractions::SubTopics() const {
+  using F = Fractions;
+  const QString decimal = QStringLiteral("Positive Decimal No."),
+                integer = QStringLiteral("Positive Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const SubTopicRow decimalRow = {
+      tools, editor, {{"Decimal No.", &F::DecimalValue, 1.25, decimal, LabelForm::Decimals}}};
+  const SubTopicRow twoFractions = {tools,
+                                    editor,
+                                    {
+                                        {"n1", &F::Numerator1, 2, integer},
+                                        {"d1", &F::Denominator1, 5, integer},
+                                        {"n2", &F::Numerator2, 1, integer},
+                                        {"d2", &F::Denominator2, 8, integer},
+                                    }};
+  const SubTopicRow oneFraction = {tools,
+                                   editor,
+                                   {
+                                       {"n", &F::Numerator1, 2, integer},
+                                       {"d", &F::Denominator1, 5, integer},
+                                   }};
+  static const SubTopicTable table = {{decimalRow, decimalRow, twoFractions, twoFractions, twoFractions,
+                                       twoFractions, oneFraction, oneFraction}};
+  return table;
 }
 
 void Fractions::WorkedExample(int32_t subTopic) {
@@ -230,8 +171,8 @@ void Fractions::ProperAndImproperFractionsPage() {
             QStringLiteral("Check. ") + PlainText(simplified) + QLatin1Char(' ') + DivideSign() +
                 QLatin1Char(' ') + PlainText(d.reducedPower()) + QStringLiteral(" = ") + d.text,
             8, 8, Regular);
-  ExampleHeading(25, 210, QStringLiteral("Examples."), 8);
-  PrintText(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"), 8, 8, Regular);
+  ExampleHeading(25, 210, QStringLiteral("Examples."));
+  ExampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
   PrintText(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, Bold);
   PrintText(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, Bold);
 }
@@ -268,8 +209,8 @@ void Fractions::MixedNumbersPage() {
   PrintText(20, 270, QStringLiteral("Fractions are simplified by finding the Lowest"), 12, 8, Bold);
   PrintText(20, 285, QStringLiteral("Common Multiple for the numerator and the denominator."), 12, 8, Bold);
   PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular);
-  ExampleHeading(25, 210, QStringLiteral("Example."), 8);
-  PrintText(25, 230, QStringLiteral("Decimal Number = 4.625"), 8, 8, Regular);
+  ExampleHeading(25, 210, QStringLiteral("Example."));
+  ExampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
 }
 
 void Fractions::FractionsToDecimalsPage() {
@@ -281,7 +222,7 @@ void Fractions::FractionsToDecimalsPage() {
   DrawDivider(10, 10);
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);
-  PrintFraction(200, 50, 10, QString(), 9, 0, NumberText(n, -1), NumberText(d, -1), Bold);
+  PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
   PrintText(200, 90,
             QStringLiteral("= ") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
                 FormatValue(d),
@@ -289,12 +230,12 @@ void Fractions::FractionsToDecimalsPage() {
   PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
-  ExampleHeading(485, 220, QStringLiteral("Examples."), 8);
+  ExampleHeading(485, 220, QStringLiteral("Examples."));
   PrintFraction(485, 240, 8, QString(), 8, 0, QStringLiteral("13"), QStringLiteral("15"), Regular);
   PrintFraction(505, 240, 8, QStringLiteral(",    "), 8, 0, QStringLiteral("34"), QStringLiteral("10"),
                 Regular);
-  ExampleHeading(485, 260, QStringLiteral("Equation Editor."), 8);
-  PrintText(485, 275, QStringLiteral("1 / 12 or 24 / 6"), 8, 8, Regular);
+  ExampleHeading(485, 260, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 275, QStringLiteral("1 / 12 or 24 / 6"));
 }
 
 void Fractions::FractionsToPercentagesPage() {
@@ -307,7 +248,7 @@ void Fractions::FractionsToPercentagesPage() {
   DrawDivider(10, 11);
   DrawDivider(200, 11);
   DrawFractionPie(450, 50, n, d, 2, 7);
-  PrintFraction(200, 50, 10, QString(), 2, 0, NumberText(n, -1), NumberText(d, -1), Bold);
+  PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n), ValueText(d), Bold);
   PrintText(PenXAfter(10), 50, times100, 2, 10, Bold);
   PrintText(200, 100,
             QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
@@ -319,10 +260,10 @@ void Fractions::FractionsToPercentagesPage() {
   PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(PenXAfter(10), 260, times100, 12, 10, Bold);
   PrintText(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, Bold);
-  ExampleHeading(485, 220, QStringLiteral("Example."), 8);
+  ExampleHeading(485, 220, QStringLiteral("Example."));
   PrintFraction(485, 240, 8, QString(), 8, 0, QStringLiteral("7"), QStringLiteral("8"), Regular);
-  ExampleHeading(485, 260, QStringLiteral("Equation Editor."), 8);
-  PrintText(485, 275, QStringLiteral("1 / 4 or 5 / 64"), 8, 8, Regular);
+  ExampleHeading(485, 260, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 275, QStringLiteral("1 / 4 or 5 / 64"));
 }
 
 // --- Arithmetic pages ---
@@ -331,8 +272,8 @@ void Fractions::showValueLines(int16_t top, int32_t colour) {
   const char* names[] = {"n1 = ", "d1 = ", "n2 = ", "d2 = "};
   const int16_t values[] = {Numerator1, Denominator1, Numerator2, Denominator2};
   for (int i = 0; i < 4; ++i) {
-    PrintText(450, static_cast<int16_t>(top + 20 * i), QLatin1String(names[i]) + NumberText(values[i], -1),
-              colour, 10, Bold);
+    PrintText(450, static_cast<int16_t>(top + 20 * i), QLatin1String(names[i]) + ValueText(values[i]), colour,
+              10, Bold);
   }
 }
 
@@ -366,8 +307,8 @@ void Fractions::drawSumOrDifference(bool subtract) {
   const int64_t lcm = ShowOperandsAndLcm(f, op);
   if (f.d1 != f.d2) {
     PrintText(20, 88,
-              (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) +
-                  NumberText(f.d1, -1) + QStringLiteral(" and ") + NumberText(f.d2, -1) + QStringLiteral("."),
+              (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + ValueText(f.d1) +
+                  QStringLiteral(" and ") + ValueText(f.d2) + QStringLiteral("."),
               1, 8, Regular);
   }
   const CommonDenominator common = ShowCommonDenominator(lcm, f, op, tellLearner_);
@@ -394,15 +335,15 @@ void Fractions::drawSumOrDifference(bool subtract) {
             8, 7, Regular);
 
   if (subtract) {
-    ExampleHeading(485, 20, QStringLiteral("Example."), 8);
+    ExampleHeading(485, 20, QStringLiteral("Example."));
     PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("3"), QStringLiteral("5"), Regular);
     PrintFraction(PenXAfter(10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"), QStringLiteral("8"),
                   Regular);
-    ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
-    PrintText(485, 85, QStringLiteral("(3 / 5) - (1 / 8)"), 8, 8, Regular);
+    ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
+    ExampleLine(485, 85, QStringLiteral("(3 / 5) - (1 / 8)"));
     return;
   }
-  ExampleHeading(405, 20, QStringLiteral("Examples."), 7);
+  PrintText(405, 20, QStringLiteral("Examples."), 8, 7, Regular, LineUnderline);
   PrintFraction(405, 40, 7, QString(), 8, 0, QStringLiteral("7"), QStringLiteral("8"), Regular);
   struct Term {
     int gap;
@@ -416,7 +357,7 @@ void Fractions::drawSumOrDifference(bool subtract) {
     PrintFraction(PenXAfter(t.gap), 40, 7, QLatin1String(t.prefix), 8, 0, QLatin1String(t.numerator),
                   QLatin1String(t.denominator), Regular);
   }
-  ExampleHeading(405, 65, QStringLiteral("Equation Editor."), 7);
+  PrintText(405, 65, QStringLiteral("Equation Editor."), 8, 7, Regular, LineUnderline);
   PrintText(405, 85, QStringLiteral("(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"), 8, 7, Regular);
 }
 
@@ -443,16 +384,16 @@ void Fractions::MultiplicationOfFractionsPage() {
     double offset = 0;
     for (int64_t a = 1; a <= d1; ++a) {
       const auto left = static_cast<float>(30.0 + offset);
-      DrawLine(0, left, 190, 0, width, 15, a <= n1 ? 13 : 14, QStringLiteral("BF"));
-      DrawLine(0, left, 190, 0, width, 15, 11, QStringLiteral("B"));
+      DrawBox(left, 190, width, 15, a <= n1 ? 13 : 14, BoxKind::Filled);
+      DrawBox(left, 190, width, 15, 11, BoxKind::Outline);
       offset += *boxWidth;
     }
   }
-  if (barWidth) DrawLine(0, 31, 191, 0, *barWidth, 13, 2, QStringLiteral("BF"));
+  if (barWidth) DrawBox(31, 191, *barWidth, 13, 2, BoxKind::Filled);
   PrintText(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0, 8, Regular);
-  DrawLine(0, 520, 240, 0, 25, 13, 13, QStringLiteral("BF"));
-  DrawLine(0, 520, 260, 0, 25, 13, 14, QStringLiteral("BF"));
-  DrawLine(0, 520, 290, 0, 25, 13, 2, QStringLiteral("BF"));
+  DrawBox(520, 240, 25, 13, 13, BoxKind::Filled);
+  DrawBox(520, 260, 25, 13, 14, BoxKind::Filled);
+  DrawBox(520, 290, 25, 13, 2, BoxKind::Filled);
   DrawBracketLabels(505, 278, 8, 2, QString(), QString(), QString(), Regular);
   PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
   PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
@@ -464,13 +405,12 @@ void Fractions::MultiplicationOfFractionsPage() {
                 QStringLiteral("d1") + times + QStringLiteral("d2"), Bold);
   PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), 6, 8, Bold);
 
-  ExampleHeading(485, 20, QStringLiteral("Example."), 8);
+  ExampleHeading(485, 20, QStringLiteral("Example."));
   PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("9"), QStringLiteral("15"), Regular);
   PrintFraction(PenXAfter(10), 40, 8, MultiplySign(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
                 Regular);
-  ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
-  PrintText(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"), 8, 8,
-            Regular);
+  ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"));
 }
 
 void Fractions::DivisionOfFractionsPage() {
@@ -484,10 +424,10 @@ void Fractions::DivisionOfFractionsPage() {
   DrawDivider(230, 12);
   showValueLines(240, 1);
   PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
-  PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, NumberText(Numerator2, -1),
-                NumberText(Denominator2, -1), Regular);
-  PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0,
-                NumberText(Numerator1, -1), NumberText(Denominator1, -1), Regular);
+  PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, ValueText(Numerator2), ValueText(Denominator2),
+                Regular);
+  PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0, ValueText(Numerator1),
+                ValueText(Denominator1), Regular);
   PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular);
   const int16_t answerX = PenXAfter(5);  // where the answer goes
 
@@ -508,11 +448,11 @@ void Fractions::DivisionOfFractionsPage() {
                 QStringLiteral("d1") + times + QStringLiteral("n2"), Bold);
   PrintText(20, 285, QStringLiteral("Invert n2, d2 and multiply."), 6, 8, Bold);
 
-  ExampleHeading(485, 20, QStringLiteral("Example."), 8);
+  ExampleHeading(485, 20, QStringLiteral("Example."));
   PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("25"), QStringLiteral("12"), Regular);
   PrintFraction(PenXAfter(10), 40, 8, DivideSign(), 8, 0, QStringLiteral("1"), QStringLiteral("6"), Regular);
-  ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
-  PrintText(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"), 8, 8, Regular);
+  ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"));
 }
 
 // --- Notes ---

@@ -1,16 +1,16 @@
 #include "topics/arithmetic/PersonalFinance.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <vector>
+#include <optional>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
-#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
@@ -20,74 +20,9 @@ namespace zv {
 
 namespace {
 
-using Value = float PersonalFinance::*;
-
-const QString kMoney = QStringLiteral("Money.");
-const QString kPositiveDecimal = QStringLiteral("Positive Decimal No.");
-const QString kInteger = QStringLiteral("Integer No.");
-
-// One input pair of a sub-topic.
-struct InputPair {
-  const char* caption;
-  Value value;
-  float defaultValue;
-  const QString& key;
-  bool moneyLabel;  // the default's label in money form
-  bool percentage;  // limited to 100
-};
-
-const std::array<std::vector<InputPair>, 6> Inputs = {{
-    {
-        {"Salary", &PersonalFinance::Salary, 17500.0f, kMoney, true, false},
-        {"Deductions", &PersonalFinance::Deductions, 230.67f, kPositiveDecimal, true, false},
-        {"Basic hrs.", &PersonalFinance::BasicHours, 37.5f, kPositiveDecimal, false, false},
-        {"Hourly rate", &PersonalFinance::HourlyRate, 5.9f, kMoney, true, false},
-        {"Std OT hrs.", &PersonalFinance::StdOvertimeHours, 7.0f, kPositiveDecimal, false, false},
-        {"Std OT rate", &PersonalFinance::StdOvertimeRate, 1.5f, kPositiveDecimal, false, false},
-        {"High OT hrs.", &PersonalFinance::HighOvertimeHours, 5.0f, kPositiveDecimal, false, false},
-        {"High OT rate", &PersonalFinance::HighOvertimeRate, 2.0f, kPositiveDecimal, false, false},
-    },
-    {
-        {"Product Cost", &PersonalFinance::ProductCost, 125.3f, kMoney, true, false},
-        {"VAT Rate %", &PersonalFinance::VatRate, 17.5f, kPositiveDecimal, false, true},
-    },
-    {
-        {"Cash Price", &PersonalFinance::CashPrice, 1475.0f, kMoney, true, false},
-        {"Deposit %", &PersonalFinance::DepositPercent, 12.5f, kPositiveDecimal, false, true},
-        {"Repayment", &PersonalFinance::Repayment, 86.33f, kMoney, true, false},
-        {"Months", &PersonalFinance::Months, 24.0f, kInteger, false, false},
-    },
-    {
-        {"Principal", &PersonalFinance::Principal, 15000.0f, kMoney, true, false},
-        {"Rate %", &PersonalFinance::Rate, 4.5f, kPositiveDecimal, false, true},
-        {"Years", &PersonalFinance::Years, 8.0f, kInteger, false, false},
-    },
-    {
-        {"\xA3 Sterling", &PersonalFinance::Sterling, 250.0f, kMoney, true, false},
-        {"Exch. Rate", &PersonalFinance::ExchangeRate, 1.6f, kPositiveDecimal, false, false},
-    },
-    {
-        {"Income ", &PersonalFinance::Income, 1200.0f, kMoney, true, false},
-        {"Allowances", &PersonalFinance::Allowances, 4768.0f, kMoney, true, false},
-        {"Low tax %", &PersonalFinance::LowTaxRate, 23.0f, kPositiveDecimal, false, true},
-        {"Low tax band", &PersonalFinance::LowTaxBand, 9200.0f, kMoney, true, false},
-        {"High tax %", &PersonalFinance::HighTaxRate, 40.0f, kPositiveDecimal, false, true},
-    },
-}};
-
-const InputPair* FindInput(int32_t subTopic, int16_t index) {
-  if (subTopic < 0 || subTopic >= static_cast<int32_t>(Inputs.size())) return nullptr;
-  const auto& pairs = Inputs[static_cast<std::size_t>(subTopic)];
-  if (index < 0 || index >= static_cast<int16_t>(pairs.size())) return nullptr;
-  return &pairs[static_cast<std::size_t>(index)];
-}
-
-// [v]£: a pound sign and two decimals; empty for exactly 0.
-QString Money(float v) { return MoneyText(v); }
-// [v]n: two decimals, whole numbers without.
-QString Shown(float v) { return NumberText(v, FlagTrue); }
-// [v]f.
-QString Fv(float v) { return FormatValue(v); }
+// A result that cannot be formed is shown as 0 would be (an empty money text), and the page
+// goes on.
+float OrZero(const std::optional<float>& value) { return value.value_or(0.0f); }
 
 // The number a value text stands for: "7.13" is 7.13 and a bracketed negative "(-2)" is -2.
 float ShownNumber(const QString& text) {
@@ -97,22 +32,75 @@ float ShownNumber(const QString& text) {
   return checkedSingle(Val(t));
 }
 
-// A derived value, stored in single precision; a computation that fails (an overflow) is
-// skipped and leaves 0, and the page goes on.
-template <typename F>
-float Derive(F&& compute) {
-  float value = 0;
-  Step([&] { value = checkedSingle(compute()); });
-  return value;
-}
-
 // An overtime pay: money, or "0.00" for none.
-QString PayText(float pay) { return pay == 0.0f ? QStringLiteral("0.00") : Money(pay); }
+QString PayText(float pay) { return pay == 0.0f ? QStringLiteral("0.00") : MoneyText(pay); }
 
 // A calculations-page line: size 8, not bold, colour 9.
-void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, 0); }
+void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
 
 }  // namespace
+
+const SubTopicTable& PersonalFinance::SubTopics() const {
+  using P = PersonalFinance;
+  const QString money = QStringLiteral("Money."), decimal = QStringLiteral("Positive Decimal No."),
+                integer = QStringLiteral("Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr LabelForm Money = LabelForm::Money, Value = LabelForm::Value;
+  static const SubTopicTable table = {
+      {
+          {tools,
+           {},
+           {
+               {"Salary", &P::Salary, 17500, money, Money},
+               {"Deductions", &P::Deductions, 230.67f, decimal, Money},
+               {"Basic hrs.", &P::BasicHours, 37.5f, decimal, Value},
+               {"Hourly rate", &P::HourlyRate, 5.9f, money, Money},
+               {"Std OT hrs.", &P::StdOvertimeHours, 7, decimal, Value},
+               {"Std OT rate", &P::StdOvertimeRate, 1.5f, decimal, Value},
+               {"High OT hrs.", &P::HighOvertimeHours, 5, decimal, Value},
+               {"High OT rate", &P::HighOvertimeRate, 2, decimal, Value},
+           }},
+          {tools,
+           {},
+           {
+               {"Product Cost", &P::ProductCost, 125.3f, money, Money},
+               {"VAT Rate %", &P::VatRate, 17.5f, decimal, Value, AtMost(100)},
+           }},
+          {tools,
+           {},
+           {
+               {"Cash Price", &P::CashPrice, 1475, money, Money},
+               {"Deposit %", &P::DepositPercent, 12.5f, decimal, Value, AtMost(100)},
+               {"Repayment", &P::Repayment, 86.33f, money, Money},
+               {"Months", &P::Months, 24, integer, Value},
+           }},
+          {tools,
+           {},
+           {
+               {"Principal", &P::Principal, 15000, money, Money},
+               {"Rate %", &P::Rate, 4.5f, decimal, Value, AtMost(100)},
+               {"Years", &P::Years, 8, integer, Value},
+           }},
+          {tools,
+           {},
+           {
+               {QStringLiteral("\u00A3 Sterling"), &P::Sterling, 250, money, Money},
+               {"Exch. Rate", &P::ExchangeRate, 1.6f, decimal, Value},
+           }},
+          {tools,
+           {},
+           {
+               {"Income ", &P::Income, 1200, money, Money},
+               {"Allowances", &P::Allowances, 4768, money, Money},
+               {"Low tax %", &P::LowTaxRate, 23, decimal, Value, AtMost(100)},
+               {"Low tax band", &P::LowTaxBand, 9200, money, Money},
+               {"High tax %", &P::HighTaxRate, 40, decimal, Value, AtMost(100)},
+           }},
+      },
+      DefaultsScope::SubTopicOnly,
+  };
+  return table;
+}
 
 PersonalFinance::PersonalFinance()
     : TopicWindow(QStringLiteral("PersonalFinance"), QStringLiteral("PERSONAL FINANCE"), Slot) {
@@ -134,38 +122,6 @@ PersonalFinance::TaxBands PersonalFinance::SplitTaxableIncome(float taxableIncom
   bands.lowerTaxed = std::max(0.0f, std::min(taxableIncome, lowerWidth));
   bands.higherTaxed = std::max(0.0f, checkedSingle(static_cast<double>(taxableIncome) - lowTaxBand));
   return bands;
-}
-
-void PersonalFinance::SetDefaults() {
-  const int32_t subTopic = currentSubTopic();
-  for (int16_t i = 0; const InputPair* input = FindInput(subTopic, i); ++i)
-    this->*(input->value) = input->defaultValue;
-}
-
-void PersonalFinance::SetUpSubTopic(int32_t subTopic) {
-  PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = FlagTrue;
-  GraphAvailable = FlagFalse;
-  OriginX = 0;
-  int16_t last = -1;
-  for (int16_t i = 0; const InputPair* input = FindInput(subTopic, i); ++i) {
-    const float v = this->*(input->value);
-    setInputPair(i, QString::fromLatin1(input->caption), input->moneyLabel ? Money(v) : Shown(v));
-    last = i;
-  }
-  if (last >= 0) LastInputIndex = last;
-}
-
-QString PersonalFinance::InputTypeFor(int32_t subTopic, int16_t index) const {
-  const InputPair* input = FindInput(subTopic, index);
-  return input ? input->key : QString();
-}
-
-void PersonalFinance::TakeInput(int32_t subTopic, int16_t index, double value) {
-  const InputPair* input = FindInput(subTopic, index);
-  if (input == nullptr) return;
-  float& target = this->*(input->value);
-  StoreInput(target, value);
-  if (input->percentage) LimitInputValue(target, 100, LimitAtMost);
 }
 
 void PersonalFinance::WorkedExample(int32_t subTopic) {
@@ -197,48 +153,51 @@ void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
 
-  const float grossMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0; });
-  const float netMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; });
-  const float normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
+  const float grossMonthly = OrZero(Derive([&] { return static_cast<double>(Salary) / 12.0; }));
+  const float netMonthly = OrZero(Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; }));
+  const float normalWage = OrZero(Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; }));
   // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
-  const QString stdHours = Shown(StdOvertimeHours), highHours = Shown(HighOvertimeHours);
-  const float stdPay =
-      Derive([&] { return static_cast<double>(ShownNumber(stdHours)) * StdOvertimeRate * HourlyRate; });
-  const float highPay =
-      Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; });
-  const float totalWage = Derive([&] { return static_cast<double>(normalWage) + stdPay + highPay; });
+  const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
+  const float stdPay = OrZero(
+      Derive([&] { return static_cast<double>(ShownNumber(stdHours)) * StdOvertimeRate * HourlyRate; }));
+  const float highPay = OrZero(
+      Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; }));
+  const float totalWage = OrZero(Derive([&] { return static_cast<double>(normalWage) + stdPay + highPay; }));
   const QString x = MultiplySign();
 
-  PrintText(50, 20, QStringLiteral("Annual Salary = ") + Money(Salary), 9, 8, 1);
+  PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
   PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
-                QStringLiteral("Annual Salary"), QStringLiteral("12"), 1);
-  PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + Money(grossMonthly), 9, 8, 1);
-  PrintText(50, 80,
-            QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + Money(netMonthly),
-            9, 8, 1);
+                QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
+  PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(grossMonthly), 9, 8, Bold);
+  PrintText(
+      50, 80,
+      QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + MoneyText(netMonthly), 9,
+      8, Bold);
   DrawDivider(110, 6);
-  PrintText(50, 130, QStringLiteral("No. hours in a basic working week = ") + Shown(BasicHours), 12, 8, 1);
-  PrintText(50, 150, QStringLiteral("Normal hourly rate = ") + Money(HourlyRate), 12, 8, 1);
-  PrintText(50, 170, QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours, 2, 8, 1);
-  PrintText(50, 190, QStringLiteral("Standard overtime rate = ") + x + Shown(StdOvertimeRate), 2, 8, 1);
-  PrintText(50, 210, QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours, 5, 8, 1);
-  PrintText(50, 230, QStringLiteral("Higher overtime rate = ") + x + Shown(HighOvertimeRate), 5, 8, 1);
+  PrintText(50, 130, QStringLiteral("No. hours in a basic working week = ") + ValueText(BasicHours), 12, 8,
+            Bold);
+  PrintText(50, 150, QStringLiteral("Normal hourly rate = ") + MoneyText(HourlyRate), 12, 8, Bold);
+  PrintText(50, 170, QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours, 2, 8, Bold);
+  PrintText(50, 190, QStringLiteral("Standard overtime rate = ") + x + ValueText(StdOvertimeRate), 2, 8,
+            Bold);
+  PrintText(50, 210, QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours, 5, 8, Bold);
+  PrintText(50, 230, QStringLiteral("Higher overtime rate = ") + x + ValueText(HighOvertimeRate), 5, 8, Bold);
   PrintTextRight(580, 270,
                  QStringLiteral("Normal weekly wage = basic Hours ") + x +
-                     QStringLiteral(" normal hourly rate = ") + Money(normalWage),
-                 12, 7, 1);
+                     QStringLiteral(" normal hourly rate = ") + MoneyText(normalWage),
+                 12, 7, Bold);
   PrintTextRight(580, 290,
                  QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
                      QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
                      PayText(stdPay),
-                 2, 7, 1);
+                 2, 7, Bold);
   PrintTextRight(580, 310,
                  QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
                      QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
                      PayText(highPay),
-                 5, 7, 1);
-  int16_t totalWidth = 1;
-  PrintTextRight(580, 335, Money(totalWage), 1, 7, totalWidth);
+                 5, 7, Bold);
+  int16_t totalWidth = Bold;  // bold on entry; the drawn width comes back
+  PrintTextRight(580, 335, MoneyText(totalWage), 1, 7, totalWidth);
   PrintTextRight(static_cast<int16_t>(575 - totalWidth), 335, QStringLiteral("Total wage for week = "), 1, 7,
                  1);
   // A rule over the total, as wide as the total.
@@ -246,101 +205,110 @@ void PersonalFinance::WagesPage() {
   PrintText(
       50, 380,
       QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."), 0,
-      7, 0);
+      7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, Fv(Salary),
-                QStringLiteral("12"), 0);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Money(grossMonthly));
+  PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, FormatValue(Salary),
+                QStringLiteral("12"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(grossMonthly));
   CalcLine(10, 50,
-           QStringLiteral("Nett monthly income = ") + Fv(grossMonthly) + QStringLiteral(" - ") +
-               Fv(Deductions) + QStringLiteral(" = ") + Money(netMonthly));
+           QStringLiteral("Nett monthly income = ") + FormatValue(grossMonthly) + QStringLiteral(" - ") +
+               FormatValue(Deductions) + QStringLiteral(" = ") + MoneyText(netMonthly));
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
   CalcLine(10, 100,
-           QStringLiteral("Normal weekly wage = ") + Shown(BasicHours) + " " + x + " " + Money(HourlyRate) +
-               QStringLiteral(" = ") + Money(normalWage));
+           QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + " " + x + " " +
+               MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(normalWage));
   CalcLine(10, 125,
-           QStringLiteral("Overtime pay at standard rate = ") + Shown(StdOvertimeRate) + " " + x + " " +
-               stdHours + " " + x + " " + Money(HourlyRate) + QStringLiteral(" = ") + PayText(stdPay));
+           QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + " " + x + " " +
+               stdHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(stdPay));
   CalcLine(10, 150,
-           QStringLiteral("Overtime pay at higher rate = ") + Shown(HighOvertimeRate) + " " + x + " " +
-               highHours + " " + x + " " + Money(HourlyRate) + QStringLiteral(" = ") + PayText(highPay));
+           QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + " " + x + " " +
+               highHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(highPay));
   CalcLine(10, 175,
-           QStringLiteral("Total wage for week = ") + Fv(normalWage) + QStringLiteral(" + ") + Fv(stdPay) +
-               QStringLiteral(" + ") + Fv(highPay) + QStringLiteral(" = ") + Money(totalWage));
+           QStringLiteral("Total wage for week = ") + FormatValue(normalWage) + QStringLiteral(" + ") +
+               FormatValue(stdPay) + QStringLiteral(" + ") + FormatValue(highPay) + QStringLiteral(" = ") +
+               MoneyText(totalWage));
 }
 
 void PersonalFinance::VatPage() {
   setPageCaption(QStringLiteral("VAT (Value Added Tax)."));
   Calcbox->setHeightPx(100);
 
-  VatAmount = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
-  TotalCost = Derive([&] { return static_cast<double>(ProductCost) + VatAmount; });
+  VatAmount = OrZero(Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; }));
+  TotalCost = OrZero(Derive([&] { return static_cast<double>(ProductCost) + VatAmount; }));
   const QString x = MultiplySign();
 
   DrawDivider(25, 11);
-  PrintText(50, 50, QStringLiteral("Cost of product or service = ") + Money(ProductCost), 1, 8, 1);
-  PrintText(50, 75, QStringLiteral("VAT is charged at ") + Shown(VatRate) + QStringLiteral("%"), 12, 8, 1);
+  PrintText(50, 50, QStringLiteral("Cost of product or service = ") + MoneyText(ProductCost), 1, 8, Bold);
+  PrintText(50, 75, QStringLiteral("VAT is charged at ") + ValueText(VatRate) + QStringLiteral("%"), 12, 8,
+            Bold);
   DrawDivider(115, 11);
   PrintFraction(50, 180, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
-                QStringLiteral("Cost of product or service"), QStringLiteral("100"), 1);
-  PrintText(PenXAfter(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, 1);
-  PrintText(212, 220, QStringLiteral("VAT = ") + Money(VatAmount), 9, 8, 1);
-  PrintText(50, 260, QStringLiteral("Total cost = Cost of product or service + VAT = ") + Money(TotalCost), 2,
-            8, 1);
+                QStringLiteral("Cost of product or service"), QStringLiteral("100"), Bold);
+  PrintText(PenXAfter(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, Bold);
+  PrintText(212, 220, QStringLiteral("VAT = ") + MoneyText(VatAmount), 9, 8, Bold);
+  PrintText(50, 260,
+            QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(TotalCost), 2, 8,
+            Bold);
   DrawDivider(330, 11);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, Fv(ProductCost),
-                QStringLiteral("100"), 0);
-  CalcLine(PenXAfter(10), 25, x + " " + Fv(VatRate) + QStringLiteral(" = ") + Money(VatAmount));
+  PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, FormatValue(ProductCost),
+                QStringLiteral("100"), Regular);
+  CalcLine(PenXAfter(10), 25, x + " " + FormatValue(VatRate) + QStringLiteral(" = ") + MoneyText(VatAmount));
   CalcLine(10, 60,
-           QStringLiteral("Total cost = ") + Fv(ProductCost) + QStringLiteral(" + ") + Fv(VatAmount) +
-               QStringLiteral(" = ") + Money(TotalCost));
+           QStringLiteral("Total cost = ") + FormatValue(ProductCost) + QStringLiteral(" + ") +
+               FormatValue(VatAmount) + QStringLiteral(" = ") + MoneyText(TotalCost));
 }
 
 void PersonalFinance::HirePurchasePage() {
   setPageCaption(QStringLiteral("Hire Purchase and Credit."));
   Calcbox->setHeightPx(167);
 
-  const float deposit = Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; });
-  const float repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
-  const float creditPrice = Derive([&] { return static_cast<double>(deposit) + repaymentTotal; });
-  const float saving = Derive([&] { return static_cast<double>(creditPrice) - CashPrice; });
+  const float deposit =
+      OrZero(Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; }));
+  const float repaymentTotal = OrZero(Derive([&] { return static_cast<double>(Months) * Repayment; }));
+  const float creditPrice = OrZero(Derive([&] { return static_cast<double>(deposit) + repaymentTotal; }));
+  const float saving = OrZero(Derive([&] { return static_cast<double>(creditPrice) - CashPrice; }));
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
-  PrintText(50, 50, QStringLiteral("Cash Price of product = ") + Money(CashPrice), 4, 8, 1);
-  PrintText(50, 75, QStringLiteral("Percentage Deposit = ") + Shown(DepositPercent) + QStringLiteral("%"), 5,
-            8, 1);
-  PrintText(50, 100, QStringLiteral("Monthly Repayment = ") + Money(Repayment), 6, 8, 1);
-  PrintText(50, 125, QStringLiteral("No. of Monthly Repayments = ") + Shown(Months), 3, 8, 1);
+  PrintText(50, 50, QStringLiteral("Cash Price of product = ") + MoneyText(CashPrice), 4, 8, Bold);
+  PrintText(50, 75, QStringLiteral("Percentage Deposit = ") + ValueText(DepositPercent) + QStringLiteral("%"),
+            5, 8, Bold);
+  PrintText(50, 100, QStringLiteral("Monthly Repayment = ") + MoneyText(Repayment), 6, 8, Bold);
+  PrintText(50, 125, QStringLiteral("No. of Monthly Repayments = ") + ValueText(Months), 3, 8, Bold);
   DrawDivider(160, 14);
   PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue, QStringLiteral("cash price of product"),
-                QStringLiteral("100"), 1);
-  PrintText(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + Money(deposit), 9, 10, 1);
+                QStringLiteral("100"), Bold);
+  PrintText(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + MoneyText(deposit), 9, 10,
+            Bold);
   PrintText(50, 240,
             QStringLiteral("Total of repayments = No. months ") + x + QStringLiteral(" repayment = ") +
-                Money(repaymentTotal),
-            2, 10, 1);
-  PrintText(50, 280, QStringLiteral("Credit price = deposit + total of repayments = ") + Money(creditPrice),
-            12, 10, 1);
-  PrintText(50, 320, QStringLiteral("Saving for cash payment = credit price - cash price = ") + Money(saving),
-            1, 10, 1);
+                MoneyText(repaymentTotal),
+            2, 10, Bold);
+  PrintText(50, 280,
+            QStringLiteral("Credit price = deposit + total of repayments = ") + MoneyText(creditPrice), 12,
+            10, Bold);
+  PrintText(50, 320,
+            QStringLiteral("Saving for cash payment = credit price - cash price = ") + MoneyText(saving), 1,
+            10, Bold);
   DrawDivider(360, 14);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, Fv(CashPrice), QStringLiteral("100"), 0);
-  CalcLine(PenXAfter(10), 25, x + " " + Fv(DepositPercent) + QStringLiteral(" = ") + Money(deposit));
+  PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, FormatValue(CashPrice),
+                QStringLiteral("100"), Regular);
+  CalcLine(PenXAfter(10), 25,
+           x + " " + FormatValue(DepositPercent) + QStringLiteral(" = ") + MoneyText(deposit));
   CalcLine(10, 50,
-           QStringLiteral("Total of repayments = ") + Fv(Months) + " " + x + " " + Fv(Repayment) +
-               QStringLiteral(" = ") + Money(repaymentTotal));
+           QStringLiteral("Total of repayments = ") + FormatValue(Months) + " " + x + " " +
+               FormatValue(Repayment) + QStringLiteral(" = ") + MoneyText(repaymentTotal));
   CalcLine(10, 75,
-           QStringLiteral("Credit price = ") + Fv(deposit) + QStringLiteral(" + ") + Fv(repaymentTotal) +
-               QStringLiteral(" = ") + Money(creditPrice));
+           QStringLiteral("Credit price = ") + FormatValue(deposit) + QStringLiteral(" + ") +
+               FormatValue(repaymentTotal) + QStringLiteral(" = ") + MoneyText(creditPrice));
   CalcLine(10, 100,
-           QStringLiteral("Saving for cash payment = ") + Fv(creditPrice) + QStringLiteral(" - ") +
-               Fv(CashPrice) + QStringLiteral(" = ") + Money(saving));
+           QStringLiteral("Saving for cash payment = ") + FormatValue(creditPrice) + QStringLiteral(" - ") +
+               FormatValue(CashPrice) + QStringLiteral(" = ") + MoneyText(saving));
 }
 
 void PersonalFinance::SimpleInterestPage() {
@@ -348,134 +316,141 @@ void PersonalFinance::SimpleInterestPage() {
   Calcbox->setHeightPx(100);
 
   // The years as the page shows them; a negative number of years reads back as negative.
-  const QString years = Shown(Years);
-  const float interest = Derive([&] {
+  const QString years = ValueText(Years);
+  const float interest = OrZero(Derive([&] {
     return static_cast<double>(ShownNumber(years)) * (static_cast<double>(Principal) * Rate) / 100.0;
-  });
-  const float endValue = Derive([&] { return static_cast<double>(interest) + Principal; });
+  }));
+  const float endValue = OrZero(Derive([&] { return static_cast<double>(interest) + Principal; }));
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
-  PrintText(50, 50, QStringLiteral("Amount Invested (Principal) = ") + Money(Principal), 1, 8, 1);
-  PrintText(50, 75, QStringLiteral("Interest per annum (Rate) = ") + Shown(Rate) + QStringLiteral("%"), 2, 8,
-            1);
-  PrintText(50, 100, QStringLiteral("Period of Investment (Years) = ") + years, 3, 8, 1);
+  PrintText(50, 50, QStringLiteral("Amount Invested (Principal) = ") + MoneyText(Principal), 1, 8, Bold);
+  PrintText(50, 75, QStringLiteral("Interest per annum (Rate) = ") + ValueText(Rate) + QStringLiteral("%"), 2,
+            8, 1);
+  PrintText(50, 100, QStringLiteral("Period of Investment (Years) = ") + years, 3, 8, Bold);
   DrawDivider(125, 13);
   PrintFraction(100, 180, 10, QStringLiteral("Simple Interest"), 12, FlagTrue,
                 QStringLiteral("Principal ") + x + QStringLiteral(" Rate ") + x + QStringLiteral(" Years"),
-                QStringLiteral("100"), 1);
-  PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + Money(interest), 12, 10, 1);
+                QStringLiteral("100"), Bold);
+  PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + MoneyText(interest), 12, 10, Bold);
   PrintText(100, 240,
             QStringLiteral("End of year ") + years + QStringLiteral(". = principal + simple interest = ") +
-                Money(endValue),
-            5, 10, 1);
+                MoneyText(endValue),
+            5, 10, Bold);
   DrawDivider(295, 13);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
-                Fv(Principal) + " " + x + " " + Fv(Rate) + " " + x + " " + Fv(Years), QStringLiteral("100"),
-                0);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Money(interest));
+  PrintFraction(
+      10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
+      FormatValue(Principal) + " " + x + " " + FormatValue(Rate) + " " + x + " " + FormatValue(Years),
+      QStringLiteral("100"), 0);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(interest));
   CalcLine(10, 60,
-           QStringLiteral("End of year ") + years + QStringLiteral(". = ") + Fv(Principal) +
-               QStringLiteral(" + ") + Fv(interest) + QStringLiteral(" = ") + Money(endValue));
+           QStringLiteral("End of year ") + years + QStringLiteral(". = ") + FormatValue(Principal) +
+               QStringLiteral(" + ") + FormatValue(interest) + QStringLiteral(" = ") + MoneyText(endValue));
 }
 
 void PersonalFinance::CurrencyPage() {
   setPageCaption(QStringLiteral("Foreign Currency Conversion."));
   Calcbox->setHeightPx(100);
 
-  const float dollars = Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; });
+  const float dollars = OrZero(Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; }));
   const QString x = MultiplySign();
 
   DrawDivider(25, 10);
-  PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + Money(Sterling), 3, 8, 1);
-  PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + Shown(ExchangeRate), 9, 8, 1);
+  PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + MoneyText(Sterling), 3, 8, Bold);
+  PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + ValueText(ExchangeRate), 9, 8, Bold);
   DrawDivider(115, 10);
-  PrintText(
-      100, 150,
-      QStringLiteral("US Dollars = Sterling ") + x + QStringLiteral(" exchange rate = $") + Shown(dollars), 4,
-      10, 1);
+  PrintText(100, 150,
+            QStringLiteral("US Dollars = Sterling ") + x + QStringLiteral(" exchange rate = $") +
+                ValueText(dollars),
+            4, 10, Bold);
   DrawDivider(250, 10);
   // The check shows the division back and, as its result, the amount the page started from.
   PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
-                QStringLiteral("$") + Fv(dollars), Fv(ExchangeRate), 0);
-  PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + Money(Sterling), 0, 8, 0);
+                QStringLiteral("$") + FormatValue(dollars), FormatValue(ExchangeRate), Regular);
+  PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + MoneyText(Sterling), 0, 8, Regular);
 
   beginCalcPage();
   CalcLine(10, 25,
-           QStringLiteral("US Dollars = ") + Fv(Sterling) + " " + x + " " + Fv(ExchangeRate) +
-               QStringLiteral(" = $") + Shown(dollars));
+           QStringLiteral("US Dollars = ") + FormatValue(Sterling) + " " + x + " " +
+               FormatValue(ExchangeRate) + QStringLiteral(" = $") + ValueText(dollars));
 }
 
 void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
 
-  AnnualIncome = Derive([&] { return static_cast<double>(Income) * 12.0; });
-  const float taxableIncome = Derive([&] { return static_cast<double>(AnnualIncome) - Allowances; });
+  AnnualIncome = OrZero(Derive([&] { return static_cast<double>(Income) * 12.0; }));
+  const float taxableIncome = OrZero(Derive([&] { return static_cast<double>(AnnualIncome) - Allowances; }));
   // Each band taxes only the part of the taxable income that falls in it, so that no tax is
   // ever negative.
-  TaxBands bands;
-  Step([&] { bands = SplitTaxableIncome(taxableIncome, Allowances, LowTaxBand); });
-  const float lowerTax = Derive([&] { return static_cast<double>(bands.lowerTaxed) / 100.0 * LowTaxRate; });
+  const TaxBands bands = Derive<TaxBands>([&] {
+                           return SplitTaxableIncome(taxableIncome, Allowances, LowTaxBand);
+                         }).value_or(TaxBands{});
+  const float lowerTax =
+      OrZero(Derive([&] { return static_cast<double>(bands.lowerTaxed) / 100.0 * LowTaxRate; }));
   const float higherTax =
-      Derive([&] { return static_cast<double>(bands.higherTaxed) / 100.0 * HighTaxRate; });
-  const float totalTax = Derive([&] { return static_cast<double>(lowerTax) + higherTax; });
+      OrZero(Derive([&] { return static_cast<double>(bands.higherTaxed) / 100.0 * HighTaxRate; }));
+  const float totalTax = OrZero(Derive([&] { return static_cast<double>(lowerTax) + higherTax; }));
   const QString x = MultiplySign();
-  const QString lowRate = Shown(LowTaxRate), highRate = Shown(HighTaxRate);
+  const QString lowRate = ValueText(LowTaxRate), highRate = ValueText(HighTaxRate);
 
   DrawDivider(10, 7);
-  PrintText(50, 20, QStringLiteral("Monthly Income = ") + Money(Income), 4, 8, 1);
-  PrintText(50, 50, QStringLiteral("Personal Tax Allowance = ") + Money(Allowances), 3, 8, 1);
-  PrintText(50, 80, QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"), 9, 8, 1);
-  PrintText(50, 110, QStringLiteral("Lower Tax Band = ") + Money(LowTaxBand), 9, 8, 1);
-  PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, 1);
+  PrintText(50, 20, QStringLiteral("Monthly Income = ") + MoneyText(Income), 4, 8, Bold);
+  PrintText(50, 50, QStringLiteral("Personal Tax Allowance = ") + MoneyText(Allowances), 3, 8, Bold);
+  PrintText(50, 80, QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"), 9, 8, Bold);
+  PrintText(50, 110, QStringLiteral("Lower Tax Band = ") + MoneyText(LowTaxBand), 9, 8, Bold);
+  PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, Bold);
   DrawDivider(165, 7);
+  PrintText(70, 190,
+            QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") +
+                MoneyText(AnnualIncome),
+            5, 8, Bold);
   PrintText(
-      70, 190,
-      QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") + Money(AnnualIncome),
-      5, 8, 1);
-  PrintText(70, 220,
-            QStringLiteral("Taxable income = annual income - personal allowance = ") + Money(taxableIncome),
-            1, 8, 1);
+      70, 220,
+      QStringLiteral("Taxable income = annual income - personal allowance = ") + MoneyText(taxableIncome), 1,
+      8, Bold);
   PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
-                QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), 1);
-  PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + Money(lowerTax), 12, 8, 1);
+                QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), Bold);
+  PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(lowerTax), 12, 8, Bold);
   PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
-                QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), 1);
-  PrintText(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + Money(higherTax), 2, 8, 1);
+                QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), Bold);
+  PrintText(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + MoneyText(higherTax), 2, 8, Bold);
   PrintText(70, 320,
             QStringLiteral("Tax payable per annum = tax @ ") + lowRate + QStringLiteral("% + tax @ ") +
-                highRate + QStringLiteral("% = ") + Money(totalTax),
-            0, 8, 1);
+                highRate + QStringLiteral("% = ") + MoneyText(totalTax),
+            0, 8, Bold);
   DrawDivider(360, 7);
 
   beginCalcPage();
   CalcLine(10, 25,
-           QStringLiteral("Annual income = ") + Fv(Income) + " " + x + QStringLiteral(" 12 = ") +
-               Money(AnnualIncome));
+           QStringLiteral("Annual income = ") + FormatValue(Income) + " " + x + QStringLiteral(" 12 = ") +
+               MoneyText(AnnualIncome));
   CalcLine(10, 50,
-           QStringLiteral("Taxable income = ") + Fv(AnnualIncome) + QStringLiteral(" -  ") + Fv(Allowances) +
-               QStringLiteral(" = ") + Money(taxableIncome));
+           QStringLiteral("Taxable income = ") + FormatValue(AnnualIncome) + QStringLiteral(" -  ") +
+               FormatValue(Allowances) + QStringLiteral(" = ") + MoneyText(taxableIncome));
   // Where a band taxes less than its formula's stretch, the amount actually taxed is shown.
-  const float lowerStretch = Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; });
-  const float higherStretch = Derive([&] { return static_cast<double>(taxableIncome) - LowTaxBand; });
+  const float lowerStretch = OrZero(Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; }));
+  const float higherStretch = OrZero(Derive([&] { return static_cast<double>(taxableIncome) - LowTaxBand; }));
   const QString lowerTaxed = bands.lowerTaxed == lowerStretch
-                                 ? Fv(LowTaxBand) + QStringLiteral(" - ") + Fv(Allowances)
-                                 : Fv(bands.lowerTaxed);
-  const QString higherTaxed = bands.higherTaxed == higherStretch
-                                  ? Fv(taxableIncome) + QStringLiteral(" - ") + Fv(LowTaxBand)
-                                  : Fv(bands.higherTaxed);
+                                 ? FormatValue(LowTaxBand) + QStringLiteral(" - ") + FormatValue(Allowances)
+                                 : FormatValue(bands.lowerTaxed);
+  const QString higherTaxed =
+      bands.higherTaxed == higherStretch
+          ? FormatValue(taxableIncome) + QStringLiteral(" - ") + FormatValue(LowTaxBand)
+          : FormatValue(bands.higherTaxed);
   PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue, lowerTaxed,
-                QStringLiteral("100"), 0);
-  CalcLine(PenXAfter(10), 85, x + " " + Fv(LowTaxRate) + QStringLiteral(" = ") + Money(lowerTax));
+                QStringLiteral("100"), Regular);
+  CalcLine(PenXAfter(10), 85,
+           x + " " + FormatValue(LowTaxRate) + QStringLiteral(" = ") + MoneyText(lowerTax));
   PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 9, FlagTrue,
-                higherTaxed, QStringLiteral("100"), 0);
-  CalcLine(PenXAfter(10), 120, x + " " + Fv(HighTaxRate) + QStringLiteral(" = ") + Money(higherTax));
+                higherTaxed, QStringLiteral("100"), Regular);
+  CalcLine(PenXAfter(10), 120,
+           x + " " + FormatValue(HighTaxRate) + QStringLiteral(" = ") + MoneyText(higherTax));
   CalcLine(10, 150,
-           QStringLiteral("Tax payable per annum = ") + Fv(lowerTax) + QStringLiteral(" + ") + Fv(higherTax) +
-               QStringLiteral(" = ") + Money(totalTax));
+           QStringLiteral("Tax payable per annum = ") + FormatValue(lowerTax) + QStringLiteral(" + ") +
+               FormatValue(higherTax) + QStringLiteral(" = ") + MoneyText(totalTax));
 }
 
 void PersonalFinance::FillTheory(int32_t subTopic) {

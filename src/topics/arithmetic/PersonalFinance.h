@@ -57,12 +57,9 @@ class PersonalFinance : public TopicWindow {
   static TaxBands SplitTaxableIncome(float taxableIncome, float allowances, float lowTaxBand);
 
  protected:
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
+  const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
   void FillTheory(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
   float DefaultScaleY() const override { return 1.0f; }
 
  private:

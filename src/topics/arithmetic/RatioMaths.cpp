@@ -39,7 +39,7 @@ void RatioMaths::SetDefaults() {
 void RatioMaths::SetUpSubTopic(int32_t subTopic) {
   PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = FlagTrue;
   GraphAvailable = FlagFalse;
-  ShowTriggers(FlagTrue, FlagFalse, FlagFalse);
+  ShowTriggers(*this, true, false, false);
   Step([this] { Trigger(0).setText(QStringLiteral("Equation Editor")); });
   switch (subTopic) {
     case 0:
