@@ -14,6 +14,9 @@ QChar Chr1252(int code);
 // The multiplication and division signs the pages write (codes 215 and 247).
 inline QString MultiplySign() { return QString(Chr1252(215)); }
 inline QString DivideSign() { return QString(Chr1252(247)); }
+// The plus-or-minus and pound signs (codes 177 and 163).
+inline QString PlusMinusSign() { return QString(Chr1252(177)); }
+inline QString PoundSign() { return QString(Chr1252(163)); }
 
 // Decodes text read from a file, byte by byte.
 QString FromWindows1252(const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/SharedState.h"
@@ -28,42 +29,50 @@ QString WholeText(int64_t value) {
 
 void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
                      int32_t restColour) {
-  Procedure([&] {
-    if (denominator == 0) {
-      // Nothing to show; the next item still finds the pen where the pie would have ended.
-      if (OutputBox) OutputBox->setCurrentX(static_cast<float>(x + 40 + OriginX));
-      return;
-    }
-    int32_t n = numerator;
-    const int32_t d = denominator;
-    if (n > d) {
-      const int32_t whole = checkedIntDiv(n, d);
-      n = checkedMod(n, d);
-      PrintText(toInt16(x + 10), toInt16(y - 10), SignedText(whole), 0, 10, FractionBold);
-      x = toInt16(OutputBox->currentX() - 10.0f);
-    }
-    const auto angle = static_cast<float>(checkedDiv(n, d) * 360.0);
-    if (n == 0) fractionColour = restColour;
-    const auto cx = toInt16(x + 35);
-    DrawCircle(-2, cx, y, 20, fractionColour, 0.0f, 0.0f, 1.0f);
-    DrawCircle(-4, cx, y, 20, restColour, angle * DegreesToRadians, 0.0001f * DegreesToRadians, 1.0f);
-    // Spokes every 360 / d degrees rounded; none when that rounds below one degree.
-    const int32_t step = CLng(checkedDiv(360.0, d));
-    if (step >= 1) {
-      for (int32_t a = 0; a <= 360; a += step) DrawVector(0, cx, y, 20, static_cast<float>(a), 8, 0);
-    }
-    PrintTextCentred(cx, toInt16(y - 12), SignedText(n), 12, 8, FractionBold);
-    PrintTextCentred(cx, toInt16(y + 2), SignedText(d), 12, 8, FractionBold);
-    DrawLine(0, x + 28, y, 0, 12, 1, 12, QStringLiteral("BF"));
-  });
+  if (denominator == 0) {
+    // Nothing to show; the next item still finds the pen where the pie would have ended.
+    if (OutputBox) OutputBox->setCurrentX(static_cast<float>(x + 40 + OriginX));
+    return;
+  }
+  int32_t n = numerator;
+  const int32_t d = denominator;
+  if (n > d) {
+    // The whole part first; the pie moves right by the width of its text.
+    const std::optional<int16_t> wholeX = Derive<int16_t>([&] { return x + 10; });
+    const std::optional<int16_t> wholeY = Derive<int16_t>([&] { return y - 10; });
+    if (!wholeX || !wholeY) return;
+    const int32_t whole = n / d;
+    n %= d;
+    PrintText(*wholeX, *wholeY, SignedText(whole), 0, 10, Bold);
+    const std::optional<int16_t> moved = Derive<int16_t>([] { return PenXAfter(-10); });
+    if (!moved) return;
+    x = *moved;
+  }
+  // The centre and the rows of the parts' texts; a pie that would leave the 16-bit range is
+  // left out.
+  const std::optional<int16_t> cx = Derive<int16_t>([&] { return x + 35; });
+  const std::optional<int16_t> top = Derive<int16_t>([&] { return y - 12; });
+  const std::optional<int16_t> bottom = Derive<int16_t>([&] { return y + 2; });
+  if (!cx || !top || !bottom) return;
+  const auto angle = static_cast<float>(static_cast<double>(n) / d * 360.0);
+  if (n == 0) fractionColour = restColour;
+  // Spokes every 360 / d degrees rounded; none when that rounds below one degree.
+  const int32_t step = CLng(360.0 / d);
+
+  DrawCircle(-2, *cx, y, 20, fractionColour, 0.0f, 0.0f, 1.0f);
+  DrawCircle(-4, *cx, y, 20, restColour, angle * DegreesToRadians, 0.0001f * DegreesToRadians, 1.0f);
+  if (step >= 1) {
+    for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, 20, static_cast<float>(a), 8, 0);
+  }
+  PrintTextCentred(*cx, *top, SignedText(n), 12, 8, Bold);
+  PrintTextCentred(*cx, *bottom, SignedText(d), 12, 8, Bold);
+  DrawBox(x + 28, y, 12, 1, 12, BoxKind::Filled);
 }
 
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
-  Step([&] { PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), FractionBold); });
-  Step([&] { PrintText(PenXAfter(10), 30, op, 5, 10, FractionBold); });
-  Step([&] {
-    PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2), FractionBold);
-  });
+  PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), Bold);
+  PrintText(PenXAfter(10), 30, op, 5, 10, Bold);
+  PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2), Bold);
   return std::lcm(f.d1, f.d2);
 }
 
@@ -77,64 +86,51 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
       MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
              QStringLiteral("Input error."));
     }
-    Step([] { PrintText(200, 70, QStringLiteral("Calculation error."), 6, 10, FractionBold); });
+    PrintText(200, 70, QStringLiteral("Calculation error."), 6, 10, Bold);
     return CommonDenominator::NegativeResult;
   }
   const int64_t m1 = lcm / f.d1, m2 = lcm / f.d2;
   f.n1 *= m1;
   f.n2 *= m2;
   const QString lText = WholeText(lcm);
-  Step([&] { PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, FractionBold); });
-  Step([&] { PrintText(PenXAfter(5), 70, op, 9, 10, FractionBold); });
-  Step([&] { PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, FractionBold); });
-  Step([&] {
-    PrintText(20, 70,
-              QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +
-                  QStringLiteral(" : n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2),
-              1, 8, FractionRegular);
-  });
+  PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, Bold);
+  PrintText(PenXAfter(5), 70, op, 9, 10, Bold);
+  PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, Bold);
+  PrintText(20, 70,
+            QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +
+                QStringLiteral(" : n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2),
+            1, 8, Regular);
   return CommonDenominator::Shown;
 }
 
 void ShowResultFraction(int64_t value, int64_t denominator) {
-  Step([&] {
-    PrintFraction(200, 115, 10, QString(), 12, FlagTrue, WholeText(value), WholeText(denominator),
-                  FractionBold);
-  });
+  PrintFraction(200, 115, 10, QString(), 12, FlagTrue, WholeText(value), WholeText(denominator), Bold);
 }
 
 void ShowSimplifiedResult(int64_t numerator, int64_t denominator) {
-  Procedure([&] {
-    if (denominator == 0) failStep(RunError::DivisionByZero);
-    // Whole only when the denominator divides the numerator.
-    if (numerator % denominator == 0) {
-      PrintText(200, 145, QStringLiteral("= ") + WholeText(numerator / denominator), 2, 10, FractionBold);
-      return;
-    }
-    const int64_t whole = numerator / denominator;
-    const int64_t rest = std::llabs(numerator - whole * denominator);
-    const QString wholeText = whole == 0 ? QString() : WholeText(whole);
-    const int64_t divisor = std::gcd(rest, denominator);
-    const int64_t reducedRest = rest / divisor, reducedDenominator = denominator / divisor;
-    // The mixed number before reducing and the divisor note, only when the divisor reduces it.
-    if (divisor != 1) {
-      Step([&] {
-        PrintFraction(350, 120, 8, QStringLiteral(" = ") + wholeText, 6, 0, WholeText(rest),
-                      WholeText(denominator), FractionRegular);
-      });
-      Step([] {
-        PrintText(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, FractionRegular);
-      });
-      Step([&] {
-        PrintText(350, 160, QStringLiteral("divided by ") + WholeText(divisor), 6, 8, FractionRegular);
-      });
-    }
-    if (reducedRest != numerator || reducedDenominator != denominator) {
-      PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, FractionBold);
-      PrintFraction(PenXAfter(-5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
-                    WholeText(reducedDenominator), FractionBold);
-    }
-  });
+  if (denominator == 0) return;
+  // Whole only when the denominator divides the numerator.
+  if (numerator % denominator == 0) {
+    PrintText(200, 145, QStringLiteral("= ") + WholeText(numerator / denominator), 2, 10, Bold);
+    return;
+  }
+  const int64_t whole = numerator / denominator;
+  const int64_t rest = std::llabs(numerator - whole * denominator);
+  const QString wholeText = whole == 0 ? QString() : WholeText(whole);
+  const int64_t divisor = std::gcd(rest, denominator);
+  const int64_t reducedRest = rest / divisor, reducedDenominator = denominator / divisor;
+  // The mixed number before reducing and the divisor note, only when the divisor reduces it.
+  if (divisor != 1) {
+    PrintFraction(350, 120, 8, QStringLiteral(" = ") + wholeText, 6, 0, WholeText(rest),
+                  WholeText(denominator), Regular);
+    PrintText(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, Regular);
+    PrintText(350, 160, QStringLiteral("divided by ") + WholeText(divisor), 6, 8, Regular);
+  }
+  if (reducedRest != numerator || reducedDenominator != denominator) {
+    PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, Bold);
+    PrintFraction(PenXAfter(-5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
+                  WholeText(reducedDenominator), Bold);
+  }
 }
 
 }  // namespace zv

@@ -11,10 +11,6 @@
 
 namespace zv {
 
-// Bold flags as the text primitives read them.
-constexpr int FractionBold = -1;
-constexpr int FractionRegular = 0;
-
 // A pie of radius 20 centred 35 right of x: the fraction's sector in fractionColour, the rest in
 // restColour, spokes between the parts and the fraction written over the centre. An improper
 // fraction writes its whole part first and moves the pie right by the width of that text. The

@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
-#include "framework/TopicLayout.h"
+#include "framework/ToolbarState.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -51,11 +54,6 @@ DecimalParts SplitDecimal(float value) {
   return parts;
 }
 
-// An underlined grey heading of the examples block.
-void ExampleHeading(int16_t x, int16_t y, const QString& heading, int16_t size) {
-  Step([&] { PrintText(x, y, heading, 8, size, Regular, LineUnderline); });
-}
-
 }  // namespace
 
 Fractions::Fractions() : TopicWindow(QStringLiteral("Fractions"), QStringLiteral("FRACTIONS"), Slot) {
@@ -75,91 +73,58 @@ void Fractions::InputLabel_Change(int16_t index) {
   tellLearner_ = false;
 }
 
-void Fractions::SetDefaults() {
-  Numerator1 = 2;
-  Denominator1 = 5;
-  Numerator2 = 1;
-  Denominator2 = 8;
-  DecimalValue = 1.25f;
-}
-
-void Fractions::SetUpSubTopic(int32_t subTopic) {
-  TheoryAvailable = PrintAvailable = CopyAvailable = FlagTrue;
-  CalcAvailable = GraphAvailable = FlagFalse;
-  ShowTriggers(*this, true, false, false);
-  Step([this] { Trigger(0).setText(QStringLiteral("Equation Editor")); });
-  switch (subTopic) {
-    case 0:
-    case 1:
-      setInputPair(0, QStringLiteral("Decimal No."), NumberText(DecimalValue, 0));
-      LastInputIndex = 0;
-      break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      setInputPair(0, QStringLiteral("n1"), NumberText(Numerator1, -1));
-      setInputPair(1, QStringLiteral("d1"), NumberText(Denominator1, -1));
-      setInputPair(2, QStringLiteral("n2"), NumberText(Numerator2, -1));
-      setInputPair(3, QStringLiteral("d2"), NumberText(Denominator2, -1));
-      LastInputIndex = 3;
-      break;
-    case 6:
-    case 7:
-      setInputPair(0, QStringLiteral("n"), NumberText(Numerator1, -1));
-      setInputPair(1, QStringLiteral("d"), NumberText(Denominator1, -1));
-      LastInputIndex = 1;
-      break;
-    default:
-      break;
-  }
-}
-
-QString Fractions::InputTypeFor(int32_t subTopic, int16_t index) const {
-  if ((subTopic == 0 || subTopic == 1) && index == 0) return QStringLiteral("Positive Decimal No.");
-  if ((subTopic == 6 || subTopic == 7) && (index == 0 || index == 1))
-    return QStringLiteral("Positive Integer No.");
-  if (subTopic >= 2 && subTopic <= 5 && index >= 0 && index <= 3)
-    return QStringLiteral("Positive Integer No.");
-  return {};
-}
-
-void Fractions::TakeInput(int32_t subTopic, int16_t index, double value) {
-  if (subTopic == 0 || subTopic == 1) {
-    if (index == 0) StoreInput(DecimalValue, value);
-    return;
-  }
-  const int16_t lastIndex = (subTopic >= 2 && subTopic <= 5) ? 3 : (subTopic == 6 || subTopic == 7) ? 1 : -1;
-  if (index < 0 || index > lastIndex) return;
-  int16_t* const targets[] = {&Numerator1, &Denominator1, &Numerator2, &Denominator2};
-  StoreInput(*targets[index], value);
+const SubTopicTable& Fractions::SubTopics() const {
+  using F = Fractions;
+  const QString decimal = QStringLiteral("Positive Decimal No."),
+                integer = QStringLiteral("Positive Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const SubTopicRow decimalRow = {
+      tools, editor, {{"Decimal No.", &F::DecimalValue, 1.25, decimal, LabelForm::Decimals}}};
+  const SubTopicRow twoFractions = {tools,
+                                    editor,
+                                    {
+                                        {"n1", &F::Numerator1, 2, integer},
+                                        {"d1", &F::Denominator1, 5, integer},
+                                        {"n2", &F::Numerator2, 1, integer},
+                                        {"d2", &F::Denominator2, 8, integer},
+                                    }};
+  const SubTopicRow oneFraction = {tools,
+                                   editor,
+                                   {
+                                       {"n", &F::Numerator1, 2, integer},
+                                       {"d", &F::Denominator1, 5, integer},
+                                   }};
+  static const SubTopicTable table = {{decimalRow, decimalRow, twoFractions, twoFractions, twoFractions,
+                                       twoFractions, oneFraction, oneFraction}};
+  return table;
 }
 
 void Fractions::WorkedExample(int32_t subTopic) {
   switch (subTopic) {
     case 0:
-      DrawProperAndImproperFractions();
+      ProperAndImproperFractionsPage();
       break;
     case 1:
-      DrawMixedNumbers();
+      MixedNumbersPage();
       break;
     case 2:
-      DrawAdditionOfFractions();
+      AdditionOfFractionsPage();
       break;
     case 3:
-      DrawSubtractionOfFractions();
+      SubtractionOfFractionsPage();
       break;
     case 4:
-      DrawMultiplicationOfFractions();
+      MultiplicationOfFractionsPage();
       break;
     case 5:
-      DrawDivisionOfFractions();
+      DivisionOfFractionsPage();
       break;
     case 6:
-      DrawFractionsToDecimals();
+      FractionsToDecimalsPage();
       break;
     case 7:
-      DrawFractionsToPercentages();
+      FractionsToPercentagesPage();
       break;
     default:
       break;
@@ -168,15 +133,17 @@ void Fractions::WorkedExample(int32_t subTopic) {
 
 // --- Conversion pages ---
 
-void Fractions::DrawProperAndImproperFractions() {
+void Fractions::ProperAndImproperFractionsPage() {
   setPageCaption(QStringLiteral("Proper and Improper Fractions."));
-  Step([] { DrawDivider(10, 9); });
-  Step([] { DrawDivider(200, 9); });
-  DecimalParts d;
-  if (!Step([&] { d = SplitDecimal(DecimalValue); })) return;
-  Step([&] { PrintText(80, 30, QStringLiteral("Decimal Number = ") + d.text, 2, 10, Bold); });
+  const std::optional<DecimalParts> parts =
+      Derive<DecimalParts>([this] { return SplitDecimal(DecimalValue); });
+  DrawDivider(10, 9);
+  DrawDivider(200, 9);
+  if (!parts) return;
+  const DecimalParts& d = *parts;
+  PrintText(80, 30, QStringLiteral("Decimal Number = ") + d.text, 2, 10, Bold);
   if (d.whole) {
-    Step([&] { PrintText(80, 150, d.text + QStringLiteral(" is a Whole Number"), 2, 10, Bold); });
+    PrintText(80, 150, d.text + QStringLiteral(" is a Whole Number"), 2, 10, Bold);
     return;
   }
   const bool proper = d.wholeValue == 0;
@@ -184,204 +151,165 @@ void Fractions::DrawProperAndImproperFractions() {
   const int64_t simplified =
       proper ? d.reducedFraction() : d.wholeValue * d.reducedPower() + d.reducedFraction();
   if (proper) {
-    Step([&] {
-      PrintFraction(80, 60, 10, QStringLiteral("Expressed as a Proper Fraction"), 1, FlagTrue,
-                    PlainText(d.fraction), PlainText(d.power), Bold);
-    });
+    PrintFraction(80, 60, 10, QStringLiteral("Expressed as a Proper Fraction"), 1, FlagTrue,
+                  PlainText(d.fraction), PlainText(d.power), Bold);
   } else {
-    Step([&] {
-      PrintFraction(80, 60, 10, QStringLiteral("Expressed as an Improper Fraction"), 1, 0,
-                    PlainText(improper), PlainText(d.power), Bold);
-    });
+    PrintFraction(80, 60, 10, QStringLiteral("Expressed as an Improper Fraction"), 1, 0, PlainText(improper),
+                  PlainText(d.power), Bold);
   }
   if (d.divisor > 1) {
     const QString how = proper
                             ? QStringLiteral("To simplify fraction Numerator and Denominator are divided by ")
                             : QStringLiteral("To simplify fraction Numerator and Denominator divided by ");
-    Step([&] { PrintText(80, 90, how + PlainText(d.divisor), 8, 8, Regular); });
-    Step([&] {
-      PrintFraction(80, 120, 10,
-                    proper ? QStringLiteral("As a simplified Proper Fraction")
-                           : QStringLiteral("As a simplified Improper Fraction"),
-                    12, proper ? FlagTrue : 0, PlainText(simplified), PlainText(d.reducedPower()), Bold);
-    });
+    PrintText(80, 90, how + PlainText(d.divisor), 8, 8, Regular);
+    PrintFraction(80, 120, 10,
+                  proper ? QStringLiteral("As a simplified Proper Fraction")
+                         : QStringLiteral("As a simplified Improper Fraction"),
+                  12, proper ? FlagTrue : 0, PlainText(simplified), PlainText(d.reducedPower()), Bold);
   }
-  Step([&] {
-    PrintText(150, 180,
-              QStringLiteral("Check. ") + PlainText(simplified) + QLatin1Char(' ') + DivideSign() +
-                  QLatin1Char(' ') + PlainText(d.reducedPower()) + QStringLiteral(" = ") + d.text,
-              8, 8, Regular);
-  });
-  ExampleHeading(25, 210, QStringLiteral("Examples."), 8);
-  Step([] { PrintText(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"), 8, 8, Regular); });
-  Step([] {
-    PrintText(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, Bold);
-  });
-  Step([] {
-    PrintText(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, Bold);
-  });
+  PrintText(150, 180,
+            QStringLiteral("Check. ") + PlainText(simplified) + QLatin1Char(' ') + DivideSign() +
+                QLatin1Char(' ') + PlainText(d.reducedPower()) + QStringLiteral(" = ") + d.text,
+            8, 8, Regular);
+  ExampleHeading(25, 210, QStringLiteral("Examples."));
+  ExampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
+  PrintText(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, Bold);
+  PrintText(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, Bold);
 }
 
-void Fractions::DrawMixedNumbers() {
+void Fractions::MixedNumbersPage() {
   setPageCaption(QStringLiteral("Mixed Numbers."));
-  Step([] { DrawDivider(10, 3); });
-  Step([] { DrawDivider(200, 3); });
-  DecimalParts d;
-  if (!Step([&] { d = SplitDecimal(DecimalValue); })) return;
-  Step([&] { PrintText(80, 30, QStringLiteral("Decimal Number = ") + d.text, 2, 10, Bold); });
+  const std::optional<DecimalParts> parts =
+      Derive<DecimalParts>([this] { return SplitDecimal(DecimalValue); });
+  DrawDivider(10, 3);
+  DrawDivider(200, 3);
+  if (!parts) return;
+  const DecimalParts& d = *parts;
+  PrintText(80, 30, QStringLiteral("Decimal Number = ") + d.text, 2, 10, Bold);
   if (d.whole) {
-    Step([&] { PrintText(80, 100, d.text + QStringLiteral(" is a Whole Number"), 12, 10, Bold); });
+    PrintText(80, 100, d.text + QStringLiteral(" is a Whole Number"), 12, 10, Bold);
     return;
   }
   if (d.wholeValue == 0) {
-    Step([&] {
-      PrintText(120, 120, d.text + QStringLiteral(" will not produce a Mixed Number."), 6, 10, Bold);
-    });
+    PrintText(120, 120, d.text + QStringLiteral(" will not produce a Mixed Number."), 6, 10, Bold);
   } else {
-    Step([&] {
-      PrintText(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + d.wholePart, 1, 10, Bold);
-    });
-    Step([&] {
-      PrintFraction(PenXAfter(-4), 60, 10, QString(), 1, 0, PlainText(d.fraction), PlainText(d.power), Bold);
-    });
+    PrintText(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + d.wholePart, 1, 10, Bold);
+    PrintFraction(PenXAfter(-4), 60, 10, QString(), 1, 0, PlainText(d.fraction), PlainText(d.power), Bold);
     if (d.divisor > 1) {
-      Step([&] {
-        PrintText(100, 100,
-                  QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") +
-                      PlainText(d.divisor),
-                  8, 8, Regular);
-      });
-      Step([&] {
-        PrintText(80, 130, QStringLiteral("As a simplified Mixed Number   ") + d.wholePart, 9, 10, Bold);
-      });
-      Step([&] {
-        PrintFraction(PenXAfter(-4), 130, 10, QString(), 9, 0, PlainText(d.reducedFraction()),
-                      PlainText(d.reducedPower()), Bold);
-      });
+      PrintText(100, 100,
+                QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") +
+                    PlainText(d.divisor),
+                8, 8, Regular);
+      PrintText(80, 130, QStringLiteral("As a simplified Mixed Number   ") + d.wholePart, 9, 10, Bold);
+      PrintFraction(PenXAfter(-4), 130, 10, QString(), 9, 0, PlainText(d.reducedFraction()),
+                    PlainText(d.reducedPower()), Bold);
     }
   }
-  Step([] { PrintText(20, 255, QStringLiteral("Numbers with whole and fractional parts."), 12, 8, Bold); });
-  Step([] {
-    PrintText(20, 270, QStringLiteral("Fractions are simplified by finding the Lowest"), 12, 8, Bold);
-  });
-  Step([] {
-    PrintText(20, 285, QStringLiteral("Common Multiple for the numerator and the denominator."), 12, 8, Bold);
-  });
-  Step([] { PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular); });
-  ExampleHeading(25, 210, QStringLiteral("Example."), 8);
-  Step([] { PrintText(25, 230, QStringLiteral("Decimal Number = 4.625"), 8, 8, Regular); });
+  PrintText(20, 255, QStringLiteral("Numbers with whole and fractional parts."), 12, 8, Bold);
+  PrintText(20, 270, QStringLiteral("Fractions are simplified by finding the Lowest"), 12, 8, Bold);
+  PrintText(20, 285, QStringLiteral("Common Multiple for the numerator and the denominator."), 12, 8, Bold);
+  PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular);
+  ExampleHeading(25, 210, QStringLiteral("Example."));
+  ExampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
 }
 
-void Fractions::DrawFractionsToDecimals() {
+void Fractions::FractionsToDecimalsPage() {
   setPageCaption(QStringLiteral("Fractions to Decimals."));
   const int16_t n = Numerator1, d = Denominator1;
-  Step([] { DrawDivider(10, 10); });
-  Step([] { DrawDivider(200, 10); });
-  DrawFractionPie(450, 50, n, d, 9, 7);
-  Step([&] { PrintFraction(200, 50, 10, QString(), 9, 0, NumberText(n, -1), NumberText(d, -1), Bold); });
-  Step([&] {
-    PrintText(200, 90,
-              QStringLiteral("= ") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
-                  FormatValue(d),
-              12, 10, Bold);
-  });
   // A zero divisor leaves the quotient out.
-  QString quotient;
-  Step([&] { quotient = SignedText(checkedDivSingle(n, d)); });
-  Step([&] { PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold); });
-  Step([] { PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold); });
-  Step([] { PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold); });
-  ExampleHeading(485, 220, QStringLiteral("Examples."), 8);
-  Step([] {
-    PrintFraction(485, 240, 8, QString(), 8, 0, QStringLiteral("13"), QStringLiteral("15"), Regular);
-  });
-  Step([] {
-    PrintFraction(505, 240, 8, QStringLiteral(",    "), 8, 0, QStringLiteral("34"), QStringLiteral("10"),
-                  Regular);
-  });
-  ExampleHeading(485, 260, QStringLiteral("Equation Editor."), 8);
-  Step([] { PrintText(485, 275, QStringLiteral("1 / 12 or 24 / 6"), 8, 8, Regular); });
+  const QString quotient =
+      Derive<QString>([&] { return SignedText(checkedDivSingle(n, d)); }).value_or(QString());
+  DrawDivider(10, 10);
+  DrawDivider(200, 10);
+  DrawFractionPie(450, 50, n, d, 9, 7);
+  PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
+  PrintText(200, 90,
+            QStringLiteral("= ") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
+                FormatValue(d),
+            12, 10, Bold);
+  PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold);
+  PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
+  PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
+  ExampleHeading(485, 220, QStringLiteral("Examples."));
+  PrintFraction(485, 240, 8, QString(), 8, 0, QStringLiteral("13"), QStringLiteral("15"), Regular);
+  PrintFraction(505, 240, 8, QStringLiteral(",    "), 8, 0, QStringLiteral("34"), QStringLiteral("10"),
+                Regular);
+  ExampleHeading(485, 260, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 275, QStringLiteral("1 / 12 or 24 / 6"));
 }
 
-void Fractions::DrawFractionsToPercentages() {
+void Fractions::FractionsToPercentagesPage() {
   setPageCaption(QStringLiteral("Fractions to Percentages."));
   const int16_t n = Numerator1, d = Denominator1;
   const QString times100 = QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 100");
-  Step([] { DrawDivider(10, 11); });
-  Step([] { DrawDivider(200, 11); });
-  DrawFractionPie(450, 50, n, d, 2, 7);
-  Step([&] { PrintFraction(200, 50, 10, QString(), 2, 0, NumberText(n, -1), NumberText(d, -1), Bold); });
-  Step([&] { PrintText(PenXAfter(10), 50, times100, 2, 10, Bold); });
-  Step([&] {
-    PrintText(200, 100,
-              QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
-                  FormatValue(d) + QStringLiteral(") ") + MultiplySign() + QStringLiteral(" 100"),
-              13, 10, Bold);
-  });
   // A zero divisor leaves the percentage out.
-  QString percent;
-  Step([&] { percent = FormatValue(checkedSingle(static_cast<double>(checkedDivSingle(n, d)) * 100.0)); });
-  Step([&] { PrintText(200, 140, QStringLiteral("= ") + percent + QStringLiteral("%"), 4, 10, Bold); });
-  Step([] { PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold); });
-  Step([&] { PrintText(PenXAfter(10), 260, times100, 12, 10, Bold); });
-  Step([] { PrintText(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, Bold); });
-  ExampleHeading(485, 220, QStringLiteral("Example."), 8);
-  Step(
-      [] { PrintFraction(485, 240, 8, QString(), 8, 0, QStringLiteral("7"), QStringLiteral("8"), Regular); });
-  ExampleHeading(485, 260, QStringLiteral("Equation Editor."), 8);
-  Step([] { PrintText(485, 275, QStringLiteral("1 / 4 or 5 / 64"), 8, 8, Regular); });
+  const std::optional<float> percent =
+      Derive([&] { return static_cast<double>(checkedDivSingle(n, d)) * 100.0; });
+  DrawDivider(10, 11);
+  DrawDivider(200, 11);
+  DrawFractionPie(450, 50, n, d, 2, 7);
+  PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n), ValueText(d), Bold);
+  PrintText(PenXAfter(10), 50, times100, 2, 10, Bold);
+  PrintText(200, 100,
+            QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
+                FormatValue(d) + QStringLiteral(") ") + MultiplySign() + QStringLiteral(" 100"),
+            13, 10, Bold);
+  PrintText(200, 140,
+            QStringLiteral("= ") + (percent ? FormatValue(*percent) : QString()) + QStringLiteral("%"), 4, 10,
+            Bold);
+  PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
+  PrintText(PenXAfter(10), 260, times100, 12, 10, Bold);
+  PrintText(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, Bold);
+  ExampleHeading(485, 220, QStringLiteral("Example."));
+  PrintFraction(485, 240, 8, QString(), 8, 0, QStringLiteral("7"), QStringLiteral("8"), Regular);
+  ExampleHeading(485, 260, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 275, QStringLiteral("1 / 4 or 5 / 64"));
 }
 
 // --- Arithmetic pages ---
 
-void Fractions::ShowValueLines(int16_t top, int32_t colour) {
+void Fractions::showValueLines(int16_t top, int32_t colour) {
   const char* names[] = {"n1 = ", "d1 = ", "n2 = ", "d2 = "};
   const int16_t values[] = {Numerator1, Denominator1, Numerator2, Denominator2};
   for (int i = 0; i < 4; ++i) {
-    Step([&] {
-      PrintText(450, toInt16(top + 20 * i), QLatin1String(names[i]) + NumberText(values[i], -1), colour, 10,
-                Bold);
-    });
+    PrintText(450, static_cast<int16_t>(top + 20 * i), QLatin1String(names[i]) + ValueText(values[i]), colour,
+              10, Bold);
   }
 }
 
-void Fractions::DrawAdditionOfFractions() {
+void Fractions::AdditionOfFractionsPage() {
   setPageCaption(QStringLiteral("Addition of Fractions."));
-  DrawSumOrDifference(false);
+  drawSumOrDifference(false);
 }
 
-void Fractions::DrawSubtractionOfFractions() {
+void Fractions::SubtractionOfFractionsPage() {
   setPageCaption(QStringLiteral("Subtraction of Fractions."));
-  DrawSumOrDifference(true);
+  drawSumOrDifference(true);
 }
 
-void Fractions::DrawSumOrDifference(bool subtract) {
+void Fractions::drawSumOrDifference(bool subtract) {
   const int32_t ruleColour = subtract ? 14 : 13;
   const int32_t valueColour = subtract ? 3 : 6;
   const int32_t formulaColour = subtract ? 5 : 1;
   const QString op = subtract ? QStringLiteral("-") : QStringLiteral("+");
   FractionOperands f{Numerator1, Denominator1, Numerator2, Denominator2};
 
-  Step([&] { DrawDivider(10, ruleColour); });
-  Step([&] { DrawDivider(200, ruleColour); });
-  ShowValueLines(220, valueColour);
+  DrawDivider(10, ruleColour);
+  DrawDivider(200, ruleColour);
+  showValueLines(220, valueColour);
 
   DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7);
-  Step([&] { PrintText(PenXAfter(25), 223, op, 0, 10, Bold); });
-  Step([&] { DrawFractionPie(PenXAfter(), 230, Numerator2, Denominator2, 1, 7); });
-  Step([&] { PrintText(PenXAfter(25), 223, QStringLiteral("="), 0, 10, Bold); });
-  int16_t resultPieX = 0;
-  Step([&] { resultPieX = PenXAfter(); });
+  PrintText(PenXAfter(25), 223, op, 0, 10, Bold);
+  DrawFractionPie(PenXAfter(), 230, Numerator2, Denominator2, 1, 7);
+  PrintText(PenXAfter(25), 223, QStringLiteral("="), 0, 10, Bold);
+  const int16_t resultPieX = PenXAfter();
 
   const int64_t lcm = ShowOperandsAndLcm(f, op);
   if (f.d1 != f.d2) {
-    Step([&] {
-      PrintText(20, 88,
-                (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) +
-                    NumberText(f.d1, -1) + QStringLiteral(" and ") + NumberText(f.d2, -1) +
-                    QStringLiteral("."),
-                1, 8, Regular);
-    });
+    PrintText(20, 88,
+              (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + ValueText(f.d1) +
+                  QStringLiteral(" and ") + ValueText(f.d2) + QStringLiteral("."),
+              1, 8, Regular);
   }
   const CommonDenominator common = ShowCommonDenominator(lcm, f, op, tellLearner_);
   if (common == CommonDenominator::NegativeResult) tellLearner_ = false;  // told once per entry
@@ -389,42 +317,34 @@ void Fractions::DrawSumOrDifference(bool subtract) {
     const int64_t result = std::llabs(subtract ? f.n1 - f.n2 : f.n1 + f.n2);
     ShowResultFraction(result, lcm);
     ShowSimplifiedResult(result, lcm);
-    Step([&] { DrawFractionPie(resultPieX, 230, toInt16(result), toInt16(lcm), 4, 7); });
+    // The result pie only for a fraction whose parts fit the pie's 16-bit parts.
+    const std::optional<int16_t> pieNumerator = Derive<int16_t>([&] { return result; });
+    const std::optional<int16_t> pieDenominator = Derive<int16_t>([&] { return lcm; });
+    if (pieNumerator && pieDenominator)
+      DrawFractionPie(resultPieX, 230, *pieNumerator, *pieDenominator, 4, 7);
   }
 
-  Step([&] {
-    PrintFraction(20, 270, 8, QString(), formulaColour, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
-  });
-  Step([&] {
-    PrintFraction(PenXAfter(10), 270, 8, QLatin1Char(' ') + op + QLatin1Char(' '), formulaColour, 0,
-                  QStringLiteral("n2"), QStringLiteral("d2"), Bold);
-  });
-  Step([&] {
-    PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), formulaColour, 8, Bold);
-  });
-  Step([] { PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular); });
-  Step([&] {
-    PrintText(280, 300,
-              subtract ? QStringLiteral("Note. To subtract fractions denominators must be the same.")
-                       : QStringLiteral("Note. To add fractions denominators must be the same."),
-              8, 7, Regular);
-  });
+  PrintFraction(20, 270, 8, QString(), formulaColour, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
+  PrintFraction(PenXAfter(10), 270, 8, QLatin1Char(' ') + op + QLatin1Char(' '), formulaColour, 0,
+                QStringLiteral("n2"), QStringLiteral("d2"), Bold);
+  PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), formulaColour, 8, Bold);
+  PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular);
+  PrintText(280, 300,
+            subtract ? QStringLiteral("Note. To subtract fractions denominators must be the same.")
+                     : QStringLiteral("Note. To add fractions denominators must be the same."),
+            8, 7, Regular);
 
   if (subtract) {
-    ExampleHeading(485, 20, QStringLiteral("Example."), 8);
-    Step([] {
-      PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("3"), QStringLiteral("5"), Regular);
-    });
-    Step([] {
-      PrintFraction(PenXAfter(10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"), QStringLiteral("8"),
-                    Regular);
-    });
-    ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
-    Step([] { PrintText(485, 85, QStringLiteral("(3 / 5) - (1 / 8)"), 8, 8, Regular); });
+    ExampleHeading(485, 20, QStringLiteral("Example."));
+    PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("3"), QStringLiteral("5"), Regular);
+    PrintFraction(PenXAfter(10), 40, 8, QStringLiteral("-"), 8, 0, QStringLiteral("1"), QStringLiteral("8"),
+                  Regular);
+    ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
+    ExampleLine(485, 85, QStringLiteral("(3 / 5) - (1 / 8)"));
     return;
   }
-  ExampleHeading(405, 20, QStringLiteral("Examples."), 7);
-  Step([] { PrintFraction(405, 40, 7, QString(), 8, 0, QStringLiteral("7"), QStringLiteral("8"), Regular); });
+  PrintText(405, 20, QStringLiteral("Examples."), 8, 7, Regular, LineUnderline);
+  PrintFraction(405, 40, 7, QString(), 8, 0, QStringLiteral("7"), QStringLiteral("8"), Regular);
   struct Term {
     int gap;
     const char* prefix;
@@ -434,146 +354,105 @@ void Fractions::DrawSumOrDifference(bool subtract) {
   const Term terms[] = {
       {10, "+", "1", "4"}, {15, ":   ", "23", "5"}, {10, "+", "5", "16"}, {10, "+", "2", "32"}};
   for (const Term& t : terms) {
-    Step([&] {
-      PrintFraction(PenXAfter(t.gap), 40, 7, QLatin1String(t.prefix), 8, 0, QLatin1String(t.numerator),
-                    QLatin1String(t.denominator), Regular);
-    });
+    PrintFraction(PenXAfter(t.gap), 40, 7, QLatin1String(t.prefix), 8, 0, QLatin1String(t.numerator),
+                  QLatin1String(t.denominator), Regular);
   }
-  ExampleHeading(405, 65, QStringLiteral("Equation Editor."), 7);
-  Step([] {
-    PrintText(405, 85, QStringLiteral("(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"), 8, 7, Regular);
-  });
+  PrintText(405, 65, QStringLiteral("Equation Editor."), 8, 7, Regular, LineUnderline);
+  PrintText(405, 85, QStringLiteral("(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"), 8, 7, Regular);
 }
 
-void Fractions::DrawMultiplicationOfFractions() {
+void Fractions::MultiplicationOfFractionsPage() {
   setPageCaption(QStringLiteral("Multiplication of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
   const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
-  Step([] { DrawDivider(10, 4); });
-  Step([] { DrawDivider(230, 4); });
-  ShowValueLines(240, 4);
+  // The first fraction as d1 boxes and the product as a bar over them; a zero denominator
+  // leaves them out.
+  const std::optional<double> boxWidth = Derive<double>([&] { return checkedDiv(250.0, d1); });
+  const std::optional<float> barWidth = Derive([&] { return checkedDiv(250.0, d1) * checkedDiv(n2, d2); });
+  DrawDivider(10, 4);
+  DrawDivider(230, 4);
+  showValueLines(240, 4);
   ShowOperandsAndLcm({n1, d1, n2, d2}, times);
-  Step([&] {
-    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(n2),
-                  FormatValue(d1) + times + FormatValue(d2), Bold);
-  });
+  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(n2),
+                FormatValue(d1) + times + FormatValue(d2), Bold);
   ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
   ShowSimplifiedResult(n1 * n2, d1 * d2);
 
-  // The first fraction as d1 boxes, n1 of them coloured; the product as a bar over them.
-  Step([&] {
-    const double width = checkedDiv(250.0, static_cast<double>(d1));
+  // n1 of the boxes coloured.
+  if (boxWidth) {
+    const auto width = static_cast<float>(*boxWidth);
     double offset = 0;
     for (int64_t a = 1; a <= d1; ++a) {
       const auto left = static_cast<float>(30.0 + offset);
-      DrawLine(0, left, 190, 0, static_cast<float>(width), 15, a <= n1 ? 13 : 14, QStringLiteral("BF"));
-      DrawLine(0, left, 190, 0, static_cast<float>(width), 15, 11, QStringLiteral("B"));
-      offset += width;
+      DrawBox(left, 190, width, 15, a <= n1 ? 13 : 14, BoxKind::Filled);
+      DrawBox(left, 190, width, 15, 11, BoxKind::Outline);
+      offset += *boxWidth;
     }
-  });
-  Step([&] {
-    const double width = checkedDiv(250.0, static_cast<double>(d1)) *
-                         checkedDiv(static_cast<double>(n2), static_cast<double>(d2));
-    DrawLine(0, 31, 191, 0, checkedSingle(width), 13, 2, QStringLiteral("BF"));
-  });
-  Step([] {
-    PrintText(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0, 8, Regular);
-  });
-  Step([] { DrawLine(0, 520, 240, 0, 25, 13, 13, QStringLiteral("BF")); });
-  Step([] { DrawLine(0, 520, 260, 0, 25, 13, 14, QStringLiteral("BF")); });
-  Step([] { DrawLine(0, 520, 290, 0, 25, 13, 2, QStringLiteral("BF")); });
-  Step([] { DrawBracketLabels(505, 278, 8, 2, QString(), QString(), QString(), Regular); });
-  Step([] { PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular); });
-  Step([] { PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular); });
+  }
+  if (barWidth) DrawBox(31, 191, *barWidth, 13, 2, BoxKind::Filled);
+  PrintText(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0, 8, Regular);
+  DrawBox(520, 240, 25, 13, 13, BoxKind::Filled);
+  DrawBox(520, 260, 25, 13, 14, BoxKind::Filled);
+  DrawBox(520, 290, 25, 13, 2, BoxKind::Filled);
+  DrawBracketLabels(505, 278, 8, 2, QString(), QString(), QString(), Regular);
+  PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
+  PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
 
-  Step([] { PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold); });
-  Step([&] {
-    PrintFraction(PenXAfter(10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
-  });
-  Step([&] {
-    PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
-                  QStringLiteral("n1") + times + QStringLiteral("n2"),
-                  QStringLiteral("d1") + times + QStringLiteral("d2"), Bold);
-  });
-  Step([] { PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), 6, 8, Bold); });
+  PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
+  PrintFraction(PenXAfter(10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
+  PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
+                QStringLiteral("n1") + times + QStringLiteral("n2"),
+                QStringLiteral("d1") + times + QStringLiteral("d2"), Bold);
+  PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), 6, 8, Bold);
 
-  ExampleHeading(485, 20, QStringLiteral("Example."), 8);
-  Step(
-      [] { PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("9"), QStringLiteral("15"), Regular); });
-  Step([] {
-    PrintFraction(PenXAfter(10), 40, 8, MultiplySign(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
-                  Regular);
-  });
-  ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
-  Step([] {
-    PrintText(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"), 8, 8,
-              Regular);
-  });
+  ExampleHeading(485, 20, QStringLiteral("Example."));
+  PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("9"), QStringLiteral("15"), Regular);
+  PrintFraction(PenXAfter(10), 40, 8, MultiplySign(), 8, 0, QStringLiteral("8"), QStringLiteral("2"),
+                Regular);
+  ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 85, QStringLiteral("(9 / 15) ") + MultiplySign() + QStringLiteral(" (8 / 2)"));
 }
 
-void Fractions::DrawDivisionOfFractions() {
+void Fractions::DivisionOfFractionsPage() {
   setPageCaption(QStringLiteral("Division of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
   const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
-  Step([] { DrawDivider(10, 12); });
-  Step([] { DrawDivider(230, 12); });
-  ShowValueLines(240, 1);
-  Step([] {
-    PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
-  });
-  Step([&] {
-    PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, NumberText(Numerator2, -1),
-                  NumberText(Denominator2, -1), Regular);
-  });
-  Step([&] {
-    PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0,
-                  NumberText(Numerator1, -1), NumberText(Denominator1, -1), Regular);
-  });
-  Step([] { PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular); });
-  int16_t answerX = 0;
-  Step([&] { answerX = PenXAfter(); });
+  // A zero divisor leaves the answer out.
+  const std::optional<float> answer =
+      Derive([&] { return checkedDiv(static_cast<double>(n1 * d2), static_cast<double>(d1 * n2)); });
+  DrawDivider(10, 12);
+  DrawDivider(230, 12);
+  showValueLines(240, 1);
+  PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
+  PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, ValueText(Numerator2), ValueText(Denominator2),
+                Regular);
+  PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0, ValueText(Numerator1),
+                ValueText(Denominator1), Regular);
+  PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular);
+  const int16_t answerX = PenXAfter(5);  // where the answer goes
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
-  Step([&] {
-    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(d2),
-                  FormatValue(d1) + times + FormatValue(n2), Bold);
-  });
+  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(d2),
+                FormatValue(d1) + times + FormatValue(n2), Bold);
   ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
   ShowSimplifiedResult(n1 * d2, d1 * n2);
-  // A zero divisor leaves the answer out.
-  Step([&] {
-    const float answer =
-        checkedSingle(checkedDiv(static_cast<double>(n1 * d2), static_cast<double>(d1 * n2)));
-    PrintText(toInt16(answerX + 5), 205, QStringLiteral(" Ans. ") + FormatValue(answer), 0, 8, Regular);
-  });
-  Step([] { PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular); });
-  Step([] { PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular); });
+  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + FormatValue(*answer), 0, 8, Regular);
+  PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
+  PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
 
-  Step([] { PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold); });
-  Step([&] {
-    PrintFraction(PenXAfter(10), 260, 8, QLatin1Char(' ') + DivideSign() + QLatin1Char(' '), 6, 0,
-                  QStringLiteral("n2"), QStringLiteral("d2"), Bold);
-  });
-  Step([&] {
-    PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
-                  QStringLiteral("n1") + times + QStringLiteral("d2"),
-                  QStringLiteral("d1") + times + QStringLiteral("n2"), Bold);
-  });
-  Step([] { PrintText(20, 285, QStringLiteral("Invert n2, d2 and multiply."), 6, 8, Bold); });
+  PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
+  PrintFraction(PenXAfter(10), 260, 8, QLatin1Char(' ') + DivideSign() + QLatin1Char(' '), 6, 0,
+                QStringLiteral("n2"), QStringLiteral("d2"), Bold);
+  PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
+                QStringLiteral("n1") + times + QStringLiteral("d2"),
+                QStringLiteral("d1") + times + QStringLiteral("n2"), Bold);
+  PrintText(20, 285, QStringLiteral("Invert n2, d2 and multiply."), 6, 8, Bold);
 
-  ExampleHeading(485, 20, QStringLiteral("Example."), 8);
-  Step([] {
-    PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("25"), QStringLiteral("12"), Regular);
-  });
-  Step([] {
-    PrintFraction(PenXAfter(10), 40, 8, DivideSign(), 8, 0, QStringLiteral("1"), QStringLiteral("6"),
-                  Regular);
-  });
-  ExampleHeading(485, 65, QStringLiteral("Equation Editor."), 8);
-  Step([] {
-    PrintText(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"), 8, 8,
-              Regular);
-  });
+  ExampleHeading(485, 20, QStringLiteral("Example."));
+  PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("25"), QStringLiteral("12"), Regular);
+  PrintFraction(PenXAfter(10), 40, 8, DivideSign(), 8, 0, QStringLiteral("1"), QStringLiteral("6"), Regular);
+  ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 85, QStringLiteral("(25 / 12) ") + DivideSign() + QStringLiteral(" (1 / 6)"));
 }
 
 }  // namespace zv

@@ -20,7 +20,7 @@ class Fractions : public TopicWindow {
   void Proc_1() override;
   void InputLabel_Change(int16_t index) override;
 
-  // Example values; Proc_1 restores the defaults.
+  // Example values; Proc_1 restores the defaults of the sub-topic table.
   float DecimalValue = 1.25f;
   int16_t Numerator1 = 2;
   int16_t Denominator1 = 5;
@@ -28,26 +28,23 @@ class Fractions : public TopicWindow {
   int16_t Denominator2 = 8;
 
  protected:
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
+  const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
   bool ClearsCalcboxFirst() const override { return false; }
 
  private:
-  void DrawProperAndImproperFractions();
-  void DrawMixedNumbers();
-  void DrawAdditionOfFractions();
-  void DrawSubtractionOfFractions();
-  void DrawMultiplicationOfFractions();
-  void DrawDivisionOfFractions();
-  void DrawFractionsToDecimals();
-  void DrawFractionsToPercentages();
+  void ProperAndImproperFractionsPage();
+  void MixedNumbersPage();
+  void AdditionOfFractionsPage();
+  void SubtractionOfFractionsPage();
+  void MultiplicationOfFractionsPage();
+  void DivisionOfFractionsPage();
+  void FractionsToDecimalsPage();
+  void FractionsToPercentagesPage();
   // The addition and subtraction pages differ only in their sign, colours and wording.
-  void DrawSumOrDifference(bool subtract);
+  void drawSumOrDifference(bool subtract);
   // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top.
-  void ShowValueLines(int16_t top, int32_t colour);
+  void showValueLines(int16_t top, int32_t colour);
 
   bool tellLearner_ = false;
 };

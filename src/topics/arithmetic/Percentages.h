@@ -41,27 +41,26 @@ class Percentages : public TopicWindow {
   float PrinterFactor = 0.89f;
 
  protected:
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
+  const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
+  // The table's store, then the interest pages' hold on the principal and the rate.
   void TakeInput(int32_t subTopic, int16_t index, double value) override;
 
  private:
-  void DrawDecimalToPercentage();
-  void DrawPercentageToDecimal();
-  void DrawMeasurementRatio();
-  void DrawPercentageChange();
-  void DrawPercentageError();
-  void DrawCompoundInterest();
-  void DrawAppreciation();
-  void DrawDepreciation();
-  void DrawProductOfPercentages();
+  void DecimalToPercentagePage();
+  void PercentageToDecimalPage();
+  void MeasurementPercentagePage();
+  void PercentageChangePage();
+  void PercentageErrorPage();
+  void CompoundInterestPage();
+  void AppreciationPage();
+  void DepreciationPage();
+  void ProductOfPercentagesPage();
   // The year-by-year table and calculation page shared by appreciation and depreciation.
-  void DrawValueChange(bool appreciation);
+  void drawValueChange(bool appreciation);
   // Holds the principal or the rate just typed so that no amount of the interest pages can
   // leave MoneyLimit over the longest period (8 years).
-  void LimitMoneyGrowth(int32_t subTopic, int16_t index);
+  void limitMoneyGrowth(int32_t subTopic, int16_t index);
 };
 
 }  // namespace zv

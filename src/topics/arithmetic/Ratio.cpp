@@ -4,13 +4,6 @@
 
 namespace zv {
 
-namespace {
-
-// The code page 1252 multiply sign (the same code point in Unicode).
-const QString kTimes = QString(QChar(0x00D7));
-
-}  // namespace
-
 Ratio::Ratio() : RatioPages(QStringLiteral("Ratio"), Slot, {148, 520}) { createInputs(4); }
 
 const SubTopicTable& Ratio::SubTopics() const {
