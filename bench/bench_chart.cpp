@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/AppSetup.h"
 #include "platform/ChartControl.h"
 
 namespace {
@@ -41,7 +42,7 @@ BENCHMARK(BM_ChartRedraw)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::prepareHeadlessRun();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -76,7 +76,7 @@ BENCHMARK(BM_PrimitivePage)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::prepareHeadlessRun();
   QGuiApplication app(argc, argv);
   zv::setUpApplication();
   benchmark::Initialize(&argc, argv);

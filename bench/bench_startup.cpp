@@ -2,7 +2,8 @@
 // built and shown), beside a bare Qt main window started the same way on the same machine.
 // Both run headless (offscreen) and end themselves once the first frame has been handled; the
 // time is taken when the child reports that moment. The program is looked for beside this
-// benchmark's build folder (../src/zalvetta) unless ZV_PROGRAM names it.
+// benchmark's build folder (../src/zalvetta) unless ZV_PROGRAM names it. Each start gets its own
+// runtime folder, so a copy of the program already running (and holding its lock) never blocks it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,9 +12,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/AppSetup.h"
 
 namespace {
 
@@ -28,7 +32,9 @@ QString ProgramPath() {
 // Runs the program once; returns the seconds until it reported its windows shown, or -1.
 double TimeToShown(const QString& program, const QStringList& arguments) {
   QProcess process;
+  QTemporaryDir runtime;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ZV_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
   process.setProcessEnvironment(env);
@@ -72,6 +78,7 @@ BENCHMARK(BM_StartupBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond
 
 // The comparison: a main window holding an empty child-window area, nothing else.
 int BareWindow(int argc, char** argv) {
+  zv::prepareRun();
   QApplication app(argc, argv);
   QMainWindow main;
   main.setWindowTitle(QStringLiteral("Bare"));

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   QElapsedTimer sinceStart;
   sinceStart.start();
+  zv::prepareRun();  // quiet and self-contained when started offscreen
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();

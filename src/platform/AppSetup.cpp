@@ -1,9 +1,46 @@
 #include "platform/AppSetup.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace zv {
+
+namespace {
+
+const char* const kOffscreen = "offscreen";
+
+// Warnings the offscreen platform raises for what it cannot do by design; other platforms do these.
+const QStringList& offscreenOnlyWarnings() {
+  static const QStringList warnings = {
+      QStringLiteral("This plugin does not support propagateSizeHints()"),
+      QStringLiteral("This plugin does not support raise()"),
+      QStringLiteral("This plugin does not support lower()"),
+      QStringLiteral("This plugin does not support setParent!"),
+      QStringLiteral("This plugin does not support setting window opacity"),
+      QStringLiteral("This plugin does not support setting window masks"),
+      QStringLiteral("This plugin does not support grabbing the keyboard"),
+      QStringLiteral("This plugin does not support grabbing the mouse"),
+  };
+  return warnings;
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && offscreenOnlyWarnings().contains(message)) return;
+  g_previousHandler(type, context, message);
+}
+
+bool offscreenRequested() { return qgetenv("QT_QPA_PLATFORM").startsWith(kOffscreen); }
+
+}  // namespace
 
 void setUpApplication() {
   // The pages are laid out for these two faces; the Debian fonts stand in with the same metrics.
@@ -12,6 +49,30 @@ void setUpApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+void prepareRun() {
+  if (!offscreenRequested()) return;
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    // Removed when the process ends; made with owner-only access, as the runtime folder must be.
+    static std::unique_ptr<QTemporaryDir> runtime;
+    runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zalvetta-runtime-XXXXXX"));
+    if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+  }
+  g_previousHandler = qInstallMessageHandler(dropOffscreenWarnings);
+}
+
+void prepareHeadlessRun() {
+  qputenv("QT_QPA_PLATFORM", kOffscreen);
+  prepareRun();
+}
+
+bool runsHeadless() {
+  if (qApp) return QGuiApplication::platformName() == QLatin1String(kOffscreen);
+  return offscreenRequested();
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QToolBar>
+#include <cstdio>
 
 #include "framework/CalcForm.h"
 #include "framework/Copy_right.h"
@@ -23,6 +24,7 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
+#include "platform/AppSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/StepFailure.h"
@@ -242,8 +244,13 @@ bool MDIForm1::CheckPrevInstance() {
   if (!CheckForOtherCopy) return true;
   if (!instance_) instance_ = std::make_unique<SingleInstance>(LockName, LockFolder);
   if (instance_->acquired()) return true;
-  MsgBox(QStringLiteral("Your program is already running"), MbOkOnly,
-         QStringLiteral("Invalid User Message."));
+  const QString refusal = QStringLiteral("Your program is already running");
+  // Headless, or with the box answered by a caller: say it on standard error, so a copy nobody
+  // watches ends instead of waiting on a box nobody can see.
+  const bool answered = static_cast<bool>(messageBoxResponder());
+  const bool headless = runsHeadless();
+  if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(refusal));
+  if (answered || !headless) MsgBox(refusal, MbOkOnly, QStringLiteral("Invalid User Message."));
   return false;
 }
 

@@ -80,6 +80,7 @@ TEST_F(CopyToClipboardTest, EachSourceCopiesItsOwnItemAndSelectsThePageAgain) {
       {9, {}, {}},  // nothing copied, but the clipboard is cleared
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     CopySource = c.source;
     OutputBox = nullptr;
     CopyToClipboard();

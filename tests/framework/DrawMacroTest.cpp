@@ -155,6 +155,7 @@ TEST_F(DrawMacroTest, PointerOutlineAndWidthByZoom) {
     int width;
   } cases[] = {{0, 1}, {2, 2}, {3, 1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     Zoom = c.zoom;
     pic.clearLog();
     DrawPointer(100, 50, 4);

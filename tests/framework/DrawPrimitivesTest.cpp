@@ -62,6 +62,7 @@ TEST_F(DrawPrimitivesTest, ColourNumbersBecomePenColours) {
       {static_cast<int32_t>(0x8000000Fu), SystemColour(15)},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     SetPenColor(c.number);
     EXPECT_EQ(pic.foreColor(), c.colour) << c.number;
   }
@@ -138,6 +139,7 @@ TEST_F(DrawPrimitivesTest, CallsThatDrawNothingStillReset) {
       {7, 0, ""},  // no such pen pattern
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.clearLog();
     pic.setDrawWidth(4);
     pic.setFillStyle(kFillSolid);
@@ -232,6 +234,7 @@ TEST_F(DrawPrimitivesTest, WedgesAreFilledSectorsWithTheirTipAtThePoint) {
       {DrawWedgeDown, 4.363323f, 5.061455f},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.clearLog();
     c.draw(200, 100, 9, 7);
     EXPECT_EQ(only().kind, DrawKind::Pie);

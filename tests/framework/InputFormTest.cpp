@@ -128,6 +128,7 @@ TEST(ValueTypeKeysTest, KeyboardFilterByKey) {
       {"Resistance.", u'\u00B5', 0}, {"Decimal No.", u'\uFF11', 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     const QChar got = FilterTypedCharacter(*FindValueTypeKey(c.key), QChar(c.typed));
     EXPECT_EQ(got.unicode(), c.entered) << c.key << " typed " << int(c.typed);
   }

@@ -73,6 +73,7 @@ TEST_F(LayoutTest, SizeCalcboxForTheZoom) {
       {0, 334, {449, 334}, 417, 334},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     SampleTopic& window = topic();
     Zoom = c.zoom;
     window.Calcbox->setHeightPx(c.base);
@@ -103,6 +104,7 @@ TEST_F(LayoutTest, AvailabilityMasks) {
       {0, {false, false, false, false, false, true, true}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     topic();
     DisableToolbar();
     ApplyToolbarState(c.mask);

@@ -78,6 +78,7 @@ TEST(NumberText, DecimalsByFlagAndBrackets) {
       {-3, -1, "(-3)"},       {-0.834f, 1, "(-0.83)"},        {25, -1, "25"},     {0, 0, "0"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     QString text = QStringLiteral("old");
     NumberText(c.value, text, c.twoDecimals);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value << " flag " << c.twoDecimals;
@@ -90,6 +91,7 @@ TEST(AngleText, WholeAnglesKeepTheSignedBlank) {
       {45.5f, "45.50°"}, {-12.25f, "-12.25°"}, {0.5f, "0.50°"}, {360, " 360°"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     QString text;
     AngleText(c.value, text);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
@@ -102,6 +104,7 @@ TEST(MoneyText, PoundsWithTwoDecimalsAndEmptyForZero) {
       {0.75f, "£0.75"}, {1234.5f, "£1234.50"}, {-5, "£-5.00"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     QString text = QStringLiteral("old");
     MoneyText(c.value, text);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
@@ -114,6 +117,7 @@ TEST(ScientificText, TwoDecimalsAndSignedExponent) {
       {-1234.5f, "-1.23E+03"}, {1e20f, "1.00E+20"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     QString text;
     ScientificText(c.value, text);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;

@@ -78,6 +78,7 @@ TEST(PrintWrappedTest, CutsAtTheLastBlankBeforeTheLimit) {
       {"one long word", letters(150), {"", letters(99), letters(51)}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     const Wrapped result = wrap(c.text);
     EXPECT_EQ(result.lines, c.lines) << c.name;
     EXPECT_EQ(result.y, 1000 + 200 * (c.lines.size() - 1) + 400) << c.name;

@@ -43,6 +43,7 @@ TEST_F(SetupChartTest, LabelSpacingFollowsTheRowCount) {
     int spacing;
   } cases[] = {{0, 1}, {20, 1}, {21, 2}, {25, 2}, {35, 4}, {200, 20}, {360, 90}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     SetupChart(table(c.rows, 2), {0, 12, 9, 0}, c.rows, 3, "x", "y");
     const ChartControl::CategoryScale scale = chart().categoryScale();
     EXPECT_FALSE(scale.autoScale) << c.rows;

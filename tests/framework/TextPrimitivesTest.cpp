@@ -88,6 +88,7 @@ TEST_F(TextPrimitivesTest, ZoomRoundingAndEmptyText) {
       {3, 1.5f, 5, 12, 8},  {0, 1.5f, 7, 9, 10},                              // 7.5 -> 8, 10.5 -> 10
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.cls();
     Zoom = c.zoom;
     ScaleY = c.scaleY;
@@ -223,6 +224,7 @@ TEST_F(TextPrimitivesTest, SubSupPiecesAndMarkers) {
   ScaleY = 1.0f;
   OriginX = 0;
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.cls();
     PrintSubSup(0, 100, QString::fromUtf8(c.text), 0, 8, bold = 0);
     t = texts();
@@ -243,6 +245,7 @@ TEST_F(TextPrimitivesTest, StackedFractionAtTwoZoomLevels) {
     double points;
   } cases[] = {{0, 8, 9}, {2, 7, 11}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.cls();
     Zoom = c.zoom;
     ScaleY = 1.28f;
@@ -301,6 +304,7 @@ TEST_F(TextPrimitivesTest, RootSignAtTwoZoomLevels) {
     double points;
   } cases[] = {{0, 10}, {3, 13}};  // size 9 + Zoom + 1
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.cls();
     Zoom = c.zoom;
     OriginX = 0;

@@ -175,6 +175,7 @@ TEST_F(ToolbarCommandsTest, CalculationsRedrawRuleWindowsInPlaceAndShowTheCalcul
       {[]() -> SampleTopic& { return Form<SampleTopic>(); }, {}, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     SampleTopic& window = c.open();
     Step([] { Form<CalcForm>().hideWindow(); });
     window.events.clear();

@@ -103,13 +103,14 @@ TEST_F(TopicWindowTest, TypedValuesAreConvertedToTheTargetsType) {
     bool toldOfRange;  // a value the 16-bit variable cannot hold is held at its limit, with a message
   };
   const Case cases[] = {
-      {"2.5", 2, false},    {"3.5", 4, false},       {"-7.5", -8, false},   {"40000", 32767, true},
-      {"abc", 0, false},    {"12 apples", 12, false}, {"1e999", 32767, true}, {"-1e999", -32768, true},
+      {"2.5", 2, false}, {"3.5", 4, false},        {"-7.5", -8, false},    {"40000", 32767, true},
+      {"abc", 0, false}, {"12 apples", 12, false}, {"1e999", 32767, true}, {"-1e999", -32768, true},
   };
   MessageBoxRecorder boxes;
   SampleTopic& window = Form<SampleTopic>();
   SubTopic[SampleSlot] = 1;
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     boxes.clear();
     window.Proc_1();  // ValueN back to its default 3
     window.SelectButton_Click(1);

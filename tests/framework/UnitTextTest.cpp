@@ -218,6 +218,7 @@ TEST(ByteFieldText, EightPlacesFromTheRight) {
       {-101, "0000-101"}, {1111111112, "11111111"}, {2147483647, "11111111"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     QString text = QStringLiteral("old");
     ByteFieldText(c.value, text);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value;
@@ -239,6 +240,7 @@ TEST_F(HexFieldTextTest, FieldWidthFromHexDigits) {
       {4, "", "00h"},  {0, "ff", "h"},   {0, "", "h"},          {-1, "ff", "h"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     HexDigits = c.width;
     QString text = QStringLiteral("old");
     HexFieldText(QLatin1String(c.digits), text);

@@ -85,6 +85,7 @@ TEST_F(VectorMarksTest, LabelledVectorPlacesLabelByAngle) {
       {0, 5, -8, 0}, {45, 5, -10, 0}, {90, 0, -15, 1}, {135, -5, -10, 2}, {270, 0, 5, 1}, {300, 5, 5, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     pic.cls();
     int16_t bold = 0;
     DrawLabelledVector(0, 300, 200, 60, c.angle, 2, 0, QStringLiteral("F"), bold);

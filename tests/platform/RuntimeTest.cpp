@@ -122,6 +122,7 @@ TEST(NumberText, SingleShowsAtMostSevenDigitsAndExponentFormOutsideItsRange) {
       {std::numeric_limits<float>::denorm_min(), "1E-45", " 1E-45"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     EXPECT_EQ(PlainText(c.value), QString::fromLatin1(c.plain)) << c.plain;
     EXPECT_EQ(SignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
   }
@@ -148,6 +149,7 @@ TEST(NumberText, DoubleShowsAtMostFifteenDigits) {
       {5e-324, "4.94065645841247E-324", " 4.94065645841247E-324"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     EXPECT_EQ(PlainText(c.value), QString::fromLatin1(c.plain)) << c.plain;
     EXPECT_EQ(SignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
   }
@@ -298,6 +300,7 @@ TEST(WholeNumbers, IntFloorsAndFixTruncates) {
     double value, intResult, fixResult;
   } cases[] = {{2.7, 2, 2}, {-2.5, -3, -2}, {-0.1, -1, 0}, {5, 5, 5}, {1e20, 1e20, 1e20}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     EXPECT_EQ(Int(c.value), c.intResult) << c.value;
     EXPECT_EQ(Fix(c.value), c.fixResult) << c.value;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "script/BasicConverter.h"
+#include "support/CaseName.h"
 
 using zv::script::convertInputLine;
 using zv::script::convertLetLine;
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " EQUATION = InputBox(\" Choose Equation  \")"},
         LineCase{"InputWithoutBlank", convertInputLine, "INPUT", "INPUT"},
         LineCase{"InputWithoutComma", convertInputLine, "INPUT A", "INPUT A"}),
-    [](const ::testing::TestParamInfo<LineCase>& p) { return std::string(p.param.name); });
+    zv::test::CaseName());
 
 struct ProgramCase {
   const char* name;
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"PrintThenLetAgain", "PRINT LET A = 1", " LET  =  1\n"},
         ProgramCase{"LinesKeepTheirBlanks", "START\n  X = 1  \nFINISH", "Sub Main()\n   X = 1  \n End Sub\n"},
         ProgramCase{"LoneCarriageReturnDoesNotSplit", "A = 1\rB\nC", "A = 1\rB\n C\n"}),
-    [](const ::testing::TestParamInfo<ProgramCase>& p) { return std::string(p.param.name); });
+    zv::test::CaseName());
 
 TEST(BasicConverter, KeepsOneLinePerProgramLine) {
   const std::string program = crlf("START\n\nPRINT 1\n\n\nFINISH");

@@ -169,6 +169,7 @@ TEST(Limits, GrowingTextsAndArraysEndWithAnError) {
   const std::size_t budget = zv::script::memoryBudget();
   zv::script::setMemoryBudget(48u << 20);  // reach the limit without taxing the machine
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     ScriptControl engine;
     EXPECT_THROW(engine.addCode(c.code), ScriptException) << c.code;
     EXPECT_EQ(engine.error().number, c.number) << c.code;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "script/ScriptRunner.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::string lines(std::initializer_list<std::string> l) {
 }
 
 struct SampleCase {
+  const char* name;
   const char* file;
   std::deque<std::string> answers;
   std::string expected;
@@ -47,24 +49,32 @@ std::string numbered(const char* fmt, int from, int to, int step, int (*f)(int))
 
 std::vector<SampleCase> samples() {
   return {
-      {"01-Arrays.bas",
+      {"Arrays",
+       "01-Arrays.bas",
        {},
        numbered("Array Position  %d  Times 5 =  %d\n", 1, 25, 1, [](int j) { return 5 * j; })},
-      {"02-Blank.bas", {}, ""},
-      {"03-Calculations.bas", {"80", "20"}, "Percentage saved =  25% \n"},
-      {"04-CallingFunctions.bas", {"2"}, "Function returned    Index called is 2.  \n"},
-      {"06-Counting.bas", {}, numbered("J   =   %d\n", 1, 12, 1, [](int j) { return j; })},
-      {"07-DoUntilLoops.bas",
+      {"Blank", "02-Blank.bas", {}, ""},
+      {"Calculations", "03-Calculations.bas", {"80", "20"}, "Percentage saved =  25% \n"},
+      {"CallingFunctions", "04-CallingFunctions.bas", {"2"}, "Function returned    Index called is 2.  \n"},
+      {"Counting", "06-Counting.bas", {}, numbered("J   =   %d\n", 1, 12, 1, [](int j) { return j; })},
+      {"DoUntilLoops",
+       "07-DoUntilLoops.bas",
        {},
        numbered("The value of  %d Squared = %d\n", 0, 22, 2, [](int j) { return j * j; })},
-      {"08-Inequalities.bas", {}, "B is Greater than A \n"},
-      {"09-MathsFunctions.bas", {"1"}, "Result of  Equation  1 =  82.5\n"},
-      {"09-MathsFunctions.bas", {"7"}, "Result of  Equation  7 =  -550\n"},
-      {"09-MathsFunctions.bas", {"9"}, "Result of  Equation  9 =  3.87298334620742\n"},
-      {"10-Operators.bas", {}, "78    432    12    66  72\n"},
-      {"11-Programming.bas", {"1", "2", "3.5"}, "6.5\n"},
-      {"12-Subroutines.bas", {}, lines({"The Day is Monday. ", "The Month is September. ", "Day =  3"})},
-      {"13-VBScript.bas", {"Ann"}, lines({"Ann", "66.5"})},
+      {"Inequalities", "08-Inequalities.bas", {}, "B is Greater than A \n"},
+      {"MathsFunctionsEquation1", "09-MathsFunctions.bas", {"1"}, "Result of  Equation  1 =  82.5\n"},
+      {"MathsFunctionsEquation7", "09-MathsFunctions.bas", {"7"}, "Result of  Equation  7 =  -550\n"},
+      {"MathsFunctionsEquation9",
+       "09-MathsFunctions.bas",
+       {"9"},
+       "Result of  Equation  9 =  3.87298334620742\n"},
+      {"Operators", "10-Operators.bas", {}, "78    432    12    66  72\n"},
+      {"Programming", "11-Programming.bas", {"1", "2", "3.5"}, "6.5\n"},
+      {"Subroutines",
+       "12-Subroutines.bas",
+       {},
+       lines({"The Day is Monday. ", "The Month is September. ", "Day =  3"})},
+      {"NameAndAverage", "13-VBScript.bas", {"Ann"}, lines({"Ann", "66.5"})},
   };
 }
 
@@ -82,7 +92,7 @@ TEST_P(Sample, PrintsWhatTheProgramImplies) {
   EXPECT_EQ(out.str(), c.expected) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Workbench, Sample, ::testing::ValuesIn(samples()));
+INSTANTIATE_TEST_SUITE_P(Workbench, Sample, ::testing::ValuesIn(samples()), zv::test::CaseName());
 
 TEST(Samples, CharacterStringsCutsAndJoins) {
   zv::script::RunOptions options;

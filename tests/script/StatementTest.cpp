@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sub A()\n g = 7\nEnd Sub\nDim g\nSub Main(): A: Show g: End Sub", "7"},
         ProgramCase{"OutputMembers", "Sub Main()\n Output.Show 1\n Show 2\n Clear\n Output.Show (3)\nEnd Sub",
                     "3"},
-        ProgramCase{"TopLevelRunsOnAdd", "x = 4\nShow x * 2", "8"}));
+        ProgramCase{"TopLevelRunsOnAdd", "x = 4\nShow x * 2", "8"}),
+    zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     ControlFlow, Program,
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
             "6|3"},
         ProgramCase{"DoExit", "Do\n n = n + 1\n If n > 4 Then Exit Do\nLoop\nShow n", "5"},
         ProgramCase{"WhileWend", "While k < 3\n k = k + 1\nWend\nShow k", "3"},
-        ProgramCase{"ColonsAndContinuation", "a = 1: b = _\n  2: Show a + _\n b", "3"}));
+        ProgramCase{"ColonsAndContinuation", "a = 1: b = _\n  2: Show a + _\n b", "3"}),
+    zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Data, Program,
@@ -117,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"Const", "Const MAXCOUNT = 3, NAME = \"n\"\nShow MAXCOUNT & NAME", "3n"},
         ProgramCase{"NamesIgnoreCase", "Dim Abc\nABC = 1\nabc = abc + 1\nShow aBc", "2"},
         ProgramCase{"SetAssignsObjects", "Set o = Output\no.Show \"via o\"\nShow TypeName(o)",
-                    "via o|ProgramClass"}));
+                    "via o|ProgramClass"}),
+    zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, Program,
@@ -134,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ErrRaise",
             "On Error Resume Next\nErr.Raise 1000, \"src\", \"mine\"\nShow Err.Number & Err.Description",
             "1000mine"},
-        ProgramCase{"GotoZeroStopsTrapping", "On Error Resume Next\nOn Error GoTo 0\nShow Err.Number", "0"}));
+        ProgramCase{"GotoZeroStopsTrapping", "On Error Resume Next\nOn Error GoTo 0\nShow Err.Number", "0"}),
+    zv::test::CaseName());
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The main window's start-up, the single-copy check, the handlers that close the auxiliary
 // windows, shutdown, and the menus with their element indexes and help texts.
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -107,6 +109,57 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
   EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly);
   EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
   EXPECT_FALSE(main_->isVisible());
+}
+
+// Offscreen with no box answered, nobody could see or close the box: the refusal goes to
+// standard error and start-up ends at once.
+TEST_F(MainWindowTest, AnOffscreenSecondCopyReportsTheRefusalWithoutABox) {
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), lockDir_.path());
+  ASSERT_TRUE(running.acquired());
+  const zv::MessageBoxResponder previous = zv::messageBoxResponder();
+  zv::setMessageBoxResponder({});
+  bool boxShown = false;
+  // Should a box open after all, close it so the test fails instead of hanging.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&boxShown] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      boxShown = true;
+      box->close();
+    }
+  });
+  guard.start(200);
+  ::testing::internal::CaptureStderr();
+  const bool started = startUp();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  zv::setMessageBoxResponder(previous);
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(boxShown);
+  EXPECT_EQ(err, "Your program is already running\n");
+  EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
+  EXPECT_FALSE(main_->isVisible());
+}
+
+// The program itself, started offscreen while another copy holds the lock in its runtime folder:
+// it says why on standard error, prints nothing else, and ends.
+TEST(SecondCopy, StartedOffscreenItReportsTheRefusalAndEnds) {
+  QTemporaryDir runtime;
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), runtime.path());
+  ASSERT_TRUE(running.acquired());
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(ZV_PROGRAM_PATH), {});
+  ASSERT_TRUE(program.waitForStarted());
+  if (!program.waitForFinished(30000)) {
+    program.kill();
+    program.waitForFinished();
+    FAIL() << "the second copy was still running after 30 seconds";
+  }
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(program.readAllStandardError(), "Your program is already running\n");
 }
 
 TEST_F(MainWindowTest, ResizingOrClickingTheMainWindowClosesSplashAndNotes) {

@@ -1,19 +1,20 @@
 // Test entry point: a QApplication exists for the whole run, so widgets and fonts work headless.
 // No test may block on a real dialog: unexpected message boxes fail the test that showed them,
 // and file and print dialogs are cancelled.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "platform/AppSetup.h"
 #include "platform/Dialogs.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::prepareHeadlessRun();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
   zv::setMessageBoxResponder([](const zv::MessageBoxCall& call) {
-    ADD_FAILURE() << "unexpected message box \"" << call.title.toStdString() << "\": " << call.text.toStdString();
+    ADD_FAILURE() << "unexpected message box \"" << call.title.toStdString()
+                  << "\": " << call.text.toStdString();
     return static_cast<int>(zv::MbResultOk);
   });
   zv::setFileDialogResponder([](const zv::FileDialogCall&) { return QString(); });

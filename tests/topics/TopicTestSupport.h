@@ -10,7 +10,9 @@
 #include "framework/InputForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
+#include "framework/NumberText.h"
 #include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
 #include "framework/TopicWindow.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
@@ -27,15 +29,18 @@ inline void ResetTopicWorld() {
   MathsTreeIndex::ForgetIndex();
   nav::Reset();
   ResetSharedState();
+  DisableToolbar();
   SetWindowHooks({});
 }
 
-// Fixture: a clean world with the real input window installed, cleaned again afterwards.
+// Fixture: a clean world with the real input window installed, cleaned again afterwards. The
+// main, contents and sponsor windows count as open, as after the program's start-up.
 class TopicTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetTopicWorld();
     InstallInputWindow();
+    HelperWindowCount = 3;
   }
   void TearDown() override { ResetTopicWorld(); }
 };
@@ -55,6 +60,7 @@ inline void TypeValue(TopicWindow& window, int16_t index, const QString& text) {
   window.SelectButton_Click(index);
   InputForm* form = WindowRegistry::instance().find<InputForm>();
   ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->InputValue->text(), "");  // the entry starts empty
   for (QChar c : text) {
     QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
     QCoreApplication::sendEvent(form->InputValue, &press);
@@ -63,7 +69,34 @@ inline void TypeValue(TopicWindow& window, int16_t index, const QString& text) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Clicks value button `index`, puts the whole of `text` into the input window past its key filter
+// and presses OK: for values the keys cannot type ("1e30"), to reach the limits behind the filter.
+inline void EnterValue(TopicWindow& window, int16_t index, const QString& text) {
+  window.SelectButton_Click(index);
+  InputForm* form = WindowRegistry::instance().find<InputForm>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->InputValue->text(), "");
+  form->InputValue->setText(text);
+  form->AcceptInput();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline QStringList PageTexts(TopicWindow& window) { return window.Picture1->picture().texts(); }
 inline QStringList CalcTexts(TopicWindow& window) { return window.Calcbox->picture().texts(); }
+
+// No text shows a number that could not be computed: "inf" or "nan" (any case), or the
+// framework's NonFiniteText ("Error").
+inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {
+  for (const QString& t : texts)
+    if (t.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+        t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(NonFiniteText))
+      return ::testing::AssertionFailure() << "page shows \"" << t.toStdString() << "\"";
+  return ::testing::AssertionSuccess();
+}
+
+// The same for both pictures of a window, the page and the calculations page.
+inline ::testing::AssertionResult NoNumberFaults(TopicWindow& window) {
+  return NoNumberFaults(PageTexts(window) + CalcTexts(window));
+}
 
 }  // namespace zv::test

@@ -8,7 +8,7 @@
 #include "platform/AppSetup.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::prepareHeadlessRun();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();

@@ -12,6 +12,7 @@
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "platform/Clipboard.h"
@@ -20,7 +21,8 @@
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "shell/TopicGroups.h"
-#include "framework/TextPrimitives.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/FractionDrawing.h"
 #include "topics/arithmetic/Fractions.h"
 
@@ -29,47 +31,21 @@ namespace {
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::Fractions;
+using zv::test::NoNumberFaults;
 
 const QString kInputErrorText =
     QStringLiteral("The values input have produced an error and cannot be calculated.");
 
-class FractionsTest : public ::testing::Test {
+class FractionsTest : public zv::test::TopicTest {
  protected:
   void SetUp() override {
-    reset();
-    zv::InstallInputWindow();
+    TopicTest::SetUp();
     zv::RegisterTopicWindow<Fractions>(QStringLiteral("Fractions"));
   }
-  void TearDown() override {
-    reset();
-    zv::ForgetTopicWindows();
-  }
-  static void reset() {
-    zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::ResetSharedState();
-    zv::DisableToolbar();
-    zv::SetWindowHooks({});
-  }
 
-  // The learner chooses sub-topic `subTopic` of the window.
-  static Fractions& open(int subTopic) {
-    zv::SubTopic[Fractions::Slot] = subTopic;
-    if (auto* loaded = zv::WindowRegistry::instance().find<Fractions>()) {
-      loaded->Proc_1();
-      return *loaded;
-    }
-    return zv::Form<Fractions>();
-  }
-
-  // The learner clicks value button `index`, types `text` and presses OK.
+  static Fractions& open(int subTopic) { return zv::test::OpenTopic<Fractions>(subTopic); }
   static void type(Fractions& window, int16_t index, const QString& text) {
-    window.SelectButton(index).click();
-    auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-    ASSERT_NE(form, nullptr);
-    form->InputValue->insertFiltered(text);
-    form->OK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::TypeValue(window, index, text);
   }
 
   static void typeAll(Fractions& window, const std::vector<int>& values) {
@@ -77,7 +53,7 @@ class FractionsTest : public ::testing::Test {
       type(window, static_cast<int16_t>(i), QString::number(values[i]));
   }
 
-  static QStringList texts(const Fractions& window) { return window.Picture1->picture().texts(); }
+  static QStringList texts(Fractions& window) { return zv::test::PageTexts(window); }
 
   static std::vector<DrawCall> calls(const Fractions& window, DrawKind kind) {
     return window.Picture1->picture().calls(kind);
@@ -111,14 +87,6 @@ class FractionsTest : public ::testing::Test {
     if (actual.mid(i, expected.size()) == expected) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "no run " << expected.join(QStringLiteral(" | ")).toStdString()
                                        << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
-}
-
-::testing::AssertionResult NoNumberFaults(const QStringList& actual) {
-  for (const QString& t : actual)
-    if (t.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
-        t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(QStringLiteral("Error")))
-      return ::testing::AssertionFailure() << "page shows \"" << t.toStdString() << "\"";
-  return ::testing::AssertionSuccess();
 }
 
 QColor Colour(int32_t number) { return zv::ColourFromNumber(number); }
@@ -171,6 +139,7 @@ TEST_F(FractionsTest, EachSubTopicShowsItsValueButtonsTriggerAndToolbar) {
 TEST_F(FractionsTest, ContentsTreeNodesOpenTheirSubTopics) {
   // Nodes 79 to 86 are the window's eight sub-topics.
   for (int node = 79; node <= 86; ++node) {
+    SCOPED_TRACE(node);
     zv::SubTopic[Fractions::Slot] = node - 79;
     zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("Fractions"));
     ASSERT_NE(window, nullptr);
@@ -212,6 +181,7 @@ TEST_F(FractionsTest, TypedWholeNumberBeyondSixteenBitsIsHeldAndTheLearnerTold) 
 // --- Conversion pages ---
 
 struct PageCase {
+  const char* name;
   int subTopic;
   QString typed;  // typed for value button 0 ("" keeps the default)
   QStringList inOrder;
@@ -235,7 +205,8 @@ const QString kDiv = QStringLiteral(" \u00F7 ");
 INSTANTIATE_TEST_SUITE_P(
     Fractions, ConversionPages,
     ::testing::Values(
-        PageCase{0,
+        PageCase{"ImproperFractionFromTheDefault",
+                 0,
                  "",
                  {"Decimal Number = 1.25", "Expressed as an Improper Fraction", "125", "100",
                   "To simplify fraction Numerator and Denominator divided by 25",
@@ -243,58 +214,68 @@ INSTANTIATE_TEST_SUITE_P(
                   "Decimal Number = 0.25 : 4.625", "Proper Fraction: Numerator less than Denominator.",
                   "Improper Fraction: Numerator greater than Denominator."},
                  {}},
-        PageCase{0,
+        PageCase{"ProperFraction",
+                 0,
                  "0.25",
                  {"Decimal Number = 0.25", "Expressed as a Proper Fraction =", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
                   "As a simplified Proper Fraction =", "1", "4", "Check. 1" + kDiv + "4 = 0.25"},
                  {}},
-        PageCase{0,
+        PageCase{"ImproperFractionSimplifiedBy125",
+                 0,
                  "1.375",
                  {"1375", "1000", "To simplify fraction Numerator and Denominator divided by 125", "11", "8",
                   "Check. 11" + kDiv + "8 = 1.375"},
                  {}},
         // The greatest common divisor, however large: 3125/100000 is 1/32.
-        PageCase{0,
+        PageCase{"LargeCommonDivisor",
+                 0,
                  "0.03125",
                  {"3125", "100000", "To simplify fraction Numerator and Denominator are divided by 3125", "1",
                   "32", "Check. 1" + kDiv + "32 = 0.03125"},
                  {"160"}},
         // A fraction already in its lowest terms shows no simplification.
-        PageCase{0,
+        PageCase{"AlreadyInLowestTerms",
+                 0,
                  "0.7",
                  {"Expressed as a Proper Fraction =", "7", "10", "Check. 7" + kDiv + "10 = 0.7"},
                  {"As a simplified Proper Fraction ="}},
-        PageCase{1,
+        PageCase{"MixedNumberFromTheDefault",
+                 1,
                  "",
                  {"Decimal Number = 1.25", "Expressed as a Mixed Number   1", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
                   "As a simplified Mixed Number   1", "1", "4"},
                  {}},
-        PageCase{1,
+        PageCase{"MixedNumberSimplifiedBy125",
+                 1,
                  "4.625",
                  {"Decimal Number = 4.625", "Expressed as a Mixed Number   4", "625", "1000",
                   "To simplify fraction Numerator and Denominator are divided by 125",
                   "As a simplified Mixed Number   4", "5", "8", "Numbers with whole and fractional parts.",
                   "See topic Lowest Common Multiple.", "Example.", "Decimal Number = 4.625"},
                  {}},
-        PageCase{1,
+        PageCase{"NoMixedNumberBelowOne",
+                 1,
                  "0.75",
                  {"Decimal Number = 0.75", "0.75 will not produce a Mixed Number.",
                   "Numbers with whole and fractional parts."},
                  {"Expressed as a Mixed Number   0"}},
-        PageCase{6,
+        PageCase{"FractionToDecimal",
+                 6,
                  "",
                  {"2", "5", "2", "5", "= 2" + kDiv + "5", "=  .4", "n", "d",
                   "Divide the denominator into the numerator.", "Examples.", "13", "15", ",", "34", "10",
                   "Equation Editor.", "1 / 12 or 24 / 6"},
                  {}},
-        PageCase{7,
+        PageCase{"FractionToPercentage",
+                 7,
                  "",
                  {"2", "5", "\u00D7 100", "=  (2" + kDiv + "5) \u00D7 100", "= 40%", "n", "d", "\u00D7 100",
                   "Divide n by d and multiply by 100.", "Example.", "7", "8", "Equation Editor.",
                   "1 / 4 or 5 / 64"},
-                 {}}));
+                 {}}),
+    zv::test::CaseName());
 
 // Whole numbers end the page after one line.
 TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
@@ -307,6 +288,7 @@ TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
                         {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
                         {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
     Fractions& window = open(c.subTopic);
     type(window, 0, c.typed);
     EXPECT_EQ(texts(window), c.page) << c.typed.toStdString();
@@ -341,6 +323,7 @@ TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
 
 TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
   for (int subTopic : {6, 7}) {
+    SCOPED_TRACE(subTopic);
     Fractions& window = open(subTopic);
     type(window, 1, QStringLiteral("0"));
     const QStringList shown = texts(window);
@@ -356,6 +339,7 @@ TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
 // --- Arithmetic pages ---
 
 struct ArithmeticCase {
+  const char* name;
   int subTopic;
   std::vector<int> values;  // n1, d1, n2, d2 typed ({} keeps the defaults)
   QStringList inOrder;
@@ -379,7 +363,8 @@ const QString kTimes = QStringLiteral(" \u00D7 ");
 INSTANTIATE_TEST_SUITE_P(
     Fractions, ArithmeticPages,
     ::testing::Values(
-        ArithmeticCase{2,
+        ArithmeticCase{"AdditionDefault",
+                       2,
                        {},
                        {"n1 = 2",
                         "d1 = 5",
@@ -435,32 +420,40 @@ INSTANTIATE_TEST_SUITE_P(
                         "(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"},
                        {"Numerator and Denominator both"}},
         ArithmeticCase{
+            "AdditionOfHalves",
             2,
             {1, 2, 1, 2},
             {"1", "2", "1", "2", "n1 = n1" + kTimes + "1 : n2 = n2" + kTimes + "1", "=", "2", "2", "= 1"},
             {"Find LCM of 2 and 2."}},
-        ArithmeticCase{2,
+        ArithmeticCase{"AdditionSimplifiedToAMixedNumber",
+                       2,
                        {3, 4, 3, 4},
                        {"=", "6", "4", "= 1", "2", "4", "Numerator and Denominator both", "divided by 2",
                         "= 1", "1", "2"},
                        {}},
         // Whole only when it is one: 3/1 + 1/250 is 751/250, a mixed number.
-        ArithmeticCase{
-            2, {3, 1, 1, 250}, {"750", "250", "1", "250", "=", "751", "250", "= 3", "1", "250"}, {}},
+        ArithmeticCase{"AdditionWholeOnlyWhenExact",
+                       2,
+                       {3, 1, 1, 250},
+                       {"750", "250", "1", "250", "=", "751", "250", "= 3", "1", "250"},
+                       {}},
         // The true lowest common multiple, beyond 100 multiples of either denominator.
-        ArithmeticCase{2,
+        ArithmeticCase{"AdditionLcmBeyondAHundredMultiples",
+                       2,
                        {1, 101, 1, 103},
                        {"Find LCM of 101 and 103.", "103", "10403", "101", "10403",
                         "n1 = n1" + kTimes + "103 : n2 = n2" + kTimes + "101", "=", "204", "10403"},
                        {"10100"}},
-        ArithmeticCase{3,
+        ArithmeticCase{"SubtractionDefault",
+                       3,
                        {},
                        {"find LCM of 5 and 8.", "16", "40", "-", "5", "40", "=", "11", "40",
                         "Note. To subtract fractions denominators must be the same.", "Example.", "3", "5",
                         "-", "1", "8", "(3 / 5) - (1 / 8)"},
                        {"Numerator and Denominator both"}},
-        ArithmeticCase{3, {1, 4, 1, 4}, {"=", "0", "4", "= 0"}, {}},
-        ArithmeticCase{4,
+        ArithmeticCase{"SubtractionToZero", 3, {1, 4, 1, 4}, {"=", "0", "4", "= 0"}, {}},
+        ArithmeticCase{"MultiplicationDefault",
+                       4,
                        {},
                        {"n1 = 2",
                         "d1 = 5",
@@ -505,7 +498,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "2",
                         "(9 / 15)" + kTimes + "(8 / 2)"},
                        {}},
-        ArithmeticCase{5,
+        ArithmeticCase{"DivisionDefault",
+                       5,
                        {},
                        {"Explanation of fractions division.",
                         "How many",
@@ -550,15 +544,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "(25 / 12)" + kDiv + "(1 / 6)"},
                        {"Numerator and Denominator both"}},
         // A zero denominator: no common denominator, no result, no pie for that fraction.
-        ArithmeticCase{2,
+        ArithmeticCase{"AdditionZeroDenominator",
+                       2,
                        {2, 5, 1, 0},
                        {"n2 = 1", "d2 = 0", "2", "5", "+", "1", "0", "Find LCM of 5 and 0.", "n1"},
                        {"3"}},
-        ArithmeticCase{4,
+        ArithmeticCase{"MultiplicationZeroDenominator",
+                       4,
                        {2, 0, 1, 8},
                        {"2", "0", "\u00D7", "1", "8", "=", "2", "0", "Step 1."},
                        {"Numerator and Denominator both"}},
-        ArithmeticCase{5, {2, 5, 0, 8}, {"=", "16", "0", "Step 1."}, {"Ans. 3.20"}}));
+        ArithmeticCase{
+            "DivisionByAZeroFraction", 5, {2, 5, 0, 8}, {"=", "16", "0", "Step 1."}, {"Ans. 3.20"}}),
+    zv::test::CaseName());
 
 // The largest and zero values on every fraction page: exact results, no fault shown.
 TEST_F(FractionsTest, ExtremeValuesStayExact) {
@@ -705,6 +703,7 @@ TEST_F(FractionPieTest, ImproperAndWholeFractions) {
       {0, 3, {"0", "3"}, 7},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << "/" << c.d);
     picture.clearLog();
     zv::DrawFractionPie(100, 100, c.n, c.d, 9, 7);
     EXPECT_EQ(picture.texts(), c.texts) << c.n << "/" << c.d;
@@ -732,6 +731,7 @@ TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
   };
   const Case cases[] = {{360, 361}, {719, 361}, {720, 0}, {32767, 0}, {-4, 0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
     picture.clearLog();
     zv::DrawFractionPie(100, 100, 1, c.d, 9, 7);
     EXPECT_EQ(picture.calls(DrawKind::Line).size(), c.spokes) << c.d;
@@ -759,6 +759,7 @@ TEST_F(FractionsTest, NotesFollowTheSubTopic) {
       {7, "Percentages are fractions or ratios expressed another way.", false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
     Fractions& window = open(c.subTopic);
     window.TheoryButton();
     if (!c.first.isEmpty()) {

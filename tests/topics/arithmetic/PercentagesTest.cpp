@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Percentages.h"
 
 using namespace zv;
@@ -23,37 +24,16 @@ const QString kTimes = QString(QChar(0x00D7));
 const QString kPound = QString(QChar(0x00A3));
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 
-class PercentagesTest : public ::testing::Test {
+class PercentagesTest : public test::TopicTest {
  protected:
   void SetUp() override {
-    reset();
-    InstallInputWindow();
-    HelperWindowCount = 3;
+    TopicTest::SetUp();
     RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
   }
-  void TearDown() override { reset(); }
-  static void reset() {
-    WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ForgetTopicWindows();
-    ResetSharedState();
-  }
 
-  // Opens the window on a sub-topic as the contents tree does.
-  static Percentages& open(int subTopic) {
-    SubTopic[Percentages::Slot] = subTopic;
-    auto* window = static_cast<Percentages*>(OpenTopicWindow(QStringLiteral("Percentages")));
-    window->Proc_1();
-    return *window;
-  }
-  // Presses value button `index`, types the text into the input window and accepts it.
+  static Percentages& open(int subTopic) { return test::OpenTopic<Percentages>(subTopic); }
   static void type(Percentages& window, int16_t index, const QString& text) {
-    window.SelectButton_Click(index);
-    InputForm* form = WindowRegistry::instance().find<InputForm>();
-    ASSERT_NE(form, nullptr);
-    form->InputValue->setText(text);
-    form->AcceptInput();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::TypeValue(window, index, text);
   }
   static QStringList page(Percentages& w) { return w.Picture1->picture().texts(); }
   static QStringList calc(Percentages& w) { return w.Calcbox->picture().texts(); }
@@ -61,15 +41,6 @@ class PercentagesTest : public ::testing::Test {
     for (const DrawCall& c : w.Picture1->picture().log())
       if (c.kind == DrawKind::Text && c.text == text) return &c;
     return nullptr;
-  }
-  // No text of either picture shows a number that could not be computed.
-  static void expectNoBrokenNumbers(Percentages& w) {
-    for (const QStringList& texts : {page(w), calc(w)})
-      for (const QString& t : texts) {
-        EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
-                     t.contains(NonFiniteText))
-            << t.toStdString();
-      }
   }
 };
 
@@ -185,9 +156,10 @@ TEST_F(PercentagesTest, TypedValueSurvivesRedrawsAndSettingUpAgainRestoresDefaul
   w.Proc_1();
   EXPECT_TRUE(page(w).contains("Amount. = 24.69"));
   // A change percentage keeps its sign; the other values are taken as magnitudes.
-  type(w, 1, "-10");
+  // The keys type no minus sign into a positive entry; set past the filter, the sign is kept here.
+  test::EnterValue(w, 1, "-10");
   EXPECT_FLOAT_EQ(w.ChangePercent, -10);
-  type(w, 0, "-50");
+  test::EnterValue(w, 0, "-50");
   EXPECT_FLOAT_EQ(w.Amount, 50);
 }
 
@@ -273,14 +245,14 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   texts = page(w);
   EXPECT_FALSE(texts.join('|').contains("Means measure"));
   EXPECT_TRUE(texts.contains("Difference = 13 - 0 = 13"));
-  expectNoBrokenNumbers(w);
+  EXPECT_TRUE(test::NoNumberFaults(w));
 
   type(w, 0, "0");  // both 0: increase case without its closing percentage
   texts = page(w);
   EXPECT_TRUE(texts.contains("Difference = 0 - 0 = 0"));
   EXPECT_FALSE(texts.join('|').contains(kTimes + " 100 = "));
   EXPECT_TRUE(texts.contains("Make numerator (R1) smaller value."));
-  expectNoBrokenNumbers(w);
+  EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
 TEST_F(PercentagesTest, PercentageChangeAndError) {
@@ -303,7 +275,7 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_FALSE(texts.join('|').contains("Error. ="));
   EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
   EXPECT_TRUE(texts.contains("Margin of error allowed usually " + QString(QChar(0x00B1)) + " percentage."));
-  expectNoBrokenNumbers(e);
+  EXPECT_TRUE(test::NoNumberFaults(e));
 }
 
 TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
@@ -363,7 +335,7 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   // A rate above 100% turns the values negative, shown bracketed.
   type(d, 1, "150");
   EXPECT_TRUE(page(d).contains("Value year. 2.          " + kPound + "(-500)"));
-  expectNoBrokenNumbers(d);
+  EXPECT_TRUE(test::NoNumberFaults(d));
 }
 
 TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMessage) {
@@ -372,7 +344,7 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
     Percentages& w = open(sub);
     {
       MessageBoxRecorder boxes;
-      type(w, 0, "1e30");
+      test::EnterValue(w, 0, "1e30");  // more than the keys can type
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
@@ -380,15 +352,15 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
     type(w, 2, "8");
     EXPECT_LT(w.StartValue, MoneyLimit);
     EXPECT_EQ(page(w).filter("year. 8.").size(), 2);
-    expectNoBrokenNumbers(w);
+    EXPECT_TRUE(test::NoNumberFaults(w));
     {
       MessageBoxRecorder boxes;
-      type(w, 1, "1e20");  // the rate is held so that the amounts still fit
+      test::EnterValue(w, 1, "1e20");  // the rate is held so that the amounts still fit
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
     }
     EXPECT_EQ(page(w).filter("year. 8.").size(), 2);
-    expectNoBrokenNumbers(w);
+    EXPECT_TRUE(test::NoNumberFaults(w));
   }
 }
 

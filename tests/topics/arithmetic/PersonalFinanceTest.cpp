@@ -478,10 +478,7 @@ TEST_F(PersonalFinanceTest, AnOverflowingResultLeavesTheRestOfThePage) {
       page.contains("Excluding deductions made for National Insurance, Income Tax etc, by the employer."));
   EXPECT_TRUE(page.contains(QString::fromUtf8("Annual Salary = £17500.00")));
   EXPECT_EQ(calc.size(), 9);
-  for (const QString& line : page + calc)
-    EXPECT_FALSE(line.contains("inf", Qt::CaseInsensitive) || line.contains("nan", Qt::CaseInsensitive) ||
-                 line.contains("Error"))
-        << line.toStdString();
+  EXPECT_TRUE(zv::test::NoNumberFaults(page + calc));
 }
 
 TEST(PersonalFinanceTaxBands, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
@@ -498,6 +495,7 @@ TEST(PersonalFinanceTaxBands, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
       {5000, 9500, 9200, 0, 0},  // allowances above the band: no lower band at all
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.taxable);
     const auto bands = PersonalFinance::SplitTaxableIncome(c.taxable, c.allowances, c.band);
     EXPECT_FLOAT_EQ(bands.lowerTaxed, c.lower) << c.taxable;
     EXPECT_FLOAT_EQ(bands.higherTaxed, c.higher) << c.taxable;

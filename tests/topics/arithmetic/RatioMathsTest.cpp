@@ -41,12 +41,6 @@ class RatioMathsTest : public zv::test::TopicTest {
       if (c.colour != QColor(Qt::black)) out.push_back(c);
     return out;
   }
-  static void expectNoBadNumbers(const QStringList& texts) {
-    for (const QString& t : texts)
-      EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
-                   t.contains("Error"))
-          << t.toStdString();
-  }
 };
 
 const QString kTimes = QStringLiteral("\u00D7");
@@ -118,6 +112,7 @@ TEST_F(RatioMathsTest, TypedValuesLastOnlyUntilTheSubTopicIsSetUpAgain) {
 
 TEST_F(RatioMathsTest, NotesFillThreeParagraphsForEachSubTopic) {
   for (int32_t sub : {0, 1}) {
+    SCOPED_TRACE(sub);
     RatioMaths& w = open(sub);
     w.TheoryButton();
     EXPECT_FALSE(zv::TheoryText1.isEmpty());
@@ -267,7 +262,7 @@ TEST_F(RatioMathsTest, RatioPageWithNoPartsDrawsTheTextsButNoBar) {
   EXPECT_TRUE(texts.contains("whole = a/d + b/d + c/d"));
   // No whole to divide: the parts are not written as fractions of it (0/0 + 0/0 + 0/0 = 1).
   EXPECT_TRUE(calcTexts(w).isEmpty());
-  expectNoBadNumbers(texts);
+  EXPECT_TRUE(zv::test::NoNumberFaults(texts));
 }
 
 TEST_F(RatioMathsTest, PartsTooLargeToAddUpLeaveTheBarOutButDrawTheTexts) {
@@ -278,8 +273,8 @@ TEST_F(RatioMathsTest, PartsTooLargeToAddUpLeaveTheBarOutButDrawTheTexts) {
   const QStringList texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("To find ratio between individual parts. a : b : c"));
   EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
-  expectNoBadNumbers(texts);
-  expectNoBadNumbers(calcTexts(w));
+  EXPECT_TRUE(zv::test::NoNumberFaults(texts));
+  EXPECT_TRUE(zv::test::NoNumberFaults(calcTexts(w)));
 }
 
 // --- Proportional division page ---
@@ -384,8 +379,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {
     EXPECT_TRUE(texts.contains("Total number of parts = a + b + c"));
     EXPECT_TRUE(texts.contains("total = y " + kTimes + " a + y " + kTimes + " b + y " + kTimes + " c"));
     EXPECT_EQ(calcTexts(w).last(), c.last);
-    expectNoBadNumbers(texts);
-    expectNoBadNumbers(calcTexts(w));
+    EXPECT_TRUE(zv::test::NoNumberFaults(texts));
+    EXPECT_TRUE(zv::test::NoNumberFaults(calcTexts(w)));
   }
 }
 
@@ -402,7 +397,7 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNoPartsLeavesTheSharesAndTheTotal
   EXPECT_TRUE(texts.contains("a. = 0 parts"));
   EXPECT_TRUE(texts.contains("Total number of parts = a + b + c"));
   EXPECT_TRUE(calcTexts(w).isEmpty());
-  expectNoBadNumbers(texts);
+  EXPECT_TRUE(zv::test::NoNumberFaults(texts));
   // One part again: the shares and the total come back and add up.
   type(w, 1, "1");
   EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 500 + 0 + 0 = 500");

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
+#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Ratio.h"
 
 using namespace zv;
@@ -19,34 +20,12 @@ namespace {
 
 const QString kTimes = QString(QChar(0x00D7));
 
-class RatioTest : public ::testing::Test {
+class RatioTest : public test::TopicTest {
  protected:
-  void SetUp() override {
-    reset();
-    InstallInputWindow();
-    HelperWindowCount = 3;
-  }
-  void TearDown() override { reset(); }
-  static void reset() {
-    WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetSharedState();
-  }
   // Nothing in the program opens this window; the tests name it directly.
-  static Ratio& open(int subTopic) {
-    SubTopic[Ratio::Slot] = subTopic;
-    Ratio& window = Form<Ratio>();
-    window.Proc_1();
-    return window;
-  }
+  static Ratio& open(int subTopic) { return test::OpenTopic<Ratio>(subTopic); }
   static void type(Ratio& window, int16_t index, const QString& text) {
-    window.SelectButton_Click(index);
-    InputForm* form = WindowRegistry::instance().find<InputForm>();
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->InputValue->text(), "");
-    form->InputValue->setText(text);
-    form->AcceptInput();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::TypeValue(window, index, text);
   }
   static QStringList page(Ratio& w) { return w.Picture1->picture().texts(); }
   static QStringList calc(Ratio& w) { return w.Calcbox->picture().texts(); }
@@ -56,13 +35,6 @@ class RatioTest : public ::testing::Test {
     for (const DrawCall& c : w.Picture1->picture().log())
       if (c.kind == DrawKind::FilledBox && c.colour != QColor(Qt::black)) out.push_back(c);
     return out;
-  }
-  static void expectNoBrokenNumbers(Ratio& w) {
-    for (const QStringList& texts : {page(w), calc(w)})
-      for (const QString& t : texts)
-        EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
-                     t.contains(NonFiniteText))
-            << t.toStdString();
   }
 };
 
@@ -103,7 +75,7 @@ TEST_F(RatioTest, RatioOfPartsDefaults) {
 TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
   Ratio& w = open(0);
   type(w, 0, "0");
-  type(w, 1, "-3");  // taken as its magnitude
+  test::EnterValue(w, 1, "-3");  // past the key filter; taken as its magnitude
   EXPECT_FLOAT_EQ(w.ValueB, 3);
   std::vector<DrawCall> b = bars(w);
   ASSERT_EQ(b.size(), 3u);
@@ -120,7 +92,7 @@ TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
   EXPECT_TRUE(texts.contains("Ratio  0 : 0 : 0"));
   EXPECT_TRUE(texts.contains("To find ratio between individual parts. a : b : c"));
   EXPECT_TRUE(calc(w).isEmpty());
-  expectNoBrokenNumbers(w);
+  EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
 TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
@@ -155,7 +127,7 @@ TEST_F(RatioTest, ZeroTotalLeavesOutTheSharesButKeepsTheTexts) {
   EXPECT_TRUE(calc(w).isEmpty());
   EXPECT_TRUE(page(w).contains("Quantity. = 500"));
   EXPECT_TRUE(page(w).contains("Total number of parts = a + b + c"));
-  expectNoBrokenNumbers(w);
+  EXPECT_TRUE(test::NoNumberFaults(w));
   // A quantity of 0 shares nothing: no bars, the working still adds up.
   type(w, 1, "4");
   type(w, 0, "0");
@@ -168,8 +140,9 @@ TEST_F(RatioTest, TotalBeyondTheSingleRangeShowsNoBrokenNumber) {
     SCOPED_TRACE(sub);
     Ratio& w = open(sub);
     const int16_t first = sub == 0 ? 0 : 1;
-    for (int16_t i = first; i < first + 3; ++i) type(w, i, "3e38");
-    expectNoBrokenNumbers(w);
+    for (int16_t i = first; i < first + 3; ++i)
+      test::EnterValue(w, i, "3e38");  // more than the keys can type
+    EXPECT_TRUE(test::NoNumberFaults(w));
     EXPECT_TRUE(bars(w).empty());
     EXPECT_TRUE(calc(w).isEmpty());
   }
