@@ -26,11 +26,15 @@ PrintDialogResponder& printResponder() {
 
 int defaultAnswer(int style) {
   switch (style & 7) {
-    case MbAbortRetryIgnore: return MbResultAbort;
+    case MbAbortRetryIgnore:
+      return MbResultAbort;
     case MbYesNoCancel:
-    case MbYesNo: return MbResultYes;
-    case MbRetryCancel: return MbResultRetry;
-    default: return MbResultOk;
+    case MbYesNo:
+      return MbResultYes;
+    case MbRetryCancel:
+      return MbResultRetry;
+    default:
+      return MbResultOk;
   }
 }
 
@@ -41,16 +45,22 @@ struct Choice {
 
 std::vector<Choice> buttonChoices(int style) {
   switch (style & 7) {
-    case MbOkCancel: return {{QMessageBox::Ok, MbResultOk}, {QMessageBox::Cancel, MbResultCancel}};
+    case MbOkCancel:
+      return {{QMessageBox::Ok, MbResultOk}, {QMessageBox::Cancel, MbResultCancel}};
     case MbAbortRetryIgnore:
-      return {{QMessageBox::Abort, MbResultAbort}, {QMessageBox::Retry, MbResultRetry},
+      return {{QMessageBox::Abort, MbResultAbort},
+              {QMessageBox::Retry, MbResultRetry},
               {QMessageBox::Ignore, MbResultIgnore}};
     case MbYesNoCancel:
-      return {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo},
+      return {{QMessageBox::Yes, MbResultYes},
+              {QMessageBox::No, MbResultNo},
               {QMessageBox::Cancel, MbResultCancel}};
-    case MbYesNo: return {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo}};
-    case MbRetryCancel: return {{QMessageBox::Retry, MbResultRetry}, {QMessageBox::Cancel, MbResultCancel}};
-    default: return {{QMessageBox::Ok, MbResultOk}};
+    case MbYesNo:
+      return {{QMessageBox::Yes, MbResultYes}, {QMessageBox::No, MbResultNo}};
+    case MbRetryCancel:
+      return {{QMessageBox::Retry, MbResultRetry}, {QMessageBox::Cancel, MbResultCancel}};
+    default:
+      return {{QMessageBox::Ok, MbResultOk}};
   }
 }
 
@@ -59,11 +69,20 @@ int showRealMessageBox(const MessageBoxCall& call) {
   box.setWindowTitle(call.title);
   box.setText(call.text);
   switch (call.style & 0x70) {
-    case MbCritical: box.setIcon(QMessageBox::Critical); break;
-    case MbQuestion: box.setIcon(QMessageBox::Question); break;
-    case MbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case MbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case MbCritical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MbQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MbExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MbInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   const std::vector<Choice> choices = buttonChoices(call.style);
   QMessageBox::StandardButtons buttons;

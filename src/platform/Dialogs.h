@@ -2,8 +2,8 @@
 // Modal dialogs go through these functions, so that tests can answer them instead of a person.
 // A test installs a responder; with none installed the real Qt dialog is shown.
 #include <QString>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QPrinter;

@@ -73,8 +73,10 @@ bool FormWindow::isShown() const { return frame()->isVisible(); }
 
 void FormWindow::bringToFront() {
   frame()->raise();
-  if (subWindow_ && subWindow_->mdiArea()) subWindow_->mdiArea()->setActiveSubWindow(subWindow_);
-  else activateWindow();
+  if (subWindow_ && subWindow_->mdiArea())
+    subWindow_->mdiArea()->setActiveSubWindow(subWindow_);
+  else
+    activateWindow();
 }
 
 void FormWindow::sendToBack() { frame()->lower(); }

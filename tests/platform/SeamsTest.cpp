@@ -27,15 +27,17 @@ TEST(MessageBoxTest, RecorderSeesEveryCallAndAnswersFromItsQueue) {
 }
 
 TEST(FileDialogTest, FilterAndResponder) {
-  EXPECT_EQ(zv::QtFileFilter(QStringLiteral("TVN Text Files|*.TVN")), QStringLiteral("TVN Text Files (*.TVN)"));
+  EXPECT_EQ(zv::QtFileFilter(QStringLiteral("TVN Text Files|*.TVN")),
+            QStringLiteral("TVN Text Files (*.TVN)"));
   EXPECT_EQ(zv::QtFileFilter(QStringLiteral("A|*.a;*.b|All|*.*")), QStringLiteral("A (*.a *.b);;All (*.*)"));
   zv::FileDialogCall seen;
   zv::setFileDialogResponder([&](const zv::FileDialogCall& call) {
     seen = call;
     return QStringLiteral("/tmp/x.TVN");
   });
-  EXPECT_EQ(zv::GetSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("T|*.TVN"), QStringLiteral("TVN")),
-            QStringLiteral("/tmp/x.TVN"));
+  EXPECT_EQ(
+      zv::GetSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("T|*.TVN"), QStringLiteral("TVN")),
+      QStringLiteral("/tmp/x.TVN"));
   EXPECT_TRUE(seen.save);
   EXPECT_EQ(seen.defaultExtension, QStringLiteral("TVN"));
   zv::setFileDialogResponder([](const zv::FileDialogCall&) { return QString(); });
@@ -104,14 +106,30 @@ TEST(StepFailureTest, CheckedOperationsTable) {
   const std::vector<Case> cases = {
       {"int16 upper edge", [] { EXPECT_EQ(zv::toInt16(32767.4), 32767); }, false, {}},
       {"int16 overflow", [] { zv::toInt16(32767.5); }, true, zv::RunError::Overflow},
-      {"half to even", [] { EXPECT_EQ(zv::toInt16(2.5), 2); EXPECT_EQ(zv::toInt16(-3.5), -4); }, false, {}},
+      {"half to even",
+       [] {
+         EXPECT_EQ(zv::toInt16(2.5), 2);
+         EXPECT_EQ(zv::toInt16(-3.5), -4);
+       },
+       false,
+       {}},
       {"nan narrowing", [] { zv::toInt32(std::nan("")); }, true, zv::RunError::Overflow},
       {"zero divisor", [] { zv::checkedDivSingle(1.0f, 0.0f); }, true, zv::RunError::DivisionByZero},
       {"single overflow", [] { zv::checkedDivSingle(3e38f, 1e-10f); }, true, zv::RunError::Overflow},
       {"integer division", [] { zv::checkedIntDiv(-2147483647 - 1, -1); }, true, zv::RunError::Overflow},
       {"mod by zero", [] { zv::checkedMod(5, 0); }, true, zv::RunError::DivisionByZero},
-      {"index", [] { std::vector<int> v(3); zv::checkedAt(v, 3); }, true, zv::RunError::SubscriptOutOfRange},
-      {"negative index", [] { std::vector<int> v(3); zv::checkedAt(v, -1); }, true, zv::RunError::SubscriptOutOfRange},
+      {"index",
+       [] {
+         std::vector<int> v(3);
+         zv::checkedAt(v, 3);
+       },
+       true, zv::RunError::SubscriptOutOfRange},
+      {"negative index",
+       [] {
+         std::vector<int> v(3);
+         zv::checkedAt(v, -1);
+       },
+       true, zv::RunError::SubscriptOutOfRange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
