@@ -1,0 +1,542 @@
+#include "topics/binary/BinaryArithmetic.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/InputLimits.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/binary/BinaryStrings.h"
+
+namespace zv {
+
+namespace {
+
+// The magnitudes the window admits: a signed decimal or a mantissa with more digits would be
+// written in exponent form, and the subtraction works in an 8-bit field.
+constexpr double SevenDigits = 9999999;
+constexpr double ByteLimit = 255;
+
+QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
+
+// A signed decimal written as a sign bit and the binary digits of its integer and fraction.
+struct SignedBinary {
+  QString text;  // its plain number text
+  bool negative = false;
+  QString signBit;
+  QString integerDigits;
+  bool hasPoint = false;
+  QString fractionDigits;
+};
+
+SignedBinary splitSigned(float value) {
+  SignedBinary s;
+  s.text = SignedText(value);
+  s.negative = value < 0;
+  s.signBit = s.negative ? QStringLiteral("1") : QStringLiteral("0");
+  // A value below 0.0001 is written in exponent form; its plain digits are split instead.
+  QString digits = WithoutExponent(s.text);
+  if (s.negative) digits.remove(0, 1);
+  const qsizetype point = digits.indexOf(QLatin1Char('.'));
+  s.hasPoint = point >= 0;
+  s.integerDigits = HalvingDigits(Val(s.hasPoint ? digits.left(point) : digits));
+  if (s.hasPoint) s.fractionDigits = DoublingDigits(static_cast<float>(Val(digits.mid(point))), 12);
+  return s;
+}
+
+// The magnitude as the result rows show it: integer digits, and "." and the fraction digits.
+QString magnitudeText(const QString& integerDigits, const SignedBinary& s) {
+  return s.hasPoint ? integerDigits + QLatin1Char('.') + s.fractionDigits : integerDigits;
+}
+
+void drawAdditionRules(int16_t firstY, int16_t step, int32_t colour, bool withThreeOnes) {
+  PrintText(430, 20, QStringLiteral("Binary Addition Rules."), colour, 8, Regular);
+  const QString rules[] = {QStringLiteral("0 + 0 = 0"), QStringLiteral("0 + 1 = 1"),
+                           QStringLiteral("1 + 0 = 1"), QStringLiteral("1 + 1 = 0 carry 1"),
+                           QStringLiteral("1 + 1 + 1 = 1 carry 1")};
+  const int count = withThreeOnes ? 5 : 4;
+  for (int i = 0; i < count; ++i)
+    PrintText(430, static_cast<int16_t>(firstY + step * i), rules[i], colour, 8, Regular);
+}
+
+// The two operands of the addition and subtraction, larger first, with their texts.
+struct Operands {
+  float upper, lower;
+  QString upperText, lowerText;
+};
+
+Operands largerFirst(float first, float second) {
+  Operands o{first, second, SignedText(first), SignedText(second)};
+  if (o.lower > o.upper) {
+    std::swap(o.upper, o.lower);
+    std::swap(o.upperText, o.lowerText);
+  }
+  return o;
+}
+
+QString padLeft(const QString& digits, qsizetype width) {
+  return digits.size() >= width ? digits : QString(width - digits.size(), QLatin1Char('0')) + digits;
+}
+
+// The 16 cells of a floating-point register: left edge and fill colour.
+struct Cell {
+  int16_t x;
+  int32_t colour;
+};
+
+std::array<Cell, 16> registerCells() {
+  std::array<Cell, 16> cells{};
+  cells[0] = {121, 11};
+  for (int i = 1; i <= 9; ++i) cells[static_cast<std::size_t>(i)] = {static_cast<int16_t>(121 + 20 * i), 10};
+  cells[10] = {320, 14};
+  for (int i = 1; i <= 5; ++i)
+    cells[static_cast<std::size_t>(10 + i)] = {static_cast<int16_t>(320 + 20 * i), 13};
+  return cells;
+}
+
+void drawRegister(int16_t y0) {
+  for (const Cell& cell : registerCells()) {
+    DrawLine(0, cell.x, y0, 0, 20, 20, cell.colour, BoxKind::Filled);
+    DrawLine(0, cell.x, y0, 0, 0, 20, 0, BoxKind::Line);
+  }
+  DrawDot2(140, static_cast<int16_t>(y0 + 10), 0);
+  DrawLine(0, 121, y0, 0, 320, 20, 0, BoxKind::Outline);
+}
+
+void drawRegisterDigits(int16_t y, const QString& mantissaSign, const QString& mantissa,
+                        const QString& exponentSign, const QString& exponent) {
+  PrintText(126, y, mantissaSign, 0, 8, Bold);
+  for (int i = 1; i <= 9 && i <= mantissa.size(); ++i)
+    PrintText(static_cast<int16_t>(128 + 20 * i), y, mantissa.mid(i - 1, 1), 0, 8, Bold);
+  PrintText(326, y, exponentSign, 0, 8, Bold);
+  for (int i = 1; i <= 5 && i <= exponent.size(); ++i)
+    PrintText(static_cast<int16_t>(328 + 20 * i), y, exponent.mid(i - 1, 1), 0, 8, Bold);
+}
+
+// Five exponent digits of a power of ten, twos complement when it is negative.
+QString exponentField(int32_t exponent) {
+  QString digits = BinaryText(SignedText(exponent), 5);
+  if (exponent < 0) {
+    InvertBits(digits);
+    AddBinaryStrings2(digits);
+  }
+  return digits;
+}
+
+}  // namespace
+
+BinaryArithmetic::BinaryArithmetic()
+    : TopicWindow(QStringLiteral("BinaryArithmetic"), QStringLiteral("BINARY ARITHMETIC"), Slot) {
+  createInputs(4);
+}
+
+const SubTopicTable& BinaryArithmetic::SubTopics() const {
+  using B = BinaryArithmetic;
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const QString decimal = QStringLiteral("Decimal No."), integer = QStringLiteral("Integer No."),
+                positive = QStringLiteral("Positive Integer No.");
+  const SubTopicRow signedDecimal = {
+      tools,
+      {},
+      {{"Decimal No.", &B::SignedDecimal, -56.125, decimal, LabelForm::Value, AtMost(SevenDigits)}}};
+  const auto operands = [&](double limit) {
+    return SubTopicRow{
+        tools,
+        {},
+        {{"Integer No. A", &B::FirstNumber, 251, positive, LabelForm::Value, MagnitudeAtMost(limit)},
+         {"Integer No. B", &B::SecondNumber, 37, positive, LabelForm::Value, MagnitudeAtMost(limit)}}};
+  };
+  static const SubTopicTable table = {{
+      signedDecimal,
+      signedDecimal,
+      {tools, {}, {{"Integer No.", &B::SignedInteger, -87, integer, LabelForm::Value, AtMost(ByteLimit)}}},
+      {tools,
+       {},
+       {{"Integer No.", &B::BcdNumber, 45679, positive, LabelForm::Value, MagnitudeAtMost(99999)}}},
+      operands(1000),
+      operands(ByteLimit),
+      {tools,
+       {},
+       {{"Mantissa", &B::MantissaValue, 233.678, decimal, LabelForm::Value, AtMost(SevenDigits)},
+        {"Exponent", &B::ExponentValue, 9, integer, LabelForm::Value, AtMost(12)}}},
+  }};
+  return table;
+}
+
+void BinaryArithmetic::TakeInput(int32_t subTopic, int16_t index, double value) {
+  TopicWindow::TakeInput(subTopic, index, value);
+  // The operands are whole numbers from 1 upward.
+  if ((subTopic == 4 || subTopic == 5) && !std::isnan(value))
+    LimitInputValue(index == 0 ? FirstNumber : SecondNumber, 1, LimitAtLeast);
+}
+
+void BinaryArithmetic::WorkedExample(int32_t subTopic) {
+  OriginX = 60;
+  switch (subTopic) {
+    case 0:
+      SignAndMagnitudePage();
+      break;
+    case 1:
+      OnesComplementNumbersPage();
+      break;
+    case 2:
+      TwosComplementNumbersPage();
+      break;
+    case 3:
+      DecimalToBcdPage();
+      break;
+    case 4:
+      BinaryAdditionPage();
+      break;
+    case 5:
+      BinarySubtractionPage();
+      break;
+    case 6:
+      FloatingPointBinaryNumbersPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Signed numbers ---
+
+void BinaryArithmetic::SignAndMagnitudePage() {
+  setPageCaption(QStringLiteral("Sign and Magnitude."));
+  const std::optional<SignedBinary> split =
+      Derive<SignedBinary>([this] { return splitSigned(SignedDecimal); });
+  if (!split) return;
+  const SignedBinary& s = *split;
+  PrintText(300, 30, QStringLiteral("Decimal Value = ") + s.text, 9, 10, Bold);
+  if (s.negative)
+    PrintText(70, 70, QStringLiteral("(Negative Decimal Number)"), 6, 10, Bold);
+  else
+    PrintText(70, 70, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
+  PrintText(70, 100, QStringLiteral("Integer part = ") + s.integerDigits, 4, 8, Bold);
+  PrintText(190, 150, QStringLiteral("Sign Bit"), 12, 8, Bold);
+  DrawLine(0, 250, 155, 0, 30, 18, 12, BoxKind::Line);
+  DrawWedge(280, 173, 125, 12, 8);
+  PrintText(200, 210, QStringLiteral("Magnitude"), 5, 8, Bold);
+  DrawLine(0, 270, 210, 0, 40, -20, 5, BoxKind::Line);
+  DrawWedge(310, 190, 195, 5, 8);
+  PrintText(100, 175, QStringLiteral("Binary Equivalent = "), 0, 10, Bold);
+  PrintText(280, 175, s.signBit, 12, 10, Bold);
+  PrintText(295, 175, magnitudeText(s.integerDigits, s), 5, 10, Bold);
+  if (s.hasPoint) PrintText(70, 120, QStringLiteral("Fractional part = 0.") + s.fractionDigits, 6, 8, Bold);
+}
+
+void BinaryArithmetic::OnesComplementNumbersPage() {
+  setPageCaption(QStringLiteral("Ones Complement Numbers."));
+  const std::optional<SignedBinary> split =
+      Derive<SignedBinary>([this] { return splitSigned(SignedDecimal); });
+  if (!split) return;
+  SignedBinary s = *split;
+  PrintText(300, 50, QStringLiteral("Decimal Number = ") + s.text, 9, 10, Bold);
+  if (s.negative)
+    PrintText(70, 270, QStringLiteral("(Negative Decimal Number)"), 5, 10, Bold);
+  else
+    PrintText(70, 270, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
+  if (s.integerDigits.contains(QLatin1Char('1'))) s.integerDigits = padLeft(s.integerDigits, 4);
+  PrintText(90, 90, QStringLiteral("Integer part = ") + s.integerDigits, 4, 10, Bold);
+  if (s.hasPoint) PrintText(90, 110, QStringLiteral("Fractional part = 0.") + s.fractionDigits, 6, 10, Bold);
+  PrintText(150, 150, QStringLiteral("Sign and Magnitude"), 0, 10, Bold);
+  PrintText(330, 150, s.signBit, 12, 10, Bold);
+  PrintText(345, 150, magnitudeText(s.integerDigits, s), 2, 10, Bold);
+  if (s.negative) {
+    InvertBits(s.integerDigits);
+    InvertBits(s.fractionDigits);
+  }
+  PrintText(150, 175, QStringLiteral("1's Complement"), 0, 10, Bold);
+  PrintText(330, 175, s.signBit, 12, 10, Bold);
+  PrintText(345, 175, magnitudeText(s.integerDigits, s), 2, 10, Bold);
+}
+
+void BinaryArithmetic::TwosComplementNumbersPage() {
+  setPageCaption(QStringLiteral("Twos Complement Numbers."));
+  drawAdditionRules(32, 12, 0, false);
+  QString text = SignedText(SignedInteger);
+  PrintText(50, 20, QStringLiteral("Integer Number = ") + text, 4, 10, Bold);
+  const bool negative = SignedInteger < 0;
+  PrintText(
+      170, 290,
+      negative ? QStringLiteral("(Negative Integer Number)") : QStringLiteral("(Positive Integer Number)"), 1,
+      10, Bold);
+  if (negative) text.remove(0, 1);
+  const std::optional<QString> magnitude = Derive<QString>([&] { return HalvingDigits(Val(text)); });
+  if (!magnitude) return;
+  QString digits = padLeft(*magnitude, 8).right(8);
+  const QString signBit = negative ? QStringLiteral("1") : QStringLiteral("0");
+  PrintText(70, 70, QStringLiteral("Binary String ") + digits, 8, 8, Bold);
+
+  const auto row = [&](int16_t y, const QString& label, bool showSign, int32_t colour) {
+    PrintText(70, y, label, 0, 8, Bold);
+    if (showSign) PrintText(265, y, signBit, 12, 8, Bold);
+    PrintBits(350, y, digits, colour);
+  };
+  row(90, QStringLiteral("Sign and Magnitude"), true, 2);
+  if (negative) InvertBits(digits);
+  row(110, QStringLiteral("1's Complement"), true, 6);
+  if (negative) {
+    row(130, QStringLiteral("Ignore sign bit"), false, 5);
+    PrintText(70, 150, QStringLiteral("Add 1"), 0, 8, Bold);
+    PrintBits(350, 150, QStringLiteral("1"), 0);
+    DrawLine(0, 350, 170, 0, -80, 0, 0, BoxKind::Line);
+    AddBinaryStrings(digits);
+    row(175, QStringLiteral("2's Complement"), false, 8);
+    PrintText(380, 175, QStringLiteral("Sum of above two rows."), 8, 8, Regular);
+  } else {
+    row(175, QStringLiteral("2's Complement"), false, 8);
+  }
+  row(195, QStringLiteral("Restore sign bit"), true, 8);
+  PrintText(220, 240, QStringLiteral("Sign Bit"), 12, 8, Bold);
+  PrintText(265, 255, signBit, 12, 8, Bold);
+  PrintBits(350, 255, digits, 8);
+  PrintText(80, 255, QStringLiteral("2's Complement Number"), 9, 8, Bold);
+}
+
+// --- BCD ---
+
+void BinaryArithmetic::DecimalToBcdPage() {
+  setPageCaption(QStringLiteral("Decimal to BCD."));
+  const auto& table = HexDigitTable();
+  PrintText(490, 20, QStringLiteral("Dec"), 9, 8, Regular);
+  PrintText(530, 20, QStringLiteral("Binary"), 2, 8, Regular);
+  for (int d = 0; d < 16; ++d) {
+    const auto y = static_cast<int16_t>(40 + 10 * d);
+    const bool used = d < 10;
+    PrintTextRight(505, y, SignedText(d), used ? 9 : 8, 8, Regular);
+    PrintTextRightArial(560, y, table[static_cast<std::size_t>(d)].right(4), used ? 2 : 8, 8, Regular);
+  }
+  PrintText(450, 210, QStringLiteral("Decimal 10 - 15 are"), 8, 8, Regular);
+  PrintText(450, 225, QStringLiteral("redundant states."), 8, 8, Regular);
+
+  const QString text = SignedText(BcdNumber);
+  PrintText(30, 30, QStringLiteral("Decimal Number = ") + text, 9, 10, Bold);
+  const QString digits = withoutBlanks(text);
+  const auto n = static_cast<int>(std::min<qsizetype>(digits.size(), 5));
+  const std::optional<QString> binary = Derive<QString>([this] { return HalvingDigits(BcdNumber); });
+  if (binary) PrintText(30, 50, QStringLiteral("Binary Equivalent = ") + *binary, 2, 8, Bold);
+  PrintText(30, 100, QStringLiteral("Binary Coded Decimal."), 8, 8, Bold);
+  QString bcd;
+  for (int k = 1; k <= n; ++k) {
+    const int d = static_cast<int>(Val(digits.mid(k - 1, 1)));
+    const QString code = table[static_cast<std::size_t>(d < 0 || d > 15 ? 0 : d)].right(4);
+    PrintText(static_cast<int16_t>(90 * k - 20), 120, code, 0, 8, Bold);
+    bcd += QLatin1Char(' ') + code;
+  }
+  static const QString headers[] = {QStringLiteral("(10000's)"), QStringLiteral("(1000's)"),
+                                    QStringLiteral("(100's)"), QStringLiteral("(10's)"),
+                                    QStringLiteral("(1's)")};
+  static const int16_t headerX[] = {60, 160, 255, 350, 445};
+  for (int k = 0; k < n; ++k) PrintText(headerX[k], 82, headers[5 - n + k], 12, 8, Bold);
+  for (int k = 1; k <= n; ++k)
+    PrintText(static_cast<int16_t>(90 * k - 5), 68, digits.mid(k - 1, 1), 1, 8, Bold);
+  PrintText(30, 150, QStringLiteral("Binary for each decimal digit 0 - 9 found from table."), 5, 8, Bold);
+  PrintText(80, 250, QStringLiteral("BCD coded = ") + bcd, 6, 10, Bold);
+}
+
+// --- Addition and subtraction ---
+
+void BinaryArithmetic::BinaryAdditionPage() {
+  setPageCaption(QStringLiteral("Binary Addition."));
+  drawAdditionRules(35, 15, 1, true);
+  PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
+  PrintTextRight(500, 150, SignedText(FirstNumber), 0, 8, Bold);
+  PrintTextRight(500, 165, QStringLiteral("+") + SignedText(SecondNumber), 0, 8, Bold);
+  DrawLine(0, 500, 180, 0, -50, 0, 0, BoxKind::Line);
+  int16_t sumWidth = Bold;
+  PrintTextRight(500, 185, SignedText(FirstNumber + SecondNumber), 0, 8, sumWidth);
+  DrawLine(0, 500, 180, 0, -sumWidth, 0, 0, BoxKind::Line);
+
+  const Operands o = largerFirst(FirstNumber, SecondNumber);
+  PrintText(50, 30, QStringLiteral("Decimal Addition   ") + o.upperText + QStringLiteral(" + ") + o.lowerText,
+            0, 8, Bold);
+  const auto digitsOf = [](float value) {
+    const QString digits = HalvingDigits(value);
+    return digits.contains(QLatin1Char('1')) ? padLeft(digits, 4) : digits;
+  };
+  const std::optional<QString> upper = Derive<QString>([&] { return digitsOf(o.upper); });
+  const std::optional<QString> lowerDigits = Derive<QString>([&] { return digitsOf(o.lower); });
+  if (!upper || !lowerDigits) return;
+  PrintText(60, 50, QStringLiteral("Binary"), 8, 8, Bold);
+  PrintText(120, 50, QStringLiteral(" (") + o.upperText + QStringLiteral(")"), 12, 8, Bold);
+  PrintBits(300, 50, *upper, 6);
+  PrintText(60, 70, QStringLiteral("Binary"), 8, 8, Bold);
+  PrintText(120, 70, QStringLiteral(" (") + o.lowerText + QStringLiteral(")"), 12, 8, Bold);
+  PrintBits(300, 70, *lowerDigits, 2);
+
+  const QString lower = padLeft(*lowerDigits, upper->size());
+  PrintBits(300, 125, *upper, 6);
+  PrintBits(300, 140, lower, 2);
+  DrawLine(0, 300, 160, 0, -80, 0, 0, BoxKind::Line);
+  const ColumnAddition added = AddColumns(*upper, lower);
+  const QString sum = added.carryOut ? QLatin1Char('1') + added.sum : added.sum;
+  DrawLine(0, 300, 88, 0, -80, 0, 8, BoxKind::Line);
+  DrawLine(0, 300, 105, 0, -80, 0, 8, BoxKind::Line);
+  PrintBits(300, 91, sum, 9);
+  PrintBits(300, 170, sum, 9);
+  // Each carry stands one column left of the column that made it; a clear carry in white.
+  const qsizetype n = added.carries.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const bool set = added.carries[i] == QLatin1Char('1');
+    PrintText(static_cast<int16_t>(282 - 9 * (n - 1 - i)), 185,
+              set ? QStringLiteral("1") : QStringLiteral("0"), set ? 4 : 15, 8, Bold);
+  }
+  PrintText(10, 125, QStringLiteral("1st Binary number."), 6, 8, Bold);
+  PrintText(10, 140, QStringLiteral("2nd Binary number."), 2, 8, Bold);
+  PrintText(10, 170, QStringLiteral("Addition Result."), 9, 8, Bold);
+  PrintText(10, 185, QStringLiteral("Carry digits."), 4, 8, Bold);
+}
+
+void BinaryArithmetic::BinarySubtractionPage() {
+  setPageCaption(QStringLiteral("Binary Subtraction."));
+  drawAdditionRules(35, 15, 1, true);
+  Operands o = largerFirst(FirstNumber, SecondNumber);
+  if (o.upper == 0) o.upper = 1, o.upperText = QStringLiteral("1");
+  if (o.lower == 0) o.lower = 1, o.lowerText = QStringLiteral("1");
+  const float difference = o.upper - o.lower;
+  PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
+  PrintTextRight(500, 150, o.upperText, 0, 8, Bold);
+  PrintTextRight(500, 165, QStringLiteral("-") + o.lowerText, 0, 8, Bold);
+  DrawLine(0, 500, 180, 0, -40, 0, 0, BoxKind::Line);
+  PrintTextRight(500, 185, SignedText(difference), 0, 8, Bold);
+  PrintText(50, 30,
+            QStringLiteral("Decimal Subtraction  ") + o.upperText + QStringLiteral(" - ") + o.lowerText, 0, 8,
+            Bold);
+
+  const std::optional<QString> upperDigits = Derive<QString>([&] { return HalvingDigits(o.upper); });
+  const std::optional<QString> lowerDigits = Derive<QString>([&] { return HalvingDigits(o.lower); });
+  if (!upperDigits || !lowerDigits) return;
+  const QString upper = padLeft(*upperDigits, 8).right(8);
+  QString lower = padLeft(*lowerDigits, upper.size());
+  PrintText(40, 50, QStringLiteral("Binary"), 8, 8, Bold);
+  PrintText(120, 50, QStringLiteral(" (") + o.upperText + QStringLiteral(")"), 12, 8, Bold);
+  PrintBits(300, 50, upper, 6);
+  PrintText(40, 70, QStringLiteral("Binary"), 8, 8, Bold);
+  PrintText(120, 70, QStringLiteral(" (") + o.lowerText + QStringLiteral(")"), 12, 8, Bold);
+  PrintBits(300, 70, lower, 2);
+
+  InvertBits(lower);
+  AddBinaryStrings(lower);
+  PrintBits(300, 135, upper, 6);
+  PrintBits(300, 150, lower, 2);
+  DrawLine(0, 300, 172, 0, -80, 0, 0, BoxKind::Line);
+  const ColumnAddition added = AddColumns(upper, lower);
+  const QString result = (added.carryOut ? QStringLiteral("1") : QStringLiteral("0")) + added.sum;
+  QString carries = added.carries;
+  carries.replace(QLatin1Char('0'), QLatin1Char(' '));
+  PrintBits(300, 175, result, 9);
+  PrintBits(291, 190, carries, 4);
+  PrintText(10, 115, QStringLiteral("Add"), 0, 8, Bold);
+  PrintText(30, 135,
+            QStringLiteral("Binary.  ") + QStringLiteral(" (") + SignedText(o.upper) + QStringLiteral(")"), 6,
+            8, Bold);
+  PrintText(
+      30, 150,
+      QStringLiteral("2's Complement.   ") + QStringLiteral(" (") + SignedText(o.lower) + QStringLiteral(")"),
+      2, 8, Bold);
+  PrintText(30, 175, QStringLiteral("Addition Result."), 9, 8, Bold);
+  PrintText(30, 190, QStringLiteral("Carry digits."), 4, 8, Bold);
+  PrintText(30, 225, QStringLiteral("Discard carry bit."), 5, 8, Bold);
+  PrintBits(300, 225, result.mid(1), 5);
+  int16_t width = Bold;
+  PrintText(355, 225, QStringLiteral(" = ") + SignedText(difference), 5, 8, width);
+  PrintText(static_cast<int16_t>(355 + width), 228, QStringLiteral("10"), 5, 7, Bold);
+}
+
+// --- Floating point ---
+
+void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
+  setPageCaption(QStringLiteral("Floating Point Binary Numbers."));
+  PrintText(400, 4, QStringLiteral("Decimal to Fractional Binary."), 0, 8, Regular, LineUnderline);
+  const char* weights[] = {"0.5", "0.25", "0.125", "0.0625", "0.03125"};
+  const char* bits[] = {"= .1", "= .01", "= .001", "= .0001", "= .00001"};
+  for (int i = 0; i < 5; ++i) {
+    const auto y = static_cast<int16_t>(20 + 12 * i);
+    PrintText(430, y, QString::fromLatin1(weights[i]), 0, 8, Regular);
+    PrintText(490, y, QString::fromLatin1(bits[i]), 0, 8, Regular);
+  }
+
+  const std::optional<float> mantissa = Derive<float>([this] { return checkedSingle(MantissaValue); });
+  const std::optional<int16_t> exponent = Derive<int16_t>([this] { return toInt16(ExponentValue); });
+  if (!mantissa || !exponent) return;
+  const QString sign = *mantissa < 0 ? QStringLiteral("-") : QString();
+  float m = std::fabs(*mantissa);
+  const int32_t e = *exponent;
+  const QString mtext = withoutBlanks(SignedText(m));
+  const QString etext = withoutBlanks(SignedText(e));
+  PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
+  PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
+  PrintSubSup(30, 50,
+              QStringLiteral("Standard form = ") + sign + mtext + QLatin1Char(' ') + MultiplySign() +
+                  QStringLiteral(" 10sup(") + etext + QLatin1Char(')'),
+              6, 8, Bold);
+  const std::optional<QString> ordinary =
+      Derive<QString>([&] { return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e))); });
+  if (ordinary) PrintText(30, 70, QStringLiteral("Ordinary form = ") + sign + *ordinary, 9, 8, Bold);
+
+  int32_t k = 0;
+  while (m >= 1) {
+    m = m / 10.0f;
+    ++k;
+  }
+  const int32_t e1 = e + k;
+  const QString e1text = withoutBlanks(SignedText(e1));
+  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + PlainText(m), 4, 8, Bold);
+  PrintText(PenXAfter(2), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
+  PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
+  PrintSubSup(30, 130,
+              sign + PlainText(m) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 10sup(") + e1text +
+                  QLatin1Char(')'),
+              8, 8, Bold);
+  if (ordinary) PrintText(PenXAfter(10), 130, QStringLiteral(" = ") + sign + *ordinary, 8, 8, Bold);
+  PrintText(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), 0, 8,
+            Regular);
+
+  const QString mantissaSign = MantissaValue < 0 ? QStringLiteral("1") : QStringLiteral("0");
+  const QString exponentSign = e1 < 0 ? QStringLiteral("1") : QStringLiteral("0");
+  drawRegister(190);
+  DrawMacro(146, 214, QStringLiteral("c0 f5 r75 f5 e5 r75 e5"));
+  PrintText(190, 225, QStringLiteral("Mantissa 10-bits"), 4, 8, Regular);
+  PrintText(160, 238, QStringLiteral("(Fractional 2's complement)"), 4, 8, Regular);
+  PrintText(110, 253, QStringLiteral("Binary point"), 0, 8, Regular);
+  DrawLine(0, 140, 215, 0, 0, 35, 0, BoxKind::Line);
+  DrawWedgeDown(140, 215, 0, 6);
+  PrintText(65, 237, QStringLiteral("Sign bit"), 0, 8, Regular);
+  DrawLine(0, 115, 212, 0, -20, 20, 0, BoxKind::Line);
+  DrawWedge(115, 212, 213, 0, 8);
+  PrintText(310, 253, QStringLiteral("Sign bit"), 0, 8, Regular);
+  DrawLine(0, 330, 215, 0, 0, 35, 0, BoxKind::Line);
+  DrawWedgeDown(330, 215, 0, 6);
+  PrintText(350, 225, QStringLiteral("Exponent 6-bits"), 1, 8, Regular);
+  PrintText(360, 238, QStringLiteral("(Integer 2's complement)"), 1, 8, Regular);
+  DrawMacro(346, 214, QStringLiteral("c0 f5 r35 f5 e5 r35 e5"));
+
+  QString digits = (FractionBits(m) + QStringLiteral("0000000000")).left(9);
+  if (mantissaSign == QLatin1String("1")) {
+    InvertBits(digits);
+    AddBinaryStrings(digits);
+  }
+  drawRegisterDigits(193, mantissaSign, digits, exponentSign, exponentField(e1));
+
+  PrintText(120, 275, QStringLiteral("Normalised."), 0, 8, Regular);
+  drawRegister(290);
+  int32_t shift = 0;
+  while (digits.startsWith(QLatin1Char('0')) && shift <= 9) {
+    ++shift;
+    digits = digits.mid(1) + QLatin1Char('0');
+  }
+  const int32_t e2 = e1 - shift;
+  drawRegisterDigits(293, mantissaSign, digits, e2 < 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                     exponentField(e2));
+}
+
+}  // namespace zv

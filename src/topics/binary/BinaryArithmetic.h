@@ -1,0 +1,42 @@
+#pragma once
+// The topic window for signed binary numbers, binary coded decimal, binary addition,
+// subtraction by twos complement and floating-point binary numbers.
+#include <cstdint>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+class BinaryArithmetic : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 90;
+
+  BinaryArithmetic();
+
+  // Example values; Proc_1 restores the defaults of the sub-topic table.
+  float SignedDecimal = -56.125f;
+  float SignedInteger = -87;
+  float BcdNumber = 45679;
+  float FirstNumber = 251;
+  float SecondNumber = 37;
+  double MantissaValue = 233.678;
+  float ExponentValue = 9;
+
+ protected:
+  const SubTopicTable& SubTopics() const override;
+  void WorkedExample(int32_t subTopic) override;
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
+
+ private:
+  void SignAndMagnitudePage();
+  void OnesComplementNumbersPage();
+  void TwosComplementNumbersPage();
+  void DecimalToBcdPage();
+  void BinaryAdditionPage();
+  void BinarySubtractionPage();
+  void FloatingPointBinaryNumbersPage();
+};
+
+}  // namespace zv

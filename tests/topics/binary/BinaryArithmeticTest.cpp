@@ -1,0 +1,221 @@
+// The BinaryArithmetic window driven as a learner drives it: a sub-topic chosen, values typed in
+// the input window, the page read back from the picture's draw log.
+#include "topics/binary/BinaryArithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "framework/SharedState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::BinaryArithmetic;
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::test::NoNumberFaults;
+
+class BinaryArithmeticTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
+  }
+  static BinaryArithmetic& open(int subTopic) { return zv::test::OpenTopic<BinaryArithmetic>(subTopic); }
+  static QStringList texts(BinaryArithmetic& w) { return zv::test::PageTexts(w); }
+
+  // The single characters drawn on row y (page units) between x from and to, left to right.
+  static QString digitsOnRow(BinaryArithmetic& w, double y, double from = 0, double to = 1000) {
+    std::vector<DrawCall> row;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Text))
+      if (c.text.size() == 1 && std::abs(c.y - y * 1.28) < 0.6 && c.x - 60 >= from && c.x - 60 <= to)
+        row.push_back(c);
+    std::sort(row.begin(), row.end(), [](const DrawCall& a, const DrawCall& b) { return a.x < b.x; });
+    QString digits;
+    for (const DrawCall& c : row) digits += c.text;
+    return digits;
+  }
+};
+
+TEST_F(BinaryArithmeticTest, ContentsNodesOpenTheSubTopicsWithTheirInputs) {
+  struct Case {
+    int node;
+    QString caption;
+    QStringList buttons;
+  };
+  const Case cases[] = {{247, "Sign and Magnitude.", {"Decimal No."}},
+                        {248, "Ones Complement Numbers.", {"Decimal No."}},
+                        {249, "Twos Complement Numbers.", {"Integer No."}},
+                        {250, "Decimal to BCD.", {"Integer No."}},
+                        {251, "Binary Addition.", {"Integer No. A", "Integer No. B"}},
+                        {252, "Binary Subtraction.", {"Integer No. A", "Integer No. B"}},
+                        {253, "Floating Point Binary Numbers.", {"Mantissa", "Exponent"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    zv::SubTopic[BinaryArithmetic::Slot] = c.node - 247;
+    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("BinaryArithmetic"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(zv::CallProc1(window));
+    auto* w = dynamic_cast<BinaryArithmetic*>(window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "BINARY ARITHMETIC:   " + c.caption);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(w->SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i < c.buttons.size()) {
+        EXPECT_EQ(w->SelectButton(i).text(), c.buttons[i]);
+      }
+    }
+    EXPECT_EQ(zv::ToolbarFlags[BinaryArithmetic::Slot], 7);
+    EXPECT_TRUE(w->Calcbox->picture().texts().isEmpty());
+    EXPECT_TRUE(NoNumberFaults(*w));
+  }
+}
+
+TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
+  {
+    BinaryArithmetic& w = open(1);
+    EXPECT_TRUE(texts(w).contains("Sign and Magnitude"));
+    EXPECT_TRUE(texts(w).contains("111000.001"));
+    EXPECT_TRUE(texts(w).contains("000111.110"));
+    EXPECT_TRUE(texts(w).contains("Fractional part = 0.001"));
+  }
+  {
+    BinaryArithmetic& w = open(2);
+    EXPECT_EQ(digitsOnRow(w, 90, 260), "101010111");   // sign and magnitude
+    EXPECT_EQ(digitsOnRow(w, 110, 260), "110101000");  // ones complement
+    EXPECT_EQ(digitsOnRow(w, 175, 260), "10101001");   // twos complement
+    EXPECT_EQ(digitsOnRow(w, 255, 260), "110101001");  // with the sign bit restored
+  }
+  {
+    BinaryArithmetic& w = open(3);
+    EXPECT_TRUE(texts(w).contains("Binary Equivalent = 1011001001101111"));
+    EXPECT_TRUE(texts(w).contains("BCD coded =  0100 0101 0110 0111 1001"));
+  }
+  {
+    BinaryArithmetic& w = open(4);
+    EXPECT_EQ(digitsOnRow(w, 170, 200, 300), "100100000");
+    EXPECT_TRUE(texts(w).contains("288"));
+  }
+  {
+    BinaryArithmetic& w = open(5);
+    EXPECT_EQ(digitsOnRow(w, 150, 200, 300), "11011011");
+    EXPECT_EQ(digitsOnRow(w, 175, 200, 300), "111010110");
+    EXPECT_EQ(digitsOnRow(w, 225, 200, 300), "11010110");
+    EXPECT_TRUE(texts(w).contains("=  214"));
+    // The carry under the third column from the right is clear and drawn as nothing.
+    EXPECT_EQ(digitsOnRow(w, 190, 200, 300), "1111111");
+  }
+  {
+    BinaryArithmetic& w = open(6);
+    EXPECT_TRUE(texts(w).contains("Ordinary form = 233678000000"));
+    EXPECT_TRUE(texts(w).contains(", exponent = 12"));
+    EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0001110101001100");
+    EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0111010100001010");
+  }
+}
+
+TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QStringList typed;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"FractionNeverEnds", 0, {"0.1"}, {"Fractional part = 0.000110011001"}},
+      {"BelowOnePositive", 1, {"-0.75"}, {"Integer part = 0", "0.11", "1.00"}},
+      {"TinyValueSplitFromItsDigits",
+       0,
+       {"0.000015"},
+       {"Integer part = 0", "Fractional part = 0.000000000000"}},
+      {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded =  0001 0000"}},
+      {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
+      {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
+      {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryArithmetic& w = open(c.subTopic);
+    for (int i = 0; i < c.typed.size(); ++i) zv::test::TypeValue(w, static_cast<int16_t>(i), c.typed[i]);
+    for (const QString& s : c.shown) EXPECT_TRUE(texts(w).contains(s)) << s.toStdString();
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // A negative mantissa is stored in twos complement and not shifted.
+  BinaryArithmetic& w = open(6);
+  zv::test::TypeValue(w, 0, "-233.678");
+  EXPECT_EQ(digitsOnRow(w, 193, 100, 310), "1110001011");
+  EXPECT_EQ(digitsOnRow(w, 293, 100, 310), "1110001011");
+  // Mantissa 0.05, exponent -3: shifted by four, exponent -7 in twos complement.
+  zv::test::TypeValue(w, 0, "0.05");
+  zv::test::TypeValue(w, 1, "-3");
+  EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0000011001111101");
+  EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0110010000111001");
+}
+
+TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int16_t index;
+    QString typed;
+    bool enter;  // past the keys
+    double expected;
+    QString message;  // empty: no box
+  };
+  const Case cases[] = {
+      {"NegativeKeepsSign", 2, 0, "-300", false, -255, "has been restricted to"},
+      {"BcdMagnitude", 3, 0, "-5", true, 5, ""},
+      {"BcdTooLarge", 3, 0, "123456", false, 99999, "has been restricted to"},
+      {"ZeroRaisedToOne", 4, 0, "0", false, 1, "must be greater than"},
+      {"AdditionToThousand", 4, 1, "1500", false, 1000, "has been restricted to"},
+      {"SubtractionByteField", 5, 0, "300", false, 255, "has been restricted to"},
+      {"ExponentTwelve", 6, 1, "-20", false, -12, "has been restricted to"},
+      {"HugeMantissa", 6, 0, "1E30", true, 9999999, "has been restricted to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryArithmetic& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    if (c.enter)
+      zv::test::EnterValue(w, c.index, c.typed);
+    else
+      zv::test::TypeValue(w, c.index, c.typed);
+    double got = 0;
+    switch (c.subTopic) {
+      case 2:
+        got = w.SignedInteger;
+        break;
+      case 3:
+        got = w.BcdNumber;
+        break;
+      case 6:
+        got = c.index ? w.ExponentValue : w.MantissaValue;
+        break;
+      default:
+        got = c.index ? w.SecondNumber : w.FirstNumber;
+    }
+    EXPECT_EQ(got, c.expected);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(boxes.calls().empty());
+    } else {
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_TRUE(boxes.calls()[0].text.contains(c.message)) << boxes.calls()[0].text.toStdString();
+    }
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(BinaryArithmeticTest, NotesFollowTheSubTopic) {
+  BinaryArithmetic& w = open(0);
+  w.TheoryButton();
+  EXPECT_TRUE(zv::TheoryText1.startsWith(QStringLiteral("Decimal numbers use \u00B1 signs")));
+  open(6).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText4.startsWith(QStringLiteral("Follow the process through")));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The BinaryNumbers window driven as a learner drives it: a sub-topic chosen, a value typed in
+// the input window, the page and calculations page read back from the draw log.
+#include "topics/binary/BinaryNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/SharedState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::BinaryNumbers;
+using zv::test::NoNumberFaults;
+
+class BinaryNumbersTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<BinaryNumbers>(QStringLiteral("BinaryNumbers"));
+  }
+  static BinaryNumbers& open(int subTopic) { return zv::test::OpenTopic<BinaryNumbers>(subTopic); }
+  static QStringList texts(BinaryNumbers& w) { return zv::test::PageTexts(w); }
+  static QStringList calc(BinaryNumbers& w) { return zv::test::CalcTexts(w); }
+};
+
+TEST_F(BinaryNumbersTest, ContentsNodesOpenTheSubTopicsWithTheirInputAndToolbar) {
+  struct Case {
+    QString caption, button, label;
+    int16_t flags;
+  };
+  const Case cases[] = {{"Simple Decimal To Binary.", "Integer <= 255", "125", 7},
+                        {"Simple Binary to Decimal.", "Binary Value", "11011011", 7},
+                        {"Decimal To Binary.", "Decimal No.", "25.48", 7},
+                        {"Binary to Decimal.", "Binary No.", "1101.101", 15},
+                        {"Decimal to Octal.", "Decimal No.", "25.479", 7},
+                        {"Octal to Decimal.", "Octal No.", " 127.521o", 15},
+                        {"Decimal to Hexadecimal.", "Decimal No.", "25.48", 7},
+                        {"Hexadecimal to Decimal.", "Hex No.", "AA23.16h", 15}};
+  for (int node = 238; node <= 245; ++node) {
+    const Case& c = cases[node - 238];
+    SCOPED_TRACE(node);
+    zv::SubTopic[BinaryNumbers::Slot] = node - 238;
+    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("BinaryNumbers"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(zv::CallProc1(window));
+    auto* w = dynamic_cast<BinaryNumbers*>(window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "BINARY NUMBERS:   " + c.caption);
+    EXPECT_EQ(w->SelectButton(0).text(), c.button);
+    EXPECT_EQ(w->InputLabel(0).caption(), c.label);
+    EXPECT_FALSE(w->SelectButton(0).isHidden());
+    EXPECT_TRUE(w->SelectButton(1).isHidden());
+    EXPECT_EQ(zv::ToolbarFlags[BinaryNumbers::Slot], c.flags);
+    EXPECT_EQ(calc(*w).isEmpty(), c.flags == 7);
+    EXPECT_TRUE(NoNumberFaults(*w));
+  }
+}
+
+TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QStringList page, calcPage;
+  };
+  const Case cases[] = {
+      {"DecimalToByte", 0, {"Binary Equivalent = 01111101"}, {}},
+      {"ByteToDecimal", 1, {"=  219", "Decimal Equivalent =  219"}, {}},
+      {"DecimalToBinary", 2, {"Binary Equivalent = 11001", ".011110101110"}, {}},
+      {"BinaryToDecimal", 3, {"Decimal Equivalent =  13", ".625"}, {"Decimal =  13.625"}},
+      {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651"}, {}},
+      {"OctalToDecimal", 5, {"Decimal Equivalent =  87", ".658203125"}, {"Decimal =  87.658203125"}},
+      {"DecimalToHexadecimal", 6, {"Hexadecimal Equivalent = 19.7A9"}, {}},
+      {"HexadecimalToDecimal", 7, {"43555", ".0859375", "2560", "40960"}, {"Decimal =  43555.0859375"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    for (const QString& s : c.page) EXPECT_TRUE(texts(w).contains(s)) << s.toStdString();
+    for (const QString& s : c.calcPage) EXPECT_TRUE(calc(w).contains(s)) << s.toStdString();
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString typed;
+    QStringList page;
+  };
+  const Case cases[] = {
+      {"Zero", 0, "0", {"Binary Equivalent = 00000000"}},
+      {"ShortByte", 1, "101", {"Binary Number = 00000101", "Decimal Equivalent =  5"}},
+      {"HalfOnly", 2, "0.5", {"Binary Equivalent = 0", ".1"}},
+      {"WholeNumberNoPoint", 4, "25", {"Octal Equivalent = 31"}},
+      {"HalfInHex", 6, "0.5", {"Hexadecimal Equivalent = 0.8"}},
+      {"SevenDigitsKept", 3, "111.11111111", {"Binary Number = 111.1111"}},
+      {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added =  .03125"}},
+      {"OctalBelowOne", 5, ".5", {"Octal Number = .5", ".625"}},
+      {"LowerCaseLetterCountsZero", 7, "A.1", {"10", ".0625"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    zv::test::TypeValue(w, 0, c.typed);
+    for (const QString& s : c.page) EXPECT_TRUE(texts(w).contains(s)) << s.toStdString();
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(BinaryNumbersTest, LimitsAndCuts) {
+  {
+    BinaryNumbers& w = open(0);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, 0, "300");
+    EXPECT_EQ(w.IntegerValue, 255);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    // Past the keys a fraction is cut to the whole part.
+    zv::test::EnterValue(w, 0, "12.9");
+    EXPECT_EQ(w.IntegerValue, 12);
+    EXPECT_TRUE(texts(w).contains("Decimal Number = 12"));
+  }
+  {
+    BinaryNumbers& w = open(1);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, 0, "111111111");
+    EXPECT_EQ(w.ByteDigits, "11111111");
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(texts(w).contains("Decimal Equivalent =  255"));
+  }
+  {
+    BinaryNumbers& w = open(3);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, 0, "11111111");
+    EXPECT_EQ(w.MixedBinaryValue, 1111111.0f);
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(texts(w).contains("Decimal Equivalent =  127"));
+  }
+  {
+    BinaryNumbers& w = open(5);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, 0, "2000000");
+    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
+    EXPECT_TRUE(boxes.calls().empty());
+    zv::test::TypeValue(w, 0, "1000000");
+    EXPECT_EQ(w.OctalValue, 1000000.0f);
+  }
+  {
+    BinaryNumbers& w = open(7);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, 0, "12345.6");
+    EXPECT_EQ(w.HexNumber, "1234.6");
+    EXPECT_EQ(w.InputLabel(0).caption(), "1234.6h");
+    zv::test::TypeValue(w, 0, "1234.5");
+    EXPECT_EQ(w.HexNumber, "1234.5");
+    zv::test::TypeValue(w, 0, "12345");
+    EXPECT_EQ(w.HexNumber, "12345");
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // Choosing the sub-topic again restores the defaults.
+  EXPECT_EQ(open(7).HexNumber, "AA23.16");
+}
+
+}  // namespace
