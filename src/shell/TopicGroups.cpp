@@ -5,6 +5,7 @@
 #include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
 #include "topics/arithmetic/RatioMaths.h"
+#include "topics/numbers/NumberSystems.h"
 
 #include <map>
 
@@ -387,6 +388,7 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
   RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  RegisterTopicWindow<NumberSystems>(QStringLiteral("NumberSystems"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }
