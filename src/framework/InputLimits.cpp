@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
@@ -65,13 +66,39 @@ bool clampByMode(double& v, double limit, int16_t mode) {
   }
 }
 
-// Tells the user (except in mode 4) and then shows the value in use in the value label.
-void reportLimited(double shown, int16_t mode) {
+// Whole numbers from here on lose digits in single precision.
+constexpr double kSingleExactLimit = 16777216.0;
+
+// A whole number that a 32-bit or double variable holds beyond single precision's exact range:
+// the number keys show it with all its digits, as the variable holds it.
+bool showsAllDigits(double value) {
+  if (!(std::fabs(value) >= kSingleExactLimit && std::fabs(value) < 1e15) || value != std::floor(value))
+    return false;
+  const ValueTypeKey* key = FindValueTypeKey(PendingInputKey());
+  return key == nullptr || key->unit == UnitRule::Number || key->unit == UnitRule::IntegerNumber;
+}
+
+// The text of the value in use, in the unit text of the pending key. `exact`: the variable holds
+// whole numbers beyond single precision (32-bit integers and doubles).
+QString heldText(double value, bool exact) {
+  if (exact && showsAllDigits(value)) {
+    const QString digits = PlainTextOfInteger(static_cast<long long>(std::fabs(value)));
+    return value < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+  }
   QString text;
-  if (!Step([&] { text = ValueUnitText(PendingInputKey(), shown); })) text = PlainText(shown);
+  if (!Step([&] { text = ValueUnitText(PendingInputKey(), value); })) text = PlainText(value);
+  return text;
+}
+
+// Tells the user (except in mode 4) and then shows the value in use in the value label.
+void reportLimited(double shown, int16_t mode, bool exact) {
+  const QString text = heldText(shown, exact);
   if (mode != 4) MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
   if (CurrentInput) CurrentInput->setCaption(text);
 }
+
+template <typename T>
+constexpr bool kHoldsWholeDigits = std::is_same_v<T, int32_t> || std::is_same_v<T, double>;
 
 template <typename T, typename Write>
 void limitValue(T& value, double current, double limit, int16_t mode, Write write) {
@@ -79,7 +106,7 @@ void limitValue(T& value, double current, double limit, int16_t mode, Write writ
   if (!clampByMode(v, limit, mode)) return;
   InputLocked = FlagTrue;
   write(value, v);
-  reportLimited(static_cast<double>(value), mode);
+  reportLimited(static_cast<double>(value), mode, kHoldsWholeDigits<T>);
 }
 
 // Holds a value within [low, high]; reports and stores the held value when it was outside.
@@ -89,10 +116,15 @@ bool storeHeld(T& target, double value, double low, double high) {
   if (value > high || value < low) {
     target = static_cast<T>(value > high ? high : low);
     InputLocked = FlagTrue;
-    reportLimited(static_cast<double>(target), LimitAtMost);
+    reportLimited(static_cast<double>(target), LimitAtMost, kHoldsWholeDigits<T>);
     return true;
   }
   target = static_cast<T>(value);
+  // The input window wrote the single-precision text; the label shows the value in use.
+  if (kHoldsWholeDigits<T> && showsAllDigits(static_cast<double>(target)) && CurrentInput) {
+    InputLocked = FlagTrue;
+    CurrentInput->setCaption(heldText(static_cast<double>(target), true));
+  }
   return true;
 }
 
@@ -119,7 +151,7 @@ void LimitInputValue(QString& value, double limit, int16_t mode) {
   if (!clampByMode(v, limit, mode)) return;
   InputLocked = FlagTrue;
   value = PlainText(v);
-  reportLimited(v, mode);
+  reportLimited(v, mode, false);
 }
 
 bool StoreInputValue(float& target, double value) {
@@ -136,6 +168,18 @@ bool StoreInputValue(int16_t& target, double value) {
 bool StoreInputValue(int32_t& target, double value) {
   return storeHeld(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
                    std::numeric_limits<int32_t>::max());
+}
+
+bool StoreInputOrKeep(int16_t& target, double value) {
+  if (std::isnan(value)) return false;
+  const double r = std::nearbyint(value);
+  if (r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max()) {
+    target = static_cast<int16_t>(r);
+    return true;
+  }
+  InputLocked = FlagTrue;
+  if (CurrentInput) CurrentInput->setCaption(heldText(target, false));
+  return false;
 }
 
 }  // namespace zv

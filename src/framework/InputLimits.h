@@ -33,5 +33,14 @@ bool StoreInputValue(float& target, double value);
 bool StoreInputValue(double& target, double value);
 bool StoreInputValue(int16_t& target, double value);
 bool StoreInputValue(int32_t& target, double value);
+// A 32-bit or double variable that takes a whole number beyond single precision's exact range
+// (123456789) has its label rewritten with all its digits, since the input window wrote the
+// single-precision text; the messages above show such a number with all its digits too.
+
+// Stores a value read from the input window into a 16-bit variable, rounded a half to even,
+// except that a value beyond what the variable can hold is not stored: the variable keeps its
+// old value, without a message, and the label is rewritten to show that value. Returns whether
+// the value was stored (false for NaN and for a value kept out).
+bool StoreInputOrKeep(int16_t& target, double value);
 
 }  // namespace zv

@@ -287,7 +287,7 @@ void TopicWindow::SetUpSubTopic(int32_t subTopic) {
     const InputRow& input = row->inputs[static_cast<std::size_t>(i)];
     setInputPair(i, input.caption, LabelText(input.label, input.value.read(*this)));
   }
-  if (!row->inputs.empty()) LastInputIndex = static_cast<int16_t>(row->inputs.size() - 1);
+  LastInputIndex = static_cast<int16_t>(static_cast<int>(row->inputs.size()) - 1);  // -1: none
 }
 
 QString TopicWindow::InputTypeFor(int32_t subTopic, int16_t index) const {

@@ -7,6 +7,7 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/numbers/NumberSystems.h"
 
 #include <map>
 
@@ -391,6 +392,7 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
   RegisterTopicWindow<BinaryNumbers>(QStringLiteral("BinaryNumbers"));
   RegisterTopicWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
+  RegisterTopicWindow<NumberSystems>(QStringLiteral("NumberSystems"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }

@@ -199,4 +199,41 @@ TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableHoldsItAndTellsTheUser) {
   EXPECT_EQ(single, -FLT_MAX);
 }
 
+TEST_F(InputLimitsTest, KeepingStoreLeavesTheOldValueAndShowsIt) {
+  MessageBoxRecorder boxes;
+  InputType = "Positive Integer No.";
+  int16_t count = 5;
+  label->setText("40000");
+  EXPECT_FALSE(StoreInputOrKeep(count, 40000));
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(label->caption(), "5");
+  EXPECT_EQ(lockedAtWrite.last(), FlagTrue);  // the rewrite is not taken as a typed value
+  EXPECT_TRUE(StoreInputOrKeep(count, 2.5));  // a half to even
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(StoreInputOrKeep(count, std::nan("")));
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
+  MessageBoxRecorder boxes;
+  InputType = "Positive Integer No.";
+  int32_t whole = 0;
+  label->setText("123456792");  // what the input window wrote
+  EXPECT_TRUE(StoreInputValue(whole, 123456789));
+  EXPECT_EQ(whole, 123456789);
+  EXPECT_EQ(label->caption(), "123456789");
+  whole = 1234567890;
+  LimitInputValue(whole, 999999999, -1);
+  EXPECT_EQ(whole, 999999999);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, kRestricted + "999999999");
+  EXPECT_EQ(label->caption(), "999999999");
+  // A single-precision variable shows the value it holds.
+  float single = 0;
+  label->setText("123456792");
+  EXPECT_TRUE(StoreInputValue(single, 123456789));
+  EXPECT_EQ(label->caption(), "123456792");
+}
+
 }  // namespace

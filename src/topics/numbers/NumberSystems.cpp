@@ -1,0 +1,1131 @@
+#include "topics/numbers/NumberSystems.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "platform/Charset.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/numbers/NumberSystemsDrawing.h"
+#include "topics/numbers/NumberWorking.h"
+
+namespace zv {
+
+namespace {
+
+enum SubTopicNumber : int32_t {
+  AdditionTopic = 0,
+  SubtractionTopic = 1,
+  MultiplicationTopic = 2,
+  DivisionTopic = 3,
+  PlaceValueTopic = 4,
+  FurtherAdditionTopic = 5,
+  FurtherSubtractionTopic = 6,
+  FurtherMultiplicationTopic = 7,
+  FurtherDivisionTopic = 8,
+  DirectedNumbersTopic = 9,
+  SequenceTopic = 10,
+  TemperatureTopic = 11,
+  MatrixAdditionTopic = 12,
+  MatrixMultiplicationTopic = 13,
+};
+
+const QString kDividingByZero = QStringLiteral("Dividing by zero has resulted in an error.");
+
+// A page coordinate computed from a value the limits keep small, to the nearest unit (a half to
+// even).
+int nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+QString Degree() { return QString(Chr1252(176)); }
+
+// The number as the signed pages write it: a "+" before a value above 0.
+QString Signed(float value) {
+  return (value > 0 ? QStringLiteral("+") : QString()) + NumberText(value, FlagTrue);
+}
+
+// A whole number from 0 to 8, uniform.
+int16_t RandomEntry() { return static_cast<int16_t>(std::floor(Rnd() * 9.0)); }
+
+// A bar's signed length: |factor x value|, negated for a negative value.
+float BarLength(float factor, float value) {
+  const float length = std::fabs(factor * value);
+  return value < 0 ? -length : length;
+}
+
+}  // namespace
+
+NumberSystems::NumberSystems()
+    : TopicWindow(QStringLiteral("NumberSystems"), QStringLiteral("NUMBER SYSTEMS"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& NumberSystems::SubTopics() const {
+  using N = NumberSystems;
+  const QString integer = QStringLiteral("Positive Integer No."), decimal = QStringLiteral("Decimal No."),
+                positive = QStringLiteral("Positive Decimal No.");
+  constexpr int16_t page = ToolPrint | ToolCopy | ToolNotes;
+  constexpr int16_t withCalc = page | ToolCalculations;
+  const QString editor = QStringLiteral("Equation Editor");
+  // The second trigger of sub-topics 9 and 11 and the matrices' trigger are captioned by the page.
+  const SubTopicRow further = {
+      page, {editor}, {{"Value x", &N::ValueX, 23.6, decimal}, {"Value y", &N::ValueY, 13.5, decimal}}};
+  const SubTopicRow signedProduct = {
+      page,
+      {editor},
+      {{"Value a", &N::ValueA, 63.2, positive, LabelForm::Decimals, AtMost(100)},
+       {"Value b", &N::ValueB, 51.723, positive, LabelForm::Decimals, AtMost(100)}}};
+  const SubTopicRow matrices = {withCalc, {QStringLiteral("Next Set?")}, {}};
+  static const SubTopicTable table = {
+      {
+          {withCalc,
+           {editor},
+           {{"Value a", &N::ValueA, 1234567, integer, LabelForm::Value, AtMost(9999999)},
+            {"Value b", &N::ValueB, 654321, integer, LabelForm::Value, AtMost(9999999)},
+            {"Value c", &N::ValueC, 100, integer, LabelForm::Value, AtMost(9999999)}}},
+          // Subtraction: a is held at b or more and b at a or less (TakeInput).
+          {withCalc,
+           {editor},
+           {{"Value a", &N::ValueA, 2700, integer, LabelForm::Value, AtMost(9999999)},
+            {"Value b", &N::ValueB, 132, integer}}},
+          {withCalc,
+           {editor},
+           {{"Value a", &N::ValueA, 2527, integer, LabelForm::Value, AtMost(9999)},
+            {"Value b", &N::ValueB, 1234, integer, LabelForm::Value, AtMost(9999)}}},
+          {withCalc,
+           {editor},
+           {{"Value a", &N::ValueA, 17, integer, LabelForm::Value, AtMost(99)},
+            {"Value b", &N::Dividend, 45656, integer, LabelForm::Value, AtMost(999999999)}}},
+          {page, {QStringLiteral("Count")}, {}},
+          further,
+          further,
+          signedProduct,
+          signedProduct,
+          {page,
+           {editor, QString()},
+           {{"Value x", &N::ValueA, 63.2, decimal, LabelForm::Value, AtMost(100)},
+            {"Value y", &N::ValueB, 51.723, decimal, LabelForm::Value, AtMost(100)}}},
+          // The number of terms is held within 2 to 8 (TakeInput).
+          {page,
+           {},
+           {{"First Term", &N::FirstTerm, -7, decimal, LabelForm::Value, AtMost(100)},
+            {"Difference", &N::CommonDifference, 3, decimal, LabelForm::Value, AtMost(99)},
+            {"No. Terms", &N::TermCount, 5, integer}}},
+          // The temperature's caption, key, label and limits follow the scale (below).
+          {page, {editor, QString()}, {{"Temp. ", &N::Temperature, 53, QStringLiteral("Temperature F.")}}},
+          matrices,
+          matrices,
+      },
+      DefaultsScope::SubTopicOnly};
+  return table;
+}
+
+void NumberSystems::SetDefaults() {
+  TopicWindow::SetDefaults();
+  if (currentSubTopic() == PlaceValueTopic) CountView = 0;
+}
+
+void NumberSystems::SetUpSubTopic(int32_t subTopic) {
+  TopicWindow::SetUpSubTopic(subTopic);
+  if (subTopic == TemperatureTopic) {
+    QString label;
+    TemperatureText(Temperature, label, CelsiusMode ? FlagTrue : FlagFalse);
+    setInputPair(0, QStringLiteral("Temp. ") + Degree() + (CelsiusMode ? "C" : "F"), label);
+  }
+}
+
+QString NumberSystems::InputTypeFor(int32_t subTopic, int16_t index) const {
+  if (subTopic == TemperatureTopic && index == 0)
+    return CelsiusMode ? QStringLiteral("Temperature C.") : QStringLiteral("Temperature F.");
+  return TopicWindow::InputTypeFor(subTopic, index);
+}
+
+void NumberSystems::TakeInput(int32_t subTopic, int16_t index, double value) {
+  if (subTopic == SequenceTopic && index == 2) {
+    // A count beyond the 16-bit field keeps the count in use.
+    StoreInputOrKeep(TermCount, value);
+    LimitInputValue(TermCount, 8, LimitAtMost);
+    LimitInputValue(TermCount, 2, LimitAtLeastPositive);
+    return;
+  }
+  TopicWindow::TakeInput(subTopic, index, value);
+  if (subTopic == SubtractionTopic) {
+    if (index == 0) LimitInputValue(ValueA, ValueB, LimitAtLeast);
+    if (index == 1) LimitInputValue(ValueB, ValueA, LimitAtMost);
+  } else if (subTopic == TemperatureTopic && index == 0) {
+    if (CelsiusMode) {
+      LimitInputValue(Temperature, 100, LimitAtMost);
+      LimitInputValue(Temperature, 0, LimitSilentNegative);
+    } else {
+      LimitInputValue(Temperature, 212, LimitAtMost);
+      LimitInputValue(Temperature, 32, LimitAtLeast);
+    }
+  }
+}
+
+void NumberSystems::Trigger_Click(int16_t index) {
+  switch (currentSubTopic()) {
+    case PlaceValueTopic:
+      if (index == 0) CountView = static_cast<int16_t>(CountView >= 3 ? 0 : CountView + 1);
+      break;
+    case DirectedNumbersTopic:
+      if (index == 0) ShowEquationEditor();
+      if (index == 1) AddMode = !AddMode;
+      break;
+    case TemperatureTopic:
+      if (index == 0) ShowEquationEditor();
+      if (index == 1) {
+        CelsiusMode = !CelsiusMode;
+        Proc_1();
+      }
+      break;
+    case SequenceTopic:
+    case MatrixAdditionTopic:
+    case MatrixMultiplicationTopic:
+      break;
+    default:
+      if (index == 0) ShowEquationEditor();
+      break;
+  }
+  results();
+}
+
+void NumberSystems::setTriggerCaption(int16_t index, const QString& caption) {
+  Step([&] { Trigger(index).setText(caption); });
+}
+
+void NumberSystems::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case AdditionTopic:
+      AdditionPage();
+      break;
+    case SubtractionTopic:
+      SubtractionPage();
+      break;
+    case MultiplicationTopic:
+      MultiplicationPage();
+      break;
+    case DivisionTopic:
+      DivisionPage();
+      break;
+    case PlaceValueTopic:
+      OriginX = 70;
+      UnitsTensHundredsPage();
+      break;
+    case FurtherAdditionTopic:
+      FurtherAdditionPage();
+      break;
+    case FurtherSubtractionTopic:
+      OriginX = 85;
+      FurtherSubtractionPage();
+      break;
+    case FurtherMultiplicationTopic:
+      FurtherMultiplicationPage();
+      break;
+    case FurtherDivisionTopic:
+      FurtherDivisionPage();
+      break;
+    case DirectedNumbersTopic:
+      OriginX = 100;
+      DirectedNumbersPage();
+      break;
+    case SequenceTopic:
+      NextNumberInASequencePage();
+      break;
+    case TemperatureTopic:
+      TemperatureConversionPage();
+      break;
+    case MatrixAdditionTopic:
+      MatricesAdditionPage();
+      break;
+    case MatrixMultiplicationTopic:
+      MatricesMultiplicationPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Column arithmetic ---
+
+void NumberSystems::AdditionPage() {
+  setPageCaption(QStringLiteral("Addition."));
+  Calcbox->setHeightPx(148);
+  const int32_t a = Derive<int32_t>([&] { return ValueA; }).value_or(0);
+  const int32_t b = Derive<int32_t>([&] { return ValueB; }).value_or(0);
+  const int32_t c = Derive<int32_t>([&] { return ValueC; }).value_or(0);
+  const QStringList t = {PlainText(a), PlainText(b), PlainText(c)};
+  const QString total = SignedText(static_cast<int64_t>(a) + b + c);
+  const int16_t colours[] = {2, 9, 12};
+
+  int16_t widest = 0;
+  for (int i = 0; i < 3; ++i) {
+    int16_t width = Bold;
+    PrintDigitsRightToLeft(250, static_cast<int16_t>(50 + 12 * (i + 1)), t[i], colours[i], 10, width);
+    if (width > widest) widest = width;
+  }
+  PrintTextWidth(240 - widest, 86, QStringLiteral(" +"), 0, 10, true);
+  PrintText(450, 20, QStringLiteral("Value a = ") + t[0], 2, 10, Bold);
+  PrintText(450, 40, QStringLiteral("Value b = ") + t[1], 9, 10, Bold);
+  PrintText(450, 60, QStringLiteral("Value c = ") + t[2], 12, 10, Bold);
+  DrawLine(0, 250, 102, 0, -widest, 0, 0, BoxKind::Line);
+  PrintDigitsRightToLeft(250, 102, total, 1, 10, Bold);
+  DrawLine(0, 250, 120, 0, -widest, 0, 0, BoxKind::Line);
+
+  // The carries, under the answer: each 10 units left of the column it came from.
+  const QString carries = AdditionCarries(t);
+  int16_t x = 250;
+  for (int i = static_cast<int>(carries.size()) - 1; i >= 0; --i) {
+    x = static_cast<int16_t>(x - 10);
+    if (carries.at(i) != QLatin1Char('0')) PrintText(x, 119, QString(carries.at(i)), 0, 10, Bold);
+  }
+
+  // The place-value table.
+  PrintText(40, 192, QStringLiteral("Place Value."), 6, 9, Bold, LineUnderline);
+  const char* headings[] = {"Units", "Tens", "Hundreds", "Thousands", "Ten", "Hundred", "Millions"};
+  for (int j = 0; j < 7; ++j)
+    PrintTextCentred(static_cast<int16_t>(620 - 90 * j), 212, QLatin1String(headings[j]), 6, 7, Bold);
+  PrintTextCentred(260, 222, QStringLiteral("Thousands"), 6, 7, Bold);
+  PrintTextCentred(170, 222, QStringLiteral("Thousands"), 6, 7, Bold);
+  for (int x0 = 35; x0 <= 665; x0 += 90) DrawLine(0, x0, 210, 0, 0, 90, 0, BoxKind::Line);
+  for (int y0 : {210, 240, 260, 280, 300}) DrawLine(0, 35, y0, 0, 630, 0, 0, BoxKind::Line);
+  for (int i = 0; i < 3; ++i) {
+    const int n = static_cast<int>(t[i].size());
+    for (int j = 1; j <= n; ++j)
+      PrintTextCentred(static_cast<int16_t>(710 - 90 * j), static_cast<int16_t>(222 + 20 * (i + 1)),
+                       QString(t[i].at(n - j)), colours[i], 10, Bold);
+  }
+
+  ExampleHeading(505, 110, QStringLiteral("Examples."));
+  ExampleLine(505, 130, QStringLiteral("a = 56 : b = 125 : c = 1000"));
+  ExampleLine(505, 145, QStringLiteral("a = 1 : b = 263 : c = 9999999"));
+  ExampleHeading(505, 165, QStringLiteral("Equation Editor."));
+  ExampleLine(505, 180, QStringLiteral("a + b + c"));
+
+  beginCalcPage();
+  PrintText(
+      10, 25,
+      t[0] + QStringLiteral(" + ") + t[1] + QStringLiteral(" + ") + t[2] + QStringLiteral(" = ") + total, 9,
+      8, Regular);
+}
+
+void NumberSystems::SubtractionPage() {
+  setPageCaption(QStringLiteral("Subtraction."));
+  Calcbox->setHeightPx(148);
+  const int32_t a = Derive<int32_t>([&] { return ValueA; }).value_or(0);
+  const int32_t b = Derive<int32_t>([&] { return ValueB; }).value_or(0);
+  const QString t1 = PlainText(a), t2 = PlainText(b);
+  const QString difference = SignedText(static_cast<int64_t>(a) - b);
+
+  int16_t widest = 0;
+  const QString rows[] = {t1, t2};
+  const int16_t colours[] = {5, 6};
+  for (int i = 0; i < 2; ++i) {
+    int16_t width = Bold;
+    PrintDigitsRightToLeft(380, static_cast<int16_t>(45 + 24 * (i + 1)), rows[i], colours[i], 18, width);
+    if (width > widest) widest = static_cast<int16_t>(width + 5);
+  }
+  PrintTextWidth(365 - widest, 93, QStringLiteral("-"), 0, 18, true);
+  DrawLine(0, 380, 117, 0, -widest, 0, 0, BoxKind::Line);
+  PrintDigitsRightToLeft(380, 115, difference, 9, 18, Bold);
+  DrawLine(0, 380, 138, 0, -widest, 0, 0, BoxKind::Line);
+
+  // Each column that took part in a borrow: the value its upper digit stands for, above the
+  // digit, which is struck through.
+  for (const BorrowMark& mark : SubtractionBorrows(t1, t2, difference)) {
+    const int m = mark.columnsRight;
+    PrintTextCentred(static_cast<int16_t>(370 - 19 * m), 60, SignedText(mark.value), 12, 7, Bold);
+    DrawLineXY(static_cast<int16_t>(362 - 18 * m), 85, 15, 10, 12);
+  }
+
+  ExampleHeading(20, 220, QStringLiteral("Typical applications."));
+  ExampleLine(20, 240, QStringLiteral("From 1235426 subtract 251835"));
+  ExampleLine(20, 260, QStringLiteral("Subtract 1215 from 5427"));
+  ExampleLine(20, 280, QStringLiteral("What is the difference between 1254 and 279?"));
+  ExampleHeading(525, 10, QStringLiteral("Examples."));
+  ExampleLine(525, 30, QStringLiteral("a = 2256 : b = 39"));
+  ExampleLine(525, 45, QStringLiteral("a = 9999999 : b = 1"));
+  ExampleHeading(525, 65, QStringLiteral("Equation Editor."));
+  ExampleLine(525, 80, QStringLiteral("a - b"));
+
+  beginCalcPage();
+  PrintText(10, 25, t1 + QStringLiteral(" - ") + t2 + QStringLiteral(" = ") + difference, 9, 8, Regular);
+}
+
+void NumberSystems::MultiplicationPage() {
+  setPageCaption(QStringLiteral("Multiplication."));
+  Calcbox->setHeightPx(148);
+  const int32_t a = Derive<int32_t>([&] { return ValueA; }).value_or(0);
+  const int32_t b = Derive<int32_t>([&] { return ValueB; }).value_or(0);
+  const QString t1 = PlainText(a), t2 = PlainText(b);
+  const std::vector<MultiplicationRow> rows = LongMultiplicationRows(a, b);
+  const int n = static_cast<int>(rows.size());
+  int64_t sum = 0;
+  for (const MultiplicationRow& row : rows) sum += row.partial;
+  const int rule = 15 * static_cast<int>(SignedText(static_cast<int64_t>(a) * b).size());
+  const QString times = MultiplySign();
+
+  PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold);
+  PrintDigitsRightToLeft(280, 90, t2, 12, 18, Bold);
+  PrintTextWidth(265 - rule, 90, times, 0, 18, true);
+  DrawLine(0, 280, 117, 0, static_cast<float>(-rule), 0, 0, BoxKind::Line);
+  for (int i = 1; i <= n; ++i) {
+    const MultiplicationRow& row = rows[static_cast<std::size_t>(i - 1)];
+    PrintDigitsRightToLeft(280, static_cast<int16_t>(95 + 20 * i), SignedText(row.partial),
+                           static_cast<int16_t>(i), 18, Bold);
+    PrintText(370, static_cast<int16_t>(103 + 20 * i),
+              QStringLiteral("[") + SignedText(row.partial) + QStringLiteral(" = ") + t1 + QLatin1Char(' ') +
+                  times + SignedText(row.placeValue) + QStringLiteral(" ] No. zeros r.h.s ") +
+                  SignedText(row.zeros),
+              8, 8, Regular);
+  }
+  const int i = n + 1;
+  DrawLine(0, 280, static_cast<float>(20 * i + 98), 0, static_cast<float>(-rule), 0, 0, BoxKind::Line);
+  PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
+  DrawLine(0, 280, static_cast<float>(20 * i + 118), 0, static_cast<float>(-rule), 0, 0, BoxKind::Line);
+  PrintText(370, static_cast<int16_t>(20 * i + 103),
+            QStringLiteral("[Sum of") + SignedText(n) + QStringLiteral(" rows above.]"), 8, 8, Regular);
+
+  ExampleHeading(525, 10, QStringLiteral("Examples."));
+  ExampleLine(525, 30, QStringLiteral("a = 5160 : b = 12"));
+  ExampleLine(525, 45, QStringLiteral("a = 115 : b = 9999"));
+  ExampleHeading(525, 65, QStringLiteral("Equation Editor."));
+  ExampleLine(525, 80, QStringLiteral("a ") + times + QStringLiteral(" b"));
+
+  beginCalcPage();
+  PrintText(10, 25,
+            t1 + QLatin1Char(' ') + times + QLatin1Char(' ') + t2 + QStringLiteral(" = ") + SignedText(sum),
+            9, 8, Regular);
+}
+
+void NumberSystems::DivisionPage() {
+  setPageCaption(QStringLiteral("Division."));
+  Calcbox->setHeightPx(148);
+  const QString divide = DivideSign();
+  ExampleHeading(40, 220, QStringLiteral("Typical applications."));
+  ExampleLine(40, 240, QStringLiteral("8235426 divided by 12"));
+  ExampleLine(40, 260, QStringLiteral("440 ") + divide + QStringLiteral(" 88"));
+  ExampleLine(40, 280, QStringLiteral("How many times will 11 go into 8546279?"));
+
+  const int32_t d = Derive<int32_t>([&] { return ValueA; }).value_or(0);
+  const int32_t dividend = Dividend;
+  const QString divisorText = PlainText(d), dividendText = PlainText(dividend);
+  const std::vector<DivisionStep> steps = LongDivisionSteps(dividend, d);
+
+  // The summary in the corner: quotient and remainder at once.
+  PrintText(480, 23, dividendText, 2, 10, Bold);
+  if (d > 0) {
+    PrintTextWidth(480 + 5 * static_cast<int>(divisorText.size()), 2, PlainText(dividend / d), 1, 10, true);
+    PrintTextWidth(PenXAfter(5), 4, QStringLiteral("remainder ") + PlainText(dividend % d), 1, 8, true);
+  }
+  DrawLine(0, 475, 23, 0, static_cast<float>(10 * SignedText(dividend).size()), 0, 0, BoxKind::Line);
+  DrawLine(0, 475, 23, 0, 0, 25, 0, BoxKind::Line);
+  PrintTextRight(470, 23, divisorText, 9, 10, Bold);
+
+  // The working, digit by digit.
+  int16_t x = 120;
+  DrawLine(0, 115, 55, 0, 0, 35, 0, BoxKind::Line);
+  PrintTextRight(110, 60, divisorText, 9, 18, Bold);
+  if (steps.empty()) {
+    PrintText(x, 60, dividendText, 6, 18, Bold);
+    x = PenXAfter();
+    PrintText(140, 150, kDividingByZero, 0, 10, Bold);
+  }
+  const int firstDigits = steps.empty() ? 0 : static_cast<int>(PlainText(steps.front().partial).size());
+  int drop = firstDigits + 20;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const DivisionStep& step = steps[k];
+    const QString brought =
+        k == 0 ? SignedText(step.partial) : QString(dividendText.at(firstDigits + static_cast<int>(k) - 1));
+    PrintText(x, 60, brought, 6, 18, Bold);
+    x = PenXAfter();
+    PrintTextRight(x, 30, PlainText(step.quotient), 1, 18, Bold);
+    PrintText(x, 55, PlainText(step.remainder), 12, 8, Bold);
+    x = PenXAfter();
+    if (k > 0) drop += 20;
+    DrawLine(2, x - 3, 70, 0, 0, static_cast<float>(drop), 7, BoxKind::Line);
+    DrawLine(2, x - 3, static_cast<float>(70 + drop), 0, static_cast<float>(drop), 0, 7, BoxKind::Line);
+    PrintTextWidth(x - 3 + drop + 5, nearest(70 + drop - 8.0 / ScaleY),
+                   SignedText(step.partial) + QLatin1Char(' ') + divide + QLatin1Char(' ') + divisorText +
+                       QStringLiteral(" = ") + PlainText(step.quotient) + QStringLiteral(" remainder ") +
+                       PlainText(step.remainder),
+                   0, 8, false);
+  }
+  DrawLine(0, x, 55, -1, 115, 55, 0, BoxKind::Line);
+  ExampleHeading(325, 265, QStringLiteral("Examples."));
+  ExampleLine(325, 280, QStringLiteral("a = 16 : b = 128536"));
+  ExampleLine(325, 295, QStringLiteral("a = 2 : b = 88888"));
+  ExampleHeading(450, 265, QStringLiteral("Equation Editor."));
+  ExampleLine(450, 280, QStringLiteral("b / a"));
+
+  beginCalcPage();
+  // A divisor of 0 leaves the line out.
+  if (const std::optional<float> quotient = Derive([&] { return checkedDiv(dividend, d); }))
+    PrintText(10, 25,
+              dividendText + QLatin1Char(' ') + divide + QLatin1Char(' ') + divisorText +
+                  QStringLiteral(" = ") + FormatValue(*quotient),
+              9, 8, Regular);
+}
+
+// --- Place value and counting ---
+
+void NumberSystems::UnitsTensHundredsPage() {
+  setPageCaption(QStringLiteral("Units, Tens, Hundreds etc."));
+  switch (CountView) {
+    case 1:
+      decimalPartsView();
+      break;
+    case 2:
+      countingView(false);
+      break;
+    case 3:
+      countingView(true);
+      break;
+    default:
+      placeValueView();
+      break;
+  }
+  PrintText(20, 245, QStringLiteral("Units,    Tens,    Hundreds, .....Millions"), 1, 8, Bold);
+  PrintText(20, 260, QStringLiteral("Decimal Numbers 0,  1.1,  3.25,  5.625,  9.4,.....n"), 4, 8, Bold);
+  PrintText(20, 275, QStringLiteral("Positive Integers 1,  2,  3,  4,  ......n"), 9, 8, Bold);
+  PrintText(20, 290, QStringLiteral("Negative Integers -1,  -2,  -3,  -4,  ......-n"), 12, 8, Bold);
+}
+
+void NumberSystems::placeValueView() {
+  DrawBox(30, 5, 460, 200, 7, BoxKind::FilledShadowed);
+  PrintText(200, 10, QStringLiteral("n = 1 to 10"), 1, 10, Bold);
+  struct Column {
+    int32_t colour;
+    int multiple;
+    const char* heading;
+    int16_t headingX, valueX;
+    QString formula;
+    int16_t formulaX;
+  };
+  const QString times = MultiplySign();
+  const Column columns[] = {
+      {1, 1, "Units.", 70, 90, QStringLiteral("n"), 80},
+      {2, 10, "Tens.", 160, 185, QStringLiteral("n ") + times + QStringLiteral(" 10"), 165},
+      {3, 100, "Hundreds.", 250, 280, QStringLiteral("n ") + times + QStringLiteral(" 100"), 255},
+      {4, 1000, "Thousands.", 350, 390, QStringLiteral("n ") + times + QStringLiteral(" 1000"), 355},
+  };
+  for (const Column& c : columns) {
+    PrintText(c.headingX, 30, QLatin1String(c.heading), c.colour, 8, Bold);
+    for (int n = 1; n <= 10; ++n)
+      PrintTextRight(c.valueX, static_cast<int16_t>(40 + 10 * n), PlainText(n * c.multiple), c.colour, 8,
+                     Bold);
+    PrintText(c.formulaX, 160, c.formula, c.colour, 8, Bold);
+  }
+  setTriggerCaption(0, QStringLiteral("Decimal Parts"));
+}
+
+void NumberSystems::decimalPartsView() {
+  DrawBox(-20, 5, 592, 200, 11, BoxKind::FilledShadowed);
+  setPageCaption(QStringLiteral("Decimal Parts."));
+  PrintText(200, 10, QStringLiteral("n = 1 to 10"), 4, 10, Bold);
+  struct Column {
+    int32_t colour;
+    int divisor;
+    const char* heading;
+    int16_t headingX, valueX;
+  };
+  const Column columns[] = {
+      {12, 10, "Decimal Parts (tenths)", 10, 50},
+      {9, 100, "Decimal Parts (hundredths)", 170, 225},
+      {2, 1000, "Decimal Parts (thousandths)", 355, 400},
+  };
+  for (const Column& c : columns) {
+    PrintText(c.headingX, 30, QLatin1String(c.heading), c.colour, 8, Bold);
+    // Written without a zero before the point: .1 ... .9, 1.
+    for (int n = 1; n <= 10; ++n)
+      PrintText(c.valueX, static_cast<int16_t>(40 + 10 * n),
+                SignedText(static_cast<double>(n) / static_cast<double>(c.divisor)), c.colour, 8, Bold);
+    PrintFraction(c.valueX, 160, 8, QString(), c.colour, FlagTrue, QStringLiteral("n"), PlainText(c.divisor),
+                  Bold);
+  }
+  setTriggerCaption(0, QStringLiteral("Positive Integer"));
+}
+
+void NumberSystems::countingView(bool down) {
+  setPageCaption(down ? QStringLiteral("Counting in Negative Integers.")
+                      : QStringLiteral("Counting in Positive Integers."));
+  Randomize();
+  const auto step = static_cast<int16_t>(std::floor(Rnd() * 9.0) + 1);
+  const int32_t colour = down ? 12 : 9;
+  if (down)
+    PrintText(140, 50, QStringLiteral("Integer Count value = (-") + PlainText(step) + QStringLiteral(")"), 5,
+              10, Bold);
+  else
+    PrintText(140, 50, QStringLiteral("Integer count value = ") + SignedText(step), 2, 10, Bold);
+  PrintText(20, 90, QStringLiteral("0"), colour, 10, Bold);
+  int x = 30;
+  float count = 0;
+  for (int i = 0; i < 8; ++i) {
+    count = down ? count - step : count + step;
+    const QString text = down ? NumberText(count, FlagTrue) : PlainText(count);
+    x += PrintTextWidth(x, 90, QStringLiteral(", ") + text, colour, 10, true);
+  }
+  setTriggerCaption(0, down ? QStringLiteral("Units, Tens etc") : QStringLiteral("Neg. Integer"));
+}
+
+// --- Signed numbers ---
+
+void NumberSystems::FurtherAdditionPage() {
+  setPageCaption(QStringLiteral("Further Addition."));
+  const float x = ValueX, y = ValueY;
+  const std::optional<float> sum = Derive([&] { return static_cast<double>(x) + y; });
+  const QString tx = NumberText(x, FlagTrue), ty = NumberText(y, FlagTrue);
+  // Both values 0: no scale, and every bar has length 0.
+  const float k = Derive([&] {
+                    return checkedDiv(80.0, std::fabs(static_cast<double>(x)) + std::fabs(y));
+                  }).value_or(0.0f);
+
+  PrintText(50, 10, QStringLiteral("Value x = ") + tx, 9, 10, Bold);
+  PrintText(50, 30, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
+  PrintText(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, 2, 10, Bold);
+  if (sum) PrintText(50, 70, QStringLiteral("= ") + NumberText(*sum, FlagTrue), 2, 10, Bold);
+  DrawLine(0, 275, 175, 0, 200, 0, 8, BoxKind::Line);
+
+  struct Bar {
+    std::optional<float> value;
+    int left;
+    int32_t colour;
+    const char* label;
+    int labelX;
+  };
+  const Bar bars[] = {{x, 300, 9, "x", 315}, {y, 350, 12, "y", 365}, {sum, 400, 2, "x + y", 406}};
+  for (const Bar& bar : bars) {
+    if (!bar.value) continue;
+    const float h = BarLength(k, *bar.value);
+    DrawLine(0, static_cast<float>(bar.left), 175, -1, static_cast<float>(bar.left + 40), 175 - h, bar.colour,
+             BoxKind::Filled);
+    PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
+  }
+
+  DrawLine(0, 275, 75, 0, 0, 200, 0, BoxKind::Line);
+  DrawWedgeDown(275, 75, 0, 7);
+  DrawWedgeUp(275, 275, 0, 7);
+  PrintText(260, 85, QStringLiteral("+"), 0, 10, Regular);
+  PrintText(260, 255, QStringLiteral("-"), 0, 10, Regular);
+
+  PrintText(20, 250, QStringLiteral("Rules for Addition."), 6, 8, Bold, LineUnderline);
+  PrintText(20, 265, QStringLiteral("x + y = n"), 6, 8, Bold);
+  PrintText(20, 280, QStringLiteral("(-x) + (-y) = -n"), 6, 8, Bold);
+  PrintText(20, 295, QStringLiteral("(-x) + y same as (-x) - (-y)"), 6, 8, Bold);
+  PrintText(400, 282, QStringLiteral("To add more than two values select: "), 0, 8, Regular);
+  PrintText(400, 295, QStringLiteral("Toolbox, Adding Positive and Negative Values."), 0, 8, Regular);
+  ExampleHeading(25, 110, QStringLiteral("Examples."));
+  ExampleLine(25, 130, QStringLiteral("5.25 + 5.25"));
+  ExampleLine(25, 145, QStringLiteral("5.25 + (-5.25)"));
+  ExampleHeading(25, 160, QStringLiteral("Equation Editor."));
+  ExampleLine(25, 175, QStringLiteral("x + y"));
+  PrintText(25, 188, QStringLiteral("apply your own values to x and y"), 8, 7, Regular);
+}
+
+void NumberSystems::FurtherSubtractionPage() {
+  setPageCaption(QStringLiteral("Further Subtraction."));
+  const float x = ValueX, y = ValueY;
+  const std::optional<float> difference = Derive([&] { return static_cast<double>(x) - y; });
+  const QString tx = NumberText(x, FlagTrue), ty = NumberText(y, FlagTrue);
+  const QString td = difference ? NumberText(*difference, FlagTrue) : QString();
+  const float k = difference ? Derive([&] {
+                                 return checkedDiv(220.0, std::fabs(static_cast<double>(x)) + std::fabs(y) +
+                                                              std::fabs(*difference));
+                               }).value_or(0.0f)
+                             : 0.0f;
+
+  DrawLine(2, 195, 70, 0, 0, 40, 8, BoxKind::Line);
+  DrawLine(0, 50, 110, 0, 300, 0, 8, BoxKind::Line);
+  PrintText(30, 115, QStringLiteral("-n"), 8, 8, Regular);
+  PrintText(192, 115, QStringLiteral("0"), 8, 8, Regular);
+  PrintText(352, 115, QStringLiteral("+n"), 8, 8, Regular);
+
+  PrintText(300, 210, QStringLiteral("Value x = ") + tx, 5, 10, Bold);
+  PrintText(300, 230, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
+  PrintText(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, 9, 10, Bold);
+  if (difference) {
+    PrintText(300, 270, QStringLiteral("= ") + td, 9, 10, Bold);
+    PrintText(350, 295,
+              QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx, 1, 8,
+              Regular);
+  }
+
+  struct Bar {
+    std::optional<float> value;
+    int top;
+    int32_t colour;
+    QString label;
+    int labelY;
+  };
+  const Bar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
+  for (const Bar& bar : bars) {
+    if (!bar.value) continue;
+    DrawLine(2, 195 + BarLength(k, *bar.value), static_cast<float>(bar.top), 0, 0, 60, 7, BoxKind::Line);
+  }
+  for (const Bar& bar : bars) {
+    if (!bar.value) continue;
+    DrawBox(195, static_cast<float>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
+  }
+  for (const Bar& bar : bars) {
+    if (!bar.value) continue;
+    PrintTextWidth(nearest(195 + BarLength(k, *bar.value)), bar.labelY, bar.label, bar.colour, 8, true);
+  }
+
+  PrintText(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, Bold, LineUnderline);
+  PrintText(-70, 265, QStringLiteral("x - (-y) = n"), 3, 8, Bold);
+  PrintText(-70, 280, QStringLiteral("(-x) - y = -n"), 3, 8, Bold);
+  PrintText(-70, 295, QStringLiteral("(-x) - (-y) same as (-x) + y"), 3, 8, Bold);
+  PrintText(-60, 5, QStringLiteral("To subtract more values select: Toolbox,"), 0, 8, Regular);
+  PrintText(-60, 18, QStringLiteral("Subtracting Positive and Negative Values."), 0, 8, Regular);
+  ExampleHeading(-25, 180, QStringLiteral("Examples."));
+  ExampleLine(-25, 200, QStringLiteral("18.75 - 18.75"));
+  ExampleLine(-25, 215, QStringLiteral("18.75 - (-18.75)"));
+}
+
+void NumberSystems::FurtherMultiplicationPage() {
+  setPageCaption(QStringLiteral("Further Multiplication."));
+  const float a = ValueA, b = ValueB;
+  const QString times = MultiplySign();
+  const auto n = [](float v) { return NumberText(v, FlagFalse); };
+  const std::optional<float> product = Derive([&] { return static_cast<double>(a) * b; });
+  const QString p = product ? n(*product) : QString(), minusP = product ? n(-*product) : QString();
+
+  // The check by decimal places, when both numbers are written with a point.
+  const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
+  if (da.hasPoint() && db.hasPoint()) {
+    PrintText(430, 220, QStringLiteral("Check."), 0, 8, Regular, LineUnderline);
+    PrintText(430, 235,
+              QStringLiteral("a = ") + da.digits + QStringLiteral("    (") + SignedText(da.places) +
+                  QStringLiteral(", decimal places) "),
+              0, 8, Regular);
+    PrintText(430, 250,
+              QStringLiteral("b = ") + db.digits + QStringLiteral("    (") + SignedText(db.places) +
+                  QStringLiteral(", decimal places) "),
+              0, 8, Regular);
+    if (const std::optional<float> whole = Derive([&] { return Val(da.digits) * Val(db.digits); }))
+      PrintText(430, 265,
+                QStringLiteral("Multiply ") + da.digits + QLatin1Char(' ') + times + QLatin1Char(' ') +
+                    db.digits.trimmed() + QStringLiteral(" = ") + FormatValue(*whole),
+                0, 8, Regular);
+    if (product) PrintText(430, 280, QStringLiteral("Insert decimal point = ") + p, 0, 8, Regular);
+  }
+  PrintText(20, 50, QStringLiteral("Value a. = ") + n(a), 12, 10, Bold);
+  PrintText(20, 75, QStringLiteral("Value b. = ") + n(b), 1, 10, Bold);
+
+  if (product) {
+    struct Row {
+      int16_t y;
+      int32_t colour;
+      QString first, second, result;
+    };
+    const Row rows[] = {{20, 9, n(a), n(b), p},
+                        {60, 2, n(-a), n(-b), p},
+                        {100, 5, n(a), n(-b), minusP},
+                        {140, 3, n(-a), n(b), minusP}};
+    for (const Row& r : rows)
+      PrintText(
+          200, r.y,
+          r.first + QLatin1Char(' ') + times + QLatin1Char(' ') + r.second + QStringLiteral(" = ") + r.result,
+          r.colour, 10, Bold);
+  }
+
+  PrintText(20, 220, QStringLiteral("Rules for Multiplication."), 4, 8, Bold, LineUnderline);
+  PrintText(20, 235, QStringLiteral("+a ") + times + QStringLiteral(" +b  =  +c"), 4, 8, Bold);
+  PrintText(20, 250, QStringLiteral(" (-a) ") + times + QStringLiteral("  (-b)  =  +c"), 4, 8, Bold);
+  PrintText(20, 265, QStringLiteral("+a ") + times + QStringLiteral("  (-b)  =  (-c)"), 4, 8, Bold);
+  PrintText(20, 280, QStringLiteral(" (-a) ") + times + QStringLiteral(" +b  =  (-c)"), 4, 8, Bold);
+  PrintText(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), 4, 8, Bold);
+  ExampleHeading(25, 170, QStringLiteral("Example."));
+  ExampleLine(25, 190, QStringLiteral("75.375 ") + times + QStringLiteral(" 8.75189"));
+}
+
+void NumberSystems::FurtherDivisionPage() {
+  setPageCaption(QStringLiteral("Further Division."));
+  const float a = ValueA, b = ValueB;
+  const QString divide = DivideSign(), times = MultiplySign();
+  const auto n = [](float v) { return NumberText(v, FlagFalse); };
+
+  // The simplified method, when b is written with a point: both multiplied by 10 to its places.
+  const DecimalDigits db = SplitDecimalDigits(b);
+  if (db.hasPoint()) {
+    const double power = std::pow(10.0, db.places);
+    const std::optional<float> a2 = Derive([&] { return power * a; });
+    const std::optional<float> b2 = Derive([&] { return power * b; });
+    PrintText(420, 220, QStringLiteral("Simplified method."), 0, 8, Regular, LineUnderline);
+    if (a2 && b2) {
+      const QString numerator = SignedText(Val(n(*a2))), denominator = SignedText(Val(n(*b2)));
+      PrintFraction(420, 245, 8, QStringLiteral("Ans c"), 0, FlagTrue, numerator, denominator, Regular);
+      if (const std::optional<float> q = Derive([&] { return checkedDivSingle(*a2, *b2); }))
+        PrintTextWidth(PenXAfter(10), 245, QStringLiteral(" = ") + n(*q), 0, 8, false);
+    }
+    PrintSubSup(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8, Regular);
+    PrintSubSup(420, 280,
+                QStringLiteral("by 10sup(") + PlainText(db.places) + QStringLiteral(") or ") +
+                    SignedText(static_cast<int64_t>(power)),
+                0, 8, Regular);
+  }
+  PrintText(20, 40, QStringLiteral("Value a = ") + n(a), 5, 8, Bold);
+  PrintText(20, 80, QStringLiteral("Value b = ") + n(b), 12, 8, Bold);
+  const std::optional<float> quotient = Derive([&] { return checkedDivSingle(a, b); });
+  if (!quotient) {
+    PrintText(140, 150, kDividingByZero, 0, 10, Bold);
+    return;
+  }
+  const QString q = n(*quotient), minusQ = n(-*quotient);
+
+  struct Row {
+    int16_t y;
+    int32_t colour;
+    QString numerator, denominator, result;
+  };
+  const Row rows[] = {{20, 1, n(a), n(b), q},
+                      {60, 2, n(-a), n(-b), q},
+                      {100, 3, n(a), n(-b), minusQ},
+                      {140, 4, n(-a), n(b), minusQ}};
+  for (int i = 0; i < 4; ++i) {
+    const Row& r = rows[i];
+    PrintText(140, r.y, r.numerator + QLatin1Char(' ') + divide, r.colour, 8, Bold);
+    PrintTextWidth(PenXAfter(5), r.y, r.denominator + QStringLiteral(" = ") + r.result, r.colour, 8, true);
+    PrintFractionEnd(PenXAfter(10), r.y, 8, QStringLiteral("....or...."), r.colour, false, r.numerator,
+                     r.denominator, true);
+    PrintTextWidth(PenXAfter(10), r.y, QStringLiteral("= ") + r.result, r.colour, 8, true);
+    if (i != 0) continue;
+    PrintText(20, 120, QStringLiteral("Answer c = ") + q, 2, 8, Bold);
+    PrintText(450, 120,
+              QStringLiteral("Check   ") + q + QLatin1Char(' ') + times + QLatin1Char(' ') + r.denominator +
+                  QStringLiteral(" = ") + r.numerator,
+              5, 8, Regular);
+    // Whole times and what is left over.
+    const float whole = static_cast<float>(std::floor(std::fabs(*quotient)));
+    const float rest = static_cast<float>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
+    PrintText(55, 170,
+              QStringLiteral("Put another way, ") + r.denominator + QStringLiteral(" can be divided into ") +
+                  r.numerator + QStringLiteral("   '") + SignedText(whole) +
+                  QStringLiteral("'   times leaving a remainder of   '") + FormatValue(rest) +
+                  QStringLiteral("'."),
+              0, 8, Regular);
+  }
+
+  PrintText(20, 220, QStringLiteral("Rules for Division."), 8, 8, Bold, LineUnderline);
+  PrintText(20, 235, QStringLiteral("+a ") + divide + QStringLiteral(" +b  =  +c"), 8, 8, Bold);
+  PrintText(20, 250, QStringLiteral("(-a) ") + divide + QStringLiteral(" (-b)  =  +c"), 8, 8, Bold);
+  PrintText(20, 265, QStringLiteral("+a ") + divide + QStringLiteral(" (-b)  =  (-c)"), 8, 8, Bold);
+  PrintText(20, 280, QStringLiteral("(-a) ") + divide + QStringLiteral(" +b  =  (-c)"), 8, 8, Bold);
+  PrintText(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), 8, 8, Bold);
+}
+
+void NumberSystems::DirectedNumbersPage() {
+  setPageCaption(QStringLiteral("Directed Numbers."));
+  const float x = ValueA, y = ValueB;
+  const QString sx = Signed(x), sy = Signed(y);
+  const float r = AddMode ? x + y : x - y;
+  const QString sr = Signed(r);
+
+  DrawLine(2, 195, 110, 0, 0, 40, 0, BoxKind::Outline);
+  DrawLine(0, 50, 150, 0, 300, 0, 0, BoxKind::Line);
+  PrintText(195, 155, QStringLiteral("0"), 0, 8, Bold);
+  PrintText(40, 155, QStringLiteral("-n"), 0, 8, Bold);
+  PrintText(350, 155, QStringLiteral("+n"), 0, 8, Bold);
+  PrintText(400, 40, QStringLiteral("x = ") + sx, 4, 8, Bold);
+  PrintText(400, 60, QStringLiteral("y = ") + sy, 12, 8, Bold);
+  PrintText(450, 150, AddMode ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), 6, 10, Bold,
+            LineUnderline);
+  setTriggerCaption(1, AddMode ? QStringLiteral("Subtract") : QStringLiteral("Add"));
+  PrintText(0, 200,
+            QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+                sy + QStringLiteral(" = ") + sr,
+            9, 7, Bold);
+  PrintText(400, 80, QStringLiteral("Answer = ") + NumberText(r, FlagTrue), 9, 8, Bold);
+
+  // Bars to scale; x = y = 0 has no scale and draws none.
+  if (const std::optional<float> k =
+          Derive([&] { return checkedDiv(120.0, std::fabs(static_cast<double>(x)) + std::fabs(y)); })) {
+    const float bx = x * *k, by = y * *k;
+    const float br = AddMode ? bx + by : bx - by;
+    DrawBox(195, 110, bx, 10, 4, BoxKind::Filled);
+    DrawBox(195, 120, by, 10, 12, BoxKind::Filled);
+    DrawBox(195, 130, br, 10, 9, BoxKind::Filled);
+  }
+  DrawBox(250, 168, 10, 10, 4, BoxKind::Filled);
+  DrawBox(250, 183, 10, 10, 12, BoxKind::Filled);
+  DrawBox(250, 198, 10, 10, 9, BoxKind::Filled);
+  PrintText(280, 168, QStringLiteral("x"), 4, 8, Regular);
+  PrintText(280, 183, QStringLiteral("y"), 12, 8, Regular);
+  PrintText(280, 198, QStringLiteral("Answer"), 9, 8, Regular);
+
+  DrawLine(0, -20, 287, 0, 520, 0, 0, BoxKind::Line);
+  PrintText(-20, 290, QStringLiteral("More Negative."), 8, 8, Regular);
+  PrintText(420, 290, QStringLiteral("More Positive."), 8, 8, Regular);
+  PrintText(320, 302, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
+  for (int t = 0; t <= 10; ++t)
+    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, FormatValue(static_cast<float>(-100 + 20 * t)), 8, 8,
+              Regular);
+  PrintTextWidth(nearest(2.5 * x + 230), 220, QStringLiteral("x = ") + sx, 1, 8, true);
+  DrawLine(0, 2.5f * x + 228, 235, 0, 0, 40, 1, BoxKind::Line);
+  PrintTextWidth(nearest(2.5 * y + 230), 240, QStringLiteral("y = ") + sy, 4, 8, true);
+  DrawLine(0, 2.5f * y + 228, 255, 0, 0, 20, 4, BoxKind::Line);
+
+  PrintText(-25, 30, QStringLiteral("Number Rules."), 6, 8, Bold, LineUnderline);
+  PrintText(-25, 45, QStringLiteral("x + (+y) = x + y"), 6, 8, Bold);
+  PrintText(-25, 58, QStringLiteral("x - (+y) = x - y"), 6, 8, Bold);
+  PrintText(-25, 71, QStringLiteral("x + (-y) = x - y"), 6, 8, Bold);
+  PrintText(-25, 84, QStringLiteral("x - (-y) = x + y"), 6, 8, Bold);
+  ExampleHeading(225, 10, QStringLiteral("Examples."));
+  ExampleLine(225, 30, QStringLiteral("25 + 15"));
+  ExampleLine(225, 45, QStringLiteral("18 - (-18)"));
+}
+
+// --- Sequences and conversion ---
+
+void NumberSystems::NextNumberInASequencePage() {
+  setCaption(QStringLiteral("Finding Next Number in a Sequence."));
+  PrintText(500, 20, QStringLiteral("First Term = ") + FormatValue(FirstTerm), 6, 8, Bold);
+  PrintText(500, 40, QStringLiteral("Common Difference = ") + FormatValue(CommonDifference), 9, 8, Bold);
+  PrintText(500, 60, QStringLiteral("No. of Terms = ") + FormatValue(TermCount), 3, 8, Bold);
+  PrintText(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, Bold, LineUnderline);
+
+  const int count = TermCount;
+  const std::vector<float> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
+  float sum = 0;
+  for (int i = 1; i <= count; ++i) {
+    const float term = terms[static_cast<std::size_t>(i - 1)];
+    const int x = 80 * i + 10;
+    PrintTextWidth(x, 90, FormatValue(term), 12, 12, false);
+    sum += term;
+    if (i != count)
+      PrintTextWidth(x, 120 + 11 * i,
+                     FormatValue(term) + QStringLiteral(" + ") + FormatValue(CommonDifference) +
+                         QStringLiteral(" = ") + FormatValue(terms[static_cast<std::size_t>(i)]),
+                     8, 7, false);
+  }
+  PrintTextWidth(80 * (std::max(count, 0) + 1) + 10, 90, QStringLiteral("..."), 12, 12, false);
+  PrintText(100, 200, QStringLiteral("Sum of the terms = ") + FormatValue(sum), 2, 12, Regular);
+
+  PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
+  PrintText(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, 8, Bold);
+  PrintText(20, 265, QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), 2, 8, Bold);
+  PrintText(20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), 9, 8, Bold);
+  PrintText(20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), 5, 8, Bold);
+  PrintText(420, 235, QStringLiteral("Known sequences of numbers."), 6, 8, Bold, LineUnderline);
+  PrintText(420, 250, QStringLiteral("Square    1, 4, 9, 16, 25, ..."), 6, 8, Bold);
+  PrintText(420, 265, QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."), 6, 8, Bold);
+  PrintText(420, 280, QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."), 6, 8, Bold);
+  PrintText(420, 295, QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ..."), 6, 8, Bold);
+}
+
+void NumberSystems::TemperatureConversionPage() {
+  setPageCaption(QStringLiteral("Temperature Conversion Application."));
+  Calcbox->setHeightPx(134);
+  const bool celsius = CelsiusMode;
+  const float result = ConvertTemperature(Temperature, celsius);
+  QString resultText;
+  TemperatureText(result, resultText, celsius ? FlagFalse : FlagTrue);
+  const float level = 100.0f - (celsius ? Temperature : result);
+  const int32_t noColour = celsius ? 8 : 9, yesColour = celsius ? 9 : 8;
+  const QString degree = Degree(), times = MultiplySign(), divide = DivideSign();
+  setTriggerCaption(1, QStringLiteral("Temp. ") + degree + (celsius ? "F" : "C"));
+
+  DrawBox(10, 15, 470, 295, FlowchartBackground(), BoxKind::Filled);
+  DrawBox(10, 15, 470, 295, 0, BoxKind::Outline);
+  DrawMacro(240, 30, QStringLiteral("c8 d47 l150 d153 r150 nd45 r150 u153 l150"));
+
+  const auto process = [](int16_t x, int16_t y, const QString& what, const QString& by) {
+    DrawFlowchartSymbol(x, y, QStringLiteral("ComputerProcess"), what, by, 4);
+  };
+  DrawFlowchartSymbol(240, 20, QStringLiteral("InputOutput"), QStringLiteral("Input"),
+                      QStringLiteral("Temp."), 2);
+  DrawFlowchartSymbol(240, 55, QStringLiteral("Decision"), QStringLiteral("Input "),
+                      degree + QStringLiteral("C"), 12);
+  PrintText(180, 65, QStringLiteral("NO"), 12, 8, Regular);
+  PrintText(280, 65, QStringLiteral("YES"), 12, 8, Regular);
+  DrawWedgeRight(160, 77, noColour, 8);
+  DrawWedgeLeft(320, 77, yesColour, 8);
+  process(90, 110, QStringLiteral("Subtract"), QStringLiteral("- 32"));
+  process(90, 160, QStringLiteral("Multiply"), times + QStringLiteral(" 5"));
+  process(90, 210, QStringLiteral("Divide"), divide + QStringLiteral(" 9"));
+  process(390, 110, QStringLiteral("Multiply"), times + QStringLiteral(" 9"));
+  process(390, 160, QStringLiteral("Divide"), divide + QStringLiteral(" 5"));
+  process(390, 210, QStringLiteral("Add"), QStringLiteral("+ 32"));
+  DrawWedgeLeft(200, 230, noColour, 8);
+  DrawWedgeRight(280, 230, yesColour, 8);
+  DrawWedgeUp(240, 245, 9, 8);
+  DrawFlowchartSymbol(240, 270, QStringLiteral("visual display"), resultText, QString(), 1);
+  for (int16_t y : {110, 160, 210}) {
+    DrawWedgeUp(90, y, noColour, 8);
+    DrawWedgeUp(390, y, yesColour, 8);
+  }
+
+  // The thermometer: both scales, and the column up to the temperature.
+  DrawLine(0, 582, 25, 0, 0, 260, 0, BoxKind::Line);
+  float fahrenheit = 212;
+  for (int i = 0; i <= 100; i += 10) {
+    DrawLine(0, 570, 25 + 2.5f * i, 0, 25, 0, 0, BoxKind::Line);
+    const auto y = static_cast<int16_t>(nearest(2.5 * i + 20));
+    PrintTextRight(563, y, PlainText(100 - i) + degree + QStringLiteral("C"), 5, 8, Regular);
+    PrintTextRight(635, y, FormatValue(fahrenheit) + degree + QStringLiteral("F"), 6, 8, Regular);
+    fahrenheit -= 18;
+  }
+  DrawLine(15, 582, 25 + 2.5f * level, -1, 582, 275, 12, BoxKind::Line);
+
+  if (celsius) {
+    PrintFraction(280, 265, 7, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, 6, 0,
+                  QStringLiteral("9"), QStringLiteral("5"), Bold);
+    PrintTextWidth(PenXAfter(10), 265, QStringLiteral("+ 32 = ") + resultText, 6, 7, true);
+  } else {
+    PrintFraction(25, 265, 7, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times, 5,
+                  0, QStringLiteral("5"), QStringLiteral("9"), Bold);
+    PrintTextWidth(PenXAfter(10), 265, QStringLiteral(" = ") + resultText, 5, 7, true);
+  }
+  beginCalcPage();
+}
+
+// --- Matrices ---
+
+void NumberSystems::MatricesAdditionPage() {
+  setPageCaption(QStringLiteral("Matrices Addition."));
+  Calcbox->setHeightPx(148);
+  PrintText(130, 5, QStringLiteral("Sales figures for two shops over three days."), 0, 8, Bold,
+            LineUnderline);
+  PrintText(490, 5, QStringLiteral("Totals for both shops."), 0, 8, Bold, LineUnderline);
+  setTriggerCaption(0, QStringLiteral("Next Set?"));
+  PrintText(165, 130, QStringLiteral("Matrix A"), 12, 10, Bold);
+  PrintText(310, 130, QStringLiteral("Matrix B"), 9, 10, Bold);
+  PrintText(460, 130, QStringLiteral("Matrix Total C"), 4, 10, Bold);
+
+  Matrix3 a{}, b{}, c{};
+  Randomize();
+  for (auto& row : a)
+    for (int16_t& entry : row) entry = RandomEntry();
+  DrawMatrix(150, 195, a, 12);
+  PrintText(265, 188, QStringLiteral("+"), 0, 10, Bold);
+  // The generator's state takes part in seeding, so B does not repeat A.
+  Randomize();
+  for (auto& row : b)
+    for (int16_t& entry : row) entry = RandomEntry();
+  DrawMatrix(300, 195, b, 9);
+  PrintText(415, 188, QStringLiteral(" = "), 0, 10, Bold);
+  for (std::size_t r = 0; r < 3; ++r)
+    for (std::size_t col = 0; col < 3; ++col) c[r][col] = static_cast<int16_t>(a[r][col] + b[r][col]);
+  DrawMatrix(455, 195, c, 4);
+
+  DrawSalesTable(60, 30, a, QStringLiteral("Shop 1."));
+  PrintText(242, 68, QStringLiteral("+"), 0, 10, Bold);
+  DrawSalesTable(260, 30, b, QStringLiteral("Shop 2."));
+  PrintText(442, 68, QStringLiteral("="), 0, 10, Bold);
+  DrawSalesTable(460, 30, c, QStringLiteral("Total"));
+
+  PrintText(20, 243, QStringLiteral("Matrices with the same number of rows and"), 2, 8, Bold);
+  PrintText(20, 256, QStringLiteral("columns can be added row for row and column"), 2, 8, Bold);
+  PrintText(20, 269, QStringLiteral("for column. Unless otherwise stated."), 2, 8, Bold);
+  PrintText(20, 282, QStringLiteral("Add each row and column position for matrix A"), 2, 8, Bold);
+  PrintText(20, 295, QStringLiteral("to matrix B to obtain matrix C"), 2, 8, Bold);
+
+  beginCalcPage();
+  const auto sum = [&](std::size_t i) {
+    return FormatValue(a[i][i]) + QStringLiteral(" + ") + FormatValue(b[i][i]) + QStringLiteral(" = ") +
+           FormatValue(c[i][i]);
+  };
+  PrintText(10, 15, QStringLiteral("For example, adding:"), 9, 8, Regular);
+  PrintText(10, 40, QStringLiteral("Top left matrix positions.  ") + sum(0), 9, 8, Regular);
+  PrintText(10, 65, QStringLiteral("Middle matrix positions.    ") + sum(1), 9, 8, Regular);
+  PrintText(10, 90, QStringLiteral("Lower right matrix positions.    ") + sum(2), 9, 8, Regular);
+}
+
+void NumberSystems::MatricesMultiplicationPage() {
+  setPageCaption(QStringLiteral("Matrices Multiplication."));
+  Calcbox->setHeightPx(148);
+  setTriggerCaption(0, QStringLiteral("Next Set?"));
+  const QString times = MultiplySign();
+  PrintText(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), 9, 8, Regular);
+  PrintText(10, 140, QStringLiteral("Resultant"), 0, 8, Regular, LineUnderline);
+  PrintText(10, 155, QStringLiteral("Rows"), 0, 8, Regular, LineUnderline);
+  PrintText(300, 100, QStringLiteral("Resultant Columns"), 0, 8, Regular, LineUnderline);
+
+  // The formula of each element of the product, row i and column j.
+  DrawBox(70, 120, 585, 70, 0, BoxKind::Outline);
+  DrawLine(0, 262, 120, 0, 0, 70, 0, BoxKind::Line);
+  DrawLine(0, 455, 120, 0, 0, 70, 0, BoxKind::Line);
+  const int columnX[] = {75, 270, 465};
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      const QString row = QString::number(i), column = QString::number(j);
+      PrintTextWidth(columnX[j - 1], 110 + 20 * i,
+                     QStringLiteral("a(") + row + QStringLiteral(", 1) ") + times + QStringLiteral(" b(1, ") +
+                         column + QStringLiteral(") + a(") + row + QStringLiteral(", 2) ") + times +
+                         QStringLiteral(" b(2, ") + column + QStringLiteral(")"),
+                     0, 6, false);
+    }
+  }
+
+  float a[3][2] = {}, b[2][3] = {};
+  Randomize();
+  for (auto& row : a)
+    for (float& entry : row) entry = RandomEntry();
+  for (int i = 0; i < 3; ++i)
+    PrintText(40, static_cast<int16_t>(37 + 16 * i),
+              FormatValue(a[i][0]) + QLatin1Char(' ') + FormatValue(a[i][1]), 1, 7, Regular);
+  DrawCircle(0, 100, 60, 70, 1, Radians(150), Radians(210), 0.0f);
+  DrawCircle(0, 5, 60, 70, 1, Radians(330), Radians(30), 0.0f);
+  PrintText(30, 15, QStringLiteral("Matrix A"), 1, 7, Regular);
+  PrintText(95, 50, QLatin1Char(' ') + times + QLatin1Char(' '), 0, 10, Bold);
+
+  Randomize();
+  for (auto& row : b)
+    for (float& entry : row) entry = RandomEntry();
+  for (int i = 0; i < 2; ++i)
+    PrintText(130, static_cast<int16_t>(43 + 20 * i),
+              FormatValue(b[i][0]) + QLatin1Char(' ') + FormatValue(b[i][1]) + QLatin1Char(' ') +
+                  FormatValue(b[i][2]),
+              12, 7, Regular);
+  DrawCircle(0, 190, 60, 70, 12, Radians(160), Radians(200), 0.0f);
+  DrawCircle(0, 100, 60, 70, 12, Radians(340), Radians(20), 0.0f);
+  PrintText(130, 15, QStringLiteral("Matrix B"), 12, 7, Regular);
+  PrintText(195, 50, QStringLiteral(" = "), 0, 10, Bold);
+
+  const auto product = [&](int i, int j) { return a[i][0] * b[0][j] + a[i][1] * b[1][j]; };
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      PrintText(static_cast<int16_t>(250 + 50 * j), static_cast<int16_t>(37 + 16 * i),
+                FormatValue(product(i, j)), 2, 6, Regular);
+  DrawCircle(0, 290, 58, 60, 2, Radians(150), Radians(210), 0.0f);
+  DrawCircle(0, 320, 58, 60, 2, Radians(330), Radians(30), 0.0f);
+  PrintTextWidth(260 + nearest(2.0 * Zoom), 15, QStringLiteral("Resultant Matrix "), 2, 7, false);
+
+  PrintText(
+      20, 260,
+      QStringLiteral("The two matrices can be multiplied as the number of rows in A equals the number of "
+                     "columns in B."),
+      6, 8, Bold);
+  PrintText(20, 275, QStringLiteral("The multiplication of matrices is not commutative."), 6, 8, Bold);
+  PrintText(
+      20, 290,
+      QStringLiteral("The result can be determined by following the layout rows and columns in the table."),
+      6, 8, Bold);
+
+  beginCalcPage();
+  DrawCircle(0, 70, 48, 60, 9, Radians(150), Radians(210), 0.0f);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      PrintText(static_cast<int16_t>(40 + 100 * j), static_cast<int16_t>(27 + 16 * i),
+                FormatValue(a[i][0]) + QLatin1Char(' ') + times + QLatin1Char(' ') + FormatValue(b[0][j]) +
+                    QStringLiteral(" + ") + FormatValue(a[i][1]) + QLatin1Char(' ') + times +
+                    QLatin1Char(' ') + FormatValue(b[1][j]),
+                9, 8, Regular);
+  DrawCircle(0, 270, 48, 60, 9, Radians(330), Radians(30), 0.0f);
+  PrintText(40, 100, QStringLiteral("Showing how the resulting matrix figures are calculated."), 9, 8,
+            Regular);
+}
+
+}  // namespace zv

@@ -1,0 +1,90 @@
+#include "topics/numbers/NumberSystemsDrawing.h"
+
+#include <QColor>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "platform/ColourNumber.h"
+#include "platform/Runtime.h"
+
+namespace zv {
+
+float Radians(double degrees) { return static_cast<float>(degrees * 0.017453292); }
+
+int32_t FlowchartBackground() { return PackedColour(QColor(254, 243, 171)); }
+
+void DrawMatrix(int16_t x, int16_t y, const Matrix3& entries, int32_t colour) {
+  DrawCircle(0, x + 50, y, 70, colour, Radians(150), Radians(210), 0.0f);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const int16_t value = entries[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      const int shift = value < 0 ? 0 : 5;
+      PrintTextWidth(x + 5 + 30 * j + shift, y - 23 + 16 * i, PlainText(value), colour, 10, true);
+    }
+  }
+  DrawCircle(0, x + 35, y, 70, colour, Radians(330), Radians(30), 0.0f);
+}
+
+void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& title) {
+  DrawBox(x, y, 175, 80, 0, BoxKind::Outline);
+  DrawLine(0, x, y + 20, 0, 175, 0, 0, BoxKind::Line);
+  const auto top = static_cast<int16_t>(y + 5);
+  PrintTextCentred(static_cast<int16_t>(x + 82), top, QStringLiteral("Mon"), 4, 8, Bold);
+  PrintTextCentred(static_cast<int16_t>(x + 117), top, QStringLiteral("Tues"), 4, 8, Bold);
+  PrintTextCentred(static_cast<int16_t>(x + 155), top, QStringLiteral("Wed"), 4, 8, Bold);
+  PrintText(static_cast<int16_t>(x + 10), top, title, 1, 8, Bold);
+  for (int r = 1; r <= 3; ++r) {
+    DrawLine(0, x + 30 + 35 * r, y, 0, 0, 80, 0, BoxKind::Line);
+    const auto rowY = static_cast<int16_t>(y + 5 + 20 * r);
+    PrintText(static_cast<int16_t>(x + 30), rowY, QString(QChar(64 + r)), 1, 8, Bold);
+    for (int c = 1; c <= 3; ++c) {
+      const int16_t value = sales[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      PrintTextRight(static_cast<int16_t>(x + 50 + 36 * c), rowY, PlainText(value), 0, 8, Bold);
+    }
+  }
+}
+
+void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QString& text1,
+                         const QString& text2, int32_t colour) {
+  const int32_t pale = FlowchartBackground();
+  const QString pen = QStringLiteral("c") + IntText(colour);
+  const auto centred = [&](int cx, int cy, const QString& text, int16_t size) {
+    PrintTextCentred(static_cast<int16_t>(cx), static_cast<int16_t>(cy), text, colour, size, Regular);
+  };
+  if (kind == QLatin1String("InputOutput")) {
+    DrawBox(x - 10, y, 20, 30, pale, BoxKind::Filled);
+    DrawMacro(x + 5, y, pen + QStringLiteral("l40 m-15,30 r80 m15,-30 l40"));
+    centred(x, y + 3, text1, 8);
+    centred(x, y + 15, text2, 8);
+    centred(x + 65, y + 10, QStringLiteral("Input"), 7);
+  } else if (kind == QLatin1String("ComputerProcess")) {
+    DrawBox(x - 50, y, 100, 40, pale, BoxKind::Filled);
+    DrawBox(x - 50, y, 100, 40, colour, BoxKind::Outline);
+    centred(x, y + 7, text1, 8);
+    centred(x, y + 21, text2, 8);
+    centred(x - 45, y - 10, QStringLiteral("Process"), 7);
+  } else if (kind == QLatin1String("Decision")) {
+    DrawBox(x - 40, y, 80, 43, pale, BoxKind::Filled);
+    DrawMacro(x, y, pen + QStringLiteral("m-38,22 m38,22 m38,-22 m-38,-22"));
+    centred(x, y + 9, text1, 8);
+    centred(x, y + 20, text2, 8);
+    centred(x, y + 45, QStringLiteral("Decision"), 7);
+  } else if (kind == QLatin1String("visual display")) {
+    DrawBox(x - 40, y - 17, 80, 43, pale, BoxKind::Filled);
+    const float large = 50.0f + Zoom * 0.5f, small = 25.0f + Zoom * 0.5f;
+    DrawCircle(0, x + 10, y + 12, large, colour, Radians(90), Radians(160), 0.8f);
+    DrawCircle(0, x + 10, y - 12, large, colour, Radians(203), Radians(270), 0.8f);
+    DrawCircle(0, x + 20, y, small, colour, Radians(270), Radians(90), 2.5f);
+    DrawLine(0, x + 10, y - 20, 0, 13, 0, colour, BoxKind::Line);
+    DrawLine(0, x + 10, y + 20, 0, 13, 0, colour, BoxKind::Line);
+    centred(x + 50, y + 15, QStringLiteral("Output"), 7);
+    centred(x, y - 12, QStringLiteral("Temp."), 8);
+    centred(x, y + 1, text1, 8);
+  }
+  SetPenColor(0);
+}
+
+}  // namespace zv

@@ -1,0 +1,709 @@
+// The NumberSystems window driven as a learner drives it: a sub-topic chosen, values typed in
+// the input window, buttons pressed, the pages read back from the pictures' draw logs.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "shell/TopicGroups.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/numbers/NumberSystems.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::NumberSystems;
+using zv::test::NoNumberFaults;
+
+const QString kTimes = QStringLiteral("\u00D7");
+const QString kDivide = QStringLiteral("\u00F7");
+const QString kDegree = QStringLiteral("\u00B0");
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kZeroDivisor = QStringLiteral("Dividing by zero has resulted in an error.");
+
+class NumberSystemsTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<NumberSystems>(QStringLiteral("NumberSystems"));
+  }
+  static NumberSystems& open(int subTopic) { return zv::test::OpenTopic<NumberSystems>(subTopic); }
+  static std::vector<DrawCall> textCalls(const zv::Picture& picture) { return picture.calls(DrawKind::Text); }
+};
+
+// `expected` appear in `actual` in this order (other texts may lie between).
+::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
+  int from = 0;
+  for (const QString& e : expected) {
+    const int at = actual.indexOf(e, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
+                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+    from = at + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The texts drawn with their top at logical y (scaled by 1.28 on the page), left to right.
+QStringList TextsAtY(const zv::Picture& picture, int y) {
+  QStringList out;
+  const double py = std::nearbyint(y * 1.28);
+  for (const DrawCall& c : picture.calls(DrawKind::Text))
+    if (c.y == py) out << c.text;
+  return out;
+}
+
+// --- Setting up ---
+
+TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
+  struct Case {
+    int subTopic;
+    QString caption;
+    QStringList buttons;
+    QStringList labels;
+    QString key;  // of value button 0
+    QStringList triggers;
+    bool calculations;
+  };
+  const QString integer = "Positive Integer No.", decimal = "Decimal No.", positive = "Positive Decimal No.";
+  const QStringList editor = {"Equation Editor"};
+  const QString title = "NUMBER SYSTEMS:   ";
+  const Case cases[] = {
+      {0,
+       title + "Addition.",
+       {"Value a", "Value b", "Value c"},
+       {"1234567", "654321", "100"},
+       integer,
+       editor,
+       true},
+      {1, title + "Subtraction.", {"Value a", "Value b"}, {"2700", "132"}, integer, editor, true},
+      {2, title + "Multiplication.", {"Value a", "Value b"}, {"2527", "1234"}, integer, editor, true},
+      {3, title + "Division.", {"Value a", "Value b"}, {"17", "45656"}, integer, editor, true},
+      {4, title + "Units, Tens, Hundreds etc.", {}, {}, "", {"Decimal Parts"}, false},
+      {5, title + "Further Addition.", {"Value x", "Value y"}, {"23.60", "13.50"}, decimal, editor, false},
+      {6, title + "Further Subtraction.", {"Value x", "Value y"}, {"23.60", "13.50"}, decimal, editor, false},
+      {7,
+       title + "Further Multiplication.",
+       {"Value a", "Value b"},
+       {"63.2", "51.723"},
+       positive,
+       editor,
+       false},
+      {8, title + "Further Division.", {"Value a", "Value b"}, {"63.2", "51.723"}, positive, editor, false},
+      {9,
+       title + "Directed Numbers.",
+       {"Value x", "Value y"},
+       {"63.20", "51.72"},
+       decimal,
+       {"Equation Editor", "Add"},
+       false},
+      {10,
+       "Finding Next Number in a Sequence.",
+       {"First Term", "Difference", "No. Terms"},
+       {"(-7)", "3", "5"},
+       decimal,
+       {},
+       false},
+      {11,
+       title + "Temperature Conversion Application.",
+       {"Temp. " + kDegree + "F"},
+       {"53" + kDegree + "F"},
+       "Temperature F.",
+       {"Equation Editor", "Temp. " + kDegree + "C"},
+       false},
+      {12, title + "Matrices Addition.", {}, {}, "", {"Next Set?"}, true},
+      {13, title + "Matrices Multiplication.", {}, {}, "", {"Next Set?"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    NumberSystems& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), c.caption);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+    }
+    if (!c.buttons.isEmpty()) {
+      window.SelectButton(0).click();
+      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->key(), c.key);
+      form->Cancel->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(window.Trigger(i).isHidden(), i >= c.triggers.size()) << i;
+      if (i < c.triggers.size()) {
+        EXPECT_EQ(window.Trigger(i).text(), c.triggers[i]);
+      }
+    }
+    EXPECT_EQ(zv::ToolbarFlags[NumberSystems::Slot], c.calculations ? 15 : 7);
+    EXPECT_EQ(zv::test::CalcTexts(window).isEmpty(), !c.calculations || c.subTopic == 11);
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+TEST_F(NumberSystemsTest, ContentsNodesThreeToSixteenOpenTheSubTopics) {
+  for (int node = 3; node <= 16; ++node) {
+    SCOPED_TRACE(node);
+    zv::SubTopic[NumberSystems::Slot] = node - 3;
+    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("NumberSystems"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(zv::CallProc1(window));
+    EXPECT_TRUE(window->caption().startsWith(node == 13 ? "Finding Next" : "NUMBER SYSTEMS:   "));
+  }
+}
+
+TEST_F(NumberSystemsTest, NotesFollowTheSubTopic) {
+  const int paragraphs[] = {4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 3, 4, 4};
+  for (int k = 0; k < 14; ++k) {
+    SCOPED_TRACE(k);
+    NumberSystems& window = open(k);
+    window.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[k]) << i;
+  }
+  open(10).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText1.contains("i.e. 5 " + kTimes + " 5 " + kTimes + " 5. Triangular"));
+  open(9).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText3.endsWith("read x - y. "));  // trailing blank kept
+}
+
+// --- Pages ---
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int, QString>> typed;  // value button, text typed
+  std::vector<int> triggers;                   // pressed after typing
+  QStringList page;                            // texts in this order on the page
+  QStringList calc;                            // and on the calculation page
+  QStringList absent;                          // texts the page never shows
+};
+
+class Pages : public NumberSystemsTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(Pages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  NumberSystems& window = open(c.subTopic);
+  zv::MessageBoxRecorder boxes;  // limits may speak; other tests check what they say
+  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, static_cast<int16_t>(index), text);
+  for (int t : c.triggers) window.Trigger(t).click();
+  const QStringList page = zv::test::PageTexts(window), calc = zv::test::CalcTexts(window);
+  EXPECT_TRUE(InOrder(page, c.page));
+  EXPECT_TRUE(InOrder(calc, c.calc));
+  for (const QString& a : c.absent) EXPECT_FALSE((page + calc).contains(a)) << a.toStdString();
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberSystems, Pages,
+    ::testing::Values(
+        PageCase{"AdditionDefault",
+                 0,
+                 {},
+                 {},
+                 {"Value a = 1234567", "Value b = 654321", "Value c = 100", "Place Value.", "Examples."},
+                 {"1234567 + 654321 + 100 =  1888988"},
+                 {}},
+        PageCase{"SubtractionDefault",
+                 1,
+                 {},
+                 {},
+                 {"-", "10", "9", "6", "Typical applications."},
+                 {"2700 - 132 =  2568"},
+                 {}},
+        PageCase{"MultiplicationDefault",
+                 2,
+                 {},
+                 {},
+                 {"[ 2527000 = 2527 " + kTimes + " 1000 ] No. zeros r.h.s  3",
+                  "[ 505400 = 2527 " + kTimes + " 200 ] No. zeros r.h.s  2",
+                  "[ 75810 = 2527 " + kTimes + " 30 ] No. zeros r.h.s  1",
+                  "[ 10108 = 2527 " + kTimes + " 4 ] No. zeros r.h.s  0", "[Sum of 4 rows above.]"},
+                 {"2527 " + kTimes + " 1234 =  3118318"},
+                 {}},
+        PageCase{"MultiplierWithZeroDigit",
+                 2,
+                 {{1, "101"}},
+                 {},
+                 {"[ 0 = 2527 " + kTimes + " 0 ] No. zeros r.h.s  1"},
+                 {"2527 " + kTimes + " 101 =  255227"},
+                 {}},
+        PageCase{"DivisionDefault",
+                 3,
+                 {},
+                 {},
+                 {"45656", "2685", "remainder 11", "17", "17", "45", "2", "11",
+                  "45 " + kDivide + " 17 = 2 remainder 11", "116 " + kDivide + " 17 = 6 remainder 14",
+                  "145 " + kDivide + " 17 = 8 remainder 9", "96 " + kDivide + " 17 = 5 remainder 11",
+                  "Examples.", "b / a"},
+                 {"45656 " + kDivide + " 17 = 2685.65"},
+                 {}},
+        PageCase{"DivisionRatioOfOne",
+                 3,
+                 {{1, "1734"}},
+                 {},
+                 {"173", "10", "3", "173 " + kDivide + " 17 = 10 remainder 3", "4", "2", "0"},
+                 {},
+                 {}},
+        PageCase{"DividendBelowDivisor",
+                 3,
+                 {{1, "5"}},
+                 {},
+                 {"remainder 5", "5 " + kDivide + " 17 = 0 remainder 5"},
+                 {"5 " + kDivide + " 17 = 0.29"},
+                 {}},
+        // The dividend is kept exact, not as the nearest single (123456792).
+        PageCase{"NineDigitDividendExact",
+                 3,
+                 {{1, "123456789"}},
+                 {},
+                 {"123456789", "7262164", "remainder 1"},
+                 {"123456789 " + kDivide + " 17 = 7262164"},
+                 {"123456792"}},
+        PageCase{"ZeroDivisor",
+                 3,
+                 {{0, "0"}},
+                 {},
+                 {"45656", "0", "45656", kZeroDivisor, "Examples."},
+                 {},
+                 {"remainder 0", "2685"}},
+        PageCase{"FurtherAdditionDefault",
+                 5,
+                 {},
+                 {},
+                 {"Value x = 23.60", "Value y = 13.50", "Sum = 23.60 + 13.50", "= 37.10", "x", "y", "x + y"},
+                 {},
+                 {}},
+        PageCase{"FurtherAdditionCancelling",
+                 5,
+                 {{0, "5.25"}, {1, "-5.25"}},
+                 {},
+                 {"Sum = 5.25 + (-5.25)", "= 0"},
+                 {},
+                 {}},
+        PageCase{"FurtherAdditionBothZero", 5, {{0, "0"}, {1, "0"}}, {}, {"Sum = 0 + 0", "= 0"}, {}, {}},
+        PageCase{
+            "FurtherSubtractionDefault",
+            6,
+            {},
+            {},
+            {"Sum = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "23.60", "13.50", "10.10"},
+            {},
+            {}},
+        PageCase{"FurtherSubtractionNegative",
+                 6,
+                 {{0, "-2"}, {1, "3"}},
+                 {},
+                 {"Sum = (-2) - 3", "= (-5)", "Check   (-5) + 3 = (-2)"},
+                 {},
+                 {}},
+        PageCase{"FurtherMultiplicationDefault",
+                 7,
+                 {},
+                 {},
+                 {"Check.", "a =  632    ( 1, decimal places)", "b =  51723    ( 3, decimal places)",
+                  "Multiply  632 " + kTimes + " 51723 = 32688936", "Value a. = 63.2",
+                  "63.2 " + kTimes + " 51.723 = 3268.894", "(-63.2) " + kTimes + " (-51.723) = 3268.894",
+                  "63.2 " + kTimes + " (-51.723) = (-3268.894)", "Rules for Multiplication."},
+                 {},
+                 {}},
+        PageCase{"FurtherMultiplicationHalves",
+                 7,
+                 {{0, "0.5"}, {1, "0.25"}},
+                 {},
+                 {"a =  5    ( 1, decimal places)", "b =  25    ( 2, decimal places)",
+                  "Multiply  5 " + kTimes + " 25 = 125", "Insert decimal point = 0.125"},
+                 {},
+                 {}},
+        PageCase{"FurtherMultiplicationWhole",
+                 7,
+                 {{0, "4"}},
+                 {},
+                 {"4 " + kTimes + " 51.723 = 206.892"},
+                 {},
+                 {"Check."}},
+        PageCase{"FurtherDivisionDefault",
+                 8,
+                 {},
+                 {},
+                 {"Simplified method.", "Value a = 63.2", "Value b = 51.723", "63.2 " + kDivide,
+                  "Answer c = 1.221894", "Check   1.221894 " + kTimes + " 51.723 = 63.2",
+                  "Put another way, 51.723 can be divided into 63.2   ' 1'   times leaving a remainder of   "
+                  "'11.48'.",
+                  "Rules for Division."},
+                 {},
+                 {}},
+        PageCase{"FurtherDivisionWhole",
+                 8,
+                 {{0, "10"}, {1, "4"}},
+                 {},
+                 {"Answer c = 2.5", "Check   2.5 " + kTimes + " 4 = 10",
+                  "Put another way, 4 can be divided into 10   ' 2'   times leaving a remainder of   '2'."},
+                 {},
+                 {"Simplified method."}},
+        PageCase{"DirectedDefault",
+                 9,
+                 {},
+                 {},
+                 {"x = +63.20", "y = +51.72", "Subtraction", "Answer = +63.20 - +51.72 = +11.48",
+                  "Answer = 11.48", "Number Line."},
+                 {},
+                 {}},
+        PageCase{"DirectedAddition", 9, {}, {1}, {"Addition", "Answer = +63.20 + +51.72 = +114.92"}, {}, {}},
+        PageCase{
+            "DirectedNegative", 9, {{0, "-30"}, {1, "20"}}, {}, {"Answer = (-30) - +20 = (-50)"}, {}, {}},
+        PageCase{"SequenceDefault",
+                 10,
+                 {},
+                 {},
+                 {"First Term = (-7)", "Common Difference = 3", "No. of Terms = 5", "(-7)", "(-7) + 3 = (-4)",
+                  "(-4)", "(-1)", "2", "5", "...", "Sum of the terms = (-5)"},
+                 {},
+                 {"5 + 3 = 8"}},
+        PageCase{
+            "TemperatureDefault",
+            11,
+            {},
+            {},
+            {"Input", "Temp.", "Subtract", "11.67" + kDegree + "C", "100" + kDegree + "C",
+             "212" + kDegree + "F", "0" + kDegree + "C", "32" + kDegree + "F", "= 11.67" + kDegree + "C"},
+            {},
+            {}},
+        PageCase{"TemperatureCelsius",
+                 11,
+                 {},
+                 {1},
+                 {"127.40" + kDegree + "F", "+ 32 = 127.40" + kDegree + "F"},
+                 {},
+                 {}},
+        PageCase{"TemperatureFreezing",
+                 11,
+                 {{0, "32"}},
+                 {},
+                 {"0" + kDegree + "C", "= 0" + kDegree + "C"},
+                 {},
+                 {}}),
+    zv::test::CaseName());
+
+TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {
+  NumberSystems& window = open(0);
+  // No carries in the default: nothing is written at the carries' height.
+  EXPECT_TRUE(TextsAtY(window.Picture1->picture(), 119).isEmpty());
+
+  zv::test::TypeValue(window, 0, "56");
+  zv::test::TypeValue(window, 1, "125");
+  zv::test::TypeValue(window, 2, "1000");
+  const std::vector<DrawCall> texts = textCalls(window.Picture1->picture());
+  std::vector<DrawCall> carries;
+  for (const DrawCall& c : texts)
+    if (c.y == std::nearbyint(119 * 1.28)) carries.push_back(c);
+  ASSERT_EQ(carries.size(), 1u);
+  EXPECT_EQ(carries[0].text, "1");
+  EXPECT_EQ(carries[0].x, 230);
+  EXPECT_TRUE(InOrder(zv::test::CalcTexts(window), {"56 + 125 + 1000 =  1181"}));
+  // The table holds the digits under their place values: units of 1000 at x 620.
+  EXPECT_EQ(TextsAtY(window.Picture1->picture(), 282), QStringList({"0", "0", "0", "1"}));
+}
+
+TEST_F(NumberSystemsTest, SubtractionMarksTheBorrowingColumns) {
+  NumberSystems& window = open(1);
+  const std::vector<DrawCall> marks = [&] {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : textCalls(window.Picture1->picture()))
+      if (c.y == std::nearbyint(60 * 1.28)) out.push_back(c);
+    return out;
+  }();
+  ASSERT_EQ(marks.size(), 3u);
+  const QString values[] = {"10", "9", "6"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(marks[static_cast<std::size_t>(i)].text, values[i]);
+    EXPECT_EQ(marks[static_cast<std::size_t>(i)].colour, zv::ColourFromNumber(12));
+  }
+  // One stroke through each marked digit, 18 units apart.
+  std::vector<double> strokes;
+  for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(12)) strokes.push_back(c.x);
+  EXPECT_EQ(strokes, (std::vector<double>{362, 344, 326}));
+}
+
+TEST_F(NumberSystemsTest, DivisionQuotientDigitsStandAboveTheBroughtDownDigits) {
+  NumberSystems& window = open(3);
+  EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"2", "6", "8", "5"}));
+  zv::test::TypeValue(window, 1, "1734");
+  EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"10", "2"}));
+}
+
+TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {
+  NumberSystems& window = open(3);
+  zv::test::TypeValue(window, 0, "0");
+  const QStringList page = zv::test::PageTexts(window);
+  EXPECT_TRUE(page.contains(kZeroDivisor));
+  EXPECT_TRUE(TextsAtY(window.Picture1->picture(), 30).isEmpty());  // no quotient digit
+  EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(NumberSystemsTest, DividendOfNineDigitsPassesAndLabelsExactly) {
+  NumberSystems& window = open(3);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 1, "999999999");
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_EQ(window.Dividend, 999999999);
+  EXPECT_EQ(window.InputLabel(1).caption(), "999999999");
+
+  zv::test::EnterValue(window, 1, "1234567890");
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, kRestricted + "999999999");
+  EXPECT_EQ(window.InputLabel(1).caption(), "999999999");
+}
+
+TEST_F(NumberSystemsTest, FurtherDivisionByZeroShowsTheValuesAndItsMessageOnly) {
+  NumberSystems& window = open(8);
+  zv::test::TypeValue(window, 1, "0");
+  EXPECT_EQ(zv::test::PageTexts(window), QStringList({"Value a = 63.2", "Value b = 0", kZeroDivisor}));
+}
+
+TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
+  NumberSystems& window = open(9);
+  EXPECT_EQ(window.Trigger(1).text(), "Add");
+  window.Trigger(1).click();
+  EXPECT_EQ(window.Trigger(1).text(), "Subtract");
+  open(0);
+  NumberSystems& again = open(9);
+  EXPECT_TRUE(InOrder(zv::test::PageTexts(again), {"Answer = +63.20 + +51.72 = +114.92"}));
+
+  // Closing the window forgets it.
+  zv::WindowRegistry::instance().unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  NumberSystems& reopened = open(9);
+  EXPECT_FALSE(reopened.AddMode);
+  EXPECT_EQ(reopened.Trigger(1).text(), "Add");
+}
+
+TEST_F(NumberSystemsTest, DirectedNumbersBothZeroDrawNoBars) {
+  NumberSystems& window = open(9);
+  const auto filled = [&] { return window.Picture1->picture().calls(DrawKind::FilledBox).size(); };
+  const std::size_t withBars = filled();
+  zv::test::TypeValue(window, 0, "0");
+  zv::test::TypeValue(window, 1, "0");
+  EXPECT_EQ(filled(), withBars - 3);  // the legend's squares remain
+  EXPECT_TRUE(InOrder(zv::test::PageTexts(window), {"x = 0", "y = 0", "Answer = 0 - 0 = 0", "Number Line."}));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(NumberSystemsTest, SequenceTermsStandEightyApart) {
+  NumberSystems& window = open(10);
+  std::vector<double> xs;
+  for (const DrawCall& c : textCalls(window.Picture1->picture()))
+    if (c.y == std::nearbyint(90 * 1.28)) xs.push_back(c.x);
+  EXPECT_EQ(xs, (std::vector<double>{90, 170, 250, 330, 410, 490}));
+  const QStringList steps = TextsAtY(window.Picture1->picture(), 131);
+  EXPECT_EQ(steps, QStringList({"(-7) + 3 = (-4)"}));
+  EXPECT_EQ(TextsAtY(window.Picture1->picture(), 164), QStringList({"2 + 3 = 5"}));
+}
+
+TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
+  NumberSystems& window = open(11);
+  zv::test::TypeValue(window, 0, "100");
+  window.Trigger(1).click();
+  EXPECT_TRUE(window.CelsiusMode);
+  EXPECT_EQ(window.Temperature, 53.0f);
+  EXPECT_EQ(window.SelectButton(0).text(), "Temp. " + kDegree + "C");
+  EXPECT_EQ(window.InputLabel(0).caption(), "53" + kDegree + "C");
+  EXPECT_EQ(window.Trigger(1).text(), "Temp. " + kDegree + "F");
+}
+
+// --- Limits ---
+
+TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirLimits) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    bool celsius;
+    int index;
+    QString typed;
+    double expected;
+    QString label;
+    QString message;  // empty: no message box
+  };
+  const Case cases[] = {
+      {"AUnderB", 1, false, 0, "100", 132, "132", kGreater + "132"},
+      {"BOverA", 1, false, 1, "5000", 2700, "2700", kRestricted + "2700"},
+      {"AddendTooLarge", 0, false, 0, "12345678", 9999999, "9999999", kRestricted + "9999999"},
+      {"DivisorTooLarge", 3, false, 0, "100", 99, "99", kRestricted + "99"},
+      {"TwelveTerms", 10, false, 2, "12", 8, "8", kRestricted + "8"},
+      {"OneTerm", 10, false, 2, "1", 2, "2",
+       "Your input value is out of range and must be greater than or equal to 2"},
+      // Beyond the 16-bit field: the count in use stays, silently.
+      {"FortyThousandTerms", 10, false, 2, "40000", 5, "5", ""},
+      {"CelsiusNegative", 11, true, 0, "-5", 0, "0" + kDegree + "C", ""},
+      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDegree + "C", kRestricted + "100" + kDegree + "C"},
+      {"FahrenheitTooCold", 11, false, 0, "10", 32, "32" + kDegree + "F", kGreater + "32" + kDegree + "F"},
+      {"DirectedTooLarge", 9, false, 0, "150", 100, "100", kRestricted + "100"},
+      {"SignedSumUnlimited", 5, false, 0, "-1234.5", -1234.5, "(-1234.5)", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(c.subTopic);
+    if (window.CelsiusMode != c.celsius) window.Trigger(1).click();
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(window, static_cast<int16_t>(c.index), c.typed);
+    const double value = c.subTopic == 10   ? window.TermCount
+                         : c.subTopic == 11 ? window.Temperature
+                         : c.subTopic == 5  ? window.ValueX
+                         : c.index == 0     ? window.ValueA
+                                            : window.ValueB;
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(window.InputLabel(c.index).caption(), c.label);
+    ASSERT_EQ(boxes.calls().size(), c.message.isEmpty() ? 0u : 1u);
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(boxes.calls()[0].text, c.message);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+// --- Random pages ---
+
+TEST_F(NumberSystemsTest, CountButtonStepsThroughTheFourViews) {
+  NumberSystems& window = open(4);
+  struct View {
+    QString caption, nextButton, firstText;
+  };
+  const View views[] = {
+      {"NUMBER SYSTEMS:   Decimal Parts.", "Positive Integer", "Decimal Parts (tenths)"},
+      {"NUMBER SYSTEMS:   Counting in Positive Integers.", "Neg. Integer", "0"},
+      {"NUMBER SYSTEMS:   Counting in Negative Integers.", "Units, Tens etc", "0"},
+      {"NUMBER SYSTEMS:   Units, Tens, Hundreds etc.", "Decimal Parts", "Units."},
+  };
+  EXPECT_EQ(window.Trigger(0).text(), "Decimal Parts");
+  for (const View& v : views) {
+    SCOPED_TRACE(v.caption.toStdString());
+    window.Trigger(0).click();
+    EXPECT_EQ(window.caption(), v.caption);
+    EXPECT_EQ(window.Trigger(0).text(), v.nextButton);
+    EXPECT_TRUE(zv::test::PageTexts(window).contains(v.firstText));
+    EXPECT_TRUE(zv::test::PageTexts(window).contains("Negative Integers -1,  -2,  -3,  -4,  ......-n"));
+  }
+  // The tenth tenth is 1 and the tenth hundredth .1.
+  window.Trigger(0).click();
+  const QStringList tenths = TextsAtY(window.Picture1->picture(), 140);
+  EXPECT_EQ(tenths, QStringList({"1", ".1", ".01"}));
+}
+
+TEST_F(NumberSystemsTest, CountingLinesAreMultiplesOfTheirStep) {
+  NumberSystems& window = open(4);
+  window.Trigger(0).click();
+  for (int view = 2; view <= 3; ++view) {
+    SCOPED_TRACE(view);
+    window.Trigger(0).click();
+    const QStringList line = TextsAtY(window.Picture1->picture(), 90);
+    ASSERT_EQ(line.size(), 9);
+    EXPECT_EQ(line[0], "0");
+    const QString first = line[1].mid(2);  // ", 7" or ", (-7)"
+    const int step = view == 2 ? first.toInt() : first.mid(2, first.size() - 3).toInt();
+    ASSERT_GE(step, 1);
+    ASSERT_LE(step, 9);
+    for (int i = 1; i <= 8; ++i) {
+      const QString value = QString::number(i * step);
+      EXPECT_EQ(line[i], view == 2 ? ", " + value : ", (-" + value + ")") << i;
+    }
+  }
+}
+
+// The entries of a matrix page drawn in `colour` between x from and x to at logical y.
+QStringList EntriesAt(const zv::Picture& picture, int32_t colour, double from, double to, int y) {
+  QStringList out;
+  for (const DrawCall& c : picture.calls(DrawKind::Text))
+    if (c.colour == zv::ColourFromNumber(colour) && c.x >= from && c.x < to &&
+        c.y == std::nearbyint(y * 1.28))
+      out << c.text;
+  return out;
+}
+
+TEST_F(NumberSystemsTest, MatrixSumEqualsAPlusBInAllThreePlaces) {
+  zv::SeedRandomForTests(7);
+  NumberSystems& window = open(12);
+  const zv::Picture& page = window.Picture1->picture();
+  QStringList diagonal;
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    const int y = 195 - 23 + 16 * r;
+    const QStringList a = EntriesAt(page, 12, 150, 260, y), b = EntriesAt(page, 9, 300, 410, y),
+                      c = EntriesAt(page, 4, 455, 570, y);
+    const int tableY = 30 + 5 + 20 * (r + 1);
+    const QStringList ta = EntriesAt(page, 0, 60 + 40, 60 + 175, tableY),
+                      tb = EntriesAt(page, 0, 260 + 40, 260 + 175, tableY),
+                      tc = EntriesAt(page, 0, 460 + 40, 460 + 175, tableY);
+    ASSERT_EQ(a.size(), 3);
+    ASSERT_EQ(b.size(), 3);
+    ASSERT_EQ(c.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GE(a[k].toInt(), 0);
+      EXPECT_LE(a[k].toInt(), 8);
+      EXPECT_EQ(c[k].toInt(), a[k].toInt() + b[k].toInt()) << k;
+    }
+    EXPECT_EQ(ta, a);
+    EXPECT_EQ(tb, b);
+    EXPECT_EQ(tc, c);
+    diagonal << a[r] + " + " + b[r] + " = " + c[r];
+  }
+  const QStringList calc = zv::test::CalcTexts(window);
+  EXPECT_EQ(calc, QStringList({"For example, adding:", "Top left matrix positions.  " + diagonal[0],
+                               "Middle matrix positions.    " + diagonal[1],
+                               "Lower right matrix positions.    " + diagonal[2]}));
+  EXPECT_EQ(window.Trigger(0).text(), "Next Set?");
+}
+
+TEST_F(NumberSystemsTest, MatrixProductMatchesItsWorking) {
+  zv::SeedRandomForTests(11);
+  NumberSystems& window = open(13);
+  const zv::Picture& page = window.Picture1->picture();
+  const QStringList calc = zv::test::CalcTexts(window);
+  ASSERT_EQ(calc.size(), 10);
+  for (int i = 0; i < 3; ++i) {
+    const QStringList products = EntriesAt(page, 2, 240, 400, 37 + 16 * i);
+    ASSERT_EQ(products.size(), 3) << i;
+    for (int j = 0; j < 3; ++j) {
+      SCOPED_TRACE(QString("%1,%2").arg(i).arg(j).toStdString());
+      // "a x b + c x d": the working printed at the same row and column.
+      const QStringList parts = calc[3 * i + j].split(' ');
+      ASSERT_EQ(parts.size(), 7);
+      EXPECT_EQ(products[j].toInt(),
+                parts[0].toInt() * parts[2].toInt() + parts[4].toInt() * parts[6].toInt());
+    }
+  }
+  EXPECT_EQ(calc.last(), "Showing how the resulting matrix figures are calculated.");
+}
+
+TEST_F(NumberSystemsTest, EveryRedrawDrawsNewMatrices) {
+  zv::SeedRandomForTests(3);
+  NumberSystems& window = open(12);
+  const QStringList first = zv::test::CalcTexts(window);
+  bool changed = false;
+  for (int i = 0; i < 5 && !changed; ++i) {
+    window.Trigger(0).click();
+    changed = zv::test::CalcTexts(window) != first;
+  }
+  EXPECT_TRUE(changed);
+}
+
+}  // namespace
