@@ -96,6 +96,23 @@ bool storeHeld(T& target, double value, double low, double high) {
   return true;
 }
 
+// Stores a value within [low, high]; outside it the target keeps its value and the label shows
+// that value again.
+template <typename T>
+bool storeOrKeep(T& target, double value, double low, double high) {
+  if (std::isnan(value)) return false;
+  if (value > high || value < low) {
+    InputLocked = FlagTrue;
+    QString text;
+    const double kept = static_cast<double>(target);
+    if (!Step([&] { text = ValueUnitText(PendingInputKey(), kept); })) text = PlainText(kept);
+    if (CurrentInput) CurrentInput->setCaption(text);
+    return false;
+  }
+  target = static_cast<T>(value);
+  return true;
+}
+
 }  // namespace
 
 void LimitInputValue(float& value, double limit, int16_t mode) {
@@ -136,6 +153,24 @@ bool StoreInputValue(int16_t& target, double value) {
 bool StoreInputValue(int32_t& target, double value) {
   return storeHeld(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
                    std::numeric_limits<int32_t>::max());
+}
+
+bool StoreInputValueOrKeep(float& target, double value) {
+  return storeOrKeep(target, value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+}
+
+bool StoreInputValueOrKeep(double& target, double value) {
+  return storeOrKeep(target, value, -DBL_MAX, DBL_MAX);
+}
+
+bool StoreInputValueOrKeep(int16_t& target, double value) {
+  return storeOrKeep(target, std::nearbyint(value), std::numeric_limits<int16_t>::min(),
+                     std::numeric_limits<int16_t>::max());
+}
+
+bool StoreInputValueOrKeep(int32_t& target, double value) {
+  return storeOrKeep(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
+                     std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace zv

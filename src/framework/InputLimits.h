@@ -34,4 +34,13 @@ bool StoreInputValue(double& target, double value);
 bool StoreInputValue(int16_t& target, double value);
 bool StoreInputValue(int32_t& target, double value);
 
+// The keep-old form: a value beyond what the variable can hold is not stored; the variable
+// keeps its old value and the label is rewritten (InputLocked set, no message) to show it.
+// Integers are rounded, a half to even. Returns whether the value was stored (false for NaN
+// and for a value kept out).
+bool StoreInputValueOrKeep(float& target, double value);
+bool StoreInputValueOrKeep(double& target, double value);
+bool StoreInputValueOrKeep(int16_t& target, double value);
+bool StoreInputValueOrKeep(int32_t& target, double value);
+
 }  // namespace zv

@@ -5,6 +5,9 @@
 #include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
 #include "topics/arithmetic/RatioMaths.h"
+#include "topics/powers_rules/CompoundMeasures.h"
+#include "topics/powers_rules/PowersIndices.h"
+#include "topics/powers_rules/Roots.h"
 
 #include <map>
 
@@ -387,6 +390,9 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
   RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  RegisterTopicWindow<PowersIndices>(QStringLiteral("PowersIndices"));
+  RegisterTopicWindow<Roots>(QStringLiteral("Roots"));
+  RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }
