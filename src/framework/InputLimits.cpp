@@ -128,6 +128,23 @@ bool storeHeld(T& target, double value, double low, double high) {
   return true;
 }
 
+// Stores a value within [low, high]; outside it the target keeps its value and the label shows
+// that value again.
+template <typename T>
+bool storeOrKeep(T& target, double value, double low, double high) {
+  if (std::isnan(value)) return false;
+  if (value > high || value < low) {
+    InputLocked = FlagTrue;
+    QString text;
+    const double kept = static_cast<double>(target);
+    if (!Step([&] { text = ValueUnitText(PendingInputKey(), kept); })) text = PlainText(kept);
+    if (CurrentInput) CurrentInput->setCaption(text);
+    return false;
+  }
+  target = static_cast<T>(value);
+  return true;
+}
+
 }  // namespace
 
 void LimitInputValue(float& value, double limit, int16_t mode) {
@@ -170,16 +187,22 @@ bool StoreInputValue(int32_t& target, double value) {
                    std::numeric_limits<int32_t>::max());
 }
 
-bool StoreInputOrKeep(int16_t& target, double value) {
-  if (std::isnan(value)) return false;
-  const double r = std::nearbyint(value);
-  if (r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max()) {
-    target = static_cast<int16_t>(r);
-    return true;
-  }
-  InputLocked = FlagTrue;
-  if (CurrentInput) CurrentInput->setCaption(heldText(target, false));
-  return false;
+bool StoreInputValueOrKeep(float& target, double value) {
+  return storeOrKeep(target, value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+}
+
+bool StoreInputValueOrKeep(double& target, double value) {
+  return storeOrKeep(target, value, -DBL_MAX, DBL_MAX);
+}
+
+bool StoreInputValueOrKeep(int16_t& target, double value) {
+  return storeOrKeep(target, std::nearbyint(value), std::numeric_limits<int16_t>::min(),
+                     std::numeric_limits<int16_t>::max());
+}
+
+bool StoreInputValueOrKeep(int32_t& target, double value) {
+  return storeOrKeep(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
+                     std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace zv

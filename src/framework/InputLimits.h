@@ -37,10 +37,13 @@ bool StoreInputValue(int32_t& target, double value);
 // (123456789) has its label rewritten with all its digits, since the input window wrote the
 // single-precision text; the messages above show such a number with all its digits too.
 
-// Stores a value read from the input window into a 16-bit variable, rounded a half to even,
-// except that a value beyond what the variable can hold is not stored: the variable keeps its
-// old value, without a message, and the label is rewritten to show that value. Returns whether
-// the value was stored (false for NaN and for a value kept out).
-bool StoreInputOrKeep(int16_t& target, double value);
+// The keep-old form: a value beyond what the variable can hold is not stored; the variable
+// keeps its old value and the label is rewritten (InputLocked set, no message) to show it.
+// Integers are rounded, a half to even. Returns whether the value was stored (false for NaN
+// and for a value kept out).
+bool StoreInputValueOrKeep(float& target, double value);
+bool StoreInputValueOrKeep(double& target, double value);
+bool StoreInputValueOrKeep(int16_t& target, double value);
+bool StoreInputValueOrKeep(int32_t& target, double value);
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
+#include "framework/ValueTypeKeys.h"
 
 namespace zv {
 
@@ -18,8 +19,13 @@ void InputField::assign(TopicWindow& window, double value) const {
       member_);
 }
 
-bool InputField::store(TopicWindow& window, double value) const {
-  return std::visit([&](auto member) { return StoreInputValue(window.*member, value); }, member_);
+bool InputField::store(TopicWindow& window, double value, bool keepOld) const {
+  return std::visit(
+      [&](auto member) {
+        return keepOld ? StoreInputValueOrKeep(window.*member, value)
+                       : StoreInputValue(window.*member, value);
+      },
+      member_);
 }
 
 void InputField::limit(TopicWindow& window, double bound, int16_t mode) const {
@@ -37,7 +43,7 @@ const InputRow* SubTopicTable::input(int32_t subTopicIndex, int16_t index) const
   return &row->inputs[static_cast<std::size_t>(index)];
 }
 
-QString LabelText(LabelForm form, double value) {
+QString LabelText(LabelForm form, double value, const QString& key) {
   const auto v = static_cast<float>(value);
   switch (form) {
     case LabelForm::Value:
@@ -50,6 +56,8 @@ QString LabelText(LabelForm form, double value) {
       return LengthText(v);
     case LabelForm::Percent:
       return ValueText(v) + QStringLiteral("%");
+    case LabelForm::Unit:
+      return ValueUnitText(key, value);
   }
   return {};
 }

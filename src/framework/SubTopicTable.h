@@ -25,8 +25,9 @@ class InputField {
   double read(const TopicWindow& window) const;
   // Sets the value (a default) as it is.
   void assign(TopicWindow& window, double value) const;
-  // TopicWindow::StoreInput of a typed value; false for NaN (nothing stored).
-  bool store(TopicWindow& window, double value) const;
+  // TopicWindow::StoreInput of a typed value, or its keep-old form; false when nothing was
+  // stored (NaN, or a value kept out).
+  bool store(TopicWindow& window, double value, bool keepOld = false) const;
   // LimitInputValue on the value.
   void limit(TopicWindow& window, double bound, int16_t mode) const;
 
@@ -42,19 +43,24 @@ enum class LabelForm {
   Money,     // MoneyText
   Length,    // LengthText
   Percent,   // ValueText and "%"
+  Unit,      // the unit text of the pair's value-type key (ValueUnitText)
 };
 
 // What a typed value is held to: its magnitude (a negative typed value taken as positive)
-// and a range clamp of LimitInputValue.
+// and a range clamp of LimitInputValue. keepOld: a value beyond the variable's range keeps the
+// old value (StoreInputOrKeep) instead of being held at the range's end.
 struct InputLimit {
   bool magnitude = false;
   std::optional<double> bound;
   int16_t mode = LimitAtMost;
+  bool keepOld = false;
 };
 inline InputLimit NoLimit() { return {}; }
 inline InputLimit AtMost(double bound) { return {false, bound, LimitAtMost}; }
 inline InputLimit Magnitude() { return {true, std::nullopt, LimitAtMost}; }
 inline InputLimit MagnitudeAtMost(double bound) { return {true, bound, LimitAtMost}; }
+// A whole number that keeps its old value past the variable's range, then at most |bound|.
+inline InputLimit KeepOldAtMost(double bound) { return {false, bound, LimitAtMost, true}; }
 
 // One input pair: the value button's caption, the value, its default, the input window's
 // value-type key, the label's form and the limit.
@@ -90,7 +96,8 @@ struct SubTopicTable {
   const InputRow* input(int32_t subTopic, int16_t index) const;
 };
 
-// The text of an input label in its form.
-QString LabelText(LabelForm form, double value);
+// The text of an input label in its form; `key` is the pair's value-type key (LabelForm::Unit).
+// May fail (StepFailed) where a unit formatter does.
+QString LabelText(LabelForm form, double value, const QString& key = {});
 
 }  // namespace zv

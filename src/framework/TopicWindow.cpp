@@ -285,7 +285,9 @@ void TopicWindow::SetUpSubTopic(int32_t subTopic) {
   }
   for (int16_t i = 0; i < static_cast<int16_t>(row->inputs.size()); ++i) {
     const InputRow& input = row->inputs[static_cast<std::size_t>(i)];
-    setInputPair(i, input.caption, LabelText(input.label, input.value.read(*this)));
+    QString text;
+    Step([&] { text = LabelText(input.label, input.value.read(*this), input.key); });
+    setInputPair(i, input.caption, text);
   }
   LastInputIndex = static_cast<int16_t>(static_cast<int>(row->inputs.size()) - 1);  // -1: none
 }
@@ -299,7 +301,7 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
   const InputRow* input = SubTopics().input(subTopic, index);
   if (input == nullptr) return;
   const InputLimit& limit = input->limit;
-  if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value)) return;
+  if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value, limit.keepOld)) return;
   if (limit.bound) input->value.limit(*this, *limit.bound, limit.mode);
 }
 
@@ -325,5 +327,17 @@ bool TopicWindow::StoreInput(float& target, double value) { return StoreInputVal
 bool TopicWindow::StoreInput(double& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(int16_t& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(int32_t& target, double value) { return StoreInputValue(target, value); }
+bool TopicWindow::StoreInputOrKeep(float& target, double value) {
+  return StoreInputValueOrKeep(target, value);
+}
+bool TopicWindow::StoreInputOrKeep(double& target, double value) {
+  return StoreInputValueOrKeep(target, value);
+}
+bool TopicWindow::StoreInputOrKeep(int16_t& target, double value) {
+  return StoreInputValueOrKeep(target, value);
+}
+bool TopicWindow::StoreInputOrKeep(int32_t& target, double value) {
+  return StoreInputValueOrKeep(target, value);
+}
 
 }  // namespace zv

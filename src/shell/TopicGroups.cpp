@@ -8,6 +8,9 @@
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/numbers/NumberSystems.h"
+#include "topics/powers_rules/CompoundMeasures.h"
+#include "topics/powers_rules/PowersIndices.h"
+#include "topics/powers_rules/Roots.h"
 
 #include <map>
 
@@ -393,6 +396,9 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<BinaryNumbers>(QStringLiteral("BinaryNumbers"));
   RegisterTopicWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
   RegisterTopicWindow<NumberSystems>(QStringLiteral("NumberSystems"));
+  RegisterTopicWindow<PowersIndices>(QStringLiteral("PowersIndices"));
+  RegisterTopicWindow<Roots>(QStringLiteral("Roots"));
+  RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }

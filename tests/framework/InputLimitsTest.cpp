@@ -199,22 +199,6 @@ TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableHoldsItAndTellsTheUser) {
   EXPECT_EQ(single, -FLT_MAX);
 }
 
-TEST_F(InputLimitsTest, KeepingStoreLeavesTheOldValueAndShowsIt) {
-  MessageBoxRecorder boxes;
-  InputType = "Positive Integer No.";
-  int16_t count = 5;
-  label->setText("40000");
-  EXPECT_FALSE(StoreInputOrKeep(count, 40000));
-  EXPECT_EQ(count, 5);
-  EXPECT_EQ(label->caption(), "5");
-  EXPECT_EQ(lockedAtWrite.last(), FlagTrue);  // the rewrite is not taken as a typed value
-  EXPECT_TRUE(StoreInputOrKeep(count, 2.5));  // a half to even
-  EXPECT_EQ(count, 2);
-  EXPECT_FALSE(StoreInputOrKeep(count, std::nan("")));
-  EXPECT_EQ(count, 2);
-  EXPECT_TRUE(boxes.calls().empty());
-}
-
 TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
   MessageBoxRecorder boxes;
   InputType = "Positive Integer No.";
@@ -234,6 +218,41 @@ TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
   label->setText("123456792");
   EXPECT_TRUE(StoreInputValue(single, 123456789));
   EXPECT_EQ(label->caption(), "123456792");
+}
+
+TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndShowsTheOldOne) {
+  struct Case {
+    const char* name;
+    double typed;
+    int16_t expected;
+    bool stored;
+    QString label;  // empty: the label is not written
+  } cases[] = {
+      {"Beyond", 40000, 7, false, "7"},         {"BelowBeyond", -40000, 7, false, "7"},
+      {"RoundsBeyond", 32767.5, 7, false, "7"}, {"Largest", 32767.4, 32767, true, ""},
+      {"HalfToEven", -12.5, -12, true, ""},     {"NaN", std::nan(""), 7, false, ""},
+  };
+  InputType = "Integer No.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxRecorder boxes;
+    label->setText("before");
+    lockedAtWrite.clear();
+    InputLocked = FlagFalse;
+    int16_t target = 7;
+    EXPECT_EQ(StoreInputValueOrKeep(target, c.typed), c.stored);
+    EXPECT_EQ(target, c.expected);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(label->caption(), c.label.isEmpty() ? QStringLiteral("before") : c.label);
+    if (!c.label.isEmpty()) {
+      EXPECT_EQ(lockedAtWrite, QList<int16_t>{FlagTrue});
+    }
+  }
+  float single = 2.5f;
+  EXPECT_FALSE(StoreInputValueOrKeep(single, 1e39));
+  EXPECT_EQ(single, 2.5f);
+  EXPECT_TRUE(StoreInputValueOrKeep(single, -3));
+  EXPECT_EQ(single, -3.0f);
 }
 
 }  // namespace

@@ -81,6 +81,34 @@ inline void EnterValue(TopicWindow& window, int16_t index, const QString& text) 
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The value-type key that value button `index` opens the input window with (the entry is
+// cancelled again).
+inline QString ButtonKey(TopicWindow& window, int16_t index) {
+  window.SelectButton(index).click();
+  InputForm* form = WindowRegistry::instance().find<InputForm>();
+  if (form == nullptr) {
+    ADD_FAILURE() << "no input window";
+    return {};
+  }
+  const QString key = form->key();
+  form->Cancel->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return key;
+}
+
+// `expected` appear in `actual` in this order (other texts may lie between).
+inline ::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
+  int from = 0;
+  for (const QString& e : expected) {
+    const int at = actual.indexOf(e, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
+                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+    from = at + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 inline QStringList PageTexts(TopicWindow& window) { return window.Picture1->picture().texts(); }
 inline QStringList CalcTexts(TopicWindow& window) { return window.Calcbox->picture().texts(); }
 

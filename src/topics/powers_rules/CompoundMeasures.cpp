@@ -1,0 +1,390 @@
+#include "topics/powers_rules/CompoundMeasures.h"
+
+#include <functional>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawState.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/Plotform.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "platform/Charset.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+using UnitFormatter = void (*)(float, QString&);
+
+QString Unit(UnitFormatter format, float value) {
+  QString text;
+  format(value, text);
+  return text;
+}
+
+QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
+
+// The texts of a result that may be missing: empty when it is.
+QString IfKnown(const std::optional<float>& value, const std::function<QString(float)>& text) {
+  return value ? text(*value) : QString();
+}
+
+}  // namespace
+
+// One member's page. The result is a fraction (letter = over / under, then " = " and the unit
+// text) or a single line; so is the calculation page.
+struct CompoundMeasures::MeasurePage {
+  QString caption;
+  QString heading;
+  int32_t headingColour;
+  int32_t ruleColour;
+  QString top, left, right;
+  int16_t unknown;
+  QString given1;
+  int32_t given1Colour;
+  QString given2;
+  int32_t given2Colour;
+  int32_t resultColour;
+  // Fraction form: the letters; line form: letter empty.
+  QString letter, over, under;
+  QString result;  // " = " and the unit text after the fraction, or the whole line; empty: unknown
+  QString example, formula;
+  bool speedGroup;  // the general rule of speed, distance and time
+  bool reminders;   // minutes and hours in seconds
+  // Calculation page: a fraction letter = calcOver / calcUnder and then calcResult, or the
+  // line calcResult alone when calcOver is empty.
+  QString calcOver, calcUnder, calcResult;
+};
+
+CompoundMeasures::CompoundMeasures()
+    : TopicWindow(QStringLiteral("CompoundMeasures"), QStringLiteral("COMPOUND MEASURES"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& CompoundMeasures::SubTopics() const {
+  using C = CompoundMeasures;
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr LabelForm unit = LabelForm::Unit;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const QString weight = QStringLiteral("Weight."), volume = QStringLiteral("Volume."),
+                density = QStringLiteral("Density."), distance = QStringLiteral("Distance."),
+                time = QStringLiteral("Time."), speed = QStringLiteral("Speed.");
+  static const SubTopicTable table = {{
+      {tools,
+       editor,
+       {{"Mass", &C::MassForDensity, 70, weight, unit}, {"Volume", &C::VolumeForDensity, 35, volume, unit}}},
+      {tools,
+       editor,
+       {{"Density", &C::DensityForMass, 15.36f, density, unit},
+        {"Volume", &C::VolumeForMass, 12.5f, volume, unit}}},
+      {tools,
+       editor,
+       {{"Mass", &C::MassForVolume, 19.55f, weight, unit},
+        {"Density", &C::DensityForVolume, 23.36f, density, unit}}},
+      {tools,
+       editor,
+       {{"Distance", &C::DistanceForSpeed, 125, distance, unit},
+        {"Time", &C::TimeForSpeed, 12560, time, unit}}},
+      {tools,
+       editor,
+       {{"Speed", &C::SpeedForDistance, 65, speed, unit}, {"Time", &C::TimeForDistance, 2500, time, unit}}},
+      {tools,
+       editor,
+       {{"Distance", &C::DistanceForTime, 560, distance, unit},
+        {"Speed", &C::SpeedForTime, 55, speed, unit}}},
+  }};
+  return table;
+}
+
+void CompoundMeasures::results() {
+  if (auto* chart = WindowRegistry::instance().find<Plotform>())
+    Step([chart] { chart->Picture1->picture().cls(); });
+  TopicWindow::results();
+}
+
+void CompoundMeasures::Picture1_Click() {
+  TopicWindow::Picture1_Click();
+  if (auto* chart = WindowRegistry::instance().find<Plotform>()) Step([chart] { chart->hideWindow(); });
+}
+
+void CompoundMeasures::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      drawMeasure(FindDensity());
+      break;
+    case 1:
+      drawMeasure(FindMass());
+      break;
+    case 2:
+      drawMeasure(FindVolume());
+      break;
+    case 3:
+      drawMeasure(FindSpeed());
+      break;
+    case 4:
+      drawMeasure(FindDistance());
+      break;
+    case 5:
+      drawMeasure(FindTime());
+      break;
+    default:
+      break;
+  }
+}
+
+CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
+  const float m = MassForDensity, v = VolumeForDensity;
+  const std::optional<float> d = Derive([&] { return checkedDivSingle(m, v); });
+  return {QStringLiteral("Density."),
+          QStringLiteral("Density = Mass ") + DivideSign() + QStringLiteral(" Volume"),
+          1,
+          13,
+          QStringLiteral("M"),
+          QStringLiteral("D"),
+          QStringLiteral("V"),
+          1,
+          QStringLiteral("Mass = ") + Unit(WeightText, m),
+          4,
+          QStringLiteral("Volume = ") + Unit(VolumeText, v),
+          2,
+          1,
+          QStringLiteral("D"),
+          QStringLiteral("M"),
+          QStringLiteral("V"),
+          IfKnown(d, [](float x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
+          QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
+          QStringLiteral("a / b"),
+          false,
+          false,
+          FormatValue(m),
+          FormatValue(v),
+          IfKnown(d, [](float x) {
+            return QStringLiteral("= ") + FormatValue(x) + QStringLiteral(" = ") + Unit(DensityText, x);
+          })};
+}
+
+CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
+  const float d = DensityForMass, v = VolumeForMass;
+  const std::optional<float> m = Derive([&] { return static_cast<double>(d) * v; });
+  return {QStringLiteral("Mass."),
+          QStringLiteral("Mass = Density ") + MultiplySign() + QStringLiteral(" Volume"),
+          4,
+          11,
+          QStringLiteral("M"),
+          QStringLiteral("D"),
+          QStringLiteral("V"),
+          0,
+          QStringLiteral("Density = ") + Unit(DensityText, d),
+          1,
+          QStringLiteral("Volume = ") + Unit(VolumeText, v),
+          2,
+          4,
+          QString(),
+          QString(),
+          QString(),
+          IfKnown(m,
+                  [](float x) {
+                    return QStringLiteral("M = D") + Times() + QStringLiteral("V = ") + Unit(WeightText, x);
+                  }),
+          QStringLiteral("Density a = 32.3 : Volume b = 12.6"),
+          QStringLiteral("a") + Times() + QStringLiteral("b"),
+          false,
+          false,
+          QString(),
+          QString(),
+          IfKnown(m, [&](float x) {
+            return QStringLiteral("M = ") + FormatValue(d) + Times() + FormatValue(v) +
+                   QStringLiteral(" = ") + FormatValue(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+          })};
+}
+
+CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
+  const float m = MassForVolume, d = DensityForVolume;
+  const std::optional<float> v = Derive([&] { return checkedDivSingle(m, d); });
+  return {QStringLiteral("Volume."),
+          QStringLiteral("Volume = Mass ") + DivideSign() + QStringLiteral(" Density"),
+          2,
+          13,
+          QStringLiteral("M"),
+          QStringLiteral("D"),
+          QStringLiteral("V"),
+          2,
+          QStringLiteral("Mass = ") + Unit(WeightText, m),
+          4,
+          QStringLiteral("Density = ") + Unit(DensityText, d),
+          1,
+          2,
+          QStringLiteral("V"),
+          QStringLiteral("M"),
+          QStringLiteral("D"),
+          IfKnown(v, [](float x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
+          QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
+          QStringLiteral("a / b"),
+          false,
+          false,
+          FormatValue(m),
+          FormatValue(d),
+          IfKnown(v, [](float x) {
+            return QStringLiteral("= ") + FormatValue(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
+          })};
+}
+
+CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
+  const float dist = DistanceForSpeed, t = TimeForSpeed;
+  const std::optional<float> h = Derive([&] { return static_cast<double>(t) / 3600.0; });
+  const std::optional<float> s = Derive([&] {
+    if (!h) failStep(RunError::Overflow);
+    return checkedDivSingle(dist, *h);
+  });
+  return {QStringLiteral("Speed."),
+          QStringLiteral("Speed = Distance ") + DivideSign() + QStringLiteral(" Time"),
+          1,
+          14,
+          QStringLiteral("D"),
+          QStringLiteral("S"),
+          QStringLiteral("T"),
+          1,
+          QStringLiteral("Distance = ") + Unit(MilesText, dist),
+          4,
+          QStringLiteral("Time = ") + Unit(TimeText, t),
+          2,
+          1,
+          QStringLiteral("S"),
+          QStringLiteral("D"),
+          QStringLiteral("T"),
+          IfKnown(s, [](float x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
+          QStringLiteral("Distance a = 256 : Time b = 12300"),
+          QStringLiteral("a / (b / 3600)"),
+          true,
+          true,
+          FormatValue(dist),
+          IfKnown(h, [](float x) { return FormatValue(x); }),
+          IfKnown(s, [](float x) {
+            return QStringLiteral("= ") + FormatValue(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
+          })};
+}
+
+CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
+  const float s = SpeedForDistance, t = TimeForDistance;
+  const std::optional<float> dist = Derive([&] {
+    const float h = checkedSingle(static_cast<double>(t) / 3600.0);
+    return static_cast<double>(h) * s;
+  });
+  return {QStringLiteral("Distance."),
+          QStringLiteral("Distance = Speed ") + MultiplySign() + QStringLiteral(" Time"),
+          4,
+          11,
+          QStringLiteral("D"),
+          QStringLiteral("S"),
+          QStringLiteral("T"),
+          0,
+          QStringLiteral("S = ") + Unit(SpeedText, s),
+          1,
+          QStringLiteral("T = ") + Unit(TimeText, t),
+          2,
+          4,
+          QString(),
+          QString(),
+          QString(),
+          IfKnown(dist,
+                  [](float x) {
+                    return QStringLiteral("D = S") + Times() + QStringLiteral("T = ") + Unit(MilesText, x);
+                  }),
+          QStringLiteral("Speed a = 32.3 : Time b = 12.6"),
+          QStringLiteral("a") + Times() + QStringLiteral("(b / 3600)"),
+          true,
+          true,
+          QString(),
+          QString(),
+          IfKnown(dist, [&](float x) {
+            return QStringLiteral("D = ") + FormatValue(s) + Times() + QStringLiteral("(") + FormatValue(t) +
+                   QStringLiteral(" / 3600) = ") + FormatValue(x) + QStringLiteral(" = ") +
+                   Unit(MilesText, x);
+          })};
+}
+
+CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
+  const float dist = DistanceForTime, s = SpeedForTime;
+  const std::optional<float> h = Derive([&] { return checkedDivSingle(dist, s); });
+  const std::optional<float> t = Derive([&] {
+    if (!h) failStep(RunError::DivisionByZero);
+    return static_cast<double>(*h) * 3600.0;
+  });
+  return {QStringLiteral("Time."),
+          QStringLiteral("Time = Distance ") + DivideSign() + QStringLiteral(" Speed"),
+          2,
+          13,
+          QStringLiteral("D"),
+          QStringLiteral("S"),
+          QStringLiteral("T"),
+          2,
+          QStringLiteral("Distance = ") + Unit(MilesText, dist),
+          1,
+          QStringLiteral("Speed = ") + Unit(SpeedText, s),
+          4,
+          1,
+          QStringLiteral("T"),
+          QStringLiteral("D"),
+          QStringLiteral("S"),
+          IfKnown(t, [](float x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
+          QStringLiteral("Distance a = 40 : Speed b = 25"),
+          QStringLiteral("a / b"),
+          true,
+          false,
+          FormatValue(dist),
+          FormatValue(s),
+          t && h ? QStringLiteral("= ") + FormatValue(*h) + QStringLiteral(" = ") + Unit(TimeText, *t)
+                 : QString()};
+}
+
+void CompoundMeasures::drawMeasure(const MeasurePage& p) {
+  setPageCaption(p.caption);
+  Calcbox->setHeightPx(134);
+  PrintText(50, 20, p.heading, p.headingColour, 8, Bold);
+  DrawDivider(50, p.ruleColour);
+  DrawDivider(220, p.ruleColour);
+  DrawFormulaTriangle(150, 80, p.top, p.left, p.right, 4, 1, 2, p.unknown);
+  PrintText(360, 80, p.given1, p.given1Colour, 10, Bold);
+  PrintText(360, 105, p.given2, p.given2Colour, 10, Bold);
+  if (!p.letter.isEmpty()) {
+    PrintFraction(360, 160, 10, p.letter, p.resultColour, FlagTrue, p.over, p.under, Bold);
+    if (!p.result.isEmpty()) PrintText(PenXAfter(10), 160, p.result, p.resultColour, 10, Bold);
+  } else if (!p.result.isEmpty()) {
+    PrintText(360, 160, p.result, p.resultColour, 10, Bold);
+  }
+  ExampleHeading(50, 230, QStringLiteral("Examples."));
+  ExampleLine(50, 250, p.example);
+  ExampleHeading(50, 270, QStringLiteral("Equation Editor."));
+  ExampleLine(50, 290, p.formula);
+  if (p.reminders) {
+    PrintText(380, 10, QStringLiteral("1 minute = 60 seconds"), 0, 8, Regular);
+    PrintText(380, 25, QStringLiteral("1 hour = 3600 seconds."), 0, 8, Regular);
+  }
+  if (p.speedGroup) {
+    const QString distance = QStringLiteral("Total distance travelled");
+    PrintFraction(350, 240, 8, QStringLiteral("Average speed"), 1, FlagTrue, distance,
+                  QStringLiteral("Time taken"), Regular);
+    PrintFraction(350, 270, 8, QStringLiteral("Time taken"), 2, FlagTrue, distance,
+                  QStringLiteral("Average speed"), Regular);
+    PrintText(350, 300,
+              distance + QStringLiteral(" = average speed") + Times() + QStringLiteral("time taken"), 4, 8,
+              Regular);
+  }
+
+  beginCalcPage();
+  if (!p.letter.isEmpty()) {
+    PrintFraction(10, 30, 8, p.letter, 9, FlagTrue, p.calcOver, p.calcUnder, Regular);
+    if (!p.calcResult.isEmpty()) PrintText(PenXAfter(10), 30, p.calcResult, 9, 8, Regular);
+  } else if (!p.calcResult.isEmpty()) {
+    PrintText(10, 30, p.calcResult, 9, 8, Regular);
+  }
+}
+
+}  // namespace zv

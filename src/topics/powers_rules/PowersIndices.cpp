@@ -1,0 +1,418 @@
+#include "topics/powers_rules/PowersIndices.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// base to the power index in double precision; fails past the double range or for 0 to a
+// negative power.
+double Power(float base, int index) { return checkedResult(std::pow(static_cast<double>(base), index)); }
+
+// A power that may be missing: the statement using it fails without it.
+double Need(const std::optional<double>& value) {
+  if (!value) failStep(RunError::Overflow);
+  return *value;
+}
+
+struct FractionTexts {
+  QString numerator, denominator;
+};
+
+}  // namespace
+
+QString ProductText(const QString& t, int n) {
+  QStringList factors;
+  for (int i = 0; i < std::max(n, 1); ++i) factors << t;
+  return factors.join(QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '));
+}
+
+// The places where the multiplying and dividing pages differ.
+struct PowersIndices::IndexMarks {
+  QString heading;
+  int32_t divider;
+  int32_t head[3];
+  bool dividing;
+  QString sumHeading;
+  int32_t sumColour;
+  int32_t powerColour;
+  int16_t raise;
+  int32_t expansionColour;
+  int32_t valueColour;
+  int32_t noteColour;
+  QString rule;
+  int32_t symbolColour;
+  QString example;
+  QString expression;
+};
+
+PowersIndices::PowersIndices()
+    : TopicWindow(QStringLiteral("PowersIndices"), QStringLiteral("POWERS AND INDICES"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& PowersIndices::SubTopics() const {
+  using P = PowersIndices;
+  const QString decimal = QStringLiteral("Positive Decimal No."), integer = QStringLiteral("Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  // A value beyond its variable's range keeps the old value; indices are held within -9..9.
+  const InputLimit base = {true, std::nullopt, LimitAtMost, true}, index = KeepOldAtMost(9),
+                   anyBase = {false, std::nullopt, LimitAtMost, true};
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const SubTopicRow threeIndices = {tools,
+                                    editor,
+                                    {
+                                        {"Base Number", &P::BaseNumber, 7, decimal, LabelForm::Value, base},
+                                        {"Index i1", &P::Index1, 4, integer, LabelForm::Value, index},
+                                        {"Index i2", &P::Index2, 2, integer, LabelForm::Value, index},
+                                        {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
+                                    }};
+  const auto table = [&](bool bases) {
+    const SubTopicRow fourNumbers =
+        bases ? SubTopicRow{tools,
+                            {editor[0], QStringLiteral("Index Values")},
+                            {
+                                {"Base n1", &P::BaseN1, 3, decimal, LabelForm::Value, anyBase},
+                                {"Base n2", &P::BaseN2, 5, decimal, LabelForm::Value, anyBase},
+                                {"Base n3", &P::BaseN3, 8, decimal, LabelForm::Value, anyBase},
+                                {"Base n4", &P::BaseN4, 6, decimal, LabelForm::Value, anyBase},
+                            }}
+              : SubTopicRow{tools,
+                            {editor[0], QStringLiteral("Base Values")},
+                            {
+                                {"Index i1", &P::Index1, 4, integer, LabelForm::Value, index},
+                                {"Index i2", &P::Index2, 2, integer, LabelForm::Value, index},
+                                {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
+                                {"Index i4", &P::Index4, -3, integer, LabelForm::Value, index},
+                            }};
+    return SubTopicTable{{
+        {tools,
+         editor,
+         {
+             {"Base Number", &P::BaseNumber, 7, decimal, LabelForm::Value, base},
+             {"Index", &P::Index1, 4, integer, LabelForm::Value, index},
+         }},
+        {tools,
+         editor,
+         {
+             {"Base", &P::BaseNumber, 7, decimal, LabelForm::Value, base},
+             {"Index 1/i", &P::Index1, 4, QStringLiteral("Positive Integer No."), LabelForm::Value, index},
+         }},
+        threeIndices,
+        threeIndices,
+        fourNumbers,
+    }};
+  };
+  static const SubTopicTable indices = table(false), bases = table(true);
+  return EditBases ? bases : indices;
+}
+
+void PowersIndices::SetDefaults() {
+  BaseNumber = 7;
+  Index1 = 4;
+  Index2 = 2;
+  Index3 = 5;
+  Index4 = -3;
+  BaseN1 = 3;
+  BaseN2 = 5;
+  BaseN3 = 8;
+  BaseN4 = 6;
+}
+
+void PowersIndices::Trigger_Click(int16_t index) {
+  if (index == 0) {
+    TopicWindow::Trigger_Click(index);
+  } else if (index == 1) {
+    EditBases = EditBases ? FlagFalse : FlagTrue;
+    Proc_1();
+  }
+}
+
+void PowersIndices::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      PowersOfNumberPage();
+      break;
+    case 1:
+      FractionalIndicesPage();
+      break;
+    case 2:
+      MultiplyingIndicesPage();
+      break;
+    case 3:
+      DividingIndicesPage();
+      break;
+    case 4:
+      IndexNumberProductsPage();
+      break;
+    default:
+      break;
+  }
+}
+
+QString PowersIndices::showBase() {
+  const QString b = ValueText(BaseNumber);
+  Step([&] { InputLabel(0).setCaption(b); });
+  return b;
+}
+
+void PowersIndices::PowersOfNumberPage() {
+  setPageCaption(QStringLiteral("Powers of a Number"));
+  const QString b = showBase();
+  const QString i = ValueText(Index1);
+  const int n = std::abs(static_cast<int>(Index1));
+  const QString product = ProductText(b, n);
+  const std::optional<double> power = Derive<double>([&] { return Power(BaseNumber, n); });
+  const std::optional<double> reciprocal =
+      Derive<double>([&] { return checkedDiv(1.0, Power(BaseNumber, n)); });
+
+  DrawDivider(60, 7);
+  DrawDivider(240, 7);
+  PrintText(320, 20, QStringLiteral("Base number = ") + b, 12, 10, Bold);
+  PrintText(100, 70, QStringLiteral("n = ") + b, 12, 10, Bold);
+  const int16_t raised = PenXAfter();
+  PrintText(320, 40, QStringLiteral("Index = ") + i, 9, 10, Bold);
+  PrintText(raised, 66, i, 9, 8, Bold);
+  if (Index1 < 0) {
+    PrintFraction(100, 100, 10, QString(), 2, FlagTrue, QStringLiteral("1"), product, Bold);
+    if (power)
+      PrintFraction(100, 140, 10, QStringLiteral("As a simplified fraction."), 5, FlagTrue,
+                    QStringLiteral("1"), SignedText(*power), Bold);
+    if (reciprocal) PrintText(100, 180, QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
+  } else if (Index1 == 0) {
+    PrintText(100, 100, QStringLiteral(" = 1"), 2, 10, Bold);
+  } else {
+    PrintText(100, 100, QStringLiteral(" = ") + product, 2, 10, Bold);
+    if (power) PrintText(100, 130, QStringLiteral(" = ") + SignedText(*power), 1, 8, Bold);
+  }
+
+  PrintText(20, 260, QStringLiteral("The index of (n) is the number of times (n) is multiplied together."), 2,
+            8, Bold);
+  PrintText(20, 275, QStringLiteral("(n) to power of 2 is (n) squared."), 2, 8, Bold);
+  PrintText(20, 290, QStringLiteral("(n) to the power of 3 is (n) cubed."), 2, 8, Bold);
+  ExampleHeading(470, 160, QStringLiteral("Example."));
+  ExampleLine(470, 180, QStringLiteral("base b = 55 : index x = -5 "));
+  ExampleHeading(470, 200, QStringLiteral("Equation Editor."));
+  ExampleLine(470, 220, QStringLiteral("b^x"));
+}
+
+void PowersIndices::FractionalIndicesPage() {
+  setPageCaption(QStringLiteral("Fractional Indices."));
+  const QString b = showBase();
+  const QString k = ValueText(static_cast<float>(std::abs(static_cast<int>(Index1))));
+  // The root of degree 0 has no value: its line is left out.
+  const std::optional<float> root = Derive(
+      [&] { return checkedResult(std::pow(static_cast<double>(BaseNumber), checkedDiv(1.0, Index1))); });
+
+  DrawDivider(60, 12);
+  DrawDivider(210, 12);
+  PrintText(320, 20, QStringLiteral("Base number = ") + b, 2, 10, Bold);
+  PrintText(320, 40, QStringLiteral("Index = ") + k, 5, 10, Bold);
+  PrintText(150, 90, QStringLiteral("N = ") + b, 2, 10, Bold);
+  PrintFraction(PenXAfter(-5), 83, 8, QString(), 5, 0, QStringLiteral("1"), k, Bold);
+  PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
+  PrintText(160, 121, k, 4, 8, Bold);
+  if (root) PrintText(150, 170, QStringLiteral(" = ") + PlainText(*root), 5, 10, Bold);
+
+  PrintText(20, 225, QStringLiteral("Fractional index = root of number N."), 3, 8, Bold);
+  PrintText(20, 260, QStringLiteral("Square root.   N"), 0, 10, Regular);
+  PrintFraction(PenXAfter(-5), 255, 6, QString(), 0, 0, QStringLiteral("1"), QStringLiteral("2"), Regular);
+  PrintRoot(PenXAfter(10), 260, 10, QString(), 0, FlagTrue, QStringLiteral("N"), Regular);
+  PrintText(20, 295, QStringLiteral("Cube root.      N"), 0, 10, Regular);
+  const int16_t c = PenXAfter();
+  PrintFraction(static_cast<int16_t>(c - 5), 289, 6, QString(), 0, 0, QStringLiteral("1"),
+                QStringLiteral("3"), Regular);
+  PrintText(static_cast<int16_t>(c + 20), 286, QStringLiteral("3"), 0, 8, Regular);
+  PrintRoot(static_cast<int16_t>(c + 10), 295, 10, QString(), 0, FlagTrue, QStringLiteral("N"), Regular);
+  ExampleHeading(420, 230, QStringLiteral("Example."));
+  ExampleLine(420, 250, QStringLiteral("base b = 8 : index x = 3"));
+  ExampleHeading(420, 270, QStringLiteral("Equation Editor."));
+  ExampleLine(420, 290, QStringLiteral("b^(1 / x)"));
+}
+
+void PowersIndices::MultiplyingIndicesPage() {
+  static const IndexMarks marks = {QStringLiteral("Multiplying Numbers with Indices."),
+                                   3,
+                                   {12, 9, 2},
+                                   false,
+                                   QStringLiteral("Sum of Indices = "),
+                                   1,
+                                   5,
+                                   0,
+                                   2,
+                                   4,
+                                   6,
+                                   QStringLiteral("Simply add the indices."),
+                                   12,
+                                   QStringLiteral("base b = 8 : i1 x = 3 : i2 y = -5"),
+                                   QStringLiteral("b^(x + y)")};
+  drawIndexRule(marks);
+}
+
+void PowersIndices::DividingIndicesPage() {
+  static const IndexMarks marks = {QStringLiteral("Dividing Numbers with Indices."),
+                                   7,
+                                   {2, 4, 5},
+                                   true,
+                                   QStringLiteral("Sum of Indices  = "),
+                                   12,
+                                   9,
+                                   2,
+                                   1,
+                                   6,
+                                   4,
+                                   QStringLiteral("Subtract the indices."),
+                                   9,
+                                   QStringLiteral("base b = 5 : i1 x = 2 : i2 y = 3"),
+                                   QStringLiteral("b^(x - y)")};
+  drawIndexRule(marks);
+}
+
+void PowersIndices::drawIndexRule(const IndexMarks& m) {
+  setPageCaption(m.heading);
+  const QString b = showBase();
+  const QString t1 = ValueText(Index1), t2 = ValueText(Index2), t3 = ValueText(Index3);
+  const QString op = m.dividing ? DivideSign() : MultiplySign();
+  const QString join = m.dividing ? QStringLiteral(" - ") : QStringLiteral(" + ");
+  const int sum = m.dividing ? Index1 - Index2 - Index3 : Index1 + Index2 + Index3;
+  const QString product = ProductText(b, std::abs(sum));
+  const std::optional<double> value = Derive<double>([&] { return Power(BaseNumber, sum); });
+
+  DrawDivider(60, m.divider);
+  DrawDivider(230, m.divider);
+  const QString t[] = {t1, t2, t3};
+  for (int k = 0; k < 3; ++k) {
+    const int16_t x = k == 0 ? int16_t{75} : PenXAfter(100);
+    PrintText(x, 20, QStringLiteral("n%1 = ").arg(k + 1) + b, m.head[k], 10, Bold);
+    PrintText(PenXAfter(2), 18, t[k], m.head[k], 8, Bold);
+  }
+  PrintText(30, 80, m.sumHeading + b, m.sumColour, 10, Bold);
+  PrintText(PenXAfter(2), 75, t1 + join + t2 + join + t3, m.sumColour, 8, Bold);
+  PrintText(350, 80, QStringLiteral("Original form."), 8, 8, Regular);
+  PrintText(PenXAfter(10), 80, b, 8, 10, Bold);
+  PrintText(PenXAfter(1), 78, t1, 8, 8, Regular);
+  PrintText(PenXAfter(5), 80, op + QLatin1Char(' ') + b, 8, 10, Bold);
+  PrintText(PenXAfter(1), 78, t2, 8, 8, Regular);
+  PrintText(PenXAfter(5), 80, op + QLatin1Char(' ') + b, 8, 10, Bold);
+  PrintText(PenXAfter(1), 78, t3, 8, 8, Regular);
+
+  PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
+  PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<float>(sum)), m.powerColour, 8, Bold);
+  if (sum < 0)
+    PrintFraction(150, 160, 10, QString(), m.expansionColour, FlagTrue, QStringLiteral("1"), product, Bold);
+  else if (sum == 0)
+    PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
+  else
+    PrintText(150, 160, QStringLiteral(" = ") + product, m.expansionColour, 10, Bold);
+  // Multiplying always shows the value; dividing only for a positive combined index.
+  if (value && (!m.dividing || sum > 0))
+    PrintText(150, 200, QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
+
+  PrintText(20, 250, QStringLiteral("Number n = base : index = 'to the power of'"), m.noteColour, 8, Bold);
+  PrintText(20, 270, m.rule, m.noteColour, 8, Bold);
+  PrintText(20, 305, QStringLiteral("Zero index = n to the power of zero which equals 1."), m.noteColour, 8,
+            Bold);
+  PrintText(20, 290, QStringLiteral("n"), m.noteColour, 8, Bold);
+  const QString symbols[] = {QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3")};
+  for (int k = 0; k < 3; ++k) {
+    PrintText(PenXAfter(1), 288, symbols[k], m.symbolColour, 8, Regular);
+    PrintText(PenXAfter(5), 290, k < 2 ? op + QStringLiteral(" n") : QStringLiteral("= n"), m.noteColour, 8,
+              Bold);
+  }
+  PrintText(PenXAfter(1), 288,
+            QStringLiteral("i1") + join + QStringLiteral("i2") + join + QStringLiteral("i3"), m.symbolColour,
+            8, Regular);
+  ExampleHeading(470, 240, QStringLiteral("Example."));
+  ExampleLine(470, 260, m.example);
+  ExampleHeading(470, 280, QStringLiteral("Equation Editor."));
+  ExampleLine(470, 300, m.expression);
+}
+
+void PowersIndices::IndexNumberProductsPage() {
+  setPageCaption(QStringLiteral("Multiplying and Dividing Standard Form or Index (SI) Numbers."));
+  const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
+  const int16_t indices[] = {Index1, Index2, Index3, Index4};
+  const int32_t colours[] = {12, 9, 6, 2};
+  QString a[4], t[4];
+  std::optional<double> p[4];
+  for (int k = 0; k < 4; ++k) {
+    a[k] = k == 0 ? NumberText(bases[k], int16_t{0}) : ValueText(bases[k]);
+    t[k] = ValueText(indices[k]);
+    p[k] = Derive<double>([&] { return Power(bases[k], indices[k]); });
+  }
+  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
+  const QString divide = QLatin1Char(' ') + DivideSign() + QLatin1Char(' ');
+  // Each evaluation row is one step: a power it cannot compute leaves the whole row out.
+  const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
+    const auto shown = [&](int k) { return FormatValue(checkedSingle(Need(p[k]))); };
+    return FractionTexts{shown(0) + times + shown(1), shown(2) + divide + shown(3)};
+  });
+  const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
+    return FractionTexts{FormatValue(checkedSingle(Need(p[0]) * Need(p[1]))),
+                         FormatValue(checkedSingle(checkedDiv(Need(p[2]), Need(p[3]))))};
+  });
+  const std::optional<float> result =
+      Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });
+
+  DrawDivider(240, 1);
+  for (int k = 0; k < 4; ++k) {
+    const auto y = static_cast<int16_t>(10 + 30 * k);
+    PrintText(25, y, QStringLiteral("n%1").arg(k + 1), colours[k], 10, Bold);
+    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + a[k], colours[k], 10, Bold);
+    PrintText(PenXAfter(1), static_cast<int16_t>(y - 2), t[k], colours[k], 8, Bold);
+  }
+  const int16_t x0 = Index3 < 0 && Index4 < 0 && Index1 >= 0 ? 210 : 200;
+  PrintText(x0, 40, a[0], 12, 10, Bold);
+  PrintText(PenXAfter(1), 38, t[0], 12, 8, Bold);
+  PrintText(PenXAfter(10), 40, MultiplySign(), 0, 10, Bold);
+  PrintText(PenXAfter(10), 40, a[1], 9, 10, Bold);
+  PrintText(PenXAfter(1), 38, t[1], 9, 8, Bold);
+  const int16_t numeratorEnd = PenXAfter();
+  PrintText(200, 60, a[2], 6, 10, Bold);
+  PrintText(PenXAfter(1), 58, t[2], 6, 8, Bold);
+  PrintText(PenXAfter(10), 60, DivideSign(), 0, 10, Bold);
+  PrintText(PenXAfter(10), 60, a[3], 2, 10, Bold);
+  PrintText(PenXAfter(1), 58, t[3], 2, 8, Bold);
+  const int16_t barEnd = std::max(numeratorEnd, PenXAfter());
+  DrawLine(0, 200, 58, 0, static_cast<float>(barEnd - 200), 0, 0, BoxKind::Line);
+
+  if (powers)
+    PrintFraction(180, 100, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);
+  if (products)
+    PrintFraction(180, 145, 10, QString(), 1, FlagTrue, products->numerator, products->denominator, Bold);
+  if (result) PrintText(180, 190, QStringLiteral(" = ") + FormatValue(*result), 8, 10, Bold);
+
+  PrintText(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), 3,
+            8, Bold);
+  // The numerator of the rule follows the zoom; the bar and the denominator stay.
+  const int16_t top = toInt16(2.0 * Zoom + 270), raisedTop = toInt16(2.0 * Zoom + 265);
+  PrintText(50, top, QStringLiteral("n1"), 0, 10, Bold);
+  PrintText(PenXAfter(1), raisedTop, QStringLiteral("i1"), 0, 8, Bold);
+  PrintText(PenXAfter(5), top, MultiplySign() + QStringLiteral(" n2"), 0, 10, Bold);
+  PrintText(PenXAfter(1), raisedTop, QStringLiteral("i2"), 0, 8, Bold);
+  DrawLine(0, 50, 290, 0, 70, 0, 0, BoxKind::Line);
+  PrintText(50, 295, QStringLiteral("n3"), 0, 10, Bold);
+  PrintText(PenXAfter(1), 292, QStringLiteral("i3"), 0, 8, Bold);
+  PrintText(PenXAfter(5), 295, DivideSign() + QStringLiteral(" n4"), 0, 10, Bold);
+  PrintText(PenXAfter(1), 292, QStringLiteral("i4"), 0, 8, Bold);
+}
+
+}  // namespace zv

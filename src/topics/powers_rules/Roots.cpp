@@ -1,0 +1,193 @@
+#include "topics/powers_rules/Roots.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
+
+}  // namespace
+
+Roots::Roots() : TopicWindow(QStringLiteral("Roots"), QStringLiteral("ROOTS"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& Roots::SubTopics() const {
+  using R = Roots;
+  const QString decimal = QStringLiteral("Positive Decimal No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  static const SubTopicTable table = {{
+      {tools | ToolCalculations, editor, {{"Number", &R::RootNumber, 2.54f, decimal}}},
+      {tools | ToolCalculations,
+       editor,
+       {
+           {"Value a", &R::FactorA, 5, decimal},
+           {"Value b", &R::FactorB, 2.3f, decimal},
+           {"Value c", &R::FactorC, 9.4f, decimal},
+       }},
+      {tools, editor, {{"Number", &R::RootNumber, 2.54f, QStringLiteral("Cubed."), LabelForm::Unit}}},
+  }};
+  return table;
+}
+
+void Roots::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      SquareRootsPage();
+      break;
+    case 1:
+      SquareRootOfProductPage();
+      break;
+    case 2:
+      CubeRootsPage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Roots::SquareRootsPage() {
+  setPageCaption(QStringLiteral("Square Roots."));
+  Calcbox->setHeightPx(148);
+  const QString s = ValueText(RootNumber);
+  const std::optional<float> root = Derive([&] { return std::sqrt(static_cast<double>(RootNumber)); });
+
+  DrawDivider(50, 6);
+  DrawDivider(220, 6);
+  PrintText(120, 70, QStringLiteral("Number ...  ") + s, 2, 10, Bold);
+  PrintRoot(120, 110, 10, QString(), 5, FlagTrue, s, Bold);
+  if (root) PrintText(120, 160, QStringLiteral("Square root = ") + SignedText(*root), 12, 10, Bold);
+  PrintRoot(20, 275, 10, QStringLiteral("N"), 9, FlagTrue, QStringLiteral("n"), Bold);
+  PrintText(PenXAfter(10), 275, QStringLiteral("when N") + Chr1252(178) + QStringLiteral(" = n"), 9, 10,
+            Bold);
+  ExampleHeading(425, 240, QStringLiteral("Example."));
+  PrintRoot(425, 260, 8, QStringLiteral("5.196"), 8, FlagTrue, QStringLiteral("27"), Regular);
+  ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
+  ExampleLine(425, 305, QStringLiteral("Sqr(27)"));
+
+  // The check multiplies the rounded root by itself in words only; it shows the number itself.
+  beginCalcPage();
+  PrintText(10, 25, QStringLiteral("Check."), 9, 8, Regular);
+  if (root) {
+    const QString f = FormatValue(*root);
+    PrintText(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s, 9, 8, Regular);
+  }
+}
+
+void Roots::SquareRootOfProductPage() {
+  setPageCaption(QStringLiteral("Square Root of a Product."));
+  Calcbox->setHeightPx(148);
+  const QString fa = FormatValue(FactorA), fb = FormatValue(FactorB), fc = FormatValue(FactorC);
+  const QString product = fa + Times() + fb + Times() + fc;
+  // The product and its root at double precision, rounded to single only where shown.
+  const std::optional<float> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
+  const std::optional<float> r =
+      Derive([&] { return std::sqrt(checkedResult(static_cast<double>(FactorA) * FactorB * FactorC)); });
+  const QString m = Times();
+
+  DrawDivider(50, 3);
+  DrawDivider(220, 3);
+  PrintText(100, 30, QStringLiteral("a = ") + ValueText(FactorA), 9, 10, Bold);
+  PrintText(PenXAfter(100), 30, QStringLiteral("b = ") + ValueText(FactorB), 2, 10, Bold);
+  PrintText(PenXAfter(100), 30, QStringLiteral("c = ") + ValueText(FactorC), 12, 10, Bold);
+  PrintRoot(120, 115, 10, QString(), 5, 0, product, Bold);
+  PrintRoot(PenXAfter(10), 115, 10, QString(), 4, FlagTrue, fa, Bold);
+  PrintRoot(PenXAfter(10), 115, 10, m, 2, 0, fb, Bold);
+  PrintRoot(PenXAfter(10), 115, 10, m, 12, 0, fc, Bold);
+  if (r) PrintText(150, 145, QStringLiteral(" = ") + FormatValue(*r), 1, 10, Bold);
+  PrintRoot(
+      20, 275, 10, QString(), 6, 0,
+      QStringLiteral(" a ") + MultiplySign() + QStringLiteral(" b ") + MultiplySign() + QStringLiteral(" c"),
+      Bold);
+  PrintRoot(PenXAfter(10), 275, 10, QString(), 6, FlagTrue, QStringLiteral("a"), Bold);
+  PrintRoot(PenXAfter(10), 275, 10, m, 6, 0, QStringLiteral("b"), Bold);
+  PrintRoot(PenXAfter(10), 275, 10, m, 6, 0, QStringLiteral("c"), Bold);
+  ExampleHeading(425, 240, QStringLiteral("Example."));
+  ExampleLine(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"));
+  ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
+  ExampleLine(425, 305,
+              QStringLiteral("Sqr(a)") + m + QStringLiteral("Sqr(b)") + m + QStringLiteral("Sqr(c)"));
+
+  beginCalcPage();
+  PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);
+  if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, FormatValue(*p), Regular);
+  if (r) PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + FormatValue(*r), 9, 8, Regular);
+}
+
+void Roots::CubeRootsPage() {
+  setPageCaption(QStringLiteral("Cube Roots."));
+  const QString fN = FormatValue(RootNumber);
+  QString volume;
+  VolumeText(RootNumber, volume);
+  Step([&] { InputLabel(0).setCaption(volume); });
+  const std::optional<float> r = Derive([&] { return std::pow(static_cast<double>(RootNumber), 1.0 / 3.0); });
+
+  PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + Chr1252(179), 9, 10,
+            Bold);
+  PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);
+  PrintText(311, 102, QStringLiteral("3"), 2, 8, Bold);
+  if (r) {
+    const QString fr = FormatValue(*r);
+    PrintRoot(300, 160, 10, QString(), 6, FlagTrue, fr + Times() + fr + Times() + fr, Bold);
+    PrintText(311, 152, QStringLiteral("3"), 6, 8, Bold);
+  }
+  const QString side = r ? LengthText(*r) : QString();
+  drawCube(side);
+  if (r) PrintText(280, 35, QStringLiteral("Side = ") + side, 12, 10, Bold);
+
+  ExampleHeading(120, 210, QStringLiteral("Example."));
+  PrintRoot(120, 240, 8, QString(), 8, FlagTrue, QStringLiteral("64"), Regular);
+  PrintText(129, 232, QStringLiteral("3"), 8, 8, Regular);
+  PrintRoot(
+      120, 270, 8, QString(), 8, FlagTrue,
+      QStringLiteral("4 ") + MultiplySign() + QStringLiteral(" 4 ") + MultiplySign() + QStringLiteral(" 4"),
+      Regular);
+  PrintText(130, 262, QStringLiteral("3"), 8, 7, Regular);
+  ExampleLine(120, 295, QStringLiteral(" = 4"));
+  ExampleHeading(535, 265, QStringLiteral("Equation Editor."));
+  ExampleLine(535, 285, QStringLiteral("64 ^(1 / 3)"));
+}
+
+void Roots::drawCube(const QString& side) {
+  // Side 100, front face's top-left at (100, 70), receding edges a third of the side; vertical
+  // lengths divided by ScaleY so that the primitives scale them back to true lengths.
+  constexpr float L = 100.0f, D = L / 3.0f;
+  const float height = L / ScaleY, rise = -D / ScaleY;
+  DrawLine(0, 100, 70, 0, L, height, 0, BoxKind::Outline);
+  DrawLine(0, 100, 70, 0, D, rise, 0, BoxKind::Line);
+  DrawLine(-2, 0, 0, 0, L, 0, 0, BoxKind::Line);
+  DrawLine(-2, 0, 0, 0, 0, height, 0, BoxKind::Line);
+  DrawLine(0, 200, 70, 0, D, rise, 0, BoxKind::Line);
+  DrawLine(0, 200, 70 + height, 0, D, rise, 0, BoxKind::Line);
+  if (side.isEmpty()) return;
+
+  PrintText(85, 42, side, 12, 8, Regular);
+  DrawHeightMark(92, 154, 40 / ScaleY, 12, -1, side, FlagTrue, FlagTrue);
+  DrawWidthMark(138, 30, 45, 12, side, FlagTrue, FlagTrue);
+  DrawVector(0, 92, 68, 20, 45, 12, 0);
+  DrawWedge(92, 68, 15, 12, 7);
+  DrawVector(0, 116, 43, 15, 44, 12, 0);
+  Step([] { DrawWedge(toInt16(OutputBox->currentX()), toInt16(OutputBox->currentY()), 205, 12, 7); });
+}
+
+}  // namespace zv

@@ -1,0 +1,203 @@
+// The compound measures window driven as a learner drives it: the six members of the two
+// formula triangles, their calculation pages, and the chart window kept blank and hidden.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "framework/CalcForm.h"
+#include "framework/InputForm.h"
+#include "framework/Plotform.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
+#include "platform/Picture.h"
+#include "platform/WindowRegistry.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/powers_rules/CompoundMeasures.h"
+#include "topics/powers_rules/PowersPageChecks.h"
+
+namespace {
+
+using zv::CompoundMeasures;
+using zv::test::InOrder;
+using zv::test::NoneContains;
+using zv::test::NoNumberFaults;
+
+const QString kX = QStringLiteral(" \u00D7 ");
+const QString kCubed = QStringLiteral("\u00B3");
+
+class CompoundMeasuresTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
+  }
+  static CompoundMeasures& open(int subTopic) { return zv::test::OpenTopic<CompoundMeasures>(subTopic); }
+};
+
+TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
+  struct Case {
+    int subTopic;
+    QString heading;
+    QStringList buttons, labels, keys;
+  };
+  const Case cases[] = {
+      {0, "Density.", {"Mass", "Volume"}, {"70g", "35cm" + kCubed}, {"Weight.", "Volume."}},
+      {1,
+       "Mass.",
+       {"Density", "Volume"},
+       {"15.36g/cm" + kCubed, "12.50cm" + kCubed},
+       {"Density.", "Volume."}},
+      {2, "Volume.", {"Mass", "Density"}, {"19.55g", "23.36g/cm" + kCubed}, {"Weight.", "Density."}},
+      {3, "Speed.", {"Distance", "Time"}, {"125miles", "3.49hours"}, {"Distance.", "Time."}},
+      {4, "Distance.", {"Speed", "Time"}, {"65mph", "41.67mins"}, {"Speed.", "Time."}},
+      {5, "Time.", {"Distance", "Speed"}, {"560miles", "55mph"}, {"Distance.", "Speed."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    CompoundMeasures& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "COMPOUND MEASURES:   " + c.heading);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= 2) << i;
+      if (i >= 2) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+      EXPECT_EQ(zv::test::ButtonKey(window, static_cast<int16_t>(i)), c.keys[i]) << i;
+    }
+    EXPECT_EQ(zv::ToolbarFlags[CompoundMeasures::Slot], 15);  // print, copy, notes, calculations
+    EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(window.Trigger(1).isHidden());
+    window.TheoryButton();
+    EXPECT_TRUE(zv::TheoryText1.startsWith("Compound measures are those with two or more variables."));
+    EXPECT_FALSE(zv::TheoryText4.isEmpty());
+  }
+}
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int16_t, QString>> typed;
+  QStringList page, calc;
+  QStringList absent;  // on neither page
+};
+
+class MeasurePages : public CompoundMeasuresTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(MeasurePages, ShowTheWorkedExampleAndItsCalculations) {
+  const PageCase& c = GetParam();
+  CompoundMeasures& window = open(c.subTopic);
+  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, index, text);
+  EXPECT_TRUE(InOrder(zv::test::PageTexts(window), c.page));
+  EXPECT_TRUE(InOrder(zv::test::CalcTexts(window), c.calc));
+  EXPECT_TRUE(NoneContains(zv::test::PageTexts(window) + zv::test::CalcTexts(window), c.absent));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+const QString kSpeedRule = "Total distance travelled = average speed" + kX + "time taken";
+
+INSTANTIATE_TEST_SUITE_P(
+    CompoundMeasures, MeasurePages,
+    ::testing::Values(
+        PageCase{"DensityDefaults",
+                 0,
+                 {},
+                 {"Density = Mass \u00F7 Volume", "M", "D", "V", "Mass = 70g", "Volume = 35cm" + kCubed,
+                  "D =", "M", "V", "= 2g/cm" + kCubed, "Examples.", "Mass a = 22.5 : Volume b = 72.6",
+                  "Equation Editor.", "a / b"},
+                 {"D =", "70", "35", "= 2 = 2g/cm" + kCubed},
+                 {}},
+        PageCase{"MassDefaults",
+                 1,
+                 {},
+                 {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm" + kCubed, "Volume = 12.50cm" + kCubed,
+                  "M = D" + kX + "V = 192g"},
+                 {"M = 15.36" + kX + "12.50 = 192 = 192g"},
+                 {}},
+        PageCase{"MassOfNegativeDensity",
+                 1,
+                 {{0, "-15.36"}},
+                 {"Density = (-15.36)g/cm" + kCubed, "M = D" + kX + "V = 192g"},
+                 {"M = (-15.36)" + kX + "12.50 = (-192) = 192g"},
+                 {}},
+        PageCase{"VolumeDefaults",
+                 2,
+                 {},
+                 {"Volume = Mass \u00F7 Density", "Mass = 19.55g", "Density = 23.36g/cm" + kCubed,
+                  "V =", "= 0.84cm" + kCubed},
+                 {"V =", "19.55", "23.36", "= 0.84 = 0.84cm" + kCubed},
+                 {}},
+        PageCase{"SpeedDefaults",
+                 3,
+                 {},
+                 {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time = 3.49hours",
+                  "S =", "= 35.83mph", "1 minute = 60 seconds", "1 hour = 3600 seconds.",
+                  "Average speed =", "Total distance travelled", "Time taken", kSpeedRule},
+                 {"S =", "125", "3.49", "= 35.83 = 35.83mph"},
+                 {}},
+        PageCase{
+            "DistanceDefaults",
+            4,
+            {},
+            {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins", "D = S" + kX + "T = 45.14miles",
+             "a" + kX + "(b / 3600)", "1 minute = 60 seconds", kSpeedRule},
+            {"D = 65" + kX + "(2500 / 3600) = 45.14 = 45.14miles"},
+            {}},
+        PageCase{"TimeDefaults",
+                 5,
+                 {},
+                 {"Time = Distance \u00F7 Speed", "Distance = 560miles", "Speed = 55mph",
+                  "T =", "= 10.18hours", kSpeedRule},
+                 {"T =", "560", "55", "= 10.18 = 10.18hours"},
+                 {"1 minute = 60 seconds"}},
+        PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "= 42.86g/cm" + kCubed}, {}, {}},
+        // A divisor of 0: the result after the formula and on the calculation page is left out.
+        PageCase{"DensityOfNoVolume",
+                 0,
+                 {{1, "0"}},
+                 {"Volume = 0cm" + kCubed, "D =", "M", "V", "Examples."},
+                 {"D =", "70", "0"},
+                 {"g/cm"}},
+        PageCase{"VolumeOfNoDensity",
+                 2,
+                 {{1, "0"}},
+                 {"Density = 0g/cm" + kCubed, "V ="},
+                 {"V =", "19.55", "0"},
+                 {"= 0cm", "= Error"}},
+        PageCase{"SpeedInNoTime", 3, {{1, "0"}}, {"Time = 0\u00B5s", "S ="}, {"S =", "125", "0"}, {"mph"}},
+        PageCase{
+            "TimeAtNoSpeed", 5, {{1, "0"}}, {"Speed = 0mph", "T ="}, {"T =", "560", "0"}, {"hours", "mins"}}),
+    zv::test::CaseName());
+
+TEST_F(CompoundMeasuresTest, TheChartWindowIsKeptBlankAndHiddenButNeverCreated) {
+  open(0);
+  EXPECT_EQ(zv::WindowRegistry::instance().find<zv::Plotform>(), nullptr);
+  CompoundMeasures& window = zv::Form<CompoundMeasures>();
+  window.Picture1_Click();
+  EXPECT_EQ(zv::WindowRegistry::instance().find<zv::Plotform>(), nullptr);
+
+  // An existing chart window: every redraw leaves its picture blank.
+  zv::Plotform& chart = zv::Form<zv::Plotform>();
+  zv::Picture& chartPicture = chart.Picture1->picture();
+  zv::OutputBox = &chartPicture;
+  zv::PrintText(10, 10, QStringLiteral("left over"), 0, 8, zv::Regular);
+  ASSERT_FALSE(chartPicture.texts().isEmpty());
+  window.results();
+  EXPECT_TRUE(chartPicture.texts().isEmpty());
+  zv::OutputBox = &chartPicture;
+  zv::PrintText(10, 10, QStringLiteral("left over"), 0, 8, zv::Regular);
+  window.Form_Resize();
+  EXPECT_TRUE(chartPicture.texts().isEmpty());
+  EXPECT_FALSE(zv::test::PageTexts(window).isEmpty());  // the page itself is drawn
+
+  // A click on the page hides the notes, the calculations and the chart.
+  zv::Form<zv::Theory>().showWindow();
+  zv::Form<zv::CalcForm>().showWindow();
+  chart.showWindow();
+  window.Picture1_Click();
+  EXPECT_FALSE(zv::Form<zv::Theory>().isShown());
+  EXPECT_FALSE(zv::Form<zv::CalcForm>().isShown());
+  EXPECT_FALSE(chart.isShown());
+}
+
+}  // namespace

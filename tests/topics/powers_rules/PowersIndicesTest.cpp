@@ -1,0 +1,401 @@
+// The powers and indices window driven as a learner drives it: a sub-topic chosen, values
+// typed in the input window, the pages read back from the picture's draw log.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "framework/DrawState.h"
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/TopicGroups.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/powers_rules/PowersIndices.h"
+#include "topics/powers_rules/PowersPageChecks.h"
+
+namespace {
+
+using zv::PowersIndices;
+using zv::test::InOrder;
+using zv::test::NoneContains;
+using zv::test::NoneStartsWith;
+using zv::test::NoNumberFaults;
+
+const QString kX = QStringLiteral(" \u00D7 ");
+
+class PowersIndicesTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    PowersIndices::EditBases = zv::FlagFalse;
+    zv::RegisterTopicWindow<PowersIndices>(QStringLiteral("PowersIndices"));
+  }
+  void TearDown() override {
+    TopicTest::TearDown();
+    PowersIndices::EditBases = zv::FlagFalse;
+  }
+  static PowersIndices& open(int subTopic) { return zv::test::OpenTopic<PowersIndices>(subTopic); }
+  static QStringList texts(PowersIndices& window) { return zv::test::PageTexts(window); }
+  static QStringList labels(PowersIndices& window) {
+    QStringList shown;
+    for (int i = 0; i < 4; ++i)
+      if (!window.InputLabel(i).isHidden()) shown << window.InputLabel(i).caption();
+    return shown;
+  }
+  static QStringList buttons(PowersIndices& window) {
+    QStringList shown;
+    for (int i = 0; i < 4; ++i)
+      if (!window.SelectButton(i).isHidden()) shown << window.SelectButton(i).text();
+    return shown;
+  }
+};
+
+// --- Setting up ---
+
+TEST_F(PowersIndicesTest, EachSubTopicShowsItsPairsTriggersAndToolbar) {
+  struct Case {
+    int subTopic;
+    QString heading;
+    QStringList buttons, labels, keys;
+  };
+  const QString dec = "Positive Decimal No.", integer = "Integer No.";
+  const Case cases[] = {
+      {0, "Powers of a Number", {"Base Number", "Index"}, {"7", "4"}, {dec, integer}},
+      {1, "Fractional Indices.", {"Base", "Index 1/i"}, {"7", "4"}, {dec, "Positive Integer No."}},
+      {2,
+       "Multiplying Numbers with Indices.",
+       {"Base Number", "Index i1", "Index i2", "Index i3"},
+       {"7", "4", "2", "5"},
+       {dec, integer, integer, integer}},
+      {3,
+       "Dividing Numbers with Indices.",
+       {"Base Number", "Index i1", "Index i2", "Index i3"},
+       {"7", "4", "2", "5"},
+       {dec, integer, integer, integer}},
+      {4,
+       "Multiplying and Dividing Standard Form or Index (SI) Numbers.",
+       {"Index i1", "Index i2", "Index i3", "Index i4"},
+       {"4", "2", "5", "(-3)"},
+       {integer, integer, integer, integer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    PowersIndices& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "POWERS AND INDICES:   " + c.heading);
+    EXPECT_EQ(buttons(window), c.buttons);
+    EXPECT_EQ(labels(window), c.labels);
+    for (int i = 0; i < c.keys.size(); ++i) {
+      EXPECT_EQ(zv::test::ButtonKey(window, static_cast<int16_t>(i)), c.keys[i]) << i;
+    }
+    EXPECT_EQ(zv::ToolbarFlags[PowersIndices::Slot], 7);  // print, copy, notes
+    EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    EXPECT_FALSE(window.Trigger(0).isHidden());
+    EXPECT_EQ(window.Trigger(1).isHidden(), c.subTopic != 4);
+    EXPECT_TRUE(window.Trigger(2).isHidden());
+    EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+    window.TheoryButton();
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+  }
+}
+
+TEST_F(PowersIndicesTest, ContentsNodesOpenTheFiveSubTopics) {
+  zv::RegisterTopicWindows();
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  for (int node = 171; node <= 175; ++node) {
+    SCOPED_TRACE(node);
+    int16_t blank = zv::FlagFalse;
+    index.Contents(static_cast<int16_t>(node), blank, zv::FlagTrue);
+    auto* window = zv::WindowRegistry::instance().find<PowersIndices>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(zv::SubTopic[PowersIndices::Slot], node - 171);
+  }
+}
+
+// --- Pages ---
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int16_t, QString>> typed;
+  QStringList inOrder;
+  QStringList absent;  // no text starts with any of these
+};
+
+class PowersPages : public PowersIndicesTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PowersPages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  PowersIndices& window = open(c.subTopic);
+  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, index, text);
+  const QStringList shown = texts(window);
+  EXPECT_TRUE(InOrder(shown, c.inOrder));
+  EXPECT_TRUE(NoneStartsWith(shown, c.absent));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+const QString kSeven11 = "= 7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" +
+                         kX + "7" + kX + "7" + kX + "7";
+
+INSTANTIATE_TEST_SUITE_P(
+    PowersIndices, PowersPages,
+    ::testing::Values(
+        PageCase{
+            "PowersDefaults",
+            0,
+            {},
+            {"Base number = 7", "n = 7", "Index = 4", "4", "= 7" + kX + "7" + kX + "7" + kX + "7", "=  2401",
+             "The index of (n) is the number of times (n) is multiplied together.", "Example.", "b^x"},
+            {}},
+        PageCase{"PowersNegativeIndex",
+                 0,
+                 {{1, "-2"}},
+                 {"Index = (-2)", "(-2)", "=", "1", "7" + kX + "7", "As a simplified fraction. =", "1", "49",
+                  "Decimal =  .0204081632653061"},
+                 {}},
+        PageCase{"PowersIndexZero", 0, {{1, "0"}}, {"Index = 0", "= 1"}, {"=  "}},
+        PageCase{"PowersIndexOne", 0, {{1, "1"}}, {"= 7", "=  7"}, {"= 7" + kX}},
+        PageCase{"PowersDecimalBase",
+                 0,
+                 {{0, "2.5"}, {1, "3"}},
+                 {"n = 2.50", "= 2.50" + kX + "2.50" + kX + "2.50", "=  15.625"},
+                 {}},
+        // 1 over 0 to the fourth: the fractions are drawn, the decimal left out.
+        PageCase{"PowersZeroBaseNegativeIndex",
+                 0,
+                 {{0, "0"}, {1, "-4"}},
+                 {"0" + kX + "0" + kX + "0" + kX + "0"},
+                 {"Decimal"}},
+        PageCase{"FractionalDefaults",
+                 1,
+                 {},
+                 {"Base number = 7", "Index = 4", "N = 7", "1", "4", "7", "4", "= 1.626577",
+                  "Fractional index = root of number N.", "Square root.   N", "Cube root.      N", "3",
+                  "b^(1 / x)"},
+                 {}},
+        // The root of degree 0 has no value: no "= 0" line.
+        PageCase{"FractionalIndexZero", 1, {{1, "0"}}, {"Index = 0", "N = 7", "1", "0"}, {"= 0"}},
+        PageCase{"MultiplyingDefaults",
+                 2,
+                 {},
+                 {"n1 = 7",
+                  "4",
+                  "n2 = 7",
+                  "2",
+                  "n3 = 7",
+                  "5",
+                  "Sum of Indices = 7",
+                  "4 + 2 + 5",
+                  "Original form.",
+                  "7",
+                  "4",
+                  "\u00D7 7",
+                  "2",
+                  "\u00D7 7",
+                  "5",
+                  "= 7",
+                  "11",
+                  kSeven11,
+                  "=  1977326743",
+                  "Simply add the indices.",
+                  "b^(x + y)"},
+                 {}},
+        PageCase{
+            "MultiplyingToZero", 2, {{1, "2"}, {2, "-3"}, {3, "1"}}, {"2 + (-3) + 1", "= 1", "=  1"}, {}},
+        PageCase{"MultiplyingToNegative",
+                 2,
+                 {{1, "1"}, {2, "-2"}, {3, "-1"}},
+                 {"1 + (-2) + (-1)", "(-2)", "=", "1", "7" + kX + "7", "=  .0204081632653061"},
+                 {}},
+        PageCase{"DividingDefaults",
+                 3,
+                 {},
+                 {"Sum of Indices  = 7", "4 - 2 - 5", "\u00F7 7", "= 7", "(-3)", "=", "1",
+                  "7" + kX + "7" + kX + "7", "Subtract the indices.", "i1 - i2 - i3", "b^(x - y)"},
+                 {"=  "}},
+        PageCase{"DividingToZero", 3, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, {"=  "}},
+        PageCase{
+            "DividingLargest", 3, {{1, "9"}, {2, "-9"}, {3, "-9"}}, {"27", "=  6.57123623635343E+22"}, {}},
+        PageCase{
+            "ProductsDefaults",
+            4,
+            {},
+            {"n1",  "= 3",  "4",       "n2",
+             "= 5", "2",    "n3",      "= 8",
+             "5",   "n4",   "= 6",     "(-3)",
+             "3",   "4",    "\u00D7",  "5",
+             "2",   "8",    "5",       "\u00F7",
+             "6",   "(-3)", "=",       "81" + kX + "25",
+             "=",   "2025", "7077888", "First calculate the value of each base to the power of the index.",
+             "n1",  "i1"},
+            {"Example."}}),
+    zv::test::CaseName());
+
+TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
+  PowersIndices& window = open(4);
+  // 0 squared over 6 to the -3: the second row's denominator is 0 and the last row is left out.
+  window.BaseN3 = 0;
+  window.Index3 = 2;
+  window.results();
+  EXPECT_TRUE(InOrder(texts(window), {"81" + kX + "25", "0 \u00F7 0.005", "2025", "0",
+                                      "First calculate the value of each base to the power of the index."}));
+  for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
+    EXPECT_NE(call.y, 243) << call.text.toStdString();  // the last row's place, y 190
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- Typed values ---
+
+TEST_F(PowersIndicesTest, TypedIndicesAreRoundedAndHeldWithinNine) {
+  struct Case {
+    const char* name;
+    QString typed;
+    int16_t stored;
+    QString label;  // empty: not checked
+    bool message;
+  };
+  const Case cases[] = {
+      {"Twelve", "12", 9, "9", true},
+      {"MinusFifteen", "-15", -9, "(-9)", true},
+      // A point cannot be typed for an index; pasted past the key filter, the value is rounded.
+      {"HalfDown", "2.5", 2, "", false},
+      {"HalfUp", "3.5", 4, "", false},
+      {"Beyond16Bits", "40000", 2, "2", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(2);
+    zv::MessageBoxRecorder boxes;
+    zv::test::EnterValue(window, 2, c.typed);
+    EXPECT_EQ(window.Index2, c.stored);
+    if (!c.label.isEmpty()) {
+      EXPECT_EQ(window.InputLabel(2).caption(), c.label);
+    }
+    ASSERT_EQ(boxes.calls().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text,
+                "Your input value is out of range and has been restricted to " + c.label);
+    }
+    EXPECT_TRUE(texts(window).contains(c.stored < 0 ? "(-9)" : QString::number(c.stored)));
+  }
+}
+
+TEST_F(PowersIndicesTest, TheBaseIsTakenAsItsMagnitudeAndShownInItsLabel) {
+  PowersIndices& window = open(0);
+  zv::test::EnterValue(window, 0, QStringLiteral("-3"));
+  EXPECT_EQ(window.BaseNumber, 3.0f);
+  EXPECT_EQ(window.InputLabel(0).caption(), "3");
+  EXPECT_TRUE(texts(window).contains("=  81"));
+}
+
+TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndBases) {
+  PowersIndices& window = open(4);
+  EXPECT_EQ(window.Trigger(1).text(), "Base Values");
+  zv::test::TypeValue(window, 0, QStringLiteral("7"));
+  EXPECT_EQ(window.Index1, 7);
+
+  window.Trigger(1).click();
+  EXPECT_EQ(PowersIndices::EditBases, zv::FlagTrue);
+  EXPECT_EQ(window.Trigger(1).text(), "Index Values");
+  EXPECT_EQ(buttons(window), QStringList({"Base n1", "Base n2", "Base n3", "Base n4"}));
+  EXPECT_EQ(labels(window), QStringList({"3", "5", "8", "6"}));
+  EXPECT_EQ(window.Index1, 4);  // the switch restores the defaults
+
+  // A base is stored as typed.
+  zv::test::TypeValue(window, 0, QStringLiteral("2.5"));
+  EXPECT_EQ(window.BaseN1, 2.5f);
+  zv::test::TypeValue(window, 1, QStringLiteral("2.5"));
+  EXPECT_TRUE(InOrder(texts(window), {"= 2.5", "= 2.50", "2.5", "4"}));
+
+  // The choice outlives closing the window and opening it again.
+  zv::WindowRegistry::instance().unload<PowersIndices>();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  PowersIndices& reopened = open(4);
+  EXPECT_EQ(buttons(reopened), QStringList({"Base n1", "Base n2", "Base n3", "Base n4"}));
+  EXPECT_EQ(labels(reopened), QStringList({"3", "5", "8", "6"}));
+  EXPECT_EQ(reopened.Trigger(1).text(), "Index Values");
+
+  // A zero base to a negative power leaves out all three evaluation rows.
+  zv::test::TypeValue(reopened, 3, QStringLiteral("0"));
+  EXPECT_EQ(reopened.BaseN4, 0.0f);
+  const QStringList shown = texts(reopened);
+  EXPECT_TRUE(InOrder(
+      shown, {"n4", "= 0", "(-3)", "First calculate the value of each base to the power of the index."}));
+  EXPECT_TRUE(NoneContains(shown, {"81", "2025"}));
+  EXPECT_TRUE(NoNumberFaults(reopened));
+
+  reopened.Trigger(1).click();
+  EXPECT_EQ(buttons(reopened), QStringList({"Index i1", "Index i2", "Index i3", "Index i4"}));
+  EXPECT_EQ(reopened.Trigger(1).text(), "Base Values");
+}
+
+TEST_F(PowersIndicesTest, TheFractionOfPowersStartsFurtherRightForNegativeDenominatorIndices) {
+  struct Case {
+    const char* name;
+    int16_t i1, i2, i3, i4;
+    double x;
+  };
+  const Case cases[] = {{"Defaults", 4, 2, 5, -3, 200},
+                        {"BothNegative", 1, 2, -1, -1, 210},
+                        {"FirstNegative", -1, 2, -1, -1, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(4);
+    window.Index1 = c.i1;
+    window.Index2 = c.i2;
+    window.Index3 = c.i3;
+    window.Index4 = c.i4;
+    window.results();
+    // The numerator's base at y 40 (51 on the picture).
+    bool found = false;
+    for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
+      if (call.text == "3" && call.y == 51) {
+        EXPECT_EQ(call.x, c.x);
+        found = true;
+      }
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST_F(PowersIndicesTest, TheRuleNumeratorFollowsTheZoom) {
+  PowersIndices& window = open(4);
+  const auto yOf = [&](const QString& text) {
+    return zv::test::TextCall(window.Picture1->picture(), text).y;
+  };
+  EXPECT_EQ(yOf("n1"), 13);  // the first given number, at y 10
+  double ruleTop = 0, ruleBottom = 0;
+  for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text)) {
+    if (call.text == "n1" && call.x == 50) ruleTop = call.y;
+    if (call.text == "n3" && call.x == 50) ruleBottom = call.y;
+  }
+  EXPECT_EQ(ruleTop, 346);     // 270 x 1.28
+  EXPECT_EQ(ruleBottom, 378);  // 295 x 1.28
+  zv::Zoom = 2;
+  window.results();
+  for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text)) {
+    if (call.text == "n1" && call.x == 50) ruleTop = call.y;
+    if (call.text == "n3" && call.x == 50) ruleBottom = call.y;
+  }
+  zv::Zoom = 0;
+  EXPECT_EQ(ruleTop, 351);  // 274 x 1.28
+  EXPECT_EQ(ruleBottom, 378);
+}
+
+TEST(ProductText, RepeatsTheTextWithTheMultiplicationSign) {
+  struct Case {
+    const char* name;
+    int n;
+    QString expected;
+  };
+  const Case cases[] = {{"Zero", 0, "7"}, {"One", 1, "7"}, {"Three", 3, "7" + kX + "7" + kX + "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(zv::ProductText("7", c.n), c.expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The roots window driven as a learner drives it: square roots with their check, the root of a
+// product and the cube root with its drawn cube, read back from the draw logs.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "framework/DrawState.h"
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "platform/Picture.h"
+#include "platform/WindowRegistry.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/powers_rules/PowersPageChecks.h"
+#include "topics/powers_rules/Roots.h"
+
+namespace {
+
+using zv::Roots;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kX = QStringLiteral(" \u00D7 ");
+const QString kCubed = QStringLiteral("cm\u00B3");
+
+class RootsTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<Roots>(QStringLiteral("Roots"));
+  }
+  static Roots& open(int subTopic) { return zv::test::OpenTopic<Roots>(subTopic); }
+};
+
+TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
+  struct Case {
+    int subTopic;
+    QString heading;
+    QStringList buttons, labels;
+    QString key;
+    int mask;
+  };
+  const Case cases[] = {
+      {0, "Square Roots.", {"Number"}, {"2.54"}, "Positive Decimal No.", 15},
+      {1,
+       "Square Root of a Product.",
+       {"Value a", "Value b", "Value c"},
+       {"5", "2.30", "9.40"},
+       "Positive Decimal No.",
+       15},
+      {2, "Cube Roots.", {"Number"}, {"2.54" + kCubed}, "Cubed.", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    Roots& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "ROOTS:   " + c.heading);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+      EXPECT_EQ(zv::test::ButtonKey(window, static_cast<int16_t>(i)), c.key) << i;
+    }
+    EXPECT_EQ(zv::ToolbarFlags[Roots::Slot], c.mask);
+    EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(window.Trigger(1).isHidden());
+    window.TheoryButton();
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+    EXPECT_EQ(zv::TheoryText4, "");
+  }
+}
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int16_t, QString>> typed;
+  QStringList page, calc;
+};
+
+class RootsPages : public RootsTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(RootsPages, ShowTheWorkedExampleAndItsCalculations) {
+  const PageCase& c = GetParam();
+  Roots& window = open(c.subTopic);
+  for (const auto& [index, text] : c.typed) zv::test::EnterValue(window, index, text);
+  EXPECT_TRUE(InOrder(zv::test::PageTexts(window), c.page));
+  EXPECT_TRUE(InOrder(zv::test::CalcTexts(window), c.calc));
+  if (c.calc.isEmpty()) {
+    EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+  }
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roots, RootsPages,
+    ::testing::Values(
+        PageCase{"SquareDefaults",
+                 0,
+                 {},
+                 {"Number ...  2.54", "2.54", "Square root =  1.593738", "N =", "n", "when N\u00B2 = n",
+                  "Example.", "5.196 =", "27", "Equation Editor.", "Sqr(27)"},
+                 {"Check.", "= 1.59" + kX + "1.59 = 2.54"}},
+        PageCase{"SquareOfZero", 0, {{0, "0"}}, {"Square root =  0"}, {"Check.", "= 0" + kX + "0 = 0"}},
+        PageCase{"SquareOfTwo", 0, {{0, "2"}}, {"Square root =  1.414214"}, {"= 1.41" + kX + "1.41 = 2"}},
+        // Past the key filter: a negative number has no square root, and its lines are left out.
+        PageCase{"SquareOfNegative", 0, {{0, "-4"}}, {"Number ...  (-4)", "when N\u00B2 = n"}, {"Check."}},
+        PageCase{"ProductDefaults",
+                 1,
+                 {},
+                 {"a = 5", "b = 2.30", "c = 9.40", "5" + kX + "2.30" + kX + "9.40", "=", "5", "\u00D7",
+                  "2.30", "\u00D7", "9.40", "= 10.40", "a \u00D7 b \u00D7 c", "a = 25 : b = 12 : c = 56",
+                  "Sqr(a)" + kX + "Sqr(b)" + kX + "Sqr(c)"},
+                 {"5" + kX + "2.30" + kX + "9.40", "=", "108.10", "= 10.40"}},
+        PageCase{"ProductWithZero", 1, {{1, "0"}}, {"b = 0", "= 0"}, {"= 0"}},
+        PageCase{
+            "CubeDefaults",
+            2,
+            {},
+            {"Cube number = 2.54" + kCubed, "2.54", "3", "1.36" + kX + "1.36" + kX + "1.36", "3", "1.36cm",
+             "Side = 1.36cm", "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
+            {}},
+        PageCase{"CubeOf27", 2, {{0, "27"}}, {"3" + kX + "3" + kX + "3", "Side = 3cm"}, {}},
+        PageCase{"CubeOf1000", 2, {{0, "1000"}}, {"Cube number = 1000" + kCubed, "Side = 10cm"}, {}},
+        PageCase{"CubeOfAMillion", 2, {{0, "1000000"}}, {"Cube number = 1000000" + kCubed, "Side = 1m"}, {}}),
+    zv::test::CaseName());
+
+TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
+  for (float zoom : {0.0f, 2.0f}) {
+    SCOPED_TRACE(zoom);
+    zv::Zoom = zoom;
+    Roots& window = open(2);
+    const zv::Picture& page = window.Picture1->picture();
+    const std::vector<zv::DrawCall> boxes = page.calls(zv::DrawKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxes[0].x, 100);
+    EXPECT_NEAR(boxes[0].y, 84, 1e-3);
+    EXPECT_DOUBLE_EQ(boxes[0].x2, 200);
+    EXPECT_NEAR(boxes[0].y2, 184, 1e-3);
+    // The back top edge runs from the end of the top-left receding edge.
+    bool backEdge = false;
+    for (const zv::DrawCall& line : page.calls(zv::DrawKind::Line))
+      if (std::abs(line.x - 133.33) < 0.01 && std::abs(line.x2 - 233.33) < 0.01 &&
+          std::abs(line.y - 50.67) < 0.01)
+        backEdge = true;
+    EXPECT_TRUE(backEdge);
+    // The receding edge's label, the height mark and the width mark, then the side line.
+    EXPECT_EQ(zv::test::PageTexts(window).count("1.36cm"), 3);
+    EXPECT_TRUE(zv::test::PageTexts(window).contains("Side = 1.36cm"));
+  }
+  zv::Zoom = 0;
+}
+
+TEST_F(RootsTest, ChoosingASubTopicAgainRestoresTheDefaults) {
+  Roots& window = open(1);
+  zv::test::TypeValue(window, 0, QStringLiteral("16"));
+  EXPECT_EQ(window.FactorA, 16.0f);
+  open(0);
+  open(1);
+  EXPECT_EQ(window.FactorA, 5.0f);
+  EXPECT_FLOAT_EQ(window.FactorB, 2.3f);
+  EXPECT_FLOAT_EQ(window.FactorC, 9.4f);
+  EXPECT_EQ(window.InputLabel(0).caption(), "5");
+}
+
+}  // namespace
