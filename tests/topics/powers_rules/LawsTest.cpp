@@ -223,7 +223,7 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
     EXPECT_EQ(w.InputLabel(2).caption(), "(-1000)");
     EXPECT_TRUE(texts(w).contains("Variable a = 5"));
   }
-  // The distributive page writes the values as computed results inside its lines.
+  // The distributive page works with the typed values too.
   ToolbarCommand(kCalculations);
   EXPECT_TRUE(texts(w).contains("5" + kTimes + "(3 + (-1000) ) ="));
   EXPECT_TRUE(texts(w).contains("(-4985)"));
