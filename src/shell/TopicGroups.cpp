@@ -11,6 +11,8 @@
 #include "topics/powers_rules/CompoundMeasures.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/Roots.h"
+#include "topics/powers_rules/Laws.h"
+#include "topics/powers_rules/MathematicalRules.h"
 
 #include <map>
 
@@ -399,6 +401,8 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<PowersIndices>(QStringLiteral("PowersIndices"));
   RegisterTopicWindow<Roots>(QStringLiteral("Roots"));
   RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
+  RegisterTopicWindow<MathematicalRules>(QStringLiteral("MathematicalRules"));
+  RegisterTopicWindow<Laws>(QStringLiteral("Laws"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }

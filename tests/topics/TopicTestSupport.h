@@ -110,6 +110,19 @@ inline ::testing::AssertionResult InOrder(const QStringList& actual, const QStri
 }
 
 inline QStringList PageTexts(TopicWindow& window) { return window.Picture1->picture().texts(); }
+
+// `expected` appear in `actual` in this order (other texts may lie between).
+inline ::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
+  int from = 0;
+  for (const QString& e : expected) {
+    const int at = actual.indexOf(e, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
+                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+    from = at + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
 inline QStringList CalcTexts(TopicWindow& window) { return window.Calcbox->picture().texts(); }
 
 // No text shows a number that could not be computed: "inf" or "nan" (any case), or the

@@ -31,6 +31,7 @@ namespace {
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::Fractions;
+using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
 const QString kInputErrorText =
@@ -67,19 +68,6 @@ class FractionsTest : public zv::test::TopicTest {
     return {};
   }
 };
-
-// `expected` appear in `actual` in this order (other texts may lie between).
-::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
-  int from = 0;
-  for (const QString& e : expected) {
-    const int at = actual.indexOf(e, from);
-    if (at < 0)
-      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
-                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
-    from = at + 1;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // `expected` appear in `actual` one after another.
 ::testing::AssertionResult Contiguous(const QStringList& actual, const QStringList& expected) {

@@ -1,0 +1,244 @@
+#include "topics/powers_rules/Laws.h"
+
+#include "framework/DrawMacro.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/StepFailure.h"
+#include "topics/powers_rules/RuleWindow.h"
+
+namespace zv {
+
+namespace {
+
+// A result stands this far after the text it completes.
+constexpr double AnswerGap = 5;
+// Any other text placed after the previous one.
+constexpr double TextGap = 10;
+
+QString times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
+QString divide() { return QLatin1Char(' ') + DivideSign() + QLatin1Char(' '); }
+
+void lawLine(int16_t y, const QString& text, int32_t colour) { PrintText(20, y, text, colour, 10, Bold); }
+
+}  // namespace
+
+Laws::Laws() : RuleWindow(QStringLiteral("Laws"), QStringLiteral("LAWS"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& Laws::SubTopics() const {
+  const QString integer = QStringLiteral("Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const SubTopicRow row = {tools,
+                           {QStringLiteral("Equation Editor")},
+                           {
+                               {"Variable a", &Laws::VariableA, 12, integer},
+                               {"Variable b", &Laws::VariableB, 3, integer},
+                               {"Variable c", &Laws::VariableC, 4, integer},
+                           }};
+  static const SubTopicTable table = {{row, row, row, row, row}};
+  return table;
+}
+
+void Laws::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      AssociativeLawsPage();
+      break;
+    case 1:
+      NonAssociativeLawsPage();
+      break;
+    case 2:
+      CommutativeLawsPage();
+      break;
+    case 3:
+      NonCommutativeLawsPage();
+      break;
+    case 4:
+      DistributiveLawsPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Parts of a page ---
+
+void Laws::explain(const QString& first, const QString& second) {
+  PrintText(20, 15, first, 8, 8, Regular);
+  if (!second.isEmpty()) PrintText(20, 25, second, 8, 8, Regular);
+}
+
+void Laws::showValues(int32_t colour) {
+  PrintText(350, 20, QStringLiteral("Variable a = ") + ValueText(VariableA), colour, 10, Bold);
+  PrintText(350, 40, QStringLiteral("Variable b = ") + ValueText(VariableB), colour, 10, Bold);
+  PrintText(350, 60, QStringLiteral("Variable c = ") + ValueText(VariableC), colour, 10, Bold);
+}
+
+void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour) {
+  PrintText(20, y, heading, colour, 14, Bold);
+  DrawDivider(dividerY, colour);
+}
+
+void Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<float>& result,
+                      int32_t resultColour) {
+  PrintText(200, y, text, colour, 10, Bold);
+  PrintText(PenXAfter(AnswerGap), y, AnswerText(result), resultColour, 10, Bold);
+}
+
+void Laws::exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry) {
+  ExampleColumn(450, 200, {values}, 240, {firstEntry, secondEntry});
+}
+
+void Laws::notEqualNote() {
+  PrintText(20, 297, QStringLiteral("<>"), 8, 10, Regular);
+  PrintText(PenXAfter(TextGap), 300, QStringLiteral("means NOT equal to."), 8, 7, Regular);
+}
+
+// --- Pages ---
+
+void Laws::AssociativeLawsPage() {
+  setPageCaption(QStringLiteral("Associative Laws."));
+  const float a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<float> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
+  const std::optional<float> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+
+  explain(QStringLiteral("No matter where brackets are placed"),
+          QStringLiteral("the result is always the same."));
+  showValues(4);
+  sectionHeading(62, 90, QStringLiteral("Addition."), 6);
+  lawLine(95, QStringLiteral("a + (b + c) = (a + b) + c"), 5);
+  workedLine(110, ta + " + (" + tb + " + " + tc + ") = ", 2, sum, 2);
+  workedLine(150, "(" + ta + " + " + tb + ") + " + tc + " = ", 12, sum, 12);
+  sectionHeading(162, 190, QStringLiteral("Multiplication."), 9);
+  lawLine(195, QStringLiteral("a(bc) = (ab)c"), 6);
+  workedLine(210, ta + times() + "(" + tb + times() + tc + ") = ", 1, product, 1);
+  workedLine(250, "(" + ta + times() + tb + ")" + times() + tc + " = ", 5, product, 5);
+  exampleBox(QStringLiteral("a = 55 : b = 63 : c = 25"), QStringLiteral("a + (b + c)"),
+             "(a" + times() + "b)" + times() + "c");
+}
+
+void Laws::NonAssociativeLawsPage() {
+  setPageCaption(QStringLiteral("Non Associative Laws."));
+  const float a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<float> difference1 = Derive([&] { return subtractSingle(a, subtractSingle(b, c)); });
+  const std::optional<float> difference2 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
+  const std::optional<float> quotient1 = Derive([&] { return checkedDivSingle(a, checkedDivSingle(b, c)); });
+  const std::optional<float> quotient2 = Derive([&] { return checkedDivSingle(checkedDivSingle(a, b), c); });
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+
+  explain(QStringLiteral("The placing of brackets affect the result."),
+          QStringLiteral("Variables inside the brackets are calculated first."));
+  notEqualNote();
+  showValues(4);
+  sectionHeading(62, 90, QStringLiteral("Subtraction."), 6);
+  lawLine(95, QStringLiteral("a - (b - c) <> (a - b) - c"), 5);
+  workedLine(110, ta + " - (" + tb + " - " + tc + ") = ", 2, difference1, 2);
+  workedLine(150, "(" + ta + " - " + tb + ") - " + tc + " = ", 12, difference2, 12);
+  sectionHeading(162, 190, QStringLiteral("Division."), 9);
+  lawLine(195, "a" + divide() + "(b" + divide() + "c) <> (a" + divide() + "b)" + divide() + "c", 6);
+  workedLine(210, ta + divide() + "(" + tb + divide() + tc + ") = ", 1, quotient1, 1);
+  workedLine(250, "(" + ta + divide() + tb + ")" + divide() + tc + " = ", 5, quotient2, 5);
+  exampleBox(QStringLiteral("a = 5 : b = 8 : c = 9"), QStringLiteral("a - (b - c)"),
+             QStringLiteral("(a / b) / c"));
+}
+
+void Laws::CommutativeLawsPage() {
+  setPageCaption(QStringLiteral("Commutative Laws."));
+  const float a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<float> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
+  const std::optional<float> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const auto added = [](const QString& x, const QString& y, const QString& z) {
+    return x + " + " + y + " + " + z + " = ";
+  };
+  const auto multiplied = [](const QString& x, const QString& y, const QString& z) {
+    return x + times() + y + times() + z + " = ";
+  };
+
+  explain(QStringLiteral("Numbers can be added or multiplied in any order."));
+  showValues(5);
+  lawLine(95, QStringLiteral("a + b + c = c + b + a = a + c + b"), 12);
+  sectionHeading(62, 90, QStringLiteral("Addition."), 6);
+  workedLine(120, added(ta, tb, tc), 2, sum, 9);
+  workedLine(140, added(tc, tb, ta), 2, sum, 9);
+  workedLine(160, added(ta, tc, tb), 2, sum, 9);
+  sectionHeading(162, 190, QStringLiteral("Multiplication."), 3);
+  lawLine(195,
+          "a" + times() + "b" + times() + "c = c" + times() + "b" + times() + "a = a" + times() + "c" +
+              times() + "b",
+          4);
+  workedLine(220, multiplied(ta, tb, tc), 1, product, 12);
+  workedLine(240, multiplied(tc, tb, ta), 1, product, 12);
+  workedLine(260, multiplied(ta, tc, tb), 1, product, 12);
+  exampleBox(QStringLiteral("a = 15 : b = 17 : c = 3"), QStringLiteral("c + a + b"),
+             "a" + times() + "c" + times() + "b");
+}
+
+void Laws::NonCommutativeLawsPage() {
+  setPageCaption(QStringLiteral("Non Commutative Laws."));
+  const float a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<float> difference1 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
+  // Shown after c - b - a, which has the same value.
+  const std::optional<float> difference2 = Derive([&] { return subtractSingle(subtractSingle(c, a), b); });
+  const std::optional<float> quotient1 = Derive([&] { return checkedDivSingle(checkedDivSingle(a, b), c); });
+  const std::optional<float> quotient2 = Derive([&] { return checkedDivSingle(checkedDivSingle(c, b), a); });
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const auto subtracted = [](const QString& x, const QString& y, const QString& z) {
+    return x + " - " + y + " - " + z + " = ";
+  };
+  const auto divided = [](const QString& x, const QString& y, const QString& z) {
+    return x + divide() + y + divide() + z + " = ";
+  };
+
+  explain(QStringLiteral("Subtraction and Division must only be."),
+          QStringLiteral("carried out in the stated order."));
+  showValues(4);
+  lawLine(95, QStringLiteral("a - b - c <> c - a - b"), 4);
+  sectionHeading(62, 90, QStringLiteral("Subtraction."), 6);
+  workedLine(110, subtracted(ta, tb, tc), 2, difference1, 9);
+  workedLine(130, subtracted(tc, tb, ta), 2, difference2, 9);
+  sectionHeading(162, 190, QStringLiteral("Division."), 3);
+  lawLine(195, "a" + divide() + "b" + divide() + "c <> c" + divide() + "b" + divide() + "a", 5);
+  workedLine(210, divided(ta, tb, tc), 1, quotient1, 12);
+  workedLine(230, divided(tc, tb, ta), 1, quotient2, 12);
+  notEqualNote();
+  exampleBox(QStringLiteral("a = 9 : b = 23 : c = 16"), QStringLiteral("c - b - a"),
+             QStringLiteral("a / c / b"));
+}
+
+void Laws::DistributiveLawsPage() {
+  setPageCaption(QStringLiteral("Distributive Laws."));
+  // The one result, computed whether or not it is shown.
+  const std::optional<float> result =
+      Derive([this] { return multiplySingle(addSingle(VariableB, VariableC), VariableA); });
+  const QString ta = FormatValue(VariableA), tb = FormatValue(VariableB), tc = FormatValue(VariableC);
+
+  explain(QStringLiteral("Numbers inside the brackets are multiplied"),
+          QStringLiteral("by the number outside the brackets."));
+  showValues(9);
+  sectionHeading(60, 90, QStringLiteral("Multiplication and Addition."), 6);
+  lawLine(95, QStringLiteral("a(b + c) = ab + ac"), 12);
+  lawLine(115, QStringLiteral("(b + c)a = ba + ca"), 1);
+  // Each line ends in "?", or in its expanded form and the result.
+  const auto line = [&](int16_t y, const QString& text, const QString& expanded, int32_t colour) {
+    PrintText(100, y, text, colour, 10, Bold);
+    if (AnswersShown()) PrintText(PenXAfter(AnswerGap), y, expanded, colour, 10, Bold);
+    PrintText(PenXAfter(AnswerGap), y, AnswerText(result), colour, 10, Bold);
+  };
+  line(150,
+       ta + times() + "(" + tb + " + " + tc + " ) = ", ta + times() + tb + " + " + ta + times() + tc + " = ",
+       12);
+  line(180, "(" + tb + " + " + tc + ")" + times() + ta + " = ",
+       tb + times() + ta + " + " + tc + times() + ta + " = ", 1);
+  exampleBox(QStringLiteral("a = 75 : b = 18 : c = 92"), "a" + times() + "(b + c)",
+             "a" + times() + "b + a" + times() + "c");
+}
+
+}  // namespace zv

@@ -1,0 +1,49 @@
+#pragma once
+// The topic window for the laws of arithmetic on three values a, b and c: the associative and
+// commutative laws of addition and multiplication, their failure for subtraction and division,
+// and the distributive law. Its answers show only in the redraw that the Calculations command
+// asks for.
+#include <cstdint>
+#include <optional>
+
+#include "topics/powers_rules/RuleWindow.h"
+
+namespace zv {
+
+class Laws : public RuleWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 65;
+
+  Laws();
+
+  // The three values, set when the window loads and used by every page.
+  float VariableA = 12;
+  float VariableB = 3;
+  float VariableC = 4;
+
+ protected:
+  const SubTopicTable& SubTopics() const override;
+  void WorkedExample(int32_t subTopic) override;
+
+ private:
+  void AssociativeLawsPage();
+  void NonAssociativeLawsPage();
+  void CommutativeLawsPage();
+  void NonCommutativeLawsPage();
+  void DistributiveLawsPage();
+
+  // The parts the pages share: the explanation lines, the three values in the page's colour,
+  // a section heading with its divider, a worked line at x 200 followed by its result, the
+  // example column and the "<>" note.
+  void explain(const QString& first, const QString& second = QString());
+  void showValues(int32_t colour);
+  void sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour);
+  void workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<float>& result,
+                  int32_t resultColour);
+  void exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry);
+  void notEqualNote();
+};
+
+}  // namespace zv

@@ -1,0 +1,254 @@
+#include "topics/powers_rules/MathematicalRules.h"
+
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+#include "topics/powers_rules/RuleWindow.h"
+
+namespace zv {
+
+namespace {
+
+// An answer stands this far after the text it completes.
+constexpr double AnswerGap = 10;
+
+QString timesSign() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
+QString divideSign() { return QLatin1Char(' ') + DivideSign() + QLatin1Char(' '); }
+
+// The answer after the text just drawn on line y.
+void printAnswer(int16_t y, const QString& text, int32_t colour, int16_t size = 10) {
+  PrintText(PenXAfter(AnswerGap), y, text, colour, size, Bold);
+}
+
+}  // namespace
+
+QStringList InequalityStatements(float v1, float v2) {
+  const QString a = ValueText(v1), b = ValueText(v2);
+  const auto line = [&](const char* op, bool holds) {
+    return a + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') + b +
+           (holds ? QStringLiteral(" is TRUE") : QStringLiteral(" is FALSE"));
+  };
+  QStringList lines;
+  if (v1 < v2) lines = {line("<", true), line(">", false), line("<=", true), line(">=", false)};
+  if (v1 > v2) lines = {line(">", true), line("<", false), line(">=", true), line("<=", false)};
+  if (v1 == v2) lines = {line(">", false), line("<", false), line(">=", true), line("<=", true)};
+  return lines;
+}
+
+MathematicalRules::MathematicalRules()
+    : RuleWindow(QStringLiteral("MathematicalRules"), QStringLiteral("MATHEMATICAL RULES"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& MathematicalRules::SubTopics() const {
+  using M = MathematicalRules;
+  const QString integer = QStringLiteral("Integer No."), decimal = QStringLiteral("Decimal No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  static const SubTopicTable table = {{
+      {tools, editor, {{"Number a", &M::NumberA, 25, integer}, {"Number b", &M::NumberB, -30, integer}}},
+      {tools, editor, {{"Real Number", &M::RealX, 86.2, decimal}}},
+      {tools, editor, {{"Real Number", &M::RealN, -256.35, decimal}}},
+      {tools, editor, {{"Identity x", &M::RealX, 86.2, decimal}}},
+      {tools, editor, {{"Value n", &M::RealN, -256.35, decimal}}},
+      {tools,
+       editor,
+       {{"Number v1", &M::NumberA, 25, decimal, LabelForm::Value, AtMost(100)},
+        {"Number v2", &M::NumberB, -30, decimal, LabelForm::Value, AtMost(100)}}},
+  }};
+  return table;
+}
+
+void MathematicalRules::WorkedExample(int32_t subTopic) {
+  Picture1->picture().setToolTipText(QStringLiteral("Click Calculations tool bar button for result."));
+  switch (subTopic) {
+    case 0:
+      SignRulesPage();
+      break;
+    case 1:
+      AdditionIdentityPage();
+      break;
+    case 2:
+      MultiplicationIdentityPage();
+      break;
+    case 3:
+      AdditiveInversePage();
+      break;
+    case 4:
+      MultiplicativeInversePage();
+      break;
+    case 5:
+      InequalitiesPage();
+      break;
+    default:
+      break;
+  }
+}
+
+void MathematicalRules::SignRulesPage() {
+  setPageCaption(QStringLiteral("Sign Rules."));
+  const std::optional<float> product = Derive([this] { return multiplySingle(NumberA, NumberB); });
+  const std::optional<float> quotient = Derive([this] { return checkedDivSingle(NumberA, NumberB); });
+  const QString a = ValueText(NumberA), b = ValueText(NumberB);
+  const QString times = MultiplySign(), divide = DivideSign();
+
+  DrawDivider(60, 5);
+  DrawDivider(200, 5);
+  PrintText(350, 10, QStringLiteral("Number a = ") + a, 1, 10, Bold);
+  PrintText(350, 30, QStringLiteral("Number b = ") + b, 1, 10, Bold);
+  PrintText(200, 80, a + timesSign() + b + QStringLiteral(" = "), 9, 10, Bold);
+  printAnswer(80, AnswerText(product), 13);
+  PrintText(200, 130, a + divideSign() + b + QStringLiteral(" = "), 2, 10, Bold);
+  printAnswer(130, AnswerText(quotient), 13);
+
+  PrintText(20, 235, QStringLiteral("Multiplying          Dividing"), 12, 8, Bold);
+  const auto rule = [&](int16_t y, const char* first, const char* second, const char* result) {
+    const QString f = QLatin1String(first), s = QLatin1String(second);
+    PrintText(20, y,
+              f + QLatin1Char(' ') + times + QLatin1Char(' ') + s + QStringLiteral("   and  ") + f +
+                  QLatin1Char(' ') + divide + QLatin1Char(' ') + s + QStringLiteral("   result ") +
+                  QLatin1String(result),
+              12, 8, Bold);
+  };
+  rule(250, "(+a)", "(+b)", "positive");
+  rule(265, "(-a)", "(-b)", "positive");
+  rule(280, "(+a)", "(-b)", "negative");
+  rule(295, "(-a)", "(+b)", "negative");
+  ExampleHeading(520, 260, QStringLiteral("Example."));
+  ExampleLine(520, 280, QStringLiteral("a = -(55) : b = -(63)"));
+}
+
+void MathematicalRules::AdditionIdentityPage() {
+  setPageCaption(QStringLiteral("Identity Law for Addition."));
+  const QString x = ValueText(RealX);
+  const QString answer = QStringLiteral(" = ") + AnswerText(RealX, QStringLiteral("x"));
+  DrawDivider(60, 14);
+  DrawDivider(200, 14);
+  PrintText(300, 30, QStringLiteral("Real number x = ") + x, 5, 10, Bold);
+  PrintText(200, 80, x + QStringLiteral(" + 0"), 6, 10, Bold);
+  printAnswer(80, answer, 12);
+  PrintText(200, 120, QStringLiteral(" 0 + ") + x, 4, 10, Bold);
+  printAnswer(120, answer, 12);
+  PrintText(20, 250, QStringLiteral("An identity is left unchanged when"), 9, 8, Bold);
+  PrintText(20, 270, QStringLiteral("combined with other elements."), 9, 8, Bold);
+  PrintText(20, 290, QStringLiteral("Identity = 0"), 9, 8, Bold);
+  ExampleHeading(420, 260, QStringLiteral("Examples."));
+  ExampleLine(420, 280, QStringLiteral("Numbers = 45.63, 12.96, -(4.5)"));
+}
+
+void MathematicalRules::MultiplicationIdentityPage() {
+  setPageCaption(QStringLiteral("Identity Multiplication Law."));
+  const QString n = ValueText(RealN);
+  const QString answer = QStringLiteral(" = ") + AnswerText(RealN, QStringLiteral("n"));
+  DrawDivider(60, 11);
+  DrawDivider(200, 11);
+  PrintText(300, 30, QStringLiteral("Real number n = ") + n, 6, 10, Bold);
+  PrintText(200, 80, n + timesSign() + QStringLiteral("1"), 4, 10, Bold);
+  printAnswer(80, answer, 9);
+  PrintText(200, 120, QStringLiteral("1") + timesSign() + n, 12, 10, Bold);
+  printAnswer(120, answer, 9);
+  PrintText(20, 250, QStringLiteral("A real number n multiplied by 1"), 2, 8, Bold);
+  PrintText(20, 265, QStringLiteral("leaves n unchanged."), 2, 8, Bold);
+  PrintText(20, 280, QStringLiteral("n") + timesSign() + QStringLiteral("1 = n"), 2, 8, Bold);
+  PrintText(20, 295, QStringLiteral("1") + timesSign() + QStringLiteral("n = n"), 2, 8, Bold);
+  ExampleHeading(420, 260, QStringLiteral("Examples."));
+  ExampleLine(420, 280, QStringLiteral("Numbers = 125.96, 5, 145"));
+}
+
+void MathematicalRules::AdditiveInversePage() {
+  setPageCaption(QStringLiteral("Inverse Addition."));
+  const QString x = ValueText(RealX), minusX = ValueText(-RealX);
+  // The sum of a value and its inverse is 0 whatever the value: a fixed text.
+  const QString answer = QStringLiteral(" = ") + (AnswersShown() ? QStringLiteral("0") : QStringLiteral("?"));
+  DrawDivider(60, 13);
+  DrawDivider(200, 13);
+  PrintText(300, 30, QStringLiteral("Identity x = ") + x, 1, 10, Bold);
+  PrintText(200, 80, x + QStringLiteral(" + ") + minusX, 12, 10, Bold);
+  printAnswer(80, answer, 5);
+  PrintText(200, 120, minusX + QStringLiteral(" + ") + x, 2, 10, Bold);
+  printAnswer(120, answer, 5);
+  PrintText(20, 250, QStringLiteral("The identity x will be cancelled when"), 6, 8, Bold);
+  PrintText(20, 265, QStringLiteral("added to the inverse identity."), 6, 8, Bold);
+  PrintText(20, 280, QStringLiteral("x + (-x) = 0"), 6, 8, Bold);
+  PrintText(20, 295, QStringLiteral("(-x) + x = 0"), 6, 8, Bold);
+  ExampleHeading(420, 260, QStringLiteral("Examples."));
+  ExampleLine(420, 280, QStringLiteral("Numbers = 18.56, 5.6, 99"));
+}
+
+void MathematicalRules::MultiplicativeInversePage() {
+  setPageCaption(QStringLiteral("Inverse Multiplication."));
+  const std::optional<float> reciprocal = Derive([this] { return checkedDivSingle(1, RealN); });
+  const QString n = ValueText(RealN);
+  // A value times its reciprocal is 1; 0 has no reciprocal, so no product either.
+  QString answer = QStringLiteral("?");
+  if (AnswersShown()) answer = reciprocal ? QStringLiteral("1") : NonFiniteText;
+  DrawDivider(60, 3);
+  DrawDivider(200, 3);
+  PrintText(350, 10, QStringLiteral("Value n = ") + n, 5, 10, Bold);
+  PrintFraction(150, 90, 10, n + timesSign(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
+  printAnswer(90, QStringLiteral(" = ") + answer, 9);
+  if (AnswersShown() && reciprocal) {
+    const QString r = FormatValue(*reciprocal);
+    PrintText(20, 150, QStringLiteral("Reciprocal of n = ") + r, 6, 8, Bold);
+    PrintText(20, 170, n + timesSign() + r + QStringLiteral(" = 1"), 6, 8, Bold);
+  }
+  PrintText(20, 250, QStringLiteral("The multiplicative inverse of (n) is"), 2, 8, Bold);
+  PrintText(20, 265, QStringLiteral("the reciprocal of (n)."), 2, 8, Bold);
+  PrintFraction(20, 290, 8, QStringLiteral("n") + timesSign(), 2, FlagFalse, QStringLiteral("1"),
+                QStringLiteral("n"), Bold);
+  printAnswer(290, QStringLiteral(" = 1"), 2, 8);
+  ExampleHeading(420, 260, QStringLiteral("Examples."));
+  ExampleLine(420, 280, QStringLiteral("Numbers = .0025, 16.6, 82"));
+}
+
+void MathematicalRules::InequalitiesPage() {
+  setPageCaption(QStringLiteral("Inequalities."));
+  PrintText(450, 10, QStringLiteral("Value v1 = ") + ValueText(NumberA), 1, 10, Bold);
+  PrintText(450, 30, QStringLiteral("Value v2 = ") + ValueText(NumberB), 4, 10, Bold);
+  PrintText(420, 300, QStringLiteral("Select calculations to show the 'number line'."), 8, 8, Regular);
+  const QStringList statements = InequalityStatements(NumberA, NumberB);
+  const int32_t colours[] = {9, 4, 2, 5};
+  for (int i = 0; i < statements.size() && i < 4; ++i)
+    PrintText(150, static_cast<int16_t>(30 + 20 * i), statements[i], colours[i], 10, Bold);
+  if (AnswersShown()) drawNumberLine();
+  PrintText(20, 240, QStringLiteral("Where one value is greater or less then another value."), 6, 8, Bold);
+  PrintText(20, 255, QStringLiteral("v1 > v2   v1 greater than v2."), 9, 8, Bold);
+  PrintText(20, 270, QStringLiteral("v1 < v2   v1 less than v2."), 4, 8, Bold);
+  PrintText(20, 285, QStringLiteral("v1 >= v2  v1 greater than or equal to v2."), 2, 8, Bold);
+  PrintText(20, 300, QStringLiteral("v1 <= v2  v1 less than or equal to v2."), 5, 8, Bold);
+  ExampleHeading(490, 260, QStringLiteral("Example."));
+  ExampleLine(490, 280, QStringLiteral("v1 = -(55) : v2 = -(63)"));
+}
+
+void MathematicalRules::drawNumberLine() {
+  DrawLine(0, 30, 187, 0, 620, 0, 0, BoxKind::Line);
+  PrintText(30, 190, QStringLiteral("More Negative."), 8, 8, Regular);
+  PrintText(570, 190, QStringLiteral("More Positive."), 8, 8, Regular);
+  PrintText(550, 205, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
+  for (int k = 0; k <= 10; ++k)
+    PrintText(static_cast<int16_t>(25 + 60 * k), 175, FormatValue(static_cast<float>(-100 + 20 * k)), 8, 8,
+              Regular);
+  // A value maps to x 3v + 328 (its label starts 23 further left); a value whose label would
+  // lie beyond the 16-bit coordinates gets no marker.
+  const auto marker = [](float v, const QString& label, int16_t labelY, int16_t lineTop, int32_t colour) {
+    const std::optional<int16_t> labelX = Derive<int16_t>([v] { return 3.0 * v + 305; });
+    if (!labelX) return;
+    PrintText(*labelX, labelY, label, colour, 8, Bold);
+    DrawLine(0, 3.0f * v + 328, lineTop, 0, 0, static_cast<float>(175 - lineTop), colour, BoxKind::Line);
+  };
+  marker(NumberA, QStringLiteral("v1 = ") + ValueText(NumberA), 120, 135, 1);
+  marker(NumberB, QStringLiteral("v2 = ") + ValueText(NumberB), 140, 155, 4);
+}
+
+}  // namespace zv

@@ -1,0 +1,42 @@
+#pragma once
+// The rule windows (MathematicalRules and Laws) and their answer gate: a page prints a
+// placeholder where an answer belongs, and the answers only in the one redraw that the
+// Calculations command asks for (it sets ShowWorking; TopicWindow clears it when that redraw
+// has ended).
+#include <QString>
+#include <optional>
+
+#include "framework/TopicWindow.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+// A rule window: its values are the sub-topic table's defaults once, when it loads, and are then
+// kept (choosing a sub-topic does not restore them); it shows its answers in place.
+class RuleWindow : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  using TopicWindow::TopicWindow;
+
+ protected:
+  void StartValues() override { TopicWindow::SetDefaults(); }
+  void SetDefaults() override {}
+  bool ShowsWorkingInPlace() const override { return true; }
+};
+
+// Whether the redraw in progress shows the answers.
+bool AnswersShown();
+
+// What stands in an answer's place: the placeholder while the answers are hidden; otherwise the
+// answer's value text (two decimals), or NonFiniteText for an answer that could not be computed
+// (a zero divisor, a result past the single range).
+QString AnswerText(const std::optional<float>& answer, const QString& placeholder = QStringLiteral("?"));
+
+// One single-precision step of a worked answer, computed through Derive: a result past the
+// single range fails it (checkedDivSingle divides).
+inline float addSingle(float a, float b) { return checkedSingle(static_cast<double>(a) + b); }
+inline float subtractSingle(float a, float b) { return checkedSingle(static_cast<double>(a) - b); }
+inline float multiplySingle(float a, float b) { return checkedSingle(static_cast<double>(a) * b); }
+
+}  // namespace zv

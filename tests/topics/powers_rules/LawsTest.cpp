@@ -1,0 +1,302 @@
+// The laws window through its pages: every result is "?" until the Calculations command redraws
+// the page, each result 5 units after its worked line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/powers_rules/Laws.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kTimes = QStringLiteral(" \u00D7 ");
+const QString kDivide = QStringLiteral(" \u00F7 ");
+constexpr int kCalculations = 4;
+
+using Pairs = std::vector<std::pair<QString, QString>>;  // a text and the one drawn after it
+
+class LawsTest : public test::TopicTest {
+ protected:
+  static Laws& open(int subTopic) { return test::OpenTopic<Laws>(subTopic); }
+  static QStringList texts(Laws& w) { return test::PageTexts(w); }
+
+  // Each text is followed, on its line and 5 units after its end, by the text paired with it;
+  // a text that is drawn more than once is checked at every place.
+  static void expectFollowed(Laws& w, const Pairs& pairs) {
+    const auto& log = w.Picture1->picture().log();
+    QList<const DrawCall*> drawn;
+    for (const DrawCall& c : log)
+      if (c.kind == DrawKind::Text) drawn << &c;
+    for (const auto& [text, next] : pairs) {
+      SCOPED_TRACE(text.toStdString() + " / " + next.toStdString());
+      int found = 0;
+      for (int i = 0; i + 1 < drawn.size(); ++i) {
+        if (drawn[i]->text != text) continue;
+        ++found;
+        EXPECT_EQ(drawn[i + 1]->text, next);
+        EXPECT_EQ(drawn[i + 1]->x, std::nearbyint(drawn[i]->x + drawn[i]->textWidth) + 5);
+        EXPECT_EQ(drawn[i + 1]->y, drawn[i]->y);
+      }
+      EXPECT_GT(found, 0);
+    }
+  }
+};
+
+// --- Every page: placeholders, then the answers for one redraw ---
+
+struct LawsCase {
+  const char* name;
+  int subTopic;
+  const char* heading;
+  QStringList fixed;  // texts of the page in drawing order, shown either way
+  Pairs hidden;       // on opening
+  Pairs shown;        // after the command
+};
+void PrintTo(const LawsCase& c, std::ostream* os) { *os << c.name; }
+
+class LawsPages : public LawsTest, public ::testing::WithParamInterface<LawsCase> {};
+
+TEST_P(LawsPages, ShowTheResultsOnlyAfterTheCalculationsCommand) {
+  const LawsCase& c = GetParam();
+  Laws& w = open(c.subTopic);
+  EXPECT_EQ(w.caption(), QStringLiteral("LAWS:   ") + c.heading);
+  EXPECT_EQ(ToolbarFlags[Laws::Slot], ToolPrint | ToolCopy | ToolNotes | ToolCalculations);
+  const QStringList buttons = {"Variable a", "Variable b", "Variable c"}, labels = {"12", "3", "4"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w.SelectButton(i).text(), buttons[i]);
+    EXPECT_EQ(w.InputLabel(i).caption(), labels[i]);
+  }
+  EXPECT_TRUE(w.SelectButton(3).isHidden());
+  EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
+  EXPECT_EQ(w.Picture1->picture().toolTipText(), "");
+
+  EXPECT_TRUE(test::InOrder(texts(w), c.fixed));
+  expectFollowed(w, c.hidden);
+
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(test::InOrder(texts(w), c.fixed));
+  expectFollowed(w, c.shown);
+  EXPECT_FALSE(texts(w).contains("?"));
+  EXPECT_EQ(ShowWorking, FlagFalse);
+  EXPECT_TRUE(test::NoNumberFaults(w));
+
+  w.setSizeTwips(w.widthTwips() + 600, w.heightTwips());  // a resize hides them again
+  expectFollowed(w, c.hidden);
+}
+
+Pairs hiddenAfter(const QStringList& lines) {
+  Pairs pairs;
+  for (const QString& line : lines) pairs.emplace_back(line, QStringLiteral("?"));
+  return pairs;
+}
+
+const QString kAssociative[] = {"12 + (3 + 4) =", "(12 + 3) + 4 =", "12" + kTimes + "(3" + kTimes + "4) =",
+                                "(12" + kTimes + "3)" + kTimes + "4 ="};
+const QString kNonAssociative[] = {
+    "12 - (3 - 4) =", "(12 - 3) - 4 =", "12" + kDivide + "(3" + kDivide + "4) =",
+    "(12" + kDivide + "3)" + kDivide + "4 ="};
+const QString kCommutative[] = {"12 + 3 + 4 =",
+                                "4 + 3 + 12 =",
+                                "12 + 4 + 3 =",
+                                "12" + kTimes + "3" + kTimes + "4 =",
+                                "4" + kTimes + "3" + kTimes + "12 =",
+                                "12" + kTimes + "4" + kTimes + "3 ="};
+const QString kNonCommutative[] = {"12 - 3 - 4 =", "4 - 3 - 12 =", "12" + kDivide + "3" + kDivide + "4 =",
+                                   "4" + kDivide + "3" + kDivide + "12 ="};
+const QString kDistributive[] = {
+    "12" + kTimes + "(3 + 4 ) =", "(3 + 4)" + kTimes + "12 =", "12" + kTimes + "3 + 12" + kTimes + "4 =",
+    "3" + kTimes + "12 + 4" + kTimes + "12 ="};
+
+INSTANTIATE_TEST_SUITE_P(
+    Laws, LawsPages,
+    ::testing::Values(
+        LawsCase{"Associative",
+                 0,
+                 "Associative Laws.",
+                 {"No matter where brackets are placed", "the result is always the same.", "Variable a = 12",
+                  "Variable b = 3", "Variable c = 4", "Addition.", "a + (b + c) = (a + b) + c",
+                  "Multiplication.", "a(bc) = (ab)c", "Example.", "a = 55 : b = 63 : c = 25",
+                  "Equation Editor.", "a + (b + c)", "(a" + kTimes + "b)" + kTimes + "c"},
+                 hiddenAfter({kAssociative[0], kAssociative[1], kAssociative[2], kAssociative[3]}),
+                 {{kAssociative[0], "19"},
+                  {kAssociative[1], "19"},
+                  {kAssociative[2], "144"},
+                  {kAssociative[3], "144"}}},
+        LawsCase{
+            "NonAssociative",
+            1,
+            "Non Associative Laws.",
+            {"The placing of brackets affect the result.", "<>", "means NOT equal to.", "Subtraction.",
+             "a - (b - c) <> (a - b) - c", "Division.",
+             "a" + kDivide + "(b" + kDivide + "c) <> (a" + kDivide + "b)" + kDivide + "c",
+             "a = 5 : b = 8 : c = 9", "(a / b) / c"},
+            hiddenAfter({kNonAssociative[0], kNonAssociative[1], kNonAssociative[2], kNonAssociative[3]}),
+            {{kNonAssociative[0], "13"},
+             {kNonAssociative[1], "5"},
+             {kNonAssociative[2], "16"},
+             {kNonAssociative[3], "1"}}},
+        LawsCase{"Commutative",
+                 2,
+                 "Commutative Laws.",
+                 {"Numbers can be added or multiplied in any order.", "a + b + c = c + b + a = a + c + b",
+                  "Addition.", "Multiplication.",
+                  "a" + kTimes + "b" + kTimes + "c = c" + kTimes + "b" + kTimes + "a = a" + kTimes + "c" +
+                      kTimes + "b",
+                  "a = 15 : b = 17 : c = 3", "c + a + b"},
+                 hiddenAfter({kCommutative[0], kCommutative[1], kCommutative[2], kCommutative[3],
+                              kCommutative[4], kCommutative[5]}),
+                 {{kCommutative[0], "19"},
+                  {kCommutative[1], "19"},
+                  {kCommutative[2], "19"},
+                  {kCommutative[3], "144"},
+                  {kCommutative[4], "144"},
+                  {kCommutative[5], "144"}}},
+        LawsCase{
+            "NonCommutative",
+            3,
+            "Non Commutative Laws.",
+            {"Subtraction and Division must only be.", "carried out in the stated order.",
+             "a - b - c <> c - a - b", "Subtraction.", "Division.",
+             "a" + kDivide + "b" + kDivide + "c <> c" + kDivide + "b" + kDivide + "a", "<>",
+             "means NOT equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
+            hiddenAfter({kNonCommutative[0], kNonCommutative[1], kNonCommutative[2], kNonCommutative[3]}),
+            {{kNonCommutative[0], "5"},
+             {kNonCommutative[1], "(-11)"},
+             {kNonCommutative[2], "1"},
+             {kNonCommutative[3], "0.11"}}},
+        LawsCase{
+            "Distributive",
+            4,
+            "Distributive Laws.",
+            {"Numbers inside the brackets are multiplied", "Variable a = 12", "Multiplication and Addition.",
+             "a(b + c) = ab + ac", "(b + c)a = ba + ca", "a = 75 : b = 18 : c = 92", "a" + kTimes + "(b + c)",
+             "a" + kTimes + "b + a" + kTimes + "c"},
+            hiddenAfter({kDistributive[0], kDistributive[1]}),
+            {{kDistributive[0], kDistributive[2]},
+             {kDistributive[2], "84"},
+             {kDistributive[1], kDistributive[3]},
+             {kDistributive[3], "84"}}}),
+    test::CaseName());
+
+TEST_F(LawsTest, TheDistributivePageHasOneSection) {
+  Laws& w = open(4);
+  int dividers = 0, headings = 0;
+  for (const DrawCall& c : w.Picture1->picture().log()) {
+    if (c.kind == DrawKind::Line && c.width == 3) ++dividers;
+    if (c.kind == DrawKind::Text && c.fontSize > 14) ++headings;
+  }
+  EXPECT_EQ(headings, 1);
+  EXPECT_GT(dividers, 0);
+  Laws& associative = open(0);
+  int twoSections = 0;
+  for (const DrawCall& c : associative.Picture1->picture().log())
+    if (c.kind == DrawKind::Text && c.fontSize > 14) ++twoSections;
+  EXPECT_EQ(twoSections, 2);
+}
+
+// --- Values ---
+
+TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
+  MessageBoxRecorder boxes;
+  Laws& w = open(0);
+  test::TypeValue(w, 0, QStringLiteral("5"));
+  EXPECT_EQ(InputType, "Integer No.");
+  test::TypeValue(w, 2, QStringLiteral("-1000"));
+  EXPECT_FLOAT_EQ(w.VariableA, 5);
+  EXPECT_FLOAT_EQ(w.VariableC, -1000);  // no limit
+  EXPECT_TRUE(boxes.calls().empty());
+  for (int sub = 0; sub < 5; ++sub) {
+    SCOPED_TRACE(sub);
+    open(sub);
+    EXPECT_EQ(w.InputLabel(0).caption(), "5");
+    EXPECT_EQ(w.InputLabel(2).caption(), "(-1000)");
+    EXPECT_TRUE(texts(w).contains("Variable a = 5"));
+  }
+  // The distributive page works with the typed values too.
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(texts(w).contains("5" + kTimes + "(3 + (-1000) ) ="));
+  EXPECT_TRUE(texts(w).contains("(-4985)"));
+
+  WindowRegistry::instance().unload(&w);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(open(0).InputLabel(0).caption(), "12");  // loading again starts from the defaults
+}
+
+// --- What cannot be computed ---
+
+TEST_F(LawsTest, AZeroDivisorShowsNoNumberAndThePageGoesOn) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int16_t index;
+    Pairs shown;
+  };
+  const Case cases[] = {
+      {"c zero, associative division",
+       1,
+       2,
+       {{"12" + kDivide + "(3" + kDivide + "0) =", NonFiniteText},
+        {"(12" + kDivide + "3)" + kDivide + "0 =", NonFiniteText},
+        {"12 - (3 - 0) =", "9"}}},
+      {"b zero: b / c is 0",
+       1,
+       1,
+       {{"12" + kDivide + "(0" + kDivide + "4) =", NonFiniteText},
+        {"(12" + kDivide + "0)" + kDivide + "4 =", NonFiniteText}}},
+      {"a zero, commutative division",
+       3,
+       0,
+       {{"0" + kDivide + "3" + kDivide + "4 =", "0"},
+        {"4" + kDivide + "3" + kDivide + "0 =", NonFiniteText}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laws& w = open(c.subTopic);
+    test::TypeValue(w, c.index, QStringLiteral("0"));
+    EXPECT_TRUE(test::NoNumberFaults(w));
+    EXPECT_EQ(texts(w).count("?"), 4);
+    ToolbarCommand(kCalculations);
+    expectFollowed(w, c.shown);
+    EXPECT_EQ(texts(w).last(), c.subTopic == 1 ? "(a / b) / c" : "a / c / b");  // drawn to its end
+    test::TypeValue(w, c.index, QString::number(c.index == 0 ? 12 : c.index == 1 ? 3 : 4));
+  }
+}
+
+TEST_F(LawsTest, AResultPastTheSingleRangeShowsNoNumber) {
+  Laws& w = open(2);
+  test::EnterValue(w, 0, QStringLiteral("1e30"));
+  test::EnterValue(w, 1, QStringLiteral("1e30"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(texts(w).count(NonFiniteText), 3);  // the products; the sums are fine
+  for (const QString& t : texts(w)) {
+    EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
+    EXPECT_FALSE(t.contains("nan", Qt::CaseInsensitive)) << t.toStdString();
+  }
+}
+
+// --- Notes ---
+
+TEST_F(LawsTest, NotesFollowTheSubTopic) {
+  const int paragraphs[] = {4, 3, 3, 4, 4};
+  for (int sub = 0; sub < 5; ++sub) {
+    SCOPED_TRACE(sub);
+    open(sub).TheoryButton();
+    const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[sub]) << i;
+  }
+  EXPECT_EQ(TheoryText1, "Applying the distributive law is to expand the equation.");
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+// The rules window through its pages, as a learner uses it: every answer is a placeholder until
+// the Calculations command redraws the page, and any later redraw hides the answers again.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Printer.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/powers_rules/MathematicalRules.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kTimes = QStringLiteral(" \u00D7 ");
+const QString kDivide = QStringLiteral(" \u00F7 ");
+const QString kTip = QStringLiteral("Click Calculations tool bar button for result.");
+constexpr int kCalculations = 4;
+
+class MathematicalRulesTest : public test::TopicTest {
+ protected:
+  static MathematicalRules& open(int subTopic) { return test::OpenTopic<MathematicalRules>(subTopic); }
+  static QStringList texts(MathematicalRules& w) { return test::PageTexts(w); }
+  static const DrawCall* findText(MathematicalRules& w, const QString& text, int nth = 0) {
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.kind == DrawKind::Text && c.text == text && nth-- == 0) return &c;
+    return nullptr;
+  }
+  // The x of every vertical line on the page.
+  static QList<double> verticalLines(MathematicalRules& w) {
+    QList<double> xs;
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.kind == DrawKind::Line && c.x == c.x2 && c.y != c.y2) xs << c.x;
+    return xs;
+  }
+};
+
+// --- Every sub-topic: set-up, placeholders, then the answers for one redraw ---
+
+struct RulesCase {
+  const char* name;
+  int subTopic;
+  const char* heading;
+  QStringList buttons;
+  QStringList labels;
+  QStringList hidden;  // in drawing order, on opening
+  QStringList shown;   // in drawing order, after the command
+};
+void PrintTo(const RulesCase& c, std::ostream* os) { *os << c.name; }
+
+class RulesPages : public MathematicalRulesTest, public ::testing::WithParamInterface<RulesCase> {};
+
+TEST_P(RulesPages, ShowPlaceholdersUntilTheCalculationsCommand) {
+  const RulesCase& c = GetParam();
+  MathematicalRules& w = open(c.subTopic);
+  EXPECT_EQ(w.caption(), QStringLiteral("MATHEMATICAL RULES:   ") + c.heading);
+  EXPECT_EQ(ToolbarFlags[MathematicalRules::Slot], ToolPrint | ToolCopy | ToolNotes | ToolCalculations);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w.SelectButton(i).isHidden(), i >= c.buttons.size());
+    if (i >= c.buttons.size()) continue;
+    EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
+    EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
+  }
+  EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
+  EXPECT_TRUE(w.Trigger(1).isHidden());
+
+  EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
+  EXPECT_TRUE(test::InOrder(texts(w), c.hidden));
+  for (const QString& answer : c.shown)
+    EXPECT_TRUE(c.hidden.contains(answer) || !texts(w).contains(answer)) << answer.toStdString();
+
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(test::InOrder(texts(w), c.shown));
+  EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
+  EXPECT_EQ(ShowWorking, FlagFalse);
+  EXPECT_TRUE(test::NoNumberFaults(w));
+
+  w.results();  // any later redraw
+  EXPECT_TRUE(test::InOrder(texts(w), c.hidden));
+  EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MathematicalRules, RulesPages,
+    ::testing::Values(
+        RulesCase{"SignRules",
+                  0,
+                  "Sign Rules.",
+                  {"Number a", "Number b"},
+                  {"25", "(-30)"},
+                  {"Number a = 25", "Number b = (-30)", "25" + kTimes + "(-30) =", "?",
+                   "25" + kDivide + "(-30) =", "?", "Multiplying          Dividing",
+                   "(+a)" + kTimes + "(+b)   and  (+a)" + kDivide + "(+b)   result positive", "Example.",
+                   "a = -(55) : b = -(63)"},
+                  {"25" + kTimes + "(-30) =", "(-750)", "25" + kDivide + "(-30) =", "(-0.83)"}},
+        RulesCase{"AdditionIdentity",
+                  1,
+                  "Identity Law for Addition.",
+                  {"Real Number"},
+                  {"86.20"},
+                  {"Real number x = 86.20", "86.20 + 0", "= x", "0 + 86.20", "= x", "Identity = 0"},
+                  {"86.20 + 0", "= 86.20", "0 + 86.20", "= 86.20"}},
+        RulesCase{"MultiplicationIdentity",
+                  2,
+                  "Identity Multiplication Law.",
+                  {"Real Number"},
+                  {"(-256.35)"},
+                  {"Real number n = (-256.35)", "(-256.35)" + kTimes + "1", "= n", "1" + kTimes + "(-256.35)",
+                   "= n"},
+                  {"(-256.35)" + kTimes + "1", "= (-256.35)", "1" + kTimes + "(-256.35)", "= (-256.35)"}},
+        RulesCase{
+            "AdditiveInverse",
+            3,
+            "Inverse Addition.",
+            {"Identity x"},
+            {"86.20"},
+            {"Identity x = 86.20", "86.20 + (-86.20)", "= ?", "(-86.20) + 86.20", "= ?", "x + (-x) = 0"},
+            {"86.20 + (-86.20)", "= 0", "(-86.20) + 86.20", "= 0"}},
+        RulesCase{"MultiplicativeInverse",
+                  4,
+                  "Inverse Multiplication.",
+                  {"Value n"},
+                  {"(-256.35)"},
+                  {"Value n = (-256.35)", "(-256.35) \u00D7", "1", "(-256.35)", "= ?",
+                   "The multiplicative inverse of (n) is", "= 1"},
+                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kTimes + "(-0.004) = 1"}},
+        RulesCase{"Inequalities",
+                  5,
+                  "Inequalities.",
+                  {"Number v1", "Number v2"},
+                  {"25", "(-30)"},
+                  {"Value v1 = 25", "Value v2 = (-30)", "25 > (-30) is TRUE", "25 < (-30) is FALSE",
+                   "25 >= (-30) is TRUE", "25 <= (-30) is FALSE", "v1 <= v2  v1 less than or equal to v2.",
+                   "v1 = -(55) : v2 = -(63)"},
+                  {"25 <= (-30) is FALSE", "More Negative.", "More Positive.", "Number Line.", "(-100)", "0",
+                   "100", "v1 = 25", "v2 = (-30)"}}),
+    test::CaseName());
+
+// --- The answer gate ---
+
+TEST_F(MathematicalRulesTest, AnAnswerStandsTenUnitsAfterItsLine) {
+  MathematicalRules& w = open(0);
+  ToolbarCommand(kCalculations);
+  for (const char* answer : {"(-750)", "(-0.83)"}) {
+    SCOPED_TRACE(answer);
+    const QStringList all = texts(w);
+    const int at = all.indexOf(answer);
+    ASSERT_GT(at, 0);
+    const DrawCall* line = findText(w, all[at - 1]);
+    const DrawCall* shown = findText(w, answer);
+    ASSERT_TRUE(line && shown);
+    EXPECT_EQ(shown->x, std::nearbyint(line->x + line->textWidth) + 10);
+    EXPECT_EQ(shown->y, line->y);
+  }
+}
+
+TEST_F(MathematicalRulesTest, EveryLaterRedrawHidesTheAnswersAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(MathematicalRules&)> redraw;
+  };
+  QTemporaryDir dir;
+  setPrinterPdfOutput(dir.filePath(QStringLiteral("rules.pdf")));
+  const Case cases[] = {
+      {"resize", [](MathematicalRules& w) { w.setSizeTwips(w.widthTwips() + 600, w.heightTwips()); }},
+      {"new value", [](MathematicalRules& w) { test::TypeValue(w, 0, QStringLiteral("25")); }},
+      {"sub-topic chosen again", [](MathematicalRules&) { open(0); }},
+      {"print", [](MathematicalRules&) { ToolbarCommand(1); }},
+      {"copy", [](MathematicalRules&) { ToolbarCommand(2); }},
+      {"scale up", [](MathematicalRules&) { ToolbarCommand(7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MathematicalRules& w = open(0);
+    ToolbarCommand(kCalculations);
+    ASSERT_TRUE(texts(w).contains("(-750)"));
+    // Every text drawn meanwhile, on the printed or copied page too.
+    QStringList seen;
+    const auto connection = QObject::connect(&w.Picture1->picture(), &Picture::changed, [&] {
+      const auto& log = w.Picture1->picture().log();
+      if (!log.empty() && log.back().kind == DrawKind::Text) seen << log.back().text;
+    });
+    c.redraw(w);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(seen.contains("?"));
+    EXPECT_FALSE(seen.contains("(-750)"));
+    EXPECT_FALSE(seen.contains("(-0.83)"));
+    EXPECT_EQ(texts(w).count("?"), 2);
+    EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
+    ToolbarCommand(6);  // back to the default size and zoom
+  }
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("rules.pdf"))));
+  setPrinterPdfOutput(QString());
+}
+
+TEST_F(MathematicalRulesTest, TheAnswersSurviveAResizeInsideTheCommandsOwnSetUp) {
+  MathematicalRules& w = open(0);
+  // A size other than the saved one: the command's set-up restores it, which redraws inside it.
+  w.setSizeTwips(w.widthTwips() - 900, w.heightTwips() - 600);
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(w.widthTwips(), DefaultTopicWidth);
+  EXPECT_TRUE(texts(w).contains("(-750)"));
+  EXPECT_TRUE(texts(w).contains("(-0.83)"));
+  EXPECT_EQ(ShowWorking, FlagFalse);
+}
+
+// --- Values ---
+
+TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWindowLives) {
+  MessageBoxRecorder boxes;
+  MathematicalRules& w = open(0);
+  test::TypeValue(w, 0, QStringLiteral("150"));  // "Number a": no limit
+  EXPECT_FLOAT_EQ(w.NumberA, 150);
+  open(5);
+  EXPECT_EQ(w.InputLabel(0).caption(), "150");
+  EXPECT_TRUE(texts(w).contains("Value v1 = 150"));
+  EXPECT_TRUE(texts(w).contains("150 > (-30) is TRUE"));
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(verticalLines(w), QList<double>({778, 238}));  // beyond the line's end at 650
+  EXPECT_TRUE(boxes.calls().empty());
+
+  test::TypeValue(w, 1, QStringLiteral("-63.5"));
+  open(0);
+  EXPECT_TRUE(texts(w).contains("Number b = (-63.50)"));
+  open(1);
+  test::TypeValue(w, 0, QStringLiteral("7.25"));
+  open(3);
+  EXPECT_TRUE(texts(w).contains("Identity x = 7.25"));
+}
+
+TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
+  struct Case {
+    const char* name;
+    int16_t index;
+    const char* typed;
+    float MathematicalRules::*value;
+    float stored;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"v1 above", 0, "150", &MathematicalRules::NumberA, 100, "100"},
+      {"v2 below", 1, "-250", &MathematicalRules::NumberB, -100, "(-100)"},
+      {"v1 at the limit", 0, "100", &MathematicalRules::NumberA, 100, ""},
+      {"v2 inside", 1, "-99.5", &MathematicalRules::NumberB, -99.5f, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MathematicalRules& w = open(5);
+    MessageBoxRecorder boxes;
+    test::TypeValue(w, c.index, QString::fromLatin1(c.typed));
+    EXPECT_EQ(InputType, "Decimal No.");
+    EXPECT_FLOAT_EQ(w.*c.value, c.stored);
+    if (*c.label) {
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text,
+                QStringLiteral("Your input value is out of range and has been restricted to ") + c.label);
+      EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
+    } else {
+      EXPECT_TRUE(boxes.calls().empty());
+    }
+  }
+  test::TypeValue(open(0), 1, QStringLiteral("-250"));  // "Number b": no limit
+  EXPECT_EQ(InputType, "Integer No.");
+  EXPECT_FLOAT_EQ(Form<MathematicalRules>().NumberB, -250);
+}
+
+// --- Inequalities ---
+
+struct InequalityCase {
+  const char* name;
+  float v1, v2;
+  QStringList statements;
+};
+void PrintTo(const InequalityCase& c, std::ostream* os) { *os << c.name; }
+
+class InequalityStatementsTest : public ::testing::TestWithParam<InequalityCase> {};
+
+TEST_P(InequalityStatementsTest, ComparesTheStoredValues) {
+  EXPECT_EQ(InequalityStatements(GetParam().v1, GetParam().v2), GetParam().statements);
+}
+
+INSTANTIATE_TEST_SUITE_P(MathematicalRules, InequalityStatementsTest,
+                         ::testing::Values(InequalityCase{"Greater",
+                                                          25,
+                                                          -30,
+                                                          {"25 > (-30) is TRUE", "25 < (-30) is FALSE",
+                                                           "25 >= (-30) is TRUE", "25 <= (-30) is FALSE"}},
+                                           InequalityCase{
+                                               "Less",
+                                               -63,
+                                               -55,
+                                               {"(-63) < (-55) is TRUE", "(-63) > (-55) is FALSE",
+                                                "(-63) <= (-55) is TRUE", "(-63) >= (-55) is FALSE"}},
+                                           InequalityCase{"Equal",
+                                                          7.5f,
+                                                          7.5f,
+                                                          {"7.50 > 7.50 is FALSE", "7.50 < 7.50 is FALSE",
+                                                           "7.50 >= 7.50 is TRUE", "7.50 <= 7.50 is TRUE"}},
+                                           // The same texts, but the values differ beyond the second decimal.
+                                           InequalityCase{"DifferBeyondTheTexts",
+                                                          25.001f,
+                                                          25.004f,
+                                                          {"25 < 25 is TRUE", "25 > 25 is FALSE",
+                                                           "25 <= 25 is TRUE", "25 >= 25 is FALSE"}}),
+                         test::CaseName());
+
+TEST_F(MathematicalRulesTest, TheNumberLineShowsOnlyWithTheAnswers) {
+  MathematicalRules& w = open(5);
+  EXPECT_TRUE(verticalLines(w).isEmpty());
+  EXPECT_EQ(findText(w, "Number Line."), nullptr);
+
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(verticalLines(w), QList<double>({403, 238}));
+  const DrawCall* v1 = findText(w, "v1 = 25");
+  const DrawCall* v2 = findText(w, "v2 = (-30)");
+  ASSERT_TRUE(v1 && v2);
+  EXPECT_EQ(v1->x, 380);
+  EXPECT_EQ(v2->x, 215);
+  const DrawCall* label = findText(w, "(-100)");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->x, 25);
+  ASSERT_NE(findText(w, "100"), nullptr);
+  EXPECT_EQ(findText(w, "100")->x, 625);
+
+  test::TypeValue(w, 0, QStringLiteral("-30"));  // a new value: the line goes again
+  EXPECT_TRUE(verticalLines(w).isEmpty());
+  EXPECT_TRUE(texts(w).contains("(-30) >= (-30) is TRUE"));
+}
+
+TEST_F(MathematicalRulesTest, AValueBeyondTheCoordinatesGetsNoMarker) {
+  MathematicalRules& w = open(0);
+  test::EnterValue(w, 0, QStringLiteral("1e30"));
+  open(5);
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(verticalLines(w), QList<double>({238}));
+  EXPECT_TRUE(texts(w).contains("v2 = (-30)"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// --- What cannot be computed ---
+
+TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
+  MathematicalRules& w = open(0);
+  test::TypeValue(w, 1, QStringLiteral("0"));
+  EXPECT_EQ(texts(w).count("?"), 2);
+  EXPECT_TRUE(test::NoNumberFaults(w));
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(test::InOrder(texts(w),
+                            {"25" + kTimes + "0 =", "0", "25" + kDivide + "0 =", NonFiniteText, "Example."}));
+
+  open(4);
+  test::TypeValue(w, 0, QStringLiteral("0"));
+  EXPECT_TRUE(texts(w).contains("= ?"));
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(texts(w).contains("= " + NonFiniteText));
+  for (const QString& t : texts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
+  EXPECT_FALSE(texts(w).contains("0" + kTimes + NonFiniteText + " = 1"));
+  EXPECT_TRUE(texts(w).contains("Numbers = .0025, 16.6, 82"));  // the page is drawn to its end
+}
+
+TEST_F(MathematicalRulesTest, AProductPastTheSingleRangeShowsNoNumber) {
+  MathematicalRules& w = open(0);
+  test::EnterValue(w, 0, QStringLiteral("1e30"));
+  test::EnterValue(w, 1, QStringLiteral("1e30"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(texts(w).contains(NonFiniteText));  // the product
+  EXPECT_TRUE(texts(w).contains("1"));            // the quotient
+}
+
+// --- Notes ---
+
+TEST_F(MathematicalRulesTest, NotesFollowTheSubTopic) {
+  const int paragraphs[] = {4, 2, 1, 1, 2, 4};
+  for (int sub = 0; sub < 6; ++sub) {
+    SCOPED_TRACE(sub);
+    open(sub).TheoryButton();
+    const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[sub]) << i;
+  }
+  open(0).TheoryButton();
+  EXPECT_TRUE(TheoryText4.endsWith("5" + kTimes + "(-6) = (-30)."));
+  open(5).TheoryButton();
+  EXPECT_TRUE(TheoryText4.contains(QStringLiteral("between 0 and \u00B11. Clicking")));
+}
+
+}  // namespace
