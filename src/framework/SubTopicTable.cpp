@@ -50,6 +50,8 @@ QString LabelText(LabelForm form, double value) {
       return LengthText(v);
     case LabelForm::Percent:
       return ValueText(v) + QStringLiteral("%");
+    case LabelForm::Angle:
+      return AngleText(v);
   }
   return {};
 }

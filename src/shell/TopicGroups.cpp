@@ -5,6 +5,9 @@
 #include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
 #include "topics/arithmetic/RatioMaths.h"
+#include "topics/mensuration/AreaOccupied.h"
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
+#include "topics/mensuration/Volume.h"
 
 #include <map>
 
@@ -387,6 +390,9 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
   RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  RegisterTopicWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
+  RegisterTopicWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
+  RegisterTopicWindow<Volume>(QStringLiteral("Volume"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }
