@@ -58,6 +58,12 @@ void AngleText(float degrees, QString& text) {
   text = number + Chr1252(176);
 }
 
+QString AngleText(float degrees) {
+  QString text;
+  AngleText(degrees, text);
+  return text;
+}
+
 void MoneyText(float amount, QString& text) {
   if (!std::isfinite(amount)) {
     text = NonFiniteText;

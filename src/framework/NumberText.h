@@ -33,6 +33,7 @@ QString ValueText(float value);
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°").
 void AngleText(float degrees, QString& text);
+QString AngleText(float degrees);
 
 // A sum of money in pounds: "£12.50", "£-5.00"; exactly 0 gives the empty text.
 void MoneyText(float amount, QString& text);

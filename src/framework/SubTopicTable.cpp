@@ -58,6 +58,8 @@ QString LabelText(LabelForm form, double value, const QString& key) {
       return ValueText(v) + QStringLiteral("%");
     case LabelForm::Unit:
       return ValueUnitText(key, value);
+    case LabelForm::Angle:
+      return AngleText(v);
   }
   return {};
 }

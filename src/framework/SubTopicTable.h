@@ -44,6 +44,7 @@ enum class LabelForm {
   Length,    // LengthText
   Percent,   // ValueText and "%"
   Unit,      // the unit text of the pair's value-type key (ValueUnitText)
+  Angle,     // AngleText
 };
 
 // What a typed value is held to: its magnitude (a negative typed value taken as positive)
@@ -87,9 +88,16 @@ enum class DefaultsScope {
   SubTopicOnly,   // only the sub-topic's own; the others keep what was typed
 };
 
+// How a value button gives the input window its key.
+enum class KeyPassing {
+  ThroughInputType,  // the key becomes the pending InputType, which the input window is opened with
+  Directly,          // the key goes to the input window; InputType keeps what it held
+};
+
 struct SubTopicTable {
   std::vector<SubTopicRow> subTopics;
   DefaultsScope defaults = DefaultsScope::EverySubTopic;
+  KeyPassing keys = KeyPassing::ThroughInputType;
 
   // The row of a sub-topic and of one of its inputs; null beyond the table.
   const SubTopicRow* subTopic(int32_t index) const;

@@ -231,11 +231,12 @@ void TopicWindow::SelectButton_Click(int16_t index) {
     Theory& notes = Form<Theory>();
     if (notes.isShown()) notes.bringToFront();
   });
+  QString key;
   Step([&] {
-    const QString key = InputTypeFor(currentSubTopic(), index);
-    if (!key.isEmpty()) InputType = key;
+    key = InputTypeFor(currentSubTopic(), index);
+    if (!key.isEmpty() && SubTopics().keys == KeyPassing::ThroughInputType) InputType = key;
   });
-  Step([&] { OpenInputForm(InputType, index); });
+  Step([&] { OpenInputForm(key.isEmpty() ? InputType : key, index); });
   InputLocked = FlagFalse;
 }
 

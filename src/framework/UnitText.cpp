@@ -305,4 +305,16 @@ QString LengthText(float cm) {
   return text;
 }
 
+QString AreaText(float squareCm) {
+  QString text;
+  AreaText(squareCm, text);
+  return text;
+}
+
+QString VolumeText(float cubicCm) {
+  QString text;
+  VolumeText(cubicCm, text);
+  return text;
+}
+
 }  // namespace zv

@@ -34,10 +34,12 @@ void ForceText(float newtons, QString& text);  // N, kN
 void InductanceText(float henries, QString& text);  // µH, mH, H
 void CapacitanceText(float farads, QString& text);  // pF, nF, µF
 void AreaText(float squareCm, QString& text);       // cm², m²
-void LengthText(float cm, QString& text);           // cm, m, km
+QString AreaText(float squareCm);
+void LengthText(float cm, QString& text);  // cm, m, km
 QString LengthText(float cm);
-void VelocityText(float cmPerSecond, QString& text);     // cm/s, m/s, km/s
-void VolumeText(float cubicCm, QString& text);           // cm³
+void VelocityText(float cmPerSecond, QString& text);  // cm/s, m/s, km/s
+void VolumeText(float cubicCm, QString& text);        // cm³
+QString VolumeText(float cubicCm);
 void DensityText(float gramsPerCubicCm, QString& text);  // g/cm³
 void SpeedText(float mph, QString& text);                // mph
 void MilesText(float miles, QString& text);              // miles

@@ -17,6 +17,12 @@ inline QString DivideSign() { return QString(Chr1252(247)); }
 // The plus-or-minus and pound signs (codes 177 and 163).
 inline QString PlusMinusSign() { return QString(Chr1252(177)); }
 inline QString PoundSign() { return QString(Chr1252(163)); }
+// The degree sign, the superscript two and three, and the letter the pages mark an angle with
+// (codes 176, 178, 179 and 248).
+inline QString DegreeSign() { return QString(Chr1252(176)); }
+inline QString SquaredSign() { return QString(Chr1252(178)); }
+inline QString CubedSign() { return QString(Chr1252(179)); }
+inline QString AngleLetter() { return QString(Chr1252(248)); }
 
 // Decodes text read from a file, byte by byte.
 QString FromWindows1252(const QByteArray& bytes);

@@ -7,12 +7,15 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/mensuration/AreaOccupied.h"
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
+#include "topics/mensuration/Volume.h"
 #include "topics/numbers/NumberSystems.h"
 #include "topics/powers_rules/CompoundMeasures.h"
-#include "topics/powers_rules/PowersIndices.h"
-#include "topics/powers_rules/Roots.h"
 #include "topics/powers_rules/Laws.h"
 #include "topics/powers_rules/MathematicalRules.h"
+#include "topics/powers_rules/PowersIndices.h"
+#include "topics/powers_rules/Roots.h"
 
 #include <map>
 
@@ -403,6 +406,9 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
   RegisterTopicWindow<MathematicalRules>(QStringLiteral("MathematicalRules"));
   RegisterTopicWindow<Laws>(QStringLiteral("Laws"));
+  RegisterTopicWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
+  RegisterTopicWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
+  RegisterTopicWindow<Volume>(QStringLiteral("Volume"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }

@@ -260,6 +260,15 @@ TEST(DigitTexts, HexAndExponent) {
   EXPECT_EQ(u8(text), u8(QStringLiteral("45678901234567")));
 }
 
+TEST(UnitTexts, ResultFormsGiveTheSameTexts) {
+  // The forms that return their text, as the mensuration pages join them into lines.
+  EXPECT_EQ(u8(AreaText(31415.93f)), "3.14m²");
+  EXPECT_EQ(u8(AreaText(3421.194f)), "3421.19cm²");
+  EXPECT_EQ(u8(VolumeText(3048284.25f)), "3048284.25cm³");
+  EXPECT_EQ(u8(VolumeText(0)), "0cm³");
+  EXPECT_EQ(u8(AngleText(96.92308f)), "96.92°");
+}
+
 TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
   const Formatter formatters[] = {
       CurrentText, AmpsPerVoltText, AmpHourText,     VoltageText,    VoltAmpText,  PowerText,  EnergyText,

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "framework/InputForm.h"
@@ -111,26 +112,16 @@ inline ::testing::AssertionResult InOrder(const QStringList& actual, const QStri
 
 inline QStringList PageTexts(TopicWindow& window) { return window.Picture1->picture().texts(); }
 
-// `expected` appear in `actual` in this order (other texts may lie between).
-inline ::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
-  int from = 0;
-  for (const QString& e : expected) {
-    const int at = actual.indexOf(e, from);
-    if (at < 0)
-      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
-                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
-    from = at + 1;
-  }
-  return ::testing::AssertionSuccess();
-}
 inline QStringList CalcTexts(TopicWindow& window) { return window.Calcbox->picture().texts(); }
 
 // No text shows a number that could not be computed: "inf" or "nan" (any case), or the
 // framework's NonFiniteText ("Error").
 inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {
+  // Whole words only, so that a sentence about "infinity" is not taken for a number.
+  static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
   for (const QString& t : texts)
-    if (t.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
-        t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(NonFiniteText))
+    if (t.contains(nonFinite) || t.contains(NonFiniteText))
       return ::testing::AssertionFailure() << "page shows \"" << t.toStdString() << "\"";
   return ::testing::AssertionSuccess();
 }

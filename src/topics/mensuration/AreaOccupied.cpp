@@ -1,0 +1,635 @@
+#include "topics/mensuration/AreaOccupied.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/InputLimits.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+#include "topics/mensuration/Mensuration.h"
+#include "topics/mensuration/MensurationPage.h"
+
+namespace zv {
+
+using namespace mensuration;
+
+namespace {
+
+void text(std::optional<int16_t> x, std::optional<int16_t> y, const QString& s, int32_t colour, int16_t size,
+          int16_t bold) {
+  if (x && y) PrintText(*x, *y, s, colour, size, bold);
+}
+
+// An arc of radius r centred at (x, y) from `from` to `to` degrees, solid, aspect 1.
+void arc(float x, float y, float r, int32_t colour, double from, double to) {
+  DrawCircle(0, x, y, r, colour, Radians(from), Radians(to), 1.0f);
+}
+
+// The corners of a drawn quadrilateral: bottom-left, top-left, top-right, bottom-right.
+struct Quad {
+  float blx, bly, tlx, tly, trx, try_, brx;
+};
+
+Quad drawQuad(float blx, float bly, float base, float top, float offS, float hS) {
+  const Quad q{blx, bly, blx + offS, bly - hS, blx + offS + top, bly - hS, blx + base};
+  DrawLine(0, q.blx, q.bly, 0, base, 0, 0, QString());
+  DrawLine(0, q.blx, q.bly, 0, offS, -hS, 0, QString());
+  DrawLine(0, q.tlx, q.tly, 0, top, 0, 0, QString());
+  DrawLine(0, q.trx, q.try_, -1, q.brx, q.bly, 0, QString());
+  return q;
+}
+
+void redrawQuad(const Quad& q, int32_t colour) {
+  DrawLine(0, q.blx, q.bly, -1, q.brx, q.bly, colour, QString());
+  DrawLine(0, q.blx, q.bly, -1, q.tlx, q.tly, colour, QString());
+  DrawLine(0, q.tlx, q.tly, -1, q.trx, q.try_, colour, QString());
+  DrawLine(0, q.trx, q.try_, -1, q.brx, q.bly, colour, QString());
+}
+
+// The drawn left side's run and height: S × cos(a) and √(S² − run²).
+void leftSide(float s, int16_t angle, float& offS, float& hS) {
+  offS = Derive([&] { return s * std::cos(Radians(angle)); }).value_or(0.0f);
+  hS = Derive([&] {
+         return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
+       }).value_or(0.0f);
+}
+
+// The whole part of 90 − arctan(run / rise) in degrees.
+std::optional<float> cornerAngle(float run, float rise) {
+  return Derive(
+      [&] { return std::floor(90.0f - std::atan(checkedDivSingle(run, rise)) / RadiansPerDegree); });
+}
+
+}  // namespace
+
+AreaOccupied::AreaOccupied() : TopicWindow(QStringLiteral("AreaOccupied"), QStringLiteral("AREA"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& AreaOccupied::SubTopics() const {
+  using W = AreaOccupied;
+  const QString length = QStringLiteral("Length."), angle = QStringLiteral("Positive Angle.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const LabelForm cm = LabelForm::Length, degrees = LabelForm::Angle;
+  static const SubTopicTable table = {{
+      {tools,
+       editor,
+       {{"base", &W::ShapeBase, 28, length, cm},
+        {"slant height", &W::ShapeSide, 14, length, cm},
+        {"angle a", &W::ShapeAngle, 60, angle, degrees}}},
+      {tools,
+       editor,
+       {{"base", &W::ShapeBase, 28, length, cm},
+        {"height", &W::ShapeHeight, 19, length, cm},
+        {"top", &W::ShapeTop, 13, length, cm},
+        {"angle a", &W::ShapeAngle, 60, angle, degrees}}},
+      {tools,
+       editor,
+       {{"base", &W::ShapeBase, 28, length, cm},
+        {"side 1.", &W::ShapeSide, 14, length, cm},
+        {QStringLiteral("angle ") + AngleLetter(), &W::ShapeAngle, 60, angle, degrees}}},
+      {tools,
+       editor,
+       {{"radius Ra", &W::OuterRadius, 33, length, cm}, {"radius Rb", &W::InnerRadius, 22, length, cm}}},
+      {tools,
+       editor,
+       {{"radius", &W::CylinderRadius, 10, length, cm}, {"length", &W::CylinderLength, 15, length, cm}}},
+      {tools,
+       editor,
+       {{"base side", &W::ShapeBase, 28, length, cm}, {"height", &W::ShapeHeight, 43, length, cm}}},
+  }};
+  return table;
+}
+
+void AreaOccupied::SetDefaults() {
+  TopicWindow::SetDefaults();
+  ShapeHeight = currentSubTopic() == 5 ? 43.0f : 19.0f;
+}
+
+void AreaOccupied::TakeInput(int32_t subTopic, int16_t index, double value) {
+  TopicWindow::TakeInput(subTopic, index, value);
+  if (subTopic == 0 && index == 2) {
+    LimitInputValue(ShapeAngle, 90, LimitAtMost);
+    LimitInputValue(ShapeAngle, 30, LimitAtLeast);
+  } else if (subTopic == 1 && index == 3) {
+    LimitInputValue(ShapeAngle, 30, LimitAtLeast);
+    LimitInputValue(ShapeAngle, 170, LimitAtMost);
+  } else if (subTopic == 2 && index == 2) {
+    LimitInputValue(ShapeAngle, 90, LimitAtMost);
+  } else if (subTopic == 3 && index == 0) {
+    LimitInputValue(OuterRadius, InnerRadius, LimitAtLeast);
+  } else if (subTopic == 3 && index == 1) {
+    LimitInputValue(InnerRadius, OuterRadius, LimitAtMost);
+  }
+}
+
+void AreaOccupied::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      ParallelogramAreaPage();
+      break;
+    case 1:
+      TrapeziumAreaPage();
+      break;
+    case 2:
+      TriangleAreaPage();
+      break;
+    case 3:
+      AnnulusAreaPage();
+      break;
+    case 4:
+      CylinderSurfaceAreaPage();
+      break;
+    case 5:
+      PyramidNetAndSurfaceAreaPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Parallelogram and trapezium ---
+
+void AreaOccupied::ParallelogramAreaPage() {
+  setPageCaption(QStringLiteral("Parallelogram Area."));
+  Calcbox->setHeightPx(148);
+  const int16_t a = ShapeAngle;
+  const std::optional<ParallelogramValues> v =
+      Derive<ParallelogramValues>([&] { return Parallelogram(ShapeBase, ShapeSide, a); });
+  const float h = v ? v->height : 0.0f;
+  if (v) {
+    PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
+    PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
+    PrintText(20, 180, QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"), 9, 8,
+              Bold);
+    PrintText(20, 200, QStringLiteral("= ") + LengthText(h), 9, 8, Bold);
+  }
+
+  // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units.
+  const float s = Derive([&] { return checkedDivSingle(h, std::sin(Radians(a))); }).value_or(0.0f);
+  const float k =
+      Derive([&] { return FitScale(400, s * std::cos(Radians(a)), h, ShapeBase); }).value_or(0.0f);
+  const float base = k * ShapeBase;
+  float offS = 0, hS = 0;
+  leftSide(k * s, a, offS, hS);
+  const Quad q = drawQuad(250, 240, base, base, offS, hS);
+
+  PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
+  PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
+  PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
+  PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
+  // The right-hand arcs follow the drawn corners: d' from the left side's slope, c' = 180 − d'.
+  const std::optional<float> dArc = cornerAngle(-offS, hS);
+  arc(250, 240, 30, 3, 1, a);
+  arc(q.tlx, q.tly, 30, 2, a + 185, 359);
+  if (dArc) {
+    const double start = 90.0 + std::atan(base) / RadiansPerDegree;
+    arc(q.trx, q.try_, 30, 12, start, start + (180.0 - *dArc) + 5.0);
+    arc(q.brx, q.bly, 30, 5, 180.0 - *dArc, 180);
+  }
+
+  DrawLine(2, 250, 240, -1, 250, q.try_, 13, QString());
+  DrawLine(2, q.tlx, q.tly, -1, 250, q.tly, 13, QString());
+  DrawLine(2, q.trx, q.try_, -1, q.trx, 240, 13, QString());
+  DrawLine(2, q.trx, 240, 0, -offS, 0, 13, QString());
+  text(Whole(210), Whole(240 - (240 - q.tly) / 2 - 20), QStringLiteral("height"), 9, 8, Regular);
+  if (const auto x = Whole(250 + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
+  redrawQuad(q, 0);
+
+  PrintText(255, 226, QStringLiteral("a"), 3, 8, Regular);
+  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
+  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
+  text(Whole(q.brx - 15), Whole(226), QStringLiteral("d"), 5, 8, Regular);
+
+  // Sample shapes along y 380, named below.
+  DrawLine(0, 305, 380, 0, 50, -50, 2, BoxKind::Outline);
+  DrawLine(0, 380, 380, 0, 75, -50, 3, BoxKind::Outline);
+  const auto slanted = [](int16_t x, int16_t angle, int16_t width, int32_t colour) {
+    DrawVector(0, x, 380, 50, angle, colour, 0);
+    DrawLine(-2, 0, 0, 0, width, 0, colour, QString());
+    DrawVector(0, static_cast<int16_t>(x + width), 380, 50, angle, colour, 0);
+    DrawLine(0, x, 380, 0, width, 0, colour, QString());
+  };
+  slanted(475, 45, 50, 1);
+  slanted(575, 75, 75, 9);
+  PrintTextCentred(330, 385, QStringLiteral("Square"), 0, 7, Regular);
+  PrintTextCentred(420, 385, QStringLiteral("Rectangle"), 0, 7, Regular);
+  PrintTextCentred(500, 385, QStringLiteral("Rhombus"), 0, 7, Regular);
+  PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), 0, 7, Regular);
+
+  PrintText(20, 225, QStringLiteral("Height is also known as"), 9, 7, Regular);
+  PrintText(20, 240, QStringLiteral("'vertical height'"), 9, 7, Regular);
+  PrintText(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7, Regular);
+  PrintText(20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), 4, 8, Bold);
+  PrintText(20, 300, QStringLiteral("Angles a and c are equal. Angles b and d are equal."), 4, 8, Bold);
+  PrintText(20, 320,
+            QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" :  c + d = 180") + DegreeSign(),
+            4, 8, Bold);
+  PrintText(20, 340, QStringLiteral("a + b + c + d = 360") + DegreeSign(), 4, 8, Bold);
+  PrintText(20, 360, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 4, 8, Bold);
+  ExampleHeading(285, 5, QStringLiteral("Example."));
+  ExampleLine(285, 25, QStringLiteral("base (x) 12.5cm"));
+  ExampleLine(285, 40, QStringLiteral("slant height (b) 8cm"));
+  ExampleLine(285, 55, QStringLiteral("angle (a) = 85") + DegreeSign());
+  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
+  ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
+
+  beginCalcPage();
+  if (!v) return;
+  PrintText(10, 25,
+            QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
+                FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(h),
+            9, 8, Regular);
+  PrintText(10, 60,
+            QStringLiteral("Area = ") + FormatValue(ShapeBase) + Times() + FormatValue(h) +
+                QStringLiteral(" = ") + AreaText(v->area),
+            9, 8, Regular);
+}
+
+void AreaOccupied::TrapeziumAreaPage() {
+  setPageCaption(QStringLiteral("Trapezium Area."));
+  Calcbox->setHeightPx(148);
+  const int16_t a = ShapeAngle;
+  const std::optional<float> area = Derive([&] { return TrapeziumArea(ShapeBase, ShapeTop, ShapeHeight); });
+  PrintText(100, 10, QStringLiteral("base = ") + LengthText(ShapeBase), 9, 8, Bold);
+  PrintText(250, 10, QStringLiteral("height = ") + LengthText(ShapeHeight), 6, 8, Bold);
+  PrintText(370, 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
+  if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
+
+  const float k = Derive([&] { return FitScale(450, ShapeBase, ShapeTop, ShapeHeight); }).value_or(0.0f);
+  const float base = k * ShapeBase, top = k * ShapeTop;
+  const float s =
+      Derive([&] { return checkedDivSingle(k * ShapeHeight, std::sin(Radians(a))); }).value_or(0.0f);
+  float offS = 0, hS = 0;
+  leftSide(s, a, offS, hS);
+  const Quad q = drawQuad(240, 250, base, top, offS, hS);
+
+  // Angle d from the right side's slope; with no height there is no slope and c and d are left out.
+  const std::optional<float> d = cornerAngle(base - top - offS, hS);
+  PrintText(20, 40, QStringLiteral("angle a = ") + AngleText(a), 1, 8, Bold);
+  PrintText(20, 60, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
+  if (d) {
+    PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0f - *d), 12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
+  }
+  arc(240, 250, 30, 1, 1, a);
+  arc(q.tlx, q.tly, 25, 2, a + 180, 359);
+  if (d) {
+    const double start = 90.0 + std::atan(top) / RadiansPerDegree;
+    arc(q.trx, q.try_, 25, 12, start, start + (180.0 - *d));
+    arc(q.brx, q.bly, 25, 5, 180.0 - *d, 180);
+  }
+
+  DrawLine(2, q.tlx, q.tly, -1, 240, q.tly, 11, QString());
+  DrawLine(2, 240, 250, -1, 240, q.tly, 11, QString());
+  if (top >= base) {
+    DrawLine(2, q.trx, q.tly, -1, q.trx, 250, 11, QString());
+    DrawLine(2, q.brx, 250, -1, q.trx, 250, 11, QString());
+  } else {
+    DrawLine(2, q.trx, q.try_, -1, 240 + base, q.tly, 11, QString());
+    DrawLine(2, q.brx, 250, -1, 240 + base, q.tly, 11, QString());
+  }
+  const std::optional<int16_t> middle = Whole(240 + base / 2);
+  if (const auto y = Whole(q.tly - 15); middle && y)
+    PrintTextCentred(*middle, *y, QStringLiteral("top"), 4, 8, Regular);
+  text(Whole(196), Whole(250 - (250 - q.tly) / 2 - 10), QStringLiteral("height"), 6, 8, Regular);
+  if (middle) PrintTextCentred(*middle, 255, QStringLiteral("base"), 9, 8, Regular);
+  redrawQuad(q, 8);
+
+  PrintText(245, 236, QStringLiteral("a"), 1, 8, Regular);
+  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
+  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
+  text(Whole(q.brx - 15), Whole(236), QStringLiteral("d"), 5, 8, Regular);
+
+  PrintText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), 3, 8, Bold);
+  PrintText(20, 330,
+            QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" c + d = 180") + DegreeSign(), 3,
+            8, Bold);
+  PrintText(20, 350, QStringLiteral("a + b + c + d = 360") + DegreeSign(), 3, 8, Bold);
+  PrintText(20, 370,
+            QStringLiteral("Area = (base + top)") + Times() + QStringLiteral(".5") + Times() +
+                QStringLiteral("height"),
+            3, 8, Bold);
+  PrintText(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0, 8, Regular);
+  ExampleHeading(530, 145, QStringLiteral("Example."));
+  ExampleLine(530, 165, QStringLiteral("base (x) = 56cm"));
+  ExampleLine(530, 180, QStringLiteral("height (y) = 35cm"));
+  ExampleLine(530, 195, QStringLiteral("top (b) = 23cm"));
+  ExampleLine(530, 210, QStringLiteral("angle (a) = 55") + DegreeSign());
+  ExampleHeading(530, 240, QStringLiteral("Equation Editor."));
+  ExampleLine(
+      530, 260,
+      QStringLiteral("Area = (x + b)") + Times() + QStringLiteral("0.5") + Times() + QStringLiteral("y"));
+
+  beginCalcPage();
+  if (!area) return;
+  PrintText(10, 25,
+            QStringLiteral("Area = (") + FormatValue(ShapeBase) + QStringLiteral(" + ") +
+                FormatValue(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
+                FormatValue(ShapeHeight) + QStringLiteral(" = ") + AreaText(*area),
+            9, 8, Regular);
+}
+
+// --- Triangle ---
+
+void AreaOccupied::TriangleAreaPage() {
+  setPageCaption(QStringLiteral("Triangle Area."));
+  Calcbox->setHeightPx(148);
+  const int16_t a = ShapeAngle;
+  const std::optional<TriangleValues> v =
+      Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
+  if (v) ShapeHeight = v->height;
+  PrintText(30, 40, QStringLiteral("base = ") + LengthText(ShapeBase), 2, 8, Bold);
+  PrintText(30, 60, QStringLiteral("side 1. = ") + LengthText(ShapeSide), 1, 8, Bold);
+  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(a), 4, 8,
+            Bold);
+  if (v) {
+    PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
+  }
+
+  // The base is always drawn 250 units long; side 1 at the same scale.
+  const float k = Derive([&] { return checkedDivSingle(250.0f, ShapeBase); }).value_or(0.0f);
+  const float base = k * ShapeBase, side = k * ShapeSide;
+  const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
+  DrawVector(0, 225, 260, halfSide, a, 15, 0);
+  const PenPoint mid = PenPosition();
+  if (const auto x = Whole(mid.x - 10), y = Whole(mid.y); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
+  DrawVector(0, 225, 260, fullSide, a, 15, 0);
+  const PenPoint apex = PenPosition();
+  DrawLine(2, 225, 260, 0, base, -(260 - apex.y), 8, BoxKind::Outline);
+  DrawVector(0, 225, 260, fullSide, a, 1, 0);
+  DrawLine(0, 225, 260, 0, base, 0, 2, QString());
+  DrawLine(0, apex.x, apex.y, -1, 225 + base, 260, 6, QString());
+
+  PrintText(240, 245, AngleLetter(), 4, 8, Regular);
+  // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
+  if (a >= 1) arc(225, 260, 30, 4, 1, a);
+  text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
+  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
+  PrintText(450, 270, QStringLiteral("Height is also known as"), 5, 7, Regular);
+  PrintText(450, 285, QStringLiteral("'vertical height'"), 5, 7, Regular);
+
+  DrawMacro(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
+  PrintTextCentred(260, 383, QStringLiteral("Right angle"), 0, 7, Regular);
+  DrawMacro(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
+  DrawCircle(0, 340, 380, 20, 12, 0.0001f, Radians(65), 1.0f);
+  arc(400, 380, 20, 12, 115, 180);
+  PrintTextCentred(370, 383, QStringLiteral("Isosceles"), 0, 7, Regular);
+  DrawVector(0, 450, 380, 80, 60, 2, 0);
+  DrawVector(0, 530, 380, 80, 120, 2, 0);
+  DrawLine(0, 450, 380, 0, 80, 0, 2, QString());
+  DrawCircle(0, 450, 380, 20, 12, 0.0001f, Radians(60), 1.0f);
+  arc(530, 380, 20, 12, 120, 180);
+  arc(490, 315, 20, 12, 235, 305);
+  PrintTextCentred(490, 383, QStringLiteral("Equilateral"), 0, 7, Regular);
+
+  PrintText(20, 245,
+            QStringLiteral("height = Sin(") + AngleLetter() + QStringLiteral(")") + Times() +
+                QStringLiteral("side 1."),
+            5, 8, Bold);
+  PrintFraction(20, 280, 8, QStringLiteral("Area"), 12, FlagTrue,
+                QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Bold);
+  PrintText(20, 305, QStringLiteral("angles are not important."), 12, 7, Regular);
+  ExampleHeading(285, 5, QStringLiteral("Example."));
+  ExampleLine(285, 25, QStringLiteral("base (x) 45cm"));
+  ExampleLine(285, 40, QStringLiteral("side 1. (b) 32cm"));
+  ExampleLine(285, 55, QStringLiteral("angle (a) = 49") + DegreeSign());
+  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
+  ExampleLine(485, 45, QStringLiteral("Area = (x") + Times() + QStringLiteral("y) / 2"));
+
+  beginCalcPage();
+  if (!v) return;
+  PrintText(10, 25,
+            QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
+                FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(v->height),
+            9, 8, Regular);
+  const int16_t end =
+      PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
+                       FormatValue(ShapeBase) + Times() + FormatValue(v->height), QStringLiteral("2"), false);
+  text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + AreaText(v->area), 9, 8, Regular);
+}
+
+// --- Annulus and cylinder ---
+
+void AreaOccupied::AnnulusAreaPage() {
+  setPageCaption(QStringLiteral("Annulus Area."));
+  Calcbox->setHeightPx(148);
+  const float ra = OuterRadius, rb = InnerRadius;
+  const std::optional<AnnulusValues> v = Derive<AnnulusValues>([&] { return Annulus(ra, rb); });
+  PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + LengthText(ra), 9, 8, Bold);
+  PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + LengthText(rb), 12, 8, Bold);
+  if (v) {
+    PrintText(20, 80, QStringLiteral("Area within A = ") + AreaText(v->outer), 2, 8, Bold);
+    PrintText(20, 100, QStringLiteral("Area within B = ") + AreaText(v->inner), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Annulus area = ") + AreaText(v->ring), 8, 8, Bold);
+  }
+
+  const float k = Derive([&] { return FitScale(150, ra, rb); }).value_or(0.0f);
+  const float drawnA = k * ra, drawnB = k * rb;
+  DrawCircle(-2, 400, 125, drawnA, 10, 0, 0, 1.0f);
+  DrawCircle(-2, 400, 125, drawnB, 3, 0, 0, 1.0f);
+  DrawVector(0, 400, 125, Whole(drawnB).value_or(0), 40, 12, -1);
+  const PenPoint tipB = PenPosition();
+  text(Whole(tipB.x - 10), Whole(tipB.y + 10), QStringLiteral("B"), 12, 8, Regular);
+  DrawVector(0, 400, 125, Whole(drawnA).value_or(0), 145, 9, -1);
+  const PenPoint tipA = PenPosition();
+  text(Whole(tipA.x + 1), Whole(tipA.y + 10), QStringLiteral("A"), 9, 8, Regular);
+
+  PrintText(20, 300, QStringLiteral("Area bounded by two concentric circles."), 8, 8, Bold);
+  PrintText(20, 320,
+            QStringLiteral("Area enclosed within A = pi") + Times() + QStringLiteral("Ra") + SquaredSign(), 2,
+            8, Bold);
+  PrintText(20, 340,
+            QStringLiteral("Area enclosed within B = pi") + Times() + QStringLiteral("Rb") + SquaredSign(), 3,
+            8, Bold);
+  PrintText(20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), 8, 8, Bold);
+  ExampleHeading(520, 260, QStringLiteral("Example."));
+  ExampleLine(520, 280, QStringLiteral("Ra (a) = 45cm"));
+  ExampleLine(520, 300, QStringLiteral("Rb (b) = 25cm"));
+  ExampleLine(520, 320, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(520, 340, QStringLiteral("Equation Editor."));
+  ExampleLine(
+      520, 360,
+      QStringLiteral("(c") + Times() + QStringLiteral("a ^ 2) - (c") + Times() + QStringLiteral("b ^ 2)"));
+
+  beginCalcPage();
+  if (!v) return;
+  const QString pi = FormatValue(Pi);
+  PrintText(10, 25,
+            QStringLiteral("Area within A = ") + pi + Times() + FormatValue(ra) + SquaredSign() +
+                QStringLiteral(" = ") + FormatValue(v->outer) + QStringLiteral("cm") + SquaredSign(),
+            9, 8, Regular);
+  PrintText(10, 50,
+            QStringLiteral("Area within B = ") + pi + Times() + FormatValue(rb) + SquaredSign() +
+                QStringLiteral(" = ") + FormatValue(v->inner) + QStringLiteral("cm") + SquaredSign(),
+            9, 8, Regular);
+  PrintText(10, 75,
+            QStringLiteral("Annulus area = ") + FormatValue(v->outer) + QStringLiteral(" - ") +
+                FormatValue(v->inner) + QStringLiteral(" = ") + AreaText(v->ring),
+            9, 8, Regular);
+}
+
+void AreaOccupied::CylinderSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Cylinder Surface Area."));
+  Calcbox->setHeightPx(148);
+  const float r = CylinderRadius, length = CylinderLength;
+  const std::optional<CylinderSurfaceValues> v =
+      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
+  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
+  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
+  if (v) {
+    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
+    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
+  }
+
+  // Radius and length together span 150 units; the body is one filled ellipse per unit of length.
+  const float k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0f);
+  const float drawnR = k * r, drawnL = k * length / ScaleY;
+  for (int i = 1; i <= 150 && static_cast<float>(i) <= drawnL; ++i)
+    DrawCircle(-2, 400, static_cast<float>(250 - i), drawnR, 11, 0, 0, 0.5f);
+  DrawCircle(-2, 400, 250, drawnR, 11, 0, 0, 0.5f);
+  DrawCircle(-3, 400, 250 - drawnL, drawnR, 11, 0, 0, 0.5f);
+  DrawCircle(0, 400, 250, drawnR, 8, Radians(180), Radians(360), 0.5f);
+  DrawCircle(2, 400, 250, drawnR, 8, Radians(1), Radians(180), 0.5f);
+  DrawCircle(2, 400, 250 - drawnL, drawnR + 5, 4, 0, 0, 0.5f);
+  DrawLine(0, 400, 250, 0, -drawnR, 0, 12, QString());
+  if (const auto x = Whole(400 - drawnR)) DrawWedgeRight(*x, 250, 12, 5);
+  text(Whole(PenPosition().x - 45), Whole(245), QStringLiteral("radius"), 12, 8, Regular);
+  if (const auto y = Whole(250 - (drawnL + drawnR * 0.5f) - 20))
+    PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
+  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
+
+  PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
+  PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,
+            Bold);
+  PrintText(
+      20, 330,
+      QStringLiteral("Circumference = 2") + Times() + QStringLiteral("pi") + Times() + QStringLiteral("r"), 4,
+      8, Bold);
+  PrintText(20, 350, QStringLiteral("Curved surface = circumference") + Times() + QStringLiteral("length"), 6,
+            8, Bold);
+  PrintText(
+      20, 370,
+      QStringLiteral("Total surface area = Curved surface + (end surface") + Times() + QStringLiteral("2)"),
+      1, 8, Bold);
+  ExampleHeading(520, 270, QStringLiteral("Example."));
+  ExampleLine(520, 290, QStringLiteral("radius (a) = 15cm"));
+  ExampleLine(520, 310, QStringLiteral("length (b) = 20cm"));
+  ExampleLine(520, 330, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(450, 5, QStringLiteral("Equation Editor."));
+  ExampleLine(450, 25,
+              QStringLiteral("((2") + Times() + QStringLiteral("c") + Times() + QStringLiteral("a)") +
+                  Times() + QStringLiteral("b) + ((c") + Times() + QStringLiteral("a ^2)") + Times() +
+                  QStringLiteral("2)"));
+
+  beginCalcPage();
+  if (!v) return;
+  const QString pi = FormatValue(Pi);
+  PrintText(10, 25,
+            QStringLiteral("End Area = ") + pi + Times() + FormatValue(r) + SquaredSign() +
+                QStringLiteral(" = ") + FormatValue(v->end) + QStringLiteral("cm") + SquaredSign(),
+            9, 8, Regular);
+  PrintText(10, 50,
+            QStringLiteral("Curved area = 2") + Times() + pi + Times() + FormatValue(r) + Times() +
+                FormatValue(length) + QStringLiteral(" = ") + AreaText(v->curved),
+            9, 8, Regular);
+  PrintText(10, 75,
+            QStringLiteral("Total surface area = ") + FormatValue(v->curved) + QStringLiteral(" + (") +
+                FormatValue(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total),
+            9, 8, Regular);
+}
+
+// --- Pyramid net ---
+
+void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
+  Calcbox->setHeightPx(148);
+  const float b = ShapeBase, h = ShapeHeight;
+  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
+  PrintText(20, 30, QStringLiteral("base side. = ") + LengthText(b), 1, 8, Bold);
+  PrintText(20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4, 8, Bold);
+  if (v) {
+    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
+              Bold);
+    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
+  }
+
+  const float k = Derive([&] { return FitScale(200, b, h); }).value_or(0.0f);
+  const float side = k * b, rise = k * h, half = side / 2;
+  DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
+  // Each triangle folds out from the middle M of a side by `rise` in direction (ux, uy); its
+  // letter sits halfway out, moved by `letterDy`.
+  struct Fold {
+    float mx, my, ux, uy;
+    QString letter;
+    int16_t letterDy;
+  };
+  const Fold folds[] = {
+      {400, 160 - half, 0, -1, QStringLiteral("a"), 0},
+      {400, 160 + half, 0, 1, QStringLiteral("c"), -5},
+      {400 - half, 160, -1, 0, QStringLiteral("b"), -5},
+      {400 + half, 160, 1, 0, QStringLiteral("d"), -5},
+  };
+  for (const Fold& f : folds) {
+    DrawLine(0, f.mx, f.my, 0, f.ux * rise, f.uy * rise, 15, QString());
+    const PenPoint apexPen = PenPosition();
+    // Left and right apexes take their x from the pen and lie on y 160.
+    const float ax = apexPen.x, ay = f.uy == 0 ? 160.0f : apexPen.y;
+    const float cx = f.uy == 0 ? 0.0f : half, cy = f.uy == 0 ? half : 0.0f;
+    DrawLine(0, f.mx - cx, f.my - cy, -1, ax, ay, 0, QString());
+    DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
+    DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
+    const PenPoint letterPen = PenPosition();
+    const auto x = Whole(letterPen.x), y = Whole(letterPen.y);
+    if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
+  }
+
+  PrintText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5, 8, Bold);
+  PrintText(20, 350, QStringLiteral("base area = base side") + SquaredSign(), 9, 8, Bold);
+  PrintText(20, 370,
+            QStringLiteral("Triangle area = (base side ") + DivideSign() + QStringLiteral(" 2)") + Times() +
+                QStringLiteral("height"),
+            2, 8, Bold);
+  ExampleHeading(550, 290, QStringLiteral("Example."));
+  ExampleLine(550, 310, QStringLiteral("base (b) = 15cm"));
+  ExampleLine(550, 330, QStringLiteral("height (a) = 20cm"));
+  ExampleHeading(550, 360, QStringLiteral("Equation Editor."));
+  ExampleLine(550, 380, QStringLiteral("b * b + b / 2 * a * 4"));
+
+  beginCalcPage();
+  if (!v) return;
+  PrintText(10, 15,
+            QStringLiteral("Area base = ") + FormatValue(b) + Times() + FormatValue(b) +
+                QStringLiteral(" = ") + AreaText(v->base),
+            9, 8, Regular);
+  PrintText(10, 40,
+            QStringLiteral("Area triangle a, b, c or d = (") + FormatValue(b) + QLatin1Char(' ') +
+                DivideSign() + QStringLiteral(" 2)") + Times() + FormatValue(h) + QStringLiteral(" = ") +
+                AreaText(v->triangle),
+            9, 8, Regular);
+  PrintText(10, 65,
+            QStringLiteral("Surface area = ") + FormatValue(v->base) + QStringLiteral(" + (") +
+                FormatValue(v->triangle) + Times() + QStringLiteral("4) = ") + AreaText(v->surface),
+            9, 8, Regular);
+}
+
+}  // namespace zv

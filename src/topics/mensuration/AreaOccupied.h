@@ -1,0 +1,47 @@
+#pragma once
+// The topic window of the contents group "Area": the areas of a parallelogram, a trapezium, a
+// triangle and an annulus, the surface area of a cylinder, and a square pyramid's net.
+#include <cstdint>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+class AreaOccupied : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 57;
+
+  AreaOccupied();
+
+  // Example values, in cm and whole degrees; Proc_1 restores the defaults (ShapeHeight is 43 on
+  // the pyramid net). The triangle page stores its computed height in ShapeHeight.
+  float ShapeBase = 28;
+  float ShapeHeight = 19;
+  float ShapeTop = 13;
+  int16_t ShapeAngle = 60;
+  float ShapeSide = 14;
+  float OuterRadius = 33;
+  float InnerRadius = 22;
+  float CylinderRadius = 10;
+  float CylinderLength = 15;
+
+ protected:
+  const SubTopicTable& SubTopics() const override;
+  void SetDefaults() override;
+  void WorkedExample(int32_t subTopic) override;
+  // The table's store, then the angle and radius range rules in their order.
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
+  float DefaultScaleY() const override { return 1.0f; }
+
+ private:
+  void ParallelogramAreaPage();
+  void TrapeziumAreaPage();
+  void TriangleAreaPage();
+  void AnnulusAreaPage();
+  void CylinderSurfaceAreaPage();
+  void PyramidNetAndSurfaceAreaPage();
+};
+
+}  // namespace zv

@@ -1,0 +1,47 @@
+#pragma once
+// What the mensuration pages share while they draw: the multiplication sign as the texts set it,
+// degrees to radians, whole page units, the pen position read back from OutputBox and a filled
+// circle.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "platform/Charset.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+#include "topics/mensuration/Mensuration.h"
+
+namespace zv::mensuration {
+
+// " × ", the sign with a blank either side.
+inline QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
+
+// Degrees in radians, in single precision as the pages convert them.
+inline float Radians(double degrees) { return static_cast<float>(degrees) * RadiansPerDegree; }
+
+// A page position rounded to a whole unit (a half to even); nothing outside the 16-bit range.
+inline std::optional<int16_t> Whole(double value) {
+  return Derive<int16_t>([&] { return value; });
+}
+
+// The pen position of OutputBox, in picture units.
+struct PenPoint {
+  float x = 0, y = 0;
+};
+inline PenPoint PenPosition() {
+  return OutputBox ? PenPoint{OutputBox->currentX(), OutputBox->currentY()} : PenPoint{};
+}
+
+// A whole circle filled in a colour through the picture's fill state, which is left transparent.
+inline void FilledCircle(float x, float y, float radius, int32_t colour) {
+  if (OutputBox == nullptr) return;
+  OutputBox->setFillColor(ColourFromNumber(colour));
+  Step([] { OutputBox->setFillStyle(kFillSolid); });
+  DrawCircle(0, x, y, radius, colour, 0, 0, 1.0f);
+  Step([] { OutputBox->setFillStyle(kFillTransparent); });
+}
+
+}  // namespace zv::mensuration

@@ -1,0 +1,367 @@
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+#include "topics/mensuration/Mensuration.h"
+#include "topics/mensuration/MensurationPage.h"
+#include "topics/mensuration/SolidDrawings.h"
+
+namespace zv {
+
+using namespace mensuration;
+
+namespace {
+
+// One side of a cutting plane: to an absolute point, or by a step.
+struct Leg {
+  template <typename X, typename Y>
+  Leg(bool toPoint, X px, Y py) : to(toPoint), x(static_cast<float>(px)), y(static_cast<float>(py)) {}
+  bool to;
+  float x, y;
+};
+
+// A closed cutting plane from (x, y): the first leg from there, the others from the pen.
+void drawPlane(int32_t colour, float x, float y, std::initializer_list<Leg> legs) {
+  bool first = true;
+  for (const Leg& leg : legs) {
+    if (first)
+      DrawLine(0, x, y, leg.to ? -1 : 0, leg.x, leg.y, colour, QString());
+    else
+      DrawLine(leg.to ? -3 : -2, 0, 0, 0, leg.x, leg.y, colour, QString());
+    first = false;
+  }
+}
+
+void cutLabels(int16_t ax, int16_t ay, int16_t bx, int16_t by, int32_t colour) {
+  PrintText(ax, ay, QStringLiteral("A"), colour, 8, Regular);
+  PrintText(bx, by, QStringLiteral("B"), colour, 8, Regular);
+}
+
+}  // namespace
+
+SurfaceAreaSymmetry::SurfaceAreaSymmetry()
+    : TopicWindow(QStringLiteral("SurfaceAreaSymmetry"), QStringLiteral("SURFACE AREA and SYMMETRY"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& SurfaceAreaSymmetry::SubTopics() const {
+  using W = SurfaceAreaSymmetry;
+  const QString length = QStringLiteral("Length.");
+  constexpr int16_t worked = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr int16_t drawing = ToolPrint | ToolCopy | ToolNotes;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const InputRow diameter = {"Diameter", &W::Diameter, 75, length, LabelForm::Length, Magnitude()};
+  static const SubTopicTable table = {
+      {
+          {worked,
+           editor,
+           {{"Slant height", &W::SlantHeight, 100, length, LabelForm::Length, Magnitude()}, diameter}},
+          {worked, editor, {diameter}},
+          {drawing, {}, {}},
+          {drawing, {}, {}},
+          {drawing, {}, {}},
+          {drawing, {}, {}},
+      },
+      DefaultsScope::EverySubTopic,
+      KeyPassing::Directly,
+  };
+  return table;
+}
+
+void SurfaceAreaSymmetry::SetUpSubTopic(int32_t subTopic) {
+  LastInputIndex = -1;
+  TopicWindow::SetUpSubTopic(subTopic);
+  Panel3D1->setHidden(subTopic >= 2 && subTopic <= 5);
+}
+
+void SurfaceAreaSymmetry::WorkedExample(int32_t subTopic) {
+  // The pages' own origin: 75 for the first four, 0 for the two solids.
+  OriginX = subTopic == 4 || subTopic == 5 ? 0 : 75;
+  switch (subTopic) {
+    case 0:
+      SurfaceAreaOfAConePage();
+      break;
+    case 1:
+      SphereSurfaceAreaPage();
+      break;
+    case 2:
+      LinesOfSymmetryPage();
+      break;
+    case 3:
+      PlanesOfSymmetryPage();
+      break;
+    case 4:
+      PyramidPage();
+      break;
+    case 5:
+      CubePage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Cone and sphere ---
+
+void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
+  setPageCaption(QStringLiteral("Surface Area of a Cone."));
+  Calcbox->setHeightPx(148);
+  const float slant = SlantHeight;
+  const std::optional<ConeSurfaceValues> v =
+      Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
+  // The sector angle divides by the slant height: without one there is no sector to show.
+  const std::optional<float> sector = v ? v->sectorAngle : std::nullopt;
+  const float radius = v ? v->radius : 0.0f;
+
+  PrintText(-50, 130, QStringLiteral("Shape of cone"), 9, 7, Regular);
+  PrintText(-50, 140, QStringLiteral("when folded flat."), 9, 7, Regular);
+  PrintText(300, 20, QStringLiteral("Diameter = ") + LengthText(Diameter), 5, 8, Bold);
+  if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
+  PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
+
+  // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units.
+  const float k = Derive([&] { return FitScale(150, radius, slant); }).value_or(0.0f);
+  const float r = radius * k, l = k * slant, top = 230 - l;
+  DrawCircle(0, 400, top, r, 5, 0, 0, 0.25f);
+  DrawLine(2, 400 - r, top, 0, 0, -r / 2, 8, QString());
+  DrawLine(2, 400 + r, top, 0, 0, -r / 2, 8, QString());
+  DrawLine(0, 400, 230, -1, 400 - r, top, 9, QString());
+  DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
+  if (const auto half = Whole(r - 1))
+    DrawWidthMark(400 - r, top - r / 2, *half, 4, QStringLiteral("d"), -1, -1);
+  if (const auto x = Whole(400 - r), y = Whole(230 - l * 0.6f); x && y)
+    PrintText(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
+  DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
+
+  // The curved surface laid flat: a sector of radius l and the sector angle.
+  DrawLine(0, 120, 135, 0, l, 0, 9, QString());
+  if (sector && *sector > 360.0f) {
+    DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0f);
+    DrawCircle(0, 120, 135, l * 0.3f, 12, 0, 0, 0.0f);
+  } else if (sector && *sector > 0.0f) {
+    DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(*sector), 0.0f);
+    if (*sector >= 1.0f) DrawCircle(0, 120, 135, l * 0.3f, 12, Radians(1), Radians(*sector), 0.0f);
+  }
+  if (const auto half = Whole(l / 2)) DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
+
+  if (sector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(*sector), 12, 8, Bold);
+  if (v) {
+    PrintText(-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(v->curved), 9, 8, Bold);
+    PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
+    PrintText(-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(v->total), 1, 8, Bold);
+  }
+  const int16_t end = PrintFractionEnd(-25, 250, 8, QStringLiteral("Sector angle ") + AngleLetter(), 12, true,
+                                       QStringLiteral("Radius"), QStringLiteral("Slant height"), true);
+  if (const auto x = Whole(end + 10)) PrintText(*x, 250, Times() + QStringLiteral("360"), 12, 8, Bold);
+  PrintText(-25, 300,
+            QStringLiteral("Curved Surface Area = pi") + Times() + QStringLiteral("Radius") + Times() +
+                QStringLiteral("Slant height"),
+            9, 8, Bold);
+  PrintText(-25, 275, QStringLiteral("Area of Base = pi") + Times() + QStringLiteral("r") + SquaredSign(), 5,
+            8, Bold);
+  ExampleHeading(465, 240, QStringLiteral("Example."));
+  ExampleLine(465, 260, QStringLiteral("slant height (a) = 13cm"));
+  ExampleLine(465, 275, QStringLiteral("diameter (d) = 7cm"));
+  ExampleLine(465, 290, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(-60, 10, QStringLiteral("Equation Editor."));
+  ExampleLine(50, 10,
+              QStringLiteral("(c") + Times() + QStringLiteral("(d / 2)^2) + (c") + Times() +
+                  QStringLiteral("(d / 2)") + Times() + QStringLiteral("a)"));
+
+  beginCalcPage();
+  if (!v) return;
+  if (sector) {
+    const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
+                                             true, FormatValue(radius), FormatValue(slant), false);
+    if (const auto x = Whole(calcEnd + 10))
+      PrintText(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(*sector), 9, 8, Regular);
+  }
+  PrintText(10, 40,
+            QStringLiteral("Surface Area of Cone  3.142") + Times() + FormatValue(radius) + Times() +
+                FormatValue(slant) + QStringLiteral(" = ") + AreaText(v->curved),
+            9, 8, Regular);
+  PrintText(10, 65, QStringLiteral("Area of Base = 3.142") + Times() + FormatValue(radius) + SquaredSign(), 9,
+            8, Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 65, QStringLiteral(" = ") + AreaText(v->base), 9, 8, Regular);
+  PrintText(10, 90,
+            QStringLiteral("Total Surface Area = ") + FormatValue(v->base) + QStringLiteral(" + ") +
+                FormatValue(v->curved) + QStringLiteral(" = ") + AreaText(v->total),
+            9, 8, Regular);
+}
+
+void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Sphere Surface Area."));
+  Calcbox->setHeightPx(148);
+  const std::optional<float> radius = Derive([&] { return Diameter / 2.0; });
+  const std::optional<float> area = Derive([&] { return SphereSurfaceArea(Diameter); });
+  PrintText(20, 40, QStringLiteral("Sphere diameter = ") + LengthText(Diameter), 5, 8, Bold);
+  if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + LengthText(*radius), 2, 8, Bold);
+  if (area) PrintText(20, 100, QStringLiteral("Surface Area = ") + AreaText(*area), 1, 8, Bold);
+
+  // The sphere is drawn the same size whatever the diameter.
+  FilledCircle(400, 135, 75, 11);
+  // The equator: its hidden half in 13 dashes of 5 degrees, its front half whole.
+  for (int a = 0; a <= 180; a += 15)
+    DrawCircle(0, 400, 135, 75, 9, a == 0 ? 0.0001f : Radians(a), Radians(a + 5), 0.25f);
+  DrawCircle(0, 400, 135, 75, 9, Radians(180), 0, 0.25f);
+  DrawVector(0, 400, 135, 75, 45, 4, -1);
+  if (OutputBox) {
+    const auto x = Whole(OutputBox->currentX()), y = Whole(OutputBox->currentY());
+    if (x && y)
+      PrintText(static_cast<int16_t>(*x + 5), static_cast<int16_t>(*y - 10), QStringLiteral("Radius."), 2, 8,
+                Regular);
+  }
+  const float z = 2 * Zoom, rise = 75 * 1.25f;
+  if (const auto half = Whole(75 + z))
+    DrawWidthMark(325 - z, 135 - rise, *half, 4, QStringLiteral("d"), -1, -1);
+  DrawLine(0, 325 - z, 135, 0, 0, -rise, 5, QString());
+  DrawLine(0, 475 + z, 135, 0, 0, -rise, 5, QString());
+
+  PrintText(20, 290,
+            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +
+                QStringLiteral("r") + SquaredSign(),
+            1, 8, Bold);
+  ExampleHeading(-60, 155, QStringLiteral("Example."));
+  ExampleLine(-60, 175, QStringLiteral("diameter (d) = 12.5cm"));
+  ExampleLine(-60, 190, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(-60, 210, QStringLiteral("Equation Editor."));
+  ExampleLine(-60, 230,
+              QStringLiteral("4") + Times() + QStringLiteral("c") + Times() + QStringLiteral("(d / 2)^2"));
+
+  beginCalcPage();
+  if (!radius || !area) return;
+  PrintText(10, 25,
+            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
+                FormatValue(*radius) + SquaredSign() + QStringLiteral(" = ") + AreaText(*area),
+            9, 8, Regular);
+}
+
+// --- Symmetry drawings ---
+
+void SurfaceAreaSymmetry::LinesOfSymmetryPage() {
+  setPageCaption(QStringLiteral("Lines of Symmetry."));
+  DrawMacro(50, 95, QStringLiteral("c2 M-10,-30 M+100,20 U50 R60 D50 R10 D10 "));
+  DrawMacro(50, 95, QStringLiteral("c2 M-10,+30 M+100,-20 D50 R60 U50 R10 U10"));
+  PrintText(12, 90, QStringLiteral("X"), 1, 8, Bold);
+  PrintText(240, 90, QStringLiteral("X"), 1, 8, Bold);
+  PrintText(100, 25, QStringLiteral("Y"), 4, 8, Bold);
+  PrintText(100, 145, QStringLiteral("Y'"), 4, 8, Bold);
+  DrawLine(2, 30, 95, -1, 230, 95, 8, QString());
+
+  DrawLine(0, 400, 70, -1, 460, 210, 10, BoxKind::Filled);
+  FilledCircle(430, 140, 50, 12);
+  PrintText(312, 135, QStringLiteral("X"), 5, 8, Bold);
+  PrintText(540, 135, QStringLiteral("X"), 5, 8, Bold);
+  PrintText(380, 70, QStringLiteral("Y"), 6, 8, Bold);
+  PrintText(380, 190, QStringLiteral("Y'"), 6, 8, Bold);
+  DrawLine(3, 330, 140, -1, 530, 140, 8, QString());
+
+  PrintText(20, 240, QStringLiteral("A two dimensional shape where one half"), 5, 8, Bold);
+  PrintText(20, 260, QStringLiteral("is exactly mirrored on the other side"), 5, 8, Bold);
+  PrintText(20, 280, QStringLiteral("of the line of symmetry X - X."), 5, 8, Bold);
+  PrintText(20, 300, QStringLiteral("Y' is the mirror image of Y."), 5, 8, Bold);
+}
+
+void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
+  setPageCaption(QStringLiteral("Planes of Symmetry."));
+  // A tube cut by a horizontal plane.
+  DrawCircle(2, 125, 100, 80, 13, 0, 0, 0.3f);
+  DrawCircle(2, 125, 100, 60, 13, 0, 0, 0.3f);
+  DrawTubeEnd(125, 50, 0);
+  DrawTubeEnd(125, 150, 0);
+  for (const float x : {65.0f, 45.0f, 185.0f, 205.0f}) DrawLine(0, x, 50, -1, x, 150, 0, QString());
+  PrintText(30, 60, QStringLiteral("A"), 1, 10, Bold);
+  PrintText(210, 130, QStringLiteral("B"), 1, 10, Bold);
+
+  // A tube cut by a vertical plane seen edge-on.
+  DrawTubeEnd(385, 50, 0);
+  DrawTubeEnd(385, 150, 0);
+  const auto dottedBy = [](float x, float y) { DrawLine(2, x, y, 0, 0, 100, 12, QString()); };
+  const auto dottedTo = [](float x, float y, float x2, float y2) {
+    DrawLine(2, x, y, -1, x2, y2, 12, QString());
+  };
+  dottedBy(350, 62);
+  dottedBy(340, 67);
+  dottedTo(350, 62, 340, 70);
+  dottedTo(350, 162, 340, 170);
+  dottedBy(420, 37);
+  dottedBy(430, 32);
+  dottedTo(420, 37, 430, 32);
+  dottedTo(420, 137, 430, 132);
+  DrawLine(0, 305, 50, 0, 0, 100, 0, QString());
+  DrawLine(0, 465, 50, 0, 0, 100, 0, QString());
+  PrintText(350, 40, QStringLiteral("A"), 1, 10, Bold);
+  PrintText(400, 145, QStringLiteral("B"), 1, 10, Bold);
+
+  PrintText(20, 260, QStringLiteral("A three dimensional shape where one half of the object"), 12, 8, Bold);
+  PrintText(20, 280, QStringLiteral("is exactly the same as the other half."), 12, 8, Bold);
+}
+
+void SurfaceAreaSymmetry::PyramidPage() {
+  setPageCaption(QStringLiteral("Pyramid."));
+  // Through the middle of the front and back edges.
+  PyramidCorners c = DrawWirePyramid(190, 80);
+  drawPlane(5, 190, 80,
+            {{true, c.frontLeft + 50.0f, c.frontY}, {true, c.backLeft + 50.0f, c.backY}, {true, 190, 80}});
+  cutLabels(160, 140, 202, 140, 5);
+  // The two diagonals.
+  c = DrawWirePyramid(290, 165);
+  drawPlane(9, 290, 165, {{true, c.backLeft, c.backY}, {true, c.frontRight, c.frontY}, {true, 290, 165}});
+  cutLabels(260, 225, 320, 205, 9);
+  c = DrawWirePyramid(380, 70);
+  drawPlane(2, 380, 70, {{true, c.frontLeft, c.frontY}, {true, c.backRight, c.backY}, {true, 380, 70}});
+  cutLabels(395, 134, 340, 95, 2);
+  // Through the middle of the left and right base edges.
+  c = DrawWirePyramid(450, 210);
+  drawPlane(12, 450, 210, {{true, c.frontLeft + 17.0f, c.frontY - 10.0f}, {false, 100, 0}, {true, 450, 210}});
+  cutLabels(420, 275, 490, 250, 12);
+
+  PrintText(20, 320, QStringLiteral("A three dimensional shape where line of cut produces"), 4, 8, Bold);
+  PrintText(20, 335, QStringLiteral("two objects with exactly the same shape."), 4, 8, Bold);
+  PrintText(20, 350, QStringLiteral("With this complex object there is more than one plane of symmetry."), 4,
+            8, Bold);
+}
+
+void SurfaceAreaSymmetry::CubePage() {
+  setPageCaption(QStringLiteral("Cube."));
+  DrawWireCube(140, 90);
+  drawPlane(12, 140, 90, {{false, 67, 20}, {false, 0, 75}, {true, 140, 165}, {true, 140, 90}});
+  cutLabels(120, 160, 220, 130, 12);
+  DrawWireCube(295, 45);
+  drawPlane(5, 262, 65, {{false, 133, -20}, {false, 0, 75}, {true, 262, 140}, {true, 262, 65}});
+  cutLabels(300, 47, 335, 130, 5);
+  DrawWireCube(260, 215);
+  drawPlane(4, 310, 215, {{false, 0, 75}, {false, -33, 20}, {false, 0, -75}, {true, 310, 215}});
+  cutLabels(250, 260, 330, 260, 4);
+  DrawWireCube(475, 95);
+  drawPlane(2, 458, 105, {{false, 100, 0}, {false, 0, 75}, {false, -100, 0}, {true, 458, 105}});
+  cutLabels(510, 95, 500, 180, 2);
+  DrawWireCube(525, 240);
+  drawPlane(6, 525, 278, {{false, 100, 0}, {false, -33, 20}, {false, -100, 0}, {true, 525, 278}});
+  cutLabels(550, 263, 570, 303, 6);
+
+  // The text rises with the zoom so that its larger type stays on the page.
+  if (const auto y = Whole(345 - 4 * Zoom))
+    PrintText(20, *y, QStringLiteral("A three dimensional object where one half is"), 1, 8, Bold);
+  if (const auto y = Whole(360 - 4 * Zoom))
+    PrintText(20, *y, QStringLiteral("exactly the same size and shape as the other."), 1, 8, Bold);
+}
+
+}  // namespace zv

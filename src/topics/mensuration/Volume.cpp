@@ -1,0 +1,356 @@
+#include "topics/mensuration/Volume.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+#include "topics/mensuration/Mensuration.h"
+#include "topics/mensuration/MensurationPage.h"
+
+namespace zv {
+
+using namespace mensuration;
+
+namespace {
+
+// Values and formula lines: size 9, bold.
+void valueLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
+  PrintText(x, y, text, colour, 9, Bold);
+}
+// Calculation lines: colour 9, size 8, not bold.
+void calcLine(std::optional<int16_t> x, int16_t y, const QString& text) {
+  if (x) PrintText(*x, y, text, 9, 8, Regular);
+}
+
+}  // namespace
+
+Volume::Volume() : TopicWindow(QStringLiteral("Volume"), QStringLiteral("VOLUME"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& Volume::SubTopics() const {
+  using W = Volume;
+  const QString length = QStringLiteral("Length.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const auto row = [&](const QString& caption, float W::*value, double defaultValue) {
+    return InputRow{caption, value, defaultValue, length, LabelForm::Length, MagnitudeAtMost(99)};
+  };
+  static const SubTopicTable table = {
+      {
+          {tools, editor, {row("radius", &W::Radius, 2.5), row("length", &W::SolidLength, 4)}},
+          {tools, editor, {row("base/height", &W::BaseSide, 5), row("length", &W::SolidLength, 4)}},
+          {tools, editor, {row("base", &W::BaseSide, 5), row("height", &W::VerticalHeight, 10)}},
+          {tools, editor, {row("radius", &W::Radius, 2.5), row("height", &W::VerticalHeight, 10)}},
+          {tools, editor, {row("Diameter", &W::Diameter, 75)}},
+      },
+      DefaultsScope::EverySubTopic,
+      KeyPassing::Directly,
+  };
+  return table;
+}
+
+void Volume::WorkedExample(int32_t subTopic) {
+  // The cylinder is drawn at ScaleY 1.28, the others at 1.0.
+  if (subTopic != 0) ScaleY = 1.0f;
+  switch (subTopic) {
+    case 0:
+      CylinderVolumePage();
+      break;
+    case 1:
+      TriangularPrismVolumePage();
+      break;
+    case 2:
+      PyramidVolumePage();
+      break;
+    case 3:
+      ConeVolumePage();
+      break;
+    case 4:
+      SphereVolumePage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Volume::CylinderVolumePage() {
+  setPageCaption(QStringLiteral("Cylinder Volume."));
+  Calcbox->setHeightPx(148);
+  const float r = Radius, length = SolidLength;
+  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return CylinderVolume(r, length); });
+  valueLine(50, 40, QStringLiteral("radius = ") + LengthText(r), 1);
+  valueLine(50, 60, QStringLiteral("length = ") + LengthText(length), 4);
+  if (v) {
+    valueLine(50, 80, QStringLiteral("End area = ") + AreaText(v->section), 9);
+    valueLine(50, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 12);
+  }
+
+  // Radius and length span 150 page units together; the length is divided by ScaleY, which the
+  // drawing multiplies back, so both are drawn to the same scale.
+  constexpr float x0 = 450, y0 = 200;
+  const float k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0f);
+  const float drawnR = k * r, h = k * length / ScaleY;
+  DrawLine(0, x0 - drawnR, y0, 0, 0, -h, 8, QString());
+  DrawLine(0, x0 + drawnR, y0, 0, 0, -h, 8, QString());
+  DrawCircle(0, x0, y0, drawnR, 8, 0, 0, 0.5f);
+  DrawCircle(0, x0, y0 - h, drawnR, 8, 0, 0, 0.5f);
+  // White gaps dash the base's back half; an arc from 0 starts just above it (0 draws it whole).
+  for (int a = 0; a <= 180; a += 10)
+    DrawCircle(0, x0, y0, drawnR, 15, a == 0 ? 0.0001f : Radians(a), Radians(a + 5), 0.5f);
+  DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5f);
+  if (const auto top = Whole(y0 - h), arrow = Whole(drawnR - 15); top && arrow) {
+    DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
+    const PenPoint tip = PenPosition();
+    const auto tx = Whole(tip.x), ty = Whole(tip.y);
+    if (tx && ty) {
+      if (const auto y = Whole(*ty - 10 * ScaleY))
+        PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
+    }
+  }
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
+
+  valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6);
+  valueLine(20, 278,
+            QStringLiteral("End area =  pi  ") + MultiplySign() + QStringLiteral(" R") + SquaredSign(), 9);
+  valueLine(20, 296, QStringLiteral("Volume = End Area") + Times() + QStringLiteral("length"), 12);
+  ExampleHeading(20, 140, QStringLiteral("Example."));
+  ExampleLine(20, 160, QStringLiteral("radius (a) = 15cm"));
+  ExampleLine(20, 175, QStringLiteral("length (b) = 12cm"));
+  ExampleLine(20, 190, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(20, 210, QStringLiteral("Equation Editor."));
+  ExampleLine(20, 230,
+              QStringLiteral("c") + Times() + QStringLiteral("a ^2") + Times() + QStringLiteral("b"));
+
+  beginCalcPage();
+  if (!v) return;
+  calcLine(10, 25,
+           QStringLiteral("End Area = ") + FormatValue(Pi) + Times() + FormatValue(r) + SquaredSign() +
+               QStringLiteral(" = ") + AreaText(v->section));
+  calcLine(10, 50,
+           QStringLiteral("Volume = ") + FormatValue(v->section) + Times() + FormatValue(length) +
+               QStringLiteral(" = ") + VolumeText(v->volume));
+}
+
+void Volume::TriangularPrismVolumePage() {
+  setPageCaption(QStringLiteral("Triangular Prism Volume."));
+  Calcbox->setHeightPx(148);
+  const float b = BaseSide, length = SolidLength;
+  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PrismVolume(b, length); });
+  valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
+  valueLine(30, 60, QStringLiteral("height = ") + LengthText(b), 2);
+  valueLine(30, 80, QStringLiteral("length = ") + LengthText(length), 4);
+  if (v) {
+    valueLine(30, 100, QStringLiteral("End Area = ") + AreaText(v->section), 9);
+    valueLine(30, 120, QStringLiteral("Volume = ") + VolumeText(v->volume), 6);
+  }
+
+  // The end triangle has its right angle at A, its apex T above A and its third corner C; the
+  // length recedes up and to the right by (l, -l / 5).
+  constexpr float x0 = 350, y0 = 250;
+  const float k = Derive([&] { return FitScale(250, b, length); }).value_or(0.0f);
+  const float s = k * b, l = k * length;
+  const float cx = x0 + s / 1.5f, cy = y0 + s / 5;
+  for (const float y : {y0 - s, y0}) DrawLine(0, x0, y, 0, l, -l / 5, 0, QString());
+  DrawLine(0, cx, cy, 0, l, -l / 5, 0, QString());
+  DrawLine(0, x0, y0, 0, 0, -s, 0, QString());
+  PenPoint p = PenPosition();
+  DrawLine(0, p.x, p.y, -1, cx, cy, 0, QString());
+  p = PenPosition();
+  const std::optional<int16_t> cxWhole = Whole(p.x), cyWhole = Whole(p.y);
+  DrawLine(0, p.x, p.y, -1, x0, y0, 0, QString());
+  DrawLine(0, x0 + l, y0 - l / 5, 0, 0, -s, 0, QString());
+  p = PenPosition();
+  DrawLine(0, p.x, p.y, -1, cx + l, cy - l / 5, 0, QString());
+  p = PenPosition();
+  DrawLine(0, p.x, p.y, -1, x0 + l, y0 - l / 5, 0, QString());
+  if (const auto y = Whole(y0 - s / 2))
+    PrintText(static_cast<int16_t>(x0 - 40), *y, QStringLiteral("height"), 2, 8, Regular);
+  if (const auto x = Whole(x0 + s / 5), y = Whole(s / 10); x && y)
+    PrintText(*x, static_cast<int16_t>(y0 + 5 + *y), QStringLiteral("base"), 1, 8, Regular);
+  if (const auto dx = Whole(l / 3); dx && cxWhole && cyWhole)
+    PrintText(static_cast<int16_t>(*cxWhole + *dx), *cyWhole, QStringLiteral("length"), 4, 8, Regular);
+
+  valueLine(20, 295, QStringLiteral("Space occupied by a solid."), 5);
+  PrintFraction(20, 335, 9, QStringLiteral("End area"), 9, FlagTrue,
+                QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Bold);
+  valueLine(20, 370, QStringLiteral("Volume = End Area") + Times() + QStringLiteral("length"), 6);
+  ExampleHeading(20, 155, QStringLiteral("Example."));
+  ExampleLine(20, 175, QStringLiteral("base/height (x) = 15cm"));
+  ExampleLine(20, 195, QStringLiteral("length (y) = 15cm"));
+  ExampleHeading(20, 220, QStringLiteral("Equation Editor."));
+  ExampleLine(20, 240, QStringLiteral("(x^2 / 2)") + Times() + QStringLiteral("y"));
+
+  beginCalcPage();
+  if (!v) return;
+  const int16_t end = PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
+                                       FormatValue(b) + Times() + FormatValue(b), QStringLiteral("2"), false);
+  calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + AreaText(v->section));
+  calcLine(10, 50,
+           QStringLiteral("Volume = ") + FormatValue(v->section) + Times() + FormatValue(length) +
+               QStringLiteral(" = ") + VolumeText(v->volume));
+}
+
+void Volume::PyramidVolumePage() {
+  setPageCaption(QStringLiteral("Pyramid Volume."));
+  Calcbox->setHeightPx(148);
+  const float b = BaseSide, height = VerticalHeight;
+  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PyramidVolume(b, height); });
+  valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
+  valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
+  if (v) valueLine(30, 80, QStringLiteral("Volume ") + VolumeText(v->volume), 5);
+
+  // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
+  constexpr float x0 = 450, y0 = 50;
+  const float k = Derive([&] { return FitScale(280, b, height); }).value_or(0.0f);
+  const float s = k * b, h = k * height;
+  DrawLine(0, x0, y0, 0, -0.66f * s, h, 0, QString());
+  PenPoint p1 = PenPosition();
+  p1 = {static_cast<float>(Whole(p1.x).value_or(0)), static_cast<float>(Whole(p1.y).value_or(0))};
+  DrawLine(-2, 0, 0, 0, s, 0, 0, QString());
+  const PenPoint p2 = PenPosition();
+  DrawLine(-3, 0, 0, 0, x0, y0, 0, QString());
+  DrawLine(2, p1.x, p1.y, 0, 0.33f * s, -0.2f * s, 0, QString());
+  const PenPoint p4 = PenPosition();
+  DrawLine(2, p4.x, p4.y, 0, s, 0, 0, QString());
+  const PenPoint p3 = PenPosition();
+  DrawLine(-3, 0, 0, 0, p2.x, p1.y, 0, QString());
+  DrawLine(2, x0, y0, -1, p4.x, p4.y, 0, QString());
+  DrawLine(0, x0, y0, -1, p3.x, p4.y, 0, QString());
+  if (const auto half = Whole(s / 2 - 2))
+    DrawWidthMark(p1.x, y0 + h + 10, *half, 1, QStringLiteral("base"), -1, -1);
+  DrawHeightMark(p1.x + s + 10, y0 + h, h / 2.2f, 12, 0, QStringLiteral("vertical height"), -1, -1);
+
+  valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);
+  const int16_t end = PrintFractionEnd(20, 370, 9, QStringLiteral("Volume"), 5, true, QStringLiteral("1"),
+                                       QStringLiteral("3"), true);
+  if (const auto x = Whole(end + 10))
+    valueLine(*x, 370,
+              MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 5);
+  ExampleHeading(20, 155, QStringLiteral("Example."));
+  ExampleLine(20, 175, QStringLiteral("base (x) = 12cm"));
+  ExampleLine(20, 195, QStringLiteral("height (y) = 20cm"));
+  ExampleHeading(20, 220, QStringLiteral("Equation Editor."));
+  ExampleLine(20, 240,
+              QStringLiteral("x^2") + Times() + QStringLiteral("0.33") + Times() + QStringLiteral("y"));
+
+  beginCalcPage();
+  if (!v) return;
+  const int16_t calcEnd = PrintFractionEnd(10, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("1"),
+                                           QStringLiteral("3"), false);
+  calcLine(Whole(calcEnd + 10), 25,
+           MultiplySign() + QLatin1Char(' ') + FormatValue(v->section) + Times() + FormatValue(height) +
+               QStringLiteral(" = ") + VolumeText(v->volume));
+}
+
+void Volume::ConeVolumePage() {
+  setPageCaption(QStringLiteral("Cone Volume."));
+  Calcbox->setHeightPx(148);
+  const float r = Radius, height = VerticalHeight;
+  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return ConeVolume(r, height); });
+  valueLine(30, 40, QStringLiteral("base radius = ") + LengthText(r), 1);
+  valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
+  if (v) {
+    valueLine(30, 80, QStringLiteral("base area = ") + AreaText(v->section), 6);
+    valueLine(30, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 9);
+  }
+
+  constexpr float x0 = 450, y0 = 275;
+  const float k = Derive([&] { return FitScale(220, r, height); }).value_or(0.0f);
+  const float drawnR = k * r, h = k * height;
+  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5f);
+  DrawCircle(2, x0, y0, drawnR, 8, Radians(1), Radians(180), 0.5f);
+  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), 0, 0.5f);
+  DrawLine(0, x0 - drawnR, y0, -1, x0, y0 - h, 0, QString());
+  DrawLine(0, x0 + drawnR, y0, -1, x0 - 1, y0 - h, 0, QString());
+  DrawLine(0, x0, y0, 0, -drawnR, 0, 1, QString());
+  if (const auto x = Whole(PenPosition().x + 2)) DrawWedgeRight(*x, static_cast<int16_t>(y0), 1, 7);
+  if (const auto x = Whole(x0 - drawnR - 5))
+    PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0, QStringLiteral("vertical height"), -1, -1);
+  DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
+
+  valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8);
+  valueLine(20, 335,
+            QStringLiteral("base area = pi") + Times() + QStringLiteral("base radius") + SquaredSign(), 6);
+  PrintFraction(20, 375, 9, QStringLiteral("Volume = base area") + Times(), 9, 0,
+                QStringLiteral("vertical height"), QStringLiteral("3"), Bold);
+  ExampleHeading(20, 155, QStringLiteral("Example."));
+  ExampleLine(20, 175, QStringLiteral("radius (a) = 6cm"));
+  ExampleLine(20, 195, QStringLiteral("height (b) = 9cm"));
+  ExampleLine(20, 215, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(20, 240, QStringLiteral("Equation Editor."));
+  ExampleLine(20, 260,
+              QStringLiteral("c") + Times() + QStringLiteral("a^2") + Times() + QStringLiteral("b / 3"));
+
+  beginCalcPage();
+  if (!v) return;
+  calcLine(10, 25,
+           QStringLiteral("base area = ") + FormatValue(Pi) + Times() + FormatValue(r) + SquaredSign() +
+               QStringLiteral(" = ") + AreaText(v->section));
+  const int16_t end =
+      PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + FormatValue(v->section) + Times(), 9, false,
+                       FormatValue(height), QStringLiteral("3"), false);
+  calcLine(Whole(end + 10), 50, QStringLiteral(" = ") + VolumeText(v->volume));
+}
+
+void Volume::SphereVolumePage() {
+  setPageCaption(QStringLiteral("Sphere Volume."));
+  Calcbox->setHeightPx(148);
+  const float d = Diameter;
+  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return SphereVolume(d); });
+  valueLine(20, 40, QStringLiteral("sphere diameter = ") + LengthText(d), 5);
+  if (v) {
+    valueLine(20, 70, QStringLiteral("sphere radius = ") + LengthText(v->section), 4);
+    valueLine(20, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 1);
+  }
+
+  // The sphere is drawn the same size whatever the diameter.
+  constexpr float x0 = 500, y0 = 165;
+  FilledCircle(x0, y0, 75, 14);
+  DrawCircle(2, x0, y0, 75, 9, 0, 0, 0.25f);
+  DrawVector(0, static_cast<int16_t>(x0), static_cast<int16_t>(y0), 75, 45, 4, -1);
+  const PenPoint tip = PenPosition();
+  if (const auto x = Whole(tip.x), y = Whole(tip.y); x && y)
+    PrintText(static_cast<int16_t>(*x + 5), static_cast<int16_t>(*y - 10), QStringLiteral("radius."), 2, 8,
+              Regular);
+  DrawWidthMark(x0 - 75, y0 - 75 * 1.25f, 74, 4, LengthText(d), -1, -1);
+  DrawLine(0, x0 - 75, y0, 0, 0, -75 * 1.25f, 5, QString());
+  DrawLine(0, x0 + 75, y0, 0, 0, -75 * 1.25f, 5, QString());
+
+  valueLine(20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), 9);
+  const int16_t end = PrintFractionEnd(20, 345, 9, QStringLiteral("Volume"), 6, true, QStringLiteral("4"),
+                                       QStringLiteral("3"), true);
+  if (const auto x = Whole(end + 10))
+    valueLine(*x, 345,
+              MultiplySign() + QStringLiteral(" pi") + Times() + QStringLiteral("radius") + CubedSign(), 6);
+  ExampleHeading(20, 155, QStringLiteral("Example."));
+  ExampleLine(20, 175, QStringLiteral("diameter (d) = 25cm"));
+  ExampleLine(20, 195, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(20, 220, QStringLiteral("Equation Editor."));
+  ExampleLine(
+      20, 240,
+      QStringLiteral("4 / 3") + Times() + QStringLiteral("c") + Times() + QStringLiteral("(d / 2) ^3"));
+
+  beginCalcPage();
+  if (!v) return;
+  const int16_t calcEnd = PrintFractionEnd(20, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("4"),
+                                           QStringLiteral("3"), false);
+  calcLine(Whole(calcEnd + 10), 25,
+           MultiplySign() + QStringLiteral(" 3.142") + Times() + FormatValue(v->section) + CubedSign() +
+               QStringLiteral(" = ") + VolumeText(v->volume));
+}
+
+}  // namespace zv

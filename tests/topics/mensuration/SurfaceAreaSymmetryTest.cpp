@@ -1,0 +1,243 @@
+// The Surface Area and Symmetry window driven as a learner drives it: the cone and sphere worked
+// with typed values, the four symmetry drawings read back from the draw log.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cmath>
+#include <tuple>
+
+#include "framework/DrawState.h"
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "topics/mensuration/MensurationTestSupport.h"
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::SurfaceAreaSymmetry;
+using zv::test::HasTextWith;
+using zv::test::NoNumberFaults;
+using zv::test::TextWith;
+
+constexpr int kFirstNode = 122;  // "Surface Area of a Cone"
+
+class SurfaceAreaSymmetryTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
+  }
+  static SurfaceAreaSymmetry& open(int subTopic) {
+    return zv::test::OpenNode<SurfaceAreaSymmetry>(kFirstNode + subTopic);
+  }
+  static const zv::Picture& page(SurfaceAreaSymmetry& w) { return w.Picture1->picture(); }
+  static const zv::Picture& calc(SurfaceAreaSymmetry& w) { return w.Calcbox->picture(); }
+};
+
+TEST_F(SurfaceAreaSymmetryTest, EachNodeOpensItsSubTopicWithItsPanelAndToolbar) {
+  struct Case {
+    QString page;
+    int mask;
+    QStringList buttons, labels;
+  };
+  const Case cases[] = {
+      {"Surface Area of a Cone.", 15, {"Slant height", "Diameter"}, {"1m", "75cm"}},
+      {"Sphere Surface Area.", 15, {"Diameter"}, {"75cm"}},
+      {"Lines of Symmetry.", 7, {}, {}},
+      {"Planes of Symmetry.", 7, {}, {}},
+      {"Pyramid.", 7, {}, {}},
+      {"Cube.", 7, {}, {}},
+  };
+  for (int s = 0; s < 6; ++s) {
+    const Case& c = cases[s];
+    SCOPED_TRACE(c.page.toStdString());
+    SurfaceAreaSymmetry& window = open(s);
+    EXPECT_EQ(window.caption(), "SURFACE AREA and SYMMETRY:   " + c.page);
+    EXPECT_EQ(zv::ToolbarFlags[SurfaceAreaSymmetry::Slot], c.mask);
+    const bool inputs = !c.buttons.isEmpty();
+    EXPECT_EQ(window.Panel3D1->isHidden(), !inputs);
+    EXPECT_EQ(window.SSPanel1->isHidden(), !inputs);
+    EXPECT_EQ(window.Trigger(0).isHidden(), !inputs);
+    if (inputs) {
+      EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    }
+    // The page is taller without the input panel.
+    EXPECT_EQ(window.Picture1->scaleHeight(), inputs ? 405 : 420);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+    }
+    if (!inputs) {
+      EXPECT_TRUE(calc(window).texts().isEmpty());
+    }
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+TEST_F(SurfaceAreaSymmetryTest, ValueButtonsPassLengthAndLeaveInputTypeAlone) {
+  SurfaceAreaSymmetry& window = open(0);
+  zv::InputType = QStringLiteral("Positive Angle.");
+  window.SelectButton(1).click();
+  auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->key(), "Length.");
+  EXPECT_EQ(zv::InputType, "Positive Angle.");
+  form->Cancel->click();
+}
+
+TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QStringList typed;  // per value button; "" keeps the default
+    QStringList page, calc;
+  };
+  const Case cases[] = {
+      {"ConeDefaults",
+       0,
+       {},
+       {"Radius = 37.50cm", "Sector angle =  135°", "Curved Surface Area  = 1.18m²",
+        "base area  = 4417.86cm²", "Total Surface Area  = 1.62m²"},
+       {"360 =  135°", "Area of Base = 3.142 × 37.50²", "= 4417.86cm²"}},
+      {"ConeOfItsOwnExample",
+       0,
+       {"13", "7"},
+       {"Sector angle = 96.92°", "Curved Surface Area  = 142.94cm²", "base area  = 38.48cm²"},
+       {"360 = 96.92°"}},
+      {"SphereDefault", 1, {}, {"Sphere radius = 37.50cm", "Surface Area = 1.77m²"}, {"37.50² = 1.77m²"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SurfaceAreaSymmetry& window = open(c.subTopic);
+    for (int i = 0; i < c.typed.size(); ++i) zv::test::TypeValue(window, static_cast<int16_t>(i), c.typed[i]);
+    for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
+    for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
+  }
+}
+
+TEST_F(SurfaceAreaSymmetryTest, ConePageStandsOnItsOwnOrigin) {
+  SurfaceAreaSymmetry& window = open(0);
+  // OriginX 75 and ScaleY 1.28: "Equation Editor." at logical (-60, 10) lands at (15, 12.8).
+  const DrawCall heading = TextWith(page(window), QStringLiteral("Equation Editor."));
+  EXPECT_EQ(heading.x, 15);
+  EXPECT_NEAR(heading.y, 12.8, 0.5);
+  EXPECT_EQ(zv::OriginX, 0);  // restored after the page
+}
+
+TEST_F(SurfaceAreaSymmetryTest, ZeroSlantHeightLeavesTheSectorAngleOut) {
+  SurfaceAreaSymmetry& window = open(0);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 0, QStringLiteral("0"));
+  EXPECT_EQ(window.SlantHeight, 0.0f);
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle =")));
+  EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 =")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area  = 0cm²")));
+  EXPECT_TRUE(NoNumberFaults(window));
+  // Both zero: zero results, the cone shrunk to its apex.
+  zv::test::TypeValue(window, 1, QStringLiteral("0"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Total Surface Area  = 0cm²")));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
+  // A zero diameter gives a sector of 0°: no arc and no angle mark (either would be a whole circle).
+  SurfaceAreaSymmetry& window = open(0);
+  zv::test::TypeValue(window, 1, QStringLiteral("0"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  0°")));
+  const auto sectorShapes = [&] {
+    int n = 0;
+    for (DrawKind kind : {DrawKind::Arc, DrawKind::Pie, DrawKind::Circle, DrawKind::Ellipse})
+      for (const DrawCall& c : page(window).calls(kind))
+        if (c.x == 120 + 75 && c.radius > 6) ++n;  // not the dimension mark's wedge heads
+    return n;
+  };
+  EXPECT_EQ(sectorShapes(), 0);
+  // A slant shorter than the radius: above 360°, drawn as whole circles.
+  zv::test::TypeValue(window, 1, QStringLiteral("100"));
+  zv::test::TypeValue(window, 0, QStringLiteral("10"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  1800°")));
+  EXPECT_EQ(sectorShapes(), 2);
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(SurfaceAreaSymmetryTest, NegativeEntriesAreStoredAsTheirMagnitude) {
+  SurfaceAreaSymmetry& window = open(1);
+  zv::MessageBoxRecorder boxes;
+  zv::test::EnterValue(window, 0, QStringLiteral("-20"));
+  EXPECT_EQ(window.Diameter, 20.0f);
+  EXPECT_TRUE(boxes.calls().empty());
+  open(1);
+  EXPECT_EQ(window.Diameter, 75.0f);
+}
+
+TEST_F(SurfaceAreaSymmetryTest, FirstPyramidCornersAndItsCuttingPlane) {
+  SurfaceAreaSymmetry& window = open(4);
+  // Lines are logged in picture units: x as is (OriginX 0), y times 1.28.
+  const std::vector<DrawCall> lines = page(window).calls(DrawKind::Line);
+  ASSERT_GE(lines.size(), 11u);
+  const auto corner = [](const DrawCall& c) { return QPointF(c.x2, c.y2 / 1.28); };
+  const auto near = [](QPointF a, QPointF b) {
+    return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01;
+  };
+  EXPECT_TRUE(near(corner(lines[0]), {124, 155}));  // front-left
+  EXPECT_TRUE(near(corner(lines[1]), {224, 155}));  // front-right
+  EXPECT_TRUE(near(corner(lines[3]), {157, 135}));  // back-left
+  EXPECT_TRUE(near(corner(lines[4]), {257, 135}));  // back-right
+  // The plane: from the apex to the middles of the front and back edges, and back.
+  EXPECT_TRUE(near(QPointF(lines[8].x, lines[8].y / 1.28), {190, 80}));
+  EXPECT_TRUE(near(corner(lines[8]), {174, 155}));
+  EXPECT_TRUE(near(corner(lines[9]), {207, 135}));
+  EXPECT_TRUE(near(corner(lines[10]), {190, 80}));
+  EXPECT_EQ(lines[8].colour, zv::ColourFromNumber(5));
+}
+
+TEST_F(SurfaceAreaSymmetryTest, CubeTextRisesWithTheZoom) {
+  for (const auto& [zoom, first, second] : {std::tuple{0.0f, 345, 360}, std::tuple{2.0f, 337, 352}}) {
+    SCOPED_TRACE(zoom);
+    zv::Zoom = zoom;
+    SurfaceAreaSymmetry& window = open(5);
+    const DrawCall a = TextWith(page(window), QStringLiteral("A three dimensional object"));
+    const DrawCall b = TextWith(page(window), QStringLiteral("exactly the same size"));
+    // Texts land at the rounded picture y.
+    EXPECT_EQ(a.y, std::nearbyint(first * 1.28));
+    EXPECT_EQ(b.y, std::nearbyint(second * 1.28));
+    EXPECT_TRUE(calc(window).texts().isEmpty());
+  }
+}
+
+TEST_F(SurfaceAreaSymmetryTest, SymmetryPagesIgnoreTheExampleValues) {
+  SurfaceAreaSymmetry& window = open(2);
+  const QStringList before = page(window).texts();
+  const size_t shapes = page(window).calls(DrawKind::Line).size();
+  window.Diameter = 0;
+  window.SlantHeight = 3;
+  window.results();
+  EXPECT_EQ(page(window).texts(), before);
+  EXPECT_EQ(page(window).calls(DrawKind::Line).size(), shapes);
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Y' is the mirror image of Y.")));
+  SurfaceAreaSymmetry& planes = open(3);
+  EXPECT_TRUE(HasTextWith(page(planes), QStringLiteral("is exactly the same as the other half.")));
+}
+
+TEST_F(SurfaceAreaSymmetryTest, NotesComeFromTheNotesFile) {
+  const int paragraphs[] = {3, 3, 2, 2, 2, 2};
+  for (int s = 0; s < 6; ++s) {
+    SCOPED_TRACE(s);
+    SurfaceAreaSymmetry& window = open(s);
+    window.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[s]) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The Volume window driven as a learner drives it: a contents node clicked, lengths typed in the
+// input window, the pages read back from the pictures' draw logs.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "framework/DrawState.h"
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "topics/mensuration/MensurationTestSupport.h"
+#include "topics/mensuration/Volume.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::Volume;
+using zv::test::HasTextWith;
+using zv::test::NoNumberFaults;
+using zv::test::TextWith;
+
+constexpr int kFirstNode = 129;  // "Cylinder Volume"
+
+class VolumeTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<Volume>(QStringLiteral("Volume"));
+  }
+  static Volume& open(int subTopic) { return zv::test::OpenNode<Volume>(kFirstNode + subTopic); }
+  static const zv::Picture& page(Volume& w) { return w.Picture1->picture(); }
+  static const zv::Picture& calc(Volume& w) { return w.Calcbox->picture(); }
+};
+
+TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
+  struct Case {
+    const char* name;
+    QString caption;
+    QStringList buttons, labels, page, calc;
+  };
+  const Case cases[] = {
+      {"Cylinder",
+       "Cylinder Volume.",
+       {"radius", "length"},
+       {"2.50cm", "4cm"},
+       {"radius = 2.50cm", "End area = 19.63cm²", "Volume = 78.54cm³"},
+       {"End Area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"}},
+      {"Prism",
+       "Triangular Prism Volume.",
+       {"base/height", "length"},
+       {"5cm", "4cm"},
+       {"height = 5cm", "End Area = 12.50cm²", "Volume = 50cm³"},
+       {"= 12.50cm²", "Volume = 12.50 × 4 = 50cm³"}},
+      {"Pyramid",
+       "Pyramid Volume.",
+       {"base", "height"},
+       {"5cm", "10cm"},
+       {"vertical height = 10cm", "Volume 83.33cm³"},
+       {"× 25 × 10 = 83.33cm³"}},
+      {"Cone",
+       "Cone Volume.",
+       {"radius", "height"},
+       {"2.50cm", "10cm"},
+       {"base area = 19.63cm²", "Volume = 65.45cm³"},
+       {"base area = 3.14 × 2.50² = 19.63cm²", "= 65.45cm³"}},
+      {"Sphere",
+       "Sphere Volume.",
+       {"Diameter"},
+       {"75cm"},
+       {"sphere radius = 37.50cm", "Volume = 220893.23cm³"},
+       {"× 3.142 × 37.50³ = 220893.23cm³"}},
+  };
+  for (int s = 0; s < 5; ++s) {
+    const Case& c = cases[s];
+    SCOPED_TRACE(c.name);
+    Volume& window = open(s);
+    EXPECT_EQ(window.caption(), "VOLUME:   " + c.caption);
+    EXPECT_EQ(zv::ToolbarFlags[Volume::Slot], 15);
+    EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    EXPECT_FALSE(window.Trigger(0).isHidden());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+    }
+    for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
+    for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
+    EXPECT_EQ(zv::ScaleY, 1.28f);  // what results leaves
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+TEST_F(VolumeTest, CylinderDrawsAtItsOwnScale) {
+  Volume& cylinder = open(0);
+  // ScaleY 1.28: the values block at logical y 40 lands at 51.2, rounded to 51.
+  EXPECT_EQ(TextWith(page(cylinder), QStringLiteral("radius = ")).y, 51);
+  Volume& prism = open(1);
+  EXPECT_EQ(TextWith(page(prism), QStringLiteral("base = ")).y, 40);
+}
+
+TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
+  Volume& window = open(0);
+  zv::InputType = QStringLiteral("Positive Angle.");
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 0, QStringLiteral("150"));
+  EXPECT_EQ(window.Radius, 99.0f);
+  EXPECT_EQ(window.InputLabel(0).caption(), "99cm");
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("radius = 99cm")));
+  // The key goes straight to the input window; InputType keeps what it held.
+  EXPECT_EQ(zv::InputType, "Positive Angle.");
+
+  boxes.clear();
+  zv::test::TypeValue(window, 1, QStringLiteral("99"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End area = 3.08m²")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.25cm³")));
+  EXPECT_TRUE(boxes.calls().empty());
+
+  Volume& sphere = open(4);
+  zv::test::EnterValue(sphere, 0, QStringLiteral("-20"));
+  EXPECT_EQ(sphere.Diameter, 20.0f);
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {
+  Volume& window = open(0);
+  zv::test::TypeValue(window, 0, QStringLiteral("7"));
+  window.Form_Resize();  // a redraw keeps the typed value
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("radius = 7cm")));
+  open(3);
+  EXPECT_EQ(window.Radius, 2.5f);
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base radius = 2.50cm")));
+}
+
+TEST_F(VolumeTest, ZeroDimensionsShowZeroResults) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int inputs;
+    QString result;
+  };
+  const Case cases[] = {
+      {"Cylinder", 0, 2, "Volume = 0cm³"}, {"Prism", 1, 2, "Volume = 0cm³"},
+      {"Pyramid", 2, 2, "Volume 0cm³"},    {"Cone", 3, 2, "Volume = 0cm³"},
+      {"Sphere", 4, 1, "Volume = 0cm³"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Volume& window = open(c.subTopic);
+    for (int i = 0; i < c.inputs; ++i)
+      zv::test::TypeValue(window, static_cast<int16_t>(i), QStringLiteral("0"));
+    EXPECT_TRUE(HasTextWith(page(window), c.result));
+    EXPECT_FALSE(calc(window).texts().isEmpty());
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+  // The sphere keeps its full drawing; only the diameter mark's label changes.
+  Volume& sphere = open(4);
+  zv::test::TypeValue(sphere, 0, QStringLiteral("0"));
+  EXPECT_TRUE(page(sphere).texts().contains(QStringLiteral("0cm")));
+}
+
+TEST_F(VolumeTest, NotesComeFromTheNotesFile) {
+  const int paragraphs[] = {3, 2, 2, 1, 4};
+  for (int s = 0; s < 5; ++s) {
+    SCOPED_TRACE(s);
+    Volume& window = open(s);
+    window.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[s]) << i;
+  }
+}
+
+}  // namespace
