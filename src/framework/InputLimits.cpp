@@ -96,6 +96,22 @@ bool storeHeld(T& target, double value, double low, double high) {
   return true;
 }
 
+// Stores a value within [low, high]; outside it the target is kept and the label shows it.
+template <typename T>
+bool storeKeepingOld(T& target, double value, double low, double high) {
+  if (std::isnan(value)) return false;
+  if (value > high || value < low) {
+    InputLocked = FlagTrue;
+    QString text;
+    if (!Step([&] { text = ValueUnitText(PendingInputKey(), static_cast<double>(target)); }))
+      text = PlainText(static_cast<double>(target));
+    if (CurrentInput) CurrentInput->setCaption(text);
+    return true;
+  }
+  target = static_cast<T>(value);
+  return true;
+}
+
 }  // namespace
 
 void LimitInputValue(float& value, double limit, int16_t mode) {
@@ -136,6 +152,24 @@ bool StoreInputValue(int16_t& target, double value) {
 bool StoreInputValue(int32_t& target, double value) {
   return storeHeld(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
                    std::numeric_limits<int32_t>::max());
+}
+
+bool StoreInputKeepingOld(float& target, double value) {
+  return storeKeepingOld(target, value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+}
+
+bool StoreInputKeepingOld(double& target, double value) {
+  return storeKeepingOld(target, value, -DBL_MAX, DBL_MAX);
+}
+
+bool StoreInputKeepingOld(int16_t& target, double value) {
+  return storeKeepingOld(target, std::nearbyint(value), std::numeric_limits<int16_t>::min(),
+                         std::numeric_limits<int16_t>::max());
+}
+
+bool StoreInputKeepingOld(int32_t& target, double value) {
+  return storeKeepingOld(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
+                         std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace zv

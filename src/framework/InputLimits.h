@@ -34,4 +34,13 @@ bool StoreInputValue(double& target, double value);
 bool StoreInputValue(int16_t& target, double value);
 bool StoreInputValue(int32_t& target, double value);
 
+// The keep-old form: a value beyond what the variable can hold is not stored; the variable
+// keeps its value and the label is rewritten to show it (no message). Otherwise as
+// StoreInputValue. Returns false (and stores nothing) only for NaN, so the limits that follow
+// apply to the value in use.
+bool StoreInputKeepingOld(float& target, double value);
+bool StoreInputKeepingOld(double& target, double value);
+bool StoreInputKeepingOld(int16_t& target, double value);
+bool StoreInputKeepingOld(int32_t& target, double value);
+
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
+#include "platform/Runtime.h"
 
 namespace zv {
 
@@ -18,8 +19,12 @@ void InputField::assign(TopicWindow& window, double value) const {
       member_);
 }
 
-bool InputField::store(TopicWindow& window, double value) const {
-  return std::visit([&](auto member) { return StoreInputValue(window.*member, value); }, member_);
+bool InputField::store(TopicWindow& window, double value, bool keepOld) const {
+  return std::visit(
+      [&](auto member) {
+        return keepOld ? StoreInputKeepingOld(window.*member, value) : StoreInputValue(window.*member, value);
+      },
+      member_);
 }
 
 void InputField::limit(TopicWindow& window, double bound, int16_t mode) const {
@@ -50,6 +55,8 @@ QString LabelText(LabelForm form, double value) {
       return LengthText(v);
     case LabelForm::Percent:
       return ValueText(v) + QStringLiteral("%");
+    case LabelForm::Signed:
+      return SignedText(v).trimmed();
   }
   return {};
 }

@@ -25,8 +25,9 @@ class InputField {
   double read(const TopicWindow& window) const;
   // Sets the value (a default) as it is.
   void assign(TopicWindow& window, double value) const;
-  // TopicWindow::StoreInput of a typed value; false for NaN (nothing stored).
-  bool store(TopicWindow& window, double value) const;
+  // TopicWindow::StoreInput of a typed value (StoreInputKeepingOld when keepOld); false for
+  // NaN (nothing stored).
+  bool store(TopicWindow& window, double value, bool keepOld = false) const;
   // LimitInputValue on the value.
   void limit(TopicWindow& window, double bound, int16_t mode) const;
 
@@ -42,19 +43,27 @@ enum class LabelForm {
   Money,     // MoneyText
   Length,    // LengthText
   Percent,   // ValueText and "%"
+  Signed,    // the trimmed signed text of the single: ".5", "1.2345", "129.85"
 };
 
 // What a typed value is held to: its magnitude (a negative typed value taken as positive)
-// and a range clamp of LimitInputValue.
+// and a range clamp of LimitInputValue. keepOld: a value beyond what the variable can hold
+// keeps the old value instead of being held at the variable's limit.
 struct InputLimit {
   bool magnitude = false;
   std::optional<double> bound;
   int16_t mode = LimitAtMost;
+  bool keepOld = false;
 };
 inline InputLimit NoLimit() { return {}; }
 inline InputLimit AtMost(double bound) { return {false, bound, LimitAtMost}; }
 inline InputLimit Magnitude() { return {true, std::nullopt, LimitAtMost}; }
 inline InputLimit MagnitudeAtMost(double bound) { return {true, bound, LimitAtMost}; }
+// The same limit, with a value beyond the variable's range keeping the old value.
+inline InputLimit KeepOld(InputLimit limit) {
+  limit.keepOld = true;
+  return limit;
+}
 
 // One input pair: the value button's caption, the value, its default, the input window's
 // value-type key, the label's form and the limit.

@@ -299,7 +299,7 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
   const InputRow* input = SubTopics().input(subTopic, index);
   if (input == nullptr) return;
   const InputLimit& limit = input->limit;
-  if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value)) return;
+  if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value, limit.keepOld)) return;
   if (limit.bound) input->value.limit(*this, *limit.bound, limit.mode);
 }
 
@@ -325,5 +325,17 @@ bool TopicWindow::StoreInput(float& target, double value) { return StoreInputVal
 bool TopicWindow::StoreInput(double& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(int16_t& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(int32_t& target, double value) { return StoreInputValue(target, value); }
+bool TopicWindow::StoreInputKeepingOld(float& target, double value) {
+  return zv::StoreInputKeepingOld(target, value);
+}
+bool TopicWindow::StoreInputKeepingOld(double& target, double value) {
+  return zv::StoreInputKeepingOld(target, value);
+}
+bool TopicWindow::StoreInputKeepingOld(int16_t& target, double value) {
+  return zv::StoreInputKeepingOld(target, value);
+}
+bool TopicWindow::StoreInputKeepingOld(int32_t& target, double value) {
+  return zv::StoreInputKeepingOld(target, value);
+}
 
 }  // namespace zv

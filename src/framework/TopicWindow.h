@@ -127,6 +127,12 @@ class TopicWindow : public FormWindow {
   static bool StoreInput(double& target, double value);
   static bool StoreInput(int16_t& target, double value);
   static bool StoreInput(int32_t& target, double value);
+  // The keep-old form: a value beyond the variable's range is not stored, the variable keeps
+  // its value and the label shows it. NaN leaves the target unchanged (returns false).
+  static bool StoreInputKeepingOld(float& target, double value);
+  static bool StoreInputKeepingOld(double& target, double value);
+  static bool StoreInputKeepingOld(int16_t& target, double value);
+  static bool StoreInputKeepingOld(int32_t& target, double value);
 
  private:
   class RedrawScope;

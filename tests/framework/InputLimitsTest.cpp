@@ -199,4 +199,29 @@ TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableHoldsItAndTellsTheUser) {
   EXPECT_EQ(single, -FLT_MAX);
 }
 
+// The keep-old form refuses what does not fit without a message: the variable and its label
+// show the value in use.
+TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableCanKeepTheOldValue) {
+  MessageBoxRecorder boxes;
+  InputType = "Integer No.";
+  label->setText("40000");
+  int16_t n = 64;
+  EXPECT_TRUE(StoreInputKeepingOld(n, 40000));
+  EXPECT_EQ(n, 64);
+  EXPECT_EQ(label->caption(), "64");
+  EXPECT_TRUE(StoreInputKeepingOld(n, 32766.5));  // a half to even, and it fits
+  EXPECT_EQ(n, 32766);
+  EXPECT_TRUE(StoreInputKeepingOld(n, 32767.5));  // rounds to 32768
+  EXPECT_EQ(n, 32766);
+  int32_t whole = 5;
+  EXPECT_TRUE(StoreInputKeepingOld(whole, -3e9));
+  EXPECT_EQ(whole, 5);
+  EXPECT_FALSE(StoreInputKeepingOld(whole, std::nan("")));
+  EXPECT_EQ(whole, 5);
+  float single = 2;
+  EXPECT_TRUE(StoreInputKeepingOld(single, 1e39));
+  EXPECT_EQ(single, 2.0f);
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
 }  // namespace
