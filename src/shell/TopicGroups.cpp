@@ -5,6 +5,8 @@
 #include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
 #include "topics/arithmetic/RatioMaths.h"
+#include "topics/numbers/NumberConversion.h"
+#include "topics/numbers/NumberTypes.h"
 
 #include <map>
 
@@ -387,6 +389,8 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
   RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  RegisterTopicWindow<NumberConversion>(QStringLiteral("NumberConversion"));
+  RegisterTopicWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }
