@@ -239,6 +239,15 @@ void DrawCircle(float style, float x, float y, float radius, int32_t colour, con
   drawCircleImpl(style, x, y, radius, colour, start, end, value);
 }
 
+void PlotPoint(float x, float y, int32_t colour) {
+  if (OutputBox == nullptr || !fits16({x, y})) return;
+  Step([&] { OutputBox->pset(x, y, ColourFromNumber(colour)); });
+}
+
+void SetPenX(float x) {
+  if (OutputBox != nullptr && fits16({x})) OutputBox->setCurrentX(x);
+}
+
 void DrawDot2(const int16_t& x, int16_t y, const int32_t& colour) {
   DrawCircle(-2, x, y, 2, colour, 0, 0, 1.0f);
 }

@@ -61,6 +61,12 @@ void DrawCircle(float style, float x, float y, float radius, int32_t colour, con
 void DrawCircle(float style, float x, float y, float radius, int32_t colour, const float& start,
                 const float& end, float&& aspect);
 
+// One point in the colour number at picture position (x, y): neither OriginX nor ScaleY is
+// applied. The pen's position moves there, so the next item can start from it.
+void PlotPoint(float x, float y, int32_t colour);
+// Moves the pen's x on OutputBox to x (picture units, no OriginX), where the next item starts.
+void SetPenX(float x);
+
 // Filled discs (DrawCircle style -2) of radius 2 and 3 centred at (x, y).
 void DrawDot2(const int16_t& x, int16_t y, const int32_t& colour);
 void DrawDot3(int16_t x, int16_t y, const int32_t& colour);

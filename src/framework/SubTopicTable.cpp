@@ -3,6 +3,7 @@
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
 #include "framework/ValueTypeKeys.h"
+#include "platform/Runtime.h"
 
 namespace zv {
 
@@ -60,6 +61,8 @@ QString LabelText(LabelForm form, double value, const QString& key) {
       return ValueUnitText(key, value);
     case LabelForm::Angle:
       return AngleText(v);
+    case LabelForm::Signed:
+      return SignedText(v).trimmed();
   }
   return {};
 }

@@ -45,6 +45,7 @@ enum class LabelForm {
   Percent,   // ValueText and "%"
   Unit,      // the unit text of the pair's value-type key (ValueUnitText)
   Angle,     // AngleText
+  Signed,    // the trimmed signed text of the single: ".5", "1.2345", "129.85"
 };
 
 // What a typed value is held to: its magnitude (a negative typed value taken as positive)
@@ -60,8 +61,13 @@ inline InputLimit NoLimit() { return {}; }
 inline InputLimit AtMost(double bound) { return {false, bound, LimitAtMost}; }
 inline InputLimit Magnitude() { return {true, std::nullopt, LimitAtMost}; }
 inline InputLimit MagnitudeAtMost(double bound) { return {true, bound, LimitAtMost}; }
+// The same limit, with a value beyond the variable's range keeping the old value.
+inline InputLimit KeepOld(InputLimit limit) {
+  limit.keepOld = true;
+  return limit;
+}
 // A whole number that keeps its old value past the variable's range, then at most |bound|.
-inline InputLimit KeepOldAtMost(double bound) { return {false, bound, LimitAtMost, true}; }
+inline InputLimit KeepOldAtMost(double bound) { return KeepOld(AtMost(bound)); }
 
 // One input pair: the value button's caption, the value, its default, the input window's
 // value-type key, the label's form and the limit.

@@ -10,7 +10,9 @@
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
+#include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberSystems.h"
+#include "topics/numbers/NumberTypes.h"
 #include "topics/powers_rules/CompoundMeasures.h"
 #include "topics/powers_rules/Laws.h"
 #include "topics/powers_rules/MathematicalRules.h"
@@ -409,6 +411,8 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
   RegisterTopicWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
   RegisterTopicWindow<Volume>(QStringLiteral("Volume"));
+  RegisterTopicWindow<NumberConversion>(QStringLiteral("NumberConversion"));
+  RegisterTopicWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
 }

@@ -68,6 +68,30 @@ TEST_F(DrawPrimitivesTest, ColourNumbersBecomePenColours) {
   }
 }
 
+// The point is plotted where it is asked for, whatever the origin and scale, and the next item
+// starts from it; SetPenX moves only the pen's x.
+TEST_F(DrawPrimitivesTest, PlotPointAndSetPenXMoveThePen) {
+  OriginX = 50;
+  ScaleY = 1.28f;
+  PlotPoint(200, 124 * ScaleY, 15);
+  const DrawCall& point = only();
+  EXPECT_EQ(point.kind, DrawKind::Point);
+  EXPECT_DOUBLE_EQ(point.x, 200);
+  EXPECT_FLOAT_EQ(static_cast<float>(point.y), 124 * 1.28f);
+  EXPECT_EQ(point.colour, ColourFromNumber(15));
+  EXPECT_FLOAT_EQ(pic.currentX(), 200);
+  SetPenX(250);
+  EXPECT_FLOAT_EQ(pic.currentX(), 250);
+  EXPECT_EQ(pic.log().size(), 1u);
+  PlotPoint(40000, 0, 15);  // beyond 16 bits: skipped
+  SetPenX(-40000);
+  EXPECT_EQ(pic.log().size(), 1u);
+  EXPECT_FLOAT_EQ(pic.currentX(), 250);
+  OutputBox = nullptr;
+  PlotPoint(1, 1, 0);
+  SetPenX(1);
+}
+
 TEST_F(DrawPrimitivesTest, LineStylesWidthsAndReset) {
   DrawLine(12, 10, 10, 0, 50, 0, 12, QString());
   EXPECT_EQ(only().kind, DrawKind::Line);

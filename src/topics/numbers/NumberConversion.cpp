@@ -1,0 +1,318 @@
+#include "topics/numbers/NumberConversion.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "framework/ExampleColumn.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/ValueTypeKeys.h"
+#include "platform/Charset.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/numbers/NumberRounding.h"
+
+namespace zv {
+
+namespace {
+
+const QString kExponentKey = QStringLiteral("Exponent No.");
+const QString kRoundingTitle = QStringLiteral("Rounding error.");
+
+}  // namespace
+
+NumberConversion::NumberConversion()
+    : TopicWindow(QStringLiteral("NumberConversion"), QStringLiteral("NUMBER CONVERSION"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+void NumberConversion::Proc_1() {
+  tellLearner_ = true;
+  TopicWindow::Proc_1();
+  tellLearner_ = false;
+}
+
+void NumberConversion::tell(const QString& text, const QString& title) {
+  if (tellLearner_) MsgBox(text, MbOkOnly | MbInformation, title);
+}
+
+const SubTopicTable& NumberConversion::SubTopics() const {
+  using C = NumberConversion;
+  const QString decimal = QStringLiteral("Positive Decimal No."),
+                integer = QStringLiteral("Positive Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const InputRow number = {"Number", &C::DecimalNumber, 1.2345, decimal, LabelForm::Signed};
+  const auto places = [&](const char* caption) {
+    return InputRow{caption, &C::PlacesOrIndex, 3, integer, LabelForm::Value, KeepOld(NoLimit())};
+  };
+  // The exponent text is no number: its pair is set up and taken by the window itself.
+  static const SubTopicTable table = {{
+      {tools, {}, {number, places("Decimal Places")}},
+      {tools, {}, {number, places("Significant Figs")}},
+      {tools, editor, {}},
+      {tools,
+       editor,
+       {{"Base Number", &C::StandardBase, 2.123456, decimal, LabelForm::Signed, AtMost(9.9)},
+        {"Index", &C::PlacesOrIndex, 3, QStringLiteral("Integer No."), LabelForm::Value,
+         KeepOld(AtMost(9))}}},
+      {tools, {}, {{"Ordinary Form", &C::OrdinaryNumber, 129.85, decimal, LabelForm::Signed}}},
+  }};
+  return table;
+}
+
+void NumberConversion::SetDefaults() {
+  TopicWindow::SetDefaults();
+  ExponentNumber = QStringLiteral("123E-2");
+}
+
+void NumberConversion::SetUpSubTopic(int32_t subTopic) {
+  TopicWindow::SetUpSubTopic(subTopic);
+  if (subTopic != 2) return;
+  setInputPair(0, QStringLiteral("Exponent Form"), ExponentNumber);
+  LastInputIndex = 0;
+}
+
+QString NumberConversion::InputTypeFor(int32_t subTopic, int16_t index) const {
+  if (subTopic == 2 && index == 0) return kExponentKey;
+  return TopicWindow::InputTypeFor(subTopic, index);
+}
+
+void NumberConversion::InputLabel_Change(int16_t index) {
+  if (InputLocked) return;
+  tellLearner_ = true;
+  int32_t subTopic = -1;
+  Step([&] { subTopic = currentSubTopic(); });
+  if (subTopic == 2 && index == 0)
+    takeExponentText(InputValueText());
+  else
+    TopicWindow::InputLabel_Change(index);
+  tellLearner_ = false;
+}
+
+void NumberConversion::takeExponentText(const QString& typed) {
+  QString text = typed;
+  // Only a text that is one number as a whole is held to the limits.
+  double value = 0;
+  if (ReadWholeNumber(text, value)) {
+    const double typedValue = value;
+    LimitInputValue(value, 1e11, LimitAtMost);
+    LimitInputValue(value, 1e-11, LimitAtLeast);
+    if (value != typedValue) text = PlainText(value);
+  }
+  const ExponentMarks marks = CountExponentMarks(text);
+  if (marks != ExponentMarks::One) {
+    if (marks == ExponentMarks::None)
+      MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
+    else
+      MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
+    // The text in use stays, and its label shows it.
+    InputLocked = FlagTrue;
+    Step([&] { InputLabel(0).setCaption(ExponentNumber); });
+    return;
+  }
+  ExponentNumber = text;
+  InputLocked = FlagTrue;
+  Step([&] { InputLabel(0).setCaption(ExponentNumber); });
+  results();
+}
+
+void NumberConversion::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      OriginX = 60;
+      RoundingNumbersPage();
+      break;
+    case 1:
+      OriginX = 60;
+      SignificantFiguresPage();
+      break;
+    case 2:
+      OriginX = 40;
+      ExponentToOrdinaryFormPage();
+      break;
+    case 3:
+      StandardFormToOrdinaryFormPage();
+      break;
+    case 4:
+      OrdinaryToStandardFormPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Rounding and significant figures ---
+
+void NumberConversion::RoundingNumbersPage() {
+  setPageCaption(QStringLiteral("Rounding Numbers."));
+  if (DecimalNumber == 0) DecimalNumber = 1.123456f;
+  // Numbers of exponent form are worked from their plain digits.
+  const QString s = SignedDigits(DecimalNumber);
+  const int available = PlacesAfterPoint(s);
+  const int n = PlacesOrIndex;
+  const auto v = static_cast<float>(Val(s));
+  const std::optional<float> rounded = Derive([&] { return RoundToPlaces(v, n); });
+
+  PrintText(100, 100, QStringLiteral("Number to be Rounded....") + s, 4, 10, Bold);
+  Step([&] { InputLabel(0).setCaption(PlainText(DecimalNumber)); });
+  if (std::floor(v) == v) {
+    tell(QStringLiteral(
+             "Error. You have either input an integer or whole number,\nor your number is too large."),
+         kRoundingTitle);
+    return;
+  }
+  const QString nText = ValueText(static_cast<float>(n));
+  PrintText(100, 130, QStringLiteral("No decimal places selected  ") + nText, 2, 10, Bold);
+  if (n > available) {
+    tell(QStringLiteral("Error. You have selected too many decimal places."), kRoundingTitle);
+    return;
+  }
+  if (rounded) {
+    const QString t = SignedDigits(*rounded).trimmed();
+    const int shown = PlacesAfterPoint(t);
+    PrintText(100, 160,
+              QStringLiteral("Rounded to ") + SignedText(shown) + QStringLiteral(" Decimal Places = ") + t, 9,
+              8, Bold);
+  }
+  PrintText(20, 280, QStringLiteral("Fractional part of decimal number rounded to n decimal places."), 12, 8,
+            Bold);
+  PrintText(20, 295, QStringLiteral("If discarded figure > 5 previous figure increased by one."), 12, 8,
+            Bold);
+  ExampleHeading(25, 210, QStringLiteral("Example."));
+  ExampleLine(25, 230, QStringLiteral("Decimal Number = 1.99567"));
+  ExampleLine(25, 245, QStringLiteral("to 3 decimal places."));
+}
+
+void NumberConversion::SignificantFiguresPage() {
+  setPageCaption(QStringLiteral("Significant Figures."));
+  const QString s0 = SignedDigits(DecimalNumber);
+  const QString nText = ValueText(static_cast<float>(PlacesOrIndex));
+  std::optional<FiguresCorrection> corrected;
+  Step([&] { corrected = CorrectToFigures(DecimalNumber, PlacesOrIndex); });
+
+  Step([&] { InputLabel(0).setCaption(PlainText(DecimalNumber)); });
+  PrintText(100, 70, QStringLiteral("Decimal Number....") + s0, 9, 10, Bold);
+  PrintText(100, 120, QStringLiteral("No significant figures selected  ") + nText, 12, 10, Bold);
+  if (corrected) {
+    PrintText(100, 90,
+              QStringLiteral("Possible range of values ") + corrected->low + QStringLiteral(" to ") +
+                  corrected->high,
+              9, 8, Regular);
+    PrintText(100, 150,
+              QStringLiteral("Number corrected to ") + nText + QStringLiteral(" significant figures = ") +
+                  corrected->result,
+              1, 10, Bold);
+  }
+  PrintText(20, 260, QStringLiteral("The first significant figure is the"), 5, 8, Bold);
+  PrintText(20, 275, QStringLiteral("first non zero number reading from the left."), 5, 8, Bold);
+  PrintText(20, 290, QStringLiteral("The number is also rounded as necessary."), 5, 8, Bold);
+  ExampleHeading(25, 190, QStringLiteral("Example."));
+  ExampleLine(25, 210, QStringLiteral("Decimal Number = 6842.561"));
+  ExampleLine(25, 225, QStringLiteral("to 5 significant figures."));
+}
+
+// --- Exponent and standard form ---
+
+void NumberConversion::ExponentToOrdinaryFormPage() {
+  setPageCaption(QStringLiteral("Exponent To Ordinary Form."));
+  const std::optional<double> ordinary = Derive<double>([&] { return Val(ExponentNumber); });
+  PrintText(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentNumber, 2, 10, Bold);
+  if (ordinary) PrintText(100, 90, QStringLiteral("Ordinary = ") + SignedText(*ordinary), 12, 10, Bold);
+  PrintText(20, 260, QStringLiteral("Conversion of number from Exponent to Ordinary form."), 9, 8, Bold);
+  PrintText(20, 275, QStringLiteral("A negative exponent (E) value moves the decimal point"), 9, 8, Bold);
+  PrintText(20, 290, QStringLiteral("n places to the left. Positive exponent n places to the right."), 9, 8,
+            Bold);
+  PrintText(390, 160, QStringLiteral("Format of Exponent Values."), 0, 8, Bold, LineUnderline);
+  const char* const formats[] = {"12.3E+6", "55E4.", "55E-4.", "-6.5E5.", "6.5E-5."};
+  int16_t y = 175;
+  for (const char* format : formats) {
+    PrintText(440, y, QString::fromLatin1(format), 0, 8, Bold);
+    y = static_cast<int16_t>(y + 15);
+  }
+}
+
+void NumberConversion::StandardFormToOrdinaryFormPage() {
+  setPageCaption(QStringLiteral("Standard Form or Index (SI) To Ordinary Form."));
+  if (StandardBase == 0) StandardBase = 1.23456;
+  QString s = SignedText(StandardBase).trimmed();
+  if (!s.contains(QLatin1Char('.'))) {
+    tell(
+        QStringLiteral("Error. Number you have input is. ") + s +
+            QStringLiteral("  which is not in standard form.\nThere should one digit before a decimal point, "
+                           "i.e. 6.4 or 1.234\nSee topic Notes."),
+        QStringLiteral("Format error."));
+    StandardBase = 0;
+    s = SignedText(0.0);
+  }
+  Step([&] { InputLabel(0).setCaption(PlainText(StandardBase)); });
+  const int n = PlacesOrIndex;
+  const QString nText = ValueText(static_cast<float>(n));
+  const std::optional<double> value =
+      Derive<double>([&] { return StandardBase * std::pow(10.0, static_cast<double>(n)); });
+
+  PrintText(100, 50,
+            QStringLiteral("Number in Standard Form = ") + s + QLatin1Char(' ') + MultiplySign() +
+                QStringLiteral(" 10"),
+            2, 10, Bold);
+  PrintText(PenXAfter(1), 45, nText, 12, 8, Bold);
+  PrintText(150, 75, QStringLiteral("Index = ") + nText, 12, 8, Bold);
+  const int x0 = n < 0 ? 220 - 10 * std::abs(n) : 220;
+  PrintText(static_cast<int16_t>(x0 - 30), 95, QStringLiteral("=  ") + s.trimmed(), 9, 10, Bold);
+  const QString factor =
+      n < 0 ? DivideSign() + QStringLiteral(" 10") : MultiplySign() + QStringLiteral("  10");
+  for (int i = 0; i < std::abs(n) && i < 100; ++i) PrintText(PenXAfter(5), 95, factor, 9, 10, Bold);
+  if (value)
+    PrintText(100, 125, QStringLiteral("Ordinary form = ") + SignedText(*value).trimmed(), 5, 10, Bold);
+
+  PrintText(20, 260, QStringLiteral("Conversion of number from Standard to Ordinary form."), 1, 8, Bold);
+  PrintText(20, 275, QStringLiteral("Positive Power moves decimal point n places to the right."), 1, 8, Bold);
+  PrintText(20, 290, QStringLiteral("Negative Power moves decimal point n places to the left."), 1, 8, Bold);
+  ExampleHeading(525, 190, QStringLiteral("Example."));
+  ExampleLine(525, 210, QStringLiteral("Decimal Number = 4.3"));
+  ExampleLine(525, 225, QStringLiteral("index 4."));
+  ExampleHeading(525, 240, QStringLiteral("Equation Editor."));
+  ExampleLine(525, 260, QStringLiteral("4.3 ") + MultiplySign() + QStringLiteral(" 10^4"));
+}
+
+void NumberConversion::OrdinaryToStandardFormPage() {
+  setPageCaption(QStringLiteral("Ordinary to Standard Form or Index (SI)."));
+  QString t = PlainText(OrdinaryNumber);
+  if (Val(t) == 0) t = PlainText(1.23456f);
+  const StandardForm standard = ToStandardForm(t);
+  const int k = standard.index;
+  const QString s = SignedText(Val(standard.base));
+
+  PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
+  Step([&] { InputLabel(0).setCaption(t); });
+  PrintText(100, 110,
+            QStringLiteral("Standard Form.") + s + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 10"),
+            1, 10, Bold);
+  PrintText(PenXAfter(1), 105, SignedText(k), 1, 8, Bold);
+  PrintText(20, 275, QStringLiteral("Multiplying by a negative index is the"), 5, 8, Bold);
+  PrintText(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, Bold);
+  if (k != 0) {
+    const int32_t colour = k < 0 ? 4 : 1;
+    const QString factor =
+        k < 0 ? DivideSign() + QStringLiteral(" 10") : MultiplySign() + QStringLiteral("  10");
+    PrintText(100, 80, QStringLiteral("= ") + s, colour, 10, Bold);
+    for (int i = 0; i < std::abs(k); ++i) PrintText(PenXAfter(10), 80, factor, colour, 10, Bold);
+  }
+  PrintText(450, 290, QStringLiteral("Note: 10"), 0, 8, Bold);
+  PrintText(PenXAfter(), 287, QStringLiteral("0"), 0, 7, Bold);
+  PrintText(PenXAfter(5), 290, QStringLiteral("= 1 and 10"), 0, 8, Bold);
+  PrintText(PenXAfter(), 287, QStringLiteral("1"), 0, 7, Bold);
+  PrintText(PenXAfter(5), 290, QStringLiteral("= 10"), 0, 8, Bold);
+  ExampleHeading(25, 190, QStringLiteral("Example."));
+  ExampleLine(25, 210, QStringLiteral("Decimal Numbers = 46256.25  :  0.2356"));
+}
+
+}  // namespace zv

@@ -1,0 +1,55 @@
+#pragma once
+// The topic window for number conversion: rounding to decimal places and significant figures,
+// exponent form, and standard form to and from ordinary numbers.
+#include <QString>
+#include <cstdint>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+class NumberConversion : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 52;
+
+  NumberConversion();
+
+  // The learner's choices: a sub-topic chosen or a value typed. Only these show a page's
+  // message; a repaint (resize, print, copy) draws the page silently.
+  void Proc_1() override;
+  // A typed exponent text is checked before it is taken (and may end without a redraw).
+  void InputLabel_Change(int16_t index) override;
+
+  // Example values; Proc_1 restores the defaults.
+  float DecimalNumber = 1.2345f;
+  int16_t PlacesOrIndex = 3;  // decimal places, significant figures or the index
+  QString ExponentNumber = QStringLiteral("123E-2");
+  double StandardBase = 2.123456;
+  float OrdinaryNumber = 129.85f;
+
+ protected:
+  const SubTopicTable& SubTopics() const override;
+  void SetDefaults() override;
+  void SetUpSubTopic(int32_t subTopic) override;
+  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
+  void WorkedExample(int32_t subTopic) override;
+  bool ClearsCalcboxFirst() const override { return false; }
+
+ private:
+  void RoundingNumbersPage();
+  void SignificantFiguresPage();
+  void ExponentToOrdinaryFormPage();
+  void StandardFormToOrdinaryFormPage();
+  void OrdinaryToStandardFormPage();
+  // The exponent-text check of a typed text: the limits, then one capital "E". A refused text
+  // leaves the text and label in use; an accepted one is stored and drawn.
+  void takeExponentText(const QString& typed);
+  // A page's message box, when the learner's action caused it.
+  void tell(const QString& text, const QString& title);
+
+  bool tellLearner_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,50 @@
+#pragma once
+// The digit-text work of the number-conversion pages: numbers written in plain digits,
+// rounding to decimal places and to significant figures, the exponent marks of a typed text,
+// and an ordinary number put into standard form.
+#include <QString>
+#include <cstdint>
+
+namespace zv {
+
+// A signed text (platform SignedText) written in plain digits instead of exponent form:
+// " 1.5E-05" gives " .000015", "-1.234568E+07" gives "-12345680"; any other text is returned
+// as it is.
+QString PlainDigits(const QString& signedText);
+// SignedText of the number in plain digits.
+QString SignedDigits(float value);
+QString SignedDigits(double value);
+
+// The number of characters after the first "." of a text; 0 without a point.
+int PlacesAfterPoint(const QString& text);
+
+// floor(value * 10^places + 0.5) / 10^places in single precision (a half rounds up, judged on
+// the single's own value: 2.675 to 2 places gives 2.67). Fails the step when it overflows.
+float RoundToPlaces(float value, int places);
+
+// A number corrected to significant figures: the range of values its last written figure
+// stands for and the corrected digits, as the significant-figures page shows them.
+struct FiguresCorrection {
+  QString low;  // the range, in plain digits without the leading blank
+  QString high;
+  QString result;  // ".00123", "6842.6", "6800", "10"
+};
+// More figures than the number has show the number as written.
+FiguresCorrection CorrectToFigures(float number, int figures);
+
+// How many capital "E" an exponent text holds decides whether it is taken.
+enum class ExponentMarks { One, None, Several };
+ExponentMarks CountExponentMarks(const QString& text);
+
+// An ordinary number in standard form: the base (one figure before the point) as the text the
+// division or multiplication by ten ends with, and the power of ten.
+struct StandardForm {
+  QString base;  // plain text ("1.2985", "4.625625")
+  int index = 0;
+};
+// From the plain text of a number: divides by ten while the whole part is 10 or more, or
+// multiplies by ten while it is 0 (for values between -1 and 1), through the plain text each
+// time (whose 15 figures absorb the error of the division), at most 100 times.
+StandardForm ToStandardForm(const QString& plainText);
+
+}  // namespace zv

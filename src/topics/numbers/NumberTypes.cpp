@@ -1,0 +1,355 @@
+#include "topics/numbers/NumberTypes.h"
+
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/numbers/NumberFactors.h"
+
+namespace zv {
+
+namespace {
+
+// A list of this many factors is the most a prime-factor block holds; a number with more
+// (720, 840, 900 and 960 within the limit) gets no block.
+constexpr std::size_t kBlockFactors = 24;
+
+// Whole-number text of a count or a computed whole value.
+QString wholeText(int64_t n) { return FormatValue(static_cast<float>(n)); }
+
+// The whole number a page works with; nothing for a value with a fraction.
+std::optional<int64_t> wholeValue(float value) {
+  if (!std::isfinite(value) || std::floor(value) != value || std::fabs(value) > 1e9f) return std::nullopt;
+  return static_cast<int64_t>(value);
+}
+
+// The fixed decomposition table of "Factors of N.": the composite numbers 4 to 20.
+QString decomposition(int i) {
+  const QString x = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
+  switch (i) {
+    case 4:
+      return "2" + x + "2";
+    case 6:
+      return "2" + x + "3";
+    case 8:
+      return "2" + x + "2" + x + "2";
+    case 9:
+      return "3" + x + "3";
+    case 10:
+      return "2" + x + "5";
+    case 12:
+      return "2" + x + "2" + x + "3";
+    case 14:
+      return "2" + x + "7";
+    case 15:
+      return "3" + x + "5";
+    case 16:
+      return "2" + x + "2" + x + "2" + x + "2";
+    case 18:
+      return "2" + x + "3" + x + "3";
+    case 20:
+      return "2" + x + "2" + x + "5";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+NumberTypes::NumberTypes()
+    : TopicWindow(QStringLiteral("NumberTypes"), QStringLiteral("NUMBER TYPES"), Slot) {
+  createInputs(4);
+}
+
+void NumberTypes::Proc_1() {
+  tellLearner_ = true;
+  TopicWindow::Proc_1();
+  tellLearner_ = false;
+}
+
+void NumberTypes::InputLabel_Change(int16_t index) {
+  tellLearner_ = true;
+  TopicWindow::InputLabel_Change(index);
+  tellLearner_ = false;
+}
+
+const SubTopicTable& NumberTypes::SubTopics() const {
+  using T = NumberTypes;
+  const QString integer = QStringLiteral("Positive Integer No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const SubTopicRow valueN = {
+      tools, {}, {{"Value N", &T::ValueN, 64, integer, LabelForm::Value, KeepOld(AtMost(1000))}}};
+  const auto twoValues = [&](double n1, double n2, double limit) {
+    return SubTopicRow{tools,
+                       {},
+                       {{"Value N1", &T::ValueN1, n1, integer, LabelForm::Value, AtMost(limit)},
+                        {"Value N2", &T::ValueN2, n2, integer, LabelForm::Value, AtMost(limit)}}};
+  };
+  static const SubTopicTable table = {{
+      {tools,
+       {},
+       {{"Numerator", &T::Numerator, 5, integer, LabelForm::Value, KeepOld(NoLimit())},
+        {"Denominator", &T::Denominator, 7, integer, LabelForm::Value, KeepOld(NoLimit())}}},
+      valueN,
+      valueN,
+      valueN,
+      twoValues(30, 36, 1000),
+      twoValues(16, 24, 100),
+  }};
+  return table;
+}
+
+void NumberTypes::SetDefaults() {
+  TopicWindow::SetDefaults();
+  if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic()))
+    for (const InputRow& input : row->inputs) input.value.assign(*this, input.defaultValue);
+}
+
+void NumberTypes::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      RationalAndIrrationalNumbersPage();
+      break;
+    case 1:
+      OriginX = 50;
+      FactorsOfNPage();
+      break;
+    case 2:
+      PrimeNumbersPage();
+      break;
+    case 3:
+      PrimeFactorsPage();
+      break;
+    case 4:
+      LowestCommonMultiplePage();
+      break;
+    case 5:
+      ScaleY = 1.0f;
+      HighestCommonFactorPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Rational and irrational numbers ---
+
+void NumberTypes::RationalAndIrrationalNumbersPage() {
+  setPageCaption(QStringLiteral("Rational and Irrational Numbers."));
+  // The greatest common divisor simplifies the fraction; a zero denominator has no value.
+  const int common = std::gcd(static_cast<int>(Numerator), static_cast<int>(Denominator));
+  const bool hasValue = Denominator != 0;
+  std::optional<QString> decimal;
+  if (hasValue) Step([&] { decimal = SignedText(checkedDiv(Numerator, Denominator)).trimmed(); });
+
+  PrintFraction(100, 25, 10, QStringLiteral("Fraction input "), 12, FlagTrue, ValueText(Numerator),
+                ValueText(Denominator), Bold);
+  if (hasValue && common > 1) {
+    PrintText(
+        100, 50,
+        QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ") + wholeText(common),
+        8, 8, Regular);
+    PrintFraction(100, 75, 10, QStringLiteral("Expressed as a simplified fraction "), 2, 0,
+                  wholeText(Numerator / common), wholeText(Denominator / common), Bold);
+  }
+  PrintText(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), 8, 8,
+            Regular);
+  if (decimal) PrintText(100, 120, QStringLiteral("= ") + *decimal, 8, 8, Bold);
+  PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
+  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714 in "), 8, FlagTrue, QStringLiteral("5"),
+                QStringLiteral("7"), Regular);
+
+  PrintText(20, 245, QStringLiteral("Rational numbers can be expressed as a vulgar fraction."), 3, 8, Bold);
+  PrintText(20, 260, QStringLiteral("Irrational numbers are non-recurring decimals."), 3, 8, Bold);
+  PrintText(20, 275, QStringLiteral("(Note. recurring decimals are limited to fifteen"), 3, 8, Bold);
+  PrintText(20, 290, QStringLiteral("decimal places.)"), 3, 8, Bold);
+  ExampleHeading(450, 200, QStringLiteral("Example."));
+  ExampleLine(450, 220, QStringLiteral("Numerator = 1 , Denominator = 6"));
+}
+
+// --- Factors, prime numbers and prime factors ---
+
+int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
+                             int32_t textColour, int32_t valueColour) {
+  int y = 40;
+  for (int64_t factor : FactorsOf(n)) {
+    const auto at = static_cast<int16_t>(y);
+    PrintTextRight(right, at, wholeText(factor), factorColour, 8, Bold);
+    PrintText(textX, at, QStringLiteral("is a factor of"), textColour, 8, Bold);
+    PrintText(valueX, at, wholeText(n), valueColour, 8, Bold);
+    y += 12;
+  }
+  return y;
+}
+
+void NumberTypes::FactorsOfNPage() {
+  setPageCaption(QStringLiteral("Factors of N."));
+  PrintText(150, 10, QStringLiteral("N = ") + ValueText(ValueN), 2, 8, Bold);
+  factorLines(ValueN, 50, 90, 200, 12, 9, 2);
+  for (int i = 2; i <= 20; ++i) {
+    const auto y = static_cast<int16_t>(15 * i - 15);
+    const QString parts = decomposition(i);
+    if (parts.isEmpty())
+      PrintText(390, y, QString::number(i) + QStringLiteral("   is a Prime Number"), 8, 8, Regular);
+    else
+      PrintText(390, y, QString::number(i) + QStringLiteral(" = ") + parts, 1, 8, Regular);
+  }
+  PrintText(20, 260, QStringLiteral("All the numbers which divide exactly into N"), 4, 8, Bold);
+  PrintText(20, 275, QStringLiteral("without leaving a remainder or decimal part."), 4, 8, Bold);
+  ExampleHeading(25, 295, QStringLiteral("Examples."));
+  ExampleLine(95, 295, QStringLiteral("Integer Numbers = 456, 123, 5"));
+}
+
+void NumberTypes::PrimeNumbersPage() {
+  setPageCaption(QStringLiteral("Prime Numbers."));
+  const QString nt = ValueText(ValueN);
+  const std::size_t count = FactorsOf(ValueN).size();
+  PrintText(150, 10, QStringLiteral("N = ") + nt, 1, 8, Bold);
+  const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1);
+  PrintText(220, static_cast<int16_t>(y + 10),
+            QStringLiteral("Number ") + wholeText(ValueN) + QStringLiteral(" has ") +
+                wholeText(static_cast<int64_t>(count)) + QStringLiteral(" factors."),
+            12, 8, Bold);
+  PrintText(220, static_cast<int16_t>(y + 30),
+            nt + (count == 2 ? QStringLiteral("   Is a Prime Number.")
+                             : QStringLiteral("   Is not a Prime Number.")),
+            5, 8, Bold);
+  PrintText(20, 295, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, Bold);
+  ExampleHeading(325, 210, QStringLiteral("Example."));
+  ExampleLine(325, 230, QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."));
+}
+
+void NumberTypes::PrimeFactorsPage() {
+  setPageCaption(QStringLiteral("Prime Factors."));
+  PrintText(150, 10, QStringLiteral("N = ") + wholeText(ValueN), 5, 8, Bold);
+  factorLines(ValueN, 50, 90, 200, 1, 2, 5);
+  PrintText(250, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
+  SetPenX(250);
+  for (int64_t p : DistinctPrimes(FactorList(ValueN)))
+    PrintText(PenXAfter(1), 120, wholeText(p) + QStringLiteral(", "), 12, 8, Bold);
+  PrintText(330, 265, QStringLiteral("A prime factor is a factor that is also a prime number."), 12, 8, Bold);
+  PrintText(330, 280, QStringLiteral("First find the factors and then test for those which"), 12, 8, Bold);
+  PrintText(330, 295, QStringLiteral("comprise only two factors, 1 and the number itself."), 12, 8, Bold);
+  ExampleHeading(25, 295, QStringLiteral("Example."));
+  ExampleLine(80, 295, QStringLiteral("Integer Number = 788"));
+}
+
+// --- Lowest common multiple and highest common factor ---
+
+void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y,
+                                  int32_t colour) {
+  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
+  for (int64_t p : PrimeCombination(value, primes))
+    PrintText(PenXAfter(5), y, wholeText(p) + times, colour, 8, Bold);
+  // The last multiplication sign is covered.
+  DrawBox(PenXAfter(-7), y - 2, 10, 15, 15, BoxKind::Filled);
+  PrintText(PenXAfter(-10), y, QStringLiteral("= ") + wholeText(value), colour, 8, Bold);
+}
+
+void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
+  const std::vector<int64_t> list = FactorList(value);
+  if (list.size() > kBlockFactors) return;
+  const std::vector<int64_t> primes = DistinctPrimes(list);
+  PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + wholeText(value), colour,
+            8, Bold);
+  // A point in the page colour puts the pen at x 200.
+  PlotPoint(200, static_cast<float>(y + 4) * ScaleY, 15);
+  for (int64_t p : primes)
+    PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), wholeText(p), colour, 8, Bold);
+  PrintText(200, static_cast<int16_t>(y + 35),
+            QStringLiteral("Combination of prime factors to equal ") + wholeText(value), colour, 8, Bold);
+  PlotPoint(200, static_cast<float>(y + 35) * ScaleY, 15);
+  drawCombination(value, primes, static_cast<int16_t>(y + 50), colour);
+}
+
+void NumberTypes::tellNoCommonMultiple() {
+  if (!tellLearner_) return;
+  MsgBox(QStringLiteral("Cannot continue. Problem with relationship between the selected numbers."),
+         MbOkOnly | MbInformation, QStringLiteral("Number overflow error."));
+}
+
+void NumberTypes::LowestCommonMultiplePage() {
+  setPageCaption(QStringLiteral("Lowest Common Multiple."));
+  const std::optional<int64_t> n1 = wholeValue(ValueN1), n2 = wholeValue(ValueN2);
+  // The true lowest common multiple; none when a number is 0.
+  std::optional<int64_t> lcm;
+  if (n1 && n2 && *n1 > 0 && *n2 > 0) lcm = *n1 / std::gcd(*n1, *n2) * *n2;
+
+  PrintText(110, 30, QStringLiteral("N1 = ") + ValueText(ValueN1), 12, 8, Bold);
+  if (n1) PrimeFactorBlock(*n1, 10, 12);
+  PrintText(110, 90, QStringLiteral("N2 = ") + ValueText(ValueN2), 2, 8, Bold);
+  if (n2) PrimeFactorBlock(*n2, 70, 2);
+  if (!n1 || !n2) return;  // a fraction has no common multiple to search for
+  if (!lcm) {
+    tellNoCommonMultiple();
+    return;
+  }
+  const auto check = [&](int64_t n, int16_t y) {
+    PrintFraction(20, y, 8, QStringLiteral("Check."), 0, 0, wholeText(*lcm), wholeText(n), Bold);
+    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + wholeText(*lcm / n), 0, 8, Bold);
+  };
+  check(*n1, 160);
+  check(*n2, 200);
+
+  PlotPoint(200, (120 + 4) * ScaleY, 15);
+  const std::vector<int64_t> primes = DistinctPrimes(FactorList(*lcm));
+  PrintText(200, 142, QStringLiteral("Smallest combination which includes all above factors."), 1, 8, Bold);
+  PlotPoint(200, (120 + 55) * ScaleY, 15);
+  drawCombination(*lcm, primes, 160, 1);
+  PrintText(150, 250, QStringLiteral("Lowest Common Multiple = ") + wholeText(*lcm), 9, 8, Bold);
+  PrintText(20, 275, QStringLiteral("The lowest common number into which"), 6, 8, Bold);
+  PrintText(20, 290, QStringLiteral("both N1 and N2 divides equally."), 6, 8, Bold);
+  ExampleHeading(525, 210, QStringLiteral("Examples."));
+  ExampleLine(525, 230, QStringLiteral("N1 = 21 : N2 = 39"));
+  ExampleLine(525, 245, QStringLiteral("N1 = 34 : N2 = 45"));
+}
+
+void NumberTypes::HighestCommonFactorPage() {
+  setPageCaption(QStringLiteral("Highest Common Factor."));
+  const QString t1 = ValueText(ValueN1), t2 = ValueText(ValueN2);
+  const auto n1 = static_cast<int64_t>(std::nearbyint(ValueN1)),
+             n2 = static_cast<int64_t>(std::nearbyint(ValueN2));
+  const auto factorRow = [](const std::vector<int64_t>& factors, int16_t y, int32_t colour) {
+    int x = 30;
+    for (int64_t f : factors) {
+      PrintTextRight(static_cast<int16_t>(x + 50), y, wholeText(f), colour, 8, Bold);
+      x += 30;
+    }
+  };
+  const std::vector<int64_t> f1 = FactorsOf(n1), f2 = FactorsOf(n2);
+  std::vector<int64_t> common;
+  for (int64_t f : f1)
+    if (n2 > 0 && n2 % f == 0) common.push_back(f);
+  // HCF(0, n) is n; two zeros have none.
+  const int64_t hcf = std::gcd(n1, n2);
+
+  PrintText(150, 10, QStringLiteral("N1 = ") + t1, 2, 8, Bold);
+  PrintText(50, 60, QStringLiteral("Factors of ") + t1, 9, 8, Bold, LineUnderline);
+  factorRow(f1, 90, 9);
+  PrintText(250, 10, QStringLiteral("N2 = ") + t2, 5, 8, Bold);
+  PrintText(50, 120, QStringLiteral("Factors of ") + t2, 5, 8, Bold, LineUnderline);
+  factorRow(f2, 150, 5);
+  PrintText(50, 180, QStringLiteral("Common Factors of ") + t1 + QStringLiteral(" and ") + t2, 12, 8, Bold,
+            LineUnderline);
+  factorRow(common, 210, 12);
+  if (hcf > 0)
+    PrintText(100, 250,
+              QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2 +
+                  QStringLiteral(" is ") + wholeText(hcf),
+              1, 8, Bold);
+  ExampleHeading(25, 300, QStringLiteral("Example."));
+  ExampleLine(25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
+}
+
+}  // namespace zv

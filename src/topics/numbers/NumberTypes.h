@@ -1,0 +1,59 @@
+#pragma once
+// The topic window for number types: rational numbers, factors, prime numbers, prime factors,
+// the lowest common multiple and the highest common factor.
+#include <cstdint>
+#include <vector>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+class NumberTypes : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 53;
+
+  NumberTypes();
+
+  // The learner's choices: a sub-topic chosen or a value typed. Only these show the check's
+  // message; a repaint (resize, print, copy) draws the page silently.
+  void Proc_1() override;
+  void InputLabel_Change(int16_t index) override;
+
+  // Example values; Proc_1 restores the defaults of the sub-topic table.
+  int16_t Numerator = 5;
+  int16_t Denominator = 7;
+  int16_t ValueN = 64;
+  float ValueN1 = 30;
+  float ValueN2 = 36;
+
+ protected:
+  const SubTopicTable& SubTopics() const override;
+  // Every sub-topic's defaults, then the current one's own (16 and 24 on the last page).
+  void SetDefaults() override;
+  void WorkedExample(int32_t subTopic) override;
+  bool ClearsCalcboxFirst() const override { return false; }
+
+ private:
+  void RationalAndIrrationalNumbersPage();
+  void FactorsOfNPage();
+  void PrimeNumbersPage();
+  void PrimeFactorsPage();
+  void LowestCommonMultiplePage();
+  void HighestCommonFactorPage();
+  // The factor lines "i is a factor of N" from y 40, 12 apart, the factor's right edge at
+  // `right`; returns the y after the last line.
+  int factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
+                  int32_t textColour, int32_t valueColour);
+  // The prime factors of `value` and the combination of them that makes it, from y down.
+  void PrimeFactorBlock(int64_t value, int16_t y, int32_t colour);
+  // "p ×" for each prime of the combination from the pen's x, the last × covered, "= value".
+  void drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y, int32_t colour);
+  // The check's message, when the learner's action caused it.
+  void tellNoCommonMultiple();
+
+  bool tellLearner_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,477 @@
+// The NumberConversion window driven as a learner drives it, and the digit work of its pages.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <utility>
+#include <vector>
+
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/numbers/NumberConversion.h"
+#include "topics/numbers/NumberRounding.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::NumberConversion;
+using zv::test::NoNumberFaults;
+
+const QString kTimes10 = QStringLiteral("\u00D7  10");
+const QString kDivide10 = QStringLiteral("\u00F7 10");
+
+class NumberConversionTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<NumberConversion>(QStringLiteral("NumberConversion"));
+  }
+  static NumberConversion& open(int subTopic) { return zv::test::OpenTopic<NumberConversion>(subTopic); }
+  static QStringList texts(NumberConversion& window) { return zv::test::PageTexts(window); }
+  static DrawCall textCall(const NumberConversion& window, const QString& text) {
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Text))
+      if (c.text == text) return c;
+    ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
+    return {};
+  }
+};
+
+::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
+  int from = 0;
+  for (const QString& e : expected) {
+    const int at = actual.indexOf(e, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
+                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+    from = at + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// --- Setting up ---
+
+TEST_F(NumberConversionTest, EachSubTopicShowsItsValuesKeysAndTrigger) {
+  struct Case {
+    int subTopic;
+    QString page;
+    QStringList buttons, labels, keys;
+  };
+  const Case cases[] = {
+      {0,
+       "Rounding Numbers.",
+       {"Number", "Decimal Places"},
+       {"1.2345", "3"},
+       {"Positive Decimal No.", "Positive Integer No."}},
+      {1,
+       "Significant Figures.",
+       {"Number", "Significant Figs"},
+       {"1.2345", "3"},
+       {"Positive Decimal No.", "Positive Integer No."}},
+      {2, "Exponent To Ordinary Form.", {"Exponent Form"}, {"123E-2"}, {"Exponent No."}},
+      {3,
+       "Standard Form or Index (SI) To Ordinary Form.",
+       {"Base Number", "Index"},
+       {"2.123456", "3"},
+       {"Positive Decimal No.", "Integer No."}},
+      {4,
+       "Ordinary to Standard Form or Index (SI).",
+       {"Ordinary Form"},
+       {"129.85"},
+       {"Positive Decimal No."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    NumberConversion& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "NUMBER CONVERSION:   " + c.page);
+    EXPECT_EQ(zv::ToolbarFlags[NumberConversion::Slot], 7);
+    EXPECT_EQ(window.Trigger(0).isHidden(), c.subTopic != 2 && c.subTopic != 3);
+    if (!window.Trigger(0).isHidden()) {
+      EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    }
+    EXPECT_TRUE(window.Trigger(1).isHidden());
+    EXPECT_TRUE(window.Trigger(2).isHidden());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+      window.SelectButton(i).click();
+      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->key(), c.keys[i]);
+      form->Cancel->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+TEST_F(NumberConversionTest, ContentsNodesOpenTheSubTopicsWithTheirDefaults) {
+  zv::RegisterTopicWindows();
+  for (int node = 18; node <= 22; ++node) {
+    SCOPED_TRACE(node);
+    zv::SubTopic[NumberConversion::Slot] = node - 18;
+    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("NumberConversion"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(zv::CallProc1(window));
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("NUMBER CONVERSION:   ")));
+  }
+  NumberConversion& window = open(0);
+  zv::test::TypeValue(window, 1, QStringLiteral("4"));
+  open(1);
+  EXPECT_EQ(window.InputLabel(1).caption(), "3");
+  EXPECT_EQ(window.PlacesOrIndex, 3);
+}
+
+TEST_F(NumberConversionTest, NotesOfEachSubTopic) {
+  const int paragraphs[] = {4, 4, 3, 4, 4, 0};
+  const QString* texts[] = {&zv::TheoryText1, &zv::TheoryText2, &zv::TheoryText3, &zv::TheoryText4};
+  for (int subTopic = 0; subTopic < 6; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    open(subTopic).TheoryButton();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i]->isEmpty(), i >= paragraphs[subTopic]) << i;
+  }
+  open(1).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText4.contains(QStringLiteral("0.120 \u00B1 0.0005")));
+}
+
+// --- Pages ---
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int16_t, QString>> typed;
+  QStringList inOrder;
+  QStringList absent;  // no text contains these
+};
+
+class NumberConversionPages : public NumberConversionTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(NumberConversionPages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  NumberConversion& window = open(c.subTopic);
+  zv::MessageBoxRecorder boxes;  // the limits' messages
+  for (const auto& [index, text] : c.typed) {
+    // A minus sign is put in whole; the keys type the rest.
+    if (text.startsWith(QLatin1Char('-')))
+      zv::test::EnterValue(window, index, text);
+    else
+      zv::test::TypeValue(window, index, text);
+  }
+  const QStringList shown = texts(window);
+  EXPECT_TRUE(InOrder(shown, c.inOrder));
+  for (const QString& a : c.absent)
+    for (const QString& t : shown) EXPECT_FALSE(t.contains(a)) << t.toStdString();
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+QString rounded(int places, const QString& result) {
+  return "Rounded to  " + QString::number(places) + " Decimal Places = " + result;
+}
+QString corrected(int figures, const QString& result) {
+  return "Number corrected to " + QString::number(figures) + " significant figures = " + result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberConversion, NumberConversionPages,
+    ::testing::Values(
+        PageCase{"RoundingDefault",
+                 0,
+                 {},
+                 {"Number to be Rounded.... 1.2345", "No decimal places selected  3", rounded(3, "1.235"),
+                  "Fractional part of decimal number rounded to n decimal places.", "Example.",
+                  "Decimal Number = 1.99567", "to 3 decimal places."},
+                 {}},
+        PageCase{"RoundingUp", 0, {{0, "1.99567"}}, {rounded(3, "1.996")}, {}},
+        PageCase{"RoundingOnTheSingle", 0, {{0, "2.675"}, {1, "2"}}, {rounded(2, "2.67")}, {}},
+        PageCase{"RoundingToAWholeNumber", 0, {{0, "1.0005"}}, {rounded(0, "1")}, {}},
+        PageCase{"RoundingToEveryPlace", 0, {{1, "4"}}, {rounded(4, "1.2345")}, {}},
+        PageCase{"RoundingBelowOneTenThousandth",
+                 0,
+                 {{0, ".000015"}, {1, "5"}},
+                 // Its single lies below the half.
+                 {"Number to be Rounded.... .000015", rounded(5, ".00001")},
+                 {"E-"}},
+        PageCase{"ZeroIsWorkedAs1_123456",
+                 0,
+                 {{0, "0"}},
+                 {"Number to be Rounded.... 1.123456", rounded(3, "1.123")},
+                 {}},
+        PageCase{"SignificantFiguresDefault",
+                 1,
+                 {},
+                 {"Decimal Number.... 1.2345", "No significant figures selected  3",
+                  "Possible range of values 1.23445 to 1.23455", corrected(3, "1.23"),
+                  "The first significant figure is the", "Example.", "Decimal Number = 6842.561",
+                  "to 5 significant figures."},
+                 {}},
+        PageCase{"FiveFiguresOfAThousands",
+                 1,
+                 {{0, "6842.561"}, {1, "5"}},
+                 {"Possible range of values 6842.561 to 6842.562", corrected(5, "6842.6")},
+                 {}},
+        PageCase{"WholeNumberKeepsItsPlaces",
+                 1,
+                 {{0, "6842"}, {1, "2"}},
+                 {"Possible range of values 6841.5 to 6842.5", corrected(2, "6800")},
+                 {}},
+        PageCase{"LeadingZerosAreNotCounted", 1, {{0, ".0012345"}}, {corrected(3, ".00123")}, {}},
+        PageCase{"OneFigureOfAHundredth", 1, {{0, ".05"}, {1, "1"}}, {corrected(1, ".05")}, {}},
+        PageCase{"SignificantZeroIsDropped", 1, {{0, "2.5"}}, {corrected(3, "2.5")}, {}},
+        PageCase{"RoundingUpInTheMiddle", 1, {{0, "10.05"}}, {corrected(3, "10.1")}, {}},
+        PageCase{"CarryOutOfTheLeadingFigure", 1, {{0, "9.96"}, {1, "2"}}, {corrected(2, "10")}, {}},
+        PageCase{"CarryOfAHundred", 1, {{0, "99.5"}, {1, "2"}}, {corrected(2, "100")}, {}},
+        PageCase{"CarryOfAWholeNumber", 1, {{0, "999"}, {1, "2"}}, {corrected(2, "1000")}, {}},
+        PageCase{"Zero", 1, {{0, "0"}}, {"Possible range of values -.5 to .5", corrected(3, "0")}, {}},
+        PageCase{"MoreFiguresThanTheNumberHas", 1, {{1, "50"}}, {corrected(50, "1.2345")}, {}},
+        PageCase{"TenMillionsInPlainDigits",
+                 1,
+                 {{0, "12345678"}},
+                 {"Decimal Number.... 12345680", corrected(3, "12300000")},
+                 {"E+"}},
+        PageCase{"ExponentDefault",
+                 2,
+                 {},
+                 {"Number in Exponent Form. 123E-2", "Ordinary =  1.23",
+                  "Conversion of number from Exponent to Ordinary form.", "Format of Exponent Values.",
+                  "12.3E+6", "55E4.", "55E-4.", "-6.5E5.", "6.5E-5."},
+                 {}},
+        PageCase{"ExponentMillions",
+                 2,
+                 {{0, "12.3E+6"}},
+                 {"Number in Exponent Form. 12.3E+6", "Ordinary =  12300000"},
+                 {}},
+        PageCase{"ExponentNegativePower", 2, {{0, "55E-4"}}, {"Ordinary =  .0055"}, {}},
+        PageCase{"ExponentNegativeNumber", 2, {{0, "-6.5E5"}}, {"Ordinary = -650000"}, {}},
+        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary =  6.5E-05"}, {}},
+        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary =  1E-11"}, {}},
+        PageCase{"StandardFormDefault",
+                 3,
+                 {},
+                 {"Number in Standard Form = 2.123456 \u00D7 10", "3", "Index = 3", "=  2.123456", kTimes10,
+                  kTimes10, kTimes10, "Ordinary form = 2123.456",
+                  "Conversion of number from Standard to Ordinary form.", "Example.", "Decimal Number = 4.3",
+                  "index 4.", "Equation Editor.", "4.3 \u00D7 10^4"},
+                 {kDivide10}},
+        PageCase{"StandardFormNegativeIndex",
+                 3,
+                 {{0, "4.3"}, {1, "-2"}},
+                 {"(-2)", "Index = (-2)", "=  4.3", kDivide10, kDivide10, "Ordinary form = .043"},
+                 {kTimes10}},
+        PageCase{"StandardFormIndexZero",
+                 3,
+                 {{0, "4.3"}, {1, "0"}},
+                 {"Ordinary form = 4.3"},
+                 {kTimes10, kDivide10}},
+        PageCase{"StandardFormSmallResult", 3, {{0, "4.3"}, {1, "-5"}}, {"Ordinary form = 4.3E-05"}, {}},
+        PageCase{"StandardFormZeroBase",
+                 3,
+                 {{0, "0"}},
+                 {"Number in Standard Form = 1.23456 \u00D7 10", "Ordinary form = 1234.56"},
+                 {}},
+        PageCase{"StandardFormLimits",
+                 3,
+                 {{0, "12.5"}, {1, "-12"}},
+                 {"Number in Standard Form = 9.9 \u00D7 10", "Index = (-9)", "Ordinary form = 9.9E-09"},
+                 {}},
+        PageCase{
+            "OrdinaryDefault",
+            4,
+            {},
+            {"Number in Ordinary Form.  129.85", "Standard Form. 1.2985 \u00D7 10", "2",
+             "Multiplying by a negative index is the", "=  1.2985", "\u00D7  10", "\u00D7  10", "Note: 10",
+             "0", "= 1 and 10", "1", "= 10", "Example.", "Decimal Numbers = 46256.25  :  0.2356"},
+            {}},
+        PageCase{"OrdinaryThousands", 4, {{0, "46256.25"}}, {"Standard Form. 4.625625 \u00D7 10", "4"}, {}},
+        PageCase{"OrdinaryBelowOne",
+                 4,
+                 {{0, "0.2356"}},
+                 {"Standard Form. 2.356 \u00D7 10", "-1", "=  2.356", kDivide10},
+                 {}},
+        PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {"= 5"}},
+        PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "=  1"}, {}},
+        PageCase{
+            "OrdinaryZeroIsWorkedAs1_23456", 4, {{0, "0"}}, {"Number in Ordinary Form.  1.23456", "0"}, {}}),
+    zv::test::CaseName());
+
+TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour) {
+  NumberConversion& window = open(3);
+  EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 190);
+  zv::test::EnterValue(window, 1, QStringLiteral("-2"));
+  EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 170);
+  open(4);
+  zv::test::TypeValue(window, 0, QStringLiteral("0.2356"));
+  EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));
+  zv::test::TypeValue(window, 0, QStringLiteral("46256.25"));
+  EXPECT_EQ(textCall(window, "=  4.625625").colour, zv::ColourFromNumber(1));
+  EXPECT_EQ(window.OrdinaryNumber, 46256.25f);
+  zv::test::TypeValue(window, 0, QStringLiteral("0"));
+  EXPECT_EQ(window.OrdinaryNumber, 0.0f);  // worked as 1.23456, kept as typed
+  EXPECT_EQ(window.InputLabel(0).caption(), "1.23456");
+}
+
+// --- Messages ---
+
+TEST_F(NumberConversionTest, RoundingErrorsAreToldOnceAndEndThePage) {
+  NumberConversion& window = open(0);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 0, QStringLiteral("6"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Rounding error.");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "Error. You have either input an integer or whole number,\nor your number is too large.");
+  EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly | zv::MbInformation);
+  EXPECT_EQ(texts(window), QStringList{"Number to be Rounded.... 6"});
+  window.Form_Resize();
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(texts(window), QStringList{"Number to be Rounded.... 6"});
+
+  zv::test::TypeValue(window, 0, QStringLiteral("1.2345"));
+  zv::test::TypeValue(window, 1, QStringLiteral("5"));
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(boxes.calls()[1].text, "Error. You have selected too many decimal places.");
+  EXPECT_EQ(texts(window), (QStringList{"Number to be Rounded.... 1.2345", "No decimal places selected  5"}));
+  window.Form_Resize();
+  EXPECT_EQ(boxes.calls().size(), 2u);
+
+  zv::test::TypeValue(window, 1, QStringLiteral("40000"));  // beyond 16 bits: the places in use stay
+  EXPECT_EQ(window.PlacesOrIndex, 5);
+  EXPECT_EQ(window.InputLabel(1).caption(), "5");
+}
+
+TEST_F(NumberConversionTest, WholeBaseIsAFormatError) {
+  NumberConversion& window = open(3);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 0, QStringLiteral("5"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Format error.");
+  EXPECT_EQ(
+      boxes.calls()[0].text,
+      "Error. Number you have input is. 5  which is not in standard form.\nThere should one digit before a "
+      "decimal point, i.e. 6.4 or 1.234\nSee topic Notes.");
+  EXPECT_EQ(window.StandardBase, 0.0);
+  EXPECT_EQ(window.InputLabel(0).caption(), "0");
+  EXPECT_TRUE(
+      InOrder(texts(window), {"Number in Standard Form =  0 \u00D7 10", "=  0", "Ordinary form = 0"}));
+}
+
+TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
+  NumberConversion& window = open(2);
+  zv::MessageBoxRecorder boxes;
+  const QStringList page = texts(window);
+
+  // Ordinary form: refused, nothing redrawn, the text and label in use kept.
+  window.Picture1->picture().clearLog();
+  zv::test::TypeValue(window, 0, QStringLiteral("4500"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "Number input in Ordinary Form.");
+  EXPECT_EQ(boxes.calls()[0].title, "Incorrect input");
+  EXPECT_TRUE(window.Picture1->picture().log().empty());
+  EXPECT_EQ(window.ExponentNumber, "123E-2");
+  EXPECT_EQ(window.InputLabel(0).caption(), "123E-2");
+  window.Form_Resize();
+  EXPECT_EQ(texts(window), page);
+
+  // Two exponent marks: the format message under the application's title.
+  zv::test::TypeValue(window, 0, QStringLiteral("4E5E2"));
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(boxes.calls()[1].text, "Error. Exponent number format incorrect.");
+  EXPECT_EQ(boxes.calls()[1].title, QCoreApplication::applicationName());
+  EXPECT_EQ(window.ExponentNumber, "123E-2");
+
+  // Too large: limited to 10^11, which is no longer in exponent form.
+  zv::test::TypeValue(window, 0, QStringLiteral("2E15"));
+  ASSERT_EQ(boxes.calls().size(), 4u);
+  EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[3].text, "Number input in Ordinary Form.");
+  EXPECT_EQ(window.ExponentNumber, "123E-2");
+  EXPECT_EQ(window.InputLabel(0).caption(), "123E-2");
+
+  // Zero: raised to 10^-11 and taken.
+  zv::test::TypeValue(window, 0, QStringLiteral("0E0"));
+  ASSERT_EQ(boxes.calls().size(), 5u);
+  EXPECT_EQ(boxes.calls()[4].title, "Input range limited.");
+  EXPECT_EQ(window.ExponentNumber, "1E-11");
+  EXPECT_EQ(window.InputLabel(0).caption(), "1E-11");
+  EXPECT_TRUE(InOrder(texts(window), {"Number in Exponent Form. 1E-11", "Ordinary =  1E-11"}));
+
+  // Taken as typed.
+  zv::test::TypeValue(window, 0, QStringLiteral("4.5E3"));
+  EXPECT_EQ(boxes.calls().size(), 5u);
+  EXPECT_EQ(window.InputLabel(0).caption(), "4.5E3");
+  EXPECT_TRUE(InOrder(texts(window), {"Number in Exponent Form. 4.5E3", "Ordinary =  4500"}));
+
+  // A lower-case e is no exponent mark.
+  zv::test::EnterValue(window, 0, QStringLiteral("4.5e3"));
+  ASSERT_EQ(boxes.calls().size(), 6u);
+  EXPECT_EQ(boxes.calls()[5].text, "Number input in Ordinary Form.");
+  EXPECT_EQ(window.ExponentNumber, "4.5E3");
+}
+
+TEST_F(NumberConversionTest, ExtremeValuesNeverShowFaults) {
+  zv::MessageBoxRecorder boxes;
+  const char* values[] = {"0", "1E30", "3E38", "1E-30", "1E-44", "-2.5", "99999999"};
+  for (int subTopic = 0; subTopic < 5; ++subTopic) {
+    for (const char* value : values) {
+      SCOPED_TRACE(std::to_string(subTopic) + " " + value);
+      NumberConversion& window = open(subTopic);
+      zv::test::EnterValue(window, 0, QString::fromLatin1(value));
+      EXPECT_TRUE(NoNumberFaults(window));
+      if (subTopic == 2) continue;
+      if (subTopic != 4) zv::test::EnterValue(window, 1, QStringLiteral("45"));
+      EXPECT_TRUE(NoNumberFaults(window));
+    }
+  }
+}
+
+// --- The digit work ---
+
+struct DigitsCase {
+  const char* name;
+  QString signedText;
+  QString plain;
+};
+
+class PlainDigitsOf : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(PlainDigitsOf, ExponentFormWrittenOut) {
+  EXPECT_EQ(zv::PlainDigits(GetParam().signedText), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberConversion, PlainDigitsOf,
+    ::testing::Values(DigitsCase{"Plain", " 1.2345", " 1.2345"}, DigitsCase{"Small", " 1.5E-05", " .000015"},
+                      DigitsCase{"SmallWithoutPoint", " 1E-11", " .00000000001"},
+                      DigitsCase{"Large", "-1.234568E+07", "-12345680"},
+                      DigitsCase{"LargeWithFraction", " 1.2345678901E+05", " 123456.78901"}),
+    zv::test::CaseName());
+
+struct StandardCase {
+  const char* name;
+  QString plain;
+  QString base;
+  int index;
+};
+
+class StandardFormOf : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(StandardFormOf, BaseAndIndex) {
+  const zv::StandardForm s = zv::ToStandardForm(GetParam().plain);
+  EXPECT_EQ(s.base, GetParam().base);
+  EXPECT_EQ(s.index, GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberConversion, StandardFormOf,
+                         ::testing::Values(StandardCase{"Hundreds", "129.85", "1.2985", 2},
+                                           StandardCase{"One", "1", "1", 0},
+                                           StandardCase{"Tenth", "0.2356", "2.356", -1},
+                                           StandardCase{"Negative", "-5", "-5", 0},
+                                           StandardCase{"Huge", "3.402823E+38", "3.402823", 38}),
+                         zv::test::CaseName());
+
+}  // namespace

@@ -1,0 +1,460 @@
+// The NumberTypes window driven as a learner drives it, and the factor work its pages share.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <utility>
+#include <vector>
+
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/numbers/NumberFactors.h"
+#include "topics/numbers/NumberTypes.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::NumberTypes;
+using zv::test::NoNumberFaults;
+
+const QString kTimes = QStringLiteral(" \u00D7");
+
+class NumberTypesTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<NumberTypes>(QStringLiteral("NumberTypes"));
+  }
+  static NumberTypes& open(int subTopic) { return zv::test::OpenTopic<NumberTypes>(subTopic); }
+  static QStringList texts(NumberTypes& window) { return zv::test::PageTexts(window); }
+  static DrawCall textCall(const NumberTypes& window, const QString& text) {
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Text))
+      if (c.text == text) return c;
+    ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
+    return {};
+  }
+};
+
+// `expected` appear in `actual` in this order (other texts may lie between).
+::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
+  int from = 0;
+  for (const QString& e : expected) {
+    const int at = actual.indexOf(e, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
+                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
+    from = at + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// --- Setting up ---
+
+TEST_F(NumberTypesTest, EachSubTopicShowsItsValuesAndToolbar) {
+  struct Case {
+    int subTopic;
+    QString page;
+    QStringList buttons;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {0, "Rational and Irrational Numbers.", {"Numerator", "Denominator"}, {"5", "7"}},
+      {1, "Factors of N.", {"Value N"}, {"64"}},
+      {2, "Prime Numbers.", {"Value N"}, {"64"}},
+      {3, "Prime Factors.", {"Value N"}, {"64"}},
+      {4, "Lowest Common Multiple.", {"Value N1", "Value N2"}, {"30", "36"}},
+      {5, "Highest Common Factor.", {"Value N1", "Value N2"}, {"16", "24"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    NumberTypes& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "NUMBER TYPES:   " + c.page);
+    EXPECT_TRUE(window.Trigger.empty());
+    EXPECT_EQ(zv::ToolbarFlags[NumberTypes::Slot], 7);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
+      if (i >= c.buttons.size()) continue;
+      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
+      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
+      window.SelectButton(i).click();
+      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->key(), "Positive Integer No.");
+      form->Cancel->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+  }
+}
+
+TEST_F(NumberTypesTest, ContentsNodesOpenTheSubTopics) {
+  zv::RegisterTopicWindows();
+  for (int node = 24; node <= 29; ++node) {
+    SCOPED_TRACE(node);
+    zv::SubTopic[NumberTypes::Slot] = node - 24;
+    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("NumberTypes"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(zv::CallProc1(window));
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("NUMBER TYPES:   ")));
+  }
+}
+
+TEST_F(NumberTypesTest, NotesOfEachSubTopic) {
+  const int paragraphs[] = {4, 4, 3, 3, 4, 4, 0};
+  const QString* texts[] = {&zv::TheoryText1, &zv::TheoryText2, &zv::TheoryText3, &zv::TheoryText4};
+  for (int subTopic = 0; subTopic < 7; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    open(subTopic).TheoryButton();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i]->isEmpty(), i >= paragraphs[subTopic]) << i;
+  }
+  open(5).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText3.endsWith(QStringLiteral("of 12 and 18. ")));  // its closing blank
+}
+
+// --- Pages ---
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int16_t, QString>> typed;
+  QStringList inOrder;
+  QStringList absent;  // no text starts with these
+};
+
+class NumberTypesPages : public NumberTypesTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(NumberTypesPages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  NumberTypes& window = open(c.subTopic);
+  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, index, text);
+  const QStringList shown = texts(window);
+  EXPECT_TRUE(InOrder(shown, c.inOrder));
+  for (const QString& a : c.absent)
+    for (const QString& t : shown) EXPECT_FALSE(t.startsWith(a)) << t.toStdString();
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+const QString kSimplify = QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ");
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberTypes, NumberTypesPages,
+    ::testing::Values(
+        PageCase{"FiveSevenths",
+                 0,
+                 {},
+                 {"Fraction input  =", "5", "7", "Divide numerator by denominator to convert to decimal.",
+                  "= .714285714285714", "Look for recurring decimal places.", "e.g. 714 in  =", "5", "7",
+                  "Rational numbers can be expressed as a vulgar fraction.", "Example.",
+                  "Numerator = 1 , Denominator = 6"},
+                 {"To simplify"}},
+        PageCase{"SixEighths",
+                 0,
+                 {{0, "6"}, {1, "8"}},
+                 {kSimplify + "2", "Expressed as a simplified fraction", "3", "4", "= .75"},
+                 {}},
+        PageCase{"TrueGreatestCommonDivisor",
+                 0,
+                 {{0, "2002"}, {1, "3003"}},
+                 {kSimplify + "1001", "Expressed as a simplified fraction", "2", "3", "= .666666666666667"},
+                 {kSimplify + "143"}},
+        PageCase{"ZeroNumerator", 0, {{0, "0"}}, {kSimplify + "7", "0", "1", "= 0"}, {}},
+        PageCase{"ZeroDenominatorHasNoValue",
+                 0,
+                 {{1, "0"}},
+                 {"Fraction input  =", "5", "0"},
+                 {"divided by", "= "}},
+        PageCase{"FactorsOf64",
+                 1,
+                 {},
+                 {"N = 64", "1", "is a factor of", "64", "2", "4", "8", "16", "32", "64", "is a factor of",
+                  "64", "2   is a Prime Number", "4 = 2" + kTimes + " 2",
+                  "16 = 2" + kTimes + " 2" + kTimes + " 2" + kTimes + " 2", "19   is a Prime Number",
+                  "20 = 2" + kTimes + " 2" + kTimes + " 5", "Examples.", "Integer Numbers = 456, 123, 5"},
+                 {}},
+        PageCase{
+            "64IsNotPrime", 2, {}, {"N = 64", "Number 64 has 7 factors.", "64   Is not a Prime Number."}, {}},
+        PageCase{
+            "997IsPrime", 2, {{0, "997"}}, {"Number 997 has 2 factors.", "997   Is a Prime Number."}, {}},
+        PageCase{
+            "OneIsNotPrime", 2, {{0, "1"}}, {"Number 1 has 1 factors.", "1   Is not a Prime Number."}, {}},
+        PageCase{"ZeroHasNoFactors",
+                 2,
+                 {{0, "0"}},
+                 {"Number 0 has 0 factors.", "0   Is not a Prime Number."},
+                 {"is a factor of"}},
+        PageCase{
+            "PrimeFactorsOf840", 3, {{0, "840"}}, {"N = 840", "Prime Factors", "2,", "3,", "5,", "7,"}, {}},
+        PageCase{"PrimeFactorsOf64",
+                 3,
+                 {},
+                 {"Prime Factors", "2,", "A prime factor is a factor that is also a prime number."},
+                 {"3,"}},
+        PageCase{"PrimeFactorsOf30", 3, {{0, "30"}}, {"Prime Factors", "2,", "3,", "5,"}, {}},
+        PageCase{"LowestCommonMultipleOf30And36",
+                 4,
+                 {},
+                 {"N1 = 30",
+                  "Prime factors of 30",
+                  "2",
+                  "3",
+                  "5",
+                  "Combination of prime factors to equal 30",
+                  "5" + kTimes,
+                  "3" + kTimes,
+                  "2" + kTimes,
+                  "= 30",
+                  "N2 = 36",
+                  "Prime factors of 36",
+                  "2",
+                  "3",
+                  "3" + kTimes,
+                  "3" + kTimes,
+                  "2" + kTimes,
+                  "2" + kTimes,
+                  "= 36",
+                  "Check.",
+                  "180",
+                  "30",
+                  "= 6",
+                  "Check.",
+                  "180",
+                  "36",
+                  "= 5",
+                  "Smallest combination which includes all above factors.",
+                  "5" + kTimes,
+                  "3" + kTimes,
+                  "3" + kTimes,
+                  "2" + kTimes,
+                  "2" + kTimes,
+                  "= 180",
+                  "Lowest Common Multiple = 180",
+                  "The lowest common number into which",
+                  "Examples.",
+                  "N1 = 34 : N2 = 45"},
+                 {}},
+        PageCase{"LowestCommonMultipleOf21And39",
+                 4,
+                 {{0, "21"}, {1, "39"}},
+                 {"= 13", "= 7", "Lowest Common Multiple = 273"},
+                 {}},
+        PageCase{"LowestCommonMultipleOf34And45",
+                 4,
+                 {{0, "34"}, {1, "45"}},
+                 {"= 45", "= 34", "Lowest Common Multiple = 1530"},
+                 {}},
+        PageCase{"LowestCommonMultipleOfTwoLargePrimes",
+                 4,
+                 {{0, "997"}, {1, "991"}},
+                 {"Check.", "988027", "997", "= 991", "Check.", "988027", "991", "= 997", "997" + kTimes,
+                  "991" + kTimes, "= 988027", "Lowest Common Multiple = 988027"},
+                 {}},
+        PageCase{"CombinationReadsEveryFactor",
+                 4,
+                 {{0, "120"}, {1, "58"}},
+                 {"Smallest combination which includes all above factors.", "29" + kTimes, "5" + kTimes,
+                  "3" + kTimes, "2" + kTimes, "2" + kTimes, "2" + kTimes, "= 3480",
+                  "Lowest Common Multiple = 3480"},
+                 {}},
+        PageCase{"NoBlockForMoreThan24Factors",
+                 4,
+                 {{0, "720"}},
+                 {"N1 = 720", "N2 = 36", "Prime factors of 36", "Lowest Common Multiple = 720"},
+                 {"Prime factors of 720"}},
+        PageCase{"SevenAndSeven", 4, {{0, "7"}, {1, "7"}}, {"= 1", "= 1", "Lowest Common Multiple = 7"}, {}},
+        PageCase{"HighestCommonFactorOf16And24",
+                 5,
+                 {},
+                 {"N1 = 16",
+                  "Factors of 16",
+                  "1",
+                  "2",
+                  "4",
+                  "8",
+                  "16",
+                  "N2 = 24",
+                  "Factors of 24",
+                  "1",
+                  "2",
+                  "3",
+                  "4",
+                  "6",
+                  "8",
+                  "12",
+                  "24",
+                  "Common Factors of 16 and 24",
+                  "1",
+                  "2",
+                  "4",
+                  "8",
+                  "Highest Common Factor of 16 and 24 is 8",
+                  "Example.",
+                  "N1 = 100 : N2 = 56"},
+                 {}},
+        PageCase{"HighestCommonFactorOf100And56",
+                 5,
+                 {{0, "100"}, {1, "56"}},
+                 {"Common Factors of 100 and 56", "1", "2", "4", "Highest Common Factor of 100 and 56 is 4"},
+                 {}},
+        PageCase{"HighestCommonFactorOf13And7",
+                 5,
+                 {{0, "13"}, {1, "7"}},
+                 {"Highest Common Factor of 13 and 7 is 1"},
+                 {}},
+        PageCase{
+            "HighestCommonFactorWithZero", 5, {{0, "0"}}, {"Highest Common Factor of 0 and 24 is 24"}, {}},
+        PageCase{"NoHighestCommonFactorOfTwoZeros",
+                 5,
+                 {{0, "0"}, {1, "0"}},
+                 {"Common Factors of 0 and 0"},
+                 {"Highest Common Factor"}}),
+    zv::test::CaseName());
+
+// --- Typed values ---
+
+TEST_F(NumberTypesTest, ValueTooBigForNKeepsTheOldValue) {
+  NumberTypes& window = open(2);
+  zv::test::TypeValue(window, 0, QStringLiteral("40000"));  // beyond 16 bits: no message, N kept
+  EXPECT_EQ(window.ValueN, 64);
+  EXPECT_EQ(window.InputLabel(0).caption(), "64");
+  EXPECT_TRUE(InOrder(texts(window), {"Number 64 has 7 factors.", "64   Is not a Prime Number."}));
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 0, QStringLiteral("1500"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(window.ValueN, 1000);
+  EXPECT_EQ(window.InputLabel(0).caption(), "1000");
+}
+
+TEST_F(NumberTypesTest, SubTopicsRestoreTheirOwnDefaults) {
+  NumberTypes& window = open(4);
+  zv::test::TypeValue(window, 0, QStringLiteral("21"));
+  open(5);
+  EXPECT_EQ(window.ValueN1, 16);
+  EXPECT_EQ(window.ValueN2, 24);
+  open(4);
+  EXPECT_EQ(window.ValueN1, 30);
+  EXPECT_EQ(window.ValueN2, 36);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 1, QStringLiteral("1001"));
+  EXPECT_EQ(window.ValueN2, 1000);
+  open(5);
+  zv::test::TypeValue(window, 0, QStringLiteral("101"));
+  EXPECT_EQ(window.ValueN1, 100);
+  EXPECT_EQ(boxes.calls().size(), 2u);
+}
+
+TEST_F(NumberTypesTest, ZeroHasNoCommonMultipleAndIsToldOnce) {
+  NumberTypes& window = open(4);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(window, 0, QStringLiteral("0"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Number overflow error.");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "Cannot continue. Problem with relationship between the selected numbers.");
+  EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly | zv::MbInformation);
+  const QStringList shown = texts(window);
+  EXPECT_TRUE(InOrder(shown, {"N1 = 0", "Prime factors of 0", "N2 = 36", "Prime factors of 36"}));
+  EXPECT_FALSE(shown.contains("Check."));
+  EXPECT_FALSE(shown.contains("Lowest Common Multiple = 0"));
+  window.Form_Resize();  // a repaint draws the same page silently
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(texts(window), shown);
+}
+
+// --- Layout ---
+
+TEST_F(NumberTypesTest, FactorLinesAndCombinationsArePlaced) {
+  NumberTypes& window = open(1);  // OriginX 50, ScaleY 1.28
+  const std::vector<DrawCall> lines = window.Picture1->picture().calls(DrawKind::Text);
+  std::vector<DrawCall> factorOf;
+  for (const DrawCall& c : lines)
+    if (c.text == "is a factor of") factorOf.push_back(c);
+  ASSERT_EQ(factorOf.size(), 7u);
+  EXPECT_DOUBLE_EQ(factorOf.front().x, 140);
+  EXPECT_NEAR(factorOf.front().y, 40 * 1.28, 0.5);
+  EXPECT_NEAR(factorOf.back().y, 112 * 1.28, 0.5);
+  EXPECT_NEAR(textCall(window, "1").x2, 100, 0.5);  // right edge at 50 + OriginX
+
+  open(4);
+  // The last multiplication sign of each combination is covered by a box in the page colour,
+  // and the total follows it.
+  const std::vector<DrawCall> calls = window.Picture1->picture().log();
+  std::vector<DrawCall> boxes;
+  for (const DrawCall& c : calls)
+    if (c.kind == DrawKind::FilledBox) boxes.push_back(c);
+  ASSERT_EQ(boxes.size(), 3u);
+  for (const DrawCall& box : boxes) {
+    SCOPED_TRACE(box.y);
+    EXPECT_EQ(box.colour, zv::ColourFromNumber(15));
+    const DrawCall* last = nullptr;
+    for (const DrawCall& c : calls)
+      if (c.kind == DrawKind::Text && c.text.endsWith(kTimes) && std::abs(c.y - 2 * 1.28 - box.y) < 1.0)
+        last = &c;
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(box.x, last->x2);
+    EXPECT_GE(std::max(box.x, box.x2), last->x2);
+  }
+  const DrawCall total = textCall(window, "= 180");
+  EXPECT_NEAR(total.y, 160 * 1.28, 0.5);
+
+  open(5);  // ScaleY 1.0
+  EXPECT_NEAR(textCall(window, "Factors of 16").y, 60, 0.5);
+  EXPECT_TRUE(textCall(window, "Factors of 16").underline);
+}
+
+TEST_F(NumberTypesTest, ExtremeValuesNeverShowFaults) {
+  zv::MessageBoxRecorder boxes;
+  for (int subTopic = 0; subTopic < 6; ++subTopic) {
+    for (const char* value : {"0", "1", "1000", "32767", "99999"}) {
+      SCOPED_TRACE(std::to_string(subTopic) + " " + value);
+      NumberTypes& window = open(subTopic);
+      zv::test::TypeValue(window, 0, QString::fromLatin1(value));
+      if (subTopic == 0 || subTopic >= 4) zv::test::TypeValue(window, 1, QString::fromLatin1(value));
+      EXPECT_TRUE(NoNumberFaults(window));
+    }
+  }
+}
+
+// --- The factor work ---
+
+struct FactorCase {
+  const char* name;
+  int64_t n;
+  std::vector<int64_t> factors;
+  int64_t smallestPrime;
+  std::vector<int64_t> primes;
+  std::vector<int64_t> combination;
+};
+
+class FactorWork : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(FactorWork, FactorsPrimesAndCombination) {
+  const FactorCase& c = GetParam();
+  if (!c.factors.empty() || c.n < 1) {  // an empty list in a row of a larger number is not checked
+    EXPECT_EQ(zv::FactorsOf(c.n), c.factors);
+  }
+  EXPECT_EQ(zv::SmallestPrimeFactor(c.n), c.smallestPrime);
+  const std::vector<int64_t> primes = zv::DistinctPrimes(zv::FactorList(c.n));
+  EXPECT_EQ(primes, c.primes);
+  EXPECT_EQ(zv::PrimeCombination(c.n, primes), c.combination);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberTypes, FactorWork,
+    ::testing::Values(
+        FactorCase{"Zero", 0, {}, 0, {}, {}}, FactorCase{"One", 1, {1}, 1, {}, {}},
+        FactorCase{"Two", 2, {1, 2}, 2, {2}, {2}},
+        FactorCase{"Thirty", 30, {1, 2, 3, 5, 6, 10, 15, 30}, 2, {2, 3, 5}, {5, 3, 2}},
+        FactorCase{"ThirtySix", 36, {1, 2, 3, 4, 6, 9, 12, 18, 36}, 2, {2, 3}, {3, 3, 2, 2}},
+        FactorCase{"Square", 49, {1, 7, 49}, 7, {7}, {7, 7}},
+        FactorCase{"PrimeFactorBeyondTheTwelfthFactor", 3480, {}, 2, {2, 3, 5, 29}, {29, 5, 3, 2, 2, 2}},
+        FactorCase{"TwoLargePrimes", 988027, {1, 991, 997, 988027}, 991, {991, 997}, {997, 991}}),
+    zv::test::CaseName());
+
+}  // namespace
