@@ -2,6 +2,7 @@
 
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
+#include "framework/ValueTypeKeys.h"
 
 namespace zv {
 
@@ -37,7 +38,7 @@ const InputRow* SubTopicTable::input(int32_t subTopicIndex, int16_t index) const
   return &row->inputs[static_cast<std::size_t>(index)];
 }
 
-QString LabelText(LabelForm form, double value) {
+QString LabelText(LabelForm form, double value, const QString& key) {
   const auto v = static_cast<float>(value);
   switch (form) {
     case LabelForm::Value:
@@ -50,6 +51,8 @@ QString LabelText(LabelForm form, double value) {
       return LengthText(v);
     case LabelForm::Percent:
       return ValueText(v) + QStringLiteral("%");
+    case LabelForm::Unit:
+      return ValueUnitText(key, value);
   }
   return {};
 }

@@ -42,6 +42,7 @@ enum class LabelForm {
   Money,     // MoneyText
   Length,    // LengthText
   Percent,   // ValueText and "%"
+  Unit,      // the unit text of the row's key, as the input window writes it ("45°", "100V")
 };
 
 // What a typed value is held to: its magnitude (a negative typed value taken as positive)
@@ -90,7 +91,7 @@ struct SubTopicTable {
   const InputRow* input(int32_t subTopic, int16_t index) const;
 };
 
-// The text of an input label in its form.
-QString LabelText(LabelForm form, double value);
+// The text of an input label in its form; `key` is the row's value-type key (for Unit).
+QString LabelText(LabelForm form, double value, const QString& key = QString());
 
 }  // namespace zv

@@ -285,7 +285,7 @@ void TopicWindow::SetUpSubTopic(int32_t subTopic) {
   }
   for (int16_t i = 0; i < static_cast<int16_t>(row->inputs.size()); ++i) {
     const InputRow& input = row->inputs[static_cast<std::size_t>(i)];
-    setInputPair(i, input.caption, LabelText(input.label, input.value.read(*this)));
+    setInputPair(i, input.caption, LabelText(input.label, input.value.read(*this), input.key));
   }
   if (!row->inputs.empty()) LastInputIndex = static_cast<int16_t>(row->inputs.size() - 1);
 }

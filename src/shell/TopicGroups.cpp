@@ -5,6 +5,8 @@
 #include "topics/arithmetic/PersonalFinance.h"
 #include "topics/arithmetic/Ratio.h"
 #include "topics/arithmetic/RatioMaths.h"
+#include "topics/waves_complex/ComplexNumbers.h"
+#include "topics/waves_complex/CurvesAngleConversion.h"
 
 #include <map>
 
@@ -389,6 +391,9 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
+  RegisterTopicWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
+  // No tree node opens ComplexNumbers either; the page probe's --window ComplexNumbers does.
+  RegisterTopicWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
 }
 
 FormWindow* OpenTopicWindow(const QString& windowName) {
