@@ -307,6 +307,20 @@ TEST_F(ComplexTest, ZeroValuesFromCodeDrawWithoutFaults) {
   }
 }
 
+TEST_F(ComplexTest, NotesHoldTheParagraphsOfEachSubTopic) {
+  const int paragraphs[] = {3, 3, 3, 3, 3, 1, 3, 4};
+  for (int subTopic = 0; subTopic < 8; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    ComplexNumbers& w = open(subTopic);
+    w.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[subTopic]) << i;
+  }
+  // The first paragraph of the first sub-topic keeps its closing blank.
+  open(0).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText1.endsWith("phase angle. "));
+}
+
 TEST_F(ComplexTest, TypedValuesDoNotCarryToAnotherSubTopic) {
   ComplexNumbers& w = open(2);
   zv::test::TypeValue(w, 0, "9");

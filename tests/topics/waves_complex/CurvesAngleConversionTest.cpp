@@ -237,6 +237,19 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
   EXPECT_TRUE(page(w).contains("Angle between A and B =  90" + kDeg));
 }
 
+TEST_F(CurvesTest, NotesHoldTheParagraphsOfEachSubTopic) {
+  const int paragraphs[] = {3, 4, 2, 3, 3, 3};
+  for (int subTopic = 0; subTopic < 6; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    CurvesAngleConversion& w = open(subTopic);
+    w.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[subTopic]) << i;
+  }
+  EXPECT_EQ(zv::TheoryText3,
+            "A radian is the angle produced when the arc of a circle equals the length of the radius.");
+}
+
 TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
   CurvesAngleConversion& w = open(0);
   zv::test::TypeValue(w, 0, "20");
