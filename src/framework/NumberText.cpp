@@ -64,6 +64,27 @@ QString AngleText(float degrees) {
   return text;
 }
 
+void JNotationText(float value, QString& text, int16_t withJ) {
+  if (withJ != -1 && withJ != 0) return;
+  if (!std::isfinite(value)) {
+    text = NonFiniteText;
+    return;
+  }
+  const QString magnitude = FormatPattern(std::fabs(value), QStringLiteral("#.0#"));
+  // Zero counts as positive, and so does a value too small to show ("+j.0", never "-j.0").
+  const bool negative = value < 0.0f && magnitude != QLatin1String(".0");
+  if (withJ == -1)
+    text = (negative ? QStringLiteral("-j") : QStringLiteral("+j")) + magnitude;
+  else
+    text = negative ? inBrackets(magnitude) : magnitude;
+}
+
+QString JNotationText(float value, int16_t withJ) {
+  QString text;
+  JNotationText(value, text, withJ);
+  return text;
+}
+
 void MoneyText(float amount, QString& text) {
   if (!std::isfinite(amount)) {
     text = NonFiniteText;

@@ -35,6 +35,13 @@ QString ValueText(float value);
 void AngleText(float degrees, QString& text);
 QString AngleText(float degrees);
 
+// One part of a complex number in j notation, its magnitude by the pattern "#.0#" (".67",
+// "45.0", "6.2"). withJ -1, the imaginary part: "+j5.4", "-j2.5", "+j.0"; withJ 0, the real
+// part: "6.2", "(-2.6)", ".0". A value that shows as 0 takes the positive form. Any other withJ
+// leaves `text` as it was.
+void JNotationText(float value, QString& text, int16_t withJ);
+QString JNotationText(float value, int16_t withJ);
+
 // A sum of money in pounds: "£12.50", "£-5.00"; exactly 0 gives the empty text.
 void MoneyText(float amount, QString& text);
 QString MoneyText(float amount);

@@ -317,4 +317,34 @@ QString VolumeText(float cubicCm) {
   return text;
 }
 
+namespace {
+
+template <typename Formatter>
+QString textOf(Formatter formatter, float value) {
+  QString text;
+  formatter(value, text);
+  return text;
+}
+
+}  // namespace
+
+QString CurrentText(float amperes) {
+  return textOf([](float v, QString& t) { CurrentText(v, t); }, amperes);
+}
+QString VoltageText(float volts) {
+  return textOf([](float v, QString& t) { VoltageText(v, t); }, volts);
+}
+QString ResistanceText(float ohms) {
+  return textOf([](float v, QString& t) { ResistanceText(v, t); }, ohms);
+}
+QString FrequencyText(float hertz) {
+  return textOf([](float v, QString& t) { FrequencyText(v, t); }, hertz);
+}
+QString InductanceText(float henries) {
+  return textOf([](float v, QString& t) { InductanceText(v, t); }, henries);
+}
+QString CapacitanceText(float farads) {
+  return textOf([](float v, QString& t) { CapacitanceText(v, t); }, farads);
+}
+
 }  // namespace zv

@@ -56,4 +56,12 @@ void HexFieldText(const QString& digits,
                   QString& text);  // HexDigits places, at most two zeros added, and "h"
 void ExponentText(const QString& number, QString& text);  // the last 14 characters
 
+// The same texts as results, for pages that build a line from several of them.
+QString CurrentText(float amperes);
+QString VoltageText(float volts);
+QString ResistanceText(float ohms);
+QString FrequencyText(float hertz);
+QString InductanceText(float henries);
+QString CapacitanceText(float farads);
+
 }  // namespace zv

@@ -18,6 +18,8 @@
 #include "topics/powers_rules/MathematicalRules.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/Roots.h"
+#include "topics/waves_complex/ComplexNumbers.h"
+#include "topics/waves_complex/CurvesAngleConversion.h"
 
 #include <map>
 
@@ -415,6 +417,9 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
+  RegisterTopicWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
+  // No tree node opens ComplexNumbers either; the page probe's --window ComplexNumbers does.
+  RegisterTopicWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
 }
 
 FormWindow* OpenTopicWindow(const QString& windowName) {

@@ -133,6 +133,40 @@ TEST(IntText, DigitsWithoutBlank) {
   for (const auto& c : cases) EXPECT_EQ(u8(IntText(c.value)), std::string(c.expected)) << c.value;
 }
 
+TEST(JNotationText, RealAndImaginaryPartsByTheirSignAndPattern) {
+  struct Case {
+    const char* name;
+    float value;
+    int16_t withJ;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"NegativeRealBelowOne", -0.5f, 0, "(-.5)"},
+      {"HundredImaginary", 100, -1, "+j100.0"},
+      {"TinyImaginaryRoundsToZero", 0.004f, -1, "+j.0"},
+      {"PositiveImaginary", 5.4f, -1, "+j5.4"},
+      {"NegativeImaginary", -2.5f, -1, "-j2.5"},
+      {"ZeroImaginaryIsPositive", 0, -1, "+j.0"},
+      {"PositiveReal", 6.2f, 0, "6.2"},
+      {"NegativeReal", -2.6f, 0, "(-2.6)"},
+      {"ZeroReal", 0, 0, ".0"},
+      {"TwoDecimalsAtMost", 4.3841f, 0, "4.38"},
+      {"NoLeadingZero", 0.667f, 0, ".67"},
+      {"WholeKeepsOneDecimal", 45, 0, "45.0"},
+      {"NegativeTooSmallToShowIsPositive", -2e-7f, 0, ".0"},
+      {"NegativeImaginaryTooSmallToShow", -0.004f, -1, "+j.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(JNotationText(c.value, c.withJ)), std::string(c.expected));
+  }
+  // Another flag leaves the text as it was.
+  QString text = QStringLiteral("kept");
+  JNotationText(3, text, 1);
+  EXPECT_EQ(u8(text), "kept");
+  EXPECT_EQ(u8(JNotationText(kInf, -1)), u8(NonFiniteText));
+}
+
 TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {
   for (const float v : {kInf, -kInf, kNaN}) {
     EXPECT_EQ(u8(FormatValue(v)), u8(NonFiniteText));

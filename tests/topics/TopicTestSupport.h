@@ -126,6 +126,26 @@ inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {
   return ::testing::AssertionSuccess();
 }
 
+// The input pairs the learner sees: value buttons 0 to 3 shown for the captions given and hidden
+// after them, each label's text, and the value-type key each button opens the input window with.
+inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, const QStringList& labels,
+                             const QStringList& keys) {
+  for (int i = 0; i < static_cast<int>(window.SelectButton.size()); ++i) {
+    SCOPED_TRACE(i);
+    const auto index = static_cast<int16_t>(i);
+    EXPECT_EQ(window.SelectButton(index).isHidden(), i >= buttons.size());
+    if (i >= buttons.size()) continue;
+    EXPECT_EQ(window.SelectButton(index).text(), buttons[i]);
+    EXPECT_EQ(window.InputLabel(index).caption(), labels[i]);
+    window.SelectButton(index).click();
+    auto* form = WindowRegistry::instance().find<InputForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->key(), keys[i]);
+    form->Cancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // The same for both pictures of a window, the page and the calculations page.
 inline ::testing::AssertionResult NoNumberFaults(TopicWindow& window) {
   return NoNumberFaults(PageTexts(window) + CalcTexts(window));

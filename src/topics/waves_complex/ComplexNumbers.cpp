@@ -1,0 +1,574 @@
+#include "topics/waves_complex/ComplexNumbers.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/ValueTypeKeys.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/waves_complex/CircuitSymbols.h"
+#include "topics/waves_complex/WaveformMaths.h"
+
+namespace zv {
+
+namespace {
+
+// Every main page is drawn this far right of its logical x.
+constexpr int16_t kPageOrigin = 60;
+constexpr float kPi = 3.1415927f;
+constexpr int16_t kReal = 0, kImaginary = -1;  // JNotationText's forms
+
+const QString kTimes = QStringLiteral(" \u00D7 ");
+const QString kSquared = QStringLiteral("\u00B2");
+const QString kPhi = QStringLiteral("\u00F8");
+const QString kInputChanged = QStringLiteral("Input changed.");
+
+QString realText(float value) { return JNotationText(value, kReal); }
+QString jText(float value) { return JNotationText(value, kImaginary); }
+QString fv(float value) { return FormatValue(value); }
+
+// A page text at size 8: bold on the page, regular on the calculations page.
+void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
+  PrintText(x, y, text, colour, 8, Bold);
+}
+void calcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
+
+// The logical x `dx` units after the end of a root sign, whose bar ends in picture units.
+int16_t afterRoot(double dx) { return PenXAfter(dx - OriginX); }
+
+// The scale that makes a phasor of this amplitude 100 units long; none for amplitude 0.
+std::optional<float> unitScale(float amplitude) {
+  return Derive([&] { return checkedDiv(100.0, std::fabs(amplitude)); });
+}
+
+float magnitude(float real, float imaginary) {
+  return Derive([&] {
+           return std::sqrt(static_cast<double>(real) * real + static_cast<double>(imaginary) * imaginary);
+         })
+      .value_or(0.0f);
+}
+
+// The right-hand axes of the two circuit pages, crossing at (430, 220).
+void drawCircuitAxes() {
+  DrawLine(0, 325, 220, 0, 210, 0, 0, QString());
+  DrawLine(0, 430, 140, 0, 0, 160, 0, QString());
+  PrintText(430, 125, QStringLiteral("+j"), 0, 8, Bold);
+  PrintText(430, 300, QStringLiteral("-j"), 0, 8, Bold);
+  PrintText(315, 210, QStringLiteral("-r"), 0, 8, Bold);
+  PrintText(535, 210, QStringLiteral("+r"), 0, 8, Bold);
+  PrintText(490, 130, QStringLiteral("Rectangular"), 0, 8, Regular);
+  PrintText(490, 140, QStringLiteral("form."), 0, 8, Regular);
+}
+
+}  // namespace
+
+void PrintPolarForm(int16_t x, int16_t y, const QString& text, float angle, int32_t colour, int16_t bold) {
+  int16_t width = bold;  // the drawn width comes back
+  PrintText(x, y, QStringLiteral("Polar form = ") + text, colour, 8, width);
+  const double end = static_cast<double>(x) + width;
+  DrawMacro(static_cast<float>(end + 6), y,
+            QStringLiteral("c") + IntText(colour) + QStringLiteral(" m-5,15 r20"));
+  Step([&] { PrintText(toInt16(end + 8), y, AngleText(angle), colour, 8, bold); });
+}
+
+void DrawArgandAxes() {
+  DrawLine(0, 75, 140, 0, 240, 0, 0, QString());
+  DrawLine(0, 200, 40, 0, 0, 200, 0, QString());
+  PrintText(200, 25, QStringLiteral("+j"), 0, 8, Bold);
+  PrintText(200, 240, QStringLiteral("-j"), 0, 8, Bold);
+  PrintText(60, 135, QStringLiteral("-r"), 0, 8, Bold);
+  PrintText(320, 135, QStringLiteral("+r"), 0, 8, Bold);
+}
+
+ComplexNumbers::ComplexNumbers()
+    : TopicWindow(QStringLiteral("ComplexNumbers"), QStringLiteral("COMPLEX NUMBERS"), Slot) {
+  createInputs(4);
+}
+
+const SubTopicTable& ComplexNumbers::SubTopics() const {
+  using W = ComplexNumbers;
+  const QString decimal = QStringLiteral("Decimal No."), voltage = QStringLiteral("Voltage."),
+                angle = QStringLiteral("Angle."), frequency = QStringLiteral("Frequency.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const LabelForm unit = LabelForm::Unit;
+  const SubTopicRow polar = {tools,
+                             {},
+                             {{"Polar Amplitude", &W::PolarAmplitude, 6.2, voltage, unit},
+                              {"Phase Angle", &W::PolarAngle, 45, angle, unit}}};
+  const SubTopicRow rectangular = {
+      tools, {}, {{"Real", &W::RealPart, -2.6, decimal}, {"Imaginary", &W::ImaginaryPart, 5.4, decimal}}};
+  const SubTopicRow twoNumbers = {tools,
+                                  {},
+                                  {{"1st Real", &W::FirstReal, 3.3, decimal},
+                                   {"1st Imaginary", &W::FirstImaginary, -2.5, decimal},
+                                   {"2nd Real", &W::SecondReal, -6.9, decimal},
+                                   {"2nd Imaginary", &W::SecondImaginary, 7.3, decimal}}};
+  const SubTopicRow twoPolar = {tools,
+                                {},
+                                {{"Polar Amp A", &W::PolarAmplitudeA, 2, voltage, unit},
+                                 {"Phase Angle A", &W::PolarAngleA, 45, angle, unit},
+                                 {"Polar Amp B", &W::PolarAmplitudeB, 3, voltage, unit},
+                                 {"Phase Angle B", &W::PolarAngleB, 250, angle, unit}}};
+  const SubTopicRow rcSeries = {
+      tools,
+      {},
+      {{"V", &W::SupplyVoltage, 100, voltage, unit},
+       {"Resistor R", &W::SeriesResistance, 60, QStringLiteral("Resistance."), unit},
+       {"Capacitor C", &W::SeriesCapacitance, static_cast<double>(0.00035f), QStringLiteral("Capacitance."),
+        unit},
+       {"Frequency F", &W::SupplyFrequency, 12, frequency, unit}}};
+  const SubTopicRow impedance = {tools,
+                                 {},
+                                 {{"V", &W::SupplyVoltage, 100, voltage, unit},
+                                  {"Frequency F", &W::SupplyFrequency, 12, frequency, unit},
+                                  {"Z r", &W::RealPart, 2.6, decimal},
+                                  {"Z j", &W::ImaginaryPart, 5.4, decimal}}};
+  // RealPart has another default on the last sub-topic: each sub-topic restores its own values.
+  static const SubTopicTable table = {
+      {polar, rectangular, twoNumbers, twoNumbers, twoPolar, twoPolar, rcSeries, impedance},
+      DefaultsScope::SubTopicOnly};
+  return table;
+}
+
+void ComplexNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
+  TopicWindow::TakeInput(subTopic, index, value);
+  if (subTopic != 7) return;
+  const QString zero = QStringLiteral(
+      "Zero input could result in calculation errors your input\nhas been increased to 1. Numbers less than "
+      "one "
+      "are valid.");
+  if (index == 2) {
+    if (RealPart < 0)
+      changeInput(index, RealPart, std::fabs(RealPart),
+                  QStringLiteral("Only positive resistor values are valid."));
+    if (RealPart == 0) changeInput(index, RealPart, 1, zero);
+  } else if (index == 3 && ImaginaryPart == 0) {
+    changeInput(index, ImaginaryPart, 1, zero);
+  }
+}
+
+void ComplexNumbers::changeInput(int16_t index, float& part, float value, const QString& message) {
+  MsgBox(message, MbOkOnly, kInputChanged);
+  part = value;
+  InputLocked = FlagTrue;
+  Step([&] { InputLabel(index).setCaption(ValueUnitText(QStringLiteral("Decimal No."), value)); });
+}
+
+void ComplexNumbers::WorkedExample(int32_t subTopic) {
+  OriginX = kPageOrigin;
+  switch (subTopic) {
+    case 0:
+      PolarToRectangularNumberConversionPage();
+      break;
+    case 1:
+      RectangularToPolarFormPage();
+      break;
+    case 2:
+      RectangularAdditionPage();
+      break;
+    case 3:
+      RectangularSubtractionPage();
+      break;
+    case 4:
+      ComplexNumberMultiplicationPage();
+      break;
+    case 5:
+      ComplexNumberDivisionPage();
+      break;
+    case 6:
+      RCSeriesInComplexFormPage();
+      break;
+    case 7:
+      CircuitValuesFromComplexNumbersPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Polar and rectangular forms ---
+
+void ComplexNumbers::PolarToRectangularNumberConversionPage() {
+  setPageCaption(QStringLiteral("Polar to Rectangular Number Conversion."));
+  Calcbox->setHeightPx(148);
+  const float amplitude = PolarAmplitude, angle = PolarAngle;
+  const float cosine = std::cos(angle * DegreesToRadians), sine = std::sin(angle * DegreesToRadians);
+  const float r = amplitude * cosine, j = amplitude * sine;
+  const QString at = realText(amplitude), rt = realText(r), jt = jText(j);
+
+  DrawArgandAxes();
+  pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
+  pageLine(400, 80, QStringLiteral("Phase Angle = ") + AngleText(angle), 9);
+  PrintPolarForm(400, 100, at, angle, 6, Bold);
+  if (const std::optional<float> scale = unitScale(amplitude))
+    DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
+  pageLine(280, 240, QStringLiteral("Rectangular form = ") + rt + QStringLiteral(" ") + jt, 12);
+  pageLine(-20, 270, QStringLiteral("r = Polar Amplitude") + kTimes + QStringLiteral("Cos ") + kPhi, 2);
+  pageLine(-20, 290, QStringLiteral("j = Polar Amplitude") + kTimes + QStringLiteral("Sin ") + kPhi, 5);
+
+  beginCalcPage();
+  const QString v = NumberText(amplitude, FlagTrue);
+  calcLine(10, 15,
+           QStringLiteral("r = V * Cos ") + kPhi + QStringLiteral(" = ") + v + kTimes +
+               NumberText(cosine, FlagTrue) + QStringLiteral(" = ") + rt);
+  calcLine(10, 45,
+           QStringLiteral("j = V") + kTimes + QStringLiteral("Sin ") + kPhi + QStringLiteral(" = ") + v +
+               kTimes + NumberText(sine, FlagTrue) + QStringLiteral(" = ") + jt);
+  calcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
+}
+
+void ComplexNumbers::RectangularToPolarFormPage() {
+  setPageCaption(QStringLiteral("Rectangular to Polar Form."));
+  Calcbox->setHeightPx(148);
+  const float r = RealPart, j = ImaginaryPart;
+  const QString rt = realText(r), jt = jText(j);
+  // On the j axis the quotient has no value: the angle is that of the axis.
+  const float angle = QuadrantAngle(r, j);
+  const float firstAngle = r == 0 ? angle : std::atan(j / r) / DegreesToRadians;
+  const float amplitude = magnitude(r, j);
+  const QString at = realText(amplitude), angleText = AngleText(angle);
+
+  DrawArgandAxes();
+  pageLine(400, 60, QStringLiteral("Real No. = ") + rt, 9);
+  pageLine(400, 80, QStringLiteral("Imaginary No. = ") + jt, 12);
+  pageLine(400, 100, QStringLiteral("Rectangular form. = ") + rt + QStringLiteral(" ") + jt, 8);
+  DrawLine(2, 400, 116, 0, 175, 0, 8, QString());
+  pageLine(400, 120, QStringLiteral("Amplitude = ") + at, 1);
+  pageLine(400, 140, QStringLiteral("Phase Angle = ") + angleText, 6);
+  PrintPolarForm(400, 160, at, angle, 4, Bold);
+  if (const std::optional<float> scale = unitScale(amplitude))
+    DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
+  pageLine(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0\u00B0"), 0);
+  pageLine(-20, 200, PlusMinusSign() + QStringLiteral("r = Real Number."), 9);
+  pageLine(-20, 225, PlusMinusSign() + QStringLiteral("j = Imaginary Number."), 12);
+  PrintRoot(-20, 260, 8, QStringLiteral("Amplitude "), 1, FlagTrue,
+            QStringLiteral("r") + kSquared + QStringLiteral(" + j") + kSquared, Bold);
+  const QString anglePrefix = kPhi + QStringLiteral(" = tansup(-1)");
+  PrintFraction(-20, 290, 8, anglePrefix, 6, 0, QStringLiteral("j"), QStringLiteral("r"), Bold);
+  const QString turn = j < 0 ? QStringLiteral("- 180\u00B0") : QStringLiteral("+ 180\u00B0");
+  if (r < 0) pageLine(PenXAfter(10), 290, turn, 6);
+
+  beginCalcPage();
+  const QString rn = NumberText(r, FlagTrue), jn = NumberText(j, FlagTrue);
+  PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
+            rn + kSquared + QStringLiteral(" + ") + jn + kSquared, Regular);
+  calcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
+  PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
+  QString working = QStringLiteral(" = ") + AngleText(firstAngle);
+  if (r < 0 && j < 0)
+    working += QStringLiteral(" - 180\u00B0");
+  else if (r < 0)
+    working += QStringLiteral(" + 180\u00B0 = ") + angleText;
+  calcLine(PenXAfter(10), 55, working);
+  PrintPolarForm(10, 90, at, angle, 9, Regular);
+}
+
+// --- Addition and subtraction ---
+
+void ComplexNumbers::RectangularAdditionPage() {
+  setPageCaption(QStringLiteral("Rectangular Addition."));
+  drawSumOrDifference(false);
+}
+
+void ComplexNumbers::RectangularSubtractionPage() {
+  setPageCaption(QStringLiteral("Rectangular Subtraction."));
+  drawSumOrDifference(true);
+}
+
+void ComplexNumbers::drawSumOrDifference(bool subtract) {
+  Calcbox->setHeightPx(148);
+  const int32_t c1 = subtract ? 4 : 2, c2 = subtract ? 12 : 1, c3 = subtract ? 2 : 6, c4 = subtract ? 2 : 12;
+  const float r1 = FirstReal, j1 = FirstImaginary, r2 = SecondReal, j2 = SecondImaginary;
+  const QString r1t = realText(r1), j1t = jText(j1), r2t = realText(r2), j2t = jText(j2);
+  const float a1 = magnitude(r1, j1), a2 = magnitude(r2, j2);
+  const float r = Derive([&] {
+                    return subtract ? static_cast<double>(r1) - r2 : static_cast<double>(r1) + r2;
+                  }).value_or(0.0f);
+  const float j = Derive([&] {
+                    return subtract ? static_cast<double>(j1) - j2 : static_cast<double>(j1) + j2;
+                  }).value_or(0.0f);
+  const float a = magnitude(r, j);
+  const std::optional<float> scale =
+      Derive([&] { return checkedDiv(300.0, static_cast<double>(a1) + a2 + static_cast<double>(a)); });
+  const float angle = QuadrantAngle(r, j);
+  const QString at = realText(a), rt = realText(r), jt = jText(j);
+  const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
+
+  DrawArgandAxes();
+  pageLine(400, 40, QStringLiteral("1st Real No. = ") + r1t, c1);
+  pageLine(400, 60, QStringLiteral("1st Imaginary No. = ") + j1t, c1);
+  pageLine(400, 80, QStringLiteral("1st Rectangular No. = ") + r1t + QStringLiteral(" ") + j1t, c1);
+  DrawLine(2, 400, 96, 0, 175, 0, 8, QString());
+  pageLine(400, 100, QStringLiteral("2nd Real No. = ") + r2t, c2);
+  pageLine(400, 120, QStringLiteral("2nd Imaginary No. = ") + j2t, c2);
+  pageLine(400, 140, QStringLiteral("2nd Rectangular No. = ") + r2t + QStringLiteral(" ") + j2t, c2);
+  DrawLine(2, 400, 156, 0, 175, 0, 8, QString());
+  if (scale) {
+    DrawPhasor(200, 140, *scale, a1, QuadrantAngle(r1, j1), r1t, j1t, c1);
+    DrawPhasor(200, 140, *scale, a2, QuadrantAngle(r2, j2), r2t, j2t, c2);
+    DrawPhasor(200, 140, *scale, a, angle, rt, jt, c3);
+  }
+  pageLine(400, 160, QStringLiteral("Result = ") + rt + QStringLiteral(" ") + jt, c3);
+  PrintPolarForm(400, 180, at, angle, c4, Bold);
+  pageLine(-20, 280,
+           subtract ? QStringLiteral("Resultant real value = 1st real No - 2nd real No.")
+                    : QStringLiteral("Resultant real value = 1st real No. + 2nd real No."),
+           c3);
+  pageLine(-20, 300,
+           subtract ? QStringLiteral("Resultant imaginary value = 1st imaginary No - 2nd imaginary No.")
+                    : QStringLiteral("Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."),
+           c3);
+
+  beginCalcPage();
+  calcLine(10, 25, QStringLiteral("Resultant real value = ") + r1t + op + r2t + QStringLiteral(" = ") + rt);
+  calcLine(10, 50,
+           QStringLiteral("Resultant imaginary value = ") + j1t + op + j2t + QStringLiteral(" = ") + jt);
+  calcLine(10, 75, QStringLiteral("Rectangular Result = ") + rt + QStringLiteral(" ") + jt);
+  PrintPolarForm(10, 100, at, angle, 9, Regular);
+}
+
+// --- Multiplication and division ---
+
+void ComplexNumbers::ComplexNumberMultiplicationPage() {
+  setPageCaption(QStringLiteral("Complex Number Multiplication."));
+  drawProductOrQuotient(false);
+}
+
+void ComplexNumbers::ComplexNumberDivisionPage() {
+  setPageCaption(QStringLiteral("Complex Number Division."));
+  drawProductOrQuotient(true);
+}
+
+void ComplexNumbers::drawProductOrQuotient(bool divide) {
+  Calcbox->setHeightPx(148);
+  const int32_t a1 = divide ? 9 : 1, a2 = divide ? 1 : 9, b1 = divide ? 2 : 4, b2 = divide ? 4 : 2;
+  const int32_t m1 = divide ? 5 : 12, m2 = divide ? 12 : 5;
+  const float ampA = PolarAmplitudeA, angleA = PolarAngleA, ampB = PolarAmplitudeB, angleB = PolarAngleB;
+  // A quotient by 0 cannot be formed and stays 0.
+  const float m = Derive([&] {
+                    return divide ? checkedDiv(ampA, ampB) : static_cast<double>(ampA) * ampB;
+                  }).value_or(0.0f);
+  const float theta = divide ? angleA - angleB : angleA + angleB;
+  const float scale =
+      Derive([&] {
+        return checkedDiv(300.0, static_cast<double>(std::fabs(ampA)) + std::fabs(ampB) + std::fabs(m));
+      }).value_or(0.0f);
+  const QString at = realText(ampA), bt = realText(ampB), mt = realText(m);
+
+  struct Polar {
+    float amplitude, angle;
+    QString realText, jText;
+  };
+  const auto polar = [](float amplitude, float angle) {
+    const float radians = angle * DegreesToRadians;
+    return Polar{amplitude, angle, realText(amplitude * std::cos(radians)),
+                 jText(amplitude * std::sin(radians))};
+  };
+  const Polar pa = polar(ampA, angleA), pb = polar(ampB, angleB), pm = polar(m, theta);
+
+  DrawArgandAxes();
+  pageLine(400, 20, QStringLiteral("Polar Amplitude A = ") + at, a1);
+  pageLine(400, 40, QStringLiteral("Phase Angle A = ") + AngleText(angleA), a2);
+  PrintPolarForm(400, 60, at, angleA, 6, Bold);
+  pageLine(400, 80, QStringLiteral("Rectangular form ") + pa.realText + pa.jText, a1);
+  DrawLine(2, 400, 96, 0, 175, 0, 8, QString());
+  DrawPhasor(200, 140, scale, ampA, angleA, pa.realText, pa.jText, a1);
+  pageLine(400, 100, QStringLiteral("Polar Amplitude B = ") + bt, b1);
+  pageLine(400, 120, QStringLiteral("Phase Angle B = ") + AngleText(angleB), b2);
+  PrintPolarForm(400, 140, bt, angleB, 6, Bold);
+  pageLine(400, 160, QStringLiteral("Rectangular form ") + pb.realText + pb.jText, b1);
+  DrawLine(2, 400, 176, 0, 175, 0, 8, QString());
+  DrawPhasor(200, 140, scale, ampB, angleB, pb.realText, pb.jText, b1);
+  pageLine(400, 180, QStringLiteral("Resultant Amplitude = ") + mt, m1);
+  pageLine(400, 200, QStringLiteral("Resultant Phase = ") + AngleText(theta), m2);
+  PrintPolarForm(400, 220, mt, theta, 6, Bold);
+  pageLine(400, 240, QStringLiteral("Rectangular form ") + pm.realText + pm.jText, m1);
+  DrawPhasor(200, 140, scale, m, theta, pm.realText, pm.jText, m1);
+  if (divide)
+    PrintFraction(-20, 280, 8, QStringLiteral("Resultant Amplitude"), m1, FlagTrue,
+                  QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"), Bold);
+  else
+    pageLine(-20, 280,
+             QStringLiteral("Resultant Amplitude = Polar Amplitude A") + kTimes +
+                 QStringLiteral("Polar Amplitude B"),
+             m1);
+  pageLine(-20, 300,
+           divide ? QStringLiteral("Resultant Phase = Phase Angle A - Phase Angle B")
+                  : QStringLiteral("Resultant Phase = Phase Angle A + Phase Angle B"),
+           m2);
+
+  beginCalcPage();
+  if (divide) {
+    PrintFraction(10, 25, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue, at, bt, Regular);
+    calcLine(PenXAfter(10), 25, QStringLiteral(" = ") + mt);
+  } else {
+    calcLine(10, 25,
+             QStringLiteral("Resultant Amplitude = ") + at + kTimes + bt + QStringLiteral(" = ") + mt);
+  }
+  calcLine(10, 50,
+           QStringLiteral("Resultant Phase = ") + realText(angleA) +
+               (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + realText(angleB) +
+               QStringLiteral(" = ") + AngleText(theta));
+  PrintPolarForm(10, 75, mt, theta, 9, Regular);
+}
+
+// --- Circuits ---
+
+void ComplexNumbers::RCSeriesInComplexFormPage() {
+  setPageCaption(QStringLiteral("RC Series in Complex Form."));
+  Calcbox->setHeightPx(234);
+  const float v = SupplyVoltage, r = SeriesResistance, c = SeriesCapacitance, f = SupplyFrequency;
+  const RCSeries s = SolveRCSeries(v, r, c, f);
+  const float phase = -s.phase;
+  const QString vrText = VoltageText(s.resistorVoltage), vcText = VoltageText(s.capacitorVoltage);
+
+  DrawMacro(80, 30, QStringLiteral("c0 r100 bd102 l100"));
+  DrawDot3(80, 30, 3);
+  DrawDot3(80, 132, 3);
+  DrawHeightMark(80, 130, 41, 3, -1, QStringLiteral("V = ") + VoltageText(v), 0, FlagTrue);
+  DrawMacro(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
+  DrawResistorUpright(180, 30, QString(), 6, r);
+  DrawCapacitor(180, 76, QString(), 12, c);
+  pageLine(400, 30, QStringLiteral("Frequency = ") + FrequencyText(f), 2);
+  pageLine(400, 45, QStringLiteral("Xc = ") + ResistanceText(s.reactance), 12);
+  pageLine(400, 60, QStringLiteral("Impedance Z = ") + ResistanceText(s.impedance), 5);
+  DrawWidthMark(70, 20, 50, 8, CurrentText(s.current), 0, FlagTrue);
+  DrawHeightMark(271, 80, 18, 6, -1, vrText, 0, FlagTrue);
+  DrawHeightMark(271, 132, 16, 12, -1, vcText, 0, FlagTrue);
+  pageLine(400, 75, QStringLiteral("Phase Angle ") + AngleText(phase), 1);
+
+  // The voltage triangle, its sides in their true ratio on the page.
+  const float triangleScale =
+      Derive([&] {
+        return checkedDiv(150.0, static_cast<double>(std::fabs(s.reactance)) + std::fabs(r));
+      }).value_or(0.0f);
+  const float vr = r * triangleScale, vc = s.reactance * triangleScale / ScaleY;
+  DrawLine(0, 160 + vr, 150 + vc, 0, 0, -vc, 12, QString());
+  Step([&] { pageLine(toInt16(165.0f + vr), toInt16(145.0f + vc / 2), QStringLiteral("-jVc"), 12); });
+  DrawLine(0, 160, 150, 0, vr, 0, 6, QString());
+  Step([&] { pageLine(toInt16(160.0f + vr / 2), 138, QStringLiteral("Vr"), 6); });
+  DrawLine(0, 160, 150, 0, vr, vc, 3, QString());
+  Step([&] { pageLine(toInt16(160.0f + vr / 2), toInt16(153.0f + vc / 2), QStringLiteral("V"), 3); });
+  pageLine(150, 150, kPhi, 1);
+
+  PrintPolarForm(200, 270, VoltageText(v), phase, 3, Bold);
+  drawCircuitAxes();
+  if (const std::optional<float> scale = unitScale(s.impedance))
+    DrawPhasor(430, 220, *scale, s.impedance, phase, vrText, vcText, 3);
+  PrintFraction(-20, 180, 8, QStringLiteral("Xc"), 12, FlagTrue, QStringLiteral("1"),
+                QStringLiteral("2") + kTimes + QStringLiteral("pi") + kTimes + QStringLiteral("F") + kTimes +
+                    QStringLiteral("C"),
+                Bold);
+  PrintRoot(-20, 210, 8, QStringLiteral("Z"), 5, FlagTrue,
+            QStringLiteral("Xc ") + kSquared + QStringLiteral(" + R ") + kSquared, Bold);
+  PrintFraction(-20, 240, 8, kPhi + QStringLiteral(" = tansup(-1)"), 1, 0, QStringLiteral("Xc"),
+                QStringLiteral("R"), Bold);
+  PrintFraction(-20, 270, 8, QStringLiteral("I"), 8, FlagTrue, QStringLiteral("V"), QStringLiteral("Z"),
+                Bold);
+  pageLine(-20, 295, QStringLiteral("Vr = I") + kTimes + QStringLiteral("R"), 6);
+  pageLine(PenXAfter(20), 295, QStringLiteral("Vc = I") + kTimes + QStringLiteral("Xc"), 12);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Xc"), 9, FlagTrue, QStringLiteral("1"),
+                QStringLiteral("2") + kTimes + fv(kPi) + kTimes + fv(f) + kTimes + fv(c), Regular);
+  calcLine(PenXAfter(10), 25,
+           QStringLiteral(" = ") + fv(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
+  PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
+            fv(s.reactance) + kSquared + QStringLiteral(" + ") + fv(r) + kSquared, Regular);
+  calcLine(PenXAfter(10), 55,
+           QStringLiteral(" = ") + fv(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
+  calcLine(10, 85, kPhi + QStringLiteral(" = "));
+  PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, fv(s.reactance), fv(r), Regular);
+  calcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
+  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, fv(v), fv(s.impedance), Regular);
+  calcLine(PenXAfter(10), 115,
+           QStringLiteral(" = ") + fv(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
+  calcLine(10, 145,
+           QStringLiteral("Vr = ") + fv(s.current) + kTimes + fv(r) + QStringLiteral(" = ") +
+               fv(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+  calcLine(10, 180,
+           QStringLiteral("Vc = ") + fv(s.current) + kTimes + fv(s.reactance) + QStringLiteral(" = ") +
+               fv(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
+}
+
+void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
+  setPageCaption(QStringLiteral("Circuit Values from Complex Numbers."));
+  Calcbox->setHeightPx(148);
+  const float v = SupplyVoltage, f = SupplyFrequency, r = RealPart, j = ImaginaryPart;
+  const ImpedanceCircuit c = SolveImpedance(v, f, r, j);
+  const bool capacitive = j < 0;
+  const QString rt = realText(r), jt = jText(j);
+
+  pageLine(-20, 100, QStringLiteral("Rectangular form ") + rt + jt, 8);
+  DrawResistor(200, 50, QString(), 9, r);
+  if (capacitive) {
+    DrawCapacitorAcross(297, 50, QString(), 5, c.capacitance, FlagTrue);
+  } else {
+    QString label = QStringLiteral("0");
+    DrawInductor(285, 50, label, 5, c.inductance);
+  }
+  DrawMacro(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
+  DrawDot3(180, 100, 4);
+  DrawDot3(388, 100, 4);
+  DrawWidthMark(184, 100, 99, 4, VoltageText(v) + QStringLiteral(" @ ") + FrequencyText(f), FlagTrue,
+                FlagTrue);
+  drawCircuitAxes();
+  PrintPolarForm(-20, 130, PlainText(c.impedance), c.phase, 3, Bold);
+  if (const std::optional<float> scale = unitScale(c.impedance))
+    DrawPhasor(430, 220, *scale, c.impedance, c.phase, rt, jt, 8);
+  pageLine(-20, 160, QStringLiteral("Resistance R = ") + rt, 9);
+  const QString twoPiF = QStringLiteral("2") + kTimes + QStringLiteral("pi") + kTimes + QStringLiteral("f");
+  if (capacitive) {
+    pageLine(-20, 180, QStringLiteral("Reactance Xc = ") + jt, 5);
+    PrintFraction(-20, 210, 8, QStringLiteral("C"), 5, FlagTrue, QStringLiteral("1"),
+                  twoPiF + kTimes + QStringLiteral("Xc"), Bold);
+    pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + CapacitanceText(c.capacitance), 5);
+    PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
+              QStringLiteral("R") + kSquared + QStringLiteral(" + Xc") + kSquared, Bold);
+  } else {
+    pageLine(-20, 180, QStringLiteral("Reactance XL = ") + jt, 5);
+    PrintFraction(-20, 210, 8, QStringLiteral("L"), 5, FlagTrue, QStringLiteral("XL"),
+                  twoPiF + QStringLiteral(" "), Bold);
+    pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + InductanceText(c.inductance), 5);
+    PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
+              QStringLiteral("R") + kSquared + QStringLiteral(" + XL") + kSquared, Bold);
+  }
+  pageLine(afterRoot(10), 250, QStringLiteral(" = ") + ResistanceText(c.impedance), 12);
+  PrintFraction(-20, 280, 8, QStringLiteral("I"), 1, FlagTrue, QStringLiteral("V"), QStringLiteral("Z"),
+                Bold);
+  pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
+
+  beginCalcPage();
+  const QString twoPi = QStringLiteral("2") + kTimes + fv(kPi) + kTimes + fv(f);
+  if (capacitive) {
+    PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
+                  twoPi + kTimes + fv(c.reactance), Regular);
+    calcLine(
+        PenXAfter(10), 25,
+        QStringLiteral(" = ") + fv(c.capacitance) + QStringLiteral(" = ") + CapacitanceText(c.capacitance));
+  } else {
+    PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, fv(c.reactance), twoPi, Regular);
+    calcLine(PenXAfter(10), 25,
+             QStringLiteral(" = ") + fv(c.inductance) + QStringLiteral(" = ") + InductanceText(c.inductance));
+  }
+  PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
+            fv(r) + kSquared + QStringLiteral(" + ") + fv(c.reactance) + kSquared, Regular);
+  calcLine(PenXAfter(10), 55,
+           QStringLiteral(" = ") + fv(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
+  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, fv(v), fv(c.impedance), Regular);
+  calcLine(PenXAfter(10), 85,
+           QStringLiteral(" = ") + fv(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
+}
+
+}  // namespace zv

@@ -1,0 +1,389 @@
+#include "topics/waves_complex/CurvesAngleConversion.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "platform/Charset.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// Every diagram of the window is drawn this far right of its logical x.
+constexpr int16_t kPageOrigin = 50;
+constexpr int16_t kCalcHeight = 148;
+constexpr double kDegreesPerRadian = 57.3;
+constexpr int32_t kAxisColour = 8, kLabelColour = 9;
+
+const QString kTimes = QStringLiteral(" \u00D7 ");
+const QString kSquared = QStringLiteral("\u00B2");
+const QString kPhi = QStringLiteral("\u00F8");
+
+void calcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
+
+// A whole number of units for a curve point, a half to even; 0 where it cannot be held.
+float curvePoint(float value) {
+  return Derive([&] { return toInt16(value); }).value_or(0.0f);
+}
+
+struct CurveText {
+  QString caption;
+  int16_t column;
+  int32_t curveColour;
+  QString trigName;  // the function named in the working
+  QStringList explanation;
+};
+
+CurveText curveText(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::Sine:
+      return {QStringLiteral("Sine Curve."),
+              350,
+              12,
+              QStringLiteral("Sin"),
+              {QStringLiteral("The sine curve is made up of instantaneous values "),
+               QStringLiteral("measured through 360\u00B0 on the x axis."),
+               QStringLiteral("Instantaneous values of y = Sin(\u00F8) \u00D7 peak amplitude.")}};
+    case CurveKind::Cosine:
+      return {QStringLiteral("Cosine Curve."),
+              400,
+              1,
+              QStringLiteral("Cos"),
+              {QStringLiteral("Throughout the curve instantaneous values of amplitude "),
+               QStringLiteral("can be measured from 0 to 360\u00B0 on the x axis."),
+               QStringLiteral("Instantaneous values of y = Cos(\u00F8) \u00D7 peak amplitude.")}};
+    case CurveKind::Tangent:
+      break;
+  }
+  return {QStringLiteral("Tangent Curve."),
+          400,
+          12,
+          QStringLiteral("Tan"),
+          {QStringLiteral("The Tan curve is drawn through 360\u00B0 on the x axis."),
+           QStringLiteral("Instantaneous values of y = tan(\u00F8) \u00D7 Y scale."),
+           QStringLiteral("90\u00B0 and 270\u00B0 are not allowed as the curve "),
+           QStringLiteral("peaks at infinity. Y scale is only a relative value.")}};
+}
+
+}  // namespace
+
+CurvesAngleConversion::CurvesAngleConversion()
+    : TopicWindow(QStringLiteral("CurvesAngleConversion"), QStringLiteral("CURVES AND ANGLE CONVERSION"),
+                  Slot) {
+  createInputs(4);
+}
+
+const SubTopicTable& CurvesAngleConversion::SubTopics() const {
+  using W = CurvesAngleConversion;
+  const QString length = QStringLiteral("Length."), angle = QStringLiteral("Positive Angle.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const SubTopicRow curve = {
+      tools,
+      {},
+      {
+          {"Peak Amplitude", &W::PeakAmplitude, 75, length, LabelForm::Length, Magnitude()},
+          {"Phase angle", &W::PhaseAngle, 45, angle, LabelForm::Unit, Magnitude()},
+      }};
+  const SubTopicRow combined = {
+      tools,
+      {},
+      {
+          {"Sine Curve A", &W::AmplitudeA, 5, length, LabelForm::Length, Magnitude()},
+          {"Sine Curve B", &W::AmplitudeB, 10, length, LabelForm::Length, Magnitude()},
+          {"angle A, B", &W::PhaseDifference, 45, angle, LabelForm::Unit, MagnitudeAtMost(90)},
+      }};
+  const SubTopicRow tangent = {
+      tools, {}, {{"Phase angle", &W::PhaseAngle, 45, angle, LabelForm::Unit, MagnitudeAtMost(80)}}};
+  const SubTopicRow degrees = {
+      tools, {}, {{QStringLiteral("angle ") + kPhi, &W::Degrees, 45, angle, LabelForm::Unit, AtMost(360)}}};
+  const SubTopicRow radians = {tools,
+                               {},
+                               {{kPhi + QStringLiteral(" in Radians"), &W::Radians, 2.3,
+                                 QStringLiteral("Positive Decimal No."), LabelForm::Value, AtMost(6.28)}}};
+  static const SubTopicTable table = {{curve, combined, curve, tangent, degrees, radians}};
+  return table;
+}
+
+void CurvesAngleConversion::WorkedExample(int32_t subTopic) {
+  OriginX = kPageOrigin;
+  switch (subTopic) {
+    case 0:
+      SineCurvePage();
+      break;
+    case 1:
+      CombiningSineCurvesPage();
+      break;
+    case 2:
+      CosineCurvePage();
+      break;
+    case 3:
+      TangentCurvePage();
+      break;
+    case 4:
+      DegreesToRadiansPage();
+      break;
+    case 5:
+      RadiansToDegreesPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Sine, cosine and tangent ---
+
+void CurvesAngleConversion::SineCurvePage() { drawCurvePage(CurveKind::Sine); }
+void CurvesAngleConversion::CosineCurvePage() { drawCurvePage(CurveKind::Cosine); }
+void CurvesAngleConversion::TangentCurvePage() { drawCurvePage(CurveKind::Tangent); }
+
+void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
+  const CurveText t = curveText(kind);
+  const bool tangent = kind == CurveKind::Tangent;
+  setPageCaption(t.caption);
+  Calcbox->setHeightPx(kCalcHeight);
+  const float phase = PhaseAngle, peak = PeakAmplitude;
+  const CurveValues c = CurveAt(kind, peak, phase);
+  const QString angleText = AngleText(phase);
+
+  // Axes and their quarter lines.
+  const int16_t quarter = tangent ? 2 : 3;
+  DrawLine(0, 100, 140, 0, 225, 0, kAxisColour, QString());
+  PrintText(330, 133, QStringLiteral("x"), kAxisColour, 8, Regular);
+  if (tangent) {
+    DrawLine(0, 100, 250, 0, 0, -230, kAxisColour, QString());
+    PrintText(105, 25, QStringLiteral("+y"), kAxisColour, 8, Regular);
+    PrintText(105, 238, QStringLiteral("-y"), kAxisColour, 8, Regular);
+  } else {
+    DrawLine(0, 100, 215, 0, 0, -150, kAxisColour, QString());
+    PrintText(100, 65, QStringLiteral("+y"), kAxisColour, 8, Regular);
+    PrintText(100, 205, QStringLiteral("-y"), kAxisColour, 8, Regular);
+  }
+  DrawLine(quarter, 145, 140, 0, 0, -75, kAxisColour, QString());
+  DrawLine(quarter, 190, 65, 0, 0, 150, kAxisColour, QString());
+  DrawLine(quarter, tangent ? 234 : 235, 140, 0, 0, 75, kAxisColour, QString());
+  DrawLine(quarter, 280, 140, 0, 0, 75, kAxisColour, QString());
+  PrintText(102, 140, QStringLiteral("0\u00B0"), kLabelColour, 8, Regular);
+  PrintText(135, 140, QStringLiteral("90\u00B0"), kLabelColour, 8, Regular);
+  PrintText(180, 140, QStringLiteral("180\u00B0"), kLabelColour, 8, Regular);
+  PrintText(225, 128, QStringLiteral("270\u00B0"), kLabelColour, 8, Regular);
+  PrintText(270, 128, QStringLiteral("360\u00B0"), kLabelColour, 8, Regular);
+
+  // The value lines.
+  const int16_t column = t.column;
+  PrintText(column, 30,
+            tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + LengthText(peak),
+            12, 8, Bold);
+  PrintText(column, tangent ? 50 : 60, QStringLiteral("angle ") + kPhi + QStringLiteral(" = ") + angleText, 5,
+            8, Bold);
+  PrintText(column, tangent ? 70 : 90,
+            QStringLiteral("Amplitude at ") + angleText + QStringLiteral(" = ") + LengthText(c.value), 2, 8,
+            Bold);
+
+  // One cycle in 4-degree steps; the cosine's first segment, from the origin up to its peak,
+  // is drawn white and the y axis drawn again over it.
+  float lastX = 100, lastY = 140;
+  for (int i = 1; i <= 90; ++i) {
+    const float theta = 4.0f * static_cast<float>(i) * DegreesToRadians;
+    const float trig = kind == CurveKind::Sine     ? std::sin(theta)
+                       : kind == CurveKind::Cosine ? std::cos(theta)
+                                                   : std::tan(theta);
+    const float x = 100.0f + 2.0f * static_cast<float>(i), y = 140.0f - c.drawnPeak * trig;
+    const int32_t colour = kind == CurveKind::Cosine && i == 1 ? 15 : t.curveColour;
+    DrawLine(0, lastX, lastY, -1, x, y, colour, QString());
+    lastX = x;
+    lastY = y;
+  }
+  if (kind == CurveKind::Cosine) DrawLine(0, 100, 215, 0, 0, -150, kAxisColour, QString());
+  // The tangent's jumps at 90 and 270 degrees run far below the diagram: blanked there.
+  if (tangent) DrawBox(100, 280, 150, 75, 15, BoxKind::Filled);
+
+  // The instantaneous value marked on the curve.
+  const float markX = 100.0f + phase / 2.0f;
+  DrawLine(2, markX, 140, 0, 0, -c.drawnValue, 2, QString());
+  DrawLine(2, markX, 140.0f - c.drawnValue, 0, -phase / 2.0f, 0, 2, QString());
+
+  for (int i = 0; i < t.explanation.size(); ++i) {
+    if (tangent)
+      PrintText(300, static_cast<int16_t>(255 + 15 * i), t.explanation[i], 5, 7, Bold);
+    else
+      PrintText(-20, static_cast<int16_t>(265 + 15 * i), t.explanation[i],
+                kind == CurveKind::Cosine ? 3 : (i < 2 ? 6 : 2), 8, Bold);
+  }
+
+  beginCalcPage();
+  const QString trigName = t.trigName;
+  calcLine(10, 15,
+           QStringLiteral(" = ") + trigName + QStringLiteral("(") + FormatValue(phase) + QStringLiteral(")") +
+               kTimes + (tangent ? QStringLiteral("10") : FormatValue(peak)));
+  if (kind == CurveKind::Cosine) {
+    calcLine(10, 40,
+             QStringLiteral(" = ") + FormatPattern(c.trig, QStringLiteral("0.00")) + kTimes +
+                 FormatPattern(peak, QStringLiteral("0.00")));
+  } else {
+    calcLine(10, 40,
+             QStringLiteral(" = ") + FormatValue(c.trig) + kTimes +
+                 (tangent ? QStringLiteral("10") : FormatValue(peak)));
+  }
+  calcLine(10, 65,
+           QStringLiteral(" = ") +
+               (kind == CurveKind::Sine ? FormatValue(c.value) + QStringLiteral("cm") : LengthText(c.value)));
+}
+
+// --- Two sine curves combined ---
+
+void CurvesAngleConversion::CombiningSineCurvesPage() {
+  setPageCaption(QStringLiteral("Combining Sine Curves."));
+  Calcbox->setHeightPx(kCalcHeight);
+  const float a = AmplitudeA, b = AmplitudeB, phi = PhaseDifference;
+  const CombinedSines c = CombineSines(a, b, phi);
+
+  DrawLine(0, 50, 130, 0, 225, 0, kAxisColour, QString());
+  DrawLine(3, 50, 130, 0, 0, -75, kAxisColour, QString());
+  DrawLine(3, 95, 130, 0, 0, -75, kAxisColour, QString());
+  DrawLine(3, 140, 55, 0, 0, 150, kAxisColour, QString());
+  DrawLine(3, 185, 130, 0, 0, 75, kAxisColour, QString());
+  DrawLine(3, 230, 130, 0, 0, 75, kAxisColour, QString());
+  PrintText(45, 130, QStringLiteral("0\u00B0"), kLabelColour, 8, Regular);
+  PrintText(95, 130, QStringLiteral("90\u00B0"), kLabelColour, 8, Regular);
+  PrintText(130, 130, QStringLiteral("180\u00B0"), kLabelColour, 8, Regular);
+  PrintText(175, 118, QStringLiteral("270\u00B0"), kLabelColour, 8, Regular);
+  PrintText(220, 118, QStringLiteral("360\u00B0"), kLabelColour, 8, Regular);
+
+  PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + LengthText(a), 12, 8, Bold);
+  PrintText(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + LengthText(b), 5, 8, Bold);
+  PrintText(350, 60, QStringLiteral("Angle between A and B = ") + AngleText(phi), 3, 8, Bold);
+  PrintText(350, 80, QStringLiteral("Resultant Amplitude = ") + LengthText(c.amplitude), 2, 8, Bold);
+  PrintText(350, 100, QStringLiteral("Resultant angle. = ") + AngleText(c.angle), 9, 8, Bold);
+
+  // The three curves in whole units; B starts phi degrees and the resultant its angle later.
+  float lastA = 0, lastB = 0, lastR = 0;
+  for (int i = 1; i <= 90; ++i) {
+    const float s = std::sin(-4.0f * static_cast<float>(i) * DegreesToRadians);
+    const float pointA = curvePoint(c.drawnA * s), pointB = curvePoint(c.drawnB * s),
+                pointR = curvePoint(c.drawnResultant * s);
+    const float x0 = 50.0f + 2.0f * static_cast<float>(i - 1), x1 = x0 + 2.0f;
+    DrawLine(0, x0, 130 + lastA, -1, x1, 130 + pointA, 12, QString());
+    DrawLine(0, x0 + phi / 2.0f, 130 + lastB, -1, x1 + phi / 2.0f, 130 + pointB, 5, QString());
+    DrawLine(0, x0 + c.shift, 130 + lastR, -1, x1 + c.shift, 130 + pointR, 2, QString());
+    lastA = pointA;
+    lastB = pointB;
+    lastR = pointR;
+  }
+
+  PrintText(350, 165,
+            QStringLiteral("Instantaneous Amplitude a = Sin(") + kPhi + QStringLiteral(")") + kTimes +
+                QStringLiteral("A"),
+            12, 8, Regular);
+  PrintText(350, 185,
+            QStringLiteral("Instantaneous Amplitude b = (Cos(") + kPhi + QStringLiteral(")") + kTimes +
+                QStringLiteral("A) + B"),
+            5, 8, Regular);
+  PrintRoot(350, 205, 8, QStringLiteral("Resultant Amplitude"), 2, FlagTrue,
+            QStringLiteral("a") + kSquared + QStringLiteral(" + b") + kSquared, Regular);
+  const QString anglePrefix = QStringLiteral("Resultant angle = tansup(-1) (");
+  PrintFraction(350, 225, 8, anglePrefix, 9, 0, QStringLiteral("a"), QStringLiteral("b"), Regular);
+  PrintText(PenXAfter(5), 225, QStringLiteral(")"), 9, 8, Regular);
+  PrintText(-20, 275,
+            QStringLiteral(
+                "Values extending above the zero line are positive (+) and those below are negative (-)"),
+            8, 8, Regular);
+  PrintText(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."), 8, 8, Regular);
+  PrintText(
+      -20, 301,
+      QStringLiteral("Positive and negative values will cancel producing the resultant and its difference "
+                     "angle."),
+      8, 8, Regular);
+
+  beginCalcPage();
+  const QString at = FormatPattern(c.a, QStringLiteral("0.00")),
+                bt = FormatPattern(c.b, QStringLiteral("0.00"));
+  calcLine(10, 15,
+           QStringLiteral("Instantaneous Amplitude a = Sin(") + FormatValue(phi) + QStringLiteral(")") +
+               kTimes + FormatValue(a) + QStringLiteral(" = ") + at);
+  calcLine(10, 40,
+           QStringLiteral("Instantaneous Amplitude b = (Cos(") + FormatValue(phi) + QStringLiteral(")") +
+               kTimes + FormatValue(a) + QStringLiteral(" ) + ") + FormatValue(b) + QStringLiteral(" = ") +
+               bt);
+  PrintRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
+            at + kSquared + QStringLiteral(" + ") + bt + kSquared, Regular);
+  calcLine(PenXAfter(10), 65, QStringLiteral(" = ") + LengthText(c.amplitude));
+  PrintFraction(10, 90, 8, anglePrefix, 9, 0, at, bt, Regular);
+  calcLine(PenXAfter(5), 90, QStringLiteral(") = ") + AngleText(c.angle));
+}
+
+// --- Degrees and radians ---
+
+void CurvesAngleConversion::DegreesToRadiansPage() { drawConversionPage(true); }
+void CurvesAngleConversion::RadiansToDegreesPage() { drawConversionPage(false); }
+
+void CurvesAngleConversion::drawConversionPage(bool toRadians) {
+  setPageCaption(toRadians ? QStringLiteral("Degrees to Radians.") : QStringLiteral("Radians to Degrees."));
+  Calcbox->setHeightPx(kCalcHeight);
+  if (toRadians)
+    Radians = static_cast<float>(Degrees / kDegreesPerRadian);
+  else
+    Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0f);
+  const QString degreesLine = QStringLiteral("Degrees = ") + AngleText(Degrees);
+  const QString radiansLine = QStringLiteral("Radians = ") + NumberText(Radians, FlagTrue);
+  const int32_t colour = toRadians ? 12 : 1;
+
+  // The circle hatched, its diameters and quarter labels.
+  if (OutputBox != nullptr) {
+    OutputBox->setFillColor(ColourFromNumber(toRadians ? 14 : 13));
+    Step([&] { OutputBox->setFillStyle(toRadians ? kFillDiagonalCross : kFillUpwardDiagonal); });
+  }
+  DrawCircle(0, 250, 150, 100, 0, 0, 0, 0.0f);
+  DrawLine(0, 145, 150, -1, 355, 150, 0, QString());
+  DrawLine(0, 250, 68, -1, 250, 232, 0, QString());
+  PrintText(360, 140, QStringLiteral("0 or 360\u00B0"), 0, 8, Regular);
+  PrintText(245, 55, QStringLiteral("90\u00B0"), 0, 8, Regular);
+  PrintText(120, 140, QStringLiteral("180\u00B0"), 0, 8, Regular);
+  PrintText(240, 235, QStringLiteral("270\u00B0"), 0, 8, Regular);
+
+  PrintText(400, 50, toRadians ? degreesLine : radiansLine, colour, 10, Bold);
+  PrintText(400, 80, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
+
+  // The angle as a filled sector anticlockwise from 0 degrees; an angle of 0 has none.
+  const float end = -(Degrees * DegreesToRadians);
+  if (end != 0.0f) {
+    if (OutputBox != nullptr) {
+      OutputBox->setFillColor(ColourFromNumber(colour));
+      OutputBox->setFillStyle(kFillSolid);
+    }
+    DrawCircle(0, 250, 150, 100, colour, -0.00001f, end, 1.0f);
+  }
+  DrawLine(0, 250, 150, 0, 100, 0, 0, QString());
+  if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
+
+  if (toRadians)
+    PrintFraction(0, 250, 8, QStringLiteral("Radians "), 12, FlagTrue, QStringLiteral("Degrees"),
+                  QStringLiteral("57.3"), Bold);
+  else
+    PrintText(0, 250, QStringLiteral("Degrees = Radians") + kTimes + QStringLiteral("57.3"), 1, 8, Bold);
+  PrintText(0, 280, QStringLiteral("1 radian = 57.3\u00B0"), 6, 8, Bold);
+  PrintText(0, 300, QStringLiteral("2") + kTimes + QStringLiteral("pi radians = 6.28 radians = 360\u00B0"), 6,
+            8, Bold);
+
+  beginCalcPage();
+  if (toRadians) {
+    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, FormatValue(Degrees),
+                  QStringLiteral("57.3"), Regular);
+    calcLine(PenXAfter(10), 25, QStringLiteral("= ") + NumberText(Radians, FlagTrue));
+  } else {
+    calcLine(10, 25, QStringLiteral("Degrees = ") + FormatValue(Radians) + kTimes + QStringLiteral("57.3"));
+    calcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,337 @@
+// The ComplexNumbers window driven as a learner drives it: a sub-topic chosen, values typed
+// in the input window, the pages read back from the pictures' draw logs.
+#include "topics/waves_complex/ComplexNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/SharedState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::ComplexNumbers;
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kX = QStringLiteral(" \u00D7 ");
+
+class ComplexTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
+  }
+  static ComplexNumbers& open(int subTopic) { return zv::test::OpenTopic<ComplexNumbers>(subTopic); }
+  static QStringList page(ComplexNumbers& w) { return zv::test::PageTexts(w); }
+  static QStringList calc(ComplexNumbers& w) { return zv::test::CalcTexts(w); }
+};
+
+TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
+  struct Case {
+    int subTopic;
+    QString page;
+    QStringList buttons, labels, keys;
+  };
+  const QStringList twoNumbers = {"1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary"};
+  const QStringList twoNumberLabels = {"3.30", "(-2.50)", "(-6.90)", "7.30"};
+  const QStringList decimals = {"Decimal No.", "Decimal No.", "Decimal No.", "Decimal No."};
+  const QStringList twoPolar = {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"};
+  const QStringList twoPolarLabels = {"2V", " 45" + kDeg, "3V", " 250" + kDeg};
+  const QStringList twoPolarKeys = {"Voltage.", "Angle.", "Voltage.", "Angle."};
+  const Case cases[] = {
+      {0,
+       "Polar to Rectangular Number Conversion.",
+       {"Polar Amplitude", "Phase Angle"},
+       {"6.20V", " 45" + kDeg},
+       {"Voltage.", "Angle."}},
+      {1,
+       "Rectangular to Polar Form.",
+       {"Real", "Imaginary"},
+       {"(-2.60)", "5.40"},
+       {"Decimal No.", "Decimal No."}},
+      {2, "Rectangular Addition.", twoNumbers, twoNumberLabels, decimals},
+      {3, "Rectangular Subtraction.", twoNumbers, twoNumberLabels, decimals},
+      {4, "Complex Number Multiplication.", twoPolar, twoPolarLabels, twoPolarKeys},
+      {5, "Complex Number Division.", twoPolar, twoPolarLabels, twoPolarKeys},
+      {6,
+       "RC Series in Complex Form.",
+       {"V", "Resistor R", "Capacitor C", "Frequency F"},
+       {"100V", "60R", "350\u00B5F", "12Hz"},
+       {"Voltage.", "Resistance.", "Capacitance.", "Frequency."}},
+      {7,
+       "Circuit Values from Complex Numbers.",
+       {"V", "Frequency F", "Z r", "Z j"},
+       {"100V", "12Hz", "2.60", "5.40"},
+       {"Voltage.", "Frequency.", "Decimal No.", "Decimal No."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    ComplexNumbers& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), "COMPLEX NUMBERS:   " + c.page);
+    EXPECT_EQ(zv::ToolbarFlags[ComplexNumbers::Slot], 15);
+    zv::test::ExpectInputPairs(w, c.buttons, c.labels, c.keys);
+    EXPECT_FALSE(calc(w).isEmpty());
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(ComplexTest, ThePageProbeReachesTheWindow) {
+  zv::RegisterTopicWindows();
+  EXPECT_TRUE(zv::IsTopicWindowRegistered(QStringLiteral("ComplexNumbers")));
+  EXPECT_TRUE(zv::IsTopicWindowRegistered(QStringLiteral("CurvesAngleConversion")));
+}
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int, QString>> typed;
+  QStringList page;  // in this order
+  QStringList calc;  // in this order
+};
+
+class ComplexPages : public ComplexTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ComplexPages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  ComplexNumbers& w = open(c.subTopic);
+  zv::MessageBoxRecorder boxes;
+  for (const auto& [index, text] : c.typed) zv::test::TypeValue(w, static_cast<int16_t>(index), text);
+  EXPECT_TRUE(InOrder(page(w), c.page));
+  EXPECT_TRUE(InOrder(calc(w), c.calc));
+  EXPECT_TRUE(NoNumberFaults(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Complex, ComplexPages,
+    ::testing::Values(
+        PageCase{"PolarToRectangularDefaults",
+                 0,
+                 {},
+                 {"Polar Amplitude = 6.2", "Phase Angle =  45" + kDeg, "Polar form = 6.2", "45" + kDeg,
+                  "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38"},
+                 {"r = V * Cos \u00F8 = 6.20" + kX + "0.71 = 4.38",
+                  "j = V" + kX + "Sin \u00F8 = 6.20" + kX + "0.71 = +j4.38", "= 4.38 +j4.38"}},
+        PageCase{"PolarStraightUp", 0, {{0, "5"}, {1, "90"}}, {"Rectangular form = .0 +j5.0"}, {}},
+        PageCase{"PolarNegativeAngle", 0, {{1, "-30"}}, {"Phase Angle = -30" + kDeg}, {}},
+        PageCase{"RectangularToPolarDefaults",
+                 1,
+                 {},
+                 {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Amplitude = 5.99",
+                  "Phase Angle = 115.71" + kDeg, "+ 180" + kDeg},
+                 {"= 5.99", "= -64.29" + kDeg + " + 180" + kDeg + " = 115.71" + kDeg, "Polar form = 5.99"}},
+        PageCase{"RectangularFirstQuadrant",
+                 1,
+                 {{0, "3"}, {1, "4"}},
+                 {"Amplitude = 5.0", "Phase Angle = 53.13" + kDeg},
+                 {"= 53.13" + kDeg}},
+        PageCase{"RectangularThirdQuadrant",
+                 1,
+                 {{0, "-3"}, {1, "-4"}},
+                 {"Phase Angle = -126.87" + kDeg, "- 180" + kDeg},
+                 {"= 53.13" + kDeg + " - 180" + kDeg}},
+        PageCase{"RectangularNegativeRealAxis",
+                 1,
+                 {{0, "-5"}, {1, "0"}},
+                 {"Phase Angle =  180" + kDeg, "+ 180" + kDeg},
+                 {"=  0" + kDeg + " + 180" + kDeg + " =  180" + kDeg}},
+        PageCase{"RectangularOnTheJAxis",
+                 1,
+                 {{0, "0"}},
+                 {"Real No. = .0", "Amplitude = 5.4", "Phase Angle =  90" + kDeg},
+                 {"=  90" + kDeg}},
+        PageCase{"AdditionDefaults",
+                 2,
+                 {},
+                 {"1st Rectangular No. = 3.3 -j2.5", "2nd Rectangular No. = (-6.9) +j7.3",
+                  "Result = (-3.6) +j4.8", "Polar form = 6.0", "126.87" + kDeg},
+                 {"Resultant real value = 3.3 + (-6.9) = (-3.6)",
+                  "Resultant imaginary value = -j2.5 + +j7.3 = +j4.8", "Rectangular Result = (-3.6) +j4.8"}},
+        PageCase{"SubtractionDefaults",
+                 3,
+                 {},
+                 {"Result = 10.2 -j9.8", "Polar form = 14.14", "-43.85" + kDeg},
+                 {"Resultant real value = 3.3 - (-6.9) = 10.2",
+                  "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8"}},
+        PageCase{"SubtractionToTheJAxis",
+                 3,
+                 {{0, "-1"}, {1, "1"}, {2, "-1"}, {3, "-1"}},
+                 {"Result = .0 +j2.0", "Polar form = 2.0", "90" + kDeg},
+                 {}},
+        PageCase{"AdditionOnTheNegativeRealAxis",
+                 2,
+                 {{0, "-4"}, {1, "0"}, {2, "1"}, {3, "0"}},
+                 {"Result = (-3.0) +j.0", "180" + kDeg},
+                 {}},
+        PageCase{
+            "MultiplicationDefaults",
+            4,
+            {},
+            {"Rectangular form 1.41+j1.41", "Rectangular form (-1.03)-j2.82", "Resultant Amplitude = 6.0",
+             "Resultant Phase =  295" + kDeg, "Rectangular form 2.54-j5.44"},
+            {"Resultant Amplitude = 2.0" + kX + "3.0 = 6.0", "Resultant Phase = 45.0 + 250.0 =  295" + kDeg}},
+        PageCase{
+            "DivisionDefaults",
+            5,
+            {},
+            {"Resultant Amplitude = .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
+            {"Resultant Phase = 45.0 - 250.0 = -205" + kDeg}},
+        PageCase{"NegativeAngleInTheWorking",
+                 4,
+                 {{3, "-15"}},
+                 {},
+                 {"Resultant Phase = 45.0 + (-15.0) =  30" + kDeg}},
+        PageCase{"RCSeriesDefaults",
+                 6,
+                 {},
+                 {"Frequency = 12Hz", "Xc = 37.89R", "Impedance Z = 70.96R", "Phase Angle -32.28" + kDeg,
+                  "Polar form = 100V", "-32.28" + kDeg},
+                 {") = -32.28" + kDeg, "Vr = 1.41" + kX + "60 = 84.55 = 84.55V"}},
+        PageCase{"CircuitValuesDefaults",
+                 7,
+                 {},
+                 {"Rectangular form 2.6+j5.4", "L", "71.62mH", "64.29" + kDeg, "Resistance R = 2.6",
+                  "Reactance XL = +j5.4"},
+                 {"= 5.99 = 5.99R", "= 16.69 = 16.69A"}},
+        PageCase{"CircuitValuesCapacitive",
+                 7,
+                 {{3, "-5.4"}},
+                 {"Rectangular form 2.6-j5.4", "+", "C", "-64.29" + kDeg, "Reactance Xc = -j5.4"},
+                 {}}),
+    zv::test::CaseName());
+
+TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
+  const QString zero = QStringLiteral(
+      "Zero input could result in calculation errors your input\nhas been increased to 1. Numbers less than "
+      "one are "
+      "valid.");
+  struct Case {
+    const char* name;
+    int16_t index;
+    QString typed;
+    float stored;
+    QString label;
+    QStringList messages;
+  };
+  const Case cases[] = {{"NegativeResistance", 2, "-3", 3, "3", {"Only positive resistor values are valid."}},
+                        {"ZeroResistance", 2, "0", 1, "1", {zero}},
+                        {"ZeroReactance", 3, "0", 1, "1", {zero}},
+                        {"NegativeReactanceKept", 3, "-5", -5, "(-5)", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComplexNumbers& w = open(7);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, c.index, c.typed);
+    EXPECT_FLOAT_EQ(c.index == 2 ? w.RealPart : w.ImaginaryPart, c.stored);
+    ASSERT_EQ(boxes.calls().size(), static_cast<size_t>(c.messages.size()));
+    for (int i = 0; i < c.messages.size(); ++i) {
+      EXPECT_EQ(boxes.calls()[static_cast<size_t>(i)].title, "Input changed.");
+      EXPECT_EQ(boxes.calls()[static_cast<size_t>(i)].text, c.messages[i]);
+    }
+    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // -3 for the resistance draws the page with 3.
+  ComplexNumbers& w = open(7);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(w, 2, "-3");
+  EXPECT_TRUE(page(w).contains("Resistance R = 3.0"));
+}
+
+TEST_F(ComplexTest, PolarFormSignSitsUnderTheAngle) {
+  ComplexNumbers& w = open(6);
+  const zv::Picture& pic = w.Picture1->picture();
+  const DrawCall* polar = nullptr;
+  const DrawCall* angle = nullptr;
+  const std::vector<DrawCall>& log = pic.log();
+  for (size_t i = 0; i + 1 < log.size(); ++i)
+    if (log[i].kind == DrawKind::Text && log[i].text == "Polar form = 100V") {
+      polar = &log[i];
+      for (size_t k = i + 1; k < log.size(); ++k)
+        if (log[k].kind == DrawKind::Text) {
+          angle = &log[k];
+          break;
+        }
+      break;
+    }
+  ASSERT_NE(polar, nullptr);
+  ASSERT_NE(angle, nullptr);
+  EXPECT_EQ(angle->text, "-32.28" + kDeg);
+  // The angle starts 8 units after the polar-form text, on the same line.
+  EXPECT_NEAR(angle->x - polar->x2, 8, 1.0);
+  EXPECT_DOUBLE_EQ(angle->y, polar->y);
+}
+
+// Zeros that the input window never lets through (it raises a typed 0 volts, ohms, farads or
+// hertz to 1) still draw a sound page when they come from elsewhere.
+TEST_F(ComplexTest, ZeroValuesFromCodeDrawWithoutFaults) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    float ComplexNumbers::*value;
+    QStringList page;
+  };
+  const Case cases[] = {
+      {"ZeroPolarAmplitude", 0, &ComplexNumbers::PolarAmplitude, {"Rectangular form = .0 +j.0"}},
+      {"DivisionByZero",
+       5,
+       &ComplexNumbers::PolarAmplitudeB,
+       {"Resultant Amplitude = .0", "Rectangular form .0+j.0"}},
+      {"NoFrequency",
+       6,
+       &ComplexNumbers::SupplyFrequency,
+       {"Xc = 0R", "Impedance Z = 60R", "Phase Angle  0" + kDeg}},
+      {"NoCapacitance", 6, &ComplexNumbers::SeriesCapacitance, {"Xc = 0R", "Impedance Z = 60R"}},
+      {"NoResistance",
+       6,
+       &ComplexNumbers::SeriesResistance,
+       {"Impedance Z = 37.89R", "Phase Angle  0" + kDeg}},
+      {"NoVoltage", 6, &ComplexNumbers::SupplyVoltage, {"Polar form = 0\u00B5V"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComplexNumbers& w = open(c.subTopic);
+    w.*c.value = 0;
+    w.results();
+    EXPECT_TRUE(InOrder(page(w), c.page));
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(ComplexTest, NotesHoldTheParagraphsOfEachSubTopic) {
+  const int paragraphs[] = {3, 3, 3, 3, 3, 1, 3, 4};
+  for (int subTopic = 0; subTopic < 8; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    ComplexNumbers& w = open(subTopic);
+    w.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[subTopic]) << i;
+  }
+  // The first paragraph of the first sub-topic keeps its closing blank.
+  open(0).TheoryButton();
+  EXPECT_TRUE(zv::TheoryText1.endsWith("phase angle. "));
+}
+
+TEST_F(ComplexTest, TypedValuesDoNotCarryToAnotherSubTopic) {
+  ComplexNumbers& w = open(2);
+  zv::test::TypeValue(w, 0, "9");
+  EXPECT_FLOAT_EQ(w.FirstReal, 9);
+  open(3);
+  EXPECT_FLOAT_EQ(w.FirstReal, 3.3f);
+  EXPECT_EQ(w.InputLabel(0).caption(), "3.30");
+  open(1);
+  EXPECT_FLOAT_EQ(w.RealPart, -2.6f);
+  open(7);
+  EXPECT_FLOAT_EQ(w.RealPart, 2.6f);
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The CurvesAngleConversion window driven as a learner drives it: a sub-topic chosen, values
+// typed in the input window, the pages read back from the pictures' draw logs.
+#include "topics/waves_complex/CurvesAngleConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "framework/SharedState.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/TopicGroups.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::CurvesAngleConversion;
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kDeg = QStringLiteral("\u00B0");
+
+// NoNumberFaults, past the tangent page's own sentence "peaks at infinity. ...".
+::testing::AssertionResult NoFaults(zv::TopicWindow& w) {
+  QStringList shown = zv::test::PageTexts(w) + zv::test::CalcTexts(w);
+  shown.removeAll(QStringLiteral("peaks at infinity. Y scale is only a relative value."));
+  return NoNumberFaults(shown);
+}
+
+class CurvesTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
+  }
+  static CurvesAngleConversion& open(int subTopic) {
+    return zv::test::OpenTopic<CurvesAngleConversion>(subTopic);
+  }
+  static QStringList page(CurvesAngleConversion& w) { return zv::test::PageTexts(w); }
+  static QStringList calc(CurvesAngleConversion& w) { return zv::test::CalcTexts(w); }
+  static const DrawCall* textCall(const CurvesAngleConversion& w, const QString& text) {
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.kind == DrawKind::Text && c.text == text) return &c;
+    return nullptr;
+  }
+};
+
+TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
+  struct Case {
+    int subTopic;
+    QString page;
+    QStringList buttons, labels, keys;
+  };
+  const QString phi = QStringLiteral("\u00F8");
+  const Case cases[] = {
+      {0,
+       "Sine Curve.",
+       {"Peak Amplitude", "Phase angle"},
+       {"75cm", " 45" + kDeg},
+       {"Length.", "Positive Angle."}},
+      {1,
+       "Combining Sine Curves.",
+       {"Sine Curve A", "Sine Curve B", "angle A, B"},
+       {"5cm", "10cm", " 45" + kDeg},
+       {"Length.", "Length.", "Positive Angle."}},
+      {2,
+       "Cosine Curve.",
+       {"Peak Amplitude", "Phase angle"},
+       {"75cm", " 45" + kDeg},
+       {"Length.", "Positive Angle."}},
+      {3, "Tangent Curve.", {"Phase angle"}, {" 45" + kDeg}, {"Positive Angle."}},
+      {4, "Degrees to Radians.", {"angle " + phi}, {" 45" + kDeg}, {"Positive Angle."}},
+      {5, "Radians to Degrees.", {phi + " in Radians"}, {"2.30"}, {"Positive Decimal No."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    CurvesAngleConversion& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), "CURVES AND ANGLE CONVERSION:   " + c.page);
+    EXPECT_EQ(zv::ToolbarFlags[CurvesAngleConversion::Slot], 15);
+    zv::test::ExpectInputPairs(w, c.buttons, c.labels, c.keys);
+    EXPECT_FALSE(calc(w).isEmpty());
+    EXPECT_TRUE(NoFaults(w));
+    // Every page is drawn 50 units right of its logical x.
+    const DrawCall* label = textCall(w, c.subTopic < 4 ? "90" + kDeg : "0 or 360" + kDeg);
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(label->x, c.subTopic == 1 ? 145 : c.subTopic < 4 ? 185 : 410);
+  }
+}
+
+TEST_F(CurvesTest, ContentsNodesOpenTheSixSubTopics) {
+  zv::RegisterTopicWindows();
+  for (int node = 210; node <= 215; ++node) {
+    SCOPED_TRACE(node);
+    int16_t blank = 0;
+    zv::Form<zv::MathsTreeIndex>().Contents(static_cast<int16_t>(node), blank, -1);
+    EXPECT_EQ(zv::SubTopic[CurvesAngleConversion::Slot], node - 210);
+  }
+}
+
+struct PageCase {
+  const char* name;
+  int subTopic;
+  std::vector<std::pair<int, QString>> typed;
+  QStringList page;  // in this order
+  QStringList calc;  // in this order
+};
+
+class CurvesPages : public CurvesTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(CurvesPages, ShowTheWorkedExample) {
+  const PageCase& c = GetParam();
+  CurvesAngleConversion& w = open(c.subTopic);
+  zv::MessageBoxRecorder boxes;
+  for (const auto& [index, text] : c.typed) zv::test::TypeValue(w, static_cast<int16_t>(index), text);
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_TRUE(InOrder(page(w), c.page));
+  EXPECT_TRUE(InOrder(calc(w), c.calc));
+  EXPECT_TRUE(NoFaults(w));
+}
+
+const QString kX = QStringLiteral(" \u00D7 ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, CurvesPages,
+    ::testing::Values(
+        PageCase{
+            "SineDefaults",
+            0,
+            {},
+            {"Peak amplitude = 75cm", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 53.03cm",
+             "Instantaneous values of y = Sin(\u00F8)" + kX + "peak amplitude."},
+            {"= Sin(45)" + kX + "75", "= 0.71" + kX + "75", "= 53.03cm"}},
+        PageCase{"SineAt270IsNegative",
+                 0,
+                 {{1, "270"}},
+                 {"Amplitude at  270" + kDeg + " = (-75)cm"},
+                 {"= Sin(270)" + kX + "75", "= (-1)" + kX + "75", "= (-75)cm"}},
+        PageCase{"SineMetresInTheValueLinesOnly",
+                 0,
+                 {{0, "150"}, {1, "90"}},
+                 {"Peak amplitude = 1.50m", "Amplitude at  90" + kDeg + " = 1.50m"},
+                 {"= 150cm"}},
+        PageCase{"CosineDefaults",
+                 2,
+                 {},
+                 {"Peak amplitude = 75cm", "Amplitude at  45" + kDeg + " = 53.03cm"},
+                 {"= Cos(45)" + kX + "75", "= 0.71" + kX + "75.00", "= 53.03cm"}},
+        PageCase{"TangentDefaults",
+                 3,
+                 {},
+                 {"Y Scale = 10", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 10cm",
+                  "peaks at infinity. Y scale is only a relative value."},
+                 {"= Tan(45)" + kX + "10", "= 1" + kX + "10", "= 10cm"}},
+        PageCase{
+            "TangentAtItsLimit", 3, {{0, "80"}}, {"Amplitude at  80" + kDeg + " = 56.71cm"}, {"= 56.71cm"}},
+        PageCase{"CombinedDefaults",
+                 1,
+                 {},
+                 {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
+                  "Angle between A and B =  45" + kDeg, "Resultant Amplitude = 13.99cm",
+                  "Resultant angle. = 14.64" + kDeg, "Instantaneous Amplitude a = Sin(\u00F8)" + kX + "A"},
+                 {"Instantaneous Amplitude a = Sin(45)" + kX + "5 = 3.54",
+                  "Instantaneous Amplitude b = (Cos(45)" + kX + "5 ) + 10 = 13.54", "= 13.99cm", "3.54",
+                  "13.54", ") = 14.64" + kDeg}},
+        PageCase{"CombinedInPhase",
+                 1,
+                 {{2, "0"}},
+                 {"Resultant Amplitude = 15cm", "Resultant angle. =  0" + kDeg},
+                 {}},
+        // cos 90° held in single precision is not quite 0; the resultant is still at 90°.
+        PageCase{"CombinedRightAngleWithoutB",
+                 1,
+                 {{1, "0"}, {2, "90"}},
+                 {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
+                 {") =  90" + kDeg}},
+        PageCase{"CombinedBothFlat",
+                 1,
+                 {{0, "0"}, {1, "0"}},
+                 {"Resultant Amplitude = 0cm", "Resultant angle. =  0" + kDeg},
+                 {}},
+        PageCase{"DegreesToRadiansDefault",
+                 4,
+                 {},
+                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians = 0.79", "Degrees", "57.3",
+                  "1 radian = 57.3" + kDeg},
+                 {"45", "57.3", "= 0.79"}},
+        PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians = 1.57"}, {"= 1.57"}},
+        PageCase{"RadiansToDegreesDefault",
+                 5,
+                 {},
+                 {"Radians = 2.30", "Degrees = 131.79" + kDeg, "Degrees = Radians" + kX + "57.3"},
+                 {"Degrees = 2.30" + kX + "57.3", "= 131.79" + kDeg}},
+        PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees = 57.30" + kDeg}, {}}),
+    zv::test::CaseName());
+
+TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int16_t index;
+    QString typed;
+    float CurvesAngleConversion::*value;
+    float stored;
+    bool told;
+  };
+  const Case cases[] = {
+      {"PhaseDifferenceAbove90", 1, 2, "100", &CurvesAngleConversion::PhaseDifference, 90, true},
+      {"TangentAbove80", 3, 0, "85", &CurvesAngleConversion::PhaseAngle, 80, true},
+      {"TangentAt80", 3, 0, "80", &CurvesAngleConversion::PhaseAngle, 80, false},
+      {"RadiansAbove628", 5, 0, "7", &CurvesAngleConversion::Radians, 6.28f, true},
+      {"DegreesHeldAt360ByTheInputWindow", 4, 0, "400", &CurvesAngleConversion::Degrees, 360, false},
+      {"SinePhaseHasNoLimitOfItsOwn", 0, 1, "300", &CurvesAngleConversion::PhaseAngle, 300, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurvesAngleConversion& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(w, c.index, c.typed);
+    EXPECT_FLOAT_EQ(w.*c.value, c.stored);
+    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    EXPECT_TRUE(NoFaults(w));
+  }
+  // The page is drawn for the held value.
+  CurvesAngleConversion& w = open(1);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeValue(w, 2, "100");
+  EXPECT_EQ(w.InputLabel(2).caption(), " 90" + kDeg);
+  EXPECT_TRUE(page(w).contains("Angle between A and B =  90" + kDeg));
+}
+
+TEST_F(CurvesTest, NotesHoldTheParagraphsOfEachSubTopic) {
+  const int paragraphs[] = {3, 4, 2, 3, 3, 3};
+  for (int subTopic = 0; subTopic < 6; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    CurvesAngleConversion& w = open(subTopic);
+    w.TheoryButton();
+    const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[subTopic]) << i;
+  }
+  EXPECT_EQ(zv::TheoryText3,
+            "A radian is the angle produced when the arc of a circle equals the length of the radius.");
+}
+
+TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
+  CurvesAngleConversion& w = open(0);
+  zv::test::TypeValue(w, 0, "20");
+  EXPECT_FLOAT_EQ(w.PeakAmplitude, 20);
+  open(2);
+  EXPECT_FLOAT_EQ(w.PeakAmplitude, 75);
+  EXPECT_EQ(w.InputLabel(0).caption(), "75cm");
+  // A conversion's result does not reach the other conversion.
+  open(5);
+  EXPECT_NEAR(w.Degrees, 131.79, 0.01);
+  open(4);
+  EXPECT_TRUE(page(w).contains("Degrees =  45" + kDeg));
+}
+
+TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
+  // Sine: the curve in colour 12 starts at the origin; its peak at 0° phase is 150 above the axis.
+  CurvesAngleConversion& w = open(0);
+  zv::test::TypeValue(w, 1, "0");
+  std::vector<DrawCall> curve;
+  for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(12)) curve.push_back(c);
+  ASSERT_EQ(curve.size(), 90u);
+  EXPECT_DOUBLE_EQ(curve.front().x, 150);  // 100 + OriginX 50
+  EXPECT_NEAR(curve.front().y, 140 * 1.28, 1e-3);
+  double top = 1e9;
+  for (const DrawCall& c : curve) top = std::min(top, c.y2);
+  EXPECT_NEAR(top, (140 - 150 * std::sin(88 * M_PI / 180)) * 1.28, 0.01);  // the points nearest 90°
+
+  // Cosine: the first segment white, the y axis drawn again after the curve.
+  CurvesAngleConversion& cosine = open(2);
+  const std::vector<DrawCall> lines = cosine.Picture1->picture().calls(DrawKind::Line);
+  int white = 0;
+  for (const DrawCall& c : lines) white += c.colour == zv::ColourFromNumber(15);
+  EXPECT_EQ(white, 1);
+  // Tangent: a white box over the jumps below the diagram.
+  CurvesAngleConversion& tangent = open(3);
+  const std::vector<DrawCall> boxes = tangent.Picture1->picture().calls(DrawKind::FilledBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].colour, zv::ColourFromNumber(15));
+  EXPECT_DOUBLE_EQ(boxes[0].x, 150);
+}
+
+TEST_F(CurvesTest, ZeroPeakDrawsAFlatCurve) {
+  for (int subTopic : {0, 2}) {
+    SCOPED_TRACE(subTopic);
+    CurvesAngleConversion& w = open(subTopic);
+    zv::test::TypeValue(w, 0, "0");
+    EXPECT_TRUE(page(w).contains("Peak amplitude = 0cm"));
+    EXPECT_TRUE(page(w).contains("Amplitude at  45" + kDeg + " = 0cm"));
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+      if (c.colour == zv::ColourFromNumber(subTopic == 0 ? 12 : 1)) {
+        EXPECT_NEAR(c.y2, 140 * 1.28, 1e-3);
+      }
+    EXPECT_TRUE(NoFaults(w));
+  }
+}
+
+TEST_F(CurvesTest, ConversionCircleIsHatchedAndTheAngleFilled) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString typed;
+    int hatch;
+    int32_t sectorColour;
+    double endRadians;  // 0: no sector
+  };
+  const Case cases[] = {{"DegreesDefault", 4, "", 7, 12, -45 * 0.017453292},
+                        {"DegreesWholeTurn", 4, "360", 7, 12, -360 * 0.017453292},
+                        {"RadiansDefault", 5, "", 4, 1, -2.3 * 57.3 * 0.017453292},
+                        {"DegreesZeroHasNoSector", 4, "0", 7, 12, 0},
+                        {"RadiansZeroHasNoSector", 5, "0", 4, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurvesAngleConversion& w = open(c.subTopic);
+    if (!c.typed.isEmpty()) zv::test::TypeValue(w, 0, c.typed);
+    const zv::Picture& pic = w.Picture1->picture();
+    const std::vector<DrawCall> circles = pic.calls(DrawKind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].fillStyle, c.hatch);
+    EXPECT_DOUBLE_EQ(circles[0].x, 300);
+    EXPECT_DOUBLE_EQ(circles[0].radius, 100);
+    const std::vector<DrawCall> pies = pic.calls(DrawKind::Pie);
+    ASSERT_EQ(pies.size(), c.endRadians == 0 ? 0u : 1u);
+    if (!pies.empty()) {
+      EXPECT_EQ(pies[0].fillStyle, zv::kFillSolid);
+      EXPECT_EQ(pies[0].fillColour, zv::ColourFromNumber(c.sectorColour));
+      EXPECT_NEAR(pies[0].end, c.endRadians, 1e-4);
+    }
+    EXPECT_EQ(pic.fillStyle(), zv::kFillTransparent);
+    EXPECT_TRUE(NoFaults(w));
+  }
+}
+
+}  // namespace
