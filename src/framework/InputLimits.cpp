@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
@@ -65,8 +66,14 @@ bool clampByMode(double& v, double limit, int16_t mode) {
   }
 }
 
+// A held value whose message waits for the end of the entry (see HeldValueReport).
+int reportScopes = 0;
+std::optional<double> pendingHeld;
+
 // Tells the user (except in mode 4) and then shows the value in use in the value label.
 void reportLimited(double shown, int16_t mode) {
+  // This message covers a value held earlier in the same entry.
+  pendingHeld.reset();
   QString text;
   if (!Step([&] { text = ValueUnitText(PendingInputKey(), shown); })) text = PlainText(shown);
   if (mode != 4) MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
@@ -89,7 +96,10 @@ bool storeHeld(T& target, double value, double low, double high) {
   if (value > high || value < low) {
     target = static_cast<T>(value > high ? high : low);
     InputLocked = FlagTrue;
-    reportLimited(static_cast<double>(target), LimitAtMost);
+    if (reportScopes > 0)
+      pendingHeld = static_cast<double>(target);
+    else
+      reportLimited(static_cast<double>(target), LimitAtMost);
     return true;
   }
   target = static_cast<T>(value);
@@ -97,6 +107,14 @@ bool storeHeld(T& target, double value, double low, double high) {
 }
 
 }  // namespace
+
+HeldValueReport::HeldValueReport() { ++reportScopes; }
+
+HeldValueReport::~HeldValueReport() {
+  if (--reportScopes > 0 || !pendingHeld) return;
+  const double shown = *pendingHeld;
+  Step([&] { reportLimited(shown, LimitAtMost); });
+}
 
 void LimitInputValue(float& value, double limit, int16_t mode) {
   limitValue(value, value, limit, mode, [](float& out, double v) { out = HeldSingle(v); });
