@@ -23,11 +23,11 @@ namespace {
 
 // An amount the page derives; empty when it cannot be formed, and the lines that use it are
 // left out.
-using Money = std::optional<float>;
+using Amount = std::optional<float>;
 
 // An amount derived from others: empty when one of them is, or when the computation fails.
 template <typename F, typename... Inputs>
-Money DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
+Amount DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
   if (!(inputs.has_value() && ...)) return std::nullopt;
   return Derive(std::forward<F>(compute));
 }
@@ -161,17 +161,17 @@ void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
 
-  const Money grossMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0; });
-  const Money netMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; });
-  const Money normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
+  const Amount grossMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0; });
+  const Amount netMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; });
+  const Amount normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
   // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
   const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
-  const Money stdPay =
+  const Amount stdPay =
       Derive([&] { return static_cast<double>(ShownNumber(stdHours)) * StdOvertimeRate * HourlyRate; });
-  const Money highPay =
+  const Amount highPay =
       Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; });
-  const Money totalWage = DeriveFrom([&] { return static_cast<double>(*normalWage) + *stdPay + *highPay; },
-                                     normalWage, stdPay, highPay);
+  const Amount totalWage = DeriveFrom([&] { return static_cast<double>(*normalWage) + *stdPay + *highPay; },
+                                      normalWage, stdPay, highPay);
   const QString x = MultiplySign();
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
@@ -259,8 +259,8 @@ void PersonalFinance::VatPage() {
   setPageCaption(QStringLiteral("VAT (Value Added Tax)."));
   Calcbox->setHeightPx(100);
 
-  const Money vat = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
-  const Money total = DeriveFrom([&] { return static_cast<double>(ProductCost) + *vat; }, vat);
+  const Amount vat = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
+  const Amount total = DeriveFrom([&] { return static_cast<double>(ProductCost) + *vat; }, vat);
   VatAmount = vat.value_or(0.0f);
   TotalCost = total.value_or(0.0f);
   const QString x = MultiplySign();
@@ -295,11 +295,12 @@ void PersonalFinance::HirePurchasePage() {
   setPageCaption(QStringLiteral("Hire Purchase and Credit."));
   Calcbox->setHeightPx(167);
 
-  const Money deposit = Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; });
-  const Money repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
-  const Money creditPrice =
+  const Amount deposit = Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; });
+  const Amount repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
+  const Amount creditPrice =
       DeriveFrom([&] { return static_cast<double>(*deposit) + *repaymentTotal; }, deposit, repaymentTotal);
-  const Money saving = DeriveFrom([&] { return static_cast<double>(*creditPrice) - CashPrice; }, creditPrice);
+  const Amount saving =
+      DeriveFrom([&] { return static_cast<double>(*creditPrice) - CashPrice; }, creditPrice);
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
@@ -357,10 +358,10 @@ void PersonalFinance::SimpleInterestPage() {
 
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
-  const Money interest = Derive([&] {
+  const Amount interest = Derive([&] {
     return static_cast<double>(ShownNumber(years)) * (static_cast<double>(Principal) * Rate) / 100.0;
   });
-  const Money endValue = DeriveFrom([&] { return static_cast<double>(*interest) + Principal; }, interest);
+  const Amount endValue = DeriveFrom([&] { return static_cast<double>(*interest) + Principal; }, interest);
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
@@ -401,7 +402,7 @@ void PersonalFinance::CurrencyPage() {
   setPageCaption(QStringLiteral("Foreign Currency Conversion."));
   Calcbox->setHeightPx(100);
 
-  const Money dollars = Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; });
+  const Amount dollars = Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; });
   const QString x = MultiplySign();
 
   DrawDivider(25, 10);
@@ -432,19 +433,19 @@ void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
 
-  const Money annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
+  const Amount annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
   AnnualIncome = annual.value_or(0.0f);
-  const Money taxableIncome = DeriveFrom([&] { return static_cast<double>(*annual) - Allowances; }, annual);
+  const Amount taxableIncome = DeriveFrom([&] { return static_cast<double>(*annual) - Allowances; }, annual);
   // Each band taxes only the part of the taxable income that falls in it, so that no tax is
   // ever negative.
   std::optional<TaxBands> bands;
   if (taxableIncome)
     bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, Allowances, LowTaxBand); });
-  const Money lowerTax =
+  const Amount lowerTax =
       DeriveFrom([&] { return static_cast<double>(bands->lowerTaxed) / 100.0 * LowTaxRate; }, bands);
-  const Money higherTax =
+  const Amount higherTax =
       DeriveFrom([&] { return static_cast<double>(bands->higherTaxed) / 100.0 * HighTaxRate; }, bands);
-  const Money totalTax =
+  const Amount totalTax =
       DeriveFrom([&] { return static_cast<double>(*lowerTax) + *higherTax; }, lowerTax, higherTax);
   const QString x = MultiplySign();
   const QString lowRate = ValueText(LowTaxRate), highRate = ValueText(HighTaxRate);
@@ -496,7 +497,7 @@ void PersonalFinance::IncomeTaxPage() {
                  FormatValue(Allowances) + QStringLiteral(" = ") + MoneyText(*taxableIncome));
   // Where a band taxes less than its formula's stretch, the amount actually taxed is shown.
   if (lowerTax) {
-    const Money lowerStretch = Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; });
+    const Amount lowerStretch = Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; });
     const QString lowerTaxed = bands->lowerTaxed == lowerStretch
                                    ? FormatValue(LowTaxBand) + QStringLiteral(" - ") + FormatValue(Allowances)
                                    : FormatValue(bands->lowerTaxed);
@@ -506,7 +507,7 @@ void PersonalFinance::IncomeTaxPage() {
              x + " " + FormatValue(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
   }
   if (higherTax) {
-    const Money higherStretch = Derive([&] { return static_cast<double>(*taxableIncome) - LowTaxBand; });
+    const Amount higherStretch = Derive([&] { return static_cast<double>(*taxableIncome) - LowTaxBand; });
     const QString higherTaxed =
         bands->higherTaxed == higherStretch
             ? FormatValue(*taxableIncome) + QStringLiteral(" - ") + FormatValue(LowTaxBand)
