@@ -11,6 +11,7 @@ namespace zv {
 
 CalcForm::CalcForm() : HelperWindow(QStringLiteral("CalcForm")) {
   setCaption(QStringLiteral("Calculations."));
+  setCopySource(1);
   CalcPicture = new QLabel(this);
   CalcPicture->move(twipsToPixels(120), twipsToPixels(120));
 }

@@ -185,8 +185,11 @@ void InputForm::buildControls() {
   Input_Value_Box = new QGroupBox(this);
   place(Input_Value_Box, 120, 0, 5535, 3375);
 
+  // The places below keep each caption whole in the window's fonts: the two-line note, and the
+  // value labels taken to the frame's left margin and wrapped, are a little taller than their
+  // design rows, centred on them.
   Message = new QLabel(Input_Value_Box);
-  place(Message, 480, 240, 2295, 375);
+  place(Message, 480, 195, 2295, 465);
 
   Heading = new CaptionLabel(Input_Value_Box);
   place(Heading, 2880, 360, 1935, 255);
@@ -212,13 +215,16 @@ void InputForm::buildControls() {
   }
 
   Label1 = new QLabel(QStringLiteral("Actual Value"), Input_Value_Box);
-  place(Label1, 360, 1800, 735, 375);
+  place(Label1, 120, 1755, 975, 465);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   InputValue = new InputBox(*this, Input_Value_Box);
   place(InputValue, 1200, 1800, 1935, 375);
   InputValue->setFont(arial(9, true));
   Label2 = new QLabel(QStringLiteral("Formatted Value"), Input_Value_Box);
-  place(Label2, 360, 2280, 735, 375);
+  place(Label2, 120, 2235, 975, 465);
   Label2->setWordWrap(true);
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   OutputValue = new QLabel(Input_Value_Box);
   place(OutputValue, 1200, 2280, 1935, 375);
   OutputValue->setFont(arial(9, true));
@@ -263,6 +269,9 @@ void InputForm::Form_Load() {
 
 void InputForm::Form_Unload() {
   closing_ = true;
+  // However the entry ends (OK, Cancel, another window, or the main window closing the input
+  // window), captions written by code afterwards are never taken as typed values.
+  InputLocked = FlagTrue;
   HelperWindow::Form_Unload();
 }
 

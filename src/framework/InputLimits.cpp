@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "framework/InputForm.h"
@@ -66,6 +67,11 @@ bool clampByMode(double& v, double limit, int16_t mode) {
   }
 }
 
+// A held value whose message waits for the end of the entry (see HeldValueReport).
+int reportScopes = 0;
+std::optional<double> pendingHeld;
+bool pendingExact = false;
+
 // Whole numbers from here on lose digits in single precision.
 constexpr double kSingleExactLimit = 16777216.0;
 
@@ -92,6 +98,8 @@ QString heldText(double value, bool exact) {
 
 // Tells the user (except in mode 4) and then shows the value in use in the value label.
 void reportLimited(double shown, int16_t mode, bool exact) {
+  // This message covers a value held earlier in the same entry.
+  pendingHeld.reset();
   const QString text = heldText(shown, exact);
   if (mode != 4) MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
   if (CurrentInput) CurrentInput->setCaption(text);
@@ -116,7 +124,12 @@ bool storeHeld(T& target, double value, double low, double high) {
   if (value > high || value < low) {
     target = static_cast<T>(value > high ? high : low);
     InputLocked = FlagTrue;
-    reportLimited(static_cast<double>(target), LimitAtMost, kHoldsWholeDigits<T>);
+    if (reportScopes > 0) {
+      pendingHeld = static_cast<double>(target);
+      pendingExact = kHoldsWholeDigits<T>;
+    } else {
+      reportLimited(static_cast<double>(target), LimitAtMost, kHoldsWholeDigits<T>);
+    }
     return true;
   }
   target = static_cast<T>(value);
@@ -146,6 +159,14 @@ bool storeOrKeep(T& target, double value, double low, double high) {
 }
 
 }  // namespace
+
+HeldValueReport::HeldValueReport() { ++reportScopes; }
+
+HeldValueReport::~HeldValueReport() {
+  if (--reportScopes > 0 || !pendingHeld) return;
+  const double shown = *pendingHeld;
+  Step([&] { reportLimited(shown, LimitAtMost, pendingExact); });
+}
 
 void LimitInputValue(float& value, double limit, int16_t mode) {
   limitValue(value, value, limit, mode, [](float& out, double v) { out = HeldSingle(v); });

@@ -46,4 +46,16 @@ bool StoreInputValueOrKeep(double& target, double value);
 bool StoreInputValueOrKeep(int16_t& target, double value);
 bool StoreInputValueOrKeep(int32_t& target, double value);
 
+// While one lives, StoreInputValue holds a value without telling the user at once; the message
+// comes when the last one ends, unless LimitInputValue told the user about the same entry
+// meanwhile. So a typed value clamped twice (to the single range, then to the topic's limit)
+// gives one message, the last.
+class HeldValueReport {
+ public:
+  HeldValueReport();
+  ~HeldValueReport();
+  HeldValueReport(const HeldValueReport&) = delete;
+  HeldValueReport& operator=(const HeldValueReport&) = delete;
+};
+
 }  // namespace zv

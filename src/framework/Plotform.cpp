@@ -7,6 +7,7 @@
 namespace zv {
 
 Plotform::Plotform() : HelperWindow(QStringLiteral("Plotform")) {
+  setCopySource(3);
   resize(twipsToPixels(7990), twipsToPixels(6450));
   Picture2 = new PictureBox(this, size());
   MSChart1 = new ChartControl(this);

@@ -6,6 +6,7 @@ namespace zv {
 
 SubText::SubText() : TextWindow(QStringLiteral("SubText"), QStringLiteral("SubText")) {
   SubTextLabel = makeLabel();
+  setCopySource(4);
 }
 
 void SubText::Form_Activate() {

@@ -43,6 +43,7 @@ void TextWindow::layOutText(QLabel& label) {
 
 Theory::Theory() : TextWindow(QStringLiteral("Theory"), QStringLiteral("Topic Theory.")) {
   Theorylabel = makeLabel();
+  setCopySource(2);
 }
 
 void Theory::Form_Activate() {

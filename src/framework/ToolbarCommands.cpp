@@ -62,7 +62,8 @@ void storeSize() {
   Step([] { SavedHeight = toInt16(currentWindow().heightTwips()); });
 }
 
-QString CopyNotice() { return QStringLiteral("Copyright \u00A9 Zalvetta. All rights reserved."); }
+// Short enough to stand whole between x 620 and the page's right edge (701) at size 7.
+QString CopyNotice() { return QStringLiteral("\u00A9 Zalvetta"); }
 
 class WaitCursor {
  public:

@@ -243,9 +243,13 @@ void TopicWindow::SelectButton_Click(int16_t index) {
 void TopicWindow::InputLabel_Change(int16_t index) {
   if (InputLocked) return;
   // From here on a failing statement is skipped.
-  double value = std::nan("");
-  Step([&] { value = ReadInputValue(InputValueText()); });
-  Step([&] { TakeInput(currentSubTopic(), index, value); });
+  {
+    // One "Input range limited." message at most for the typed value.
+    HeldValueReport report;
+    double value = std::nan("");
+    Step([&] { value = ReadInputValue(InputValueText()); });
+    Step([&] { TakeInput(currentSubTopic(), index, value); });
+  }
   results();
 }
 

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/CalcForm.h"
@@ -194,6 +196,33 @@ void MDIForm1::fillWindowList() {
   }
 }
 
+// The child windows in view, in their stacking order, each moved one title bar down and right
+// of the one below it and raised in turn, so that the order stays as it was. Every window keeps
+// its size (the area's own cascade would size each from its size hint, and ours have none); a
+// maximised window is restored first. The cascade starts again at the top left when a window's
+// title bar would leave the area.
+void MDIForm1::CascadeWindows() {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* sub : MdiArea->subWindowList(QMdiArea::StackingOrder))
+    if (sub->isVisible() && !sub->isMinimized()) windows << sub;
+  if (windows.isEmpty()) return;
+  QMdiSubWindow* active = MdiArea->activeSubWindow();
+  QStyleOptionTitleBar option;
+  option.initFrom(windows.first());
+  const int step =
+      std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.first()));
+  const QSize area = MdiArea->viewport()->size();
+  QPoint place(0, 0);
+  for (QMdiSubWindow* sub : windows) {
+    if (sub->isMaximized()) sub->showNormal();
+    if (place.y() + step > area.height() || place.x() + step > area.width()) place = QPoint(0, 0);
+    sub->move(place);
+    sub->raise();
+    place += QPoint(step, step);
+  }
+  if (active && windows.contains(active)) MdiArea->setActiveSubWindow(active);
+}
+
 // --- Start-up and shutdown ---
 
 bool MDIForm1::MDIForm_Load() {
@@ -347,14 +376,14 @@ void MDIForm1::ContentsMenu_Click() {
     // A contents window opened afresh carries the same caption as at start-up.
     contents.setCaption(QStringLiteral("Contents : ") + ProgramTitle);
   });
-  MdiArea->cascadeSubWindows();
+  CascadeWindows();
   Step([] { FitSponsorWindow(); });
 }
 
 void MDIForm1::CasWindows_Click(int16_t index) {
   switch (index) {
     case 2:
-      MdiArea->cascadeSubWindows();
+      CascadeWindows();
       break;
     case 4:
       Step([] {

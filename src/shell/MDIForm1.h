@@ -54,6 +54,9 @@ class MDIForm1 : public QMainWindow {
   void InfoSubMenu_Click(int16_t index);
   void SearchBack_Click();
   void SearchForward_Click();
+  // Window > "Cascade Windows" and the Contents menu: the windows in view in a cascade, each
+  // keeping its size.
+  void CascadeWindows();
 
   // A click on toolbar button 1 to 7.
   void Toolbar1_ButtonClick(int16_t button);

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -285,6 +287,51 @@ TEST_F(InputFormTest, MultiplierButtonsPerKey) {
   run(form, {"t5"});
   form.MultOption_Click(2);
   EXPECT_EQ(form.InputValue->text(), "5");
+}
+
+// Whether a caption stands whole in its control: wrapped where the control wraps, within the
+// space the control gives its text.
+::testing::AssertionResult CaptionFits(QWidget* control) {
+  QString text;
+  QRect room;
+  int flags = Qt::AlignCenter;
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    text = label->text();
+    room = label->contentsRect();
+    flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    text = button->text();
+    room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  }
+  const QRect needed =
+      control->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)), flags, text);
+  if (needed.width() <= room.width() && needed.height() <= room.height())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "\"" << text.toStdString() << "\" needs " << needed.width() << " x " << needed.height()
+         << ", has " << room.width() << " x " << room.height();
+}
+
+TEST_F(InputFormTest, EveryCaptionStandsWholeUnderEveryKeyAndZoom) {
+  for (float zoom : {0.0f, 2.0f}) {
+    Zoom = zoom;
+    for (const ValueTypeKey& row : AllValueTypeKeys()) {
+      SCOPED_TRACE(::testing::Message() << row.name.toStdString() << " at zoom " << zoom);
+      InputForm& form = open(row.name);
+      for (QWidget* control : form.findChildren<QWidget*>()) {
+        // The typed text and the value shown while typing are values, not captions.
+        if (control == form.OutputValue || !control->isVisibleTo(&form)) continue;
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QPushButton*>(control)) {
+          EXPECT_TRUE(CaptionFits(control));
+        }
+      }
+      form.Cancel_Click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  Zoom = 0;
 }
 
 TEST_F(InputFormTest, PastedAndDroppedTextPassTheKeyFilter) {

@@ -16,7 +16,7 @@ namespace zv {
 // fraction writes its whole part first and moves the pie right by the width of that text. The
 // pen is left at the right end of the fraction bar (pie centre + 5). A denominator of 0 draws
 // nothing (the pen still moves on to where the bar would end); a denominator whose spokes
-// would be less than a degree apart draws no spokes.
+// would stand less than one unit apart at the rim (144 and more) draws no spokes.
 void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
                      int32_t restColour);
 

@@ -417,9 +417,11 @@ void Fractions::DivisionOfFractionsPage() {
   setPageCaption(QStringLiteral("Division of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
   const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
-  // A zero divisor leaves the answer out.
-  const std::optional<float> answer =
-      Derive([&] { return checkedDiv(static_cast<double>(n1 * d2), static_cast<double>(d1 * n2)); });
+  // A fraction with a zero denominator is no number, and dividing by a zero fraction is a
+  // division by zero: either leaves out the inverted product, the result and the answer.
+  const bool divisible = d1 != 0 && n2 != 0 && d2 != 0;
+  std::optional<float> answer;
+  if (divisible) answer = Derive([&] { return static_cast<double>(n1 * d2) / static_cast<double>(d1 * n2); });
   DrawDivider(10, 12);
   DrawDivider(230, 12);
   showValueLines(240, 1);
@@ -432,10 +434,12 @@ void Fractions::DivisionOfFractionsPage() {
   const int16_t answerX = PenXAfter(5);  // where the answer goes
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
-  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(d2),
-                FormatValue(d1) + times + FormatValue(n2), Bold);
-  ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
-  ShowSimplifiedResult(n1 * d2, d1 * n2);
+  if (divisible) {
+    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(d2),
+                  FormatValue(d1) + times + FormatValue(n2), Bold);
+    ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
+    ShowSimplifiedResult(n1 * d2, d1 * n2);
+  }
   if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + FormatValue(*answer), 0, 8, Regular);
   PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
   PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
@@ -20,9 +21,16 @@ namespace zv {
 
 namespace {
 
-// A result that cannot be formed is shown as 0 would be (an empty money text), and the page
-// goes on.
-float OrZero(const std::optional<float>& value) { return value.value_or(0.0f); }
+// An amount the page derives; empty when it cannot be formed, and the lines that use it are
+// left out.
+using Amount = std::optional<float>;
+
+// An amount derived from others: empty when one of them is, or when the computation fails.
+template <typename F, typename... Inputs>
+Amount DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
+  if (!(inputs.has_value() && ...)) return std::nullopt;
+  return Derive(std::forward<F>(compute));
+}
 
 // The number a value text stands for: "7.13" is 7.13 and a bracketed negative "(-2)" is -2.
 float ShownNumber(const QString& text) {
@@ -153,26 +161,30 @@ void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
 
-  const float grossMonthly = OrZero(Derive([&] { return static_cast<double>(Salary) / 12.0; }));
-  const float netMonthly = OrZero(Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; }));
-  const float normalWage = OrZero(Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; }));
+  const Amount grossMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0; });
+  const Amount netMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; });
+  const Amount normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
   // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
   const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
-  const float stdPay = OrZero(
-      Derive([&] { return static_cast<double>(ShownNumber(stdHours)) * StdOvertimeRate * HourlyRate; }));
-  const float highPay = OrZero(
-      Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; }));
-  const float totalWage = OrZero(Derive([&] { return static_cast<double>(normalWage) + stdPay + highPay; }));
+  const Amount stdPay =
+      Derive([&] { return static_cast<double>(ShownNumber(stdHours)) * StdOvertimeRate * HourlyRate; });
+  const Amount highPay =
+      Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; });
+  const Amount totalWage = DeriveFrom([&] { return static_cast<double>(*normalWage) + *stdPay + *highPay; },
+                                      normalWage, stdPay, highPay);
   const QString x = MultiplySign();
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
-  PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
-                QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
-  PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(grossMonthly), 9, 8, Bold);
-  PrintText(
-      50, 80,
-      QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + MoneyText(netMonthly), 9,
-      8, Bold);
+  if (grossMonthly) {
+    PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
+                  QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
+    PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(*grossMonthly), 9, 8, Bold);
+  }
+  if (netMonthly)
+    PrintText(
+        50, 80,
+        QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + MoneyText(*netMonthly),
+        9, 8, Bold);
   DrawDivider(110, 6);
   PrintText(50, 130, QStringLiteral("No. hours in a basic working week = ") + ValueText(BasicHours), 12, 8,
             Bold);
@@ -182,60 +194,75 @@ void PersonalFinance::WagesPage() {
             Bold);
   PrintText(50, 210, QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours, 5, 8, Bold);
   PrintText(50, 230, QStringLiteral("Higher overtime rate = ") + x + ValueText(HighOvertimeRate), 5, 8, Bold);
-  PrintTextRight(580, 270,
-                 QStringLiteral("Normal weekly wage = basic Hours ") + x +
-                     QStringLiteral(" normal hourly rate = ") + MoneyText(normalWage),
-                 12, 7, Bold);
-  PrintTextRight(580, 290,
-                 QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
-                     QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                     PayText(stdPay),
-                 2, 7, Bold);
-  PrintTextRight(580, 310,
-                 QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
-                     QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                     PayText(highPay),
-                 5, 7, Bold);
-  int16_t totalWidth = Bold;  // bold on entry; the drawn width comes back
-  PrintTextRight(580, 335, MoneyText(totalWage), 1, 7, totalWidth);
-  PrintTextRight(static_cast<int16_t>(575 - totalWidth), 335, QStringLiteral("Total wage for week = "), 1, 7,
-                 1);
-  // A rule over the total, as wide as the total.
-  DrawLine(12, 580, 330, 0, -totalWidth, 0, 1, QString());
+  if (normalWage)
+    PrintTextRight(580, 270,
+                   QStringLiteral("Normal weekly wage = basic Hours ") + x +
+                       QStringLiteral(" normal hourly rate = ") + MoneyText(*normalWage),
+                   12, 7, Bold);
+  if (stdPay)
+    PrintTextRight(580, 290,
+                   QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
+                       QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
+                       PayText(*stdPay),
+                   2, 7, Bold);
+  if (highPay)
+    PrintTextRight(580, 310,
+                   QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
+                       QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
+                       PayText(*highPay),
+                   5, 7, Bold);
+  if (totalWage) {
+    int16_t totalWidth = Bold;  // bold on entry; the drawn width comes back
+    PrintTextRight(580, 335, MoneyText(*totalWage), 1, 7, totalWidth);
+    PrintTextRight(static_cast<int16_t>(575 - totalWidth), 335, QStringLiteral("Total wage for week = "), 1,
+                   7, 1);
+    // A rule over the total, as wide as the total.
+    DrawLine(12, 580, 330, 0, -totalWidth, 0, 1, QString());
+  }
   PrintText(
       50, 380,
       QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."), 0,
       7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, FormatValue(Salary),
-                QStringLiteral("12"), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(grossMonthly));
-  CalcLine(10, 50,
-           QStringLiteral("Nett monthly income = ") + FormatValue(grossMonthly) + QStringLiteral(" - ") +
-               FormatValue(Deductions) + QStringLiteral(" = ") + MoneyText(netMonthly));
+  if (grossMonthly) {
+    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, FormatValue(Salary),
+                  QStringLiteral("12"), Regular);
+    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*grossMonthly));
+  }
+  if (grossMonthly && netMonthly)
+    CalcLine(10, 50,
+             QStringLiteral("Nett monthly income = ") + FormatValue(*grossMonthly) + QStringLiteral(" - ") +
+                 FormatValue(Deductions) + QStringLiteral(" = ") + MoneyText(*netMonthly));
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
-  CalcLine(10, 100,
-           QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + " " + x + " " +
-               MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(normalWage));
-  CalcLine(10, 125,
-           QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + " " + x + " " +
-               stdHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(stdPay));
-  CalcLine(10, 150,
-           QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + " " + x + " " +
-               highHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(highPay));
-  CalcLine(10, 175,
-           QStringLiteral("Total wage for week = ") + FormatValue(normalWage) + QStringLiteral(" + ") +
-               FormatValue(stdPay) + QStringLiteral(" + ") + FormatValue(highPay) + QStringLiteral(" = ") +
-               MoneyText(totalWage));
+  if (normalWage)
+    CalcLine(10, 100,
+             QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + " " + x + " " +
+                 MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*normalWage));
+  if (stdPay)
+    CalcLine(10, 125,
+             QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + " " + x + " " +
+                 stdHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*stdPay));
+  if (highPay)
+    CalcLine(10, 150,
+             QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + " " + x + " " +
+                 highHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") +
+                 PayText(*highPay));
+  if (totalWage)
+    CalcLine(10, 175,
+             QStringLiteral("Total wage for week = ") + FormatValue(*normalWage) + QStringLiteral(" + ") +
+                 FormatValue(*stdPay) + QStringLiteral(" + ") + FormatValue(*highPay) +
+                 QStringLiteral(" = ") + MoneyText(*totalWage));
 }
 
 void PersonalFinance::VatPage() {
   setPageCaption(QStringLiteral("VAT (Value Added Tax)."));
   Calcbox->setHeightPx(100);
 
-  VatAmount = OrZero(Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; }));
-  TotalCost = OrZero(Derive([&] { return static_cast<double>(ProductCost) + VatAmount; }));
+  const Amount vat = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
+  const Amount total = DeriveFrom([&] { return static_cast<double>(ProductCost) + *vat; }, vat);
+  VatAmount = vat.value_or(0.0f);
+  TotalCost = total.value_or(0.0f);
   const QString x = MultiplySign();
 
   DrawDivider(25, 11);
@@ -246,30 +273,34 @@ void PersonalFinance::VatPage() {
   PrintFraction(50, 180, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                 QStringLiteral("Cost of product or service"), QStringLiteral("100"), Bold);
   PrintText(PenXAfter(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, Bold);
-  PrintText(212, 220, QStringLiteral("VAT = ") + MoneyText(VatAmount), 9, 8, Bold);
-  PrintText(50, 260,
-            QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(TotalCost), 2, 8,
-            Bold);
+  if (vat) PrintText(212, 220, QStringLiteral("VAT = ") + MoneyText(*vat), 9, 8, Bold);
+  if (total)
+    PrintText(50, 260, QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(*total),
+              2, 8, Bold);
   DrawDivider(330, 11);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, FormatValue(ProductCost),
-                QStringLiteral("100"), Regular);
-  CalcLine(PenXAfter(10), 25, x + " " + FormatValue(VatRate) + QStringLiteral(" = ") + MoneyText(VatAmount));
-  CalcLine(10, 60,
-           QStringLiteral("Total cost = ") + FormatValue(ProductCost) + QStringLiteral(" + ") +
-               FormatValue(VatAmount) + QStringLiteral(" = ") + MoneyText(TotalCost));
+  if (vat) {
+    PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
+                  FormatValue(ProductCost), QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 25, x + " " + FormatValue(VatRate) + QStringLiteral(" = ") + MoneyText(*vat));
+  }
+  if (total)
+    CalcLine(10, 60,
+             QStringLiteral("Total cost = ") + FormatValue(ProductCost) + QStringLiteral(" + ") +
+                 FormatValue(*vat) + QStringLiteral(" = ") + MoneyText(*total));
 }
 
 void PersonalFinance::HirePurchasePage() {
   setPageCaption(QStringLiteral("Hire Purchase and Credit."));
   Calcbox->setHeightPx(167);
 
-  const float deposit =
-      OrZero(Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; }));
-  const float repaymentTotal = OrZero(Derive([&] { return static_cast<double>(Months) * Repayment; }));
-  const float creditPrice = OrZero(Derive([&] { return static_cast<double>(deposit) + repaymentTotal; }));
-  const float saving = OrZero(Derive([&] { return static_cast<double>(creditPrice) - CashPrice; }));
+  const Amount deposit = Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; });
+  const Amount repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
+  const Amount creditPrice =
+      DeriveFrom([&] { return static_cast<double>(*deposit) + *repaymentTotal; }, deposit, repaymentTotal);
+  const Amount saving =
+      DeriveFrom([&] { return static_cast<double>(*creditPrice) - CashPrice; }, creditPrice);
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
@@ -279,36 +310,46 @@ void PersonalFinance::HirePurchasePage() {
   PrintText(50, 100, QStringLiteral("Monthly Repayment = ") + MoneyText(Repayment), 6, 8, Bold);
   PrintText(50, 125, QStringLiteral("No. of Monthly Repayments = ") + ValueText(Months), 3, 8, Bold);
   DrawDivider(160, 14);
-  PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue, QStringLiteral("cash price of product"),
-                QStringLiteral("100"), Bold);
-  PrintText(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + MoneyText(deposit), 9, 10,
-            Bold);
-  PrintText(50, 240,
-            QStringLiteral("Total of repayments = No. months ") + x + QStringLiteral(" repayment = ") +
-                MoneyText(repaymentTotal),
-            2, 10, Bold);
-  PrintText(50, 280,
-            QStringLiteral("Credit price = deposit + total of repayments = ") + MoneyText(creditPrice), 12,
-            10, Bold);
-  PrintText(50, 320,
-            QStringLiteral("Saving for cash payment = credit price - cash price = ") + MoneyText(saving), 1,
-            10, Bold);
+  if (deposit) {
+    PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue,
+                  QStringLiteral("cash price of product"), QStringLiteral("100"), Bold);
+    PrintText(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + MoneyText(*deposit), 9, 10,
+              Bold);
+  }
+  if (repaymentTotal)
+    PrintText(50, 240,
+              QStringLiteral("Total of repayments = No. months ") + x + QStringLiteral(" repayment = ") +
+                  MoneyText(*repaymentTotal),
+              2, 10, Bold);
+  if (creditPrice)
+    PrintText(50, 280,
+              QStringLiteral("Credit price = deposit + total of repayments = ") + MoneyText(*creditPrice), 12,
+              10, Bold);
+  if (saving)
+    PrintText(50, 320,
+              QStringLiteral("Saving for cash payment = credit price - cash price = ") + MoneyText(*saving),
+              1, 10, Bold);
   DrawDivider(360, 14);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, FormatValue(CashPrice),
-                QStringLiteral("100"), Regular);
-  CalcLine(PenXAfter(10), 25,
-           x + " " + FormatValue(DepositPercent) + QStringLiteral(" = ") + MoneyText(deposit));
-  CalcLine(10, 50,
-           QStringLiteral("Total of repayments = ") + FormatValue(Months) + " " + x + " " +
-               FormatValue(Repayment) + QStringLiteral(" = ") + MoneyText(repaymentTotal));
-  CalcLine(10, 75,
-           QStringLiteral("Credit price = ") + FormatValue(deposit) + QStringLiteral(" + ") +
-               FormatValue(repaymentTotal) + QStringLiteral(" = ") + MoneyText(creditPrice));
-  CalcLine(10, 100,
-           QStringLiteral("Saving for cash payment = ") + FormatValue(creditPrice) + QStringLiteral(" - ") +
-               FormatValue(CashPrice) + QStringLiteral(" = ") + MoneyText(saving));
+  if (deposit) {
+    PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, FormatValue(CashPrice),
+                  QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 25,
+             x + " " + FormatValue(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
+  }
+  if (repaymentTotal)
+    CalcLine(10, 50,
+             QStringLiteral("Total of repayments = ") + FormatValue(Months) + " " + x + " " +
+                 FormatValue(Repayment) + QStringLiteral(" = ") + MoneyText(*repaymentTotal));
+  if (creditPrice)
+    CalcLine(10, 75,
+             QStringLiteral("Credit price = ") + FormatValue(*deposit) + QStringLiteral(" + ") +
+                 FormatValue(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
+  if (saving)
+    CalcLine(10, 100,
+             QStringLiteral("Saving for cash payment = ") + FormatValue(*creditPrice) +
+                 QStringLiteral(" - ") + FormatValue(CashPrice) + QStringLiteral(" = ") + MoneyText(*saving));
 }
 
 void PersonalFinance::SimpleInterestPage() {
@@ -317,10 +358,10 @@ void PersonalFinance::SimpleInterestPage() {
 
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
-  const float interest = OrZero(Derive([&] {
+  const Amount interest = Derive([&] {
     return static_cast<double>(ShownNumber(years)) * (static_cast<double>(Principal) * Rate) / 100.0;
-  }));
-  const float endValue = OrZero(Derive([&] { return static_cast<double>(interest) + Principal; }));
+  });
+  const Amount endValue = DeriveFrom([&] { return static_cast<double>(*interest) + Principal; }, interest);
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
@@ -329,70 +370,83 @@ void PersonalFinance::SimpleInterestPage() {
             8, 1);
   PrintText(50, 100, QStringLiteral("Period of Investment (Years) = ") + years, 3, 8, Bold);
   DrawDivider(125, 13);
-  PrintFraction(100, 180, 10, QStringLiteral("Simple Interest"), 12, FlagTrue,
-                QStringLiteral("Principal ") + x + QStringLiteral(" Rate ") + x + QStringLiteral(" Years"),
-                QStringLiteral("100"), Bold);
-  PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + MoneyText(interest), 12, 10, Bold);
-  PrintText(100, 240,
-            QStringLiteral("End of year ") + years + QStringLiteral(". = principal + simple interest = ") +
-                MoneyText(endValue),
-            5, 10, Bold);
+  if (interest) {
+    PrintFraction(100, 180, 10, QStringLiteral("Simple Interest"), 12, FlagTrue,
+                  QStringLiteral("Principal ") + x + QStringLiteral(" Rate ") + x + QStringLiteral(" Years"),
+                  QStringLiteral("100"), Bold);
+    PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + MoneyText(*interest), 12, 10, Bold);
+  }
+  if (endValue)
+    PrintText(100, 240,
+              QStringLiteral("End of year ") + years + QStringLiteral(". = principal + simple interest = ") +
+                  MoneyText(*endValue),
+              5, 10, Bold);
   DrawDivider(295, 13);
 
   beginCalcPage();
-  PrintFraction(
-      10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
-      FormatValue(Principal) + " " + x + " " + FormatValue(Rate) + " " + x + " " + FormatValue(Years),
-      QStringLiteral("100"), 0);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(interest));
-  CalcLine(10, 60,
-           QStringLiteral("End of year ") + years + QStringLiteral(". = ") + FormatValue(Principal) +
-               QStringLiteral(" + ") + FormatValue(interest) + QStringLiteral(" = ") + MoneyText(endValue));
+  if (interest) {
+    PrintFraction(
+        10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
+        FormatValue(Principal) + " " + x + " " + FormatValue(Rate) + " " + x + " " + FormatValue(Years),
+        QStringLiteral("100"), 0);
+    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*interest));
+  }
+  if (endValue)
+    CalcLine(10, 60,
+             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + FormatValue(Principal) +
+                 QStringLiteral(" + ") + FormatValue(*interest) + QStringLiteral(" = ") +
+                 MoneyText(*endValue));
 }
 
 void PersonalFinance::CurrencyPage() {
   setPageCaption(QStringLiteral("Foreign Currency Conversion."));
   Calcbox->setHeightPx(100);
 
-  const float dollars = OrZero(Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; }));
+  const Amount dollars = Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; });
   const QString x = MultiplySign();
 
   DrawDivider(25, 10);
   PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + MoneyText(Sterling), 3, 8, Bold);
   PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + ValueText(ExchangeRate), 9, 8, Bold);
   DrawDivider(115, 10);
-  PrintText(100, 150,
-            QStringLiteral("US Dollars = Sterling ") + x + QStringLiteral(" exchange rate = $") +
-                ValueText(dollars),
-            4, 10, Bold);
+  if (dollars)
+    PrintText(100, 150,
+              QStringLiteral("US Dollars = Sterling ") + x + QStringLiteral(" exchange rate = $") +
+                  ValueText(*dollars),
+              4, 10, Bold);
   DrawDivider(250, 10);
   // The check shows the division back and, as its result, the amount the page started from.
-  PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
-                QStringLiteral("$") + FormatValue(dollars), FormatValue(ExchangeRate), Regular);
-  PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + MoneyText(Sterling), 0, 8, Regular);
+  if (dollars) {
+    PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
+                  QStringLiteral("$") + FormatValue(*dollars), FormatValue(ExchangeRate), Regular);
+    PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + MoneyText(Sterling), 0, 8, Regular);
+  }
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral("US Dollars = ") + FormatValue(Sterling) + " " + x + " " +
-               FormatValue(ExchangeRate) + QStringLiteral(" = $") + ValueText(dollars));
+  if (dollars)
+    CalcLine(10, 25,
+             QStringLiteral("US Dollars = ") + FormatValue(Sterling) + " " + x + " " +
+                 FormatValue(ExchangeRate) + QStringLiteral(" = $") + ValueText(*dollars));
 }
 
 void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
 
-  AnnualIncome = OrZero(Derive([&] { return static_cast<double>(Income) * 12.0; }));
-  const float taxableIncome = OrZero(Derive([&] { return static_cast<double>(AnnualIncome) - Allowances; }));
+  const Amount annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
+  AnnualIncome = annual.value_or(0.0f);
+  const Amount taxableIncome = DeriveFrom([&] { return static_cast<double>(*annual) - Allowances; }, annual);
   // Each band taxes only the part of the taxable income that falls in it, so that no tax is
   // ever negative.
-  const TaxBands bands = Derive<TaxBands>([&] {
-                           return SplitTaxableIncome(taxableIncome, Allowances, LowTaxBand);
-                         }).value_or(TaxBands{});
-  const float lowerTax =
-      OrZero(Derive([&] { return static_cast<double>(bands.lowerTaxed) / 100.0 * LowTaxRate; }));
-  const float higherTax =
-      OrZero(Derive([&] { return static_cast<double>(bands.higherTaxed) / 100.0 * HighTaxRate; }));
-  const float totalTax = OrZero(Derive([&] { return static_cast<double>(lowerTax) + higherTax; }));
+  std::optional<TaxBands> bands;
+  if (taxableIncome)
+    bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, Allowances, LowTaxBand); });
+  const Amount lowerTax =
+      DeriveFrom([&] { return static_cast<double>(bands->lowerTaxed) / 100.0 * LowTaxRate; }, bands);
+  const Amount higherTax =
+      DeriveFrom([&] { return static_cast<double>(bands->higherTaxed) / 100.0 * HighTaxRate; }, bands);
+  const Amount totalTax =
+      DeriveFrom([&] { return static_cast<double>(*lowerTax) + *higherTax; }, lowerTax, higherTax);
   const QString x = MultiplySign();
   const QString lowRate = ValueText(LowTaxRate), highRate = ValueText(HighTaxRate);
 
@@ -403,54 +457,70 @@ void PersonalFinance::IncomeTaxPage() {
   PrintText(50, 110, QStringLiteral("Lower Tax Band = ") + MoneyText(LowTaxBand), 9, 8, Bold);
   PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, Bold);
   DrawDivider(165, 7);
-  PrintText(70, 190,
-            QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") +
-                MoneyText(AnnualIncome),
-            5, 8, Bold);
-  PrintText(
-      70, 220,
-      QStringLiteral("Taxable income = annual income - personal allowance = ") + MoneyText(taxableIncome), 1,
-      8, Bold);
-  PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
-                QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), Bold);
-  PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(lowerTax), 12, 8, Bold);
-  PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
-                QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), Bold);
-  PrintText(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + MoneyText(higherTax), 2, 8, Bold);
-  PrintText(70, 320,
-            QStringLiteral("Tax payable per annum = tax @ ") + lowRate + QStringLiteral("% + tax @ ") +
-                highRate + QStringLiteral("% = ") + MoneyText(totalTax),
-            0, 8, Bold);
+  if (annual)
+    PrintText(
+        70, 190,
+        QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") + MoneyText(*annual),
+        5, 8, Bold);
+  if (taxableIncome)
+    PrintText(
+        70, 220,
+        QStringLiteral("Taxable income = annual income - personal allowance = ") + MoneyText(*taxableIncome),
+        1, 8, Bold);
+  if (lowerTax) {
+    PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
+                  QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), Bold);
+    PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(*lowerTax), 12, 8,
+              Bold);
+  }
+  if (higherTax) {
+    PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
+                  QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), Bold);
+    PrintText(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + MoneyText(*higherTax), 2, 8,
+              Bold);
+  }
+  if (totalTax)
+    PrintText(70, 320,
+              QStringLiteral("Tax payable per annum = tax @ ") + lowRate + QStringLiteral("% + tax @ ") +
+                  highRate + QStringLiteral("% = ") + MoneyText(*totalTax),
+              0, 8, Bold);
   DrawDivider(360, 7);
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral("Annual income = ") + FormatValue(Income) + " " + x + QStringLiteral(" 12 = ") +
-               MoneyText(AnnualIncome));
-  CalcLine(10, 50,
-           QStringLiteral("Taxable income = ") + FormatValue(AnnualIncome) + QStringLiteral(" -  ") +
-               FormatValue(Allowances) + QStringLiteral(" = ") + MoneyText(taxableIncome));
+  if (annual)
+    CalcLine(10, 25,
+             QStringLiteral("Annual income = ") + FormatValue(Income) + " " + x + QStringLiteral(" 12 = ") +
+                 MoneyText(*annual));
+  if (taxableIncome)
+    CalcLine(10, 50,
+             QStringLiteral("Taxable income = ") + FormatValue(*annual) + QStringLiteral(" -  ") +
+                 FormatValue(Allowances) + QStringLiteral(" = ") + MoneyText(*taxableIncome));
   // Where a band taxes less than its formula's stretch, the amount actually taxed is shown.
-  const float lowerStretch = OrZero(Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; }));
-  const float higherStretch = OrZero(Derive([&] { return static_cast<double>(taxableIncome) - LowTaxBand; }));
-  const QString lowerTaxed = bands.lowerTaxed == lowerStretch
-                                 ? FormatValue(LowTaxBand) + QStringLiteral(" - ") + FormatValue(Allowances)
-                                 : FormatValue(bands.lowerTaxed);
-  const QString higherTaxed =
-      bands.higherTaxed == higherStretch
-          ? FormatValue(taxableIncome) + QStringLiteral(" - ") + FormatValue(LowTaxBand)
-          : FormatValue(bands.higherTaxed);
-  PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue, lowerTaxed,
-                QStringLiteral("100"), Regular);
-  CalcLine(PenXAfter(10), 85,
-           x + " " + FormatValue(LowTaxRate) + QStringLiteral(" = ") + MoneyText(lowerTax));
-  PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 9, FlagTrue,
-                higherTaxed, QStringLiteral("100"), Regular);
-  CalcLine(PenXAfter(10), 120,
-           x + " " + FormatValue(HighTaxRate) + QStringLiteral(" = ") + MoneyText(higherTax));
-  CalcLine(10, 150,
-           QStringLiteral("Tax payable per annum = ") + FormatValue(lowerTax) + QStringLiteral(" + ") +
-               FormatValue(higherTax) + QStringLiteral(" = ") + MoneyText(totalTax));
+  if (lowerTax) {
+    const Amount lowerStretch = Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; });
+    const QString lowerTaxed = bands->lowerTaxed == lowerStretch
+                                   ? FormatValue(LowTaxBand) + QStringLiteral(" - ") + FormatValue(Allowances)
+                                   : FormatValue(bands->lowerTaxed);
+    PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue,
+                  lowerTaxed, QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 85,
+             x + " " + FormatValue(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
+  }
+  if (higherTax) {
+    const Amount higherStretch = Derive([&] { return static_cast<double>(*taxableIncome) - LowTaxBand; });
+    const QString higherTaxed =
+        bands->higherTaxed == higherStretch
+            ? FormatValue(*taxableIncome) + QStringLiteral(" - ") + FormatValue(LowTaxBand)
+            : FormatValue(bands->higherTaxed);
+    PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 9, FlagTrue,
+                  higherTaxed, QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 120,
+             x + " " + FormatValue(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*higherTax));
+  }
+  if (totalTax)
+    CalcLine(10, 150,
+             QStringLiteral("Tax payable per annum = ") + FormatValue(*lowerTax) + QStringLiteral(" + ") +
+                 FormatValue(*higherTax) + QStringLiteral(" = ") + MoneyText(*totalTax));
 }
 
 }  // namespace zv

@@ -542,8 +542,23 @@ INSTANTIATE_TEST_SUITE_P(
                        {2, 0, 1, 8},
                        {"2", "0", "\u00D7", "1", "8", "=", "2", "0", "Step 1."},
                        {"Numerator and Denominator both"}},
-        ArithmeticCase{
-            "DivisionByAZeroFraction", 5, {2, 5, 0, 8}, {"=", "16", "0", "Step 1."}, {"Ans. 3.20"}}),
+        // Dividing by a zero fraction, or with a denominator of 0, is a division by zero: no
+        // inverted product, no result and no answer.
+        ArithmeticCase{"DivisionByAZeroFraction",
+                       5,
+                       {2, 5, 0, 8},
+                       {"n2 = 0", "How many", "0", "8", "2", "5", "\u00F7", "0", "8", "Step 1.", "Step 2."},
+                       {"2" + kTimes + "8", "16", "= 0", "Ans. 3.20"}},
+        ArithmeticCase{"DivisionByAFractionOverZero",
+                       5,
+                       {2, 5, 1, 0},
+                       {"d2 = 0", "How many", "1", "0", "2", "5", "\u00F7", "1", "0", "Step 1.", "Step 2."},
+                       {"2" + kTimes + "0", "5" + kTimes + "1", "= 0", "Ans. 0"}},
+        ArithmeticCase{"DivisionOfAFractionOverZero",
+                       5,
+                       {2, 0, 1, 8},
+                       {"d1 = 0", "2", "0", "\u00F7", "1", "8", "Step 1."},
+                       {"2" + kTimes + "8", "0" + kTimes + "1", "16"}}),
     zv::test::CaseName());
 
 // The largest and zero values on every fraction page: exact results, no fault shown.
@@ -712,12 +727,13 @@ TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
   EXPECT_TRUE(picture.log().empty());
   EXPECT_EQ(zv::PenXAfter(), 140);  // the next item keeps its place
 
-  // Spokes a degree apart are drawn; closer ones are not.
+  // Spokes stand at least one unit apart at the rim (radius 20), or are not drawn: 143 parts
+  // give spokes 3 degrees apart (1.05 units), 144 would give them 2 degrees apart (0.70).
   struct Case {
     int16_t d;
     size_t spokes;
   };
-  const Case cases[] = {{360, 361}, {719, 361}, {720, 0}, {32767, 0}, {-4, 0}};
+  const Case cases[] = {{4, 5}, {143, 121}, {144, 0}, {360, 0}, {719, 0}, {720, 0}, {32767, 0}, {-4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     picture.clearLog();

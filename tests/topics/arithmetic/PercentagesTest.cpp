@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
@@ -278,6 +281,38 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_TRUE(test::NoNumberFaults(e));
 }
 
+// A result beyond single precision is no number: its line is left out, the rest of the page is
+// drawn. (Typed amounts beyond the single range are held at it, with one message.)
+TEST_F(PercentagesTest, AResultBeyondSinglePrecisionLeavesOutItsLine) {
+  const QString e39 = QStringLiteral("1") + QString(39, QChar('0'));
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString kept;     // a line still shown
+    QString leftOut;  // no line starts with it
+    size_t messages;
+  };
+  const Case cases[] = {
+      {"new amount", 3, {{0, e39}, {1, "100"}}, "Percentage Change. = 100%", "=  3.402823E+38 +", 1},
+      {"ratio", 2, {{0, e39}, {1, "0.001"}}, "Difference = ", "Means measure 1.", 1},
+      {"error", 4, {{0, e39}, {1, "0.01"}}, "Correct Measurement. = 0.01cm", "Error.", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Percentages& w = open(c.subTopic);
+    MessageBoxRecorder boxes;
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    EXPECT_EQ(boxes.calls().size(), c.messages);
+    const QStringList texts = page(w);
+    EXPECT_TRUE(test::NoNumberFaults(w));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+      return t.startsWith(c.kept);
+    })) << c.kept.toStdString();
+    for (const QString& line : texts) EXPECT_FALSE(line.startsWith(c.leftOut)) << line.toStdString();
+  }
+}
+
 TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   Percentages& w = open(5);
   const QStringList texts = page(w);
@@ -342,10 +377,11 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
   for (int sub : {5, 6, 7}) {
     SCOPED_TRACE(sub);
     Percentages& w = open(sub);
-    {
+    // More than the keys can type; beyond single precision too, still one message.
+    for (const char* typed : {"1e39", "1e30"}) {
       MessageBoxRecorder boxes;
-      test::EnterValue(w, 0, "1e30");  // more than the keys can type
-      ASSERT_EQ(boxes.calls().size(), 1u);
+      test::EnterValue(w, 0, typed);
+      ASSERT_EQ(boxes.calls().size(), 1u) << typed;
       EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
     }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -466,19 +467,99 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
   }
 }
 
-// A value too large for a result skips that result (left empty) and the page goes on.
-TEST_F(PersonalFinanceTest, AnOverflowingResultLeavesTheRestOfThePage) {
-  PersonalFinance& w = open(0);
-  w.BasicHours = 3e38f;
-  w.HourlyRate = 3e38f;
-  w.results();
-  const QStringList page = pageTexts(w), calc = calcTexts(w);
-  EXPECT_TRUE(page.contains("Normal weekly wage = basic Hours " + kTimes + " normal hourly rate ="));
+// Amounts beyond single precision: the value that cannot be formed is no 0, so every line that
+// uses it, on the page and on the calculations page, is left out and the rest of the page stays.
+struct BeyondCase {
+  const char* name;
+  int32_t subTopic;
+  std::vector<Typed> typed;
+  QStringList kept;     // lines still shown (page or calculations)
+  QStringList leftOut;  // no line starts with these
+  size_t messages;      // "Input range limited." for a typed value held at the single range
+};
+
+TEST_F(PersonalFinanceTest, AValueBeyondSinglePrecisionLeavesOutEveryLineThatUsesIt) {
+  const QString x = kTimes;
+  const auto u = [](const char* s) { return QString::fromUtf8(s); };
+  const BeyondCase cases[] = {
+      {"annual income",
+       5,
+       {{0, "30000000000000000000000000000000000000"}},  // monthly 3E37, annual 3.6E38
+       {u("Personal Tax Allowance = £4768.00"), "Lower Tax Rate = 23%"},
+       {"Annual income", "Taxable income", "Tax @", x + " lower tax rate", x + " Higher tax rate",
+        "Tax payable"},
+       0},
+      {"total of repayments",
+       2,
+       {{3, "10000000000000000000000000000000000000"}},  // 1E37 months
+       {x + u(" percentage deposit = £184.38"), x + u(" 12.50 = £184.38")},
+       {"Total of repayments", "Credit price", "Saving for cash payment"},
+       0},
+      {"normal weekly wage",
+       0,
+       {{3, "10000000000000000000000000000000000000"}, {2, "100"}},  // 100 hours at £1E37
+       {u("Normal hourly rate = £"), u("Annual Salary = £17500.00"), "Overtime at std. rate",
+        "Overtime pay at higher rate"},
+       {"Normal weekly wage", "Total wage for week"},
+       0},
+      {"simple interest",
+       3,
+       {{0, "10000000000000000000000000000000000000"}, {1, "100"}, {2, "100"}},
+       {"Period of Investment (Years) = 100", "Interest per annum (Rate) = 100%"},
+       {"Simple Interest", "End of year"},
+       0},
+      {"dollars",
+       4,
+       {{0, "10000000000000000000000000000000000000"}, {1, "100"}},
+       {"US dollar exchange rate 100"},
+       {"US Dollars", "Check from US dollars back to sterling"},
+       0},
+      {"total cost",
+       1,
+       {{0, "1000000000000000000000000000000000000000"}},  // 1E39: held at the single range
+       {"VAT is charged at 17.50%", "VAT ="},
+       {"Total cost"},
+       1},
+  };
+  for (const BeyondCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PersonalFinance& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    for (const Typed& t : c.typed) type(w, t.index, QString::fromLatin1(t.text));
+    EXPECT_EQ(boxes.calls().size(), c.messages);
+    const QStringList shown = pageTexts(w) + calcTexts(w);
+    EXPECT_TRUE(zv::test::NoNumberFaults(shown));
+    for (const QString& line : c.kept)
+      EXPECT_TRUE(
+          std::any_of(shown.begin(), shown.end(), [&](const QString& t) { return t.startsWith(line); }))
+          << "kept: " << line.toStdString();
+    for (const QString& line : shown)
+      for (const QString& gone : c.leftOut) EXPECT_FALSE(line.startsWith(gone)) << line.toStdString();
+    EXPECT_TRUE(shown.contains(
+                    "Excluding deductions made for National Insurance, Income Tax etc, by the employer.") ||
+                c.subTopic != 0);
+  }
+}
+
+// A typed value beyond single precision is held at the single range and then at the input's
+// own limit: the learner is told once, of the value in use.
+TEST_F(PersonalFinanceTest, AValueHeldTwiceIsReportedOnce) {
+  const QString e39 = QStringLiteral("1") + QString(39, QChar('0'));
+  PersonalFinance& w = open(1);
+  zv::MessageBoxRecorder boxes;
+  type(w, 1, e39);  // VAT rate, at most 100
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 100");
+  EXPECT_EQ(w.InputLabel(1).caption(), "100");
+  EXPECT_FLOAT_EQ(w.VatRate, 100);
+
+  // Without a limit of its own, the single range is the one message.
+  type(w, 0, e39);
+  ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_TRUE(
-      page.contains("Excluding deductions made for National Insurance, Income Tax etc, by the employer."));
-  EXPECT_TRUE(page.contains(QString::fromUtf8("Annual Salary = £17500.00")));
-  EXPECT_EQ(calc.size(), 9);
-  EXPECT_TRUE(zv::test::NoNumberFaults(page + calc));
+      boxes.calls()[1].text.startsWith("Your input value is out of range and has been restricted to "));
+  EXPECT_FLOAT_EQ(w.ProductCost, std::numeric_limits<float>::max());
 }
 
 TEST(PersonalFinanceTaxBands, EachBandTaxesOnlyThePartOfTheIncomeInIt) {

@@ -277,6 +277,33 @@ TEST_F(RatioMathsTest, PartsTooLargeToAddUpLeaveTheBarOutButDrawTheTexts) {
   EXPECT_TRUE(zv::test::NoNumberFaults(calcTexts(w)));
 }
 
+// Typed parts whose sum lies beyond single precision: no sum is shown (never "0 parts"), no bar
+// or mark is sized from it, and neither page writes a fraction or a share of it.
+TEST_F(RatioMathsTest, ASumBeyondSinglePrecisionLeavesOutEveryLineThatUsesIt) {
+  const QString e38 = QStringLiteral("3") + QString(38, QChar('0'));  // 3E38, a single
+  for (int32_t sub : {0, 1}) {
+    SCOPED_TRACE(sub);
+    RatioMaths& w = open(sub);
+    const int16_t first = sub == 0 ? 0 : 1;  // the parts a, b, c
+    zv::MessageBoxRecorder boxes;
+    type(w, first, e38);
+    type(w, static_cast<int16_t>(first + 1), e38);
+    EXPECT_TRUE(boxes.calls().empty());
+    const QStringList page = pageTexts(w);
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+    for (const QString& line : page) {
+      EXPECT_FALSE(line.startsWith("a + b + c =")) << line.toStdString();
+      EXPECT_FALSE(line.startsWith("0 ") || line == "0") << line.toStdString();
+    }
+    EXPECT_TRUE(colouredBoxes(w).empty());
+    if (sub == 0) {  // no width marks, whose labels count parts
+      for (const QString& line : page) EXPECT_FALSE(line.endsWith(" parts")) << line.toStdString();
+    }
+    EXPECT_TRUE(calcTexts(w).isEmpty());
+    EXPECT_TRUE(page.contains(sub == 0 ? "Part c. = 5" : "c. = 5 parts"));
+  }
+}
+
 // --- Proportional division page ---
 
 TEST_F(RatioMathsTest, ProportionalDivisionPageWithTheDefaults) {

@@ -1,0 +1,194 @@
+// The real main window with the real topic windows, as a learner meets them: the cascade of the
+// Window and Contents menus, copying after the notes window has gone, and the input lock after
+// the main window closed an entry.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "framework/Copy_right.h"
+#include "framework/InputForm.h"
+#include "framework/SharedState.h"
+#include "framework/Theory.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MDIForm1.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/SponsorWebSite.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/arithmetic/Fractions.h"
+
+namespace {
+
+using zv::Form;
+using zv::Fractions;
+using zv::WindowRegistry;
+
+constexpr int AdditionOfFractionsNode = 81;
+
+class MainWindowWithTopicsTest : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    main_ = std::make_unique<zv::MDIForm1>();
+    main_->LockFolder = lockDir_.path();
+    main_->resize(1024, 768);
+    ASSERT_TRUE(main_->MDIForm_Load());
+  }
+  void TearDown() override {
+    main_.reset();
+    TopicTest::TearDown();
+  }
+  // The learner picks "Addition of Fractions" in the contents tree.
+  Fractions& openAddition() {
+    zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+    index.TreeView1_NodeClick(index.Node(AdditionOfFractionsNode));
+    Fractions* window = WindowRegistry::instance().find<Fractions>();
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+  // A click on the topic page: the press reaches the page, and the click makes its window the
+  // active one.
+  void clickPage(Fractions& window) {
+    QWidget* page = window.Picture1;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(50, 50), page->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(page, &event);
+    }
+    main_->MdiArea->setActiveSubWindow(window.subWindow());
+  }
+  QList<QMdiSubWindow*> inView() const {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : main_->MdiArea->subWindowList(QMdiArea::StackingOrder))
+      if (sub->isVisible()) shown << sub;
+    return shown;
+  }
+
+  QTemporaryDir lockDir_;
+  std::unique_ptr<zv::MDIForm1> main_;
+};
+
+TEST_F(MainWindowWithTopicsTest, CascadeMovesTheWindowsAndKeepsTheirSizes) {
+  struct Menu {
+    const char* name;
+    std::function<void()> cascade;
+    bool contentsOnTop;  // the Contents menu brings the contents window to the front first
+  };
+  const Menu menus[] = {
+      {"Window > Cascade Windows", [this] { main_->CasWindows.value(2)->trigger(); }, false},
+      {"Contents", [this] { main_->ContentsMenu->trigger(); }, true},
+  };
+  for (const auto& [name, cascade, contentsOnTop] : menus) {
+    SCOPED_TRACE(name);
+    Fractions& window = openAddition();
+    Form<zv::Copy_right>().showWindow();  // the splash cascades with the others
+    const QSize pageBefore = window.Picture1->size();
+    std::map<QMdiSubWindow*, QRect> before;
+    for (QMdiSubWindow* sub : inView()) before[sub] = sub->geometry();
+    ASSERT_GE(before.size(), 4u);  // sponsor, contents, topic, splash
+
+    cascade();
+
+    const QList<QMdiSubWindow*> after = inView();
+    ASSERT_EQ(after.size(), static_cast<int>(before.size()));
+    for (QMdiSubWindow* sub : after) {
+      SCOPED_TRACE(sub->windowTitle().toStdString());
+      EXPECT_EQ(sub->size(), before[sub].size());
+    }
+    // The topic page keeps its layout, and the stacking stays as the menu left it.
+    EXPECT_EQ(window.Picture1->size(), pageBefore);
+    EXPECT_GT(window.Picture1->width(), 400);
+    const int topic = after.indexOf(window.subWindow());
+    const int contents = after.indexOf(Form<zv::MathsTreeIndex>().subWindow());
+    EXPECT_EQ(contents > topic, contentsOnTop);
+    // The windows the cascade placed stand one step apart, each title bar below the last.
+    QList<QPoint> corners;
+    for (QMdiSubWindow* sub : after)
+      if (sub != Form<zv::SponsorWebSite>().subWindow()) corners << sub->pos();
+    for (int i = 1; i < corners.size(); ++i) EXPECT_GT(corners[i].y(), corners[i - 1].y()) << i;
+  }
+}
+
+TEST_F(MainWindowWithTopicsTest, CopyAfterTheNotesWindowHasGoneCopiesThePage) {
+  Fractions& window = openAddition();
+  zv::ClipboardSetText(QStringLiteral("the learner's own text"));
+  main_->Toolbar1_ButtonClick(3);  // notes
+  ASSERT_NE(WindowRegistry::instance().find<zv::Theory>(), nullptr);
+  ASSERT_EQ(zv::CopySource, 2);
+
+  clickPage(window);  // the notes window goes
+  EXPECT_EQ(WindowRegistry::instance().find<zv::Theory>(), nullptr);
+  EXPECT_EQ(zv::CopySource, 0);
+
+  main_->Toolbar1_ButtonClick(2);  // copy
+  EXPECT_EQ(zv::ClipboardText(), QString());
+  const QImage copied = zv::ClipboardImage();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());
+  const zv::Theory* notes = WindowRegistry::instance().find<zv::Theory>();
+  EXPECT_TRUE(notes == nullptr || !notes->isShown());  // no empty notes window brought up
+
+  // Hidden rather than closed, the notes window gives the copy back to the page too.
+  main_->Toolbar1_ButtonClick(3);
+  ASSERT_EQ(zv::CopySource, 2);
+  window.Picture1_Click();
+  EXPECT_EQ(zv::CopySource, 0);
+}
+
+TEST_F(MainWindowWithTopicsTest, TheCopyNoticeStandsWholeOnTheCopiedPage) {
+  Fractions& window = openAddition();
+  // What the page held at the moment it went to the clipboard.
+  std::optional<zv::DrawCall> notice;
+  double pageWidth = 0;
+  const QMetaObject::Connection watch =
+      QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] {
+        const zv::Picture& page = window.Picture1->picture();
+        pageWidth = page.scaleWidth();
+        for (const zv::DrawCall& call : page.calls(zv::DrawKind::Text))
+          if (call.text.contains(QChar(0xA9))) notice = call;
+      });
+  main_->Toolbar1_ButtonClick(2);
+  QObject::disconnect(watch);
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->x, 620);
+  EXPECT_TRUE(notice->text.contains(QStringLiteral("Zalvetta")));
+  EXPECT_LE(notice->x + notice->textWidth, pageWidth) << notice->text.toStdString();
+  EXPECT_FALSE(window.Picture1->picture().texts().join(' ').contains(QChar(0xA9)));  // gone from the screen
+}
+
+TEST_F(MainWindowWithTopicsTest, AnEntryClosedByTheMainWindowLeavesTheInputLocked) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"resize", [this] { main_->resize(main_->width() - 40, main_->height() - 30); }},
+      {"minimise", [this] { main_->showMinimized(); }},
+  };
+  for (const auto& [name, closeEntry] : ways) {
+    SCOPED_TRACE(name);
+    Fractions& window = openAddition();
+    window.SelectButton(0).click();  // n1: the input window opens, the label listens
+    ASSERT_NE(WindowRegistry::instance().find<zv::InputForm>(), nullptr);
+    ASSERT_EQ(zv::InputLocked, zv::FlagFalse);
+    const QStringList page = zv::test::PageTexts(window);
+
+    closeEntry();
+    EXPECT_EQ(WindowRegistry::instance().find<zv::InputForm>(), nullptr);
+    EXPECT_EQ(zv::InputLocked, zv::FlagTrue);
+
+    // A caption written by code is not a typed value: nothing is read and nothing redrawn.
+    zv::MessageBoxRecorder boxes;
+    window.InputLabel(0).setCaption(QStringLiteral("7"));
+    EXPECT_EQ(window.Numerator1, 2);
+    EXPECT_EQ(zv::test::PageTexts(window), page);
+    EXPECT_TRUE(boxes.calls().empty());
+    main_->showNormal();
+  }
+}
+
+}  // namespace
