@@ -7,6 +7,7 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "trainer/Instr_1.h"
 
 #include <map>
 
@@ -393,6 +394,8 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
+  // Nothing opens Instr_1 either; pageprobe --window Instr_1 does.
+  RegisterTopicWindow<Instr_1>(QStringLiteral("Instr_1"));
 }
 
 FormWindow* OpenTopicWindow(const QString& windowName) {
