@@ -13,10 +13,14 @@ for n in $(seq 1 283); do
     "$probe" --node "$n" --seed 1 --page "$page" >"$out/node-$n-$page.txt" 2>/dev/null || true
   done
 done
-for w in Ratio; do
-  for k in 0 1 2; do
+probe_window() {
+  local w=$1
+  shift
+  for k in "$@"; do
     for page in main calc; do
       "$probe" --window "$w" --subtopic "$k" --seed 1 --page "$page" >"$out/$w-$k-$page.txt" 2>/dev/null || true
     done
   done
-done
+}
+probe_window Ratio 0 1 2
+probe_window Instr_1 $(seq 0 11)

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "framework/SharedState.h"
 
@@ -38,6 +39,10 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
+  const QPointF pixels = event->position();
+  const QPointF units(pixels.x() * picture_.scaleWidth() / std::max(1, width()),
+                      pixels.y() * picture_.scaleHeight() / std::max(1, height()));
+  emit mouseDown(event->button(), event->modifiers(), units);
   if (event->button() == Qt::LeftButton) emit clicked();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a widget that shows a zv::Picture at the widget's own size. Resizing the
-// widget resizes the picture (its scale stays as set); a click raises clicked().
+// widget resizes the picture (its scale stays as set); a press raises mouseDown() with the
+// position in the picture's scale units, a left-button press then clicked().
 #include <QWidget>
 
 #include "platform/Picture.h"
@@ -33,6 +34,7 @@ class PictureBox : public QWidget {
   void setScaleHeight(double height) { picture_.setScaleHeight(height); }
 
  signals:
+  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF position);
   void clicked();
 
  protected:

@@ -65,6 +65,11 @@ TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t sl
   Picture1 = new PictureBox(this, page.size());
   Picture1->move(page.topLeft());
   connect(Picture1, &PictureBox::clicked, this, [this] { Picture1_Click(); });
+  connect(Picture1, &PictureBox::mouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF position) {
+            Picture1_MouseDown(button, shift, static_cast<float>(position.x()),
+                               static_cast<float>(position.y()));
+          });
 
   const QRect calc = twipsRect(0, 0, CalcWidth, CalcHeight);
   Calcbox = new PictureBox(this, calc.size());

@@ -49,6 +49,9 @@ class TopicWindow : public FormWindow {
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel) override;
   virtual void Picture1_Click();
+  // A press on the page, at (x, y) in the picture's scale units. Does nothing by default.
+  virtual void Picture1_MouseDown(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*shift*/, float /*x*/,
+                                  float /*y*/) {}
   virtual void SelectButton_Click(int16_t index);
   virtual void InputLabel_Change(int16_t index);
   // Standard form: shows the equation editor; windows with other actions override it.

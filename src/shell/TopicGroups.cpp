@@ -20,6 +20,7 @@
 #include "topics/powers_rules/Roots.h"
 #include "topics/waves_complex/ComplexNumbers.h"
 #include "topics/waves_complex/CurvesAngleConversion.h"
+#include "trainer/Instr_1.h"
 
 #include <map>
 
@@ -420,6 +421,8 @@ void RegisterTopicWindows() {
   RegisterTopicWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
   // No tree node opens ComplexNumbers either; the page probe's --window ComplexNumbers does.
   RegisterTopicWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
+  // Nothing opens Instr_1 either; pageprobe --window Instr_1 does.
+  RegisterTopicWindow<Instr_1>(QStringLiteral("Instr_1"));
 }
 
 FormWindow* OpenTopicWindow(const QString& windowName) {

@@ -1,0 +1,300 @@
+// The Instr_1 window driven as a learner drives it: an instruction opened, a row of its op-code
+// table clicked, values typed into the input window and the instruction run, the displays read
+// back from the draw log.
+#include "trainer/Instr_1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "framework/DrawState.h"
+#include "framework/SharedState.h"
+#include "framework/Theory.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::Instr_1;
+using zv::test::NoNumberFaults;
+
+constexpr int16_t Operand = 0, Register1 = 1, SelectAddr = 3, Contents = 4;
+
+class Instr_1Test : public zv::test::TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    zv::RegisterTopicWindow<Instr_1>(QStringLiteral("Instr_1"));
+  }
+  static Instr_1& open(int subTopic) { return zv::test::OpenTopic<Instr_1>(subTopic); }
+
+  // The last text drawn with its top left at the page point (x, y) (OriginX 30, ScaleY 1.28),
+  // from log entry `from` on.
+  static std::optional<DrawCall> textAt(Instr_1& w, int x, int y, std::size_t from = 0) {
+    std::optional<DrawCall> found;
+    const std::vector<DrawCall>& log = w.Picture1->picture().log();
+    for (std::size_t i = from; i < log.size(); ++i)
+      if (const DrawCall& c = log[i]; c.kind == DrawKind::Text && std::fabs(c.x - (x + 30)) < 0.5 &&
+                                      std::fabs(c.y - std::nearbyint(y * 1.28)) < 0.5)
+        found = c;
+    return found;
+  }
+  static QString shown(Instr_1& w, int x, int y, std::size_t from = 0) {
+    const std::optional<DrawCall> c = textAt(w, x, y, from);
+    return c ? c->text : QStringLiteral("<none>");
+  }
+  // The flag cells N, V, B, D, I, Z, C as the page shows them.
+  static QString flags(Instr_1& w) {
+    QString s;
+    for (int x : {268, 288, 328, 348, 368, 388, 408}) s += shown(w, x + 5, 137);
+    return s;
+  }
+  static void clickRow(Instr_1& w, int row) {
+    w.Picture1_MouseDown(Qt::LeftButton, Qt::NoModifier, 100, static_cast<float>((211.5 + 10 * row) * 1.28));
+  }
+  // The selected row's inverted band.
+  static std::optional<DrawCall> highlight(Instr_1& w) {
+    std::optional<DrawCall> found;
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.drawMode == zv::kNotXorPen) found = c;
+    return found;
+  }
+  static QStringList visibleButtons(Instr_1& w) {
+    QStringList out;
+    for (int16_t i = 0; i < 5; ++i)
+      if (!w.SelectButton(i).isHidden()) out << w.SelectButton(i).text();
+    return out;
+  }
+};
+
+TEST_F(Instr_1Test, FirstOpeningShowsLdaAndTheResetProcessor) {
+  Instr_1& w = open(0);
+  EXPECT_EQ(w.caption(), "INSTRUCTION SET 1:   LDA Load the Accumulator.");
+  EXPECT_EQ(zv::TableIndex, 1);
+  EXPECT_EQ(shown(w, 80, 23 + 14), "05h");   // A
+  EXPECT_EQ(shown(w, 80, 82 + 14), "04h");   // X
+  EXPECT_EQ(shown(w, 80, 141 + 14), "04h");  // Y
+  EXPECT_EQ(shown(w, 40, 23 + 30), "Decimal = 5");
+  EXPECT_EQ(flags(w), "0000000");
+  EXPECT_EQ(shown(w, 313, 137), "0");
+  EXPECT_EQ(shown(w, 310, 44), "0000h");
+  EXPECT_EQ(shown(w, 6, 305), "addr(0504h) = 56h : LDA = C2h : addr(1234h).");
+  EXPECT_EQ(visibleButtons(w), QStringList({"addr", "Select Addr.", "Addr. Contents"}));
+  EXPECT_EQ(w.Trigger(0).text(), "LDA");
+  EXPECT_EQ(zv::ToolbarFlags[Instr_1::Slot], 7);
+  EXPECT_EQ(w.Picture1->toolTip(), "Click mouse over instruction Op-Code.");
+  const std::optional<DrawCall> band = highlight(w);
+  ASSERT_TRUE(band);
+  EXPECT_EQ(band->kind, DrawKind::FilledBox);
+  EXPECT_NEAR(band->y, 218 * 1.28, 0.01);
+  EXPECT_TRUE(NoNumberFaults(w));
+}
+
+TEST_F(Instr_1Test, EveryInstructionHasItsPageAndButton) {
+  const char* const mnemonics[] = {"LDA", "STA", "ADC", "AND", "ORA", "EOR",
+                                   "CMP", "SBC", "LDX", "LDY", "STX", "STY"};
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(mnemonics[i]);
+    Instr_1& w = open(i);
+    EXPECT_TRUE(w.caption().startsWith(QStringLiteral("INSTRUCTION SET 1:   ") + mnemonics[i] + " "));
+    EXPECT_EQ(w.Trigger(0).text(), mnemonics[i]);
+    EXPECT_FALSE(w.Trigger(0).isHidden());
+    EXPECT_EQ(shown(w, 40, 217), mnemonics[i]);  // row 1 of the table
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(Instr_1Test, ClickedRowsMoveOffEmptyRows) {
+  struct Case {
+    const char* name;
+    int subTopic, clicked, selected;
+    QString opCode;
+    QStringList buttons;
+  };
+  const Case cases[] = {
+      {"StaImmediate", 1, 3, 4, "9D", {"addr, X", "LDX ??h", "Select Addr.", "Addr. Contents"}},
+      {"StxAbsoluteX", 10, 4, 8, "96", {"zpage, Y", "LDX data", "LDY ??h", "Select Addr.", "Addr. Contents"}},
+      {"LdyIndirectY", 9, 7, 8, "B4", {"zpage, X", "LDX ??h", "Select Addr.", "Addr. Contents"}},
+      {"AdcAbsoluteY", 2, 5, 5, "79", {"addr, Y", "LDA data", "LDY ??h", "Select Addr.", "Addr. Contents"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Instr_1& w = open(c.subTopic);
+    clickRow(w, c.clicked);
+    EXPECT_EQ(zv::TableIndex, c.selected);
+    EXPECT_EQ(shown(w, 150, 207 + 10 * c.selected), c.opCode);
+    const std::optional<DrawCall> band = highlight(w);
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->y, (208 + 10 * c.selected) * 1.28, 0.01);
+    EXPECT_EQ(visibleButtons(w), c.buttons);
+  }
+}
+
+TEST_F(Instr_1Test, ThirdButtonGoesWithARowThatNeedsNone) {
+  Instr_1& w = open(2);
+  clickRow(w, 5);
+  EXPECT_FALSE(w.InputLabel(2).isHidden());
+  clickRow(w, 1);
+  EXPECT_EQ(visibleButtons(w), QStringList({"addr", "LDA data", "Select Addr.", "Addr. Contents"}));
+  EXPECT_TRUE(w.InputLabel(2).isHidden());
+  EXPECT_FALSE(w.InputLabel(SelectAddr).isHidden());
+}
+
+TEST_F(Instr_1Test, ClicksOutsideTheTableDoNothing) {
+  Instr_1& w = open(0);
+  clickRow(w, 2);
+  ASSERT_EQ(zv::TableIndex, 2);
+  const std::size_t drawn = w.Picture1->picture().log().size();
+  w.Picture1_MouseDown(Qt::LeftButton, Qt::NoModifier, 31, 285);
+  w.Picture1_MouseDown(Qt::LeftButton, Qt::NoModifier, 457, 285);
+  EXPECT_EQ(zv::TableIndex, 2);
+  EXPECT_EQ(w.Picture1->picture().log().size(), drawn);
+  w.Picture1_MouseDown(Qt::LeftButton, Qt::NoModifier, 31.99f, 277.76f);
+  EXPECT_EQ(zv::TableIndex, 2);
+  w.Picture1_MouseDown(Qt::LeftButton, Qt::NoModifier, 32, 277.76f);
+  EXPECT_EQ(zv::TableIndex, 1);
+}
+
+TEST_F(Instr_1Test, MemoryWindowFollowsTheSelectedAddress) {
+  Instr_1& w = open(0);
+  zv::test::TypeValue(w, SelectAddr, "500");
+  EXPECT_EQ(w.InputLabel(SelectAddr).caption(), "0500h");
+  EXPECT_EQ(shown(w, 520, 50), "04F6");
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 21), "050B");
+  const std::optional<DrawCall> cell = textAt(w, 570, 50 + 11 * 10);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->text, "34h");
+  EXPECT_EQ(cell->colour, zv::ColourFromNumber(11));
+  EXPECT_EQ(textAt(w, 570, 50 + 11 * 9)->colour, zv::ColourFromNumber(14));
+  EXPECT_EQ(shown(w, 310, 44), "0000h");  // a selected address is no program step
+
+  zv::test::TypeValue(w, Contents, "7");
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "07h");
+
+  const std::size_t before = w.Picture1->picture().log().size();
+  zv::test::TypeValue(w, SelectAddr, "2710");
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 10, before), "00h");
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 11, before), "2711");
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 11, before), "<none>");  // no cell beyond 2710h
+
+  zv::test::TypeValue(w, SelectAddr, "12345");
+  EXPECT_EQ(w.InputLabel(SelectAddr).caption(), "2345h");
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 10), "2345");
+  EXPECT_TRUE(NoNumberFaults(w));
+}
+
+TEST_F(Instr_1Test, OperandsAdvanceTheProgramCounter) {
+  Instr_1& w = open(0);
+  zv::test::TypeValue(w, Operand, "0504");
+  EXPECT_EQ(w.InputLabel(Operand).caption(), "0504h");
+  EXPECT_EQ(shown(w, 310, 44), "0003h");
+  zv::test::TypeValue(w, Operand, "0504");
+  EXPECT_EQ(shown(w, 310, 44), "0006h");
+  EXPECT_EQ(shown(w, 263, 60), "Decimal = 6");
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 10), "0504");
+  w.Trigger_Click(0);
+  EXPECT_EQ(shown(w, 80, 23 + 14), "56h");
+  EXPECT_EQ(shown(w, 310, 44), "0006h");  // running is no entry
+}
+
+TEST_F(Instr_1Test, IndexedModesReachThePresetCells) {
+  struct Case {
+    const char* name;
+    int row;
+    QString index;  // typed into the index register button
+    QString operand, loaded;
+  };
+  const Case cases[] = {
+      {"IndirectX", 6, "06", "90", "34h"},
+      {"IndirectY", 7, "04", "90", "56h"},
+      {"ZeroPageX", 8, "20", "F0", "AAh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Instr_1& w = open(0);
+    clickRow(w, c.row);
+    zv::test::TypeValue(w, Register1, c.index);
+    zv::test::TypeValue(w, Operand, c.operand);
+    w.Trigger_Click(0);
+    EXPECT_EQ(shown(w, 80, 23 + 14), c.loaded);
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(Instr_1Test, CarryLastsThroughARedraw) {
+  Instr_1& w = open(2);                     // ADC
+  zv::test::TypeValue(w, Register1, "FF");  // "LDA data"
+  EXPECT_EQ(shown(w, 80, 23 + 14), "FFh");
+  EXPECT_EQ(shown(w, 310, 44), "0002h");
+  clickRow(w, 3);
+  zv::test::TypeValue(w, Operand, "1");
+  EXPECT_EQ(w.InputLabel(Operand).caption(), "01h");
+  w.Trigger_Click(0);
+  EXPECT_EQ(shown(w, 80, 23 + 14), "00h");
+  EXPECT_EQ(flags(w), "0000001");
+  w.results();  // a resize, print or copy
+  EXPECT_EQ(flags(w), "0000001");
+  w.Trigger_Click(0);
+  EXPECT_EQ(shown(w, 80, 23 + 14), "02h");
+  EXPECT_EQ(flags(w), "0000000");
+}
+
+TEST_F(Instr_1Test, CompareSetsFlagsAndLeavesTheAccumulator) {
+  Instr_1& w = open(6);
+  clickRow(w, 3);
+  zv::test::TypeValue(w, Register1, "90");
+  zv::test::TypeValue(w, Operand, "05");
+  w.Trigger_Click(0);
+  EXPECT_EQ(flags(w), "1100001");  // N, V from loading 90h, C
+  w.results();
+  EXPECT_EQ(shown(w, 80, 23 + 14), "90h");
+  EXPECT_EQ(flags(w), "1100001");
+}
+
+TEST_F(Instr_1Test, IndexRegisterEntryAppliesTheIndexRule) {
+  Instr_1& w = open(8);  // LDX
+  clickRow(w, 8);
+  EXPECT_EQ(visibleButtons(w), QStringList({"zpage, Y", "LDY ??h", "Select Addr.", "Addr. Contents"}));
+  zv::test::TypeValue(w, Register1, "0");
+  EXPECT_EQ(shown(w, 80, 141 + 14), "00h");
+  EXPECT_EQ(flags(w), "0000010");
+  EXPECT_EQ(shown(w, 310, 44), "0000h");
+}
+
+TEST_F(Instr_1Test, StoreWritesTheCell) {
+  Instr_1& w = open(1);                     // STA
+  zv::test::TypeValue(w, Register1, "3C");  // "LDA data"
+  zv::test::TypeValue(w, Operand, "0300");
+  w.Trigger_Click(0);
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "3Ch");
+  EXPECT_EQ(w.Cpu.cell(0x300), "3C");
+}
+
+TEST_F(Instr_1Test, TextsPastTheKeyFilterNeverFail) {
+  Instr_1& w = open(0);
+  zv::test::EnterValue(w, SelectAddr, "-1.5e9");
+  zv::test::EnterValue(w, Contents, "zz");
+  zv::test::EnterValue(w, Operand, "99999999999");
+  w.Trigger_Click(0);
+  w.results();
+  EXPECT_TRUE(NoNumberFaults(w));
+  EXPECT_EQ(w.Cpu.RegA.size(), 2);
+}
+
+TEST_F(Instr_1Test, NotesFollowTheInstruction) {
+  Instr_1& w = open(6);
+  w.TheoryButton();
+  EXPECT_EQ(zv::TheoryText2, "This instruction does not update the accumulator.");
+  Instr_1& x = open(5);
+  x.TheoryButton();
+  EXPECT_TRUE(zv::TheoryText3.endsWith(QStringLiteral("register contents. ")));
+  EXPECT_TRUE(zv::TheoryText4.isEmpty());
+}
+
+}  // namespace
