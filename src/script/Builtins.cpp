@@ -351,19 +351,60 @@ std::string groupThousands(const std::string& digits) {
 
 // FormatNumber: digits after the point, leading zero, brackets for negatives, grouping;
 // halves round away from zero.
+// The digits of magnitude to `digits` places when the scaled value is well away from a half,
+// where reading it to 15 digits first cannot change the rounding; false otherwise.
+bool fixedDigits(double magnitude, int digits, std::string& body) {
+  static constexpr uint64_t kPow10[] = {1,
+                                        10,
+                                        100,
+                                        1000,
+                                        10000,
+                                        100000,
+                                        1000000,
+                                        10000000,
+                                        100000000,
+                                        1000000000,
+                                        10000000000,
+                                        100000000000,
+                                        1000000000000,
+                                        10000000000000,
+                                        100000000000000,
+                                        1000000000000000};
+  if (digits < 0 || digits > 15) return false;
+  const double m = magnitude * static_cast<double>(kPow10[digits]);
+  if (!(m < 1e15)) return false;
+  const double below = std::floor(m);
+  if (std::fabs(m - below - 0.5) <= m * 1e-14 + 1e-12) return false;
+  const uint64_t r = static_cast<uint64_t>(std::round(m));
+  const uint64_t p = kPow10[digits];
+  char buf[48];
+  int len = std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(r / p));
+  if (digits > 0) {
+    buf[len++] = '.';
+    uint64_t f = r % p;
+    for (int i = digits; i-- > 0; f /= 10) buf[len + i] = static_cast<char>('0' + f % 10);
+    len += digits;
+  }
+  body.assign(buf, static_cast<std::size_t>(len));
+  return true;
+}
+
 std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, bool group) {
   const double magnitude = std::fabs(x);
-  const double scale = std::pow(10.0, digits);
-  double rounded = magnitude;
-  if (digits <= 15 && magnitude * scale < 1e15) {
-    // Read the scaled value to 15 digits first, so that 1.005 * 100 is 100.5 and rounds up.
-    char tmp[64];
-    std::snprintf(tmp, sizeof tmp, "%.15g", magnitude * scale);
-    rounded = std::round(std::strtod(tmp, nullptr)) / scale;
+  std::string body;
+  if (!fixedDigits(magnitude, digits, body)) {
+    const double scale = std::pow(10.0, digits);
+    double rounded = magnitude;
+    if (digits <= 15 && magnitude * scale < 1e15) {
+      // Read the scaled value to 15 digits first, so that 1.005 * 100 is 100.5 and rounds up.
+      char tmp[64];
+      std::snprintf(tmp, sizeof tmp, "%.15g", magnitude * scale);
+      rounded = std::round(std::strtod(tmp, nullptr)) / scale;
+    }
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
+    body = buf;
   }
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
-  std::string body = buf;
   const std::size_t dot = body.find('.');
   std::string whole = body.substr(0, dot);
   const std::string frac = dot == std::string::npos ? std::string() : body.substr(dot);

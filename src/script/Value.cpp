@@ -46,6 +46,39 @@ void chargeGrowth(StringBlock& block) {
 
 StringBlock::~StringBlock() { g_memory.fetch_sub(charged); }
 
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kSpareBlocks = 0;  // every block its own allocation, so misuse is caught
+#else
+constexpr std::size_t kSpareBlocks = 256;
+#endif
+// Set once the thread's list is gone: blocks of values that outlive it are freed directly.
+thread_local bool t_spareClosed = false;
+struct SpareBlocks {
+  void* items[kSpareBlocks > 0 ? kSpareBlocks : 1];
+  std::size_t count = 0;
+  ~SpareBlocks() {
+    while (count > 0) ::operator delete(items[--count]);
+    t_spareClosed = true;
+  }
+};
+thread_local SpareBlocks t_spare;
+}  // namespace
+
+void* StringBlock::operator new(std::size_t size) {
+  if (kSpareBlocks > 0 && size == sizeof(StringBlock) && t_spare.count > 0)
+    return t_spare.items[--t_spare.count];
+  return ::operator new(size);
+}
+
+void StringBlock::operator delete(void* p) noexcept {
+  if (!t_spareClosed && t_spare.count < kSpareBlocks) {
+    t_spare.items[t_spare.count++] = p;
+    return;
+  }
+  ::operator delete(p);
+}
+
 BudgetCharge::~BudgetCharge() { g_memory.fetch_sub(bytes_); }
 void BudgetCharge::add(std::size_t bytes) { bytes_ += charge(bytes, err::OutOfMemory, true); }
 ArrayBlock::~ArrayBlock() { g_memory.fetch_sub(charged); }
@@ -232,6 +265,8 @@ std::string Value::toString() const {
 namespace {
 std::string formatG(double d, int digits) {
   if (d == 0) return "0";
+  if (digits == 15 && d > -1e15 && d < 1e15 && d == std::trunc(d))
+    return std::to_string(static_cast<int64_t>(d));
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.*G", digits, d);
   return buf;

@@ -11,6 +11,7 @@
 
 namespace zv::script {
 
+// Types with a heap block (String, Array, Object) come last: see Value::block.
 enum class VType : uint8_t {
   Empty,
   Null,
@@ -37,6 +38,9 @@ struct StringBlock final : HeapBlock {
   std::string text;
   std::size_t charged = 0;  // bytes counted against the memory budget
   ~StringBlock() override;
+  // Blocks are reused from a per-thread list: short texts are made and dropped all the time.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p) noexcept;
 };
 
 struct ArrayBlock final : HeapBlock {
@@ -59,19 +63,17 @@ struct ObjectBlock final : HeapBlock {
 class Value {
  public:
   Value() noexcept : type_(VType::Empty), w_(0) {}
-  Value(const Value& o) noexcept : type_(o.type_), w_(o.w_), heap_(o.heap_) {
-    if (heap_) ++heap_->refs;
+  Value(const Value& o) noexcept : type_(o.type_), w_(o.w_) {
+    if (HeapBlock* b = block()) ++b->refs;
   }
-  Value(Value&& o) noexcept : type_(o.type_), w_(o.w_), heap_(o.heap_) {
-    o.heap_ = nullptr;
-    o.type_ = VType::Empty;
-  }
+  Value(Value&& o) noexcept : type_(o.type_), w_(o.w_) { o.type_ = VType::Empty; }
   Value& operator=(const Value& o) noexcept {
-    if (o.heap_) ++o.heap_->refs;
+    if (HeapBlock* b = o.block()) ++b->refs;
+    const VType t = o.type_;
+    const int64_t w = o.w_;
     release();
-    type_ = o.type_;
-    w_ = o.w_;
-    heap_ = o.heap_;
+    type_ = t;
+    w_ = w;
     return *this;
   }
   Value& operator=(Value&& o) noexcept {
@@ -79,8 +81,6 @@ class Value {
       release();
       type_ = o.type_;
       w_ = o.w_;
-      heap_ = o.heap_;
-      o.heap_ = nullptr;
       o.type_ = VType::Empty;
     }
     return *this;
@@ -174,17 +174,21 @@ class Value {
   explicit Value(VType t) : type_(t), w_(0) {}
   ArrayBlock* copyArray();
   int32_t realToLong() const;
+  // The heap block of a text, array or object; nullptr for other types and the empty text.
+  HeapBlock* block() const { return type_ >= VType::String ? heap_ : nullptr; }
   void release() noexcept {
-    if (heap_ && --heap_->refs == 0) delete heap_;
-    heap_ = nullptr;
+    HeapBlock* b = block();
+    if (b && --b->refs == 0) delete b;
+    type_ = VType::Empty;
   }
   VType type_;
-  // Whole numbers are kept in all 64 bits, so that copies move whole words.
+  // One word of payload: whole numbers in all 64 bits (so that copies move whole words), a
+  // real, or the heap block of a text, array or object. A value is two words.
   union {
     int64_t w_;
     double d_;
+    HeapBlock* heap_;
   };
-  HeapBlock* heap_ = nullptr;
 
   friend class ValueAccess;
 };
