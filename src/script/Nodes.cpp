@@ -214,7 +214,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
     storeInto(storage[i], a.eval(*caller));
   }
   Frame frame{slots, storage, false};
-  Ctx ctx{eng, &frame, slots, storage};
+  Ctx ctx{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p.body, ctx);
   Value result = p.resultSlot >= 0 ? std::move(storage[p.resultSlot]) : Value();
   for (const WriteBack& wb : writeBacks) {
@@ -261,7 +261,7 @@ Value CallUser::eval(Ctx& ctx) const {
     }
   }
   Frame frame{slots, storage, false};
-  Ctx inner{eng, &frame, slots, storage};
+  Ctx inner{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p->body, inner);
   if (p->resultSlot < 0) return Value();
   return std::move(storage[p->resultSlot]);
@@ -276,9 +276,17 @@ Value CallBuiltin::eval(Ctx& ctx) const {
   constexpr std::size_t kInline = 8;
   const std::size_t n = args.size();
   if (n <= kInline) {
-    Value values[kInline];
-    for (std::size_t i = 0; i < n; ++i) values[i] = args[i]->eval(ctx);
-    return callBuiltin(id, ctx.eng, values, n);
+    // Only the values in use are made and destroyed.
+    struct Held {
+      alignas(Value) unsigned char bytes[kInline * sizeof(Value)];
+      std::size_t made = 0;
+      Value* at(std::size_t i) { return reinterpret_cast<Value*>(bytes) + i; }
+      ~Held() {
+        while (made > 0) at(--made)->~Value();
+      }
+    } held;
+    for (; held.made < n; ++held.made) new (held.at(held.made)) Value(args[held.made]->eval(ctx));
+    return callBuiltin(id, ctx.eng, held.at(0), n);
   }
   std::vector<Value> values = evalArgs(ctx, args);
   return callBuiltin(id, ctx.eng, values.data(), n);

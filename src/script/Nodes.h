@@ -61,8 +61,8 @@ struct ParamVar final : Expr {
 struct GlobalVar final : Expr {
   int slot;
   explicit GlobalVar(int s) : slot(s) {}
-  Value eval(Ctx& ctx) const override { return ctx.eng.globals[static_cast<std::size_t>(slot)]; }
-  Value* location(Ctx& ctx) const override { return &ctx.eng.globals[static_cast<std::size_t>(slot)]; }
+  Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
+  Value* location(Ctx& ctx) const override { return &ctx.globals[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(*location(ctx), std::move(v)); }
 };
 
@@ -78,7 +78,7 @@ inline int variableKind(const Expr* e, int& slot) {
 inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
   if (kind == 1) return *ctx.slots[slot];
   if (kind == 0) return ctx.storage[slot];
-  return ctx.eng.globals[static_cast<std::size_t>(slot)];
+  return ctx.globals[slot];
 }
 
 // An array element: a(i) or a(i, j).
@@ -101,7 +101,7 @@ struct Index final : Expr {
   Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
     if (baseKind == 1) return ctx.slots[baseSlot];
-    if (baseKind == 2) return &ctx.eng.globals[static_cast<std::size_t>(baseSlot)];
+    if (baseKind == 2) return &ctx.globals[baseSlot];
     return base->location(ctx);
   }
   Value eval(Ctx& ctx) const override;
@@ -245,7 +245,7 @@ struct AssignGlobal final : Stmt {
   int slot;
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
-    storeInto(ctx.eng.globals[static_cast<std::size_t>(slot)], value->eval(ctx));
+    storeInto(ctx.globals[slot], value->eval(ctx));
     return Flow::Normal;
   }
 };

@@ -3,10 +3,28 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
 namespace zv::script {
+
+GlobalStore::GlobalStore() {
+  static_assert(static_cast<int>(VType::Empty) == 0, "a zeroed cell is an Empty value");
+  cells_ = static_cast<Value*>(std::calloc(kMaxGlobals, sizeof(Value)));
+  if (!cells_) throw std::bad_alloc();
+}
+
+GlobalStore::~GlobalStore() {
+  for (std::size_t i = 0; i < size_; ++i) cells_[i].~Value();
+  std::free(cells_);
+}
+
+void GlobalStore::emplace_back() {
+  if (size_ == kMaxGlobals) raise(err::OutOfMemory);
+  new (&cells_[size_]) Value();
+  ++size_;
+}
 
 Engine::Engine() { globalFrame.slots = nullptr; }
 

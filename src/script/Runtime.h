@@ -30,6 +30,7 @@ struct Ctx {
   Frame* frame;
   Value** slots = nullptr;  // the frame's, kept here to save a load on every variable
   Value* storage = nullptr;
+  Value* globals = nullptr;  // the engine's global variables
 };
 
 enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
@@ -108,26 +109,27 @@ struct AddedObject {
   Value value;
 };
 
-// Global variables: stable addresses (callers hold pointers for by-reference arguments)
-// and cheap indexing.
+// Global variables in one block with stable addresses (callers hold pointers for
+// by-reference arguments), read by slot like locals. The block is reserved whole and zeroed
+// by the system, so that only pages in use take memory.
 class GlobalStore {
  public:
-  Value& operator[](std::size_t i) { return chunks_[i >> kShift][i & kMask]; }
+  static constexpr std::size_t kMaxGlobals = std::size_t{1} << 20;
+  GlobalStore();
+  ~GlobalStore();
+  GlobalStore(const GlobalStore&) = delete;
+  GlobalStore& operator=(const GlobalStore&) = delete;
+  Value& operator[](std::size_t i) { return cells_[i]; }
+  Value* data() { return cells_; }
   std::size_t size() const { return size_; }
-  void emplace_back() {
-    if (size_ == chunks_.size() << kShift)
-      chunks_.push_back(std::make_unique<Value[]>(std::size_t{1} << kShift));
-    ++size_;
-  }
+  void emplace_back();          // throws 7 past kMaxGlobals
   void resize(std::size_t n) {  // shrinks only
-    for (std::size_t i = n; i < size_; ++i) (*this)[i] = Value();
+    for (std::size_t i = n; i < size_; ++i) cells_[i].clear();
     if (n < size_) size_ = n;
   }
 
  private:
-  static constexpr std::size_t kShift = 8;
-  static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
-  std::vector<std::unique_ptr<Value[]>> chunks_;
+  Value* cells_;
   std::size_t size_ = 0;
 };
 

@@ -125,7 +125,7 @@ void addProgram(Engine& eng, const std::string& code) {
     }
   }
   for (auto& [slot, proc] : program.procs) eng.procs[static_cast<std::size_t>(slot)] = std::move(proc);
-  Ctx ctx{eng, &eng.globalFrame};
+  Ctx ctx{eng, &eng.globalFrame, nullptr, nullptr, eng.globals.data()};
   execBlock(program.top, ctx);
 }
 
@@ -197,7 +197,7 @@ Value ScriptControl::eval(const std::string& expression) {
         cache_->expressions.clear();
       it = cache_->expressions.emplace(expression, std::move(e)).first;
     }
-    Ctx ctx{*eng_, &eng_->globalFrame};
+    Ctx ctx{*eng_, &eng_->globalFrame, nullptr, nullptr, eng_->globals.data()};
     try {
       return it->second->eval(ctx);
     } catch (ScriptException& e) {
