@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace zv::script {
 
@@ -562,6 +563,14 @@ bool Compare::test(Ctx& ctx) const {
     const Value& b = literalRight->value;
     if (op != CmpOp::Is && bothWhole(a, b))
       return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
+    if (op != CmpOp::Is && a.isString() && b.isString()) {
+      // Text against a text literal (c = " "): bytes compared in place.
+      const std::string& x = a.str();
+      const std::string& y = b.str();
+      const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
+      return holds(op,
+                   c != 0 ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0)));
+    }
   }
   bool isNull;
   const int c = compare(ctx, isNull);
