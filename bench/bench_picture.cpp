@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "RawReplay.h"
 #include "platform/AppSetup.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
@@ -46,6 +47,14 @@ void BM_DrawPage(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(pic.log().size());
 }
 BENCHMARK(BM_DrawPage)->Unit(benchmark::kMicrosecond);
+
+// The same page against one raw QPainter replaying its draw log (ratio: ours over raw).
+void BM_DrawPageVsRaw(benchmark::State& state) {
+  zv::Picture pic(QSize(704, 404));
+  pic.setScale(701, 420);
+  zvbench::timeAgainstRaw(state, pic, [&] { drawPage(pic); });
+}
+BENCHMARK(BM_DrawPageVsRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same page at twice the pixel size (a scaled-up window).
 void BM_DrawPageLarge(benchmark::State& state) {

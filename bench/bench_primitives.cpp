@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "RawReplay.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/TextPrimitives.h"
@@ -72,6 +73,16 @@ void BM_PrimitivePage(benchmark::State& state) {
   zv::ResetDrawState();
 }
 BENCHMARK(BM_PrimitivePage)->Unit(benchmark::kMicrosecond);
+
+// The same page against one raw QPainter replaying its draw log (ratio: ours over raw).
+void BM_PrimitivePageVsRaw(benchmark::State& state) {
+  zv::Picture pic(QSize(701, 420));
+  pic.setScale(701, 420);
+  zv::OutputBox = &pic;
+  zvbench::timeAgainstRaw(state, pic, [&] { drawPage(pic); });
+  zv::ResetDrawState();
+}
+BENCHMARK(BM_PrimitivePageVsRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

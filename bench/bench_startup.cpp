@@ -1,36 +1,41 @@
-// Start-up time: from starting the program's process to its windows shown (the contents tree
-// built and shown), beside a bare Qt main window started the same way on the same machine.
-// Both run headless (offscreen) and end themselves once the first frame has been handled; the
-// time is taken when the child reports that moment. The program is looked for beside this
-// benchmark's build folder (../src/zalvetta) unless ZV_PROGRAM names it. Each start gets its own
-// runtime folder, so a copy of the program already running (and holding its lock) never blocks it.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
+// Start-up time to the first painted frame: the program against a bare Qt main window with an
+// empty child-window area (bare_window, built beside this benchmark with the same flags). Both
+// run headless under ZV_EXIT_WHEN_SHOWN and report once their contents (our contents tree, the
+// bare window's area) have been painted and the event loop has gone idle; the time runs from
+// starting the process to that report. They are started in turn, pair by pair, and the ratio
+// is taken within each pair, so the machine's drift moves both alike. Each start has its own
+// runtime folder (a running copy of the program, holding its lock, never makes it wait on the
+// "already running" box) and a time limit.
+//
+// Usage: bench_startup [PAIRS]   (default 30). ZV_PROGRAM and ZV_BARE name the two programs;
+// by default ../src/zalvetta and ./bare_window beside this benchmark.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-
-#include "platform/AppSetup.h"
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-QString g_self;
+constexpr int kTimeLimitMs = 20000;
 
-QString ProgramPath() {
-  const QString given = qEnvironmentVariable("ZV_PROGRAM");
-  if (!given.isEmpty()) return given;
-  return QFileInfo(g_self).absolutePath() + QStringLiteral("/../src/zalvetta");
+struct Start {
+  double ms = -1;     // process start to the report, measured here
+  double peakKb = 0;  // the child's own peak resident memory at the report
+  int paints = 0;
+};
+
+QString programNamed(const char* variable, const QString& fallback) {
+  const QString given = qEnvironmentVariable(variable);
+  return given.isEmpty() ? QCoreApplication::applicationDirPath() + fallback : given;
 }
 
-// Runs the program once; returns the seconds until it reported its windows shown, or -1.
-double TimeToShown(const QString& program, const QStringList& arguments) {
+Start timeStart(const QString& program) {
   QProcess process;
   QTemporaryDir runtime;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -38,67 +43,86 @@ double TimeToShown(const QString& program, const QStringList& arguments) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ZV_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
   process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::SeparateChannels);
   QElapsedTimer timer;
   timer.start();
-  process.start(program, arguments);
+  process.start(program, {});
   QByteArray err;
-  double seconds = -1;
-  while (process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) {
-    process.waitForReadyRead(100);
+  Start result;
+  while (timer.elapsed() < kTimeLimitMs) {
+    process.waitForReadyRead(50);
     err += process.readAllStandardError();
-    if (seconds < 0 && err.contains("shown after")) seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (result.ms < 0 && err.contains("shown after"))
+      result.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (result.ms >= 0 && err.contains("kB\n")) break;
     if (process.state() == QProcess::NotRunning) break;
   }
-  process.waitForFinished(30000);
-  return seconds;
-}
-
-void Run(benchmark::State& state, const QString& program, const QStringList& arguments) {
-  if (!QFileInfo::exists(program)) {
-    state.SkipWithError("program not built");
-    return;
+  static const QRegularExpression report(QStringLiteral("(\\d+) paint events, peak (\\d+) kB"));
+  const QRegularExpressionMatch match = report.match(QString::fromLocal8Bit(err));
+  if (match.hasMatch()) {
+    result.paints = match.captured(1).toInt();
+    result.peakKb = match.captured(2).toDouble();
   }
-  for (auto _ : state) {
-    const double seconds = TimeToShown(program, arguments);
-    if (seconds < 0) {
-      state.SkipWithError("the program did not report its windows shown");
-      return;
-    }
-    state.SetIterationTime(seconds);
-  }
+  if (!process.waitForFinished(kTimeLimitMs)) process.kill();
+  process.waitForFinished(1000);
+  return result;
 }
 
-void BM_StartupProgram(benchmark::State& state) { Run(state, ProgramPath(), {}); }
-void BM_StartupBareQtWindow(benchmark::State& state) {
-  Run(state, g_self, {QStringLiteral("--bare-window")});
+struct Spread {
+  double min, median, max;
+};
+
+Spread spread(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {values.front(), median, values.back()};
 }
 
-BENCHMARK(BM_StartupProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The comparison: a main window holding an empty child-window area, nothing else.
-int BareWindow(int argc, char** argv) {
-  zv::prepareRun();
-  QApplication app(argc, argv);
-  QMainWindow main;
-  main.setWindowTitle(QStringLiteral("Bare"));
-  main.setCentralWidget(new QMdiArea(&main));
-  main.resize(1024, 768);
-  main.show();
-  QTimer::singleShot(0, &main, [&] {
-    std::fprintf(stderr, "shown after\n");
-    main.close();
-  });
-  return app.exec();
+void print(const char* what, const Spread& s, const char* unit) {
+  std::printf("%-34s median %9.3f  (min %9.3f, max %9.3f) %s\n", what, s.median, s.min, s.max, unit);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return BareWindow(argc, argv);
-  g_self = QString::fromLocal8Bit(argv[0]);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  QCoreApplication app(argc, argv);
+  const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+  const QString ours = programNamed("ZV_PROGRAM", QStringLiteral("/../src/zalvetta"));
+  const QString bare = programNamed("ZV_BARE", QStringLiteral("/bare_window"));
+  for (const QString& program : {ours, bare}) {
+    if (!QFileInfo::exists(program)) {
+      std::fprintf(stderr, "not built: %s\n", qPrintable(program));
+      return 1;
+    }
+  }
+  // One unmeasured start of each fills the file caches.
+  timeStart(ours);
+  timeStart(bare);
+  std::vector<double> oursMs, bareMs, ratios, oursKb, bareKb;
+  int oursPaints = 0, barePaints = 0;
+  for (int i = 0; i < pairs; ++i) {
+    const Start a = timeStart(ours);
+    const Start b = timeStart(bare);
+    if (a.ms < 0 || b.ms < 0) {
+      std::fprintf(stderr, "pair %d: %s did not report its first frame in time\n", i,
+                   a.ms < 0 ? "ours" : "bare");
+      return 1;
+    }
+    oursMs.push_back(a.ms);
+    bareMs.push_back(b.ms);
+    ratios.push_back(a.ms / b.ms);
+    oursKb.push_back(a.peakKb);
+    bareKb.push_back(b.peakKb);
+    oursPaints = a.paints;
+    barePaints = b.paints;
+  }
+  std::printf("start-up to the first painted frame, %d interleaved pairs\n", pairs);
+  print("ours (ms)", spread(oursMs), "");
+  print("bare window (ms)", spread(bareMs), "");
+  print("ratio ours / bare (pair by pair)", spread(ratios), "(goal <= 1.3)");
+  print("peak memory ours (kB)", spread(oursKb), "");
+  print("peak memory bare (kB)", spread(bareKb), "");
+  std::printf("paint events before the report: ours %d, bare %d\n", oursPaints, barePaints);
   return 0;
 }

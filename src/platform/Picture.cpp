@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -122,6 +123,7 @@ Picture::Picture(QSize pixelSize, QObject* parent)
 void Picture::setPixelSize(QSize size) {
   size = size.expandedTo(QSize(1, 1));
   if (size == image_.size()) return;
+  endPainting();
   QImage resized(size, QImage::Format_RGB32);
   resized.setDotsPerMeterX(kDotsPerMeter);
   resized.setDotsPerMeterY(kDotsPerMeter);
@@ -168,6 +170,7 @@ void Picture::setDrawMode(int mode) {
 
 void Picture::setBackColor(const QColor& colour) {
   backColor_ = colour;
+  endPainting();
   image_.fill(backColor_);
   emit changed();
 }
@@ -207,26 +210,44 @@ void Picture::setFontUnderline(bool on) {
 }
 
 void Picture::fontChanged() {
-  fontCache_.reset();
-  metricsCache_.reset();
+  currentFont_ = nullptr;
+  painterFontSet_ = false;
 }
 
-QFont Picture::font() const {
-  if (!fontCache_) {
-    fontCache_ = std::make_unique<QFont>(fontName_);
-    fontCache_->setPointSizeF(fontSize_);
-    fontCache_->setBold(bold_);
-    fontCache_->setItalic(italic_);
-    fontCache_->setUnderline(underline_);
+struct Picture::FontEntry {
+  QString name;
+  double size;
+  bool bold, italic, underline;
+  QFont font;
+  QFontMetricsF metrics;
+  QHash<QString, double> advances;
+};
+
+Picture::FontEntry& Picture::fontEntry() const {
+  if (currentFont_) return *currentFont_;
+  for (const auto& entry : fonts_) {
+    if (entry->size == fontSize_ && entry->bold == bold_ && entry->italic == italic_ &&
+        entry->underline == underline_ && entry->name == fontName_) {
+      currentFont_ = entry.get();
+      return *currentFont_;
+    }
   }
-  return *fontCache_;
+  if (fonts_.size() >= 32) fonts_.clear();  // a page uses a few; scaling adds sizes
+  QFont f(fontName_);
+  f.setPointSizeF(fontSize_);
+  f.setBold(bold_);
+  f.setItalic(italic_);
+  f.setUnderline(underline_);
+  // Metrics for the picture's resolution (always the same), so that measuring agrees with drawing.
+  fonts_.push_back(std::make_unique<FontEntry>(
+      FontEntry{fontName_, fontSize_, bold_, italic_, underline_, f, QFontMetricsF(f, &image_), {}}));
+  currentFont_ = fonts_.back().get();
+  return *currentFont_;
 }
 
-// Metrics for the picture's resolution, so that measuring agrees with drawing.
-const QFontMetricsF& Picture::metrics() const {
-  if (!metricsCache_) metricsCache_ = std::make_unique<QFontMetricsF>(font(), &image_);
-  return *metricsCache_;
-}
+QFont Picture::font() const { return fontEntry().font; }
+
+const QFontMetricsF& Picture::metrics() const { return fontEntry().metrics; }
 
 void Picture::setToolTipText(const QString& text) {
   if (text == toolTip_) return;
@@ -236,9 +257,30 @@ void Picture::setToolTipText(const QString& text) {
 
 // --- state helpers ---
 
-void Picture::beginPainting(QPainter& painter) const {
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setCompositionMode(compositionFor(drawMode_));
+QPainter& Picture::painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painterFontSet_ = false;
+  }
+  return *painter_;
+}
+
+void Picture::endPainting() const { painter_.reset(); }
+
+const QImage& Picture::image() const {
+  endPainting();
+  return image_;
+}
+
+double Picture::advance(const QString& text) const {
+  FontEntry& entry = fontEntry();
+  const auto known = entry.advances.constFind(text);
+  if (known != entry.advances.constEnd()) return *known;
+  if (entry.advances.size() >= 4096) entry.advances.clear();  // bounded: values typed change texts
+  const double measured = entry.metrics.horizontalAdvance(text);
+  entry.advances.insert(text, measured);
+  return measured;
 }
 
 QPen Picture::linePen(const QColor& colour, bool forBox) const {
@@ -294,6 +336,7 @@ void Picture::record(DrawCall call) {
 // --- drawing ---
 
 void Picture::cls() {
+  endPainting();
   image_.fill(backColor_);
   currentX_ = 0;
   currentY_ = 0;
@@ -319,9 +362,9 @@ DrawCall Picture::openShape(DrawKind kind, std::optional<QColor> colour, double 
 // position left at its second point (a circle's or point's is its first), the view told.
 void Picture::closeShape(DrawCall call, const std::function<void(QPainter&)>& paint) {
   if (drawMode_ != kNop) {
-    QPainter painter(&image_);
-    beginPainting(painter);
-    paint(painter);
+    QPainter& p = painter();
+    p.setCompositionMode(compositionFor(drawMode_));
+    paint(p);
   }
   currentX_ = static_cast<float>(call.x2);
   currentY_ = static_cast<float>(call.y2);
@@ -333,6 +376,7 @@ void Picture::line(double x1, double y1, double x2, double y2, std::optional<QCo
   const DrawCall call = openShape(DrawKind::Line, colour, x1, y1, x2, y2);
   closeShape(call, [&](QPainter& painter) {
     painter.setPen(linePen(call.colour, false));
+    painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPointF(call.px, call.py), QPointF(call.px2, call.py2));
   });
 }
@@ -473,6 +517,7 @@ void Picture::pset(double x, double y, std::optional<QColor> colour) {
   const DrawCall call = openShape(DrawKind::Point, colour, x, y, x, y);
   closeShape(call, [&](QPainter& painter) {
     painter.setPen(QPen(QBrush(call.colour), drawWidth_, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPoint(QPointF(call.px, call.py));
   });
 }
@@ -481,21 +526,22 @@ void Picture::printText(const QString& text) { printTextImpl(text, false); }
 void Picture::printLine(const QString& text) { printTextImpl(text, true); }
 
 void Picture::printTextImpl(const QString& text, bool endLine) {
-  const QFont f = font();
   const QFontMetricsF& metrics = this->metrics();
-  const double widthUnits = metrics.horizontalAdvance(text) / pixelsPerUnitX();
+  const double advancePixels = advance(text);
+  const double widthUnits = advancePixels / pixelsPerUnitX();
   const QPointF topLeft = roundedPixel(toPixels(currentX_, currentY_));
   if (!text.isEmpty()) {
-    {
-      // Text always draws in copy mode, whatever the draw mode.
-      QPainter painter(&image_);
-      painter.setFont(f);
-      painter.setPen(foreColor_);
-      painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    QPainter& p = painter();
+    if (!painterFontSet_) {
+      p.setFont(fontEntry().font);
+      painterFontSet_ = true;
     }
+    // Text always draws in copy mode, whatever the draw mode.
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(foreColor_);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     DrawCall call = makeCall(DrawKind::Text, foreColor_);
-    const QPointF bottomRight(topLeft.x() + metrics.horizontalAdvance(text),
-                              topLeft.y() + metrics.lineSpacing());
+    const QPointF bottomRight(topLeft.x() + advancePixels, topLeft.y() + metrics.lineSpacing());
     setPoints(call, currentX_, currentY_, currentX_ + widthUnits,
               currentY_ + metrics.lineSpacing() / pixelsPerUnitY(), topLeft, bottomRight);
     call.text = text;
@@ -515,7 +561,7 @@ void Picture::printTextImpl(const QString& text, bool endLine) {
 float Picture::textWidth(const QString& text) const {
   double widest = 0;
   if (!text.contains(QLatin1Char('\n')))
-    widest = metrics().horizontalAdvance(text);
+    widest = advance(text);
   else
     for (const QString& part : text.split(QLatin1Char('\n')))
       widest = std::max(widest, metrics().horizontalAdvance(part));

@@ -186,8 +186,8 @@ class Picture : public QObject {
   // The colour of the pixel under (x, y); invalid outside the picture.
   QColor point(double x, double y) const;
 
-  // The drawing, for showing, copying and printing.
-  const QImage& image() const { return image_; }
+  // The drawing, for showing, copying and printing (the redraw's painter is closed first).
+  const QImage& image() const;
 
   // The log of drawing calls since the last cls() or clearLog().
   const std::vector<DrawCall>& log() const { return log_; }
@@ -209,7 +209,13 @@ class Picture : public QObject {
   void paintEllipse(double x, double y, double radius, std::optional<QColor> colour, double start, double end,
                     double aspect, bool forcePie);
   void printTextImpl(const QString& text, bool endLine);
-  void beginPainting(QPainter& painter) const;
+  // The one painter a redraw draws with, opened on first use and closed when the image is read,
+  // cleared or resized; each call sets on it the state it draws with.
+  QPainter& painter();
+  void endPainting() const;
+  // A text's advance in pixels at the current font. Each font keeps the advances it measured:
+  // the primitives measure a text and then print it, and a redraw repeats the same texts.
+  double advance(const QString& text) const;
   QPen linePen(const QColor& colour, bool forBox) const;
   QBrush fillBrush() const;
   DrawCall makeCall(DrawKind kind, const QColor& colour) const;
@@ -239,9 +245,14 @@ class Picture : public QObject {
   QString toolTip_;
   std::vector<DrawCall> log_;
   bool logging_ = true;
-  // The font and its metrics, built on first use after a font change (text is measured often).
-  mutable std::unique_ptr<QFont> fontCache_;
-  mutable std::unique_ptr<QFontMetricsF> metricsCache_;
+  // The fonts used so far with their metrics (pages switch between a few fonts for every text);
+  // the current one is looked up on first use after a font change.
+  struct FontEntry;
+  mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
+  mutable FontEntry* currentFont_ = nullptr;
+  FontEntry& fontEntry() const;
+  mutable std::unique_ptr<QPainter> painter_;
+  bool painterFontSet_ = false;
 };
 
 }  // namespace zv
