@@ -126,7 +126,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   const std::optional<ConeSurfaceValues> v =
       Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
   // The sector angle divides by the slant height: without one there is no sector to show.
-  const std::optional<float> sector = v ? v->sectorAngle : std::nullopt;
+  const bool hasSector = v && v->sectorAngle.has_value();
+  const float sectorAngle = hasSector ? *v->sectorAngle : 0.0f;
   const float radius = v ? v->radius : 0.0f;
 
   PrintText(-50, 130, QStringLiteral("Shape of cone"), 9, 7, Regular);
@@ -151,16 +152,16 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
   DrawLine(0, 120, 135, 0, l, 0, 9, QString());
-  if (sector && *sector > 360.0f) {
+  if (hasSector && sectorAngle > 360.0f) {
     DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0f);
     DrawCircle(0, 120, 135, l * 0.3f, 12, 0, 0, 0.0f);
-  } else if (sector && *sector > 0.0f) {
-    DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(*sector), 0.0f);
-    if (*sector >= 1.0f) DrawCircle(0, 120, 135, l * 0.3f, 12, Radians(1), Radians(*sector), 0.0f);
+  } else if (hasSector && sectorAngle > 0.0f) {
+    DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0f);
+    if (sectorAngle >= 1.0f) DrawCircle(0, 120, 135, l * 0.3f, 12, Radians(1), Radians(sectorAngle), 0.0f);
   }
   if (const auto half = Whole(l / 2)) DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
 
-  if (sector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(*sector), 12, 8, Bold);
+  if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
   if (v) {
     PrintText(-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(v->curved), 9, 8, Bold);
     PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
@@ -186,11 +187,11 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
 
   beginCalcPage();
   if (!v) return;
-  if (sector) {
+  if (hasSector) {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
                                              true, FormatValue(radius), FormatValue(slant), false);
     if (const auto x = Whole(calcEnd + 10))
-      PrintText(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(*sector), 9, 8, Regular);
+      PrintText(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle), 9, 8, Regular);
   }
   PrintText(10, 40,
             QStringLiteral("Surface Area of Cone  3.142") + Times() + FormatValue(radius) + Times() +
