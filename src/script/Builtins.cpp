@@ -266,12 +266,6 @@ const std::unordered_map<std::string, Value>& constants() {
 
 std::string textOf(const Value& v) { return v.isString() ? v.str() : v.toString(); }
 
-// An argument's text, read in place: a number is turned into text in its argument slot.
-const std::string& textIn(Value& v) {
-  if (!v.isString()) v = Value::string(v.toString());
-  return v.str();
-}
-
 int32_t countArg(const Value& v) {
   const int32_t n = v.toLong();
   if (n < 0) raise(err::InvalidCall);
@@ -416,7 +410,7 @@ std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, b
 }
 
 // A tristate argument (-1 true, 0 false, -2 or omitted the default).
-bool tristateArg(const Value* a, std::size_t n, std::size_t i, bool byDefault) {
+bool tristateArg(const BuiltinArgs& a, std::size_t n, std::size_t i, bool byDefault) {
   if (i >= n || a[i].isEmpty()) return byDefault;
   const int32_t v = a[i].toLong();
   return v == -2 ? byDefault : v != 0;
@@ -466,7 +460,7 @@ std::string checkedRepeat(std::size_t n, char c) {
   return std::string(n, c);
 }
 
-int32_t dimensionArg(const Value* args, std::size_t n, const ArrayBlock& a) {
+int32_t dimensionArg(const BuiltinArgs& args, std::size_t n, const ArrayBlock& a) {
   const int32_t dim = n > 1 ? args[1].toLong() : 1;
   if (dim < 1 || static_cast<std::size_t>(dim) > a.upper.size()) raise(err::SubscriptOutOfRange);
   return dim;
@@ -479,6 +473,10 @@ bool findBuiltin(const std::string& lowerName, BuiltinInfo& info) {
   if (it == table().end()) return false;
   info = it->second;
   return true;
+}
+
+bool builtinCallsHost(int id) {
+  return id == InputBox || id == MsgBox || id == CreateObject || id == GetObject;
 }
 
 bool isConversionBuiltin(int id) {
@@ -503,7 +501,7 @@ bool findConstant(const std::string& lowerName, Value& value) {
   return true;
 }
 
-Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
+Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
   // Null as the value argument gives Null; math functions raise 94; a Null elsewhere (a
   // count, a start) raises 94 where it is converted.
   switch (id) {
@@ -664,33 +662,35 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
     }
     case Asc: {
-      const std::string& s = textIn(a[0]);
+      const std::string& s = a.text(0);
       if (s.empty()) raise(err::InvalidCall);
       return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
     }
     case Chr: {
       const int32_t c = a[0].toLong();
       if (c < 0 || c > 255) raise(err::InvalidCall);
-      return Value::string(std::string(1, static_cast<char>(c)));
+      const char ch = static_cast<char>(c);
+      return Value::substring(std::string_view(&ch, 1));
     }
     case Left:
     case Right: {
-      const std::string& s = textIn(a[0]);
+      const std::string& s = a.text(0);
       const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
-      return Value::string(id == Left ? s.substr(0, k) : s.substr(s.size() - k));
+      const std::string_view v = s;
+      return Value::substring(id == Left ? v.substr(0, k) : v.substr(s.size() - k));
     }
     case Mid: {
-      const std::string& s = textIn(a[0]);
+      const std::string& s = a.text(0);
       const int32_t start = a[1].toLong();
       if (start < 1) raise(err::InvalidCall);
       const std::size_t from = static_cast<std::size_t>(start - 1);
       if (from >= s.size()) return Value::string(std::string());
       const std::size_t len = n > 2 ? static_cast<std::size_t>(countArg(a[2])) : std::string::npos;
-      return Value::string(s.substr(from, len));
+      return Value::substring(std::string_view(s).substr(from, len));
     }
     case Len:
       if (a[0].isNull()) return Value::null();
-      return Value::longValue(static_cast<int32_t>(textIn(a[0]).size()));
+      return Value::longValue(static_cast<int32_t>(a.text(0).size()));
     case UCase:
     case LCase: {
       std::string s = textOf(a[0]);
@@ -702,13 +702,13 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
     case Trim:
     case LTrim:
     case RTrim: {
-      const std::string& s = textIn(a[0]);
+      const std::string& s = a.text(0);
       std::size_t b = 0, e = s.size();
       if (id != RTrim)
         while (b < e && s[b] == ' ') ++b;
       if (id != LTrim)
         while (e > b && s[e - 1] == ' ') --e;
-      return Value::string(s.substr(b, e - b));
+      return Value::substring(std::string_view(s).substr(b, e - b));
     }
     case InStr: {
       int64_t start = 1;
@@ -720,11 +720,11 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       }
       const bool textCompare = n == 4 && compareArg(a[3]);
       return Value::longValue(
-          static_cast<int32_t>(findText(eng, textIn(a[i]), textIn(a[i + 1]), start, textCompare)));
+          static_cast<int32_t>(findText(eng, a.text(i), a.text(i + 1), start, textCompare)));
     }
     case InStrRev: {
-      const std::string& s = textIn(a[0]);
-      const std::string& t = textIn(a[1]);
+      const std::string& s = a.text(0);
+      const std::string& t = a.text(1);
       int64_t start = n > 2 ? a[2].toLong() : -1;
       if (start == 0 || start < -1) raise(err::InvalidCall);
       if (start == -1) start = static_cast<int64_t>(s.size());
@@ -738,9 +738,9 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
     }
     case Replace: {
-      const std::string& s = textIn(a[0]);
-      const std::string& find = textIn(a[1]);
-      const std::string& with = textIn(a[2]);
+      const std::string& s = a.text(0);
+      const std::string& find = a.text(1);
+      const std::string& with = a.text(2);
       const int32_t start = n > 3 && !a[3].isEmpty() ? a[3].toLong() : 1;
       const int32_t count = n > 4 && !a[4].isEmpty() ? a[4].toLong() : -1;
       if (start < 1 || count < -1) raise(err::InvalidCall);
@@ -796,7 +796,7 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
     }
     case Split: {
       if (a[0].isNull()) return Value::null();
-      const std::string& s = textIn(a[0]);
+      const std::string& s = a.text(0);
       const std::string delim = n > 1 ? textOf(a[1]) : " ";
       const int32_t limit = n > 2 && !a[2].isEmpty() ? a[2].toLong() : -1;
       if (limit < -1) raise(err::InvalidCall);
@@ -850,7 +850,7 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
       ArrayBlock* block = arr.arrayBlock();
       for (std::size_t i = 0; i < n; ++i) {
         block->noteItem(a[i]);
-        block->items[i] = std::move(a[i]);
+        block->items[i] = a[i];
       }
       return arr;
     }
@@ -938,14 +938,14 @@ Value callBuiltin(int id, Engine& eng, Value* a, std::size_t n) {
                                         tristateArg(a, n, 4, true)));
     }
     case InputBox: {
-      const std::string& prompt = textIn(a[0]);
+      const std::string& prompt = a.text(0);
       const std::string title = n > 1 ? textOf(a[1]) : std::string();
       const std::string def = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::string(def);
       return Value::string(eng.host->inputBox(prompt, title, def));
     }
     case MsgBox: {
-      const std::string& prompt = textIn(a[0]);
+      const std::string& prompt = a.text(0);
       const int32_t buttons = n > 1 ? a[1].toLong() : 0;
       const std::string title = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::integer(1);

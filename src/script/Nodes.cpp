@@ -272,8 +272,23 @@ Value callProc(Engine& eng, const Proc& proc, std::vector<Value>& args) {
   return invokeProc(eng, proc, nullptr, nullptr, &args);
 }
 
+void CallBuiltin::setBorrows() {
+  const std::size_t n = args.size();
+  borrowKind.assign(n, -1);
+  borrowSlot.assign(n, 0);
+  if (builtinCallsHost(id)) return;  // the host might run script code that changes a variable
+  for (std::size_t i = n; i-- > 0;) {
+    int slot = 0;
+    const int kind = variableKind(args[i].get(), slot);
+    if (kind < 0 && !args[i]->literal) break;  // this argument may change earlier ones
+    borrowKind[i] = static_cast<int8_t>(kind);
+    borrowSlot[i] = slot;
+  }
+}
+
 Value CallBuiltin::eval(Ctx& ctx) const {
-  // Arguments in place on the machine stack: a built-in call allocates nothing itself.
+  // Arguments in place on the machine stack: a built-in call allocates nothing itself, and
+  // reads variables without copying them.
   constexpr std::size_t kInline = 8;
   const std::size_t n = args.size();
   if (n <= kInline) {
@@ -286,11 +301,24 @@ Value CallBuiltin::eval(Ctx& ctx) const {
         while (made > 0) at(--made)->~Value();
       }
     } held;
-    for (; held.made < n; ++held.made) new (held.at(held.made)) Value(args[held.made]->eval(ctx));
-    return callBuiltin(id, ctx.eng, held.at(0), n);
+    const Value* at[kInline];
+    for (; held.made < n; ++held.made) {
+      const std::size_t i = held.made;
+      if (borrowKind[i] >= 0) {
+        at[i] = &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+        new (held.at(i)) Value();
+      } else {
+        at[i] = new (held.at(i)) Value(args[i]->eval(ctx));
+      }
+    }
+    BuiltinArgs a(at, held.at(0));
+    return callBuiltin(id, ctx.eng, a, n);
   }
   std::vector<Value> values = evalArgs(ctx, args);
-  return callBuiltin(id, ctx.eng, values.data(), n);
+  std::vector<const Value*> at(n);
+  for (std::size_t i = 0; i < n; ++i) at[i] = &values[i];
+  BuiltinArgs a(at.data(), values.data());
+  return callBuiltin(id, ctx.eng, a, n);
 }
 
 Value KnownMember::eval(Ctx& ctx) const {

@@ -125,6 +125,12 @@ struct CallUser final : Expr {
 struct CallBuiltin final : Expr {
   int id;
   std::vector<ExprPtr> args;
+  // Per argument: the variable's kind (see variableKind) when the built-in may read it in
+  // place, -1 when the argument is evaluated into a value of its own. A variable is read in
+  // place only when no later argument can run code that changes it. Set by setBorrows.
+  std::vector<int8_t> borrowKind;
+  std::vector<int> borrowSlot;
+  void setBorrows();
   Value eval(Ctx& ctx) const override;
 };
 

@@ -1154,6 +1154,7 @@ ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, 
   for (const auto& a : args) depth = std::max(depth, a->depth);
   c->depth = depth + 1;
   c->args = std::move(args);
+  c->setBorrows();
   return finish(std::move(c), at);
 }
 

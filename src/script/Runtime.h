@@ -187,7 +187,26 @@ struct BuiltinInfo {
   int maxArgs;
 };
 bool findBuiltin(const std::string& lowerName, BuiltinInfo& info);
-Value callBuiltin(int id, Engine& eng, Value* args, std::size_t count);
+// A built-in's arguments, read only: each is the caller's variable itself or a value made for
+// the call. A text argument given as a number is converted into `own`, never in the variable.
+class BuiltinArgs {
+ public:
+  BuiltinArgs(const Value** at, Value* own) : at_(at), own_(own) {}
+  const Value& operator[](std::size_t i) const { return *at_[i]; }
+  const std::string& text(std::size_t i) {
+    if (at_[i]->isString()) return at_[i]->str();
+    own_[i] = Value::string(at_[i]->toString());
+    at_[i] = &own_[i];
+    return own_[i].str();
+  }
+
+ private:
+  const Value** at_;
+  Value* own_;  // as many as the arguments; Empty where an argument is a borrowed variable
+};
+Value callBuiltin(int id, Engine& eng, BuiltinArgs& args, std::size_t count);
+// Built-ins that hand control to the host (MsgBox, CreateObject, ...).
+bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.
 bool isConversionBuiltin(int id);
 

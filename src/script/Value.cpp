@@ -97,23 +97,27 @@ Value Value::whole(int64_t i) {
   return real(static_cast<double>(i));
 }
 
-Value Value::string(std::string text) {
-  if (text.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+Value Value::substring(std::string_view text) {
+  if (text.size() > 1) return string(std::string(text));
   Value v(VType::String);
   if (text.empty()) return v;
-  if (text.size() == 1) {
-    // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
-    thread_local Value single[256];
-    Value& c = single[static_cast<unsigned char>(text[0])];
-    if (!c.heap_) {
-      auto* block = new StringBlock;
-      block->refs = 1;
-      block->text = std::move(text);
-      c.type_ = VType::String;
-      c.heap_ = block;
-    }
-    return c;
+  // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
+  thread_local Value single[256];
+  Value& c = single[static_cast<unsigned char>(text[0])];
+  if (!c.heap_) {
+    auto* block = new StringBlock;
+    block->refs = 1;
+    block->text.assign(1, text[0]);
+    c.type_ = VType::String;
+    c.heap_ = block;
   }
+  return c;
+}
+
+Value Value::string(std::string text) {
+  if (text.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+  if (text.size() <= 1) return substring(text);
+  Value v(VType::String);
   auto* block = new StringBlock;
   block->refs = 1;
   v.heap_ = block;

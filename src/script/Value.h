@@ -126,6 +126,8 @@ class Value {
   static Value whole(int64_t i);
   // Throws error 14 past the length cap.
   static Value string(std::string text);
+  // A part of a text: one character is the shared block, so no string is built for it.
+  static Value substring(std::string_view text);
   static Value array(std::vector<int32_t> upper);  // throws 7 past the size cap
   static Value object(ScriptObject* object);       // nullptr gives Nothing
 

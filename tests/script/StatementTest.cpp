@@ -67,6 +67,31 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"TopLevelRunsOnAdd", "x = 4\nShow x * 2", "8"}),
     zv::test::CaseName());
 
+// Built-ins read variables in place: a text made from a number must not reach the variable,
+// and an argument evaluated later that changes an earlier variable must not be seen.
+INSTANTIATE_TEST_SUITE_P(
+    BuiltinArguments, Program,
+    ::testing::Values(
+        ProgramCase{"NumberGlobalStaysNumber",
+                    "x = 65\nShow Len(x) & Asc(x) & Left(x, 1) & InStr(x, 5)\n"
+                    "Show TypeName(x)",
+                    "25462|Integer"},
+        ProgramCase{"LocalAndByRefParameterStayNumbers",
+                    "Sub T(p)\n Dim q: q = 7\n Show Mid(p, 1) & Len(q) & TypeName(p) & TypeName(q)\nEnd Sub\n"
+                    "Sub Main(): n = 12: T n: Show TypeName(n): End Sub",
+                    "121IntegerInteger|Integer"},
+        ProgramCase{"LaterArgumentChangesVariable",
+                    "Dim s\nFunction F()\n s = \"xyz\"\n F = 2\nEnd Function\ns = \"abc\"\n"
+                    "Show Mid(s, F(), 1)\nShow s",
+                    "b|xyz"},
+        ProgramCase{"ArrayKeepsItsArguments", "a = 1: b = \"t\"\nv = Array(a, b)\nShow a & b & v(0) & v(1)",
+                    "1t1t"},
+        ProgramCase{"ShortResults",
+                    "Show Mid(\"abc\", 2, 1) & Chr(65) & Left(\"xy\", 1) & Right(\"xy\", 1) & Trim(\" q \")\n"
+                    "Show Len(Mid(\"abc\", 3, 5)) & TypeName(Mid(\"abc\", 4)) & Len(Left(\"ab\", 0))",
+                    "bAxyq|1String0"}),
+    zv::test::CaseName());
+
 INSTANTIATE_TEST_SUITE_P(
     ControlFlow, Program,
     ::testing::Values(
