@@ -501,6 +501,12 @@ bool findConstant(const std::string& lowerName, Value& value) {
   return true;
 }
 
+const std::string& BuiltinArgs::convertedText(std::size_t i) {
+  own_[i] = Value::string(at_[i]->toString());
+  at_[i] = &own_[i];
+  return own_[i].str();
+}
+
 Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
   // Null as the value argument gives Null; math functions raise 94; a Null elsewhere (a
   // count, a start) raises 94 where it is converted.

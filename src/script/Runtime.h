@@ -195,12 +195,11 @@ class BuiltinArgs {
   const Value& operator[](std::size_t i) const { return *at_[i]; }
   const std::string& text(std::size_t i) {
     if (at_[i]->isString()) return at_[i]->str();
-    own_[i] = Value::string(at_[i]->toString());
-    at_[i] = &own_[i];
-    return own_[i].str();
+    return convertedText(i);
   }
 
  private:
+  const std::string& convertedText(std::size_t i);
   const Value** at_;
   Value* own_;  // as many as the arguments; Empty where an argument is a borrowed variable
 };

@@ -157,10 +157,7 @@ Value Value::object(ScriptObject* object) {
   return v;
 }
 
-const std::string& Value::str() const {
-  if (type_ == VType::String && heap_) return static_cast<StringBlock*>(heap_)->text;
-  return kEmptyText;
-}
+const std::string& Value::emptyText() { return kEmptyText; }
 
 ScriptObject* Value::objectPtr() const {
   if (type_ != VType::Object || !heap_) return nullptr;

@@ -148,7 +148,10 @@ class Value {
   // Raw payloads; valid only for the matching types.
   int32_t intPayload() const { return static_cast<int32_t>(w_); }
   double realPayload() const { return d_; }
-  const std::string& str() const;
+  const std::string& str() const {
+    if (type_ == VType::String && heap_) return static_cast<StringBlock*>(heap_)->text;
+    return emptyText();
+  }
   ArrayBlock* arrayBlock() const { return static_cast<ArrayBlock*>(heap_); }
   ScriptObject* objectPtr() const;
   // The string block when this value holds the only reference, so it may be appended to.
@@ -173,6 +176,7 @@ class Value {
   bool tryNumber(double& out) const;
 
  private:
+  static const std::string& emptyText();
   explicit Value(VType t) : type_(t), w_(0) {}
   ArrayBlock* copyArray();
   int32_t realToLong() const;
