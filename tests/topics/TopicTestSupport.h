@@ -114,6 +114,14 @@ inline QStringList PageTexts(TopicWindow& window) { return window.Picture1->pict
 
 inline QStringList CalcTexts(TopicWindow& window) { return window.Calcbox->picture().texts(); }
 
+// The first text call showing `text` on `picture`; fails the test when there is none.
+inline DrawCall TextCall(const Picture& picture, const QString& text) {
+  for (const DrawCall& c : picture.calls(DrawKind::Text))
+    if (c.text == text) return c;
+  ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
+  return {};
+}
+
 // No text shows a number that could not be computed: "inf" or "nan" (any case), or the
 // framework's NonFiniteText ("Error").
 inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {

@@ -62,10 +62,7 @@ class FractionsTest : public zv::test::TopicTest {
 
   // The text call showing `text`; fails the test when there is none.
   static DrawCall textCall(const Fractions& window, const QString& text) {
-    for (const DrawCall& c : calls(window, DrawKind::Text))
-      if (c.text == text) return c;
-    ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
-    return {};
+    return zv::test::TextCall(window.Picture1->picture(), text);
   }
 };
 

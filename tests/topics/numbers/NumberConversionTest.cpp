@@ -21,6 +21,7 @@ namespace {
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::NumberConversion;
+using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
 const QString kTimes10 = QStringLiteral("\u00D7  10");
@@ -35,24 +36,9 @@ class NumberConversionTest : public zv::test::TopicTest {
   static NumberConversion& open(int subTopic) { return zv::test::OpenTopic<NumberConversion>(subTopic); }
   static QStringList texts(NumberConversion& window) { return zv::test::PageTexts(window); }
   static DrawCall textCall(const NumberConversion& window, const QString& text) {
-    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Text))
-      if (c.text == text) return c;
-    ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
-    return {};
+    return zv::test::TextCall(window.Picture1->picture(), text);
   }
 };
-
-::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
-  int from = 0;
-  for (const QString& e : expected) {
-    const int at = actual.indexOf(e, from);
-    if (at < 0)
-      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
-                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
-    from = at + 1;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // --- Setting up ---
 

@@ -25,6 +25,7 @@ namespace {
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::NumberSystems;
+using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
 const QString kTimes = QStringLiteral("\u00D7");
@@ -43,19 +44,6 @@ class NumberSystemsTest : public zv::test::TopicTest {
   static NumberSystems& open(int subTopic) { return zv::test::OpenTopic<NumberSystems>(subTopic); }
   static std::vector<DrawCall> textCalls(const zv::Picture& picture) { return picture.calls(DrawKind::Text); }
 };
-
-// `expected` appear in `actual` in this order (other texts may lie between).
-::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
-  int from = 0;
-  for (const QString& e : expected) {
-    const int at = actual.indexOf(e, from);
-    if (at < 0)
-      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
-                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
-    from = at + 1;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The texts drawn with their top at logical y (scaled by 1.28 on the page), left to right.
 QStringList TextsAtY(const zv::Picture& picture, int y) {

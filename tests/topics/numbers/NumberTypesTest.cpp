@@ -21,6 +21,7 @@ namespace {
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::NumberTypes;
+using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
 const QString kTimes = QStringLiteral(" \u00D7");
@@ -34,25 +35,9 @@ class NumberTypesTest : public zv::test::TopicTest {
   static NumberTypes& open(int subTopic) { return zv::test::OpenTopic<NumberTypes>(subTopic); }
   static QStringList texts(NumberTypes& window) { return zv::test::PageTexts(window); }
   static DrawCall textCall(const NumberTypes& window, const QString& text) {
-    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Text))
-      if (c.text == text) return c;
-    ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
-    return {};
+    return zv::test::TextCall(window.Picture1->picture(), text);
   }
 };
-
-// `expected` appear in `actual` in this order (other texts may lie between).
-::testing::AssertionResult InOrder(const QStringList& actual, const QStringList& expected) {
-  int from = 0;
-  for (const QString& e : expected) {
-    const int at = actual.indexOf(e, from);
-    if (at < 0)
-      return ::testing::AssertionFailure() << "\"" << e.toStdString() << "\" missing after position " << from
-                                           << " in: " << actual.join(QStringLiteral(" | ")).toStdString();
-    from = at + 1;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // --- Setting up ---
 

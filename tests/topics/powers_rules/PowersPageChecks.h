@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/Picture.h"
+#include "topics/TopicTestSupport.h"
 
 namespace zv::test {
 
@@ -27,14 +28,6 @@ inline ::testing::AssertionResult NoneStartsWith(const QStringList& actual, cons
         return ::testing::AssertionFailure()
                << "\"" << t.toStdString() << "\" starts with \"" << p.toStdString() << "\"";
   return ::testing::AssertionSuccess();
-}
-
-// The first text call showing `text` on `picture`; fails the test when there is none.
-inline DrawCall TextCall(const Picture& picture, const QString& text) {
-  for (const DrawCall& c : picture.calls(DrawKind::Text))
-    if (c.text == text) return c;
-  ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
-  return {};
 }
 
 }  // namespace zv::test
