@@ -25,8 +25,6 @@ namespace {
 constexpr double SevenDigits = 9999999;
 constexpr double ByteLimit = 255;
 
-QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
-
 // A signed decimal written as a sign bit and the binary digits of its integer and fraction.
 struct SignedBinary {
   QString text;  // its plain number text

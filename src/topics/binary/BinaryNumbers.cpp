@@ -30,8 +30,6 @@ constexpr qsizetype HexIntegerDigits = 4, HexLongest = 15;
 const QString ByteDefault = QStringLiteral("11011011");
 const QString HexDefault = QStringLiteral("AA23.16");
 
-QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
-
 // A number text split at its first point.
 struct PointSplit {
   QString integer;

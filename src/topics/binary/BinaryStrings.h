@@ -70,6 +70,9 @@ QString FractionBits(float value);
 // without an exponent is returned as it is.
 QString WithoutExponent(const QString& numberText);
 
+// The text with its blanks taken out (a signed text without its leading blank).
+inline QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
+
 // Entry i: the hexadecimal digit of i followed by its four binary digits ("A1010").
 const std::array<QString, 16>& HexDigitTable();
 
