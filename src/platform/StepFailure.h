@@ -134,4 +134,12 @@ std::optional<T> Derive(F&& compute) {
   return value;
 }
 
+// A value derived from others that a page may not have: nothing when one of them is missing,
+// else Derive(compute).
+template <typename T = float, typename F, typename... Inputs>
+std::optional<T> DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
+  if (!(inputs.has_value() && ...)) return std::nullopt;
+  return Derive<T>(static_cast<F&&>(compute));
+}
+
 }  // namespace zv

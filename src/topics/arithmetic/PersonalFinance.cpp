@@ -25,13 +25,6 @@ namespace {
 // left out.
 using Amount = std::optional<float>;
 
-// An amount derived from others: empty when one of them is, or when the computation fails.
-template <typename F, typename... Inputs>
-Amount DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
-  if (!(inputs.has_value() && ...)) return std::nullopt;
-  return Derive(std::forward<F>(compute));
-}
-
 // The number a value text stands for: "7.13" is 7.13 and a bracketed negative "(-2)" is -2.
 float ShownNumber(const QString& text) {
   const QString t = text.trimmed();
