@@ -52,26 +52,43 @@ bool isArea(int type) { return type == ChartControl::Area2d || type == ChartCont
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new QChartView(new QChart(), this);
-  view_->setRenderHint(QPainter::Antialiasing);
-  view_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  layout->addWidget(view_);
   touch();
 }
 
 ChartControl::~ChartControl() = default;
 
+// The chart view is made when the chart is first drawn: a chart never shown costs nothing.
+QChartView* ChartControl::view() {
+  if (!view_) {
+    view_ = new QChartView(new QChart(), this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout()->addWidget(view_);
+    // Made while the chart is in view: placed and shown at once, as if it had been there.
+    if (isVisible()) {
+      layout()->activate();
+      view_->show();
+    }
+  }
+  return view_;
+}
+
 void ChartControl::touch() {
   dirty_ = true;
-  if (refreshQueued_) return;
+  if (refreshQueued_ || !isVisible()) return;  // a hidden chart is drawn when shown
   refreshQueued_ = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
         refreshQueued_ = false;
-        if (dirty_) refresh();
+        if (dirty_ && isVisible()) refresh();
       },
       Qt::QueuedConnection);
+}
+
+void ChartControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (dirty_) refresh();
 }
 
 void ChartControl::setRowCount(int rows) {
@@ -395,7 +412,7 @@ void ChartControl::refresh() {
   yAxis->setRange(low, high);
   yAxis->applyNiceNumbers();
 
-  QChart* old = view_->chart();
+  QChart* old = view()->chart();
   view_->setChart(chart);
   delete old;
 }

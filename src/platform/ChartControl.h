@@ -8,8 +8,8 @@
 // Rows and columns count from 1. Cells never written are empty and not drawn. Values that
 // the control refuses (a negative count, a row or column outside the grid, a cell text that
 // is no number) fail with StepFailed, so the caller decides (platform/StepFailure.h).
-// Writing data is cheap; the drawing is rebuilt once control returns to the event loop, or
-// at once when the image is taken.
+// Writing data is cheap; the drawing is rebuilt once control returns to the event loop (a
+// hidden chart when it is shown), or at once when the image is taken.
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -139,8 +139,10 @@ class ChartControl : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  QChartView* view();
   void checkSeries(int series) const;
   void touch();
   double& cell(int row, int column);
