@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include "framework/CopyToClipboard.h"
 #include "framework/PictureBox.h"
@@ -151,10 +150,7 @@ void PrintTopic() {
   bool printed = false;
   PrintPage page;
   if (Procedure([&] { page = LayOutTopicPage(); })) {
-    if (std::unique_ptr<QPrinter> printer = OpenDefaultPrinter()) {
-      printed = page.paint(*printer);
-      if (!printed) printer->abort();
-    }
+    printed = PrintOnDefaultPrinter([&page](QPagedPaintDevice& device) { return page.paint(device); });
   }
   if (!printed) {
     // The message shows the normal pointer even while the print command holds the hourglass.

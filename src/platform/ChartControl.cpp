@@ -1,19 +1,13 @@
 #include "platform/ChartControl.h"
 
-#include <QAreaSeries>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "platform/ChartPrintModule.h"
 #include "platform/Clipboard.h"
 #include "platform/StepFailure.h"
 
@@ -58,11 +52,12 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
 ChartControl::~ChartControl() = default;
 
 // The chart view is made when the chart is first drawn: a chart never shown costs nothing.
-QChartView* ChartControl::view() {
+// Null when the chart module cannot be loaded.
+QWidget* ChartControl::view() {
   if (!view_) {
-    view_ = new QChartView(new QChart(), this);
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const ChartPrintModule* module = chartPrintModule();
+    if (!module) return nullptr;
+    view_ = module->makeChartView(this);
     layout()->addWidget(view_);
     // Made while the chart is in view: placed and shown at once, as if it had been there.
     if (isVisible()) {
@@ -275,6 +270,7 @@ void ChartControl::setChartType(int type) {
 
 QImage ChartControl::image() {
   refresh();
+  if (!view_) return {};
   if (view_->size().isEmpty()) view_->resize(size().expandedTo(QSize(320, 240)));
   return view_->grab().toImage();
 }
@@ -288,18 +284,14 @@ void ChartControl::mousePressEvent(QMouseEvent* event) {
 
 void ChartControl::refresh() {
   dirty_ = false;
-  auto* chart = new QChart();
-  chart->legend()->hide();
+  QWidget* chartView = view();
+  if (!chartView) return;
+  ChartDrawing drawing;
   const int rows = rowCount();
   const bool bars = isBar(chartType_);
-
-  auto* xAxis = new QCategoryAxis();
-  xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  xAxis->setTitleText(titles_[0]);
-  auto* yAxis = new QValueAxis();
-  yAxis->setTitleText(titles_[1]);
-  chart->addAxis(xAxis, Qt::AlignBottom);
-  chart->addAxis(yAxis, Qt::AlignLeft);
+  drawing.bars = bars;
+  drawing.xTitle = titles_[0];
+  drawing.yTitle = titles_[1];
 
   double low = std::numeric_limits<double>::infinity();
   double high = -low;
@@ -308,36 +300,23 @@ void ChartControl::refresh() {
     high = std::max(high, v);
   };
 
-  QBarSeries* barSeries = bars ? new QBarSeries() : nullptr;
   for (int s = 1; s <= columns_; ++s) {
     const Pen pen = seriesPen(s);
     const std::vector<double>& column = values_[static_cast<std::size_t>(s - 1)];
+    ChartDrawing::Item series;
+    series.colour = pen.colour;
     if (bars) {
-      auto* set = new QBarSet(QString::number(s));
-      set->setColor(pen.colour);
-      for (double v : column) set->append(std::isnan(v) ? 0.0 : v);
-      barSeries->append(set);
+      series.kind = ChartDrawing::Item::Bars;
+      series.name = QString::number(s);
+      for (double v : column) series.heights.push_back(std::isnan(v) ? 0.0 : v);
     } else {
-      auto* line = new QLineSeries();
-      QPen qpen(pen.colour, pen.width, qtPenStyle(pen.style));
-      line->setPen(qpen);
+      series.kind = isArea(chartType_) ? ChartDrawing::Item::Area : ChartDrawing::Item::Line;
+      series.pen = QPen(pen.colour, pen.width, qtPenStyle(pen.style));
       for (int r = 0; r < rows; ++r)
         if (!std::isnan(column[static_cast<std::size_t>(r)]))
-          line->append(r, column[static_cast<std::size_t>(r)]);
-      if (isArea(chartType_)) {
-        auto* area = new QAreaSeries(line);
-        line->setParent(area);  // the area series does not own its line
-        area->setColor(pen.colour);
-        area->setPen(qpen);
-        chart->addSeries(area);
-        area->attachAxis(xAxis);
-        area->attachAxis(yAxis);
-      } else {
-        chart->addSeries(line);
-        line->attachAxis(xAxis);
-        line->attachAxis(yAxis);
-      }
+          series.points.emplace_back(r, column[static_cast<std::size_t>(r)]);
     }
+    drawing.items.push_back(std::move(series));
     // The statistic lines that the series asks for, over its written cells.
     double n = 0, sum = 0, sumSq = 0, sumX = 0, sumXX = 0, sumXY = 0;
     double minimum = std::numeric_limits<double>::infinity(), maximum = -minimum;
@@ -359,14 +338,12 @@ void ChartControl::refresh() {
     const StatisticLine& wanted = stats->second;
     const QColor colour = wanted.colour.isValid() ? wanted.colour : pen.colour;
     auto addLine = [&](int flag, double y0, double y1) {
-      auto* line = new QLineSeries();
+      ChartDrawing::Item line;
+      line.kind = ChartDrawing::Item::Statistic;
       auto style = wanted.styles.find(flag);
-      line->setPen(QPen(colour, 1, qtPenStyle(style == wanted.styles.end() ? PenSolid : style->second)));
-      line->append(0, y0);
-      line->append(std::max(0, rows - 1), y1);
-      chart->addSeries(line);
-      line->attachAxis(xAxis);
-      line->attachAxis(yAxis);
+      line.pen = QPen(colour, 1, qtPenStyle(style == wanted.styles.end() ? PenSolid : style->second));
+      line.points = {QPointF(0, y0), QPointF(std::max(0, rows - 1), y1)};
+      drawing.items.push_back(std::move(line));
       widen(y0);
       widen(y1);
     };
@@ -386,11 +363,6 @@ void ChartControl::refresh() {
       addLine(StatTrend, intercept, intercept + slope * std::max(0, rows - 1));
     }
   }
-  if (barSeries) {
-    chart->addSeries(barSeries);
-    barSeries->attachAxis(xAxis);
-    barSeries->attachAxis(yAxis);
-  }
 
   // Category labels every labelSpacing() rows; labels must be unique on the axis.
   const int spacing = labelSpacing();
@@ -399,9 +371,10 @@ void ChartControl::refresh() {
     QString label = labels_[static_cast<std::size_t>(r)];
     while (used.contains(label)) label += QChar(0x200B);
     used.append(label);
-    xAxis->append(label, r);
+    drawing.categories.emplace_back(label, r);
   }
-  xAxis->setRange(bars ? -0.5 : 0, bars ? rows - 0.5 : std::max(1, rows - 1));
+  drawing.xLow = bars ? -0.5 : 0;
+  drawing.xHigh = bars ? rows - 0.5 : std::max(1, rows - 1);
   if (low > high) {
     low = 0;
     high = 1;
@@ -409,12 +382,9 @@ void ChartControl::refresh() {
     low -= 1;
     high += 1;
   }
-  yAxis->setRange(low, high);
-  yAxis->applyNiceNumbers();
-
-  QChart* old = view()->chart();
-  view_->setChart(chart);
-  delete old;
+  drawing.yLow = low;
+  drawing.yHigh = high;
+  chartPrintModule()->drawChart(chartView, drawing);
 }
 
 }  // namespace zv

@@ -1,9 +1,9 @@
 #pragma once
-// A chart control over QtCharts with the model the pages fill: a grid of rows (points of the
-// x axis, each with a label) and columns (series), a current row and column whose cell and
-// row label can be written one at a time, axis titles, a pen per series, a statistic line per
-// series that the chart computes itself, the category scale's label spacing, a chart type,
-// and a copy of its image to the clipboard.
+// A chart control with the model the pages fill: a grid of rows (points of the x axis, each
+// with a label) and columns (series), a current row and column whose cell and row label can be
+// written one at a time, axis titles, a pen per series, a statistic line per series that the
+// chart computes itself, the category scale's label spacing, a chart type, and a copy of its
+// image to the clipboard. The chart module draws it (platform/ChartPrintModule.h).
 //
 // Rows and columns count from 1. Cells never written are empty and not drawn. Values that
 // the control refuses (a negative count, a row or column outside the grid, a cell text that
@@ -17,10 +17,6 @@
 #include <QWidget>
 #include <map>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-class QChartView;
-QT_END_NAMESPACE
 
 namespace zv {
 
@@ -142,12 +138,12 @@ class ChartControl : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QChartView* view();
+  QWidget* view();
   void checkSeries(int series) const;
   void touch();
   double& cell(int row, int column);
 
-  QChartView* view_ = nullptr;
+  QWidget* view_ = nullptr;                  // the chart module's view, made on first drawing
   std::vector<QString> labels_;              // per row
   std::vector<std::vector<double>> values_;  // per column, per row
   int columns_ = 0;

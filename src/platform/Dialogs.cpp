@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
+
+#include "platform/ChartPrintModule.h"
 
 namespace zv {
 
@@ -155,8 +155,8 @@ QString QtFileFilter(const QString& filter) {
 
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
   if (printResponder()) return printResponder()(printer);
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  const ChartPrintModule* module = chartPrintModule();
+  return module && module->execPrintDialog(printer, parent);
 }
 
 void setPrintDialogResponder(PrintDialogResponder responder) { printResponder() = std::move(responder); }

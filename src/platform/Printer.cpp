@@ -1,7 +1,8 @@
 #include "platform/Printer.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
+
+#include "platform/ChartPrintModule.h"
 
 namespace zv {
 
@@ -13,17 +14,13 @@ QString& pdfOutput() {
 }  // namespace
 
 std::unique_ptr<QPrinter> OpenDefaultPrinter() {
-  if (!pdfOutput().isEmpty()) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdfOutput());
-    return printer;
-  }
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  if (!printer->isValid()) return nullptr;
-  return printer;
+  const ChartPrintModule* module = chartPrintModule();
+  return std::unique_ptr<QPrinter>(module ? module->openPrinter(pdfOutput()) : nullptr);
+}
+
+bool PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint) {
+  const ChartPrintModule* module = chartPrintModule();
+  return module && module->printDocument(pdfOutput(), paint);
 }
 
 void setPrinterPdfOutput(const QString& path) { pdfOutput() = path; }

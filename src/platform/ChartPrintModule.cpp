@@ -1,0 +1,39 @@
+#include "platform/ChartPrintModule.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QtGlobal>
+
+namespace zv {
+
+namespace {
+
+using ModuleEntry = const ChartPrintModule* (*)();
+
+// Beside the program once installed; where the build made it for tests and tools.
+QString modulePath() {
+  const QString beside =
+      QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(ZV_CHARTPRINT_FILE);
+  return QFileInfo::exists(beside) ? beside : QStringLiteral(ZV_CHARTPRINT_PATH);
+}
+
+const ChartPrintModule* loadModule() {
+  static QLibrary library;
+  library.setFileName(modulePath());
+  const auto entry = reinterpret_cast<ModuleEntry>(library.resolve("zvChartPrintModule"));
+  if (!entry) {
+    qWarning("Charts and printing are unavailable: %s", qPrintable(library.errorString()));
+    return nullptr;
+  }
+  return entry();
+}
+
+}  // namespace
+
+const ChartPrintModule* chartPrintModule() {
+  static const ChartPrintModule* const module = loadModule();
+  return module;
+}
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+#pragma once
+// Charts and printing live in a module of their own (ChartPrintLibrary.cpp), loaded the first
+// time a chart is drawn or a printer is opened, so that the program starts without loading the
+// chart and print libraries and what they pull in. Callers use ChartControl, Printer.h and
+// Dialogs.h; only those reach the module.
+#include <QColor>
+#include <QPen>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace zv {
+
+// What a chart draws, worked out from a chart control's data.
+struct ChartDrawing {
+  struct Item {
+    enum Kind { Bars, Line, Area, Statistic } kind = Line;
+    QPen pen;
+    QColor colour;
+    QString name;                 // of a bar set
+    std::vector<QPointF> points;  // of a line, an area's edge or a statistic line
+    std::vector<double> heights;  // of a bar set
+  };
+  std::vector<Item> items;  // in drawing order
+  bool bars = false;        // the bar sets are drawn as one series, after the rest
+  QString xTitle;
+  QString yTitle;
+  std::vector<std::pair<QString, double>> categories;  // x axis labels and their places
+  double xLow = 0, xHigh = 1;
+  double yLow = 0, yHigh = 1;
+};
+
+// The module's functions.
+struct ChartPrintModule {
+  QWidget* (*makeChartView)(QWidget* parent);
+  void (*drawChart)(QWidget* view, const ChartDrawing& drawing);
+  // A printer for a document: a PDF file when pdfPath is set, else the default printer;
+  // null when there is none.
+  QPrinter* (*openPrinter)(const QString& pdfPath);
+  // Prints one document on such a printer: false when there is none or `paint` fails (the
+  // document is then abandoned).
+  bool (*printDocument)(const QString& pdfPath, const std::function<bool(QPagedPaintDevice&)>& paint);
+  bool (*execPrintDialog)(QPrinter& printer, QWidget* parent);
+};
+
+// The module, loaded on first use; null when it cannot be loaded (a warning says why).
+const ChartPrintModule* chartPrintModule();
+
+}  // namespace zv
