@@ -1,9 +1,11 @@
 #include "platform/Picture.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -214,6 +216,12 @@ void Picture::fontChanged() {
   painterFontSet_ = false;
 }
 
+// A text shaped once into glyph runs, with the baseline of its one line.
+struct Picture::LaidOutText {
+  QList<QGlyphRun> runs;
+  double ascent = 0;
+};
+
 struct Picture::FontEntry {
   QString name;
   double size;
@@ -221,6 +229,7 @@ struct Picture::FontEntry {
   QFont font;
   QFontMetricsF metrics;
   QHash<QString, double> advances;
+  QHash<QString, LaidOutText> laidOut;
 };
 
 Picture::FontEntry& Picture::fontEntry() const {
@@ -240,7 +249,7 @@ Picture::FontEntry& Picture::fontEntry() const {
   f.setUnderline(underline_);
   // Metrics for the picture's resolution (always the same), so that measuring agrees with drawing.
   fonts_.push_back(std::make_unique<FontEntry>(
-      FontEntry{fontName_, fontSize_, bold_, italic_, underline_, f, QFontMetricsF(f, &image_), {}}));
+      FontEntry{fontName_, fontSize_, bold_, italic_, underline_, f, QFontMetricsF(f, &image_), {}, {}}));
   currentFont_ = fonts_.back().get();
   return *currentFont_;
 }
@@ -281,6 +290,56 @@ double Picture::advance(const QString& text) const {
   const double measured = entry.metrics.horizontalAdvance(text);
   entry.advances.insert(text, measured);
   return measured;
+}
+
+namespace {
+
+// Whether a text runs left to right whatever the painter's direction: no right-to-left or
+// embedding characters, no control characters (tabs and line ends, which drawText treats its own way).
+bool plainLeftToRight(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x20) return false;
+    switch (c.direction()) {
+      case QChar::DirL:
+      case QChar::DirEN:
+      case QChar::DirES:
+      case QChar::DirET:
+      case QChar::DirCS:
+      case QChar::DirON:
+      case QChar::DirWS:
+      case QChar::DirNSM:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Picture::drawLaidOut(QPainter& painter, QPointF baseline, const QString& text) const {
+  FontEntry& entry = fontEntry();
+  // Glyph runs draw an underline of their own length, which can be a pixel off drawText's.
+  if (entry.underline || painter.layoutDirection() == Qt::RightToLeft || !plainLeftToRight(text))
+    return false;
+  auto known = entry.laidOut.find(text);
+  if (known == entry.laidOut.end()) {
+    if (entry.laidOut.size() >= 1024) entry.laidOut.clear();  // bounded: a page shows a few hundred
+    QTextLayout layout(text, entry.font, &image_);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return false;
+    known = entry.laidOut.insert(text, LaidOutText{layout.glyphRuns(), line.ascent()});
+  }
+  const QPointF origin(baseline.x(), baseline.y() - known->ascent);
+  for (const QGlyphRun& run : std::as_const(known->runs)) painter.drawGlyphRun(origin, run);
+  return true;
 }
 
 QPen Picture::linePen(const QColor& colour, bool forBox) const {
@@ -539,7 +598,8 @@ void Picture::printTextImpl(const QString& text, bool endLine) {
     // Text always draws in copy mode, whatever the draw mode.
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setPen(foreColor_);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    if (!drawLaidOut(p, baseline, text)) p.drawText(baseline, text);
     DrawCall call = makeCall(DrawKind::Text, foreColor_);
     const QPointF bottomRight(topLeft.x() + advancePixels, topLeft.y() + metrics.lineSpacing());
     setPoints(call, currentX_, currentY_, currentX_ + widthUnits,
