@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/PaintStyles.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -34,62 +35,6 @@ double clampPixel(double v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
 
 QPointF roundedPixel(QPointF p) {
   return QPointF(std::round(clampPixel(p.x())), std::round(clampPixel(p.y())));
-}
-
-QPainter::CompositionMode compositionFor(int mode) {
-  switch (mode) {
-    case 1:
-      return QPainter::RasterOp_ClearDestination;  // blackness
-    case 2:
-      return QPainter::RasterOp_NotSourceAndNotDestination;  // not merge pen
-    case 3:
-      return QPainter::RasterOp_NotSourceAndDestination;  // mask not pen
-    case 4:
-      return QPainter::RasterOp_NotSource;  // not copy pen
-    case 5:
-      return QPainter::RasterOp_SourceAndNotDestination;  // mask pen not
-    case 6:
-      return QPainter::RasterOp_NotDestination;  // invert
-    case 7:
-      return QPainter::RasterOp_SourceXorDestination;  // xor pen
-    case 8:
-      return QPainter::RasterOp_NotSourceOrNotDestination;  // not mask pen
-    case 9:
-      return QPainter::RasterOp_SourceAndDestination;  // mask pen
-    case 10:
-      return QPainter::RasterOp_NotSourceXorDestination;  // not xor pen
-    case 12:
-      return QPainter::RasterOp_NotSourceOrDestination;  // merge not pen
-    case 14:
-      return QPainter::RasterOp_SourceOrNotDestination;  // merge pen not
-    case 15:
-      return QPainter::RasterOp_SourceOrDestination;  // merge pen
-    case 16:
-      return QPainter::RasterOp_SetDestination;  // whiteness
-    default:
-      return QPainter::CompositionMode_SourceOver;  // copy pen
-  }
-}
-
-Qt::BrushStyle brushStyleFor(int fillStyle) {
-  switch (fillStyle) {
-    case kFillSolid:
-      return Qt::SolidPattern;
-    case kFillHorizontal:
-      return Qt::HorPattern;
-    case kFillVertical:
-      return Qt::VerPattern;
-    case kFillUpwardDiagonal:
-      return Qt::BDiagPattern;
-    case kFillDownwardDiagonal:
-      return Qt::FDiagPattern;
-    case kFillCross:
-      return Qt::CrossPattern;
-    case kFillDiagonalCross:
-      return Qt::DiagCrossPattern;
-    default:
-      return Qt::NoBrush;
-  }
 }
 
 // The angle (degrees) that Qt's arcs take for the point where the ray at true angle
@@ -343,33 +288,10 @@ bool Picture::drawLaidOut(QPainter& painter, QPointF baseline, const QString& te
 }
 
 QPen Picture::linePen(const QColor& colour, bool forBox) const {
-  if (drawStyle_ == kTransparentLine) return QPen(Qt::NoPen);
-  Qt::PenStyle style = Qt::SolidLine;
-  // Patterns only exist for the thinnest pen; wider pens draw solid.
-  if (drawWidth_ == 1) {
-    switch (drawStyle_) {
-      case kDash:
-        style = Qt::DashLine;
-        break;
-      case kDot:
-        style = Qt::DotLine;
-        break;
-      case kDashDot:
-        style = Qt::DashDotLine;
-        break;
-      case kDashDotDot:
-        style = Qt::DashDotDotLine;
-        break;
-      default:
-        break;
-    }
-  }
-  QPen pen(QBrush(colour), drawWidth_, style, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap,
-           forBox ? Qt::MiterJoin : Qt::RoundJoin);
-  return pen;
+  return linePenFor(colour, drawWidth_, drawStyle_, forBox);
 }
 
-QBrush Picture::fillBrush() const { return QBrush(fillColor_, brushStyleFor(fillStyle_)); }
+QBrush Picture::fillBrush() const { return QBrush(fillColor_, brushStyleForFill(fillStyle_)); }
 
 DrawCall Picture::makeCall(DrawKind kind, const QColor& colour) const {
   DrawCall call;
@@ -422,7 +344,7 @@ DrawCall Picture::openShape(DrawKind kind, std::optional<QColor> colour, double 
 void Picture::closeShape(DrawCall call, const std::function<void(QPainter&)>& paint) {
   if (drawMode_ != kNop) {
     QPainter& p = painter();
-    p.setCompositionMode(compositionFor(drawMode_));
+    p.setCompositionMode(compositionForDrawMode(drawMode_));
     paint(p);
   }
   currentX_ = static_cast<float>(call.x2);
