@@ -161,8 +161,9 @@ void Picture::fontChanged() {
   painterFontSet_ = false;
 }
 
-// A text shaped once into glyph runs, with the baseline of its one line.
+// A text shaped once into glyph runs, with the baseline of its one line (not drawable: left to drawText).
 struct Picture::LaidOutText {
+  bool drawable = false;
   QList<QGlyphRun> runs;
   double ascent = 0;
 };
@@ -240,10 +241,11 @@ double Picture::advance(const QString& text) const {
 namespace {
 
 // Whether a text runs left to right whatever the painter's direction: no right-to-left or
-// embedding characters, no control characters (tabs and line ends, which drawText treats its own way).
+// embedding characters, no control characters (tabs and line ends, which drawText treats its
+// own way), and nothing beyond the basic plane (whose direction a code unit does not tell).
 bool plainLeftToRight(const QString& text) {
   for (const QChar c : text) {
-    if (c.unicode() < 0x20) return false;
+    if (c.unicode() < 0x20 || c.isSurrogate()) return false;
     switch (c.direction()) {
       case QChar::DirL:
       case QChar::DirEN:
@@ -266,22 +268,25 @@ bool plainLeftToRight(const QString& text) {
 bool Picture::drawLaidOut(QPainter& painter, QPointF baseline, const QString& text) const {
   FontEntry& entry = fontEntry();
   // Glyph runs draw an underline of their own length, which can be a pixel off drawText's.
-  if (entry.underline || painter.layoutDirection() == Qt::RightToLeft || !plainLeftToRight(text))
-    return false;
+  if (entry.underline || painter.layoutDirection() == Qt::RightToLeft) return false;
   auto known = entry.laidOut.find(text);
   if (known == entry.laidOut.end()) {
     if (entry.laidOut.size() >= 1024) entry.laidOut.clear();  // bounded: a page shows a few hundred
-    QTextLayout layout(text, entry.font, &image_);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return false;
-    known = entry.laidOut.insert(text, LaidOutText{layout.glyphRuns(), line.ascent()});
+    LaidOutText laidOut;
+    if (plainLeftToRight(text)) {
+      QTextLayout layout(text, entry.font, &image_);
+      QTextOption option;
+      option.setTextDirection(Qt::LeftToRight);
+      option.setWrapMode(QTextOption::NoWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      if (line.isValid()) laidOut = LaidOutText{true, layout.glyphRuns(), line.ascent()};
+    }
+    known = entry.laidOut.insert(text, laidOut);
   }
+  if (!known->drawable) return false;
   const QPointF origin(baseline.x(), baseline.y() - known->ascent);
   for (const QGlyphRun& run : std::as_const(known->runs)) painter.drawGlyphRun(origin, run);
   return true;
