@@ -1,6 +1,6 @@
 #pragma once
 // The yardstick for the drawing benchmarks: a page's draw log replayed with one raw QPainter
-// onto an image of the same size (the same shapes, pens, fills and texts at the same pixels),
+// onto an image of the same size (the same shapes, pens, fills, draw modes and texts),
 // and a loop that times the framework's redraw and this replay in turn, pair by pair.
 #include <benchmark/benchmark.h>
 
@@ -13,20 +13,28 @@
 #include <functional>
 #include <vector>
 
+#include "platform/PaintStyles.h"
 #include "platform/Picture.h"
 
 namespace zvbench {
 
+constexpr double kPi = 3.141592653589793;
+
+// Draws what each call records: its pen (width, line style, ends), its fill, its draw mode;
+// boxes and figures of the inside-solid style inset; arcs with the radii their negative angles ask for.
 inline void replayRaw(const std::vector<zv::DrawCall>& log, double pixelsPerUnitX, QImage& image) {
   QPainter painter(&image);
   QFont font;
   QString fontKey;
   double ascent = 0;
   for (const zv::DrawCall& c : log) {
+    if (c.drawMode == zv::kNop) continue;
+    painter.setCompositionMode(zv::compositionForDrawMode(c.drawMode));
     const QPointF p1(c.px, c.py), p2(c.px2, c.py2);
-    QPen pen(c.colour, c.width);
-    painter.setPen(pen);
-    painter.setBrush(c.fillStyle == zv::kFillSolid ? QBrush(c.fillColour) : QBrush());
+    const bool forBox = c.kind == zv::DrawKind::Box;
+    painter.setPen(zv::linePenFor(c.colour, c.width, c.style, forBox));
+    painter.setBrush(QBrush(c.fillColour, zv::brushStyleForFill(c.fillStyle)));
+    const double inset = c.style == zv::kInsideSolid && c.width > 1 ? (c.width - 1) / 2.0 : 0;
     switch (c.kind) {
       case zv::DrawKind::Cls:
         painter.fillRect(image.rect(), Qt::white);
@@ -35,29 +43,42 @@ inline void replayRaw(const std::vector<zv::DrawCall>& log, double pixelsPerUnit
         painter.drawLine(p1, p2);
         break;
       case zv::DrawKind::Box:
+        painter.drawRect(QRectF(p1, p2).normalized().adjusted(inset, inset, -inset, -inset));
+        break;
       case zv::DrawKind::FilledBox:
-        painter.drawRect(QRectF(p1, p2).normalized());
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(p1, p2).normalized().adjusted(0, 0, 1, 1));
         break;
       case zv::DrawKind::Point:
+        painter.setPen(QPen(QBrush(c.colour), c.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawPoint(p1);
         break;
       case zv::DrawKind::Circle:
       case zv::DrawKind::Ellipse:
       case zv::DrawKind::Arc:
       case zv::DrawKind::Pie: {
-        const double r = c.radius * pixelsPerUnitX;
+        const double r = c.radius * std::fabs(pixelsPerUnitX);
         const double ratio = std::fabs(c.aspect);
         const double rx = ratio > 1 ? r / ratio : r;
         const double ry = ratio > 1 ? r : r * ratio;
-        const QRectF rect(p1.x() - rx, p1.y() - ry, 2 * rx, 2 * ry);
-        const int a0 = static_cast<int>(std::fabs(c.start) * 57.29578 * 16);
-        const int span = static_cast<int>((std::fabs(c.end) - std::fabs(c.start)) * 57.29578 * 16);
-        if (c.kind == zv::DrawKind::Arc)
-          painter.drawArc(rect, a0, span);
-        else if (c.kind == zv::DrawKind::Pie)
-          painter.drawPie(rect, a0, span);
-        else
+        const QRectF rect =
+            QRectF(p1.x() - rx, p1.y() - ry, 2 * rx, 2 * ry).adjusted(inset, inset, -inset, -inset);
+        const double a0 = std::fabs(c.start), a1 = std::fabs(c.end);
+        double sweep = a1 - a0;
+        if (sweep < 0) sweep += 2 * kPi;
+        const int from = static_cast<int>(std::lround(a0 * 180 / kPi * 16));
+        const int span = static_cast<int>(std::lround(sweep * 180 / kPi * 16));
+        if (c.kind == zv::DrawKind::Arc) {
+          painter.drawArc(rect, from, span);
+          for (const double a : {c.start, c.end})
+            if (a < 0) painter.drawLine(p1, QPointF(p1.x() + rx * std::cos(a), p1.y() + ry * std::sin(a)));
+        } else if (c.kind == zv::DrawKind::Pie) {
+          painter.drawPie(rect, from, span);
+        } else {
           painter.drawEllipse(rect);
+          if (c.start < 0 || c.end < 0)
+            painter.drawLine(p1, QPointF(p1.x() + rx * std::cos(a0), p1.y() - ry * std::sin(a0)));
+        }
         break;
       }
       case zv::DrawKind::Text: {
@@ -73,6 +94,7 @@ inline void replayRaw(const std::vector<zv::DrawCall>& log, double pixelsPerUnit
           ascent = QFontMetricsF(font, &image).ascent();
           fontKey = key;
         }
+        painter.setPen(c.colour);
         painter.drawText(QPointF(p1.x(), p1.y() + ascent), c.text);
         break;
       }

@@ -1,13 +1,16 @@
 #include "platform/Picture.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "platform/PaintStyles.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -32,62 +35,6 @@ double clampPixel(double v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
 
 QPointF roundedPixel(QPointF p) {
   return QPointF(std::round(clampPixel(p.x())), std::round(clampPixel(p.y())));
-}
-
-QPainter::CompositionMode compositionFor(int mode) {
-  switch (mode) {
-    case 1:
-      return QPainter::RasterOp_ClearDestination;  // blackness
-    case 2:
-      return QPainter::RasterOp_NotSourceAndNotDestination;  // not merge pen
-    case 3:
-      return QPainter::RasterOp_NotSourceAndDestination;  // mask not pen
-    case 4:
-      return QPainter::RasterOp_NotSource;  // not copy pen
-    case 5:
-      return QPainter::RasterOp_SourceAndNotDestination;  // mask pen not
-    case 6:
-      return QPainter::RasterOp_NotDestination;  // invert
-    case 7:
-      return QPainter::RasterOp_SourceXorDestination;  // xor pen
-    case 8:
-      return QPainter::RasterOp_NotSourceOrNotDestination;  // not mask pen
-    case 9:
-      return QPainter::RasterOp_SourceAndDestination;  // mask pen
-    case 10:
-      return QPainter::RasterOp_NotSourceXorDestination;  // not xor pen
-    case 12:
-      return QPainter::RasterOp_NotSourceOrDestination;  // merge not pen
-    case 14:
-      return QPainter::RasterOp_SourceOrNotDestination;  // merge pen not
-    case 15:
-      return QPainter::RasterOp_SourceOrDestination;  // merge pen
-    case 16:
-      return QPainter::RasterOp_SetDestination;  // whiteness
-    default:
-      return QPainter::CompositionMode_SourceOver;  // copy pen
-  }
-}
-
-Qt::BrushStyle brushStyleFor(int fillStyle) {
-  switch (fillStyle) {
-    case kFillSolid:
-      return Qt::SolidPattern;
-    case kFillHorizontal:
-      return Qt::HorPattern;
-    case kFillVertical:
-      return Qt::VerPattern;
-    case kFillUpwardDiagonal:
-      return Qt::BDiagPattern;
-    case kFillDownwardDiagonal:
-      return Qt::FDiagPattern;
-    case kFillCross:
-      return Qt::CrossPattern;
-    case kFillDiagonalCross:
-      return Qt::DiagCrossPattern;
-    default:
-      return Qt::NoBrush;
-  }
 }
 
 // The angle (degrees) that Qt's arcs take for the point where the ray at true angle
@@ -214,6 +161,13 @@ void Picture::fontChanged() {
   painterFontSet_ = false;
 }
 
+// A text shaped once into glyph runs, with the baseline of its one line (not drawable: left to drawText).
+struct Picture::LaidOutText {
+  bool drawable = false;
+  QList<QGlyphRun> runs;
+  double ascent = 0;
+};
+
 struct Picture::FontEntry {
   QString name;
   double size;
@@ -221,6 +175,7 @@ struct Picture::FontEntry {
   QFont font;
   QFontMetricsF metrics;
   QHash<QString, double> advances;
+  QHash<QString, LaidOutText> laidOut;
 };
 
 Picture::FontEntry& Picture::fontEntry() const {
@@ -240,7 +195,7 @@ Picture::FontEntry& Picture::fontEntry() const {
   f.setUnderline(underline_);
   // Metrics for the picture's resolution (always the same), so that measuring agrees with drawing.
   fonts_.push_back(std::make_unique<FontEntry>(
-      FontEntry{fontName_, fontSize_, bold_, italic_, underline_, f, QFontMetricsF(f, &image_), {}}));
+      FontEntry{fontName_, fontSize_, bold_, italic_, underline_, f, QFontMetricsF(f, &image_), {}, {}}));
   currentFont_ = fonts_.back().get();
   return *currentFont_;
 }
@@ -283,34 +238,65 @@ double Picture::advance(const QString& text) const {
   return measured;
 }
 
-QPen Picture::linePen(const QColor& colour, bool forBox) const {
-  if (drawStyle_ == kTransparentLine) return QPen(Qt::NoPen);
-  Qt::PenStyle style = Qt::SolidLine;
-  // Patterns only exist for the thinnest pen; wider pens draw solid.
-  if (drawWidth_ == 1) {
-    switch (drawStyle_) {
-      case kDash:
-        style = Qt::DashLine;
-        break;
-      case kDot:
-        style = Qt::DotLine;
-        break;
-      case kDashDot:
-        style = Qt::DashDotLine;
-        break;
-      case kDashDotDot:
-        style = Qt::DashDotDotLine;
+namespace {
+
+// Whether a text runs left to right whatever the painter's direction: no right-to-left or
+// embedding characters, no control characters (tabs and line ends, which drawText treats its
+// own way), and nothing beyond the basic plane (whose direction a code unit does not tell).
+bool plainLeftToRight(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x20 || c.isSurrogate()) return false;
+    switch (c.direction()) {
+      case QChar::DirL:
+      case QChar::DirEN:
+      case QChar::DirES:
+      case QChar::DirET:
+      case QChar::DirCS:
+      case QChar::DirON:
+      case QChar::DirWS:
+      case QChar::DirNSM:
         break;
       default:
-        break;
+        return false;
     }
   }
-  QPen pen(QBrush(colour), drawWidth_, style, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap,
-           forBox ? Qt::MiterJoin : Qt::RoundJoin);
-  return pen;
+  return true;
 }
 
-QBrush Picture::fillBrush() const { return QBrush(fillColor_, brushStyleFor(fillStyle_)); }
+}  // namespace
+
+bool Picture::drawLaidOut(QPainter& painter, QPointF baseline, const QString& text) const {
+  FontEntry& entry = fontEntry();
+  // Glyph runs draw an underline of their own length, which can be a pixel off drawText's.
+  if (entry.underline || painter.layoutDirection() == Qt::RightToLeft) return false;
+  auto known = entry.laidOut.find(text);
+  if (known == entry.laidOut.end()) {
+    if (entry.laidOut.size() >= 1024) entry.laidOut.clear();  // bounded: a page shows a few hundred
+    LaidOutText laidOut;
+    if (plainLeftToRight(text)) {
+      QTextLayout layout(text, entry.font, &image_);
+      QTextOption option;
+      option.setTextDirection(Qt::LeftToRight);
+      option.setWrapMode(QTextOption::NoWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      if (line.isValid()) laidOut = LaidOutText{true, layout.glyphRuns(), line.ascent()};
+    }
+    known = entry.laidOut.insert(text, laidOut);
+  }
+  if (!known->drawable) return false;
+  const QPointF origin(baseline.x(), baseline.y() - known->ascent);
+  for (const QGlyphRun& run : std::as_const(known->runs)) painter.drawGlyphRun(origin, run);
+  return true;
+}
+
+QPen Picture::linePen(const QColor& colour, bool forBox) const {
+  return linePenFor(colour, drawWidth_, drawStyle_, forBox);
+}
+
+QBrush Picture::fillBrush() const { return QBrush(fillColor_, brushStyleForFill(fillStyle_)); }
 
 DrawCall Picture::makeCall(DrawKind kind, const QColor& colour) const {
   DrawCall call;
@@ -363,7 +349,7 @@ DrawCall Picture::openShape(DrawKind kind, std::optional<QColor> colour, double 
 void Picture::closeShape(DrawCall call, const std::function<void(QPainter&)>& paint) {
   if (drawMode_ != kNop) {
     QPainter& p = painter();
-    p.setCompositionMode(compositionFor(drawMode_));
+    p.setCompositionMode(compositionForDrawMode(drawMode_));
     paint(p);
   }
   currentX_ = static_cast<float>(call.x2);
@@ -539,7 +525,8 @@ void Picture::printTextImpl(const QString& text, bool endLine) {
     // Text always draws in copy mode, whatever the draw mode.
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setPen(foreColor_);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    if (!drawLaidOut(p, baseline, text)) p.drawText(baseline, text);
     DrawCall call = makeCall(DrawKind::Text, foreColor_);
     const QPointF bottomRight(topLeft.x() + advancePixels, topLeft.y() + metrics.lineSpacing());
     setPoints(call, currentX_, currentY_, currentX_ + widthUnits,

@@ -216,6 +216,10 @@ class Picture : public QObject {
   // A text's advance in pixels at the current font. Each font keeps the advances it measured:
   // the primitives measure a text and then print it, and a redraw repeats the same texts.
   double advance(const QString& text) const;
+  // Draws a one-line text from glyph runs each font keeps (shaped on first use), as drawText
+  // would with its baseline at `baseline`; false, drawing nothing, for texts it leaves to drawText
+  // (underlined ones, and any that might not run left to right on one line).
+  bool drawLaidOut(QPainter& painter, QPointF baseline, const QString& text) const;
   QPen linePen(const QColor& colour, bool forBox) const;
   QBrush fillBrush() const;
   DrawCall makeCall(DrawKind kind, const QColor& colour) const;
@@ -247,6 +251,7 @@ class Picture : public QObject {
   bool logging_ = true;
   // The fonts used so far with their metrics (pages switch between a few fonts for every text);
   // the current one is looked up on first use after a font change.
+  struct LaidOutText;
   struct FontEntry;
   mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
   mutable FontEntry* currentFont_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
 #include <functional>
 
@@ -117,6 +118,47 @@ TEST_F(PictureTest, TextMovesTheCurrentPositionByItsSizeInUnits) {
   pic.printLine(QString());
   EXPECT_TRUE(pic.log().empty());
   EXPECT_GT(pic.currentY(), 10);
+}
+
+// Texts kept from an earlier redraw come out pixel for pixel as drawText draws them: plain,
+// with glyphs from a fallback font, underlined, with a tab, right to left.
+TEST_F(PictureTest, RepeatedTextsDrawAsDrawTextDoes) {
+  struct Case {
+    const char* name;
+    QString text;
+    bool bold, italic, underline;
+  };
+  const Case cases[] = {
+      {"plain", QStringLiteral("Area = 12.5 cm"), false, false, false},
+      {"bold italic", QStringLiteral("x + y = 7"), true, true, false},
+      {"fallback glyphs", QStringLiteral("45\u00b0 \u221a2 \u03c0r\u00b2"), false, false, false},
+      {"underlined", QStringLiteral("Example."), false, false, true},
+      {"tab", QStringLiteral("a\tb"), false, false, false},
+      {"right to left", QStringLiteral("\u05d0\u05d1 12"), false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.setFontSize(9);
+    pic.setFontBold(c.bold);
+    pic.setFontItalic(c.italic);
+    pic.setFontUnderline(c.underline);
+    for (int redraw = 0; redraw < 2; ++redraw) {
+      pic.cls();
+      pic.setCurrentX(30);
+      pic.setCurrentY(40);
+      pic.printText(c.text);
+    }
+    QImage expected(pic.image().size(), pic.image().format());
+    expected.setDotsPerMeterX(pic.image().dotsPerMeterX());
+    expected.setDotsPerMeterY(pic.image().dotsPerMeterY());
+    expected.fill(kWhite);
+    QPainter painter(&expected);
+    painter.setFont(pic.font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(30, 40 + QFontMetricsF(pic.font(), &expected).ascent()), c.text);
+    painter.end();
+    EXPECT_EQ(pic.image(), expected);
+  }
 }
 
 TEST_F(PictureTest, ScaleMapsUnitsOntoPixelsAndResizingKeepsTheDrawing) {
