@@ -4,10 +4,10 @@
 // script_vs_python/ beside this file.
 //
 // A busy machine makes single timings noisy, so each program is timed in pairs: an engine
-// sample, then a Python sample, several pairs in turn. A sample is the best processor time of a
-// few runs; the figure printed is the median of the pairs' ratios, with the lowest and highest
-// pair ratio beside it. Python runs in one worker process (run.py) started once, so that its
-// start-up is not counted in-process.
+// sample, then a Python sample, several pairs in turn. A sample is the best processor time of
+// enough runs to fill a fifth of a second (at least three); the figure printed is the median of the pairs'
+// ratios, with the lowest and highest pair ratio beside it. Python runs in one worker process (run.py)
+// started once, so that its start-up is not counted in-process.
 //
 //   bench_script_vs_python [--no-python] [--pairs N] [--only TEXT]
 #include <fcntl.h>
@@ -29,7 +29,11 @@
 
 namespace {
 
-constexpr int kRunsPerSample = 3;
+// Runs a sample takes the best of: enough for about kSampleSeconds, at least three.
+constexpr double kSampleSeconds = 0.2;
+int runsFor(double oneRun) {
+  return std::max(3, std::min(25, static_cast<int>(kSampleSeconds / std::max(oneRun, 1e-4))));
+}
 
 double cpuSeconds() {
   timespec t{};
@@ -66,8 +70,8 @@ double bestOf(int runs, const std::function<void()>& work) {
 }
 
 // The engine's time for one program: parsing and running its top-level code.
-double engineTime(const std::string& code) {
-  return bestOf(kRunsPerSample, [&] {
+double engineTime(const std::string& code, int runs) {
+  return bestOf(runs, [&] {
     zv::script::ScriptControl engine;
     engine.setTimeout(0);
     engine.addCode(code);
@@ -75,8 +79,8 @@ double engineTime(const std::string& code) {
 }
 
 // The graph editor's pattern: a statement sets x, then one cached expression is evaluated.
-double engineEvaluate() {
-  return bestOf(kRunsPerSample, [] {
+double engineEvaluate(int runs) {
+  return bestOf(runs, [] {
     zv::script::ScriptControl engine;
     engine.executeStatement("Public a, b, c, x");
     engine.executeStatement("a = -4: b = 6: c = -4");
@@ -122,10 +126,10 @@ class PythonWorker {
   PythonWorker(const PythonWorker&) = delete;
   PythonWorker& operator=(const PythonWorker&) = delete;
 
-  // The best processor time of a few runs of the file's work(); -1 when the worker fails.
-  double time(const std::string& pyFile) {
+  // The best processor time of `runs` runs of the file's work(); -1 when the worker fails.
+  double time(const std::string& pyFile, int runs) {
     if (!in_ || !out_) return -1;
-    std::fprintf(in_, "%d %s\n", kRunsPerSample, (workloadDir() + pyFile).c_str());
+    std::fprintf(in_, "%d %s\n", runs, (workloadDir() + pyFile).c_str());
     std::fflush(in_);
     char buf[64] = {0};
     if (!std::fgets(buf, sizeof buf, out_)) return -1;
@@ -217,7 +221,7 @@ int main(int argc, char** argv) {
   struct Row {
     const char* name;
     const char* vbs;  // nullptr: the engine side is a function here
-    std::function<double()> engine;
+    std::function<double(int)> engine;
     const char* py;
   } rows[] = {
       {"counted loop with arithmetic", "loop.vbs", nullptr, "loop.py"},
@@ -240,9 +244,9 @@ int main(int argc, char** argv) {
   };
   PythonWorker worker;
   std::printf(
-      "%d pairs a program, each sample the best of %d runs; ratio = engine / python3 (median, "
-      "lowest-highest)\n",
-      pairs, kRunsPerSample);
+      "%d pairs a program, each sample the best of runs for about %.1f s (3 to 25); ratio = engine / python3 "
+      "(median, lowest-highest)\n",
+      pairs, kSampleSeconds);
   std::printf("%-30s %10s %10s %20s %20s\n", "program", "engine s", "python3 s", "in-process ratio",
               "whole-process ratio");
   std::vector<double> inProcess, wholeProcess;
@@ -250,8 +254,11 @@ int main(int argc, char** argv) {
     if (!only.empty() && std::strstr(r.py, only.c_str()) == nullptr) continue;
     const std::string code = r.vbs ? readFile(workloadDir() + r.vbs) : std::string();
     double lastEngine = -1, lastPython = -1;
-    const auto engine = [&] { return lastEngine = r.vbs ? engineTime(code) : r.engine(); };
-    const auto py = [&] { return lastPython = worker.time(r.py); };
+    const auto engineRuns = [&](int runs) { return r.vbs ? engineTime(code, runs) : r.engine(runs); };
+    const int eRuns = runsFor(engineRuns(1));
+    const auto engine = [&] { return lastEngine = engineRuns(eRuns); };
+    const int pRuns = python ? runsFor(worker.time(r.py, 1)) : 0;
+    const auto py = [&] { return lastPython = worker.time(r.py, pRuns); };
     Spread in, whole;
     if (python) {
       in = pairedRatios(pairs, engine, py);

@@ -115,26 +115,58 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
 }
 
 void Index::setFastPaths() {
-  if (args.size() != 1) return;
+  if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);
-  argKind = variableKind(args[0].get(), argSlot);
+  for (std::size_t i = 0; i < args.size(); ++i) argKind[i] = variableKind(args[i].get(), argSlot[i]);
 }
+
+namespace {
+
+// Evaluates an element's indices into `ix` and, when the base is an array variable with as
+// many dimensions (one or two) and the indices are inside it, returns the element's offset;
+// -1 otherwise, for the general path with the indices already evaluated.
+std::ptrdiff_t fastOffset(const Index& x, Ctx& ctx, Indices& ix, Value*& loc) {
+  const std::size_t n = x.args.size();
+  if (n > 2) {
+    evalIndices(ctx, x.args, ix);
+    return -1;
+  }
+  ix.n = n;
+  for (std::size_t i = 0; i < n; ++i) ix.v[i] = x.indexAt(ctx, i);
+  loc = x.baseLocation(ctx);
+  if (!loc || !loc->isArray()) return -1;
+  const ArrayBlock* a = loc->arrayBlock();
+  if (a->upper.size() != n || n == 0) return -1;
+  const int32_t* up = a->upper.data();
+  if (ix.v[0] < 0 || ix.v[0] > up[0]) return -1;
+  if (n == 1) return ix.v[0];
+  if (ix.v[1] < 0 || ix.v[1] > up[1]) return -1;
+  return static_cast<std::ptrdiff_t>(ix.v[0]) * (static_cast<std::ptrdiff_t>(up[1]) + 1) + ix.v[1];
+}
+
+}  // namespace
 
 Value Index::eval(Ctx& ctx) const {
   Indices ix;
-  if (args.size() == 1) {
-    // One index into a one-dimensional array variable: the common case, checked inline.
-    const int32_t i = firstIndex(ctx);
-    if (const Value* loc = baseLocation(ctx); loc && loc->isArray()) {
-      const ArrayBlock* a = loc->arrayBlock();
-      if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) return a->items[static_cast<std::size_t>(i)];
-    }
-    ix.n = 1;
-    ix.v[0] = i;
-  } else {
-    evalIndices(ctx, args, ix);
-  }
+  Value* loc = nullptr;
+  const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
+  if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
   return readElement(ctx, *base, ix);
+}
+
+const Value& Index::read(Ctx& ctx, Value& tmp) const {
+  Indices ix;
+  Value* loc = nullptr;
+  const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
+  if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
+  return tmp = readElement(ctx, *base, ix);
+}
+
+bool Index::pure() const {
+  if (!base->pure()) return false;
+  for (const auto& a : args)
+    if (!a->pure()) return false;
+  return true;
 }
 
 Value* Index::location(Ctx& ctx) const {
@@ -148,20 +180,14 @@ Value* Index::location(Ctx& ctx) const {
 
 void Index::assign(Ctx& ctx, Value v) const {
   Indices ix;
-  if (args.size() == 1) {
-    const int32_t i = firstIndex(ctx);
-    if (Value* loc = baseLocation(ctx); loc && loc->isArray() && !v.isArray()) {
-      ArrayBlock* a = loc->detachedArray();
-      if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) {
-        a->items[static_cast<std::size_t>(i)] = std::move(v);
-        return;
-      }
-    }
-    ix.n = 1;
-    ix.v[0] = i;
-  } else {
-    evalIndices(ctx, args, ix);
+  Value* loc = nullptr;
+  const std::ptrdiff_t off = v.isArray() ? -1 : fastOffset(*this, ctx, ix, loc);
+  if (off >= 0) {
+    // An element inside an array variable: stored in place (after the copy a shared array needs).
+    loc->detachedArray()->items[static_cast<std::size_t>(off)] = std::move(v);
+    return;
   }
+  if (v.isArray()) evalIndices(ctx, args, ix);
   writeElement(ctx, *base, ix, std::move(v));
 }
 
@@ -276,14 +302,18 @@ void CallBuiltin::setBorrows() {
   const std::size_t n = args.size();
   borrowKind.assign(n, -1);
   borrowSlot.assign(n, 0);
+  direct = directBuiltin(id);
   if (builtinCallsHost(id)) return;  // the host might run script code that changes a variable
   for (std::size_t i = n; i-- > 0;) {
     int slot = 0;
-    const int kind = variableKind(args[i].get(), slot);
-    if (kind < 0 && !args[i]->literal) break;  // this argument may change earlier ones
+    int kind = variableKind(args[i].get(), slot);
+    if (kind < 0 && !args[i]->pure()) break;  // this argument may change earlier ones
+    if (kind < 0 && dynamic_cast<const Literal*>(args[i].get())) kind = kBorrowLiteral;
     borrowKind[i] = static_cast<int8_t>(kind);
     borrowSlot[i] = slot;
   }
+  allBorrowed = n <= kAllBorrowedMax &&
+                std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
 }
 
 Value CallBuiltin::eval(Ctx& ctx) const {
@@ -291,6 +321,16 @@ Value CallBuiltin::eval(Ctx& ctx) const {
   // reads variables without copying them.
   constexpr std::size_t kInline = 8;
   const std::size_t n = args.size();
+  if (allBorrowed) {
+    // Every argument a variable or a literal (Mid(s, i, 1)): nothing is evaluated.
+    const Value* at[kAllBorrowedMax];
+    Value own[kAllBorrowedMax];
+    for (std::size_t i = 0; i < n; ++i)
+      at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
+                                              : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+    BuiltinArgs a(at, own);
+    return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
+  }
   if (n <= kInline) {
     // Only the values in use are made and destroyed.
     struct Held {
@@ -305,14 +345,15 @@ Value CallBuiltin::eval(Ctx& ctx) const {
     for (; held.made < n; ++held.made) {
       const std::size_t i = held.made;
       if (borrowKind[i] >= 0) {
-        at[i] = &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+        at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
+                                                : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
         new (held.at(i)) Value();
       } else {
         at[i] = new (held.at(i)) Value(args[i]->eval(ctx));
       }
     }
     BuiltinArgs a(at, held.at(0));
-    return callBuiltin(id, ctx.eng, a, n);
+    return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
   }
   std::vector<Value> values = evalArgs(ctx, args);
   std::vector<const Value*> at(n);
@@ -539,11 +580,32 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
 
 int Compare::compare(Ctx& ctx, bool& isNull) const {
   if (leftKind >= 0) return compareOperands(variableAt(ctx, leftKind, leftSlot), literalRight->value, isNull);
-  const Value a = left->eval(ctx);
-  Value evaluated;
-  const Value& b = literalRight ? literalRight->value : (evaluated = right->eval(ctx));
-  return compareOperands(a, b, isNull);
+  Value leftTmp, rightTmp;
+  if (rightPure) {
+    // Nothing on the right can change the left operand, so both are read in place.
+    const Value& a = left->read(ctx, leftTmp);
+    return compareOperands(a, right->read(ctx, rightTmp), isNull);
+  }
+  leftTmp = left->eval(ctx);
+  return compareOperands(leftTmp, right->read(ctx, rightTmp), isNull);
 }
+
+namespace {
+inline int compareBytes(const std::string& x, const std::string& y) {
+  if (x.size() == 1 && y.size() == 1)
+    return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0])
+               ? -1
+               : (static_cast<unsigned char>(x[0]) > static_cast<unsigned char>(y[0]) ? 1 : 0);
+  const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
+  return c != 0 ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0));
+}
+// For = and <> only whether the texts differ matters: the length or the first byte often tells.
+inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
+  if ((op == CmpOp::Eq || op == CmpOp::Ne) && (x.size() != y.size() || (!x.empty() && x[0] != y[0])))
+    return 1;
+  return compareBytes(x, y);
+}
+}  // namespace
 
 int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const {
   isNull = false;
@@ -555,6 +617,7 @@ int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const
     return a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0);
   if (bothDouble(a, b))
     return a.realPayload() < b.realPayload() ? -1 : (a.realPayload() > b.realPayload() ? 1 : 0);
+  if (a.isString() && b.isString()) return compareTexts(op, a.str(), b.str());
   const int c = compareValues(a, b, left->literal, right->literal);
   isNull = c == kNullCompare;
   return c;
@@ -593,11 +656,7 @@ bool Compare::test(Ctx& ctx) const {
       return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
     if (op != CmpOp::Is && a.isString() && b.isString()) {
       // Text against a text literal (c = " "): bytes compared in place.
-      const std::string& x = a.str();
-      const std::string& y = b.str();
-      const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
-      return holds(op,
-                   c != 0 ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0)));
+      return holds(op, compareTexts(op, a.str(), b.str()));
     }
   }
   bool isNull;

@@ -13,6 +13,8 @@ struct Literal final : Expr {
   Value value;
   explicit Literal(Value v) : value(std::move(v)) { literal = true; }
   Value eval(Ctx&) const override { return value; }
+  const Value& read(Ctx&, Value&) const override { return value; }
+  bool pure() const override { return true; }
 };
 
 // A value that must not be a literal for comparisons (True, Empty, vbCrLf are not).
@@ -20,6 +22,8 @@ struct Constant final : Expr {
   Value value;
   explicit Constant(Value v) : value(std::move(v)) {}
   Value eval(Ctx&) const override { return value; }
+  const Value& read(Ctx&, Value&) const override { return value; }
+  bool pure() const override { return true; }
 };
 
 // Raises an error when evaluated (a name used under Option Explicit, a wrong argument count).
@@ -33,6 +37,8 @@ struct Failing final : Expr {
 struct Paren final : Expr {
   ExprPtr inner;
   Value eval(Ctx& ctx) const override { return inner->eval(ctx); }
+  const Value& read(Ctx& ctx, Value& tmp) const override { return inner->read(ctx, tmp); }
+  bool pure() const override { return inner->pure(); }
 };
 
 inline void storeInto(Value& target, Value v) {
@@ -45,6 +51,8 @@ struct LocalVar final : Expr {
   int slot;
   explicit LocalVar(int s) : slot(s) {}
   Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
+  const Value& read(Ctx& ctx, Value&) const override { return ctx.storage[slot]; }
+  bool pure() const override { return true; }
   Value* location(Ctx& ctx) const override { return &ctx.storage[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(ctx.storage[slot], std::move(v)); }
 };
@@ -54,6 +62,8 @@ struct ParamVar final : Expr {
   int slot;
   explicit ParamVar(int s) : slot(s) {}
   Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
+  const Value& read(Ctx& ctx, Value&) const override { return *ctx.slots[slot]; }
+  bool pure() const override { return true; }
   Value* location(Ctx& ctx) const override { return ctx.slots[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(*ctx.slots[slot], std::move(v)); }
 };
@@ -62,6 +72,8 @@ struct GlobalVar final : Expr {
   int slot;
   explicit GlobalVar(int s) : slot(s) {}
   Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
+  const Value& read(Ctx& ctx, Value&) const override { return ctx.globals[slot]; }
+  bool pure() const override { return true; }
   Value* location(Ctx& ctx) const override { return &ctx.globals[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(*location(ctx), std::move(v)); }
 };
@@ -85,18 +97,19 @@ inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
 struct Index final : Expr {
   ExprPtr base;
   std::vector<ExprPtr> args;
-  // With one index: the base and the index when they are variables (see variableKind), read
-  // in place without calls through their nodes; -1 otherwise. Set by setFastPaths.
+  // With one or two indices: the base and each index when they are variables (see
+  // variableKind), read in place without calls through their nodes; -1 otherwise. Set by
+  // setFastPaths.
   int baseKind = -1, baseSlot = 0;
-  int argKind = -1, argSlot = 0;
+  int argKind[2] = {-1, -1}, argSlot[2] = {0, 0};
   void setFastPaths();
-  int32_t firstIndex(Ctx& ctx) const {
-    if (argKind >= 0) {
-      const Value& v = variableAt(ctx, argKind, argSlot);
+  int32_t indexAt(Ctx& ctx, std::size_t i) const {
+    if (argKind[i] >= 0) {
+      const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
       if (v.type() == VType::Integer || v.type() == VType::Long) return v.intPayload();
       return v.toLong();
     }
-    return args[0]->eval(ctx).toLong();
+    return args[i]->eval(ctx).toLong();
   }
   Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
@@ -105,6 +118,8 @@ struct Index final : Expr {
     return base->location(ctx);
   }
   Value eval(Ctx& ctx) const override;
+  const Value& read(Ctx& ctx, Value& tmp) const override;
+  bool pure() const override;
   void assign(Ctx& ctx, Value v) const override;
   // The element itself, when the base is a variable or an element ("a(i)(j) = v").
   Value* location(Ctx& ctx) const override;
@@ -125,11 +140,15 @@ struct CallUser final : Expr {
 struct CallBuiltin final : Expr {
   int id;
   std::vector<ExprPtr> args;
-  // Per argument: the variable's kind (see variableKind) when the built-in may read it in
-  // place, -1 when the argument is evaluated into a value of its own. A variable is read in
+  // Per argument: the variable's kind (see variableKind) or kBorrowLiteral when the built-in
+  // may read it in place, -1 when the argument is evaluated into a value of its own. A variable is read in
   // place only when no later argument can run code that changes it. Set by setBorrows.
   std::vector<int8_t> borrowKind;
   std::vector<int> borrowSlot;
+  static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
+  static constexpr std::size_t kAllBorrowedMax = 4;
+  bool allBorrowed = false;    // at most kAllBorrowedMax arguments, all read in place
+  BuiltinFn direct = nullptr;  // see directBuiltin
   void setBorrows();
   Value eval(Ctx& ctx) const override;
 };
@@ -164,6 +183,7 @@ enum class BinOp : uint8_t { Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat, And, 
 struct Binary : Expr {
   BinOp op;
   ExprPtr left, right;
+  bool pure() const override { return left->pure() && right->pure(); }
 };
 ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right);
 
@@ -208,8 +228,10 @@ struct Compare final : Expr {
   const Literal* literalRight = nullptr;  // right itself, when it is a literal, read in place
   int leftKind = -1;  // with a literal right: the left variable's kind (see variableKind), read in place
   int leftSlot = 0;
+  bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
   bool test(Ctx& ctx) const override;
+  bool pure() const override { return left->pure() && right->pure(); }
   int compare(Ctx& ctx, bool& isNull) const;
   int compareOperands(const Value& a, const Value& b, bool& isNull) const;
 };
@@ -217,11 +239,13 @@ struct Compare final : Expr {
 struct Negate final : Expr {
   ExprPtr operand;
   Value eval(Ctx& ctx) const override { return opNeg(operand->eval(ctx)); }
+  bool pure() const override { return operand->pure(); }
 };
 
 struct NotOp final : Expr {
   ExprPtr operand;
   Value eval(Ctx& ctx) const override { return opNot(operand->eval(ctx)); }
+  bool pure() const override { return operand->pure(); }
 };
 
 // ---- statements

@@ -893,6 +893,7 @@ ExprPtr Parser::parseCompare() {
     c->left = std::move(l);
     c->literalRight = dynamic_cast<const Literal*>(c->right.get());
     if (c->literalRight && op != CmpOp::Is) c->leftKind = variableKind(c->left.get(), c->leftSlot);
+    c->rightPure = c->right->pure();
     l = finish(std::move(c), at);
   }
 }

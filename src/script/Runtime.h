@@ -49,6 +49,14 @@ struct Expr {
   virtual bool isElement() const { return false; }
   // The value as a condition: Empty and Null are false.
   virtual bool test(Ctx& ctx) const;
+  // The value read in place when it is a variable, an element or a literal; else evaluated
+  // into `tmp`. The reference is valid until the caller runs code that may change variables.
+  virtual const Value& read(Ctx& ctx, Value& tmp) const {
+    tmp = eval(ctx);
+    return tmp;
+  }
+  // Evaluating it runs no code that could change a variable (no calls).
+  virtual bool pure() const { return false; }
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
@@ -204,6 +212,10 @@ class BuiltinArgs {
   Value* own_;  // as many as the arguments; Empty where an argument is a borrowed variable
 };
 Value callBuiltin(int id, Engine& eng, BuiltinArgs& args, std::size_t count);
+// The function of a built-in that may be called directly, skipping callBuiltin's dispatch;
+// nullptr for the others.
+using BuiltinFn = Value (*)(Engine& eng, BuiltinArgs& args, std::size_t count);
+BuiltinFn directBuiltin(int id);
 // Built-ins that hand control to the host (MsgBox, CreateObject, ...).
 bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.
