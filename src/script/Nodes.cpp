@@ -114,10 +114,29 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
   return false;
 }
 
+namespace {
+// A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
+struct VarLitBase : Binary {
+  int kind = 0;
+  int slot = 0;
+};
+
+}  // namespace
+
 void Index::setFastPaths() {
   if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);
-  for (std::size_t i = 0; i < args.size(); ++i) argKind[i] = variableKind(args[i].get(), argSlot[i]);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    argKind[i] = variableKind(args[i].get(), argSlot[i]);
+    const auto* b = dynamic_cast<const VarLitBase*>(args[i].get());
+    if (argKind[i] >= 0 || !b || (b->op != BinOp::Add && b->op != BinOp::Sub)) continue;
+    const Value& k = static_cast<const Literal&>(*b->right).value;
+    if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) continue;
+    argKind[i] = b->kind;
+    argSlot[i] = b->slot;
+    argAdd[i] = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
+  }
+  quick = baseKind >= 0 && !args.empty() && argKind[0] >= 0 && (args.size() == 1 || argKind[1] >= 0);
 }
 
 namespace {
@@ -125,7 +144,7 @@ namespace {
 // Evaluates an element's indices into `ix` and, when the base is an array variable with as
 // many dimensions (one or two) and the indices are inside it, returns the element's offset;
 // -1 otherwise, for the general path with the indices already evaluated.
-std::ptrdiff_t fastOffset(const Index& x, Ctx& ctx, Indices& ix, Value*& loc) {
+[[gnu::always_inline]] inline std::ptrdiff_t fastOffset(const Index& x, Ctx& ctx, Indices& ix, Value*& loc) {
   const std::size_t n = x.args.size();
   if (n > 2) {
     evalIndices(ctx, x.args, ix);
@@ -147,16 +166,24 @@ std::ptrdiff_t fastOffset(const Index& x, Ctx& ctx, Indices& ix, Value*& loc) {
 }  // namespace
 
 Value Index::eval(Ctx& ctx) const {
-  Indices ix;
   Value* loc = nullptr;
+  if (quick) {
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
+  }
+  Indices ix;
   const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
   if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
   return readElement(ctx, *base, ix);
 }
 
 const Value& Index::read(Ctx& ctx, Value& tmp) const {
-  Indices ix;
   Value* loc = nullptr;
+  if (quick) {
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
+  }
+  Indices ix;
   const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
   if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
   return tmp = readElement(ctx, *base, ix);
@@ -179,8 +206,15 @@ Value* Index::location(Ctx& ctx) const {
 }
 
 void Index::assign(Ctx& ctx, Value v) const {
-  Indices ix;
   Value* loc = nullptr;
+  if (quick && !v.isArray()) {
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) {
+      loc->detachedArray()->items[static_cast<std::size_t>(at)] = std::move(v);
+      return;
+    }
+  }
+  Indices ix;
   const std::ptrdiff_t off = v.isArray() ? -1 : fastOffset(*this, ctx, ix, loc);
   if (off >= 0) {
     // An element inside an array variable: stored in place (after the copy a shared array needs).
@@ -488,12 +522,6 @@ struct BinaryOf final : Binary {
   }
 };
 
-// A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
-struct VarLitBase : Binary {
-  int kind = 0;
-  int slot = 0;
-};
-
 template <BinOp Op>
 struct BinaryVarLit final : VarLitBase {
   Value eval(Ctx& ctx) const override {
@@ -578,16 +606,21 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   return b;
 }
 
-int Compare::compare(Ctx& ctx, bool& isNull) const {
+[[gnu::always_inline]] inline int Compare::compare(Ctx& ctx, bool& isNull) const {
   if (leftKind >= 0) return compareOperands(variableAt(ctx, leftKind, leftSlot), literalRight->value, isNull);
-  Value leftTmp, rightTmp;
-  if (rightPure) {
+  if (rightPure && left->readsInPlace) {
     // Nothing on the right can change the left operand, so both are read in place.
+    Value leftTmp, rightTmp;
     const Value& a = left->read(ctx, leftTmp);
     return compareOperands(a, right->read(ctx, rightTmp), isNull);
   }
-  leftTmp = left->eval(ctx);
-  return compareOperands(leftTmp, right->read(ctx, rightTmp), isNull);
+  const Value a = left->eval(ctx);
+  if (right->readsInPlace) {
+    Value rightTmp;
+    return compareOperands(a, right->read(ctx, rightTmp), isNull);
+  }
+  const Value b = right->eval(ctx);
+  return compareOperands(a, b, isNull);
 }
 
 namespace {

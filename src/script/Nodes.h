@@ -1,5 +1,6 @@
 #pragma once
 // The node types of the resolved tree.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@ namespace zv::script {
 
 struct Literal final : Expr {
   Value value;
-  explicit Literal(Value v) : value(std::move(v)) { literal = true; }
+  explicit Literal(Value v) : value(std::move(v)) {
+    literal = true;
+    readsInPlace = true;
+  }
   Value eval(Ctx&) const override { return value; }
   const Value& read(Ctx&, Value&) const override { return value; }
   bool pure() const override { return true; }
@@ -20,7 +24,7 @@ struct Literal final : Expr {
 // A value that must not be a literal for comparisons (True, Empty, vbCrLf are not).
 struct Constant final : Expr {
   Value value;
-  explicit Constant(Value v) : value(std::move(v)) {}
+  explicit Constant(Value v) : value(std::move(v)) { readsInPlace = true; }
   Value eval(Ctx&) const override { return value; }
   const Value& read(Ctx&, Value&) const override { return value; }
   bool pure() const override { return true; }
@@ -49,7 +53,7 @@ inline void storeInto(Value& target, Value v) {
 // A local variable or function result, in the frame's own storage.
 struct LocalVar final : Expr {
   int slot;
-  explicit LocalVar(int s) : slot(s) {}
+  explicit LocalVar(int s) : slot(s) { readsInPlace = true; }
   Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.storage[slot]; }
   bool pure() const override { return true; }
@@ -60,7 +64,7 @@ struct LocalVar final : Expr {
 // A parameter: the frame's own copy, or the caller's variable when passed by reference.
 struct ParamVar final : Expr {
   int slot;
-  explicit ParamVar(int s) : slot(s) {}
+  explicit ParamVar(int s) : slot(s) { readsInPlace = true; }
   Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return *ctx.slots[slot]; }
   bool pure() const override { return true; }
@@ -70,7 +74,7 @@ struct ParamVar final : Expr {
 
 struct GlobalVar final : Expr {
   int slot;
-  explicit GlobalVar(int s) : slot(s) {}
+  explicit GlobalVar(int s) : slot(s) { readsInPlace = true; }
   Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.globals[slot]; }
   bool pure() const override { return true; }
@@ -95,21 +99,49 @@ inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
 
 // An array element: a(i) or a(i, j).
 struct Index final : Expr {
+  Index() { readsInPlace = true; }
   ExprPtr base;
   std::vector<ExprPtr> args;
   // With one or two indices: the base and each index when they are variables (see
   // variableKind), read in place without calls through their nodes; -1 otherwise. Set by
   // setFastPaths.
   int baseKind = -1, baseSlot = 0;
+  // An index "v + k" or "v - k" with a whole literal k is read as the variable v and argAdd
+  // (k or -k) while v holds a whole number.
   int argKind[2] = {-1, -1}, argSlot[2] = {0, 0};
+  int32_t argAdd[2] = {0, 0};
   void setFastPaths();
   int32_t indexAt(Ctx& ctx, std::size_t i) const {
     if (argKind[i] >= 0) {
       const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
-      if (v.type() == VType::Integer || v.type() == VType::Long) return v.intPayload();
-      return v.toLong();
+      if (v.type() == VType::Integer || v.type() == VType::Long) {
+        const int64_t x = static_cast<int64_t>(v.intPayload()) + argAdd[i];
+        if (x >= INT32_MIN && x <= INT32_MAX) return static_cast<int32_t>(x);
+      } else if (argAdd[i] == 0) {
+        return v.toLong();
+      }
     }
     return args[i]->eval(ctx).toLong();
+  }
+  bool quick = false;  // an array variable with one or two indices, each read as above
+  // With `quick`: the element's offset when the base holds an array of as many dimensions, the
+  // indices hold whole numbers and they are inside it; -1 otherwise (for the general path,
+  // which reads the same variables again).
+  std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
+    int64_t ix[2];
+    const std::size_t n = args.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
+      if (v.type() != VType::Integer && v.type() != VType::Long) return -1;
+      ix[i] = static_cast<int64_t>(v.intPayload()) + argAdd[i];
+    }
+    loc = baseLocation(ctx);
+    if (!loc->isArray()) return -1;
+    const ArrayBlock* a = loc->arrayBlock();
+    if (a->upper.size() != n || ix[0] < 0 || ix[0] > a->upper[0]) return -1;
+    if (n == 1) return static_cast<std::ptrdiff_t>(ix[0]);
+    if (ix[1] < 0 || ix[1] > a->upper[1]) return -1;
+    return static_cast<std::ptrdiff_t>(ix[0] * (static_cast<int64_t>(a->upper[1]) + 1) + ix[1]);
   }
   Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];

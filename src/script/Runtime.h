@@ -38,9 +38,10 @@ enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 struct Expr {
   int line = 0;
   int column = 0;
-  int depth = 1;         // height of the subtree, bounded by the parser
-  bool literal = false;  // a number or text literal (decides text-number comparisons)
-  bool concat = false;   // a Binary "&": chains of them are joined in one step
+  int depth = 1;              // height of the subtree, bounded by the parser
+  bool literal = false;       // a number or text literal (decides text-number comparisons)
+  bool concat = false;        // a Binary "&": chains of them are joined in one step
+  bool readsInPlace = false;  // overrides read: a variable, an element or a literal
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
