@@ -8,9 +8,12 @@
 // enough runs to fill a fifth of a second (at least three); the figure printed is the median of the pairs'
 // ratios, with the lowest and highest pair ratio beside it. Python runs in one worker process (run.py)
 // started once, so that its start-up is not counted in-process.
+// Both sides run on one processor (the one the benchmark starts on), so that a busier or slower
+// processor does not favour either.
 //
 //   bench_script_vs_python [--no-python] [--pairs N] [--only TEXT]
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -142,11 +145,15 @@ class PythonWorker {
   FILE* out_ = nullptr;
 };
 
-// Wall time of a whole process, start-up included; -1 when it fails.
+// Best wall time of a whole process over three runs, start-up included; -1 when it fails.
 double processTime(const std::string& cmd) {
-  const double t0 = wallSeconds();
-  if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0) return -1;
-  return wallSeconds() - t0;
+  double best = 1e30;
+  for (int i = 0; i < 3; ++i) {
+    const double t0 = wallSeconds();
+    if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0) return -1;
+    best = std::min(best, wallSeconds() - t0);
+  }
+  return best;
 }
 
 std::string scriptrunPath(const char* argv0) {
@@ -217,6 +224,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(std::max(0, sched_getcpu()), &one);
+  sched_setaffinity(0, sizeof one, &one);  // inherited by the Python worker and the processes timed
   const std::string scriptrun = scriptrunPath(argv[0]);
   struct Row {
     const char* name;

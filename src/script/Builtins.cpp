@@ -329,6 +329,11 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   if (start > static_cast<int64_t>(s.size())) return 0;
   if (t.empty()) return start;
   const std::size_t from = static_cast<std::size_t>(start - 1);
+  if (t.size() == 1 && !textCompare) {
+    // One character: a single scan that needs no look at the time limit.
+    const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
+    return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
+  }
   const std::size_t p = textCompare ? findIn(eng, lower(s), lower(t), from) : findIn(eng, s, t, from);
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
@@ -561,6 +566,10 @@ bool findConstant(const std::string& lowerName, Value& value) {
 }
 
 const std::string& BuiltinArgs::convertedText(std::size_t i) {
+  if (lazy_ && !(made_ & (1u << i))) {
+    new (&own_[i]) Value();
+    made_ |= 1u << i;
+  }
   own_[i] = Value::string(at_[i]->toString());
   at_[i] = &own_[i];
   return own_[i].str();

@@ -358,11 +358,11 @@ Value CallBuiltin::eval(Ctx& ctx) const {
   if (allBorrowed) {
     // Every argument a variable or a literal (Mid(s, i, 1)): nothing is evaluated.
     const Value* at[kAllBorrowedMax];
-    Value own[kAllBorrowedMax];
+    BuiltinArgs::Room room;
     for (std::size_t i = 0; i < n; ++i)
       at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
                                               : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
-    BuiltinArgs a(at, own);
+    BuiltinArgs a(at, room);
     return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
   }
   if (n <= kInline) {

@@ -178,7 +178,7 @@ struct CallBuiltin final : Expr {
   std::vector<int8_t> borrowKind;
   std::vector<int> borrowSlot;
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
-  static constexpr std::size_t kAllBorrowedMax = 4;
+  static constexpr std::size_t kAllBorrowedMax = BuiltinArgs::kLazyMax;
   bool allBorrowed = false;    // at most kAllBorrowedMax arguments, all read in place
   BuiltinFn direct = nullptr;  // see directBuiltin
   void setBorrows();

@@ -201,6 +201,19 @@ bool findBuiltin(const std::string& lowerName, BuiltinInfo& info);
 class BuiltinArgs {
  public:
   BuiltinArgs(const Value** at, Value* own) : at_(at), own_(own) {}
+  // With room for kLazyMax values not yet made: a value is made there only for a conversion.
+  static constexpr std::size_t kLazyMax = 4;
+  struct Room {
+    alignas(Value) unsigned char bytes[kLazyMax * sizeof(Value)];
+  };
+  BuiltinArgs(const Value** at, Room& room)
+      : at_(at), own_(reinterpret_cast<Value*>(room.bytes)), lazy_(true) {}
+  ~BuiltinArgs() {
+    for (std::size_t i = 0; made_ != 0; ++i, made_ >>= 1)
+      if (made_ & 1u) own_[i].~Value();
+  }
+  BuiltinArgs(const BuiltinArgs&) = delete;
+  BuiltinArgs& operator=(const BuiltinArgs&) = delete;
   const Value& operator[](std::size_t i) const { return *at_[i]; }
   const std::string& text(std::size_t i) {
     if (at_[i]->isString()) return at_[i]->str();
@@ -211,6 +224,8 @@ class BuiltinArgs {
   const std::string& convertedText(std::size_t i);
   const Value** at_;
   Value* own_;  // as many as the arguments; Empty where an argument is a borrowed variable
+  bool lazy_ = false;
+  unsigned made_ = 0;  // with a Room: the values made in it, one bit each
 };
 Value callBuiltin(int id, Engine& eng, BuiltinArgs& args, std::size_t count);
 // The function of a built-in that may be called directly, skipping callBuiltin's dispatch;
