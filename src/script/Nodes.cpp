@@ -606,23 +606,6 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   return b;
 }
 
-[[gnu::always_inline]] inline int Compare::compare(Ctx& ctx, bool& isNull) const {
-  if (leftKind >= 0) return compareOperands(variableAt(ctx, leftKind, leftSlot), literalRight->value, isNull);
-  if (rightPure && left->readsInPlace) {
-    // Nothing on the right can change the left operand, so both are read in place.
-    Value leftTmp, rightTmp;
-    const Value& a = left->read(ctx, leftTmp);
-    return compareOperands(a, right->read(ctx, rightTmp), isNull);
-  }
-  const Value a = left->eval(ctx);
-  if (right->readsInPlace) {
-    Value rightTmp;
-    return compareOperands(a, right->read(ctx, rightTmp), isNull);
-  }
-  const Value b = right->eval(ctx);
-  return compareOperands(a, b, isNull);
-}
-
 namespace {
 inline int compareBytes(const std::string& x, const std::string& y) {
   if (x.size() == 1 && y.size() == 1)
@@ -639,6 +622,39 @@ inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
   return compareBytes(x, y);
 }
 }  // namespace
+
+void InPlace::set(const Expr* e) {
+  node = e;
+  kind = static_cast<int8_t>(variableKind(e, slot));
+  if (kind >= 0) return;
+  if (dynamic_cast<const struct Literal*>(e)) {
+    kind = Literal;
+  } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->quick) {
+    kind = Element;
+  }
+}
+
+[[gnu::always_inline]] inline int Compare::compare(Ctx& ctx, bool& isNull) const {
+  if (leftIn.kind != InPlace::None) {
+    // Nothing on the right runs code, so both operands are read where they are.
+    const Value* a = leftIn.get(ctx);
+    const Value* b = a ? rightIn.get(ctx) : nullptr;
+    if (b) return compareOperands(*a, *b, isNull);
+  }
+  if (rightPure && left->readsInPlace) {
+    // Nothing on the right can change the left operand, so both are read in place.
+    Value leftTmp, rightTmp;
+    const Value& a = left->read(ctx, leftTmp);
+    return compareOperands(a, right->read(ctx, rightTmp), isNull);
+  }
+  const Value a = left->eval(ctx);
+  if (right->readsInPlace) {
+    Value rightTmp;
+    return compareOperands(a, right->read(ctx, rightTmp), isNull);
+  }
+  const Value b = right->eval(ctx);
+  return compareOperands(a, b, isNull);
+}
 
 int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const {
   isNull = false;
@@ -681,16 +697,13 @@ Value Compare::eval(Ctx& ctx) const {
 }
 
 bool Compare::test(Ctx& ctx) const {
-  if (leftKind >= 0) {
-    // A whole variable against a whole literal ("n < 2"): decided here, without further calls.
-    const Value& a = variableAt(ctx, leftKind, leftSlot);
-    const Value& b = literalRight->value;
-    if (op != CmpOp::Is && bothWhole(a, b))
-      return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
-    if (op != CmpOp::Is && a.isString() && b.isString()) {
-      // Text against a text literal (c = " "): bytes compared in place.
-      return holds(op, compareTexts(op, a.str(), b.str()));
-    }
+  if (leftIn.kind != InPlace::None) {
+    // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
+    const Value* a = leftIn.get(ctx);
+    const Value* b = a ? rightIn.get(ctx) : nullptr;
+    if (b && bothWhole(*a, *b))
+      return holds(op, a->intPayload() < b->intPayload() ? -1 : (a->intPayload() > b->intPayload() ? 1 : 0));
+    if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
   }
   bool isNull;
   const int c = compare(ctx, isNull);

@@ -254,12 +254,32 @@ inline Value wholeResult(int64_t r, const Value& a, const Value& b) {
 
 enum class CmpOp : uint8_t { Eq, Ne, Lt, Le, Gt, Ge, Is };
 
+// An operand read where it is, without a call through its node: a variable, a literal or an
+// element that Index::quickOffset finds.
+struct InPlace {
+  enum : int8_t { None = -1, Literal = 3, Element = 4 };  // else a kind of variableKind
+  int8_t kind = None;
+  int slot = 0;
+  const Expr* node = nullptr;
+  void set(const Expr* e);
+  // nullptr when an element is not where quickOffset looks (the node then evaluates it).
+  const Value* get(Ctx& ctx) const {
+    if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
+    if (kind == Element) {
+      Value* loc = nullptr;
+      const std::ptrdiff_t at = static_cast<const Index*>(node)->quickOffset(ctx, loc);
+      return at >= 0 ? &loc->arrayBlock()->items[static_cast<std::size_t>(at)] : nullptr;
+    }
+    return &variableAt(ctx, kind, slot);
+  }
+};
+
 struct Compare final : Expr {
   CmpOp op;
   ExprPtr left, right;
-  const Literal* literalRight = nullptr;  // right itself, when it is a literal, read in place
-  int leftKind = -1;  // with a literal right: the left variable's kind (see variableKind), read in place
-  int leftSlot = 0;
+  // Both operands read in place when each is a variable, a literal or a simple element (set
+  // by the parser, not for Is); left.kind is None otherwise.
+  InPlace leftIn, rightIn;
   bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
   bool test(Ctx& ctx) const override;
