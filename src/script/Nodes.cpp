@@ -136,7 +136,8 @@ void Index::setFastPaths() {
     argSlot[i] = b->slot;
     argAdd[i] = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
   }
-  quick = baseKind >= 0 && !args.empty() && argKind[0] >= 0 && (args.size() == 1 || argKind[1] >= 0);
+  if (baseKind >= 0 && !args.empty() && argKind[0] >= 0 && (args.size() == 1 || argKind[1] >= 0))
+    quick = static_cast<int>(args.size());
 }
 
 namespace {

@@ -123,14 +123,17 @@ struct Index final : Expr {
     }
     return args[i]->eval(ctx).toLong();
   }
-  bool quick = false;  // an array variable with one or two indices, each read as above
+  int quick = 0;  // 1 or 2: an array variable with as many indices, each read as above
   // With `quick`: the element's offset when the base holds an array of as many dimensions, the
   // indices hold whole numbers and they are inside it; -1 otherwise (for the general path,
   // which reads the same variables again).
   std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
-    int64_t ix[2];
-    const std::size_t n = args.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    return quick == 1 ? quickOffsetOf<1>(ctx, loc) : quickOffsetOf<2>(ctx, loc);
+  }
+  template <std::size_t N>
+  std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
+    int64_t ix[N];
+    for (std::size_t i = 0; i < N; ++i) {
       const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
       if (v.type() != VType::Integer && v.type() != VType::Long) return -1;
       ix[i] = static_cast<int64_t>(v.intPayload()) + argAdd[i];
@@ -138,10 +141,14 @@ struct Index final : Expr {
     loc = baseLocation(ctx);
     if (!loc->isArray()) return -1;
     const ArrayBlock* a = loc->arrayBlock();
-    if (a->upper.size() != n || ix[0] < 0 || ix[0] > a->upper[0]) return -1;
-    if (n == 1) return static_cast<std::ptrdiff_t>(ix[0]);
-    if (ix[1] < 0 || ix[1] > a->upper[1]) return -1;
-    return static_cast<std::ptrdiff_t>(ix[0] * (static_cast<int64_t>(a->upper[1]) + 1) + ix[1]);
+    const int32_t* upper = a->upper.data();
+    if (a->upper.size() != N || ix[0] < 0 || ix[0] > upper[0]) return -1;
+    if constexpr (N == 1) {
+      return static_cast<std::ptrdiff_t>(ix[0]);
+    } else {
+      if (ix[1] < 0 || ix[1] > upper[1]) return -1;
+      return static_cast<std::ptrdiff_t>(ix[0] * (static_cast<int64_t>(upper[1]) + 1) + ix[1]);
+    }
   }
   Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
