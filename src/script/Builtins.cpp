@@ -805,25 +805,32 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       if (start < 1 || count < -1) raise(err::InvalidCall);
       const bool textCompare = n > 5 && compareArg(a[5]);
       if (static_cast<std::size_t>(start) > s.size()) return Value::string(std::string());
-      const std::string src = s.substr(static_cast<std::size_t>(start - 1));
-      if (find.empty() || count == 0) return Value::string(src);
-      const std::string hay = textCompare ? lower(src) : src;
-      const std::string needle = textCompare ? lower(find) : find;
+      const std::string_view src = std::string_view(s).substr(static_cast<std::size_t>(start - 1));
+      if (find.empty() || count == 0) return Value::string(std::string(src));
+      // Searched in place; only a text comparison needs lower-case copies.
+      std::string lowerSrc, lowerFind;
+      if (textCompare) {
+        lowerSrc = lower(std::string(src));
+        lowerFind = lower(find);
+      }
+      const std::string_view hay = textCompare ? std::string_view(lowerSrc) : src;
+      const std::string_view needle = textCompare ? std::string_view(lowerFind) : std::string_view(find);
       std::string out;
+      out.reserve(std::min(src.size() + 2 * with.size(), kMaxStringLength));
       std::size_t pos = 0;
       int32_t done = 0;
       for (;;) {
         const std::size_t p =
             (count == -1 || done < count) ? findIn(eng, hay, needle, pos) : std::string::npos;
         if (p == std::string::npos) break;
-        out.append(src, pos, p - pos);
+        out.append(src.substr(pos, p - pos));
         out += with;
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
         pos = p + needle.size();
         if ((done & 0xFFFF) == 0xFFFF) eng.checkpoint();
         ++done;
       }
-      out.append(src, pos, std::string::npos);
+      out.append(src.substr(pos));
       return Value::string(std::move(out));
     }
     case Space:
