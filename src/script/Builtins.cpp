@@ -816,7 +816,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const std::string_view hay = textCompare ? std::string_view(lowerSrc) : src;
       const std::string_view needle = textCompare ? std::string_view(lowerFind) : std::string_view(find);
       std::string out;
-      out.reserve(src.size());
+      out.reserve(std::min(src.size() + 2 * with.size(), kMaxStringLength));  // room for a few longer pieces
       std::size_t pos = 0;
       int32_t done = 0;
       for (;;) {

@@ -352,20 +352,23 @@ void CallBuiltin::setBorrows() {
 }
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  if (!allBorrowed) return evalArguments(ctx);
+  // Every argument a variable or a literal (Mid(s, i, 1)): nothing is evaluated.
+  const std::size_t n = args.size();
+  const Value* at[kAllBorrowedMax];
+  BuiltinArgs::Room room;
+  for (std::size_t i = 0; i < n; ++i)
+    at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
+                                            : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+  BuiltinArgs a(at, room);
+  return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
+}
+
+Value CallBuiltin::evalArguments(Ctx& ctx) const {
   // Arguments in place on the machine stack: a built-in call allocates nothing itself, and
   // reads variables without copying them.
   constexpr std::size_t kInline = 8;
   const std::size_t n = args.size();
-  if (allBorrowed) {
-    // Every argument a variable or a literal (Mid(s, i, 1)): nothing is evaluated.
-    const Value* at[kAllBorrowedMax];
-    BuiltinArgs::Room room;
-    for (std::size_t i = 0; i < n; ++i)
-      at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
-                                              : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
-    BuiltinArgs a(at, room);
-    return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
-  }
   if (n <= kInline) {
     // Only the values in use are made and destroyed.
     struct Held {
@@ -705,6 +708,20 @@ bool Compare::test(Ctx& ctx) const {
     if (b && bothWhole(*a, *b))
       return holds(op, a->intPayload() < b->intPayload() ? -1 : (a->intPayload() > b->intPayload() ? 1 : 0));
     if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+  } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
+    // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
+    const Value a = left->eval(ctx);
+    if (const Value* b = rightIn.get(ctx)) {
+      if (bothWhole(a, *b))
+        return holds(op, a.intPayload() < b->intPayload() ? -1 : (a.intPayload() > b->intPayload() ? 1 : 0));
+      bool isNull;
+      const int c = compareOperands(a, *b, isNull);
+      return !isNull && holds(op, c);
+    }
+    Value rightTmp;
+    bool isNull;
+    const int c = compareOperands(a, right->read(ctx, rightTmp), isNull);
+    return !isNull && holds(op, c);
   }
   bool isNull;
   const int c = compare(ctx, isNull);

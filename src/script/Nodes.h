@@ -190,6 +190,7 @@ struct CallBuiltin final : Expr {
   BuiltinFn direct = nullptr;  // see directBuiltin
   void setBorrows();
   Value eval(Ctx& ctx) const override;
+  Value evalArguments(Ctx& ctx) const;  // when some argument is evaluated
 };
 
 // A Dim'd array's variable and a statement on it: Erase.
