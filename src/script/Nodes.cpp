@@ -701,6 +701,18 @@ Value Compare::eval(Ctx& ctx) const {
 }
 
 bool Compare::test(Ctx& ctx) const {
+  if (leftIn.kind >= 0 && leftIn.kind <= 2 && rightIn.kind == InPlace::Literal) {
+    // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
+    const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
+    const Value& b = static_cast<const Literal*>(rightIn.node)->value;
+    if (bothWhole(a, b))
+      return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
+    if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
+  }
+  return testOperands(ctx);
+}
+
+bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
     const Value* a = leftIn.get(ctx);

@@ -291,6 +291,7 @@ struct Compare final : Expr {
   bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
   bool test(Ctx& ctx) const override;
+  bool testOperands(Ctx& ctx) const;  // test past its first case
   bool pure() const override { return left->pure() && right->pure(); }
   int compare(Ctx& ctx, bool& isNull) const;
   int compareOperands(const Value& a, const Value& b, bool& isNull) const;

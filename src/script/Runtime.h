@@ -76,7 +76,7 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx);
 [[noreturn]] void failAt(int number, const Stmt& s);
 
 // Runs statements in order; inline, since every block and every call goes through it.
-inline Flow execBlock(const Block& block, Ctx& ctx) {
+[[gnu::always_inline]] inline Flow execBlock(const Block& block, Ctx& ctx) {
   for (const auto& s : block) {
     try {
       const Flow f = s->exec(ctx);
