@@ -1,11 +1,23 @@
 // Runs the same small programs in the script engine and in Python 3, side by side, and
-// prints each one's best time and the ratio (engine time / Python time; at most 1 means the
-// engine is as fast or faster), in-process and as whole processes with their start-up. The programs live in
-// script_vs_python/ beside this file. Both sides count processor time, best of five runs, so that a busy
-// machine disturbs them less.
+// prints for each the ratio engine time / Python time (at most 1 means the engine is as fast
+// or faster), in-process and as whole processes with their start-up. The programs live in
+// script_vs_python/ beside this file.
 //
-//   bench_script_vs_python [--no-python]
+// A busy machine makes single timings noisy, so each program is timed in pairs: an engine
+// sample, then a Python sample, several pairs in turn. A sample is the best processor time of
+// enough runs to fill a fifth of a second (at least three); the figure printed is the median of the pairs'
+// ratios, with the lowest and highest pair ratio beside it. Python runs in one worker process (run.py)
+// started once, so that its start-up is not counted in-process.
+// Both sides run on one processor (the one the benchmark starts on), so that a busier or slower
+// processor does not favour either.
+//
+//   bench_script_vs_python [--no-python] [--pairs N] [--only TEXT]
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +32,21 @@
 
 namespace {
 
+// Runs a sample takes the best of: enough for about kSampleSeconds, at least three.
+constexpr double kSampleSeconds = 0.2;
+int runsFor(double oneRun) {
+  return std::max(3, std::min(25, static_cast<int>(kSampleSeconds / std::max(oneRun, 1e-4))));
+}
+
 double cpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -48,10 +72,9 @@ double bestOf(int runs, const std::function<void()>& work) {
   return best;
 }
 
-// The engine's time for one program file: parsing and running its top-level code.
-double engineTime(const std::string& file) {
-  const std::string code = readFile(workloadDir() + file);
-  return bestOf(5, [&] {
+// The engine's time for one program: parsing and running its top-level code.
+double engineTime(const std::string& code, int runs) {
+  return bestOf(runs, [&] {
     zv::script::ScriptControl engine;
     engine.setTimeout(0);
     engine.addCode(code);
@@ -59,8 +82,8 @@ double engineTime(const std::string& file) {
 }
 
 // The graph editor's pattern: a statement sets x, then one cached expression is evaluated.
-double engineEvaluate() {
-  return bestOf(5, [] {
+double engineEvaluate(int runs) {
+  return bestOf(runs, [] {
     zv::script::ScriptControl engine;
     engine.executeStatement("Public a, b, c, x");
     engine.executeStatement("a = -4: b = 6: c = -4");
@@ -76,23 +99,51 @@ double engineEvaluate() {
 // The system's own Python 3 (a locally built one on PATH may be slower).
 constexpr const char* kPython = "/usr/bin/python3";
 
-// Python's best time, measured inside Python so that its start-up is not counted.
-double pythonTime(const std::string& pyFile) {
-  const std::string cmd =
-      std::string(kPython) + " '" + workloadDir() + "run.py' '" + workloadDir() + pyFile + "'";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return -1;
-  char buf[128] = {0};
-  const bool ok = fgets(buf, sizeof buf, p) != nullptr;
-  if (pclose(p) != 0 || !ok) return -1;
-  return std::atof(buf);
-}
+// The Python worker: run.py reading requests on a pipe and answering on another.
+class PythonWorker {
+ public:
+  PythonWorker() {
+    int toChild[2], fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      close(toChild[1]);
+      close(fromChild[0]);
+      const std::string script = workloadDir() + "run.py";
+      execl(kPython, kPython, script.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    if (pid_ < 0) return;
+    in_ = fdopen(toChild[1], "w");
+    out_ = fdopen(fromChild[0], "r");
+  }
+  ~PythonWorker() {
+    if (in_) std::fclose(in_);
+    if (out_) std::fclose(out_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  PythonWorker(const PythonWorker&) = delete;
+  PythonWorker& operator=(const PythonWorker&) = delete;
 
-double wallSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+  // The best processor time of `runs` runs of the file's work(); -1 when the worker fails.
+  double time(const std::string& pyFile, int runs) {
+    if (!in_ || !out_) return -1;
+    std::fprintf(in_, "%d %s\n", runs, (workloadDir() + pyFile).c_str());
+    std::fflush(in_);
+    char buf[64] = {0};
+    if (!std::fgets(buf, sizeof buf, out_)) return -1;
+    return std::atof(buf);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+};
 
 // Best wall time of a whole process over three runs, start-up included; -1 when it fails.
 double processTime(const std::string& cmd) {
@@ -112,24 +163,89 @@ std::string scriptrunPath(const char* argv0) {
   return dir + "/../tools/scriptrun";
 }
 
+// Ratios of the pairs: the median, the lowest and the highest.
+struct Spread {
+  double median = -1, low = -1, high = -1;
+};
+
+Spread spreadOf(std::vector<double> ratios) {
+  Spread s;
+  if (ratios.empty()) return s;
+  std::sort(ratios.begin(), ratios.end());
+  const std::size_t n = ratios.size();
+  s.median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+  s.low = ratios.front();
+  s.high = ratios.back();
+  return s;
+}
+
+// Pairs of engine and Python samples in turn; the ratio of each pair.
+Spread pairedRatios(int pairs, const std::function<double()>& engine, const std::function<double()>& python) {
+  std::vector<double> ratios;
+  for (int i = 0; i < pairs; ++i) {
+    const double e = engine();
+    const double p = python();
+    if (e <= 0 || p <= 0) return Spread{};
+    ratios.push_back(e / p);
+  }
+  return spreadOf(ratios);
+}
+
+void printSpread(const Spread& s) {
+  if (s.median < 0)
+    std::printf(" %6s %13s", "-", "-");
+  else
+    std::printf(" %6.2f %6.2f-%-6.2f", s.median, s.low, s.high);
+}
+
+void printSummary(const char* what, std::vector<double> medians) {
+  if (medians.empty()) return;
+  std::sort(medians.begin(), medians.end());
+  const std::size_t n = medians.size();
+  const double median = n % 2 ? medians[n / 2] : (medians[n / 2 - 1] + medians[n / 2]) / 2;
+  std::printf("%s ratio: worst %.2f, median %.2f\n", what, medians.back(), median);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool python = !(argc > 1 && std::strcmp(argv[1], "--no-python") == 0);
+  bool python = true;
+  int pairs = 7;
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-python") == 0) {
+      python = false;
+    } else if (std::strcmp(argv[i], "--pairs") == 0 && i + 1 < argc) {
+      pairs = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+      only = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: bench_script_vs_python [--no-python] [--pairs N] [--only TEXT]\n");
+      return 2;
+    }
+  }
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(std::max(0, sched_getcpu()), &one);
+  sched_setaffinity(0, sizeof one, &one);  // inherited by the Python worker and the processes timed
   const std::string scriptrun = scriptrunPath(argv[0]);
   struct Row {
     const char* name;
     const char* vbs;  // nullptr: the engine side is a function here
-    std::function<double()> engine;
+    std::function<double(int)> engine;
     const char* py;
   } rows[] = {
       {"counted loop with arithmetic", "loop.vbs", nullptr, "loop.py"},
       {"string building", "strings.vbs", nullptr, "strings.py"},
       {"recursive function", "recursion.vbs", nullptr, "recursion.py"},
+      {"recursion, global counter", "fibglobal.vbs", nullptr, "fibglobal.py"},
       {"array fill and sum", "arrays.vbs", nullptr, "arrays.py"},
       {"top-level globals", "globals.vbs", nullptr, "globals.py"},
       {"sieve over a large array", "sieve.vbs", nullptr, "sieve.py"},
+      {"bubble sort", "bubble.vbs", nullptr, "bubble.py"},
       {"text scan with Mid and Asc", "textscan.vbs", nullptr, "textscan.py"},
+      {"Replace and InStr", "replace.vbs", nullptr, "replace.py"},
+      {"word frequencies in arrays", "wordfreq.vbs", nullptr, "wordfreq.py"},
       {"string formatting", "format.vbs", nullptr, "format.py"},
       {"nested calls, 3 arguments", "calls.vbs", nullptr, "calls.py"},
       {"Select Case dispatch", "select.vbs", nullptr, "select.py"},
@@ -137,35 +253,50 @@ int main(int argc, char** argv) {
       {"numeric formatting", "numformat.vbs", nullptr, "numformat.py"},
       {"cached expression x120000", nullptr, engineEvaluate, "evaluate.py"},
   };
-  // Ratios are engine time / Python time: at most 1 means the engine is as fast or faster.
-  std::printf("%-30s %10s %10s %7s %10s %10s %7s\n", "program", "engine s", "python3 s", "ratio", "engine+rt",
-              "python+rt", "ratio");
-  std::vector<double> ratios;
+  PythonWorker worker;
+  std::printf(
+      "%d pairs a program, each sample the best of runs for about %.1f s (3 to 25); ratio = engine / python3 "
+      "(median, lowest-highest)\n",
+      pairs, kSampleSeconds);
+  std::printf("%-30s %10s %10s %20s %20s\n", "program", "engine s", "python3 s", "in-process ratio",
+              "whole-process ratio");
+  std::vector<double> inProcess, wholeProcess;
   for (const Row& r : rows) {
-    const double e = r.vbs ? engineTime(r.vbs) : r.engine();
-    const double p = python ? pythonTime(r.py) : -1;
-    double ep = -1, pp = -1;
-    if (python && r.vbs) {
-      ep = processTime("'" + scriptrun + "' --timeout-ms 0 '" + workloadDir() + r.vbs + "'");
-      pp = processTime(std::string(kPython) + " -c \"import runpy; runpy.run_path('" + workloadDir() + r.py +
-                       "')['work']()\"");
-    }
-    std::printf("%-30s %10.4f ", r.name, e);
-    if (p > 0) {
-      ratios.push_back(e / p);
-      std::printf("%10.4f %7.2f ", p, e / p);
+    if (!only.empty() && std::strstr(r.py, only.c_str()) == nullptr) continue;
+    const std::string code = r.vbs ? readFile(workloadDir() + r.vbs) : std::string();
+    double lastEngine = -1, lastPython = -1;
+    const auto engineRuns = [&](int runs) { return r.vbs ? engineTime(code, runs) : r.engine(runs); };
+    const int eRuns = runsFor(engineRuns(1));
+    const auto engine = [&] { return lastEngine = engineRuns(eRuns); };
+    const int pRuns = python ? runsFor(worker.time(r.py, 1)) : 0;
+    const auto py = [&] { return lastPython = worker.time(r.py, pRuns); };
+    Spread in, whole;
+    if (python) {
+      in = pairedRatios(pairs, engine, py);
+      if (r.vbs) {
+        const std::string engineCmd = "'" + scriptrun + "' --timeout-ms 0 '" + workloadDir() + r.vbs + "'";
+        const std::string pythonCmd = std::string(kPython) + " -c \"import runpy; runpy.run_path('" +
+                                      workloadDir() + r.py + "')['work']()\"";
+        whole = pairedRatios(
+            pairs, [&] { return processTime(engineCmd); }, [&] { return processTime(pythonCmd); });
+      }
     } else {
-      std::printf("%10s %7s ", "-", "-");
+      engine();
     }
-    if (ep > 0 && pp > 0)
-      std::printf("%10.4f %10.4f %7.2f\n", ep, pp, ep / pp);
+    std::printf("%-30s %10.4f ", r.name, lastEngine);
+    if (lastPython > 0)
+      std::printf("%10.4f", lastPython);
     else
-      std::printf("%10s %10s %7s\n", "-", "-", "-");
+      std::printf("%10s", "-");
+    printSpread(in);
+    printSpread(whole);
+    std::printf("\n");
+    std::fflush(stdout);
+    if (in.median > 0) inProcess.push_back(in.median);
+    if (whole.median > 0) wholeProcess.push_back(whole.median);
   }
-  if (!ratios.empty()) {
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("in-process ratio: worst %.2f, median %.2f\n", ratios.back(), ratios[ratios.size() / 2]);
-  }
+  printSummary("in-process", inProcess);
+  printSummary("whole-process", wholeProcess);
   std::printf("Lua 5.4: %s\n", std::system("command -v lua5.4 >/dev/null 2>&1") == 0
                                    ? "installed, no Lua workloads written yet"
                                    : "not installed, no Lua ratios");

@@ -329,6 +329,11 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   if (start > static_cast<int64_t>(s.size())) return 0;
   if (t.empty()) return start;
   const std::size_t from = static_cast<std::size_t>(start - 1);
+  if (t.size() == 1 && !textCompare) {
+    // One character: a single scan that needs no look at the time limit.
+    const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
+    return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
+  }
   const std::size_t p = textCompare ? findIn(eng, lower(s), lower(t), from) : findIn(eng, s, t, from);
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
@@ -466,6 +471,65 @@ int32_t dimensionArg(const BuiltinArgs& args, std::size_t n, const ArrayBlock& a
   return dim;
 }
 
+// Built-ins called often in loops, as functions of their own that a call node holds directly
+// (see directBuiltin), so that they skip the dispatch below.
+Value builtinAsc(Engine&, BuiltinArgs& a, std::size_t) {
+  const std::string& s = a.text(0);
+  if (s.empty()) raise(err::InvalidCall);
+  return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
+}
+
+Value builtinChr(Engine&, BuiltinArgs& a, std::size_t) {
+  const int32_t c = a[0].toLong();
+  if (c < 0 || c > 255) raise(err::InvalidCall);
+  const char ch = static_cast<char>(c);
+  return Value::substring(std::string_view(&ch, 1));
+}
+
+Value builtinLeft(Engine&, BuiltinArgs& a, std::size_t) {
+  if (a[0].isNull()) return Value::null();
+  const std::string& s = a.text(0);
+  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
+  return Value::substring(std::string_view(s).substr(0, k));
+}
+
+Value builtinRight(Engine&, BuiltinArgs& a, std::size_t) {
+  if (a[0].isNull()) return Value::null();
+  const std::string& s = a.text(0);
+  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
+  return Value::substring(std::string_view(s).substr(s.size() - k));
+}
+
+Value builtinMid(Engine&, BuiltinArgs& a, std::size_t n) {
+  if (a[0].isNull()) return Value::null();
+  const std::string& s = a.text(0);
+  const int32_t start = a[1].toLong();
+  if (start < 1) raise(err::InvalidCall);
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  if (from >= s.size()) return Value::substring(std::string_view());
+  const std::size_t len = n > 2 ? static_cast<std::size_t>(countArg(a[2])) : std::string::npos;
+  return Value::substring(std::string_view(s).substr(from, len));
+}
+
+Value builtinLen(Engine&, BuiltinArgs& a, std::size_t) {
+  if (a[0].isNull()) return Value::null();
+  return Value::longValue(static_cast<int32_t>(a.text(0).size()));
+}
+
+Value builtinInStr(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  if (n >= 3 && a[0].isNull()) raise(err::InvalidUseOfNull);
+  if (a[n >= 3 ? 1 : 0].isNull() || a[n >= 3 ? 2 : 1].isNull()) return Value::null();
+  int64_t start = 1;
+  std::size_t i = 0;
+  if (n >= 3) {
+    start = a[0].toLong();
+    if (start < 1) raise(err::InvalidCall);
+    i = 1;
+  }
+  const bool textCompare = n == 4 && compareArg(a[3]);
+  return Value::longValue(static_cast<int32_t>(findText(eng, a.text(i), a.text(i + 1), start, textCompare)));
+}
+
 }  // namespace
 
 bool findBuiltin(const std::string& lowerName, BuiltinInfo& info) {
@@ -502,9 +566,34 @@ bool findConstant(const std::string& lowerName, Value& value) {
 }
 
 const std::string& BuiltinArgs::convertedText(std::size_t i) {
+  if (lazy_ && !(made_ & (1u << i))) {
+    new (&own_[i]) Value();
+    made_ |= 1u << i;
+  }
   own_[i] = Value::string(at_[i]->toString());
   at_[i] = &own_[i];
   return own_[i].str();
+}
+
+BuiltinFn directBuiltin(int id) {
+  switch (id) {
+    case Asc:
+      return builtinAsc;
+    case Chr:
+      return builtinChr;
+    case Left:
+      return builtinLeft;
+    case Right:
+      return builtinRight;
+    case Mid:
+      return builtinMid;
+    case Len:
+      return builtinLen;
+    case InStr:
+      return builtinInStr;
+    default:
+      return nullptr;
+  }
 }
 
 Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
@@ -517,10 +606,6 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case Round:
     case Hex:
     case Oct:
-    case Left:
-    case Right:
-    case Mid:
-    case Len:
     case UCase:
     case LCase:
     case Trim:
@@ -540,10 +625,6 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case InStrRev:
     case StrComp:
       if (a[0].isNull() || a[1].isNull()) return Value::null();
-      break;
-    case InStr:
-      if (n >= 3 && a[0].isNull()) raise(err::InvalidUseOfNull);
-      if (a[n >= 3 ? 1 : 0].isNull() || a[n >= 3 ? 2 : 1].isNull()) return Value::null();
       break;
     case Atn:
     case Cos:
@@ -667,36 +748,18 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const bool sixteen = a[0].type() == VType::Integer || a[0].type() == VType::Boolean;
       return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
     }
-    case Asc: {
-      const std::string& s = a.text(0);
-      if (s.empty()) raise(err::InvalidCall);
-      return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
-    }
-    case Chr: {
-      const int32_t c = a[0].toLong();
-      if (c < 0 || c > 255) raise(err::InvalidCall);
-      const char ch = static_cast<char>(c);
-      return Value::substring(std::string_view(&ch, 1));
-    }
+    case Asc:
+      return builtinAsc(eng, a, n);
+    case Chr:
+      return builtinChr(eng, a, n);
     case Left:
-    case Right: {
-      const std::string& s = a.text(0);
-      const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
-      const std::string_view v = s;
-      return Value::substring(id == Left ? v.substr(0, k) : v.substr(s.size() - k));
-    }
-    case Mid: {
-      const std::string& s = a.text(0);
-      const int32_t start = a[1].toLong();
-      if (start < 1) raise(err::InvalidCall);
-      const std::size_t from = static_cast<std::size_t>(start - 1);
-      if (from >= s.size()) return Value::string(std::string());
-      const std::size_t len = n > 2 ? static_cast<std::size_t>(countArg(a[2])) : std::string::npos;
-      return Value::substring(std::string_view(s).substr(from, len));
-    }
+      return builtinLeft(eng, a, n);
+    case Right:
+      return builtinRight(eng, a, n);
+    case Mid:
+      return builtinMid(eng, a, n);
     case Len:
-      if (a[0].isNull()) return Value::null();
-      return Value::longValue(static_cast<int32_t>(a.text(0).size()));
+      return builtinLen(eng, a, n);
     case UCase:
     case LCase: {
       std::string s = textOf(a[0]);
@@ -716,18 +779,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
         while (e > b && s[e - 1] == ' ') --e;
       return Value::substring(std::string_view(s).substr(b, e - b));
     }
-    case InStr: {
-      int64_t start = 1;
-      std::size_t i = 0;
-      if (n >= 3) {
-        start = a[0].toLong();
-        if (start < 1) raise(err::InvalidCall);
-        i = 1;
-      }
-      const bool textCompare = n == 4 && compareArg(a[3]);
-      return Value::longValue(
-          static_cast<int32_t>(findText(eng, a.text(i), a.text(i + 1), start, textCompare)));
-    }
+    case InStr:
+      return builtinInStr(eng, a, n);
     case InStrRev: {
       const std::string& s = a.text(0);
       const std::string& t = a.text(1);
@@ -752,25 +805,32 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       if (start < 1 || count < -1) raise(err::InvalidCall);
       const bool textCompare = n > 5 && compareArg(a[5]);
       if (static_cast<std::size_t>(start) > s.size()) return Value::string(std::string());
-      const std::string src = s.substr(static_cast<std::size_t>(start - 1));
-      if (find.empty() || count == 0) return Value::string(src);
-      const std::string hay = textCompare ? lower(src) : src;
-      const std::string needle = textCompare ? lower(find) : find;
+      const std::string_view src = std::string_view(s).substr(static_cast<std::size_t>(start - 1));
+      if (find.empty() || count == 0) return Value::string(std::string(src));
+      // Searched in place; only a text comparison needs lower-case copies.
+      std::string lowerSrc, lowerFind;
+      if (textCompare) {
+        lowerSrc = lower(std::string(src));
+        lowerFind = lower(find);
+      }
+      const std::string_view hay = textCompare ? std::string_view(lowerSrc) : src;
+      const std::string_view needle = textCompare ? std::string_view(lowerFind) : std::string_view(find);
       std::string out;
+      out.reserve(std::min(src.size() + 2 * with.size(), kMaxStringLength));  // room for a few longer pieces
       std::size_t pos = 0;
       int32_t done = 0;
       for (;;) {
         const std::size_t p =
             (count == -1 || done < count) ? findIn(eng, hay, needle, pos) : std::string::npos;
         if (p == std::string::npos) break;
-        out.append(src, pos, p - pos);
+        out.append(src.substr(pos, p - pos));
         out += with;
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
         pos = p + needle.size();
         if ((done & 0xFFFF) == 0xFFFF) eng.checkpoint();
         ++done;
       }
-      out.append(src, pos, std::string::npos);
+      out.append(src.substr(pos));
       return Value::string(std::move(out));
     }
     case Space:

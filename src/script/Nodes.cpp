@@ -114,27 +114,87 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
   return false;
 }
 
+namespace {
+// A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
+struct VarLitBase : Binary {
+  int kind = 0;
+  int slot = 0;
+};
+
+}  // namespace
+
 void Index::setFastPaths() {
-  if (args.size() != 1) return;
+  if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);
-  argKind = variableKind(args[0].get(), argSlot);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    argKind[i] = variableKind(args[i].get(), argSlot[i]);
+    const auto* b = dynamic_cast<const VarLitBase*>(args[i].get());
+    if (argKind[i] >= 0 || !b || (b->op != BinOp::Add && b->op != BinOp::Sub)) continue;
+    const Value& k = static_cast<const Literal&>(*b->right).value;
+    if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) continue;
+    argKind[i] = b->kind;
+    argSlot[i] = b->slot;
+    argAdd[i] = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
+  }
+  if (baseKind >= 0 && !args.empty() && argKind[0] >= 0 && (args.size() == 1 || argKind[1] >= 0))
+    quick = static_cast<int>(args.size());
 }
 
-Value Index::eval(Ctx& ctx) const {
-  Indices ix;
-  if (args.size() == 1) {
-    // One index into a one-dimensional array variable: the common case, checked inline.
-    const int32_t i = firstIndex(ctx);
-    if (const Value* loc = baseLocation(ctx); loc && loc->isArray()) {
-      const ArrayBlock* a = loc->arrayBlock();
-      if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) return a->items[static_cast<std::size_t>(i)];
-    }
-    ix.n = 1;
-    ix.v[0] = i;
-  } else {
-    evalIndices(ctx, args, ix);
+namespace {
+
+// Evaluates an element's indices into `ix` and, when the base is an array variable with as
+// many dimensions (one or two) and the indices are inside it, returns the element's offset;
+// -1 otherwise, for the general path with the indices already evaluated.
+[[gnu::always_inline]] inline std::ptrdiff_t fastOffset(const Index& x, Ctx& ctx, Indices& ix, Value*& loc) {
+  const std::size_t n = x.args.size();
+  if (n > 2) {
+    evalIndices(ctx, x.args, ix);
+    return -1;
   }
+  ix.n = n;
+  for (std::size_t i = 0; i < n; ++i) ix.v[i] = x.indexAt(ctx, i);
+  loc = x.baseLocation(ctx);
+  if (!loc || !loc->isArray()) return -1;
+  const ArrayBlock* a = loc->arrayBlock();
+  if (a->upper.size() != n || n == 0) return -1;
+  const int32_t* up = a->upper.data();
+  if (ix.v[0] < 0 || ix.v[0] > up[0]) return -1;
+  if (n == 1) return ix.v[0];
+  if (ix.v[1] < 0 || ix.v[1] > up[1]) return -1;
+  return static_cast<std::ptrdiff_t>(ix.v[0]) * (static_cast<std::ptrdiff_t>(up[1]) + 1) + ix.v[1];
+}
+
+}  // namespace
+
+Value Index::eval(Ctx& ctx) const {
+  Value* loc = nullptr;
+  if (quick) {
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
+  }
+  Indices ix;
+  const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
+  if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
   return readElement(ctx, *base, ix);
+}
+
+const Value& Index::read(Ctx& ctx, Value& tmp) const {
+  Value* loc = nullptr;
+  if (quick) {
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
+  }
+  Indices ix;
+  const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
+  if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
+  return tmp = readElement(ctx, *base, ix);
+}
+
+bool Index::pure() const {
+  if (!base->pure()) return false;
+  for (const auto& a : args)
+    if (!a->pure()) return false;
+  return true;
 }
 
 Value* Index::location(Ctx& ctx) const {
@@ -147,21 +207,22 @@ Value* Index::location(Ctx& ctx) const {
 }
 
 void Index::assign(Ctx& ctx, Value v) const {
-  Indices ix;
-  if (args.size() == 1) {
-    const int32_t i = firstIndex(ctx);
-    if (Value* loc = baseLocation(ctx); loc && loc->isArray() && !v.isArray()) {
-      ArrayBlock* a = loc->detachedArray();
-      if (a->upper.size() == 1 && i >= 0 && i <= a->upper[0]) {
-        a->items[static_cast<std::size_t>(i)] = std::move(v);
-        return;
-      }
+  Value* loc = nullptr;
+  if (quick && !v.isArray()) {
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) {
+      loc->detachedArray()->items[static_cast<std::size_t>(at)] = std::move(v);
+      return;
     }
-    ix.n = 1;
-    ix.v[0] = i;
-  } else {
-    evalIndices(ctx, args, ix);
   }
+  Indices ix;
+  const std::ptrdiff_t off = v.isArray() ? -1 : fastOffset(*this, ctx, ix, loc);
+  if (off >= 0) {
+    // An element inside an array variable: stored in place (after the copy a shared array needs).
+    loc->detachedArray()->items[static_cast<std::size_t>(off)] = std::move(v);
+    return;
+  }
+  if (v.isArray()) evalIndices(ctx, args, ix);
   writeElement(ctx, *base, ix, std::move(v));
 }
 
@@ -276,17 +337,34 @@ void CallBuiltin::setBorrows() {
   const std::size_t n = args.size();
   borrowKind.assign(n, -1);
   borrowSlot.assign(n, 0);
+  direct = directBuiltin(id);
   if (builtinCallsHost(id)) return;  // the host might run script code that changes a variable
   for (std::size_t i = n; i-- > 0;) {
     int slot = 0;
-    const int kind = variableKind(args[i].get(), slot);
-    if (kind < 0 && !args[i]->literal) break;  // this argument may change earlier ones
+    int kind = variableKind(args[i].get(), slot);
+    if (kind < 0 && !args[i]->pure()) break;  // this argument may change earlier ones
+    if (kind < 0 && dynamic_cast<const Literal*>(args[i].get())) kind = kBorrowLiteral;
     borrowKind[i] = static_cast<int8_t>(kind);
     borrowSlot[i] = slot;
   }
+  allBorrowed = n <= kAllBorrowedMax &&
+                std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
 }
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  if (!allBorrowed) return evalArguments(ctx);
+  // Every argument a variable or a literal (Mid(s, i, 1)): nothing is evaluated.
+  const std::size_t n = args.size();
+  const Value* at[kAllBorrowedMax];
+  BuiltinArgs::Room room;
+  for (std::size_t i = 0; i < n; ++i)
+    at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
+                                            : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+  BuiltinArgs a(at, room);
+  return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
+}
+
+Value CallBuiltin::evalArguments(Ctx& ctx) const {
   // Arguments in place on the machine stack: a built-in call allocates nothing itself, and
   // reads variables without copying them.
   constexpr std::size_t kInline = 8;
@@ -305,14 +383,15 @@ Value CallBuiltin::eval(Ctx& ctx) const {
     for (; held.made < n; ++held.made) {
       const std::size_t i = held.made;
       if (borrowKind[i] >= 0) {
-        at[i] = &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+        at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
+                                                : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
         new (held.at(i)) Value();
       } else {
         at[i] = new (held.at(i)) Value(args[i]->eval(ctx));
       }
     }
     BuiltinArgs a(at, held.at(0));
-    return callBuiltin(id, ctx.eng, a, n);
+    return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
   }
   std::vector<Value> values = evalArgs(ctx, args);
   std::vector<const Value*> at(n);
@@ -447,12 +526,6 @@ struct BinaryOf final : Binary {
   }
 };
 
-// A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
-struct VarLitBase : Binary {
-  int kind = 0;
-  int slot = 0;
-};
-
 template <BinOp Op>
 struct BinaryVarLit final : VarLitBase {
   Value eval(Ctx& ctx) const override {
@@ -537,11 +610,53 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   return b;
 }
 
-int Compare::compare(Ctx& ctx, bool& isNull) const {
-  if (leftKind >= 0) return compareOperands(variableAt(ctx, leftKind, leftSlot), literalRight->value, isNull);
+namespace {
+inline int compareBytes(const std::string& x, const std::string& y) {
+  if (x.size() == 1 && y.size() == 1)
+    return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0])
+               ? -1
+               : (static_cast<unsigned char>(x[0]) > static_cast<unsigned char>(y[0]) ? 1 : 0);
+  const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
+  return c != 0 ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0));
+}
+// For = and <> only whether the texts differ matters: the length or the first byte often tells.
+inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
+  if ((op == CmpOp::Eq || op == CmpOp::Ne) && (x.size() != y.size() || (!x.empty() && x[0] != y[0])))
+    return 1;
+  return compareBytes(x, y);
+}
+}  // namespace
+
+void InPlace::set(const Expr* e) {
+  node = e;
+  kind = static_cast<int8_t>(variableKind(e, slot));
+  if (kind >= 0) return;
+  if (dynamic_cast<const struct Literal*>(e)) {
+    kind = Literal;
+  } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->quick) {
+    kind = Element;
+  }
+}
+
+[[gnu::always_inline]] inline int Compare::compare(Ctx& ctx, bool& isNull) const {
+  if (leftIn.kind != InPlace::None) {
+    // Nothing on the right runs code, so both operands are read where they are.
+    const Value* a = leftIn.get(ctx);
+    const Value* b = a ? rightIn.get(ctx) : nullptr;
+    if (b) return compareOperands(*a, *b, isNull);
+  }
+  if (rightPure && left->readsInPlace) {
+    // Nothing on the right can change the left operand, so both are read in place.
+    Value leftTmp, rightTmp;
+    const Value& a = left->read(ctx, leftTmp);
+    return compareOperands(a, right->read(ctx, rightTmp), isNull);
+  }
   const Value a = left->eval(ctx);
-  Value evaluated;
-  const Value& b = literalRight ? literalRight->value : (evaluated = right->eval(ctx));
+  if (right->readsInPlace) {
+    Value rightTmp;
+    return compareOperands(a, right->read(ctx, rightTmp), isNull);
+  }
+  const Value b = right->eval(ctx);
   return compareOperands(a, b, isNull);
 }
 
@@ -555,6 +670,7 @@ int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const
     return a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0);
   if (bothDouble(a, b))
     return a.realPayload() < b.realPayload() ? -1 : (a.realPayload() > b.realPayload() ? 1 : 0);
+  if (a.isString() && b.isString()) return compareTexts(op, a.str(), b.str());
   const int c = compareValues(a, b, left->literal, right->literal);
   isNull = c == kNullCompare;
   return c;
@@ -585,20 +701,39 @@ Value Compare::eval(Ctx& ctx) const {
 }
 
 bool Compare::test(Ctx& ctx) const {
-  if (leftKind >= 0) {
-    // A whole variable against a whole literal ("n < 2"): decided here, without further calls.
-    const Value& a = variableAt(ctx, leftKind, leftSlot);
-    const Value& b = literalRight->value;
-    if (op != CmpOp::Is && bothWhole(a, b))
+  if (leftIn.kind >= 0 && leftIn.kind <= 2 && rightIn.kind == InPlace::Literal) {
+    // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
+    const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
+    const Value& b = static_cast<const Literal*>(rightIn.node)->value;
+    if (bothWhole(a, b))
       return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
-    if (op != CmpOp::Is && a.isString() && b.isString()) {
-      // Text against a text literal (c = " "): bytes compared in place.
-      const std::string& x = a.str();
-      const std::string& y = b.str();
-      const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
-      return holds(op,
-                   c != 0 ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0)));
+    if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
+  }
+  return testOperands(ctx);
+}
+
+bool Compare::testOperands(Ctx& ctx) const {
+  if (leftIn.kind != InPlace::None) {
+    // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
+    const Value* a = leftIn.get(ctx);
+    const Value* b = a ? rightIn.get(ctx) : nullptr;
+    if (b && bothWhole(*a, *b))
+      return holds(op, a->intPayload() < b->intPayload() ? -1 : (a->intPayload() > b->intPayload() ? 1 : 0));
+    if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+  } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
+    // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
+    const Value a = left->eval(ctx);
+    if (const Value* b = rightIn.get(ctx)) {
+      if (bothWhole(a, *b))
+        return holds(op, a.intPayload() < b->intPayload() ? -1 : (a.intPayload() > b->intPayload() ? 1 : 0));
+      bool isNull;
+      const int c = compareOperands(a, *b, isNull);
+      return !isNull && holds(op, c);
     }
+    Value rightTmp;
+    bool isNull;
+    const int c = compareOperands(a, right->read(ctx, rightTmp), isNull);
+    return !isNull && holds(op, c);
   }
   bool isNull;
   const int c = compare(ctx, isNull);

@@ -1,5 +1,6 @@
 #pragma once
 // The node types of the resolved tree.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +12,22 @@ namespace zv::script {
 
 struct Literal final : Expr {
   Value value;
-  explicit Literal(Value v) : value(std::move(v)) { literal = true; }
+  explicit Literal(Value v) : value(std::move(v)) {
+    literal = true;
+    readsInPlace = true;
+  }
   Value eval(Ctx&) const override { return value; }
+  const Value& read(Ctx&, Value&) const override { return value; }
+  bool pure() const override { return true; }
 };
 
 // A value that must not be a literal for comparisons (True, Empty, vbCrLf are not).
 struct Constant final : Expr {
   Value value;
-  explicit Constant(Value v) : value(std::move(v)) {}
+  explicit Constant(Value v) : value(std::move(v)) { readsInPlace = true; }
   Value eval(Ctx&) const override { return value; }
+  const Value& read(Ctx&, Value&) const override { return value; }
+  bool pure() const override { return true; }
 };
 
 // Raises an error when evaluated (a name used under Option Explicit, a wrong argument count).
@@ -33,6 +41,8 @@ struct Failing final : Expr {
 struct Paren final : Expr {
   ExprPtr inner;
   Value eval(Ctx& ctx) const override { return inner->eval(ctx); }
+  const Value& read(Ctx& ctx, Value& tmp) const override { return inner->read(ctx, tmp); }
+  bool pure() const override { return inner->pure(); }
 };
 
 inline void storeInto(Value& target, Value v) {
@@ -43,8 +53,10 @@ inline void storeInto(Value& target, Value v) {
 // A local variable or function result, in the frame's own storage.
 struct LocalVar final : Expr {
   int slot;
-  explicit LocalVar(int s) : slot(s) {}
+  explicit LocalVar(int s) : slot(s) { readsInPlace = true; }
   Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
+  const Value& read(Ctx& ctx, Value&) const override { return ctx.storage[slot]; }
+  bool pure() const override { return true; }
   Value* location(Ctx& ctx) const override { return &ctx.storage[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(ctx.storage[slot], std::move(v)); }
 };
@@ -52,16 +64,20 @@ struct LocalVar final : Expr {
 // A parameter: the frame's own copy, or the caller's variable when passed by reference.
 struct ParamVar final : Expr {
   int slot;
-  explicit ParamVar(int s) : slot(s) {}
+  explicit ParamVar(int s) : slot(s) { readsInPlace = true; }
   Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
+  const Value& read(Ctx& ctx, Value&) const override { return *ctx.slots[slot]; }
+  bool pure() const override { return true; }
   Value* location(Ctx& ctx) const override { return ctx.slots[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(*ctx.slots[slot], std::move(v)); }
 };
 
 struct GlobalVar final : Expr {
   int slot;
-  explicit GlobalVar(int s) : slot(s) {}
+  explicit GlobalVar(int s) : slot(s) { readsInPlace = true; }
   Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
+  const Value& read(Ctx& ctx, Value&) const override { return ctx.globals[slot]; }
+  bool pure() const override { return true; }
   Value* location(Ctx& ctx) const override { return &ctx.globals[slot]; }
   void assign(Ctx& ctx, Value v) const override { storeInto(*location(ctx), std::move(v)); }
 };
@@ -83,20 +99,56 @@ inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
 
 // An array element: a(i) or a(i, j).
 struct Index final : Expr {
+  Index() { readsInPlace = true; }
   ExprPtr base;
   std::vector<ExprPtr> args;
-  // With one index: the base and the index when they are variables (see variableKind), read
-  // in place without calls through their nodes; -1 otherwise. Set by setFastPaths.
+  // With one or two indices: the base and each index when they are variables (see
+  // variableKind), read in place without calls through their nodes; -1 otherwise. Set by
+  // setFastPaths.
   int baseKind = -1, baseSlot = 0;
-  int argKind = -1, argSlot = 0;
+  // An index "v + k" or "v - k" with a whole literal k is read as the variable v and argAdd
+  // (k or -k) while v holds a whole number.
+  int argKind[2] = {-1, -1}, argSlot[2] = {0, 0};
+  int32_t argAdd[2] = {0, 0};
   void setFastPaths();
-  int32_t firstIndex(Ctx& ctx) const {
-    if (argKind >= 0) {
-      const Value& v = variableAt(ctx, argKind, argSlot);
-      if (v.type() == VType::Integer || v.type() == VType::Long) return v.intPayload();
-      return v.toLong();
+  int32_t indexAt(Ctx& ctx, std::size_t i) const {
+    if (argKind[i] >= 0) {
+      const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
+      if (v.type() == VType::Integer || v.type() == VType::Long) {
+        const int64_t x = static_cast<int64_t>(v.intPayload()) + argAdd[i];
+        if (x >= INT32_MIN && x <= INT32_MAX) return static_cast<int32_t>(x);
+      } else if (argAdd[i] == 0) {
+        return v.toLong();
+      }
     }
-    return args[0]->eval(ctx).toLong();
+    return args[i]->eval(ctx).toLong();
+  }
+  int quick = 0;  // 1 or 2: an array variable with as many indices, each read as above
+  // With `quick`: the element's offset when the base holds an array of as many dimensions, the
+  // indices hold whole numbers and they are inside it; -1 otherwise (for the general path,
+  // which reads the same variables again).
+  std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
+    return quick == 1 ? quickOffsetOf<1>(ctx, loc) : quickOffsetOf<2>(ctx, loc);
+  }
+  template <std::size_t N>
+  std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
+    int64_t ix[N];
+    for (std::size_t i = 0; i < N; ++i) {
+      const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
+      if (v.type() != VType::Integer && v.type() != VType::Long) return -1;
+      ix[i] = static_cast<int64_t>(v.intPayload()) + argAdd[i];
+    }
+    loc = baseLocation(ctx);
+    if (!loc->isArray()) return -1;
+    const ArrayBlock* a = loc->arrayBlock();
+    const int32_t* upper = a->upper.data();
+    if (a->upper.size() != N || ix[0] < 0 || ix[0] > upper[0]) return -1;
+    if constexpr (N == 1) {
+      return static_cast<std::ptrdiff_t>(ix[0]);
+    } else {
+      if (ix[1] < 0 || ix[1] > upper[1]) return -1;
+      return static_cast<std::ptrdiff_t>(ix[0] * (static_cast<int64_t>(upper[1]) + 1) + ix[1]);
+    }
   }
   Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
@@ -105,6 +157,8 @@ struct Index final : Expr {
     return base->location(ctx);
   }
   Value eval(Ctx& ctx) const override;
+  const Value& read(Ctx& ctx, Value& tmp) const override;
+  bool pure() const override;
   void assign(Ctx& ctx, Value v) const override;
   // The element itself, when the base is a variable or an element ("a(i)(j) = v").
   Value* location(Ctx& ctx) const override;
@@ -125,13 +179,18 @@ struct CallUser final : Expr {
 struct CallBuiltin final : Expr {
   int id;
   std::vector<ExprPtr> args;
-  // Per argument: the variable's kind (see variableKind) when the built-in may read it in
-  // place, -1 when the argument is evaluated into a value of its own. A variable is read in
+  // Per argument: the variable's kind (see variableKind) or kBorrowLiteral when the built-in
+  // may read it in place, -1 when the argument is evaluated into a value of its own. A variable is read in
   // place only when no later argument can run code that changes it. Set by setBorrows.
   std::vector<int8_t> borrowKind;
   std::vector<int> borrowSlot;
+  static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
+  static constexpr std::size_t kAllBorrowedMax = BuiltinArgs::kLazyMax;
+  bool allBorrowed = false;    // at most kAllBorrowedMax arguments, all read in place
+  BuiltinFn direct = nullptr;  // see directBuiltin
   void setBorrows();
   Value eval(Ctx& ctx) const override;
+  Value evalArguments(Ctx& ctx) const;  // when some argument is evaluated
 };
 
 // A Dim'd array's variable and a statement on it: Erase.
@@ -164,6 +223,7 @@ enum class BinOp : uint8_t { Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat, And, 
 struct Binary : Expr {
   BinOp op;
   ExprPtr left, right;
+  bool pure() const override { return left->pure() && right->pure(); }
 };
 ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right);
 
@@ -202,14 +262,37 @@ inline Value wholeResult(int64_t r, const Value& a, const Value& b) {
 
 enum class CmpOp : uint8_t { Eq, Ne, Lt, Le, Gt, Ge, Is };
 
+// An operand read where it is, without a call through its node: a variable, a literal or an
+// element that Index::quickOffset finds.
+struct InPlace {
+  enum : int8_t { None = -1, Literal = 3, Element = 4 };  // else a kind of variableKind
+  int8_t kind = None;
+  int slot = 0;
+  const Expr* node = nullptr;
+  void set(const Expr* e);
+  // nullptr when an element is not where quickOffset looks (the node then evaluates it).
+  const Value* get(Ctx& ctx) const {
+    if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
+    if (kind == Element) {
+      Value* loc = nullptr;
+      const std::ptrdiff_t at = static_cast<const Index*>(node)->quickOffset(ctx, loc);
+      return at >= 0 ? &loc->arrayBlock()->items[static_cast<std::size_t>(at)] : nullptr;
+    }
+    return &variableAt(ctx, kind, slot);
+  }
+};
+
 struct Compare final : Expr {
   CmpOp op;
   ExprPtr left, right;
-  const Literal* literalRight = nullptr;  // right itself, when it is a literal, read in place
-  int leftKind = -1;  // with a literal right: the left variable's kind (see variableKind), read in place
-  int leftSlot = 0;
+  // Both operands read in place when each is a variable, a literal or a simple element (set
+  // by the parser, not for Is); left.kind is None otherwise.
+  InPlace leftIn, rightIn;
+  bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
   bool test(Ctx& ctx) const override;
+  bool testOperands(Ctx& ctx) const;  // test past its first case
+  bool pure() const override { return left->pure() && right->pure(); }
   int compare(Ctx& ctx, bool& isNull) const;
   int compareOperands(const Value& a, const Value& b, bool& isNull) const;
 };
@@ -217,11 +300,13 @@ struct Compare final : Expr {
 struct Negate final : Expr {
   ExprPtr operand;
   Value eval(Ctx& ctx) const override { return opNeg(operand->eval(ctx)); }
+  bool pure() const override { return operand->pure(); }
 };
 
 struct NotOp final : Expr {
   ExprPtr operand;
   Value eval(Ctx& ctx) const override { return opNot(operand->eval(ctx)); }
+  bool pure() const override { return operand->pure(); }
 };
 
 // ---- statements

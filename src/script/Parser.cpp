@@ -891,8 +891,12 @@ ExprPtr Parser::parseCompare() {
     c->right = parseConcat();
     c->depth = std::max(l->depth, c->right->depth) + 1;
     c->left = std::move(l);
-    c->literalRight = dynamic_cast<const Literal*>(c->right.get());
-    if (c->literalRight && op != CmpOp::Is) c->leftKind = variableKind(c->left.get(), c->leftSlot);
+    c->rightPure = c->right->pure();
+    if (op != CmpOp::Is) {
+      c->leftIn.set(c->left.get());
+      c->rightIn.set(c->right.get());
+      if (c->rightIn.kind == InPlace::None) c->leftIn.kind = InPlace::None;
+    }
     l = finish(std::move(c), at);
   }
 }

@@ -64,7 +64,9 @@ class Watchdog {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
     armed_.emplace(eng, at);
-    wake_.notify_one();
+    // The thread looks again at `wakeAt_` anyway; only an earlier deadline needs it woken, so
+    // that short runs one after another do not switch threads on every run.
+    if (at < wakeAt_) wake_.notify_one();
   }
   void disarm(Engine* eng) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -94,16 +96,20 @@ class Watchdog {
           ++it;
         }
       }
+      wakeAt_ = next;
       if (next == std::chrono::steady_clock::time_point::max())
         wake_.wait(lock);
       else
         wake_.wait_until(lock, next);
+      wakeAt_ = std::chrono::steady_clock::time_point::min();
     }
   }
   std::mutex mutex_;
   std::condition_variable wake_;
   std::unordered_map<Engine*, std::chrono::steady_clock::time_point> armed_;
   std::thread thread_;
+  // When the waiting thread looks at the deadlines next; min() while it is not waiting.
+  std::chrono::steady_clock::time_point wakeAt_ = std::chrono::steady_clock::time_point::min();
   bool quit_ = false;
 };
 

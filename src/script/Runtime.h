@@ -38,9 +38,10 @@ enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 struct Expr {
   int line = 0;
   int column = 0;
-  int depth = 1;         // height of the subtree, bounded by the parser
-  bool literal = false;  // a number or text literal (decides text-number comparisons)
-  bool concat = false;   // a Binary "&": chains of them are joined in one step
+  int depth = 1;              // height of the subtree, bounded by the parser
+  bool literal = false;       // a number or text literal (decides text-number comparisons)
+  bool concat = false;        // a Binary "&": chains of them are joined in one step
+  bool readsInPlace = false;  // overrides read: a variable, an element or a literal
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
@@ -49,6 +50,14 @@ struct Expr {
   virtual bool isElement() const { return false; }
   // The value as a condition: Empty and Null are false.
   virtual bool test(Ctx& ctx) const;
+  // The value read in place when it is a variable, an element or a literal; else evaluated
+  // into `tmp`. The reference is valid until the caller runs code that may change variables.
+  virtual const Value& read(Ctx& ctx, Value& tmp) const {
+    tmp = eval(ctx);
+    return tmp;
+  }
+  // Evaluating it runs no code that could change a variable (no calls).
+  virtual bool pure() const { return false; }
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
@@ -67,7 +76,7 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx);
 [[noreturn]] void failAt(int number, const Stmt& s);
 
 // Runs statements in order; inline, since every block and every call goes through it.
-inline Flow execBlock(const Block& block, Ctx& ctx) {
+[[gnu::always_inline]] inline Flow execBlock(const Block& block, Ctx& ctx) {
   for (const auto& s : block) {
     try {
       const Flow f = s->exec(ctx);
@@ -192,6 +201,19 @@ bool findBuiltin(const std::string& lowerName, BuiltinInfo& info);
 class BuiltinArgs {
  public:
   BuiltinArgs(const Value** at, Value* own) : at_(at), own_(own) {}
+  // With room for kLazyMax values not yet made: a value is made there only for a conversion.
+  static constexpr std::size_t kLazyMax = 4;
+  struct Room {
+    alignas(Value) unsigned char bytes[kLazyMax * sizeof(Value)];
+  };
+  BuiltinArgs(const Value** at, Room& room)
+      : at_(at), own_(reinterpret_cast<Value*>(room.bytes)), lazy_(true) {}
+  ~BuiltinArgs() {
+    for (std::size_t i = 0; made_ != 0; ++i, made_ >>= 1)
+      if (made_ & 1u) own_[i].~Value();
+  }
+  BuiltinArgs(const BuiltinArgs&) = delete;
+  BuiltinArgs& operator=(const BuiltinArgs&) = delete;
   const Value& operator[](std::size_t i) const { return *at_[i]; }
   const std::string& text(std::size_t i) {
     if (at_[i]->isString()) return at_[i]->str();
@@ -202,8 +224,14 @@ class BuiltinArgs {
   const std::string& convertedText(std::size_t i);
   const Value** at_;
   Value* own_;  // as many as the arguments; Empty where an argument is a borrowed variable
+  bool lazy_ = false;
+  unsigned made_ = 0;  // with a Room: the values made in it, one bit each
 };
 Value callBuiltin(int id, Engine& eng, BuiltinArgs& args, std::size_t count);
+// The function of a built-in that may be called directly, skipping callBuiltin's dispatch;
+// nullptr for the others.
+using BuiltinFn = Value (*)(Engine& eng, BuiltinArgs& args, std::size_t count);
+BuiltinFn directBuiltin(int id);
 // Built-ins that hand control to the host (MsgBox, CreateObject, ...).
 bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.

@@ -132,6 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dim a()\nReDim a(2)\na(1) = 5\nReDim Preserve a(4)\nShow a(1) & UBound(a)\n"
                     "ReDim a(1)\nShow TypeName(a(1))",
                     "54|Empty"},
+        ProgramCase{
+            "ElementsByVariablesAndOffsets",
+            "Dim a(3), m(1, 2)\nFor i = 0 To 3: a(i) = i * 10: Next\ni = 1: j = 2\n"
+            "m(i, j) = a(i + 2) - a(i - 1)\nh = 1.5\nShow m(i, j) & \" \" & a(h - 1) & \" \" & a(j + 1)",
+            "30 0 30"},
+        ProgramCase{"ComparisonReadsLeftBeforeCall",
+                    "Function Bump()\n a(0) = 5\n Bump = 1\nEnd Function\nDim a(0)\na(0) = 1\n"
+                    "Show (a(0) = Bump()) & a(0)",
+                    "True5"},
+        ProgramCase{
+            "TextComparisons",
+            "a = \"ab\": b = \"abc\"\nShow (a < b) & (a = b) & (b > a) & (\"b\" > \"a\") & (a <> \"ab\")",
+            "TrueFalseTrueTrueFalse"},
         ProgramCase{"ArraysCopyOnAssignment", "Dim a(1)\na(0) = 1\nb = a\nb(0) = 2\nShow a(0) & b(0)", "12"},
         ProgramCase{"AppendDoesNotTouchCopies", "s = \"ab\"\nt = s\ns = s & \"c\"\nShow t & \"/\" & s",
                     "ab/abc"},
