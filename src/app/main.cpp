@@ -5,6 +5,7 @@
 
 #include "platform/AppSetup.h"
 #include "platform/FirstFrameReport.h"
+#include "platform/StyleIcon.h"
 #include "shell/MDIForm1.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
+  zv::useIconsWhenDrawn();  // the style's icons made when first drawn, not while windows are built
 
   zv::MDIForm1 main;
   main.resize(1024, 768);

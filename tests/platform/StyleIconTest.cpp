@@ -1,11 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QStyleOption>
 #include <QWidget>
+#include <memory>
 
 #include "platform/StyleIcon.h"
 
 namespace {
+
+// `icon` draws every size, mode and state exactly as `expected`.
+void expectDrawnAlike(const QIcon& icon, const QIcon& expected) {
+  for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+    for (int side : {8, 16, 20, 24, 32, 48, 128, 200}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", size " << side);
+      const QSize size(side, side);
+      EXPECT_EQ(icon.actualSize(size, mode), expected.actualSize(size, mode));
+      EXPECT_EQ(icon.actualSize(size, mode, QIcon::On), expected.actualSize(size, mode, QIcon::On));
+      EXPECT_EQ(icon.availableSizes(mode), expected.availableSizes(mode));
+      EXPECT_EQ(icon.availableSizes(mode, QIcon::On), expected.availableSizes(mode, QIcon::On));
+      EXPECT_EQ(icon.pixmap(size, mode, QIcon::On).toImage(),
+                expected.pixmap(size, mode, QIcon::On).toImage());
+      EXPECT_EQ(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+    }
+  }
+  EXPECT_EQ(icon.isNull(), expected.isNull());
+}
 
 // The icon read when drawn draws every size and mode exactly as the style's own icon.
 TEST(StyleIconTest, DrawsAsTheStylesOwnIcon) {
@@ -20,25 +40,55 @@ TEST(StyleIconTest, DrawsAsTheStylesOwnIcon) {
                                           QStyle::SP_ArrowBack,
                                           QStyle::SP_ArrowForward,
                                           QStyle::SP_DirHomeIcon,
+                                          QStyle::SP_TitleBarMenuButton,
                                           QStyle::SP_TrashIcon /* not listed: the style's own */};
   for (QStyle::StandardPixmap which : icons) {
-    const QIcon expected = widget.style()->standardIcon(which);
+    SCOPED_TRACE(testing::Message() << "icon " << which);
     const QIcon icon = zv::standardIconWhenDrawn(widget, which);
-    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-      for (int side : {8, 16, 20, 24, 32, 48, 128, 200}) {
-        SCOPED_TRACE(testing::Message() << "icon " << which << ", mode " << mode << ", size " << side);
-        const QSize size(side, side);
-        EXPECT_EQ(icon.actualSize(size, mode), expected.actualSize(size, mode));
-        EXPECT_EQ(icon.actualSize(size, mode, QIcon::On), expected.actualSize(size, mode, QIcon::On));
-        EXPECT_EQ(icon.availableSizes(mode), expected.availableSizes(mode));
-        EXPECT_EQ(icon.availableSizes(mode, QIcon::On), expected.availableSizes(mode, QIcon::On));
-        EXPECT_EQ(icon.pixmap(size, mode, QIcon::On).toImage(),
-                  expected.pixmap(size, mode, QIcon::On).toImage());
-        EXPECT_EQ(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
-      }
-    }
+    expectDrawnAlike(icon, widget.style()->standardIcon(which));
     EXPECT_FALSE(icon.isNull());
   }
+}
+
+// The application style's icons, asked as toolbars, menu bars and child windows ask while they
+// are built, draw exactly as the base style's own; so do those it passes straight on.
+TEST(StyleIconTest, StyleGivesTheBaseStylesIcons) {
+  auto style = std::make_unique<zv::WhenDrawnIconStyle>();
+  QWidget widget;
+  QStyleOption plain;
+  plain.initFrom(&widget);
+  const QStyle::StandardPixmap icons[] = {QStyle::SP_TitleBarMenuButton,
+                                          QStyle::SP_TitleBarMinButton,
+                                          QStyle::SP_TitleBarMaxButton,
+                                          QStyle::SP_TitleBarCloseButton,
+                                          QStyle::SP_TitleBarNormalButton,
+                                          QStyle::SP_ToolBarHorizontalExtensionButton,
+                                          QStyle::SP_ToolBarVerticalExtensionButton,
+                                          QStyle::SP_ArrowBack,
+                                          QStyle::SP_DirHomeIcon,
+                                          QStyle::SP_TrashIcon};
+  QStyle* base = style->baseStyle();
+  for (QStyle::StandardPixmap which : icons) {
+    SCOPED_TRACE(testing::Message() << "icon " << which);
+    {
+      SCOPED_TRACE("no option, no widget");
+      expectDrawnAlike(style->standardIcon(which), base->standardIcon(which));
+    }
+    {
+      SCOPED_TRACE("for a widget");
+      expectDrawnAlike(style->standardIcon(which, nullptr, &widget),
+                       base->standardIcon(which, nullptr, &widget));
+    }
+    {
+      SCOPED_TRACE("with a plain option");
+      expectDrawnAlike(style->standardIcon(which, &plain), base->standardIcon(which, &plain));
+    }
+  }
+  // An icon kept for later, used once its widget is gone.
+  auto gone = std::make_unique<QWidget>();
+  const QIcon icon = style->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, gone.get());
+  gone.reset();
+  expectDrawnAlike(icon, base->standardIcon(QStyle::SP_TitleBarCloseButton));
 }
 
 }  // namespace
