@@ -64,7 +64,6 @@ Picture::Picture(QSize pixelSize, QObject* parent)
   image_ = QImage(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image_.setDotsPerMeterX(kDotsPerMeter);
   image_.setDotsPerMeterY(kDotsPerMeter);
-  image_.fill(backColor_);
 }
 
 void Picture::setPixelSize(QSize size) {
@@ -74,8 +73,9 @@ void Picture::setPixelSize(QSize size) {
   QImage resized(size, QImage::Format_RGB32);
   resized.setDotsPerMeterX(kDotsPerMeter);
   resized.setDotsPerMeterY(kDotsPerMeter);
-  resized.fill(backColor_);
-  {
+  // A picture still all back colour stays so, and is filled when drawn on.
+  if (!fillPending_) {
+    resized.fill(backColor_);
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
   }
@@ -118,7 +118,7 @@ void Picture::setDrawMode(int mode) {
 void Picture::setBackColor(const QColor& colour) {
   backColor_ = colour;
   endPainting();
-  image_.fill(backColor_);
+  fillPending_ = true;
   emit changed();
 }
 
@@ -214,7 +214,7 @@ void Picture::setToolTipText(const QString& text) {
 
 QPainter& Picture::painter() {
   if (!painter_) {
-    painter_ = std::make_unique<QPainter>(&image_);
+    painter_ = std::make_unique<QPainter>(&pixels());
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painterFontSet_ = false;
   }
@@ -225,6 +225,14 @@ void Picture::endPainting() const { painter_.reset(); }
 
 const QImage& Picture::image() const {
   endPainting();
+  return pixels();
+}
+
+QImage& Picture::pixels() const {
+  if (fillPending_) {
+    image_.fill(backColor_);
+    fillPending_ = false;
+  }
   return image_;
 }
 
@@ -323,7 +331,7 @@ void Picture::record(DrawCall call) {
 
 void Picture::cls() {
   endPainting();
-  image_.fill(backColor_);
+  fillPending_ = true;
   currentX_ = 0;
   currentY_ = 0;
   log_.clear();
@@ -565,7 +573,7 @@ QColor Picture::point(double x, double y) const {
   const QPointF p = roundedPixel(toPixels(x, y));
   const QPoint pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
   if (!image_.rect().contains(pixel)) return QColor();
-  return image_.pixelColor(pixel);
+  return pixels().pixelColor(pixel);
 }
 
 std::vector<DrawCall> Picture::calls(DrawKind kind) const {

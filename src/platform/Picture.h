@@ -228,8 +228,12 @@ class Picture : public QObject {
   double pixelsPerUnitY() const;
   const QFontMetricsF& metrics() const;
   void fontChanged();
+  // The image with its pixels filled in; a picture cleared to its back colour is filled only
+  // when its pixels are first drawn on or read.
+  QImage& pixels() const;
 
-  QImage image_;
+  mutable QImage image_;
+  mutable bool fillPending_ = true;
   double scaleWidth_;
   double scaleHeight_;
   float currentX_ = 0;

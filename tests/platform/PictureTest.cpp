@@ -183,6 +183,31 @@ TEST_F(PictureTest, ScaleMapsUnitsOntoPixelsAndResizingKeepsTheDrawing) {
   EXPECT_THROW(big.setScale(0, 420), StepFailed);
 }
 
+// Clearing, a new back colour and resizing leave every pixel in the back colour until drawn on,
+// however the picture got there.
+TEST_F(PictureTest, ClearedPictureIsAllBackColour) {
+  const auto allPixels = [](const QImage& image, const QColor& colour) {
+    QImage expected(image.size(), image.format());
+    expected.fill(colour);
+    return image.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32);
+  };
+  Picture fresh(QSize(40, 30));
+  EXPECT_EQ(fresh.point(5, 5), kWhite);
+  fresh.setBackColor(kBlue);
+  fresh.setPixelSize(QSize(60, 50));
+  EXPECT_TRUE(allPixels(fresh.image(), kBlue));
+  fresh.setForeColor(kRed);
+  fresh.filledBox(0, 0, 10, 10);
+  fresh.setPixelSize(QSize(70, 60));
+  EXPECT_EQ(fresh.point(5, 5), kRed);
+  EXPECT_EQ(fresh.point(38, 28), kBlue);  // new area
+  fresh.cls();
+  EXPECT_TRUE(allPixels(fresh.image(), kBlue));
+  fresh.filledBox(0, 0, 10, 10);
+  fresh.setBackColor(kGreen);
+  EXPECT_TRUE(allPixels(fresh.image(), kGreen));
+}
+
 TEST_F(PictureTest, FullTurnPieFromJustUnderTwoPiToZeroIsASliverNotADisc) {
   pic.setFillStyle(kFillSolid);
   pic.setFillColor(kRed);
