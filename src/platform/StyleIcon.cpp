@@ -225,12 +225,6 @@ QIcon filesIcon(const QStyle& style, QStyle::StandardPixmap which) {
 
 }  // namespace
 
-QIcon standardIconWhenDrawn(const QWidget& widget, QStyle::StandardPixmap which) {
-  QStyle* style = widget.style();
-  const QIcon icon = filesIcon(*style, which);
-  return icon.isNull() ? style->standardIcon(which) : icon;
-}
-
 WhenDrawnIconStyle::WhenDrawnIconStyle(QStyle* base) : QProxyStyle(base) {}
 
 QIcon WhenDrawnIconStyle::standardIcon(StandardPixmap which, const QStyleOption* option,

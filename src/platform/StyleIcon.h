@@ -1,9 +1,9 @@
 #pragma once
-// The style's standard icons for toolbar buttons, read only when drawn: the style's own icon
-// decodes every size of its images at once (and makes a disabled copy of each) while the
-// window is being built. This icon keeps the same image files and sizes, and reads only the
-// one picked for the size drawn, the same one the style's icon would pick, so each mode and
-// size is drawn exactly as before.
+// The style's standard icons, made only when drawn: the style's own icon decodes every size of
+// its images at once (and makes a disabled copy of each) while a window is being built. The
+// icons here keep the same image files and sizes and read only the one picked for the size
+// drawn, the same one the style's icon would pick, so each mode and size is drawn exactly as
+// before.
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
@@ -12,15 +12,11 @@ class QWidget;
 
 namespace zv {
 
-// The icon `widget`'s style gives for `which`. Where the style or an icon theme would draw it
-// differently, or for an icon not listed here, it is the style's own icon.
-QIcon standardIconWhenDrawn(const QWidget& widget, QStyle::StandardPixmap which);
-
 // The style the application would use (`base`, or the one the application picks when null),
-// whose standard icons are made only when first used: the toolbar buttons' icons as above, and
-// the icons that toolbars, menu bars and child windows ask for as they are built (their
-// extension buttons, the child windows' menu) from the base style the first time they are
-// drawn or looked at. Every icon draws exactly as the base style's own.
+// whose standard icons are made only when first used: the toolbar buttons' icons read from the
+// image files as above, and the icons that toolbars, menu bars and child windows ask for as
+// they are built (their extension buttons, the child windows' menu) from the base style the
+// first time they are drawn or looked at. Every icon draws exactly as the base style's own.
 class WhenDrawnIconStyle : public QProxyStyle {
  public:
   explicit WhenDrawnIconStyle(QStyle* base = nullptr);

@@ -30,7 +30,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/StepFailure.h"
-#include "platform/StyleIcon.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
@@ -84,7 +83,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
       {"Scale Up", QStyle::SP_ArrowUp},
   };
   for (int i = 0; i < 7; ++i) {
-    QAction* action = Toolbar1->addAction(standardIconWhenDrawn(*this, specs[i].icon), QString());
+    QAction* action = Toolbar1->addAction(style()->standardIcon(specs[i].icon), QString());
     action->setToolTip(QString::fromLatin1(specs[i].tip));
     const auto button = static_cast<int16_t>(i + 1);
     connect(action, &QAction::triggered, this, [this, button] { Toolbar1_ButtonClick(button); });

@@ -14,7 +14,6 @@
 
 #include "framework/TopicLayout.h"
 #include "platform/StepFailure.h"
-#include "platform/StyleIcon.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -44,11 +43,11 @@ SponsorWebSite::SponsorWebSite() {
 
   Toolbar1 = new QToolBar(this);
   place(Toolbar1, 0, 0, 13680, 660);
-  BackButton = Toolbar1->addAction(standardIconWhenDrawn(*this, QStyle::SP_ArrowBack), QString());
+  BackButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString());
   BackButton->setToolTip(QStringLiteral("Back"));
-  ForwardButton = Toolbar1->addAction(standardIconWhenDrawn(*this, QStyle::SP_ArrowForward), QString());
+  ForwardButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
   ForwardButton->setToolTip(QStringLiteral("Forward"));
-  DirectoryButton = Toolbar1->addAction(standardIconWhenDrawn(*this, QStyle::SP_DirHomeIcon), QString());
+  DirectoryButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString());
   DirectoryButton->setToolTip(QStringLiteral("Directory"));
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);

@@ -27,9 +27,10 @@ void expectDrawnAlike(const QIcon& icon, const QIcon& expected) {
   EXPECT_EQ(icon.isNull(), expected.isNull());
 }
 
-// The icon read when drawn draws every size and mode exactly as the style's own icon.
+// The toolbar buttons' icons, read from the image files when drawn, draw every size and mode
+// exactly as the base style's own icon.
 TEST(StyleIconTest, DrawsAsTheStylesOwnIcon) {
-  QWidget widget;
+  auto style = std::make_unique<zv::WhenDrawnIconStyle>();
   const QStyle::StandardPixmap icons[] = {QStyle::SP_DialogSaveButton,
                                           QStyle::SP_FileDialogContentsView,
                                           QStyle::SP_FileDialogInfoView,
@@ -44,8 +45,8 @@ TEST(StyleIconTest, DrawsAsTheStylesOwnIcon) {
                                           QStyle::SP_TrashIcon /* not listed: the style's own */};
   for (QStyle::StandardPixmap which : icons) {
     SCOPED_TRACE(testing::Message() << "icon " << which);
-    const QIcon icon = zv::standardIconWhenDrawn(widget, which);
-    expectDrawnAlike(icon, widget.style()->standardIcon(which));
+    const QIcon icon = style->standardIcon(which);
+    expectDrawnAlike(icon, style->baseStyle()->standardIcon(which));
     EXPECT_FALSE(icon.isNull());
   }
 }
