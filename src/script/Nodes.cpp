@@ -611,19 +611,11 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
 }
 
 namespace {
-inline int compareBytes(const std::string& x, const std::string& y) {
-  if (x.size() == 1 && y.size() == 1)
-    return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0])
-               ? -1
-               : (static_cast<unsigned char>(x[0]) > static_cast<unsigned char>(y[0]) ? 1 : 0);
-  const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
-  return c != 0 ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0));
-}
 // For = and <> only whether the texts differ matters: the length or the first byte often tells.
 inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
   if ((op == CmpOp::Eq || op == CmpOp::Ne) && (x.size() != y.size() || (!x.empty() && x[0] != y[0])))
     return 1;
-  return compareBytes(x, y);
+  return cmpText(x, y);
 }
 }  // namespace
 
@@ -666,10 +658,8 @@ int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const
     if (!a.isObject() || !b.isObject()) raise(err::ObjectRequired);
     return a.objectPtr() == b.objectPtr() ? 0 : 1;
   }
-  if (bothWhole(a, b))
-    return a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0);
-  if (bothDouble(a, b))
-    return a.realPayload() < b.realPayload() ? -1 : (a.realPayload() > b.realPayload() ? 1 : 0);
+  if (bothWhole(a, b)) return threeWay(a.intPayload(), b.intPayload());
+  if (bothDouble(a, b)) return threeWay(a.realPayload(), b.realPayload());
   if (a.isString() && b.isString()) return compareTexts(op, a.str(), b.str());
   const int c = compareValues(a, b, left->literal, right->literal);
   isNull = c == kNullCompare;
@@ -705,8 +695,7 @@ bool Compare::test(Ctx& ctx) const {
     // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
     const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
     const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-    if (bothWhole(a, b))
-      return holds(op, a.intPayload() < b.intPayload() ? -1 : (a.intPayload() > b.intPayload() ? 1 : 0));
+    if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
     if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
   }
   return testOperands(ctx);
@@ -717,15 +706,13 @@ bool Compare::testOperands(Ctx& ctx) const {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
     const Value* a = leftIn.get(ctx);
     const Value* b = a ? rightIn.get(ctx) : nullptr;
-    if (b && bothWhole(*a, *b))
-      return holds(op, a->intPayload() < b->intPayload() ? -1 : (a->intPayload() > b->intPayload() ? 1 : 0));
+    if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
     if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
   } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
     // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
     const Value a = left->eval(ctx);
     if (const Value* b = rightIn.get(ctx)) {
-      if (bothWhole(a, *b))
-        return holds(op, a.intPayload() < b->intPayload() ? -1 : (a.intPayload() > b->intPayload() ? 1 : 0));
+      if (bothWhole(a, *b)) return holds(op, threeWay(a.intPayload(), b->intPayload()));
       bool isNull;
       const int c = compareOperands(a, *b, isNull);
       return !isNull && holds(op, c);

@@ -103,13 +103,7 @@ Value arith(Arith op, const Value& a, const Value& b) {
 
 bool isTextual(const Value& v) { return v.isString(); }
 
-int cmpNum(double p, double q) { return p < q ? -1 : (p > q ? 1 : 0); }
-
-int cmpText(const std::string& s, const std::string& t) {
-  const int c = std::memcmp(s.data(), t.data(), s.size() < t.size() ? s.size() : t.size());
-  if (c != 0) return c < 0 ? -1 : 1;
-  return s.size() < t.size() ? -1 : (s.size() > t.size() ? 1 : 0);
-}
+int cmpNum(double p, double q) { return threeWay(p, q); }
 
 // Operand of And/Or/...: Boolean stays Boolean, everything else is a whole number.
 struct LogicOperand {

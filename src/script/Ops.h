@@ -1,5 +1,9 @@
 #pragma once
 // The language's operators on values: numeric promotion, "+" on text, comparisons.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "script/Value.h"
 
 namespace zv::script {
@@ -16,6 +20,19 @@ Value opConcat(const Value& a, const Value& b);
 Value opNot(const Value& a);
 enum class Logic { And, Or, Xor, Eqv, Imp };
 Value opLogic(Logic op, const Value& a, const Value& b);
+
+// -1, 0 or 1 as a is below, equal to or above b.
+template <class T>
+constexpr int threeWay(T a, T b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+// Texts by their bytes: -1, 0 or 1.
+inline int cmpText(const std::string& s, const std::string& t) {
+  if (s.size() == 1 && t.size() == 1)
+    return threeWay(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(t[0]));
+  const int c = std::memcmp(s.data(), t.data(), std::min(s.size(), t.size()));
+  return c != 0 ? (c < 0 ? -1 : 1) : threeWay(s.size(), t.size());
+}
 
 // -1, 0 or 1; kNullCompare when either side is Null. A literal on one side decides how a
 // number and a text compare: a number literal reads the text as a number, a text literal
