@@ -154,14 +154,7 @@ namespace {
   ix.n = n;
   for (std::size_t i = 0; i < n; ++i) ix.v[i] = x.indexAt(ctx, i);
   loc = x.baseLocation(ctx);
-  if (!loc || !loc->isArray()) return -1;
-  const ArrayBlock* a = loc->arrayBlock();
-  if (a->upper.size() != n || n == 0) return -1;
-  const int32_t* up = a->upper.data();
-  if (ix.v[0] < 0 || ix.v[0] > up[0]) return -1;
-  if (n == 1) return ix.v[0];
-  if (ix.v[1] < 0 || ix.v[1] > up[1]) return -1;
-  return static_cast<std::ptrdiff_t>(ix.v[0]) * (static_cast<std::ptrdiff_t>(up[1]) + 1) + ix.v[1];
+  return smallArrayOffset(loc, ix.v, n);
 }
 
 }  // namespace

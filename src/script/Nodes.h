@@ -97,6 +97,21 @@ inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
   return ctx.globals[slot];
 }
 
+// The offset of the element at indices ix[0..n) (n is 1 or 2) in the array `loc` holds; -1 when
+// `loc` holds no array of n dimensions or an index lies outside it (the general path then
+// raises the error).
+template <class I>
+[[gnu::always_inline]] inline std::ptrdiff_t smallArrayOffset(const Value* loc, const I* ix, std::size_t n) {
+  if (!loc || !loc->isArray()) return -1;
+  const ArrayBlock* a = loc->arrayBlock();
+  const int32_t* upper = a->upper.data();
+  if (n == 0 || a->upper.size() != n || ix[0] < 0 || ix[0] > upper[0]) return -1;
+  if (n == 1) return static_cast<std::ptrdiff_t>(ix[0]);
+  if (ix[1] < 0 || ix[1] > upper[1]) return -1;
+  return static_cast<std::ptrdiff_t>(ix[0]) * (static_cast<std::ptrdiff_t>(upper[1]) + 1) +
+         static_cast<std::ptrdiff_t>(ix[1]);
+}
+
 // An array element: a(i) or a(i, j).
 struct Index final : Expr {
   Index() { readsInPlace = true; }
@@ -139,16 +154,7 @@ struct Index final : Expr {
       ix[i] = static_cast<int64_t>(v.intPayload()) + argAdd[i];
     }
     loc = baseLocation(ctx);
-    if (!loc->isArray()) return -1;
-    const ArrayBlock* a = loc->arrayBlock();
-    const int32_t* upper = a->upper.data();
-    if (a->upper.size() != N || ix[0] < 0 || ix[0] > upper[0]) return -1;
-    if constexpr (N == 1) {
-      return static_cast<std::ptrdiff_t>(ix[0]);
-    } else {
-      if (ix[1] < 0 || ix[1] > upper[1]) return -1;
-      return static_cast<std::ptrdiff_t>(ix[0] * (static_cast<int64_t>(upper[1]) + 1) + ix[1]);
-    }
+    return smallArrayOffset(loc, ix, N);
   }
   Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
