@@ -1,14 +1,16 @@
-// Start-up time to the first painted frame: the program against a bare Qt main window with an
-// empty child-window area (bare_window, built beside this benchmark with the same flags). Both
-// run headless under ZV_EXIT_WHEN_SHOWN and report once their contents (our contents tree, the
-// bare window's area) have been painted and the event loop has gone idle; the time runs from
-// starting the process to that report. They are started in turn, pair by pair, and the ratio
-// is taken within each pair, so the machine's drift moves both alike. Each start has its own
-// runtime folder (a running copy of the program, holding its lock, never makes it wait on the
-// "already running" box) and a time limit.
+// Start-up time to the first painted frame: the program against two anchors built beside this
+// benchmark with the same flags, linking only Qt Widgets: a bare Qt main window with an empty
+// child-window area (bare_window), and the program's first frame rebuilt from Qt's own widgets
+// without icons (replica_window), which tells how much of the start-up is the frame's content.
+// All three run headless under ZV_EXIT_WHEN_SHOWN and report once their contents (our contents
+// tree, the bare window's area, the replica's tree) have been painted and the event loop has gone
+// idle; the time runs from starting the process to that report. They are started in turn, round
+// by round, and the ratios are taken within each round, so the machine's drift moves all alike.
+// Each start has its own runtime folder (a running copy of the program, holding its lock, never
+// makes it wait on the "already running" box) and a time limit.
 //
-// Usage: bench_startup [PAIRS]   (default 30). ZV_PROGRAM and ZV_BARE name the two programs;
-// by default ../src/zalvetta and ./bare_window beside this benchmark.
+// Usage: bench_startup [ROUNDS]   (default 30). ZV_PROGRAM, ZV_BARE and ZV_REPLICA name the three
+// programs; by default ../src/zalvetta, ./bare_window and ./replica_window beside this benchmark.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -87,10 +89,11 @@ void print(const char* what, const Spread& s, const char* unit) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
   const QString ours = programNamed("ZV_PROGRAM", QStringLiteral("/../src/zalvetta"));
   const QString bare = programNamed("ZV_BARE", QStringLiteral("/bare_window"));
-  for (const QString& program : {ours, bare}) {
+  const QString replica = programNamed("ZV_REPLICA", QStringLiteral("/replica_window"));
+  for (const QString& program : {ours, bare, replica}) {
     if (!QFileInfo::exists(program)) {
       std::fprintf(stderr, "not built: %s\n", qPrintable(program));
       return 1;
@@ -99,30 +102,45 @@ int main(int argc, char** argv) {
   // One unmeasured start of each fills the file caches.
   timeStart(ours);
   timeStart(bare);
-  std::vector<double> oursMs, bareMs, ratios, oursKb, bareKb;
-  int oursPaints = 0, barePaints = 0;
-  for (int i = 0; i < pairs; ++i) {
+  timeStart(replica);
+  std::vector<double> oursMs, bareMs, replicaMs, oursToBare, replicaToBare, oursToReplica, oursKb, bareKb,
+      replicaKb;
+  int oursPaints = 0, barePaints = 0, replicaPaints = 0;
+  for (int i = 0; i < rounds; ++i) {
     const Start a = timeStart(ours);
     const Start b = timeStart(bare);
-    if (a.ms < 0 || b.ms < 0) {
-      std::fprintf(stderr, "pair %d: %s did not report its first frame in time\n", i,
-                   a.ms < 0 ? "ours" : "bare");
+    const Start c = timeStart(replica);
+    if (a.ms < 0 || b.ms < 0 || c.ms < 0) {
+      std::fprintf(stderr, "round %d: %s did not report its first frame in time\n", i,
+                   a.ms < 0   ? "ours"
+                   : b.ms < 0 ? "bare"
+                              : "replica");
       return 1;
     }
     oursMs.push_back(a.ms);
     bareMs.push_back(b.ms);
-    ratios.push_back(a.ms / b.ms);
+    replicaMs.push_back(c.ms);
+    oursToBare.push_back(a.ms / b.ms);
+    replicaToBare.push_back(c.ms / b.ms);
+    oursToReplica.push_back(a.ms / c.ms);
     oursKb.push_back(a.peakKb);
     bareKb.push_back(b.peakKb);
+    replicaKb.push_back(c.peakKb);
     oursPaints = a.paints;
     barePaints = b.paints;
+    replicaPaints = c.paints;
   }
-  std::printf("start-up to the first painted frame, %d interleaved pairs\n", pairs);
+  std::printf("start-up to the first painted frame, %d interleaved rounds\n", rounds);
   print("ours (ms)", spread(oursMs), "");
   print("bare window (ms)", spread(bareMs), "");
-  print("ratio ours / bare (pair by pair)", spread(ratios), "(goal <= 1.3)");
+  print("replica of our first frame (ms)", spread(replicaMs), "");
+  print("ratio ours / bare", spread(oursToBare), "(goal <= 1.3)");
+  print("ratio replica / bare", spread(replicaToBare), "(Qt alone, same frame)");
+  print("ratio ours / replica", spread(oursToReplica), "");
   print("peak memory ours (kB)", spread(oursKb), "");
   print("peak memory bare (kB)", spread(bareKb), "");
-  std::printf("paint events before the report: ours %d, bare %d\n", oursPaints, barePaints);
+  print("peak memory replica (kB)", spread(replicaKb), "");
+  std::printf("paint events before the report: ours %d, bare %d, replica %d\n", oursPaints, barePaints,
+              replicaPaints);
   return 0;
 }
