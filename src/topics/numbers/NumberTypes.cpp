@@ -1,5 +1,6 @@
 #include "topics/numbers/NumberTypes.h"
 
+#include <QStringList>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -34,35 +35,17 @@ std::optional<int64_t> wholeValue(float value) {
   return static_cast<int64_t>(value);
 }
 
-// The fixed decomposition table of "Factors of N.": the composite numbers 4 to 20.
-QString decomposition(int i) {
-  const QString x = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
-  switch (i) {
-    case 4:
-      return "2" + x + "2";
-    case 6:
-      return "2" + x + "3";
-    case 8:
-      return "2" + x + "2" + x + "2";
-    case 9:
-      return "3" + x + "3";
-    case 10:
-      return "2" + x + "5";
-    case 12:
-      return "2" + x + "2" + x + "3";
-    case 14:
-      return "2" + x + "7";
-    case 15:
-      return "3" + x + "5";
-    case 16:
-      return "2" + x + "2" + x + "2" + x + "2";
-    case 18:
-      return "2" + x + "3" + x + "3";
-    case 20:
-      return "2" + x + "2" + x + "5";
-    default:
-      return {};
+// A number of the "Factors of N." table written as its prime factors, smallest first
+// ("2 × 2 × 3"); empty for a prime.
+QString decomposition(int64_t i) {
+  QStringList primes;
+  for (int64_t rest = i; rest > 1;) {
+    const int64_t p = SmallestPrimeFactor(rest);
+    primes << QString::number(p);
+    rest /= p;
   }
+  if (primes.size() < 2) return {};
+  return primes.join(QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '));
 }
 
 }  // namespace
