@@ -1,5 +1,6 @@
 #include "topics/numbers/NumberSystems.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -57,6 +58,26 @@ QString Signed(float value) {
 
 // A whole number from 0 to 8, uniform.
 int16_t RandomEntry() { return static_cast<int16_t>(std::floor(Rnd() * 9.0)); }
+
+// Reseeds the generator and fills the matrix with random entries.
+template <typename Rows>
+void randomMatrix(Rows& rows) {
+  Randomize();
+  for (auto& row : rows)
+    for (auto& entry : row) entry = RandomEntry();
+}
+
+// a op b for the four signs of a and b, as the signed multiplication and division list them:
+// the operands and the result, which is `result` for like signs and its negation otherwise.
+struct SignCase {
+  QString first, second, result;
+};
+
+std::array<SignCase, 4> signCases(float a, float b, float result) {
+  const auto n = [](float v) { return NumberText(v, FlagFalse); };
+  const QString like = n(result), unlike = n(-result);
+  return {{{n(a), n(b), like}, {n(-a), n(-b), like}, {n(a), n(-b), unlike}, {n(-a), n(b), unlike}}};
+}
 
 // A bar's signed length: |factor x value|, negated for a negative value.
 float BarLength(float factor, float value) {
@@ -700,7 +721,6 @@ void NumberSystems::FurtherMultiplicationPage() {
   const QString times = MultiplySign();
   const auto n = [](float v) { return NumberText(v, FlagFalse); };
   const std::optional<float> product = Derive([&] { return static_cast<double>(a) * b; });
-  const QString p = product ? n(*product) : QString(), minusP = product ? n(-*product) : QString();
 
   // The check by decimal places, when both numbers are written with a point.
   const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
@@ -719,26 +739,21 @@ void NumberSystems::FurtherMultiplicationPage() {
                 QStringLiteral("Multiply ") + da.digits + QLatin1Char(' ') + times + QLatin1Char(' ') +
                     db.digits.trimmed() + QStringLiteral(" = ") + FormatValue(*whole),
                 0, 8, Regular);
-    if (product) PrintText(430, 280, QStringLiteral("Insert decimal point = ") + p, 0, 8, Regular);
+    if (product) PrintText(430, 280, QStringLiteral("Insert decimal point = ") + n(*product), 0, 8, Regular);
   }
   PrintText(20, 50, QStringLiteral("Value a. = ") + n(a), 12, 10, Bold);
   PrintText(20, 75, QStringLiteral("Value b. = ") + n(b), 1, 10, Bold);
 
   if (product) {
-    struct Row {
-      int16_t y;
-      int32_t colour;
-      QString first, second, result;
-    };
-    const Row rows[] = {{20, 9, n(a), n(b), p},
-                        {60, 2, n(-a), n(-b), p},
-                        {100, 5, n(a), n(-b), minusP},
-                        {140, 3, n(-a), n(b), minusP}};
-    for (const Row& r : rows)
+    const int32_t colours[] = {9, 2, 5, 3};
+    const std::array<SignCase, 4> cases = signCases(a, b, *product);
+    for (int i = 0; i < 4; ++i) {
+      const SignCase& c = cases[static_cast<std::size_t>(i)];
       PrintText(
-          200, r.y,
-          r.first + QLatin1Char(' ') + times + QLatin1Char(' ') + r.second + QStringLiteral(" = ") + r.result,
-          r.colour, 10, Bold);
+          200, static_cast<int16_t>(20 + 40 * i),
+          c.first + QLatin1Char(' ') + times + QLatin1Char(' ') + c.second + QStringLiteral(" = ") + c.result,
+          colours[i], 10, Bold);
+    }
   }
 
   PrintText(20, 220, QStringLiteral("Rules for Multiplication."), 4, 8, Bold, LineUnderline);
@@ -783,36 +798,29 @@ void NumberSystems::FurtherDivisionPage() {
     PrintText(140, 150, kDividingByZero, 0, 10, Bold);
     return;
   }
-  const QString q = n(*quotient), minusQ = n(-*quotient);
 
-  struct Row {
-    int16_t y;
-    int32_t colour;
-    QString numerator, denominator, result;
-  };
-  const Row rows[] = {{20, 1, n(a), n(b), q},
-                      {60, 2, n(-a), n(-b), q},
-                      {100, 3, n(a), n(-b), minusQ},
-                      {140, 4, n(-a), n(b), minusQ}};
+  const std::array<SignCase, 4> cases = signCases(a, b, *quotient);
   for (int i = 0; i < 4; ++i) {
-    const Row& r = rows[i];
-    PrintText(140, r.y, r.numerator + QLatin1Char(' ') + divide, r.colour, 8, Bold);
-    PrintTextWidth(PenXAfter(5), r.y, r.denominator + QStringLiteral(" = ") + r.result, r.colour, 8, true);
-    PrintFractionEnd(PenXAfter(10), r.y, 8, QStringLiteral("....or...."), r.colour, false, r.numerator,
-                     r.denominator, true);
-    PrintTextWidth(PenXAfter(10), r.y, QStringLiteral("= ") + r.result, r.colour, 8, true);
+    const SignCase& c = cases[static_cast<std::size_t>(i)];
+    const auto y = static_cast<int16_t>(20 + 40 * i);
+    const int32_t colour = i + 1;
+    PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, 8, Bold);
+    PrintTextWidth(PenXAfter(5), y, c.second + QStringLiteral(" = ") + c.result, colour, 8, true);
+    PrintFractionEnd(PenXAfter(10), y, 8, QStringLiteral("....or...."), colour, false, c.first, c.second,
+                     true);
+    PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, 8, true);
     if (i != 0) continue;
-    PrintText(20, 120, QStringLiteral("Answer c = ") + q, 2, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
     PrintText(450, 120,
-              QStringLiteral("Check   ") + q + QLatin1Char(' ') + times + QLatin1Char(' ') + r.denominator +
-                  QStringLiteral(" = ") + r.numerator,
+              QStringLiteral("Check   ") + c.result + QLatin1Char(' ') + times + QLatin1Char(' ') + c.second +
+                  QStringLiteral(" = ") + c.first,
               5, 8, Regular);
     // Whole times and what is left over.
     const float whole = static_cast<float>(std::floor(std::fabs(*quotient)));
     const float rest = static_cast<float>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
     PrintText(55, 170,
-              QStringLiteral("Put another way, ") + r.denominator + QStringLiteral(" can be divided into ") +
-                  r.numerator + QStringLiteral("   '") + SignedText(whole) +
+              QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
+                  c.first + QStringLiteral("   '") + SignedText(whole) +
                   QStringLiteral("'   times leaving a remainder of   '") + FormatValue(rest) +
                   QStringLiteral("'."),
               0, 8, Regular);
@@ -1005,15 +1013,11 @@ void NumberSystems::MatricesAdditionPage() {
   PrintText(460, 130, QStringLiteral("Matrix Total C"), 4, 10, Bold);
 
   Matrix3 a{}, b{}, c{};
-  Randomize();
-  for (auto& row : a)
-    for (int16_t& entry : row) entry = RandomEntry();
+  randomMatrix(a);
   DrawMatrix(150, 195, a, 12);
   PrintText(265, 188, QStringLiteral("+"), 0, 10, Bold);
   // The generator's state takes part in seeding, so B does not repeat A.
-  Randomize();
-  for (auto& row : b)
-    for (int16_t& entry : row) entry = RandomEntry();
+  randomMatrix(b);
   DrawMatrix(300, 195, b, 9);
   PrintText(415, 188, QStringLiteral(" = "), 0, 10, Bold);
   for (std::size_t r = 0; r < 3; ++r)
@@ -1070,9 +1074,7 @@ void NumberSystems::MatricesMultiplicationPage() {
   }
 
   float a[3][2] = {}, b[2][3] = {};
-  Randomize();
-  for (auto& row : a)
-    for (float& entry : row) entry = RandomEntry();
+  randomMatrix(a);
   for (int i = 0; i < 3; ++i)
     PrintText(40, static_cast<int16_t>(37 + 16 * i),
               FormatValue(a[i][0]) + QLatin1Char(' ') + FormatValue(a[i][1]), 1, 7, Regular);
@@ -1081,9 +1083,7 @@ void NumberSystems::MatricesMultiplicationPage() {
   PrintText(30, 15, QStringLiteral("Matrix A"), 1, 7, Regular);
   PrintText(95, 50, QLatin1Char(' ') + times + QLatin1Char(' '), 0, 10, Bold);
 
-  Randomize();
-  for (auto& row : b)
-    for (float& entry : row) entry = RandomEntry();
+  randomMatrix(b);
   for (int i = 0; i < 2; ++i)
     PrintText(130, static_cast<int16_t>(43 + 20 * i),
               FormatValue(b[i][0]) + QLatin1Char(' ') + FormatValue(b[i][1]) + QLatin1Char(' ') +
