@@ -26,6 +26,11 @@ namespace {
 const QString kExponentKey = QStringLiteral("Exponent No.");
 const QString kRoundingTitle = QStringLiteral("Rounding error.");
 
+// One step of the working by a power of ten: divided by 10 for a negative index, else times 10.
+QString tenFactor(int index) {
+  return index < 0 ? DivideSign() + QStringLiteral(" 10") : MultiplySign() + QStringLiteral("  10");
+}
+
 }  // namespace
 
 NumberConversion::NumberConversion()
@@ -109,20 +114,16 @@ void NumberConversion::takeExponentText(const QString& typed) {
     if (value != typedValue) text = PlainText(value);
   }
   const ExponentMarks marks = CountExponentMarks(text);
-  if (marks != ExponentMarks::One) {
-    if (marks == ExponentMarks::None)
-      MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
-    else
-      MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
-    // The text in use stays, and its label shows it.
-    InputLocked = FlagTrue;
-    Step([&] { InputLabel(0).setCaption(ExponentNumber); });
-    return;
-  }
-  ExponentNumber = text;
+  if (marks == ExponentMarks::One)
+    ExponentNumber = text;
+  else if (marks == ExponentMarks::None)
+    MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
+  else
+    MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
+  // A refused text leaves the text in use, and its label shows it.
   InputLocked = FlagTrue;
   Step([&] { InputLabel(0).setCaption(ExponentNumber); });
-  results();
+  if (marks == ExponentMarks::One) results();
 }
 
 void NumberConversion::WorkedExample(int32_t subTopic) {
@@ -267,8 +268,7 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   PrintText(150, 75, QStringLiteral("Index = ") + nText, 12, 8, Bold);
   const int x0 = n < 0 ? 220 - 10 * std::abs(n) : 220;
   PrintText(static_cast<int16_t>(x0 - 30), 95, QStringLiteral("=  ") + s.trimmed(), 9, 10, Bold);
-  const QString factor =
-      n < 0 ? DivideSign() + QStringLiteral(" 10") : MultiplySign() + QStringLiteral("  10");
+  const QString factor = tenFactor(n);
   for (int i = 0; i < std::abs(n) && i < 100; ++i) PrintText(PenXAfter(5), 95, factor, 9, 10, Bold);
   if (value)
     PrintText(100, 125, QStringLiteral("Ordinary form = ") + SignedText(*value).trimmed(), 5, 10, Bold);
@@ -301,8 +301,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   PrintText(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, Bold);
   if (k != 0) {
     const int32_t colour = k < 0 ? 4 : 1;
-    const QString factor =
-        k < 0 ? DivideSign() + QStringLiteral(" 10") : MultiplySign() + QStringLiteral("  10");
+    const QString factor = tenFactor(k);
     PrintText(100, 80, QStringLiteral("= ") + s, colour, 10, Bold);
     for (int i = 0; i < std::abs(k); ++i) PrintText(PenXAfter(10), 80, factor, colour, 10, Bold);
   }
