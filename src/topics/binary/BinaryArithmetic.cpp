@@ -80,8 +80,16 @@ Operands largerFirst(float first, float second) {
   return o;
 }
 
-QString padLeft(const QString& digits, qsizetype width) {
-  return digits.size() >= width ? digits : QString(width - digits.size(), QLatin1Char('0')) + digits;
+// The operands' rows of the addition and subtraction: "Binary", the decimal value in brackets
+// and the binary digits.
+void drawOperandRows(int16_t labelX, const Operands& o, const QString& upper, const QString& lower) {
+  const auto row = [labelX](int16_t y, const QString& text, const QString& digits, int32_t colour) {
+    PrintText(labelX, y, QStringLiteral("Binary"), 8, 8, Bold);
+    PrintText(120, y, QStringLiteral(" (") + text + QStringLiteral(")"), 12, 8, Bold);
+    PrintBits(300, y, digits, colour);
+  };
+  row(50, o.upperText, upper, 6);
+  row(70, o.lowerText, lower, 2);
 }
 
 // The 16 cells of a floating-point register: left edge and fill colour.
@@ -242,7 +250,8 @@ void BinaryArithmetic::OnesComplementNumbersPage() {
     PrintText(70, 270, QStringLiteral("(Negative Decimal Number)"), 5, 10, Bold);
   else
     PrintText(70, 270, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
-  if (s.integerDigits.contains(QLatin1Char('1'))) s.integerDigits = padLeft(s.integerDigits, 4);
+  if (s.integerDigits.contains(QLatin1Char('1')))
+    s.integerDigits = s.integerDigits.rightJustified(4, QLatin1Char('0'));
   PrintText(90, 90, QStringLiteral("Integer part = ") + s.integerDigits, 4, 10, Bold);
   if (s.hasPoint) PrintText(90, 110, QStringLiteral("Fractional part = 0.") + s.fractionDigits, 6, 10, Bold);
   PrintText(150, 150, QStringLiteral("Sign and Magnitude"), 0, 10, Bold);
@@ -270,7 +279,7 @@ void BinaryArithmetic::TwosComplementNumbersPage() {
   if (negative) text.remove(0, 1);
   const std::optional<QString> magnitude = Derive<QString>([&] { return HalvingDigits(Val(text)); });
   if (!magnitude) return;
-  QString digits = padLeft(*magnitude, 8).right(8);
+  QString digits = magnitude->rightJustified(8, QLatin1Char('0')).right(8);
   const QString signBit = negative ? QStringLiteral("1") : QStringLiteral("0");
   PrintText(70, 70, QStringLiteral("Binary String ") + digits, 8, 8, Bold);
 
@@ -359,19 +368,14 @@ void BinaryArithmetic::BinaryAdditionPage() {
             0, 8, Bold);
   const auto digitsOf = [](float value) {
     const QString digits = HalvingDigits(value);
-    return digits.contains(QLatin1Char('1')) ? padLeft(digits, 4) : digits;
+    return digits.contains(QLatin1Char('1')) ? digits.rightJustified(4, QLatin1Char('0')) : digits;
   };
   const std::optional<QString> upper = Derive<QString>([&] { return digitsOf(o.upper); });
   const std::optional<QString> lowerDigits = Derive<QString>([&] { return digitsOf(o.lower); });
   if (!upper || !lowerDigits) return;
-  PrintText(60, 50, QStringLiteral("Binary"), 8, 8, Bold);
-  PrintText(120, 50, QStringLiteral(" (") + o.upperText + QStringLiteral(")"), 12, 8, Bold);
-  PrintBits(300, 50, *upper, 6);
-  PrintText(60, 70, QStringLiteral("Binary"), 8, 8, Bold);
-  PrintText(120, 70, QStringLiteral(" (") + o.lowerText + QStringLiteral(")"), 12, 8, Bold);
-  PrintBits(300, 70, *lowerDigits, 2);
+  drawOperandRows(60, o, *upper, *lowerDigits);
 
-  const QString lower = padLeft(*lowerDigits, upper->size());
+  const QString lower = lowerDigits->rightJustified(upper->size(), QLatin1Char('0'));
   PrintBits(300, 125, *upper, 6);
   PrintBits(300, 140, lower, 2);
   DrawLine(0, 300, 160, 0, -80, 0, 0, BoxKind::Line);
@@ -413,14 +417,9 @@ void BinaryArithmetic::BinarySubtractionPage() {
   const std::optional<QString> upperDigits = Derive<QString>([&] { return HalvingDigits(o.upper); });
   const std::optional<QString> lowerDigits = Derive<QString>([&] { return HalvingDigits(o.lower); });
   if (!upperDigits || !lowerDigits) return;
-  const QString upper = padLeft(*upperDigits, 8).right(8);
-  QString lower = padLeft(*lowerDigits, upper.size());
-  PrintText(40, 50, QStringLiteral("Binary"), 8, 8, Bold);
-  PrintText(120, 50, QStringLiteral(" (") + o.upperText + QStringLiteral(")"), 12, 8, Bold);
-  PrintBits(300, 50, upper, 6);
-  PrintText(40, 70, QStringLiteral("Binary"), 8, 8, Bold);
-  PrintText(120, 70, QStringLiteral(" (") + o.lowerText + QStringLiteral(")"), 12, 8, Bold);
-  PrintBits(300, 70, lower, 2);
+  const QString upper = upperDigits->rightJustified(8, QLatin1Char('0')).right(8);
+  QString lower = lowerDigits->rightJustified(upper.size(), QLatin1Char('0'));
+  drawOperandRows(40, o, upper, lower);
 
   InvertBits(lower);
   AddBinaryStrings(lower);

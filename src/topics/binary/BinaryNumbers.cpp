@@ -153,14 +153,14 @@ void BinaryNumbers::showStoredValue(int32_t subTopic) {
 void BinaryNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
   if (subTopic == SubTopicHex) {
     // Four hexadecimal digits before the point at most, fifteen characters in all.
-    QString typed = InputValueText().trimmed().toUpper();
-    const qsizetype point = typed.indexOf(QLatin1Char('.'));
-    if (point >= HexIntegerDigits) typed = typed.left(HexIntegerDigits) + typed.mid(point);
-    typed = typed.left(HexLongest);
-    if (typed.isEmpty()) return;
-    const bool cut = typed != InputValueText().trimmed().toUpper();
-    HexNumber = typed;
-    if (cut) showStoredValue(subTopic);
+    const QString typed = InputValueText().trimmed().toUpper();
+    QString kept = typed;
+    const qsizetype point = kept.indexOf(QLatin1Char('.'));
+    if (point >= HexIntegerDigits) kept = kept.left(HexIntegerDigits) + kept.mid(point);
+    kept = kept.left(HexLongest);
+    if (kept.isEmpty()) return;
+    HexNumber = kept;
+    if (kept != typed) showStoredValue(subTopic);
     return;
   }
   if (std::isnan(value)) return;
@@ -244,8 +244,8 @@ void BinaryNumbers::SimpleDecimalToBinaryPage() {
   } while (n >= 1);
   PrintText(300, 65, QStringLiteral("Divide decimal No. by 2 and note remainder."), 8, 8, Regular);
   PrintText(300, 80, QStringLiteral("Read binary equivalent from bottom to top."), 8, 8, Regular);
-  if (digits.size() < 8) digits.prepend(QString(8 - digits.size(), QLatin1Char('0')));
-  PrintText(250, 295, QStringLiteral("Binary Equivalent = ") + digits, 9, 10, Bold);
+  PrintText(250, 295, QStringLiteral("Binary Equivalent = ") + digits.rightJustified(8, QLatin1Char('0')), 9,
+            10, Bold);
 }
 
 void BinaryNumbers::SimpleBinaryToDecimalPage() {

@@ -21,9 +21,7 @@ QString BinaryText(const QString& text, int16_t bits) {
   if (!Step([&] { value = std::fabs(Val(text)); })) value = 0;
   // Beyond the 32-bit range the conversion fails and the value counts as 0.
   const double whole = value < 2147483647.5 ? std::nearbyint(value) : 0.0;
-  const QString digits = HalvingDigits(whole);
-  if (digits.size() >= bits) return digits.right(bits);
-  return QString(bits - digits.size(), QLatin1Char('0')) + digits;
+  return HalvingDigits(whole).rightJustified(bits, QLatin1Char('0')).right(bits);
 }
 
 void InvertBits(QString& digits) {
@@ -49,8 +47,8 @@ ColumnSum AddColumn(QChar upper, QChar lower, bool carryIn) {
 
 ColumnAddition AddColumns(QString upper, QString lower) {
   const qsizetype n = std::max(upper.size(), lower.size());
-  upper = QString(n - upper.size(), QLatin1Char('0')) + upper;
-  lower = QString(n - lower.size(), QLatin1Char('0')) + lower;
+  upper = upper.rightJustified(n, QLatin1Char('0'));
+  lower = lower.rightJustified(n, QLatin1Char('0'));
   ColumnAddition result;
   result.sum = QString(n, QLatin1Char('0'));
   result.carries = QString(n, QLatin1Char('0'));
