@@ -142,9 +142,10 @@ inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {
 }
 
 // The input pairs the learner sees: value buttons 0 to 3 shown for the captions given and hidden
-// after them, each label's text, and the value-type key each button opens the input window with.
+// after them, each label's text, and (unless `keys` is empty) the value-type key each button opens
+// the input window with.
 inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, const QStringList& labels,
-                             const QStringList& keys) {
+                             const QStringList& keys = {}) {
   for (int i = 0; i < static_cast<int>(window.SelectButton.size()); ++i) {
     SCOPED_TRACE(i);
     const auto index = static_cast<int16_t>(i);
@@ -152,6 +153,7 @@ inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, co
     if (i >= buttons.size()) continue;
     EXPECT_EQ(window.SelectButton(index).text(), buttons[i]);
     EXPECT_EQ(window.InputLabel(index).caption(), labels[i]);
+    if (keys.isEmpty()) continue;
     window.SelectButton(index).click();
     auto* form = WindowRegistry::instance().find<InputForm>();
     ASSERT_NE(form, nullptr);

@@ -59,12 +59,7 @@ TEST_F(SurfaceAreaSymmetryTest, EachNodeOpensItsSubTopicWithItsPanelAndToolbar) 
     }
     // The page is taller without the input panel.
     EXPECT_EQ(window.Picture1->scaleHeight(), inputs ? 405 : 420);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     if (!inputs) {
       EXPECT_TRUE(calc(window).texts().isEmpty());
     }

@@ -2,10 +2,7 @@
 // input window, the pages read back from the pictures' draw logs.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "framework/DrawState.h"
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
@@ -73,12 +70,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
     EXPECT_EQ(zv::ToolbarFlags[Volume::Slot], 15);
     EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
     EXPECT_FALSE(window.Trigger(0).isHidden());
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
     EXPECT_EQ(zv::ScaleY, 1.28f);  // what results leaves

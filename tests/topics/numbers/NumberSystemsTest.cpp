@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/ColourNumber.h"
@@ -114,19 +113,9 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
     SCOPED_TRACE(c.subTopic);
     NumberSystems& window = open(c.subTopic);
     EXPECT_EQ(window.caption(), c.caption);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     if (!c.buttons.isEmpty()) {
-      window.SelectButton(0).click();
-      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-      ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->key(), c.key);
-      form->Cancel->click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(zv::test::ButtonKey(window, 0), c.key);
     }
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(window.Trigger(i).isHidden(), i >= c.triggers.size()) << i;

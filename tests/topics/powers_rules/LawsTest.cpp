@@ -69,12 +69,7 @@ TEST_P(LawsPages, ShowTheResultsOnlyAfterTheCalculationsCommand) {
   Laws& w = open(c.subTopic);
   EXPECT_EQ(w.caption(), QStringLiteral("LAWS:   ") + c.heading);
   EXPECT_EQ(ToolbarFlags[Laws::Slot], ToolPrint | ToolCopy | ToolNotes | ToolCalculations);
-  const QStringList buttons = {"Variable a", "Variable b", "Variable c"}, labels = {"12", "3", "4"};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(w.SelectButton(i).text(), buttons[i]);
-    EXPECT_EQ(w.InputLabel(i).caption(), labels[i]);
-  }
-  EXPECT_TRUE(w.SelectButton(3).isHidden());
+  test::ExpectInputPairs(w, {"Variable a", "Variable b", "Variable c"}, {"12", "3", "4"});
   EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
   EXPECT_EQ(w.Picture1->picture().toolTipText(), "");
 

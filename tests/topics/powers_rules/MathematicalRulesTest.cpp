@@ -56,13 +56,7 @@ TEST_P(RulesPages, ShowPlaceholdersUntilTheCalculationsCommand) {
   MathematicalRules& w = open(c.subTopic);
   EXPECT_EQ(w.caption(), QStringLiteral("MATHEMATICAL RULES:   ") + c.heading);
   EXPECT_EQ(ToolbarFlags[MathematicalRules::Slot], ToolPrint | ToolCopy | ToolNotes | ToolCalculations);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(w.SelectButton(i).isHidden(), i >= c.buttons.size());
-    if (i >= c.buttons.size()) continue;
-    EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
-    EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
-  }
+  test::ExpectInputPairs(w, c.buttons, c.labels);
   EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
   EXPECT_TRUE(w.Trigger(1).isHidden());
 
