@@ -122,6 +122,13 @@ inline DrawCall TextCall(const Picture& picture, const QString& text) {
   return {};
 }
 
+// The text call showing `text` for the `nth` time (from 0) on `picture`, or null.
+inline const DrawCall* FindText(const Picture& picture, const QString& text, int nth = 0) {
+  for (const DrawCall& c : picture.log())
+    if (c.kind == DrawKind::Text && c.text == text && nth-- == 0) return &c;
+  return nullptr;
+}
+
 // No text shows a number that could not be computed: "inf" or "nan" (any case), or the
 // framework's NonFiniteText ("Error").
 inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {
@@ -135,9 +142,10 @@ inline ::testing::AssertionResult NoNumberFaults(const QStringList& texts) {
 }
 
 // The input pairs the learner sees: value buttons 0 to 3 shown for the captions given and hidden
-// after them, each label's text, and the value-type key each button opens the input window with.
+// after them, each label's text, and (unless `keys` is empty) the value-type key each button opens
+// the input window with.
 inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, const QStringList& labels,
-                             const QStringList& keys) {
+                             const QStringList& keys = {}) {
   for (int i = 0; i < static_cast<int>(window.SelectButton.size()); ++i) {
     SCOPED_TRACE(i);
     const auto index = static_cast<int16_t>(i);
@@ -145,6 +153,7 @@ inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, co
     if (i >= buttons.size()) continue;
     EXPECT_EQ(window.SelectButton(index).text(), buttons[i]);
     EXPECT_EQ(window.InputLabel(index).caption(), labels[i]);
+    if (keys.isEmpty()) continue;
     window.SelectButton(index).click();
     auto* form = WindowRegistry::instance().find<InputForm>();
     ASSERT_NE(form, nullptr);
@@ -158,5 +167,31 @@ inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, co
 inline ::testing::AssertionResult NoNumberFaults(TopicWindow& window) {
   return NoNumberFaults(PageTexts(window) + CalcTexts(window));
 }
+
+// Fixture for the tests of topic window W: the clean world of TopicTest with W registered under
+// its class name, and the learner's actions on W's pages.
+template <typename W>
+class TopicWindowTest : public TopicTest {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    RegisterTopicWindow<W>(
+        QString::fromLatin1(W::staticMetaObject.className()).section(QStringLiteral("::"), -1));
+  }
+  static W& open(int32_t subTopic) { return OpenTopic<W>(subTopic); }
+  static void type(TopicWindow& window, int16_t index, const QString& text) {
+    TypeValue(window, index, text);
+  }
+  static QStringList pageTexts(TopicWindow& window) { return PageTexts(window); }
+  static QStringList calcTexts(TopicWindow& window) { return CalcTexts(window); }
+  // On the page: the first text call showing `text`, failing the test when there is none; the
+  // `nth` such call, or null.
+  static DrawCall textCall(const TopicWindow& window, const QString& text) {
+    return TextCall(window.Picture1->picture(), text);
+  }
+  static const DrawCall* findText(const TopicWindow& window, const QString& text, int nth = 0) {
+    return FindText(window.Picture1->picture(), text, nth);
+  }
+};
 
 }  // namespace zv::test

@@ -26,14 +26,8 @@ using zv::test::NoNumberFaults;
 
 constexpr int16_t Operand = 0, Register1 = 1, SelectAddr = 3, Contents = 4;
 
-class Instr_1Test : public zv::test::TopicTest {
+class Instr_1Test : public zv::test::TopicWindowTest<Instr_1> {
  protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<Instr_1>(QStringLiteral("Instr_1"));
-  }
-  static Instr_1& open(int subTopic) { return zv::test::OpenTopic<Instr_1>(subTopic); }
-
   // The last text drawn with its top left at the page point (x, y) (OriginX 30, ScaleY 1.28),
   // from log entry `from` on.
   static std::optional<DrawCall> textAt(Instr_1& w, int x, int y, std::size_t from = 0) {
@@ -163,7 +157,7 @@ TEST_F(Instr_1Test, ClicksOutsideTheTableDoNothing) {
 
 TEST_F(Instr_1Test, MemoryWindowFollowsTheSelectedAddress) {
   Instr_1& w = open(0);
-  zv::test::TypeValue(w, SelectAddr, "500");
+  type(w, SelectAddr, "500");
   EXPECT_EQ(w.InputLabel(SelectAddr).caption(), "0500h");
   EXPECT_EQ(shown(w, 520, 50), "04F6");
   EXPECT_EQ(shown(w, 520, 50 + 11 * 21), "050B");
@@ -174,16 +168,16 @@ TEST_F(Instr_1Test, MemoryWindowFollowsTheSelectedAddress) {
   EXPECT_EQ(textAt(w, 570, 50 + 11 * 9)->colour, zv::ColourFromNumber(14));
   EXPECT_EQ(shown(w, 310, 44), "0000h");  // a selected address is no program step
 
-  zv::test::TypeValue(w, Contents, "7");
+  type(w, Contents, "7");
   EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "07h");
 
   const std::size_t before = w.Picture1->picture().log().size();
-  zv::test::TypeValue(w, SelectAddr, "2710");
+  type(w, SelectAddr, "2710");
   EXPECT_EQ(shown(w, 570, 50 + 11 * 10, before), "00h");
   EXPECT_EQ(shown(w, 520, 50 + 11 * 11, before), "2711");
   EXPECT_EQ(shown(w, 570, 50 + 11 * 11, before), "<none>");  // no cell beyond 2710h
 
-  zv::test::TypeValue(w, SelectAddr, "12345");
+  type(w, SelectAddr, "12345");
   EXPECT_EQ(w.InputLabel(SelectAddr).caption(), "2345h");
   EXPECT_EQ(shown(w, 520, 50 + 11 * 10), "2345");
   EXPECT_TRUE(NoNumberFaults(w));
@@ -191,10 +185,10 @@ TEST_F(Instr_1Test, MemoryWindowFollowsTheSelectedAddress) {
 
 TEST_F(Instr_1Test, OperandsAdvanceTheProgramCounter) {
   Instr_1& w = open(0);
-  zv::test::TypeValue(w, Operand, "0504");
+  type(w, Operand, "0504");
   EXPECT_EQ(w.InputLabel(Operand).caption(), "0504h");
   EXPECT_EQ(shown(w, 310, 44), "0003h");
-  zv::test::TypeValue(w, Operand, "0504");
+  type(w, Operand, "0504");
   EXPECT_EQ(shown(w, 310, 44), "0006h");
   EXPECT_EQ(shown(w, 263, 60), "Decimal = 6");
   EXPECT_EQ(shown(w, 520, 50 + 11 * 10), "0504");
@@ -219,8 +213,8 @@ TEST_F(Instr_1Test, IndexedModesReachThePresetCells) {
     SCOPED_TRACE(c.name);
     Instr_1& w = open(0);
     clickRow(w, c.row);
-    zv::test::TypeValue(w, Register1, c.index);
-    zv::test::TypeValue(w, Operand, c.operand);
+    type(w, Register1, c.index);
+    type(w, Operand, c.operand);
     w.Trigger_Click(0);
     EXPECT_EQ(shown(w, 80, 23 + 14), c.loaded);
     EXPECT_TRUE(NoNumberFaults(w));
@@ -228,12 +222,12 @@ TEST_F(Instr_1Test, IndexedModesReachThePresetCells) {
 }
 
 TEST_F(Instr_1Test, CarryLastsThroughARedraw) {
-  Instr_1& w = open(2);                     // ADC
-  zv::test::TypeValue(w, Register1, "FF");  // "LDA data"
+  Instr_1& w = open(2);      // ADC
+  type(w, Register1, "FF");  // "LDA data"
   EXPECT_EQ(shown(w, 80, 23 + 14), "FFh");
   EXPECT_EQ(shown(w, 310, 44), "0002h");
   clickRow(w, 3);
-  zv::test::TypeValue(w, Operand, "1");
+  type(w, Operand, "1");
   EXPECT_EQ(w.InputLabel(Operand).caption(), "01h");
   w.Trigger_Click(0);
   EXPECT_EQ(shown(w, 80, 23 + 14), "00h");
@@ -248,8 +242,8 @@ TEST_F(Instr_1Test, CarryLastsThroughARedraw) {
 TEST_F(Instr_1Test, CompareSetsFlagsAndLeavesTheAccumulator) {
   Instr_1& w = open(6);
   clickRow(w, 3);
-  zv::test::TypeValue(w, Register1, "90");
-  zv::test::TypeValue(w, Operand, "05");
+  type(w, Register1, "90");
+  type(w, Operand, "05");
   w.Trigger_Click(0);
   EXPECT_EQ(flags(w), "1100001");  // N, V from loading 90h, C
   w.results();
@@ -261,16 +255,16 @@ TEST_F(Instr_1Test, IndexRegisterEntryAppliesTheIndexRule) {
   Instr_1& w = open(8);  // LDX
   clickRow(w, 8);
   EXPECT_EQ(visibleButtons(w), QStringList({"zpage, Y", "LDY ??h", "Select Addr.", "Addr. Contents"}));
-  zv::test::TypeValue(w, Register1, "0");
+  type(w, Register1, "0");
   EXPECT_EQ(shown(w, 80, 141 + 14), "00h");
   EXPECT_EQ(flags(w), "0000010");
   EXPECT_EQ(shown(w, 310, 44), "0000h");
 }
 
 TEST_F(Instr_1Test, StoreWritesTheCell) {
-  Instr_1& w = open(1);                     // STA
-  zv::test::TypeValue(w, Register1, "3C");  // "LDA data"
-  zv::test::TypeValue(w, Operand, "0300");
+  Instr_1& w = open(1);      // STA
+  type(w, Register1, "3C");  // "LDA data"
+  type(w, Operand, "0300");
   w.Trigger_Click(0);
   EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "3Ch");
   EXPECT_EQ(w.Cpu.cell(0x300), "3C");

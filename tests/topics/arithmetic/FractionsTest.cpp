@@ -2,13 +2,11 @@
 // input window, the pages read back from the picture's draw log.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <vector>
 
-#include "framework/InputForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/SharedState.h"
@@ -37,32 +35,15 @@ using zv::test::NoNumberFaults;
 const QString kInputErrorText =
     QStringLiteral("The values input have produced an error and cannot be calculated.");
 
-class FractionsTest : public zv::test::TopicTest {
+class FractionsTest : public zv::test::TopicWindowTest<Fractions> {
  protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<Fractions>(QStringLiteral("Fractions"));
-  }
-
-  static Fractions& open(int subTopic) { return zv::test::OpenTopic<Fractions>(subTopic); }
-  static void type(Fractions& window, int16_t index, const QString& text) {
-    zv::test::TypeValue(window, index, text);
-  }
-
   static void typeAll(Fractions& window, const std::vector<int>& values) {
     for (size_t i = 0; i < values.size(); ++i)
       type(window, static_cast<int16_t>(i), QString::number(values[i]));
   }
 
-  static QStringList texts(Fractions& window) { return zv::test::PageTexts(window); }
-
   static std::vector<DrawCall> calls(const Fractions& window, DrawKind kind) {
     return window.Picture1->picture().calls(kind);
-  }
-
-  // The text call showing `text`; fails the test when there is none.
-  static DrawCall textCall(const Fractions& window, const QString& text) {
-    return zv::test::TextCall(window.Picture1->picture(), text);
   }
 };
 
@@ -99,25 +80,15 @@ TEST_F(FractionsTest, EachSubTopicShowsItsValueButtonsTriggerAndToolbar) {
     SCOPED_TRACE(c.subTopic);
     Fractions& window = open(c.subTopic);
     EXPECT_EQ(window.caption(), "FRACTIONS:   " + c.page);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-      // The value button opens the input window with the value's key.
-      window.SelectButton(i).click();
-      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-      ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->key(), c.subTopic < 2 ? "Positive Decimal No." : "Positive Integer No.");
-      form->Cancel->click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    // Each value button opens the input window with the value's key.
+    const QString key = c.subTopic < 2 ? "Positive Decimal No." : "Positive Integer No.";
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels, QStringList(c.buttons.size(), key));
     EXPECT_EQ(zv::ToolbarFlags[Fractions::Slot], 7);  // print, copy, notes
     EXPECT_FALSE(window.Trigger(0).isHidden());
     EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
     EXPECT_TRUE(window.Trigger(1).isHidden());
     EXPECT_TRUE(window.Trigger(2).isHidden());
-    EXPECT_TRUE(window.Calcbox->picture().texts().isEmpty());  // no calculations page
+    EXPECT_TRUE(calcTexts(window).isEmpty());  // no calculations page
   }
 }
 
@@ -141,15 +112,15 @@ TEST_F(FractionsTest, TypedValueLastsThroughRedrawsUntilTheSubTopicIsChosenAgain
   type(window, 1, QStringLiteral("7"));
   EXPECT_EQ(window.Denominator1, 7);
   EXPECT_EQ(window.InputLabel(1).caption(), "7");
-  EXPECT_TRUE(texts(window).contains("d1 = 7"));
+  EXPECT_TRUE(pageTexts(window).contains("d1 = 7"));
   window.Form_Resize();
   EXPECT_EQ(window.Denominator1, 7);
-  EXPECT_TRUE(texts(window).contains("d1 = 7"));
+  EXPECT_TRUE(pageTexts(window).contains("d1 = 7"));
 
   open(2);
   EXPECT_EQ(window.Denominator1, 5);
   EXPECT_EQ(window.InputLabel(1).caption(), "5");
-  EXPECT_TRUE(texts(window).contains("d1 = 5"));
+  EXPECT_TRUE(pageTexts(window).contains("d1 = 5"));
 }
 
 TEST_F(FractionsTest, TypedWholeNumberBeyondSixteenBitsIsHeldAndTheLearnerTold) {
@@ -160,7 +131,7 @@ TEST_F(FractionsTest, TypedWholeNumberBeyondSixteenBitsIsHeldAndTheLearnerTold) 
   EXPECT_EQ(window.InputLabel(0).caption(), "32767");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-  EXPECT_TRUE(InOrder(texts(window), {"32767", "5", "= 32767 \u00F7 5", "=  6553.4"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"32767", "5", "= 32767 \u00F7 5", "=  6553.4"}));
 }
 
 // --- Conversion pages ---
@@ -179,7 +150,7 @@ TEST_P(ConversionPages, ShowTheWorkedExample) {
   const PageCase& c = GetParam();
   Fractions& window = open(c.subTopic);
   if (!c.typed.isEmpty()) type(window, 0, c.typed);
-  const QStringList shown = texts(window);
+  const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, c.inOrder));
   for (const QString& a : c.absent) EXPECT_FALSE(shown.contains(a)) << a.toStdString();
   EXPECT_TRUE(NoNumberFaults(shown));
@@ -276,7 +247,7 @@ TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
     SCOPED_TRACE(c.typed.toStdString());
     Fractions& window = open(c.subTopic);
     type(window, 0, c.typed);
-    EXPECT_EQ(texts(window), c.page) << c.typed.toStdString();
+    EXPECT_EQ(pageTexts(window), c.page) << c.typed.toStdString();
     const DrawCall line = textCall(window, c.page[1]);
     EXPECT_EQ(line.x, 80);
     EXPECT_EQ(line.colour, Colour(c.subTopic == 0 ? 2 : 12));
@@ -298,12 +269,12 @@ TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
     SCOPED_TRACE(c.row.toStdString());
     Fractions& window = open(c.subTopic);
     typeAll(window, {c.n, c.d});
-    EXPECT_TRUE(texts(window).contains(c.row));
+    EXPECT_TRUE(pageTexts(window).contains(c.row));
   }
   // 7/4: the pie shows the whole part 1 and then 3 of 4 parts; the fraction row keeps 7/4.
   Fractions& window = open(6);
   typeAll(window, {7, 4});
-  EXPECT_TRUE(InOrder(texts(window), {"1", "3", "4", "7", "4", "= 7" + kDiv + "4"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"1", "3", "4", "7", "4", "= 7" + kDiv + "4"}));
 }
 
 TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
@@ -311,7 +282,7 @@ TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
     SCOPED_TRACE(subTopic);
     Fractions& window = open(subTopic);
     type(window, 1, QStringLiteral("0"));
-    const QStringList shown = texts(window);
+    const QStringList shown = pageTexts(window);
     EXPECT_TRUE(NoNumberFaults(shown));
     EXPECT_TRUE(calls(window, DrawKind::Pie).empty());
     EXPECT_TRUE(calls(window, DrawKind::Circle).empty());
@@ -337,7 +308,7 @@ TEST_P(ArithmeticPages, ShowTheWorkedExample) {
   const ArithmeticCase& c = GetParam();
   Fractions& window = open(c.subTopic);
   typeAll(window, c.values);
-  const QStringList shown = texts(window);
+  const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, c.inOrder));
   for (const QString& a : c.absent) EXPECT_FALSE(shown.contains(a)) << a.toStdString();
   EXPECT_TRUE(NoNumberFaults(shown));
@@ -568,18 +539,18 @@ TEST_F(FractionsTest, ExtremeValuesStayExact) {
       Fractions& window = open(subTopic);
       zv::MessageBoxRecorder boxes;  // subtraction may refuse some of them
       typeAll(window, subTopic >= 6 ? std::vector<int>(values.begin(), values.begin() + 2) : values);
-      EXPECT_TRUE(NoNumberFaults(texts(window)));
+      EXPECT_TRUE(NoNumberFaults(pageTexts(window)));
     }
   }
   // 32767/32767 + 32767/32766 = 2 1/32766 exactly, over the common denominator 1073643522.
   Fractions& window = open(2);
   typeAll(window, {32767, 32767, 32767, 32766});
-  EXPECT_TRUE(InOrder(
-      texts(window), {"1073643522", "1073643522", "1073676289", "1073643522", "=", "2147319811", "1073643522",
-                      "= 2", "32767", "1073643522", "divided by 32767", "= 2", "1", "32766"}));
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"1073643522", "1073643522", "1073676289", "1073643522", "=", "2147319811",
+                       "1073643522", "= 2", "32767", "1073643522", "divided by 32767", "= 2", "1", "32766"}));
   open(4);
   typeAll(window, {32767, 1, 1, 32767});
-  EXPECT_TRUE(InOrder(texts(window), {"=", "32767", "32767", "= 1"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"=", "32767", "32767", "= 1"}));
 }
 
 TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
@@ -602,7 +573,7 @@ TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
 
   // 751/250 lies within 0.005 of 3 but is no whole number: it shows as the mixed number 3 1/250.
   typeAll(window, {3, 1, 1, 250});
-  EXPECT_TRUE(Contiguous(texts(window), {"= 3", "1", "250"}));
+  EXPECT_TRUE(Contiguous(pageTexts(window), {"= 3", "1", "250"}));
   EXPECT_NEAR(textCall(window, QStringLiteral("= 3")).y, 155 * 1.28, 1);
 
   // Multiplication: five boxes 50 wide, the first two in colour 13; a product bar 6.25 wide.
@@ -638,7 +609,7 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
     EXPECT_EQ(call.text, kInputErrorText);
     EXPECT_EQ(call.style, zv::MbOkOnly);
   }
-  const QStringList shown = texts(window);
+  const QStringList shown = pageTexts(window);
   // No result row, mixed number or result pie; the rest of the page is drawn.
   EXPECT_TRUE(Contiguous(
       shown, {"Calculation error.", "n1", "d1", "-", "n2", "d2", "n = numerator : d = denominator."}));
@@ -651,12 +622,12 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
   window.Form_Resize();
   window.results();
   EXPECT_EQ(boxes.calls().size(), 2u);
-  EXPECT_TRUE(texts(window).contains("Calculation error."));
+  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
 
   // Choosing the sub-topic again starts from 2/5 - 1/8: no error.
   open(3);
   EXPECT_EQ(boxes.calls().size(), 2u);
-  EXPECT_TRUE(texts(window).contains("11"));
+  EXPECT_TRUE(pageTexts(window).contains("11"));
 }
 
 // --- The pie ---
@@ -801,7 +772,7 @@ TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
   EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());
 
   EXPECT_EQ(boxes.calls().size(), 1u);  // neither print nor copy told the learner again
-  EXPECT_TRUE(texts(window).contains("Calculation error."));
+  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
   zv::setPrinterPdfOutput(QString());
 }
 

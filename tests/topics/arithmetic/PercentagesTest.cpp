@@ -15,7 +15,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
-#include "shell/TopicGroups.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Percentages.h"
 
@@ -27,25 +26,7 @@ const QString kTimes = QString(QChar(0x00D7));
 const QString kPound = QString(QChar(0x00A3));
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 
-class PercentagesTest : public test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
-  }
-
-  static Percentages& open(int subTopic) { return test::OpenTopic<Percentages>(subTopic); }
-  static void type(Percentages& window, int16_t index, const QString& text) {
-    test::TypeValue(window, index, text);
-  }
-  static QStringList page(Percentages& w) { return w.Picture1->picture().texts(); }
-  static QStringList calc(Percentages& w) { return w.Calcbox->picture().texts(); }
-  static const DrawCall* findText(Percentages& w, const QString& text) {
-    for (const DrawCall& c : w.Picture1->picture().log())
-      if (c.kind == DrawKind::Text && c.text == text) return &c;
-    return nullptr;
-  }
-};
+class PercentagesTest : public test::TopicWindowTest<Percentages> {};
 
 TEST_F(PercentagesTest, EachSubTopicSetsItsCaptionButtonsLabelsAndToolbarMask) {
   struct Case {
@@ -152,12 +133,12 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
 TEST_F(PercentagesTest, TypedValueSurvivesRedrawsAndSettingUpAgainRestoresDefaults) {
   Percentages& w = open(3);
   type(w, 0, "200");
-  EXPECT_TRUE(page(w).contains("Amount. = 200"));
+  EXPECT_TRUE(pageTexts(w).contains("Amount. = 200"));
   w.resize(w.width() + 20, w.height());
   w.results();
-  EXPECT_TRUE(page(w).contains("Amount. = 200"));
+  EXPECT_TRUE(pageTexts(w).contains("Amount. = 200"));
   w.Proc_1();
-  EXPECT_TRUE(page(w).contains("Amount. = 24.69"));
+  EXPECT_TRUE(pageTexts(w).contains("Amount. = 24.69"));
   // A change percentage keeps its sign; the other values are taken as magnitudes.
   // The keys type no minus sign into a positive entry; set past the filter, the sign is kept here.
   test::EnterValue(w, 1, "-10");
@@ -168,7 +149,7 @@ TEST_F(PercentagesTest, TypedValueSurvivesRedrawsAndSettingUpAgainRestoresDefaul
 
 TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
   Percentages& w = open(0);
-  const QStringList texts = page(w);
+  const QStringList texts = pageTexts(w);
   EXPECT_EQ(texts.mid(0, 4),
             QStringList({"14.0625 " + kTimes + " 100", "0", "100%", "Made up from  1400% +  6.25%"}));
   EXPECT_TRUE(texts.contains("=  1406.25%"));
@@ -198,19 +179,19 @@ TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
     const DrawCall* fraction = findText(w, c.fraction);
     ASSERT_NE(fraction, nullptr);
     EXPECT_DOUBLE_EQ(fraction->x, c.labelX);
-    EXPECT_EQ(page(w).contains("To convert multiply decimal No. by 100."), c.method);
+    EXPECT_EQ(pageTexts(w).contains("To convert multiply decimal No. by 100."), c.method);
   }
   // 0.36: the page ends after the fractional part.
   type(w, 0, "0.36");
-  EXPECT_FALSE(page(w).join('|').contains("Made up from"));
-  EXPECT_EQ(page(w).last(), "36%");
+  EXPECT_FALSE(pageTexts(w).join('|').contains("Made up from"));
+  EXPECT_EQ(pageTexts(w).last(), "36%");
   type(w, 0, "250");
-  EXPECT_TRUE(page(w).contains("Whole number part. =  25000%"));
+  EXPECT_TRUE(pageTexts(w).contains("Whole number part. =  25000%"));
 }
 
 TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
   Percentages& w = open(1);
-  EXPECT_EQ(page(w).mid(0, 6),
+  EXPECT_EQ(pageTexts(w).mid(0, 6),
             QStringList({"0", "1.0", "Percentage =  14.0625%",
                          "=  14.0625 " + QString(QChar(0x00F7)) + " 100", "=  .140625", ".140625"}));
   type(w, 0, "100");
@@ -226,7 +207,7 @@ TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
 
 TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisionsByZero) {
   Percentages& w = open(2);
-  QStringList texts = page(w);
+  QStringList texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("96.62%"));
   EXPECT_TRUE(texts.contains("Means measure 1. is 96.62% of measure 2."));
   EXPECT_TRUE(texts.contains("Difference = 13 - 12.56 = 0.44"));
@@ -234,24 +215,24 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   EXPECT_TRUE(texts.contains("To find % increase, subtract the first"));
 
   type(w, 0, "15");  // measurement 1 above measurement 2
-  texts = page(w);
+  texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("To find % decrease, subtract the second"));
   EXPECT_TRUE(texts.contains("Difference = 15 - 13 = 2"));
   EXPECT_TRUE(texts.contains(kTimes + " 100 = 13.33%"));  // measurement 1 is the base
   EXPECT_TRUE(texts.contains("Percentage decrease ="));
 
   type(w, 0, "13");  // equal: increase, nothing to add
-  EXPECT_TRUE(page(w).contains("Difference = 13 - 13 = 0"));
-  EXPECT_TRUE(page(w).contains(kTimes + " 100 = 0%"));
+  EXPECT_TRUE(pageTexts(w).contains("Difference = 13 - 13 = 0"));
+  EXPECT_TRUE(pageTexts(w).contains(kTimes + " 100 = 0%"));
 
   type(w, 1, "0");  // no second measurement: no ratio
-  texts = page(w);
+  texts = pageTexts(w);
   EXPECT_FALSE(texts.join('|').contains("Means measure"));
   EXPECT_TRUE(texts.contains("Difference = 13 - 0 = 13"));
   EXPECT_TRUE(test::NoNumberFaults(w));
 
   type(w, 0, "0");  // both 0: increase case without its closing percentage
-  texts = page(w);
+  texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Difference = 0 - 0 = 0"));
   EXPECT_FALSE(texts.join('|').contains(kTimes + " 100 = "));
   EXPECT_TRUE(texts.contains("Make numerator (R1) smaller value."));
@@ -260,21 +241,21 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
 
 TEST_F(PercentagesTest, PercentageChangeAndError) {
   Percentages& w = open(3);
-  QStringList texts = page(w);
+  QStringList texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Amount. = 24.69"));
   EXPECT_TRUE(texts.contains("Percentage Change. = 16.5%"));
   EXPECT_TRUE(texts.contains("=  (16.5 " + QString(QChar(0x00F7)) + " 100) " + kTimes + "  24.69 = 4.07385"));
   EXPECT_TRUE(texts.contains("=  24.69 + 4.07385 =  28.76385"));
 
   Percentages& e = open(4);
-  texts = page(e);
+  texts = pageTexts(e);
   EXPECT_TRUE(texts.contains("Actual Measurement. = 13.59cm"));
   EXPECT_TRUE(texts.contains("13.59cm - 13.50cm"));
   EXPECT_TRUE(texts.join('|').contains("Error. = 0.66"));
   type(e, 0, "13");  // below the correct value: a negative error
-  EXPECT_TRUE(page(e).join('|').contains("Error. = (-3.7"));
+  EXPECT_TRUE(pageTexts(e).join('|').contains("Error. = (-3.7"));
   type(e, 1, "0");  // no correct value: no error line, the rest drawn
-  texts = page(e);
+  texts = pageTexts(e);
   EXPECT_FALSE(texts.join('|').contains("Error. ="));
   EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
   EXPECT_TRUE(texts.contains("Margin of error allowed usually " + QString(QChar(0x00B1)) + " percentage."));
@@ -304,7 +285,7 @@ TEST_F(PercentagesTest, AResultBeyondSinglePrecisionLeavesOutItsLine) {
     MessageBoxRecorder boxes;
     for (const auto& [index, text] : c.typed) type(w, index, text);
     EXPECT_EQ(boxes.calls().size(), c.messages);
-    const QStringList texts = page(w);
+    const QStringList texts = pageTexts(w);
     EXPECT_TRUE(test::NoNumberFaults(w));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
       return t.startsWith(c.kept);
@@ -315,7 +296,7 @@ TEST_F(PercentagesTest, AResultBeyondSinglePrecisionLeavesOutItsLine) {
 
 TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   Percentages& w = open(5);
-  const QStringList texts = page(w);
+  const QStringList texts = pageTexts(w);
   EXPECT_EQ(texts.mid(0, 3),
             QStringList({"Principal. = " + kPound + "1000", "Interest. = 5.50%", "Period = 5 years"}));
   const char* openings[] = {"1000", "1055", "1113.03", "1174.24", "1238.82"};
@@ -326,8 +307,8 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
               QStringLiteral("interest year. %1.  =  ").arg(k + 1) + kPound + interest[k]);
   }
   EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.96");
-  EXPECT_EQ(calc(w).last(), "= " + kPound + "1306.96");
-  EXPECT_TRUE(calc(w).contains("]"));
+  EXPECT_EQ(calcTexts(w).last(), "= " + kPound + "1306.96");
+  EXPECT_TRUE(calcTexts(w).contains("]"));
 
   // No years: no rows, the closing line at y 65 names year 0.
   type(w, 2, "0");
@@ -346,17 +327,17 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
 
 TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   Percentages& a = open(6);
-  QStringList texts = page(a);
+  QStringList texts = pageTexts(a);
   EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000"));
   EXPECT_TRUE(texts.contains("Appreciation year. 2.  =  " + kPound + "58.03"));
   EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
                              "1306.96 - Initial cost of " + kPound + "1000 = " + kPound + "306.96"));
-  EXPECT_EQ(calc(a).last(), "= " + kPound + "1306.96");
-  EXPECT_TRUE(calc(a).contains("100 + 5.50"));
+  EXPECT_EQ(calcTexts(a).last(), "= " + kPound + "1306.96");
+  EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
   EXPECT_EQ(a.Calcbox->picture().calls(DrawKind::Arc).size(), 2u);
 
   Percentages& d = open(7);
-  texts = page(d);
+  texts = pageTexts(d);
   const char* openings[] = {"1000", "945", "893.03", "843.91", "797.49"};
   for (int k = 0; k < 5; ++k)
     EXPECT_TRUE(texts.contains(QStringLiteral("Value year. %1.          ").arg(k + 1) + kPound + openings[k]))
@@ -364,12 +345,12 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55"));
   EXPECT_TRUE(texts.contains("Total Depreciation = Initial cost of " + kPound +
                              "1000 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
-  EXPECT_EQ(calc(d).last(), "= " + kPound + "753.63");
-  EXPECT_TRUE(calc(d).contains("100 - 5.50"));
+  EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "753.63");
+  EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
   // A rate above 100% turns the values negative, shown bracketed.
   type(d, 1, "150");
-  EXPECT_TRUE(page(d).contains("Value year. 2.          " + kPound + "(-500)"));
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "(-500)"));
   EXPECT_TRUE(test::NoNumberFaults(d));
 }
 
@@ -387,7 +368,7 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
     }
     type(w, 2, "8");
     EXPECT_LT(w.StartValue, MoneyLimit);
-    EXPECT_EQ(page(w).filter("year. 8.").size(), 2);
+    EXPECT_EQ(pageTexts(w).filter("year. 8.").size(), 2);
     EXPECT_TRUE(test::NoNumberFaults(w));
     {
       MessageBoxRecorder boxes;
@@ -395,7 +376,7 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
     }
-    EXPECT_EQ(page(w).filter("year. 8.").size(), 2);
+    EXPECT_EQ(pageTexts(w).filter("year. 8.").size(), 2);
     EXPECT_TRUE(test::NoNumberFaults(w));
   }
 }
@@ -411,22 +392,22 @@ TEST_F(PercentagesTest, CurrencyRoundingKeepsFourDecimalsAndRefusesWhatItCannotC
 
 TEST_F(PercentagesTest, ProductOfPercentages) {
   Percentages& w = open(8);
-  QStringList texts = page(w);
+  QStringList texts = pageTexts(w);
   for (const char* label : {"Monitor = 0.80", "availability 80%", "Base unit = 0.95", "availability 95%",
                             "Keyboard = 0.75", "availability 75%", "Printer = 0.89", "availability 89%"})
     EXPECT_TRUE(texts.contains(label)) << label;
   EXPECT_TRUE(texts.contains("Reliability factor f =  Monitor " + kTimes + " Base unit " + kTimes +
                              " Keyboard " + kTimes + " Printer = 0.51"));
   EXPECT_TRUE(texts.contains("% of time operational = f " + kTimes + " 100 = 50.73%"));
-  EXPECT_EQ(calc(w), QStringList({"Reliability factor f = 0.80 " + kTimes + " 0.95 " + kTimes + " 0.75 " +
-                                      kTimes + " 0.89 = 0.51",
-                                  "% of time operational = 0.51 " + kTimes + " 100 = 50.73%"}));
+  EXPECT_EQ(calcTexts(w), QStringList({"Reliability factor f = 0.80 " + kTimes + " 0.95 " + kTimes +
+                                           " 0.75 " + kTimes + " 0.89 = 0.51",
+                                       "% of time operational = 0.51 " + kTimes + " 100 = 50.73%"}));
   const int drawings = static_cast<int>(w.Picture1->picture().log().size());
 
   for (int16_t i = 0; i < 4; ++i) type(w, i, "1");
-  EXPECT_TRUE(page(w).contains("% of time operational = f " + kTimes + " 100 = 100%"));
+  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100 = 100%"));
   type(w, 2, "0");
-  EXPECT_TRUE(page(w).contains("% of time operational = f " + kTimes + " 100 = 0%"));
+  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100 = 0%"));
   // The picture does not follow the values.
   EXPECT_EQ(static_cast<int>(w.Picture1->picture().log().size()), drawings);
 }
@@ -449,7 +430,7 @@ TEST_F(PercentagesTest, NotesPerSubTopic) {
   Form<Percentages>().results();
   Form<Percentages>().TheoryButton();
   EXPECT_TRUE(TheoryText1.isEmpty());
-  EXPECT_TRUE(Form<Percentages>().Picture1->picture().texts().isEmpty());
+  EXPECT_TRUE(pageTexts(Form<Percentages>()).isEmpty());
 }
 
 }  // namespace

@@ -28,15 +28,7 @@ using zv::PersonalFinance;
 
 const QString kTimes = QStringLiteral("\u00D7");
 
-class PersonalFinanceTest : public zv::test::TopicTest {
- protected:
-  static PersonalFinance& open(int32_t subTopic) { return zv::test::OpenTopic<PersonalFinance>(subTopic); }
-  static void type(PersonalFinance& window, int16_t index, const QString& text) {
-    zv::test::TypeValue(window, index, text);
-  }
-  static QStringList pageTexts(PersonalFinance& w) { return zv::test::PageTexts(w); }
-  static QStringList calcTexts(PersonalFinance& w) { return zv::test::CalcTexts(w); }
-};
+class PersonalFinanceTest : public zv::test::TopicWindowTest<PersonalFinance> {};
 
 // --- Set-up ---
 

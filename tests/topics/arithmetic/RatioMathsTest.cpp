@@ -26,14 +26,8 @@ namespace {
 
 using zv::RatioMaths;
 
-class RatioMathsTest : public zv::test::TopicTest {
+class RatioMathsTest : public zv::test::TopicWindowTest<RatioMaths> {
  protected:
-  static RatioMaths& open(int32_t subTopic) { return zv::test::OpenTopic<RatioMaths>(subTopic); }
-  static void type(RatioMaths& window, int16_t index, const QString& text) {
-    zv::test::TypeValue(window, index, text);
-  }
-  static QStringList pageTexts(RatioMaths& w) { return zv::test::PageTexts(w); }
-  static QStringList calcTexts(RatioMaths& w) { return zv::test::CalcTexts(w); }
   // The coloured boxes of the page (the black shadows left out).
   static std::vector<zv::DrawCall> colouredBoxes(RatioMaths& w) {
     std::vector<zv::DrawCall> out;

@@ -20,15 +20,8 @@ namespace {
 
 const QString kTimes = QString(QChar(0x00D7));
 
-class RatioTest : public test::TopicTest {
+class RatioTest : public test::TopicWindowTest<Ratio> {
  protected:
-  // Nothing in the program opens this window; the tests name it directly.
-  static Ratio& open(int subTopic) { return test::OpenTopic<Ratio>(subTopic); }
-  static void type(Ratio& window, int16_t index, const QString& text) {
-    test::TypeValue(window, index, text);
-  }
-  static QStringList page(Ratio& w) { return w.Picture1->picture().texts(); }
-  static QStringList calc(Ratio& w) { return w.Calcbox->picture().texts(); }
   // The shadowed boxes of the bars (the coloured box of each "BFS" pair), in drawing order.
   static std::vector<DrawCall> bars(Ratio& w) {
     std::vector<DrawCall> out;
@@ -59,7 +52,7 @@ TEST_F(RatioTest, SetUpOfBothSubTopics) {
 
 TEST_F(RatioTest, RatioOfPartsDefaults) {
   Ratio& w = open(0);
-  const QStringList texts = page(w);
+  const QStringList texts = pageTexts(w);
   for (const char* t : {"Part a. = 25", "Part b. = 12", "Part c. = 5", "a + b + c = 42 parts", "42 parts",
                         "25 parts", "12 parts", "5 parts", "Ratio  25 : 12 : 5", "whole = a/d + b/d + c/d"})
     EXPECT_TRUE(texts.contains(t)) << t;
@@ -69,7 +62,7 @@ TEST_F(RatioTest, RatioOfPartsDefaults) {
   EXPECT_NEAR(b[0].x2, 40 + 369.05, 0.01);
   EXPECT_NEAR(b[1].x2 - b[1].x, 177.14, 0.01);
   EXPECT_NEAR(b[2].x2, 660, 0.01);
-  EXPECT_EQ(calc(w), QStringList({"25", "42", "+", "12", "42", "+", "5", "42", "= 1"}));
+  EXPECT_EQ(calcTexts(w), QStringList({"25", "42", "+", "12", "42", "+", "5", "42", "= 1"}));
 }
 
 TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
@@ -87,21 +80,21 @@ TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
   type(w, 2, "0");
   b = bars(w);
   EXPECT_TRUE(b.empty());
-  const QStringList texts = page(w);
+  const QStringList texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("a + b + c = 0 parts"));
   EXPECT_TRUE(texts.contains("Ratio  0 : 0 : 0"));
   EXPECT_TRUE(texts.contains("To find ratio between individual parts. a : b : c"));
-  EXPECT_TRUE(calc(w).isEmpty());
+  EXPECT_TRUE(calcTexts(w).isEmpty());
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
 TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   Ratio& w = open(1);
-  QStringList texts = page(w);
+  QStringList texts = pageTexts(w);
   for (const char* t : {"Quantity. = 500", "a. = 25 parts", "b. = 12 parts", "c. = 5 parts", "25 parts"})
     EXPECT_TRUE(texts.contains(t)) << t;
-  EXPECT_EQ(calc(w).last(), "Total Quantity = 297.62 + 142.86 + 59.52 = 500");
-  EXPECT_TRUE(calc(w).contains(kTimes + " 25 = 297.62"));
+  EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 297.62 + 142.86 + 59.52 = 500");
+  EXPECT_TRUE(calcTexts(w).contains(kTimes + " 25 = 297.62"));
   std::vector<DrawCall> b = bars(w);
   ASSERT_EQ(b.size(), 3u);
   EXPECT_NEAR(std::abs(b[0].y2 - b[0].y) / 1.28, 119.05, 0.01);
@@ -110,7 +103,7 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   type(w, 1, "1");
   type(w, 2, "1");
   type(w, 3, "2");
-  EXPECT_EQ(calc(w).last(), "Total Quantity = 2.50 + 2.50 + 5 = 10");
+  EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 2.50 + 2.50 + 5 = 10");
   b = bars(w);
   ASSERT_EQ(b.size(), 3u);
   const double heights[] = {50, 50, 100};
@@ -124,15 +117,15 @@ TEST_F(RatioTest, ZeroTotalLeavesOutTheSharesButKeepsTheTexts) {
   Ratio& w = open(1);
   for (int16_t i = 1; i <= 3; ++i) type(w, i, "0");
   EXPECT_TRUE(bars(w).empty());
-  EXPECT_TRUE(calc(w).isEmpty());
-  EXPECT_TRUE(page(w).contains("Quantity. = 500"));
-  EXPECT_TRUE(page(w).contains("Total number of parts = a + b + c"));
+  EXPECT_TRUE(calcTexts(w).isEmpty());
+  EXPECT_TRUE(pageTexts(w).contains("Quantity. = 500"));
+  EXPECT_TRUE(pageTexts(w).contains("Total number of parts = a + b + c"));
   EXPECT_TRUE(test::NoNumberFaults(w));
   // A quantity of 0 shares nothing: no bars, the working still adds up.
   type(w, 1, "4");
   type(w, 0, "0");
   EXPECT_TRUE(bars(w).empty());
-  EXPECT_EQ(calc(w).last(), "Total Quantity = 0 + 0 + 0 = 0");
+  EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 0 + 0 + 0 = 0");
 }
 
 TEST_F(RatioTest, TotalBeyondTheSingleRangeShowsNoBrokenNumber) {
@@ -144,7 +137,7 @@ TEST_F(RatioTest, TotalBeyondTheSingleRangeShowsNoBrokenNumber) {
       test::EnterValue(w, i, "3e38");  // more than the keys can type
     EXPECT_TRUE(test::NoNumberFaults(w));
     EXPECT_TRUE(bars(w).empty());
-    EXPECT_TRUE(calc(w).isEmpty());
+    EXPECT_TRUE(calcTexts(w).isEmpty());
   }
 }
 
@@ -156,7 +149,7 @@ TEST_F(RatioTest, NotesAndDefaultsReturnOnSetUp) {
                                    " 5 = 25mA in the other branch. Total current = 20mA + 25mA = 45mA."));
   EXPECT_FALSE(TheoryText4.isEmpty());
   type(w, 0, "7");
-  EXPECT_TRUE(page(w).contains("Part a. = 7"));
+  EXPECT_TRUE(pageTexts(w).contains("Part a. = 7"));
   open(1).TheoryButton();
   EXPECT_TRUE(TheoryText2.startsWith("To complete this second part"));
   EXPECT_TRUE(TheoryText4.isEmpty());

@@ -19,15 +19,8 @@ using zv::DrawCall;
 using zv::DrawKind;
 using zv::test::NoNumberFaults;
 
-class BinaryArithmeticTest : public zv::test::TopicTest {
+class BinaryArithmeticTest : public zv::test::TopicWindowTest<BinaryArithmetic> {
  protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
-  }
-  static BinaryArithmetic& open(int subTopic) { return zv::test::OpenTopic<BinaryArithmetic>(subTopic); }
-  static QStringList texts(BinaryArithmetic& w) { return zv::test::PageTexts(w); }
-
   // The single characters drawn on row y (page units) between x from and to, left to right.
   static QString digitsOnRow(BinaryArithmetic& w, double y, double from = 0, double to = 1000) {
     std::vector<DrawCall> row;
@@ -70,7 +63,7 @@ TEST_F(BinaryArithmeticTest, ContentsNodesOpenTheSubTopicsWithTheirInputs) {
       }
     }
     EXPECT_EQ(zv::ToolbarFlags[BinaryArithmetic::Slot], 7);
-    EXPECT_TRUE(w->Calcbox->picture().texts().isEmpty());
+    EXPECT_TRUE(calcTexts(*w).isEmpty());
     EXPECT_TRUE(NoNumberFaults(*w));
   }
 }
@@ -78,10 +71,10 @@ TEST_F(BinaryArithmeticTest, ContentsNodesOpenTheSubTopicsWithTheirInputs) {
 TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
   {
     BinaryArithmetic& w = open(1);
-    EXPECT_TRUE(texts(w).contains("Sign and Magnitude"));
-    EXPECT_TRUE(texts(w).contains("111000.001"));
-    EXPECT_TRUE(texts(w).contains("000111.110"));
-    EXPECT_TRUE(texts(w).contains("Fractional part = 0.001"));
+    EXPECT_TRUE(pageTexts(w).contains("Sign and Magnitude"));
+    EXPECT_TRUE(pageTexts(w).contains("111000.001"));
+    EXPECT_TRUE(pageTexts(w).contains("000111.110"));
+    EXPECT_TRUE(pageTexts(w).contains("Fractional part = 0.001"));
   }
   {
     BinaryArithmetic& w = open(2);
@@ -92,27 +85,27 @@ TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
   }
   {
     BinaryArithmetic& w = open(3);
-    EXPECT_TRUE(texts(w).contains("Binary Equivalent = 1011001001101111"));
-    EXPECT_TRUE(texts(w).contains("BCD coded =  0100 0101 0110 0111 1001"));
+    EXPECT_TRUE(pageTexts(w).contains("Binary Equivalent = 1011001001101111"));
+    EXPECT_TRUE(pageTexts(w).contains("BCD coded =  0100 0101 0110 0111 1001"));
   }
   {
     BinaryArithmetic& w = open(4);
     EXPECT_EQ(digitsOnRow(w, 170, 200, 300), "100100000");
-    EXPECT_TRUE(texts(w).contains("288"));
+    EXPECT_TRUE(pageTexts(w).contains("288"));
   }
   {
     BinaryArithmetic& w = open(5);
     EXPECT_EQ(digitsOnRow(w, 150, 200, 300), "11011011");
     EXPECT_EQ(digitsOnRow(w, 175, 200, 300), "111010110");
     EXPECT_EQ(digitsOnRow(w, 225, 200, 300), "11010110");
-    EXPECT_TRUE(texts(w).contains("=  214"));
+    EXPECT_TRUE(pageTexts(w).contains("=  214"));
     // The carry under the third column from the right is clear and drawn as nothing.
     EXPECT_EQ(digitsOnRow(w, 190, 200, 300), "1111111");
   }
   {
     BinaryArithmetic& w = open(6);
-    EXPECT_TRUE(texts(w).contains("Ordinary form = 233678000000"));
-    EXPECT_TRUE(texts(w).contains(", exponent = 12"));
+    EXPECT_TRUE(pageTexts(w).contains("Ordinary form = 233678000000"));
+    EXPECT_TRUE(pageTexts(w).contains(", exponent = 12"));
     EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0001110101001100");
     EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0111010100001010");
   }
@@ -140,18 +133,18 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BinaryArithmetic& w = open(c.subTopic);
-    for (int i = 0; i < c.typed.size(); ++i) zv::test::TypeValue(w, static_cast<int16_t>(i), c.typed[i]);
-    for (const QString& s : c.shown) EXPECT_TRUE(texts(w).contains(s)) << s.toStdString();
+    for (int i = 0; i < c.typed.size(); ++i) type(w, static_cast<int16_t>(i), c.typed[i]);
+    for (const QString& s : c.shown) EXPECT_TRUE(pageTexts(w).contains(s)) << s.toStdString();
     EXPECT_TRUE(NoNumberFaults(w));
   }
   // A negative mantissa is stored in twos complement and not shifted.
   BinaryArithmetic& w = open(6);
-  zv::test::TypeValue(w, 0, "-233.678");
+  type(w, 0, "-233.678");
   EXPECT_EQ(digitsOnRow(w, 193, 100, 310), "1110001011");
   EXPECT_EQ(digitsOnRow(w, 293, 100, 310), "1110001011");
   // Mantissa 0.05, exponent -3: shifted by four, exponent -7 in twos complement.
-  zv::test::TypeValue(w, 0, "0.05");
-  zv::test::TypeValue(w, 1, "-3");
+  type(w, 0, "0.05");
+  type(w, 1, "-3");
   EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0000011001111101");
   EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0110010000111001");
 }
@@ -183,7 +176,7 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
     if (c.enter)
       zv::test::EnterValue(w, c.index, c.typed);
     else
-      zv::test::TypeValue(w, c.index, c.typed);
+      type(w, c.index, c.typed);
     double got = 0;
     switch (c.subTopic) {
       case 2:

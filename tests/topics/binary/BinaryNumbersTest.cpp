@@ -15,16 +15,7 @@ namespace {
 using zv::BinaryNumbers;
 using zv::test::NoNumberFaults;
 
-class BinaryNumbersTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<BinaryNumbers>(QStringLiteral("BinaryNumbers"));
-  }
-  static BinaryNumbers& open(int subTopic) { return zv::test::OpenTopic<BinaryNumbers>(subTopic); }
-  static QStringList texts(BinaryNumbers& w) { return zv::test::PageTexts(w); }
-  static QStringList calc(BinaryNumbers& w) { return zv::test::CalcTexts(w); }
-};
+class BinaryNumbersTest : public zv::test::TopicWindowTest<BinaryNumbers> {};
 
 TEST_F(BinaryNumbersTest, ContentsNodesOpenTheSubTopicsWithTheirInputAndToolbar) {
   struct Case {
@@ -54,7 +45,7 @@ TEST_F(BinaryNumbersTest, ContentsNodesOpenTheSubTopicsWithTheirInputAndToolbar)
     EXPECT_FALSE(w->SelectButton(0).isHidden());
     EXPECT_TRUE(w->SelectButton(1).isHidden());
     EXPECT_EQ(zv::ToolbarFlags[BinaryNumbers::Slot], c.flags);
-    EXPECT_EQ(calc(*w).isEmpty(), c.flags == 7);
+    EXPECT_EQ(calcTexts(*w).isEmpty(), c.flags == 7);
     EXPECT_TRUE(NoNumberFaults(*w));
   }
 }
@@ -78,8 +69,8 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BinaryNumbers& w = open(c.subTopic);
-    for (const QString& s : c.page) EXPECT_TRUE(texts(w).contains(s)) << s.toStdString();
-    for (const QString& s : c.calcPage) EXPECT_TRUE(calc(w).contains(s)) << s.toStdString();
+    for (const QString& s : c.page) EXPECT_TRUE(pageTexts(w).contains(s)) << s.toStdString();
+    for (const QString& s : c.calcPage) EXPECT_TRUE(calcTexts(w).contains(s)) << s.toStdString();
     EXPECT_TRUE(NoNumberFaults(w));
   }
 }
@@ -105,8 +96,8 @@ TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BinaryNumbers& w = open(c.subTopic);
-    zv::test::TypeValue(w, 0, c.typed);
-    for (const QString& s : c.page) EXPECT_TRUE(texts(w).contains(s)) << s.toStdString();
+    type(w, 0, c.typed);
+    for (const QString& s : c.page) EXPECT_TRUE(pageTexts(w).contains(s)) << s.toStdString();
     EXPECT_TRUE(NoNumberFaults(w));
   }
 }
@@ -115,50 +106,50 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
   {
     BinaryNumbers& w = open(0);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, 0, "300");
+    type(w, 0, "300");
     EXPECT_EQ(w.IntegerValue, 255);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
     // Past the keys a fraction is cut to the whole part.
     zv::test::EnterValue(w, 0, "12.9");
     EXPECT_EQ(w.IntegerValue, 12);
-    EXPECT_TRUE(texts(w).contains("Decimal Number = 12"));
+    EXPECT_TRUE(pageTexts(w).contains("Decimal Number = 12"));
   }
   {
     BinaryNumbers& w = open(1);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, 0, "111111111");
+    type(w, 0, "111111111");
     EXPECT_EQ(w.ByteDigits, "11111111");
     EXPECT_EQ(boxes.calls().size(), 1u);
-    EXPECT_TRUE(texts(w).contains("Decimal Equivalent =  255"));
+    EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  255"));
   }
   {
     BinaryNumbers& w = open(3);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, 0, "11111111");
+    type(w, 0, "11111111");
     EXPECT_EQ(w.MixedBinaryValue, 1111111.0f);
     EXPECT_EQ(boxes.calls().size(), 1u);
-    EXPECT_TRUE(texts(w).contains("Decimal Equivalent =  127"));
+    EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
   }
   {
     BinaryNumbers& w = open(5);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, 0, "2000000");
+    type(w, 0, "2000000");
     EXPECT_EQ(w.OctalValue, 1000000.0f);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
     EXPECT_TRUE(boxes.calls().empty());
-    zv::test::TypeValue(w, 0, "1000000");
+    type(w, 0, "1000000");
     EXPECT_EQ(w.OctalValue, 1000000.0f);
   }
   {
     BinaryNumbers& w = open(7);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, 0, "12345.6");
+    type(w, 0, "12345.6");
     EXPECT_EQ(w.HexNumber, "1234.6");
     EXPECT_EQ(w.InputLabel(0).caption(), "1234.6h");
-    zv::test::TypeValue(w, 0, "1234.5");
+    type(w, 0, "1234.5");
     EXPECT_EQ(w.HexNumber, "1234.5");
-    zv::test::TypeValue(w, 0, "12345");
+    type(w, 0, "12345");
     EXPECT_EQ(w.HexNumber, "12345");
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_TRUE(NoNumberFaults(w));

@@ -27,16 +27,7 @@ using zv::test::TextWith;
 
 constexpr int kFirstNode = 115;  // "Parallelogram"
 
-class AreaOccupiedTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
-  }
-  static AreaOccupied& open(int subTopic) { return zv::test::OpenNode<AreaOccupied>(kFirstNode + subTopic); }
-  static const zv::Picture& page(AreaOccupied& w) { return w.Picture1->picture(); }
-  static const zv::Picture& calc(AreaOccupied& w) { return w.Calcbox->picture(); }
-};
+class AreaOccupiedTest : public zv::test::MensurationWindowTest<AreaOccupied, kFirstNode> {};
 
 TEST_F(AreaOccupiedTest, EachNodeOpensItsSubTopicWithItsInputsAndToolbar) {
   struct Case {
@@ -149,13 +140,13 @@ TEST_F(AreaOccupiedTest, ParallelogramScaleAndRectangleAtNinetyDegrees) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].x, 250);
   EXPECT_NEAR(lines[0].x2 - lines[0].x, 237.7, 0.1);
-  zv::test::TypeValue(window, 2, QStringLiteral("90"));
+  type(window, 2, QStringLiteral("90"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("= 14cm")));
   // The left side stands upright: no horizontal run.
   const std::vector<DrawCall> upright = page(window).calls(DrawKind::Line);
   EXPECT_NEAR(upright[1].x2, 250, 0.01);
-  zv::test::TypeValue(window, 0, QStringLiteral("200"));
-  zv::test::TypeValue(window, 1, QStringLiteral("100"));
+  type(window, 0, QStringLiteral("200"));
+  type(window, 1, QStringLiteral("100"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Area = 2m²")));
 }
 
@@ -182,7 +173,7 @@ TEST_P(AreaOccupiedLimits, StoresTheRuledValue) {
   const LimitCase& c = GetParam();
   AreaOccupied& window = open(c.subTopic);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, c.index, QString::fromLatin1(c.typed));
+  type(window, c.index, QString::fromLatin1(c.typed));
   EXPECT_EQ(valueOf(window, c.subTopic, c.index), c.stored);
   ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
   if (c.told) {
@@ -208,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, AreaOccupiedLimits,
 TEST_F(AreaOccupiedTest, OuterRadiusLimitRewritesItsLabel) {
   AreaOccupied& window = open(3);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("10"));
+  type(window, 0, QStringLiteral("10"));
   EXPECT_EQ(window.InputLabel(0).caption(), "22cm");
   // Equal radii leave no ring.
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Annulus area = 0cm²")));
@@ -216,8 +207,8 @@ TEST_F(AreaOccupiedTest, OuterRadiusLimitRewritesItsLabel) {
 
 TEST_F(AreaOccupiedTest, ProcOneRestoresTheDefaults) {
   AreaOccupied& window = open(0);
-  zv::test::TypeValue(window, 0, QStringLiteral("40"));
-  zv::test::TypeValue(window, 2, QStringLiteral("45"));
+  type(window, 0, QStringLiteral("40"));
+  type(window, 2, QStringLiteral("45"));
   open(0);
   EXPECT_EQ(window.ShapeBase, 28.0f);
   EXPECT_EQ(window.ShapeAngle, 60);
@@ -249,7 +240,7 @@ TEST_F(AreaOccupiedTest, ZeroLengthsShowZeroResults) {
     SCOPED_TRACE(c.name);
     AreaOccupied& window = open(c.subTopic);
     zv::MessageBoxRecorder boxes;  // the annulus tells that Ra is held at Rb
-    for (int16_t i : c.zeroed) zv::test::TypeValue(window, i, QStringLiteral("0"));
+    for (int16_t i : c.zeroed) type(window, i, QStringLiteral("0"));
     for (const QString& t : c.shown) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.absent) EXPECT_FALSE(HasTextWith(page(window), t)) << t.toStdString();
     EXPECT_TRUE(NoNumberFaults(window));
@@ -258,8 +249,8 @@ TEST_F(AreaOccupiedTest, ZeroLengthsShowZeroResults) {
 
 TEST_F(AreaOccupiedTest, CylinderBodyIsAtMostOneHundredFiftyEllipses) {
   AreaOccupied& window = open(4);
-  zv::test::TypeValue(window, 0, QStringLiteral("0.001"));
-  zv::test::TypeValue(window, 1, QStringLiteral("100"));
+  type(window, 0, QStringLiteral("0.001"));
+  type(window, 1, QStringLiteral("100"));
   // The body's ellipses plus the bottom (style -2) and the top (-3), all in colour 11.
   int filled = 0;
   const QColor cyan = zv::ColourFromNumber(11);
@@ -271,13 +262,13 @@ TEST_F(AreaOccupiedTest, CylinderBodyIsAtMostOneHundredFiftyEllipses) {
 
 TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalculation) {
   AreaOccupied& window = open(4);
-  zv::test::TypeValue(window, 0, QStringLiteral("100"));
-  zv::test::TypeValue(window, 1, QStringLiteral("100"));
+  type(window, 0, QStringLiteral("100"));
+  type(window, 1, QStringLiteral("100"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End Area = 3.14m²")));
   EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("= 31415.93cm²")));
   AreaOccupied& net = open(5);
-  zv::test::TypeValue(net, 0, QStringLiteral("150"));
-  zv::test::TypeValue(net, 1, QStringLiteral("200"));
+  type(net, 0, QStringLiteral("150"));
+  type(net, 1, QStringLiteral("200"));
   EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area = 8.25m²")));
   EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("22500 + (15000 × 4) = 8.25m²")));
 }

@@ -21,6 +21,16 @@ W& OpenNode(int node) {
   return Form<W>();
 }
 
+// Fixture for the tests of window W, whose sub-topic n is contents node FirstNode + n: a sub-topic
+// is opened through its node, and a page is read as its picture.
+template <typename W, int FirstNode>
+class MensurationWindowTest : public TopicWindowTest<W> {
+ protected:
+  static W& open(int subTopic) { return OpenNode<W>(FirstNode + subTopic); }
+  static const Picture& page(W& w) { return w.Picture1->picture(); }
+  static const Picture& calc(W& w) { return w.Calcbox->picture(); }
+};
+
 // The first text of the picture that contains `part`; a failure when there is none.
 inline DrawCall TextWith(const Picture& picture, const QString& part) {
   for (const DrawCall& c : picture.calls(DrawKind::Text))

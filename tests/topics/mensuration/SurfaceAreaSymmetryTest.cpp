@@ -28,18 +28,7 @@ using zv::test::TextWith;
 
 constexpr int kFirstNode = 122;  // "Surface Area of a Cone"
 
-class SurfaceAreaSymmetryTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
-  }
-  static SurfaceAreaSymmetry& open(int subTopic) {
-    return zv::test::OpenNode<SurfaceAreaSymmetry>(kFirstNode + subTopic);
-  }
-  static const zv::Picture& page(SurfaceAreaSymmetry& w) { return w.Picture1->picture(); }
-  static const zv::Picture& calc(SurfaceAreaSymmetry& w) { return w.Calcbox->picture(); }
-};
+class SurfaceAreaSymmetryTest : public zv::test::MensurationWindowTest<SurfaceAreaSymmetry, kFirstNode> {};
 
 TEST_F(SurfaceAreaSymmetryTest, EachNodeOpensItsSubTopicWithItsPanelAndToolbar) {
   struct Case {
@@ -70,12 +59,7 @@ TEST_F(SurfaceAreaSymmetryTest, EachNodeOpensItsSubTopicWithItsPanelAndToolbar) 
     }
     // The page is taller without the input panel.
     EXPECT_EQ(window.Picture1->scaleHeight(), inputs ? 405 : 420);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     if (!inputs) {
       EXPECT_TRUE(calc(window).texts().isEmpty());
     }
@@ -118,7 +102,7 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SurfaceAreaSymmetry& window = open(c.subTopic);
-    for (int i = 0; i < c.typed.size(); ++i) zv::test::TypeValue(window, static_cast<int16_t>(i), c.typed[i]);
+    for (int i = 0; i < c.typed.size(); ++i) type(window, static_cast<int16_t>(i), c.typed[i]);
     for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
   }
@@ -136,7 +120,7 @@ TEST_F(SurfaceAreaSymmetryTest, ConePageStandsOnItsOwnOrigin) {
 TEST_F(SurfaceAreaSymmetryTest, ZeroSlantHeightLeavesTheSectorAngleOut) {
   SurfaceAreaSymmetry& window = open(0);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("0"));
+  type(window, 0, QStringLiteral("0"));
   EXPECT_EQ(window.SlantHeight, 0.0f);
   EXPECT_TRUE(boxes.calls().empty());
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle =")));
@@ -144,7 +128,7 @@ TEST_F(SurfaceAreaSymmetryTest, ZeroSlantHeightLeavesTheSectorAngleOut) {
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area  = 0cm²")));
   EXPECT_TRUE(NoNumberFaults(window));
   // Both zero: zero results, the cone shrunk to its apex.
-  zv::test::TypeValue(window, 1, QStringLiteral("0"));
+  type(window, 1, QStringLiteral("0"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Total Surface Area  = 0cm²")));
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -152,7 +136,7 @@ TEST_F(SurfaceAreaSymmetryTest, ZeroSlantHeightLeavesTheSectorAngleOut) {
 TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   // A zero diameter gives a sector of 0°: no arc and no angle mark (either would be a whole circle).
   SurfaceAreaSymmetry& window = open(0);
-  zv::test::TypeValue(window, 1, QStringLiteral("0"));
+  type(window, 1, QStringLiteral("0"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  0°")));
   const auto sectorShapes = [&] {
     int n = 0;
@@ -163,8 +147,8 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   };
   EXPECT_EQ(sectorShapes(), 0);
   // A slant shorter than the radius: above 360°, drawn as whole circles.
-  zv::test::TypeValue(window, 1, QStringLiteral("100"));
-  zv::test::TypeValue(window, 0, QStringLiteral("10"));
+  type(window, 1, QStringLiteral("100"));
+  type(window, 0, QStringLiteral("10"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  1800°")));
   EXPECT_EQ(sectorShapes(), 2);
   EXPECT_TRUE(NoNumberFaults(window));

@@ -2,10 +2,7 @@
 // input window, the pages read back from the pictures' draw logs.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "framework/DrawState.h"
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
@@ -25,16 +22,7 @@ using zv::test::TextWith;
 
 constexpr int kFirstNode = 129;  // "Cylinder Volume"
 
-class VolumeTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<Volume>(QStringLiteral("Volume"));
-  }
-  static Volume& open(int subTopic) { return zv::test::OpenNode<Volume>(kFirstNode + subTopic); }
-  static const zv::Picture& page(Volume& w) { return w.Picture1->picture(); }
-  static const zv::Picture& calc(Volume& w) { return w.Calcbox->picture(); }
-};
+class VolumeTest : public zv::test::MensurationWindowTest<Volume, kFirstNode> {};
 
 TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
   struct Case {
@@ -82,12 +70,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
     EXPECT_EQ(zv::ToolbarFlags[Volume::Slot], 15);
     EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
     EXPECT_FALSE(window.Trigger(0).isHidden());
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
     EXPECT_EQ(zv::ScaleY, 1.28f);  // what results leaves
@@ -107,7 +90,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   Volume& window = open(0);
   zv::InputType = QStringLiteral("Positive Angle.");
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("150"));
+  type(window, 0, QStringLiteral("150"));
   EXPECT_EQ(window.Radius, 99.0f);
   EXPECT_EQ(window.InputLabel(0).caption(), "99cm");
   ASSERT_EQ(boxes.calls().size(), 1u);
@@ -117,7 +100,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   EXPECT_EQ(zv::InputType, "Positive Angle.");
 
   boxes.clear();
-  zv::test::TypeValue(window, 1, QStringLiteral("99"));
+  type(window, 1, QStringLiteral("99"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End area = 3.08m²")));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.25cm³")));
   EXPECT_TRUE(boxes.calls().empty());
@@ -130,7 +113,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
 
 TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {
   Volume& window = open(0);
-  zv::test::TypeValue(window, 0, QStringLiteral("7"));
+  type(window, 0, QStringLiteral("7"));
   window.Form_Resize();  // a redraw keeps the typed value
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("radius = 7cm")));
   open(3);
@@ -153,15 +136,14 @@ TEST_F(VolumeTest, ZeroDimensionsShowZeroResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Volume& window = open(c.subTopic);
-    for (int i = 0; i < c.inputs; ++i)
-      zv::test::TypeValue(window, static_cast<int16_t>(i), QStringLiteral("0"));
+    for (int i = 0; i < c.inputs; ++i) type(window, static_cast<int16_t>(i), QStringLiteral("0"));
     EXPECT_TRUE(HasTextWith(page(window), c.result));
     EXPECT_FALSE(calc(window).texts().isEmpty());
     EXPECT_TRUE(NoNumberFaults(window));
   }
   // The sphere keeps its full drawing; only the diameter mark's label changes.
   Volume& sphere = open(4);
-  zv::test::TypeValue(sphere, 0, QStringLiteral("0"));
+  type(sphere, 0, QStringLiteral("0"));
   EXPECT_TRUE(page(sphere).texts().contains(QStringLiteral("0cm")));
 }
 

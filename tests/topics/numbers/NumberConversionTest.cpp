@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -27,18 +26,7 @@ using zv::test::NoNumberFaults;
 const QString kTimes10 = QStringLiteral("\u00D7  10");
 const QString kDivide10 = QStringLiteral("\u00F7 10");
 
-class NumberConversionTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<NumberConversion>(QStringLiteral("NumberConversion"));
-  }
-  static NumberConversion& open(int subTopic) { return zv::test::OpenTopic<NumberConversion>(subTopic); }
-  static QStringList texts(NumberConversion& window) { return zv::test::PageTexts(window); }
-  static DrawCall textCall(const NumberConversion& window, const QString& text) {
-    return zv::test::TextCall(window.Picture1->picture(), text);
-  }
-};
+class NumberConversionTest : public zv::test::TopicWindowTest<NumberConversion> {};
 
 // --- Setting up ---
 
@@ -82,18 +70,7 @@ TEST_F(NumberConversionTest, EachSubTopicShowsItsValuesKeysAndTrigger) {
     }
     EXPECT_TRUE(window.Trigger(1).isHidden());
     EXPECT_TRUE(window.Trigger(2).isHidden());
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-      window.SelectButton(i).click();
-      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-      ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->key(), c.keys[i]);
-      form->Cancel->click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels, c.keys);
   }
 }
 
@@ -108,7 +85,7 @@ TEST_F(NumberConversionTest, ContentsNodesOpenTheSubTopicsWithTheirDefaults) {
     EXPECT_TRUE(window->caption().startsWith(QStringLiteral("NUMBER CONVERSION:   ")));
   }
   NumberConversion& window = open(0);
-  zv::test::TypeValue(window, 1, QStringLiteral("4"));
+  type(window, 1, QStringLiteral("4"));
   open(1);
   EXPECT_EQ(window.InputLabel(1).caption(), "3");
   EXPECT_EQ(window.PlacesOrIndex, 3);
@@ -147,9 +124,9 @@ TEST_P(NumberConversionPages, ShowTheWorkedExample) {
     if (text.startsWith(QLatin1Char('-')))
       zv::test::EnterValue(window, index, text);
     else
-      zv::test::TypeValue(window, index, text);
+      type(window, index, text);
   }
-  const QStringList shown = texts(window);
+  const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, c.inOrder));
   for (const QString& a : c.absent)
     for (const QString& t : shown) EXPECT_FALSE(t.contains(a)) << t.toStdString();
@@ -291,12 +268,12 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   zv::test::EnterValue(window, 1, QStringLiteral("-2"));
   EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 170);
   open(4);
-  zv::test::TypeValue(window, 0, QStringLiteral("0.2356"));
+  type(window, 0, QStringLiteral("0.2356"));
   EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));
-  zv::test::TypeValue(window, 0, QStringLiteral("46256.25"));
+  type(window, 0, QStringLiteral("46256.25"));
   EXPECT_EQ(textCall(window, "=  4.625625").colour, zv::ColourFromNumber(1));
   EXPECT_EQ(window.OrdinaryNumber, 46256.25f);
-  zv::test::TypeValue(window, 0, QStringLiteral("0"));
+  type(window, 0, QStringLiteral("0"));
   EXPECT_EQ(window.OrdinaryNumber, 0.0f);  // worked as 1.23456, kept as typed
   EXPECT_EQ(window.InputLabel(0).caption(), "1.23456");
 }
@@ -306,26 +283,27 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
 TEST_F(NumberConversionTest, RoundingErrorsAreToldOnceAndEndThePage) {
   NumberConversion& window = open(0);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("6"));
+  type(window, 0, QStringLiteral("6"));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Rounding error.");
   EXPECT_EQ(boxes.calls()[0].text,
             "Error. You have either input an integer or whole number,\nor your number is too large.");
   EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly | zv::MbInformation);
-  EXPECT_EQ(texts(window), QStringList{"Number to be Rounded.... 6"});
+  EXPECT_EQ(pageTexts(window), QStringList{"Number to be Rounded.... 6"});
   window.Form_Resize();
   EXPECT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(texts(window), QStringList{"Number to be Rounded.... 6"});
+  EXPECT_EQ(pageTexts(window), QStringList{"Number to be Rounded.... 6"});
 
-  zv::test::TypeValue(window, 0, QStringLiteral("1.2345"));
-  zv::test::TypeValue(window, 1, QStringLiteral("5"));
+  type(window, 0, QStringLiteral("1.2345"));
+  type(window, 1, QStringLiteral("5"));
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_EQ(boxes.calls()[1].text, "Error. You have selected too many decimal places.");
-  EXPECT_EQ(texts(window), (QStringList{"Number to be Rounded.... 1.2345", "No decimal places selected  5"}));
+  EXPECT_EQ(pageTexts(window),
+            (QStringList{"Number to be Rounded.... 1.2345", "No decimal places selected  5"}));
   window.Form_Resize();
   EXPECT_EQ(boxes.calls().size(), 2u);
 
-  zv::test::TypeValue(window, 1, QStringLiteral("40000"));  // beyond 16 bits: the places in use stay
+  type(window, 1, QStringLiteral("40000"));  // beyond 16 bits: the places in use stay
   EXPECT_EQ(window.PlacesOrIndex, 5);
   EXPECT_EQ(window.InputLabel(1).caption(), "5");
 }
@@ -333,7 +311,7 @@ TEST_F(NumberConversionTest, RoundingErrorsAreToldOnceAndEndThePage) {
 TEST_F(NumberConversionTest, WholeBaseIsAFormatError) {
   NumberConversion& window = open(3);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("5"));
+  type(window, 0, QStringLiteral("5"));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Format error.");
   EXPECT_EQ(
@@ -343,17 +321,17 @@ TEST_F(NumberConversionTest, WholeBaseIsAFormatError) {
   EXPECT_EQ(window.StandardBase, 0.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "0");
   EXPECT_TRUE(
-      InOrder(texts(window), {"Number in Standard Form =  0 \u00D7 10", "=  0", "Ordinary form = 0"}));
+      InOrder(pageTexts(window), {"Number in Standard Form =  0 \u00D7 10", "=  0", "Ordinary form = 0"}));
 }
 
 TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   NumberConversion& window = open(2);
   zv::MessageBoxRecorder boxes;
-  const QStringList page = texts(window);
+  const QStringList page = pageTexts(window);
 
   // Ordinary form: refused, nothing redrawn, the text and label in use kept.
   window.Picture1->picture().clearLog();
-  zv::test::TypeValue(window, 0, QStringLiteral("4500"));
+  type(window, 0, QStringLiteral("4500"));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text, "Number input in Ordinary Form.");
   EXPECT_EQ(boxes.calls()[0].title, "Incorrect input");
@@ -361,17 +339,17 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   EXPECT_EQ(window.ExponentNumber, "123E-2");
   EXPECT_EQ(window.InputLabel(0).caption(), "123E-2");
   window.Form_Resize();
-  EXPECT_EQ(texts(window), page);
+  EXPECT_EQ(pageTexts(window), page);
 
   // Two exponent marks: the format message under the application's title.
-  zv::test::TypeValue(window, 0, QStringLiteral("4E5E2"));
+  type(window, 0, QStringLiteral("4E5E2"));
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_EQ(boxes.calls()[1].text, "Error. Exponent number format incorrect.");
   EXPECT_EQ(boxes.calls()[1].title, QCoreApplication::applicationName());
   EXPECT_EQ(window.ExponentNumber, "123E-2");
 
   // Too large: limited to 10^11, which is no longer in exponent form.
-  zv::test::TypeValue(window, 0, QStringLiteral("2E15"));
+  type(window, 0, QStringLiteral("2E15"));
   ASSERT_EQ(boxes.calls().size(), 4u);
   EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
   EXPECT_EQ(boxes.calls()[3].text, "Number input in Ordinary Form.");
@@ -379,18 +357,18 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   EXPECT_EQ(window.InputLabel(0).caption(), "123E-2");
 
   // Zero: raised to 10^-11 and taken.
-  zv::test::TypeValue(window, 0, QStringLiteral("0E0"));
+  type(window, 0, QStringLiteral("0E0"));
   ASSERT_EQ(boxes.calls().size(), 5u);
   EXPECT_EQ(boxes.calls()[4].title, "Input range limited.");
   EXPECT_EQ(window.ExponentNumber, "1E-11");
   EXPECT_EQ(window.InputLabel(0).caption(), "1E-11");
-  EXPECT_TRUE(InOrder(texts(window), {"Number in Exponent Form. 1E-11", "Ordinary =  1E-11"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1E-11", "Ordinary =  1E-11"}));
 
   // Taken as typed.
-  zv::test::TypeValue(window, 0, QStringLiteral("4.5E3"));
+  type(window, 0, QStringLiteral("4.5E3"));
   EXPECT_EQ(boxes.calls().size(), 5u);
   EXPECT_EQ(window.InputLabel(0).caption(), "4.5E3");
-  EXPECT_TRUE(InOrder(texts(window), {"Number in Exponent Form. 4.5E3", "Ordinary =  4500"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 4.5E3", "Ordinary =  4500"}));
 
   // A lower-case e is no exponent mark.
   zv::test::EnterValue(window, 0, QStringLiteral("4.5e3"));

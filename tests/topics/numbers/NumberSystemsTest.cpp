@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/ColourNumber.h"
@@ -35,13 +34,8 @@ const QString kRestricted = QStringLiteral("Your input value is out of range and
 const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
 const QString kZeroDivisor = QStringLiteral("Dividing by zero has resulted in an error.");
 
-class NumberSystemsTest : public zv::test::TopicTest {
+class NumberSystemsTest : public zv::test::TopicWindowTest<NumberSystems> {
  protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<NumberSystems>(QStringLiteral("NumberSystems"));
-  }
-  static NumberSystems& open(int subTopic) { return zv::test::OpenTopic<NumberSystems>(subTopic); }
   static std::vector<DrawCall> textCalls(const zv::Picture& picture) { return picture.calls(DrawKind::Text); }
 };
 
@@ -119,19 +113,9 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
     SCOPED_TRACE(c.subTopic);
     NumberSystems& window = open(c.subTopic);
     EXPECT_EQ(window.caption(), c.caption);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     if (!c.buttons.isEmpty()) {
-      window.SelectButton(0).click();
-      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-      ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->key(), c.key);
-      form->Cancel->click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(zv::test::ButtonKey(window, 0), c.key);
     }
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(window.Trigger(i).isHidden(), i >= c.triggers.size()) << i;
@@ -140,7 +124,7 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
       }
     }
     EXPECT_EQ(zv::ToolbarFlags[NumberSystems::Slot], c.calculations ? 15 : 7);
-    EXPECT_EQ(zv::test::CalcTexts(window).isEmpty(), !c.calculations || c.subTopic == 11);
+    EXPECT_EQ(calcTexts(window).isEmpty(), !c.calculations || c.subTopic == 11);
     EXPECT_TRUE(NoNumberFaults(window));
   }
 }
@@ -189,9 +173,9 @@ TEST_P(Pages, ShowTheWorkedExample) {
   const PageCase& c = GetParam();
   NumberSystems& window = open(c.subTopic);
   zv::MessageBoxRecorder boxes;  // limits may speak; other tests check what they say
-  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, static_cast<int16_t>(index), text);
+  for (const auto& [index, text] : c.typed) type(window, static_cast<int16_t>(index), text);
   for (int t : c.triggers) window.Trigger(t).click();
-  const QStringList page = zv::test::PageTexts(window), calc = zv::test::CalcTexts(window);
+  const QStringList page = pageTexts(window), calc = calcTexts(window);
   EXPECT_TRUE(InOrder(page, c.page));
   EXPECT_TRUE(InOrder(calc, c.calc));
   for (const QString& a : c.absent) EXPECT_FALSE((page + calc).contains(a)) << a.toStdString();
@@ -394,9 +378,9 @@ TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {
   // No carries in the default: nothing is written at the carries' height.
   EXPECT_TRUE(TextsAtY(window.Picture1->picture(), 119).isEmpty());
 
-  zv::test::TypeValue(window, 0, "56");
-  zv::test::TypeValue(window, 1, "125");
-  zv::test::TypeValue(window, 2, "1000");
+  type(window, 0, "56");
+  type(window, 1, "125");
+  type(window, 2, "1000");
   const std::vector<DrawCall> texts = textCalls(window.Picture1->picture());
   std::vector<DrawCall> carries;
   for (const DrawCall& c : texts)
@@ -404,7 +388,7 @@ TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {
   ASSERT_EQ(carries.size(), 1u);
   EXPECT_EQ(carries[0].text, "1");
   EXPECT_EQ(carries[0].x, 230);
-  EXPECT_TRUE(InOrder(zv::test::CalcTexts(window), {"56 + 125 + 1000 =  1181"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"56 + 125 + 1000 =  1181"}));
   // The table holds the digits under their place values: units of 1000 at x 620.
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 282), QStringList({"0", "0", "0", "1"}));
 }
@@ -434,24 +418,24 @@ TEST_F(NumberSystemsTest, SubtractionMarksTheBorrowingColumns) {
 TEST_F(NumberSystemsTest, DivisionQuotientDigitsStandAboveTheBroughtDownDigits) {
   NumberSystems& window = open(3);
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"2", "6", "8", "5"}));
-  zv::test::TypeValue(window, 1, "1734");
+  type(window, 1, "1734");
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"10", "2"}));
 }
 
 TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {
   NumberSystems& window = open(3);
-  zv::test::TypeValue(window, 0, "0");
-  const QStringList page = zv::test::PageTexts(window);
+  type(window, 0, "0");
+  const QStringList page = pageTexts(window);
   EXPECT_TRUE(page.contains(kZeroDivisor));
   EXPECT_TRUE(TextsAtY(window.Picture1->picture(), 30).isEmpty());  // no quotient digit
-  EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+  EXPECT_TRUE(calcTexts(window).isEmpty());
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
 TEST_F(NumberSystemsTest, DividendOfNineDigitsPassesAndLabelsExactly) {
   NumberSystems& window = open(3);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 1, "999999999");
+  type(window, 1, "999999999");
   EXPECT_TRUE(boxes.calls().empty());
   EXPECT_EQ(window.Dividend, 999999999);
   EXPECT_EQ(window.InputLabel(1).caption(), "999999999");
@@ -464,8 +448,8 @@ TEST_F(NumberSystemsTest, DividendOfNineDigitsPassesAndLabelsExactly) {
 
 TEST_F(NumberSystemsTest, FurtherDivisionByZeroShowsTheValuesAndItsMessageOnly) {
   NumberSystems& window = open(8);
-  zv::test::TypeValue(window, 1, "0");
-  EXPECT_EQ(zv::test::PageTexts(window), QStringList({"Value a = 63.2", "Value b = 0", kZeroDivisor}));
+  type(window, 1, "0");
+  EXPECT_EQ(pageTexts(window), QStringList({"Value a = 63.2", "Value b = 0", kZeroDivisor}));
 }
 
 TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
@@ -475,7 +459,7 @@ TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
   EXPECT_EQ(window.Trigger(1).text(), "Subtract");
   open(0);
   NumberSystems& again = open(9);
-  EXPECT_TRUE(InOrder(zv::test::PageTexts(again), {"Answer = +63.20 + +51.72 = +114.92"}));
+  EXPECT_TRUE(InOrder(pageTexts(again), {"Answer = +63.20 + +51.72 = +114.92"}));
 
   // Closing the window forgets it.
   zv::WindowRegistry::instance().unloadAll();
@@ -489,10 +473,10 @@ TEST_F(NumberSystemsTest, DirectedNumbersBothZeroDrawNoBars) {
   NumberSystems& window = open(9);
   const auto filled = [&] { return window.Picture1->picture().calls(DrawKind::FilledBox).size(); };
   const std::size_t withBars = filled();
-  zv::test::TypeValue(window, 0, "0");
-  zv::test::TypeValue(window, 1, "0");
+  type(window, 0, "0");
+  type(window, 1, "0");
   EXPECT_EQ(filled(), withBars - 3);  // the legend's squares remain
-  EXPECT_TRUE(InOrder(zv::test::PageTexts(window), {"x = 0", "y = 0", "Answer = 0 - 0 = 0", "Number Line."}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"x = 0", "y = 0", "Answer = 0 - 0 = 0", "Number Line."}));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
@@ -509,7 +493,7 @@ TEST_F(NumberSystemsTest, SequenceTermsStandEightyApart) {
 
 TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
   NumberSystems& window = open(11);
-  zv::test::TypeValue(window, 0, "100");
+  type(window, 0, "100");
   window.Trigger(1).click();
   EXPECT_TRUE(window.CelsiusMode);
   EXPECT_EQ(window.Temperature, 53.0f);
@@ -552,7 +536,7 @@ TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirLimits) {
     NumberSystems& window = open(c.subTopic);
     if (window.CelsiusMode != c.celsius) window.Trigger(1).click();
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(window, static_cast<int16_t>(c.index), c.typed);
+    type(window, static_cast<int16_t>(c.index), c.typed);
     const double value = c.subTopic == 10   ? window.TermCount
                          : c.subTopic == 11 ? window.Temperature
                          : c.subTopic == 5  ? window.ValueX
@@ -588,8 +572,8 @@ TEST_F(NumberSystemsTest, CountButtonStepsThroughTheFourViews) {
     window.Trigger(0).click();
     EXPECT_EQ(window.caption(), v.caption);
     EXPECT_EQ(window.Trigger(0).text(), v.nextButton);
-    EXPECT_TRUE(zv::test::PageTexts(window).contains(v.firstText));
-    EXPECT_TRUE(zv::test::PageTexts(window).contains("Negative Integers -1,  -2,  -3,  -4,  ......-n"));
+    EXPECT_TRUE(pageTexts(window).contains(v.firstText));
+    EXPECT_TRUE(pageTexts(window).contains("Negative Integers -1,  -2,  -3,  -4,  ......-n"));
   }
   // The tenth tenth is 1 and the tenth hundredth .1.
   window.Trigger(0).click();
@@ -654,7 +638,7 @@ TEST_F(NumberSystemsTest, MatrixSumEqualsAPlusBInAllThreePlaces) {
     EXPECT_EQ(tc, c);
     diagonal << a[r] + " + " + b[r] + " = " + c[r];
   }
-  const QStringList calc = zv::test::CalcTexts(window);
+  const QStringList calc = calcTexts(window);
   EXPECT_EQ(calc, QStringList({"For example, adding:", "Top left matrix positions.  " + diagonal[0],
                                "Middle matrix positions.    " + diagonal[1],
                                "Lower right matrix positions.    " + diagonal[2]}));
@@ -665,7 +649,7 @@ TEST_F(NumberSystemsTest, MatrixProductMatchesItsWorking) {
   zv::SeedRandomForTests(11);
   NumberSystems& window = open(13);
   const zv::Picture& page = window.Picture1->picture();
-  const QStringList calc = zv::test::CalcTexts(window);
+  const QStringList calc = calcTexts(window);
   ASSERT_EQ(calc.size(), 10);
   for (int i = 0; i < 3; ++i) {
     const QStringList products = EntriesAt(page, 2, 240, 400, 37 + 16 * i);
@@ -685,11 +669,11 @@ TEST_F(NumberSystemsTest, MatrixProductMatchesItsWorking) {
 TEST_F(NumberSystemsTest, EveryRedrawDrawsNewMatrices) {
   zv::SeedRandomForTests(3);
   NumberSystems& window = open(12);
-  const QStringList first = zv::test::CalcTexts(window);
+  const QStringList first = calcTexts(window);
   bool changed = false;
   for (int i = 0; i < 5 && !changed; ++i) {
     window.Trigger(0).click();
-    changed = zv::test::CalcTexts(window) != first;
+    changed = calcTexts(window) != first;
   }
   EXPECT_TRUE(changed);
 }

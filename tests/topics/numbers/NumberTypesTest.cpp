@@ -1,11 +1,9 @@
 // The NumberTypes window driven as a learner drives it, and the factor work its pages share.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <utility>
 #include <vector>
 
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -26,18 +24,7 @@ using zv::test::NoNumberFaults;
 
 const QString kTimes = QStringLiteral(" \u00D7");
 
-class NumberTypesTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<NumberTypes>(QStringLiteral("NumberTypes"));
-  }
-  static NumberTypes& open(int subTopic) { return zv::test::OpenTopic<NumberTypes>(subTopic); }
-  static QStringList texts(NumberTypes& window) { return zv::test::PageTexts(window); }
-  static DrawCall textCall(const NumberTypes& window, const QString& text) {
-    return zv::test::TextCall(window.Picture1->picture(), text);
-  }
-};
+class NumberTypesTest : public zv::test::TopicWindowTest<NumberTypes> {};
 
 // --- Setting up ---
 
@@ -62,19 +49,9 @@ TEST_F(NumberTypesTest, EachSubTopicShowsItsValuesAndToolbar) {
     EXPECT_EQ(window.caption(), "NUMBER TYPES:   " + c.page);
     EXPECT_TRUE(window.Trigger.empty());
     EXPECT_EQ(zv::ToolbarFlags[NumberTypes::Slot], 7);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-      window.SelectButton(i).click();
-      auto* form = zv::WindowRegistry::instance().find<zv::InputForm>();
-      ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->key(), "Positive Integer No.");
-      form->Cancel->click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels,
+                               QStringList(c.buttons.size(), QStringLiteral("Positive Integer No.")));
+    EXPECT_TRUE(calcTexts(window).isEmpty());
   }
 }
 
@@ -117,8 +94,8 @@ class NumberTypesPages : public NumberTypesTest, public ::testing::WithParamInte
 TEST_P(NumberTypesPages, ShowTheWorkedExample) {
   const PageCase& c = GetParam();
   NumberTypes& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, index, text);
-  const QStringList shown = texts(window);
+  for (const auto& [index, text] : c.typed) type(window, index, text);
+  const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, c.inOrder));
   for (const QString& a : c.absent)
     for (const QString& t : shown) EXPECT_FALSE(t.startsWith(a)) << t.toStdString();
@@ -304,12 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NumberTypesTest, ValueTooBigForNKeepsTheOldValue) {
   NumberTypes& window = open(2);
-  zv::test::TypeValue(window, 0, QStringLiteral("40000"));  // beyond 16 bits: no message, N kept
+  type(window, 0, QStringLiteral("40000"));  // beyond 16 bits: no message, N kept
   EXPECT_EQ(window.ValueN, 64);
   EXPECT_EQ(window.InputLabel(0).caption(), "64");
-  EXPECT_TRUE(InOrder(texts(window), {"Number 64 has 7 factors.", "64   Is not a Prime Number."}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number 64 has 7 factors.", "64   Is not a Prime Number."}));
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("1500"));
+  type(window, 0, QStringLiteral("1500"));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
   EXPECT_EQ(window.ValueN, 1000);
@@ -318,7 +295,7 @@ TEST_F(NumberTypesTest, ValueTooBigForNKeepsTheOldValue) {
 
 TEST_F(NumberTypesTest, SubTopicsRestoreTheirOwnDefaults) {
   NumberTypes& window = open(4);
-  zv::test::TypeValue(window, 0, QStringLiteral("21"));
+  type(window, 0, QStringLiteral("21"));
   open(5);
   EXPECT_EQ(window.ValueN1, 16);
   EXPECT_EQ(window.ValueN2, 24);
@@ -326,10 +303,10 @@ TEST_F(NumberTypesTest, SubTopicsRestoreTheirOwnDefaults) {
   EXPECT_EQ(window.ValueN1, 30);
   EXPECT_EQ(window.ValueN2, 36);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 1, QStringLiteral("1001"));
+  type(window, 1, QStringLiteral("1001"));
   EXPECT_EQ(window.ValueN2, 1000);
   open(5);
-  zv::test::TypeValue(window, 0, QStringLiteral("101"));
+  type(window, 0, QStringLiteral("101"));
   EXPECT_EQ(window.ValueN1, 100);
   EXPECT_EQ(boxes.calls().size(), 2u);
 }
@@ -337,19 +314,19 @@ TEST_F(NumberTypesTest, SubTopicsRestoreTheirOwnDefaults) {
 TEST_F(NumberTypesTest, ZeroHasNoCommonMultipleAndIsToldOnce) {
   NumberTypes& window = open(4);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(window, 0, QStringLiteral("0"));
+  type(window, 0, QStringLiteral("0"));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Number overflow error.");
   EXPECT_EQ(boxes.calls()[0].text,
             "Cannot continue. Problem with relationship between the selected numbers.");
   EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly | zv::MbInformation);
-  const QStringList shown = texts(window);
+  const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, {"N1 = 0", "Prime factors of 0", "N2 = 36", "Prime factors of 36"}));
   EXPECT_FALSE(shown.contains("Check."));
   EXPECT_FALSE(shown.contains("Lowest Common Multiple = 0"));
   window.Form_Resize();  // a repaint draws the same page silently
   EXPECT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(texts(window), shown);
+  EXPECT_EQ(pageTexts(window), shown);
 }
 
 // --- Layout ---
@@ -399,8 +376,8 @@ TEST_F(NumberTypesTest, ExtremeValuesNeverShowFaults) {
     for (const char* value : {"0", "1", "1000", "32767", "99999"}) {
       SCOPED_TRACE(std::to_string(subTopic) + " " + value);
       NumberTypes& window = open(subTopic);
-      zv::test::TypeValue(window, 0, QString::fromLatin1(value));
-      if (subTopic == 0 || subTopic >= 4) zv::test::TypeValue(window, 1, QString::fromLatin1(value));
+      type(window, 0, QString::fromLatin1(value));
+      if (subTopic == 0 || subTopic >= 4) type(window, 1, QString::fromLatin1(value));
       EXPECT_TRUE(NoNumberFaults(window));
     }
   }

@@ -2,10 +2,7 @@
 // formula triangles, their calculation pages, and the chart window kept blank and hidden.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "framework/CalcForm.h"
-#include "framework/InputForm.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
@@ -27,14 +24,7 @@ using zv::test::NoNumberFaults;
 const QString kX = QStringLiteral(" \u00D7 ");
 const QString kCubed = QStringLiteral("\u00B3");
 
-class CompoundMeasuresTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
-  }
-  static CompoundMeasures& open(int subTopic) { return zv::test::OpenTopic<CompoundMeasures>(subTopic); }
-};
+class CompoundMeasuresTest : public zv::test::TopicWindowTest<CompoundMeasures> {};
 
 TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
   struct Case {
@@ -58,13 +48,7 @@ TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
     SCOPED_TRACE(c.subTopic);
     CompoundMeasures& window = open(c.subTopic);
     EXPECT_EQ(window.caption(), "COMPOUND MEASURES:   " + c.heading);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= 2) << i;
-      if (i >= 2) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-      EXPECT_EQ(zv::test::ButtonKey(window, static_cast<int16_t>(i)), c.keys[i]) << i;
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels, c.keys);
     EXPECT_EQ(zv::ToolbarFlags[CompoundMeasures::Slot], 15);  // print, copy, notes, calculations
     EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
     EXPECT_TRUE(window.Trigger(1).isHidden());
@@ -87,10 +71,10 @@ class MeasurePages : public CompoundMeasuresTest, public ::testing::WithParamInt
 TEST_P(MeasurePages, ShowTheWorkedExampleAndItsCalculations) {
   const PageCase& c = GetParam();
   CompoundMeasures& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, index, text);
-  EXPECT_TRUE(InOrder(zv::test::PageTexts(window), c.page));
-  EXPECT_TRUE(InOrder(zv::test::CalcTexts(window), c.calc));
-  EXPECT_TRUE(NoneContains(zv::test::PageTexts(window) + zv::test::CalcTexts(window), c.absent));
+  for (const auto& [index, text] : c.typed) type(window, index, text);
+  EXPECT_TRUE(InOrder(pageTexts(window), c.page));
+  EXPECT_TRUE(InOrder(calcTexts(window), c.calc));
+  EXPECT_TRUE(NoneContains(pageTexts(window) + calcTexts(window), c.absent));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
@@ -188,7 +172,7 @@ TEST_F(CompoundMeasuresTest, TheChartWindowIsKeptBlankAndHiddenButNeverCreated) 
   zv::PrintText(10, 10, QStringLiteral("left over"), 0, 8, zv::Regular);
   window.Form_Resize();
   EXPECT_TRUE(chartPicture.texts().isEmpty());
-  EXPECT_FALSE(zv::test::PageTexts(window).isEmpty());  // the page itself is drawn
+  EXPECT_FALSE(pageTexts(window).isEmpty());  // the page itself is drawn
 
   // A click on the page hides the notes, the calculations and the chart.
   zv::Form<zv::Theory>().showWindow();

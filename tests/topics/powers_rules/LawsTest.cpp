@@ -26,11 +26,8 @@ constexpr int kCalculations = 4;
 
 using Pairs = std::vector<std::pair<QString, QString>>;  // a text and the one drawn after it
 
-class LawsTest : public test::TopicTest {
+class LawsTest : public test::TopicWindowTest<Laws> {
  protected:
-  static Laws& open(int subTopic) { return test::OpenTopic<Laws>(subTopic); }
-  static QStringList texts(Laws& w) { return test::PageTexts(w); }
-
   // Each text is followed, on its line and 5 units after its end, by the text paired with it;
   // a text that is drawn more than once is checked at every place.
   static void expectFollowed(Laws& w, const Pairs& pairs) {
@@ -72,22 +69,17 @@ TEST_P(LawsPages, ShowTheResultsOnlyAfterTheCalculationsCommand) {
   Laws& w = open(c.subTopic);
   EXPECT_EQ(w.caption(), QStringLiteral("LAWS:   ") + c.heading);
   EXPECT_EQ(ToolbarFlags[Laws::Slot], ToolPrint | ToolCopy | ToolNotes | ToolCalculations);
-  const QStringList buttons = {"Variable a", "Variable b", "Variable c"}, labels = {"12", "3", "4"};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(w.SelectButton(i).text(), buttons[i]);
-    EXPECT_EQ(w.InputLabel(i).caption(), labels[i]);
-  }
-  EXPECT_TRUE(w.SelectButton(3).isHidden());
+  test::ExpectInputPairs(w, {"Variable a", "Variable b", "Variable c"}, {"12", "3", "4"});
   EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
   EXPECT_EQ(w.Picture1->picture().toolTipText(), "");
 
-  EXPECT_TRUE(test::InOrder(texts(w), c.fixed));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), c.fixed));
   expectFollowed(w, c.hidden);
 
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(test::InOrder(texts(w), c.fixed));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), c.fixed));
   expectFollowed(w, c.shown);
-  EXPECT_FALSE(texts(w).contains("?"));
+  EXPECT_FALSE(pageTexts(w).contains("?"));
   EXPECT_EQ(ShowWorking, FlagFalse);
   EXPECT_TRUE(test::NoNumberFaults(w));
 
@@ -210,9 +202,9 @@ TEST_F(LawsTest, TheDistributivePageHasOneSection) {
 TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
   MessageBoxRecorder boxes;
   Laws& w = open(0);
-  test::TypeValue(w, 0, QStringLiteral("5"));
+  type(w, 0, QStringLiteral("5"));
   EXPECT_EQ(InputType, "Integer No.");
-  test::TypeValue(w, 2, QStringLiteral("-1000"));
+  type(w, 2, QStringLiteral("-1000"));
   EXPECT_FLOAT_EQ(w.VariableA, 5);
   EXPECT_FLOAT_EQ(w.VariableC, -1000);  // no limit
   EXPECT_TRUE(boxes.calls().empty());
@@ -221,12 +213,12 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
     open(sub);
     EXPECT_EQ(w.InputLabel(0).caption(), "5");
     EXPECT_EQ(w.InputLabel(2).caption(), "(-1000)");
-    EXPECT_TRUE(texts(w).contains("Variable a = 5"));
+    EXPECT_TRUE(pageTexts(w).contains("Variable a = 5"));
   }
   // The distributive page works with the typed values too.
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(texts(w).contains("5" + kTimes + "(3 + (-1000) ) ="));
-  EXPECT_TRUE(texts(w).contains("(-4985)"));
+  EXPECT_TRUE(pageTexts(w).contains("5" + kTimes + "(3 + (-1000) ) ="));
+  EXPECT_TRUE(pageTexts(w).contains("(-4985)"));
 
   WindowRegistry::instance().unload(&w);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -263,13 +255,13 @@ TEST_F(LawsTest, AZeroDivisorShowsNoNumberAndThePageGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Laws& w = open(c.subTopic);
-    test::TypeValue(w, c.index, QStringLiteral("0"));
+    type(w, c.index, QStringLiteral("0"));
     EXPECT_TRUE(test::NoNumberFaults(w));
-    EXPECT_EQ(texts(w).count("?"), 4);
+    EXPECT_EQ(pageTexts(w).count("?"), 4);
     ToolbarCommand(kCalculations);
     expectFollowed(w, c.shown);
-    EXPECT_EQ(texts(w).last(), c.subTopic == 1 ? "(a / b) / c" : "a / c / b");  // drawn to its end
-    test::TypeValue(w, c.index, QString::number(c.index == 0 ? 12 : c.index == 1 ? 3 : 4));
+    EXPECT_EQ(pageTexts(w).last(), c.subTopic == 1 ? "(a / b) / c" : "a / c / b");  // drawn to its end
+    type(w, c.index, QString::number(c.index == 0 ? 12 : c.index == 1 ? 3 : 4));
   }
 }
 
@@ -279,8 +271,8 @@ TEST_F(LawsTest, AResultPastTheSingleRangeShowsNoNumber) {
   test::EnterValue(w, 1, QStringLiteral("1e30"));
   EXPECT_TRUE(test::NoNumberFaults(w));
   ToolbarCommand(kCalculations);
-  EXPECT_EQ(texts(w).count(NonFiniteText), 3);  // the products; the sums are fine
-  for (const QString& t : texts(w)) {
+  EXPECT_EQ(pageTexts(w).count(NonFiniteText), 3);  // the products; the sums are fine
+  for (const QString& t : pageTexts(w)) {
     EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
     EXPECT_FALSE(t.contains("nan", Qt::CaseInsensitive)) << t.toStdString();
   }

@@ -25,15 +25,8 @@ const QString kDivide = QStringLiteral(" \u00F7 ");
 const QString kTip = QStringLiteral("Click Calculations tool bar button for result.");
 constexpr int kCalculations = 4;
 
-class MathematicalRulesTest : public test::TopicTest {
+class MathematicalRulesTest : public test::TopicWindowTest<MathematicalRules> {
  protected:
-  static MathematicalRules& open(int subTopic) { return test::OpenTopic<MathematicalRules>(subTopic); }
-  static QStringList texts(MathematicalRules& w) { return test::PageTexts(w); }
-  static const DrawCall* findText(MathematicalRules& w, const QString& text, int nth = 0) {
-    for (const DrawCall& c : w.Picture1->picture().log())
-      if (c.kind == DrawKind::Text && c.text == text && nth-- == 0) return &c;
-    return nullptr;
-  }
   // The x of every vertical line on the page.
   static QList<double> verticalLines(MathematicalRules& w) {
     QList<double> xs;
@@ -63,29 +56,23 @@ TEST_P(RulesPages, ShowPlaceholdersUntilTheCalculationsCommand) {
   MathematicalRules& w = open(c.subTopic);
   EXPECT_EQ(w.caption(), QStringLiteral("MATHEMATICAL RULES:   ") + c.heading);
   EXPECT_EQ(ToolbarFlags[MathematicalRules::Slot], ToolPrint | ToolCopy | ToolNotes | ToolCalculations);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(w.SelectButton(i).isHidden(), i >= c.buttons.size());
-    if (i >= c.buttons.size()) continue;
-    EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
-    EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
-  }
+  test::ExpectInputPairs(w, c.buttons, c.labels);
   EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
   EXPECT_TRUE(w.Trigger(1).isHidden());
 
   EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
-  EXPECT_TRUE(test::InOrder(texts(w), c.hidden));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), c.hidden));
   for (const QString& answer : c.shown)
-    EXPECT_TRUE(c.hidden.contains(answer) || !texts(w).contains(answer)) << answer.toStdString();
+    EXPECT_TRUE(c.hidden.contains(answer) || !pageTexts(w).contains(answer)) << answer.toStdString();
 
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(test::InOrder(texts(w), c.shown));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), c.shown));
   EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
   EXPECT_EQ(ShowWorking, FlagFalse);
   EXPECT_TRUE(test::NoNumberFaults(w));
 
   w.results();  // any later redraw
-  EXPECT_TRUE(test::InOrder(texts(w), c.hidden));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), c.hidden));
   EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
 }
 
@@ -152,7 +139,7 @@ TEST_F(MathematicalRulesTest, AnAnswerStandsTenUnitsAfterItsLine) {
   ToolbarCommand(kCalculations);
   for (const char* answer : {"(-750)", "(-0.83)"}) {
     SCOPED_TRACE(answer);
-    const QStringList all = texts(w);
+    const QStringList all = pageTexts(w);
     const int at = all.indexOf(answer);
     ASSERT_GT(at, 0);
     const DrawCall* line = findText(w, all[at - 1]);
@@ -172,7 +159,7 @@ TEST_F(MathematicalRulesTest, EveryLaterRedrawHidesTheAnswersAgain) {
   setPrinterPdfOutput(dir.filePath(QStringLiteral("rules.pdf")));
   const Case cases[] = {
       {"resize", [](MathematicalRules& w) { w.setSizeTwips(w.widthTwips() + 600, w.heightTwips()); }},
-      {"new value", [](MathematicalRules& w) { test::TypeValue(w, 0, QStringLiteral("25")); }},
+      {"new value", [](MathematicalRules& w) { type(w, 0, QStringLiteral("25")); }},
       {"sub-topic chosen again", [](MathematicalRules&) { open(0); }},
       {"print", [](MathematicalRules&) { ToolbarCommand(1); }},
       {"copy", [](MathematicalRules&) { ToolbarCommand(2); }},
@@ -182,7 +169,7 @@ TEST_F(MathematicalRulesTest, EveryLaterRedrawHidesTheAnswersAgain) {
     SCOPED_TRACE(c.name);
     MathematicalRules& w = open(0);
     ToolbarCommand(kCalculations);
-    ASSERT_TRUE(texts(w).contains("(-750)"));
+    ASSERT_TRUE(pageTexts(w).contains("(-750)"));
     // Every text drawn meanwhile, on the printed or copied page too.
     QStringList seen;
     const auto connection = QObject::connect(&w.Picture1->picture(), &Picture::changed, [&] {
@@ -194,7 +181,7 @@ TEST_F(MathematicalRulesTest, EveryLaterRedrawHidesTheAnswersAgain) {
     EXPECT_TRUE(seen.contains("?"));
     EXPECT_FALSE(seen.contains("(-750)"));
     EXPECT_FALSE(seen.contains("(-0.83)"));
-    EXPECT_EQ(texts(w).count("?"), 2);
+    EXPECT_EQ(pageTexts(w).count("?"), 2);
     EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
     ToolbarCommand(6);  // back to the default size and zoom
   }
@@ -208,8 +195,8 @@ TEST_F(MathematicalRulesTest, TheAnswersSurviveAResizeInsideTheCommandsOwnSetUp)
   w.setSizeTwips(w.widthTwips() - 900, w.heightTwips() - 600);
   ToolbarCommand(kCalculations);
   EXPECT_EQ(w.widthTwips(), DefaultTopicWidth);
-  EXPECT_TRUE(texts(w).contains("(-750)"));
-  EXPECT_TRUE(texts(w).contains("(-0.83)"));
+  EXPECT_TRUE(pageTexts(w).contains("(-750)"));
+  EXPECT_TRUE(pageTexts(w).contains("(-0.83)"));
   EXPECT_EQ(ShowWorking, FlagFalse);
 }
 
@@ -218,23 +205,23 @@ TEST_F(MathematicalRulesTest, TheAnswersSurviveAResizeInsideTheCommandsOwnSetUp)
 TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWindowLives) {
   MessageBoxRecorder boxes;
   MathematicalRules& w = open(0);
-  test::TypeValue(w, 0, QStringLiteral("150"));  // "Number a": no limit
+  type(w, 0, QStringLiteral("150"));  // "Number a": no limit
   EXPECT_FLOAT_EQ(w.NumberA, 150);
   open(5);
   EXPECT_EQ(w.InputLabel(0).caption(), "150");
-  EXPECT_TRUE(texts(w).contains("Value v1 = 150"));
-  EXPECT_TRUE(texts(w).contains("150 > (-30) is TRUE"));
+  EXPECT_TRUE(pageTexts(w).contains("Value v1 = 150"));
+  EXPECT_TRUE(pageTexts(w).contains("150 > (-30) is TRUE"));
   ToolbarCommand(kCalculations);
   EXPECT_EQ(verticalLines(w), QList<double>({778, 238}));  // beyond the line's end at 650
   EXPECT_TRUE(boxes.calls().empty());
 
-  test::TypeValue(w, 1, QStringLiteral("-63.5"));
+  type(w, 1, QStringLiteral("-63.5"));
   open(0);
-  EXPECT_TRUE(texts(w).contains("Number b = (-63.50)"));
+  EXPECT_TRUE(pageTexts(w).contains("Number b = (-63.50)"));
   open(1);
-  test::TypeValue(w, 0, QStringLiteral("7.25"));
+  type(w, 0, QStringLiteral("7.25"));
   open(3);
-  EXPECT_TRUE(texts(w).contains("Identity x = 7.25"));
+  EXPECT_TRUE(pageTexts(w).contains("Identity x = 7.25"));
 }
 
 TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
@@ -256,7 +243,7 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
     SCOPED_TRACE(c.name);
     MathematicalRules& w = open(5);
     MessageBoxRecorder boxes;
-    test::TypeValue(w, c.index, QString::fromLatin1(c.typed));
+    type(w, c.index, QString::fromLatin1(c.typed));
     EXPECT_EQ(InputType, "Decimal No.");
     EXPECT_FLOAT_EQ(w.*c.value, c.stored);
     if (*c.label) {
@@ -269,7 +256,7 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
       EXPECT_TRUE(boxes.calls().empty());
     }
   }
-  test::TypeValue(open(0), 1, QStringLiteral("-250"));  // "Number b": no limit
+  type(open(0), 1, QStringLiteral("-250"));  // "Number b": no limit
   EXPECT_EQ(InputType, "Integer No.");
   EXPECT_FLOAT_EQ(Form<MathematicalRules>().NumberB, -250);
 }
@@ -332,9 +319,9 @@ TEST_F(MathematicalRulesTest, TheNumberLineShowsOnlyWithTheAnswers) {
   ASSERT_NE(findText(w, "100"), nullptr);
   EXPECT_EQ(findText(w, "100")->x, 625);
 
-  test::TypeValue(w, 0, QStringLiteral("-30"));  // a new value: the line goes again
+  type(w, 0, QStringLiteral("-30"));  // a new value: the line goes again
   EXPECT_TRUE(verticalLines(w).isEmpty());
-  EXPECT_TRUE(texts(w).contains("(-30) >= (-30) is TRUE"));
+  EXPECT_TRUE(pageTexts(w).contains("(-30) >= (-30) is TRUE"));
 }
 
 TEST_F(MathematicalRulesTest, AValueBeyondTheCoordinatesGetsNoMarker) {
@@ -343,7 +330,7 @@ TEST_F(MathematicalRulesTest, AValueBeyondTheCoordinatesGetsNoMarker) {
   open(5);
   ToolbarCommand(kCalculations);
   EXPECT_EQ(verticalLines(w), QList<double>({238}));
-  EXPECT_TRUE(texts(w).contains("v2 = (-30)"));
+  EXPECT_TRUE(pageTexts(w).contains("v2 = (-30)"));
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
@@ -351,21 +338,21 @@ TEST_F(MathematicalRulesTest, AValueBeyondTheCoordinatesGetsNoMarker) {
 
 TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
   MathematicalRules& w = open(0);
-  test::TypeValue(w, 1, QStringLiteral("0"));
-  EXPECT_EQ(texts(w).count("?"), 2);
+  type(w, 1, QStringLiteral("0"));
+  EXPECT_EQ(pageTexts(w).count("?"), 2);
   EXPECT_TRUE(test::NoNumberFaults(w));
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(test::InOrder(texts(w),
+  EXPECT_TRUE(test::InOrder(pageTexts(w),
                             {"25" + kTimes + "0 =", "0", "25" + kDivide + "0 =", NonFiniteText, "Example."}));
 
   open(4);
-  test::TypeValue(w, 0, QStringLiteral("0"));
-  EXPECT_TRUE(texts(w).contains("= ?"));
+  type(w, 0, QStringLiteral("0"));
+  EXPECT_TRUE(pageTexts(w).contains("= ?"));
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(texts(w).contains("= " + NonFiniteText));
-  for (const QString& t : texts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
-  EXPECT_FALSE(texts(w).contains("0" + kTimes + NonFiniteText + " = 1"));
-  EXPECT_TRUE(texts(w).contains("Numbers = .0025, 16.6, 82"));  // the page is drawn to its end
+  EXPECT_TRUE(pageTexts(w).contains("= " + NonFiniteText));
+  for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
+  EXPECT_FALSE(pageTexts(w).contains("0" + kTimes + NonFiniteText + " = 1"));
+  EXPECT_TRUE(pageTexts(w).contains("Numbers = .0025, 16.6, 82"));  // the page is drawn to its end
 }
 
 TEST_F(MathematicalRulesTest, AProductPastTheSingleRangeShowsNoNumber) {
@@ -374,8 +361,8 @@ TEST_F(MathematicalRulesTest, AProductPastTheSingleRangeShowsNoNumber) {
   test::EnterValue(w, 1, QStringLiteral("1e30"));
   EXPECT_TRUE(test::NoNumberFaults(w));
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(texts(w).contains(NonFiniteText));  // the product
-  EXPECT_TRUE(texts(w).contains("1"));            // the quotient
+  EXPECT_TRUE(pageTexts(w).contains(NonFiniteText));  // the product
+  EXPECT_TRUE(pageTexts(w).contains("1"));            // the quotient
 }
 
 // --- Notes ---

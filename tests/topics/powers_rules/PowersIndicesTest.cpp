@@ -27,19 +27,16 @@ using zv::test::NoNumberFaults;
 
 const QString kX = QStringLiteral(" \u00D7 ");
 
-class PowersIndicesTest : public zv::test::TopicTest {
+class PowersIndicesTest : public zv::test::TopicWindowTest<PowersIndices> {
  protected:
   void SetUp() override {
-    TopicTest::SetUp();
+    TopicWindowTest::SetUp();
     PowersIndices::EditBases = zv::FlagFalse;
-    zv::RegisterTopicWindow<PowersIndices>(QStringLiteral("PowersIndices"));
   }
   void TearDown() override {
-    TopicTest::TearDown();
+    TopicWindowTest::TearDown();
     PowersIndices::EditBases = zv::FlagFalse;
   }
-  static PowersIndices& open(int subTopic) { return zv::test::OpenTopic<PowersIndices>(subTopic); }
-  static QStringList texts(PowersIndices& window) { return zv::test::PageTexts(window); }
   static QStringList labels(PowersIndices& window) {
     QStringList shown;
     for (int i = 0; i < 4; ++i)
@@ -96,7 +93,7 @@ TEST_F(PowersIndicesTest, EachSubTopicShowsItsPairsTriggersAndToolbar) {
     EXPECT_FALSE(window.Trigger(0).isHidden());
     EXPECT_EQ(window.Trigger(1).isHidden(), c.subTopic != 4);
     EXPECT_TRUE(window.Trigger(2).isHidden());
-    EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+    EXPECT_TRUE(calcTexts(window).isEmpty());
     window.TheoryButton();
     EXPECT_FALSE(zv::TheoryText1.isEmpty());
   }
@@ -130,8 +127,8 @@ class PowersPages : public PowersIndicesTest, public ::testing::WithParamInterfa
 TEST_P(PowersPages, ShowTheWorkedExample) {
   const PageCase& c = GetParam();
   PowersIndices& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) zv::test::TypeValue(window, index, text);
-  const QStringList shown = texts(window);
+  for (const auto& [index, text] : c.typed) type(window, index, text);
+  const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, c.inOrder));
   EXPECT_TRUE(NoneStartsWith(shown, c.absent));
   EXPECT_TRUE(NoNumberFaults(window));
@@ -240,8 +237,9 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
   window.BaseN3 = 0;
   window.Index3 = 2;
   window.results();
-  EXPECT_TRUE(InOrder(texts(window), {"81" + kX + "25", "0 \u00F7 0.005", "2025", "0",
-                                      "First calculate the value of each base to the power of the index."}));
+  EXPECT_TRUE(
+      InOrder(pageTexts(window), {"81" + kX + "25", "0 \u00F7 0.005", "2025", "0",
+                                  "First calculate the value of each base to the power of the index."}));
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
     EXPECT_NE(call.y, 243) << call.text.toStdString();  // the last row's place, y 190
   EXPECT_TRUE(NoNumberFaults(window));
@@ -280,7 +278,7 @@ TEST_F(PowersIndicesTest, TypedIndicesAreRoundedAndHeldWithinNine) {
       EXPECT_EQ(boxes.calls()[0].text,
                 "Your input value is out of range and has been restricted to " + c.label);
     }
-    EXPECT_TRUE(texts(window).contains(c.stored < 0 ? "(-9)" : QString::number(c.stored)));
+    EXPECT_TRUE(pageTexts(window).contains(c.stored < 0 ? "(-9)" : QString::number(c.stored)));
   }
 }
 
@@ -289,13 +287,13 @@ TEST_F(PowersIndicesTest, TheBaseIsTakenAsItsMagnitudeAndShownInItsLabel) {
   zv::test::EnterValue(window, 0, QStringLiteral("-3"));
   EXPECT_EQ(window.BaseNumber, 3.0f);
   EXPECT_EQ(window.InputLabel(0).caption(), "3");
-  EXPECT_TRUE(texts(window).contains("=  81"));
+  EXPECT_TRUE(pageTexts(window).contains("=  81"));
 }
 
 TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndBases) {
   PowersIndices& window = open(4);
   EXPECT_EQ(window.Trigger(1).text(), "Base Values");
-  zv::test::TypeValue(window, 0, QStringLiteral("7"));
+  type(window, 0, QStringLiteral("7"));
   EXPECT_EQ(window.Index1, 7);
 
   window.Trigger(1).click();
@@ -306,10 +304,10 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
   EXPECT_EQ(window.Index1, 4);  // the switch restores the defaults
 
   // A base is stored as typed.
-  zv::test::TypeValue(window, 0, QStringLiteral("2.5"));
+  type(window, 0, QStringLiteral("2.5"));
   EXPECT_EQ(window.BaseN1, 2.5f);
-  zv::test::TypeValue(window, 1, QStringLiteral("2.5"));
-  EXPECT_TRUE(InOrder(texts(window), {"= 2.5", "= 2.50", "2.5", "4"}));
+  type(window, 1, QStringLiteral("2.5"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"= 2.5", "= 2.50", "2.5", "4"}));
 
   // The choice outlives closing the window and opening it again.
   zv::WindowRegistry::instance().unload<PowersIndices>();
@@ -320,9 +318,9 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
   EXPECT_EQ(reopened.Trigger(1).text(), "Index Values");
 
   // A zero base to a negative power leaves out all three evaluation rows.
-  zv::test::TypeValue(reopened, 3, QStringLiteral("0"));
+  type(reopened, 3, QStringLiteral("0"));
   EXPECT_EQ(reopened.BaseN4, 0.0f);
-  const QStringList shown = texts(reopened);
+  const QStringList shown = pageTexts(reopened);
   EXPECT_TRUE(InOrder(
       shown, {"n4", "= 0", "(-3)", "First calculate the value of each base to the power of the index."}));
   EXPECT_TRUE(NoneContains(shown, {"81", "2025"}));
@@ -363,9 +361,7 @@ TEST_F(PowersIndicesTest, TheFractionOfPowersStartsFurtherRightForNegativeDenomi
 
 TEST_F(PowersIndicesTest, TheRuleNumeratorFollowsTheZoom) {
   PowersIndices& window = open(4);
-  const auto yOf = [&](const QString& text) {
-    return zv::test::TextCall(window.Picture1->picture(), text).y;
-  };
+  const auto yOf = [&](const QString& text) { return textCall(window, text).y; };
   EXPECT_EQ(yOf("n1"), 13);  // the first given number, at y 10
   double ruleTop = 0, ruleBottom = 0;
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text)) {

@@ -2,13 +2,9 @@
 // product and the cube root with its drawn cube, read back from the draw logs.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "framework/DrawState.h"
-#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "platform/Picture.h"
-#include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersPageChecks.h"
@@ -23,14 +19,7 @@ using zv::test::NoNumberFaults;
 const QString kX = QStringLiteral(" \u00D7 ");
 const QString kCubed = QStringLiteral("cm\u00B3");
 
-class RootsTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<Roots>(QStringLiteral("Roots"));
-  }
-  static Roots& open(int subTopic) { return zv::test::OpenTopic<Roots>(subTopic); }
-};
+class RootsTest : public zv::test::TopicWindowTest<Roots> {};
 
 TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
   struct Case {
@@ -54,13 +43,7 @@ TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
     SCOPED_TRACE(c.subTopic);
     Roots& window = open(c.subTopic);
     EXPECT_EQ(window.caption(), "ROOTS:   " + c.heading);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(window.SelectButton(i).isHidden(), i >= c.buttons.size()) << i;
-      if (i >= c.buttons.size()) continue;
-      EXPECT_EQ(window.SelectButton(i).text(), c.buttons[i]);
-      EXPECT_EQ(window.InputLabel(i).caption(), c.labels[i]);
-      EXPECT_EQ(zv::test::ButtonKey(window, static_cast<int16_t>(i)), c.key) << i;
-    }
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels, QStringList(c.buttons.size(), c.key));
     EXPECT_EQ(zv::ToolbarFlags[Roots::Slot], c.mask);
     EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
     EXPECT_TRUE(window.Trigger(1).isHidden());
@@ -83,10 +66,10 @@ TEST_P(RootsPages, ShowTheWorkedExampleAndItsCalculations) {
   const PageCase& c = GetParam();
   Roots& window = open(c.subTopic);
   for (const auto& [index, text] : c.typed) zv::test::EnterValue(window, index, text);
-  EXPECT_TRUE(InOrder(zv::test::PageTexts(window), c.page));
-  EXPECT_TRUE(InOrder(zv::test::CalcTexts(window), c.calc));
+  EXPECT_TRUE(InOrder(pageTexts(window), c.page));
+  EXPECT_TRUE(InOrder(calcTexts(window), c.calc));
   if (c.calc.isEmpty()) {
-    EXPECT_TRUE(zv::test::CalcTexts(window).isEmpty());
+    EXPECT_TRUE(calcTexts(window).isEmpty());
   }
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -144,15 +127,15 @@ TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
         backEdge = true;
     EXPECT_TRUE(backEdge);
     // The receding edge's label, the height mark and the width mark, then the side line.
-    EXPECT_EQ(zv::test::PageTexts(window).count("1.36cm"), 3);
-    EXPECT_TRUE(zv::test::PageTexts(window).contains("Side = 1.36cm"));
+    EXPECT_EQ(pageTexts(window).count("1.36cm"), 3);
+    EXPECT_TRUE(pageTexts(window).contains("Side = 1.36cm"));
   }
   zv::Zoom = 0;
 }
 
 TEST_F(RootsTest, ChoosingASubTopicAgainRestoresTheDefaults) {
   Roots& window = open(1);
-  zv::test::TypeValue(window, 0, QStringLiteral("16"));
+  type(window, 0, QStringLiteral("16"));
   EXPECT_EQ(window.FactorA, 16.0f);
   open(0);
   open(1);

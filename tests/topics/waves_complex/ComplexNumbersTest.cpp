@@ -25,16 +25,7 @@ using zv::test::NoNumberFaults;
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kX = QStringLiteral(" \u00D7 ");
 
-class ComplexTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
-  }
-  static ComplexNumbers& open(int subTopic) { return zv::test::OpenTopic<ComplexNumbers>(subTopic); }
-  static QStringList page(ComplexNumbers& w) { return zv::test::PageTexts(w); }
-  static QStringList calc(ComplexNumbers& w) { return zv::test::CalcTexts(w); }
-};
+class ComplexTest : public zv::test::TopicWindowTest<ComplexNumbers> {};
 
 TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
   struct Case {
@@ -80,7 +71,7 @@ TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
     EXPECT_EQ(w.caption(), "COMPLEX NUMBERS:   " + c.page);
     EXPECT_EQ(zv::ToolbarFlags[ComplexNumbers::Slot], 15);
     zv::test::ExpectInputPairs(w, c.buttons, c.labels, c.keys);
-    EXPECT_FALSE(calc(w).isEmpty());
+    EXPECT_FALSE(calcTexts(w).isEmpty());
     EXPECT_TRUE(NoNumberFaults(w));
   }
 }
@@ -105,9 +96,9 @@ TEST_P(ComplexPages, ShowTheWorkedExample) {
   const PageCase& c = GetParam();
   ComplexNumbers& w = open(c.subTopic);
   zv::MessageBoxRecorder boxes;
-  for (const auto& [index, text] : c.typed) zv::test::TypeValue(w, static_cast<int16_t>(index), text);
-  EXPECT_TRUE(InOrder(page(w), c.page));
-  EXPECT_TRUE(InOrder(calc(w), c.calc));
+  for (const auto& [index, text] : c.typed) type(w, static_cast<int16_t>(index), text);
+  EXPECT_TRUE(InOrder(pageTexts(w), c.page));
+  EXPECT_TRUE(InOrder(calcTexts(w), c.calc));
   EXPECT_TRUE(NoNumberFaults(w));
 }
 
@@ -230,7 +221,7 @@ TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
     SCOPED_TRACE(c.name);
     ComplexNumbers& w = open(7);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, c.index, c.typed);
+    type(w, c.index, c.typed);
     EXPECT_FLOAT_EQ(c.index == 2 ? w.RealPart : w.ImaginaryPart, c.stored);
     ASSERT_EQ(boxes.calls().size(), static_cast<size_t>(c.messages.size()));
     for (int i = 0; i < c.messages.size(); ++i) {
@@ -243,8 +234,8 @@ TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
   // -3 for the resistance draws the page with 3.
   ComplexNumbers& w = open(7);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(w, 2, "-3");
-  EXPECT_TRUE(page(w).contains("Resistance R = 3.0"));
+  type(w, 2, "-3");
+  EXPECT_TRUE(pageTexts(w).contains("Resistance R = 3.0"));
 }
 
 TEST_F(ComplexTest, PolarFormSignSitsUnderTheAngle) {
@@ -302,7 +293,7 @@ TEST_F(ComplexTest, ZeroValuesFromCodeDrawWithoutFaults) {
     ComplexNumbers& w = open(c.subTopic);
     w.*c.value = 0;
     w.results();
-    EXPECT_TRUE(InOrder(page(w), c.page));
+    EXPECT_TRUE(InOrder(pageTexts(w), c.page));
     EXPECT_TRUE(NoNumberFaults(w));
   }
 }
@@ -323,7 +314,7 @@ TEST_F(ComplexTest, NotesHoldTheParagraphsOfEachSubTopic) {
 
 TEST_F(ComplexTest, TypedValuesDoNotCarryToAnotherSubTopic) {
   ComplexNumbers& w = open(2);
-  zv::test::TypeValue(w, 0, "9");
+  type(w, 0, "9");
   EXPECT_FLOAT_EQ(w.FirstReal, 9);
   open(3);
   EXPECT_FLOAT_EQ(w.FirstReal, 3.3f);

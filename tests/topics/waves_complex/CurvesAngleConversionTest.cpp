@@ -33,23 +33,7 @@ const QString kDeg = QStringLiteral("\u00B0");
   return NoNumberFaults(shown);
 }
 
-class CurvesTest : public zv::test::TopicTest {
- protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    zv::RegisterTopicWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
-  }
-  static CurvesAngleConversion& open(int subTopic) {
-    return zv::test::OpenTopic<CurvesAngleConversion>(subTopic);
-  }
-  static QStringList page(CurvesAngleConversion& w) { return zv::test::PageTexts(w); }
-  static QStringList calc(CurvesAngleConversion& w) { return zv::test::CalcTexts(w); }
-  static const DrawCall* textCall(const CurvesAngleConversion& w, const QString& text) {
-    for (const DrawCall& c : w.Picture1->picture().log())
-      if (c.kind == DrawKind::Text && c.text == text) return &c;
-    return nullptr;
-  }
-};
+class CurvesTest : public zv::test::TopicWindowTest<CurvesAngleConversion> {};
 
 TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
   struct Case {
@@ -84,10 +68,10 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
     EXPECT_EQ(w.caption(), "CURVES AND ANGLE CONVERSION:   " + c.page);
     EXPECT_EQ(zv::ToolbarFlags[CurvesAngleConversion::Slot], 15);
     zv::test::ExpectInputPairs(w, c.buttons, c.labels, c.keys);
-    EXPECT_FALSE(calc(w).isEmpty());
+    EXPECT_FALSE(calcTexts(w).isEmpty());
     EXPECT_TRUE(NoFaults(w));
     // Every page is drawn 50 units right of its logical x.
-    const DrawCall* label = textCall(w, c.subTopic < 4 ? "90" + kDeg : "0 or 360" + kDeg);
+    const DrawCall* label = findText(w, c.subTopic < 4 ? "90" + kDeg : "0 or 360" + kDeg);
     ASSERT_NE(label, nullptr);
     EXPECT_DOUBLE_EQ(label->x, c.subTopic == 1 ? 145 : c.subTopic < 4 ? 185 : 410);
   }
@@ -117,10 +101,10 @@ TEST_P(CurvesPages, ShowTheWorkedExample) {
   const PageCase& c = GetParam();
   CurvesAngleConversion& w = open(c.subTopic);
   zv::MessageBoxRecorder boxes;
-  for (const auto& [index, text] : c.typed) zv::test::TypeValue(w, static_cast<int16_t>(index), text);
+  for (const auto& [index, text] : c.typed) type(w, static_cast<int16_t>(index), text);
   EXPECT_TRUE(boxes.calls().empty());
-  EXPECT_TRUE(InOrder(page(w), c.page));
-  EXPECT_TRUE(InOrder(calc(w), c.calc));
+  EXPECT_TRUE(InOrder(pageTexts(w), c.page));
+  EXPECT_TRUE(InOrder(calcTexts(w), c.calc));
   EXPECT_TRUE(NoFaults(w));
 }
 
@@ -221,7 +205,7 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
     SCOPED_TRACE(c.name);
     CurvesAngleConversion& w = open(c.subTopic);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeValue(w, c.index, c.typed);
+    type(w, c.index, c.typed);
     EXPECT_FLOAT_EQ(w.*c.value, c.stored);
     ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
     if (c.told) {
@@ -232,9 +216,9 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
   // The page is drawn for the held value.
   CurvesAngleConversion& w = open(1);
   zv::MessageBoxRecorder boxes;
-  zv::test::TypeValue(w, 2, "100");
+  type(w, 2, "100");
   EXPECT_EQ(w.InputLabel(2).caption(), " 90" + kDeg);
-  EXPECT_TRUE(page(w).contains("Angle between A and B =  90" + kDeg));
+  EXPECT_TRUE(pageTexts(w).contains("Angle between A and B =  90" + kDeg));
 }
 
 TEST_F(CurvesTest, NotesHoldTheParagraphsOfEachSubTopic) {
@@ -252,7 +236,7 @@ TEST_F(CurvesTest, NotesHoldTheParagraphsOfEachSubTopic) {
 
 TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
   CurvesAngleConversion& w = open(0);
-  zv::test::TypeValue(w, 0, "20");
+  type(w, 0, "20");
   EXPECT_FLOAT_EQ(w.PeakAmplitude, 20);
   open(2);
   EXPECT_FLOAT_EQ(w.PeakAmplitude, 75);
@@ -261,13 +245,13 @@ TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
   open(5);
   EXPECT_NEAR(w.Degrees, 131.79, 0.01);
   open(4);
-  EXPECT_TRUE(page(w).contains("Degrees =  45" + kDeg));
+  EXPECT_TRUE(pageTexts(w).contains("Degrees =  45" + kDeg));
 }
 
 TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
   // Sine: the curve in colour 12 starts at the origin; its peak at 0° phase is 150 above the axis.
   CurvesAngleConversion& w = open(0);
-  zv::test::TypeValue(w, 1, "0");
+  type(w, 1, "0");
   std::vector<DrawCall> curve;
   for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
     if (c.colour == zv::ColourFromNumber(12)) curve.push_back(c);
@@ -296,9 +280,9 @@ TEST_F(CurvesTest, ZeroPeakDrawsAFlatCurve) {
   for (int subTopic : {0, 2}) {
     SCOPED_TRACE(subTopic);
     CurvesAngleConversion& w = open(subTopic);
-    zv::test::TypeValue(w, 0, "0");
-    EXPECT_TRUE(page(w).contains("Peak amplitude = 0cm"));
-    EXPECT_TRUE(page(w).contains("Amplitude at  45" + kDeg + " = 0cm"));
+    type(w, 0, "0");
+    EXPECT_TRUE(pageTexts(w).contains("Peak amplitude = 0cm"));
+    EXPECT_TRUE(pageTexts(w).contains("Amplitude at  45" + kDeg + " = 0cm"));
     for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
       if (c.colour == zv::ColourFromNumber(subTopic == 0 ? 12 : 1)) {
         EXPECT_NEAR(c.y2, 140 * 1.28, 1e-3);
@@ -324,7 +308,7 @@ TEST_F(CurvesTest, ConversionCircleIsHatchedAndTheAngleFilled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CurvesAngleConversion& w = open(c.subTopic);
-    if (!c.typed.isEmpty()) zv::test::TypeValue(w, 0, c.typed);
+    if (!c.typed.isEmpty()) type(w, 0, c.typed);
     const zv::Picture& pic = w.Picture1->picture();
     const std::vector<DrawCall> circles = pic.calls(DrawKind::Circle);
     ASSERT_EQ(circles.size(), 1u);
