@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RawReplay.h"
+#include "Spread.h"
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/TopicWindow.h"
@@ -57,16 +58,6 @@ double replayMs(zv::TopicWindow* window, std::vector<QImage>& images) {
   timer.start();
   for (std::size_t i = 0; i < logs.size(); ++i) zvbench::replayRaw(logs[i], scales[i], images[i]);
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-struct Spread {
-  double min, median, max;
-};
-
-Spread spread(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return {values.front(), n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.back()};
 }
 
 }  // namespace
@@ -117,7 +108,7 @@ int main(int argc, char** argv) {
       ours.push_back(a);
       ratios.push_back(a / b);
     }
-    const Spread t = spread(ours), r = spread(ratios);
+    const zvbench::Spread t = zvbench::spreadOf(ours), r = zvbench::spreadOf(ratios);
     slowest = std::max(slowest, t.median);
     std::printf(
         "node %3d %-40s redraw median %6.3f ms (min %6.3f, max %6.3f); ratio median %5.2f (min %5.2f, max "

@@ -28,9 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "Spread.h"
 #include "script/ScriptControl.h"
 
 namespace {
+
+using zvbench::Spread;
+using zvbench::spreadOf;
 
 // Runs a sample takes the best of: enough for about kSampleSeconds, at least three.
 constexpr double kSampleSeconds = 0.2;
@@ -163,22 +167,6 @@ std::string scriptrunPath(const char* argv0) {
   return dir + "/../tools/scriptrun";
 }
 
-// Ratios of the pairs: the median, the lowest and the highest.
-struct Spread {
-  double median = -1, low = -1, high = -1;
-};
-
-Spread spreadOf(std::vector<double> ratios) {
-  Spread s;
-  if (ratios.empty()) return s;
-  std::sort(ratios.begin(), ratios.end());
-  const std::size_t n = ratios.size();
-  s.median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-  s.low = ratios.front();
-  s.high = ratios.back();
-  return s;
-}
-
 // Pairs of engine and Python samples in turn; the ratio of each pair.
 Spread pairedRatios(int pairs, const std::function<double()>& engine, const std::function<double()>& python) {
   std::vector<double> ratios;
@@ -195,15 +183,13 @@ void printSpread(const Spread& s) {
   if (s.median < 0)
     std::printf(" %6s %13s", "-", "-");
   else
-    std::printf(" %6.2f %6.2f-%-6.2f", s.median, s.low, s.high);
+    std::printf(" %6.2f %6.2f-%-6.2f", s.median, s.min, s.max);
 }
 
-void printSummary(const char* what, std::vector<double> medians) {
+void printSummary(const char* what, const std::vector<double>& medians) {
   if (medians.empty()) return;
-  std::sort(medians.begin(), medians.end());
-  const std::size_t n = medians.size();
-  const double median = n % 2 ? medians[n / 2] : (medians[n / 2 - 1] + medians[n / 2]) / 2;
-  std::printf("%s ratio: worst %.2f, median %.2f\n", what, medians.back(), median);
+  const Spread s = spreadOf(medians);
+  std::printf("%s ratio: worst %.2f, median %.2f\n", what, s.max, s.median);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Spread.h"
+
 namespace {
 
 constexpr int kTimeLimitMs = 20000;
@@ -70,18 +72,7 @@ Start timeStart(const QString& program) {
   return result;
 }
 
-struct Spread {
-  double min, median, max;
-};
-
-Spread spread(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-  return {values.front(), median, values.back()};
-}
-
-void print(const char* what, const Spread& s, const char* unit) {
+void print(const char* what, const zvbench::Spread& s, const char* unit) {
   std::printf("%-34s median %9.3f  (min %9.3f, max %9.3f) %s\n", what, s.median, s.min, s.max, unit);
 }
 
@@ -131,15 +122,15 @@ int main(int argc, char** argv) {
     replicaPaints = c.paints;
   }
   std::printf("start-up to the first painted frame, %d interleaved rounds\n", rounds);
-  print("ours (ms)", spread(oursMs), "");
-  print("bare window (ms)", spread(bareMs), "");
-  print("replica of our first frame (ms)", spread(replicaMs), "");
-  print("ratio ours / bare", spread(oursToBare), "(goal <= 1.3)");
-  print("ratio replica / bare", spread(replicaToBare), "(Qt alone, same frame)");
-  print("ratio ours / replica", spread(oursToReplica), "");
-  print("peak memory ours (kB)", spread(oursKb), "");
-  print("peak memory bare (kB)", spread(bareKb), "");
-  print("peak memory replica (kB)", spread(replicaKb), "");
+  print("ours (ms)", zvbench::spreadOf(oursMs), "");
+  print("bare window (ms)", zvbench::spreadOf(bareMs), "");
+  print("replica of our first frame (ms)", zvbench::spreadOf(replicaMs), "");
+  print("ratio ours / bare", zvbench::spreadOf(oursToBare), "(goal <= 1.3)");
+  print("ratio replica / bare", zvbench::spreadOf(replicaToBare), "(Qt alone, same frame)");
+  print("ratio ours / replica", zvbench::spreadOf(oursToReplica), "");
+  print("peak memory ours (kB)", zvbench::spreadOf(oursKb), "");
+  print("peak memory bare (kB)", zvbench::spreadOf(bareKb), "");
+  print("peak memory replica (kB)", zvbench::spreadOf(replicaKb), "");
   std::printf("paint events before the report: ours %d, bare %d, replica %d\n", oursPaints, barePaints,
               replicaPaints);
   return 0;

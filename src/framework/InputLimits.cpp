@@ -1,6 +1,5 @@
 #include "framework/InputLimits.h"
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -117,12 +116,26 @@ void limitValue(T& value, double current, double limit, int16_t mode, Write writ
   reportLimited(static_cast<double>(value), mode, kHoldsWholeDigits<T>);
 }
 
-// Holds a value within [low, high]; reports and stores the held value when it was outside.
+// What a variable of type T holds: integers take a value rounded (a half to even), and each
+// type holds the values between its bounds.
 template <typename T>
-bool storeHeld(T& target, double value, double low, double high) {
+double roundedFor(double value) {
+  return std::is_integral_v<T> ? std::nearbyint(value) : value;
+}
+template <typename T>
+bool outsideOf(double value) {
+  return value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+         value > static_cast<double>(std::numeric_limits<T>::max());
+}
+
+// Holds a value within what the target holds; reports and stores the held value when it was
+// outside.
+template <typename T>
+bool storeHeld(T& target, double typed) {
+  const double value = roundedFor<T>(typed);
   if (std::isnan(value)) return false;
-  if (value > high || value < low) {
-    target = static_cast<T>(value > high ? high : low);
+  if (outsideOf<T>(value)) {
+    target = value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
     InputLocked = FlagTrue;
     if (reportScopes > 0) {
       pendingHeld = static_cast<double>(target);
@@ -141,16 +154,15 @@ bool storeHeld(T& target, double value, double low, double high) {
   return true;
 }
 
-// Stores a value within [low, high]; outside it the target keeps its value and the label shows
-// that value again.
+// Stores a value within what the target holds; outside it the target keeps its value and the
+// label shows that value again.
 template <typename T>
-bool storeOrKeep(T& target, double value, double low, double high) {
+bool storeOrKeep(T& target, double typed) {
+  const double value = roundedFor<T>(typed);
   if (std::isnan(value)) return false;
-  if (value > high || value < low) {
+  if (outsideOf<T>(value)) {
     InputLocked = FlagTrue;
-    QString text;
-    const double kept = static_cast<double>(target);
-    if (!Step([&] { text = ValueUnitText(PendingInputKey(), kept); })) text = PlainText(kept);
+    const QString text = heldText(static_cast<double>(target), false);
     if (CurrentInput) CurrentInput->setCaption(text);
     return false;
   }
@@ -192,38 +204,14 @@ void LimitInputValue(QString& value, double limit, int16_t mode) {
   reportLimited(v, mode, false);
 }
 
-bool StoreInputValue(float& target, double value) {
-  return storeHeld(target, value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
-}
+bool StoreInputValue(float& target, double value) { return storeHeld(target, value); }
+bool StoreInputValue(double& target, double value) { return storeHeld(target, value); }
+bool StoreInputValue(int16_t& target, double value) { return storeHeld(target, value); }
+bool StoreInputValue(int32_t& target, double value) { return storeHeld(target, value); }
 
-bool StoreInputValue(double& target, double value) { return storeHeld(target, value, -DBL_MAX, DBL_MAX); }
-
-bool StoreInputValue(int16_t& target, double value) {
-  return storeHeld(target, std::nearbyint(value), std::numeric_limits<int16_t>::min(),
-                   std::numeric_limits<int16_t>::max());
-}
-
-bool StoreInputValue(int32_t& target, double value) {
-  return storeHeld(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
-                   std::numeric_limits<int32_t>::max());
-}
-
-bool StoreInputValueOrKeep(float& target, double value) {
-  return storeOrKeep(target, value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
-}
-
-bool StoreInputValueOrKeep(double& target, double value) {
-  return storeOrKeep(target, value, -DBL_MAX, DBL_MAX);
-}
-
-bool StoreInputValueOrKeep(int16_t& target, double value) {
-  return storeOrKeep(target, std::nearbyint(value), std::numeric_limits<int16_t>::min(),
-                     std::numeric_limits<int16_t>::max());
-}
-
-bool StoreInputValueOrKeep(int32_t& target, double value) {
-  return storeOrKeep(target, std::nearbyint(value), std::numeric_limits<int32_t>::min(),
-                     std::numeric_limits<int32_t>::max());
-}
+bool StoreInputValueOrKeep(float& target, double value) { return storeOrKeep(target, value); }
+bool StoreInputValueOrKeep(double& target, double value) { return storeOrKeep(target, value); }
+bool StoreInputValueOrKeep(int16_t& target, double value) { return storeOrKeep(target, value); }
+bool StoreInputValueOrKeep(int32_t& target, double value) { return storeOrKeep(target, value); }
 
 }  // namespace zv

@@ -299,52 +299,27 @@ void HexFieldText(const QString& digits, QString& text) {
 
 void ExponentText(const QString& number, QString& text) { text = number.right(14); }
 
-QString LengthText(float cm) {
-  QString text;
-  LengthText(cm, text);
-  return text;
-}
-
-QString AreaText(float squareCm) {
-  QString text;
-  AreaText(squareCm, text);
-  return text;
-}
-
-QString VolumeText(float cubicCm) {
-  QString text;
-  VolumeText(cubicCm, text);
-  return text;
-}
-
 namespace {
 
-template <typename Formatter>
-QString textOf(Formatter formatter, float value) {
+// A unit text as a result, from the form that writes it into a string.
+QString textOf(void (*write)(float, QString&), float value) {
   QString text;
-  formatter(value, text);
+  write(value, text);
   return text;
 }
 
 }  // namespace
 
-QString CurrentText(float amperes) {
-  return textOf([](float v, QString& t) { CurrentText(v, t); }, amperes);
-}
-QString VoltageText(float volts) {
-  return textOf([](float v, QString& t) { VoltageText(v, t); }, volts);
-}
-QString ResistanceText(float ohms) {
-  return textOf([](float v, QString& t) { ResistanceText(v, t); }, ohms);
-}
+QString LengthText(float cm) { return textOf(LengthText, cm); }
+QString AreaText(float squareCm) { return textOf(AreaText, squareCm); }
+QString VolumeText(float cubicCm) { return textOf(VolumeText, cubicCm); }
+QString CurrentText(float amperes) { return textOf(CurrentText, amperes); }
+QString VoltageText(float volts) { return textOf(VoltageText, volts); }
+QString ResistanceText(float ohms) { return textOf(ResistanceText, ohms); }
 QString FrequencyText(float hertz) {
-  return textOf([](float v, QString& t) { FrequencyText(v, t); }, hertz);
+  return textOf([](float v, QString& t) { FrequencyText(v, t); }, hertz);  // the writer has a third argument
 }
-QString InductanceText(float henries) {
-  return textOf([](float v, QString& t) { InductanceText(v, t); }, henries);
-}
-QString CapacitanceText(float farads) {
-  return textOf([](float v, QString& t) { CapacitanceText(v, t); }, farads);
-}
+QString InductanceText(float henries) { return textOf(InductanceText, henries); }
+QString CapacitanceText(float farads) { return textOf(CapacitanceText, farads); }
 
 }  // namespace zv

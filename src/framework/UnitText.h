@@ -31,15 +31,12 @@ void WeightText(float grams, QString& text);   // g, kg
 void ForceText(float newtons, QString& text);  // N, kN
 
 // Signed: a negative value falls into the smallest unit and shows as "(-x)".
-void InductanceText(float henries, QString& text);  // µH, mH, H
-void CapacitanceText(float farads, QString& text);  // pF, nF, µF
-void AreaText(float squareCm, QString& text);       // cm², m²
-QString AreaText(float squareCm);
-void LengthText(float cm, QString& text);  // cm, m, km
-QString LengthText(float cm);
-void VelocityText(float cmPerSecond, QString& text);  // cm/s, m/s, km/s
-void VolumeText(float cubicCm, QString& text);        // cm³
-QString VolumeText(float cubicCm);
+void InductanceText(float henries, QString& text);       // µH, mH, H
+void CapacitanceText(float farads, QString& text);       // pF, nF, µF
+void AreaText(float squareCm, QString& text);            // cm², m²
+void LengthText(float cm, QString& text);                // cm, m, km
+void VelocityText(float cmPerSecond, QString& text);     // cm/s, m/s, km/s
+void VolumeText(float cubicCm, QString& text);           // cm³
 void DensityText(float gramsPerCubicCm, QString& text);  // g/cm³
 void SpeedText(float mph, QString& text);                // mph
 void MilesText(float miles, QString& text);              // miles
@@ -57,6 +54,9 @@ void HexFieldText(const QString& digits,
 void ExponentText(const QString& number, QString& text);  // the last 14 characters
 
 // The same texts as results, for pages that build a line from several of them.
+QString LengthText(float cm);
+QString AreaText(float squareCm);
+QString VolumeText(float cubicCm);
 QString CurrentText(float amperes);
 QString VoltageText(float volts);
 QString ResistanceText(float ohms);

@@ -486,18 +486,13 @@ Value builtinChr(Engine&, BuiltinArgs& a, std::size_t) {
   return Value::substring(std::string_view(&ch, 1));
 }
 
-Value builtinLeft(Engine&, BuiltinArgs& a, std::size_t) {
+// Left and Right: the text's first or last k characters.
+template <bool FromLeft>
+Value builtinEnd(Engine&, BuiltinArgs& a, std::size_t) {
   if (a[0].isNull()) return Value::null();
   const std::string& s = a.text(0);
   const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
-  return Value::substring(std::string_view(s).substr(0, k));
-}
-
-Value builtinRight(Engine&, BuiltinArgs& a, std::size_t) {
-  if (a[0].isNull()) return Value::null();
-  const std::string& s = a.text(0);
-  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(countArg(a[1])), s.size());
-  return Value::substring(std::string_view(s).substr(s.size() - k));
+  return Value::substring(std::string_view(s).substr(FromLeft ? 0 : s.size() - k, k));
 }
 
 Value builtinMid(Engine&, BuiltinArgs& a, std::size_t n) {
@@ -582,9 +577,9 @@ BuiltinFn directBuiltin(int id) {
     case Chr:
       return builtinChr;
     case Left:
-      return builtinLeft;
+      return builtinEnd<true>;
     case Right:
-      return builtinRight;
+      return builtinEnd<false>;
     case Mid:
       return builtinMid;
     case Len:
@@ -748,18 +743,6 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const bool sixteen = a[0].type() == VType::Integer || a[0].type() == VType::Boolean;
       return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
     }
-    case Asc:
-      return builtinAsc(eng, a, n);
-    case Chr:
-      return builtinChr(eng, a, n);
-    case Left:
-      return builtinLeft(eng, a, n);
-    case Right:
-      return builtinRight(eng, a, n);
-    case Mid:
-      return builtinMid(eng, a, n);
-    case Len:
-      return builtinLen(eng, a, n);
     case UCase:
     case LCase: {
       std::string s = textOf(a[0]);
@@ -779,8 +762,6 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
         while (e > b && s[e - 1] == ' ') --e;
       return Value::substring(std::string_view(s).substr(b, e - b));
     }
-    case InStr:
-      return builtinInStr(eng, a, n);
     case InStrRev: {
       const std::string& s = a.text(0);
       const std::string& t = a.text(1);
@@ -1021,6 +1002,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case GetObject:
       raise(err::CannotCreateObject);
     default:
+      // The built-ins a call node may hold directly (Asc, Mid, InStr, ...).
+      if (const BuiltinFn f = directBuiltin(id)) return f(eng, a, n);
       break;
   }
   raise(err::ProcNotDefined);

@@ -142,10 +142,16 @@ void Index::setFastPaths() {
 
 namespace {
 
-// Evaluates an element's indices into `ix` and, when the base is an array variable with as
-// many dimensions (one or two) and the indices are inside it, returns the element's offset;
-// -1 otherwise, for the general path with the indices already evaluated.
-[[gnu::always_inline]] inline std::ptrdiff_t fastOffset(const Index& x, Ctx& ctx, Indices& ix, Value*& loc) {
+// The element's offset in the array its base holds, when the base is an array variable with as
+// many dimensions (one or two) and the indices are inside it: read in place by quickOffset
+// first, else with the indices evaluated into `ix`. -1 otherwise, for the general path with the
+// indices already evaluated.
+[[gnu::always_inline]] inline std::ptrdiff_t elementOffset(const Index& x, Ctx& ctx, Indices& ix,
+                                                           Value*& loc) {
+  if (x.quick) {
+    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    if (at >= 0) return at;
+  }
   const std::size_t n = x.args.size();
   if (n > 2) {
     evalIndices(ctx, x.args, ix);
@@ -161,25 +167,17 @@ namespace {
 
 Value Index::eval(Ctx& ctx) const {
   Value* loc = nullptr;
-  if (quick) {
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
-    if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
-  }
   Indices ix;
-  const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
-  if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
+  const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
+  if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
   return readElement(ctx, *base, ix);
 }
 
 const Value& Index::read(Ctx& ctx, Value& tmp) const {
   Value* loc = nullptr;
-  if (quick) {
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
-    if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
-  }
   Indices ix;
-  const std::ptrdiff_t off = fastOffset(*this, ctx, ix, loc);
-  if (off >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(off)];
+  const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
+  if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
   return tmp = readElement(ctx, *base, ix);
 }
 
@@ -200,22 +198,18 @@ Value* Index::location(Ctx& ctx) const {
 }
 
 void Index::assign(Ctx& ctx, Value v) const {
-  Value* loc = nullptr;
-  if (quick && !v.isArray()) {
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+  Indices ix;
+  if (v.isArray()) {
+    evalIndices(ctx, args, ix);
+  } else {
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
     if (at >= 0) {
+      // An element inside an array variable: stored in place (after the copy a shared array needs).
       loc->detachedArray()->items[static_cast<std::size_t>(at)] = std::move(v);
       return;
     }
   }
-  Indices ix;
-  const std::ptrdiff_t off = v.isArray() ? -1 : fastOffset(*this, ctx, ix, loc);
-  if (off >= 0) {
-    // An element inside an array variable: stored in place (after the copy a shared array needs).
-    loc->detachedArray()->items[static_cast<std::size_t>(off)] = std::move(v);
-    return;
-  }
-  if (v.isArray()) evalIndices(ctx, args, ix);
   writeElement(ctx, *base, ix, std::move(v));
 }
 
@@ -340,50 +334,19 @@ void CallBuiltin::setBorrows() {
     borrowKind[i] = static_cast<int8_t>(kind);
     borrowSlot[i] = slot;
   }
-  allBorrowed = n <= kAllBorrowedMax &&
-                std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
 }
 
 Value CallBuiltin::eval(Ctx& ctx) const {
-  if (!allBorrowed) return evalArguments(ctx);
-  // Every argument a variable or a literal (Mid(s, i, 1)): nothing is evaluated.
+  // Arguments in place on the machine stack: a built-in call allocates nothing itself, reads
+  // variables and literals without copying them (Mid(s, i, 1)), and makes a value only for an
+  // argument it evaluates.
   const std::size_t n = args.size();
-  const Value* at[kAllBorrowedMax];
-  BuiltinArgs::Room room;
-  for (std::size_t i = 0; i < n; ++i)
-    at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
-                                            : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
-  BuiltinArgs a(at, room);
-  return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
-}
-
-Value CallBuiltin::evalArguments(Ctx& ctx) const {
-  // Arguments in place on the machine stack: a built-in call allocates nothing itself, and
-  // reads variables without copying them.
-  constexpr std::size_t kInline = 8;
-  const std::size_t n = args.size();
-  if (n <= kInline) {
-    // Only the values in use are made and destroyed.
-    struct Held {
-      alignas(Value) unsigned char bytes[kInline * sizeof(Value)];
-      std::size_t made = 0;
-      Value* at(std::size_t i) { return reinterpret_cast<Value*>(bytes) + i; }
-      ~Held() {
-        while (made > 0) at(--made)->~Value();
-      }
-    } held;
-    const Value* at[kInline];
-    for (; held.made < n; ++held.made) {
-      const std::size_t i = held.made;
-      if (borrowKind[i] >= 0) {
-        at[i] = borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
-                                                : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
-        new (held.at(i)) Value();
-      } else {
-        at[i] = new (held.at(i)) Value(args[i]->eval(ctx));
-      }
-    }
-    BuiltinArgs a(at, held.at(0));
+  if (n <= BuiltinArgs::kRoomMax) {
+    const Value* at[BuiltinArgs::kRoomMax];
+    BuiltinArgs::Room room;
+    BuiltinArgs a(at, room);
+    for (std::size_t i = 0; i < n; ++i)
+      at[i] = borrowKind[i] >= 0 ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
     return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
   }
   std::vector<Value> values = evalArgs(ctx, args);

@@ -191,12 +191,14 @@ struct CallBuiltin final : Expr {
   std::vector<int8_t> borrowKind;
   std::vector<int> borrowSlot;
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
-  static constexpr std::size_t kAllBorrowedMax = BuiltinArgs::kLazyMax;
-  bool allBorrowed = false;    // at most kAllBorrowedMax arguments, all read in place
-  BuiltinFn direct = nullptr;  // see directBuiltin
+  BuiltinFn direct = nullptr;                  // see directBuiltin
   void setBorrows();
   Value eval(Ctx& ctx) const override;
-  Value evalArguments(Ctx& ctx) const;  // when some argument is evaluated
+  // Argument i where it is, when borrowKind[i] says it is read in place.
+  const Value* borrowed(Ctx& ctx, std::size_t i) const {
+    return borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
+                                           : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+  }
 };
 
 // A Dim'd array's variable and a statement on it: Erase.

@@ -201,10 +201,11 @@ bool findBuiltin(const std::string& lowerName, BuiltinInfo& info);
 class BuiltinArgs {
  public:
   BuiltinArgs(const Value** at, Value* own) : at_(at), own_(own) {}
-  // With room for kLazyMax values not yet made: a value is made there only for a conversion.
-  static constexpr std::size_t kLazyMax = 4;
+  // With room for kRoomMax values not yet made: a value is made there only for an argument
+  // that is evaluated (hold) or converted.
+  static constexpr std::size_t kRoomMax = 8;
   struct Room {
-    alignas(Value) unsigned char bytes[kLazyMax * sizeof(Value)];
+    alignas(Value) unsigned char bytes[kRoomMax * sizeof(Value)];
   };
   BuiltinArgs(const Value** at, Room& room)
       : at_(at), own_(reinterpret_cast<Value*>(room.bytes)), lazy_(true) {}
@@ -219,11 +220,16 @@ class BuiltinArgs {
     if (at_[i]->isString()) return at_[i]->str();
     return convertedText(i);
   }
+  // With a Room: keeps argument i's evaluated value there, for the caller to point at.
+  const Value* hold(std::size_t i, Value v) {
+    made_ |= 1u << i;
+    return new (&own_[i]) Value(std::move(v));
+  }
 
  private:
   const std::string& convertedText(std::size_t i);
   const Value** at_;
-  Value* own_;  // as many as the arguments; Empty where an argument is a borrowed variable
+  Value* own_;  // without a Room: one per argument, Empty where an argument is borrowed
   bool lazy_ = false;
   unsigned made_ = 0;  // with a Room: the values made in it, one bit each
 };

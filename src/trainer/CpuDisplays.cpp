@@ -47,31 +47,19 @@ void drawRegister(const RegisterBox& box, const QString& value) {
   binaryLine(40, static_cast<int16_t>(box.top + 40), BinaryText(decimal, 8), box.text, 8);
 }
 
+// Each flag's cell in the status register's value row and the processor's flag it shows, in
+// the order of Flag.
 struct FlagCell {
   int16_t x, width;
+  int32_t Processor::*value;
 };
-constexpr std::array<FlagCell, 7> FlagCells = {
-    {{268, 20}, {288, 20}, {328, 20}, {348, 20}, {368, 20}, {388, 20}, {408, 23}}};
-
-int32_t flagValue(const Processor& cpu, Flag flag) {
-  switch (flag) {
-    case Flag::N:
-      return cpu.FlagN;
-    case Flag::V:
-      return cpu.FlagV;
-    case Flag::B:
-      return cpu.FlagB;
-    case Flag::D:
-      return cpu.FlagD;
-    case Flag::I:
-      return cpu.FlagI;
-    case Flag::Z:
-      return cpu.FlagZ;
-    case Flag::C:
-      return cpu.FlagC;
-  }
-  return 0;
-}
+constexpr std::array<FlagCell, 7> FlagCells = {{{268, 20, &Processor::FlagN},
+                                                {288, 20, &Processor::FlagV},
+                                                {328, 20, &Processor::FlagB},
+                                                {348, 20, &Processor::FlagD},
+                                                {368, 20, &Processor::FlagI},
+                                                {388, 20, &Processor::FlagZ},
+                                                {408, 23, &Processor::FlagC}}};
 
 // The status register's label or value row: the box and its seven dividers.
 void statusRow(int16_t y) {
@@ -101,7 +89,7 @@ void DrawFlag(const Processor& cpu, Flag flag) {
   const FlagCell& cell = FlagCells[static_cast<std::size_t>(flag)];
   filledBox(cell.x, 136, cell.width, 18, 13, 5);
   PrintText(static_cast<int16_t>(cell.x + 5), 137,
-            flagValue(cpu, flag) != 0 ? QStringLiteral("1") : QStringLiteral("0"), 11, 8, Bold);
+            (cpu.*cell.value) != 0 ? QStringLiteral("1") : QStringLiteral("0"), 11, 8, Bold);
 }
 
 void DrawStatusRegister(const Processor& cpu) {
