@@ -460,14 +460,11 @@ void AreaOccupied::AnnulusAreaPage() {
             QStringLiteral("Area enclosed within B = pi") + Times() + QStringLiteral("Rb") + SquaredSign(), 3,
             8, Bold);
   PrintText(20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), 8, 8, Bold);
-  ExampleHeading(520, 260, QStringLiteral("Example."));
-  ExampleLine(520, 280, QStringLiteral("Ra (a) = 45cm"));
-  ExampleLine(520, 300, QStringLiteral("Rb (b) = 25cm"));
-  ExampleLine(520, 320, QStringLiteral("pi (c) = 3.142"));
-  ExampleHeading(520, 340, QStringLiteral("Equation Editor."));
-  ExampleLine(
-      520, 360,
-      QStringLiteral("(c") + Times() + QStringLiteral("a ^ 2) - (c") + Times() + QStringLiteral("b ^ 2)"));
+  ExampleColumn(
+      520, 260,
+      {QStringLiteral("Ra (a) = 45cm"), QStringLiteral("Rb (b) = 25cm"), QStringLiteral("pi (c) = 3.142")},
+      340,
+      {QStringLiteral("(c") + Times() + QStringLiteral("a ^ 2) - (c") + Times() + QStringLiteral("b ^ 2)")});
 
   beginCalcPage();
   if (!v) return;
@@ -609,11 +606,8 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
             QStringLiteral("Triangle area = (base side ") + DivideSign() + QStringLiteral(" 2)") + Times() +
                 QStringLiteral("height"),
             2, 8, Bold);
-  ExampleHeading(550, 290, QStringLiteral("Example."));
-  ExampleLine(550, 310, QStringLiteral("base (b) = 15cm"));
-  ExampleLine(550, 330, QStringLiteral("height (a) = 20cm"));
-  ExampleHeading(550, 360, QStringLiteral("Equation Editor."));
-  ExampleLine(550, 380, QStringLiteral("b * b + b / 2 * a * 4"));
+  ExampleColumn(550, 290, {QStringLiteral("base (b) = 15cm"), QStringLiteral("height (a) = 20cm")}, 360,
+                {QStringLiteral("b * b + b / 2 * a * 4")});
 
   beginCalcPage();
   if (!v) return;

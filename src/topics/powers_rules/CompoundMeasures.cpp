@@ -28,8 +28,6 @@ QString Unit(UnitFormatter format, float value) {
   return text;
 }
 
-QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
-
 // The texts of a result that may be missing: empty when it is.
 QString IfKnown(const std::optional<float>& value, const std::function<QString(float)>& text) {
   return value ? text(*value) : QString();

@@ -20,12 +20,6 @@
 
 namespace zv {
 
-namespace {
-
-QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
-
-}  // namespace
-
 Roots::Roots() : TopicWindow(QStringLiteral("Roots"), QStringLiteral("ROOTS"), Slot) {
   createInputs(4);
   createTriggers(3);
@@ -122,11 +116,8 @@ void Roots::SquareRootOfProductPage() {
   PrintRoot(PenXAfter(10), 275, 10, QString(), 6, FlagTrue, QStringLiteral("a"), Bold);
   PrintRoot(PenXAfter(10), 275, 10, m, 6, 0, QStringLiteral("b"), Bold);
   PrintRoot(PenXAfter(10), 275, 10, m, 6, 0, QStringLiteral("c"), Bold);
-  ExampleHeading(425, 240, QStringLiteral("Example."));
-  ExampleLine(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"));
-  ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
-  ExampleLine(425, 305,
-              QStringLiteral("Sqr(a)") + m + QStringLiteral("Sqr(b)") + m + QStringLiteral("Sqr(c)"));
+  ExampleColumn(425, 240, {QStringLiteral("a = 25 : b = 12 : c = 56")}, 285,
+                {QStringLiteral("Sqr(a)") + m + QStringLiteral("Sqr(b)") + m + QStringLiteral("Sqr(c)")});
 
   beginCalcPage();
   PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);

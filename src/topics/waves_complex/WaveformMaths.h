@@ -7,9 +7,6 @@
 
 namespace zv {
 
-// Degrees to radians as the pages convert (the single-precision pi / 180).
-constexpr float DegreesToRadians = 0.017453292f;
-
 enum class CurveKind { Sine, Cosine, Tangent };
 
 // One curve at a phase angle: V the value in cm, s the drawing scale, a the drawn peak, v the
