@@ -47,13 +47,6 @@ std::optional<float> unitScale(float amplitude) {
   return Derive([&] { return checkedDiv(100.0, std::fabs(amplitude)); });
 }
 
-float magnitude(float real, float imaginary) {
-  return Derive([&] {
-           return std::sqrt(static_cast<double>(real) * real + static_cast<double>(imaginary) * imaginary);
-         })
-      .value_or(0.0f);
-}
-
 // The right-hand axes of the two circuit pages, crossing at (430, 220).
 void drawCircuitAxes() {
   DrawLine(0, 325, 220, 0, 210, 0, 0, QString());
@@ -233,7 +226,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   // On the j axis the quotient has no value: the angle is that of the axis.
   const float angle = QuadrantAngle(r, j);
   const float firstAngle = r == 0 ? angle : std::atan(j / r) / RadiansPerDegree;
-  const float amplitude = magnitude(r, j);
+  const float amplitude = Modulus(r, j);
   const QString at = realText(amplitude), angleText = AngleText(angle);
 
   DrawArgandAxes();
@@ -288,14 +281,14 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
   const int32_t c1 = subtract ? 4 : 2, c2 = subtract ? 12 : 1, c3 = subtract ? 2 : 6, c4 = subtract ? 2 : 12;
   const float r1 = FirstReal, j1 = FirstImaginary, r2 = SecondReal, j2 = SecondImaginary;
   const QString r1t = realText(r1), j1t = jText(j1), r2t = realText(r2), j2t = jText(j2);
-  const float a1 = magnitude(r1, j1), a2 = magnitude(r2, j2);
+  const float a1 = Modulus(r1, j1), a2 = Modulus(r2, j2);
   const float r = Derive([&] {
                     return subtract ? static_cast<double>(r1) - r2 : static_cast<double>(r1) + r2;
                   }).value_or(0.0f);
   const float j = Derive([&] {
                     return subtract ? static_cast<double>(j1) - j2 : static_cast<double>(j1) + j2;
                   }).value_or(0.0f);
-  const float a = magnitude(r, j);
+  const float a = Modulus(r, j);
   const std::optional<float> scale =
       Derive([&] { return checkedDiv(300.0, static_cast<double>(a1) + a2 + static_cast<double>(a)); });
   const float angle = QuadrantAngle(r, j);

@@ -71,13 +71,17 @@ float QuadrantAngle(float real, float imaginary) {
   return angle;
 }
 
+float Modulus(float real, float imaginary) {
+  return Derive([&] {
+           return std::sqrt(static_cast<double>(real) * real + static_cast<double>(imaginary) * imaginary);
+         })
+      .value_or(0.0f);
+}
+
 RCSeries SolveRCSeries(float volts, float ohms, float farads, float hertz) {
   RCSeries s;
   s.reactance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * farads, 0.0f);
-  s.impedance =
-      Derive([&] {
-        return std::sqrt(static_cast<double>(s.reactance) * s.reactance + static_cast<double>(ohms) * ohms);
-      }).value_or(0.0f);
+  s.impedance = Modulus(ohms, s.reactance);
   s.current = quotientOr(volts, s.impedance, 0.0f);
   s.resistorVoltage = Derive([&] { return static_cast<double>(s.current) * ohms; }).value_or(0.0f);
   s.capacitorVoltage = Derive([&] { return static_cast<double>(s.reactance) * s.current; }).value_or(0.0f);
@@ -91,10 +95,7 @@ ImpedanceCircuit SolveImpedance(float volts, float hertz, float real, float imag
   c.reactance = std::fabs(imaginary);
   c.capacitance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * c.reactance, 0.0f);
   c.inductance = quotientOr(c.reactance, static_cast<double>(kTwoPi * hertz), 0.0f);
-  c.impedance =
-      Derive([&] {
-        return std::sqrt(static_cast<double>(real) * real + static_cast<double>(c.reactance) * c.reactance);
-      }).value_or(0.0f);
+  c.impedance = Modulus(real, c.reactance);
   c.current = quotientOr(volts, c.impedance, 0.0f);
   c.phase = QuadrantAngle(real, imaginary);
   return c;

@@ -38,6 +38,9 @@ CombinedSines CombineSines(float amplitudeA, float amplitudeB, float phaseDiffer
 // the left half-plane. On the j axis (r = 0) it is 90 above 0, -90 below and 0 at the origin.
 float QuadrantAngle(float real, float imaginary);
 
+// The modulus of r + jj, √(r² + j²) worked in double precision; 0 where it cannot be held.
+float Modulus(float real, float imaginary);
+
 // A resistor R and a capacitor C in series across V at F hertz. A reactance that cannot be
 // formed (C or F of 0) is 0; a phase angle that cannot be formed (R of 0) is 0.
 struct RCSeries {
