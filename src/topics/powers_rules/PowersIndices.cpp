@@ -69,7 +69,10 @@ PowersIndices::PowersIndices()
   createTriggers(3);
 }
 
-const SubTopicTable& PowersIndices::SubTopics() const {
+namespace {
+
+// The table, its sub-topic 4 pairs editing the bases or the indices.
+const SubTopicTable& indexTable(bool editBases) {
   using P = PowersIndices;
   const QString decimal = QStringLiteral("Positive Decimal No."), integer = QStringLiteral("Integer No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
@@ -122,19 +125,17 @@ const SubTopicTable& PowersIndices::SubTopics() const {
     }};
   };
   static const SubTopicTable indices = table(false), bases = table(true);
-  return EditBases ? bases : indices;
+  return editBases ? bases : indices;
 }
 
+}  // namespace
+
+const SubTopicTable& PowersIndices::SubTopics() const { return indexTable(EditBases != FlagFalse); }
+
 void PowersIndices::SetDefaults() {
-  BaseNumber = 7;
-  Index1 = 4;
-  Index2 = 2;
-  Index3 = 5;
-  Index4 = -3;
-  BaseN1 = 3;
-  BaseN2 = 5;
-  BaseN3 = 8;
-  BaseN4 = 6;
+  // Both forms of the table, so that the pairs not on show are restored too.
+  restoreDefaults(indexTable(false));
+  restoreDefaults(indexTable(true));
 }
 
 void PowersIndices::Trigger_Click(int16_t index) {
