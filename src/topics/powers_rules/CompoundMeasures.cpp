@@ -379,9 +379,9 @@ void CompoundMeasures::drawMeasure(const MeasurePage& p) {
   beginCalcPage();
   if (!p.letter.isEmpty()) {
     PrintFraction(10, 30, 8, p.letter, 9, FlagTrue, p.calcOver, p.calcUnder, Regular);
-    if (!p.calcResult.isEmpty()) PrintText(PenXAfter(10), 30, p.calcResult, 9, 8, Regular);
+    if (!p.calcResult.isEmpty()) CalcLine(PenXAfter(10), 30, p.calcResult);
   } else if (!p.calcResult.isEmpty()) {
-    PrintText(10, 30, p.calcResult, 9, 8, Regular);
+    CalcLine(10, 30, p.calcResult);
   }
 }
 

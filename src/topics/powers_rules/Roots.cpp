@@ -81,10 +81,10 @@ void Roots::SquareRootsPage() {
 
   // The check multiplies the rounded root by itself in words only; it shows the number itself.
   beginCalcPage();
-  PrintText(10, 25, QStringLiteral("Check."), 9, 8, Regular);
+  CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
     const QString f = FormatValue(*root);
-    PrintText(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s, 9, 8, Regular);
+    CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
   }
 }
 
@@ -122,7 +122,7 @@ void Roots::SquareRootOfProductPage() {
   beginCalcPage();
   PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);
   if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, FormatValue(*p), Regular);
-  if (r) PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + FormatValue(*r), 9, 8, Regular);
+  if (r) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + FormatValue(*r));
 }
 
 void Roots::CubeRootsPage() {
