@@ -15,7 +15,6 @@ namespace zv {
 namespace {
 
 // Fixed wedge angles in radians (single precision, as the angles are stored).
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kWedgeDown0 = 4.363323f, kWedgeDown1 = 5.061455f;
 constexpr float kWedgeUp0 = 1.2217305f, kWedgeUp1 = 1.9198622f;
 constexpr float kWedgeRight0 = 5.934119f, kWedgeRight1 = 0.34906584f;
@@ -256,8 +255,8 @@ void DrawDot3(int16_t x, int16_t y, const int32_t& colour) { DrawCircle(-2, x, y
 
 void DrawWedge(int16_t x, int16_t y, const float& angleDegrees, const int32_t& colour,
                const int16_t& radius) {
-  const float start = angleDegrees * kDegreesToRadians;
-  const float end = (angleDegrees + 45.0f) * kDegreesToRadians;
+  const float start = angleDegrees * RadiansPerDegree;
+  const float end = (angleDegrees + 45.0f) * RadiansPerDegree;
   DrawCircle(-4, x, y, radius, colour, start, end, 1.0f);
 }
 

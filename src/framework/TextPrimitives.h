@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+#include "platform/Charset.h"
+
 namespace zv {
 
 // The bold flag the pages pass (a value, so it also suits the by-reference forms).
@@ -26,6 +28,10 @@ enum : int16_t {
   Regular = 0,
   Bold = 1,
 };
+
+// " × " and " ÷ ": the signs with a blank either side, as formulas set them between terms.
+inline QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
+inline QString DividedBy() { return QLatin1Char(' ') + DivideSign() + QLatin1Char(' '); }
 
 // Line modes of PrintText, PrintTextCentred and PrintTextMarked.
 enum : int16_t {
@@ -52,6 +58,9 @@ inline void PrintText(int16_t x, int16_t y, const QString& text, int32_t colour,
                       int16_t lineMode = LinePlain) {
   PrintText(x, y, text, colour, size, bold, lineMode);
 }
+
+// A line of working on the calculations page: colour 9, size 8, not bold.
+inline void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
 
 // Right edge at x. Writes the width into `bold`; the pen's x is left at x + OriginX.
 void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold);

@@ -267,8 +267,9 @@ const SubTopicTable& TopicWindow::SubTopics() const {
   return none;
 }
 
-void TopicWindow::SetDefaults() {
-  const SubTopicTable& table = SubTopics();
+void TopicWindow::SetDefaults() { restoreDefaults(SubTopics()); }
+
+void TopicWindow::restoreDefaults(const SubTopicTable& table) {
   const auto restore = [this](const SubTopicRow& row) {
     for (const InputRow& input : row.inputs) input.value.assign(*this, input.defaultValue);
   };

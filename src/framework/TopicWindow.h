@@ -82,6 +82,9 @@ class TopicWindow : public FormWindow {
   // Per-call defaults: every Proc_1 restores them, discarding typed values. By default the
   // table's defaults, of every sub-topic or of the current one as the table says.
   virtual void SetDefaults();
+  // What SetDefaults does, for a given table: a window whose table changes with its state
+  // restores the values of each of its forms.
+  void restoreDefaults(const SubTopicTable& table);
   // The five availability flags, the extra buttons and their captions, the input pairs'
   // captions and LastInputIndex for the sub-topic. By default from the table; a sub-topic
   // beyond the table is left as it is.

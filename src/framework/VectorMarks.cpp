@@ -12,16 +12,13 @@ namespace zv {
 
 namespace {
 
-// Degrees to radians in single precision, as the pages' angles are converted.
-constexpr float kRadiansPerDegree = 0.017453292f;
-
 constexpr int16_t kHeadLength = 9;
 constexpr int16_t kLabelSize = 8;
 
 // The shaft of a vector: a line by (length cos, length sin) in picture units, its vertical part
 // handed to DrawLine divided by ScaleY, which multiplies it back.
 void drawShaft(int16_t style, int16_t x, int16_t y, int16_t length, float angle, int32_t colour) {
-  const float theta = angle * kRadiansPerDegree;
+  const float theta = angle * RadiansPerDegree;
   double dx = 0;
   double dy = 0;
   Step([&] { dx = checkedResult(length * std::cos(theta)); });
@@ -36,7 +33,7 @@ void drawHead(int16_t tx, int16_t ty, int16_t length, float angle, int32_t colou
   for (int i = 160; i <= 200; ++i) {
     Step([&] {
       const int32_t degrees = toInt32(static_cast<float>(angle + static_cast<float>(i))) + turn;
-      const float phi = static_cast<float>(degrees) * kRadiansPerDegree;
+      const float phi = static_cast<float>(degrees) * RadiansPerDegree;
       const float dx = checkedSingle(kHeadLength * std::cos(phi));
       const float dy = checkedSingle(checkedDiv(-kHeadLength * std::sin(phi), ScaleY));
       DrawLine(0, tx, ty, 0, dx, dy, colour, QString());
@@ -114,7 +111,7 @@ void DrawArrowhead(float angle, int32_t colour, int16_t size) {
   float phi = angle + 160.0f;
   for (int i = 0; i < 21; ++i, phi += 2.0f) {
     Step([&] {
-      const float radians = phi * kRadiansPerDegree;
+      const float radians = phi * RadiansPerDegree;
       p->line(px, py, checkedSingle(px + length * std::cos(radians)),
               checkedSingle(py - length * std::sin(radians)), pen);
     });

@@ -36,9 +36,6 @@ float ShownNumber(const QString& text) {
 // An overtime pay: money, or "0.00" for none.
 QString PayText(float pay) { return pay == 0.0f ? QStringLiteral("0.00") : MoneyText(pay); }
 
-// A calculations-page line: size 8, not bold, colour 9.
-void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
-
 }  // namespace
 
 const SubTopicTable& PersonalFinance::SubTopics() const {
@@ -230,17 +227,16 @@ void PersonalFinance::WagesPage() {
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
   if (normalWage)
     CalcLine(10, 100,
-             QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + " " + x + " " +
+             QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + Times() +
                  MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*normalWage));
   if (stdPay)
     CalcLine(10, 125,
-             QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + " " + x + " " +
-                 stdHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*stdPay));
+             QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + Times() +
+                 stdHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*stdPay));
   if (highPay)
     CalcLine(10, 150,
-             QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + " " + x + " " +
-                 highHours + " " + x + " " + MoneyText(HourlyRate) + QStringLiteral(" = ") +
-                 PayText(*highPay));
+             QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + Times() +
+                 highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*highPay));
   if (totalWage)
     CalcLine(10, 175,
              QStringLiteral("Total wage for week = ") + FormatValue(*normalWage) + QStringLiteral(" + ") +
@@ -333,7 +329,7 @@ void PersonalFinance::HirePurchasePage() {
   }
   if (repaymentTotal)
     CalcLine(10, 50,
-             QStringLiteral("Total of repayments = ") + FormatValue(Months) + " " + x + " " +
+             QStringLiteral("Total of repayments = ") + FormatValue(Months) + Times() +
                  FormatValue(Repayment) + QStringLiteral(" = ") + MoneyText(*repaymentTotal));
   if (creditPrice)
     CalcLine(10, 75,
@@ -378,10 +374,9 @@ void PersonalFinance::SimpleInterestPage() {
 
   beginCalcPage();
   if (interest) {
-    PrintFraction(
-        10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
-        FormatValue(Principal) + " " + x + " " + FormatValue(Rate) + " " + x + " " + FormatValue(Years),
-        QStringLiteral("100"), 0);
+    PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
+                  FormatValue(Principal) + Times() + FormatValue(Rate) + Times() + FormatValue(Years),
+                  QStringLiteral("100"), 0);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*interest));
   }
   if (endValue)
@@ -418,8 +413,8 @@ void PersonalFinance::CurrencyPage() {
   beginCalcPage();
   if (dollars)
     CalcLine(10, 25,
-             QStringLiteral("US Dollars = ") + FormatValue(Sterling) + " " + x + " " +
-                 FormatValue(ExchangeRate) + QStringLiteral(" = $") + ValueText(*dollars));
+             QStringLiteral("US Dollars = ") + FormatValue(Sterling) + Times() + FormatValue(ExchangeRate) +
+                 QStringLiteral(" = $") + ValueText(*dollars));
 }
 
 void PersonalFinance::IncomeTaxPage() {

@@ -250,14 +250,12 @@ void AreaOccupied::ParallelogramAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  PrintText(10, 25,
-            QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
-                FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(h),
-            9, 8, Regular);
-  PrintText(10, 60,
-            QStringLiteral("Area = ") + FormatValue(ShapeBase) + Times() + FormatValue(h) +
-                QStringLiteral(" = ") + AreaText(v->area),
-            9, 8, Regular);
+  CalcLine(10, 25,
+           QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
+               FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(h));
+  CalcLine(10, 60,
+           QStringLiteral("Area = ") + FormatValue(ShapeBase) + Times() + FormatValue(h) +
+               QStringLiteral(" = ") + AreaText(v->area));
 }
 
 void AreaOccupied::TrapeziumAreaPage() {
@@ -337,11 +335,10 @@ void AreaOccupied::TrapeziumAreaPage() {
 
   beginCalcPage();
   if (!area) return;
-  PrintText(10, 25,
-            QStringLiteral("Area = (") + FormatValue(ShapeBase) + QStringLiteral(" + ") +
-                FormatValue(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
-                FormatValue(ShapeHeight) + QStringLiteral(" = ") + AreaText(*area),
-            9, 8, Regular);
+  CalcLine(10, 25,
+           QStringLiteral("Area = (") + FormatValue(ShapeBase) + QStringLiteral(" + ") +
+               FormatValue(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
+               FormatValue(ShapeHeight) + QStringLiteral(" = ") + AreaText(*area));
 }
 
 // --- Triangle ---
@@ -416,10 +413,9 @@ void AreaOccupied::TriangleAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  PrintText(10, 25,
-            QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
-                FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(v->height),
-            9, 8, Regular);
+  CalcLine(10, 25,
+           QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
+               FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(v->height));
   const int16_t end =
       PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                        FormatValue(ShapeBase) + Times() + FormatValue(v->height), QStringLiteral("2"), false);
@@ -460,30 +456,24 @@ void AreaOccupied::AnnulusAreaPage() {
             QStringLiteral("Area enclosed within B = pi") + Times() + QStringLiteral("Rb") + SquaredSign(), 3,
             8, Bold);
   PrintText(20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), 8, 8, Bold);
-  ExampleHeading(520, 260, QStringLiteral("Example."));
-  ExampleLine(520, 280, QStringLiteral("Ra (a) = 45cm"));
-  ExampleLine(520, 300, QStringLiteral("Rb (b) = 25cm"));
-  ExampleLine(520, 320, QStringLiteral("pi (c) = 3.142"));
-  ExampleHeading(520, 340, QStringLiteral("Equation Editor."));
-  ExampleLine(
-      520, 360,
-      QStringLiteral("(c") + Times() + QStringLiteral("a ^ 2) - (c") + Times() + QStringLiteral("b ^ 2)"));
+  ExampleColumn(
+      520, 260,
+      {QStringLiteral("Ra (a) = 45cm"), QStringLiteral("Rb (b) = 25cm"), QStringLiteral("pi (c) = 3.142")},
+      340,
+      {QStringLiteral("(c") + Times() + QStringLiteral("a ^ 2) - (c") + Times() + QStringLiteral("b ^ 2)")});
 
   beginCalcPage();
   if (!v) return;
   const QString pi = FormatValue(Pi);
-  PrintText(10, 25,
-            QStringLiteral("Area within A = ") + pi + Times() + FormatValue(ra) + SquaredSign() +
-                QStringLiteral(" = ") + FormatValue(v->outer) + QStringLiteral("cm") + SquaredSign(),
-            9, 8, Regular);
-  PrintText(10, 50,
-            QStringLiteral("Area within B = ") + pi + Times() + FormatValue(rb) + SquaredSign() +
-                QStringLiteral(" = ") + FormatValue(v->inner) + QStringLiteral("cm") + SquaredSign(),
-            9, 8, Regular);
-  PrintText(10, 75,
-            QStringLiteral("Annulus area = ") + FormatValue(v->outer) + QStringLiteral(" - ") +
-                FormatValue(v->inner) + QStringLiteral(" = ") + AreaText(v->ring),
-            9, 8, Regular);
+  CalcLine(10, 25,
+           QStringLiteral("Area within A = ") + pi + Times() + FormatValue(ra) + SquaredSign() +
+               QStringLiteral(" = ") + FormatValue(v->outer) + QStringLiteral("cm") + SquaredSign());
+  CalcLine(10, 50,
+           QStringLiteral("Area within B = ") + pi + Times() + FormatValue(rb) + SquaredSign() +
+               QStringLiteral(" = ") + FormatValue(v->inner) + QStringLiteral("cm") + SquaredSign());
+  CalcLine(10, 75,
+           QStringLiteral("Annulus area = ") + FormatValue(v->outer) + QStringLiteral(" - ") +
+               FormatValue(v->inner) + QStringLiteral(" = ") + AreaText(v->ring));
 }
 
 void AreaOccupied::CylinderSurfaceAreaPage() {
@@ -543,18 +533,15 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   beginCalcPage();
   if (!v) return;
   const QString pi = FormatValue(Pi);
-  PrintText(10, 25,
-            QStringLiteral("End Area = ") + pi + Times() + FormatValue(r) + SquaredSign() +
-                QStringLiteral(" = ") + FormatValue(v->end) + QStringLiteral("cm") + SquaredSign(),
-            9, 8, Regular);
-  PrintText(10, 50,
-            QStringLiteral("Curved area = 2") + Times() + pi + Times() + FormatValue(r) + Times() +
-                FormatValue(length) + QStringLiteral(" = ") + AreaText(v->curved),
-            9, 8, Regular);
-  PrintText(10, 75,
-            QStringLiteral("Total surface area = ") + FormatValue(v->curved) + QStringLiteral(" + (") +
-                FormatValue(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total),
-            9, 8, Regular);
+  CalcLine(10, 25,
+           QStringLiteral("End Area = ") + pi + Times() + FormatValue(r) + SquaredSign() +
+               QStringLiteral(" = ") + FormatValue(v->end) + QStringLiteral("cm") + SquaredSign());
+  CalcLine(10, 50,
+           QStringLiteral("Curved area = 2") + Times() + pi + Times() + FormatValue(r) + Times() +
+               FormatValue(length) + QStringLiteral(" = ") + AreaText(v->curved));
+  CalcLine(10, 75,
+           QStringLiteral("Total surface area = ") + FormatValue(v->curved) + QStringLiteral(" + (") +
+               FormatValue(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -609,27 +596,21 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
             QStringLiteral("Triangle area = (base side ") + DivideSign() + QStringLiteral(" 2)") + Times() +
                 QStringLiteral("height"),
             2, 8, Bold);
-  ExampleHeading(550, 290, QStringLiteral("Example."));
-  ExampleLine(550, 310, QStringLiteral("base (b) = 15cm"));
-  ExampleLine(550, 330, QStringLiteral("height (a) = 20cm"));
-  ExampleHeading(550, 360, QStringLiteral("Equation Editor."));
-  ExampleLine(550, 380, QStringLiteral("b * b + b / 2 * a * 4"));
+  ExampleColumn(550, 290, {QStringLiteral("base (b) = 15cm"), QStringLiteral("height (a) = 20cm")}, 360,
+                {QStringLiteral("b * b + b / 2 * a * 4")});
 
   beginCalcPage();
   if (!v) return;
-  PrintText(10, 15,
-            QStringLiteral("Area base = ") + FormatValue(b) + Times() + FormatValue(b) +
-                QStringLiteral(" = ") + AreaText(v->base),
-            9, 8, Regular);
-  PrintText(10, 40,
-            QStringLiteral("Area triangle a, b, c or d = (") + FormatValue(b) + QLatin1Char(' ') +
-                DivideSign() + QStringLiteral(" 2)") + Times() + FormatValue(h) + QStringLiteral(" = ") +
-                AreaText(v->triangle),
-            9, 8, Regular);
-  PrintText(10, 65,
-            QStringLiteral("Surface area = ") + FormatValue(v->base) + QStringLiteral(" + (") +
-                FormatValue(v->triangle) + Times() + QStringLiteral("4) = ") + AreaText(v->surface),
-            9, 8, Regular);
+  CalcLine(10, 15,
+           QStringLiteral("Area base = ") + FormatValue(b) + Times() + FormatValue(b) +
+               QStringLiteral(" = ") + AreaText(v->base));
+  CalcLine(10, 40,
+           QStringLiteral("Area triangle a, b, c or d = (") + FormatValue(b) + QLatin1Char(' ') +
+               DivideSign() + QStringLiteral(" 2)") + Times() + FormatValue(h) + QStringLiteral(" = ") +
+               AreaText(v->triangle));
+  CalcLine(10, 65,
+           QStringLiteral("Surface area = ") + FormatValue(v->base) + QStringLiteral(" + (") +
+               FormatValue(v->triangle) + Times() + QStringLiteral("4) = ") + AreaText(v->surface));
 }
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"

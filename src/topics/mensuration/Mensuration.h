@@ -7,10 +7,6 @@
 
 namespace zv {
 
-// Pi and the degree-to-radian factor as the pages compute with them.
-constexpr float Pi = 3.1415927f;
-constexpr float RadiansPerDegree = 0.017453292f;
-
 // r² × pi.
 float CircleArea(float radius);
 

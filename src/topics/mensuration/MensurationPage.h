@@ -1,23 +1,18 @@
 #pragma once
-// What the mensuration pages share while they draw: the multiplication sign as the texts set it,
-// degrees to radians, whole page units, the pen position read back from OutputBox and a filled
-// circle.
+// What the mensuration pages share while they draw: degrees to radians, whole page units, the
+// pen position read back from OutputBox and a filled circle.
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
-#include "platform/Charset.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
 #include "topics/mensuration/Mensuration.h"
 
 namespace zv::mensuration {
-
-// " × ", the sign with a blank either side.
-inline QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
 
 // Degrees in radians, in single precision as the pages convert them.
 inline float Radians(double degrees) { return static_cast<float>(degrees) * RadiansPerDegree; }

@@ -191,20 +191,17 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
                                              true, FormatValue(radius), FormatValue(slant), false);
     if (const auto x = Whole(calcEnd + 10))
-      PrintText(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle), 9, 8, Regular);
+      CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle));
   }
-  PrintText(10, 40,
-            QStringLiteral("Surface Area of Cone  3.142") + Times() + FormatValue(radius) + Times() +
-                FormatValue(slant) + QStringLiteral(" = ") + AreaText(v->curved),
-            9, 8, Regular);
-  PrintText(10, 65, QStringLiteral("Area of Base = 3.142") + Times() + FormatValue(radius) + SquaredSign(), 9,
-            8, Regular);
+  CalcLine(10, 40,
+           QStringLiteral("Surface Area of Cone  3.142") + Times() + FormatValue(radius) + Times() +
+               FormatValue(slant) + QStringLiteral(" = ") + AreaText(v->curved));
+  CalcLine(10, 65, QStringLiteral("Area of Base = 3.142") + Times() + FormatValue(radius) + SquaredSign());
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    PrintText(*x, 65, QStringLiteral(" = ") + AreaText(v->base), 9, 8, Regular);
-  PrintText(10, 90,
-            QStringLiteral("Total Surface Area = ") + FormatValue(v->base) + QStringLiteral(" + ") +
-                FormatValue(v->curved) + QStringLiteral(" = ") + AreaText(v->total),
-            9, 8, Regular);
+    CalcLine(*x, 65, QStringLiteral(" = ") + AreaText(v->base));
+  CalcLine(10, 90,
+           QStringLiteral("Total Surface Area = ") + FormatValue(v->base) + QStringLiteral(" + ") +
+               FormatValue(v->curved) + QStringLiteral(" = ") + AreaText(v->total));
 }
 
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
@@ -248,10 +245,9 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
 
   beginCalcPage();
   if (!radius || !area) return;
-  PrintText(10, 25,
-            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-                FormatValue(*radius) + SquaredSign() + QStringLiteral(" = ") + AreaText(*area),
-            9, 8, Regular);
+  CalcLine(10, 25,
+           QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
+               FormatValue(*radius) + SquaredSign() + QStringLiteral(" = ") + AreaText(*area));
 }
 
 // --- Symmetry drawings ---

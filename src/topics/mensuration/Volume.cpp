@@ -28,9 +28,9 @@ namespace {
 void valueLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
   PrintText(x, y, text, colour, 9, Bold);
 }
-// Calculation lines: colour 9, size 8, not bold.
+// A calculation line at a position that may be missing.
 void calcLine(std::optional<int16_t> x, int16_t y, const QString& text) {
-  if (x) PrintText(*x, y, text, 9, 8, Regular);
+  if (x) CalcLine(*x, y, text);
 }
 
 }  // namespace
@@ -187,11 +187,8 @@ void Volume::TriangularPrismVolumePage() {
   PrintFraction(20, 335, 9, QStringLiteral("End area"), 9, FlagTrue,
                 QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Bold);
   valueLine(20, 370, QStringLiteral("Volume = End Area") + Times() + QStringLiteral("length"), 6);
-  ExampleHeading(20, 155, QStringLiteral("Example."));
-  ExampleLine(20, 175, QStringLiteral("base/height (x) = 15cm"));
-  ExampleLine(20, 195, QStringLiteral("length (y) = 15cm"));
-  ExampleHeading(20, 220, QStringLiteral("Equation Editor."));
-  ExampleLine(20, 240, QStringLiteral("(x^2 / 2)") + Times() + QStringLiteral("y"));
+  ExampleColumn(20, 155, {QStringLiteral("base/height (x) = 15cm"), QStringLiteral("length (y) = 15cm")}, 220,
+                {QStringLiteral("(x^2 / 2)") + Times() + QStringLiteral("y")});
 
   beginCalcPage();
   if (!v) return;
@@ -239,12 +236,8 @@ void Volume::PyramidVolumePage() {
   if (const auto x = Whole(end + 10))
     valueLine(*x, 370,
               MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 5);
-  ExampleHeading(20, 155, QStringLiteral("Example."));
-  ExampleLine(20, 175, QStringLiteral("base (x) = 12cm"));
-  ExampleLine(20, 195, QStringLiteral("height (y) = 20cm"));
-  ExampleHeading(20, 220, QStringLiteral("Equation Editor."));
-  ExampleLine(20, 240,
-              QStringLiteral("x^2") + Times() + QStringLiteral("0.33") + Times() + QStringLiteral("y"));
+  ExampleColumn(20, 155, {QStringLiteral("base (x) = 12cm"), QStringLiteral("height (y) = 20cm")}, 220,
+                {QStringLiteral("x^2") + Times() + QStringLiteral("0.33") + Times() + QStringLiteral("y")});
 
   beginCalcPage();
   if (!v) return;
@@ -287,13 +280,11 @@ void Volume::ConeVolumePage() {
             QStringLiteral("base area = pi") + Times() + QStringLiteral("base radius") + SquaredSign(), 6);
   PrintFraction(20, 375, 9, QStringLiteral("Volume = base area") + Times(), 9, 0,
                 QStringLiteral("vertical height"), QStringLiteral("3"), Bold);
-  ExampleHeading(20, 155, QStringLiteral("Example."));
-  ExampleLine(20, 175, QStringLiteral("radius (a) = 6cm"));
-  ExampleLine(20, 195, QStringLiteral("height (b) = 9cm"));
-  ExampleLine(20, 215, QStringLiteral("pi (c) = 3.142"));
-  ExampleHeading(20, 240, QStringLiteral("Equation Editor."));
-  ExampleLine(20, 260,
-              QStringLiteral("c") + Times() + QStringLiteral("a^2") + Times() + QStringLiteral("b / 3"));
+  ExampleColumn(20, 155,
+                {QStringLiteral("radius (a) = 6cm"), QStringLiteral("height (b) = 9cm"),
+                 QStringLiteral("pi (c) = 3.142")},
+                240,
+                {QStringLiteral("c") + Times() + QStringLiteral("a^2") + Times() + QStringLiteral("b / 3")});
 
   beginCalcPage();
   if (!v) return;
@@ -336,13 +327,9 @@ void Volume::SphereVolumePage() {
   if (const auto x = Whole(end + 10))
     valueLine(*x, 345,
               MultiplySign() + QStringLiteral(" pi") + Times() + QStringLiteral("radius") + CubedSign(), 6);
-  ExampleHeading(20, 155, QStringLiteral("Example."));
-  ExampleLine(20, 175, QStringLiteral("diameter (d) = 25cm"));
-  ExampleLine(20, 195, QStringLiteral("pi (c) = 3.142"));
-  ExampleHeading(20, 220, QStringLiteral("Equation Editor."));
-  ExampleLine(
-      20, 240,
-      QStringLiteral("4 / 3") + Times() + QStringLiteral("c") + Times() + QStringLiteral("(d / 2) ^3"));
+  ExampleColumn(
+      20, 155, {QStringLiteral("diameter (d) = 25cm"), QStringLiteral("pi (c) = 3.142")}, 220,
+      {QStringLiteral("4 / 3") + Times() + QStringLiteral("c") + Times() + QStringLiteral("(d / 2) ^3")});
 
   beginCalcPage();
   if (!v) return;

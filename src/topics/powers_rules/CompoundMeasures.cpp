@@ -28,8 +28,6 @@ QString Unit(UnitFormatter format, float value) {
   return text;
 }
 
-QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
-
 // The texts of a result that may be missing: empty when it is.
 QString IfKnown(const std::optional<float>& value, const std::function<QString(float)>& text) {
   return value ? text(*value) : QString();
@@ -381,9 +379,9 @@ void CompoundMeasures::drawMeasure(const MeasurePage& p) {
   beginCalcPage();
   if (!p.letter.isEmpty()) {
     PrintFraction(10, 30, 8, p.letter, 9, FlagTrue, p.calcOver, p.calcUnder, Regular);
-    if (!p.calcResult.isEmpty()) PrintText(PenXAfter(10), 30, p.calcResult, 9, 8, Regular);
+    if (!p.calcResult.isEmpty()) CalcLine(PenXAfter(10), 30, p.calcResult);
   } else if (!p.calcResult.isEmpty()) {
-    PrintText(10, 30, p.calcResult, 9, 8, Regular);
+    CalcLine(10, 30, p.calcResult);
   }
 }
 

@@ -6,7 +6,6 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
-#include "platform/Charset.h"
 #include "platform/StepFailure.h"
 #include "topics/powers_rules/RuleWindow.h"
 
@@ -18,9 +17,6 @@ namespace {
 constexpr double AnswerGap = 5;
 // Any other text placed after the previous one.
 constexpr double TextGap = 10;
-
-QString times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
-QString divide() { return QLatin1Char(' ') + DivideSign() + QLatin1Char(' '); }
 
 void lawLine(int16_t y, const QString& text, int32_t colour) { PrintText(20, y, text, colour, 10, Bold); }
 
@@ -118,10 +114,10 @@ void Laws::AssociativeLawsPage() {
   workedLine(150, "(" + ta + " + " + tb + ") + " + tc + " = ", 12, sum, 12);
   sectionHeading(162, 190, QStringLiteral("Multiplication."), 9);
   lawLine(195, QStringLiteral("a(bc) = (ab)c"), 6);
-  workedLine(210, ta + times() + "(" + tb + times() + tc + ") = ", 1, product, 1);
-  workedLine(250, "(" + ta + times() + tb + ")" + times() + tc + " = ", 5, product, 5);
+  workedLine(210, ta + Times() + "(" + tb + Times() + tc + ") = ", 1, product, 1);
+  workedLine(250, "(" + ta + Times() + tb + ")" + Times() + tc + " = ", 5, product, 5);
   exampleBox(QStringLiteral("a = 55 : b = 63 : c = 25"), QStringLiteral("a + (b + c)"),
-             "(a" + times() + "b)" + times() + "c");
+             "(a" + Times() + "b)" + Times() + "c");
 }
 
 void Laws::NonAssociativeLawsPage() {
@@ -142,9 +138,10 @@ void Laws::NonAssociativeLawsPage() {
   workedLine(110, ta + " - (" + tb + " - " + tc + ") = ", 2, difference1, 2);
   workedLine(150, "(" + ta + " - " + tb + ") - " + tc + " = ", 12, difference2, 12);
   sectionHeading(162, 190, QStringLiteral("Division."), 9);
-  lawLine(195, "a" + divide() + "(b" + divide() + "c) <> (a" + divide() + "b)" + divide() + "c", 6);
-  workedLine(210, ta + divide() + "(" + tb + divide() + tc + ") = ", 1, quotient1, 1);
-  workedLine(250, "(" + ta + divide() + tb + ")" + divide() + tc + " = ", 5, quotient2, 5);
+  lawLine(195, "a" + DividedBy() + "(b" + DividedBy() + "c) <> (a" + DividedBy() + "b)" + DividedBy() + "c",
+          6);
+  workedLine(210, ta + DividedBy() + "(" + tb + DividedBy() + tc + ") = ", 1, quotient1, 1);
+  workedLine(250, "(" + ta + DividedBy() + tb + ")" + DividedBy() + tc + " = ", 5, quotient2, 5);
   exampleBox(QStringLiteral("a = 5 : b = 8 : c = 9"), QStringLiteral("a - (b - c)"),
              QStringLiteral("(a / b) / c"));
 }
@@ -159,7 +156,7 @@ void Laws::CommutativeLawsPage() {
     return x + " + " + y + " + " + z + " = ";
   };
   const auto multiplied = [](const QString& x, const QString& y, const QString& z) {
-    return x + times() + y + times() + z + " = ";
+    return x + Times() + y + Times() + z + " = ";
   };
 
   explain(QStringLiteral("Numbers can be added or multiplied in any order."));
@@ -171,14 +168,14 @@ void Laws::CommutativeLawsPage() {
   workedLine(160, added(ta, tc, tb), 2, sum, 9);
   sectionHeading(162, 190, QStringLiteral("Multiplication."), 3);
   lawLine(195,
-          "a" + times() + "b" + times() + "c = c" + times() + "b" + times() + "a = a" + times() + "c" +
-              times() + "b",
+          "a" + Times() + "b" + Times() + "c = c" + Times() + "b" + Times() + "a = a" + Times() + "c" +
+              Times() + "b",
           4);
   workedLine(220, multiplied(ta, tb, tc), 1, product, 12);
   workedLine(240, multiplied(tc, tb, ta), 1, product, 12);
   workedLine(260, multiplied(ta, tc, tb), 1, product, 12);
   exampleBox(QStringLiteral("a = 15 : b = 17 : c = 3"), QStringLiteral("c + a + b"),
-             "a" + times() + "c" + times() + "b");
+             "a" + Times() + "c" + Times() + "b");
 }
 
 void Laws::NonCommutativeLawsPage() {
@@ -194,7 +191,7 @@ void Laws::NonCommutativeLawsPage() {
     return x + " - " + y + " - " + z + " = ";
   };
   const auto divided = [](const QString& x, const QString& y, const QString& z) {
-    return x + divide() + y + divide() + z + " = ";
+    return x + DividedBy() + y + DividedBy() + z + " = ";
   };
 
   explain(QStringLiteral("Subtraction and Division must only be."),
@@ -205,7 +202,7 @@ void Laws::NonCommutativeLawsPage() {
   workedLine(110, subtracted(ta, tb, tc), 2, difference1, 9);
   workedLine(130, subtracted(tc, tb, ta), 2, difference2, 9);
   sectionHeading(162, 190, QStringLiteral("Division."), 3);
-  lawLine(195, "a" + divide() + "b" + divide() + "c <> c" + divide() + "b" + divide() + "a", 5);
+  lawLine(195, "a" + DividedBy() + "b" + DividedBy() + "c <> c" + DividedBy() + "b" + DividedBy() + "a", 5);
   workedLine(210, divided(ta, tb, tc), 1, quotient1, 12);
   workedLine(230, divided(tc, tb, ta), 1, quotient2, 12);
   notEqualNote();
@@ -233,12 +230,12 @@ void Laws::DistributiveLawsPage() {
     PrintText(PenXAfter(AnswerGap), y, AnswerText(result), colour, 10, Bold);
   };
   line(150,
-       ta + times() + "(" + tb + " + " + tc + " ) = ", ta + times() + tb + " + " + ta + times() + tc + " = ",
+       ta + Times() + "(" + tb + " + " + tc + " ) = ", ta + Times() + tb + " + " + ta + Times() + tc + " = ",
        12);
-  line(180, "(" + tb + " + " + tc + ")" + times() + ta + " = ",
-       tb + times() + ta + " + " + tc + times() + ta + " = ", 1);
-  exampleBox(QStringLiteral("a = 75 : b = 18 : c = 92"), "a" + times() + "(b + c)",
-             "a" + times() + "b + a" + times() + "c");
+  line(180, "(" + tb + " + " + tc + ")" + Times() + ta + " = ",
+       tb + Times() + ta + " + " + tc + Times() + ta + " = ", 1);
+  exampleBox(QStringLiteral("a = 75 : b = 18 : c = 92"), "a" + Times() + "(b + c)",
+             "a" + Times() + "b + a" + Times() + "c");
 }
 
 }  // namespace zv

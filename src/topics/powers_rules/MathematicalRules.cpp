@@ -10,7 +10,6 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
-#include "platform/Charset.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
 #include "topics/powers_rules/RuleWindow.h"
@@ -21,9 +20,6 @@ namespace {
 
 // An answer stands this far after the text it completes.
 constexpr double AnswerGap = 10;
-
-QString timesSign() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
-QString divideSign() { return QLatin1Char(' ') + DivideSign() + QLatin1Char(' '); }
 
 // The answer after the text just drawn on line y.
 void printAnswer(int16_t y, const QString& text, int32_t colour, int16_t size = 10) {
@@ -101,24 +97,22 @@ void MathematicalRules::SignRulesPage() {
   const std::optional<float> product = Derive([this] { return multiplySingle(NumberA, NumberB); });
   const std::optional<float> quotient = Derive([this] { return checkedDivSingle(NumberA, NumberB); });
   const QString a = ValueText(NumberA), b = ValueText(NumberB);
-  const QString times = MultiplySign(), divide = DivideSign();
 
   DrawDivider(60, 5);
   DrawDivider(200, 5);
   PrintText(350, 10, QStringLiteral("Number a = ") + a, 1, 10, Bold);
   PrintText(350, 30, QStringLiteral("Number b = ") + b, 1, 10, Bold);
-  PrintText(200, 80, a + timesSign() + b + QStringLiteral(" = "), 9, 10, Bold);
+  PrintText(200, 80, a + Times() + b + QStringLiteral(" = "), 9, 10, Bold);
   printAnswer(80, AnswerText(product), 13);
-  PrintText(200, 130, a + divideSign() + b + QStringLiteral(" = "), 2, 10, Bold);
+  PrintText(200, 130, a + DividedBy() + b + QStringLiteral(" = "), 2, 10, Bold);
   printAnswer(130, AnswerText(quotient), 13);
 
   PrintText(20, 235, QStringLiteral("Multiplying          Dividing"), 12, 8, Bold);
   const auto rule = [&](int16_t y, const char* first, const char* second, const char* result) {
     const QString f = QLatin1String(first), s = QLatin1String(second);
     PrintText(20, y,
-              f + QLatin1Char(' ') + times + QLatin1Char(' ') + s + QStringLiteral("   and  ") + f +
-                  QLatin1Char(' ') + divide + QLatin1Char(' ') + s + QStringLiteral("   result ") +
-                  QLatin1String(result),
+              f + Times() + s + QStringLiteral("   and  ") + f + DividedBy() + s +
+                  QStringLiteral("   result ") + QLatin1String(result),
               12, 8, Bold);
   };
   rule(250, "(+a)", "(+b)", "positive");
@@ -154,14 +148,14 @@ void MathematicalRules::MultiplicationIdentityPage() {
   DrawDivider(60, 11);
   DrawDivider(200, 11);
   PrintText(300, 30, QStringLiteral("Real number n = ") + n, 6, 10, Bold);
-  PrintText(200, 80, n + timesSign() + QStringLiteral("1"), 4, 10, Bold);
+  PrintText(200, 80, n + Times() + QStringLiteral("1"), 4, 10, Bold);
   printAnswer(80, answer, 9);
-  PrintText(200, 120, QStringLiteral("1") + timesSign() + n, 12, 10, Bold);
+  PrintText(200, 120, QStringLiteral("1") + Times() + n, 12, 10, Bold);
   printAnswer(120, answer, 9);
   PrintText(20, 250, QStringLiteral("A real number n multiplied by 1"), 2, 8, Bold);
   PrintText(20, 265, QStringLiteral("leaves n unchanged."), 2, 8, Bold);
-  PrintText(20, 280, QStringLiteral("n") + timesSign() + QStringLiteral("1 = n"), 2, 8, Bold);
-  PrintText(20, 295, QStringLiteral("1") + timesSign() + QStringLiteral("n = n"), 2, 8, Bold);
+  PrintText(20, 280, QStringLiteral("n") + Times() + QStringLiteral("1 = n"), 2, 8, Bold);
+  PrintText(20, 295, QStringLiteral("1") + Times() + QStringLiteral("n = n"), 2, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
   ExampleLine(420, 280, QStringLiteral("Numbers = 125.96, 5, 145"));
 }
@@ -196,16 +190,16 @@ void MathematicalRules::MultiplicativeInversePage() {
   DrawDivider(60, 3);
   DrawDivider(200, 3);
   PrintText(350, 10, QStringLiteral("Value n = ") + n, 5, 10, Bold);
-  PrintFraction(150, 90, 10, n + timesSign(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
+  PrintFraction(150, 90, 10, n + Times(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
   printAnswer(90, QStringLiteral(" = ") + answer, 9);
   if (AnswersShown() && reciprocal) {
     const QString r = FormatValue(*reciprocal);
     PrintText(20, 150, QStringLiteral("Reciprocal of n = ") + r, 6, 8, Bold);
-    PrintText(20, 170, n + timesSign() + r + QStringLiteral(" = 1"), 6, 8, Bold);
+    PrintText(20, 170, n + Times() + r + QStringLiteral(" = 1"), 6, 8, Bold);
   }
   PrintText(20, 250, QStringLiteral("The multiplicative inverse of (n) is"), 2, 8, Bold);
   PrintText(20, 265, QStringLiteral("the reciprocal of (n)."), 2, 8, Bold);
-  PrintFraction(20, 290, 8, QStringLiteral("n") + timesSign(), 2, FlagFalse, QStringLiteral("1"),
+  PrintFraction(20, 290, 8, QStringLiteral("n") + Times(), 2, FlagFalse, QStringLiteral("1"),
                 QStringLiteral("n"), Bold);
   printAnswer(290, QStringLiteral(" = 1"), 2, 8);
   ExampleHeading(420, 260, QStringLiteral("Examples."));

@@ -41,7 +41,7 @@ struct FractionTexts {
 QString ProductText(const QString& t, int n) {
   QStringList factors;
   for (int i = 0; i < std::max(n, 1); ++i) factors << t;
-  return factors.join(QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '));
+  return factors.join(Times());
 }
 
 // The places where the multiplying and dividing pages differ.
@@ -69,7 +69,10 @@ PowersIndices::PowersIndices()
   createTriggers(3);
 }
 
-const SubTopicTable& PowersIndices::SubTopics() const {
+namespace {
+
+// The table, its sub-topic 4 pairs editing the bases or the indices.
+const SubTopicTable& indexTable(bool editBases) {
   using P = PowersIndices;
   const QString decimal = QStringLiteral("Positive Decimal No."), integer = QStringLiteral("Integer No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
@@ -122,19 +125,17 @@ const SubTopicTable& PowersIndices::SubTopics() const {
     }};
   };
   static const SubTopicTable indices = table(false), bases = table(true);
-  return EditBases ? bases : indices;
+  return editBases ? bases : indices;
 }
 
+}  // namespace
+
+const SubTopicTable& PowersIndices::SubTopics() const { return indexTable(EditBases != FlagFalse); }
+
 void PowersIndices::SetDefaults() {
-  BaseNumber = 7;
-  Index1 = 4;
-  Index2 = 2;
-  Index3 = 5;
-  Index4 = -3;
-  BaseN1 = 3;
-  BaseN2 = 5;
-  BaseN3 = 8;
-  BaseN4 = 6;
+  // Both forms of the table, so that the pairs not on show are restored too.
+  restoreDefaults(indexTable(false));
+  restoreDefaults(indexTable(true));
 }
 
 void PowersIndices::Trigger_Click(int16_t index) {
@@ -208,10 +209,7 @@ void PowersIndices::PowersOfNumberPage() {
             8, Bold);
   PrintText(20, 275, QStringLiteral("(n) to power of 2 is (n) squared."), 2, 8, Bold);
   PrintText(20, 290, QStringLiteral("(n) to the power of 3 is (n) cubed."), 2, 8, Bold);
-  ExampleHeading(470, 160, QStringLiteral("Example."));
-  ExampleLine(470, 180, QStringLiteral("base b = 55 : index x = -5 "));
-  ExampleHeading(470, 200, QStringLiteral("Equation Editor."));
-  ExampleLine(470, 220, QStringLiteral("b^x"));
+  ExampleColumn(470, 160, {QStringLiteral("base b = 55 : index x = -5 ")}, 200, {QStringLiteral("b^x")});
 }
 
 void PowersIndices::FractionalIndicesPage() {
@@ -242,10 +240,7 @@ void PowersIndices::FractionalIndicesPage() {
                 QStringLiteral("3"), Regular);
   PrintText(static_cast<int16_t>(c + 20), 286, QStringLiteral("3"), 0, 8, Regular);
   PrintRoot(static_cast<int16_t>(c + 10), 295, 10, QString(), 0, FlagTrue, QStringLiteral("N"), Regular);
-  ExampleHeading(420, 230, QStringLiteral("Example."));
-  ExampleLine(420, 250, QStringLiteral("base b = 8 : index x = 3"));
-  ExampleHeading(420, 270, QStringLiteral("Equation Editor."));
-  ExampleLine(420, 290, QStringLiteral("b^(1 / x)"));
+  ExampleColumn(420, 230, {QStringLiteral("base b = 8 : index x = 3")}, 270, {QStringLiteral("b^(1 / x)")});
 }
 
 void PowersIndices::MultiplyingIndicesPage() {
@@ -340,10 +335,7 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   PrintText(PenXAfter(1), 288,
             QStringLiteral("i1") + join + QStringLiteral("i2") + join + QStringLiteral("i3"), m.symbolColour,
             8, Regular);
-  ExampleHeading(470, 240, QStringLiteral("Example."));
-  ExampleLine(470, 260, m.example);
-  ExampleHeading(470, 280, QStringLiteral("Equation Editor."));
-  ExampleLine(470, 300, m.expression);
+  ExampleColumn(470, 240, {m.example}, 280, {m.expression});
 }
 
 void PowersIndices::IndexNumberProductsPage() {
@@ -358,12 +350,10 @@ void PowersIndices::IndexNumberProductsPage() {
     t[k] = ValueText(indices[k]);
     p[k] = Derive<double>([&] { return Power(bases[k], indices[k]); });
   }
-  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
-  const QString divide = QLatin1Char(' ') + DivideSign() + QLatin1Char(' ');
   // Each evaluation row is one step: a power it cannot compute leaves the whole row out.
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
     const auto shown = [&](int k) { return FormatValue(checkedSingle(Need(p[k]))); };
-    return FractionTexts{shown(0) + times + shown(1), shown(2) + divide + shown(3)};
+    return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
     return FractionTexts{FormatValue(checkedSingle(Need(p[0]) * Need(p[1]))),

@@ -20,12 +20,6 @@
 
 namespace zv {
 
-namespace {
-
-QString Times() { return QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '); }
-
-}  // namespace
-
 Roots::Roots() : TopicWindow(QStringLiteral("Roots"), QStringLiteral("ROOTS"), Slot) {
   createInputs(4);
   createTriggers(3);
@@ -87,10 +81,10 @@ void Roots::SquareRootsPage() {
 
   // The check multiplies the rounded root by itself in words only; it shows the number itself.
   beginCalcPage();
-  PrintText(10, 25, QStringLiteral("Check."), 9, 8, Regular);
+  CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
     const QString f = FormatValue(*root);
-    PrintText(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s, 9, 8, Regular);
+    CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
   }
 }
 
@@ -122,16 +116,13 @@ void Roots::SquareRootOfProductPage() {
   PrintRoot(PenXAfter(10), 275, 10, QString(), 6, FlagTrue, QStringLiteral("a"), Bold);
   PrintRoot(PenXAfter(10), 275, 10, m, 6, 0, QStringLiteral("b"), Bold);
   PrintRoot(PenXAfter(10), 275, 10, m, 6, 0, QStringLiteral("c"), Bold);
-  ExampleHeading(425, 240, QStringLiteral("Example."));
-  ExampleLine(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"));
-  ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
-  ExampleLine(425, 305,
-              QStringLiteral("Sqr(a)") + m + QStringLiteral("Sqr(b)") + m + QStringLiteral("Sqr(c)"));
+  ExampleColumn(425, 240, {QStringLiteral("a = 25 : b = 12 : c = 56")}, 285,
+                {QStringLiteral("Sqr(a)") + m + QStringLiteral("Sqr(b)") + m + QStringLiteral("Sqr(c)")});
 
   beginCalcPage();
   PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);
   if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, FormatValue(*p), Regular);
-  if (r) PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + FormatValue(*r), 9, 8, Regular);
+  if (r) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + FormatValue(*r));
 }
 
 void Roots::CubeRootsPage() {

@@ -16,7 +16,6 @@ namespace zv {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 // The smallest value drawn as a polarised capacitor, held in single precision.
 constexpr float kPolarisedFrom = 0.000001f;
 constexpr int32_t kBlack = 0, kGrey = 8, kWhite = 15;
@@ -60,7 +59,7 @@ void movePen(float dx) {
 
 void DrawPhasor(int16_t x, int16_t y, float scale, float length, float angle, const QString& realLabel,
                 const QString& imaginaryLabel, int32_t colour) {
-  const float turned = (90.0f - angle) * kDegreesToRadians;
+  const float turned = (90.0f - angle) * RadiansPerDegree;
   const float h = std::sin(turned) * length * scale;
   const float v = std::cos(turned) * length / ScaleY * scale;
   DrawLine(0, x, y, 0, h, -v, colour, QString());
@@ -112,7 +111,7 @@ void DrawInductor(int16_t x, int16_t y, QString& label, int32_t colour, float he
   DrawLine(0, x, y, 0, 15, 0, kBlack, QString());
   movePen(-8);
   for (int turn = 0; turn < 3; ++turn)
-    DrawCircle(-6, 16, 0, 8, colour, 1.0f * kDegreesToRadians, 185.0f * kDegreesToRadians, 1.0f);
+    DrawCircle(-6, 16, 0, 8, colour, 1.0f * RadiansPerDegree, 185.0f * RadiansPerDegree, 1.0f);
   movePen(9);
   DrawLine(-2, 0, 0, 0, 12, 0, kBlack, QString());
   printNameCentred(x + 40.0f, static_cast<int16_t>(y - 17), QStringLiteral("L") + label, colour);

@@ -26,12 +26,8 @@ namespace {
 
 // Every main page is drawn this far right of its logical x.
 constexpr int16_t kPageOrigin = 60;
-constexpr float kPi = 3.1415927f;
 constexpr int16_t kReal = 0, kImaginary = -1;  // JNotationText's forms
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
-const QString kSquared = QStringLiteral("\u00B2");
-const QString kPhi = QStringLiteral("\u00F8");
 const QString kInputChanged = QStringLiteral("Input changed.");
 
 QString realText(float value) { return JNotationText(value, kReal); }
@@ -42,7 +38,6 @@ QString fv(float value) { return FormatValue(value); }
 void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
   PrintText(x, y, text, colour, 8, Bold);
 }
-void calcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
 
 // The logical x `dx` units after the end of a root sign, whose bar ends in picture units.
 int16_t afterRoot(double dx) { return PenXAfter(dx - OriginX); }
@@ -50,13 +45,6 @@ int16_t afterRoot(double dx) { return PenXAfter(dx - OriginX); }
 // The scale that makes a phasor of this amplitude 100 units long; none for amplitude 0.
 std::optional<float> unitScale(float amplitude) {
   return Derive([&] { return checkedDiv(100.0, std::fabs(amplitude)); });
-}
-
-float magnitude(float real, float imaginary) {
-  return Derive([&] {
-           return std::sqrt(static_cast<double>(real) * real + static_cast<double>(imaginary) * imaginary);
-         })
-      .value_or(0.0f);
 }
 
 // The right-hand axes of the two circuit pages, crossing at (430, 220).
@@ -203,7 +191,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   setPageCaption(QStringLiteral("Polar to Rectangular Number Conversion."));
   Calcbox->setHeightPx(148);
   const float amplitude = PolarAmplitude, angle = PolarAngle;
-  const float cosine = std::cos(angle * DegreesToRadians), sine = std::sin(angle * DegreesToRadians);
+  const float cosine = std::cos(angle * RadiansPerDegree), sine = std::sin(angle * RadiansPerDegree);
   const float r = amplitude * cosine, j = amplitude * sine;
   const QString at = realText(amplitude), rt = realText(r), jt = jText(j);
 
@@ -214,18 +202,20 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   if (const std::optional<float> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(280, 240, QStringLiteral("Rectangular form = ") + rt + QStringLiteral(" ") + jt, 12);
-  pageLine(-20, 270, QStringLiteral("r = Polar Amplitude") + kTimes + QStringLiteral("Cos ") + kPhi, 2);
-  pageLine(-20, 290, QStringLiteral("j = Polar Amplitude") + kTimes + QStringLiteral("Sin ") + kPhi, 5);
+  pageLine(-20, 270, QStringLiteral("r = Polar Amplitude") + Times() + QStringLiteral("Cos ") + AngleLetter(),
+           2);
+  pageLine(-20, 290, QStringLiteral("j = Polar Amplitude") + Times() + QStringLiteral("Sin ") + AngleLetter(),
+           5);
 
   beginCalcPage();
   const QString v = NumberText(amplitude, FlagTrue);
-  calcLine(10, 15,
-           QStringLiteral("r = V * Cos ") + kPhi + QStringLiteral(" = ") + v + kTimes +
+  CalcLine(10, 15,
+           QStringLiteral("r = V * Cos ") + AngleLetter() + QStringLiteral(" = ") + v + Times() +
                NumberText(cosine, FlagTrue) + QStringLiteral(" = ") + rt);
-  calcLine(10, 45,
-           QStringLiteral("j = V") + kTimes + QStringLiteral("Sin ") + kPhi + QStringLiteral(" = ") + v +
-               kTimes + NumberText(sine, FlagTrue) + QStringLiteral(" = ") + jt);
-  calcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
+  CalcLine(10, 45,
+           QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
+               QStringLiteral(" = ") + v + Times() + NumberText(sine, FlagTrue) + QStringLiteral(" = ") + jt);
+  CalcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
 }
 
 void ComplexNumbers::RectangularToPolarFormPage() {
@@ -235,8 +225,8 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   const QString rt = realText(r), jt = jText(j);
   // On the j axis the quotient has no value: the angle is that of the axis.
   const float angle = QuadrantAngle(r, j);
-  const float firstAngle = r == 0 ? angle : std::atan(j / r) / DegreesToRadians;
-  const float amplitude = magnitude(r, j);
+  const float firstAngle = r == 0 ? angle : std::atan(j / r) / RadiansPerDegree;
+  const float amplitude = Modulus(r, j);
   const QString at = realText(amplitude), angleText = AngleText(angle);
 
   DrawArgandAxes();
@@ -253,8 +243,8 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   pageLine(-20, 200, PlusMinusSign() + QStringLiteral("r = Real Number."), 9);
   pageLine(-20, 225, PlusMinusSign() + QStringLiteral("j = Imaginary Number."), 12);
   PrintRoot(-20, 260, 8, QStringLiteral("Amplitude "), 1, FlagTrue,
-            QStringLiteral("r") + kSquared + QStringLiteral(" + j") + kSquared, Bold);
-  const QString anglePrefix = kPhi + QStringLiteral(" = tansup(-1)");
+            QStringLiteral("r") + SquaredSign() + QStringLiteral(" + j") + SquaredSign(), Bold);
+  const QString anglePrefix = AngleLetter() + QStringLiteral(" = tansup(-1)");
   PrintFraction(-20, 290, 8, anglePrefix, 6, 0, QStringLiteral("j"), QStringLiteral("r"), Bold);
   const QString turn = j < 0 ? QStringLiteral("- 180\u00B0") : QStringLiteral("+ 180\u00B0");
   if (r < 0) pageLine(PenXAfter(10), 290, turn, 6);
@@ -262,15 +252,15 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   beginCalcPage();
   const QString rn = NumberText(r, FlagTrue), jn = NumberText(j, FlagTrue);
   PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
-            rn + kSquared + QStringLiteral(" + ") + jn + kSquared, Regular);
-  calcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
+            rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
   PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
   QString working = QStringLiteral(" = ") + AngleText(firstAngle);
   if (r < 0 && j < 0)
     working += QStringLiteral(" - 180\u00B0");
   else if (r < 0)
     working += QStringLiteral(" + 180\u00B0 = ") + angleText;
-  calcLine(PenXAfter(10), 55, working);
+  CalcLine(PenXAfter(10), 55, working);
   PrintPolarForm(10, 90, at, angle, 9, Regular);
 }
 
@@ -291,14 +281,14 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
   const int32_t c1 = subtract ? 4 : 2, c2 = subtract ? 12 : 1, c3 = subtract ? 2 : 6, c4 = subtract ? 2 : 12;
   const float r1 = FirstReal, j1 = FirstImaginary, r2 = SecondReal, j2 = SecondImaginary;
   const QString r1t = realText(r1), j1t = jText(j1), r2t = realText(r2), j2t = jText(j2);
-  const float a1 = magnitude(r1, j1), a2 = magnitude(r2, j2);
+  const float a1 = Modulus(r1, j1), a2 = Modulus(r2, j2);
   const float r = Derive([&] {
                     return subtract ? static_cast<double>(r1) - r2 : static_cast<double>(r1) + r2;
                   }).value_or(0.0f);
   const float j = Derive([&] {
                     return subtract ? static_cast<double>(j1) - j2 : static_cast<double>(j1) + j2;
                   }).value_or(0.0f);
-  const float a = magnitude(r, j);
+  const float a = Modulus(r, j);
   const std::optional<float> scale =
       Derive([&] { return checkedDiv(300.0, static_cast<double>(a1) + a2 + static_cast<double>(a)); });
   const float angle = QuadrantAngle(r, j);
@@ -331,10 +321,10 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
            c3);
 
   beginCalcPage();
-  calcLine(10, 25, QStringLiteral("Resultant real value = ") + r1t + op + r2t + QStringLiteral(" = ") + rt);
-  calcLine(10, 50,
+  CalcLine(10, 25, QStringLiteral("Resultant real value = ") + r1t + op + r2t + QStringLiteral(" = ") + rt);
+  CalcLine(10, 50,
            QStringLiteral("Resultant imaginary value = ") + j1t + op + j2t + QStringLiteral(" = ") + jt);
-  calcLine(10, 75, QStringLiteral("Rectangular Result = ") + rt + QStringLiteral(" ") + jt);
+  CalcLine(10, 75, QStringLiteral("Rectangular Result = ") + rt + QStringLiteral(" ") + jt);
   PrintPolarForm(10, 100, at, angle, 9, Regular);
 }
 
@@ -371,7 +361,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
     QString realText, jText;
   };
   const auto polar = [](float amplitude, float angle) {
-    const float radians = angle * DegreesToRadians;
+    const float radians = angle * RadiansPerDegree;
     return Polar{amplitude, angle, realText(amplitude * std::cos(radians)),
                  jText(amplitude * std::sin(radians))};
   };
@@ -400,7 +390,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
                   QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"), Bold);
   else
     pageLine(-20, 280,
-             QStringLiteral("Resultant Amplitude = Polar Amplitude A") + kTimes +
+             QStringLiteral("Resultant Amplitude = Polar Amplitude A") + Times() +
                  QStringLiteral("Polar Amplitude B"),
              m1);
   pageLine(-20, 300,
@@ -411,12 +401,12 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   beginCalcPage();
   if (divide) {
     PrintFraction(10, 25, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue, at, bt, Regular);
-    calcLine(PenXAfter(10), 25, QStringLiteral(" = ") + mt);
+    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + mt);
   } else {
-    calcLine(10, 25,
-             QStringLiteral("Resultant Amplitude = ") + at + kTimes + bt + QStringLiteral(" = ") + mt);
+    CalcLine(10, 25,
+             QStringLiteral("Resultant Amplitude = ") + at + Times() + bt + QStringLiteral(" = ") + mt);
   }
-  calcLine(10, 50,
+  CalcLine(10, 50,
            QStringLiteral("Resultant Phase = ") + realText(angleA) +
                (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + realText(angleB) +
                QStringLiteral(" = ") + AngleText(theta));
@@ -460,45 +450,45 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   Step([&] { pageLine(toInt16(160.0f + vr / 2), 138, QStringLiteral("Vr"), 6); });
   DrawLine(0, 160, 150, 0, vr, vc, 3, QString());
   Step([&] { pageLine(toInt16(160.0f + vr / 2), toInt16(153.0f + vc / 2), QStringLiteral("V"), 3); });
-  pageLine(150, 150, kPhi, 1);
+  pageLine(150, 150, AngleLetter(), 1);
 
   PrintPolarForm(200, 270, VoltageText(v), phase, 3, Bold);
   drawCircuitAxes();
   if (const std::optional<float> scale = unitScale(s.impedance))
     DrawPhasor(430, 220, *scale, s.impedance, phase, vrText, vcText, 3);
   PrintFraction(-20, 180, 8, QStringLiteral("Xc"), 12, FlagTrue, QStringLiteral("1"),
-                QStringLiteral("2") + kTimes + QStringLiteral("pi") + kTimes + QStringLiteral("F") + kTimes +
-                    QStringLiteral("C"),
+                QStringLiteral("2") + Times() + QStringLiteral("pi") + Times() + QStringLiteral("F") +
+                    Times() + QStringLiteral("C"),
                 Bold);
   PrintRoot(-20, 210, 8, QStringLiteral("Z"), 5, FlagTrue,
-            QStringLiteral("Xc ") + kSquared + QStringLiteral(" + R ") + kSquared, Bold);
-  PrintFraction(-20, 240, 8, kPhi + QStringLiteral(" = tansup(-1)"), 1, 0, QStringLiteral("Xc"),
+            QStringLiteral("Xc ") + SquaredSign() + QStringLiteral(" + R ") + SquaredSign(), Bold);
+  PrintFraction(-20, 240, 8, AngleLetter() + QStringLiteral(" = tansup(-1)"), 1, 0, QStringLiteral("Xc"),
                 QStringLiteral("R"), Bold);
   PrintFraction(-20, 270, 8, QStringLiteral("I"), 8, FlagTrue, QStringLiteral("V"), QStringLiteral("Z"),
                 Bold);
-  pageLine(-20, 295, QStringLiteral("Vr = I") + kTimes + QStringLiteral("R"), 6);
-  pageLine(PenXAfter(20), 295, QStringLiteral("Vc = I") + kTimes + QStringLiteral("Xc"), 12);
+  pageLine(-20, 295, QStringLiteral("Vr = I") + Times() + QStringLiteral("R"), 6);
+  pageLine(PenXAfter(20), 295, QStringLiteral("Vc = I") + Times() + QStringLiteral("Xc"), 12);
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Xc"), 9, FlagTrue, QStringLiteral("1"),
-                QStringLiteral("2") + kTimes + fv(kPi) + kTimes + fv(f) + kTimes + fv(c), Regular);
-  calcLine(PenXAfter(10), 25,
+                QStringLiteral("2") + Times() + fv(Pi) + Times() + fv(f) + Times() + fv(c), Regular);
+  CalcLine(PenXAfter(10), 25,
            QStringLiteral(" = ") + fv(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
   PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
-            fv(s.reactance) + kSquared + QStringLiteral(" + ") + fv(r) + kSquared, Regular);
-  calcLine(PenXAfter(10), 55,
+            fv(s.reactance) + SquaredSign() + QStringLiteral(" + ") + fv(r) + SquaredSign(), Regular);
+  CalcLine(PenXAfter(10), 55,
            QStringLiteral(" = ") + fv(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
-  calcLine(10, 85, kPhi + QStringLiteral(" = "));
+  CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
   PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, fv(s.reactance), fv(r), Regular);
-  calcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
+  CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
   PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, fv(v), fv(s.impedance), Regular);
-  calcLine(PenXAfter(10), 115,
+  CalcLine(PenXAfter(10), 115,
            QStringLiteral(" = ") + fv(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
-  calcLine(10, 145,
-           QStringLiteral("Vr = ") + fv(s.current) + kTimes + fv(r) + QStringLiteral(" = ") +
+  CalcLine(10, 145,
+           QStringLiteral("Vr = ") + fv(s.current) + Times() + fv(r) + QStringLiteral(" = ") +
                fv(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
-  calcLine(10, 180,
-           QStringLiteral("Vc = ") + fv(s.current) + kTimes + fv(s.reactance) + QStringLiteral(" = ") +
+  CalcLine(10, 180,
+           QStringLiteral("Vc = ") + fv(s.current) + Times() + fv(s.reactance) + QStringLiteral(" = ") +
                fv(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
 }
 
@@ -528,21 +518,21 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   if (const std::optional<float> scale = unitScale(c.impedance))
     DrawPhasor(430, 220, *scale, c.impedance, c.phase, rt, jt, 8);
   pageLine(-20, 160, QStringLiteral("Resistance R = ") + rt, 9);
-  const QString twoPiF = QStringLiteral("2") + kTimes + QStringLiteral("pi") + kTimes + QStringLiteral("f");
+  const QString twoPiF = QStringLiteral("2") + Times() + QStringLiteral("pi") + Times() + QStringLiteral("f");
   if (capacitive) {
     pageLine(-20, 180, QStringLiteral("Reactance Xc = ") + jt, 5);
     PrintFraction(-20, 210, 8, QStringLiteral("C"), 5, FlagTrue, QStringLiteral("1"),
-                  twoPiF + kTimes + QStringLiteral("Xc"), Bold);
+                  twoPiF + Times() + QStringLiteral("Xc"), Bold);
     pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + CapacitanceText(c.capacitance), 5);
     PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
-              QStringLiteral("R") + kSquared + QStringLiteral(" + Xc") + kSquared, Bold);
+              QStringLiteral("R") + SquaredSign() + QStringLiteral(" + Xc") + SquaredSign(), Bold);
   } else {
     pageLine(-20, 180, QStringLiteral("Reactance XL = ") + jt, 5);
     PrintFraction(-20, 210, 8, QStringLiteral("L"), 5, FlagTrue, QStringLiteral("XL"),
                   twoPiF + QStringLiteral(" "), Bold);
     pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + InductanceText(c.inductance), 5);
     PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
-              QStringLiteral("R") + kSquared + QStringLiteral(" + XL") + kSquared, Bold);
+              QStringLiteral("R") + SquaredSign() + QStringLiteral(" + XL") + SquaredSign(), Bold);
   }
   pageLine(afterRoot(10), 250, QStringLiteral(" = ") + ResistanceText(c.impedance), 12);
   PrintFraction(-20, 280, 8, QStringLiteral("I"), 1, FlagTrue, QStringLiteral("V"), QStringLiteral("Z"),
@@ -550,24 +540,24 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
 
   beginCalcPage();
-  const QString twoPi = QStringLiteral("2") + kTimes + fv(kPi) + kTimes + fv(f);
+  const QString twoPi = QStringLiteral("2") + Times() + fv(Pi) + Times() + fv(f);
   if (capacitive) {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
-                  twoPi + kTimes + fv(c.reactance), Regular);
-    calcLine(
+                  twoPi + Times() + fv(c.reactance), Regular);
+    CalcLine(
         PenXAfter(10), 25,
         QStringLiteral(" = ") + fv(c.capacitance) + QStringLiteral(" = ") + CapacitanceText(c.capacitance));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, fv(c.reactance), twoPi, Regular);
-    calcLine(PenXAfter(10), 25,
+    CalcLine(PenXAfter(10), 25,
              QStringLiteral(" = ") + fv(c.inductance) + QStringLiteral(" = ") + InductanceText(c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
-            fv(r) + kSquared + QStringLiteral(" + ") + fv(c.reactance) + kSquared, Regular);
-  calcLine(PenXAfter(10), 55,
+            fv(r) + SquaredSign() + QStringLiteral(" + ") + fv(c.reactance) + SquaredSign(), Regular);
+  CalcLine(PenXAfter(10), 55,
            QStringLiteral(" = ") + fv(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
   PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, fv(v), fv(c.impedance), Regular);
-  calcLine(PenXAfter(10), 85,
+  CalcLine(PenXAfter(10), 85,
            QStringLiteral(" = ") + fv(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
 }
 

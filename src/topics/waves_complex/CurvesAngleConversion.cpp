@@ -26,12 +26,6 @@ constexpr int16_t kCalcHeight = 148;
 constexpr double kDegreesPerRadian = 57.3;
 constexpr int32_t kAxisColour = 8, kLabelColour = 9;
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
-const QString kSquared = QStringLiteral("\u00B2");
-const QString kPhi = QStringLiteral("\u00F8");
-
-void calcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
-
 // A whole number of units for a curve point, a half to even; 0 where it cannot be held.
 float curvePoint(float value) {
   return Derive([&] { return toInt16(value); }).value_or(0.0f);
@@ -106,10 +100,12 @@ const SubTopicTable& CurvesAngleConversion::SubTopics() const {
   const SubTopicRow tangent = {
       tools, {}, {{"Phase angle", &W::PhaseAngle, 45, angle, LabelForm::Unit, MagnitudeAtMost(80)}}};
   const SubTopicRow degrees = {
-      tools, {}, {{QStringLiteral("angle ") + kPhi, &W::Degrees, 45, angle, LabelForm::Unit, AtMost(360)}}};
+      tools,
+      {},
+      {{QStringLiteral("angle ") + AngleLetter(), &W::Degrees, 45, angle, LabelForm::Unit, AtMost(360)}}};
   const SubTopicRow radians = {tools,
                                {},
-                               {{kPhi + QStringLiteral(" in Radians"), &W::Radians, 2.3,
+                               {{AngleLetter() + QStringLiteral(" in Radians"), &W::Radians, 2.3,
                                  QStringLiteral("Positive Decimal No."), LabelForm::Value, AtMost(6.28)}}};
   static const SubTopicTable table = {{curve, combined, curve, tangent, degrees, radians}};
   return table;
@@ -184,8 +180,8 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   PrintText(column, 30,
             tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + LengthText(peak),
             12, 8, Bold);
-  PrintText(column, tangent ? 50 : 60, QStringLiteral("angle ") + kPhi + QStringLiteral(" = ") + angleText, 5,
-            8, Bold);
+  PrintText(column, tangent ? 50 : 60,
+            QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText, 5, 8, Bold);
   PrintText(column, tangent ? 70 : 90,
             QStringLiteral("Amplitude at ") + angleText + QStringLiteral(" = ") + LengthText(c.value), 2, 8,
             Bold);
@@ -194,7 +190,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   // is drawn white and the y axis drawn again over it.
   float lastX = 100, lastY = 140;
   for (int i = 1; i <= 90; ++i) {
-    const float theta = 4.0f * static_cast<float>(i) * DegreesToRadians;
+    const float theta = 4.0f * static_cast<float>(i) * RadiansPerDegree;
     const float trig = kind == CurveKind::Sine     ? std::sin(theta)
                        : kind == CurveKind::Cosine ? std::cos(theta)
                                                    : std::tan(theta);
@@ -223,19 +219,19 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 
   beginCalcPage();
   const QString trigName = t.trigName;
-  calcLine(10, 15,
+  CalcLine(10, 15,
            QStringLiteral(" = ") + trigName + QStringLiteral("(") + FormatValue(phase) + QStringLiteral(")") +
-               kTimes + (tangent ? QStringLiteral("10") : FormatValue(peak)));
+               Times() + (tangent ? QStringLiteral("10") : FormatValue(peak)));
   if (kind == CurveKind::Cosine) {
-    calcLine(10, 40,
-             QStringLiteral(" = ") + FormatPattern(c.trig, QStringLiteral("0.00")) + kTimes +
+    CalcLine(10, 40,
+             QStringLiteral(" = ") + FormatPattern(c.trig, QStringLiteral("0.00")) + Times() +
                  FormatPattern(peak, QStringLiteral("0.00")));
   } else {
-    calcLine(10, 40,
-             QStringLiteral(" = ") + FormatValue(c.trig) + kTimes +
+    CalcLine(10, 40,
+             QStringLiteral(" = ") + FormatValue(c.trig) + Times() +
                  (tangent ? QStringLiteral("10") : FormatValue(peak)));
   }
-  calcLine(10, 65,
+  CalcLine(10, 65,
            QStringLiteral(" = ") +
                (kind == CurveKind::Sine ? FormatValue(c.value) + QStringLiteral("cm") : LengthText(c.value)));
 }
@@ -269,7 +265,7 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   // The three curves in whole units; B starts phi degrees and the resultant its angle later.
   float lastA = 0, lastB = 0, lastR = 0;
   for (int i = 1; i <= 90; ++i) {
-    const float s = std::sin(-4.0f * static_cast<float>(i) * DegreesToRadians);
+    const float s = std::sin(-4.0f * static_cast<float>(i) * RadiansPerDegree);
     const float pointA = curvePoint(c.drawnA * s), pointB = curvePoint(c.drawnB * s),
                 pointR = curvePoint(c.drawnResultant * s);
     const float x0 = 50.0f + 2.0f * static_cast<float>(i - 1), x1 = x0 + 2.0f;
@@ -282,15 +278,15 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   }
 
   PrintText(350, 165,
-            QStringLiteral("Instantaneous Amplitude a = Sin(") + kPhi + QStringLiteral(")") + kTimes +
-                QStringLiteral("A"),
+            QStringLiteral("Instantaneous Amplitude a = Sin(") + AngleLetter() + QStringLiteral(")") +
+                Times() + QStringLiteral("A"),
             12, 8, Regular);
   PrintText(350, 185,
-            QStringLiteral("Instantaneous Amplitude b = (Cos(") + kPhi + QStringLiteral(")") + kTimes +
-                QStringLiteral("A) + B"),
+            QStringLiteral("Instantaneous Amplitude b = (Cos(") + AngleLetter() + QStringLiteral(")") +
+                Times() + QStringLiteral("A) + B"),
             5, 8, Regular);
   PrintRoot(350, 205, 8, QStringLiteral("Resultant Amplitude"), 2, FlagTrue,
-            QStringLiteral("a") + kSquared + QStringLiteral(" + b") + kSquared, Regular);
+            QStringLiteral("a") + SquaredSign() + QStringLiteral(" + b") + SquaredSign(), Regular);
   const QString anglePrefix = QStringLiteral("Resultant angle = tansup(-1) (");
   PrintFraction(350, 225, 8, anglePrefix, 9, 0, QStringLiteral("a"), QStringLiteral("b"), Regular);
   PrintText(PenXAfter(5), 225, QStringLiteral(")"), 9, 8, Regular);
@@ -308,18 +304,18 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   beginCalcPage();
   const QString at = FormatPattern(c.a, QStringLiteral("0.00")),
                 bt = FormatPattern(c.b, QStringLiteral("0.00"));
-  calcLine(10, 15,
+  CalcLine(10, 15,
            QStringLiteral("Instantaneous Amplitude a = Sin(") + FormatValue(phi) + QStringLiteral(")") +
-               kTimes + FormatValue(a) + QStringLiteral(" = ") + at);
-  calcLine(10, 40,
+               Times() + FormatValue(a) + QStringLiteral(" = ") + at);
+  CalcLine(10, 40,
            QStringLiteral("Instantaneous Amplitude b = (Cos(") + FormatValue(phi) + QStringLiteral(")") +
-               kTimes + FormatValue(a) + QStringLiteral(" ) + ") + FormatValue(b) + QStringLiteral(" = ") +
+               Times() + FormatValue(a) + QStringLiteral(" ) + ") + FormatValue(b) + QStringLiteral(" = ") +
                bt);
   PrintRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
-            at + kSquared + QStringLiteral(" + ") + bt + kSquared, Regular);
-  calcLine(PenXAfter(10), 65, QStringLiteral(" = ") + LengthText(c.amplitude));
+            at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
+  CalcLine(PenXAfter(10), 65, QStringLiteral(" = ") + LengthText(c.amplitude));
   PrintFraction(10, 90, 8, anglePrefix, 9, 0, at, bt, Regular);
-  calcLine(PenXAfter(5), 90, QStringLiteral(") = ") + AngleText(c.angle));
+  CalcLine(PenXAfter(5), 90, QStringLiteral(") = ") + AngleText(c.angle));
 }
 
 // --- Degrees and radians ---
@@ -355,7 +351,7 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   PrintText(400, 80, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
 
   // The angle as a filled sector anticlockwise from 0 degrees; an angle of 0 has none.
-  const float end = -(Degrees * DegreesToRadians);
+  const float end = -(Degrees * RadiansPerDegree);
   if (end != 0.0f) {
     if (OutputBox != nullptr) {
       OutputBox->setFillColor(ColourFromNumber(colour));
@@ -370,19 +366,19 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     PrintFraction(0, 250, 8, QStringLiteral("Radians "), 12, FlagTrue, QStringLiteral("Degrees"),
                   QStringLiteral("57.3"), Bold);
   else
-    PrintText(0, 250, QStringLiteral("Degrees = Radians") + kTimes + QStringLiteral("57.3"), 1, 8, Bold);
+    PrintText(0, 250, QStringLiteral("Degrees = Radians") + Times() + QStringLiteral("57.3"), 1, 8, Bold);
   PrintText(0, 280, QStringLiteral("1 radian = 57.3\u00B0"), 6, 8, Bold);
-  PrintText(0, 300, QStringLiteral("2") + kTimes + QStringLiteral("pi radians = 6.28 radians = 360\u00B0"), 6,
-            8, Bold);
+  PrintText(0, 300, QStringLiteral("2") + Times() + QStringLiteral("pi radians = 6.28 radians = 360\u00B0"),
+            6, 8, Bold);
 
   beginCalcPage();
   if (toRadians) {
     PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, FormatValue(Degrees),
                   QStringLiteral("57.3"), Regular);
-    calcLine(PenXAfter(10), 25, QStringLiteral("= ") + NumberText(Radians, FlagTrue));
+    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + NumberText(Radians, FlagTrue));
   } else {
-    calcLine(10, 25, QStringLiteral("Degrees = ") + FormatValue(Radians) + kTimes + QStringLiteral("57.3"));
-    calcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
+    CalcLine(10, 25, QStringLiteral("Degrees = ") + FormatValue(Radians) + Times() + QStringLiteral("57.3"));
+    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
   }
 }
 

@@ -3,13 +3,14 @@
 #include <cfloat>
 #include <cmath>
 
+#include "framework/DrawPrimitives.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * 3.1415927f;
+constexpr float kTwoPi = 2.0f * Pi;
 
 // a / b in single precision, or `otherwise` when it cannot be formed.
 float quotientOr(double a, double b, float otherwise) {
@@ -26,7 +27,7 @@ float cleanSum(float sum, float sizeOfTerms) {
 
 CurveValues CurveAt(CurveKind kind, float peakAmplitude, float phaseAngle) {
   CurveValues c;
-  const float radians = phaseAngle * DegreesToRadians;
+  const float radians = phaseAngle * RadiansPerDegree;
   if (kind == CurveKind::Tangent) {
     c.trig = std::tan(radians);
     c.value = 10.0f * c.trig;
@@ -46,7 +47,7 @@ CurveValues CurveAt(CurveKind kind, float peakAmplitude, float phaseAngle) {
 
 CombinedSines CombineSines(float amplitudeA, float amplitudeB, float phaseDifference) {
   CombinedSines c;
-  const float radians = phaseDifference * DegreesToRadians;
+  const float radians = phaseDifference * RadiansPerDegree;
   c.scale = quotientOr(80.0, static_cast<double>(std::fabs(amplitudeA)) + std::fabs(amplitudeB), 0.0f);
   c.drawnA = amplitudeA * c.scale;
   c.drawnB = amplitudeB * c.scale;
@@ -65,23 +66,27 @@ CombinedSines CombineSines(float amplitudeA, float amplitudeB, float phaseDiffer
 
 float QuadrantAngle(float real, float imaginary) {
   if (real == 0.0f) return imaginary > 0 ? 90.0f : imaginary < 0 ? -90.0f : 0.0f;
-  float angle = std::atan(imaginary / real) / DegreesToRadians;
+  float angle = std::atan(imaginary / real) / RadiansPerDegree;
   if (real < 0) angle += imaginary >= 0 ? 180.0f : -180.0f;
   return angle;
+}
+
+float Modulus(float real, float imaginary) {
+  return Derive([&] {
+           return std::sqrt(static_cast<double>(real) * real + static_cast<double>(imaginary) * imaginary);
+         })
+      .value_or(0.0f);
 }
 
 RCSeries SolveRCSeries(float volts, float ohms, float farads, float hertz) {
   RCSeries s;
   s.reactance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * farads, 0.0f);
-  s.impedance =
-      Derive([&] {
-        return std::sqrt(static_cast<double>(s.reactance) * s.reactance + static_cast<double>(ohms) * ohms);
-      }).value_or(0.0f);
+  s.impedance = Modulus(ohms, s.reactance);
   s.current = quotientOr(volts, s.impedance, 0.0f);
   s.resistorVoltage = Derive([&] { return static_cast<double>(s.current) * ohms; }).value_or(0.0f);
   s.capacitorVoltage = Derive([&] { return static_cast<double>(s.reactance) * s.current; }).value_or(0.0f);
   s.phase =
-      Derive([&] { return std::atan(checkedDiv(s.reactance, ohms)) / DegreesToRadians; }).value_or(0.0f);
+      Derive([&] { return std::atan(checkedDiv(s.reactance, ohms)) / RadiansPerDegree; }).value_or(0.0f);
   return s;
 }
 
@@ -90,10 +95,7 @@ ImpedanceCircuit SolveImpedance(float volts, float hertz, float real, float imag
   c.reactance = std::fabs(imaginary);
   c.capacitance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * c.reactance, 0.0f);
   c.inductance = quotientOr(c.reactance, static_cast<double>(kTwoPi * hertz), 0.0f);
-  c.impedance =
-      Derive([&] {
-        return std::sqrt(static_cast<double>(real) * real + static_cast<double>(c.reactance) * c.reactance);
-      }).value_or(0.0f);
+  c.impedance = Modulus(real, c.reactance);
   c.current = quotientOr(volts, c.impedance, 0.0f);
   c.phase = QuadrantAngle(real, imaginary);
   return c;

@@ -7,9 +7,6 @@
 
 namespace zv {
 
-// Degrees to radians as the pages convert (the single-precision pi / 180).
-constexpr float DegreesToRadians = 0.017453292f;
-
 enum class CurveKind { Sine, Cosine, Tangent };
 
 // One curve at a phase angle: V the value in cm, s the drawing scale, a the drawn peak, v the
@@ -40,6 +37,9 @@ CombinedSines CombineSines(float amplitudeA, float amplitudeB, float phaseDiffer
 // The angle in degrees of r + jj, from -180 to 180: tan⁻¹(j / r), moved by 180 degrees into
 // the left half-plane. On the j axis (r = 0) it is 90 above 0, -90 below and 0 at the origin.
 float QuadrantAngle(float real, float imaginary);
+
+// The modulus of r + jj, √(r² + j²) worked in double precision; 0 where it cannot be held.
+float Modulus(float real, float imaginary);
 
 // A resistor R and a capacitor C in series across V at F hertz. A reactance that cannot be
 // formed (C or F of 0) is 0; a phase angle that cannot be formed (R of 0) is 0.
