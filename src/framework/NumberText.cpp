@@ -32,89 +32,78 @@ QString FormatValue(float value, int16_t /*raw*/) {
   return negative ? inBrackets(t) : t;
 }
 
-void NumberText(float value, QString& text, int16_t twoDecimals) {
-  if (!std::isfinite(value)) {
-    text = NonFiniteText;
-    return;
-  }
+QString NumberText(float value, int16_t twoDecimals) {
+  if (!std::isfinite(value)) return NonFiniteText;
   const bool negative = value < 0.0f;
   const float v = std::fabs(value);
-  QString t;
-  if (isWhole(v) || twoDecimals != 0)
-    t = FormatValue(v);
-  else
-    t = FormatPattern(v, QStringLiteral("0.0#######"));
-  text = negative ? inBrackets(t) : t;
+  const QString t =
+      isWhole(v) || twoDecimals != 0 ? FormatValue(v) : FormatPattern(v, QStringLiteral("0.0#######"));
+  return negative ? inBrackets(t) : t;
 }
 
-void AngleText(float degrees, QString& text) {
-  if (!std::isfinite(degrees)) {
-    text = NonFiniteText;
-    return;
-  }
+void NumberText(float value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
+
+QString ValueText(float value) { return NumberText(value, int16_t{1}); }
+
+QString AngleText(float degrees) {
+  if (!std::isfinite(degrees)) return NonFiniteText;
   // A whole angle keeps the blank that the signed text puts before a positive number.
   const QString number =
       isWhole(degrees) ? SignedText(degrees) : FormatPattern(degrees, QStringLiteral("0.00"));
-  text = number + Chr1252(176);
+  return number + DegreeSign();
 }
 
-QString AngleText(float degrees) {
-  QString text;
-  AngleText(degrees, text);
-  return text;
-}
+void AngleText(float degrees, QString& text) { text = AngleText(degrees); }
 
-void JNotationText(float value, QString& text, int16_t withJ) {
-  if (withJ != -1 && withJ != 0) return;
-  if (!std::isfinite(value)) {
-    text = NonFiniteText;
-    return;
-  }
+QString JNotationText(float value, int16_t withJ) {
+  if (withJ != -1 && withJ != 0) return QString();
+  if (!std::isfinite(value)) return NonFiniteText;
   const QString magnitude = FormatPattern(std::fabs(value), QStringLiteral("#.0#"));
   // Zero counts as positive, and so does a value too small to show ("+j.0", never "-j.0").
   const bool negative = value < 0.0f && magnitude != QLatin1String(".0");
-  if (withJ == -1)
-    text = (negative ? QStringLiteral("-j") : QStringLiteral("+j")) + magnitude;
-  else
-    text = negative ? inBrackets(magnitude) : magnitude;
+  if (withJ == -1) return (negative ? QStringLiteral("-j") : QStringLiteral("+j")) + magnitude;
+  return negative ? inBrackets(magnitude) : magnitude;
 }
 
-QString JNotationText(float value, int16_t withJ) {
-  QString text;
-  JNotationText(value, text, withJ);
-  return text;
+void JNotationText(float value, QString& text, int16_t withJ) {
+  // Any other flag leaves the text as it was.
+  if (withJ == -1 || withJ == 0) text = JNotationText(value, withJ);
 }
 
-void MoneyText(float amount, QString& text) {
-  if (!std::isfinite(amount)) {
-    text = NonFiniteText;
-    return;
-  }
-  if (amount == 0.0f) {
-    text.clear();
-    return;
-  }
-  text = Chr1252(163) + FormatPattern(amount, QStringLiteral("#0.00"));
+QString MoneyText(float amount) {
+  if (!std::isfinite(amount)) return NonFiniteText;
+  if (amount == 0.0f) return QString();
+  return PoundSign() + FormatPattern(amount, QStringLiteral("#0.00"));
 }
+
+void MoneyText(float amount, QString& text) { text = MoneyText(amount); }
 
 void ScientificText(float value, QString& text) {
   text = std::isfinite(value) ? FormatPattern(value, QStringLiteral("Scientific")) : NonFiniteText;
 }
 
+QString WithoutExponent(const QString& numberText) {
+  const qsizetype e = numberText.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+  if (e < 0) return numberText;
+  bool ok = false;
+  const int exponent = numberText.mid(e + 1).toInt(&ok);
+  if (!ok || exponent < -400 || exponent > 400) return numberText;
+  // The blanks and signs in front stay as they are; the point moves through the digits.
+  qsizetype start = 0;
+  while (start < e && QStringLiteral(" +-").contains(numberText[start])) ++start;
+  const QString prefix = numberText.left(start);
+  const QString mantissa = numberText.mid(start, e - start);
+  const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+  const QString digits = QString(mantissa).remove(QLatin1Char('.'));
+  const qsizetype at = (point < 0 ? mantissa.size() : point) + exponent;
+  if (at <= 0) return prefix + QLatin1Char('.') + QString(-at, QLatin1Char('0')) + digits;
+  if (at >= digits.size()) return prefix + digits + QString(at - digits.size(), QLatin1Char('0'));
+  return prefix + digits.left(at) + QLatin1Char('.') + digits.mid(at);
+}
+
+QString SignedDigits(float value) { return WithoutExponent(SignedText(value)); }
+QString SignedDigits(double value) { return WithoutExponent(SignedText(value)); }
+
 QString IntText(int32_t value) { return PlainText(value); }
-
-QString NumberText(float value, int16_t twoDecimals) {
-  QString text;
-  NumberText(value, text, twoDecimals);
-  return text;
-}
-
-QString ValueText(float value) { return NumberText(value, int16_t{1}); }
-
-QString MoneyText(float amount) {
-  QString text;
-  MoneyText(amount, text);
-  return text;
-}
 
 }  // namespace zv

@@ -49,6 +49,14 @@ QString MoneyText(float amount);
 // Exponent form with two decimals: "1.23E+03", "0.00E+00".
 void ScientificText(float value, QString& text);
 
+// A number text in exponent form written out in plain digits, keeping the blank or sign in
+// front as it is: " 1.5E-05" gives " .000015", "-1.234568E+07" gives "-12345680",
+// "1.111111E+07" gives "11111110". A text without an exponent is returned as it is.
+QString WithoutExponent(const QString& numberText);
+// The signed text (platform SignedText) of the number in plain digits: " .000015", "-12345680".
+QString SignedDigits(float value);
+QString SignedDigits(double value);
+
 // A whole number's digits, "-" before a negative one, no blank: "640", "-22".
 QString IntText(int32_t value);
 

@@ -167,6 +167,34 @@ TEST(JNotationText, RealAndImaginaryPartsByTheirSignAndPattern) {
   EXPECT_EQ(u8(JNotationText(kInf, -1)), u8(NonFiniteText));
 }
 
+TEST(WithoutExponent, ExponentFormWrittenOutKeepingWhatStandsInFront) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {"Plain", " 1.2345", " 1.2345"},
+      {"NoExponentKeepsItsText", " 56.125", " 56.125"},
+      {"Small", " 1.5E-05", " .000015"},
+      {"SmallNegative", "-1.5E-05", "-.000015"},
+      {"SmallWithoutPoint", " 1E-05", " .00001"},
+      {"ElevenPlacesWithoutPoint", " 1E-11", " .00000000001"},
+      {"Large", "-1.234568E+07", "-12345680"},
+      {"LargeWithoutBlank", "1.111111E+07", "11111110"},
+      {"PointInsideTheDigits", "1.5E+01", "15"},
+      {"LargeWithFraction", " 1.2345678901E+05", " 123456.78901"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(WithoutExponent(QString::fromLatin1(c.text))), std::string(c.plain));
+  }
+  // The signed text of a number, written out.
+  EXPECT_EQ(u8(SignedDigits(1.5e-5f)), " .000015");
+  EXPECT_EQ(u8(SignedDigits(-1.234568e7f)), "-12345680");
+  EXPECT_EQ(u8(SignedDigits(1e20)), " 100000000000000000000");
+}
+
 TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {
   for (const float v : {kInf, -kInf, kNaN}) {
     EXPECT_EQ(u8(FormatValue(v)), u8(NonFiniteText));

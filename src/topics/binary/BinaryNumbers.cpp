@@ -437,8 +437,7 @@ void BinaryNumbers::BinaryToDecimalPage() {
 
 void BinaryNumbers::OctalToDecimalPage() {
   setPageCaption(QStringLiteral("Octal to Decimal."));
-  drawByPlaceWeights({8, QStringLiteral("Octal"), 247, 50, 55, 10, 5},
-                     WithoutExponent(SignedText(OctalValue)).trimmed());
+  drawByPlaceWeights({8, QStringLiteral("Octal"), 247, 50, 55, 10, 5}, SignedDigits(OctalValue).trimmed());
 }
 
 void BinaryNumbers::HexadecimalToDecimalPage() {
@@ -464,7 +463,7 @@ double fractionDigitValue(QChar c, int base) {
 
 // A value's plain number text, written out where it would take exponent form.
 QString plainValue(double value, bool single) {
-  return WithoutExponent(single ? SignedText(static_cast<float>(value)) : SignedText(value));
+  return single ? SignedDigits(static_cast<float>(value)) : SignedDigits(value);
 }
 
 }  // namespace

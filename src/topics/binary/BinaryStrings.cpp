@@ -99,26 +99,6 @@ QString FractionBits(float value) {
   return DoublingDigits(static_cast<float>(Val(shown.mid(point))), 16);
 }
 
-QString WithoutExponent(const QString& numberText) {
-  const qsizetype e = numberText.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-  if (e < 0) return numberText;
-  QString head = numberText.left(e);
-  bool ok = false;
-  const int exponent = numberText.mid(e + 1).toInt(&ok);
-  if (!ok || exponent < -400 || exponent > 400) return numberText;
-  QString prefix;
-  while (!head.isEmpty() && (head.front() == QLatin1Char(' ') || head.front() == QLatin1Char('-') ||
-                             head.front() == QLatin1Char('+')))
-    prefix += head.front(), head.remove(0, 1);
-  const qsizetype point = head.indexOf(QLatin1Char('.'));
-  QString digits = head;
-  digits.remove(QLatin1Char('.'));
-  const qsizetype newPoint = (point < 0 ? head.size() : point) + exponent;
-  if (newPoint <= 0) return prefix + QLatin1Char('.') + QString(-newPoint, QLatin1Char('0')) + digits;
-  if (newPoint >= digits.size()) return prefix + digits + QString(newPoint - digits.size(), QLatin1Char('0'));
-  return prefix + digits.left(newPoint) + QLatin1Char('.') + digits.mid(newPoint);
-}
-
 const std::array<QString, 16>& HexDigitTable() {
   static const std::array<QString, 16> table = [] {
     std::array<QString, 16> entries;

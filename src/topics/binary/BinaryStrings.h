@@ -65,11 +65,6 @@ QString DoublingDigits(float value, int maxDigits);
 // when that text has no point (0.233678 shows as 0.23 and gives 0011101011100001).
 QString FractionBits(float value);
 
-// A number text in exponent form written out in plain decimal digits, keeping its leading
-// blank or minus sign: " 1.5E-05" gives " .000015", "1.111111E+07" gives "11111110". A text
-// without an exponent is returned as it is.
-QString WithoutExponent(const QString& numberText);
-
 // The text with its blanks taken out (a signed text without its leading blank).
 inline QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
 

@@ -2,35 +2,11 @@
 
 #include <cmath>
 
+#include "framework/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
-
-QString PlainDigits(const QString& signedText) {
-  const int e = signedText.indexOf(QLatin1Char('E'));
-  if (e < 0 || signedText.isEmpty()) return signedText;
-  const QChar lead = signedText.at(0) == QLatin1Char('-') ? QLatin1Char('-') : QLatin1Char(' ');
-  const QString mantissa = signedText.left(e).trimmed().remove(QLatin1Char('-'));
-  bool ok = false;
-  const int exponent = signedText.mid(e + 1).toInt(&ok);
-  if (!ok) return signedText;
-  const int point = mantissa.indexOf(QLatin1Char('.'));
-  QString digits = mantissa;
-  digits.remove(QLatin1Char('.'));
-  const int at = (point < 0 ? static_cast<int>(mantissa.size()) : point) + exponent;
-  QString plain;
-  if (at <= 0)
-    plain = QStringLiteral(".") + QString(-at, QLatin1Char('0')) + digits;
-  else if (at >= digits.size())
-    plain = digits + QString(at - digits.size(), QLatin1Char('0'));
-  else
-    plain = digits.left(at) + QLatin1Char('.') + digits.mid(at);
-  return lead + plain;
-}
-
-QString SignedDigits(float value) { return PlainDigits(SignedText(value)); }
-QString SignedDigits(double value) { return PlainDigits(SignedText(value)); }
 
 int PlacesAfterPoint(const QString& text) {
   const int point = text.indexOf(QLatin1Char('.'));

@@ -1,19 +1,11 @@
 #pragma once
-// The digit-text work of the number-conversion pages: numbers written in plain digits,
-// rounding to decimal places and to significant figures, the exponent marks of a typed text,
-// and an ordinary number put into standard form.
+// The digit-text work of the number-conversion pages: rounding to decimal places and to
+// significant figures, the exponent marks of a typed text, and an ordinary number put into
+// standard form.
 #include <QString>
 #include <cstdint>
 
 namespace zv {
-
-// A signed text (platform SignedText) written in plain digits instead of exponent form:
-// " 1.5E-05" gives " .000015", "-1.234568E+07" gives "-12345680"; any other text is returned
-// as it is.
-QString PlainDigits(const QString& signedText);
-// SignedText of the number in plain digits.
-QString SignedDigits(float value);
-QString SignedDigits(double value);
 
 // The number of characters after the first "." of a text; 0 without a point.
 int PlacesAfterPoint(const QString& text);

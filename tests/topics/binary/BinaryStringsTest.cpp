@@ -178,18 +178,6 @@ TEST(BinaryRules, FractionBitsWorkFromTheShownValue) {
   }
 }
 
-TEST(BinaryRules, WithoutExponentWritesPlainDigits) {
-  struct Case {
-    QString text, plain;
-  };
-  const Case cases[] = {{" 1.5E-05", " .000015"},     {"-1.5E-05", "-.000015"}, {" 1E-05", " .00001"},
-                        {"1.111111E+07", "11111110"}, {"1.5E+01", "15"},        {" 56.125", " 56.125"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.toStdString());
-    EXPECT_EQ(zv::WithoutExponent(c.text), c.plain);
-  }
-}
-
 TEST(BinaryRules, HexDigitTableAndGroups) {
   const auto& table = zv::HexDigitTable();
   EXPECT_EQ(table[0], "00000");

@@ -395,26 +395,6 @@ TEST_F(NumberConversionTest, ExtremeValuesNeverShowFaults) {
 
 // --- The digit work ---
 
-struct DigitsCase {
-  const char* name;
-  QString signedText;
-  QString plain;
-};
-
-class PlainDigitsOf : public ::testing::TestWithParam<DigitsCase> {};
-
-TEST_P(PlainDigitsOf, ExponentFormWrittenOut) {
-  EXPECT_EQ(zv::PlainDigits(GetParam().signedText), GetParam().plain);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    NumberConversion, PlainDigitsOf,
-    ::testing::Values(DigitsCase{"Plain", " 1.2345", " 1.2345"}, DigitsCase{"Small", " 1.5E-05", " .000015"},
-                      DigitsCase{"SmallWithoutPoint", " 1E-11", " .00000000001"},
-                      DigitsCase{"Large", "-1.234568E+07", "-12345680"},
-                      DigitsCase{"LargeWithFraction", " 1.2345678901E+05", " 123456.78901"}),
-    zv::test::CaseName());
-
 struct StandardCase {
   const char* name;
   QString plain;
