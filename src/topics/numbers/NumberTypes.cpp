@@ -45,7 +45,7 @@ QString decomposition(int64_t i) {
     rest /= p;
   }
   if (primes.size() < 2) return {};
-  return primes.join(QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '));
+  return primes.join(Times());
 }
 
 }  // namespace
@@ -232,9 +232,8 @@ void NumberTypes::PrimeFactorsPage() {
 
 void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y,
                                   int32_t colour) {
-  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
   for (int64_t p : PrimeCombination(value, primes))
-    PrintText(PenXAfter(5), y, wholeText(p) + times, colour, 8, Bold);
+    PrintText(PenXAfter(5), y, wholeText(p) + Times(), colour, 8, Bold);
   // The last multiplication sign is covered.
   DrawBox(PenXAfter(-7), y - 2, 10, 15, 15, BoxKind::Filled);
   PrintText(PenXAfter(-10), y, QStringLiteral("= ") + wholeText(value), colour, 8, Bold);
