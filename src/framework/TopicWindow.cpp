@@ -273,11 +273,10 @@ void TopicWindow::restoreDefaults(const SubTopicTable& table) {
   const auto restore = [this](const SubTopicRow& row) {
     for (const InputRow& input : row.inputs) input.value.assign(*this, input.defaultValue);
   };
-  if (table.defaults == DefaultsScope::EverySubTopic) {
+  if (table.defaults == DefaultsScope::EverySubTopic)
     for (const SubTopicRow& row : table.subTopics) restore(row);
-  } else if (const SubTopicRow* row = table.subTopic(currentSubTopic())) {
-    restore(*row);
-  }
+  // The current sub-topic's own defaults win over another row's default for a shared member.
+  if (const SubTopicRow* row = table.subTopic(currentSubTopic())) restore(*row);
 }
 
 void TopicWindow::SetUpSubTopic(int32_t subTopic) {

@@ -80,7 +80,8 @@ class TopicWindow : public FormWindow {
   // Start values set once when the window loads.
   virtual void StartValues() {}
   // Per-call defaults: every Proc_1 restores them, discarding typed values. By default the
-  // table's defaults, of every sub-topic or of the current one as the table says.
+  // table's defaults, of every sub-topic or of the current one as the table says; where rows
+  // share a member, the current sub-topic's default is the one kept.
   virtual void SetDefaults();
   // What SetDefaults does, for a given table: a window whose table changes with its state
   // restores the values of each of its forms.

@@ -93,12 +93,6 @@ const SubTopicTable& NumberTypes::SubTopics() const {
   return table;
 }
 
-void NumberTypes::SetDefaults() {
-  TopicWindow::SetDefaults();
-  if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic()))
-    for (const InputRow& input : row->inputs) input.value.assign(*this, input.defaultValue);
-}
-
 void NumberTypes::WorkedExample(int32_t subTopic) {
   switch (subTopic) {
     case 0:

@@ -30,8 +30,6 @@ class NumberTypes : public TopicWindow {
 
  protected:
   const SubTopicTable& SubTopics() const override;
-  // Every sub-topic's defaults, then the current one's own (16 and 24 on the last page).
-  void SetDefaults() override;
   void WorkedExample(int32_t subTopic) override;
   bool ClearsCalcboxFirst() const override { return false; }
 
