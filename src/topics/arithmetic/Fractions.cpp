@@ -61,18 +61,6 @@ Fractions::Fractions() : TopicWindow(QStringLiteral("Fractions"), QStringLiteral
   createTriggers(3);
 }
 
-void Fractions::Proc_1() {
-  tellLearner_ = true;
-  TopicWindow::Proc_1();
-  tellLearner_ = false;
-}
-
-void Fractions::InputLabel_Change(int16_t index) {
-  tellLearner_ = true;
-  TopicWindow::InputLabel_Change(index);
-  tellLearner_ = false;
-}
-
 const SubTopicTable& Fractions::SubTopics() const {
   using F = Fractions;
   const QString decimal = QStringLiteral("Positive Decimal No."),
@@ -308,8 +296,8 @@ void Fractions::drawSumOrDifference(bool subtract) {
                   QStringLiteral(" and ") + ValueText(f.d2) + QStringLiteral("."),
               1, 8, Regular);
   }
-  const CommonDenominator common = ShowCommonDenominator(lcm, f, op, tellLearner_);
-  if (common == CommonDenominator::NegativeResult) tellLearner_ = false;  // told once per entry
+  const CommonDenominator common = ShowCommonDenominator(lcm, f, op, learnerActing());
+  if (common == CommonDenominator::NegativeResult) learnerTold();  // told once per entry
   if (common == CommonDenominator::Shown) {
     const int64_t result = std::llabs(subtract ? f.n1 - f.n2 : f.n1 + f.n2);
     ShowResultFraction(result, lcm);

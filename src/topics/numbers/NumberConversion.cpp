@@ -39,14 +39,8 @@ NumberConversion::NumberConversion()
   createTriggers(3);
 }
 
-void NumberConversion::Proc_1() {
-  tellLearner_ = true;
-  TopicWindow::Proc_1();
-  tellLearner_ = false;
-}
-
 void NumberConversion::tell(const QString& text, const QString& title) {
-  if (tellLearner_) MsgBox(text, MbOkOnly | MbInformation, title);
+  if (learnerActing()) MsgBox(text, MbOkOnly | MbInformation, title);
 }
 
 const SubTopicTable& NumberConversion::SubTopics() const {
@@ -93,14 +87,12 @@ QString NumberConversion::InputTypeFor(int32_t subTopic, int16_t index) const {
 
 void NumberConversion::InputLabel_Change(int16_t index) {
   if (InputLocked) return;
-  tellLearner_ = true;
   int32_t subTopic = -1;
   Step([&] { subTopic = currentSubTopic(); });
   if (subTopic == 2 && index == 0)
     takeExponentText(InputValueText());
   else
     TopicWindow::InputLabel_Change(index);
-  tellLearner_ = false;
 }
 
 void NumberConversion::takeExponentText(const QString& typed) {

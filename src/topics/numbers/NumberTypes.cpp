@@ -55,18 +55,6 @@ NumberTypes::NumberTypes()
   createInputs(4);
 }
 
-void NumberTypes::Proc_1() {
-  tellLearner_ = true;
-  TopicWindow::Proc_1();
-  tellLearner_ = false;
-}
-
-void NumberTypes::InputLabel_Change(int16_t index) {
-  tellLearner_ = true;
-  TopicWindow::InputLabel_Change(index);
-  tellLearner_ = false;
-}
-
 const SubTopicTable& NumberTypes::SubTopics() const {
   using T = NumberTypes;
   const QString integer = QStringLiteral("Positive Integer No.");
@@ -250,7 +238,7 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
 }
 
 void NumberTypes::tellNoCommonMultiple() {
-  if (!tellLearner_) return;
+  if (!learnerActing()) return;
   MsgBox(QStringLiteral("Cannot continue. Problem with relationship between the selected numbers."),
          MbOkOnly | MbInformation, QStringLiteral("Number overflow error."));
 }
