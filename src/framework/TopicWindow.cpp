@@ -55,6 +55,23 @@ class TopicWindow::RedrawScope {
   TopicWindow& window_;
 };
 
+// Marks Proc_1 and a typed value as the learner's action. A caption written while one runs
+// (SetUpSubTopic, a held value's label) is part of it and leaves the mark as it is.
+class TopicWindow::LearnerAction {
+ public:
+  explicit LearnerAction(TopicWindow& window) : window_(window) {
+    if (window_.actionDepth_++ == 0) window_.learnerActing_ = true;
+  }
+  ~LearnerAction() {
+    if (--window_.actionDepth_ == 0) window_.learnerActing_ = false;
+  }
+  LearnerAction(const LearnerAction&) = delete;
+  LearnerAction& operator=(const LearnerAction&) = delete;
+
+ private:
+  TopicWindow& window_;
+};
+
 TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t slot, QWidget* parent)
     : FormWindow(parent), TopicSlot(slot), slot_(slot) {
   setObjectName(name);
@@ -108,7 +125,10 @@ void TopicWindow::createInputs(int count) {
     label->setFont(controlFont());
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    connect(label, &CaptionLabel::captionChanged, this, [this, index] { InputLabel_Change(index); });
+    connect(label, &CaptionLabel::captionChanged, this, [this, index] {
+      LearnerAction action(*this);
+      InputLabel_Change(index);
+    });
     InputLabel.add(label);
   }
 }
@@ -133,6 +153,7 @@ void TopicWindow::createChart() {
 // --- Public operations ---
 
 void TopicWindow::Proc_1() {
+  LearnerAction action(*this);
   RedrawScope scope(*this);
   showWindow();
   CurrentForm = this;
@@ -273,11 +294,10 @@ void TopicWindow::restoreDefaults(const SubTopicTable& table) {
   const auto restore = [this](const SubTopicRow& row) {
     for (const InputRow& input : row.inputs) input.value.assign(*this, input.defaultValue);
   };
-  if (table.defaults == DefaultsScope::EverySubTopic) {
+  if (table.defaults == DefaultsScope::EverySubTopic)
     for (const SubTopicRow& row : table.subTopics) restore(row);
-  } else if (const SubTopicRow* row = table.subTopic(currentSubTopic())) {
-    restore(*row);
-  }
+  // The current sub-topic's own defaults win over another row's default for a shared member.
+  if (const SubTopicRow* row = table.subTopic(currentSubTopic())) restore(*row);
 }
 
 void TopicWindow::SetUpSubTopic(int32_t subTopic) {

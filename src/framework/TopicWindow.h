@@ -80,7 +80,8 @@ class TopicWindow : public FormWindow {
   // Start values set once when the window loads.
   virtual void StartValues() {}
   // Per-call defaults: every Proc_1 restores them, discarding typed values. By default the
-  // table's defaults, of every sub-topic or of the current one as the table says.
+  // table's defaults, of every sub-topic or of the current one as the table says; where rows
+  // share a member, the current sub-topic's default is the one kept.
   virtual void SetDefaults();
   // What SetDefaults does, for a given table: a window whose table changes with its state
   // restores the values of each of its forms.
@@ -139,11 +140,19 @@ class TopicWindow : public FormWindow {
   static bool StoreInputOrKeep(double& target, double value);
   static bool StoreInputOrKeep(int16_t& target, double value);
   static bool StoreInputOrKeep(int32_t& target, double value);
+  // Whether the learner's own action (a sub-topic opened, a value typed) is being carried out
+  // rather than a repaint, print or copy: a page's message box is shown only then.
+  bool learnerActing() const { return learnerActing_; }
+  // Keeps the rest of the action silent: a message told once per entry.
+  void learnerTold() { learnerActing_ = false; }
 
  private:
   class RedrawScope;
+  class LearnerAction;
   const int16_t slot_;
   int redrawDepth_ = 0;
+  int actionDepth_ = 0;
+  bool learnerActing_ = false;
 };
 
 }  // namespace zv

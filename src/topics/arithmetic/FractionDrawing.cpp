@@ -18,7 +18,6 @@ namespace zv {
 
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
 constexpr int16_t PieRadius = 20;
 
 // A whole number as the pages show computed values: its digits, a negative one as "(-x)".
@@ -60,10 +59,10 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
   // Spokes every 360 / d degrees rounded; none when neighbours would stand less than one unit
   // apart at the rim (from a denominator of 144), where they would only grey the pie over.
   const int32_t step = CLng(360.0 / d);
-  const bool spokes = step >= 1 && static_cast<float>(step) * DegreesToRadians * PieRadius >= 1.0f;
+  const bool spokes = step >= 1 && static_cast<float>(step) * RadiansPerDegree * PieRadius >= 1.0f;
 
   DrawCircle(-2, *cx, y, PieRadius, fractionColour, 0.0f, 0.0f, 1.0f);
-  DrawCircle(-4, *cx, y, PieRadius, restColour, angle * DegreesToRadians, 0.0001f * DegreesToRadians, 1.0f);
+  DrawCircle(-4, *cx, y, PieRadius, restColour, angle * RadiansPerDegree, 0.0001f * RadiansPerDegree, 1.0f);
   if (spokes) {
     for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, PieRadius, static_cast<float>(a), 8, 0);
   }

@@ -61,18 +61,6 @@ Fractions::Fractions() : TopicWindow(QStringLiteral("Fractions"), QStringLiteral
   createTriggers(3);
 }
 
-void Fractions::Proc_1() {
-  tellLearner_ = true;
-  TopicWindow::Proc_1();
-  tellLearner_ = false;
-}
-
-void Fractions::InputLabel_Change(int16_t index) {
-  tellLearner_ = true;
-  TopicWindow::InputLabel_Change(index);
-  tellLearner_ = false;
-}
-
 const SubTopicTable& Fractions::SubTopics() const {
   using F = Fractions;
   const QString decimal = QStringLiteral("Positive Decimal No."),
@@ -168,8 +156,8 @@ void Fractions::ProperAndImproperFractionsPage() {
                   12, proper ? FlagTrue : 0, PlainText(simplified), PlainText(d.reducedPower()), Bold);
   }
   PrintText(150, 180,
-            QStringLiteral("Check. ") + PlainText(simplified) + QLatin1Char(' ') + DivideSign() +
-                QLatin1Char(' ') + PlainText(d.reducedPower()) + QStringLiteral(" = ") + d.text,
+            QStringLiteral("Check. ") + PlainText(simplified) + DividedBy() + PlainText(d.reducedPower()) +
+                QStringLiteral(" = ") + d.text,
             8, 8, Regular);
   ExampleHeading(25, 210, QStringLiteral("Examples."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
@@ -223,10 +211,7 @@ void Fractions::FractionsToDecimalsPage() {
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);
   PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
-  PrintText(200, 90,
-            QStringLiteral("= ") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
-                FormatValue(d),
-            12, 10, Bold);
+  PrintText(200, 90, QStringLiteral("= ") + FormatValue(n) + DividedBy() + FormatValue(d), 12, 10, Bold);
   PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
@@ -241,7 +226,7 @@ void Fractions::FractionsToDecimalsPage() {
 void Fractions::FractionsToPercentagesPage() {
   setPageCaption(QStringLiteral("Fractions to Percentages."));
   const int16_t n = Numerator1, d = Denominator1;
-  const QString times100 = QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 100");
+  const QString times100 = Times() + QStringLiteral("100");
   // A zero divisor leaves the percentage out.
   const std::optional<float> percent =
       Derive([&] { return static_cast<double>(checkedDivSingle(n, d)) * 100.0; });
@@ -251,8 +236,8 @@ void Fractions::FractionsToPercentagesPage() {
   PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n), ValueText(d), Bold);
   PrintText(PenXAfter(10), 50, times100, 2, 10, Bold);
   PrintText(200, 100,
-            QStringLiteral("=  (") + FormatValue(n) + QLatin1Char(' ') + DivideSign() + QLatin1Char(' ') +
-                FormatValue(d) + QStringLiteral(") ") + MultiplySign() + QStringLiteral(" 100"),
+            QStringLiteral("=  (") + FormatValue(n) + DividedBy() + FormatValue(d) + QStringLiteral(") ") +
+                MultiplySign() + QStringLiteral(" 100"),
             13, 10, Bold);
   PrintText(200, 140,
             QStringLiteral("= ") + (percent ? FormatValue(*percent) : QString()) + QStringLiteral("%"), 4, 10,
@@ -311,8 +296,8 @@ void Fractions::drawSumOrDifference(bool subtract) {
                   QStringLiteral(" and ") + ValueText(f.d2) + QStringLiteral("."),
               1, 8, Regular);
   }
-  const CommonDenominator common = ShowCommonDenominator(lcm, f, op, tellLearner_);
-  if (common == CommonDenominator::NegativeResult) tellLearner_ = false;  // told once per entry
+  const CommonDenominator common = ShowCommonDenominator(lcm, f, op, learnerActing());
+  if (common == CommonDenominator::NegativeResult) learnerTold();  // told once per entry
   if (common == CommonDenominator::Shown) {
     const int64_t result = std::llabs(subtract ? f.n1 - f.n2 : f.n1 + f.n2);
     ShowResultFraction(result, lcm);
@@ -364,7 +349,6 @@ void Fractions::drawSumOrDifference(bool subtract) {
 void Fractions::MultiplicationOfFractionsPage() {
   setPageCaption(QStringLiteral("Multiplication of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
-  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
   // The first fraction as d1 boxes and the product as a bar over them; a zero denominator
   // leaves them out.
   const std::optional<double> boxWidth = Derive<double>([&] { return checkedDiv(250.0, d1); });
@@ -372,9 +356,9 @@ void Fractions::MultiplicationOfFractionsPage() {
   DrawDivider(10, 4);
   DrawDivider(230, 4);
   showValueLines(240, 4);
-  ShowOperandsAndLcm({n1, d1, n2, d2}, times);
-  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(n2),
-                FormatValue(d1) + times + FormatValue(d2), Bold);
+  ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
+  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + Times() + FormatValue(n2),
+                FormatValue(d1) + Times() + FormatValue(d2), Bold);
   ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
   ShowSimplifiedResult(n1 * n2, d1 * d2);
 
@@ -399,10 +383,10 @@ void Fractions::MultiplicationOfFractionsPage() {
   PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
-  PrintFraction(PenXAfter(10), 260, 8, times, 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
+  PrintFraction(PenXAfter(10), 260, 8, Times(), 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
   PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
-                QStringLiteral("n1") + times + QStringLiteral("n2"),
-                QStringLiteral("d1") + times + QStringLiteral("d2"), Bold);
+                QStringLiteral("n1") + Times() + QStringLiteral("n2"),
+                QStringLiteral("d1") + Times() + QStringLiteral("d2"), Bold);
   PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), 6, 8, Bold);
 
   ExampleHeading(485, 20, QStringLiteral("Example."));
@@ -416,7 +400,6 @@ void Fractions::MultiplicationOfFractionsPage() {
 void Fractions::DivisionOfFractionsPage() {
   setPageCaption(QStringLiteral("Division of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
-  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
   // A fraction with a zero denominator is no number, and dividing by a zero fraction is a
   // division by zero: either leaves out the inverted product, the result and the answer.
   const bool divisible = d1 != 0 && n2 != 0 && d2 != 0;
@@ -435,8 +418,8 @@ void Fractions::DivisionOfFractionsPage() {
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
   if (divisible) {
-    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + times + FormatValue(d2),
-                  FormatValue(d1) + times + FormatValue(n2), Bold);
+    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + Times() + FormatValue(d2),
+                  FormatValue(d1) + Times() + FormatValue(n2), Bold);
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
   }
@@ -445,11 +428,10 @@ void Fractions::DivisionOfFractionsPage() {
   PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
-  PrintFraction(PenXAfter(10), 260, 8, QLatin1Char(' ') + DivideSign() + QLatin1Char(' '), 6, 0,
-                QStringLiteral("n2"), QStringLiteral("d2"), Bold);
+  PrintFraction(PenXAfter(10), 260, 8, DividedBy(), 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
   PrintFraction(PenXAfter(10), 260, 8, QString(), 6, FlagTrue,
-                QStringLiteral("n1") + times + QStringLiteral("d2"),
-                QStringLiteral("d1") + times + QStringLiteral("n2"), Bold);
+                QStringLiteral("n1") + Times() + QStringLiteral("d2"),
+                QStringLiteral("d1") + Times() + QStringLiteral("n2"), Bold);
   PrintText(20, 285, QStringLiteral("Invert n2, d2 and multiply."), 6, 8, Bold);
 
   ExampleHeading(485, 20, QStringLiteral("Example."));

@@ -15,11 +15,6 @@ class Fractions : public TopicWindow {
 
   Fractions();
 
-  // The learner's choices: a sub-topic chosen or a value typed. Only these tell the learner
-  // about an input error; a repaint (resize, print, copy) draws the page silently.
-  void Proc_1() override;
-  void InputLabel_Change(int16_t index) override;
-
   // Example values; Proc_1 restores the defaults of the sub-topic table.
   float DecimalValue = 1.25f;
   int16_t Numerator1 = 2;
@@ -45,8 +40,6 @@ class Fractions : public TopicWindow {
   void drawSumOrDifference(bool subtract);
   // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top.
   void showValueLines(int16_t top, int32_t colour);
-
-  bool tellLearner_ = false;
 };
 
 }  // namespace zv

@@ -173,9 +173,7 @@ void Percentages::DecimalToPercentagePage() {
   const float fx = (d - static_cast<float>(w)) * 400.0f;
   const std::optional<int16_t> fractionX = Derive<int16_t>([&] { return fx + 25.0f; });
 
-  PrintTextWidth(200, 10,
-                 NumberText(d, FlagFalse) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 100"), 5, 10,
-                 Bold);
+  PrintTextWidth(200, 10, NumberText(d, FlagFalse) + Times() + QStringLiteral("100"), 5, 10, Bold);
   PrintTextWidth(22, 135, QStringLiteral("0"), 12, 8, Regular);
   PrintTextWidth(420, 135, QStringLiteral("100%"), 12, 8, Regular);
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
@@ -219,10 +217,8 @@ void Percentages::PercentageToDecimalPage() {
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
   DrawBox(20, 150, 420, 20, 2, BoxKind::Filled);
   PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10, Bold);
-  PrintTextWidth(
-      200, 40,
-      QStringLiteral("= ") + SignedText(p) + QLatin1Char(' ') + DivideSign() + QStringLiteral(" 100"), 6, 10,
-      Bold);
+  PrintTextWidth(200, 40, QStringLiteral("= ") + SignedText(p) + DividedBy() + QStringLiteral("100"), 6, 10,
+                 Bold);
   PrintTextWidth(200, 60, QStringLiteral("= ") + decimalText, 12, 10, Bold);
   if (decimalX) PrintTextWidth(*decimalX, 175, decimalText, 12, 8, Regular);
   DrawLine(2, px + 20.0f, 170, 0, 0, 15, 12, BoxKind::Line);
@@ -234,7 +230,7 @@ void Percentages::PercentageToDecimalPage() {
 void Percentages::MeasurementPercentagePage() {
   setPageCaption(QStringLiteral("Measurement 1 as a Percentage of Measurement 2"));
   const float m1 = Measure1, m2 = Measure2;
-  const QString times100 = QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 100");
+  const QString times100 = Times() + QStringLiteral("100");
   // No ratio exists for a second measurement of 0, and no change for a first one of 0.
   const std::optional<float> ratio =
       Derive([&] { return static_cast<double>(checkedDivSingle(m1, m2)) * 100.0; });
@@ -251,10 +247,10 @@ void Percentages::MeasurementPercentagePage() {
   int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, LengthText(m1),
                              LengthText(m2), Bold);
   PrintTextWidth(end + 10, 70, times100, 4, 10, Bold);
-  PrintTextWidth(150, 110,
-                 QStringLiteral("=  (") + SignedText(m1) + QLatin1Char(' ') + DivideSign() +
-                     QLatin1Char(' ') + SignedText(m2) + QStringLiteral(")") + times100,
-                 12, 10, Bold);
+  PrintTextWidth(
+      150, 110,
+      QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) + QStringLiteral(")") + times100,
+      12, 10, Bold);
   if (ratio) {
     const QString ratioText = FormatValue(*ratio);
     const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
@@ -306,11 +302,10 @@ void Percentages::PercentageChangePage() {
   PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + xText + QStringLiteral("%"), 5, 10, Bold);
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);
-  PrintTextWidth(end + 10, 80, QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ') + SignedText(a), 6, 10,
-                 Bold);
+  PrintTextWidth(end + 10, 80, Times() + SignedText(a), 6, 10, Bold);
   PrintTextWidth(150, 120,
-                 QStringLiteral("=  (") + xText + QLatin1Char(' ') + DivideSign() + QStringLiteral(" 100) ") +
-                     MultiplySign() + QLatin1Char(' ') + SignedText(a) + QStringLiteral(" = ") + cText,
+                 QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
+                     QLatin1Char(' ') + SignedText(a) + QStringLiteral(" = ") + cText,
                  1, 10, Bold);
   if (total)
     PrintTextWidth(
@@ -319,7 +314,7 @@ void Percentages::PercentageChangePage() {
         12, 10, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
-  PrintTextWidth(end + 10, 260, QLatin1Char(' ') + MultiplySign() + QStringLiteral(" Amount "), 6, 10, Bold);
+  PrintTextWidth(end + 10, 260, Times() + QStringLiteral("Amount "), 6, 10, Bold);
   PrintTextWidth(20, 290, QStringLiteral("Increases are added, decreases subtracted "), 8, 8, Bold);
   PrintTextWidth(20, 302, QStringLiteral("from original amount."), 8, 8, Bold);
   ExampleColumn(505, 240, {QStringLiteral("a = 230 : x = 52%")}, 279,
@@ -329,7 +324,7 @@ void Percentages::PercentageChangePage() {
 void Percentages::PercentageErrorPage() {
   setPageCaption(QStringLiteral("Percentage Error."));
   const float a = ActualValue, b = CorrectValue;
-  const QString times100 = QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 100");
+  const QString times100 = Times() + QStringLiteral("100");
   // A correct value of 0 has no percentage error: its line is left out.
   const std::optional<float> error =
       Derive([&] { return static_cast<double>(checkedDivSingle(a - b, b)) * 100.0; });
@@ -454,10 +449,10 @@ void Percentages::CompoundInterestPage() {
 
   beginCalcPage();
   if (!table.complete) return;
-  x = PrintFractionEnd(10, 30, 8,
-                       QStringLiteral("Principal after n years  =    ") + ValueText(p) + QLatin1Char(' ') +
-                           MultiplySign() + QStringLiteral(" [  1 + "),
-                       9, false, ValueText(r), QStringLiteral("100"), Regular);
+  x = PrintFractionEnd(
+      10, 30, 8,
+      QStringLiteral("Principal after n years  =    ") + ValueText(p) + Times() + QStringLiteral("[  1 + "),
+      9, false, ValueText(r), QStringLiteral("100"), Regular);
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, ValueText(n), 9, 7, Regular);
   PrintTextWidth(x + 5, 30, QStringLiteral(" = ") + PoundSign() + FormatValue(table.closing), 9, 8, Regular);
@@ -535,14 +530,13 @@ void Percentages::drawValueChange(bool appreciation) {
                                      QStringLiteral("Value after n years  =    ") + ValueText(p) +
                                          QLatin1Char(' ') + MultiplySign(),
                                      9, 8, Regular);
-  const float radians = static_cast<float>(3.14159265358979 / 180.0);
-  DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, 9, 162 * radians, 198 * radians, 1.0f);
+  DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0f);
   const int x1 =
       PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
                        (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
                        QStringLiteral("100"), Regular);
   PrintTextWidth(x1 + 15, 15, ValueText(Years), 9, 8, Regular);
-  DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, 9, 342 * radians, 18 * radians, 1.0f);
+  DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0f);
   PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + PoundSign() + FormatValue(value), 9, 8, Regular);
 }
 
@@ -556,7 +550,6 @@ void Percentages::ProductOfPercentagesPage() {
   const QString factorText = ValueText(f);
   const QString percentText =
       ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0f), 2); }).value_or(0.0f));
-  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
 
   // Monitor.
   DrawBox(20, 20, 120, 75, 7, BoxKind::Filled);
@@ -608,11 +601,12 @@ void Percentages::ProductOfPercentagesPage() {
   }
 
   PrintTextWidth(20, 140,
-                 QStringLiteral("Reliability factor f =  Monitor") + times + QStringLiteral("Base unit") +
-                     times + QStringLiteral("Keyboard") + times + QStringLiteral("Printer = ") + factorText,
+                 QStringLiteral("Reliability factor f =  Monitor") + Times() + QStringLiteral("Base unit") +
+                     Times() + QStringLiteral("Keyboard") + Times() + QStringLiteral("Printer = ") +
+                     factorText,
                  5, 8, Bold);
   PrintTextWidth(20, 170,
-                 QStringLiteral("% of time operational = f") + times + QStringLiteral("100 = ") +
+                 QStringLiteral("% of time operational = f") + Times() + QStringLiteral("100 = ") +
                      percentText + QStringLiteral("%"),
                  4, 8, Bold);
   PrintFractionEnd(20, 200, 8, QStringLiteral("f of single unit"), 2, true,
@@ -634,12 +628,12 @@ void Percentages::ProductOfPercentagesPage() {
 
   beginCalcPage();
   PrintTextWidth(10, 25,
-                 QStringLiteral("Reliability factor f = ") + ValueText(m) + times + ValueText(b) + times +
-                     ValueText(k) + times + ValueText(p) + QStringLiteral(" = ") + factorText,
+                 QStringLiteral("Reliability factor f = ") + ValueText(m) + Times() + ValueText(b) + Times() +
+                     ValueText(k) + Times() + ValueText(p) + QStringLiteral(" = ") + factorText,
                  9, 8, Regular);
   PrintTextWidth(10, 50,
-                 QStringLiteral("% of time operational = ") + factorText + times + QStringLiteral("100 = ") +
-                     percentText + QStringLiteral("%"),
+                 QStringLiteral("% of time operational = ") + factorText + Times() +
+                     QStringLiteral("100 = ") + percentText + QStringLiteral("%"),
                  9, 8, Regular);
 }
 

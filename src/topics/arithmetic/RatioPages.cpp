@@ -114,11 +114,11 @@ void RatioPages::RatioPage(float a, float b, float c) {
   if (!sum || *sum == 0.0f) return;
   const QString total = FormatValue(*sum);
   PrintFraction(10, 20, 8, QString(), 9, 0, ta, total, Regular);
-  PrintText(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, Regular);
+  CalcLine(PenXAfter(5), 20, QStringLiteral("+"));
   PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tb, total, Regular);
-  PrintText(PenXAfter(5), 20, QStringLiteral("+"), 9, 8, Regular);
+  CalcLine(PenXAfter(5), 20, QStringLiteral("+"));
   PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tc, total, Regular);
-  PrintText(PenXAfter(5), 20, QStringLiteral(" = 1"), 9, 8, Regular);
+  CalcLine(PenXAfter(5), 20, QStringLiteral(" = 1"));
 }
 
 void RatioPages::ProportionalDivisionPage(float quantity, float a, float b, float c) {
@@ -180,14 +180,12 @@ void RatioPages::ProportionalDivisionPage(float quantity, float a, float b, floa
   const Row rows[] = {{20, "a.)", ta, tA}, {50, "b.)", tb, tB}, {80, "c.)", tc, tC}};
   for (const Row& row : rows) {
     PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, Regular);
-    PrintText(PenXAfter(10), row.y,
-              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share, 9,
-              8, Regular);
+    CalcLine(PenXAfter(10), row.y,
+             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
   }
-  PrintText(10, 110,
-            QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") +
-                tC + QStringLiteral(" = ") + tq,
-            9, 8, Regular);
+  CalcLine(10, 110,
+           QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") +
+               tC + QStringLiteral(" = ") + tq);
 }
 
 }  // namespace zv

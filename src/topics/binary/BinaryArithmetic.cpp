@@ -474,8 +474,8 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
   PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
   PrintSubSup(30, 50,
-              QStringLiteral("Standard form = ") + sign + mtext + QLatin1Char(' ') + MultiplySign() +
-                  QStringLiteral(" 10sup(") + etext + QLatin1Char(')'),
+              QStringLiteral("Standard form = ") + sign + mtext + Times() + QStringLiteral("10sup(") + etext +
+                  QLatin1Char(')'),
               6, 8, Bold);
   const std::optional<QString> ordinary =
       Derive<QString>([&] { return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e))); });
@@ -491,9 +491,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + PlainText(m), 4, 8, Bold);
   PrintText(PenXAfter(2), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
   PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
-  PrintSubSup(30, 130,
-              sign + PlainText(m) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 10sup(") + e1text +
-                  QLatin1Char(')'),
+  PrintSubSup(30, 130, sign + PlainText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
               8, 8, Bold);
   if (ordinary) PrintText(PenXAfter(10), 130, QStringLiteral(" = ") + sign + *ordinary, 8, 8, Bold);
   PrintText(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), 0, 8,

@@ -322,7 +322,7 @@ void BinaryNumbers::DecimalToBinaryPage() {
     if (i >= steps.size()) break;
     const DoublingStep& step = steps[i];
     PrintTextRight(95, y, FormatPattern(step.fraction, QStringLiteral("0.00")), 2, 8, Bold);
-    PrintText(105, y, QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 2 = "), 12, 8, Bold);
+    PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
     PrintText(145, y, FormatPattern(step.doubled, QStringLiteral("0.00")), 6, 8, Bold);
     int16_t labelWidth = Bold;
     PrintText(220, y, QStringLiteral("Binary ") + step.digit, 4, 8, labelWidth);

@@ -39,14 +39,8 @@ NumberConversion::NumberConversion()
   createTriggers(3);
 }
 
-void NumberConversion::Proc_1() {
-  tellLearner_ = true;
-  TopicWindow::Proc_1();
-  tellLearner_ = false;
-}
-
 void NumberConversion::tell(const QString& text, const QString& title) {
-  if (tellLearner_) MsgBox(text, MbOkOnly | MbInformation, title);
+  if (learnerActing()) MsgBox(text, MbOkOnly | MbInformation, title);
 }
 
 const SubTopicTable& NumberConversion::SubTopics() const {
@@ -93,14 +87,12 @@ QString NumberConversion::InputTypeFor(int32_t subTopic, int16_t index) const {
 
 void NumberConversion::InputLabel_Change(int16_t index) {
   if (InputLocked) return;
-  tellLearner_ = true;
   int32_t subTopic = -1;
   Step([&] { subTopic = currentSubTopic(); });
   if (subTopic == 2 && index == 0)
     takeExponentText(InputValueText());
   else
     TopicWindow::InputLabel_Change(index);
-  tellLearner_ = false;
 }
 
 void NumberConversion::takeExponentText(const QString& typed) {
@@ -260,10 +252,8 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   const std::optional<double> value =
       Derive<double>([&] { return StandardBase * std::pow(10.0, static_cast<double>(n)); });
 
-  PrintText(100, 50,
-            QStringLiteral("Number in Standard Form = ") + s + QLatin1Char(' ') + MultiplySign() +
-                QStringLiteral(" 10"),
-            2, 10, Bold);
+  PrintText(100, 50, QStringLiteral("Number in Standard Form = ") + s + Times() + QStringLiteral("10"), 2, 10,
+            Bold);
   PrintText(PenXAfter(1), 45, nText, 12, 8, Bold);
   PrintText(150, 75, QStringLiteral("Index = ") + nText, 12, 8, Bold);
   const int x0 = n < 0 ? 220 - 10 * std::abs(n) : 220;
@@ -293,9 +283,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
 
   PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
   Step([&] { InputLabel(0).setCaption(t); });
-  PrintText(100, 110,
-            QStringLiteral("Standard Form.") + s + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" 10"),
-            1, 10, Bold);
+  PrintText(100, 110, QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
   PrintText(PenXAfter(1), 105, SignedText(k), 1, 8, Bold);
   PrintText(20, 275, QStringLiteral("Multiplying by a negative index is the"), 5, 8, Bold);
   PrintText(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, Bold);

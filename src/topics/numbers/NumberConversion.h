@@ -16,9 +16,6 @@ class NumberConversion : public TopicWindow {
 
   NumberConversion();
 
-  // The learner's choices: a sub-topic chosen or a value typed. Only these show a page's
-  // message; a repaint (resize, print, copy) draws the page silently.
-  void Proc_1() override;
   // A typed exponent text is checked before it is taken (and may end without a redraw).
   void InputLabel_Change(int16_t index) override;
 
@@ -48,8 +45,6 @@ class NumberConversion : public TopicWindow {
   void takeExponentText(const QString& typed);
   // A page's message box, when the learner's action caused it.
   void tell(const QString& text, const QString& title);
-
-  bool tellLearner_ = false;
 };
 
 }  // namespace zv

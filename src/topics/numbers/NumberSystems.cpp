@@ -336,10 +336,9 @@ void NumberSystems::AdditionPage() {
   ExampleLine(505, 180, QStringLiteral("a + b + c"));
 
   beginCalcPage();
-  PrintText(
+  CalcLine(
       10, 25,
-      t[0] + QStringLiteral(" + ") + t[1] + QStringLiteral(" + ") + t[2] + QStringLiteral(" = ") + total, 9,
-      8, Regular);
+      t[0] + QStringLiteral(" + ") + t[1] + QStringLiteral(" + ") + t[2] + QStringLiteral(" = ") + total);
 }
 
 void NumberSystems::SubtractionPage() {
@@ -382,7 +381,7 @@ void NumberSystems::SubtractionPage() {
   ExampleLine(525, 80, QStringLiteral("a - b"));
 
   beginCalcPage();
-  PrintText(10, 25, t1 + QStringLiteral(" - ") + t2 + QStringLiteral(" = ") + difference, 9, 8, Regular);
+  CalcLine(10, 25, t1 + QStringLiteral(" - ") + t2 + QStringLiteral(" = ") + difference);
 }
 
 void NumberSystems::MultiplicationPage() {
@@ -426,9 +425,7 @@ void NumberSystems::MultiplicationPage() {
   ExampleLine(525, 80, QStringLiteral("a ") + times + QStringLiteral(" b"));
 
   beginCalcPage();
-  PrintText(10, 25,
-            t1 + QLatin1Char(' ') + times + QLatin1Char(' ') + t2 + QStringLiteral(" = ") + SignedText(sum),
-            9, 8, Regular);
+  CalcLine(10, 25, t1 + Times() + t2 + QStringLiteral(" = ") + SignedText(sum));
 }
 
 void NumberSystems::DivisionPage() {
@@ -479,9 +476,8 @@ void NumberSystems::DivisionPage() {
     DrawLine(2, x - 3, 70, 0, 0, static_cast<float>(drop), 7, BoxKind::Line);
     DrawLine(2, x - 3, static_cast<float>(70 + drop), 0, static_cast<float>(drop), 0, 7, BoxKind::Line);
     PrintTextWidth(x - 3 + drop + 5, nearest(70 + drop - 8.0 / ScaleY),
-                   SignedText(step.partial) + QLatin1Char(' ') + divide + QLatin1Char(' ') + divisorText +
-                       QStringLiteral(" = ") + PlainText(step.quotient) + QStringLiteral(" remainder ") +
-                       PlainText(step.remainder),
+                   SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
+                       PlainText(step.quotient) + QStringLiteral(" remainder ") + PlainText(step.remainder),
                    0, 8, false);
   }
   DrawLine(0, x, 55, -1, 115, 55, 0, BoxKind::Line);
@@ -494,10 +490,8 @@ void NumberSystems::DivisionPage() {
   beginCalcPage();
   // A divisor of 0 leaves the line out.
   if (const std::optional<float> quotient = Derive([&] { return checkedDiv(dividend, d); }))
-    PrintText(10, 25,
-              dividendText + QLatin1Char(' ') + divide + QLatin1Char(' ') + divisorText +
-                  QStringLiteral(" = ") + FormatValue(*quotient),
-              9, 8, Regular);
+    CalcLine(10, 25,
+             dividendText + DividedBy() + divisorText + QStringLiteral(" = ") + FormatValue(*quotient));
 }
 
 // --- Place value and counting ---
@@ -736,8 +730,8 @@ void NumberSystems::FurtherMultiplicationPage() {
               0, 8, Regular);
     if (const std::optional<float> whole = Derive([&] { return Val(da.digits) * Val(db.digits); }))
       PrintText(430, 265,
-                QStringLiteral("Multiply ") + da.digits + QLatin1Char(' ') + times + QLatin1Char(' ') +
-                    db.digits.trimmed() + QStringLiteral(" = ") + FormatValue(*whole),
+                QStringLiteral("Multiply ") + da.digits + Times() + db.digits.trimmed() +
+                    QStringLiteral(" = ") + FormatValue(*whole),
                 0, 8, Regular);
     if (product) PrintText(430, 280, QStringLiteral("Insert decimal point = ") + n(*product), 0, 8, Regular);
   }
@@ -749,10 +743,8 @@ void NumberSystems::FurtherMultiplicationPage() {
     const std::array<SignCase, 4> cases = signCases(a, b, *product);
     for (int i = 0; i < 4; ++i) {
       const SignCase& c = cases[static_cast<std::size_t>(i)];
-      PrintText(
-          200, static_cast<int16_t>(20 + 40 * i),
-          c.first + QLatin1Char(' ') + times + QLatin1Char(' ') + c.second + QStringLiteral(" = ") + c.result,
-          colours[i], 10, Bold);
+      PrintText(200, static_cast<int16_t>(20 + 40 * i),
+                c.first + Times() + c.second + QStringLiteral(" = ") + c.result, colours[i], 10, Bold);
     }
   }
 
@@ -812,9 +804,8 @@ void NumberSystems::FurtherDivisionPage() {
     if (i != 0) continue;
     PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
     PrintText(450, 120,
-              QStringLiteral("Check   ") + c.result + QLatin1Char(' ') + times + QLatin1Char(' ') + c.second +
-                  QStringLiteral(" = ") + c.first,
-              5, 8, Regular);
+              QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") + c.first, 5,
+              8, Regular);
     // Whole times and what is left over.
     const float whole = static_cast<float>(std::floor(std::fabs(*quotient)));
     const float rest = static_cast<float>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
@@ -1041,10 +1032,10 @@ void NumberSystems::MatricesAdditionPage() {
     return FormatValue(a[i][i]) + QStringLiteral(" + ") + FormatValue(b[i][i]) + QStringLiteral(" = ") +
            FormatValue(c[i][i]);
   };
-  PrintText(10, 15, QStringLiteral("For example, adding:"), 9, 8, Regular);
-  PrintText(10, 40, QStringLiteral("Top left matrix positions.  ") + sum(0), 9, 8, Regular);
-  PrintText(10, 65, QStringLiteral("Middle matrix positions.    ") + sum(1), 9, 8, Regular);
-  PrintText(10, 90, QStringLiteral("Lower right matrix positions.    ") + sum(2), 9, 8, Regular);
+  CalcLine(10, 15, QStringLiteral("For example, adding:"));
+  CalcLine(10, 40, QStringLiteral("Top left matrix positions.  ") + sum(0));
+  CalcLine(10, 65, QStringLiteral("Middle matrix positions.    ") + sum(1));
+  CalcLine(10, 90, QStringLiteral("Lower right matrix positions.    ") + sum(2));
 }
 
 void NumberSystems::MatricesMultiplicationPage() {
@@ -1081,7 +1072,7 @@ void NumberSystems::MatricesMultiplicationPage() {
   DrawCircle(0, 100, 60, 70, 1, Radians(150), Radians(210), 0.0f);
   DrawCircle(0, 5, 60, 70, 1, Radians(330), Radians(30), 0.0f);
   PrintText(30, 15, QStringLiteral("Matrix A"), 1, 7, Regular);
-  PrintText(95, 50, QLatin1Char(' ') + times + QLatin1Char(' '), 0, 10, Bold);
+  PrintText(95, 50, Times(), 0, 10, Bold);
 
   randomMatrix(b);
   for (int i = 0; i < 2; ++i)
@@ -1118,14 +1109,11 @@ void NumberSystems::MatricesMultiplicationPage() {
   DrawCircle(0, 70, 48, 60, 9, Radians(150), Radians(210), 0.0f);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
-      PrintText(static_cast<int16_t>(40 + 100 * j), static_cast<int16_t>(27 + 16 * i),
-                FormatValue(a[i][0]) + QLatin1Char(' ') + times + QLatin1Char(' ') + FormatValue(b[0][j]) +
-                    QStringLiteral(" + ") + FormatValue(a[i][1]) + QLatin1Char(' ') + times +
-                    QLatin1Char(' ') + FormatValue(b[1][j]),
-                9, 8, Regular);
+      CalcLine(static_cast<int16_t>(40 + 100 * j), static_cast<int16_t>(27 + 16 * i),
+               FormatValue(a[i][0]) + Times() + FormatValue(b[0][j]) + QStringLiteral(" + ") +
+                   FormatValue(a[i][1]) + Times() + FormatValue(b[1][j]));
   DrawCircle(0, 270, 48, 60, 9, Radians(330), Radians(30), 0.0f);
-  PrintText(40, 100, QStringLiteral("Showing how the resulting matrix figures are calculated."), 9, 8,
-            Regular);
+  CalcLine(40, 100, QStringLiteral("Showing how the resulting matrix figures are calculated."));
 }
 
 }  // namespace zv

@@ -45,7 +45,7 @@ QString decomposition(int64_t i) {
     rest /= p;
   }
   if (primes.size() < 2) return {};
-  return primes.join(QLatin1Char(' ') + MultiplySign() + QLatin1Char(' '));
+  return primes.join(Times());
 }
 
 }  // namespace
@@ -53,18 +53,6 @@ QString decomposition(int64_t i) {
 NumberTypes::NumberTypes()
     : TopicWindow(QStringLiteral("NumberTypes"), QStringLiteral("NUMBER TYPES"), Slot) {
   createInputs(4);
-}
-
-void NumberTypes::Proc_1() {
-  tellLearner_ = true;
-  TopicWindow::Proc_1();
-  tellLearner_ = false;
-}
-
-void NumberTypes::InputLabel_Change(int16_t index) {
-  tellLearner_ = true;
-  TopicWindow::InputLabel_Change(index);
-  tellLearner_ = false;
 }
 
 const SubTopicTable& NumberTypes::SubTopics() const {
@@ -91,12 +79,6 @@ const SubTopicTable& NumberTypes::SubTopics() const {
       twoValues(16, 24, 100),
   }};
   return table;
-}
-
-void NumberTypes::SetDefaults() {
-  TopicWindow::SetDefaults();
-  if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic()))
-    for (const InputRow& input : row->inputs) input.value.assign(*this, input.defaultValue);
 }
 
 void NumberTypes::WorkedExample(int32_t subTopic) {
@@ -232,9 +214,8 @@ void NumberTypes::PrimeFactorsPage() {
 
 void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y,
                                   int32_t colour) {
-  const QString times = QLatin1Char(' ') + MultiplySign() + QLatin1Char(' ');
   for (int64_t p : PrimeCombination(value, primes))
-    PrintText(PenXAfter(5), y, wholeText(p) + times, colour, 8, Bold);
+    PrintText(PenXAfter(5), y, wholeText(p) + Times(), colour, 8, Bold);
   // The last multiplication sign is covered.
   DrawBox(PenXAfter(-7), y - 2, 10, 15, 15, BoxKind::Filled);
   PrintText(PenXAfter(-10), y, QStringLiteral("= ") + wholeText(value), colour, 8, Bold);
@@ -257,7 +238,7 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
 }
 
 void NumberTypes::tellNoCommonMultiple() {
-  if (!tellLearner_) return;
+  if (!learnerActing()) return;
   MsgBox(QStringLiteral("Cannot continue. Problem with relationship between the selected numbers."),
          MbOkOnly | MbInformation, QStringLiteral("Number overflow error."));
 }

@@ -16,11 +16,6 @@ class NumberTypes : public TopicWindow {
 
   NumberTypes();
 
-  // The learner's choices: a sub-topic chosen or a value typed. Only these show the check's
-  // message; a repaint (resize, print, copy) draws the page silently.
-  void Proc_1() override;
-  void InputLabel_Change(int16_t index) override;
-
   // Example values; Proc_1 restores the defaults of the sub-topic table.
   int16_t Numerator = 5;
   int16_t Denominator = 7;
@@ -30,8 +25,6 @@ class NumberTypes : public TopicWindow {
 
  protected:
   const SubTopicTable& SubTopics() const override;
-  // Every sub-topic's defaults, then the current one's own (16 and 24 on the last page).
-  void SetDefaults() override;
   void WorkedExample(int32_t subTopic) override;
   bool ClearsCalcboxFirst() const override { return false; }
 
@@ -52,8 +45,6 @@ class NumberTypes : public TopicWindow {
   void drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y, int32_t colour);
   // The check's message, when the learner's action caused it.
   void tellNoCommonMultiple();
-
-  bool tellLearner_ = false;
 };
 
 }  // namespace zv

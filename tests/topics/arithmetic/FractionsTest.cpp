@@ -630,6 +630,17 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
   EXPECT_TRUE(pageTexts(window).contains("11"));
 }
 
+TEST_F(FractionsTest, AHeldEntryThatMakesTheDifferenceNegativeIsStillTold) {
+  Fractions& window = open(3);
+  zv::MessageBoxRecorder boxes;
+  type(window, 2, QStringLiteral("40000"));  // held at 32767, whose label is rewritten: 2/5 - 32767/8
+  EXPECT_EQ(window.Numerator2, 32767);
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[1].text, kInputErrorText);
+  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
+}
+
 // --- The pie ---
 
 class FractionPieTest : public ::testing::Test {
