@@ -274,7 +274,7 @@ void TemperatureText(float degrees, QString& text, int16_t celsius) {
   // Whole values without decimals; any other always with two, also below 0.1.
   QString number = std::floor(v) == v ? FormatValue(v) : FormatPattern(v, QStringLiteral("0.00"));
   if (negative) number = QStringLiteral("(-") + number + QLatin1Char(')');
-  text = number + Chr1252(176) + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
+  text = number + DegreeSign() + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
 }
 
 // ---- Digit fields ----------------------------------------------------------------------

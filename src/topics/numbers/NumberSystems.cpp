@@ -49,8 +49,6 @@ const QString kDividingByZero = QStringLiteral("Dividing by zero has resulted in
 // even).
 int nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-QString Degree() { return QString(Chr1252(176)); }
-
 // The number as the signed pages write it: a "+" before a value above 0.
 QString Signed(float value) {
   return (value > 0 ? QStringLiteral("+") : QString()) + NumberText(value, FlagTrue);
@@ -163,7 +161,7 @@ void NumberSystems::SetUpSubTopic(int32_t subTopic) {
   if (subTopic == TemperatureTopic) {
     QString label;
     TemperatureText(Temperature, label, CelsiusMode ? FlagTrue : FlagFalse);
-    setInputPair(0, QStringLiteral("Temp. ") + Degree() + (CelsiusMode ? "C" : "F"), label);
+    setInputPair(0, QStringLiteral("Temp. ") + DegreeSign() + (CelsiusMode ? "C" : "F"), label);
   }
 }
 
@@ -933,7 +931,7 @@ void NumberSystems::TemperatureConversionPage() {
   TemperatureText(result, resultText, celsius ? FlagFalse : FlagTrue);
   const float level = 100.0f - (celsius ? Temperature : result);
   const int32_t noColour = celsius ? 8 : 9, yesColour = celsius ? 9 : 8;
-  const QString degree = Degree(), times = MultiplySign(), divide = DivideSign();
+  const QString degree = DegreeSign(), times = MultiplySign(), divide = DivideSign();
   setTriggerCaption(1, QStringLiteral("Temp. ") + degree + (celsius ? "F" : "C"));
 
   DrawBox(10, 15, 470, 295, FlowchartBackground(), BoxKind::Filled);
