@@ -14,6 +14,7 @@ CalcForm::CalcForm() : HelperWindow(QStringLiteral("CalcForm")) {
   setCopySource(1);
   CalcPicture = new QLabel(this);
   CalcPicture->move(twipsToPixels(120), twipsToPixels(120));
+  nameControls({{CalcPicture, "CalcPicture"}});
 }
 
 void CalcForm::Form_Activate() {

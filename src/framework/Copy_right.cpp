@@ -15,6 +15,7 @@ Copy_right::Copy_right() : HelperWindow(QStringLiteral("Copy_right")) {
   Timer1 = new QTimer(this);
   Timer1->setInterval(5000);
   connect(Timer1, &QTimer::timeout, this, &Copy_right::Timer1_Timer);
+  nameControls({{Picture1, "Picture1"}, {SSPanel1, "SSPanel1"}, {Timer1, "Timer1"}});
   drawSplash();
 }
 

@@ -29,10 +29,6 @@ namespace {
 
 const QString kExponentKey = QStringLiteral("Exponent No.");
 
-void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 QFont arial(double points, bool bold = false) {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(points);
@@ -183,16 +179,16 @@ void InputForm::buildControls() {
   setFixedSize(twipsToPixels(5730), twipsToPixels(3495));
 
   Input_Value_Box = new QGroupBox(this);
-  place(Input_Value_Box, 120, 0, 5535, 3375);
+  placeTwips(Input_Value_Box, 120, 0, 5535, 3375);
 
   // The places below keep each caption whole in the window's fonts: the two-line note, and the
   // value labels taken to the frame's left margin and wrapped, are a little taller than their
   // design rows, centred on them.
   Message = new QLabel(Input_Value_Box);
-  place(Message, 480, 195, 2295, 465);
+  placeTwips(Message, 480, 195, 2295, 465);
 
   Heading = new CaptionLabel(Input_Value_Box);
-  place(Heading, 2880, 360, 1935, 255);
+  placeTwips(Heading, 2880, 360, 1935, 255);
   colour(Heading, Qt::yellow, Qt::blue);
   connect(Heading, &CaptionLabel::captionChanged, this, [this] { Heading_Change(); });
 
@@ -208,31 +204,31 @@ void InputForm::buildControls() {
       row = 2;
       column = i - 24;
     }
-    place(button, 120 + 360 * column, 720 + 360 * row, i == KeypadDelete ? 615 : 255, 255);
+    placeTwips(button, 120 + 360 * column, 720 + 360 * row, i == KeypadDelete ? 615 : 255, 255);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, i] { Digits_Click(static_cast<int16_t>(i)); });
     Digits.add(button);
   }
 
   Label1 = new QLabel(QStringLiteral("Actual Value"), Input_Value_Box);
-  place(Label1, 120, 1755, 975, 465);
+  placeTwips(Label1, 120, 1755, 975, 465);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   InputValue = new InputBox(*this, Input_Value_Box);
-  place(InputValue, 1200, 1800, 1935, 375);
+  placeTwips(InputValue, 1200, 1800, 1935, 375);
   InputValue->setFont(arial(9, true));
   Label2 = new QLabel(QStringLiteral("Formatted Value"), Input_Value_Box);
-  place(Label2, 120, 2235, 975, 465);
+  placeTwips(Label2, 120, 2235, 975, 465);
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   OutputValue = new QLabel(Input_Value_Box);
-  place(OutputValue, 1200, 2280, 1935, 375);
+  placeTwips(OutputValue, 1200, 2280, 1935, 375);
   OutputValue->setFont(arial(9, true));
   colour(OutputValue, Qt::white, Qt::red);
 
   for (int i = 0; i < 3; ++i) {
     auto* button = new QPushButton(QStringLiteral("Command1"), Input_Value_Box);
-    place(button, 3240, 1800 + 480 * i, 2175, 375);
+    placeTwips(button, 3240, 1800 + 480 * i, 2175, 375);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this,
             [this, i] { MultOption_Click(static_cast<int16_t>(i + 1)); });
@@ -240,13 +236,27 @@ void InputForm::buildControls() {
   }
 
   Cancel = new QPushButton(QStringLiteral("Cancel"), Input_Value_Box);
-  place(Cancel, 240, 2760, 855, 375);
+  placeTwips(Cancel, 240, 2760, 855, 375);
   Cancel->setFont(arial(9));
   connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
   OK = new QPushButton(QStringLiteral("OK"), Input_Value_Box);
-  place(OK, 1200, 2760, 1935, 375);
+  placeTwips(OK, 1200, 2760, 1935, 375);
   OK->setFont(arial(9));
   connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+
+  nameControls({{Input_Value_Box, "Input_Value_Box"},
+                {Message, "Message"},
+                {Heading, "Heading"},
+                {Label1, "Label1"},
+                {InputValue, "InputValue"},
+                {Label2, "Label2"},
+                {OutputValue, "OutputValue"},
+                {multOption_[0], "MultOption(1)"},
+                {multOption_[1], "MultOption(2)"},
+                {multOption_[2], "MultOption(3)"},
+                {Cancel, "Cancel"},
+                {OK, "OK"}});
+  Digits.setName(QStringLiteral("Digits"));
 }
 
 QPushButton& InputForm::MultOption(int index) const { return *checkedAt(multOption_, index - 1); }

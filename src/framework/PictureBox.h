@@ -1,7 +1,9 @@
 #pragma once
 // A picture box: a widget that shows a zv::Picture at the widget's own size. Resizing the
 // widget resizes the picture (its scale stays as set); a press raises mouseDown() with the
-// position in the picture's scale units, a left-button press then clicked().
+// position in the picture's scale units, a left-button press then clicked(). A box made
+// draggable is dragged by a left press instead; a control dropped on a box raises dragDrop()
+// with the drop position in the box's scale units.
 #include <QWidget>
 
 #include "platform/Picture.h"
@@ -32,19 +34,32 @@ class PictureBox : public QWidget {
   void setScale(double width, double height) { picture_.setScale(width, height); }
   void setScaleWidth(double width) { picture_.setScaleWidth(width); }
   void setScaleHeight(double height) { picture_.setScaleHeight(height); }
+  // Pixel position on the box to scale units and back.
+  QPointF toUnits(QPointF pixels) const;
+  QPointF toPixels(QPointF units) const;
+
+  // A draggable box starts a drag of itself when pressed with the left button.
+  void setDraggable(bool on) { draggable_ = on; }
+  bool draggable() const { return draggable_; }
+  // What a drop of `source` at `position` (scale units) on this box does: raises dragDrop.
+  void dropControl(QWidget* source, QPointF position);
 
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF position);
   void clicked();
+  void dragDrop(QWidget* source, QPointF position);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   Picture picture_;
   int baseHeight_;
+  bool draggable_ = false;
 };
 
 }  // namespace zv

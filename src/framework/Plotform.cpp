@@ -14,6 +14,7 @@ Plotform::Plotform() : HelperWindow(QStringLiteral("Plotform")) {
   MSChart1->setGeometry(0, 0, twipsToPixels(7890), twipsToPixels(5135));
   Picture1 = new PictureBox(this, QSize(twipsToPixels(7890), twipsToPixels(600)));
   Picture1->move(0, MSChart1->height() + 1);
+  nameControls({{Picture1, "Picture1"}, {Picture2, "Picture2"}, {MSChart1, "MSChart1"}});
 }
 
 void Plotform::Form_Load() {

@@ -6,6 +6,7 @@ namespace zv {
 
 SubText::SubText() : TextWindow(QStringLiteral("SubText"), QStringLiteral("SubText")) {
   SubTextLabel = makeLabel();
+  nameControls({{Picture1, "Picture1"}, {SubTextLabel, "SubTextLabel"}});
   setCopySource(4);
 }
 

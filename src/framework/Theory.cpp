@@ -1,5 +1,6 @@
 #include "framework/Theory.h"
 
+#include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 
@@ -43,7 +44,15 @@ void TextWindow::layOutText(QLabel& label) {
 
 Theory::Theory() : TextWindow(QStringLiteral("Theory"), QStringLiteral("Topic Theory.")) {
   Theorylabel = makeLabel();
+  nameControls({{Picture1, "Picture1"}, {Theorylabel, "Theorylabel"}});
   setCopySource(2);
+}
+
+void FillTheoryFromNotes(const QString& windowName, int block) {
+  const std::optional<NotesBlock> notes = readNotes(windowName, block);
+  if (!notes) return;
+  QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+  for (int i = 0; i < 4 && i < notes->paragraphs.size(); ++i) *texts[i] = notes->paragraphs[i];
 }
 
 void Theory::Form_Activate() {

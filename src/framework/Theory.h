@@ -31,6 +31,11 @@ class TextWindow : public HelperWindow {
   int labelWidthTwips_ = 0;
 };
 
+// Fills TheoryText1 to TheoryText4 with the paragraphs of block `block` of the notes file of
+// window `windowName` (NotesFile.h); those past the block's paragraphs, and all four when the
+// window has no such block, are left as they are.
+void FillTheoryFromNotes(const QString& windowName, int block);
+
 class Theory : public TextWindow {
   Q_OBJECT
 

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QPointer>
-#include <QStringList>
 
 #include "framework/CalcForm.h"
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
 #include "framework/TopicLayout.h"
+#include "framework/WindowRegistration.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
 
@@ -128,11 +128,7 @@ void DisableToolbarIfLast() {
 }
 
 bool IsNonTopicForm() {
-  static const QStringList nonTopic = {QStringLiteral("Plotform"),     QStringLiteral("AssessmentMaths"),
-                                       QStringLiteral("Programming"),  QStringLiteral("GraphEditor"),
-                                       QStringLiteral("StatsEditor"),  QStringLiteral("EquationEditor"),
-                                       QStringLiteral("AlgebraEditor")};
-  if (!nonTopic.contains(FormName(CurrentForm.get()), Qt::CaseSensitive)) return false;
+  if (RegisteredKind(FormName(CurrentForm.get())) != WindowKind::NotTopic) return false;
   DisableToolbarIfLast();
   return true;
 }

@@ -47,7 +47,8 @@ void ApplyToolbarState(int16_t mask);
 void DisableToolbar();
 // All seven buttons unavailable when no more windows exist than HelperWindowCount.
 void DisableToolbarIfLast();
-// True (after DisableToolbarIfLast) when CurrentForm is one of the non-topic windows.
+// True (after DisableToolbarIfLast) when CurrentForm is registered as a window that is not a
+// topic window (WindowRegistration.h).
 bool IsNonTopicForm();
 // The number of windows that exist: the loaded windows and the main window.
 int ExistingWindowCount();

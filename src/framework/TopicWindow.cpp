@@ -8,7 +8,6 @@
 
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
-#include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/Theory.h"
@@ -31,10 +30,6 @@ constexpr int CalcWidth = 6255, CalcHeight = 5190;
 constexpr int ControlWidth = 1455, ControlHeight = 375;
 constexpr int InputLefts[] = {120, 1560, 3000, 4440};
 constexpr int TriggerLefts[] = {9000, 7560, 6120};
-
-QRect twipsRect(int left, int top, int width, int height) {
-  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QFont controlFont() { return QFont(QStringLiteral("Arial"), 9); }
 
@@ -104,6 +99,13 @@ TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t sl
   SSPanel1->setWordWrap(true);
   SSPanel1->setGeometry(panel.right() + 1 + 10, panel.top(), twipsToPixels(CaptionPanelWidth),
                         panel.height());
+
+  // The names the controls are reached by (a chart is named where it is created).
+  nameControls(
+      {{Picture1, "Picture1"}, {Calcbox, "Calcbox"}, {Panel3D1, "Panel3D1"}, {SSPanel1, "SSPanel1"}});
+  SelectButton.setName(QStringLiteral("SelectButton"));
+  InputLabel.setName(QStringLiteral("InputLabel"));
+  Trigger.setName(QStringLiteral("Trigger"));
 }
 
 TopicWindow::~TopicWindow() = default;
@@ -146,6 +148,7 @@ void TopicWindow::createTriggers(int count) {
 
 void TopicWindow::createChart() {
   MSChart1 = new ChartControl(Picture1);
+  MSChart1->setObjectName(QStringLiteral("MSChart1"));
   MSChart1->resize(Picture1->size());
   MSChart1->hide();
 }
@@ -209,12 +212,7 @@ void TopicWindow::TheoryButton() {
   Step([this] { FillTheory(currentSubTopic()); });
 }
 
-void TopicWindow::FillTheory(int32_t subTopic) {
-  const std::optional<NotesBlock> notes = readNotes(objectName(), subTopic);
-  if (!notes) return;
-  QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-  for (int i = 0; i < 4 && i < notes->paragraphs.size(); ++i) *texts[i] = notes->paragraphs[i];
-}
+void TopicWindow::FillTheory(int32_t subTopic) { FillTheoryFromNotes(objectName(), subTopic); }
 
 // --- Handlers ---
 

@@ -33,7 +33,7 @@ class TopicWindow : public FormWindow {
   Q_OBJECT
 
  public:
-  // name: the window's name (what IsNonTopicForm and the toolbar compare); caption: its title
+  // name: the window's name (its notes file, what it is registered under); caption: its title
   // in capitals, which becomes TopicTitle; slot: its constant TopicSlot.
   TopicWindow(const QString& name, const QString& caption, int16_t slot, QWidget* parent = nullptr);
   ~TopicWindow() override;

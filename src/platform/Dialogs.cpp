@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ FileDialogResponder& fileResponder() {
 }
 PrintDialogResponder& printResponder() {
   static PrintDialogResponder responder;
+  return responder;
+}
+InputDialogResponder& inputResponder() {
+  static InputDialogResponder responder;
   return responder;
 }
 
@@ -142,6 +147,8 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& fi
 
 void setFileDialogResponder(FileDialogResponder responder) { fileResponder() = std::move(responder); }
 
+FileDialogResponder fileDialogResponder() { return fileResponder(); }
+
 QString QtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
@@ -160,5 +167,20 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
 }
 
 void setPrintDialogResponder(PrintDialogResponder responder) { printResponder() = std::move(responder); }
+
+PrintDialogResponder printDialogResponder() { return printResponder(); }
+
+QString InputDialog(const QString& prompt, const QString& title, const QString& defaultText) {
+  const InputDialogCall call{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText};
+  if (inputResponder()) return inputResponder()(call);
+  bool accepted = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), call.title, call.prompt,
+                                             QLineEdit::Normal, call.defaultText, &accepted);
+  return accepted ? text : QString();
+}
+
+void setInputDialogResponder(InputDialogResponder responder) { inputResponder() = std::move(responder); }
+
+InputDialogResponder inputDialogResponder() { return inputResponder(); }
 
 }  // namespace zv

@@ -81,6 +81,7 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& fi
                         const QString& defaultExtension = QString());
 using FileDialogResponder = std::function<QString(const FileDialogCall&)>;
 void setFileDialogResponder(FileDialogResponder responder);
+FileDialogResponder fileDialogResponder();
 
 // Converts the original's "Name|*.EXT|..." filter to Qt's "Name (*.EXT);;...".
 QString QtFileFilter(const QString& filter);
@@ -89,5 +90,19 @@ QString QtFileFilter(const QString& filter);
 using PrintDialogResponder = std::function<bool(QPrinter&)>;
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
 void setPrintDialogResponder(PrintDialogResponder responder);
+PrintDialogResponder printDialogResponder();
+
+// The input dialog: a prompt, a title (the application's title when empty) and a box that
+// starts with the default text. Returns the text typed, or "" when the user cancels.
+struct InputDialogCall {
+  QString prompt;
+  QString title;
+  QString defaultText;
+};
+QString InputDialog(const QString& prompt, const QString& title = QString(),
+                    const QString& defaultText = QString());
+using InputDialogResponder = std::function<QString(const InputDialogCall&)>;
+void setInputDialogResponder(InputDialogResponder responder);  // empty: the real dialog again
+InputDialogResponder inputDialogResponder();
 
 }  // namespace zv

@@ -8,6 +8,11 @@
 
 namespace zv {
 
+void nameControls(std::initializer_list<ControlName> controls) {
+  for (const ControlName& c : controls)
+    if (c.control) c.control->setObjectName(QString::fromLatin1(c.name));
+}
+
 FormWindow::FormWindow(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose, false); }
 
 FormWindow::~FormWindow() {
@@ -49,6 +54,15 @@ void FormWindow::setSizeTwips(int width, int height) {
   Form_Resize();
 }
 
+void FormWindow::fixSizeTwips(int width, int height) {
+  const QSize size(twipsToPixels(width), twipsToPixels(height));
+  sizingByCode_ = true;
+  resize(size);
+  frame()->setFixedSize(size);
+  fixedSize_ = true;
+  sizingByCode_ = false;
+}
+
 void FormWindow::moveTwips(int left, int top) { frame()->move(twipsToPixels(left), twipsToPixels(top)); }
 
 void FormWindow::ensureHosted() {
@@ -59,6 +73,12 @@ void FormWindow::ensureHosted() {
   subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
   subWindow_->setWindowTitle(windowTitle());
   subWindow_->resize(size);
+  if (fixedSize_) {
+    // The frame now carries the fixed outer size; the contents fill it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    subWindow_->setFixedSize(size);
+  }
 }
 
 void FormWindow::showWindow() {

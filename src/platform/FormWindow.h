@@ -1,7 +1,9 @@
 #pragma once
 // A window of the program: a widget with the original's event handlers and its size in twips.
 // Windows are single instances created on first use through WindowRegistry (WindowRegistry.h).
+#include <QRect>
 #include <QWidget>
+#include <initializer_list>
 
 class QMdiSubWindow;
 
@@ -10,6 +12,22 @@ namespace zv {
 constexpr int TwipsPerPixel = 15;
 inline int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
 inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+// A rectangle given in twips, in pixels.
+inline QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+// Places a child control at a position and size given in twips, as the windows lay them out.
+inline void placeTwips(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(twipsRect(left, top, width, height));
+}
+
+// Gives controls the object names that tests and the page probe reach them by: each window
+// names its controls in one place, with the names its pages use ("Picture1", "OK").
+struct ControlName {
+  QObject* control;
+  const char* name;
+};
+void nameControls(std::initializer_list<ControlName> controls);
 
 class FormWindow : public QWidget {
   Q_OBJECT
@@ -38,6 +56,9 @@ class FormWindow : public QWidget {
   int leftTwips() const;
   int topTwips() const;
   void setSizeTwips(int width, int height);
+  // Gives the window an outer size that the user cannot change, without running Form_Resize
+  // (for windows laid out once, in their constructor or Form_Load).
+  void fixSizeTwips(int width, int height);
   void moveTwips(int left, int top);
 
   void showWindow();
@@ -65,6 +86,7 @@ class FormWindow : public QWidget {
 
   QMdiSubWindow* subWindow_ = nullptr;
   bool sizingByCode_ = false;
+  bool fixedSize_ = false;
   bool unloading_ = false;
 };
 

@@ -67,7 +67,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   WindowRegistry::instance().setMdiArea(MdiArea);
 
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
   struct ButtonSpec {
     const char* tip;
@@ -91,6 +90,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   }
   AttachToolbarButtons(ToolbarButtons);
   buildMenus();
+
+  // The names tests and the page probe reach the controls by; the toolbar's buttons count from 1.
+  setObjectName(QStringLiteral("MDIForm1"));
+  nameControls({{MdiArea, "MdiArea"}, {Toolbar1, "Toolbar1"}});
+  for (int i = 0; i < 7; ++i)
+    ToolbarButtons[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Toolbar1(%1)").arg(i + 1));
 }
 
 MDIForm1::~MDIForm1() {
@@ -233,7 +238,7 @@ bool MDIForm1::MDIForm_Load() {
 
   // What the windows reach through the framework: the topic windows built so far, the sponsor
   // window's placement, the input window behind the value buttons, the toolbar commands.
-  RegisterTopicWindows();
+  RegisterWindows();
   InstallSponsorWindow();
   InstallInputWindow();
   if (!commandsConnected_) {
@@ -362,7 +367,7 @@ void MDIForm1::editor_Click(int16_t index) {
   const QString name = EditorWindowName(index);
   if (!name.isEmpty()) {
     Step([&] {
-      if (FormWindow* window = OpenTopicWindow(name)) window->bringToFront();
+      if (FormWindow* window = OpenWindow(name)) window->bringToFront();
     });
   }
   Step([] { FitSponsorWindow(); });

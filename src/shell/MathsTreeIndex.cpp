@@ -40,10 +40,6 @@ class IndexEntry : public QListWidgetItem {
   }
 };
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 }  // namespace
 
 const QString MathsTreeIndex::IndexFileName = QStringLiteral("MathematicsIndex.txt");
@@ -67,20 +63,22 @@ MathsTreeIndex::MathsTreeIndex() {
   QFont treeFont(QStringLiteral("Arial"));
   treeFont.setPointSizeF(8.25);
   TreeView1->setFont(treeFont);
-  place(TreeView1, 120, 120, 4455, 4695);
+  placeTwips(TreeView1, 120, 120, 4455, 4695);
 
   Label1 = new QLabel(QStringLiteral("Search"), this);
-  place(Label1, 4680, 120, 735, 375);
+  placeTwips(Label1, 4680, 120, 735, 375);
   Text1 = new QLineEdit(this);
-  place(Text1, 5520, 120, 3555, 375);
+  placeTwips(Text1, 5520, 120, 3555, 375);
   List1 = new QListWidget(this);
   List1->setSortingEnabled(true);
-  place(List1, 4680, 600, 4455, 4155);
+  placeTwips(List1, 4680, 600, 4455, 4155);
 
   connect(TreeView1, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
   connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
   connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+  nameControls({{TreeView1, "TreeView1"}, {Label1, "Label1"}, {Text1, "Text1"}, {List1, "List1"}});
 }
 
 MathsTreeIndex::~MathsTreeIndex() = default;
@@ -185,7 +183,7 @@ void MathsTreeIndex::Contents(int16_t listPosition, int16_t& blankNode, int16_t 
     if (n < GroupFirst[g] || n > GroupLast[g]) continue;
     const TopicGroup& group = TopicGroupAt(g);
     FormWindow* window = nullptr;
-    Step([&] { window = OpenTopicWindow(QString::fromLatin1(group.window)); });
+    Step([&] { window = OpenWindow(QString::fromLatin1(group.window)); });
     if (!window) break;  // the group's window is not built: nothing opens
     Step([&] { checkedAt(SubTopic, group.slot) = n - GroupFirst[g]; });
     CurrentForm = window;
@@ -194,15 +192,14 @@ void MathsTreeIndex::Contents(int16_t listPosition, int16_t& blankNode, int16_t 
 
   const int quizFirst = nav::TopicRangeLast[0] + 2;
   const int quizLast = nav::TopicRangeLast[0] + 30;
-  if (!opened && n >= quizFirst && n <= quizLast &&
-      IsTopicWindowRegistered(QString::fromLatin1(QuizWindowName))) {
+  if (!opened && n >= quizFirst && n <= quizLast && IsWindowRegistered(QString::fromLatin1(QuizWindowName))) {
     // Only a topic window or the quiz gives way: an editor or the workbench keeps its work.
     Step([] {
       FormWindow* current = CurrentForm.peek();
       if (IsDisposableTopicWindow(current)) current->requestClose();
     });
     FormWindow* quiz = nullptr;
-    Step([&] { quiz = OpenTopicWindow(QString::fromLatin1(QuizWindowName)); });
+    Step([&] { quiz = OpenWindow(QString::fromLatin1(QuizWindowName)); });
     Step([&] { checkedAt(SubTopic, QuizSlot) = n - quizFirst; });
     if (quiz) {
       CurrentForm = quiz;

@@ -25,10 +25,6 @@ SponsorWebSite::UrlOpener& urlOpener() {
   return opener;
 }
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 }  // namespace
 
 QUrl SponsorWebSite::SponsorPage() { return QUrl(QStringLiteral("qrc:/SponsorsV10.htm")); }
@@ -42,7 +38,7 @@ SponsorWebSite::SponsorWebSite() {
   resize(twipsToPixels(13680), twipsToPixels(10260));
 
   Toolbar1 = new QToolBar(this);
-  place(Toolbar1, 0, 0, 13680, 660);
+  placeTwips(Toolbar1, 0, 0, 13680, 660);
   BackButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString());
   BackButton->setToolTip(QStringLiteral("Back"));
   ForwardButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
@@ -56,12 +52,12 @@ SponsorWebSite::SponsorWebSite() {
   connect(DirectoryButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(3); });
 
   ProgressBar1 = new QProgressBar(Toolbar1);
-  place(ProgressBar1, 2880, 120, 2535, 255);
+  placeTwips(ProgressBar1, 2880, 120, 2535, 255);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->hide();
 
   WebBrowser1 = new QTextBrowser(this);
-  place(WebBrowser1, 120, 750, 9495, 6855);
+  placeTwips(WebBrowser1, 120, 750, 9495, 6855);
   // Every link goes through FollowLink, so that nothing outside the bundled pages loads here.
   WebBrowser1->setOpenLinks(false);
   WebBrowser1->setOpenExternalLinks(false);
@@ -75,9 +71,18 @@ SponsorWebSite::SponsorWebSite() {
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
-  place(StatusBar1, 0, 10005, 13680, 255);
+  placeTwips(StatusBar1, 0, 10005, 13680, 255);
   StatusPanel1 = new QLabel(StatusBar1);
   StatusBar1->addWidget(StatusPanel1);
+
+  nameControls({{Toolbar1, "Toolbar1"},
+                {BackButton, "Toolbar1(1)"},
+                {ForwardButton, "Toolbar1(2)"},
+                {DirectoryButton, "Toolbar1(3)"},
+                {ProgressBar1, "ProgressBar1"},
+                {WebBrowser1, "WebBrowser1"},
+                {StatusBar1, "StatusBar1"},
+                {StatusPanel1, "StatusPanel1"}});
 }
 
 SponsorWebSite::~SponsorWebSite() = default;

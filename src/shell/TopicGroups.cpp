@@ -24,8 +24,10 @@
 
 #include <map>
 
+#include "framework/Plotform.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicWindow.h"
+#include "framework/WindowRegistration.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -355,16 +357,6 @@ const std::array<const char*, ContentsNodeCount> NodeCaptions = {
     "Standard Deviation",                                            // 283
 };
 
-struct Registration {
-  OpenWindowFn open;
-  Proc1Fn proc1;
-};
-
-std::map<QString, Registration>& registrations() {
-  static std::map<QString, Registration> table;
-  return table;
-}
-
 }  // namespace
 
 const TopicGroup& TopicGroupAt(int g) { return checkedAt(Groups, g - 1); }
@@ -390,61 +382,34 @@ void nav::Reset() {
   TopicRangeIndex = 0;
 }
 
-void RegisterTopicWindow(const QString& windowName, OpenWindowFn open, Proc1Fn proc1) {
-  registrations()[windowName] = Registration{std::move(open), std::move(proc1)};
-}
-
-void ForgetTopicWindows() { registrations().clear(); }
-
-bool IsTopicWindowRegistered(const QString& windowName) { return registrations().count(windowName) != 0; }
-
-void RegisterTopicWindows() {
-  RegisterTopicWindow<Fractions>(QStringLiteral("Fractions"));
-  RegisterTopicWindow<Percentages>(QStringLiteral("Percentages"));
-  RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
-  RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
-  RegisterTopicWindow<BinaryNumbers>(QStringLiteral("BinaryNumbers"));
-  RegisterTopicWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
-  RegisterTopicWindow<NumberSystems>(QStringLiteral("NumberSystems"));
-  RegisterTopicWindow<PowersIndices>(QStringLiteral("PowersIndices"));
-  RegisterTopicWindow<Roots>(QStringLiteral("Roots"));
-  RegisterTopicWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
-  RegisterTopicWindow<MathematicalRules>(QStringLiteral("MathematicalRules"));
-  RegisterTopicWindow<Laws>(QStringLiteral("Laws"));
-  RegisterTopicWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
-  RegisterTopicWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
-  RegisterTopicWindow<Volume>(QStringLiteral("Volume"));
-  RegisterTopicWindow<NumberConversion>(QStringLiteral("NumberConversion"));
-  RegisterTopicWindow<NumberTypes>(QStringLiteral("NumberTypes"));
+void RegisterWindows() {
+  RegisterWindow<Fractions>(QStringLiteral("Fractions"));
+  RegisterWindow<Percentages>(QStringLiteral("Percentages"));
+  RegisterWindow<RatioMaths>(QStringLiteral("RatioMaths"));
+  RegisterWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  RegisterWindow<BinaryNumbers>(QStringLiteral("BinaryNumbers"));
+  RegisterWindow<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"));
+  RegisterWindow<NumberSystems>(QStringLiteral("NumberSystems"));
+  RegisterWindow<PowersIndices>(QStringLiteral("PowersIndices"));
+  RegisterWindow<Roots>(QStringLiteral("Roots"));
+  RegisterWindow<CompoundMeasures>(QStringLiteral("CompoundMeasures"));
+  RegisterWindow<MathematicalRules>(QStringLiteral("MathematicalRules"));
+  RegisterWindow<Laws>(QStringLiteral("Laws"));
+  RegisterWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
+  RegisterWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
+  RegisterWindow<Volume>(QStringLiteral("Volume"));
+  RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
+  RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
-  RegisterTopicWindow<Ratio>(QStringLiteral("Ratio"));
-  RegisterTopicWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
+  RegisterWindow<Ratio>(QStringLiteral("Ratio"));
+  RegisterWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
   // No tree node opens ComplexNumbers either; the page probe's --window ComplexNumbers does.
-  RegisterTopicWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
+  RegisterWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
   // Nothing opens Instr_1 either; pageprobe --window Instr_1 does.
-  RegisterTopicWindow<Instr_1>(QStringLiteral("Instr_1"));
-}
+  RegisterWindow<Instr_1>(QStringLiteral("Instr_1"));
 
-FormWindow* OpenTopicWindow(const QString& windowName) {
-  auto it = registrations().find(windowName);
-  if (it == registrations().end() || !it->second.open) return nullptr;
-  FormWindow* window = it->second.open();
-  if (window) window->showWindow();
-  return window;
-}
-
-bool CallProc1(FormWindow* window) {
-  if (!window) return false;
-  auto it = registrations().find(FormName(window));
-  if (it != registrations().end() && it->second.proc1) {
-    it->second.proc1(*window);
-    return true;
-  }
-  if (auto* topic = dynamic_cast<TopicWindow*>(window)) {
-    topic->Proc_1();
-    return true;
-  }
-  return false;
+  // Windows that are not topic windows: the toolbar and the layout leave them alone.
+  RegisterWindow<Plotform>(QStringLiteral("Plotform"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

@@ -1,14 +1,13 @@
 #pragma once
 // The contents tree's topic numbers and groups: the 283 node captions, the 33 group headers
 // with the window and slot of each group, the navigation values that Back and Forward step,
-// and the table of topic windows that have been built (group window name -> how to open it
-// and how to call its Proc_1).
+// and the registration of every window that has been built (WindowRegistration.h).
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 
-#include "platform/WindowRegistry.h"
+#include "framework/WindowRegistration.h"
 
 namespace zv {
 
@@ -50,33 +49,9 @@ inline int16_t TopicRangeIndex = 0;
 void Reset();
 }  // namespace nav
 
-// --- Topic windows that exist ---
-// A group whose window has not been registered opens nothing.
-using OpenWindowFn = std::function<FormWindow*()>;        // the window, created on first use
-using Proc1Fn = std::function<void(FormWindow& window)>;  // calls that window's Proc_1
-
-void RegisterTopicWindow(const QString& windowName, OpenWindowFn open, Proc1Fn proc1);
-
-template <typename W>
-void RegisterTopicWindow(const QString& windowName) {
-  RegisterTopicWindow(
-      windowName, [] { return static_cast<FormWindow*>(&Form<W>()); },
-      [](FormWindow& window) { static_cast<W&>(window).Proc_1(); });
-}
-
-// Forgets every registration (tests).
-void ForgetTopicWindows();
-bool IsTopicWindowRegistered(const QString& windowName);
-
-// Registers every topic window built so far; each new topic window is added here.
-void RegisterTopicWindows();
-
-// Shows the named window, creating it first; null when no such window is registered.
-FormWindow* OpenTopicWindow(const QString& windowName);
-
-// Calls Proc_1 of a window by its name: a registered window, or any TopicWindow. Returns
-// whether the window has one.
-bool CallProc1(FormWindow* window);
+// Registers every window that is opened by name (WindowRegistration.h): the topic windows
+// built so far, and the windows that are not topic windows. Each new window is added here.
+void RegisterWindows();
 
 // A topic window or the quiz: the windows that navigation may close without losing the
 // learner's own work (editors and the workbench are never closed by it).

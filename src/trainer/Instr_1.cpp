@@ -1,9 +1,8 @@
 #include "trainer/Instr_1.h"
 
-#include <functional>
-
 #include "framework/DrawState.h"
 #include "framework/InputHooks.h"
+#include "framework/PageDrawing.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/ToolbarState.h"
@@ -16,19 +15,6 @@ namespace zv {
 namespace {
 
 constexpr int16_t InputPairs = 5, SelectAddressButton = 3, ContentsButton = 4;
-
-// Draws on the page in its coordinates from outside a redraw (an entry or an instruction).
-void drawOnPage(TopicWindow& window, const std::function<void()>& draw) {
-  CurrentForm = &window;
-  OutputBox = &window.Picture1->picture();
-  const int16_t originX = OriginX;
-  const float scaleY = ScaleY;
-  OriginX = TrainerOriginX;
-  ScaleY = TrainerScaleY;
-  Procedure(draw);
-  OriginX = originX;
-  ScaleY = scaleY;
-}
 
 }  // namespace
 
@@ -105,6 +91,11 @@ void Instr_1::SelectButton_Click(int16_t index) {
   TopicWindow::SelectButton_Click(index);
 }
 
+// Draws on the page in its coordinates from outside a redraw (an entry or an instruction).
+void Instr_1::drawDisplays(const std::function<void()>& draw) {
+  drawOnPage(*this, Picture1->picture(), {TrainerOriginX, TrainerScaleY}, draw);
+}
+
 void Instr_1::InputLabel_Change(int16_t index) {
   if (InputLocked) return;
   const std::optional<Instruction> instruction = InstructionAt(currentSubTopic());
@@ -114,18 +105,18 @@ void Instr_1::InputLabel_Change(int16_t index) {
   if (index == 0) {
     const int row = TableIndex;
     cpu.Enter(OperandEntry(*instruction, row), typed);
-    drawOnPage(*this, [&cpu, row] {
+    drawDisplays([&cpu, row] {
       DrawProgramCounter(cpu);
       if (row != RowImmediate) DrawMemory(cpu);
     });
   } else if (index == SelectAddressButton || index == ContentsButton) {
     cpu.Enter(index == SelectAddressButton ? Entry::SelectAddress : Entry::StoreMemory, typed);
-    drawOnPage(*this, [&cpu] { DrawMemory(cpu); });
+    drawDisplays([&cpu] { DrawMemory(cpu); });
   } else {
     const std::optional<Entry> entry = RegisterEntry(SelectButton(index).text());
     if (!entry) return;
     cpu.Enter(*entry, typed);
-    drawOnPage(*this, [&cpu, entry] {
+    drawDisplays([&cpu, entry] {
       if (*entry == Entry::LoadAccumulatorImmediate) {
         DrawAccumulator(cpu);
         DrawProgramCounter(cpu);
@@ -142,7 +133,7 @@ void Instr_1::Trigger_Click(int16_t) {
   Cpu.Execute(*instruction, TableIndex);
   const Instruction shown = *instruction;
   const Processor& cpu = Cpu;
-  drawOnPage(*this, [&cpu, shown] {
+  drawDisplays([&cpu, shown] {
     switch (shown) {
       case Instruction::LDA:
       case Instruction::STA:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "framework/TopicWindow.h"
 #include "trainer/OpCodeTable.h"
@@ -45,6 +46,8 @@ class Instr_1 : public TopicWindow {
  private:
   // The page of an instruction: the processor's displays and its op-code table.
   void InstructionPage(Instruction instruction);
+  // Redraws displays after an entry or an instruction, without a whole redraw.
+  void drawDisplays(const std::function<void()>& draw);
 };
 
 }  // namespace zv

@@ -175,6 +175,7 @@ TEST_F(LayoutTest, NonTopicWindowsDisableTheToolbarWhenAlone) {
   EXPECT_FALSE(IsNonTopicForm());
   EXPECT_TRUE(ToolbarButtonAvailable(1));
 
+  RegisterWindow<zvtest::NamedWindow>(QStringLiteral("GraphEditor"));
   CurrentForm = &Form<zvtest::NamedWindow>();  // "GraphEditor"
   EXPECT_TRUE(IsNonTopicForm());
   EXPECT_FALSE(ToolbarButtonAvailable(1));  // two windows, no more than HelperWindowCount 3

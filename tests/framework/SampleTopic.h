@@ -11,6 +11,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
+#include "framework/WindowRegistration.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 
@@ -123,7 +124,8 @@ class OtherTopic : public SampleTopic {
   }
 };
 
-// A window that only has a name, for the non-topic checks.
+// A window that only has a name, for the non-topic checks (registered where a test needs it
+// to count as a window that is not a topic window).
 class NamedWindow : public zv::FormWindow {
  public:
   NamedWindow() { setObjectName(QStringLiteral("GraphEditor")); }
@@ -137,6 +139,7 @@ class FrameworkTest : public ::testing::Test {
   static void reset() {
     zv::WindowRegistry::instance().unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::ForgetWindows();
     zv::ResetSharedState();
     zv::DisableToolbar();
     zv::SetWindowHooks({});

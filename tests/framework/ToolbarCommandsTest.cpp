@@ -209,6 +209,7 @@ TEST_F(ToolbarCommandsTest, GraphShowsTheChartWindowAndOtherIndexesOnlyStoreTheS
 TEST_F(ToolbarCommandsTest, ScalingLeavesNonTopicWindowsAlone) {
   Form<SampleTopic>();
   ToolbarCommand(7);
+  RegisterWindow<zvtest::NamedWindow>(QStringLiteral("GraphEditor"));
   zvtest::NamedWindow& editor = Form<zvtest::NamedWindow>();
   CurrentForm = &editor;
   const QSize size(editor.widthTwips(), editor.heightTwips());

@@ -117,7 +117,7 @@ TEST_F(BackForwardTest, NothingChosenYetOpensTheFirstTopicBothWays) {
 
 TEST_F(BackForwardTest, UnbuiltGroupsAreSkippedAndNoWindowAtAllEndsTheSearch) {
   // Only group 3 is built: Forward from group 1 lands on its first topic.
-  zv::ForgetTopicWindows();
+  zv::ForgetWindows();
   registerFake<3>();
   zv::nav::CurrentTopic = 5;
   main_->SearchForward_Click();
@@ -127,7 +127,7 @@ TEST_F(BackForwardTest, UnbuiltGroupsAreSkippedAndNoWindowAtAllEndsTheSearch) {
   EXPECT_EQ(currentName(), windowOf(3));
 
   // Nothing built: both end without opening anything.
-  zv::ForgetTopicWindows();
+  zv::ForgetWindows();
   zv::WindowRegistry::instance().unloadAll();
   zv::CurrentForm = zv::WindowRef();
   main_->SearchForward_Click();

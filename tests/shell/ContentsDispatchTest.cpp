@@ -158,7 +158,7 @@ TEST_F(ShellTest, QuizReplacesTopicWindowsAndItselfButNeverAnEditor) {
 }
 
 TEST_F(ShellTest, GroupWhoseWindowIsNotBuiltOpensNothing) {
-  zv::ForgetTopicWindows();
+  zv::ForgetWindows();
   registerFake<11>();  // only Fractions exists
   zv::MathsTreeIndex& index = contents();
   int16_t flag = FlagFalse;

@@ -339,8 +339,8 @@ TEST_F(MainWindowTest, AboutStaysOpenAndAcknowledgementFillsTheNotes) {
 
 TEST_F(MainWindowTest, EditorsMenuOpensARegisteredEditorAndPutsTheSponsorBack) {
   ASSERT_TRUE(startUp());
-  zv::RegisterTopicWindow(QStringLiteral("Programming"),
-                          [] { return static_cast<zv::FormWindow*>(&Form<FakeEditor>()); }, {});
+  zv::RegisterWindow(QStringLiteral("Programming"), zv::WindowKind::NotTopic,
+                     [] { return static_cast<zv::FormWindow*>(&Form<FakeEditor>()); }, {});
   zv::NumberMode = 3;
   main_->editor.value(1)->trigger();  // a separator: nothing
   EXPECT_EQ(WindowRegistry::instance().find<FakeEditor>(), nullptr);

@@ -12,10 +12,10 @@ class FractionsStandIn : public SampleTopic {
 };
 
 TEST_F(ShellTest, NodeClickSetsUpARealTopicWindowOnItsSubTopic) {
-  zv::ForgetTopicWindows();
+  zv::ForgetWindows();
   // Registered without a Proc_1 call of its own: the topic window's is found by name.
-  zv::RegisterTopicWindow(QStringLiteral("Fractions"),
-                          [] { return static_cast<zv::FormWindow*>(&zv::Form<FractionsStandIn>()); }, {});
+  zv::RegisterWindow(QStringLiteral("Fractions"), zv::WindowKind::Topic,
+                     [] { return static_cast<zv::FormWindow*>(&zv::Form<FractionsStandIn>()); }, {});
   zv::MathsTreeIndex& index = contents();
   index.TreeView1_NodeClick(index.Node(80));  // "Mixed Numbers", sub-topic 1
   auto* window = zv::WindowRegistry::instance().find<FractionsStandIn>();

@@ -53,7 +53,8 @@ class FakeEditor : public zv::FormWindow {
 
 template <int G>
 void registerFake() {
-  zv::RegisterTopicWindow<FakeGroupWindow<G>>(QString::fromLatin1(zv::TopicGroupAt(G).window));
+  zv::RegisterWindow<FakeGroupWindow<G>>(QString::fromLatin1(zv::TopicGroupAt(G).window),
+                                         zv::WindowKind::Topic);
 }
 
 template <int... G>
@@ -75,7 +76,7 @@ class ShellTest : public ::testing::Test {
   static void resetAll() {
     zv::WindowRegistry::instance().unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::ForgetTopicWindows();
+    zv::ForgetWindows();
     zv::ResetSharedState();
     zv::nav::Reset();
     zv::MathsTreeIndex::ForgetIndex();

@@ -1,6 +1,6 @@
 // Test entry point: a QApplication exists for the whole run, so widgets and fonts work headless.
 // No test may block on a real dialog: unexpected message boxes fail the test that showed them,
-// and file and print dialogs are cancelled.
+// and so do unexpected input dialogs; file and print dialogs are cancelled.
 #include <gtest/gtest.h>
 #include <QApplication>
 
@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     return static_cast<int>(zv::MbResultOk);
   });
   zv::setFileDialogResponder([](const zv::FileDialogCall&) { return QString(); });
+  zv::setInputDialogResponder([](const zv::InputDialogCall& call) {
+    ADD_FAILURE() << "unexpected input dialog \"" << call.title.toStdString()
+                  << "\": " << call.prompt.toStdString();
+    return QString();
+  });
   zv::setPrintDialogResponder([](QPrinter&) { return false; });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -19,19 +19,15 @@
 #include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "support/WindowTestSupport.h"
 
 namespace zv::test {
 
-// No windows loaded, no registrations, shared state at its start values.
+// No windows loaded, no registrations, no contents index, shared state at its start values.
 inline void ResetTopicWorld() {
-  WindowRegistry::instance().unloadAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ForgetTopicWindows();
+  ResetWindowWorld();
   MathsTreeIndex::ForgetIndex();
   nav::Reset();
-  ResetSharedState();
-  DisableToolbar();
-  SetWindowHooks({});
 }
 
 // Fixture: a clean world with the real input window installed, cleaned again afterwards. The
@@ -168,16 +164,12 @@ inline ::testing::AssertionResult NoNumberFaults(TopicWindow& window) {
   return NoNumberFaults(PageTexts(window) + CalcTexts(window));
 }
 
-// Fixture for the tests of topic window W: the clean world of TopicTest with W registered under
-// its class name, and the learner's actions on W's pages.
+// Fixture for the tests of topic window W: WindowTest's clean world (and its verbs) with the
+// topic world cleared as TopicTest clears it, and the learner's actions on W's pages.
 template <typename W>
-class TopicWindowTest : public TopicTest {
+class TopicWindowTest : public WindowTest<W> {
  protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    RegisterTopicWindow<W>(
-        QString::fromLatin1(W::staticMetaObject.className()).section(QStringLiteral("::"), -1));
-  }
+  void resetWorld() override { ResetTopicWorld(); }
   static W& open(int32_t subTopic) { return OpenTopic<W>(subTopic); }
   static void type(TopicWindow& window, int16_t index, const QString& text) {
     TypeValue(window, index, text);

@@ -4,17 +4,24 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextStream>
+#include <algorithm>
+#include <deque>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "framework/ControlDriver.h"
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
+#include "framework/WindowRegistration.h"
 #include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/Printer.h"
 #include "platform/Random.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
@@ -25,25 +32,54 @@
 namespace zv {
 
 const char* const PageProbeUsage =
-    "usage: pageprobe (--node N | --window NAME [--subtopic K]) [--type I=TEXT]... [--trigger K]... "
-    "[--toolbar K]... [--zoom Z] [--seed S] [--page main|calc] [--png FILE]";
+    "usage: pageprobe (--node N | --window NAME [--subtopic K]) [--type I=TEXT | --type NAME=TEXT]... "
+    "[--trigger K]... [--toolbar K]... [--zoom Z] [--click NAME]... [--choose NAME=K]... [--text "
+    "NAME=TEXT]... "
+    "[--select NAME=S,L]... [--slide NAME=V]... [--spin NAME=up|down]... [--drop NAME=X,Y]... "
+    "[--reply OK|Yes|No|Cancel]... [--inputbox TEXT]... [--file PATH]... [--close WINDOW]... [--pdf FILE] "
+    "[--controls] [--seed S] [--page main|calc] [--png FILE]";
 
 namespace {
 
-enum class ActionKind { Node, Window, SubTopic, Type, Trigger, Toolbar, Zoom };
+enum class ActionKind {
+  Node,
+  Window,
+  SubTopic,
+  Type,
+  TypeInto,
+  Trigger,
+  Toolbar,
+  Zoom,
+  Click,
+  Choose,
+  SetText,
+  Select,
+  Slide,
+  Spin,
+  Drop,
+  Reply,
+  InputBox,
+  File,
+  Close
+};
 
 struct Action {
   ActionKind kind = ActionKind::Node;
-  long long number = 0;  // N, K, I
-  double value = 0;      // Z
-  QString text;          // NAME, TEXT
+  long long number = 0;   // N, K, I, V, S, the reply's button
+  long long number2 = 0;  // L
+  double value = 0;       // Z, X
+  double value2 = 0;      // Y
+  QString name;           // NAME, WINDOW
+  QString text;           // NAME (--window), TEXT, PATH
 };
 
 struct Options {
   std::vector<Action> actions;
   std::optional<uint64_t> seed;
   bool calcPage = false;
+  bool controls = false;
   QString png;
+  QString pdf;
 };
 
 bool ParseInteger(const QString& text, long long& value) {
@@ -52,12 +88,143 @@ bool ParseInteger(const QString& text, long long& value) {
   return ok;
 }
 
+// NAME=REST: false when there is no name before the '='.
+bool SplitAssignment(const QString& value, QString& name, QString& rest) {
+  const int equals = value.indexOf(QLatin1Char('='));
+  if (equals < 1) return false;
+  name = value.left(equals);
+  rest = value.mid(equals + 1);
+  return true;
+}
+
+// Two numbers "A,B".
+bool ParsePair(const QString& text, double& a, double& b) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 2) return false;
+  bool okA = false, okB = false;
+  a = parts[0].trimmed().toDouble(&okA);
+  b = parts[1].trimmed().toDouble(&okB);
+  return okA && okB;
+}
+
+// \r, \n, \t and \\ in a typed text stand for CR, LF, tab and a backslash.
+QString Unescape(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+      out += c;
+      continue;
+    }
+    const QChar next = text[++i];
+    if (next == QLatin1Char('r'))
+      out += QLatin1Char('\r');
+    else if (next == QLatin1Char('n'))
+      out += QLatin1Char('\n');
+    else if (next == QLatin1Char('t'))
+      out += QLatin1Char('\t');
+    else if (next == QLatin1Char('\\'))
+      out += QLatin1Char('\\');
+    else
+      out += QString(c) + next;
+  }
+  return out;
+}
+
+// The control options NAME=VALUE; false (with the reason) when VALUE is not of the option's form.
+bool ParseControlOption(const QString& option, const QString& value, Action& action, QString& error) {
+  QString rest;
+  const auto bad = [&](const char* form) {
+    error = option + QStringLiteral(" takes ") + QString::fromLatin1(form);
+    return false;
+  };
+  if (option == QLatin1String("--click")) {
+    action.kind = ActionKind::Click;
+    action.name = value;
+    return true;
+  }
+  if (option == QLatin1String("--choose")) {
+    action.kind = ActionKind::Choose;
+    if (!SplitAssignment(value, action.name, rest) || !ParseInteger(rest, action.number))
+      return bad("NAME=K");
+    return true;
+  }
+  if (option == QLatin1String("--text")) {
+    action.kind = ActionKind::SetText;
+    if (!SplitAssignment(value, action.name, rest)) return bad("NAME=TEXT");
+    action.text = Unescape(rest);
+    return true;
+  }
+  if (option == QLatin1String("--select")) {
+    action.kind = ActionKind::Select;
+    double start = 0, length = 0;
+    if (!SplitAssignment(value, action.name, rest) || !ParsePair(rest, start, length) ||
+        start != static_cast<long long>(start) || length != static_cast<long long>(length))
+      return bad("NAME=S,L");
+    action.number = static_cast<long long>(start);
+    action.number2 = static_cast<long long>(length);
+    return true;
+  }
+  if (option == QLatin1String("--slide")) {
+    action.kind = ActionKind::Slide;
+    if (!SplitAssignment(value, action.name, rest) || !ParseInteger(rest, action.number))
+      return bad("NAME=V");
+    return true;
+  }
+  if (option == QLatin1String("--spin")) {
+    action.kind = ActionKind::Spin;
+    if (!SplitAssignment(value, action.name, rest) ||
+        (rest != QLatin1String("up") && rest != QLatin1String("down")))
+      return bad("NAME=up or NAME=down");
+    action.number = rest == QLatin1String("up") ? 1 : 0;
+    return true;
+  }
+  if (option == QLatin1String("--drop")) {
+    action.kind = ActionKind::Drop;
+    if (!SplitAssignment(value, action.name, rest) || !ParsePair(rest, action.value, action.value2))
+      return bad("NAME=X,Y");
+    return true;
+  }
+  if (option == QLatin1String("--reply")) {
+    action.kind = ActionKind::Reply;
+    static const std::vector<std::pair<const char*, int>> replies = {
+        {"OK", MbResultOk}, {"Yes", MbResultYes}, {"No", MbResultNo}, {"Cancel", MbResultCancel}};
+    for (const auto& [word, result] : replies)
+      if (value == QLatin1String(word)) action.number = result;
+    if (action.number == 0) return bad("OK, Yes, No or Cancel");
+    return true;
+  }
+  if (option == QLatin1String("--inputbox") || option == QLatin1String("--file")) {
+    action.kind = option == QLatin1String("--file") ? ActionKind::File : ActionKind::InputBox;
+    action.text = value;
+    return true;
+  }
+  if (option == QLatin1String("--close")) {
+    action.kind = ActionKind::Close;
+    action.name = value;
+    return true;
+  }
+  error = QStringLiteral("unknown option ") + option;
+  return false;
+}
+
+bool IsControlOption(const QString& option) {
+  static const QStringList options = {"--click", "--choose", "--text",     "--select", "--slide", "--spin",
+                                      "--drop",  "--reply",  "--inputbox", "--file",   "--close"};
+  return options.contains(option);
+}
+
 // Reads the options; false (with the reason) when they are not what the usage line says.
 bool ParseOptions(const QStringList& arguments, Options& options, QString& error) {
   int opened = 0;
   bool byWindow = false;
   for (int i = 0; i < arguments.size(); ++i) {
     const QString& option = arguments[i];
+    if (option == QLatin1String("--controls")) {
+      options.controls = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) {
       error = option.startsWith(QLatin1String("--")) ? option + QStringLiteral(" needs a value")
                                                      : QStringLiteral("unknown option ") + option;
@@ -97,14 +264,24 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
       byWindow = true;
       ++opened;
     } else if (option == QLatin1String("--type")) {
+      // I=TEXT types through SelectButton I; NAME=TEXT through control NAME.
       action.kind = ActionKind::Type;
-      const int equals = value.indexOf(QLatin1Char('='));
-      if (equals < 1 || !ParseInteger(value.left(equals), number)) {
-        error = QStringLiteral("--type takes I=TEXT");
+      QString name;
+      if (!SplitAssignment(value, name, action.text)) {
+        error = QStringLiteral("--type takes I=TEXT or NAME=TEXT");
         return false;
       }
-      action.number = number;
-      action.text = value.mid(equals + 1);
+      if (ParseInteger(name, number)) {
+        action.number = number;
+      } else {
+        action.kind = ActionKind::TypeInto;
+        action.name = name;
+      }
+    } else if (IsControlOption(option)) {
+      if (!ParseControlOption(option, value, action, error)) return false;
+    } else if (option == QLatin1String("--pdf")) {
+      options.pdf = value;
+      continue;
     } else if (option == QLatin1String("--zoom")) {
       action.kind = ActionKind::Zoom;
       bool ok = false;
@@ -227,45 +404,65 @@ int DefaultButton(int style) {
   return chosen < buttons.size() ? buttons[chosen] : buttons.front();
 }
 
-// Answers every message box of the run with its default button and keeps what it showed.
-class MessageBoxLog {
+// Answers every dialog of the run and keeps what it showed: a message box with the answer
+// queued for it (--reply), or else its default button; an input dialog with the text queued
+// (--inputbox), or else its default text; a file dialog with the path queued (--file), or else
+// as cancelled; a print dialog with OK when prints go to a PDF file (--pdf).
+class DialogLog {
  public:
-  MessageBoxLog() : previous_(messageBoxResponder()) {
+  DialogLog()
+      : previous_(messageBoxResponder()),
+        previousInput_(inputDialogResponder()),
+        previousFile_(fileDialogResponder()),
+        previousPrint_(printDialogResponder()) {
     setMessageBoxResponder([this](const MessageBoxCall& call) {
       calls.push_back(call);
-      return DefaultButton(call.style);
+      if (replies.empty()) return DefaultButton(call.style);
+      const int reply = replies.front();
+      replies.pop_front();
+      return reply;
+    });
+    setInputDialogResponder([this](const InputDialogCall& call) {
+      inputCalls.push_back(call);
+      if (inputs.empty()) return call.defaultText;
+      const QString text = inputs.front();
+      inputs.pop_front();
+      return text;
+    });
+    setFileDialogResponder([this](const FileDialogCall&) {
+      if (files.empty()) return QString();
+      const QString path = files.front();
+      files.pop_front();
+      return path;
     });
   }
-  ~MessageBoxLog() { setMessageBoxResponder(previous_); }
-  MessageBoxLog(const MessageBoxLog&) = delete;
-  MessageBoxLog& operator=(const MessageBoxLog&) = delete;
+  ~DialogLog() {
+    setMessageBoxResponder(previous_);
+    setInputDialogResponder(previousInput_);
+    setFileDialogResponder(previousFile_);
+    setPrintDialogResponder(previousPrint_);
+    setPrinterPdfOutput(QString());
+  }
+  DialogLog(const DialogLog&) = delete;
+  DialogLog& operator=(const DialogLog&) = delete;
+
+  void printTo(const QString& pdf) {
+    setPrinterPdfOutput(pdf);
+    setPrintDialogResponder([](QPrinter&) { return true; });
+  }
+
   std::vector<MessageBoxCall> calls;
+  std::vector<InputDialogCall> inputCalls;
+  std::deque<int> replies;
+  std::deque<QString> inputs;
+  std::deque<QString> files;
 
  private:
   MessageBoxResponder previous_;
+  InputDialogResponder previousInput_;
+  FileDialogResponder previousFile_;
+  PrintDialogResponder previousPrint_;
 };
-
-Qt::Key KeyFor(QChar c) {
-  const ushort u = c.toUpper().unicode();
-  if (u >= 0x20 && u < 0x7f) return static_cast<Qt::Key>(u);
-  return Qt::Key_unknown;
-}
-
-// Types text into the input window's box key by key, as a keyboard would.
-void TypeKeys(InputForm& form, const QString& text) {
-  for (QChar c : text) {
-    if (!WindowRegistry::instance().isLoaded(&form)) return;  // Enter accepted the entry
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-      QCoreApplication::sendEvent(form.InputValue, &press);
-      continue;
-    }
-    QKeyEvent press(QEvent::KeyPress, KeyFor(c), Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(form.InputValue, &press);
-    QKeyEvent release(QEvent::KeyRelease, KeyFor(c), Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(form.InputValue, &release);
-  }
-}
 
 class Probe {
  public:
@@ -277,6 +474,7 @@ class Probe {
       SeedRandomForTests(*options.seed);
       setClockForTests([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0)); });
     }
+    if (!options.pdf.isEmpty()) dialogs_.printTo(options.pdf);
     MDIForm1 main;
     main.CheckForOtherCopy = false;  // may run beside the program and beside other probes
     main.resize(1024, 768);
@@ -314,7 +512,7 @@ class Probe {
         return CurrentForm.peek() ? 0 : kNone;
       }
       case ActionKind::Window: {
-        FormWindow* window = OpenTopicWindow(action.text);
+        FormWindow* window = OpenWindow(action.text);
         if (!window) return kNone;
         CurrentForm = window;
         window->bringToFront();
@@ -336,10 +534,7 @@ class Probe {
         if (action.number < 0 || action.number >= static_cast<long long>(window->SelectButton.size()))
           return fail("--type: no such SelectButton");
         window->SelectButton(action.number).click();
-        InputForm* form = WindowRegistry::instance().find<InputForm>();
-        if (!form) return fail("--type: the input window did not open");
-        TypeKeys(*form, action.text);
-        if (WindowRegistry::instance().isLoaded(form)) form->OK->click();
+        if (!TypeIntoInputWindow(action.text).isEmpty()) return fail("--type: the input window did not open");
         return 0;
       }
       case ActionKind::Trigger: {
@@ -353,6 +548,38 @@ class Probe {
       case ActionKind::Toolbar:
         main.ToolbarButtons[static_cast<std::size_t>(action.number - 1)]->trigger();
         return 0;
+      case ActionKind::TypeInto:
+        return drive("--type", driver().typeInto(action.name, action.text));
+      case ActionKind::Click:
+        return drive("--click", driver().click(action.name));
+      case ActionKind::Choose:
+        return drive("--choose", driver().choose(action.name, clampToInt(action.number)));
+      case ActionKind::SetText:
+        return drive("--text", driver().setText(action.name, action.text));
+      case ActionKind::Select:
+        return drive("--select",
+                     driver().select(action.name, clampToInt(action.number), clampToInt(action.number2)));
+      case ActionKind::Slide:
+        return drive("--slide", driver().slide(action.name, clampToInt(action.number)));
+      case ActionKind::Spin:
+        return drive("--spin", driver().spin(action.name, action.number != 0));
+      case ActionKind::Drop:
+        return drive("--drop", driver().drop(action.name, action.value, action.value2));
+      case ActionKind::Reply:
+        dialogs_.replies.push_back(static_cast<int>(action.number));
+        return 0;
+      case ActionKind::InputBox:
+        dialogs_.inputs.push_back(action.text);
+        return 0;
+      case ActionKind::File:
+        dialogs_.files.push_back(action.text);
+        return 0;
+      case ActionKind::Close: {
+        auto* window = qobject_cast<FormWindow*>(FindWindowByName(action.name));
+        if (!window) return drive("--close", QStringLiteral("no window \"%1\"").arg(action.name));
+        window->requestClose();
+        return 0;
+      }
       case ActionKind::Zoom: {
         Zoom = static_cast<float>(action.value);
         if (auto* window = dynamic_cast<TopicWindow*>(CurrentForm.peek())) {
@@ -370,6 +597,27 @@ class Probe {
     return 1;
   }
 
+  // The driver for the current window's controls.
+  static ControlDriver driver() { return ControlDriver(CurrentForm.peek()); }
+
+  // A control action's outcome: an unknown window, control, item or value ends the run with
+  // one line and exit code 2.
+  int drive(const char* option, const QString& error) {
+    if (error.isEmpty()) return 0;
+    err_ << "pageprobe: " << option << ": " << error << "\n";
+    return 2;
+  }
+
+  static int clampToInt(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
+
+  void printControls(FormWindow* window) {
+    for (const ControlLine& line : ControlDriver(window).lines())
+      out_ << "control\t" << Field(line.name) << "\t" << Field(line.text) << "\n";
+  }
+
   int print(const Options& options) {
     FormWindow* window = CurrentForm.peek();
     if (!window) {
@@ -378,6 +626,7 @@ class Probe {
     }
     out_ << "caption\t" << Field(window->caption()) << "\n";
     auto* topicWindow = dynamic_cast<TopicWindow*>(window);
+    if (!topicWindow || options.controls) printControls(window);
     if (topicWindow) {
       int index = 0;
       for (CaptionLabel* label : topicWindow->InputLabel) {
@@ -386,11 +635,18 @@ class Probe {
         ++index;
       }
     }
-    for (const MessageBoxCall& call : messages_.calls)
+    for (const MessageBoxCall& call : dialogs_.calls)
       out_ << "msgbox\t" << Field(call.title) << "\t" << Field(call.text) << "\n";
+    for (const InputDialogCall& call : dialogs_.inputCalls)
+      out_ << "inputbox\t" << Field(call.title) << "\t" << Field(call.prompt) << "\n";
 
+    // A topic window's pages, or the pages of that name another window has.
     PictureBox* page = nullptr;
-    if (topicWindow) page = options.calcPage ? topicWindow->Calcbox : topicWindow->Picture1;
+    if (topicWindow)
+      page = options.calcPage ? topicWindow->Calcbox : topicWindow->Picture1;
+    else
+      page = window->findChild<PictureBox*>(options.calcPage ? QStringLiteral("Calcbox")
+                                                             : QStringLiteral("Picture1"));
     if (page) {
       for (const DrawCall& call : page->picture().log()) {
         const QString line = DrawLine(call);
@@ -408,7 +664,7 @@ class Probe {
 
   QTextStream& out_;
   QTextStream& err_;
-  MessageBoxLog messages_;
+  DialogLog dialogs_;
 };
 
 }  // namespace

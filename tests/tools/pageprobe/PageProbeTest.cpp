@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "framework/ControlsWindow.h"
 #include "framework/SampleTopic.h"
 #include "framework/ToolbarState.h"
 #include "pageprobe/PageProbe.h"
 #include "shell/ShellFixture.h"
+#include "support/CaseName.h"
+#include "trainer/Instr_1.h"
 
 namespace zvtest {
 namespace {
@@ -24,7 +27,9 @@ class PageProbeTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    zv::RegisterTopicWindow<SampleTopic>(QStringLiteral("SampleTopic"));
+    zv::RegisterWindow<SampleTopic>(QStringLiteral("SampleTopic"));
+    zv::RegisterWindow<ControlsWindow>(QStringLiteral("ControlsWindow"));
+    zv::RegisterWindow<zv::Instr_1>(QStringLiteral("Instr_1"));
   }
   void TearDown() override {
     zv::DisableToolbar();
@@ -129,6 +134,170 @@ TEST_F(PageProbeTest, WritesThePageImage) {
   QImage image(file);
   ASSERT_FALSE(image.isNull());
   EXPECT_GT(image.width(), 100);
+}
+
+struct ControlCase {
+  const char* name;
+  QStringList arguments;  // after --window ControlsWindow
+  QString label;          // what Label1 shows afterwards: the last handler's event
+};
+
+TEST_F(PageProbeTest, ControlOptionsDriveAWindowThatIsNoTopicWindow) {
+  const ControlCase cases[] = {
+      {"Click", {"--click", "Check1"}, "Check1 1"},
+      {"Choose", {"--choose", "List1=1"}, "List1 Green"},
+      {"TypeThroughAControl", {"--type", "ValueButton=2x.5"}, "value 2.5"},
+      {"TextWithEscapes", {"--text", R"(Text1=a\tb\\)"}, R"(Text1 a\tb\\)"},
+      {"Select", {"--text", "Text1=abc", "--select", "Text1=1,2"}, "Text1 selected 1,2"},
+      {"Slide", {"--slide", "Slider1=7"}, "Slider1 7"},
+      {"SpinUp", {"--spin", "UpDown1=up"}, "UpDown1 up"},
+      {"SpinDown", {"--spin", "UpDown1=up", "--spin", "UpDown1=down"}, "UpDown1 down"},
+      {"Drop", {"--drop", "Picture2=30,40"}, "drop Picture2 30,40"},
+      {"InputBoxAndReply", {"--inputbox", "Bob", "--reply", "No", "--click", "RunButton"}, "run Bob no"},
+      {"UnansweredDialogsTakeTheirDefaults", {"--click", "RunButton"}, "run Ann yes"},
+      {"File", {"--file", "/tmp/sums.txt", "--click", "OpenButton"}, "open /tmp/sums.txt"},
+      {"UnansweredFileDialogCancels", {"--click", "OpenButton"}, "open <cancelled>"},
+      {"CloseRefusedByTheWindow", {"--click", "Check1", "--close", "ControlsWindow"}, "close refused"},
+  };
+  for (const ControlCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProbeRun run = probe(QStringList{"--window", "ControlsWindow"} + c.arguments);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    ASSERT_FALSE(run.lines.isEmpty());
+    EXPECT_EQ(run.lines[0], "caption\tControls");
+    EXPECT_TRUE(only(run.lines, "control").contains("control\tLabel1\t" + c.label))
+        << run.lines.join('\n').toStdString();
+  }
+}
+
+TEST_F(PageProbeTest, AWindowThatIsNoTopicWindowPrintsItsControlsDialogsAndPages) {
+  ProbeRun run = probe({"--window", "ControlsWindow", "--inputbox", "Bob", "--click", "RunButton", "--drop",
+                        "Picture2=30,40"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  // Control lines in control order, the hidden button left out; then the dialogs; then the page.
+  EXPECT_EQ(only(run.lines, "control"),
+            QStringList({"control\tList1\t", "control\tCombo1\tBar", "control\tText1\t",
+                         "control\tCheck1\tKeep open", "control\tValueButton\tValue", "control\tValueLabel\t",
+                         "control\tRunButton\tRun", "control\tOpenButton\tOpen",
+                         "control\tPrintButton\tPrint", "control\tLabel1\tdrop Picture2 30,40"}));
+  EXPECT_EQ(only(run.lines, "inputbox"), QStringList({"inputbox\tName\tYour name?"}));
+  EXPECT_EQ(only(run.lines, "msgbox"), QStringList({"msgbox\tZalvetta\tAgain?"}));
+  const QStringList texts = only(run.lines, "text");
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].endsWith("\tmain page"));
+  EXPECT_TRUE(texts[1].startsWith("text\t30\t40\t"));
+  EXPECT_TRUE(texts[1].endsWith("\tdropped"));
+
+  run = probe({"--window", "ControlsWindow", "--page", "calc"});
+  ASSERT_EQ(only(run.lines, "text").size(), 1);
+  EXPECT_TRUE(only(run.lines, "text")[0].endsWith("\tcalc page"));
+
+  // Closed as its close button closes it: nothing is left to print.
+  run = probe({"--window", "ControlsWindow", "--close", "ControlsWindow"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.lines, QStringList({"none"}));
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+  run = probe({"--window", "ControlsWindow", "--pdf", pdf, "--click", "PrintButton"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_TRUE(only(run.lines, "control").contains("control\tLabel1\tprinted"));
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(PageProbeTest, UnknownControlsItemsAndValuesEndTheRunWithOneLineAndExitTwo) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString error;
+  };
+  const Case cases[] = {
+      {"UnknownControl", {"--click", "Nothing"}, "--click: no control \"Nothing\" in ControlsWindow"},
+      {"UnknownWindow", {"--click", "Nowhere.OK"}, "--click: no window \"Nowhere\""},
+      {"ItemPastTheEnd", {"--choose", "List1=3"}, "--choose: no item 3 in \"List1\" (it has 3)"},
+      {"ValueOutsideTheSlider",
+       {"--slide", "Slider1=11"},
+       "--slide: value 11 is outside \"Slider1\" (0 to 10)"},
+      {"TextForAControlHoldingNone", {"--text", "Slider1=5"}, "--text: control \"Slider1\" holds no text"},
+      {"SelectionPastTheText",
+       {"--select", "Text1=0,1"},
+       "--select: no characters 0 to 1 in \"Text1\" (it holds 0)"},
+      {"SpinAList", {"--spin", "List1=up"}, "--spin: control \"List1\" is no up-down control"},
+      {"DropAnUnknownControl", {"--drop", "Nothing=1,2"}, "--drop: no control \"Nothing\" in ControlsWindow"},
+      {"CloseAnUnknownWindow", {"--close", "Nowhere"}, "--close: no window \"Nowhere\""},
+      {"TypeThroughAnUnknownControl",
+       {"--type", "Nothing=1"},
+       "--type: no control \"Nothing\" in ControlsWindow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProbeRun run = probe(QStringList{"--window", "ControlsWindow"} + c.arguments);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.lines.isEmpty());
+    EXPECT_EQ(run.err, "pageprobe: " + c.error + "\n");
+  }
+  // A malformed value is a bad option: the usage line.
+  for (const QStringList& arguments :
+       {QStringList{"--choose", "List1"}, QStringList{"--spin", "UpDown1=left"},
+        QStringList{"--drop", "Picture2=1"}, QStringList{"--reply", "Maybe"},
+        QStringList{"--select", "Text1=1"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const ProbeRun run = probe(QStringList{"--window", "ControlsWindow"} + arguments);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("usage: pageprobe")));
+  }
+}
+
+// The same page, reached by the numbered options and by the controls' names.
+TEST_F(PageProbeTest, ControlsByNameDoWhatTheLearnersClicksDo) {
+  struct Case {
+    const char* name;
+    QStringList byNumber;
+    QStringList byName;
+  };
+  const Case cases[] = {
+      {"TrainerTypedRegister",
+       {"--window", "Instr_1", "--subtopic", "2", "--type", "1=7F"},
+       {"--window", "Instr_1", "--subtopic", "2", "--type", "SelectButton(1)=7F"}},
+      {"TrainerKeypadClicks",
+       {"--window", "Instr_1", "--type", "3=1"},
+       {"--window", "Instr_1", "--click", "SelectButton(3)", "--click", "InputForm.Digits(1)", "--click",
+        "InputForm.OK"}},
+      {"TrainerRunsItsInstruction",
+       {"--window", "Instr_1", "--type", "4=2A", "--trigger", "0"},
+       {"--window", "Instr_1", "--type", "InputLabel(4)=2A", "--click", "Trigger(0)"}},
+      {"ToolbarButton",
+       {"--window", "SampleTopic", "--toolbar", "7"},
+       {"--window", "SampleTopic", "--click", "Toolbar1(7)"}},
+      {"ToolbarButtonOfTheMainWindow",
+       {"--window", "SampleTopic", "--subtopic", "1", "--toolbar", "6"},
+       {"--window", "SampleTopic", "--subtopic", "1", "--click", "MDIForm1.Toolbar1(6)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProbeRun expected = probe(c.byNumber);
+    const ProbeRun actual = probe(c.byName);
+    ASSERT_EQ(expected.code, 0) << expected.err.toStdString();
+    ASSERT_EQ(actual.code, 0) << actual.err.toStdString();
+    EXPECT_GT(only(expected.lines, "text").size(), 0);
+    EXPECT_EQ(actual.lines, expected.lines);
+  }
+}
+
+TEST_F(PageProbeTest, ControlsOptionListsATopicWindowsControls) {
+  ProbeRun run = probe({"--window", "Instr_1"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_TRUE(only(run.lines, "control").isEmpty());  // a topic window's output is as it was
+
+  run = probe({"--window", "Instr_1", "--controls"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  const QStringList controls = only(run.lines, "control");
+  EXPECT_EQ(run.lines.indexOf(controls.value(0)), 1);  // right after the caption
+  for (const char* line : {"control\tSelectButton(0)\tOperand", "control\tSelectButton(3)\tSelect Addr.",
+                           "control\tSelectButton(4)\tAddr. Contents", "control\tTrigger(0)\tLDA",
+                           "control\tSSPanel1\tINSTRUCTION SET 1:   LDA Load the Accumulator."})
+    EXPECT_TRUE(controls.contains(QString::fromUtf8(line))) << line << "\n"
+                                                            << controls.join('\n').toStdString();
 }
 
 // The program itself: headless on its own, and the same exit codes.

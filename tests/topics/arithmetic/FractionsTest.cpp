@@ -97,7 +97,7 @@ TEST_F(FractionsTest, ContentsTreeNodesOpenTheirSubTopics) {
   for (int node = 79; node <= 86; ++node) {
     SCOPED_TRACE(node);
     zv::SubTopic[Fractions::Slot] = node - 79;
-    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("Fractions"));
+    zv::FormWindow* window = zv::OpenWindow(QStringLiteral("Fractions"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(zv::CallProc1(window));
     EXPECT_TRUE(zv::CurrentForm.is(window));

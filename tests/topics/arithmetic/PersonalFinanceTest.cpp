@@ -33,7 +33,7 @@ class PersonalFinanceTest : public zv::test::TopicWindowTest<PersonalFinance> {}
 // --- Set-up ---
 
 TEST_F(PersonalFinanceTest, TheContentsTreeOpensTheWindowOnTheChosenSubTopic) {
-  zv::RegisterTopicWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
+  zv::RegisterWindow<PersonalFinance>(QStringLiteral("PersonalFinance"));
   zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
   index.TreeView1_NodeClick(index.Node(222));
   auto* window = zv::WindowRegistry::instance().find<PersonalFinance>();

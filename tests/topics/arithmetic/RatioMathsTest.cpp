@@ -42,7 +42,7 @@ const QString kTimes = QStringLiteral("\u00D7");
 // --- Set-up ---
 
 TEST_F(RatioMathsTest, TheContentsTreeOpensTheWindowOnTheChosenSubTopic) {
-  zv::RegisterTopicWindow<RatioMaths>(QStringLiteral("RatioMaths"));
+  zv::RegisterWindow<RatioMaths>(QStringLiteral("RatioMaths"));
   zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
   index.TreeView1_NodeClick(index.Node(77));
   auto* window = zv::WindowRegistry::instance().find<RatioMaths>();

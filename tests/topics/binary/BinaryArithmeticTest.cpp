@@ -50,7 +50,7 @@ TEST_F(BinaryArithmeticTest, ContentsNodesOpenTheSubTopicsWithTheirInputs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.node);
     zv::SubTopic[BinaryArithmetic::Slot] = c.node - 247;
-    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("BinaryArithmetic"));
+    zv::FormWindow* window = zv::OpenWindow(QStringLiteral("BinaryArithmetic"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(zv::CallProc1(window));
     auto* w = dynamic_cast<BinaryArithmetic*>(window);

@@ -34,7 +34,7 @@ TEST_F(BinaryNumbersTest, ContentsNodesOpenTheSubTopicsWithTheirInputAndToolbar)
     const Case& c = cases[node - 238];
     SCOPED_TRACE(node);
     zv::SubTopic[BinaryNumbers::Slot] = node - 238;
-    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("BinaryNumbers"));
+    zv::FormWindow* window = zv::OpenWindow(QStringLiteral("BinaryNumbers"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(zv::CallProc1(window));
     auto* w = dynamic_cast<BinaryNumbers*>(window);

@@ -75,11 +75,11 @@ TEST_F(NumberConversionTest, EachSubTopicShowsItsValuesKeysAndTrigger) {
 }
 
 TEST_F(NumberConversionTest, ContentsNodesOpenTheSubTopicsWithTheirDefaults) {
-  zv::RegisterTopicWindows();
+  zv::RegisterWindows();
   for (int node = 18; node <= 22; ++node) {
     SCOPED_TRACE(node);
     zv::SubTopic[NumberConversion::Slot] = node - 18;
-    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("NumberConversion"));
+    zv::FormWindow* window = zv::OpenWindow(QStringLiteral("NumberConversion"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(zv::CallProc1(window));
     EXPECT_TRUE(window->caption().startsWith(QStringLiteral("NUMBER CONVERSION:   ")));

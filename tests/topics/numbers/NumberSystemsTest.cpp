@@ -133,7 +133,7 @@ TEST_F(NumberSystemsTest, ContentsNodesThreeToSixteenOpenTheSubTopics) {
   for (int node = 3; node <= 16; ++node) {
     SCOPED_TRACE(node);
     zv::SubTopic[NumberSystems::Slot] = node - 3;
-    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("NumberSystems"));
+    zv::FormWindow* window = zv::OpenWindow(QStringLiteral("NumberSystems"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(zv::CallProc1(window));
     EXPECT_TRUE(window->caption().startsWith(node == 13 ? "Finding Next" : "NUMBER SYSTEMS:   "));

@@ -56,11 +56,11 @@ TEST_F(NumberTypesTest, EachSubTopicShowsItsValuesAndToolbar) {
 }
 
 TEST_F(NumberTypesTest, ContentsNodesOpenTheSubTopics) {
-  zv::RegisterTopicWindows();
+  zv::RegisterWindows();
   for (int node = 24; node <= 29; ++node) {
     SCOPED_TRACE(node);
     zv::SubTopic[NumberTypes::Slot] = node - 24;
-    zv::FormWindow* window = zv::OpenTopicWindow(QStringLiteral("NumberTypes"));
+    zv::FormWindow* window = zv::OpenWindow(QStringLiteral("NumberTypes"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(zv::CallProc1(window));
     EXPECT_TRUE(window->caption().startsWith(QStringLiteral("NUMBER TYPES:   ")));

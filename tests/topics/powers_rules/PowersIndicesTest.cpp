@@ -100,7 +100,7 @@ TEST_F(PowersIndicesTest, EachSubTopicShowsItsPairsTriggersAndToolbar) {
 }
 
 TEST_F(PowersIndicesTest, ContentsNodesOpenTheFiveSubTopics) {
-  zv::RegisterTopicWindows();
+  zv::RegisterWindows();
   zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
   for (int node = 171; node <= 175; ++node) {
     SCOPED_TRACE(node);

@@ -77,9 +77,9 @@ TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
 }
 
 TEST_F(ComplexTest, ThePageProbeReachesTheWindow) {
-  zv::RegisterTopicWindows();
-  EXPECT_TRUE(zv::IsTopicWindowRegistered(QStringLiteral("ComplexNumbers")));
-  EXPECT_TRUE(zv::IsTopicWindowRegistered(QStringLiteral("CurvesAngleConversion")));
+  zv::RegisterWindows();
+  EXPECT_TRUE(zv::IsWindowRegistered(QStringLiteral("ComplexNumbers")));
+  EXPECT_TRUE(zv::IsWindowRegistered(QStringLiteral("CurvesAngleConversion")));
 }
 
 struct PageCase {

@@ -78,7 +78,7 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
 }
 
 TEST_F(CurvesTest, ContentsNodesOpenTheSixSubTopics) {
-  zv::RegisterTopicWindows();
+  zv::RegisterWindows();
   for (int node = 210; node <= 215; ++node) {
     SCOPED_TRACE(node);
     int16_t blank = 0;

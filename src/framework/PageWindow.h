@@ -1,0 +1,50 @@
+#pragma once
+// The base of a window that draws pages but is no topic window: the quiz, the editors, the
+// workbench. It carries what the framework finds by name on any window (the page Picture1
+// and the hidden calculations page Calcbox, which printing, copying and the page probe reach
+// as they reach a topic window's), and the habits every such window shares:
+//   - its controls are placed in twips (placeTwips, FormWindow.h) and named in one place
+//     (nameControls; an element of a control array "NAME(I)", ControlArray::setName);
+//   - a window laid out once fixes its size (fixSizeTwips), which runs no Form_Resize;
+//   - on activation the toolbar's seven buttons become unavailable (DisableToolbar);
+//   - it draws outside a redraw through drawOnPicture1 (PageDrawing.h), which puts every
+//     piece of drawing state back afterwards;
+//   - its notes are blocks of resources/notes/<window name>.txt, read as a topic window's.
+// It is registered with RegisterWindow<W>(name) (WindowRegistration.h) like any window, and
+// counts as a window that is not a topic window.
+#include <cstdint>
+#include <functional>
+
+#include "framework/PageDrawing.h"
+#include "framework/PictureBox.h"
+#include "platform/FormWindow.h"
+
+namespace zv {
+
+class PageWindow : public FormWindow {
+  Q_OBJECT
+
+ public:
+  // name: the window's name (its object name, its notes file, what it is registered under);
+  // caption: its title.
+  PageWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
+  ~PageWindow() override;
+
+  // Makes the toolbar unavailable. A window that also becomes CurrentForm on activation
+  // overrides this and calls it.
+  void Form_Activate() override;
+
+  // The page and the calculations page, named "Picture1" and "Calcbox". Both exist from the
+  // constructor on, the page shown at the top left and Calcbox hidden; a window places them.
+  PictureBox* Picture1 = nullptr;
+  PictureBox* Calcbox = nullptr;
+
+ protected:
+  // Draws on Picture1 outside a redraw, in the page's origin and scale (see drawOnPage).
+  void drawOnPicture1(PageFrame frame, const std::function<void()>& draw);
+  // The notes of block `block`: the notes window takes this window's caption, and TheoryText1
+  // to TheoryText4 are emptied, then filled from the window's notes file.
+  void fillNotes(int block);
+};
+
+}  // namespace zv

@@ -1,0 +1,146 @@
+#pragma once
+// The fixture for the tests of any window W, topic window or not: a clean world with the real
+// input window installed and W registered under its class name, and the learner's actions on
+// W's controls by name, the same verbs as the page probe's (ControlDriver.h). Each verb fails
+// the test when the control, item or value is not there, and returns whether it acted.
+// Dialogs are answered through the platform's seams: queue an answer before the action.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <deque>
+#include <optional>
+#include <type_traits>
+
+#include "framework/ControlDriver.h"
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "framework/WindowRegistration.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv::test {
+
+namespace detail {
+template <typename W, typename = void>
+struct NamesItself : std::false_type {};
+template <typename W>
+struct NamesItself<W, std::void_t<decltype(W::WindowName)>> : std::true_type {};
+}  // namespace detail
+
+// The name W is registered under: its class name without the namespace, or, for a window
+// class without a meta-object of its own (a test's window), its static WindowName.
+template <typename W>
+QString WindowClassName() {
+  if constexpr (detail::NamesItself<W>::value) return QString::fromLatin1(W::WindowName);
+  return QString::fromLatin1(W::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+}
+
+// No windows loaded, no registrations, shared state at its start values.
+inline void ResetWindowWorld() {
+  WindowRegistry::instance().unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ForgetWindows();
+  ResetSharedState();
+  DisableToolbar();
+  SetWindowHooks({});
+}
+
+template <typename W>
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetWorld();
+    InstallInputWindow();
+    // The main, contents and sponsor windows count as open, as after the program's start-up.
+    HelperWindowCount = 3;
+    RegisterWindow<W>(WindowClassName<W>());
+  }
+  void TearDown() override {
+    setInputDialogResponder(previousInput_);
+    setFileDialogResponder(previousFile_);
+    messageBoxes_.reset();
+    resetWorld();
+  }
+  // What SetUp and TearDown clear; a fixture with more shared state clears that as well.
+  virtual void resetWorld() { ResetWindowWorld(); }
+
+  // W, opened as its registration opens it (shown, and its Form_Load run on first use).
+  static W& show() { return static_cast<W&>(*OpenWindow(WindowClassName<W>())); }
+
+  // --- The learner's actions on W's controls (or "WINDOW.NAME") ---
+  static bool click(const QString& name) { return done(driver().click(name)); }
+  static bool choose(const QString& name, int item) { return done(driver().choose(name, item)); }
+  static bool typeInto(const QString& name, const QString& text) {
+    return done(driver().typeInto(name, text));
+  }
+  static bool setText(const QString& name, const QString& text) { return done(driver().setText(name, text)); }
+  static bool select(const QString& name, int start, int length) {
+    return done(driver().select(name, start, length));
+  }
+  static bool slide(const QString& name, int value) { return done(driver().slide(name, value)); }
+  static bool spin(const QString& name, bool up) { return done(driver().spin(name, up)); }
+  static bool drop(const QString& name, double x, double y) { return done(driver().drop(name, x, y)); }
+  // The text control NAME shows; fails the test for a control that shows none.
+  static QString controlText(const QString& name) {
+    QString error;
+    const QString text = driver().text(name, &error);
+    EXPECT_EQ(error, QString()) << "controlText(" << name.toStdString() << ")";
+    return text;
+  }
+  // The error a verb gives (empty when it acted): for the tests of wrong names and values.
+  static ControlDriver driver() { return ControlDriver(WindowRegistry::instance().find<W>()); }
+
+  // --- Answered dialogs ---
+  // Records every message box from the first call on and answers them from its queue.
+  MessageBoxRecorder& messageBoxes() {
+    if (!messageBoxes_) messageBoxes_.emplace();
+    return *messageBoxes_;
+  }
+  // The next input dialog gets `text` (Cancel: ""); unanswered ones fail the test.
+  void answerInput(const QString& text) {
+    inputAnswers_.push_back(text);
+    setInputDialogResponder([this](const InputDialogCall& call) {
+      inputCalls.push_back(call);
+      if (inputAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected input dialog: " << call.prompt.toStdString();
+        return QString();
+      }
+      const QString answer = inputAnswers_.front();
+      inputAnswers_.pop_front();
+      return answer;
+    });
+  }
+  // The next file dialog gets `path` ("" cancels); unanswered ones fail the test.
+  void answerFile(const QString& path) {
+    fileAnswers_.push_back(path);
+    setFileDialogResponder([this](const FileDialogCall& call) {
+      fileCalls.push_back(call);
+      if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << call.title.toStdString();
+        return QString();
+      }
+      const QString answer = fileAnswers_.front();
+      fileAnswers_.pop_front();
+      return answer;
+    });
+  }
+  std::vector<InputDialogCall> inputCalls;
+  std::vector<FileDialogCall> fileCalls;
+
+ private:
+  static bool done(const QString& error) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(error, QString());
+    return error.isEmpty();
+  }
+  std::optional<MessageBoxRecorder> messageBoxes_;
+  // The responders the test run installed, put back after each test.
+  InputDialogResponder previousInput_ = inputDialogResponder();
+  FileDialogResponder previousFile_ = fileDialogResponder();
+  std::deque<QString> inputAnswers_;
+  std::deque<QString> fileAnswers_;
+};
+
+}  // namespace zv::test
