@@ -291,4 +291,24 @@ TEST_F(Instr_1Test, NotesFollowTheInstruction) {
   EXPECT_TRUE(zv::TheoryText4.isEmpty());
 }
 
+// The learner's clicks by control name: the value buttons, the input window's keypad and OK,
+// and the run button, with what the learner sees on them.
+TEST_F(Instr_1Test, ControlsByNameDoWhatTheLearnersClicksDo) {
+  Instr_1& w = open(0);
+  EXPECT_TRUE(typeInto("SelectButton(0)", "0504"));
+  EXPECT_EQ(controlText("InputLabel(0)"), "0504h");
+  EXPECT_EQ(shown(w, 310, 44), "0003h");
+  EXPECT_EQ(controlText("Trigger(0)"), "LDA");
+  EXPECT_TRUE(click("Trigger(0)"));
+  EXPECT_EQ(shown(w, 80, 23 + 14), "56h");
+
+  EXPECT_TRUE(click("SelectButton(3)"));
+  EXPECT_EQ(controlText("InputForm.Heading"), "HEX.");
+  for (const char* key :
+       {"InputForm.Digits(5)", "InputForm.Digits(0)", "InputForm.Digits(0)", "InputForm.OK"})
+    EXPECT_TRUE(click(key));
+  EXPECT_EQ(controlText("InputLabel(3)"), "0500h");
+  EXPECT_EQ(shown(w, 520, 50), "04F6");
+}
+
 }  // namespace

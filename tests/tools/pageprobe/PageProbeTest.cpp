@@ -265,7 +265,7 @@ TEST_F(PageProbeTest, ControlsByNameDoWhatTheLearnersClicksDo) {
         "InputForm.OK"}},
       {"TrainerRunsItsInstruction",
        {"--window", "Instr_1", "--type", "4=2A", "--trigger", "0"},
-       {"--window", "Instr_1", "--type", "InputLabel(4)=2A", "--click", "Trigger(0)"}},
+       {"--window", "Instr_1", "--type", "SelectButton(4)=2A", "--click", "Trigger(0)"}},
       {"ToolbarButton",
        {"--window", "SampleTopic", "--toolbar", "7"},
        {"--window", "SampleTopic", "--click", "Toolbar1(7)"}},
@@ -293,7 +293,7 @@ TEST_F(PageProbeTest, ControlsOptionListsATopicWindowsControls) {
   ASSERT_EQ(run.code, 0) << run.err.toStdString();
   const QStringList controls = only(run.lines, "control");
   EXPECT_EQ(run.lines.indexOf(controls.value(0)), 1);  // right after the caption
-  for (const char* line : {"control\tSelectButton(0)\tOperand", "control\tSelectButton(3)\tSelect Addr.",
+  for (const char* line : {"control\tSelectButton(0)\taddr", "control\tSelectButton(3)\tSelect Addr.",
                            "control\tSelectButton(4)\tAddr. Contents", "control\tTrigger(0)\tLDA",
                            "control\tSSPanel1\tINSTRUCTION SET 1:   LDA Load the Accumulator."})
     EXPECT_TRUE(controls.contains(QString::fromUtf8(line))) << line << "\n"
