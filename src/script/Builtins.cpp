@@ -38,6 +38,7 @@ enum Id {
   CStr,
   CBool,
   CByte,
+  CCur,
   Hex,
   Oct,
   Asc,
@@ -113,6 +114,7 @@ const std::unordered_map<std::string, BuiltinInfo>& table() {
       {"cstr", {CStr, 1, 1}},
       {"cbool", {CBool, 1, 1}},
       {"cbyte", {CByte, 1, 1}},
+      {"ccur", {CCur, 1, 1}},
       {"hex", {Hex, 1, 1}},
       {"oct", {Oct, 1, 1}},
       {"asc", {Asc, 1, 1}},
@@ -441,16 +443,9 @@ double dateArg(const Value& v) {
   return v.toDouble();
 }
 
-// The value the next Rnd gives, without taking it.
-float peekRnd(const Engine& eng) {
-  return static_cast<float>((eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu) / 16777216.0f;
-}
-
 float nextRnd(Engine& eng) {
-  eng.rndStarted = true;
   eng.rndSeed = (eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu;
-  eng.lastRnd = static_cast<float>(eng.rndSeed) / 16777216.0f;
-  return eng.lastRnd;
+  return static_cast<float>(eng.rndSeed) / 16777216.0f;
 }
 
 Value wholeText(int32_t v, bool sixteen, int base) {
@@ -547,6 +542,7 @@ bool isConversionBuiltin(int id) {
     case CStr:
     case CBool:
     case CByte:
+    case CCur:
       return true;
     default:
       return false;
@@ -617,7 +613,6 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case FormatNumber:
       if (a[0].isNull()) return Value::null();
       break;
-    case InStrRev:
     case StrComp:
       if (a[0].isNull() || a[1].isNull()) return Value::null();
       break;
@@ -630,6 +625,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case Tan:
     case Sgn:
     case Replace:
+    case InStrRev:
+    case Join:
       for (std::size_t i = 0; i < n; ++i)
         if (a[i].isNull()) raise(err::InvalidUseOfNull);
       break;
@@ -684,7 +681,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case Rnd: {
       if (n == 1) {
         const double x = a[0].toDouble();
-        if (x == 0) return Value::single(eng.rndStarted ? eng.lastRnd : peekRnd(eng));
+        // The most recent number: before any other Rnd, the seed itself.
+        if (x == 0) return Value::single(static_cast<float>(eng.rndSeed) / 16777216.0f);
         if (x < 0) {
           const float f = static_cast<float>(x);
           uint32_t bits;
@@ -736,6 +734,12 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const int32_t v = a[0].toLong();
       if (v < 0 || v > 255) raise(err::Overflow);
       return Value::integer(static_cast<int16_t>(v));
+    }
+    case CCur: {
+      // Held as a Double rounded to the four decimal places a currency amount keeps.
+      const double d = a[0].toDouble();
+      if (std::fabs(d) > 922337203685477.0) raise(err::Overflow);
+      return Value::real(std::nearbyint(d * 10000.0) / 10000.0);
     }
     case Hex:
     case Oct: {
@@ -851,6 +855,10 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const std::string hay = textCompare ? lower(s) : std::string();
       const std::string needle = textCompare ? lower(delim) : std::string();
       std::vector<std::string> parts;
+      BudgetCharge partsCharge;  // the pieces count while they are made
+      const auto charged = [&partsCharge](const std::string& piece) {
+        partsCharge.add(sizeof(std::string) + (piece.size() > 15 ? piece.size() + 1 : 0));
+      };
       if (!s.empty() && limit != 0) {
         if (delim.empty()) {
           parts.push_back(s);
@@ -867,33 +875,40 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
               break;
             }
             parts.push_back(s.substr(pos, p - pos));
+            charged(parts.back());
             pos = p + delim.size();
+            // No array holds more pieces than this: stop before splitting the rest.
+            if (parts.size() >= kMaxArrayElements) raise(err::OutOfMemory);
             if ((parts.size() & 0xFFFF) == 0) eng.checkpoint();
           }
         }
       }
-      Value arr = Value::array({static_cast<int32_t>(parts.size()) - 1});
+      Value arr = Value::array({static_cast<int32_t>(parts.size()) - 1}, false);
       ArrayBlock* block = arr.arrayBlock();
-      for (std::size_t i = 0; i < parts.size(); ++i) block->items[i] = Value::string(std::move(parts[i]));
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        block->items[i] = Value::string(std::move(parts[i]));
+        if ((i & 0xFFFF) == 0xFFFF) eng.checkpoint();
+      }
       return arr;
     }
     case Join: {
       if (!a[0].isArray()) raise(err::TypeMismatch);
       const ArrayBlock* block = a[0].arrayBlock();
-      if (block->upper.size() > 1) raise(err::InvalidCall);
+      if (block->upper.size() > 1) raise(err::TypeMismatch);
       const std::string delim = n > 1 ? textOf(a[1]) : " ";
       std::string out;
-      for (std::size_t i = 0; i < block->items.size(); ++i) {
+      for (std::size_t i = 0; i < block->size(); ++i) {
         if (i) out += delim;
-        const Value& item = block->items[i];
-        if (!item.isNull()) out += textOf(item);
+        const Value item = block->get(i);
+        if (item.isNull()) raise(err::TypeMismatch);
+        out += textOf(item);
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
         if ((i & 0xFFFF) == 0xFFFF) eng.checkpoint();
       }
       return Value::string(std::move(out));
     }
     case Array: {
-      Value arr = Value::array({static_cast<int32_t>(n) - 1});
+      Value arr = Value::array({static_cast<int32_t>(n) - 1}, false);
       ArrayBlock* block = arr.arrayBlock();
       for (std::size_t i = 0; i < n; ++i) {
         block->noteItem(a[i]);

@@ -278,13 +278,18 @@ struct InPlace {
   int slot = 0;
   const Expr* node = nullptr;
   void set(const Expr* e);
-  // nullptr when an element is not where quickOffset looks (the node then evaluates it).
-  const Value* get(Ctx& ctx) const {
+  // nullptr when an element is not where quickOffset looks (the node then evaluates it). An
+  // element of a compact array is made in `tmp`.
+  const Value* get(Ctx& ctx, Value& tmp) const {
     if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
     if (kind == Element) {
       Value* loc = nullptr;
       const std::ptrdiff_t at = static_cast<const Index*>(node)->quickOffset(ctx, loc);
-      return at >= 0 ? &loc->arrayBlock()->items[static_cast<std::size_t>(at)] : nullptr;
+      if (at < 0) return nullptr;
+      const ArrayBlock* a = loc->arrayBlock();
+      if (!a->compact) return &a->items[static_cast<std::size_t>(at)];
+      tmp = Value::fromCell(a->cells[at]);
+      return &tmp;
     }
     return &variableAt(ctx, kind, slot);
   }

@@ -315,9 +315,10 @@ int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral) 
   if (other.isEmpty()) {
     r = cmpText(text.str(), std::string());
   } else if (otherLiteral) {
-    // A number literal reads the text as a number; text that is no number is the greater.
+    // A number literal reads the text as a number; a text that is no number cannot be compared.
     double d;
-    r = text.tryNumber(d) ? cmpNum(d, other.toDouble()) : 1;
+    if (!text.tryNumber(d)) raise(err::TypeMismatch);
+    r = cmpNum(d, other.toDouble());
   } else if (textLiteral) {
     r = cmpText(text.str(), other.toString());
   } else {

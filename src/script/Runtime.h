@@ -118,13 +118,13 @@ struct AddedObject {
   Value value;
 };
 
-// Global variables in one block with stable addresses (callers hold pointers for
-// by-reference arguments), read by slot like locals. The block is reserved whole and zeroed
-// by the system, so that only pages in use take memory.
+// Global variables in one block, read by slot like locals. The block grows (and moves) only
+// while a text is parsed, never while code runs, so the addresses that calls hold for
+// by-reference arguments stay valid for the whole run.
 class GlobalStore {
  public:
   static constexpr std::size_t kMaxGlobals = std::size_t{1} << 20;
-  GlobalStore();
+  GlobalStore() = default;
   ~GlobalStore();
   GlobalStore(const GlobalStore&) = delete;
   GlobalStore& operator=(const GlobalStore&) = delete;
@@ -138,8 +138,9 @@ class GlobalStore {
   }
 
  private:
-  Value* cells_;
+  Value* cells_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 struct Engine {
@@ -180,8 +181,6 @@ struct Engine {
   ErrObject errObject;
   Value errValue;
   uint32_t rndSeed = 0x50000;
-  float lastRnd = 0;
-  bool rndStarted = false;
 
   Frame globalFrame;
 };
@@ -243,7 +242,8 @@ bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.
 bool isConversionBuiltin(int id);
 
-// Arms the watchdog for the engine's deadline while alive.
+// Arms the watchdog for the engine's deadline while alive, and makes the engine the one
+// checkRunLimit() looks at on this thread.
 class DeadlineWatch {
  public:
   explicit DeadlineWatch(Engine& eng);
@@ -253,6 +253,7 @@ class DeadlineWatch {
 
  private:
   Engine& eng_;
+  Engine* outer_;
 };
 // The language's named constants (vbCrLf, vbTab, ...).
 bool findConstant(const std::string& lowerName, Value& value);
