@@ -53,8 +53,16 @@ TokenList tokenize(std::string_view src, BudgetCharge* charge) {
   const std::size_t n = src.size();
   auto push = [&](Tok kind, std::size_t start) -> Token& {
     if (out.size() % kTokenSlice == 0) {
-      if (charge) charge->add(kTokenSlice * sizeof(Token));
-      checkRunLimit();
+      try {
+        if (charge) charge->add(kTokenSlice * sizeof(Token));
+        checkRunLimit();
+      } catch (ScriptException& e) {
+        // Out of memory or time while reading this line.
+        e.info.line = line;
+        e.info.column = static_cast<int>(start - lineStart) + 1;
+        e.located = true;
+        throw;
+      }
     }
     Token t;
     t.kind = kind;

@@ -231,10 +231,15 @@ Value opConcat(const Value& a, const Value& b) {
     r += b.str();
     return Value::string(std::move(r));
   }
-  std::string r = a.toString();
-  const std::string t = b.toString();
-  if (r.size() + t.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-  r += t;
+  const std::string x = a.isString() ? std::string() : a.toString();
+  const std::string y = b.isString() ? std::string() : b.toString();
+  const std::string& p = a.isString() ? s : x;
+  const std::string& q = b.isString() ? b.str() : y;
+  if (p.size() + q.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+  std::string r;
+  r.reserve(p.size() + q.size());  // exactly: the text counts against the budget by its room
+  r += p;
+  r += q;
   return Value::string(std::move(r));
 }
 

@@ -820,7 +820,14 @@ StmtPtr Parser::parseOnError() {
 
 ExprPtr Parser::finish(ExprPtr e, const Token& at) {
   if (charge_) charge_->add(kNodeBytes);
-  eng_.checkpoint();  // a long text stops at the time limit while it is parsed
+  try {
+    eng_.checkpoint();  // a long text stops at the time limit while it is parsed
+  } catch (ScriptException& stop) {
+    stop.info.line = at.line;
+    stop.info.column = at.column;
+    stop.located = true;
+    throw;
+  }
   e->line = at.line;
   e->column = at.column;
   if (e->depth > kMaxExprDepth) failAt(err::OutOfStackSpace, at);

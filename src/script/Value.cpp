@@ -27,10 +27,14 @@ std::size_t charge(std::size_t bytes) {
   return bytes;
 }
 
+// What the system's allocator adds to each block it gives (its header and rounding).
+constexpr std::size_t kAllocOverhead = 16;
+
 // What a text's block takes: the block, and the characters when they do not fit inside it.
 std::size_t textBytes(const std::string& text) {
   constexpr std::size_t kInline = 15;  // characters a std::string holds without a heap block
-  return sizeof(StringBlock) + (text.capacity() > kInline ? text.capacity() + 1 : 0);
+  return sizeof(StringBlock) + kAllocOverhead +
+         (text.capacity() > kInline ? text.capacity() + 1 + kAllocOverhead : 0);
 }
 
 // Elements made, copied or converted between two looks at the time limit.
@@ -195,7 +199,7 @@ Value Value::array(std::vector<int32_t> upper, bool compact) {
   // Every array counts, however small: nested arrays shared many times over must not
   // multiply unnoticed when they are copied.
   const std::size_t bytes = charge(count * (compact ? sizeof(uint64_t) : sizeof(Value)) + sizeof(ArrayBlock) +
-                                   upper.size() * sizeof(int32_t));
+                                   upper.size() * sizeof(int32_t) + 3 * kAllocOverhead);
   auto* block = new ArrayBlock;
   Value v(VType::Array);
   block->refs = 1;
