@@ -339,26 +339,37 @@ void CallBuiltin::setBorrows() {
     borrowKind[i] = static_cast<int8_t>(kind);
     borrowSlot[i] = slot;
   }
+  allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
 }
+
+namespace {
+// More arguments than a Room holds (Array with many items): each evaluated into a vector.
+[[gnu::noinline]] Value callWithManyArgs(const CallBuiltin& c, Ctx& ctx) {
+  const std::size_t n = c.args.size();
+  std::vector<Value> values = evalArgs(ctx, c.args);
+  std::vector<const Value*> at(n);
+  for (std::size_t i = 0; i < n; ++i) at[i] = &values[i];
+  BuiltinArgs a(at.data(), values.data());
+  return callBuiltin(c.id, ctx.eng, a, n);
+}
+}  // namespace
 
 Value CallBuiltin::eval(Ctx& ctx) const {
   // Arguments in place on the machine stack: a built-in call allocates nothing itself, reads
   // variables and literals without copying them (Mid(s, i, 1)), and makes a value only for an
   // argument it evaluates.
   const std::size_t n = args.size();
-  if (n <= BuiltinArgs::kRoomMax) {
-    const Value* at[BuiltinArgs::kRoomMax];
-    BuiltinArgs::Room room;
-    BuiltinArgs a(at, room);
+  if (n > BuiltinArgs::kRoomMax) return callWithManyArgs(*this, ctx);
+  const Value* at[BuiltinArgs::kRoomMax];
+  BuiltinArgs::Room room;
+  BuiltinArgs a(at, room);
+  if (allBorrowed) {
+    for (std::size_t i = 0; i < n; ++i) at[i] = borrowed(ctx, i);
+  } else {
     for (std::size_t i = 0; i < n; ++i)
       at[i] = borrowKind[i] >= 0 ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
-    return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
   }
-  std::vector<Value> values = evalArgs(ctx, args);
-  std::vector<const Value*> at(n);
-  for (std::size_t i = 0; i < n; ++i) at[i] = &values[i];
-  BuiltinArgs a(at.data(), values.data());
-  return callBuiltin(id, ctx.eng, a, n);
+  return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
 }
 
 Value KnownMember::eval(Ctx& ctx) const {
@@ -874,10 +885,15 @@ Flow ForStmt::exec(Ctx& ctx) const {
     if (f == Flow::ExitFor) break;
     if (f != Flow::Normal) return f;
     ctx.eng.checkpoint();
-    if (bothWhole(*loc, stepValue))
+    if (bothWhole(*loc, stepValue)) {
+      if (stepValue.type() == VType::Integer
+              ? loc->addInPlace(stepValue.intPayload())
+              : (loc->type() == VType::Long && loc->addInPlace(stepValue.intPayload())))
+        continue;
       *loc = wholeResult(static_cast<int64_t>(loc->intPayload()) + stepValue.intPayload(), *loc, stepValue);
-    else
+    } else {
       *loc = opAdd(*loc, stepValue);
+    }
   }
   return Flow::Normal;
 }

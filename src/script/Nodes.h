@@ -192,6 +192,7 @@ struct CallBuiltin final : Expr {
   std::vector<int> borrowSlot;
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
   BuiltinFn direct = nullptr;                  // see directBuiltin
+  bool allBorrowed = false;                    // every argument read in place
   void setBorrows();
   Value eval(Ctx& ctx) const override;
   // Argument i where it is, when borrowKind[i] says it is read in place.
@@ -350,6 +351,30 @@ struct AssignGlobal final : Stmt {
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
     storeInto(ctx.globals[slot], value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+
+// a(i) = x or a(i, j) = x on an array variable with indices read in place (see Index::quick):
+// a number or a Boolean goes straight into an unshared compact array's cell.
+struct AssignElement final : Stmt {
+  ExprPtr target;  // an Index with `quick`
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    Value tmp;
+    const Value& v = value->read(ctx, tmp);
+    const auto& x = static_cast<const Index&>(*target);
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    uint64_t cell;
+    if (at >= 0) {
+      ArrayBlock* a = loc->arrayBlock();
+      if (a->refs == 1 && a->compact && v.toCell(cell)) {
+        a->cells[at] = cell;
+        return Flow::Normal;
+      }
+    }
+    target->assign(ctx, &v == &tmp ? std::move(tmp) : Value(v));
     return Flow::Normal;
   }
 };

@@ -458,6 +458,12 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     s->value = std::move(value);
     return s;
   }
+  if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->quick) {
+    auto s = std::make_unique<AssignElement>();
+    s->target = std::move(target);
+    s->value = std::move(value);
+    return s;
+  }
   auto s = std::make_unique<Assign>();
   s->target = std::move(target);
   s->value = std::move(value);

@@ -157,21 +157,34 @@ Value Value::whole(int64_t i) {
   return real(static_cast<double>(i));
 }
 
+namespace {
+// The one-character texts of this thread, made on first use. A plain array of pointers needs no
+// guard on each use; the keeper frees them when the thread ends.
+thread_local StringBlock* t_singles[256];
+struct SinglesKeeper {
+  ~SinglesKeeper() {
+    for (StringBlock*& b : t_singles)
+      if (b && --b->refs == 0) delete b;
+  }
+};
+thread_local SinglesKeeper t_singlesKeeper;
+}  // namespace
+
 Value Value::substring(std::string_view text) {
   if (text.size() > 1) return string(std::string(text));
   Value v(VType::String);
   if (text.empty()) return v;
   // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
-  thread_local Value single[256];
-  Value& c = single[static_cast<unsigned char>(text[0])];
-  if (!c.heap_) {
-    auto* block = new StringBlock;
-    block->refs = 1;
-    block->text.assign(1, text[0]);
-    c.type_ = VType::String;
-    c.heap_ = block;
+  StringBlock*& c = t_singles[static_cast<unsigned char>(text[0])];
+  if (!c) {
+    (void)&t_singlesKeeper;  // registers the keeper once, with the first block
+    c = new StringBlock;
+    c->refs = 1;
+    c->text.assign(1, text[0]);
   }
-  return c;
+  ++c->refs;
+  v.heap_ = c;
+  return v;
 }
 
 Value Value::string(std::string text) {

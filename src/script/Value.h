@@ -204,6 +204,18 @@ class Value {
   // their 32-bit payload below, so that a cell of all zero bits is Empty.
   static constexpr uint64_t kCellDouble = 0xFFFF000000000000ull;
 
+  // Adds k to an Integer or Long in place when the sum keeps the type; false otherwise (the
+  // caller then computes the sum in full).
+  bool addInPlace(int32_t k) {
+    const int64_t r = w_ + k;
+    if (type_ == VType::Integer ? (r >= -32768 && r <= 32767)
+                                : (type_ == VType::Long && r >= INT32_MIN && r <= INT32_MAX)) {
+      w_ = r;
+      return true;
+    }
+    return false;
+  }
+
   // Conversions with the language's rules; they throw the language's errors.
   double toDouble() const;  // 13 for text that is no number, 94 for Null
   int32_t toLong() const {  // halves to even, 6 outside the range
