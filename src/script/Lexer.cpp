@@ -55,7 +55,7 @@ TokenList tokenize(std::string_view src, BudgetCharge* charge) {
     if (out.size() % kTokenSlice == 0) {
       try {
         if (charge) charge->add(kTokenSlice * sizeof(Token));
-        checkRunLimit();
+        if (!out.empty()) checkRunLimit();
       } catch (ScriptException& e) {
         // Out of memory or time while reading this line.
         e.info.line = line;

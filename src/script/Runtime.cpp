@@ -31,8 +31,14 @@ void GlobalStore::emplace_back() {
 Engine::Engine() { globalFrame.slots = nullptr; }
 
 void Engine::allocateStack() {
-  stack = std::make_unique<Value[]>(kStackSlots);
-  slotStack = std::make_unique<Value*[]>(kStackSlots);
+  static_assert(static_cast<int>(VType::Empty) == 0, "a zeroed value is Empty");
+  stack.reset(static_cast<Value*>(std::calloc(kStackSlots, sizeof(Value))));
+  slotStack.reset(static_cast<Value**>(std::calloc(kStackSlots, sizeof(Value*))));
+  if (!stack || !slotStack) {
+    stack.reset();
+    slotStack.reset();
+    raise(err::OutOfMemory);
+  }
 }
 
 Engine::~Engine() = default;

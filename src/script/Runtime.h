@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -159,9 +160,14 @@ struct Engine {
   static constexpr std::size_t kStackSlots = 1u << 15;
   static constexpr int kMaxDepth = 2000;
   static constexpr std::ptrdiff_t kMaxNativeStack = 3 << 20;  // bytes of machine stack for nested calls
-  std::unique_ptr<Value[]> stack;                             // allocated by the first call
+  // Allocated by the first call, zeroed by the system (a zeroed value is Empty), so that only
+  // the pages calls reach take memory or time. Frames leave their slots Empty.
+  struct FreeSlots {
+    void operator()(void* p) const { std::free(p); }
+  };
+  std::unique_ptr<Value[], FreeSlots> stack;
   void allocateStack();
-  std::unique_ptr<Value*[]> slotStack;
+  std::unique_ptr<Value*[], FreeSlots> slotStack;
   std::size_t sp = 0;
   int depth = 0;
   const char* nativeBase = nullptr;
