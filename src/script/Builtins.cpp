@@ -332,7 +332,13 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   if (t.empty()) return start;
   const std::size_t from = static_cast<std::size_t>(start - 1);
   if (t.size() == 1 && !textCompare) {
-    // One character: a single scan that needs no look at the time limit.
+    // One character: a single scan that needs no look at the time limit; a short text is
+    // looked through here rather than in a call.
+    if (s.size() - from <= 16) {
+      for (std::size_t k = from; k < s.size(); ++k)
+        if (s[k] == t[0]) return static_cast<int64_t>(k) + 1;
+      return 0;
+    }
     const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
     return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
   }

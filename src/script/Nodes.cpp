@@ -124,6 +124,42 @@ struct VarLitBase : Binary {
 
 }  // namespace
 
+namespace {
+// v = v + k or v = v - k with a whole literal k: the variable's number changes in place while it
+// keeps its type; otherwise the sum is computed in full.
+struct StepVariable final : Stmt {
+  int kind = 0;
+  int slot = 0;
+  int32_t step = 0;
+  bool integerStep = false;  // the literal is an Integer: an Integer variable may stay one
+  ExprPtr value;             // the whole right side
+  Flow exec(Ctx& ctx) const override {
+    Value& v = const_cast<Value&>(variableAt(ctx, kind, slot));
+    if ((v.type() == VType::Long || (integerStep && v.type() == VType::Integer)) && v.addInPlace(step))
+      return Flow::Normal;
+    storeInto(v, value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+}  // namespace
+
+StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
+  int slot = 0;
+  const int kind = variableKind(&target, slot);
+  const auto* b = dynamic_cast<const VarLitBase*>(value.get());
+  if (kind < 0 || !b || b->kind != kind || b->slot != slot || (b->op != BinOp::Add && b->op != BinOp::Sub))
+    return nullptr;
+  const Value& k = static_cast<const Literal&>(*b->right).value;
+  if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) return nullptr;
+  auto s = std::make_unique<StepVariable>();
+  s->kind = kind;
+  s->slot = slot;
+  s->step = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
+  s->integerStep = k.type() == VType::Integer && s->step != -32768;
+  s->value = std::move(value);
+  return s;
+}
+
 void Index::setFastPaths() {
   if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);

@@ -379,6 +379,10 @@ struct AssignElement final : Stmt {
   }
 };
 
+// v = v + k or v = v - k on a variable with a whole literal k, stepped in place; nullptr for any
+// other assignment (value is then left as it was).
+StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
+
 // v = v & x & y ..., appended in place when v holds the only reference to its text.
 struct AppendAssign final : Stmt {
   ExprPtr target;

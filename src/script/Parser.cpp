@@ -444,6 +444,7 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
       return s;
     }
   }
+  if (StmtPtr step = makeStepAssign(*target, value)) return step;
   int slot;
   const int kind = variableKind(target.get(), slot);
   if (kind == 0) {
