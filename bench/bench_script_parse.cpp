@@ -14,15 +14,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScriptWorkloads.h"
 #include "script/ScriptControl.h"
 
 namespace {
+
+using zvbench::readFile;
+using zvbench::workloadDir;
 
 // Bytes the program holds from operator new, and the most it held since the last reset.
 std::atomic<std::size_t> g_live{0};
@@ -38,18 +41,6 @@ void noteAlloc(void* p) {
 
 void noteFree(void* p) {
   if (p) g_live.fetch_sub(malloc_usable_size(p));
-}
-
-std::string workloadDir() {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/script_vs_python/";
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::vector<std::string> workloads() {
