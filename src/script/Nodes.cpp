@@ -850,7 +850,7 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
           else
             now->items[off] = old->items[from];
         }
-        if ((off & 0x3FFFF) == 0x3FFFF) ctx.eng.checkpoint();
+        if ((off & 0x3FFFF) == 0x3FFFF) ctx.eng.checkpointNow();
       }
     }
     item.target->assign(ctx, std::move(fresh));

@@ -127,8 +127,13 @@ namespace {
 thread_local Engine* t_running = nullptr;  // the engine whose run this thread is in
 }  // namespace
 
+void Engine::checkpointNow() {
+  if (hasDeadline && std::chrono::steady_clock::now() >= deadline) interrupt = true;
+  checkpoint();
+}
+
 void checkRunLimit() {
-  if (t_running) t_running->checkpoint();
+  if (t_running) t_running->checkpointNow();
 }
 
 DeadlineWatch::DeadlineWatch(Engine& eng) : eng_(eng), outer_(t_running) {

@@ -182,6 +182,9 @@ struct Engine {
     if (interrupt.load(std::memory_order_relaxed)) slowCheckpoint();
   }
   void slowCheckpoint();
+  // For the slices of one long operation: the clock is read too, so that the stop does not
+  // wait for the watchdog thread to be scheduled.
+  void checkpointNow();
 
   ScriptHost* host = nullptr;
   ErrObject errObject;
