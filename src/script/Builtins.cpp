@@ -285,7 +285,7 @@ std::string lower(std::string s) {
 bool compareArg(const Value& v) { return !v.isEmpty() && v.toLong() != 0; }
 
 // Bytes compared between two looks at the time limit: a few milliseconds of work.
-constexpr std::size_t kSearchSlice = std::size_t{1} << 25;
+constexpr std::size_t kSearchSlice = std::size_t{1} << 23;
 
 // Position of `needle` in `hay` at or after `from`, or npos. Long texts with long near-matches
 // cost time in proportion to the bytes compared, so the time limit is looked at as it goes.
@@ -302,7 +302,7 @@ std::size_t findIn(Engine& eng, std::string_view hay, std::string_view needle, s
     if (std::memcmp(hay.data() + p + 1, needle.data() + 1, m - 1) == 0) return p;
     work += p - pos + m;
     if (work > kSearchSlice) {
-      eng.checkpoint();
+      eng.checkpointNow();
       work = 0;
     }
     pos = p + 1;
@@ -319,7 +319,7 @@ std::size_t findLastIn(Engine& eng, std::string_view hay, std::string_view needl
     if (hay[p] == needle[0] && std::memcmp(hay.data() + p, needle.data(), m) == 0) return p;
     work += 1 + (hay[p] == needle[0] ? m : 0);
     if (work > kSearchSlice) {
-      eng.checkpoint();
+      eng.checkpointNow();
       work = 0;
     }
   }
@@ -782,8 +782,10 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
       if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
       const bool textCompare = n == 4 && compareArg(a[3]);
-      const std::string hay = textCompare ? lower(s) : s;
-      const std::string needle = textCompare ? lower(t) : t;
+      const std::string lowerS = textCompare ? lower(s) : std::string();
+      const std::string lowerT = textCompare ? lower(t) : std::string();
+      const std::string_view hay = textCompare ? std::string_view(lowerS) : std::string_view(s);
+      const std::string_view needle = textCompare ? std::string_view(lowerT) : std::string_view(t);
       const std::size_t p = findLastIn(eng, hay, needle, static_cast<std::size_t>(start) - needle.size());
       return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
     }
@@ -818,7 +820,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
         out += with;
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
         pos = p + needle.size();
-        if ((done & 0xFFFF) == 0xFFFF) eng.checkpoint();
+        if ((done & 0xFFFF) == 0xFFFF) eng.checkpointNow();
         ++done;
       }
       out.append(src.substr(pos));
@@ -875,7 +877,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
               parts.push_back(s.substr(pos));
               break;
             }
-            const std::size_t p = textCompare ? hay.find(needle, pos) : findIn(eng, s, delim, pos);
+            const std::size_t p = textCompare ? findIn(eng, hay, needle, pos) : findIn(eng, s, delim, pos);
             if (p == std::string::npos) {
               parts.push_back(s.substr(pos));
               break;
@@ -885,7 +887,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
             pos = p + delim.size();
             // No array holds more pieces than this: stop before splitting the rest.
             if (parts.size() >= kMaxArrayElements) raise(err::OutOfMemory);
-            if ((parts.size() & 0xFFFF) == 0) eng.checkpoint();
+            if ((parts.size() & 0xFFFF) == 0) eng.checkpointNow();
           }
         }
       }
@@ -893,7 +895,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       ArrayBlock* block = arr.arrayBlock();
       for (std::size_t i = 0; i < parts.size(); ++i) {
         block->items[i] = Value::string(std::move(parts[i]));
-        if ((i & 0xFFFF) == 0xFFFF) eng.checkpoint();
+        if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
       }
       return arr;
     }
@@ -909,7 +911,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
         if (item.isNull()) raise(err::TypeMismatch);
         out += textOf(item);
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-        if ((i & 0xFFFF) == 0xFFFF) eng.checkpoint();
+        if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
       }
       return Value::string(std::move(out));
     }
