@@ -32,7 +32,7 @@ QString messagePrefix(int16_t mode) {
 // Tests the value against the limit by the mode and, when it lies outside, moves it to the
 // bound. Returns whether it lay outside.
 bool clampByMode(double& v, double limit, int16_t mode) {
-  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 4;
+  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 4 || mode == 5;
   if (!known) return false;
   if (std::isnan(v)) {
     v = limit;
@@ -58,6 +58,10 @@ bool clampByMode(double& v, double limit, int16_t mode) {
     case 2:
       if (size >= std::fabs(limit)) return false;
       if (v < limit) v = limit;
+      return true;
+    case 5:
+      if (v <= limit) return false;
+      v = limit;
       return true;
     default:  // 4
       if (v >= limit) return false;
@@ -95,12 +99,13 @@ QString heldText(double value, bool exact) {
   return text;
 }
 
-// Tells the user (except in mode 4) and then shows the value in use in the value label.
+// Tells the user (except in the silent modes) and then shows the value in use in the value label.
 void reportLimited(double shown, int16_t mode, bool exact) {
   // This message covers a value held earlier in the same entry.
   pendingHeld.reset();
   const QString text = heldText(shown, exact);
-  if (mode != 4) MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
+  if (mode != LimitSilentNegative && mode != LimitSilentAtMost)
+    MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
   if (CurrentInput) CurrentInput->setCaption(text);
 }
 

@@ -86,8 +86,7 @@ void Instr_1::SetRegisterButtons(const QStringList& captions) {
 
 void Instr_1::SelectButton_Click(int16_t index) {
   HexDigits = EntryDigits(index, TableIndex);
-  InputLocked = FlagTrue;
-  Step([&] { InputLabel(index).setCaption(QString()); });
+  showInLabel(index, QString());
   TopicWindow::SelectButton_Click(index);
 }
 

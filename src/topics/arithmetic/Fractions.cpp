@@ -161,8 +161,10 @@ void Fractions::ProperAndImproperFractionsPage() {
             8, 8, Regular);
   ExampleHeading(25, 210, QStringLiteral("Examples."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
-  PrintText(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, Bold);
-  PrintText(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, Bold);
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("Proper Fraction: Numerator less than Denominator."),
+                  QStringLiteral("Improper Fraction: Numerator greater than Denominator.")},
+                 5, 8, Bold);
 }
 
 void Fractions::MixedNumbersPage() {
@@ -193,9 +195,11 @@ void Fractions::MixedNumbersPage() {
                     PlainText(d.reducedPower()), Bold);
     }
   }
-  PrintText(20, 255, QStringLiteral("Numbers with whole and fractional parts."), 12, 8, Bold);
-  PrintText(20, 270, QStringLiteral("Fractions are simplified by finding the Lowest"), 12, 8, Bold);
-  PrintText(20, 285, QStringLiteral("Common Multiple for the numerator and the denominator."), 12, 8, Bold);
+  PrintParagraph(20, 255, 15,
+                 {QStringLiteral("Numbers with whole and fractional parts."),
+                  QStringLiteral("Fractions are simplified by finding the Lowest"),
+                  QStringLiteral("Common Multiple for the numerator and the denominator.")},
+                 12, 8, Bold);
   PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular);
   ExampleHeading(25, 210, QStringLiteral("Example."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
@@ -211,7 +215,7 @@ void Fractions::FractionsToDecimalsPage() {
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);
   PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
-  PrintText(200, 90, QStringLiteral("= ") + FormatValue(n) + DividedBy() + FormatValue(d), 12, 10, Bold);
+  PrintText(200, 90, QStringLiteral("= ") + ValueText(n) + DividedBy() + ValueText(d), 12, 10, Bold);
   PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
@@ -236,11 +240,11 @@ void Fractions::FractionsToPercentagesPage() {
   PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n), ValueText(d), Bold);
   PrintText(PenXAfter(10), 50, times100, 2, 10, Bold);
   PrintText(200, 100,
-            QStringLiteral("=  (") + FormatValue(n) + DividedBy() + FormatValue(d) + QStringLiteral(") ") +
+            QStringLiteral("=  (") + ValueText(n) + DividedBy() + ValueText(d) + QStringLiteral(") ") +
                 MultiplySign() + QStringLiteral(" 100"),
             13, 10, Bold);
   PrintText(200, 140,
-            QStringLiteral("= ") + (percent ? FormatValue(*percent) : QString()) + QStringLiteral("%"), 4, 10,
+            QStringLiteral("= ") + (percent ? ValueText(*percent) : QString()) + QStringLiteral("%"), 4, 10,
             Bold);
   PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(PenXAfter(10), 260, times100, 12, 10, Bold);
@@ -357,8 +361,8 @@ void Fractions::MultiplicationOfFractionsPage() {
   DrawDivider(230, 4);
   showValueLines(240, 4);
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
-  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + Times() + FormatValue(n2),
-                FormatValue(d1) + Times() + FormatValue(d2), Bold);
+  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
+                ValueText(d1) + Times() + ValueText(d2), Bold);
   ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
   ShowSimplifiedResult(n1 * n2, d1 * d2);
 
@@ -379,8 +383,7 @@ void Fractions::MultiplicationOfFractionsPage() {
   DrawBox(520, 260, 25, 13, 14, BoxKind::Filled);
   DrawBox(520, 290, 25, 13, 2, BoxKind::Filled);
   DrawBracketLabels(505, 278, 8, 2, QString(), QString(), QString(), Regular);
-  PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
-  PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
+  PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
   PrintFraction(PenXAfter(10), 260, 8, Times(), 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
@@ -418,14 +421,13 @@ void Fractions::DivisionOfFractionsPage() {
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
   if (divisible) {
-    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + Times() + FormatValue(d2),
-                  FormatValue(d1) + Times() + FormatValue(n2), Bold);
+    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(d2),
+                  ValueText(d1) + Times() + ValueText(n2), Bold);
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
   }
-  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + FormatValue(*answer), 0, 8, Regular);
-  PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
-  PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
+  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + ValueText(*answer), 0, 8, Regular);
+  PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
   PrintFraction(PenXAfter(10), 260, 8, DividedBy(), 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);

@@ -49,7 +49,7 @@ PyramidNetValues PyramidNet(float side, float height) {
   const float triangle = checkedSingle(static_cast<double>(checkedSingle(side / 2.0)) * height);
   // The total is written to two decimals and read back, so it carries that text's rounding.
   const float sum = checkedSingle(square(side) + side / 2.0 * height * 4.0);
-  return {base, triangle, checkedSingle(Val(FormatValue(sum)))};
+  return {base, triangle, checkedSingle(Val(ValueText(sum)))};
 }
 
 ConeSurfaceValues ConeSurface(float diameter, float slantHeight) {

@@ -137,10 +137,10 @@ void Volume::CylinderVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("End Area = ") + FormatValue(Pi) + Times() + FormatValue(r) + SquaredSign() +
+           QStringLiteral("End Area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
                QStringLiteral(" = ") + AreaText(v->section));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + FormatValue(v->section) + Times() + FormatValue(length) +
+           QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -193,10 +193,10 @@ void Volume::TriangularPrismVolumePage() {
   beginCalcPage();
   if (!v) return;
   const int16_t end = PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
-                                       FormatValue(b) + Times() + FormatValue(b), QStringLiteral("2"), false);
+                                       ValueText(b) + Times() + ValueText(b), QStringLiteral("2"), false);
   calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + AreaText(v->section));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + FormatValue(v->section) + Times() + FormatValue(length) +
+           QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -244,7 +244,7 @@ void Volume::PyramidVolumePage() {
   const int16_t calcEnd = PrintFractionEnd(10, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("1"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QLatin1Char(' ') + FormatValue(v->section) + Times() + FormatValue(height) +
+           MultiplySign() + QLatin1Char(' ') + ValueText(v->section) + Times() + ValueText(height) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -289,11 +289,11 @@ void Volume::ConeVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("base area = ") + FormatValue(Pi) + Times() + FormatValue(r) + SquaredSign() +
+           QStringLiteral("base area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
                QStringLiteral(" = ") + AreaText(v->section));
   const int16_t end =
-      PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + FormatValue(v->section) + Times(), 9, false,
-                       FormatValue(height), QStringLiteral("3"), false);
+      PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + ValueText(v->section) + Times(), 9, false,
+                       ValueText(height), QStringLiteral("3"), false);
   calcLine(Whole(end + 10), 50, QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -336,7 +336,7 @@ void Volume::SphereVolumePage() {
   const int16_t calcEnd = PrintFractionEnd(20, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("4"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QStringLiteral(" 3.142") + Times() + FormatValue(v->section) + CubedSign() +
+           MultiplySign() + QStringLiteral(" 3.142") + Times() + ValueText(v->section) + CubedSign() +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Printer.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/FractionDrawing.h"
 #include "topics/arithmetic/Fractions.h"
@@ -136,25 +137,11 @@ TEST_F(FractionsTest, TypedWholeNumberBeyondSixteenBitsIsHeldAndTheLearnerTold) 
 
 // --- Conversion pages ---
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  QString typed;  // typed for value button 0 ("" keeps the default)
-  QStringList inOrder;
-  QStringList absent;
-};
+using zv::test::PageCase;
 
 class ConversionPages : public FractionsTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(ConversionPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  Fractions& window = open(c.subTopic);
-  if (!c.typed.isEmpty()) type(window, 0, c.typed);
-  const QStringList shown = pageTexts(window);
-  EXPECT_TRUE(InOrder(shown, c.inOrder));
-  for (const QString& a : c.absent) EXPECT_FALSE(shown.contains(a)) << a.toStdString();
-  EXPECT_TRUE(NoNumberFaults(shown));
-}
+TEST_P(ConversionPages, ShowTheWorkedExample) { zv::test::RunPageCase<Fractions>(GetParam()); }
 
 const QString kDiv = QStringLiteral(" \u00F7 ");
 
@@ -163,73 +150,83 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageCase{"ImproperFractionFromTheDefault",
                  0,
-                 "",
+                 {},
                  {"Decimal Number = 1.25", "Expressed as an Improper Fraction", "125", "100",
                   "To simplify fraction Numerator and Denominator divided by 25",
                   "As a simplified Improper Fraction", "5", "4", "Check. 5" + kDiv + "4 = 1.25", "Examples.",
                   "Decimal Number = 0.25 : 4.625", "Proper Fraction: Numerator less than Denominator.",
                   "Improper Fraction: Numerator greater than Denominator."},
+                 {},
                  {}},
         PageCase{"ProperFraction",
                  0,
-                 "0.25",
+                 {{0, "0.25"}},
                  {"Decimal Number = 0.25", "Expressed as a Proper Fraction =", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
                   "As a simplified Proper Fraction =", "1", "4", "Check. 1" + kDiv + "4 = 0.25"},
+                 {},
                  {}},
         PageCase{"ImproperFractionSimplifiedBy125",
                  0,
-                 "1.375",
+                 {{0, "1.375"}},
                  {"1375", "1000", "To simplify fraction Numerator and Denominator divided by 125", "11", "8",
                   "Check. 11" + kDiv + "8 = 1.375"},
+                 {},
                  {}},
         // The greatest common divisor, however large: 3125/100000 is 1/32.
         PageCase{"LargeCommonDivisor",
                  0,
-                 "0.03125",
+                 {{0, "0.03125"}},
                  {"3125", "100000", "To simplify fraction Numerator and Denominator are divided by 3125", "1",
                   "32", "Check. 1" + kDiv + "32 = 0.03125"},
+                 {},
                  {"160"}},
         // A fraction already in its lowest terms shows no simplification.
         PageCase{"AlreadyInLowestTerms",
                  0,
-                 "0.7",
+                 {{0, "0.7"}},
                  {"Expressed as a Proper Fraction =", "7", "10", "Check. 7" + kDiv + "10 = 0.7"},
+                 {},
                  {"As a simplified Proper Fraction ="}},
         PageCase{"MixedNumberFromTheDefault",
                  1,
-                 "",
+                 {},
                  {"Decimal Number = 1.25", "Expressed as a Mixed Number   1", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
                   "As a simplified Mixed Number   1", "1", "4"},
+                 {},
                  {}},
         PageCase{"MixedNumberSimplifiedBy125",
                  1,
-                 "4.625",
+                 {{0, "4.625"}},
                  {"Decimal Number = 4.625", "Expressed as a Mixed Number   4", "625", "1000",
                   "To simplify fraction Numerator and Denominator are divided by 125",
                   "As a simplified Mixed Number   4", "5", "8", "Numbers with whole and fractional parts.",
                   "See topic Lowest Common Multiple.", "Example.", "Decimal Number = 4.625"},
+                 {},
                  {}},
         PageCase{"NoMixedNumberBelowOne",
                  1,
-                 "0.75",
+                 {{0, "0.75"}},
                  {"Decimal Number = 0.75", "0.75 will not produce a Mixed Number.",
                   "Numbers with whole and fractional parts."},
+                 {},
                  {"Expressed as a Mixed Number   0"}},
         PageCase{"FractionToDecimal",
                  6,
-                 "",
+                 {},
                  {"2", "5", "2", "5", "= 2" + kDiv + "5", "=  .4", "n", "d",
                   "Divide the denominator into the numerator.", "Examples.", "13", "15", ",", "34", "10",
                   "Equation Editor.", "1 / 12 or 24 / 6"},
+                 {},
                  {}},
         PageCase{"FractionToPercentage",
                  7,
-                 "",
+                 {},
                  {"2", "5", "\u00D7 100", "=  (2" + kDiv + "5) \u00D7 100", "= 40%", "n", "d", "\u00D7 100",
                   "Divide n by d and multiply by 100.", "Example.", "7", "8", "Equation Editor.",
                   "1 / 4 or 5 / 64"},
+                 {},
                  {}}),
     zv::test::CaseName());
 
