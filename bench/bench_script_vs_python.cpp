@@ -22,19 +22,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScriptWorkloads.h"
 #include "Spread.h"
 #include "script/ScriptControl.h"
 
 namespace {
 
+using zvbench::readFile;
 using zvbench::Spread;
 using zvbench::spreadOf;
+using zvbench::workloadDir;
 
 // Runs a sample takes the best of: enough for about kSampleSeconds, at least three.
 constexpr double kSampleSeconds = 0.2;
@@ -52,18 +53,6 @@ double wallSeconds() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-std::string workloadDir() {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/script_vs_python/";
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 double bestOf(int runs, const std::function<void()>& work) {

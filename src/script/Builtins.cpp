@@ -38,6 +38,7 @@ enum Id {
   CStr,
   CBool,
   CByte,
+  CCur,
   Hex,
   Oct,
   Asc,
@@ -113,6 +114,7 @@ const std::unordered_map<std::string, BuiltinInfo>& table() {
       {"cstr", {CStr, 1, 1}},
       {"cbool", {CBool, 1, 1}},
       {"cbyte", {CByte, 1, 1}},
+      {"ccur", {CCur, 1, 1}},
       {"hex", {Hex, 1, 1}},
       {"oct", {Oct, 1, 1}},
       {"asc", {Asc, 1, 1}},
@@ -283,7 +285,7 @@ std::string lower(std::string s) {
 bool compareArg(const Value& v) { return !v.isEmpty() && v.toLong() != 0; }
 
 // Bytes compared between two looks at the time limit: a few milliseconds of work.
-constexpr std::size_t kSearchSlice = std::size_t{1} << 25;
+constexpr std::size_t kSearchSlice = std::size_t{1} << 23;
 
 // Position of `needle` in `hay` at or after `from`, or npos. Long texts with long near-matches
 // cost time in proportion to the bytes compared, so the time limit is looked at as it goes.
@@ -300,7 +302,7 @@ std::size_t findIn(Engine& eng, std::string_view hay, std::string_view needle, s
     if (std::memcmp(hay.data() + p + 1, needle.data() + 1, m - 1) == 0) return p;
     work += p - pos + m;
     if (work > kSearchSlice) {
-      eng.checkpoint();
+      eng.checkpointNow();
       work = 0;
     }
     pos = p + 1;
@@ -317,7 +319,7 @@ std::size_t findLastIn(Engine& eng, std::string_view hay, std::string_view needl
     if (hay[p] == needle[0] && std::memcmp(hay.data() + p, needle.data(), m) == 0) return p;
     work += 1 + (hay[p] == needle[0] ? m : 0);
     if (work > kSearchSlice) {
-      eng.checkpoint();
+      eng.checkpointNow();
       work = 0;
     }
   }
@@ -330,7 +332,13 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   if (t.empty()) return start;
   const std::size_t from = static_cast<std::size_t>(start - 1);
   if (t.size() == 1 && !textCompare) {
-    // One character: a single scan that needs no look at the time limit.
+    // One character: a single scan that needs no look at the time limit; a short text is
+    // looked through here rather than in a call.
+    if (s.size() - from <= 16) {
+      for (std::size_t k = from; k < s.size(); ++k)
+        if (s[k] == t[0]) return static_cast<int64_t>(k) + 1;
+      return 0;
+    }
     const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
     return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
   }
@@ -441,16 +449,9 @@ double dateArg(const Value& v) {
   return v.toDouble();
 }
 
-// The value the next Rnd gives, without taking it.
-float peekRnd(const Engine& eng) {
-  return static_cast<float>((eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu) / 16777216.0f;
-}
-
 float nextRnd(Engine& eng) {
-  eng.rndStarted = true;
   eng.rndSeed = (eng.rndSeed * 1140671485u + 12820163u) & 0xFFFFFFu;
-  eng.lastRnd = static_cast<float>(eng.rndSeed) / 16777216.0f;
-  return eng.lastRnd;
+  return static_cast<float>(eng.rndSeed) / 16777216.0f;
 }
 
 Value wholeText(int32_t v, bool sixteen, int base) {
@@ -547,6 +548,7 @@ bool isConversionBuiltin(int id) {
     case CStr:
     case CBool:
     case CByte:
+    case CCur:
       return true;
     default:
       return false;
@@ -617,7 +619,6 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case FormatNumber:
       if (a[0].isNull()) return Value::null();
       break;
-    case InStrRev:
     case StrComp:
       if (a[0].isNull() || a[1].isNull()) return Value::null();
       break;
@@ -630,6 +631,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case Tan:
     case Sgn:
     case Replace:
+    case InStrRev:
+    case Join:
       for (std::size_t i = 0; i < n; ++i)
         if (a[i].isNull()) raise(err::InvalidUseOfNull);
       break;
@@ -684,7 +687,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case Rnd: {
       if (n == 1) {
         const double x = a[0].toDouble();
-        if (x == 0) return Value::single(eng.rndStarted ? eng.lastRnd : peekRnd(eng));
+        // The most recent number: before any other Rnd, the seed itself.
+        if (x == 0) return Value::single(static_cast<float>(eng.rndSeed) / 16777216.0f);
         if (x < 0) {
           const float f = static_cast<float>(x);
           uint32_t bits;
@@ -737,6 +741,12 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       if (v < 0 || v > 255) raise(err::Overflow);
       return Value::integer(static_cast<int16_t>(v));
     }
+    case CCur: {
+      // Held as a Double rounded to the four decimal places a currency amount keeps.
+      const double d = a[0].toDouble();
+      if (std::fabs(d) > 922337203685477.0) raise(err::Overflow);
+      return Value::real(std::nearbyint(d * 10000.0) / 10000.0);
+    }
     case Hex:
     case Oct: {
       if (a[0].isEmpty()) return Value::string("0");
@@ -772,8 +782,10 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
       if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
       const bool textCompare = n == 4 && compareArg(a[3]);
-      const std::string hay = textCompare ? lower(s) : s;
-      const std::string needle = textCompare ? lower(t) : t;
+      const std::string lowerS = textCompare ? lower(s) : std::string();
+      const std::string lowerT = textCompare ? lower(t) : std::string();
+      const std::string_view hay = textCompare ? std::string_view(lowerS) : std::string_view(s);
+      const std::string_view needle = textCompare ? std::string_view(lowerT) : std::string_view(t);
       const std::size_t p = findLastIn(eng, hay, needle, static_cast<std::size_t>(start) - needle.size());
       return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
     }
@@ -808,7 +820,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
         out += with;
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
         pos = p + needle.size();
-        if ((done & 0xFFFF) == 0xFFFF) eng.checkpoint();
+        if ((done & 0xFFFF) == 0xFFFF) eng.checkpointNow();
         ++done;
       }
       out.append(src.substr(pos));
@@ -851,6 +863,10 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const std::string hay = textCompare ? lower(s) : std::string();
       const std::string needle = textCompare ? lower(delim) : std::string();
       std::vector<std::string> parts;
+      BudgetCharge partsCharge;  // the pieces count while they are made
+      const auto charged = [&partsCharge](const std::string& piece) {
+        partsCharge.add(sizeof(std::string) + (piece.size() > 15 ? piece.size() + 1 : 0));
+      };
       if (!s.empty() && limit != 0) {
         if (delim.empty()) {
           parts.push_back(s);
@@ -861,39 +877,46 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
               parts.push_back(s.substr(pos));
               break;
             }
-            const std::size_t p = textCompare ? hay.find(needle, pos) : findIn(eng, s, delim, pos);
+            const std::size_t p = textCompare ? findIn(eng, hay, needle, pos) : findIn(eng, s, delim, pos);
             if (p == std::string::npos) {
               parts.push_back(s.substr(pos));
               break;
             }
             parts.push_back(s.substr(pos, p - pos));
+            charged(parts.back());
             pos = p + delim.size();
-            if ((parts.size() & 0xFFFF) == 0) eng.checkpoint();
+            // No array holds more pieces than this: stop before splitting the rest.
+            if (parts.size() >= kMaxArrayElements) raise(err::OutOfMemory);
+            if ((parts.size() & 0xFFFF) == 0) eng.checkpointNow();
           }
         }
       }
-      Value arr = Value::array({static_cast<int32_t>(parts.size()) - 1});
+      Value arr = Value::array({static_cast<int32_t>(parts.size()) - 1}, false);
       ArrayBlock* block = arr.arrayBlock();
-      for (std::size_t i = 0; i < parts.size(); ++i) block->items[i] = Value::string(std::move(parts[i]));
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        block->items[i] = Value::string(std::move(parts[i]));
+        if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
+      }
       return arr;
     }
     case Join: {
       if (!a[0].isArray()) raise(err::TypeMismatch);
       const ArrayBlock* block = a[0].arrayBlock();
-      if (block->upper.size() > 1) raise(err::InvalidCall);
+      if (block->upper.size() > 1) raise(err::TypeMismatch);
       const std::string delim = n > 1 ? textOf(a[1]) : " ";
       std::string out;
-      for (std::size_t i = 0; i < block->items.size(); ++i) {
+      for (std::size_t i = 0; i < block->size(); ++i) {
         if (i) out += delim;
-        const Value& item = block->items[i];
-        if (!item.isNull()) out += textOf(item);
+        const Value item = block->get(i);
+        if (item.isNull()) raise(err::TypeMismatch);
+        out += textOf(item);
         if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-        if ((i & 0xFFFF) == 0xFFFF) eng.checkpoint();
+        if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
       }
       return Value::string(std::move(out));
     }
     case Array: {
-      Value arr = Value::array({static_cast<int32_t>(n) - 1});
+      Value arr = Value::array({static_cast<int32_t>(n) - 1}, false);
       ArrayBlock* block = arr.arrayBlock();
       for (std::size_t i = 0; i < n; ++i) {
         block->noteItem(a[i]);

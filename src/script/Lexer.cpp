@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "script/ScriptError.h"
 
@@ -24,29 +25,61 @@ Value literalNumber(std::string_view text, int line, int column) {
   return Value::real(v);
 }
 
+// Tokens made between two looks at the time limit.
+constexpr std::size_t kTokenSlice = 4096;
+
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
+const Lexeme& Token::noLexeme() {
+  static const Lexeme none;
+  return none;
+}
+
+TokenList tokenize(std::string_view src, BudgetCharge* charge) {
   if (src.size() > kMaxProgramLength) {
     // The error names the line where the text passes the limit.
     int at = 1;
     for (std::size_t k = 0; k < kMaxProgramLength; ++k) at += src[k] == '\n';
     raiseAt(err::ProgramTooLong, at, 1);
   }
-  std::vector<Token> out;
+  TokenList list;
+  std::deque<Token>& out = list.tokens;
+  // One lexeme for every distinct spelling, found by its source text (which tells the kind too:
+  // a letter, a digit, "." or "&", or a quote first).
+  std::unordered_map<std::string_view, const Lexeme*> known;
   int line = 1;
   std::size_t lineStart = 0;
   std::size_t i = 0;
   const std::size_t n = src.size();
   auto push = [&](Tok kind, std::size_t start) -> Token& {
-    if (charge && out.size() == out.capacity())
-      charge->add(std::max<std::size_t>(out.capacity(), 16) * sizeof(Token));
+    if (out.size() % kTokenSlice == 0) {
+      try {
+        if (charge) charge->add(kTokenSlice * sizeof(Token));
+        if (!out.empty()) checkRunLimit();
+      } catch (ScriptException& e) {
+        // Out of memory or time while reading this line.
+        e.info.line = line;
+        e.info.column = static_cast<int>(start - lineStart) + 1;
+        e.located = true;
+        throw;
+      }
+    }
     Token t;
     t.kind = kind;
     t.line = line;
     t.column = static_cast<int>(start - lineStart) + 1;
-    out.push_back(std::move(t));
+    out.push_back(t);
     return out.back();
+  };
+  // The lexeme spelt `source` for a token of `kind`; `make` fills a new one.
+  auto lexeme = [&](std::string_view source, auto make) -> const Lexeme* {
+    auto it = known.find(source);
+    if (it != known.end()) return it->second;
+    Lexeme& l = list.lexemes.emplace_back();
+    make(l);
+    if (charge) charge->add(sizeof(Lexeme) + 48 + l.text.capacity() + l.spelling.capacity());
+    known.emplace(source, &l);
+    return &l;
   };
   auto newline = [&](std::size_t start) {
     if (out.empty() || out.back().kind != Tok::Newline) push(Tok::Newline, start);
@@ -91,19 +124,17 @@ std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
     if (isIdentStart(c)) {
       std::size_t j = i;
       while (j < n && isIdentChar(src[j])) ++j;
-      std::string_view word = src.substr(i, j - i);
-      std::string lower(word);
-      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      if (lower == "rem") {
+      const std::string_view word = src.substr(i, j - i);
+      const Lexeme* l = lexeme(word, [word](Lexeme& made) {
+        made.spelling = std::string(word);
+        made.text = made.spelling;
+        for (char& ch : made.text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      });
+      push(Tok::Ident, i).lexeme = l;
+      if (l->text == "rem") {
         // A comment to the end of the line.
-        push(Tok::Ident, i).text = "rem";
         while (j < n && src[j] != '\r' && src[j] != '\n') ++j;
-        i = j;
-        continue;
       }
-      Token& t = push(Tok::Ident, i);
-      t.text = std::move(lower);
-      t.spelling = std::string(word);
       i = j;
       continue;
     }
@@ -124,8 +155,9 @@ std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
       }
       if (j < n && isIdentChar(src[j]))
         raiseAt(err::ExpectedEndOfStatement, line, static_cast<int>(j - lineStart) + 1);
+      const std::string_view spelling = src.substr(i, j - i);
       Token& t = push(Tok::Number, i);
-      t.number = literalNumber(src.substr(i, j - i), line, column);
+      t.lexeme = lexeme(spelling, [&](Lexeme& made) { made.number = literalNumber(spelling, line, column); });
       i = j;
       continue;
     }
@@ -151,10 +183,14 @@ std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
       }
       if (j < n && src[j] == '&') ++j;  // type suffix
       Token& t = push(Tok::Number, i);
-      if (v <= 0xFFFF && j - i <= 6)
-        t.number = Value::integer(static_cast<int16_t>(static_cast<uint16_t>(v)));
-      else
-        t.number = Value::longValue(static_cast<int32_t>(static_cast<uint32_t>(v)));
+      // A value up to &HFFFF is a 16-bit pattern (&HFFFF is -1); a larger one a 32-bit pattern,
+      // an Integer still when its value fits 16 bits (&HFFFFFFFF).
+      t.lexeme = lexeme(src.substr(i, j - i), [v](Lexeme& made) {
+        if (v <= 0xFFFF)
+          made.number = Value::integer(static_cast<int16_t>(static_cast<uint16_t>(v)));
+        else
+          made.number = Value::whole(static_cast<int32_t>(static_cast<uint32_t>(v)));
+      });
       i = j;
       continue;
     }
@@ -175,8 +211,7 @@ std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
         text += src[j++];
       }
       Token& t = push(Tok::String, i);
-      if (charge) charge->add(text.capacity());
-      t.text = std::move(text);
+      t.lexeme = lexeme(src.substr(i, j - i), [&text](Lexeme& made) { made.text = std::move(text); });
       i = j;
       continue;
     }
@@ -248,7 +283,7 @@ std::vector<Token> tokenize(std::string_view src, BudgetCharge* charge) {
   }
   newline(n);
   push(Tok::End, n);
-  return out;
+  return list;
 }
 
 }  // namespace zv::script

@@ -1,8 +1,8 @@
 #pragma once
 // Splits script text into tokens with their line and column.
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "script/Value.h"
 
@@ -34,13 +34,30 @@ enum class Tok : uint8_t {
   Dot,
 };
 
-struct Token {
-  Tok kind = Tok::End;
-  std::string text;  // identifier in lower case, or the string literal's value
-  std::string spelling;
+// What an identifier, number or text token stands for, shared by every token spelt the same.
+struct Lexeme {
+  std::string text;      // identifier in lower case, or the string literal's value
+  std::string spelling;  // an identifier as written
   Value number;
+};
+
+struct Token {
   int line = 1;
   int column = 1;
+  const Lexeme* lexeme = nullptr;  // identifiers, numbers and texts
+  Tok kind = Tok::End;
+  const std::string& text() const { return lexeme ? lexeme->text : noLexeme().text; }
+  const std::string& spelling() const { return lexeme ? lexeme->spelling : noLexeme().spelling; }
+  const Value& number() const { return lexeme ? lexeme->number : noLexeme().number; }
+
+ private:
+  static const Lexeme& noLexeme();
+};
+
+// A text's tokens and the lexemes they point at (blocks that never move).
+struct TokenList {
+  std::deque<Token> tokens;
+  std::deque<Lexeme> lexemes;
 };
 
 // The longest program text, in characters.
@@ -48,6 +65,6 @@ constexpr std::size_t kMaxProgramLength = std::size_t{1} << 20;
 
 // Throws ScriptException (1032 invalid character, 1033 unterminated string, 1092 a text past
 // kMaxProgramLength) with the position. The tokens' memory is added to `charge` when given.
-std::vector<Token> tokenize(std::string_view source, BudgetCharge* charge = nullptr);
+TokenList tokenize(std::string_view source, BudgetCharge* charge = nullptr);
 
 }  // namespace zv::script

@@ -65,7 +65,7 @@ Value readElement(Ctx& ctx, const Expr& base, const Indices& ix) {
   }
   if (!loc->isArray()) raise(err::TypeMismatch);
   const ArrayBlock* a = loc->arrayBlock();
-  return a->items[offsetIn(*a, ix)];
+  return a->get(offsetIn(*a, ix));
 }
 
 void writeElement(Ctx& ctx, const Expr& base, const Indices& ix, Value v) {
@@ -73,9 +73,10 @@ void writeElement(Ctx& ctx, const Expr& base, const Indices& ix, Value v) {
   if (!loc) raise(err::IllegalAssignment);
   if (!loc->isArray()) raise(err::TypeMismatch);
   ArrayBlock* a = loc->detachedArray();
-  Value& element = a->items[offsetIn(*a, ix)];
+  const std::size_t at = offsetIn(*a, ix);
+  if (!v.isArray()) return a->set(at, std::move(v));
   a->noteItem(v);
-  storeInto(element, std::move(v));
+  storeInto(a->at(at), std::move(v));
 }
 
 std::vector<Value> evalArgs(Ctx& ctx, const std::vector<ExprPtr>& args) {  // for host objects
@@ -123,6 +124,42 @@ struct VarLitBase : Binary {
 
 }  // namespace
 
+namespace {
+// v = v + k or v = v - k with a whole literal k: the variable's number changes in place while it
+// keeps its type; otherwise the sum is computed in full.
+struct StepVariable final : Stmt {
+  int kind = 0;
+  int slot = 0;
+  int32_t step = 0;
+  bool integerStep = false;  // the literal is an Integer: an Integer variable may stay one
+  ExprPtr value;             // the whole right side
+  Flow exec(Ctx& ctx) const override {
+    Value& v = const_cast<Value&>(variableAt(ctx, kind, slot));
+    if ((v.type() == VType::Long || (integerStep && v.type() == VType::Integer)) && v.addInPlace(step))
+      return Flow::Normal;
+    storeInto(v, value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+}  // namespace
+
+StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
+  int slot = 0;
+  const int kind = variableKind(&target, slot);
+  const auto* b = dynamic_cast<const VarLitBase*>(value.get());
+  if (kind < 0 || !b || b->kind != kind || b->slot != slot || (b->op != BinOp::Add && b->op != BinOp::Sub))
+    return nullptr;
+  const Value& k = static_cast<const Literal&>(*b->right).value;
+  if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) return nullptr;
+  auto s = std::make_unique<StepVariable>();
+  s->kind = kind;
+  s->slot = slot;
+  s->step = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
+  s->integerStep = k.type() == VType::Integer && s->step != -32768;
+  s->value = std::move(value);
+  return s;
+}
+
 void Index::setFastPaths() {
   if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);
@@ -169,7 +206,7 @@ Value Index::eval(Ctx& ctx) const {
   Value* loc = nullptr;
   Indices ix;
   const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
-  if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
+  if (at >= 0) return loc->arrayBlock()->get(static_cast<std::size_t>(at));
   return readElement(ctx, *base, ix);
 }
 
@@ -177,7 +214,11 @@ const Value& Index::read(Ctx& ctx, Value& tmp) const {
   Value* loc = nullptr;
   Indices ix;
   const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
-  if (at >= 0) return loc->arrayBlock()->items[static_cast<std::size_t>(at)];
+  if (at >= 0) {
+    const ArrayBlock* a = loc->arrayBlock();
+    if (!a->compact) return a->items[static_cast<std::size_t>(at)];
+    return tmp = a->get(static_cast<std::size_t>(at));
+  }
   return tmp = readElement(ctx, *base, ix);
 }
 
@@ -194,7 +235,7 @@ Value* Index::location(Ctx& ctx) const {
   Indices ix;
   evalIndices(ctx, args, ix);
   ArrayBlock* a = loc->detachedArray();
-  return &a->items[offsetIn(*a, ix)];
+  return &a->at(offsetIn(*a, ix));
 }
 
 void Index::assign(Ctx& ctx, Value v) const {
@@ -206,7 +247,7 @@ void Index::assign(Ctx& ctx, Value v) const {
     const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
     if (at >= 0) {
       // An element inside an array variable: stored in place (after the copy a shared array needs).
-      loc->detachedArray()->items[static_cast<std::size_t>(at)] = std::move(v);
+      loc->detachedArray()->set(static_cast<std::size_t>(at), std::move(v));
       return;
     }
   }
@@ -334,26 +375,37 @@ void CallBuiltin::setBorrows() {
     borrowKind[i] = static_cast<int8_t>(kind);
     borrowSlot[i] = slot;
   }
+  allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
 }
+
+namespace {
+// More arguments than a Room holds (Array with many items): each evaluated into a vector.
+[[gnu::noinline]] Value callWithManyArgs(const CallBuiltin& c, Ctx& ctx) {
+  const std::size_t n = c.args.size();
+  std::vector<Value> values = evalArgs(ctx, c.args);
+  std::vector<const Value*> at(n);
+  for (std::size_t i = 0; i < n; ++i) at[i] = &values[i];
+  BuiltinArgs a(at.data(), values.data());
+  return callBuiltin(c.id, ctx.eng, a, n);
+}
+}  // namespace
 
 Value CallBuiltin::eval(Ctx& ctx) const {
   // Arguments in place on the machine stack: a built-in call allocates nothing itself, reads
   // variables and literals without copying them (Mid(s, i, 1)), and makes a value only for an
   // argument it evaluates.
   const std::size_t n = args.size();
-  if (n <= BuiltinArgs::kRoomMax) {
-    const Value* at[BuiltinArgs::kRoomMax];
-    BuiltinArgs::Room room;
-    BuiltinArgs a(at, room);
+  if (n > BuiltinArgs::kRoomMax) return callWithManyArgs(*this, ctx);
+  const Value* at[BuiltinArgs::kRoomMax];
+  BuiltinArgs::Room room;
+  BuiltinArgs a(at, room);
+  if (allBorrowed) {
+    for (std::size_t i = 0; i < n; ++i) at[i] = borrowed(ctx, i);
+  } else {
     for (std::size_t i = 0; i < n; ++i)
       at[i] = borrowKind[i] >= 0 ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
-    return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
   }
-  std::vector<Value> values = evalArgs(ctx, args);
-  std::vector<const Value*> at(n);
-  for (std::size_t i = 0; i < n; ++i) at[i] = &values[i];
-  BuiltinArgs a(at.data(), values.data());
-  return callBuiltin(id, ctx.eng, a, n);
+  return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
 }
 
 Value KnownMember::eval(Ctx& ctx) const {
@@ -589,8 +641,9 @@ void InPlace::set(const Expr* e) {
 [[gnu::always_inline]] inline int Compare::compare(Ctx& ctx, bool& isNull) const {
   if (leftIn.kind != InPlace::None) {
     // Nothing on the right runs code, so both operands are read where they are.
-    const Value* a = leftIn.get(ctx);
-    const Value* b = a ? rightIn.get(ctx) : nullptr;
+    Value ta, tb;
+    const Value* a = leftIn.get(ctx, ta);
+    const Value* b = a ? rightIn.get(ctx, tb) : nullptr;
     if (b) return compareOperands(*a, *b, isNull);
   }
   if (rightPure && left->readsInPlace) {
@@ -660,14 +713,16 @@ bool Compare::test(Ctx& ctx) const {
 bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
-    const Value* a = leftIn.get(ctx);
-    const Value* b = a ? rightIn.get(ctx) : nullptr;
+    Value ta, tb;
+    const Value* a = leftIn.get(ctx, ta);
+    const Value* b = a ? rightIn.get(ctx, tb) : nullptr;
     if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
     if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
   } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
     // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
     const Value a = left->eval(ctx);
-    if (const Value* b = rightIn.get(ctx)) {
+    Value tb;
+    if (const Value* b = rightIn.get(ctx, tb)) {
       if (bothWhole(a, *b)) return holds(op, threeWay(a.intPayload(), b->intPayload()));
       bool isNull;
       const int c = compareOperands(a, *b, isNull);
@@ -752,7 +807,7 @@ Flow EraseStmt::exec(Ctx& ctx) const {
   Value* loc = target->location(ctx);
   if (!loc || !loc->isArray()) raise(err::TypeMismatch);
   if (loc->arrayBlock()->fixed) {
-    for (Value& item : loc->detachedArray()->items) item.clear();
+    loc->detachedArray()->clearAll();
   } else {
     *loc = Value::array({});
   }
@@ -764,8 +819,10 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
     Value* loc = item.target->location(ctx);
     if (loc && loc->isArray() && loc->arrayBlock()->fixed) raise(err::ArrayFixed);
     std::vector<int32_t> upper = evalBounds(ctx, item.bounds);
-    Value fresh = Value::array(upper);
     loc = item.target->location(ctx);
+    // The elements kept stay in the form they had.
+    const bool compact = !(preserve && loc && loc->isArray() && !loc->arrayBlock()->compact);
+    Value fresh = Value::array(upper, compact);
     if (preserve && loc && loc->isArray()) {
       const ArrayBlock* old = loc->arrayBlock();
       if (old->upper.size() != upper.size() && !old->upper.empty()) raise(err::SubscriptOutOfRange);
@@ -776,7 +833,7 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
       now->nesting = old->nesting;
       Indices ix;
       ix.n = upper.size();
-      for (std::size_t off = 0; off < now->items.size(); ++off) {
+      for (std::size_t off = 0; off < now->size(); ++off) {
         // The multi-index of this element, last dimension fastest.
         std::size_t rest = off;
         bool inside = !old->upper.empty();
@@ -786,7 +843,14 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
           rest /= extent;
           if (inside && ix.v[d] > old->upper[d]) inside = false;
         }
-        if (inside) now->items[off] = old->items[offsetIn(*old, ix)];
+        if (inside) {
+          const std::size_t from = offsetIn(*old, ix);
+          if (old->compact)
+            now->cells[off] = old->cells[from];
+          else
+            now->items[off] = old->items[from];
+        }
+        if ((off & 0x3FFFF) == 0x3FFFF) ctx.eng.checkpointNow();
       }
     }
     item.target->assign(ctx, std::move(fresh));
@@ -807,11 +871,12 @@ Flow IfStmt::exec(Ctx& ctx) const {
 }
 
 Flow SelectStmt::exec(Ctx& ctx) const {
+  // The subject is evaluated once and compared as a value held, never as a literal.
   const Value s = subject->eval(ctx);
   for (const CaseArm& arm : arms) {
     for (const auto& v : arm.values) {
       const Value c = v->eval(ctx);
-      if (compareValues(s, c, subject->literal, v->literal) == 0) return execBlock(arm.body, ctx);
+      if (compareValues(s, c, false, v->literal) == 0) return execBlock(arm.body, ctx);
     }
   }
   return execBlock(elseBlock, ctx);
@@ -856,10 +921,15 @@ Flow ForStmt::exec(Ctx& ctx) const {
     if (f == Flow::ExitFor) break;
     if (f != Flow::Normal) return f;
     ctx.eng.checkpoint();
-    if (bothWhole(*loc, stepValue))
+    if (bothWhole(*loc, stepValue)) {
+      if (stepValue.type() == VType::Integer
+              ? loc->addInPlace(stepValue.intPayload())
+              : (loc->type() == VType::Long && loc->addInPlace(stepValue.intPayload())))
+        continue;
       *loc = wholeResult(static_cast<int64_t>(loc->intPayload()) + stepValue.intPayload(), *loc, stepValue);
-    else
+    } else {
       *loc = opAdd(*loc, stepValue);
+    }
   }
   return Flow::Normal;
 }
@@ -872,12 +942,12 @@ Flow ForEachStmt::exec(Ctx& ctx) const {
   Indices ix;
   ix.n = dims;
   for (std::size_t d = 0; d < dims; ++d) ix.v[d] = 0;
-  for (std::size_t i = 0; i < a->items.size(); ++i) {
+  for (std::size_t i = 0; i < a->size(); ++i) {
     if (dims <= 1) {
-      var->assign(ctx, a->items[i]);
+      var->assign(ctx, a->get(i));
     } else {
       // The first index varies fastest.
-      var->assign(ctx, a->items[offsetIn(*a, ix)]);
+      var->assign(ctx, a->get(offsetIn(*a, ix)));
       for (std::size_t d = 0; d < dims && ++ix.v[d] > a->upper[d]; ++d) ix.v[d] = 0;
     }
     const Flow f = execBlock(body, ctx);

@@ -192,6 +192,7 @@ struct CallBuiltin final : Expr {
   std::vector<int> borrowSlot;
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
   BuiltinFn direct = nullptr;                  // see directBuiltin
+  bool allBorrowed = false;                    // every argument read in place
   void setBorrows();
   Value eval(Ctx& ctx) const override;
   // Argument i where it is, when borrowKind[i] says it is read in place.
@@ -278,13 +279,18 @@ struct InPlace {
   int slot = 0;
   const Expr* node = nullptr;
   void set(const Expr* e);
-  // nullptr when an element is not where quickOffset looks (the node then evaluates it).
-  const Value* get(Ctx& ctx) const {
+  // nullptr when an element is not where quickOffset looks (the node then evaluates it). An
+  // element of a compact array is made in `tmp`.
+  const Value* get(Ctx& ctx, Value& tmp) const {
     if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
     if (kind == Element) {
       Value* loc = nullptr;
       const std::ptrdiff_t at = static_cast<const Index*>(node)->quickOffset(ctx, loc);
-      return at >= 0 ? &loc->arrayBlock()->items[static_cast<std::size_t>(at)] : nullptr;
+      if (at < 0) return nullptr;
+      const ArrayBlock* a = loc->arrayBlock();
+      if (!a->compact) return &a->items[static_cast<std::size_t>(at)];
+      tmp = Value::fromCell(a->cells[at]);
+      return &tmp;
     }
     return &variableAt(ctx, kind, slot);
   }
@@ -348,6 +354,34 @@ struct AssignGlobal final : Stmt {
     return Flow::Normal;
   }
 };
+
+// a(i) = x or a(i, j) = x on an array variable with indices read in place (see Index::quick):
+// a number or a Boolean goes straight into an unshared compact array's cell.
+struct AssignElement final : Stmt {
+  ExprPtr target;  // an Index with `quick`
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    Value tmp;
+    const Value& v = value->read(ctx, tmp);
+    const auto& x = static_cast<const Index&>(*target);
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    uint64_t cell;
+    if (at >= 0) {
+      ArrayBlock* a = loc->arrayBlock();
+      if (a->refs == 1 && a->compact && v.toCell(cell)) {
+        a->cells[at] = cell;
+        return Flow::Normal;
+      }
+    }
+    target->assign(ctx, &v == &tmp ? std::move(tmp) : Value(v));
+    return Flow::Normal;
+  }
+};
+
+// v = v + k or v = v - k on a variable with a whole literal k, stepped in place; nullptr for any
+// other assignment (value is then left as it was).
+StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
 
 // v = v & x & y ..., appended in place when v holds the only reference to its text.
 struct AppendAssign final : Stmt {

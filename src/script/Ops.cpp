@@ -231,10 +231,15 @@ Value opConcat(const Value& a, const Value& b) {
     r += b.str();
     return Value::string(std::move(r));
   }
-  std::string r = a.toString();
-  const std::string t = b.toString();
-  if (r.size() + t.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-  r += t;
+  const std::string x = a.isString() ? std::string() : a.toString();
+  const std::string y = b.isString() ? std::string() : b.toString();
+  const std::string& p = a.isString() ? s : x;
+  const std::string& q = b.isString() ? b.str() : y;
+  if (p.size() + q.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+  std::string r;
+  r.reserve(p.size() + q.size());  // exactly: the text counts against the budget by its room
+  r += p;
+  r += q;
   return Value::string(std::move(r));
 }
 
@@ -315,9 +320,10 @@ int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral) 
   if (other.isEmpty()) {
     r = cmpText(text.str(), std::string());
   } else if (otherLiteral) {
-    // A number literal reads the text as a number; text that is no number is the greater.
+    // A number literal reads the text as a number; a text that is no number cannot be compared.
     double d;
-    r = text.tryNumber(d) ? cmpNum(d, other.toDouble()) : 1;
+    if (!text.tryNumber(d)) raise(err::TypeMismatch);
+    r = cmpNum(d, other.toDouble());
   } else if (textLiteral) {
     r = cmpText(text.str(), other.toString());
   } else {

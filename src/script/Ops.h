@@ -35,8 +35,8 @@ inline int cmpText(const std::string& s, const std::string& t) {
 }
 
 // -1, 0 or 1; kNullCompare when either side is Null. A literal on one side decides how a
-// number and a text compare: a number literal reads the text as a number, a text literal
-// writes the number as text; between two variables the number is the smaller.
+// number and a text compare: a number literal reads the text as a number (13 when it is none),
+// a text literal writes the number as text; between two variables the number is the smaller.
 constexpr int kNullCompare = 2;
 int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral);
 

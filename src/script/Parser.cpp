@@ -29,10 +29,10 @@ ExprPtr index(ExprPtr base, std::vector<ExprPtr> args);
 
 }  // namespace
 
-Parser::Parser(Engine& eng, std::vector<Token> tokens, BudgetCharge* charge)
+Parser::Parser(Engine& eng, TokenList tokens, BudgetCharge* charge)
     : eng_(eng),
       charge_(charge),
-      toks_(std::move(tokens)),
+      list_(std::move(tokens)),
       globalsBefore_(eng.globals.size()),
       procsBefore_(eng.procs.size()),
       explicitBefore_(eng.optionExplicit) {}
@@ -58,12 +58,13 @@ const Token& Parser::next() {
   return t;
 }
 
-bool Parser::isKw(const Token& t, const char* word) const { return t.kind == Tok::Ident && t.text == word; }
+bool Parser::isKw(const Token& t, const char* word) const { return t.kind == Tok::Ident && t.text() == word; }
 
 bool Parser::atStatementEnd() const {
   const Tok k = peek().kind;
+  // "x = 3 End If", "Call f(x)End Sub": a block's end may follow a statement on its line.
   return k == Tok::Newline || k == Tok::Colon || k == Tok::End || atKw("else") || atKw("rem") ||
-         (singleLineIf_ > 0 && atKw("end") && isKw(peek(1), "if"));
+         (atKw("end") && (isKw(peek(1), "if") || isKw(peek(1), "sub") || isKw(peek(1), "function")));
 }
 
 void Parser::fail(int error) const { failAt(error, peek()); }
@@ -82,9 +83,9 @@ void Parser::expectKw(const char* word, int error) {
 
 std::string Parser::expectIdent() {
   const Token& t = peek();
-  if (t.kind != Tok::Ident || isReserved(t.text)) fail(err::ExpectedIdentifier);
+  if (t.kind != Tok::Ident || isReserved(t.text())) fail(err::ExpectedIdentifier);
   next();
-  return t.text;
+  return t.text();
 }
 
 // ---- tables
@@ -123,21 +124,21 @@ void Parser::prescan() {
     atStart = false;
     if (t.kind != Tok::Ident) continue;
     std::size_t j = i;
-    const bool visibility = t.text == "public" || t.text == "private";
+    const bool visibility = t.text() == "public" || t.text() == "private";
     if (visibility) ++j;
     if (j + 1 < toks_.size() && (isKw(toks_[j], "sub") || isKw(toks_[j], "function")) &&
-        toks_[j + 1].kind == Tok::Ident && !isReserved(toks_[j + 1].text)) {
-      procSlot(toks_[j + 1].text);
-      declaredProcs_.insert(toks_[j + 1].text);
+        toks_[j + 1].kind == Tok::Ident && !isReserved(toks_[j + 1].text())) {
+      procSlot(toks_[j + 1].text());
+      declaredProcs_.insert(toks_[j + 1].text());
       inProc = true;
       continue;
     }
-    if (t.text == "end" && i + 1 < toks_.size() &&
+    if (t.text() == "end" && i + 1 < toks_.size() &&
         (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function"))) {
       inProc = false;
       continue;
     }
-    if (inProc || !(visibility || t.text == "dim" || t.text == "const" || t.text == "redim")) continue;
+    if (inProc || !(visibility || t.text() == "dim" || t.text() == "const" || t.text() == "redim")) continue;
     std::size_t k = visibility ? j : i + 1;
     if (k < toks_.size() && (isKw(toks_[k], "preserve") || (visibility && isKw(toks_[k], "const")))) ++k;
     // Names: the first, and each after a comma outside brackets.
@@ -146,7 +147,7 @@ void Parser::prescan() {
     for (; k < toks_.size(); ++k) {
       const Token& u = toks_[k];
       if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
-      if (expectName && u.kind == Tok::Ident && !isReserved(u.text)) globalSlot(u.text);
+      if (expectName && u.kind == Tok::Ident && !isReserved(u.text())) globalSlot(u.text());
       expectName = false;
       if (u.kind == Tok::LParen) ++depth;
       if (u.kind == Tok::RParen) --depth;
@@ -168,18 +169,18 @@ void Parser::declareProcLocals(Scope& scope) {
     if (!atStart) continue;
     atStart = false;
     if (t.kind != Tok::Ident) continue;
-    if (t.text == "end" && i + 1 < toks_.size() &&
+    if (t.text() == "end" && i + 1 < toks_.size() &&
         (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function")))
       return;
-    if (t.text != "dim" && t.text != "const") continue;
+    if (t.text() != "dim" && t.text() != "const") continue;
     bool expectName = true;
     int depth = 0;
     for (std::size_t k = i + 1; k < toks_.size(); ++k) {
       const Token& u = toks_[k];
       if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
-      if (expectName && u.kind == Tok::Ident && !isReserved(u.text) && !scope.locals.count(u.text) &&
-          u.text != scope.funcName)
-        scope.locals[u.text] = scope.slotCount++;
+      if (expectName && u.kind == Tok::Ident && !isReserved(u.text()) && !scope.locals.count(u.text()) &&
+          u.text() != scope.funcName)
+        scope.locals[u.text()] = scope.slotCount++;
       expectName = false;
       if (u.kind == Tok::LParen) ++depth;
       if (u.kind == Tok::RParen) --depth;
@@ -226,16 +227,17 @@ ExprPtr Parser::parseWholeExpression() {
 
 void Parser::parseProc(ParsedProgram& out) {
   const Token& kw = next();
-  const bool isFunction = kw.text == "function";
+  const bool isFunction = kw.text() == "function";
   const Token& nameTok = peek();
   const std::string name = expectIdent();
   auto proc = std::make_shared<Proc>();
-  proc->name = nameTok.spelling;
+  proc->name = nameTok.spelling();
   proc->line = nameTok.line;
   proc->isFunction = isFunction;
   Scope scope;
   scope.isProc = true;
-  if (peek().kind == Tok::LParen) {
+  const bool bracketed = peek().kind == Tok::LParen;
+  if (bracketed) {
     next();
     while (peek().kind != Tok::RParen) {
       bool byRef = true;
@@ -267,7 +269,8 @@ void Parser::parseProc(ParsedProgram& out) {
     scope.funcName = name;
     scope.resultSlot = scope.slotCount++;
   }
-  if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
+  // After the brackets the body may begin on the same line ("Sub s() x = 1 End Sub").
+  if (!bracketed && !atStatementEnd()) fail(err::ExpectedEndOfStatement);
   declareProcLocals(scope);
   Scope* outer = scope_;
   scope_ = &scope;
@@ -297,7 +300,7 @@ bool Parser::atBlockEnd(bool singleLine) const {
   if (t.kind != Tok::Ident) return false;
   static const char* const enders[] = {"end", "else", "elseif", "case", "next", "loop", "wend"};
   for (const char* e : enders)
-    if (t.text == e) return true;
+    if (t.text() == e) return true;
   return false;
 }
 
@@ -330,7 +333,7 @@ StmtPtr Parser::parseStatement(bool singleLine) {
   const Token& t = peek();
   StmtPtr s;
   if (t.kind != Tok::Ident) fail(err::ExpectedStatement);
-  const std::string& w = t.text;
+  const std::string& w = t.text();
   if (w == "rem") {
     next();
     return nullptr;
@@ -383,8 +386,12 @@ StmtPtr Parser::parseStatement(bool singleLine) {
     s = parseNameStatement();
   } else if (w == "call") {
     next();
+    // "Call (((f))) (x)": the name in brackets is the name.
+    const std::size_t brackets = bracketedName(false);
+    for (std::size_t i = 0; i < brackets; ++i) next();
     const Token& nameTok = peek();
     const std::string name = expectIdent();
+    for (std::size_t i = 0; i < brackets; ++i) next();
     ScriptObject* known = knownObject(name);
     if (peek().kind == Tok::Dot) {
       ExprPtr base = resolveValue(name, nullptr, nameTok);
@@ -437,6 +444,7 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
       return s;
     }
   }
+  if (StmtPtr step = makeStepAssign(*target, value)) return step;
   int slot;
   const int kind = variableKind(target.get(), slot);
   if (kind == 0) {
@@ -448,6 +456,12 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
   if (kind == 2) {
     auto s = std::make_unique<AssignGlobal>();
     s->slot = slot;
+    s->value = std::move(value);
+    return s;
+  }
+  if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->quick) {
+    auto s = std::make_unique<AssignElement>();
+    s->target = std::move(target);
     s->value = std::move(value);
     return s;
   }
@@ -520,7 +534,7 @@ StmtPtr Parser::parseMemberStatement(ExprPtr base, ScriptObject* known) {
     const Token memberTok = peek();
     if (memberTok.kind != Tok::Ident) fail(err::ExpectedIdentifier);
     next();
-    const std::string member = memberTok.text;
+    const std::string member = memberTok.text();
     if (peek().kind == Tok::Dot) {
       base = memberOf(std::move(base), known, member, {}, memberTok);
       known = nullptr;
@@ -632,7 +646,6 @@ StmtPtr Parser::parseIf() {
   if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
     // One-line form: statements up to the line break, with an optional Else part and an
     // optional "End If".
-    ++singleLineIf_;
     Block then = parseBlock(true);
     s->arms.emplace_back(std::move(cond), std::move(then));
     s->firstCompare = dynamic_cast<const Compare*>(s->arms.front().first.get());
@@ -640,7 +653,6 @@ StmtPtr Parser::parseIf() {
       next();
       s->elseBlock = parseBlock(true);
     }
-    --singleLineIf_;
     if (atKw("end") && isKw(peek(1), "if")) {
       next();
       next();
@@ -753,7 +765,7 @@ StmtPtr Parser::parseDo() {
   ++loopDo_;
   auto s = std::make_unique<DoStmt>();
   if (atKw("while") || atKw("until")) {
-    s->until = next().text == "until";
+    s->until = next().text() == "until";
     s->cond = parseExpr();
     s->testFirst = true;
   }
@@ -761,7 +773,7 @@ StmtPtr Parser::parseDo() {
   expectKw("loop", err::ExpectedLoop);
   if (atKw("while") || atKw("until")) {
     if (s->cond) fail(err::ExpectedEndOfStatement);
-    s->until = next().text == "until";
+    s->until = next().text() == "until";
     s->cond = parseExpr();
     s->testFirst = false;
   }
@@ -806,7 +818,7 @@ StmtPtr Parser::parseOnError() {
     return std::make_unique<OnErrorStmt>(true);
   }
   expectKw("goto", err::Syntax);
-  if (peek().kind != Tok::Number || peek().number.toDouble() != 0) fail(err::Syntax);
+  if (peek().kind != Tok::Number || peek().number().toDouble() != 0) fail(err::Syntax);
   next();
   return std::make_unique<OnErrorStmt>(false);
 }
@@ -815,6 +827,14 @@ StmtPtr Parser::parseOnError() {
 
 ExprPtr Parser::finish(ExprPtr e, const Token& at) {
   if (charge_) charge_->add(kNodeBytes);
+  try {
+    eng_.checkpoint();  // a long text stops at the time limit while it is parsed
+  } catch (ScriptException& stop) {
+    stop.info.line = at.line;
+    stop.info.column = at.column;
+    stop.located = true;
+    throw;
+  }
   e->line = at.line;
   e->column = at.column;
   if (e->depth > kMaxExprDepth) failAt(err::OutOfStackSpace, at);
@@ -979,11 +999,18 @@ ExprPtr Parser::parsePrimary() {
   switch (t.kind) {
     case Tok::Number:
       next();
-      return finish(std::make_unique<Literal>(t.number), t);
+      return finish(std::make_unique<Literal>(t.number()), t);
     case Tok::String:
       next();
-      return finish(std::make_unique<Literal>(Value::string(t.text)), t);
+      return finish(std::make_unique<Literal>(Value::string(t.text())), t);
     case Tok::LParen: {
+      // "(f)(x)", "((a))(0)": a bracketed name called or indexed is that name's call or element.
+      if (const std::size_t brackets = bracketedName(true)) {
+        for (std::size_t i = 0; i < brackets; ++i) next();
+        const Token nameTok = next();
+        for (std::size_t i = 0; i < brackets; ++i) next();
+        return parseNameExpr(nameTok);
+      }
       next();
       auto p = std::make_unique<Paren>();
       p->inner = parseExpr();
@@ -997,24 +1024,24 @@ ExprPtr Parser::parsePrimary() {
     default:
       fail(err::ExpectedExpression);
   }
-  if (t.text == "true" || t.text == "false") {
+  if (t.text() == "true" || t.text() == "false") {
     next();
-    return finish(std::make_unique<Constant>(Value::boolean(t.text == "true")), t);
+    return finish(std::make_unique<Constant>(Value::boolean(t.text() == "true")), t);
   }
-  if (t.text == "empty") {
+  if (t.text() == "empty") {
     next();
     return finish(std::make_unique<Constant>(Value()), t);
   }
-  if (t.text == "null") {
+  if (t.text() == "null") {
     next();
     return finish(std::make_unique<Constant>(Value::null()), t);
   }
-  if (t.text == "nothing") {
+  if (t.text() == "nothing") {
     next();
     return finish(std::make_unique<Constant>(Value::object(nullptr)), t);
   }
-  if (t.text == "not") return parseNot();  // "a & Not b": Not as an operand takes the rest
-  if (isReserved(t.text)) fail(err::ExpectedExpression);
+  if (t.text() == "not") return parseNot();  // "a & Not b": Not as an operand takes the rest
+  if (isReserved(t.text())) fail(err::ExpectedExpression);
   return parseNameExpr();
 }
 
@@ -1052,9 +1079,20 @@ std::vector<ExprPtr> Parser::parseBareArgs() {
   return args;
 }
 
-ExprPtr Parser::parseNameExpr() {
-  const Token nameTok = next();
-  const std::string& name = nameTok.text;
+std::size_t Parser::bracketedName(bool argsFollow) const {
+  std::size_t k = 0;
+  while (peek(k).kind == Tok::LParen) ++k;
+  if (k == 0 || peek(k).kind != Tok::Ident || isReserved(peek(k).text())) return 0;
+  for (std::size_t i = 1; i <= k; ++i)
+    if (peek(k + i).kind != Tok::RParen) return 0;
+  if (argsFollow && peek(2 * k + 1).kind != Tok::LParen) return 0;
+  return k;
+}
+
+ExprPtr Parser::parseNameExpr() { return parseNameExpr(next()); }
+
+ExprPtr Parser::parseNameExpr(const Token nameTok) {
+  const std::string& name = nameTok.text();
   ScriptObject* known = knownObject(name);
   ExprPtr e;
   if (peek().kind == Tok::LParen) {
@@ -1078,7 +1116,7 @@ ExprPtr Parser::parseMemberChain(ExprPtr base, ScriptObject* known) {
     next();
     std::vector<ExprPtr> args;
     if (peek().kind == Tok::LParen) args = parseParenArgs();
-    base = memberOf(std::move(base), known, memberTok.text, std::move(args), memberTok);
+    base = memberOf(std::move(base), known, memberTok.text(), std::move(args), memberTok);
     known = nullptr;
   }
   return base;

@@ -21,7 +21,7 @@ struct ParsedProgram {
 class Parser {
  public:
   // The tree's memory is added to `charge` (when given) as it is built.
-  Parser(Engine& eng, std::vector<Token> tokens, BudgetCharge* charge = nullptr);
+  Parser(Engine& eng, TokenList tokens, BudgetCharge* charge = nullptr);
   ParsedProgram parseProgram();
   ExprPtr parseWholeExpression();
   void rollback();
@@ -86,6 +86,10 @@ class Parser {
   ExprPtr parseUnary();
   ExprPtr parsePrimary();
   ExprPtr parseNameExpr();
+  ExprPtr parseNameExpr(Token nameTok);  // after the name
+  // k when the next tokens are a name in k brackets, "((f))" (and, with argsFollow, a "(" after
+  // them); 0 otherwise.
+  std::size_t bracketedName(bool argsFollow) const;
   ExprPtr parseMemberChain(ExprPtr base, ScriptObject* known);
   std::vector<ExprPtr> parseParenArgs();
   std::vector<ExprPtr> parseBareArgs();
@@ -106,14 +110,14 @@ class Parser {
 
   Engine& eng_;
   BudgetCharge* charge_;
-  std::vector<Token> toks_;
+  TokenList list_;
+  const std::deque<Token>& toks_ = list_.tokens;
   std::size_t pos_ = 0;
   Scope global_;
   Scope* scope_ = &global_;
   int nesting_ = 0;
   int loopFor_ = 0;
   int loopDo_ = 0;
-  int singleLineIf_ = 0;              // inside a one-line If, where "End If" may close it
   ParsedProgram* program_ = nullptr;  // receives procedures defined inside blocks
 
   // Journal of registrations, for rollback.

@@ -9,12 +9,6 @@
 
 namespace zv::script {
 
-GlobalStore::GlobalStore() {
-  static_assert(static_cast<int>(VType::Empty) == 0, "a zeroed cell is an Empty value");
-  cells_ = static_cast<Value*>(std::calloc(kMaxGlobals, sizeof(Value)));
-  if (!cells_) throw std::bad_alloc();
-}
-
 GlobalStore::~GlobalStore() {
   for (std::size_t i = 0; i < size_; ++i) cells_[i].~Value();
   std::free(cells_);
@@ -22,6 +16,14 @@ GlobalStore::~GlobalStore() {
 
 void GlobalStore::emplace_back() {
   if (size_ == kMaxGlobals) raise(err::OutOfMemory);
+  if (size_ == capacity_) {
+    // A value is a type and one word with no pointer into itself, so its bytes may move.
+    const std::size_t grown = std::min(kMaxGlobals, std::max<std::size_t>(64, capacity_ * 2));
+    void* moved = std::realloc(static_cast<void*>(cells_), grown * sizeof(Value));
+    if (!moved) raise(err::OutOfMemory);
+    cells_ = static_cast<Value*>(moved);
+    capacity_ = grown;
+  }
   new (&cells_[size_]) Value();
   ++size_;
 }
@@ -29,8 +31,14 @@ void GlobalStore::emplace_back() {
 Engine::Engine() { globalFrame.slots = nullptr; }
 
 void Engine::allocateStack() {
-  stack = std::make_unique<Value[]>(kStackSlots);
-  slotStack = std::make_unique<Value*[]>(kStackSlots);
+  static_assert(static_cast<int>(VType::Empty) == 0, "a zeroed value is Empty");
+  stack.reset(static_cast<Value*>(std::calloc(kStackSlots, sizeof(Value))));
+  slotStack.reset(static_cast<Value**>(std::calloc(kStackSlots, sizeof(Value*))));
+  if (!stack || !slotStack) {
+    stack.reset();
+    slotStack.reset();
+    raise(err::OutOfMemory);
+  }
 }
 
 Engine::~Engine() = default;
@@ -115,12 +123,27 @@ class Watchdog {
 
 }  // namespace
 
-DeadlineWatch::DeadlineWatch(Engine& eng) : eng_(eng) {
+namespace {
+thread_local Engine* t_running = nullptr;  // the engine whose run this thread is in
+}  // namespace
+
+void Engine::checkpointNow() {
+  if (hasDeadline && std::chrono::steady_clock::now() >= deadline) interrupt = true;
+  checkpoint();
+}
+
+void checkRunLimit() {
+  if (t_running) t_running->checkpointNow();
+}
+
+DeadlineWatch::DeadlineWatch(Engine& eng) : eng_(eng), outer_(t_running) {
   eng.interrupt = eng.stopRequested.load();
   if (eng.hasDeadline) Watchdog::instance().arm(&eng, eng.deadline);
+  t_running = &eng;
 }
 
 DeadlineWatch::~DeadlineWatch() {
+  t_running = outer_;
   if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);
 }
 
@@ -157,12 +180,26 @@ Value ErrObject::invoke(int member, std::vector<Value>& args) {
     case Raise: {
       if (args.empty() || args.size() > 5) raise(err::WrongArguments);
       const int32_t number = args[0].toLong();
-      if (number == 0) raise(err::InvalidCall);
+      if (number == 0 || number > 65535) raise(err::InvalidCall);  // negative: vbObjectError + n
       auto given = [&args](std::size_t i) { return args.size() > i && !args[i].isEmpty(); };
-      ScriptException e(number, given(2) ? args[2].toString() : errorDescription(number));
-      if (given(1)) e.info.source = args[1].toString();
-      if (given(3)) e.info.helpFile = args[3].toString();
-      if (given(4)) e.info.helpContext = args[4].toLong();
+      // What is not given keeps what the Err object holds until it is cleared.
+      const bool held = info.number != 0;
+      std::string description = given(2)                            ? args[2].toString()
+                                : held && !info.description.empty() ? info.description
+                                                                    : errorDescription(number);
+      ScriptException e(number, std::move(description));
+      if (given(1))
+        e.info.source = args[1].toString();
+      else if (held)
+        e.info.source = info.source;
+      if (given(3))
+        e.info.helpFile = args[3].toString();
+      else if (held)
+        e.info.helpFile = info.helpFile;
+      if (given(4))
+        e.info.helpContext = args[4].toLong();
+      else if (held)
+        e.info.helpContext = info.helpContext;
       throw e;
     }
     case HelpFile:

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -118,13 +119,13 @@ struct AddedObject {
   Value value;
 };
 
-// Global variables in one block with stable addresses (callers hold pointers for
-// by-reference arguments), read by slot like locals. The block is reserved whole and zeroed
-// by the system, so that only pages in use take memory.
+// Global variables in one block, read by slot like locals. The block grows (and moves) only
+// while a text is parsed, never while code runs, so the addresses that calls hold for
+// by-reference arguments stay valid for the whole run.
 class GlobalStore {
  public:
   static constexpr std::size_t kMaxGlobals = std::size_t{1} << 20;
-  GlobalStore();
+  GlobalStore() = default;
   ~GlobalStore();
   GlobalStore(const GlobalStore&) = delete;
   GlobalStore& operator=(const GlobalStore&) = delete;
@@ -138,8 +139,9 @@ class GlobalStore {
   }
 
  private:
-  Value* cells_;
+  Value* cells_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 struct Engine {
@@ -158,9 +160,14 @@ struct Engine {
   static constexpr std::size_t kStackSlots = 1u << 15;
   static constexpr int kMaxDepth = 2000;
   static constexpr std::ptrdiff_t kMaxNativeStack = 3 << 20;  // bytes of machine stack for nested calls
-  std::unique_ptr<Value[]> stack;                             // allocated by the first call
+  // Allocated by the first call, zeroed by the system (a zeroed value is Empty), so that only
+  // the pages calls reach take memory or time. Frames leave their slots Empty.
+  struct FreeSlots {
+    void operator()(void* p) const { std::free(p); }
+  };
+  std::unique_ptr<Value[], FreeSlots> stack;
   void allocateStack();
-  std::unique_ptr<Value*[]> slotStack;
+  std::unique_ptr<Value*[], FreeSlots> slotStack;
   std::size_t sp = 0;
   int depth = 0;
   const char* nativeBase = nullptr;
@@ -175,13 +182,14 @@ struct Engine {
     if (interrupt.load(std::memory_order_relaxed)) slowCheckpoint();
   }
   void slowCheckpoint();
+  // For the slices of one long operation: the clock is read too, so that the stop does not
+  // wait for the watchdog thread to be scheduled.
+  void checkpointNow();
 
   ScriptHost* host = nullptr;
   ErrObject errObject;
   Value errValue;
   uint32_t rndSeed = 0x50000;
-  float lastRnd = 0;
-  bool rndStarted = false;
 
   Frame globalFrame;
 };
@@ -243,7 +251,8 @@ bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.
 bool isConversionBuiltin(int id);
 
-// Arms the watchdog for the engine's deadline while alive.
+// Arms the watchdog for the engine's deadline while alive, and makes the engine the one
+// checkRunLimit() looks at on this thread.
 class DeadlineWatch {
  public:
   explicit DeadlineWatch(Engine& eng);
@@ -253,6 +262,7 @@ class DeadlineWatch {
 
  private:
   Engine& eng_;
+  Engine* outer_;
 };
 // The language's named constants (vbCrLf, vbTab, ...).
 bool findConstant(const std::string& lowerName, Value& value);

@@ -31,8 +31,21 @@ class StreamHost : public ScriptHost {
 
 }  // namespace
 
+namespace {
+// The converter reads lines ending in CR LF; a file saved with LF alone is read the same way.
+std::string withCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+}  // namespace
+
 int runProgram(const std::string& program, RunOptions options, std::ostream& out, std::ostream& err) {
-  const std::string code = options.basic ? convertProgram(program) : program;
+  const std::string code = options.basic ? convertProgram(withCrLf(program)) : program;
   StreamHost host(std::move(options.answers), err);
   CallbackObject output("ProgramClass");
   output.addMethod("Show", [&out](std::vector<Value>& args) {

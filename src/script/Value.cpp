@@ -1,5 +1,6 @@
 #include "script/Value.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -16,17 +17,28 @@ namespace {
 std::atomic<std::size_t> g_memory{0};
 std::atomic<std::size_t> g_budget{kDefaultMemoryBudget};
 
-// Counts a block's bytes against the budget; texts short enough to live inside their block
-// are not counted.
-std::size_t charge(std::size_t bytes, int errorNumber, bool always = false) {
-  if (bytes < 32 && !always) return 0;
-  const std::size_t before = g_memory.fetch_add(bytes);
+// Counts a block's bytes against the budget; throws 7 past it.
+std::size_t charge(std::size_t bytes) {
+  const std::size_t before = g_memory.fetch_add(bytes, std::memory_order_relaxed);
   if (before + bytes > g_budget.load(std::memory_order_relaxed)) {
-    g_memory.fetch_sub(bytes);
-    raise(errorNumber);
+    g_memory.fetch_sub(bytes, std::memory_order_relaxed);
+    raise(err::OutOfMemory);
   }
   return bytes;
 }
+
+// What the system's allocator adds to each block it gives (its header and rounding).
+constexpr std::size_t kAllocOverhead = 16;
+
+// What a text's block takes: the block, and the characters when they do not fit inside it.
+std::size_t textBytes(const std::string& text) {
+  constexpr std::size_t kInline = 15;  // characters a std::string holds without a heap block
+  return sizeof(StringBlock) + kAllocOverhead +
+         (text.capacity() > kInline ? text.capacity() + 1 + kAllocOverhead : 0);
+}
+
+// Elements made, copied or converted between two looks at the time limit.
+constexpr std::size_t kElementSlice = std::size_t{1} << 18;
 
 const std::string kEmptyText;
 
@@ -39,12 +51,15 @@ void setMemoryBudget(std::size_t bytes) { g_budget = bytes; }
 std::size_t memoryBudget() { return g_budget.load(); }
 
 void chargeGrowth(StringBlock& block) {
-  const std::size_t cap = block.text.capacity();
-  if (cap <= block.charged) return;
-  block.charged += charge(cap - block.charged, err::OutOfStringSpace);
+  const std::size_t bytes = textBytes(block.text);
+  if (bytes <= block.charged) return;
+  block.charged += charge(bytes - block.charged);
 }
 
-StringBlock::~StringBlock() { g_memory.fetch_sub(charged); }
+void chargeMemory(std::size_t bytes) { charge(bytes); }
+void releaseMemory(std::size_t bytes) noexcept { g_memory.fetch_sub(bytes, std::memory_order_relaxed); }
+
+StringBlock::~StringBlock() { g_memory.fetch_sub(charged, std::memory_order_relaxed); }
 
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
@@ -80,8 +95,53 @@ void StringBlock::operator delete(void* p) noexcept {
 }
 
 BudgetCharge::~BudgetCharge() { g_memory.fetch_sub(bytes_); }
-void BudgetCharge::add(std::size_t bytes) { bytes_ += charge(bytes, err::OutOfMemory, true); }
-ArrayBlock::~ArrayBlock() { g_memory.fetch_sub(charged); }
+void BudgetCharge::add(std::size_t bytes) { bytes_ += charge(bytes); }
+
+ArrayBlock::~ArrayBlock() {
+  if (items) {
+    for (std::size_t i = 0; i < count; ++i) items[i].~Value();
+    std::free(items);
+  }
+  std::free(cells);
+  g_memory.fetch_sub(charged, std::memory_order_relaxed);
+}
+
+namespace {
+// Zeroed storage for n elements of `size` bytes (an all-zero Value and cell are Empty); throws 7
+// when the system has none.
+void* zeroedElements(std::size_t n, std::size_t size) {
+  if (n == 0) return nullptr;
+  void* p = std::calloc(n, size);
+  if (!p) raise(err::OutOfMemory);
+  return p;
+}
+}  // namespace
+
+void ArrayBlock::widen() {
+  if (!compact) return;
+  if (!items) {  // else a conversion the time limit stopped is done again
+    charged += charge(count * sizeof(Value));
+    items = static_cast<Value*>(zeroedElements(count, sizeof(Value)));
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (cells[i] != 0) new (&items[i]) Value(Value::fromCell(cells[i]));
+    if ((i & (kElementSlice - 1)) == kElementSlice - 1) checkRunLimit();
+  }
+  std::free(cells);
+  cells = nullptr;
+  compact = false;
+  const std::size_t compactBytes = count * sizeof(uint64_t);
+  g_memory.fetch_sub(compactBytes, std::memory_order_relaxed);
+  charged -= compactBytes;
+}
+
+void ArrayBlock::clearAll() {
+  if (compact) {
+    if (count) std::memset(cells, 0, count * sizeof(uint64_t));
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) items[i].clear();
+}
 
 void ArrayBlock::noteNested(const Value& item) {
   const int n = item.arrayBlock()->nesting + 1;
@@ -97,37 +157,50 @@ Value Value::whole(int64_t i) {
   return real(static_cast<double>(i));
 }
 
+namespace {
+// The one-character texts of this thread, made on first use. A plain array of pointers needs no
+// guard on each use; the keeper frees them when the thread ends.
+thread_local StringBlock* t_singles[256];
+struct SinglesKeeper {
+  ~SinglesKeeper() {
+    for (StringBlock*& b : t_singles)
+      if (b && --b->refs == 0) delete b;
+  }
+};
+thread_local SinglesKeeper t_singlesKeeper;
+}  // namespace
+
 Value Value::substring(std::string_view text) {
   if (text.size() > 1) return string(std::string(text));
   Value v(VType::String);
   if (text.empty()) return v;
   // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
-  thread_local Value single[256];
-  Value& c = single[static_cast<unsigned char>(text[0])];
-  if (!c.heap_) {
-    auto* block = new StringBlock;
-    block->refs = 1;
-    block->text.assign(1, text[0]);
-    c.type_ = VType::String;
-    c.heap_ = block;
+  StringBlock*& c = t_singles[static_cast<unsigned char>(text[0])];
+  if (!c) {
+    (void)&t_singlesKeeper;  // registers the keeper once, with the first block
+    c = new StringBlock;
+    c->refs = 1;
+    c->text.assign(1, text[0]);
   }
-  return c;
+  ++c->refs;
+  v.heap_ = c;
+  return v;
 }
 
 Value Value::string(std::string text) {
   if (text.size() > kMaxStringLength) raise(err::OutOfStringSpace);
   if (text.size() <= 1) return substring(text);
+  const std::size_t bytes = charge(textBytes(text));
   Value v(VType::String);
   auto* block = new StringBlock;
   block->refs = 1;
   v.heap_ = block;
-  block->charged =
-      charge(text.capacity() + (text.capacity() >= 32 ? sizeof(StringBlock) : 0), err::OutOfStringSpace);
+  block->charged = bytes;
   block->text = std::move(text);
   return v;
 }
 
-Value Value::array(std::vector<int32_t> upper) {
+Value Value::array(std::vector<int32_t> upper, bool compact) {
   std::size_t count = upper.empty() ? 0 : 1;
   for (int32_t u : upper) {
     if (u < -1) raise(err::SubscriptOutOfRange);
@@ -136,15 +209,22 @@ Value Value::array(std::vector<int32_t> upper) {
     count *= n;
   }
   if (count > kMaxArrayElements) raise(err::OutOfMemory);
+  // Every array counts, however small: nested arrays shared many times over must not
+  // multiply unnoticed when they are copied.
+  const std::size_t bytes = charge(count * (compact ? sizeof(uint64_t) : sizeof(Value)) + sizeof(ArrayBlock) +
+                                   upper.size() * sizeof(int32_t) + 3 * kAllocOverhead);
   auto* block = new ArrayBlock;
   Value v(VType::Array);
   block->refs = 1;
   v.heap_ = block;
-  // Every array counts, however small: nested arrays shared many times over must not
-  // multiply unnoticed when they are copied.
-  block->charged = charge(count * sizeof(Value) + sizeof(ArrayBlock), err::OutOfMemory, true);
+  block->charged = bytes;
   block->upper = std::move(upper);
-  block->items.resize(count);
+  block->count = count;
+  block->compact = compact;
+  if (compact)
+    block->cells = static_cast<uint64_t*>(zeroedElements(count, sizeof(uint64_t)));
+  else
+    block->items = static_cast<Value*>(zeroedElements(count, sizeof(Value)));
   return v;
 }
 
@@ -173,14 +253,23 @@ ArrayBlock* Value::copyArray() {
   if (type_ != VType::Array) return nullptr;
   auto* block = static_cast<ArrayBlock*>(heap_);
   if (block->refs == 1) return block;
-  Value copy = array(block->upper);
+  Value copy = array(block->upper, block->compact);
   ArrayBlock* mine = copy.arrayBlock();
   mine->nesting = block->nesting;
   mine->fixed = block->fixed;
-  for (std::size_t i = 0; i < block->items.size(); ++i) {
-    Value& item = mine->items[i];
-    item = block->items[i];
-    if (item.isArray()) item.detachedArray();  // nested arrays are values too
+  const std::size_t n = block->count;
+  for (std::size_t from = 0; from < n; from += kElementSlice) {
+    const std::size_t to = std::min(n, from + kElementSlice);
+    if (block->compact) {
+      std::memcpy(mine->cells + from, block->cells + from, (to - from) * sizeof(uint64_t));
+    } else {
+      for (std::size_t i = from; i < to; ++i) {
+        Value& item = mine->items[i];
+        item = block->items[i];
+        if (item.isArray()) item.detachedArray();  // nested arrays are values too
+      }
+    }
+    if (to < n) checkRunLimit();
   }
   *this = std::move(copy);
   return mine;
@@ -233,8 +322,8 @@ bool Value::toBool() const {
     std::string lower;
     for (char c : s)
       if (!isBlank(c)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "true") return true;
-    if (lower == "false") return false;
+    if (lower == "true" || lower == "#true#") return true;
+    if (lower == "false" || lower == "#false#") return false;
   }
   return toDouble() != 0.0;
 }

@@ -5,6 +5,7 @@
 // not atomic because an engine and its values belong to one thread. Arrays have value
 // semantics in the language: assignment copies them (see Value::detachedArray).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,18 +44,7 @@ struct StringBlock final : HeapBlock {
   static void operator delete(void* p) noexcept;
 };
 
-struct ArrayBlock final : HeapBlock {
-  std::vector<int32_t> upper;  // upper bound of each dimension; lower bounds are 0
-  std::vector<Value> items;    // row-major over the dimensions
-  std::size_t charged = 0;
-  int nesting = 1;     // 1 + the deepest array held in an element (never lowered)
-  bool fixed = false;  // declared with its size by Dim: ReDim raises 10, Erase empties it
-  ~ArrayBlock() override;
-  // Records that `item` is stored in an element; throws 7 past kMaxArrayNesting, so that
-  // copying and freeing nested arrays cannot recurse without bound.
-  inline void noteItem(const Value& item);
-  void noteNested(const Value& item);
-};
+struct ArrayBlock;
 
 struct ObjectBlock final : HeapBlock {
   ScriptObject* object = nullptr;  // nullptr is Nothing
@@ -128,8 +118,10 @@ class Value {
   static Value string(std::string text);
   // A part of a text: one character is the shared block, so no string is built for it.
   static Value substring(std::string_view text);
-  static Value array(std::vector<int32_t> upper);  // throws 7 past the size cap
-  static Value object(ScriptObject* object);       // nullptr gives Nothing
+  // Throws 7 past the size cap or the memory budget. Compact until another kind is stored;
+  // general from the start when `compact` is false (texts to come).
+  static Value array(std::vector<int32_t> upper, bool compact = true);
+  static Value object(ScriptObject* object);  // nullptr gives Nothing
 
   VType type() const { return type_; }
   bool isEmpty() const { return type_ == VType::Empty; }
@@ -152,14 +144,76 @@ class Value {
     if (type_ == VType::String && heap_) return static_cast<StringBlock*>(heap_)->text;
     return emptyText();
   }
-  ArrayBlock* arrayBlock() const { return static_cast<ArrayBlock*>(heap_); }
+  inline ArrayBlock* arrayBlock() const;
   ScriptObject* objectPtr() const;
   // The string block when this value holds the only reference, so it may be appended to.
   StringBlock* uniqueString();
   // Makes this value's array its own (copying it when shared) and returns it.
-  ArrayBlock* detachedArray() {
-    if (type_ == VType::Array && heap_->refs == 1) return static_cast<ArrayBlock*>(heap_);
-    return copyArray();
+  inline ArrayBlock* detachedArray();
+
+  // The value as an element of a compact array (see ArrayBlock): false for the kinds a cell
+  // cannot hold (texts, arrays, objects, Null, dates).
+  bool toCell(uint64_t& cell) const {
+    switch (type_) {
+      case VType::Empty:
+        cell = 0;
+        return true;
+      case VType::Boolean:
+      case VType::Integer:
+      case VType::Long:
+        cell = (static_cast<uint64_t>(type_) << 32) | static_cast<uint32_t>(w_);
+        return true;
+      case VType::Single: {
+        const float f = static_cast<float>(d_);
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        cell = (static_cast<uint64_t>(VType::Single) << 32) | bits;
+        return true;
+      }
+      case VType::Double: {
+        if (d_ != d_) return false;  // NaN patterns are the other kinds' cells
+        uint64_t bits;
+        std::memcpy(&bits, &d_, sizeof bits);
+        cell = bits ^ kCellDouble;
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+  static Value fromCell(uint64_t cell) {
+    if (cell >> 48) {
+      Value v(VType::Double);
+      const uint64_t bits = cell ^ kCellDouble;
+      std::memcpy(&v.d_, &bits, sizeof bits);
+      return v;
+    }
+    Value v(static_cast<VType>(cell >> 32));
+    if (v.type_ == VType::Single) {
+      const uint32_t bits = static_cast<uint32_t>(cell);
+      float f;
+      std::memcpy(&f, &bits, sizeof f);
+      v.d_ = static_cast<double>(f);
+    } else {
+      v.w_ = static_cast<int32_t>(static_cast<uint32_t>(cell));
+    }
+    return v;
+  }
+  // A cell's bits: a Double is its own bits XOR this (never 0 nor a pattern below, which are
+  // NaNs as doubles); the other kinds have 0 in the top 16 bits, their VType in the next 16 and
+  // their 32-bit payload below, so that a cell of all zero bits is Empty.
+  static constexpr uint64_t kCellDouble = 0xFFFF000000000000ull;
+
+  // Adds k to an Integer or Long in place when the sum keeps the type; false otherwise (the
+  // caller then computes the sum in full).
+  bool addInPlace(int32_t k) {
+    const int64_t r = w_ + k;
+    if (type_ == VType::Integer ? (r >= -32768 && r <= 32767)
+                                : (type_ == VType::Long && r >= INT32_MIN && r <= INT32_MAX)) {
+      w_ = r;
+      return true;
+    }
+    return false;
   }
 
   // Conversions with the language's rules; they throw the language's errors.
@@ -199,8 +253,55 @@ class Value {
   friend class ValueAccess;
 };
 
-inline void ArrayBlock::noteItem(const Value& item) {
-  if (item.isArray()) noteNested(item);
+// An array's elements, row-major over its dimensions. While every element stored is Empty, a
+// number or a Boolean, they are compact cells of 8 bytes (see Value::toCell); storing any other
+// kind, or asking for an element's address, makes the array general (a Value per element) for
+// good. Both forms start zeroed from the system, so untouched pages take no memory.
+struct ArrayBlock final : HeapBlock {
+  std::vector<int32_t> upper;  // upper bound of each dimension; lower bounds are 0
+  std::size_t count = 0;       // elements
+  std::size_t charged = 0;
+  uint64_t* cells = nullptr;  // the compact form
+  Value* items = nullptr;     // the general form
+  int nesting = 1;            // 1 + the deepest array held in an element (never lowered)
+  bool fixed = false;         // declared with its size by Dim: ReDim raises 10, Erase empties it
+  bool compact = true;
+  ~ArrayBlock() override;
+  std::size_t size() const { return count; }
+  Value get(std::size_t i) const { return compact ? Value::fromCell(cells[i]) : items[i]; }
+  // Stores a value that is not an array (arrays go through at() and noteItem()).
+  void set(std::size_t i, Value v) {
+    if (compact) {
+      uint64_t c;
+      if (v.toCell(c)) {
+        cells[i] = c;
+        return;
+      }
+      widen();
+    }
+    items[i] = std::move(v);
+  }
+  // The element itself; the array is general from then on.
+  Value& at(std::size_t i) {
+    if (compact) widen();
+    return items[i];
+  }
+  // Every element Empty again.
+  void clearAll();
+  // Makes the array general; throws 7 past the memory budget.
+  void widen();
+  // Records that `item` is stored in an element; throws 7 past kMaxArrayNesting, so that
+  // copying and freeing nested arrays cannot recurse without bound.
+  void noteItem(const Value& item) {
+    if (item.isArray()) noteNested(item);
+  }
+  void noteNested(const Value& item);
+};
+
+inline ArrayBlock* Value::arrayBlock() const { return static_cast<ArrayBlock*>(heap_); }
+inline ArrayBlock* Value::detachedArray() {
+  if (type_ == VType::Array && heap_->refs == 1) return static_cast<ArrayBlock*>(heap_);
+  return copyArray();
 }
 
 // Text of a double as the language writes it: up to 15 significant digits, "0.5", "1E-05".
@@ -229,8 +330,14 @@ std::size_t memoryInUse();
 // The budget in bytes; tests lower it to reach the limit quickly.
 void setMemoryBudget(std::size_t bytes);
 std::size_t memoryBudget();
-// Counts the growth of a text appended to in place; throws 14 past the budget.
+// Counts the growth of a text appended to in place; throws 7 past the budget.
 void chargeGrowth(StringBlock& block);
+// Counts bytes against the budget (throws 7 past it) and gives them back.
+void chargeMemory(std::size_t bytes);
+void releaseMemory(std::size_t bytes) noexcept;
+// Long operations on values (making, copying and converting large arrays) look at the time
+// limit of the engine running on this thread through this; it throws the time-out.
+void checkRunLimit();
 
 // Memory counted against the budget while this object lives (the parser's tokens and tree).
 class BudgetCharge {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "script/BasicConverter.h"
+#include "script/ScriptRunner.h"
 #include "support/CaseName.h"
 
 using zv::script::convertInputLine;
@@ -110,6 +112,24 @@ TEST(BasicConverter, KeepsOneLinePerProgramLine) {
   for (std::size_t p = script.find("\r\n"); p != std::string::npos; p = script.find("\r\n", p + 2)) ++lines;
   EXPECT_EQ(lines, 6u);  // the trimmed program has six lines
   EXPECT_EQ(script.substr(script.size() - 2), "\r\n");
+}
+
+// A BASIC file saved with LF line ends runs as the same file with CR LF, its errors on the
+// line they are on.
+TEST(BasicConverter, RunnerReadsLfLineEndsAsCrLf) {
+  for (const char* program : {"START\nPRINT 1\nFINISH\n", "START\r\nPRINT 1\r\nFINISH\r\n"}) {
+    SCOPED_TRACE(program);
+    zv::script::RunOptions options;
+    options.basic = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(zv::script::runProgram(program, options, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "1\n");
+  }
+  zv::script::RunOptions options;
+  options.basic = true;
+  std::ostringstream out, err;
+  EXPECT_EQ(zv::script::runProgram("START\nPRINT 1\nLET A = 1 2\nFINISH\n", options, out, err), 1);
+  EXPECT_NE(err.str().find("(line 3,"), std::string::npos) << err.str();
 }
 
 }  // namespace

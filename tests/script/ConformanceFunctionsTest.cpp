@@ -5,34 +5,57 @@ namespace {
 
 using C = zv::script::testing::ConformanceCase;
 
-ZV_CONFORMANCE_TABLE(Functions,
-                     // Null and out-of-range arguments
-                     C{"SqrOfNull", "Show Sqr(Null)", "error 94@1"},
-                     C{"ChrOfNull", "Show Chr(Null)", "error 94@1"},
-                     C{"LeftCountNull", "Show Left(\"abc\", Null)", "error 94@1"},
-                     C{"MidStartNull", "Show Mid(\"abc\", Null)", "error 94@1"},
-                     C{"ReplaceOfNull", "Show Replace(Null, \"a\", \"b\")", "error 94@1"},
-                     C{"LenOfNullIsNull", "Show IsNull(Len(Null))", "True"},
-                     C{"MidOfNullIsNull", "Show IsNull(Mid(Null, 1))", "True"},
-                     C{"InStrOfNullIsNull", "Show IsNull(InStr(\"abc\", Null))", "True"},
-                     C{"AbsOfNullIsNull", "Show IsNull(Abs(Null))", "True"},
-                     C{"MidStartZero", "Show Mid(\"abc\", 0)", "error 5@1"},
-                     C{"SpaceNegative", "Show Space(-1)", "error 5@1"},
-                     C{"SqrNegative", "Show Sqr(-1)", "error 5@1"},
-                     C{"AscOfEmptyText", "Show Asc(\"\")", "error 5@1"},
-                     C{"JoinOfText", "Show Join(\"x\")", "error 13@1"},
-                     // Options
-                     C{"SplitTextCompare",
-                       "Show UBound(Split(\"aXbxc\", \"x\", -1, 1)) & UBound(Split(\"aXbxc\", \"x\"))", "21"},
-                     C{"FormatNumberHalvesAwayFromZero",
-                       "Show FormatNumber(0.5, 0) & \" \" & FormatNumber(2.5, 0) & \" \" & "
-                       "FormatNumber(-2.5, 0)",
-                       "1 3 -3"},
-                     C{"FormatNumberDefaults", "Show FormatNumber(1234.567)", "1,234.57"},
-                     C{"FormatNumberOmittedArguments", "Show FormatNumber(-1234.5, , , -1)", "(1,234.50)"},
-                     C{"FormatNumberWithoutLeadingDigit", "Show FormatNumber(0.5, 1, 0)", ".5"},
-                     C{"FormatNumberWithoutGrouping", "Show FormatNumber(1234.5, 1, , , 0)", "1234.5"},
-                     C{"RndZeroBeforeAnyRnd", "Show Rnd(0)", "0.7055475"},
-                     C{"RndSequenceStart", "Show Rnd & \" \" & Rnd", "0.7055475 0.533424"});
+ZV_CONFORMANCE_TABLE(
+    Functions,
+    // Null and out-of-range arguments
+    C{"SqrOfNull", "Show Sqr(Null)", "error 94@1"}, C{"ChrOfNull", "Show Chr(Null)", "error 94@1"},
+    C{"LeftCountNull", "Show Left(\"abc\", Null)", "error 94@1"},
+    C{"MidStartNull", "Show Mid(\"abc\", Null)", "error 94@1"},
+    C{"ReplaceOfNull", "Show Replace(Null, \"a\", \"b\")", "error 94@1"},
+    C{"LenOfNullIsNull", "Show IsNull(Len(Null))", "True"},
+    C{"MidOfNullIsNull", "Show IsNull(Mid(Null, 1))", "True"},
+    C{"InStrOfNullIsNull", "Show IsNull(InStr(\"abc\", Null))", "True"},
+    C{"AbsOfNullIsNull", "Show IsNull(Abs(Null))", "True"},
+    C{"MidStartZero", "Show Mid(\"abc\", 0)", "error 5@1"}, C{"SpaceNegative", "Show Space(-1)", "error 5@1"},
+    C{"SqrNegative", "Show Sqr(-1)", "error 5@1"}, C{"AscOfEmptyText", "Show Asc(\"\")", "error 5@1"},
+    C{"JoinOfText", "Show Join(\"x\")", "error 13@1"},
+    C{"InStrRevOfNull", "Show InStrRev(Null, \"abcd\", 2, 0)", "error 94@1"},
+    C{"InStrRevFindNull", "Show InStrRev(\"abcd\", Null)", "error 94@1"},
+    C{"MidStartMissing", "Show Mid(\"abc\", , 2)", "error 5@1"},
+    C{"MidStartNegative", "Show Mid(\"abc\", -1)", "error 5@1"},
+    C{"MidLengthNull", "Show Mid(\"abc\", 1, Null)", "error 94@1"},
+    C{"MidLengthNegative", "Show Mid(\"abc\", 1, -1)", "error 5@1"},
+    C{"JoinOfNull", "Show Join(Null)", "error 94@1"},
+    C{"JoinWithNullElement", "Show Join(Array(1, Null))", "error 13@1"},
+    C{"JoinOfTwoDimensions", "Dim m(1, 1)\nShow Join(m)", "error 13@2"},
+    // Conversions
+    C{"CDblOfText", "Show CDbl(\"abc\")", "error 13@1"}, C{"CIntOfText", "Show CInt(\"abc\")", "error 13@1"},
+    C{"CLngOfText", "Show CLng(\"abc\")", "error 13@1"}, C{"CSngOfText", "Show CSng(\"abc\")", "error 13@1"},
+    C{"CByteOfText", "Show CByte(\"abc\")", "error 13@1"},
+    C{"CCurOfText", "Show CCur(\"abc\")", "error 13@1"},
+    C{"CCurKeepsFourPlaces", "Show CCur(\"1.23456\") & \" \" & CCur(2)", "1.2346 2"},
+    C{"ConversionOfArray", "Show CLng(Array(1))", "error 13@1"},
+    C{"ConversionOfObject", "Show CStr(Nothing)", "error 13@1"},
+    C{"CBoolOfHashedWords", "Show CBool(\"#TRUE#\") & CBool(\"#FALSE#\")", "TrueFalse"},
+    C{"RoundOfBooleanIsInteger",
+      "Show TypeName(Round(True)) & TypeName(Round(False)) & TypeName(Round(False, 2)) & Round(True)",
+      "IntegerIntegerInteger-1"},
+    // Options
+    C{"SplitTextCompare", "Show UBound(Split(\"aXbxc\", \"x\", -1, 1)) & UBound(Split(\"aXbxc\", \"x\"))",
+      "21"},
+    C{"FormatNumberHalvesAwayFromZero",
+      "Show FormatNumber(0.5, 0) & \" \" & FormatNumber(2.5, 0) & \" \" & "
+      "FormatNumber(-2.5, 0)",
+      "1 3 -3"},
+    C{"FormatNumberDefaults", "Show FormatNumber(1234.567)", "1,234.57"},
+    C{"FormatNumberOmittedArguments", "Show FormatNumber(-1234.5, , , -1)", "(1,234.50)"},
+    C{"FormatNumberWithoutLeadingDigit", "Show FormatNumber(0.5, 1, 0)", ".5"},
+    C{"FormatNumberWithoutGrouping", "Show FormatNumber(1234.5, 1, , , 0)", "1234.5"},
+    // Before any other Rnd the most recent number is the seed itself.
+    C{"RndZeroBeforeAnyRnd", "Show Rnd(0)", "0.01953125"},
+    C{"RndZeroRepeatsTheLast", "x = Rnd\nShow (Rnd(0) = x) & \" \" & Rnd(0)", "True 0.7055475"},
+    C{"RndNegativeIgnoresTheState", "a = Rnd(-2)\nx = Rnd\nShow (Rnd(-2) = a) & (Rnd(-2) = Rnd(-2))",
+      "TrueTrue"},
+    C{"RndSequenceStart", "Show Rnd & \" \" & Rnd", "0.7055475 0.533424"});
 
 }  // namespace

@@ -5,30 +5,47 @@ namespace {
 
 using C = zv::script::testing::ConformanceCase;
 
-ZV_CONFORMANCE_TABLE(Operators,
-                     // Three-valued logic
-                     C{"NullOrTrue", "Show Null Or True", "True"},
-                     C{"NullOrFalseIsNull", "Show IsNull(Null Or False)", "True"},
-                     C{"FalseAndNull", "Show False And Null", "False"},
-                     C{"TrueAndNullIsNull", "Show IsNull(True And Null)", "True"},
-                     C{"FalseImpNull", "Show False Imp Null", "True"},
-                     C{"NullImpTrue", "Show Null Imp True", "True"},
-                     C{"TrueImpNullIsNull", "Show IsNull(True Imp Null)", "True"},
-                     C{"NullXorIsNull", "Show IsNull(Null Xor False)", "True"},
-                     C{"NotNullIsNull", "Show IsNull(Not Null)", "True"},
-                     // Result types
-                     C{"NotEmpty", "Show TypeName(Not Empty) & Not Empty", "Long-1"},
-                     C{"EmptyAndEmpty", "Show TypeName(Empty And Empty) & (Empty And Empty)", "Long0"},
-                     C{"HexLongLiteral", "Show TypeName(&hFFFFFFFF&) & (&hFFFFFFFF&)", "Long-1"},
-                     C{"HexIntegerLiteral", "Show TypeName(&hFFFF) & (&hFFFF)", "Integer-1"},
-                     // Comparisons
-                     C{"TextAgainstNegativeNumber", "Show \"abc\" = -5", "False"},
-                     C{"TextAgainstNumberLiteralOrder", "Show (\"abc\" > 5) & (\"abc\" < 5)", "TrueFalse"},
-                     C{"ArrowForms", "Show (2 => 1) & (1 =< 1) & (1 >< 2)", "TrueTrueTrue"},
-                     C{"NumericTextAgainstNumber", "Show \"10\" = 10", "True"},
-                     // Concatenation
-                     C{"AmpersandBeforeName", "hi = 1\nShow \"x\" &hi", "x1"},
-                     C{"AmpersandBeforeHexLikeName", "hex = 2\nShow \"x\" &hex", "x2"},
-                     C{"AmpersandHexLiteral", "Show \"x\" & &h10", "x16"});
+ZV_CONFORMANCE_TABLE(
+    Operators,
+    // Three-valued logic
+    C{"NullOrTrue", "Show Null Or True", "True"},
+    C{"NullOrFalseIsNull", "Show IsNull(Null Or False)", "True"},
+    C{"FalseAndNull", "Show False And Null", "False"},
+    C{"TrueAndNullIsNull", "Show IsNull(True And Null)", "True"},
+    C{"FalseImpNull", "Show False Imp Null", "True"}, C{"NullImpTrue", "Show Null Imp True", "True"},
+    C{"TrueImpNullIsNull", "Show IsNull(True Imp Null)", "True"},
+    C{"NullXorIsNull", "Show IsNull(Null Xor False)", "True"},
+    C{"NotNullIsNull", "Show IsNull(Not Null)", "True"},
+    // Result types
+    C{"NotEmpty", "Show TypeName(Not Empty) & Not Empty", "Long-1"},
+    C{"EmptyAndEmpty", "Show TypeName(Empty And Empty) & (Empty And Empty)", "Long0"},
+    C{"HexFullPatternFitsInteger", "Show TypeName(&hFFFFFFFF&) & (&hFFFFFFFF&)", "Integer-1"},
+    C{"HexMixedCaseWithSuffix", "Show TypeName(&hffFFffFF&) & (&hffFFffFF&)", "Integer-1"},
+    C{"HexLeadingZeros", "Show TypeName(&H00000000000000FF) & (&H00000000000000FF)", "Integer255"},
+    C{"HexIntegerLiteral", "Show TypeName(&hFFFF) & (&hFFFF)", "Integer-1"},
+    C{"HexPastSixteenBits", "Show TypeName(&h10000) & (&h10000)", "Long65536"},
+    // Comparisons
+    // A text that is no number against a number literal cannot be compared;
+    // against a number held in a variable it is the greater.
+    C{"TextAgainstNegativeNumber", "Show \"abc\" = -5", "error 13@1"},
+    C{"TextEqualsNumberLiteral", "Show \"abc\" = 5", "error 13@1"},
+    C{"EmptyTextEqualsNumberLiteral", "Show \"\" = 5", "error 13@1"},
+    C{"BlankEqualsZeroLiteral", "Show \" \" = 0", "error 13@1"},
+    C{"TextAboveNumberLiteral", "Show \"abc\" > 5", "error 13@1"},
+    C{"NumberLiteralAboveText", "Show 5 > \"abc\"", "error 13@1"},
+    C{"TextAgainstRealLiteral", "Show \"abc\" = 5.5", "error 13@1"},
+    C{"TextAgainstExponentLiteral", "Show \"abc\" < 1e2", "error 13@1"},
+    C{"TextAgainstHexLiteral", "Show \"abc\" <> &hff", "error 13@1"},
+    C{"TextAgainstLongLiteral", "Show \"abc\" >= 100000", "error 13@1"},
+    C{"TextVariableAgainstNumberLiteral", "t = \"abc\"\nShow t = 5", "error 13@2"},
+    C{"TextAgainstNumberVariable", "x = 5\nShow (\"abc\" > x) & (\"abc\" = x) & (x < \"abc\")",
+      "TrueFalseTrue"},
+    C{"TextAgainstNegativeNumberVariable", "x = -5\nShow \"abc\" = x", "False"},
+    C{"ArrowForms", "Show (2 => 1) & (1 =< 1) & (1 >< 2)", "TrueTrueTrue"},
+    C{"NumericTextAgainstNumber", "Show \"10\" = 10", "True"},
+    // Concatenation
+    C{"AmpersandBeforeName", "hi = 1\nShow \"x\" &hi", "x1"},
+    C{"AmpersandBeforeHexLikeName", "hex = 2\nShow \"x\" &hex", "x2"},
+    C{"AmpersandHexLiteral", "Show \"x\" & &h10", "x16"});
 
 }  // namespace

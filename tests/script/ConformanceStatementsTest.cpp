@@ -27,6 +27,22 @@ ZV_CONFORMANCE_TABLE(
     C{"SubOnOneLine", "Sub P(): Show 8: End Sub\nP", "8"},
     C{"FunctionOnOneLine", "Function F(x): F = x * 2: End Function\nShow F(4)", "8"},
     C{"CallConversionThrownAway", "Call CInt(1)", "error 458@1"},
+    // A statement and the block's end on one line
+    C{"ElseStatementThenEndIf", "c = False\nIf c Then\n x = 1\nElse x = 3 End If\nShow x", "3"},
+    C{"ElseColonStatementThenEndIf", "c = False\nIf c Then\n x = 1\nElse:x = 3 End If\nShow x", "3"},
+    C{"ElseTwoStatementsThenEndIf", "c = False\nIf c Then\n x = 1\nElse x = 3:y = 4 End If\nShow x & y",
+      "34"},
+    C{"ElseIfStatementThenEndIf", "c = True\nIf False Then\n x = 1\nElseIf c Then x = 3 End If\nShow x", "3"},
+    C{"SubBodyOnItsLine", "Sub S() x = True: Show x End Sub\nS", "True"},
+    C{"FunctionBodyOnItsLine", "Function F() x = True: F = x End Function\nShow F()", "True"},
+    C{"CallThenEndSubWithoutBlank",
+      "Sub Ok(a, b)\n Show a & b\nEnd Sub\nSub T()\n x = 1\n Call Ok(x = 1, \"...\")End Sub\nT", "True..."},
+    // A callee in brackets
+    C{"CallBracketedNameBracketedArgument",
+      "Sub S(a)\n a = 5\n Show \"s\"\nEnd Sub\nx = 1\ncall (((S))) ((x))\nShow x", "s|1"},
+    C{"CallBracketedName", "Sub S(a)\n a = 5\nEnd Sub\nx = 1\ncall (((S))) (x)\nShow x", "5"},
+    C{"BracketedFunctionCalled", "Function F(a)\n F = a * 2\nEnd Function\ny = (F)(3)\nShow y", "6"},
+    C{"BracketedArrayIndexed", "x = Array(7, 8)\ny = ((x))(1)\nShow y", "8"},
     C{"VariableAsStatement", "x = 1\nx", "error 13@2"},
     // For and For Each
     C{"ForEachTwoDimensionsFirstIndexFastest",
@@ -57,6 +73,20 @@ ZV_CONFORMANCE_TABLE(
       "On Error Resume Next\nErr.Raise -1\nShow Err.Number\nErr.Raise &H8000\nShow Err.Number\n"
       "Err.Raise &H8007000E\nShow Err.Number",
       "-1|-32768|-2147024882"},
-    C{"ErrRaiseZeroIsInvalid", "Err.Raise 0", "error 5@1"});
+    C{"ErrRaiseZeroIsInvalid", "Err.Raise 0", "error 5@1"},
+    C{"ErrRaisePast65535IsInvalid", "x = 1\nErr.Raise &H10000&", "error 5@2"},
+    C{"ErrRaiseKeepsWhatErrHolds",
+      "On Error Resume Next\nErr.Raise 1000, \"Mine\", \"Bad\"\nErr.Raise 5\nShow Err.Number & Err.Source & "
+      "Err.Description\n"
+      "Err.Clear\nErr.Raise 5\nShow Err.Source & \"|\" & Err.Description",
+      "5MineBad|Microsoft VBScript runtime error|Invalid procedure call or argument"},
+    C{"ErrRaiseKeepsSetProperties",
+      "On Error Resume Next\nErr.Raise &H10000&\nShow Err.Number\nErr.Source = \"S\"\nErr.Description = "
+      "\"D\"\n"
+      "Err.Raise 5\nShow Err.Source & Err.Description",
+      "5|SD"},
+    C{"ReDimBeyondMemory",
+      "On Error Resume Next\nReDim a(100000000)\nShow Err.Number & \" \" & Err.Description",
+      "7 Out of memory"});
 
 }  // namespace

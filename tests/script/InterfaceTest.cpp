@@ -162,7 +162,7 @@ TEST(Limits, GrowingTextsAndArraysEndWithAnError) {
                {"s = String(1000, \"x\")\nDo\n s = Replace(s, \"x\", \"xx\")\nLoop", 14},
                {"n = 1\nDo\n ReDim a(n)\n n = n * 2\nLoop", 7},
                {"Dim a(3000, 3000)", 7},
-               {"Dim a(1000000)\ns = Space(4000)\nFor i = 0 To 1000000\n a(i) = s & i\nNext", 14},
+               {"Dim a(1000000)\ns = Space(4000)\nFor i = 0 To 1000000\n a(i) = s & i\nNext", 7},
                {"a = Array(1)\nDo\n a = Array(a)\nLoop", 7},
                {"Dim a(0)\nDo\n a(0) = a\nLoop", 7},
                {"a = Array(1, 2)\nFor i = 1 To 30\n a = Array(a, a)\nNext\nb = a\nb(0) = 1", 7}};

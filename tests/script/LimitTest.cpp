@@ -40,6 +40,91 @@ TEST(TimeLimit, HoldsInHeavyBodiesAndLongBuiltins) {
   }
 }
 
+// Single long operations look at the time limit as they go: each statement below, run under a
+// limit of a millisecond after the set-up ran without one, would otherwise finish without an
+// error.
+TEST(TimeLimit, StopsInsideSingleLongOperations) {
+  struct {
+    const char* setup;
+    const char* statement;
+  } cases[] = {
+      {"ReDim a(4000000)", "ReDim Preserve a(4000001)"},
+      {"ReDim a(4000000)\nFor i = 0 To 4000000: a(i) = i: Next", "a(1) = \"x\""},         // made general
+      {"ReDim a(4000000)\nFor i = 0 To 4000000: a(i) = \"x\": Next", "b = a: b(1) = 1"},  // copied
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statement);
+    ScriptControl engine;
+    engine.setTimeout(0);
+    engine.addCode(c.setup);
+    engine.setTimeout(1);
+    EXPECT_THROW(engine.executeStatement(c.statement), ScriptException);
+    EXPECT_EQ(engine.error().number, err::TimedOut);
+    EXPECT_EQ(engine.error().description, "Script timed out");
+    EXPECT_EQ(engine.error().line, 1);
+  }
+}
+
+TEST(TimeLimit, StopsWhileALongTextIsRead) {
+  std::string code = "Show = 0\n";
+  while (code.size() + 40 < zv::script::kMaxProgramLength) code += "x = \"some text\" & 12345 + y * 2\n";
+  ScriptControl engine;
+  engine.setTimeout(1);
+  EXPECT_THROW(engine.addCode(code), ScriptException);
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  EXPECT_GT(engine.error().line, 1);  // on the line being read, none of them run
+  engine.setTimeout(0);
+  EXPECT_EQ(engine.eval("IsEmpty(x)").toString(), "True");
+}
+
+TEST(MemoryBudget, EveryAllocationCounts) {
+  struct {
+    const char* code;
+    int line;
+  } cases[] = {
+      // Short texts, each smaller than the block that holds it.
+      {"Dim a(1000000)\nFor i = 0 To 1000000\n a(i) = \"t\" & i\nNext", 3},
+      // A nested array doubled: copies of copies.
+      {"a = Array(1, 2)\nDo\n a = Array(a, a)\n b = a\n b(0) = 0\nLoop", 4},
+      // Texts as long as the length cap allows, until the budget is spent.
+      {"a = Space(8000000)\nb = Space(8000000)\nc = Space(8000000)", 3},
+      // More pieces than an array may hold: Split stops at the cap.
+      {"s = String(8000000, \",\")\nx = Split(s, \",\")", 2},
+  };
+  const std::size_t budget = zv::script::memoryBudget();
+  zv::script::setMemoryBudget(20u << 20);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ScriptControl engine;
+    EXPECT_THROW(engine.addCode(c.code), ScriptException);
+    EXPECT_EQ(engine.error().number, err::OutOfMemory);
+    EXPECT_EQ(engine.error().description, "Out of memory");
+    EXPECT_EQ(engine.error().line, c.line);
+  }
+  zv::script::setMemoryBudget(budget);
+  EXPECT_LT(zv::script::memoryInUse(), 1u << 20);  // everything given back
+}
+
+TEST(MemoryBudget, TextAndNumberCountOnce) {
+  ScriptControl engine;
+  engine.addCode("s = Space(1000000)");
+  const std::size_t one = zv::script::memoryInUse();
+  engine.addCode("t = s & 1");
+  const std::size_t more = zv::script::memoryInUse() - one;
+  EXPECT_GT(more, 1000000u);
+  EXPECT_LT(more, 1100000u);
+}
+
+TEST(Globals, GrowAsTextsAddThemAndKeepTheirValues) {
+  ScriptControl engine;
+  engine.addCode("Sub Inc(v)\n v = v + 1\nEnd Sub\ng0 = 1");
+  std::string more;
+  for (int i = 1; i < 5000; ++i) more += "g" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  engine.addCode(more);
+  engine.addCode("Inc g0\nInc g4999\nPublic late\nlate = g1 + g2");
+  EXPECT_EQ(engine.eval("g0 & \" \" & g4999 & \" \" & late").toString(), "2 5000 3");
+}
+
 TEST(ProgramSize, LongTextIsRefusedWithItsLine) {
   std::string code;
   while (code.size() <= zv::script::kMaxProgramLength) code += "x = 1\n";
