@@ -1,8 +1,10 @@
 // The script engine on the workloads the workbench and the editors give it: a counted loop,
-// string building, recursion, arrays, and one cached expression evaluated at many points.
+// string building, recursion, arrays, and one cached expression evaluated at many points; and
+// how far past its time limit a run inside a long built-in stops, as a ratio to the limit.
 // bench_script_vs_python runs the same programs beside Python 3.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -56,6 +58,36 @@ void BM_GraphPoint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GraphPoint);
+
+// A run stopped by its time limit inside a long built-in: the time it took against the limit
+// itself (the anchor), as "took/limit". 1.0 would be a stop exactly at the limit.
+void BM_TimeoutOvershoot(benchmark::State& state) {
+  static const char* const bodies[] = {"x = InStr(s, t)", "x = Split(s, t)", "x = Replace(s, t, \"c\")",
+                                       "Do\n x = Len(Join(Split(s, \"a\", 300000)))\nLoop"};
+  const std::string setup = "s = String(4000000, \"a\")\nt = String(2000000, \"a\") & \"b\"\n";
+  const std::string code = setup + bodies[state.range(0)];
+  constexpr int kLimitMs = 150;
+  double worst = 0;
+  for (auto _ : state) {
+    zv::script::ScriptControl engine;
+    engine.setTimeout(kLimitMs);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      engine.addCode(code);
+    } catch (const zv::script::ScriptException&) {
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double ratio = took.count() / kLimitMs;
+    if (ratio > worst) worst = ratio;
+    state.SetIterationTime(took.count() / 1000.0);
+  }
+  state.counters["worst_took/limit"] = worst;
+}
+BENCHMARK(BM_TimeoutOvershoot)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

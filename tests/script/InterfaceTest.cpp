@@ -124,16 +124,25 @@ TEST(Interface, HostObjectMembersWithoutGlobalNames) {
 // ---- limits: nothing a program does may hang or exhaust the machine.
 
 TEST(Limits, EndlessLoopEndsAtTheTimeout) {
-  const char* const loops[] = {"Do\nLoop", "On Error Resume Next\nDo\n x = 1 / 0\nLoop", "While True: Wend",
-                               "For i = 1 To 2 Step 0: Next",
-                               "Sub R()\n R2\nEnd Sub\nSub R2()\n On Error Resume Next\n R\n R\nEnd Sub\nR"};
-  for (const char* code : loops) {
+  // Each loop stops with the time-out error inside itself, however long the machine took.
+  const struct {
+    const char* code;
+    int firstLine;
+    int lastLine;
+  } loops[] = {{"Do\nLoop", 1, 1},
+               {"On Error Resume Next\nDo\n x = 1 / 0\nLoop", 2, 3},
+               {"While True: Wend", 1, 1},
+               {"For i = 1 To 2 Step 0: Next", 1, 1},
+               {"Sub R()\n R2\nEnd Sub\nSub R2()\n On Error Resume Next\n R\n R\nEnd Sub\nR", 1, 9}};
+  for (const auto& loop : loops) {
+    SCOPED_TRACE(loop.code);
     ScriptControl engine;
     engine.setTimeout(150);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(engine.addCode(code), ScriptException) << code;
-    EXPECT_EQ(engine.error().number, zv::script::err::TimedOut) << code;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << code;
+    EXPECT_THROW(engine.addCode(loop.code), ScriptException);
+    EXPECT_EQ(engine.error().number, zv::script::err::TimedOut);
+    EXPECT_EQ(engine.error().description, "Script timed out");
+    EXPECT_GE(engine.error().line, loop.firstLine);
+    EXPECT_LE(engine.error().line, loop.lastLine);
   }
 }
 

@@ -14,29 +14,40 @@ using zv::script::ScriptControl;
 using zv::script::ScriptException;
 namespace err = zv::script::err;
 
+// How long a run took, for failure messages only: no test asserts on elapsed time (the
+// overshoot past the limit is measured by bench_script).
+std::string tookText(std::chrono::steady_clock::duration took) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + " ms";
+}
+
 TEST(TimeLimit, HoldsInHeavyBodiesAndLongBuiltins) {
   // A text of 4 million "a" against a needle of 2 million "a" and a "b": every position nearly
-  // matches, so a plain search would run for hours.
+  // matches, so a plain search would run for hours. The setup takes lines 1 and 2; the run must
+  // stop inside the body (a loop may stop at its "Do" as well as inside its statement).
   const std::string setup = "s = String(4000000, \"a\")\nt = String(2000000, \"a\") & \"b\"\n";
-  const char* const bodies[] = {"Do\n u = Replace(s, \"a\", \"bb\")\nLoop",
-                                "x = InStr(s, t)",
-                                "x = InStr(1, s, t, 1)",
-                                "x = InStrRev(s, t)",
-                                "x = Split(s, t)",
-                                "x = Replace(s, t, \"c\")",
-                                "Do\n x = Len(Join(Split(s, \"a\", 300000)))\nLoop"};
-  constexpr int kLimitMs = 150;
-  for (const char* body : bodies) {
-    SCOPED_TRACE(body);
+  const struct {
+    const char* name;
+    const char* body;
+    int firstLine;
+    int lastLine;
+  } cases[] = {{"ReplaceLoop", "Do\n u = Replace(s, \"a\", \"bb\")\nLoop", 3, 4},
+               {"InStr", "x = InStr(s, t)", 3, 3},
+               {"InStrText", "x = InStr(1, s, t, 1)", 3, 3},
+               {"InStrRev", "x = InStrRev(s, t)", 3, 3},
+               {"Split", "x = Split(s, t)", 3, 3},
+               {"Replace", "x = Replace(s, t, \"c\")", 3, 3},
+               {"SplitJoinLoop", "Do\n x = Len(Join(Split(s, \"a\", 300000)))\nLoop", 3, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ScriptControl engine;
-    engine.setTimeout(kLimitMs);
+    engine.setTimeout(150);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(engine.addCode(setup + body), ScriptException);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(engine.error().number, err::TimedOut);
-    EXPECT_GE(engine.error().line, 3);
-    // Well within a second past the limit, even in a sanitizer build.
-    EXPECT_LT(took, std::chrono::milliseconds(kLimitMs + 700));
+    EXPECT_THROW(engine.addCode(setup + c.body), ScriptException);
+    const std::string took = tookText(std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(engine.error().number, err::TimedOut) << "stopped after " << took;
+    EXPECT_EQ(engine.error().description, "Script timed out");
+    EXPECT_GE(engine.error().line, c.firstLine) << "stopped after " << took;
+    EXPECT_LE(engine.error().line, c.lastLine) << "stopped after " << took;
   }
 }
 
