@@ -1,11 +1,13 @@
 // The real main window with the real topic windows, as a learner meets them: the cascade of the
-// Window and Contents menus, copying after the notes window has gone, and the input lock after
-// the main window closed an entry.
+// Window and Contents menus, copying after the notes window has gone, the input lock after the
+// main window closed an entry, and printing on a machine without a default printer.
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -19,6 +21,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/Printer.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
@@ -189,6 +192,41 @@ TEST_F(MainWindowWithTopicsTest, AnEntryClosedByTheMainWindowLeavesTheInputLocke
     EXPECT_TRUE(boxes.calls().empty());
     main_->showNormal();
   }
+}
+
+// Without a default printer the print command opens the print dialog, where the learner picks a
+// printer or a PDF file; Cancel there prints nothing and says nothing.
+TEST_F(MainWindowWithTopicsTest, WithoutADefaultPrinterPrintingAsksInThePrintDialog) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("addition.pdf"));
+  zv::setNoDefaultPrinter(true);
+  openAddition();
+  const struct {
+    const char* name;
+    bool accept;
+  } answers[] = {{"cancel", false}, {"print to a file", true}};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    int asked = 0;
+    zv::setPrintDialogResponder([&](QPrinter& printer) {
+      ++asked;
+      if (answer.accept) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+      }
+      return answer.accept;
+    });
+    zv::MessageBoxRecorder boxes;
+    main_->Toolbar1_ButtonClick(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(QFile::exists(pdf), answer.accept);
+  }
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+  zv::setPrintDialogResponder([](QPrinter&) { return false; });
+  zv::setNoDefaultPrinter(false);
 }
 
 }  // namespace
