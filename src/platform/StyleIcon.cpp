@@ -146,6 +146,46 @@ class WhenDrawnEngine : public QIconEngine {
   std::vector<Entry> entries_;
 };
 
+// A command's icon from the icon theme or our own file, made the first time it is drawn.
+class CommandEngine : public QIconEngine {
+ public:
+  CommandEngine(QString themeName, QString ownFile)
+      : themeName_(std::move(themeName)), ownFile_(std::move(ownFile)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, 1.0, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QString iconName() override { return icon().name(); }
+  QString key() const override { return QStringLiteral("CommandEngine"); }
+  QIconEngine* clone() const override { return new CommandEngine(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (!icon_) {
+      icon_ = std::make_shared<QIcon>();
+      // The theme is asked only where the desktop names one.
+      if (!themeName_.isEmpty() && !QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(themeName_))
+        *icon_ = QIcon::fromTheme(themeName_);
+      else
+        icon_->addPixmap(readPng(ownFile_));
+    }
+    return *icon_;
+  }
+
+  QString themeName_;
+  QString ownFile_;
+  std::shared_ptr<QIcon> icon_;  // made on first use, shared by copies of the icon
+};
+
 // The base style's icon, asked for with the same option and widget the first time it is drawn
 // or looked at. The nested icon is asked at the device pixel ratio 1, so this engine is only
 // used while the application draws at that ratio.
@@ -242,5 +282,9 @@ QIcon WhenDrawnIconStyle::standardIcon(StandardPixmap which, const QStyleOption*
 }
 
 void useIconsWhenDrawn() { QApplication::setStyle(new WhenDrawnIconStyle); }
+
+QIcon CommandIcon(const QString& themeName, const QString& ownFile) {
+  return QIcon(new CommandEngine(themeName, ownFile));
+}
 
 }  // namespace zv
