@@ -4,11 +4,15 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -227,6 +231,64 @@ TEST_F(MainWindowWithTopicsTest, WithoutADefaultPrinterPrintingAsksInThePrintDia
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
   zv::setPrintDialogResponder([](QPrinter&) { return false; });
   zv::setNoDefaultPrinter(false);
+}
+
+void pressKey(QWidget* widget, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+// Enter on a contents node or on a search result opens it, as a click does.
+TEST_F(MainWindowWithTopicsTest, EnterOnANodeOrASearchResultOpensIt) {
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    zv::WindowRegistry::instance().unload(WindowRegistry::instance().find<Fractions>());
+    index.TreeView1->setCurrentItem(index.Node(AdditionOfFractionsNode));
+    pressKey(index.TreeView1, key);
+    Fractions* window = WindowRegistry::instance().find<Fractions>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(zv::CurrentForm.is(window));
+    EXPECT_EQ(zv::SubTopic[Fractions::Slot], 2);
+    EXPECT_TRUE(window->caption().endsWith(QStringLiteral("Addition of Fractions.")));
+  }
+
+  zv::WindowRegistry::instance().unload(WindowRegistry::instance().find<Fractions>());
+  zv::MathsTreeIndex::IndexText[82] = QStringLiteral("Subtraction of Fractions - Fractions");
+  index.Text1->setText(QStringLiteral("Subtraction of Fractions"));
+  ASSERT_GE(index.List1->count(), 1);
+  index.List1->setFocus();
+  index.List1->setCurrentRow(0);
+  pressKey(index.List1, Qt::Key_Return);
+  Fractions* window = WindowRegistry::instance().find<Fractions>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(zv::CurrentForm.is(window));
+  EXPECT_EQ(zv::SubTopic[Fractions::Slot], 3);
+  zv::MathsTreeIndex::ForgetIndex();
+}
+
+// Escape in the input window is Cancel: the entry ends, nothing is stored, the label listens no
+// more; from the typing box and from a key of its keypad alike.
+TEST_F(MainWindowWithTopicsTest, EscapeInTheInputWindowIsCancel) {
+  Fractions& window = openAddition();
+  for (const char* from : {"typing box", "keypad"}) {
+    SCOPED_TRACE(from);
+    window.SelectButton(0).click();
+    zv::InputForm* form = WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(form->InputValue, &digit);
+    ASSERT_EQ(form->InputValue->text(), "7");
+    QWidget* target = QString::fromLatin1(from) == "keypad" ? static_cast<QWidget*>(&form->Digits(1))
+                                                            : static_cast<QWidget*>(form->InputValue);
+    pressKey(target, Qt::Key_Escape);
+    EXPECT_EQ(WindowRegistry::instance().find<zv::InputForm>(), nullptr);
+    EXPECT_EQ(window.Numerator1, 2);
+    EXPECT_EQ(window.InputLabel(0).caption(), "2");
+    EXPECT_EQ(zv::InputLocked, zv::FlagTrue);
+  }
 }
 
 }  // namespace
