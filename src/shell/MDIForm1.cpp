@@ -466,6 +466,10 @@ void SetUpCurrentTopic(bool toCorner) {
     if (!current) return;
     if (toCorner) current->moveTwips(0, 0);
     current->bringToFront();
+    // The keyboard goes with it: left in the contents list the learner last used, it would make
+    // the contents window the active one again when the main window is next activated (after
+    // the input window or a message box closes), with its greyed toolbar.
+    current->setFocus(Qt::OtherFocusReason);
     CallProc1(current);
   });
   Step([] { FitSponsorWindow(); });

@@ -22,6 +22,7 @@
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
+#include "framework/ToolbarState.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -289,6 +290,60 @@ TEST_F(MainWindowWithTopicsTest, EscapeInTheInputWindowIsCancel) {
     EXPECT_EQ(window.InputLabel(0).caption(), "2");
     EXPECT_EQ(zv::InputLocked, zv::FlagTrue);
   }
+}
+
+// Back or Forward after a typed value in a topic opened from the search list: the window they
+// show is the active one, and the toolbar is its own.
+TEST_F(MainWindowWithTopicsTest, BackAndForwardLeaveTheShownWindowActiveWithItsToolbar) {
+  main_->show();
+  main_->activateWindow();
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  zv::MathsTreeIndex::IndexText[82] = QStringLiteral("Subtraction of Fractions - Fractions");
+  const struct {
+    const char* name;
+    std::function<void()> step;
+  } steps[] = {{"back", [this] { main_->SearchBack_Click(); }},
+               {"forward", [this] { main_->SearchForward_Click(); }}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    index.Text1->setText(QStringLiteral("Subtraction of Fractions"));
+    ASSERT_GE(index.List1->count(), 1);
+    // The learner clicks the result: the list has the keyboard.
+    index.List1->setFocus();
+    index.List1->setCurrentRow(0);
+    index.List1_Click();
+    Fractions* window = WindowRegistry::instance().find<Fractions>();
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    window->SelectButton(0).click();
+    zv::InputForm* form = WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QCoreApplication::sendEvent(form->InputValue, &digit);
+    pressKey(form->InputValue, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    step.step();
+    QCoreApplication::processEvents();
+    zv::FormWindow* shown = zv::CurrentForm.peek();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(main_->MdiArea->activeSubWindow(), shown->subWindow())
+        << "active: "
+        << (main_->MdiArea->activeSubWindow()
+                ? main_->MdiArea->activeSubWindow()->widget()->objectName().toStdString()
+                : std::string("none"));
+    // The keyboard is in the shown window, so that activating the main window again (as the
+    // desktop does when the input window has closed) keeps that window active.
+    QWidget* focus = main_->focusWidget();
+    EXPECT_TRUE(focus && (focus == shown || shown->isAncestorOf(focus)))
+        << (focus ? focus->metaObject()->className() : "no focus");
+    const int16_t flags = zv::ToolbarFlags[static_cast<std::size_t>(window->TopicSlot)];
+    EXPECT_TRUE(main_->ToolbarButtons[0]->isEnabled());                  // print
+    EXPECT_EQ(main_->ToolbarButtons[2]->isEnabled(), (flags & 4) != 0);  // notes
+  }
+  zv::MathsTreeIndex::ForgetIndex();
 }
 
 }  // namespace
