@@ -77,6 +77,8 @@ bool pendingExact = false;
 
 // Whole numbers from here on lose digits in single precision.
 constexpr double kSingleExactLimit = 16777216.0;
+// From here on a digit text would show more digits than any variable holds.
+constexpr double kLongestDigits = 1e15;
 
 // A whole number that a 32-bit or double variable holds beyond single precision's exact range:
 // the number keys show it with all its digits, as the variable holds it.
@@ -96,6 +98,10 @@ QString heldText(double value, bool exact) {
   }
   QString text;
   if (!Step([&] { text = ValueUnitText(PendingInputKey(), value); })) text = PlainText(value);
+  // A value at the far end of a variable's range (a single's 3.402823E+38) is written as the
+  // number texts write it, not as the 39 digits of a unit text.
+  if (std::fabs(value) >= kLongestDigits && !text.contains(QLatin1Char('E')))
+    text = exact ? PlainText(value) : PlainText(static_cast<float>(value));
   return text;
 }
 

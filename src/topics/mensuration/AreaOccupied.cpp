@@ -148,10 +148,12 @@ void AreaOccupied::ParallelogramAreaPage() {
   const int16_t a = ShapeAngle;
   const std::optional<ParallelogramValues> v =
       Derive<ParallelogramValues>([&] { return Parallelogram(ShapeBase, ShapeSide, a); });
-  const float h = v ? v->height : 0.0f;
-  if (v) {
-    PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
-    PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
+  // The height does not depend on the base: an area too large to hold takes only its own lines.
+  const std::optional<float> height = Derive<float>([&] { return ParallelogramHeight(ShapeSide, a); });
+  const float h = height.value_or(0.0f);
+  PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
+  if (v) PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
+  if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
                     QStringLiteral("= ") + LengthText(h)},
@@ -233,10 +235,11 @@ void AreaOccupied::ParallelogramAreaPage() {
   ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
 
   beginCalcPage();
+  if (height)
+    CalcLine(10, 25,
+             QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
+                 ValueText(ShapeSide) + QStringLiteral(" = ") + LengthText(h));
   if (!v) return;
-  CalcLine(10, 25,
-           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-               ValueText(ShapeSide) + QStringLiteral(" = ") + LengthText(h));
   CalcLine(10, 60,
            QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) + QStringLiteral(" = ") +
                AreaText(v->area));

@@ -17,8 +17,12 @@ double square(float x) { return static_cast<double>(x) * x; }
 
 float CircleArea(float radius) { return checkedSingle(square(radius) * Pi); }
 
+float ParallelogramHeight(float slantHeight, float angleDegrees) {
+  return checkedSingle(std::sin(angleDegrees * RadiansPerDegree) * slantHeight);
+}
+
 ParallelogramValues Parallelogram(float base, float slantHeight, float angleDegrees) {
-  const float height = checkedSingle(std::sin(angleDegrees * RadiansPerDegree) * slantHeight);
+  const float height = ParallelogramHeight(slantHeight, angleDegrees);
   return {height, checkedSingle(static_cast<double>(height) * base)};
 }
 
