@@ -121,8 +121,10 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   const float slant = SlantHeight;
   const std::optional<ConeSurfaceValues> v =
       Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
-  // The sector angle divides by the slant height: without one there is no sector to show.
-  const bool hasSector = v && v->sectorAngle.has_value();
+  // The sector angle divides by the slant height: without one there is no sector to show. A
+  // slant height not longer than the radius makes no cone, so no sector either.
+  const bool possible = v && slant > v->radius;
+  const bool hasSector = possible && v->sectorAngle.has_value();
   const float sectorAngle = hasSector ? *v->sectorAngle : 0.0f;
   const float radius = v ? v->radius : 0.0f;
 
@@ -147,7 +149,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
-  DrawLine(0, 120, 135, 0, l, 0, 9, QString());
+  if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());
   if (hasSector && sectorAngle > 360.0f) {
     DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0f);
     DrawCircle(0, 120, 135, l * 0.3f, 12, 0, 0, 0.0f);
@@ -155,9 +157,13 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0f);
     if (sectorAngle >= 1.0f) DrawCircle(0, 120, 135, l * 0.3f, 12, Radians(1), Radians(sectorAngle), 0.0f);
   }
-  if (const auto half = Whole(l / 2)) DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
+  if (const auto half = Whole(l / 2); half && possible)
+    DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
 
   if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
+  if (v && !possible)
+    PrintText(-25, 160, QStringLiteral("No cone: the slant height must be longer than the radius."), 12, 8,
+              Bold);
   if (v) {
     PrintText(-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(v->curved), 9, 8, Bold);
     PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
@@ -309,8 +315,16 @@ void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
                  12, 8, Bold);
 }
 
+void SurfaceAreaSymmetry::tallPage() {
+  // The pyramid's and the cube's explanations end near y 360, which ScaleY 1.28 takes past the
+  // page's 420 units: the page holds 480, and the drawing is fitted into the same picture.
+  // Choosing another sub-topic lays the page out again at its usual height.
+  Step([this] { Picture1->setScaleHeight(480); });
+}
+
 void SurfaceAreaSymmetry::PyramidPage() {
   setPageCaption(QStringLiteral("Pyramid."));
+  tallPage();
   // Through the middle of the front and back edges.
   PyramidCorners c = DrawWirePyramid(190, 80);
   drawPlane(5, 190, 80,
@@ -337,6 +351,7 @@ void SurfaceAreaSymmetry::PyramidPage() {
 
 void SurfaceAreaSymmetry::CubePage() {
   setPageCaption(QStringLiteral("Cube."));
+  tallPage();
   DrawWireCube(140, 90);
   drawPlane(12, 140, 90, {{false, 67, 20}, {false, 0, 75}, {true, 140, 165}, {true, 140, 90}});
   cutLabels(120, 160, 220, 130, 12);

@@ -31,6 +31,7 @@ class SurfaceAreaSymmetry : public TopicWindow {
   void PlanesOfSymmetryPage();
   void PyramidPage();
   void CubePage();
+  void tallPage();
 };
 
 }  // namespace zv
