@@ -183,6 +183,8 @@ bool storeOrKeep(T& target, double typed) {
 
 }  // namespace
 
+void DropHeldValueReport() { pendingHeld.reset(); }
+
 HeldValueReport::HeldValueReport() { ++reportScopes; }
 
 HeldValueReport::~HeldValueReport() {

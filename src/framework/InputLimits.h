@@ -51,6 +51,10 @@ bool StoreInputValueOrKeep(int32_t& target, double value);
 // comes when the last one ends, unless LimitInputValue told the user about the same entry
 // meanwhile. So a typed value clamped twice (to the single range, then to the topic's limit)
 // gives one message, the last.
+// Drops the message a value held in the current entry is waiting to give: the topic refused
+// the entry instead and says so itself.
+void DropHeldValueReport();
+
 class HeldValueReport {
  public:
   HeldValueReport();

@@ -74,12 +74,17 @@ int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
   return std::lcm(f.d1, f.d2);
 }
 
+bool DifferenceIsNegative(const FractionOperands& f) {
+  if (f.d1 == 0 || f.d2 == 0) return false;
+  // Denominators made positive first.
+  const int64_t s1 = f.d1 < 0 ? -1 : 1, s2 = f.d2 < 0 ? -1 : 1;
+  return f.n2 * s2 * f.d1 * s1 > f.n1 * s1 * f.d2 * s2;
+}
+
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner) {
   if (f.d1 == 0 || f.d2 == 0 || lcm == 0) return CommonDenominator::NoDenominator;
-  // n2/d2 > n1/d1, compared exactly (denominators made positive first).
-  const int64_t s1 = f.d1 < 0 ? -1 : 1, s2 = f.d2 < 0 ? -1 : 1;
-  if (op == QLatin1String("-") && f.n2 * s2 * f.d1 * s1 > f.n1 * s1 * f.d2 * s2) {
+  if (op == QLatin1String("-") && DifferenceIsNegative(f)) {
     if (tellLearner) {
       MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
              QStringLiteral("Input error."));

@@ -1,18 +1,23 @@
 #include "topics/arithmetic/Fractions.h"
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <optional>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
+#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/arithmetic/FractionDrawing.h"
@@ -86,6 +91,27 @@ const SubTopicTable& Fractions::SubTopics() const {
   static const SubTopicTable table = {{decimalRow, decimalRow, twoFractions, twoFractions, twoFractions,
                                        twoFractions, oneFraction, oneFraction}};
   return table;
+}
+
+void Fractions::TakeInput(int32_t subTopic, int16_t index, double value) {
+  const std::array<int16_t, 4> before = {Numerator1, Denominator1, Numerator2, Denominator2};
+  TopicWindow::TakeInput(subTopic, index, value);
+  // A value held at the largest whole number that then makes the difference negative cannot
+  // be used: the entry is refused with the one message that says why, and the values stay.
+  constexpr int kSubtraction = 3;
+  const bool held = std::fabs(std::nearbyint(value)) > std::numeric_limits<int16_t>::max();
+  if (subTopic != kSubtraction || !held ||
+      !DifferenceIsNegative({Numerator1, Denominator1, Numerator2, Denominator2}))
+    return;
+  Numerator1 = before[0];
+  Denominator1 = before[1];
+  Numerator2 = before[2];
+  Denominator2 = before[3];
+  DropHeldValueReport();
+  InputLocked = FlagTrue;
+  Step([&] { InputLabel(index).setCaption(ValueText(before[static_cast<std::size_t>(index)])); });
+  MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
+         QStringLiteral("Input error."));
 }
 
 void Fractions::WorkedExample(int32_t subTopic) {

@@ -627,15 +627,31 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
   EXPECT_TRUE(pageTexts(window).contains("11"));
 }
 
-TEST_F(FractionsTest, AHeldEntryThatMakesTheDifferenceNegativeIsStillTold) {
-  Fractions& window = open(3);
-  zv::MessageBoxRecorder boxes;
-  type(window, 2, QStringLiteral("40000"));  // held at 32767, whose label is rewritten: 2/5 - 32767/8
-  EXPECT_EQ(window.Numerator2, 32767);
-  ASSERT_EQ(boxes.calls().size(), 2u);
-  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-  EXPECT_EQ(boxes.calls()[1].text, kInputErrorText);
-  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
+// An entry gets one answer: a value held at 32767 that would make the difference negative is
+// refused with the one message that says why, not held with a message and then failed with
+// another. A held value that can be worked is held and used.
+TEST_F(FractionsTest, AHeldEntryIsEitherUsedOrRefusedWithOneMessage) {
+  const struct {
+    const char* name;
+    int16_t index;
+    const char* typed;
+    int16_t expected;  // the value the page works with
+    const char* title;
+  } cases[] = {{"d1 held, difference negative", 1, "40000", 5, "Input error."},
+               {"n2 held, difference negative", 2, "40000", 1, "Input error."},
+               {"n1 held, worked", 0, "40000", 32767, "Input range limited."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fractions& window = open(3);
+    zv::MessageBoxRecorder boxes;
+    type(window, c.index, QString::fromLatin1(c.typed));
+    const int16_t values[] = {window.Numerator1, window.Denominator1, window.Numerator2, window.Denominator2};
+    EXPECT_EQ(values[c.index], c.expected);
+    EXPECT_EQ(window.InputLabel(c.index).caption(), QString::number(c.expected));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, c.title);
+    EXPECT_FALSE(pageTexts(window).contains("Calculation error."));
+  }
 }
 
 // --- The pie ---
