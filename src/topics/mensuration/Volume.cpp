@@ -113,10 +113,10 @@ void Volume::CylinderVolumePage() {
   DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5f);
   if (const auto top = Whole(y0 - h), arrow = Whole(drawnR - 15); top && arrow) {
     DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
-    // The pen's y is already scaled; PrintText scales the label's y again, so it is taken back
-    // to page units first.
+    // DrawVector leaves the pen's y at the tip's page y divided by ScaleY once more: it is
+    // multiplied back, so the label stands 10 page units above the tip.
     const PenPoint tip = PenPosition();
-    const auto tx = Whole(tip.x), y = Whole(tip.y / ScaleY - 10);
+    const auto tx = Whole(tip.x), y = Whole(tip.y * ScaleY - 10);
     if (tx && y) PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
   }
   DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
