@@ -134,8 +134,8 @@ void DrawMemory(const Processor& cpu) {
     const auto y = static_cast<int16_t>(50 + 11 * k);
     const int32_t colour = address == cpu.EffectiveAddress ? 11 : 14;
     // An address past FFFFh (a base plus an index) shows all its digits, not its last four.
-    const QString digits = HexDigitsOf(address);
-    PrintText(520, y, digits.size() > 4 ? digits : FieldText(digits, 4), colour, 8, Regular);
+    const QString hex = HexDigitsOf(address);
+    PrintText(520, y, hex.size() > 4 ? hex : FieldText(hex, 4), colour, 8, Regular);
     // An address without a cell shows no content.
     if (const std::optional<QString> content = cpu.cell(address)) {
       const QString digits = QString(*content).remove(QLatin1Char(' '));

@@ -297,11 +297,13 @@ TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
             QStringLiteral("Your input value is out of range and has been restricted to 3.402823E+38"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = ")));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("height = Sin(a)")));
-  for (const QString& text : page(window).texts())  // only the formula and the example remain
-    if (text.startsWith(QStringLiteral("Area = ")))
+  for (const QString& text : page(window).texts()) {  // only the formula and the example remain
+    if (text.startsWith(QStringLiteral("Area = "))) {
       EXPECT_TRUE(text.startsWith(QStringLiteral("Area = base")) ||
                   text.startsWith(QStringLiteral("Area = x")))
           << text.toStdString();
+    }
+  }
   EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("height = Sin(60)")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("Area = ")));
   EXPECT_TRUE(NoNumberFaults(window));
