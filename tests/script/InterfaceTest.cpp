@@ -180,6 +180,7 @@ TEST(Limits, GrowingTextsAndArraysEndWithAnError) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     ScriptControl engine;
+    engine.setTimeout(0);  // only the memory limit ends these loops, however slow the machine
     EXPECT_THROW(engine.addCode(c.code), ScriptException) << c.code;
     EXPECT_EQ(engine.error().number, c.number) << c.code;
   }
