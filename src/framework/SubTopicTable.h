@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -83,6 +84,11 @@ struct InputClamp {
 // (StoreInputOrKeep) instead of being held at the range's end. Every clamp that moves the value
 // tells the learner in the one "Input range limited." message and shows the bound in the label.
 struct InputLimit {
+  // Constructed, not aggregate-initialised: every row's default limit is then set in full.
+  InputLimit() {}
+  InputLimit(bool takesMagnitude, bool keepsOld, std::vector<InputClamp> clampsInOrder)
+      : magnitude(takesMagnitude), keepOld(keepsOld), clamps(std::move(clampsInOrder)) {}
+
   bool magnitude = false;
   bool keepOld = false;
   std::vector<InputClamp> clamps;

@@ -21,7 +21,7 @@ TextEntry hexadecimal(const QString& typed) {
   if (point >= HexIntegerDigits) kept = kept.left(HexIntegerDigits) + kept.mid(point);
   kept = kept.left(HexLongest);
   if (kept.isEmpty()) return {};
-  return {kept, kept != upper};
+  return {kept, kept != upper, false};
 }
 
 TextEntry exponentForm(const QString& typed) {
@@ -36,12 +36,12 @@ TextEntry exponentForm(const QString& typed) {
   }
   // The label shows the text in use, whether this one is taken or refused.
   const auto marks = text.count(QLatin1Char('E'));
-  if (marks == 1) return {text, true};
+  if (marks == 1) return {text, true, false};
   if (marks == 0)
     MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
   else
     MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
-  return {std::nullopt, true};
+  return {std::nullopt, true, true};
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ TextEntry CheckTypedText(const QString& key, const QString& typed, bool magnitud
   if (key == QLatin1String("Exponent No.")) return exponentForm(typed);
   const double value = ReadInputValue(typed);
   if (std::isnan(value)) return {};
-  return {PlainText(magnitude ? std::fabs(value) : value), false};
+  return {PlainText(magnitude ? std::fabs(value) : value), false, false};
 }
 
 }  // namespace zv

@@ -275,9 +275,11 @@ void TopicWindow::InputLabel_Change(int16_t index) {
     // One "Input range limited." message at most for the typed value.
     HeldValueReport report;
     double value = std::nan("");
+    entryKeepsPage_ = false;
     Step([&] { value = ReadInputValue(InputValueText()); });
     Step([&] { TakeInput(currentSubTopic(), index, value); });
   }
+  if (entryKeepsPage_) return;
   results();
 }
 
@@ -351,6 +353,7 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
       input->value.assignText(*this, *entry.text);
       clamp();
     }
+    entryKeepsPage_ = !entry.text && entry.keepsPage;
     if (entry.showHeld) showInLabel(index, input->labelText(*this));
     return;
   }

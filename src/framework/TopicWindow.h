@@ -160,6 +160,8 @@ class TopicWindow : public FormWindow {
   int redrawDepth_ = 0;
   int actionDepth_ = 0;
   bool learnerActing_ = false;
+  // The typed entry was refused and the page stays as drawn (TextEntry::keepsPage).
+  bool entryKeepsPage_ = false;
 };
 
 }  // namespace zv

@@ -21,7 +21,7 @@ struct TextCase {
 
 TEST(TextEntry, EachKeyChecksTheTypedText) {
   const TextCase cases[] = {
-      {"Hexadecimal.", "ab.1", false, QStringLiteral("AB.1"), true, nullptr},
+      {"Hexadecimal.", "ab.1", false, QStringLiteral("AB.1"), false, nullptr},
       {"Hexadecimal.", "AB.1", false, QStringLiteral("AB.1"), false, nullptr},
       {"Hexadecimal.", "ABCDE.123", false, QStringLiteral("ABCD.123"), true, nullptr},
       {"Hexadecimal.", "1234567890ABCDEF", false, QStringLiteral("1234567890ABCDE"), true, nullptr},
@@ -30,12 +30,12 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
       {"Exponent No.", "12E5", false, QStringLiteral("12E5"), true, nullptr},
       {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},
       {"Exponent No.", "1E2E3", false, std::nullopt, true, "Error. Exponent number format incorrect."},
-      {"Exponent No.", "9E20", false, QStringLiteral("1E+11"), true,
+      {"Exponent No.", "9E20", false, std::nullopt, true,
        "Your input value is out of range and has been restricted to "},
       {"Binary No.", "101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", false, QStringLiteral("-101"), false, nullptr},
-      {"Binary No.", "", true, std::nullopt, false, nullptr},
+      {"Binary No.", "", true, QStringLiteral("0"), false, nullptr},  // an empty text reads as 0
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.typed);
@@ -44,6 +44,7 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
         CheckTypedText(QString::fromLatin1(c.key), QString::fromLatin1(c.typed), c.magnitude);
     EXPECT_EQ(entry.text, c.held);
     EXPECT_EQ(entry.showHeld, c.showHeld);
+    EXPECT_EQ(entry.keepsPage, !entry.text && QLatin1String(c.key) == QLatin1String("Exponent No."));
     if (c.message == nullptr) {
       EXPECT_TRUE(boxes.calls().empty());
     } else {

@@ -88,23 +88,23 @@ const SubTopicTable& indexTable(bool editBases) {
                                         {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
                                     }};
   const auto table = [&](bool bases) {
-    const SubTopicRow fourNumbers =
-        bases ? SubTopicRow{tools,
-                            {editor[0], QStringLiteral("Index Values")},
-                            {
-                                {"Base n1", &P::BaseN1, 3, decimal, LabelForm::Value, anyBase},
-                                {"Base n2", &P::BaseN2, 5, decimal, LabelForm::Value, anyBase},
-                                {"Base n3", &P::BaseN3, 8, decimal, LabelForm::Value, anyBase},
-                                {"Base n4", &P::BaseN4, 6, decimal, LabelForm::Value, anyBase},
-                            }}
-              : SubTopicRow{tools,
-                            {editor[0], QStringLiteral("Base Values")},
-                            {
-                                {"Index i1", &P::Index1, 4, integer, LabelForm::Value, index},
-                                {"Index i2", &P::Index2, 2, integer, LabelForm::Value, index},
-                                {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
-                                {"Index i4", &P::Index4, -3, integer, LabelForm::Value, index},
-                            }};
+    const SubTopicRow baseRow = {tools,
+                                 {editor[0], QStringLiteral("Index Values")},
+                                 {
+                                     {"Base n1", &P::BaseN1, 3, decimal, LabelForm::Value, anyBase},
+                                     {"Base n2", &P::BaseN2, 5, decimal, LabelForm::Value, anyBase},
+                                     {"Base n3", &P::BaseN3, 8, decimal, LabelForm::Value, anyBase},
+                                     {"Base n4", &P::BaseN4, 6, decimal, LabelForm::Value, anyBase},
+                                 }};
+    const SubTopicRow indexRow = {tools,
+                                  {editor[0], QStringLiteral("Base Values")},
+                                  {
+                                      {"Index i1", &P::Index1, 4, integer, LabelForm::Value, index},
+                                      {"Index i2", &P::Index2, 2, integer, LabelForm::Value, index},
+                                      {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
+                                      {"Index i4", &P::Index4, -3, integer, LabelForm::Value, index},
+                                  }};
+    const SubTopicRow& fourNumbers = bases ? baseRow : indexRow;
     return SubTopicTable{{
         {tools,
          editor,

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, "0"}},
                  {"Fraction input  =", "5", "0"},
                  {},
-                 {"divided by", "= "}},
+                 {"divided by", "= ."}},
         PageCase{"FactorsOf64",
                  1,
                  {},

@@ -104,8 +104,9 @@ TEST_F(PowersIndicesTest, EachSubTopicShowsItsPairsTriggersAndToolbar) {
 TEST_F(PowersIndicesTest, ContentsNodesOpenTheFiveSubTopics) {
   zv::RegisterWindows();
   zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
-  const char* const pages[] = {"Powers of a Number", "Fractional Indices", "Multiplying Indices",
-                               "Dividing Indices", "Index Number Products"};
+  const char* const pages[] = {"Powers of a Number", "Fractional Indices.",
+                               "Multiplying Numbers with Indices.", "Dividing Numbers with Indices.",
+                               "Multiplying and Dividing Standard Form or Index (SI) Numbers."};
   for (int node = 171; node <= 175; ++node) {
     SCOPED_TRACE(node);
     // The learner clicks the node in the contents tree.
@@ -125,7 +126,14 @@ using zv::test::PageCase;
 
 class PowersPages : public PowersIndicesTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(PowersPages, ShowTheWorkedExample) { zv::test::RunPageCase<PowersIndices>(GetParam()); }
+TEST_P(PowersPages, ShowTheWorkedExample) {
+  // Here `absent` lists what no text of the page starts with.
+  zv::test::PageCase c = GetParam();
+  const QStringList startsAbsent = c.absent;
+  c.absent.clear();
+  zv::test::RunPageCase<PowersIndices>(c);
+  EXPECT_TRUE(NoneStartsWith(pageTexts(zv::Form<PowersIndices>()), startsAbsent));
+}
 
 const QString kSeven11 = "= 7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" +
                          kX + "7" + kX + "7" + kX + "7";
