@@ -93,6 +93,10 @@ void InputBox::pasteFiltered() {
 }
 
 void InputBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();  // the input window takes it as Cancel
+    return;
+  }
   int16_t code = -1;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
     code = 13;
@@ -467,6 +471,16 @@ void InputForm::AcceptInput() {
 void InputForm::Cancel_Click() {
   InputLocked = FlagTrue;
   endEntry();
+}
+
+void InputForm::keyPressEvent(QKeyEvent* event) {
+  // Escape anywhere in the window is Cancel.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    Cancel_Click();
+    return;
+  }
+  HelperWindow::keyPressEvent(event);
 }
 
 void InputForm::Form_Deactivate() {

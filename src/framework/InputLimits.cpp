@@ -32,7 +32,7 @@ QString messagePrefix(int16_t mode) {
 // Tests the value against the limit by the mode and, when it lies outside, moves it to the
 // bound. Returns whether it lay outside.
 bool clampByMode(double& v, double limit, int16_t mode) {
-  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 4;
+  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 4 || mode == 5;
   if (!known) return false;
   if (std::isnan(v)) {
     v = limit;
@@ -59,6 +59,10 @@ bool clampByMode(double& v, double limit, int16_t mode) {
       if (size >= std::fabs(limit)) return false;
       if (v < limit) v = limit;
       return true;
+    case 5:
+      if (v <= limit) return false;
+      v = limit;
+      return true;
     default:  // 4
       if (v >= limit) return false;
       if (v < 0 && v < -limit) v = -limit;
@@ -73,6 +77,8 @@ bool pendingExact = false;
 
 // Whole numbers from here on lose digits in single precision.
 constexpr double kSingleExactLimit = 16777216.0;
+// From here on a digit text would show more digits than any variable holds.
+constexpr double kLongestDigits = 1e15;
 
 // A whole number that a 32-bit or double variable holds beyond single precision's exact range:
 // the number keys show it with all its digits, as the variable holds it.
@@ -92,15 +98,20 @@ QString heldText(double value, bool exact) {
   }
   QString text;
   if (!Step([&] { text = ValueUnitText(PendingInputKey(), value); })) text = PlainText(value);
+  // A value at the far end of a variable's range (a single's 3.402823E+38) is written as the
+  // number texts write it, not as the 39 digits of a unit text.
+  if (std::fabs(value) >= kLongestDigits && !text.contains(QLatin1Char('E')))
+    text = exact ? PlainText(value) : PlainText(static_cast<float>(value));
   return text;
 }
 
-// Tells the user (except in mode 4) and then shows the value in use in the value label.
+// Tells the user (except in the silent modes) and then shows the value in use in the value label.
 void reportLimited(double shown, int16_t mode, bool exact) {
   // This message covers a value held earlier in the same entry.
   pendingHeld.reset();
   const QString text = heldText(shown, exact);
-  if (mode != 4) MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
+  if (mode != LimitSilentNegative && mode != LimitSilentAtMost)
+    MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
   if (CurrentInput) CurrentInput->setCaption(text);
 }
 
@@ -171,6 +182,8 @@ bool storeOrKeep(T& target, double typed) {
 }
 
 }  // namespace
+
+void DropHeldValueReport() { pendingHeld.reset(); }
 
 HeldValueReport::HeldValueReport() { ++reportScopes; }
 

@@ -11,10 +11,11 @@ constexpr int16_t LimitAtMost = -1;          // |value| <= limit; also 1
 constexpr int16_t LimitAtLeast = 0;          // |value| >= limit, keeping the sign
 constexpr int16_t LimitAtLeastPositive = 2;  // |value| >= limit, else the limit itself
 constexpr int16_t LimitSilentNegative = 4;   // value >= limit, no message
+constexpr int16_t LimitSilentAtMost = 5;     // value <= limit, no message
 
 // The range clamp: when the value lies outside the range that the mode and limit allow, it
 // becomes the bound, InputLocked is set, the user is told in a message box titled
-// "Input range limited." (not in mode 4), and then CurrentInput shows the bound in the unit
+// "Input range limited." (not in the silent modes 4 and 5), and then CurrentInput shows the bound in the unit
 // text of the pending key. A value within range changes nothing. Other modes change nothing.
 // An integer variable takes the bound rounded (a half to even); a text variable its plain
 // text. A NaN value counts as out of range and becomes the limit.
@@ -50,6 +51,10 @@ bool StoreInputValueOrKeep(int32_t& target, double value);
 // comes when the last one ends, unless LimitInputValue told the user about the same entry
 // meanwhile. So a typed value clamped twice (to the single range, then to the topic's limit)
 // gives one message, the last.
+// Drops the message a value held in the current entry is waiting to give: the topic refused
+// the entry instead and says so itself.
+void DropHeldValueReport();
+
 class HeldValueReport {
  public:
   HeldValueReport();

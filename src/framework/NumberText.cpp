@@ -15,7 +15,7 @@ QString inBrackets(const QString& text) { return QStringLiteral("(-") + text + Q
 
 }  // namespace
 
-QString FormatValue(float value, int16_t /*raw*/) {
+QString ValueText(float value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const bool negative = value < 0.0f;  // a negative zero is not negative
   const float v = std::fabs(value);
@@ -32,18 +32,22 @@ QString FormatValue(float value, int16_t /*raw*/) {
   return negative ? inBrackets(t) : t;
 }
 
+QString ValueText(long long value) {
+  return value < 0 ? inBrackets(PlainTextOfInteger(-value)) : PlainTextOfInteger(value);
+}
+
+QString DirectedText(float value) { return (value > 0 ? QStringLiteral("+") : QString()) + ValueText(value); }
+
 QString NumberText(float value, int16_t twoDecimals) {
   if (!std::isfinite(value)) return NonFiniteText;
   const bool negative = value < 0.0f;
   const float v = std::fabs(value);
   const QString t =
-      isWhole(v) || twoDecimals != 0 ? FormatValue(v) : FormatPattern(v, QStringLiteral("0.0#######"));
+      isWhole(v) || twoDecimals != 0 ? ValueText(v) : FormatPattern(v, QStringLiteral("0.0#######"));
   return negative ? inBrackets(t) : t;
 }
 
 void NumberText(float value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
-
-QString ValueText(float value) { return NumberText(value, int16_t{1}); }
 
 QString AngleText(float degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText;

@@ -8,27 +8,35 @@
 #include <QString>
 
 #include <cstdint>
+#include <type_traits>
 
 namespace zv {
 
 // What every number and unit text shows for a value that is not finite.
 inline const QString NonFiniteText = QStringLiteral("Error");
 
-// A computed result: two decimals; a whole number without decimals ("2", "100"); from 0.0005
-// to below about 0.095 at most three decimals ("0.094", "0.062"); below that the plain text
-// of the value; a negative value as "(-x)". `raw` is accepted and changes nothing.
-QString FormatValue(float value, int16_t raw = 0);
+// The number text of the pages and input labels, for a computed result or a value: two
+// decimals; a whole number without decimals ("2", "100"); from 0.0005 to below about 0.095 at
+// most three decimals ("0.094", "0.062"); below that the plain text of the value; a negative
+// value as "(-x)".
+QString ValueText(float value);
+// A whole number of any integer type, with all its digits, as ValueText shows a whole number:
+// "640", "(-22)".
+QString ValueText(long long value);
+template <typename Int, std::enable_if_t<std::is_integral_v<Int>, int> = 0>
+QString ValueText(Int value) {
+  return ValueText(static_cast<long long>(value));
+}
+
+// A directed number: ValueText with "+" before a value above 0 ("+2.5", "(-3)", "0").
+QString DirectedText(float value);
 
 // A value that may carry more decimals: a whole value, or any value when twoDecimals is
-// non-zero, by FormatValue; otherwise one to eight decimals ("2.5", "0.125"). A negative
+// non-zero, by ValueText; otherwise one to eight decimals ("2.5", "0.125"). A negative
 // value as "(-x)".
 void NumberText(float value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(float value, int16_t twoDecimals);
-
-// The number text of the pages and input labels: two decimals, whole numbers without
-// ("2.50", "42"); NumberText(value, FlagTrue).
-QString ValueText(float value);
 
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°").

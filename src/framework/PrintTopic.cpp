@@ -147,12 +147,12 @@ PrintPage LayOutTopicPage() {
 }
 
 void PrintTopic() {
-  bool printed = false;
+  PrintResult result = PrintResult::Failed;
   PrintPage page;
   if (Procedure([&] { page = LayOutTopicPage(); })) {
-    printed = PrintOnDefaultPrinter([&page](QPagedPaintDevice& device) { return page.paint(device); });
+    result = PrintOnDefaultPrinter([&page](QPagedPaintDevice& device) { return page.paint(device); });
   }
-  if (!printed) {
+  if (result == PrintResult::Failed) {
     // The message shows the normal pointer even while the print command holds the hourglass.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     MsgBox(QStringLiteral("There was a problem printing to your printer."), MbOkOnly);

@@ -1,5 +1,7 @@
 #include "framework/SubTopicTable.h"
 
+#include <type_traits>
+
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
 #include "framework/ValueTypeKeys.h"
@@ -7,30 +9,66 @@
 
 namespace zv {
 
+namespace {
+
+template <typename T>
+constexpr bool kIsText = std::is_same_v<T, QString>;
+
+}  // namespace
+
 double InputField::read(const TopicWindow& window) const {
-  return std::visit([&](auto member) { return static_cast<double>(window.*member); }, member_);
+  return std::visit(
+      [&](auto member) {
+        using T = std::remove_reference_t<decltype(window.*member)>;
+        if constexpr (kIsText<std::remove_const_t<T>>)
+          return ReadInputValue(window.*member);
+        else
+          return static_cast<double>(window.*member);
+      },
+      member_);
+}
+
+QString InputField::text(const TopicWindow& window) const {
+  const auto* member = std::get_if<QString TopicWindow::*>(&member_);
+  return member ? window.**member : QString();
 }
 
 void InputField::assign(TopicWindow& window, double value) const {
   std::visit(
       [&](auto member) {
         using T = std::remove_reference_t<decltype(window.*member)>;
-        window.*member = static_cast<T>(value);
+        if constexpr (kIsText<T>)
+          window.*member = PlainText(value);
+        else
+          window.*member = static_cast<T>(value);
       },
       member_);
+}
+
+void InputField::assignText(TopicWindow& window, const QString& text) const {
+  if (const auto* member = std::get_if<QString TopicWindow::*>(&member_)) window.** member = text;
 }
 
 bool InputField::store(TopicWindow& window, double value, bool keepOld) const {
   return std::visit(
       [&](auto member) {
-        return keepOld ? StoreInputValueOrKeep(window.*member, value)
-                       : StoreInputValue(window.*member, value);
+        using T = std::remove_reference_t<decltype(window.*member)>;
+        if constexpr (kIsText<T>)
+          return false;
+        else
+          return keepOld ? StoreInputValueOrKeep(window.*member, value)
+                         : StoreInputValue(window.*member, value);
       },
       member_);
 }
 
 void InputField::limit(TopicWindow& window, double bound, int16_t mode) const {
   std::visit([&](auto member) { LimitInputValue(window.*member, bound, mode); }, member_);
+}
+
+QString InputRow::labelText(const TopicWindow& window) const {
+  if (value.holdsText()) return LabelText(label, value.text(window), key);
+  return LabelText(label, value.read(window), key);
 }
 
 const SubTopicRow* SubTopicTable::subTopic(int32_t index) const {
@@ -63,8 +101,21 @@ QString LabelText(LabelForm form, double value, const QString& key) {
       return AngleText(v);
     case LabelForm::Signed:
       return SignedText(v).trimmed();
+    case LabelForm::Text:
+      return PlainText(value);
   }
   return {};
+}
+
+QString LabelText(LabelForm form, const QString& text, const QString& key) {
+  switch (form) {
+    case LabelForm::Text:
+      return text;
+    case LabelForm::Unit:
+      return TextUnitText(key, text);
+    default:
+      return LabelText(form, ReadInputValue(text), key);
+  }
 }
 
 }  // namespace zv

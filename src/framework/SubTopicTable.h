@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -15,25 +16,46 @@
 
 namespace zv {
 
-// The window's value that an input pair edits: a float, double, int16_t or int32_t member of
-// the window, named as &Window::Member.
+// The window's value that an input pair edits: a float, double, int16_t, int32_t or QString
+// member of the window, named as &Window::Member. A QString member holds a typed text (binary
+// or hexadecimal digits, an exponent form); what it takes from the input window is the pair's
+// value-type key's text check (TextEntry.h), and as a number it reads as its leading number.
 class InputField {
  public:
   template <typename W, typename T>
   InputField(T W::*member) : member_(static_cast<T TopicWindow::*>(member)) {}
 
+  bool holdsText() const { return std::holds_alternative<QString TopicWindow::*>(member_); }
+  // The value as a number (a text: its leading number).
   double read(const TopicWindow& window) const;
+  // The text of a text member; empty for a number.
+  QString text(const TopicWindow& window) const;
   // Sets the value (a default) as it is.
   void assign(TopicWindow& window, double value) const;
+  void assignText(TopicWindow& window, const QString& text) const;
   // TopicWindow::StoreInput of a typed value, or its keep-old form; false when nothing was
-  // stored (NaN, or a value kept out).
+  // stored (NaN, or a value kept out). Not for a text member.
   bool store(TopicWindow& window, double value, bool keepOld = false) const;
-  // LimitInputValue on the value.
+  // LimitInputValue on the value (a text: on the number it holds).
   void limit(TopicWindow& window, double bound, int16_t mode) const;
 
  private:
-  std::variant<float TopicWindow::*, double TopicWindow::*, int16_t TopicWindow::*, int32_t TopicWindow::*>
+  std::variant<float TopicWindow::*, double TopicWindow::*, int16_t TopicWindow::*, int32_t TopicWindow::*,
+               QString TopicWindow::*>
       member_;
+};
+
+// The default of a text member, written TextDefault{"11011011"}.
+struct TextDefault {
+  const char* text;
+};
+
+// A pair's default: a number, or the text of a text member.
+struct InputDefault {
+  InputDefault(double value) : number(value) {}
+  InputDefault(TextDefault value) : text(value.text) {}
+  double number = 0;
+  const char* text = "";  // Latin-1
 };
 
 // How an input label shows its value.
@@ -43,24 +65,70 @@ enum class LabelForm {
   Money,     // MoneyText
   Length,    // LengthText
   Percent,   // ValueText and "%"
-  Unit,      // the unit text of the pair's value-type key (ValueUnitText)
+  Unit,      // the unit text of the pair's value-type key (ValueUnitText; a text: TextUnitText)
   Angle,     // AngleText
   Signed,    // the trimmed signed text of the single: ".5", "1.2345", "129.85"
+  Text,      // a text member's text as it is
 };
 
-// What a typed value is held to: its magnitude (a negative typed value taken as positive)
-// and a range clamp of LimitInputValue. keepOld: a value beyond the variable's range keeps the
-// old value (StoreInputOrKeep) instead of being held at the range's end.
-struct InputLimit {
-  bool magnitude = false;
+// One clamp of a typed value by LimitInputValue: the bound, fixed or read from another value of
+// the window at the time, and the clamp mode.
+struct InputClamp {
   std::optional<double> bound;
+  std::optional<InputField> boundOf;
   int16_t mode = LimitAtMost;
+};
+
+// What a typed value is held to: its magnitude (a negative typed value taken as positive), then
+// the clamps in order. keepOld: a value beyond the variable's range keeps the old value
+// (StoreInputOrKeep) instead of being held at the range's end. Every clamp that moves the value
+// tells the learner in the one "Input range limited." message and shows the bound in the label.
+struct InputLimit {
+  // Constructed, not aggregate-initialised: every row's default limit is then set in full.
+  InputLimit() {}
+  InputLimit(bool takesMagnitude, bool keepsOld, std::vector<InputClamp> clampsInOrder)
+      : magnitude(takesMagnitude), keepOld(keepsOld), clamps(std::move(clampsInOrder)) {}
+
+  bool magnitude = false;
   bool keepOld = false;
+  std::vector<InputClamp> clamps;
+
+  // This limit's clamps, then those of `next`.
+  InputLimit then(const InputLimit& next) const {
+    InputLimit both = *this;
+    both.clamps.insert(both.clamps.end(), next.clamps.begin(), next.clamps.end());
+    return both;
+  }
 };
 inline InputLimit NoLimit() { return {}; }
-inline InputLimit AtMost(double bound) { return {false, bound, LimitAtMost}; }
-inline InputLimit Magnitude() { return {true, std::nullopt, LimitAtMost}; }
-inline InputLimit MagnitudeAtMost(double bound) { return {true, bound, LimitAtMost}; }
+// |value| <= bound, and |value| >= bound keeping the sign (LimitAtMost, LimitAtLeast).
+inline InputLimit AtMost(double bound) { return {false, false, {{bound, std::nullopt, LimitAtMost}}}; }
+inline InputLimit AtLeast(double bound) { return {false, false, {{bound, std::nullopt, LimitAtLeast}}}; }
+// Above the bound the value silently becomes the bound (LimitSilentAtMost); the label shows it.
+inline InputLimit SilentAtMost(double bound) {
+  return {false, false, {{bound, std::nullopt, LimitSilentAtMost}}};
+}
+// Within lo to hi: at most hi, then at least lo by `lowMode` (LimitAtLeast, LimitAtLeastPositive
+// or LimitSilentNegative). With 0 <= lo <= hi at most one of the two moves a value.
+inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) {
+  return {false, false, {{hi, std::nullopt, LimitAtMost}, {lo, std::nullopt, lowMode}}};
+}
+// A bound read from another value of the window when the value is typed: at least
+// (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds.
+template <typename W, typename T>
+InputLimit AtLeastOf(T W::*other) {
+  return {false, false, {{std::nullopt, InputField(other), LimitAtLeast}}};
+}
+template <typename W, typename T>
+InputLimit AtMostOf(T W::*other) {
+  return {false, false, {{std::nullopt, InputField(other), LimitAtMost}}};
+}
+// The magnitude of the typed value, then the limit's clamps.
+inline InputLimit Magnitude(InputLimit limit = {}) {
+  limit.magnitude = true;
+  return limit;
+}
+inline InputLimit MagnitudeAtMost(double bound) { return Magnitude(AtMost(bound)); }
 // The same limit, with a value beyond the variable's range keeping the old value.
 inline InputLimit KeepOld(InputLimit limit) {
   limit.keepOld = true;
@@ -74,18 +142,32 @@ inline InputLimit KeepOldAtMost(double bound) { return KeepOld(AtMost(bound)); }
 struct InputRow {
   QString caption;
   InputField value;
-  double defaultValue;
+  InputDefault defaultValue;
   QString key;
   LabelForm label = LabelForm::Value;
   InputLimit limit = {};
+
+  // The label's text of the value the window holds. May fail (StepFailed) where a unit
+  // formatter does.
+  QString labelText(const TopicWindow& window) const;
+};
+
+// Whether a sub-topic shows the input panel (its value buttons and extra buttons).
+enum class InputPanel {
+  Shown,
+  None,  // a drawing without values: the panel is hidden and the page takes its room
 };
 
 // One sub-topic: the toolbar mask (ToolbarTool bits), the captions of the extra buttons shown
-// from the first (the rest hidden) and the input pairs from the first.
+// from the first (the rest hidden), the input pairs from the first, the page's origin (OriginX
+// while the page is drawn: how far right of its logical x the page is drawn) and whether it
+// shows the input panel.
 struct SubTopicRow {
   int16_t tools = 0;
   QStringList triggers;
   std::vector<InputRow> inputs;
+  int16_t origin = 0;
+  InputPanel panel = InputPanel::Shown;
 };
 
 // Which values a set-up restores to their defaults.
@@ -113,5 +195,7 @@ struct SubTopicTable {
 // The text of an input label in its form; `key` is the pair's value-type key (LabelForm::Unit).
 // May fail (StepFailed) where a unit formatter does.
 QString LabelText(LabelForm form, double value, const QString& key = {});
+// The same for a text member's text.
+QString LabelText(LabelForm form, const QString& text, const QString& key);
 
 }  // namespace zv

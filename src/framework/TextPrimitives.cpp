@@ -208,6 +208,17 @@ void PrintTextMarked(int16_t x, int16_t y, const QString& text, int32_t colour, 
   printTextImpl(x, y, text, colour, size, bold, lineMode, BarShape::Marked);
 }
 
+void PrintParagraph(int16_t x, int16_t y, int16_t step, const QStringList& lines, int32_t colour,
+                    int16_t size, int16_t bold) {
+  int line = y;
+  for (const QString& text : lines) {
+    // Each line starts from the paragraph's weight (PrintText hands the drawn width back).
+    int16_t weight = bold;
+    if (line >= -32768 && line <= 32767) PrintText(x, static_cast<int16_t>(line), text, colour, size, weight);
+    line += step;
+  }
+}
+
 void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold) {
   printTextRightImpl(x, y, text, colour, size, bold, kVerdana);
 }

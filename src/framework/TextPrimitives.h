@@ -16,6 +16,7 @@
 // 16-bit range draws nothing and leaves `bold` as it was; with no OutputBox nothing happens.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -61,6 +62,12 @@ inline void PrintText(int16_t x, int16_t y, const QString& text, int32_t colour,
 
 // A line of working on the calculations page: colour 9, size 8, not bold.
 inline void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Regular); }
+
+// A paragraph of explanation: each of `lines` printed by PrintText at x, the first at y and each
+// next one `step` lower, all in one colour, size and weight. A line whose y leaves the 16-bit
+// range is skipped like any PrintText.
+void PrintParagraph(int16_t x, int16_t y, int16_t step, const QStringList& lines, int32_t colour,
+                    int16_t size, int16_t bold);
 
 // Right edge at x. Writes the width into `bold`; the pen's x is left at x + OriginX.
 void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold);

@@ -10,6 +10,7 @@
 #include "framework/InputHooks.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
+#include "framework/TextEntry.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
@@ -181,6 +182,9 @@ void TopicWindow::results() {
   OutputBox = &Picture1->picture();
   Step([] { OutputBox->cls(); });
   OriginX = 0;
+  Step([this] {
+    if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic())) OriginX = row->origin;
+  });
   ScaleY = DefaultScaleY();
   // Captions that the page writes while drawing are never taken as typed entries.
   InputLocked = FlagTrue;
@@ -271,9 +275,11 @@ void TopicWindow::InputLabel_Change(int16_t index) {
     // One "Input range limited." message at most for the typed value.
     HeldValueReport report;
     double value = std::nan("");
+    entryKeepsPage_ = false;
     Step([&] { value = ReadInputValue(InputValueText()); });
     Step([&] { TakeInput(currentSubTopic(), index, value); });
   }
+  if (entryKeepsPage_) return;
   results();
 }
 
@@ -290,7 +296,12 @@ void TopicWindow::SetDefaults() { restoreDefaults(SubTopics()); }
 
 void TopicWindow::restoreDefaults(const SubTopicTable& table) {
   const auto restore = [this](const SubTopicRow& row) {
-    for (const InputRow& input : row.inputs) input.value.assign(*this, input.defaultValue);
+    for (const InputRow& input : row.inputs) {
+      if (input.value.holdsText())
+        input.value.assignText(*this, QString::fromLatin1(input.defaultValue.text));
+      else
+        input.value.assign(*this, input.defaultValue.number);
+    }
   };
   if (table.defaults == DefaultsScope::EverySubTopic)
     for (const SubTopicRow& row : table.subTopics) restore(row);
@@ -310,15 +321,17 @@ void TopicWindow::SetUpSubTopic(int32_t subTopic) {
   if (!Trigger.empty()) {
     const auto shown = [row](int i) { return i < row->triggers.size(); };
     ShowTriggers(*this, shown(0), shown(1), shown(2));
-    for (int16_t i = 0; i < row->triggers.size(); ++i) Step([&] { Trigger(i).setText(row->triggers[i]); });
+    for (int16_t i = 0; i < row->triggers.size(); ++i) setTriggerCaption(i, row->triggers[i]);
   }
   for (int16_t i = 0; i < static_cast<int16_t>(row->inputs.size()); ++i) {
     const InputRow& input = row->inputs[static_cast<std::size_t>(i)];
     QString text;
-    Step([&] { text = LabelText(input.label, input.value.read(*this), input.key); });
+    Step([&] { text = input.labelText(*this); });
     setInputPair(i, input.caption, text);
   }
   LastInputIndex = static_cast<int16_t>(static_cast<int>(row->inputs.size()) - 1);  // -1: none
+  const bool noPanel = row->panel == InputPanel::None;
+  if (Panel3D1->isHidden() != noPanel) Panel3D1->setHidden(noPanel);
 }
 
 QString TopicWindow::InputTypeFor(int32_t subTopic, int16_t index) const {
@@ -330,8 +343,22 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
   const InputRow* input = SubTopics().input(subTopic, index);
   if (input == nullptr) return;
   const InputLimit& limit = input->limit;
+  const auto clamp = [&] {
+    for (const InputClamp& c : limit.clamps)
+      input->value.limit(*this, c.boundOf ? c.boundOf->read(*this) : c.bound.value_or(0.0), c.mode);
+  };
+  if (input->value.holdsText()) {
+    const TextEntry entry = CheckTypedText(input->key, InputValueText(), limit.magnitude);
+    if (entry.text) {
+      input->value.assignText(*this, *entry.text);
+      clamp();
+    }
+    entryKeepsPage_ = !entry.text && entry.keepsPage;
+    if (entry.showHeld) showInLabel(index, input->labelText(*this));
+    return;
+  }
   if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value, limit.keepOld)) return;
-  if (limit.bound) input->value.limit(*this, *limit.bound, limit.mode);
+  clamp();
 }
 
 // --- Helpers ---
@@ -343,6 +370,15 @@ void TopicWindow::setPageCaption(const QString& heading) {
 void TopicWindow::setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText) {
   Step([&] { SelectButton(index).setText(buttonCaption); });
   Step([&] { InputLabel(index).setCaption(valueText); });
+}
+
+void TopicWindow::showInLabel(int16_t index, const QString& text) {
+  InputLocked = FlagTrue;
+  Step([&] { InputLabel(index).setCaption(text); });
+}
+
+void TopicWindow::setTriggerCaption(int16_t index, const QString& caption) {
+  Step([&] { Trigger(index).setText(caption); });
 }
 
 void TopicWindow::beginCalcPage() {

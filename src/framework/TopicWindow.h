@@ -87,10 +87,11 @@ class TopicWindow : public FormWindow {
   // restores the values of each of its forms.
   void restoreDefaults(const SubTopicTable& table);
   // The five availability flags, the extra buttons and their captions, the input pairs'
-  // captions and LastInputIndex for the sub-topic. By default from the table; a sub-topic
-  // beyond the table is left as it is.
+  // captions, LastInputIndex and whether the input panel shows, for the sub-topic. By default
+  // from the table; a sub-topic beyond the table is left as it is.
   virtual void SetUpSubTopic(int32_t subTopic);
-  // Draws the sub-topic's page (and calculation page). A value without a page draws nothing.
+  // Draws the sub-topic's page (and calculation page), OriginX being the table's origin of the
+  // sub-topic (0 beyond the table). A value without a page draws nothing.
   virtual void WorkedExample(int32_t subTopic) {}
   // Assigns TheoryText1..4 for the sub-topic (they are emptied before). By default they are the
   // paragraphs of the sub-topic's block in the window's notes file (framework/NotesFile.h); a
@@ -101,7 +102,8 @@ class TopicWindow : public FormWindow {
   virtual QString InputTypeFor(int32_t subTopic, int16_t index) const;
   // Takes a typed value (the leading number of the input text; NaN when it cannot be read)
   // into the example value of pair index, then applies its limits. By default the table's
-  // value, magnitude and range clamp.
+  // value, magnitude and clamps; a text member takes the typed text by its key's check
+  // (TextEntry.h).
   virtual void TakeInput(int32_t subTopic, int16_t index, double value);
   // ScaleY that results sets around the worked example.
   virtual float DefaultScaleY() const { return 1.28f; }
@@ -124,6 +126,11 @@ class TopicWindow : public FormWindow {
   void setPageCaption(const QString& heading);
   // Captions of SelectButton(index) and InputLabel(index) (written while InputLocked holds).
   void setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText);
+  // Shows `text` in InputLabel(index): the value in use after a typed value was changed, or the
+  // value a page works with. The change is never taken as a typed entry (InputLocked is set).
+  void showInLabel(int16_t index, const QString& text);
+  // The caption of extra button Trigger(index), where a page writes it (a toggle's next state).
+  void setTriggerCaption(int16_t index, const QString& caption);
   // Starts the calculation page: OutputBox := Calcbox, OriginX := 0, SizeCalcbox, ScaleY := 1.
   // Set the page's base height first with Calcbox->setHeightPx().
   void beginCalcPage();
@@ -153,6 +160,8 @@ class TopicWindow : public FormWindow {
   int redrawDepth_ = 0;
   int actionDepth_ = 0;
   bool learnerActing_ = false;
+  // The typed entry was refused and the page stays as drawn (TextEntry::keepsPage).
+  bool entryKeepsPage_ = false;
 };
 
 }  // namespace zv

@@ -82,7 +82,7 @@ void writeScaled(const ScaledUnit& u, float value, QString& text) {
                       : u.baseFactor != 1.0 ? scaled(m, Scale::Times, u.baseFactor)
                                             : m;
   const QString* unit = chosen ? &chosen->unit : &u.baseUnit;
-  text = prefix + FormatValue(shown) + *unit;
+  text = prefix + ValueText(shown) + *unit;
 }
 
 // The common metric bands below the base unit: milli below 1, micro below 0.001.
@@ -272,7 +272,7 @@ void TemperatureText(float degrees, QString& text, int16_t celsius) {
   const bool negative = degrees < 0.0f;
   const float v = std::fabs(degrees);
   // Whole values without decimals; any other always with two, also below 0.1.
-  QString number = std::floor(v) == v ? FormatValue(v) : FormatPattern(v, QStringLiteral("0.00"));
+  QString number = std::floor(v) == v ? ValueText(v) : FormatPattern(v, QStringLiteral("0.00"));
   if (negative) number = QStringLiteral("(-") + number + QLatin1Char(')');
   text = number + DegreeSign() + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
 }

@@ -2,7 +2,7 @@
 // Unit texts: a quantity as its number followed directly by its unit ("4.70k", "2.50m²").
 //
 // Each writes its text into `text`, replacing what it held. Numbers are written by
-// FormatValue unless stated. A value that is not finite gives NonFiniteText alone.
+// ValueText unless stated. A value that is not finite gives NonFiniteText alone.
 // Scaled texts pick a metric prefix by comparing the value with single-precision thresholds,
 // so 0.001 A gives "1mA" and 1e-6 F gives "1µF". A scaled value beyond the single range
 // fails with RunError::Overflow, for the caller's Step() to handle.

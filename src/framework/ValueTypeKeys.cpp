@@ -383,4 +383,9 @@ QString ValueUnitText(const QString& keyName, double value) {
   return unitText(rule, value, PlainText(HeldSingle(value)));
 }
 
+QString TextUnitText(const QString& keyName, const QString& text) {
+  const ValueTypeKey* k = FindValueTypeKey(keyName);
+  return unitText(k ? k->unit : UnitRule::Number, ReadInputValue(text), text);
+}
+
 }  // namespace zv

@@ -113,5 +113,8 @@ bool EntryUnitText(const ValueTypeKey& key, const QString& typed, double entry, 
 // it into the value label. A key outside the table uses NumberText. May fail (StepFailed)
 // where a formatter does.
 QString ValueUnitText(const QString& keyName, double value);
+// The unit text of a text held by a topic (binary or hexadecimal digits): the key's rule of the
+// text and its leading number. May fail (StepFailed) where a formatter does.
+QString TextUnitText(const QString& keyName, const QString& text);
 
 }  // namespace zv

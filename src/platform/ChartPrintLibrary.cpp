@@ -93,12 +93,17 @@ QPrinter* openPrinter(const QString& pdfPath) {
   return printer.release();
 }
 
-bool printDocument(const QString& pdfPath, const std::function<bool(QPagedPaintDevice&)>& paint) {
-  const std::unique_ptr<QPrinter> printer(openPrinter(pdfPath));
-  if (!printer) return false;
-  if (paint(*printer)) return true;
+PrintResult printDocument(const QString& pdfPath, bool lookForDefault,
+                          const std::function<bool(QPrinter&)>& choose,
+                          const std::function<bool(QPagedPaintDevice&)>& paint) {
+  std::unique_ptr<QPrinter> printer(pdfPath.isEmpty() && !lookForDefault ? nullptr : openPrinter(pdfPath));
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!choose(*printer)) return PrintResult::Cancelled;
+  }
+  if (paint(*printer)) return PrintResult::Printed;
   printer->abort();
-  return false;
+  return PrintResult::Failed;
 }
 
 bool execPrintDialog(QPrinter& printer, QWidget* parent) {

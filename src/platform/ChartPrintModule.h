@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Printer.h"
+
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -42,9 +44,12 @@ struct ChartPrintModule {
   // A printer for a document: a PDF file when pdfPath is set, else the default printer;
   // null when there is none.
   QPrinter* (*openPrinter)(const QString& pdfPath);
-  // Prints one document on such a printer: false when there is none or `paint` fails (the
-  // document is then abandoned).
-  bool (*printDocument)(const QString& pdfPath, const std::function<bool(QPagedPaintDevice&)>& paint);
+  // Prints one document on such a printer; without one (or when the default printer is not
+  // to be looked for) on the printer that `choose` sets up, Cancelled when it declines. Failed
+  // when `paint` fails (the document is then abandoned).
+  PrintResult (*printDocument)(const QString& pdfPath, bool lookForDefault,
+                               const std::function<bool(QPrinter&)>& choose,
+                               const std::function<bool(QPagedPaintDevice&)>& paint);
   bool (*execPrintDialog)(QPrinter& printer, QWidget* parent);
 };
 

@@ -1,8 +1,10 @@
 #include "platform/Printer.h"
 
+#include <QApplication>
 #include <QPrinter>
 
 #include "platform/ChartPrintModule.h"
+#include "platform/Dialogs.h"
 
 namespace zv {
 
@@ -11,18 +13,34 @@ QString& pdfOutput() {
   static QString path;
   return path;
 }
+bool& noDefaultPrinter() {
+  static bool none = false;
+  return none;
+}
 }  // namespace
 
 std::unique_ptr<QPrinter> OpenDefaultPrinter() {
   const ChartPrintModule* module = chartPrintModule();
-  return std::unique_ptr<QPrinter>(module ? module->openPrinter(pdfOutput()) : nullptr);
+  if (!module || (noDefaultPrinter() && pdfOutput().isEmpty())) return nullptr;
+  return std::unique_ptr<QPrinter>(module->openPrinter(pdfOutput()));
 }
 
-bool PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint) {
+PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint) {
   const ChartPrintModule* module = chartPrintModule();
-  return module && module->printDocument(pdfOutput(), paint);
+  if (!module) return PrintResult::Failed;
+  // Without a default printer the learner picks one, or a PDF file, in the standard dialog.
+  const auto choose = [](QPrinter& printer) {
+    // The dialog shows the normal pointer even while the print command holds the hourglass.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool chosen = ShowPrintDialog(printer, QApplication::activeWindow());
+    QGuiApplication::restoreOverrideCursor();
+    return chosen;
+  };
+  return module->printDocument(pdfOutput(), !noDefaultPrinter(), choose, paint);
 }
 
 void setPrinterPdfOutput(const QString& path) { pdfOutput() = path; }
+
+void setNoDefaultPrinter(bool none) { noDefaultPrinter() = none; }
 
 }  // namespace zv

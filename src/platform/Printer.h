@@ -1,5 +1,6 @@
 #pragma once
-// The printer the program prints to: the desktop's default printer, or, in tests and tools, a PDF file.
+// The printer the program prints to: the desktop's default printer, the one the learner picks in
+// the print dialog when there is no default, or, in tests and tools, a PDF file.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,11 +13,16 @@ namespace zv {
 // A printer ready for a document, or null when there is none to print to
 // (no printer installed and no PDF file chosen). The caller ends or abandons the document.
 std::unique_ptr<QPrinter> OpenDefaultPrinter();
-// Prints one document on that printer: false when there is none or `paint` fails (the
-// document is then abandoned).
-bool PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint);
+
+enum class PrintResult { Printed, Cancelled, Failed };
+// Prints one document on the default printer. Without one, the print dialog (Dialogs.h) lets
+// the learner choose a printer or a PDF file; Cancel there prints nothing (Cancelled). Failed
+// when no printer could be opened or `paint` fails (the document is then abandoned).
+PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint);
 
 // While set, OpenDefaultPrinter() writes a PDF file at this path instead of using a printer.
 void setPrinterPdfOutput(const QString& path);  // "" restores the real printer
+// While set, the desktop's default printer is not looked for, as on a machine without one.
+void setNoDefaultPrinter(bool none);
 
 }  // namespace zv

@@ -146,17 +146,9 @@ class WhenDrawnEngine : public QIconEngine {
   std::vector<Entry> entries_;
 };
 
-// The base style's icon, asked for with the same option and widget the first time it is drawn
-// or looked at. The nested icon is asked at the device pixel ratio 1, so this engine is only
-// used while the application draws at that ratio.
-class WhenUsedEngine : public QIconEngine {
+// An icon made the first time it is drawn or looked at, by make(); copies share it.
+class FirstUseEngine : public QIconEngine {
  public:
-  WhenUsedEngine(QStyle* base, QStyle::StandardPixmap which, const QStyleOption* option,
-                 const QWidget* widget)
-      : base_(base), which_(which), widget_(const_cast<QWidget*>(widget)) {
-    if (option) option_ = *option;
-  }
-
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     icon().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
@@ -171,24 +163,67 @@ class WhenUsedEngine : public QIconEngine {
   }
   QString iconName() override { return icon().name(); }
   bool isNull() override { return icon().isNull(); }
-  QString key() const override { return QStringLiteral("WhenUsedEngine"); }
-  QIconEngine* clone() const override { return new WhenUsedEngine(*this); }
 
- private:
+ protected:
+  virtual QIcon make() = 0;
   const QIcon& icon() {
-    if (!icon_) {
-      // A widget gone meanwhile is not passed on; a style gone leaves no icon.
-      icon_ = std::make_shared<QIcon>();
-      if (base_) *icon_ = base_->standardIcon(which_, option_ ? &*option_ : nullptr, widget_.data());
-    }
+    if (!icon_) icon_ = std::make_shared<QIcon>(make());
     return *icon_;
   }
 
+ private:
+  std::shared_ptr<QIcon> icon_;  // made on first use, shared by copies of the icon
+};
+
+// A command's icon from the icon theme or our own file.
+class CommandEngine : public FirstUseEngine {
+ public:
+  CommandEngine(QString themeName, QString ownFile)
+      : themeName_(std::move(themeName)), ownFile_(std::move(ownFile)) {}
+  bool isNull() override { return false; }  // answered without reading anything
+  QString key() const override { return QStringLiteral("CommandEngine"); }
+  QIconEngine* clone() const override { return new CommandEngine(*this); }
+
+ protected:
+  QIcon make() override {
+    // The theme is asked only where the desktop names one.
+    if (!themeName_.isEmpty() && !QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(themeName_))
+      return QIcon::fromTheme(themeName_);
+    QIcon own;
+    own.addPixmap(readPng(ownFile_));
+    return own;
+  }
+
+ private:
+  QString themeName_;
+  QString ownFile_;
+};
+
+// The base style's icon, asked for with the same option and widget the first time it is drawn
+// or looked at. The nested icon is asked at the device pixel ratio 1, so this engine is only
+// used while the application draws at that ratio.
+class WhenUsedEngine : public FirstUseEngine {
+ public:
+  WhenUsedEngine(QStyle* base, QStyle::StandardPixmap which, const QStyleOption* option,
+                 const QWidget* widget)
+      : base_(base), which_(which), widget_(const_cast<QWidget*>(widget)) {
+    if (option) option_ = *option;
+  }
+  QString key() const override { return QStringLiteral("WhenUsedEngine"); }
+  QIconEngine* clone() const override { return new WhenUsedEngine(*this); }
+
+ protected:
+  QIcon make() override {
+    // A widget gone meanwhile is not passed on; a style gone leaves no icon.
+    if (!base_) return QIcon();
+    return base_->standardIcon(which_, option_ ? &*option_ : nullptr, widget_.data());
+  }
+
+ private:
   QPointer<QStyle> base_;
   QStyle::StandardPixmap which_;
   std::optional<QStyleOption> option_;
   QPointer<QWidget> widget_;
-  std::shared_ptr<QIcon> icon_;  // made on first use, shared by copies of the icon
 };
 
 // The icons asked for while toolbars, menu bars and child windows are built.
@@ -242,5 +277,9 @@ QIcon WhenDrawnIconStyle::standardIcon(StandardPixmap which, const QStyleOption*
 }
 
 void useIconsWhenDrawn() { QApplication::setStyle(new WhenDrawnIconStyle); }
+
+QIcon CommandIcon(const QString& themeName, const QString& ownFile) {
+  return QIcon(new CommandEngine(themeName, ownFile));
+}
 
 }  // namespace zv

@@ -28,4 +28,9 @@ class WhenDrawnIconStyle : public QProxyStyle {
 // once, after the QApplication is made and before any widget.
 void useIconsWhenDrawn();
 
+// A command's icon: the desktop icon theme's icon of the standard name `themeName` (none when
+// empty) where the theme has one, else the PNG image `ownFile`. Nothing is looked up or read
+// until the icon is first drawn or asked for its sizes.
+QIcon CommandIcon(const QString& themeName, const QString& ownFile);
+
 }  // namespace zv

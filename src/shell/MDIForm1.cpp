@@ -30,6 +30,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/StepFailure.h"
+#include "platform/StyleIcon.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
@@ -68,22 +69,13 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
-  struct ButtonSpec {
-    const char* tip;
-    QStyle::StandardPixmap icon;
-  };
-  const ButtonSpec specs[7] = {
-      {"Print.", QStyle::SP_DialogSaveButton},
-      {"Copy graphics or text to clipboard.", QStyle::SP_FileDialogContentsView},
-      {"Topic notes.", QStyle::SP_FileDialogInfoView},
-      {"Show calculations.", QStyle::SP_FileDialogDetailedView},
-      {"Show graph.", QStyle::SP_DesktopIcon},
-      {"Scale Down", QStyle::SP_ArrowDown},
-      {"Scale Up", QStyle::SP_ArrowUp},
-  };
   for (int i = 0; i < 7; ++i) {
-    QAction* action = Toolbar1->addAction(style()->standardIcon(specs[i].icon), QString());
-    action->setToolTip(QString::fromLatin1(specs[i].tip));
+    const ToolbarButtonSpec& spec = ToolbarButtonSpecs[static_cast<std::size_t>(i)];
+    QAction* action =
+        Toolbar1->addAction(CommandIcon(QString::fromLatin1(spec.themeName),
+                                        QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
+                            QString());
+    action->setToolTip(QString::fromLatin1(spec.tip));
     const auto button = static_cast<int16_t>(i + 1);
     connect(action, &QAction::triggered, this, [this, button] { Toolbar1_ButtonClick(button); });
     ToolbarButtons[static_cast<std::size_t>(i)] = action;
@@ -474,6 +466,10 @@ void SetUpCurrentTopic(bool toCorner) {
     if (!current) return;
     if (toCorner) current->moveTwips(0, 0);
     current->bringToFront();
+    // The keyboard goes with it: left in the contents list the learner last used, it would make
+    // the contents window the active one again when the main window is next activated (after
+    // the input window or a message box closes), with its greyed toolbar.
+    current->setFocus(Qt::OtherFocusReason);
     CallProc1(current);
   });
   Step([] { FitSponsorWindow(); });

@@ -24,6 +24,24 @@ inline QString ProgramTitle;
 // Back and Forward never take more steps than there are numbers in their range.
 constexpr int MaxNavigationSteps = 253;
 
+// A toolbar button: its tooltip, the standard icon-theme name of its command (empty where the
+// naming standard has none) and its own icon, resources/icons/<file>.png, used where the
+// desktop's theme has no such icon.
+struct ToolbarButtonSpec {
+  const char* tip;
+  const char* themeName;
+  const char* file;
+};
+inline constexpr std::array<ToolbarButtonSpec, 7> ToolbarButtonSpecs = {{
+    {"Print.", "document-print", "print"},
+    {"Copy graphics or text to clipboard.", "edit-copy", "copy"},
+    {"Topic notes.", "", "notes"},
+    {"Show calculations.", "accessories-calculator", "calculations"},
+    {"Show graph.", "", "chart"},
+    {"Scale Down", "zoom-out", "scale-down"},
+    {"Scale Up", "zoom-in", "scale-up"},
+}};
+
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
 

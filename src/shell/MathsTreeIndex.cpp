@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,26 @@ MathsTreeIndex::MathsTreeIndex() {
   connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
   nameControls({{TreeView1, "TreeView1"}, {Label1, "Label1"}, {Text1, "Text1"}, {List1, "List1"}});
+  // Enter on a node or on a search result opens it, as a click does.
+  TreeView1->installEventFilter(this);
+  List1->installEventFilter(this);
+}
+
+bool MathsTreeIndex::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && watched == TreeView1 && TreeView1->currentItem()) {
+      TreeView1_NodeClick(TreeView1->currentItem());
+      return true;
+    }
+    if (enter && watched == List1 && List1->currentItem()) {
+      List1->currentItem()->setSelected(true);
+      List1_Click();
+      return true;
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
 }
 
 MathsTreeIndex::~MathsTreeIndex() = default;

@@ -71,6 +71,7 @@ class MathsTreeIndex : public FormWindow {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:

@@ -1,6 +1,8 @@
 #include "trainer/CpuDisplays.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
@@ -12,6 +14,9 @@
 namespace zv {
 
 namespace {
+
+// The op-code table's width: its last column, "Address Mode", ends inside it.
+constexpr float TableWidth = 440;
 
 // A filled box on a black shadow, outlined in the border colour.
 void shadowedBox(float x, float y, float width, float height, int32_t fill, int32_t border) {
@@ -128,7 +133,9 @@ void DrawMemory(const Processor& cpu) {
     const int64_t address = first + k;
     const auto y = static_cast<int16_t>(50 + 11 * k);
     const int32_t colour = address == cpu.EffectiveAddress ? 11 : 14;
-    PrintText(520, y, FieldText(HexDigitsOf(address), 4), colour, 8, Regular);
+    // An address past FFFFh (a base plus an index) shows all its digits, not its last four.
+    const QString hex = HexDigitsOf(address);
+    PrintText(520, y, hex.size() > 4 ? hex : FieldText(hex, 4), colour, 8, Regular);
     // An address without a cell shows no content.
     if (const std::optional<QString> content = cpu.cell(address)) {
       const QString digits = QString(*content).remove(QLatin1Char(' '));
@@ -154,15 +161,19 @@ void AddressModeExample(int row) {
 void DrawOpCodeTable(Instruction instruction, int row) {
   const InstructionInfo& info = Info(instruction);
   const QString mnemonic = QString::fromLatin1(info.mnemonic);
-  shadowedBox(225, 165, 230, 25, 0, 15);
-  PrintText(230, 167, QString::fromLatin1(info.line1), 15, 8, Regular);
-  PrintText(264, 177, QString::fromLatin1(info.line2), 15, 8, Regular);
+  // Both description lines start at 230, in a box as wide as the longer one needs.
+  const QString line1 = QString::fromLatin1(info.line1), line2 = QString::fromLatin1(info.line2);
+  const int16_t longest = std::max(SubSupWidth(line1, 8, Regular), SubSupWidth(line2, 8, Regular));
+  shadowedBox(225, 165, std::max(230.0f, longest + 12.0f), 25, 0, 15);
+  PrintText(230, 167, line1, 15, 8, Regular);
+  PrintText(230, 177, line2, 15, 8, Regular);
 
-  shadowedBox(30, 200, 420, 100, 5, 14);
-  DrawLine(0, 30, 215, 0, 420, 0, 14, BoxKind::Line);
-  PrintText(40, 202,
-            QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.       Address Mode"), 14,
-            8, Regular);
+  // The table, its heading written column by column over the rows' own columns.
+  shadowedBox(30, 200, TableWidth, 100, 5, 14);
+  DrawLine(0, 30, 215, 0, TableWidth, 0, 14, BoxKind::Line);
+  static const std::pair<int16_t, const char*> headings[] = {
+      {40, "Mnemonic"}, {110, "OP Code (Byte 1)"}, {235, "Byte 2."}, {295, "Byte 3."}, {370, "Address Mode"}};
+  for (const auto& [x, heading] : headings) PrintText(x, 202, QString::fromLatin1(heading), 14, 8, Regular);
   for (int j = 1; j <= TableRows; ++j) {
     if (!HasRow(instruction, j)) continue;
     const auto y = static_cast<int16_t>(207 + 10 * j);
@@ -184,7 +195,7 @@ void DrawOpCodeTable(Instruction instruction, int row) {
   AddressModeExample(row);
   // The selected row is inverted: NOT (pen XOR picture).
   if (OutputBox) OutputBox->setDrawMode(kNotXorPen);
-  DrawBox(32, static_cast<float>(208 + 10 * row), 417, 10, 13, BoxKind::Filled);
+  DrawBox(32, static_cast<float>(208 + 10 * row), TableWidth - 3, 10, 13, BoxKind::Filled);
   if (OutputBox) OutputBox->setDrawMode(kCopyPen);
 }
 

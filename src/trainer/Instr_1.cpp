@@ -2,7 +2,6 @@
 
 #include "framework/DrawState.h"
 #include "framework/InputHooks.h"
-#include "framework/PageDrawing.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/ToolbarState.h"
@@ -86,14 +85,8 @@ void Instr_1::SetRegisterButtons(const QStringList& captions) {
 
 void Instr_1::SelectButton_Click(int16_t index) {
   HexDigits = EntryDigits(index, TableIndex);
-  InputLocked = FlagTrue;
-  Step([&] { InputLabel(index).setCaption(QString()); });
+  showInLabel(index, QString());
   TopicWindow::SelectButton_Click(index);
-}
-
-// Draws on the page in its coordinates from outside a redraw (an entry or an instruction).
-void Instr_1::drawDisplays(const std::function<void()>& draw) {
-  drawOnPage(*this, Picture1->picture(), {TrainerOriginX, TrainerScaleY}, draw);
 }
 
 void Instr_1::InputLabel_Change(int16_t index) {
@@ -101,64 +94,25 @@ void Instr_1::InputLabel_Change(int16_t index) {
   const std::optional<Instruction> instruction = InstructionAt(currentSubTopic());
   if (!instruction) return;
   const QString typed = InputValueText();
-  Processor& cpu = Cpu;
+  // Every change redraws the whole page from the processor, so the page holds one drawing of
+  // it however many entries and runs the learner makes.
   if (index == 0) {
-    const int row = TableIndex;
-    cpu.Enter(OperandEntry(*instruction, row), typed);
-    drawDisplays([&cpu, row] {
-      DrawProgramCounter(cpu);
-      if (row != RowImmediate) DrawMemory(cpu);
-    });
+    Cpu.Enter(OperandEntry(*instruction, TableIndex), typed);
   } else if (index == SelectAddressButton || index == ContentsButton) {
-    cpu.Enter(index == SelectAddressButton ? Entry::SelectAddress : Entry::StoreMemory, typed);
-    drawDisplays([&cpu] { DrawMemory(cpu); });
+    Cpu.Enter(index == SelectAddressButton ? Entry::SelectAddress : Entry::StoreMemory, typed);
   } else {
     const std::optional<Entry> entry = RegisterEntry(SelectButton(index).text());
     if (!entry) return;
-    cpu.Enter(*entry, typed);
-    drawDisplays([&cpu, entry] {
-      if (*entry == Entry::LoadAccumulatorImmediate) {
-        DrawAccumulator(cpu);
-        DrawProgramCounter(cpu);
-      } else {
-        (*entry == Entry::LoadX ? DrawXRegister : DrawYRegister)(cpu);
-      }
-    });
+    Cpu.Enter(*entry, typed);
   }
+  results();
 }
 
 void Instr_1::Trigger_Click(int16_t) {
   const std::optional<Instruction> instruction = InstructionAt(currentSubTopic());
   if (!instruction) return;
   Cpu.Execute(*instruction, TableIndex);
-  const Instruction shown = *instruction;
-  const Processor& cpu = Cpu;
-  drawDisplays([&cpu, shown] {
-    switch (shown) {
-      case Instruction::LDA:
-      case Instruction::STA:
-      case Instruction::ADC:
-      case Instruction::AND:
-      case Instruction::ORA:
-      case Instruction::EOR:
-      case Instruction::SBC:
-        DrawAccumulator(cpu);
-        break;
-      case Instruction::CMP:
-        for (Flag f : {Flag::N, Flag::Z, Flag::C}) DrawFlag(cpu, f);
-        break;
-      case Instruction::LDX:
-        DrawXRegister(cpu);
-        break;
-      case Instruction::LDY:
-        DrawYRegister(cpu);
-        break;
-      case Instruction::STX:
-      case Instruction::STY:
-        break;
-    }
-    DrawMemory(cpu);
-  });
+  results();
 }
 
 void Instr_1::Picture1_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {

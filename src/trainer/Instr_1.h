@@ -23,9 +23,9 @@ class Instr_1 : public TopicWindow {
   Instr_1();
 
   void SelectButton_Click(int16_t index) override;
-  // Feeds the typed value to the processor and redraws only the displays it changes.
+  // Feeds the typed value to the processor and redraws the page.
   void InputLabel_Change(int16_t index) override;
-  // Runs the instruction shown in the selected mode and redraws the displays it changes.
+  // Runs the instruction shown in the selected mode and redraws the page.
   void Trigger_Click(int16_t index) override;
   // A click on a row of the op-code table selects its mode and redraws the page.
   void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y) override;
@@ -46,8 +46,6 @@ class Instr_1 : public TopicWindow {
  private:
   // The page of an instruction: the processor's displays and its op-code table.
   void InstructionPage(Instruction instruction);
-  // Redraws displays after an entry or an instruction, without a whole redraw.
-  void drawDisplays(const std::function<void()>& draw);
 };
 
 }  // namespace zv

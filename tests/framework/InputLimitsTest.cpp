@@ -69,6 +69,9 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       {"Decimal No.", 4, 0, -3, 0, "", "0"},
       {"Decimal No.", 4, 0, 0, 0, "", ""},
       {"Decimal No.", 4, 0, 3, 3, "", ""},
+      {"Decimal No.", 5, 100, 150, 100, "", "100"},  // held silently, the label shows the bound
+      {"Decimal No.", 5, 100, 100, 100, "", ""},
+      {"Decimal No.", 5, 100, -150, -150, "", ""},
       {"Decimal No.", 3, 1, 50, 50, "", ""},  // a mode no caller uses changes nothing
       {"Capacitance.", 0, 1e-6, 0, 1e-6f, kGreater + "1" + micro + "F", "1" + micro + "F"},
       {"Length.", -1, 1000, 5000, 1000, kRestricted + "10m", "10m"},

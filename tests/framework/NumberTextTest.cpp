@@ -21,7 +21,7 @@ struct ValueCase {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-TEST(FormatValue, BandsHalvesAndSigns) {
+TEST(ValueText, BandsHalvesAndSigns) {
   const ValueCase cases[] = {
       // Whole numbers, and two-decimal texts that end in ".00", lose their decimals.
       {2, "2"},
@@ -58,12 +58,7 @@ TEST(FormatValue, BandsHalvesAndSigns) {
       {12345678, "12345678"},
       {1e10f, "10000000000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(u8(FormatValue(c.value)), std::string(c.expected)) << c.value;
-}
-
-TEST(FormatValue, SecondArgumentChangesNothing) {
-  for (const float v : {2.5f, 0.0625f, -3.0f, 0.00004f})
-    EXPECT_EQ(u8(FormatValue(v, 1)), u8(FormatValue(v, 0))) << v;
+  for (const auto& c : cases) EXPECT_EQ(u8(ValueText(c.value)), std::string(c.expected)) << c.value;
 }
 
 TEST(NumberText, DecimalsByFlagAndBrackets) {
@@ -197,7 +192,7 @@ TEST(WithoutExponent, ExponentFormWrittenOutKeepingWhatStandsInFront) {
 
 TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {
   for (const float v : {kInf, -kInf, kNaN}) {
-    EXPECT_EQ(u8(FormatValue(v)), u8(NonFiniteText));
+    EXPECT_EQ(u8(ValueText(v)), u8(NonFiniteText));
     QString text;
     NumberText(v, text, 0);
     EXPECT_EQ(u8(text), u8(NonFiniteText));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -211,12 +210,8 @@ TEST_F(PrintTopicTest, AFailureTellsTheLearnerAndPrintsNothing) {
   PrintTopic();
   EXPECT_FALSE(QFile::exists(path));
   TheoryText1.clear();
-  // No printer at all.
-  setPrinterPdfOutput(QString());
-  const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
-  if (noPrinter) PrintTopic();
 
-  ASSERT_EQ(recorder.calls().size(), noPrinter ? 3u : 2u);
+  ASSERT_EQ(recorder.calls().size(), 2u);
   for (const MessageBoxCall& call : recorder.calls()) {
     EXPECT_EQ(call.text, PrintProblem);
     EXPECT_EQ(call.style, MbOkOnly);

@@ -186,7 +186,7 @@ TEST(TemperatureText, WholeValuesPlainOthersTwoDecimals) {
       {"Celsius", Celsius, -5.5f, "(-5.50)°C"},
       {"Fahrenheit", Fahrenheit, 20, "20°F"},
       {"Celsius", Celsius, -0.5f, "(-0.50)°C"},
-      {"Celsius", Celsius, 0.094f, "0.09°C"},  // FormatValue would give 0.094
+      {"Celsius", Celsius, 0.094f, "0.09°C"},  // ValueText would give 0.094
       {"Celsius", Celsius, 11.666f, "11.67°C"},
       {"Celsius", Celsius, -17.777f, "(-17.78)°C"},
       {"Fahrenheit", Fahrenheit, 53, "53°F"},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
@@ -90,6 +93,45 @@ TEST(StyleIconTest, StyleGivesTheBaseStylesIcons) {
   const QIcon icon = style->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, gone.get());
   gone.reset();
   expectDrawnAlike(icon, base->standardIcon(QStyle::SP_TitleBarCloseButton));
+}
+
+// A command's icon comes from the desktop's icon theme where the theme has its standard name,
+// else from our own file; neither is looked up nor read before the icon is drawn.
+TEST(StyleIconTest, CommandIconTakesTheThemesIconElseOurOwnWhenDrawn) {
+  QTemporaryDir dir;
+  const auto square = [](QColor colour) {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+  };
+  // A theme with a printer icon only.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("test-theme/24x24/actions")));
+  QFile index(dir.filePath(QStringLiteral("test-theme/index.theme")));
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("[Icon Theme]\nName=test-theme\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\n");
+  index.close();
+  ASSERT_TRUE(
+      square(Qt::red).save(dir.filePath(QStringLiteral("test-theme/24x24/actions/document-print.png"))));
+  const QString own = dir.filePath(QStringLiteral("own.png"));
+
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  const QIcon print = zv::CommandIcon(QStringLiteral("document-print"), own);
+  const QIcon notes = zv::CommandIcon(QString(), own);
+  const QIcon copy = zv::CommandIcon(QStringLiteral("edit-copy"), own);
+  const QIcon unthemed = zv::CommandIcon(QStringLiteral("document-print"), own);
+  // Our own file is written only now, after the icons were made: they read it when drawn.
+  ASSERT_TRUE(square(Qt::blue).save(own));
+  QIcon::setThemeSearchPaths({dir.path()});
+  QIcon::setThemeName(QStringLiteral("test-theme"));
+  const QSize size(24, 24);
+  EXPECT_EQ(print.pixmap(size).toImage().pixelColor(12, 12), QColor(Qt::red));
+  EXPECT_EQ(notes.pixmap(size).toImage().pixelColor(12, 12), QColor(Qt::blue));
+  EXPECT_EQ(copy.pixmap(size).toImage().pixelColor(12, 12), QColor(Qt::blue));  // not in the theme
+  QIcon::setThemeName(QString());
+  EXPECT_EQ(unthemed.pixmap(size).toImage().pixelColor(12, 12), QColor(Qt::blue));  // no theme at all
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(theme);
 }
 
 }  // namespace

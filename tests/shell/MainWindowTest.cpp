@@ -2,6 +2,8 @@
 // windows, shutdown, and the menus with their element indexes and help texts.
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -376,6 +378,23 @@ TEST_F(MainWindowTest, ContentsMenuBringsTheClosedContentsWindowBack) {
         << listed.join('|').toStdString();
     EXPECT_EQ(listed.size(), 1 + static_cast<int>(stacking().size()));  // a separator and one item each
   }
+}
+
+// Each toolbar button's icon shows its command: without an icon theme, our own drawn icon for
+// it (a printer for print, a calculator for the calculations, magnifiers for the scale).
+TEST_F(MainWindowTest, ToolbarIconsShowWhatEachCommandDoes) {
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeName(QString());
+  const char* const files[7] = {"print", "copy", "notes", "calculations", "chart", "scale-down", "scale-up"};
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(files[i]);
+    const QImage own(QStringLiteral(":/icons/%1.png").arg(QLatin1String(files[i])));
+    ASSERT_FALSE(own.isNull());
+    const QImage drawn = main_->ToolbarButtons[i]->icon().pixmap(own.size()).toImage();
+    EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              own.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+  QIcon::setThemeName(theme);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The real main window with the real topic windows, as a learner meets them: the cascade of the
-// Window and Contents menus, copying after the notes window has gone, and the input lock after
-// the main window closed an entry.
+// Window and Contents menus, copying after the notes window has gone, the input lock after the
+// main window closed an entry, and printing on a machine without a default printer.
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,9 +22,11 @@
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
+#include "framework/ToolbarState.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/Printer.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
@@ -189,6 +197,153 @@ TEST_F(MainWindowWithTopicsTest, AnEntryClosedByTheMainWindowLeavesTheInputLocke
     EXPECT_TRUE(boxes.calls().empty());
     main_->showNormal();
   }
+}
+
+// Without a default printer the print command opens the print dialog, where the learner picks a
+// printer or a PDF file; Cancel there prints nothing and says nothing.
+TEST_F(MainWindowWithTopicsTest, WithoutADefaultPrinterPrintingAsksInThePrintDialog) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("addition.pdf"));
+  zv::setNoDefaultPrinter(true);
+  openAddition();
+  const struct {
+    const char* name;
+    bool accept;
+  } answers[] = {{"cancel", false}, {"print to a file", true}};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    int asked = 0;
+    zv::setPrintDialogResponder([&](QPrinter& printer) {
+      ++asked;
+      if (answer.accept) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+      }
+      return answer.accept;
+    });
+    zv::MessageBoxRecorder boxes;
+    main_->Toolbar1_ButtonClick(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(QFile::exists(pdf), answer.accept);
+  }
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+  zv::setPrintDialogResponder([](QPrinter&) { return false; });
+  zv::setNoDefaultPrinter(false);
+}
+
+void pressKey(QWidget* widget, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+// Enter on a contents node or on a search result opens it, as a click does.
+TEST_F(MainWindowWithTopicsTest, EnterOnANodeOrASearchResultOpensIt) {
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    zv::WindowRegistry::instance().unload(WindowRegistry::instance().find<Fractions>());
+    index.TreeView1->setCurrentItem(index.Node(AdditionOfFractionsNode));
+    pressKey(index.TreeView1, key);
+    Fractions* window = WindowRegistry::instance().find<Fractions>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(zv::CurrentForm.is(window));
+    EXPECT_EQ(zv::SubTopic[Fractions::Slot], 2);
+    EXPECT_TRUE(window->caption().endsWith(QStringLiteral("Addition of Fractions.")));
+  }
+
+  zv::WindowRegistry::instance().unload(WindowRegistry::instance().find<Fractions>());
+  zv::MathsTreeIndex::IndexText[82] = QStringLiteral("Subtraction of Fractions - Fractions");
+  index.Text1->setText(QStringLiteral("Subtraction of Fractions"));
+  ASSERT_GE(index.List1->count(), 1);
+  index.List1->setFocus();
+  index.List1->setCurrentRow(0);
+  pressKey(index.List1, Qt::Key_Return);
+  Fractions* window = WindowRegistry::instance().find<Fractions>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(zv::CurrentForm.is(window));
+  EXPECT_EQ(zv::SubTopic[Fractions::Slot], 3);
+  zv::MathsTreeIndex::ForgetIndex();
+}
+
+// Escape in the input window is Cancel: the entry ends, nothing is stored, the label listens no
+// more; from the typing box and from a key of its keypad alike.
+TEST_F(MainWindowWithTopicsTest, EscapeInTheInputWindowIsCancel) {
+  Fractions& window = openAddition();
+  for (const char* from : {"typing box", "keypad"}) {
+    SCOPED_TRACE(from);
+    window.SelectButton(0).click();
+    zv::InputForm* form = WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(form->InputValue, &digit);
+    ASSERT_EQ(form->InputValue->text(), "7");
+    QWidget* target = QString::fromLatin1(from) == "keypad" ? static_cast<QWidget*>(&form->Digits(1))
+                                                            : static_cast<QWidget*>(form->InputValue);
+    pressKey(target, Qt::Key_Escape);
+    EXPECT_EQ(WindowRegistry::instance().find<zv::InputForm>(), nullptr);
+    EXPECT_EQ(window.Numerator1, 2);
+    EXPECT_EQ(window.InputLabel(0).caption(), "2");
+    EXPECT_EQ(zv::InputLocked, zv::FlagTrue);
+  }
+}
+
+// Back or Forward after a typed value in a topic opened from the search list: the window they
+// show is the active one, and the toolbar is its own.
+TEST_F(MainWindowWithTopicsTest, BackAndForwardLeaveTheShownWindowActiveWithItsToolbar) {
+  main_->show();
+  main_->activateWindow();
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  zv::MathsTreeIndex::IndexText[82] = QStringLiteral("Subtraction of Fractions - Fractions");
+  const struct {
+    const char* name;
+    std::function<void()> step;
+  } steps[] = {{"back", [this] { main_->SearchBack_Click(); }},
+               {"forward", [this] { main_->SearchForward_Click(); }}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    index.Text1->setText(QStringLiteral("Subtraction of Fractions"));
+    ASSERT_GE(index.List1->count(), 1);
+    // The learner clicks the result: the list has the keyboard.
+    index.List1->setFocus();
+    index.List1->setCurrentRow(0);
+    index.List1_Click();
+    Fractions* window = WindowRegistry::instance().find<Fractions>();
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    window->SelectButton(0).click();
+    zv::InputForm* form = WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(form, nullptr);
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QCoreApplication::sendEvent(form->InputValue, &digit);
+    pressKey(form->InputValue, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    step.step();
+    QCoreApplication::processEvents();
+    zv::FormWindow* shown = zv::CurrentForm.peek();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(main_->MdiArea->activeSubWindow(), shown->subWindow())
+        << "active: "
+        << (main_->MdiArea->activeSubWindow()
+                ? main_->MdiArea->activeSubWindow()->widget()->objectName().toStdString()
+                : std::string("none"));
+    // The keyboard is in the shown window, so that activating the main window again (as the
+    // desktop does when the input window has closed) keeps that window active.
+    QWidget* focus = main_->focusWidget();
+    EXPECT_TRUE(focus && (focus == shown || shown->isAncestorOf(focus)))
+        << (focus ? focus->metaObject()->className() : "no focus");
+    const int16_t flags = zv::ToolbarFlags[static_cast<std::size_t>(window->TopicSlot)];
+    EXPECT_TRUE(main_->ToolbarButtons[0]->isEnabled());                  // print
+    EXPECT_EQ(main_->ToolbarButtons[2]->isEnabled(), (flags & 4) != 0);  // notes
+  }
+  zv::MathsTreeIndex::ForgetIndex();
 }
 
 }  // namespace

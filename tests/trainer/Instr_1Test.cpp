@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -171,11 +172,10 @@ TEST_F(Instr_1Test, MemoryWindowFollowsTheSelectedAddress) {
   type(w, Contents, "7");
   EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "07h");
 
-  const std::size_t before = w.Picture1->picture().log().size();
   type(w, SelectAddr, "2710");
-  EXPECT_EQ(shown(w, 570, 50 + 11 * 10, before), "00h");
-  EXPECT_EQ(shown(w, 520, 50 + 11 * 11, before), "2711");
-  EXPECT_EQ(shown(w, 570, 50 + 11 * 11, before), "<none>");  // no cell beyond 2710h
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "00h");
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 11), "2711");
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 11), "<none>");  // no cell beyond 2710h
 
   type(w, SelectAddr, "12345");
   EXPECT_EQ(w.InputLabel(SelectAddr).caption(), "2345h");
@@ -309,6 +309,63 @@ TEST_F(Instr_1Test, ControlsByNameDoWhatTheLearnersClicksDo) {
     EXPECT_TRUE(click(key));
   EXPECT_EQ(controlText("InputLabel(3)"), "0500h");
   EXPECT_EQ(shown(w, 520, 50), "04F6");
+}
+
+// Every text of the trainer stands inside the box it is written in: the description lines, the
+// op-code table's heading and rows, the register and memory displays.
+TEST_F(Instr_1Test, EveryTextFitsItsBox) {
+  for (int32_t subTopic = 0; subTopic < 12; ++subTopic) {
+    Instr_1& w = open(subTopic);
+    for (int row = 1; row <= 8; ++row) {
+      clickRow(w, row);
+      const std::vector<DrawCall>& log = w.Picture1->picture().log();
+      for (const DrawCall& text : log) {
+        if (text.kind != DrawKind::Text) continue;
+        // The innermost box around the text's top left.
+        const DrawCall* box = nullptr;
+        for (const DrawCall& c : log) {
+          if (c.kind != DrawKind::Box && c.kind != DrawKind::FilledBox) continue;
+          const double left = std::min(c.x, c.x2), right = std::max(c.x, c.x2);
+          const double top = std::min(c.y, c.y2), bottom = std::max(c.y, c.y2);
+          if (text.x < left || text.x > right || text.y < top || text.y > bottom) continue;
+          if (!box || (right - left) * (bottom - top) < std::fabs((box->x2 - box->x) * (box->y2 - box->y)))
+            box = &c;
+        }
+        if (!box) continue;
+        EXPECT_LE(text.x + text.textWidth, std::max(box->x, box->x2) + 0.5)
+            << w.caption().toStdString() << ", row " << row << ": " << text.text.toStdString();
+      }
+    }
+  }
+}
+
+// Every entry and every run redraws the page, which then holds that one drawing, however many
+// the learner makes.
+TEST_F(Instr_1Test, ThePageHoldsOneDrawingAfterManyClicks) {
+  Instr_1& w = open(2);  // ADC
+  w.Trigger_Click(0);
+  const std::size_t once = w.Picture1->picture().log().size();
+  for (int i = 0; i < 100; ++i) w.Trigger_Click(0);
+  EXPECT_EQ(w.Picture1->picture().log().size(), once);
+  type(w, SelectAddr, "500");
+  const std::size_t entered = w.Picture1->picture().log().size();
+  for (int i = 0; i < 10; ++i) type(w, SelectAddr, "500");
+  EXPECT_EQ(w.Picture1->picture().log().size(), entered);
+}
+
+// An effective address past FFFFh (a base plus an index) is shown whole, with no cell beside
+// it, so the learner sees why nothing answers.
+TEST_F(Instr_1Test, AnAddressPastFFFFIsShownWhole) {
+  Instr_1& w = open(0);
+  clickRow(w, 4);  // addr, X
+  type(w, Register1, "20");
+  type(w, Operand, "FFF0");
+  w.Trigger_Click(0);
+  EXPECT_EQ(w.Cpu.EffectiveAddress, 0x10010);
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 10), "10010");
+  EXPECT_EQ(shown(w, 570, 50 + 11 * 10), "<none>");
+  EXPECT_EQ(shown(w, 520, 50 + 11 * 11), "10011");
+  EXPECT_TRUE(NoNumberFaults(w));
 }
 
 }  // namespace

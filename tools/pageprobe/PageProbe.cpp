@@ -474,7 +474,11 @@ class Probe {
       SeedRandomForTests(*options.seed);
       setClockForTests([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0)); });
     }
-    if (!options.pdf.isEmpty()) dialogs_.printTo(options.pdf);
+    // Without --pdf the probe never prints: a print dialog (no default printer) is cancelled.
+    if (!options.pdf.isEmpty())
+      dialogs_.printTo(options.pdf);
+    else
+      setPrintDialogResponder([](QPrinter&) { return false; });
     MDIForm1 main;
     main.CheckForOtherCopy = false;  // may run beside the program and beside other probes
     main.resize(1024, 768);

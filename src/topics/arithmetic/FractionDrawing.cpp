@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
@@ -19,11 +20,6 @@ namespace zv {
 namespace {
 
 constexpr int16_t PieRadius = 20;
-
-// A whole number as the pages show computed values: its digits, a negative one as "(-x)".
-QString WholeText(int64_t value) {
-  return value < 0 ? QStringLiteral("(-") + PlainText(-value) + QStringLiteral(")") : PlainText(value);
-}
 
 }  // namespace
 
@@ -72,18 +68,23 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
 }
 
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
-  PrintFraction(200, 30, 10, QString(), 5, 0, WholeText(f.n1), WholeText(f.d1), Bold);
+  PrintFraction(200, 30, 10, QString(), 5, 0, ValueText(f.n1), ValueText(f.d1), Bold);
   PrintText(PenXAfter(10), 30, op, 5, 10, Bold);
-  PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, WholeText(f.n2), WholeText(f.d2), Bold);
+  PrintFraction(PenXAfter(1), 30, 10, QString(), 5, 0, ValueText(f.n2), ValueText(f.d2), Bold);
   return std::lcm(f.d1, f.d2);
+}
+
+bool DifferenceIsNegative(const FractionOperands& f) {
+  if (f.d1 == 0 || f.d2 == 0) return false;
+  // Denominators made positive first.
+  const int64_t s1 = f.d1 < 0 ? -1 : 1, s2 = f.d2 < 0 ? -1 : 1;
+  return f.n2 * s2 * f.d1 * s1 > f.n1 * s1 * f.d2 * s2;
 }
 
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner) {
   if (f.d1 == 0 || f.d2 == 0 || lcm == 0) return CommonDenominator::NoDenominator;
-  // n2/d2 > n1/d1, compared exactly (denominators made positive first).
-  const int64_t s1 = f.d1 < 0 ? -1 : 1, s2 = f.d2 < 0 ? -1 : 1;
-  if (op == QLatin1String("-") && f.n2 * s2 * f.d1 * s1 > f.n1 * s1 * f.d2 * s2) {
+  if (op == QLatin1String("-") && DifferenceIsNegative(f)) {
     if (tellLearner) {
       MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
              QStringLiteral("Input error."));
@@ -94,10 +95,10 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   const int64_t m1 = lcm / f.d1, m2 = lcm / f.d2;
   f.n1 *= m1;
   f.n2 *= m2;
-  const QString lText = WholeText(lcm);
-  PrintFraction(200, 70, 10, QString(), 9, 0, WholeText(f.n1), lText, Bold);
+  const QString lText = ValueText(lcm);
+  PrintFraction(200, 70, 10, QString(), 9, 0, ValueText(f.n1), lText, Bold);
   PrintText(PenXAfter(5), 70, op, 9, 10, Bold);
-  PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, WholeText(f.n2), lText, Bold);
+  PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, ValueText(f.n2), lText, Bold);
   PrintText(20, 70,
             QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +
                 QStringLiteral(" : n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2),
@@ -106,32 +107,34 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
 }
 
 void ShowResultFraction(int64_t value, int64_t denominator) {
-  PrintFraction(200, 115, 10, QString(), 12, FlagTrue, WholeText(value), WholeText(denominator), Bold);
+  PrintFraction(200, 115, 10, QString(), 12, FlagTrue, ValueText(value), ValueText(denominator), Bold);
 }
 
 void ShowSimplifiedResult(int64_t numerator, int64_t denominator) {
   if (denominator == 0) return;
   // Whole only when the denominator divides the numerator.
   if (numerator % denominator == 0) {
-    PrintText(200, 145, QStringLiteral("= ") + WholeText(numerator / denominator), 2, 10, Bold);
+    PrintText(200, 145, QStringLiteral("= ") + ValueText(numerator / denominator), 2, 10, Bold);
     return;
   }
   const int64_t whole = numerator / denominator;
   const int64_t rest = std::llabs(numerator - whole * denominator);
-  const QString wholeText = whole == 0 ? QString() : WholeText(whole);
+  const QString wholeText = whole == 0 ? QString() : ValueText(whole);
   const int64_t divisor = std::gcd(rest, denominator);
   const int64_t reducedRest = rest / divisor, reducedDenominator = denominator / divisor;
   // The mixed number before reducing and the divisor note, only when the divisor reduces it.
   if (divisor != 1) {
-    PrintFraction(350, 120, 8, QStringLiteral(" = ") + wholeText, 6, 0, WholeText(rest),
-                  WholeText(denominator), Regular);
-    PrintText(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, Regular);
-    PrintText(350, 160, QStringLiteral("divided by ") + WholeText(divisor), 6, 8, Regular);
+    PrintFraction(350, 120, 8, QStringLiteral(" = ") + wholeText, 6, 0, ValueText(rest),
+                  ValueText(denominator), Regular);
+    PrintParagraph(350, 145, 15,
+                   {QStringLiteral("Numerator and Denominator both"),
+                    QStringLiteral("divided by ") + ValueText(divisor)},
+                   6, 8, Regular);
   }
   if (reducedRest != numerator || reducedDenominator != denominator) {
     PrintText(200, 155, QStringLiteral(" = ") + wholeText, 2, 10, Bold);
-    PrintFraction(PenXAfter(-5), 155, 10, QString(), 2, 0, WholeText(reducedRest),
-                  WholeText(reducedDenominator), Bold);
+    PrintFraction(PenXAfter(-5), 155, 10, QString(), 2, 0, ValueText(reducedRest),
+                  ValueText(reducedDenominator), Bold);
   }
 }
 

@@ -28,6 +28,9 @@ struct FractionOperands {
 // The operand row at y 30 (n1/d1 op n2/d2 in magenta). Returns the lowest common multiple of
 // the denominators (0 when one of them is 0).
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op);
+// n2/d2 > n1/d1, compared exactly: subtracting gives a negative result, which the pages do not
+// work. False when a denominator is 0.
+bool DifferenceIsNegative(const FractionOperands& f);
 
 enum class CommonDenominator {
   Shown,           // both fractions rewritten over the common denominator

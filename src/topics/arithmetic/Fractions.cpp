@@ -1,18 +1,23 @@
 #include "topics/arithmetic/Fractions.h"
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <optional>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
+#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/arithmetic/FractionDrawing.h"
@@ -88,6 +93,27 @@ const SubTopicTable& Fractions::SubTopics() const {
   return table;
 }
 
+void Fractions::TakeInput(int32_t subTopic, int16_t index, double value) {
+  const std::array<int16_t, 4> before = {Numerator1, Denominator1, Numerator2, Denominator2};
+  TopicWindow::TakeInput(subTopic, index, value);
+  // A value held at the largest whole number that then makes the difference negative cannot
+  // be used: the entry is refused with the one message that says why, and the values stay.
+  constexpr int kSubtraction = 3;
+  const bool held = std::fabs(std::nearbyint(value)) > std::numeric_limits<int16_t>::max();
+  if (subTopic != kSubtraction || !held ||
+      !DifferenceIsNegative({Numerator1, Denominator1, Numerator2, Denominator2}))
+    return;
+  Numerator1 = before[0];
+  Denominator1 = before[1];
+  Numerator2 = before[2];
+  Denominator2 = before[3];
+  DropHeldValueReport();
+  InputLocked = FlagTrue;
+  Step([&] { InputLabel(index).setCaption(ValueText(before[static_cast<std::size_t>(index)])); });
+  MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
+         QStringLiteral("Input error."));
+}
+
 void Fractions::WorkedExample(int32_t subTopic) {
   switch (subTopic) {
     case 0:
@@ -161,8 +187,10 @@ void Fractions::ProperAndImproperFractionsPage() {
             8, 8, Regular);
   ExampleHeading(25, 210, QStringLiteral("Examples."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
-  PrintText(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, Bold);
-  PrintText(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, Bold);
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("Proper Fraction: Numerator less than Denominator."),
+                  QStringLiteral("Improper Fraction: Numerator greater than Denominator.")},
+                 5, 8, Bold);
 }
 
 void Fractions::MixedNumbersPage() {
@@ -193,9 +221,11 @@ void Fractions::MixedNumbersPage() {
                     PlainText(d.reducedPower()), Bold);
     }
   }
-  PrintText(20, 255, QStringLiteral("Numbers with whole and fractional parts."), 12, 8, Bold);
-  PrintText(20, 270, QStringLiteral("Fractions are simplified by finding the Lowest"), 12, 8, Bold);
-  PrintText(20, 285, QStringLiteral("Common Multiple for the numerator and the denominator."), 12, 8, Bold);
+  PrintParagraph(20, 255, 15,
+                 {QStringLiteral("Numbers with whole and fractional parts."),
+                  QStringLiteral("Fractions are simplified by finding the Lowest"),
+                  QStringLiteral("Common Multiple for the numerator and the denominator.")},
+                 12, 8, Bold);
   PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular);
   ExampleHeading(25, 210, QStringLiteral("Example."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
@@ -211,7 +241,7 @@ void Fractions::FractionsToDecimalsPage() {
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);
   PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
-  PrintText(200, 90, QStringLiteral("= ") + FormatValue(n) + DividedBy() + FormatValue(d), 12, 10, Bold);
+  PrintText(200, 90, QStringLiteral("= ") + ValueText(n) + DividedBy() + ValueText(d), 12, 10, Bold);
   PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
@@ -236,11 +266,11 @@ void Fractions::FractionsToPercentagesPage() {
   PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n), ValueText(d), Bold);
   PrintText(PenXAfter(10), 50, times100, 2, 10, Bold);
   PrintText(200, 100,
-            QStringLiteral("=  (") + FormatValue(n) + DividedBy() + FormatValue(d) + QStringLiteral(") ") +
+            QStringLiteral("=  (") + ValueText(n) + DividedBy() + ValueText(d) + QStringLiteral(") ") +
                 MultiplySign() + QStringLiteral(" 100"),
             13, 10, Bold);
   PrintText(200, 140,
-            QStringLiteral("= ") + (percent ? FormatValue(*percent) : QString()) + QStringLiteral("%"), 4, 10,
+            QStringLiteral("= ") + (percent ? ValueText(*percent) : QString()) + QStringLiteral("%"), 4, 10,
             Bold);
   PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(PenXAfter(10), 260, times100, 12, 10, Bold);
@@ -357,8 +387,8 @@ void Fractions::MultiplicationOfFractionsPage() {
   DrawDivider(230, 4);
   showValueLines(240, 4);
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
-  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + Times() + FormatValue(n2),
-                FormatValue(d1) + Times() + FormatValue(d2), Bold);
+  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
+                ValueText(d1) + Times() + ValueText(d2), Bold);
   ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
   ShowSimplifiedResult(n1 * n2, d1 * d2);
 
@@ -379,8 +409,7 @@ void Fractions::MultiplicationOfFractionsPage() {
   DrawBox(520, 260, 25, 13, 14, BoxKind::Filled);
   DrawBox(520, 290, 25, 13, 2, BoxKind::Filled);
   DrawBracketLabels(505, 278, 8, 2, QString(), QString(), QString(), Regular);
-  PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
-  PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
+  PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
   PrintFraction(PenXAfter(10), 260, 8, Times(), 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);
@@ -418,14 +447,13 @@ void Fractions::DivisionOfFractionsPage() {
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
   if (divisible) {
-    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, FormatValue(n1) + Times() + FormatValue(d2),
-                  FormatValue(d1) + Times() + FormatValue(n2), Bold);
+    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(d2),
+                  ValueText(d1) + Times() + ValueText(n2), Bold);
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
   }
-  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + FormatValue(*answer), 0, 8, Regular);
-  PrintText(120, 30, QStringLiteral("Step 1."), 0, 8, Regular);
-  PrintText(120, 70, QStringLiteral("Step 2."), 0, 8, Regular);
+  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + ValueText(*answer), 0, 8, Regular);
+  PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
   PrintFraction(PenXAfter(10), 260, 8, DividedBy(), 6, 0, QStringLiteral("n2"), QStringLiteral("d2"), Bold);

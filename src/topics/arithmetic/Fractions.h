@@ -25,6 +25,7 @@ class Fractions : public TopicWindow {
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
   bool ClearsCalcboxFirst() const override { return false; }
 
  private:

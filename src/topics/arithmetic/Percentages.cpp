@@ -32,13 +32,6 @@ double YearFactor(int32_t subTopic, double rate) {
 
 }  // namespace
 
-float CurrencyRound(float value) {
-  const double scaled = static_cast<double>(value) * 10000.0;
-  // The count of ten-thousandths must be a signed 64-bit integer.
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9223372036854775807.0) failStep(RunError::Overflow);
-  return checkedSingle(std::nearbyint(scaled) / 10000.0);
-}
-
 Percentages::Percentages() : TopicWindow(QStringLiteral("Percentages"), QStringLiteral("PERCENTAGES"), Slot) {
   createInputs(4);
   createTriggers(3);
@@ -60,13 +53,15 @@ const SubTopicTable& Percentages::SubTopics() const {
             {QLatin1String(start) + PoundSign(), &P::StartValue, 1000, decimal, Value, Magnitude()},
             {QLatin1String(rate), &P::RatePercent, 5.5, decimal, Value, Magnitude()},
             {"Period years", &P::Years, 5, integer, Value, MagnitudeAtMost(8)},
-        }};
+        },
+        20};
   };
   static const SubTopicTable table = {{
       {tools,
        editor,
-       {{"Decimal Value", &P::ConvertValue, 14.0625, decimal, LabelForm::Decimals, MagnitudeAtMost(250)}}},
-      {tools, editor, {{"Percentage", &P::ConvertValue, 14.0625, decimal, Value, MagnitudeAtMost(100)}}},
+       {{"Decimal Value", &P::ConvertValue, 14.0625, decimal, LabelForm::Decimals, MagnitudeAtMost(250)}},
+       60},
+      {tools, editor, {{"Percentage", &P::ConvertValue, 14.0625, decimal, Value, MagnitudeAtMost(100)}}, 60},
       {tools,
        editor,
        {
@@ -121,9 +116,6 @@ void Percentages::limitMoneyGrowth(int32_t subTopic, int16_t index) {
 }
 
 void Percentages::WorkedExample(int32_t subTopic) {
-  static const int16_t origins[] = {60, 60, 0, 0, 0, 20, 20, 20, 0};
-  if (subTopic < 0 || subTopic > 8) return;
-  OriginX = origins[subTopic];
   switch (subTopic) {
     case 0:
       DecimalToPercentagePage();
@@ -252,7 +244,7 @@ void Percentages::MeasurementPercentagePage() {
       QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) + QStringLiteral(")") + times100,
       12, 10, Bold);
   if (ratio) {
-    const QString ratioText = FormatValue(*ratio);
+    const QString ratioText = ValueText(*ratio);
     const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
     PrintTextWidth(150 + width + 50, 150,
                    QStringLiteral("Means measure 1. is ") + ratioText + QStringLiteral("% of measure 2."), 2,
@@ -270,15 +262,15 @@ void Percentages::MeasurementPercentagePage() {
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
   const float first = increase ? m2 : m1, second = increase ? m1 : m2;
   PrintTextWidth(300, 188,
-                 QStringLiteral("Difference = ") + FormatValue(first) + QStringLiteral(" - ") +
-                     FormatValue(second) + QStringLiteral(" = ") + FormatValue(difference),
+                 QStringLiteral("Difference = ") + ValueText(first) + QStringLiteral(" - ") +
+                     ValueText(second) + QStringLiteral(" = ") + ValueText(difference),
                  colour, 8, Regular);
   end = PrintFractionEnd(
       300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
-      colour, true, FormatValue(difference), FormatValue(m1), Regular);
+      colour, true, ValueText(difference), ValueText(m1), Regular);
   if (change)
     PrintTextWidth(end + 10, 210,
-                   MultiplySign() + QStringLiteral(" 100 = ") + FormatValue(*change) + QStringLiteral("%"),
+                   MultiplySign() + QStringLiteral(" 100 = ") + ValueText(*change) + QStringLiteral("%"),
                    colour, 8, Regular);
 
   end = PrintFractionEnd(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), Bold);
@@ -364,38 +356,6 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
   for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], 10, Bold) + gap;
 }
 
-// One year of a money table: its opening amount and its interest or change (none when that
-// could not be rounded, which ends the table).
-struct MoneyYear {
-  float opening = 0;
-  std::optional<float> change;
-};
-
-struct MoneyTable {
-  std::vector<MoneyYear> years;
-  float closing = 0;      // the amount at the end of the last year computed
-  bool complete = false;  // every year computed
-};
-
-// `years` years from `start` at `rate` percent a year: each year's change rounded to money and
-// added (or subtracted), the opening amount rounded too when roundOpening. A year whose amounts
-// cannot be rounded ends the table, so that no row shows a stale value.
-MoneyTable YearByYear(float start, float rate, int years, bool roundOpening, bool subtract) {
-  MoneyTable table;
-  table.closing = start;
-  table.complete = Procedure([&] {
-    for (int k = 1; k <= years; ++k) {
-      const float opening = roundOpening ? CurrencyRound(table.closing) : table.closing;
-      table.years.push_back({opening, std::nullopt});
-      const float change = CurrencyRound((rate / 100.0f) * opening);
-      table.years.back().change = change;
-      table.closing = checkedSingle(subtract ? static_cast<double>(opening) - change
-                                             : static_cast<double>(opening) + change);
-    }
-  });
-  return table;
-}
-
 }  // namespace
 
 void Percentages::CompoundInterestPage() {
@@ -416,12 +376,12 @@ void Percentages::CompoundInterestPage() {
   for (const MoneyYear& year : table.years) {
     PrintTextWidth(30, y,
                    QStringLiteral("Principal year.") + SignedText(k) + QStringLiteral(".  ") + PoundSign() +
-                       FormatValue(year.opening),
+                       ValueText(year.opening),
                    9, 8, Regular);
     if (year.change)
       PrintTextWidth(250, y,
                      QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") +
-                         PoundSign() + FormatValue(*year.change),
+                         PoundSign() + ValueText(*year.change),
                      4, 8, Regular);
     y += 20;
     ++k;
@@ -429,7 +389,7 @@ void Percentages::CompoundInterestPage() {
   if (table.complete)
     PrintTextWidth(80, y + 5,
                    QStringLiteral("Principal plus interest end year ") + SignedText(n) +
-                       QStringLiteral(".     ") + PoundSign() + FormatValue(table.closing),
+                       QStringLiteral(".     ") + PoundSign() + ValueText(table.closing),
                    1, 8, Regular);
 
   int x =
@@ -455,7 +415,7 @@ void Percentages::CompoundInterestPage() {
       9, false, ValueText(r), QStringLiteral("100"), Regular);
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, ValueText(n), 9, 7, Regular);
-  PrintTextWidth(x + 5, 30, QStringLiteral(" = ") + PoundSign() + FormatValue(table.closing), 9, 8, Regular);
+  PrintTextWidth(x + 5, 30, QStringLiteral(" = ") + PoundSign() + ValueText(table.closing), 9, 8, Regular);
 }
 
 void Percentages::AppreciationPage() {
@@ -491,25 +451,25 @@ void Percentages::drawValueChange(bool appreciation) {
   for (const MoneyYear& year : table.years) {
     PrintTextWidth(30, y,
                    QStringLiteral("Value year.") + SignedText(k) + QStringLiteral(".") +
-                       QString(10, QChar(' ')) + PoundSign() + FormatValue(year.opening),
+                       QString(10, QChar(' ')) + PoundSign() + ValueText(year.opening),
                    appreciation ? 12 : 9, 8, Regular);
     if (year.change)
       PrintTextWidth(270, y,
                      word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") +
-                         PoundSign() + FormatValue(*year.change),
+                         PoundSign() + ValueText(*year.change),
                      appreciation ? 5 : 12, 8, Regular);
     y += 20;
     ++k;
   }
   if (table.complete && total) {
     const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                        PoundSign() + FormatValue(value);
+                        PoundSign() + ValueText(value);
     const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
     PrintTextWidth(
         30, y + 5,
         QStringLiteral("Total ") + word + QStringLiteral(" = ") +
             (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end) +
-            QStringLiteral(" = ") + PoundSign() + FormatValue(*total),
+            QStringLiteral(" = ") + PoundSign() + ValueText(*total),
         appreciation ? 9 : 2, 8, Regular);
   }
 
@@ -537,7 +497,7 @@ void Percentages::drawValueChange(bool appreciation) {
                        QStringLiteral("100"), Regular);
   PrintTextWidth(x1 + 15, 15, ValueText(Years), 9, 8, Regular);
   DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0f);
-  PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + PoundSign() + FormatValue(value), 9, 8, Regular);
+  PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + PoundSign() + ValueText(value), 9, 8, Regular);
 }
 
 // --- Product of percentages ---

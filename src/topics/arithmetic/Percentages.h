@@ -5,17 +5,9 @@
 #include <cstdint>
 
 #include "framework/TopicWindow.h"
+#include "topics/arithmetic/MoneySums.h"
 
 namespace zv {
-
-// Money amounts rounded to four decimals (a half to even) and kept in single precision.
-// A value whose count of ten-thousandths leaves the signed 64-bit range fails with
-// RunError::Overflow instead of converting undefinedly.
-float CurrencyRound(float value);
-
-// The largest money amount the interest pages work with: every opening value and every
-// year's amount stays within the range that CurrencyRound accepts.
-constexpr double MoneyLimit = 9.2e14;
 
 class Percentages : public TopicWindow {
   Q_OBJECT

@@ -16,6 +16,7 @@
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "topics/arithmetic/MoneySums.h"
 
 namespace zv {
 
@@ -82,7 +83,7 @@ const SubTopicTable& PersonalFinance::SubTopics() const {
           {tools,
            {},
            {
-               {QStringLiteral("\u00A3 Sterling"), &P::Sterling, 250, money, Money},
+               {PoundSign() + QStringLiteral(" Sterling"), &P::Sterling, 250, money, Money},
                {"Exch. Rate", &P::ExchangeRate, 1.6f, decimal, Value},
            }},
           {tools,
@@ -111,15 +112,6 @@ PersonalFinance::PersonalFinance()
     CaptionLabel& label = InputLabel(static_cast<int16_t>(i));
     label.setGeometry(left, label.y(), width, label.height());
   }
-}
-
-PersonalFinance::TaxBands PersonalFinance::SplitTaxableIncome(float taxableIncome, float allowances,
-                                                              float lowTaxBand) {
-  TaxBands bands;
-  const float lowerWidth = checkedSingle(static_cast<double>(lowTaxBand) - allowances);
-  bands.lowerTaxed = std::max(0.0f, std::min(taxableIncome, lowerWidth));
-  bands.higherTaxed = std::max(0.0f, checkedSingle(static_cast<double>(taxableIncome) - lowTaxBand));
-  return bands;
 }
 
 void PersonalFinance::WorkedExample(int32_t subTopic) {
@@ -176,14 +168,18 @@ void PersonalFinance::WagesPage() {
         QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + MoneyText(*netMonthly),
         9, 8, Bold);
   DrawDivider(110, 6);
-  PrintText(50, 130, QStringLiteral("No. hours in a basic working week = ") + ValueText(BasicHours), 12, 8,
-            Bold);
-  PrintText(50, 150, QStringLiteral("Normal hourly rate = ") + MoneyText(HourlyRate), 12, 8, Bold);
-  PrintText(50, 170, QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours, 2, 8, Bold);
-  PrintText(50, 190, QStringLiteral("Standard overtime rate = ") + x + ValueText(StdOvertimeRate), 2, 8,
-            Bold);
-  PrintText(50, 210, QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours, 5, 8, Bold);
-  PrintText(50, 230, QStringLiteral("Higher overtime rate = ") + x + ValueText(HighOvertimeRate), 5, 8, Bold);
+  PrintParagraph(50, 130, 20,
+                 {QStringLiteral("No. hours in a basic working week = ") + ValueText(BasicHours),
+                  QStringLiteral("Normal hourly rate = ") + MoneyText(HourlyRate)},
+                 12, 8, Bold);
+  PrintParagraph(50, 170, 20,
+                 {QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours,
+                  QStringLiteral("Standard overtime rate = ") + x + ValueText(StdOvertimeRate)},
+                 2, 8, Bold);
+  PrintParagraph(50, 210, 20,
+                 {QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours,
+                  QStringLiteral("Higher overtime rate = ") + x + ValueText(HighOvertimeRate)},
+                 5, 8, Bold);
   if (normalWage)
     PrintTextRight(580, 270,
                    QStringLiteral("Normal weekly wage = basic Hours ") + x +
@@ -216,14 +212,14 @@ void PersonalFinance::WagesPage() {
 
   beginCalcPage();
   if (grossMonthly) {
-    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, FormatValue(Salary),
+    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, ValueText(Salary),
                   QStringLiteral("12"), Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*grossMonthly));
   }
   if (grossMonthly && netMonthly)
     CalcLine(10, 50,
-             QStringLiteral("Nett monthly income = ") + FormatValue(*grossMonthly) + QStringLiteral(" - ") +
-                 FormatValue(Deductions) + QStringLiteral(" = ") + MoneyText(*netMonthly));
+             QStringLiteral("Nett monthly income = ") + ValueText(*grossMonthly) + QStringLiteral(" - ") +
+                 ValueText(Deductions) + QStringLiteral(" = ") + MoneyText(*netMonthly));
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
   if (normalWage)
     CalcLine(10, 100,
@@ -239,9 +235,9 @@ void PersonalFinance::WagesPage() {
                  highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*highPay));
   if (totalWage)
     CalcLine(10, 175,
-             QStringLiteral("Total wage for week = ") + FormatValue(*normalWage) + QStringLiteral(" + ") +
-                 FormatValue(*stdPay) + QStringLiteral(" + ") + FormatValue(*highPay) +
-                 QStringLiteral(" = ") + MoneyText(*totalWage));
+             QStringLiteral("Total wage for week = ") + ValueText(*normalWage) + QStringLiteral(" + ") +
+                 ValueText(*stdPay) + QStringLiteral(" + ") + ValueText(*highPay) + QStringLiteral(" = ") +
+                 MoneyText(*totalWage));
 }
 
 void PersonalFinance::VatPage() {
@@ -270,14 +266,14 @@ void PersonalFinance::VatPage() {
 
   beginCalcPage();
   if (vat) {
-    PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
-                  FormatValue(ProductCost), QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 25, x + " " + FormatValue(VatRate) + QStringLiteral(" = ") + MoneyText(*vat));
+    PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, ValueText(ProductCost),
+                  QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 25, x + " " + ValueText(VatRate) + QStringLiteral(" = ") + MoneyText(*vat));
   }
   if (total)
     CalcLine(10, 60,
-             QStringLiteral("Total cost = ") + FormatValue(ProductCost) + QStringLiteral(" + ") +
-                 FormatValue(*vat) + QStringLiteral(" = ") + MoneyText(*total));
+             QStringLiteral("Total cost = ") + ValueText(ProductCost) + QStringLiteral(" + ") +
+                 ValueText(*vat) + QStringLiteral(" = ") + MoneyText(*total));
 }
 
 void PersonalFinance::HirePurchasePage() {
@@ -322,23 +318,23 @@ void PersonalFinance::HirePurchasePage() {
 
   beginCalcPage();
   if (deposit) {
-    PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, FormatValue(CashPrice),
+    PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, ValueText(CashPrice),
                   QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 25,
-             x + " " + FormatValue(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
+             x + " " + ValueText(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
   }
   if (repaymentTotal)
     CalcLine(10, 50,
-             QStringLiteral("Total of repayments = ") + FormatValue(Months) + Times() +
-                 FormatValue(Repayment) + QStringLiteral(" = ") + MoneyText(*repaymentTotal));
+             QStringLiteral("Total of repayments = ") + ValueText(Months) + Times() + ValueText(Repayment) +
+                 QStringLiteral(" = ") + MoneyText(*repaymentTotal));
   if (creditPrice)
     CalcLine(10, 75,
-             QStringLiteral("Credit price = ") + FormatValue(*deposit) + QStringLiteral(" + ") +
-                 FormatValue(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
+             QStringLiteral("Credit price = ") + ValueText(*deposit) + QStringLiteral(" + ") +
+                 ValueText(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
   if (saving)
     CalcLine(10, 100,
-             QStringLiteral("Saving for cash payment = ") + FormatValue(*creditPrice) +
-                 QStringLiteral(" - ") + FormatValue(CashPrice) + QStringLiteral(" = ") + MoneyText(*saving));
+             QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) + QStringLiteral(" - ") +
+                 ValueText(CashPrice) + QStringLiteral(" = ") + MoneyText(*saving));
 }
 
 void PersonalFinance::SimpleInterestPage() {
@@ -375,15 +371,14 @@ void PersonalFinance::SimpleInterestPage() {
   beginCalcPage();
   if (interest) {
     PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
-                  FormatValue(Principal) + Times() + FormatValue(Rate) + Times() + FormatValue(Years),
+                  ValueText(Principal) + Times() + ValueText(Rate) + Times() + ValueText(Years),
                   QStringLiteral("100"), 0);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*interest));
   }
   if (endValue)
     CalcLine(10, 60,
-             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + FormatValue(Principal) +
-                 QStringLiteral(" + ") + FormatValue(*interest) + QStringLiteral(" = ") +
-                 MoneyText(*endValue));
+             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + ValueText(Principal) +
+                 QStringLiteral(" + ") + ValueText(*interest) + QStringLiteral(" = ") + MoneyText(*endValue));
 }
 
 void PersonalFinance::CurrencyPage() {
@@ -406,14 +401,14 @@ void PersonalFinance::CurrencyPage() {
   // The check shows the division back and, as its result, the amount the page started from.
   if (dollars) {
     PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
-                  QStringLiteral("$") + FormatValue(*dollars), FormatValue(ExchangeRate), Regular);
+                  QStringLiteral("$") + ValueText(*dollars), ValueText(ExchangeRate), Regular);
     PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + MoneyText(Sterling), 0, 8, Regular);
   }
 
   beginCalcPage();
   if (dollars)
     CalcLine(10, 25,
-             QStringLiteral("US Dollars = ") + FormatValue(Sterling) + Times() + FormatValue(ExchangeRate) +
+             QStringLiteral("US Dollars = ") + ValueText(Sterling) + Times() + ValueText(ExchangeRate) +
                  QStringLiteral(" = $") + ValueText(*dollars));
 }
 
@@ -441,8 +436,10 @@ void PersonalFinance::IncomeTaxPage() {
   DrawDivider(10, 7);
   PrintText(50, 20, QStringLiteral("Monthly Income = ") + MoneyText(Income), 4, 8, Bold);
   PrintText(50, 50, QStringLiteral("Personal Tax Allowance = ") + MoneyText(Allowances), 3, 8, Bold);
-  PrintText(50, 80, QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"), 9, 8, Bold);
-  PrintText(50, 110, QStringLiteral("Lower Tax Band = ") + MoneyText(LowTaxBand), 9, 8, Bold);
+  PrintParagraph(50, 80, 30,
+                 {QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"),
+                  QStringLiteral("Lower Tax Band = ") + MoneyText(LowTaxBand)},
+                 9, 8, Bold);
   PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, Bold);
   DrawDivider(165, 7);
   if (annual)
@@ -477,38 +474,38 @@ void PersonalFinance::IncomeTaxPage() {
   beginCalcPage();
   if (annual)
     CalcLine(10, 25,
-             QStringLiteral("Annual income = ") + FormatValue(Income) + " " + x + QStringLiteral(" 12 = ") +
+             QStringLiteral("Annual income = ") + ValueText(Income) + " " + x + QStringLiteral(" 12 = ") +
                  MoneyText(*annual));
   if (taxableIncome)
     CalcLine(10, 50,
-             QStringLiteral("Taxable income = ") + FormatValue(*annual) + QStringLiteral(" -  ") +
-                 FormatValue(Allowances) + QStringLiteral(" = ") + MoneyText(*taxableIncome));
+             QStringLiteral("Taxable income = ") + ValueText(*annual) + QStringLiteral(" -  ") +
+                 ValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*taxableIncome));
   // Where a band taxes less than its formula's stretch, the amount actually taxed is shown.
   if (lowerTax) {
     const Amount lowerStretch = Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; });
     const QString lowerTaxed = bands->lowerTaxed == lowerStretch
-                                   ? FormatValue(LowTaxBand) + QStringLiteral(" - ") + FormatValue(Allowances)
-                                   : FormatValue(bands->lowerTaxed);
+                                   ? ValueText(LowTaxBand) + QStringLiteral(" - ") + ValueText(Allowances)
+                                   : ValueText(bands->lowerTaxed);
     PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue,
                   lowerTaxed, QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 85,
-             x + " " + FormatValue(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
+             x + " " + ValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
   }
   if (higherTax) {
     const Amount higherStretch = Derive([&] { return static_cast<double>(*taxableIncome) - LowTaxBand; });
     const QString higherTaxed =
         bands->higherTaxed == higherStretch
-            ? FormatValue(*taxableIncome) + QStringLiteral(" - ") + FormatValue(LowTaxBand)
-            : FormatValue(bands->higherTaxed);
+            ? ValueText(*taxableIncome) + QStringLiteral(" - ") + ValueText(LowTaxBand)
+            : ValueText(bands->higherTaxed);
     PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 9, FlagTrue,
                   higherTaxed, QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 120,
-             x + " " + FormatValue(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*higherTax));
+             x + " " + ValueText(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*higherTax));
   }
   if (totalTax)
     CalcLine(10, 150,
-             QStringLiteral("Tax payable per annum = ") + FormatValue(*lowerTax) + QStringLiteral(" + ") +
-                 FormatValue(*higherTax) + QStringLiteral(" = ") + MoneyText(*totalTax));
+             QStringLiteral("Tax payable per annum = ") + ValueText(*lowerTax) + QStringLiteral(" + ") +
+                 ValueText(*higherTax) + QStringLiteral(" = ") + MoneyText(*totalTax));
 }
 
 }  // namespace zv

@@ -48,14 +48,6 @@ class PersonalFinance : public TopicWindow {
   float HighTaxRate = 40;
   float AnnualIncome = 0;
 
-  // The tax of the two bands: each band taxes only the part of the taxable income that lies
-  // in it, the lower from 0 up to (band - allowances), the higher above the band.
-  struct TaxBands {
-    float lowerTaxed = 0;   // income taxed at the lower rate
-    float higherTaxed = 0;  // income taxed at the higher rate
-  };
-  static TaxBands SplitTaxableIncome(float taxableIncome, float allowances, float lowTaxBand);
-
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;

@@ -82,7 +82,7 @@ void RatioPages::RatioPage(float a, float b, float c) {
   PrintText(40, 200, QStringLiteral("Part b. = ") + tb, 13, 10, Bold);
   PrintText(40, 220, QStringLiteral("Part c. = ") + tc, 2, 10, Bold);
   if (sum)
-    PrintText(250, 15, QStringLiteral("a + b + c = ") + FormatValue(*sum) + QStringLiteral(" parts"), 8, 10,
+    PrintText(250, 15, QStringLiteral("a + b + c = ") + ValueText(*sum) + QStringLiteral(" parts"), 8, 10,
               Bold);
   if (bar) {
     const RatioBar& r = *bar;
@@ -112,7 +112,7 @@ void RatioPages::RatioPage(float a, float b, float c) {
   beginCalcPage();
   // The parts only add up to the whole when there is one.
   if (!sum || *sum == 0.0f) return;
-  const QString total = FormatValue(*sum);
+  const QString total = ValueText(*sum);
   PrintFraction(10, 20, 8, QString(), 9, 0, ta, total, Regular);
   CalcLine(PenXAfter(5), 20, QStringLiteral("+"));
   PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tb, total, Regular);
@@ -154,8 +154,10 @@ void RatioPages::ProportionalDivisionPage(float quantity, float a, float b, floa
   PrintText(305, 175, tb + QStringLiteral(" parts"), 11, 8, Regular);
   PrintText(360, 175, tc + QStringLiteral(" parts"), 11, 8, Regular);
 
-  PrintText(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, Bold);
-  PrintText(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, Bold);
+  PrintParagraph(20, 240, 20,
+                 {QStringLiteral("To divide a quantity into given ratios."),
+                  QStringLiteral("Total number of parts = a + b + c")},
+                 4, 8, Bold);
   const QString top = QStringLiteral("Quantity"), bottom = QStringLiteral("Total parts");
   PrintFraction(20, 290, 8, QStringLiteral("a"), 4, FlagTrue, top, bottom, Bold);
   PrintText(PenXAfter(10), 290, QStringLiteral(" ") + x + QStringLiteral(" a"), 4, 8, Bold);
@@ -170,7 +172,7 @@ void RatioPages::ProportionalDivisionPage(float quantity, float a, float b, floa
 
   beginCalcPage();
   if (!shares) return;
-  const QString q = FormatValue(quantity), tp = ValueText(*totalParts);
+  const QString q = ValueText(quantity), tp = ValueText(*totalParts);
   const QString tA = ValueText(shares->a), tB = ValueText(shares->b), tC = ValueText(shares->c);
   struct Row {
     int16_t y;

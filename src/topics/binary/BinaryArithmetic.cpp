@@ -6,7 +6,6 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
-#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -148,45 +147,46 @@ BinaryArithmetic::BinaryArithmetic()
 const SubTopicTable& BinaryArithmetic::SubTopics() const {
   using B = BinaryArithmetic;
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  constexpr int16_t origin = 60;
   const QString decimal = QStringLiteral("Decimal No."), integer = QStringLiteral("Integer No."),
                 positive = QStringLiteral("Positive Integer No.");
   const SubTopicRow signedDecimal = {
       tools,
       {},
-      {{"Decimal No.", &B::SignedDecimal, -56.125, decimal, LabelForm::Value, AtMost(SevenDigits)}}};
+      {{"Decimal No.", &B::SignedDecimal, -56.125, decimal, LabelForm::Value, AtMost(SevenDigits)}},
+      origin};
+  // The operands are whole numbers from 1 upward.
   const auto operands = [&](double limit) {
     return SubTopicRow{
         tools,
         {},
-        {{"Integer No. A", &B::FirstNumber, 251, positive, LabelForm::Value, MagnitudeAtMost(limit)},
-         {"Integer No. B", &B::SecondNumber, 37, positive, LabelForm::Value, MagnitudeAtMost(limit)}}};
+        {{"Integer No. A", &B::FirstNumber, 251, positive, LabelForm::Value, Magnitude(Between(1, limit))},
+         {"Integer No. B", &B::SecondNumber, 37, positive, LabelForm::Value, Magnitude(Between(1, limit))}},
+        origin};
   };
   static const SubTopicTable table = {{
       signedDecimal,
       signedDecimal,
-      {tools, {}, {{"Integer No.", &B::SignedInteger, -87, integer, LabelForm::Value, AtMost(ByteLimit)}}},
       {tools,
        {},
-       {{"Integer No.", &B::BcdNumber, 45679, positive, LabelForm::Value, MagnitudeAtMost(99999)}}},
+       {{"Integer No.", &B::SignedInteger, -87, integer, LabelForm::Value, AtMost(ByteLimit)}},
+       origin},
+      {tools,
+       {},
+       {{"Integer No.", &B::BcdNumber, 45679, positive, LabelForm::Value, MagnitudeAtMost(99999)}},
+       origin},
       operands(1000),
       operands(ByteLimit),
       {tools,
        {},
        {{"Mantissa", &B::MantissaValue, 233.678, decimal, LabelForm::Value, AtMost(SevenDigits)},
-        {"Exponent", &B::ExponentValue, 9, integer, LabelForm::Value, AtMost(12)}}},
+        {"Exponent", &B::ExponentValue, 9, integer, LabelForm::Value, AtMost(12)}},
+       origin},
   }};
   return table;
 }
 
-void BinaryArithmetic::TakeInput(int32_t subTopic, int16_t index, double value) {
-  TopicWindow::TakeInput(subTopic, index, value);
-  // The operands are whole numbers from 1 upward.
-  if ((subTopic == 4 || subTopic == 5) && !std::isnan(value))
-    LimitInputValue(index == 0 ? FirstNumber : SecondNumber, 1, LimitAtLeast);
-}
-
 void BinaryArithmetic::WorkedExample(int32_t subTopic) {
-  OriginX = 60;
   switch (subTopic) {
     case 0:
       SignAndMagnitudePage();
@@ -323,8 +323,8 @@ void BinaryArithmetic::DecimalToBcdPage() {
     PrintTextRight(505, y, SignedText(d), used ? 9 : 8, 8, Regular);
     PrintTextRightArial(560, y, table[static_cast<std::size_t>(d)].right(4), used ? 2 : 8, 8, Regular);
   }
-  PrintText(450, 210, QStringLiteral("Decimal 10 - 15 are"), 8, 8, Regular);
-  PrintText(450, 225, QStringLiteral("redundant states."), 8, 8, Regular);
+  PrintParagraph(450, 210, 15, {QStringLiteral("Decimal 10 - 15 are"), QStringLiteral("redundant states.")},
+                 8, 8, Regular);
 
   const QString text = SignedText(BcdNumber);
   PrintText(30, 30, QStringLiteral("Decimal Number = ") + text, 9, 10, Bold);

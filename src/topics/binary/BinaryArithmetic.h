@@ -27,7 +27,6 @@ class BinaryArithmetic : public TopicWindow {
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
 
  private:
   void SignAndMagnitudePage();

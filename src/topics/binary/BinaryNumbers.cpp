@@ -15,20 +15,19 @@
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "topics/binary/BaseDigits.h"
 #include "topics/binary/BinaryStrings.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int32_t SubTopicByte = 1, SubTopicMixedBinary = 3, SubTopicOctal = 5, SubTopicHex = 7;
+constexpr int32_t SubTopicInteger = 0, SubTopicMixedBinary = 3;
 // Seven binary digits are the most a single-precision text holds without exponent form.
 constexpr double MixedBinaryLimit = 1111111;
-constexpr float OctalLimit = 1000000;
-constexpr qsizetype HexIntegerDigits = 4, HexLongest = 15;
-
-const QString ByteDefault = QStringLiteral("11011011");
-const QString HexDefault = QStringLiteral("AA23.16");
+constexpr double OctalLimit = 1000000;
+// The hexadecimal page takes up to fifteen characters of the number.
+constexpr qsizetype HexLongest = 15;
 
 // A number text split at its first point.
 struct PointSplit {
@@ -74,114 +73,64 @@ const SubTopicTable& BinaryNumbers::SubTopics() const {
   using B = BinaryNumbers;
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   constexpr int16_t withCalc = tools | ToolCalculations;
+  constexpr int16_t origin = 60;
   const QString decimalKey = QStringLiteral("Positive Decimal No.");
+  constexpr LabelForm unit = LabelForm::Unit;
   const SubTopicRow decimal = {
       tools,
       {},
-      {{"Decimal No.", &B::DecimalValue, 25.479, decimalKey, LabelForm::Value, MagnitudeAtMost(1000)}}};
+      {{"Decimal No.", &B::DecimalValue, 25.479, decimalKey, LabelForm::Value, MagnitudeAtMost(1000)}},
+      origin};
   static const SubTopicTable table = {{
       {tools,
        {},
        {{"Integer <= 255", &B::IntegerValue, 125, QStringLiteral("Positive Integer No."), LabelForm::Value,
-         MagnitudeAtMost(255)}}},
-      {tools, {}, {}},
-      decimal,
-      {withCalc,
-       {},
-       {{"Binary No.", &B::MixedBinaryValue, 1101.101, QStringLiteral("Mixed Binary No."), LabelForm::Value,
-         MagnitudeAtMost(MixedBinaryLimit)}}},
+         MagnitudeAtMost(255)}},
+       origin},
       {tools,
        {},
-       {{"Decimal No.", &B::DecimalValue, 25.479, decimalKey, LabelForm::Decimals, MagnitudeAtMost(1000)}}},
+       {{"Binary Value", &B::ByteDigits, TextDefault{"11011011"}, QStringLiteral("Binary No."), unit,
+         MagnitudeAtMost(11111111)}},
+       origin},
+      decimal,
       {withCalc,
        {},
-       {{"Octal No.", &B::OctalValue, 127.521, QStringLiteral("Octal."), LabelForm::Value, Magnitude()}}},
+       {{"Binary No.", &B::MixedBinaryValue, 1101.101, QStringLiteral("Mixed Binary No."), unit,
+         MagnitudeAtMost(MixedBinaryLimit)}},
+       origin},
+      {tools,
+       {},
+       {{"Decimal No.", &B::DecimalValue, 25.479, decimalKey, LabelForm::Decimals, MagnitudeAtMost(1000)}},
+       origin},
+      // Beyond 1000000 the value is silently held there.
+      {withCalc,
+       {},
+       {{"Octal No.", &B::OctalValue, 127.521, QStringLiteral("Octal."), unit,
+         Magnitude(SilentAtMost(OctalLimit))}},
+       origin},
       decimal,
-      {withCalc, {}, {}},
+      {withCalc,
+       {},
+       {{"Hex No.", &B::HexNumber, TextDefault{"AA23.16"}, QStringLiteral("Hexadecimal."), unit}},
+       origin},
   }};
   return table;
 }
 
-void BinaryNumbers::SetDefaults() {
-  TopicWindow::SetDefaults();
-  ByteDigits = ByteDefault;
-  HexNumber = HexDefault;
-}
-
-QString BinaryNumbers::labelText(int32_t subTopic) const {
-  QString text;
-  switch (subTopic) {
-    case SubTopicByte:
-      ByteFieldText(toInt32(Val(ByteDigits)), text);
-      break;
-    case SubTopicMixedBinary:
-      text = exponentLabel(PlainText(MixedBinaryValue));
-      break;
-    case SubTopicOctal:
-      OctalText(OctalValue, text);
-      break;
-    case SubTopicHex:
-      HexText(HexNumber, text);
-      break;
-    default:
-      break;
-  }
-  return text;
-}
-
-void BinaryNumbers::SetUpSubTopic(int32_t subTopic) {
-  TopicWindow::SetUpSubTopic(subTopic);
-  if (subTopic == SubTopicByte) setInputPair(0, QStringLiteral("Binary Value"), QString());
-  if (subTopic == SubTopicHex) setInputPair(0, QStringLiteral("Hex No."), QString());
-  const QString label = labelText(subTopic);
-  if (!label.isEmpty()) Step([&] { InputLabel(0).setCaption(label); });
-  LastInputIndex = 0;
-}
-
-QString BinaryNumbers::InputTypeFor(int32_t subTopic, int16_t index) const {
-  if (subTopic == SubTopicByte) return QStringLiteral("Binary No.");
-  if (subTopic == SubTopicHex) return QStringLiteral("Hexadecimal.");
-  return TopicWindow::InputTypeFor(subTopic, index);
-}
-
-void BinaryNumbers::showStoredValue(int32_t subTopic) {
-  InputLocked = FlagTrue;
-  const QString label = labelText(subTopic);
-  if (CurrentInput) CurrentInput->setCaption(label);
-}
-
 void BinaryNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
-  if (subTopic == SubTopicHex) {
-    // Four hexadecimal digits before the point at most, fifteen characters in all.
-    const QString typed = InputValueText().trimmed().toUpper();
-    QString kept = typed;
-    const qsizetype point = kept.indexOf(QLatin1Char('.'));
-    if (point >= HexIntegerDigits) kept = kept.left(HexIntegerDigits) + kept.mid(point);
-    kept = kept.left(HexLongest);
-    if (kept.isEmpty()) return;
-    HexNumber = kept;
-    if (kept != typed) showStoredValue(subTopic);
-    return;
-  }
-  if (std::isnan(value)) return;
-  if (subTopic == SubTopicByte) {
-    ByteDigits = PlainText(std::fabs(value));
-    LimitInputValue(ByteDigits, 11111111, LimitAtMost);
-    return;
-  }
   TopicWindow::TakeInput(subTopic, index, value);
-  if (subTopic == 0) IntegerValue = std::floor(IntegerValue);
+  if (std::isnan(value)) return;
+  if (subTopic == SubTopicInteger) IntegerValue = std::floor(IntegerValue);
   // The value keeps seven significant digits; the label shows what is kept.
-  if (subTopic == SubTopicMixedBinary && labelText(subTopic) != exponentLabel(InputValueText().trimmed()))
-    showStoredValue(subTopic);
-  if (subTopic == SubTopicOctal && OctalValue > OctalLimit) {
-    OctalValue = OctalLimit;
-    showStoredValue(subTopic);
+  if (subTopic == SubTopicMixedBinary) {
+    const QString kept = Derive<QString>([&] {
+                           return SubTopics().input(subTopic, index)->labelText(*this);
+                         }).value_or(QString());
+    if (kept != exponentLabel(InputValueText().trimmed())) showInLabel(index, kept);
   }
 }
 
 void BinaryNumbers::WorkedExample(int32_t subTopic) {
-  OriginX = 60;
   switch (subTopic) {
     case 0:
       SimpleDecimalToBinaryPage();
@@ -242,8 +191,10 @@ void BinaryNumbers::SimpleDecimalToBinaryPage() {
     }
     y = static_cast<int16_t>(y + 35);
   } while (n >= 1);
-  PrintText(300, 65, QStringLiteral("Divide decimal No. by 2 and note remainder."), 8, 8, Regular);
-  PrintText(300, 80, QStringLiteral("Read binary equivalent from bottom to top."), 8, 8, Regular);
+  PrintParagraph(300, 65, 15,
+                 {QStringLiteral("Divide decimal No. by 2 and note remainder."),
+                  QStringLiteral("Read binary equivalent from bottom to top.")},
+                 8, 8, Regular);
   PrintText(250, 295, QStringLiteral("Binary Equivalent = ") + digits.rightJustified(8, QLatin1Char('0')), 9,
             10, Bold);
 }
@@ -271,8 +222,7 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
     x = static_cast<int16_t>(x + width + 5);
     sum += term;
   }
-  PrintText(10, 15, QStringLiteral("LSB"), 1, 8, Bold);
-  PrintText(10, 236, QStringLiteral("MSB"), 1, 8, Bold);
+  PrintParagraph(10, 15, 221, {QStringLiteral("LSB"), QStringLiteral("MSB")}, 1, 8, Bold);
   PrintText(static_cast<int16_t>(x - 14), 280, QStringLiteral("+"), 15, 10, Bold);
   PrintText(static_cast<int16_t>(x - 10), 280, QStringLiteral("= ") + SignedText(sum), 12, 10, Bold);
   PrintText(200, 300, QStringLiteral("Decimal Equivalent = ") + SignedText(sum), 1, 10, Bold);
@@ -428,158 +378,147 @@ void BinaryNumbers::drawByGroups(bool hex) {
 
 // --- To decimal by place weights ---
 
+namespace {
+
+QString added(const QString& sum) { return QStringLiteral("Added = ") + sum; }
+
+// "Decimal Equivalent = " and the integer sum at (200, 280); returns the x where it ends.
+int16_t decimalEquivalent(const QString& sum) {
+  int16_t width = Bold;
+  PrintText(200, 280, QStringLiteral("Decimal Equivalent = ") + sum, 4, 10, width);
+  return endOf(200, width);
+}
+
+}  // namespace
+
 void BinaryNumbers::BinaryToDecimalPage() {
   setPageCaption(QStringLiteral("Binary to Decimal."));
   // A value below 0.0001 is taken apart from its plain digits, not its exponent form.
-  drawByPlaceWeights({2, QStringLiteral("Binary"), 247, 35, 50, 10, 6},
-                     exponentLabel(WithoutExponent(PlainText(MixedBinaryValue))));
+  const QString number = exponentLabel(WithoutExponent(PlainText(MixedBinaryValue)));
+  const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10, 6};
+  Calcbox->setHeightPx(style.calcHeight);
+  const WeighedNumber w = WeighNumber(number, style.base);
+  if (!std::isfinite(w.integerSum)) return;
+  const WeighedSums sums = SumTexts(w, style.base);
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+
+  PrintText(250, 50, QStringLiteral("Binary Number = ") + number, 6, 10, Bold);
+  for (int k = 1; k <= m; ++k) {
+    const auto y = static_cast<int16_t>(30 + 12 * k);
+    PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
+    PrintText(100, y, PlainDigits(w.integerTerms[static_cast<std::size_t>(k - 1)], true), 4, 8, Bold);
+  }
+  PrintText(100, static_cast<int16_t>(45 + 12 * m), added(sums.integer), 4, 8, Bold);
+  const int16_t xe = decimalEquivalent(sums.integer);
+  if (w.hasPoint) {
+    PrintText(50, static_cast<int16_t>(30 + 12 * (m + 2)), QStringLiteral("(.)"), 12, 8, Bold);
+    for (int j = 1; j <= q; ++j) {
+      const auto y = static_cast<int16_t>(30 + 12 * (m + 3 + j));
+      PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 5, 8, Bold);
+      PrintText(100, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], true), 1, 8, Bold);
+    }
+    PrintText(100, static_cast<int16_t>(45 + 12 * (m + 3 + q)), added(sums.fraction), 1, 8, Bold);
+    PrintText(xe, 280, sums.joined, 1, 10, Bold);
+  }
+  drawWeightingCalc(style, w, sums);
 }
 
 void BinaryNumbers::OctalToDecimalPage() {
   setPageCaption(QStringLiteral("Octal to Decimal."));
-  drawByPlaceWeights({8, QStringLiteral("Octal"), 247, 50, 55, 10, 5}, SignedDigits(OctalValue).trimmed());
+  const QString number = SignedDigits(OctalValue).trimmed();
+  const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10, 5};
+  Calcbox->setHeightPx(style.calcHeight);
+  const WeighedNumber w = WeighNumber(number, style.base);
+  if (!std::isfinite(w.integerSum)) return;
+  const WeighedSums sums = SumTexts(w, style.base);
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+
+  PrintText(250, 50, QStringLiteral("Octal Number = ") + number, 6, 10, Bold);
+  for (int k = 1; k <= m; ++k) {
+    const auto y = static_cast<int16_t>(10 + 12 * (8 - k));
+    PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
+    PrintTextRight(120, y, PlainDigits(w.integerTerms[static_cast<std::size_t>(k - 1)], true), 4, 8, Bold);
+  }
+  PrintText(140, 107, added(sums.integer), 4, 8, Bold);
+  const int16_t xe = decimalEquivalent(sums.integer);
+  if (w.hasPoint) {
+    PrintText(50, 107, QStringLiteral("(.)"), 12, 8, Bold);
+    for (int j = 1; j <= q; ++j) {
+      const auto y = static_cast<int16_t>(126 - m + 12 * (j - 1));
+      PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 5, 8, Bold);
+      PrintText(100, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
+    }
+    PrintText(140, static_cast<int16_t>(128 - m + 12 * q), added(sums.fraction), 1, 8, Bold);
+    PrintText(xe, 280, sums.joined, 1, 10, Bold);
+  }
+  drawWeightingCalc(style, w, sums);
 }
 
 void BinaryNumbers::HexadecimalToDecimalPage() {
   setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
   HexNumber = HexNumber.left(HexLongest);
-  drawByPlaceWeights({16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, 5}, HexNumber);
-}
-
-namespace {
-
-double integerDigitValue(QChar c, int base) {
-  if (base == 16 && c >= QLatin1Char('A') && c <= QLatin1Char('F')) return c.unicode() - u'A' + 10;
-  return Val(QString(c));
-}
-
-double fractionDigitValue(QChar c, int base) {
-  if (base == 2) return c == QLatin1Char('1') ? 1 : 0;
-  if (base == 16 && c >= QLatin1Char('A') && c <= QLatin1Char('F')) return c.unicode() - u'A' + 10;
-  const int highest = base == 8 ? 7 : 9;
-  if (c >= QLatin1Char('0') && c.unicode() <= u'0' + highest) return c.unicode() - u'0';
-  return 0;
-}
-
-// A value's plain number text, written out where it would take exponent form.
-QString plainValue(double value, bool single) {
-  return single ? SignedDigits(static_cast<float>(value)) : SignedDigits(value);
-}
-
-}  // namespace
-
-void BinaryNumbers::drawByPlaceWeights(const PlaceWeights& style, const QString& number) {
+  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, 5};
   Calcbox->setHeightPx(style.calcHeight);
+  const WeighedNumber w = WeighNumber(HexNumber, style.base);
+  if (!std::isfinite(w.integerSum)) return;
+  const WeighedSums sums = SumTexts(w, style.base);
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+
+  PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
+            Regular);
+  PrintText(480, 120, QStringLiteral("Dec."), 9, 8, Regular);
+  PrintText(520, 120, QStringLiteral("Hex."), 12, 8, Regular);
+  for (int i = 0; i < 16; ++i) {
+    const auto y = static_cast<int16_t>(140 + 10 * i);
+    PrintTextRight(495, y, SignedText(i), 9, 8, Regular);
+    PrintTextRight(535, y, HexDigitTable()[static_cast<std::size_t>(i)].left(1), 12, 8, Regular);
+  }
+  int16_t width = Bold;
+  PrintText(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, width);
+  int16_t integerWidth = Bold;
+  const auto xi = static_cast<int16_t>(250 + width + 10);
+  PrintText(xi, 30, w.integerDigits, 9, 10, integerWidth);
+  PrintText(endOf(xi, w.integerDigits.isEmpty() ? 0 : integerWidth), 30, QLatin1Char('.') + w.fractionDigits,
+            2, 10, Bold);
+  for (int k = 1; k <= m; ++k) {
+    const auto y = static_cast<int16_t>(40 + 12 * (m - k + 1));
+    PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
+    PrintTextRight(160, y, PlainDigits(w.integerTerms[static_cast<std::size_t>(k - 1)], true), 4, 8, Bold);
+  }
+  PrintText(210, static_cast<int16_t>(50 + 12 * m), added(sums.integer), 4, 8, Bold);
+  int16_t labelWidth = Bold;
+  PrintText(100, 200, QStringLiteral("Decimal Equivalent = "), 8, 10, labelWidth);
+  const auto xs = static_cast<int16_t>(100 + labelWidth + 10);
+  int16_t sumWidth = Bold;
+  PrintText(xs, 200, sums.integer, 4, 10, sumWidth);
+  if (w.hasPoint) {
+    PrintText(50, static_cast<int16_t>(55 + 12 * m), QStringLiteral("(.)"), 12, 8, Regular);
+    for (int j = 1; j <= q; ++j) {
+      const auto y = static_cast<int16_t>(50 + 12 * (m + 1 + j));
+      PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 2, 8, Bold);
+      PrintText(115, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
+    }
+    PrintText(210, static_cast<int16_t>(60 + 12 * (m + 1 + q)), added(sums.fraction), 1, 8, Bold);
+    PrintText(endOf(xs, sumWidth), 200, sums.joined, 1, 10, Bold);
+  }
+  drawWeightingCalc(style, w, sums);
+}
+
+void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNumber& w,
+                                      const WeighedSums& sums) {
   const int base = style.base;
   const bool binary = base == 2, octal = base == 8, hex = base == 16;
-  const PointSplit parts = splitAtPoint(number);
-  const QString integerText = parts.integer.isEmpty() && parts.hasPoint ? QStringLiteral("0") : parts.integer;
-  QString fractionText = parts.hasPoint ? parts.fraction.mid(1) : QString();
-  if (hex) fractionText = fractionText.left(3);
-  const auto m = static_cast<int>(integerText.size());
-  const auto q = static_cast<int>(fractionText.size());
-
-  // Values first: each digit worth its value times the base to the power of its place.
-  std::vector<double> integerValues, fractionValues;
-  float sum = 0;
-  double fractionSum = 0;
-  for (int k = 1; k <= m; ++k) {
-    const double v = integerDigitValue(integerText[m - k], base) * std::pow(base, k - 1);
-    integerValues.push_back(v);
-    sum += static_cast<float>(v);
-  }
-  for (int j = 1; j <= q; ++j) {
-    const double v = fractionDigitValue(fractionText[j - 1], base) * std::pow(base, -j);
-    fractionValues.push_back(v);
-    fractionSum = binary ? static_cast<double>(static_cast<float>(fractionSum) + static_cast<float>(v))
-                         : fractionSum + v;
-  }
-  if (!std::isfinite(sum)) return;
-  const QString sumText = SignedText(sum);
-  const QString fractionSumText = plainValue(fractionSum, binary);
-  const QString joinedFraction = fractionSum == 0 ? QString() : fractionSumText.trimmed();
-
-  // Main page.
-  if (hex) {
-    PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
-              Regular);
-    PrintText(480, 120, QStringLiteral("Dec."), 9, 8, Regular);
-    PrintText(520, 120, QStringLiteral("Hex."), 12, 8, Regular);
-    for (int i = 0; i < 16; ++i) {
-      const auto y = static_cast<int16_t>(140 + 10 * i);
-      PrintTextRight(495, y, SignedText(i), 9, 8, Regular);
-      PrintTextRight(535, y, HexDigitTable()[static_cast<std::size_t>(i)].left(1), 12, 8, Regular);
-    }
-    int16_t width = Bold;
-    PrintText(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, width);
-    int16_t integerWidth = Bold;
-    const auto xi = static_cast<int16_t>(250 + width + 10);
-    PrintText(xi, 30, integerText, 9, 10, integerWidth);
-    PrintText(endOf(xi, integerText.isEmpty() ? 0 : integerWidth), 30, QLatin1Char('.') + fractionText, 2, 10,
-              Bold);
-  } else {
-    PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
-  }
-  for (int k = 1; k <= m; ++k) {
-    int y = 0;
-    if (binary) y = 30 + 12 * k;
-    if (octal) y = 10 + 12 * (8 - k);
-    if (hex) y = 40 + 12 * (m - k + 1);
-    const auto yy = static_cast<int16_t>(y);
-    PrintText(50, yy, integerText.mid(m - k, 1), 9, 8, Bold);
-    const QString value = plainValue(integerValues[static_cast<std::size_t>(k - 1)], true);
-    if (binary)
-      PrintText(100, yy, value, 4, 8, Bold);
-    else
-      PrintTextRight(octal ? 120 : 160, yy, value, 4, 8, Bold);
-  }
-  const QString added = QStringLiteral("Added = ") + sumText;
-  if (binary) PrintText(100, static_cast<int16_t>(45 + 12 * m), added, 4, 8, Bold);
-  if (octal) PrintText(140, 107, added, 4, 8, Bold);
-  if (hex) PrintText(210, static_cast<int16_t>(50 + 12 * m), added, 4, 8, Bold);
-  int16_t xe = 0, ye = 280;
-  if (hex) {
-    ye = 200;
-    int16_t width = Bold;
-    PrintText(100, 200, QStringLiteral("Decimal Equivalent = "), 8, 10, width);
-    const auto xs = static_cast<int16_t>(100 + width + 10);
-    int16_t sumWidth = Bold;
-    PrintText(xs, 200, sumText, 4, 10, sumWidth);
-    xe = endOf(xs, sumWidth);
-  } else {
-    int16_t width = Bold;
-    PrintText(200, 280, QStringLiteral("Decimal Equivalent = ") + sumText, 4, 10, width);
-    xe = endOf(200, width);
-  }
-  if (parts.hasPoint) {
-    int pointY = 107;
-    if (binary) pointY = 30 + 12 * (m + 2);
-    if (hex) pointY = 55 + 12 * m;
-    PrintText(50, static_cast<int16_t>(pointY), QStringLiteral("(.)"), 12, 8, hex ? Regular : Bold);
-    for (int j = 1; j <= q; ++j) {
-      int y = 0;
-      if (binary) y = 30 + 12 * (m + 3 + j);
-      if (octal) y = 126 - m + 12 * (j - 1);
-      if (hex) y = 50 + 12 * (m + 1 + j);
-      const auto yy = static_cast<int16_t>(y);
-      PrintText(50, yy, fractionText.mid(j - 1, 1), hex ? 2 : 5, 8, Bold);
-      PrintText(hex ? 115 : 100, yy, plainValue(fractionValues[static_cast<std::size_t>(j - 1)], binary), 1,
-                8, Bold);
-    }
-    const QString fractionAdded = QStringLiteral("Added = ") + fractionSumText;
-    if (binary) PrintText(100, static_cast<int16_t>(45 + 12 * (m + 3 + q)), fractionAdded, 1, 8, Bold);
-    if (octal) PrintText(140, static_cast<int16_t>(128 - m + 12 * q), fractionAdded, 1, 8, Bold);
-    if (hex) PrintText(210, static_cast<int16_t>(60 + 12 * (m + 1 + q)), fractionAdded, 1, 8, Bold);
-    PrintText(xe, ye, joinedFraction, 1, 10, Bold);
-  }
-
-  // Calculations page.
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
   beginCalcPage();
   constexpr int32_t ink = 9;
   constexpr int16_t size = 8;
   const QString baseText = SignedText(base).trimmed();
   const auto weightText = [&](double weight) {
-    return plainValue(weight, false).trimmed().left(style.weightChars);
+    return PlainDigits(weight, false).trimmed().left(style.weightChars);
   };
   PrintText(5, 20, QStringLiteral("n = "), ink, size, Regular);
   int16_t width = Regular;
@@ -598,16 +537,16 @@ void BinaryNumbers::drawByPlaceWeights(const PlaceWeights& style, const QString&
     PrintText(static_cast<int16_t>(x + 10), 60, baseText, ink, size, baseWidth);
     PrintText(static_cast<int16_t>(x + 10 + baseWidth + 2), 57, PlainText(n), ink, size, Regular);
     PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n)), ink, size, Regular);
-    PrintText(static_cast<int16_t>(x + 10), 120, integerText.mid(m - c, 1), ink, size, Regular);
-    PrintText(
-        static_cast<int16_t>(x - 8), termY(c),
-        plainValue(integerValues[static_cast<std::size_t>(c - 1)], binary).trimmed() + QStringLiteral(" + "),
-        ink, size, Regular);
+    PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
+    PrintText(static_cast<int16_t>(x - 8), termY(c),
+              PlainDigits(w.integerTerms[static_cast<std::size_t>(c - 1)], binary).trimmed() +
+                  QStringLiteral(" + "),
+              ink, size, Regular);
   }
   const int16_t integerY = hex ? 240 : 200, fractionY = hex ? 220 : 180, decimalY = hex ? 260 : 220;
-  PrintText(10, integerY, QStringLiteral("Integer part = ") + sumText, ink, size, Regular);
-  if (!parts.hasPoint) {
-    PrintText(10, decimalY, QStringLiteral("Decimal = ") + sumText, ink, size, Regular);
+  PrintText(10, integerY, QStringLiteral("Integer part = ") + sums.integer, ink, size, Regular);
+  if (!w.hasPoint) {
+    PrintText(10, decimalY, QStringLiteral("Decimal = ") + sums.integer, ink, size, Regular);
     return;
   }
   for (const int16_t y : {20, 80, 120, 160})
@@ -620,16 +559,16 @@ void BinaryNumbers::drawByPlaceWeights(const PlaceWeights& style, const QString&
     PrintText(static_cast<int16_t>(x + style.exponentOffset), 57, QStringLiteral("-") + PlainText(c), ink,
               size, Regular);
     PrintText(x, 80, weightText(weight), ink, size, Regular);
-    const QChar digit = fractionText[c - 1];
+    const QChar digit = w.fractionDigits[c - 1];
     PrintText(x, 120, QString(digit), ink, size, Regular);
     QString term;
-    if (binary) term = plainValue(Val(QString(digit)) * weight, false).left(6);
+    if (binary) term = PlainDigits(Val(QString(digit)) * weight, false).left(6);
     if (octal) term = WithoutExponent(PlainText(Val(QString(digit)) * weight)).left(5);
-    if (hex) term = plainValue(fractionValues[static_cast<std::size_t>(c - 1)], false);
+    if (hex) term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
     PrintText(static_cast<int16_t>(x - 20), termY(c), term + QStringLiteral(" + "), ink, size, Regular);
   }
-  PrintText(10, fractionY, QStringLiteral("Fractional part = 0") + joinedFraction, ink, size, Regular);
-  PrintText(10, decimalY, QStringLiteral("Decimal = ") + sumText + joinedFraction, ink, size, Regular);
+  PrintText(10, fractionY, QStringLiteral("Fractional part = 0") + sums.joined, ink, size, Regular);
+  PrintText(10, decimalY, QStringLiteral("Decimal = ") + sums.integer + sums.joined, ink, size, Regular);
 }
 
 }  // namespace zv

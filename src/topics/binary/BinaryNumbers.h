@@ -8,6 +8,9 @@
 
 namespace zv {
 
+struct WeighedNumber;
+struct WeighedSums;
+
 class BinaryNumbers : public TopicWindow {
   Q_OBJECT
 
@@ -26,9 +29,6 @@ class BinaryNumbers : public TopicWindow {
 
  protected:
   const SubTopicTable& SubTopics() const override;
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
   void TakeInput(int32_t subTopic, int16_t index, double value) override;
   void WorkedExample(int32_t subTopic) override;
 
@@ -43,13 +43,10 @@ class BinaryNumbers : public TopicWindow {
   void HexadecimalToDecimalPage();
   // The octal and hexadecimal pages differ in their group size, table and wording.
   void drawByGroups(bool hexadecimal);
-  // The three place-weight pages differ in their base, number text and layout.
+  // The three place-weight pages draw their own main page and share the calculation page,
+  // which differs in the base, its name and column widths.
   struct PlaceWeights;
-  void drawByPlaceWeights(const PlaceWeights& style, const QString& number);
-  // The text of the value label, where it is not the table's.
-  QString labelText(int32_t subTopic) const;
-  // Shows the value in use in the value label (the learner's typed text was longer or cut).
-  void showStoredValue(int32_t subTopic);
+  void drawWeightingCalc(const PlaceWeights& style, const WeighedNumber& number, const WeighedSums& sums);
 };
 
 }  // namespace zv

@@ -93,7 +93,7 @@ QString DoublingDigits(float value, int maxDigits) {
 }
 
 QString FractionBits(float value) {
-  const QString shown = FormatValue(value);
+  const QString shown = ValueText(value);
   const qsizetype point = shown.indexOf(QLatin1Char('.'));
   if (point < 0) return QString();
   return DoublingDigits(static_cast<float>(Val(shown.mid(point))), 16);

@@ -61,7 +61,7 @@ std::vector<DoublingStep> DoublingSteps(float value, int maxDigits);
 // The digits of those steps.
 QString DoublingDigits(float value, int maxDigits);
 
-// The binary digits (at most 16) of the fraction of `value` as FormatValue shows it: empty
+// The binary digits (at most 16) of the fraction of `value` as ValueText shows it: empty
 // when that text has no point (0.233678 shows as 0.23 and gives 0011101011100001).
 QString FractionBits(float value);
 

@@ -6,7 +6,6 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
-#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -89,21 +88,23 @@ const SubTopicTable& AreaOccupied::SubTopics() const {
        editor,
        {{"base", &W::ShapeBase, 28, length, cm},
         {"slant height", &W::ShapeSide, 14, length, cm},
-        {"angle a", &W::ShapeAngle, 60, angle, degrees}}},
+        {"angle a", &W::ShapeAngle, 60, angle, degrees, Between(30, 90)}}},
       {tools,
        editor,
        {{"base", &W::ShapeBase, 28, length, cm},
         {"height", &W::ShapeHeight, 19, length, cm},
         {"top", &W::ShapeTop, 13, length, cm},
-        {"angle a", &W::ShapeAngle, 60, angle, degrees}}},
+        {"angle a", &W::ShapeAngle, 60, angle, degrees, Between(30, 170)}}},
       {tools,
        editor,
        {{"base", &W::ShapeBase, 28, length, cm},
         {"side 1.", &W::ShapeSide, 14, length, cm},
-        {QStringLiteral("angle ") + AngleLetter(), &W::ShapeAngle, 60, angle, degrees}}},
+        {QStringLiteral("angle ") + AngleLetter(), &W::ShapeAngle, 60, angle, degrees, AtMost(90)}}},
+      // The outer radius is never below the inner one.
       {tools,
        editor,
-       {{"radius Ra", &W::OuterRadius, 33, length, cm}, {"radius Rb", &W::InnerRadius, 22, length, cm}}},
+       {{"radius Ra", &W::OuterRadius, 33, length, cm, AtLeastOf(&W::InnerRadius)},
+        {"radius Rb", &W::InnerRadius, 22, length, cm, AtMostOf(&W::OuterRadius)}}},
       {tools,
        editor,
        {{"radius", &W::CylinderRadius, 10, length, cm}, {"length", &W::CylinderLength, 15, length, cm}}},
@@ -112,28 +113,6 @@ const SubTopicTable& AreaOccupied::SubTopics() const {
        {{"base side", &W::ShapeBase, 28, length, cm}, {"height", &W::ShapeHeight, 43, length, cm}}},
   }};
   return table;
-}
-
-void AreaOccupied::SetDefaults() {
-  TopicWindow::SetDefaults();
-  ShapeHeight = currentSubTopic() == 5 ? 43.0f : 19.0f;
-}
-
-void AreaOccupied::TakeInput(int32_t subTopic, int16_t index, double value) {
-  TopicWindow::TakeInput(subTopic, index, value);
-  if (subTopic == 0 && index == 2) {
-    LimitInputValue(ShapeAngle, 90, LimitAtMost);
-    LimitInputValue(ShapeAngle, 30, LimitAtLeast);
-  } else if (subTopic == 1 && index == 3) {
-    LimitInputValue(ShapeAngle, 30, LimitAtLeast);
-    LimitInputValue(ShapeAngle, 170, LimitAtMost);
-  } else if (subTopic == 2 && index == 2) {
-    LimitInputValue(ShapeAngle, 90, LimitAtMost);
-  } else if (subTopic == 3 && index == 0) {
-    LimitInputValue(OuterRadius, InnerRadius, LimitAtLeast);
-  } else if (subTopic == 3 && index == 1) {
-    LimitInputValue(InnerRadius, OuterRadius, LimitAtMost);
-  }
 }
 
 void AreaOccupied::WorkedExample(int32_t subTopic) {
@@ -169,13 +148,16 @@ void AreaOccupied::ParallelogramAreaPage() {
   const int16_t a = ShapeAngle;
   const std::optional<ParallelogramValues> v =
       Derive<ParallelogramValues>([&] { return Parallelogram(ShapeBase, ShapeSide, a); });
-  const float h = v ? v->height : 0.0f;
-  if (v) {
-    PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
-    PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
-    PrintText(20, 180, QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"), 9, 8,
-              Bold);
-    PrintText(20, 200, QStringLiteral("= ") + LengthText(h), 9, 8, Bold);
+  // The height does not depend on the base: an area too large to hold takes only its own lines.
+  const std::optional<float> height = Derive<float>([&] { return ParallelogramHeight(ShapeSide, a); });
+  const float h = height.value_or(0.0f);
+  PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
+  if (v) PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
+  if (height) {
+    PrintParagraph(20, 180, 20,
+                   {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
+                    QStringLiteral("= ") + LengthText(h)},
+                   9, 8, Bold);
   }
 
   // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units.
@@ -230,16 +212,20 @@ void AreaOccupied::ParallelogramAreaPage() {
   PrintTextCentred(500, 385, QStringLiteral("Rhombus"), 0, 7, Regular);
   PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), 0, 7, Regular);
 
-  PrintText(20, 225, QStringLiteral("Height is also known as"), 9, 7, Regular);
-  PrintText(20, 240, QStringLiteral("'vertical height'"), 9, 7, Regular);
+  PrintParagraph(20, 225, 15,
+                 {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 9, 7,
+                 Regular);
   PrintText(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7, Regular);
-  PrintText(20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), 4, 8, Bold);
-  PrintText(20, 300, QStringLiteral("Angles a and c are equal. Angles b and d are equal."), 4, 8, Bold);
-  PrintText(20, 320,
-            QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" :  c + d = 180") + DegreeSign(),
-            4, 8, Bold);
-  PrintText(20, 340, QStringLiteral("a + b + c + d = 360") + DegreeSign(), 4, 8, Bold);
-  PrintText(20, 360, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 4, 8, Bold);
+  PrintParagraph(20, 285, 15,
+                 {QStringLiteral("A quadrilateral with parallel opposite sides."),
+                  QStringLiteral("Angles a and c are equal. Angles b and d are equal.")},
+                 4, 8, Bold);
+  PrintParagraph(
+      20, 320, 20,
+      {QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" :  c + d = 180") + DegreeSign(),
+       QStringLiteral("a + b + c + d = 360") + DegreeSign(),
+       QStringLiteral("Area = base") + Times() + QStringLiteral("height")},
+      4, 8, Bold);
   ExampleHeading(285, 5, QStringLiteral("Example."));
   ExampleLine(285, 25, QStringLiteral("base (x) 12.5cm"));
   ExampleLine(285, 40, QStringLiteral("slant height (b) 8cm"));
@@ -249,13 +235,14 @@ void AreaOccupied::ParallelogramAreaPage() {
   ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
 
   beginCalcPage();
+  if (height)
+    CalcLine(10, 25,
+             QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
+                 ValueText(ShapeSide) + QStringLiteral(" = ") + LengthText(h));
   if (!v) return;
-  CalcLine(10, 25,
-           QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
-               FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(h));
   CalcLine(10, 60,
-           QStringLiteral("Area = ") + FormatValue(ShapeBase) + Times() + FormatValue(h) +
-               QStringLiteral(" = ") + AreaText(v->area));
+           QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) + QStringLiteral(" = ") +
+               AreaText(v->area));
 }
 
 void AreaOccupied::TrapeziumAreaPage() {
@@ -313,15 +300,14 @@ void AreaOccupied::TrapeziumAreaPage() {
   text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
   text(Whole(q.brx - 15), Whole(236), QStringLiteral("d"), 5, 8, Regular);
 
-  PrintText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), 3, 8, Bold);
-  PrintText(20, 330,
-            QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" c + d = 180") + DegreeSign(), 3,
-            8, Bold);
-  PrintText(20, 350, QStringLiteral("a + b + c + d = 360") + DegreeSign(), 3, 8, Bold);
-  PrintText(20, 370,
-            QStringLiteral("Area = (base + top)") + Times() + QStringLiteral(".5") + Times() +
-                QStringLiteral("height"),
-            3, 8, Bold);
+  PrintParagraph(
+      20, 310, 20,
+      {QStringLiteral("A quadrilateral with one pair of parallel sides."),
+       QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" c + d = 180") + DegreeSign(),
+       QStringLiteral("a + b + c + d = 360") + DegreeSign(),
+       QStringLiteral("Area = (base + top)") + Times() + QStringLiteral(".5") + Times() +
+           QStringLiteral("height")},
+      3, 8, Bold);
   PrintText(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0, 8, Regular);
   ExampleHeading(530, 145, QStringLiteral("Example."));
   ExampleLine(530, 165, QStringLiteral("base (x) = 56cm"));
@@ -336,9 +322,9 @@ void AreaOccupied::TrapeziumAreaPage() {
   beginCalcPage();
   if (!area) return;
   CalcLine(10, 25,
-           QStringLiteral("Area = (") + FormatValue(ShapeBase) + QStringLiteral(" + ") +
-               FormatValue(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
-               FormatValue(ShapeHeight) + QStringLiteral(" = ") + AreaText(*area));
+           QStringLiteral("Area = (") + ValueText(ShapeBase) + QStringLiteral(" + ") + ValueText(ShapeTop) +
+               QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() + ValueText(ShapeHeight) +
+               QStringLiteral(" = ") + AreaText(*area));
 }
 
 // --- Triangle ---
@@ -379,8 +365,9 @@ void AreaOccupied::TriangleAreaPage() {
   if (a >= 1) arc(225, 260, 30, 4, 1, a);
   text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
   DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
-  PrintText(450, 270, QStringLiteral("Height is also known as"), 5, 7, Regular);
-  PrintText(450, 285, QStringLiteral("'vertical height'"), 5, 7, Regular);
+  PrintParagraph(450, 270, 15,
+                 {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
+                 Regular);
 
   DrawMacro(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
   PrintTextCentred(260, 383, QStringLiteral("Right angle"), 0, 7, Regular);
@@ -414,11 +401,11 @@ void AreaOccupied::TriangleAreaPage() {
   beginCalcPage();
   if (!v) return;
   CalcLine(10, 25,
-           QStringLiteral("height = Sin(") + FormatValue(a) + QStringLiteral(")") + Times() +
-               FormatValue(ShapeSide) + QStringLiteral(" = ") + LengthText(v->height));
+           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
+               ValueText(ShapeSide) + QStringLiteral(" = ") + LengthText(v->height));
   const int16_t end =
       PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                       FormatValue(ShapeBase) + Times() + FormatValue(v->height), QStringLiteral("2"), false);
+                       ValueText(ShapeBase) + Times() + ValueText(v->height), QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + AreaText(v->area), 9, 8, Regular);
 }
 
@@ -464,16 +451,16 @@ void AreaOccupied::AnnulusAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  const QString pi = FormatValue(Pi);
+  const QString pi = ValueText(Pi);
   CalcLine(10, 25,
-           QStringLiteral("Area within A = ") + pi + Times() + FormatValue(ra) + SquaredSign() +
-               QStringLiteral(" = ") + FormatValue(v->outer) + QStringLiteral("cm") + SquaredSign());
+           QStringLiteral("Area within A = ") + pi + Times() + ValueText(ra) + SquaredSign() +
+               QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") + SquaredSign());
   CalcLine(10, 50,
-           QStringLiteral("Area within B = ") + pi + Times() + FormatValue(rb) + SquaredSign() +
-               QStringLiteral(" = ") + FormatValue(v->inner) + QStringLiteral("cm") + SquaredSign());
+           QStringLiteral("Area within B = ") + pi + Times() + ValueText(rb) + SquaredSign() +
+               QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
   CalcLine(10, 75,
-           QStringLiteral("Annulus area = ") + FormatValue(v->outer) + QStringLiteral(" - ") +
-               FormatValue(v->inner) + QStringLiteral(" = ") + AreaText(v->ring));
+           QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
+               ValueText(v->inner) + QStringLiteral(" = ") + AreaText(v->ring));
 }
 
 void AreaOccupied::CylinderSurfaceAreaPage() {
@@ -532,16 +519,16 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  const QString pi = FormatValue(Pi);
+  const QString pi = ValueText(Pi);
   CalcLine(10, 25,
-           QStringLiteral("End Area = ") + pi + Times() + FormatValue(r) + SquaredSign() +
-               QStringLiteral(" = ") + FormatValue(v->end) + QStringLiteral("cm") + SquaredSign());
+           QStringLiteral("End Area = ") + pi + Times() + ValueText(r) + SquaredSign() +
+               QStringLiteral(" = ") + ValueText(v->end) + QStringLiteral("cm") + SquaredSign());
   CalcLine(10, 50,
-           QStringLiteral("Curved area = 2") + Times() + pi + Times() + FormatValue(r) + Times() +
-               FormatValue(length) + QStringLiteral(" = ") + AreaText(v->curved));
+           QStringLiteral("Curved area = 2") + Times() + pi + Times() + ValueText(r) + Times() +
+               ValueText(length) + QStringLiteral(" = ") + AreaText(v->curved));
   CalcLine(10, 75,
-           QStringLiteral("Total surface area = ") + FormatValue(v->curved) + QStringLiteral(" + (") +
-               FormatValue(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total));
+           QStringLiteral("Total surface area = ") + ValueText(v->curved) + QStringLiteral(" + (") +
+               ValueText(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -602,15 +589,15 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   beginCalcPage();
   if (!v) return;
   CalcLine(10, 15,
-           QStringLiteral("Area base = ") + FormatValue(b) + Times() + FormatValue(b) +
-               QStringLiteral(" = ") + AreaText(v->base));
+           QStringLiteral("Area base = ") + ValueText(b) + Times() + ValueText(b) + QStringLiteral(" = ") +
+               AreaText(v->base));
   CalcLine(10, 40,
-           QStringLiteral("Area triangle a, b, c or d = (") + FormatValue(b) + QLatin1Char(' ') +
-               DivideSign() + QStringLiteral(" 2)") + Times() + FormatValue(h) + QStringLiteral(" = ") +
+           QStringLiteral("Area triangle a, b, c or d = (") + ValueText(b) + QLatin1Char(' ') + DivideSign() +
+               QStringLiteral(" 2)") + Times() + ValueText(h) + QStringLiteral(" = ") +
                AreaText(v->triangle));
   CalcLine(10, 65,
-           QStringLiteral("Surface area = ") + FormatValue(v->base) + QStringLiteral(" + (") +
-               FormatValue(v->triangle) + Times() + QStringLiteral("4) = ") + AreaText(v->surface));
+           QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
+               ValueText(v->triangle) + Times() + QStringLiteral("4) = ") + AreaText(v->surface));
 }
 
 }  // namespace zv

@@ -29,10 +29,8 @@ class AreaOccupied : public TopicWindow {
 
  protected:
   const SubTopicTable& SubTopics() const override;
-  void SetDefaults() override;
   void WorkedExample(int32_t subTopic) override;
   // The table's store, then the angle and radius range rules in their order.
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
   float DefaultScaleY() const override { return 1.0f; }
 
  private:

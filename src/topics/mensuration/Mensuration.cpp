@@ -17,8 +17,12 @@ double square(float x) { return static_cast<double>(x) * x; }
 
 float CircleArea(float radius) { return checkedSingle(square(radius) * Pi); }
 
+float ParallelogramHeight(float slantHeight, float angleDegrees) {
+  return checkedSingle(std::sin(angleDegrees * RadiansPerDegree) * slantHeight);
+}
+
 ParallelogramValues Parallelogram(float base, float slantHeight, float angleDegrees) {
-  const float height = checkedSingle(std::sin(angleDegrees * RadiansPerDegree) * slantHeight);
+  const float height = ParallelogramHeight(slantHeight, angleDegrees);
   return {height, checkedSingle(static_cast<double>(height) * base)};
 }
 
@@ -49,7 +53,7 @@ PyramidNetValues PyramidNet(float side, float height) {
   const float triangle = checkedSingle(static_cast<double>(checkedSingle(side / 2.0)) * height);
   // The total is written to two decimals and read back, so it carries that text's rounding.
   const float sum = checkedSingle(square(side) + side / 2.0 * height * 4.0);
-  return {base, triangle, checkedSingle(Val(FormatValue(sum)))};
+  return {base, triangle, checkedSingle(Val(ValueText(sum)))};
 }
 
 ConeSurfaceValues ConeSurface(float diameter, float slantHeight) {

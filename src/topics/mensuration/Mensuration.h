@@ -15,6 +15,8 @@ struct ParallelogramValues {
   float area;    // height × base
 };
 ParallelogramValues Parallelogram(float base, float slantHeight, float angleDegrees);
+// The height alone, which does not fail with the area.
+float ParallelogramHeight(float slantHeight, float angleDegrees);
 
 // (base + top) × 0.5 × height.
 float TrapeziumArea(float base, float top, float height);

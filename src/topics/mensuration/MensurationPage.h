@@ -34,9 +34,9 @@ inline PenPoint PenPosition() {
 inline void FilledCircle(float x, float y, float radius, int32_t colour) {
   if (OutputBox == nullptr) return;
   OutputBox->setFillColor(ColourFromNumber(colour));
-  Step([] { OutputBox->setFillStyle(kFillSolid); });
+  OutputBox->setFillStyle(kFillSolid);
   DrawCircle(0, x, y, radius, colour, 0, 0, 1.0f);
-  Step([] { OutputBox->setFillStyle(kFillTransparent); });
+  OutputBox->setFillStyle(kFillTransparent);
 }
 
 }  // namespace zv::mensuration

@@ -14,8 +14,11 @@ namespace {
 // The pen position as a corner: x as it is, y back in logical units, both whole.
 void penCorner(int16_t& x, int16_t& y) {
   if (OutputBox == nullptr) return;
-  Step([&] { x = toInt16(OutputBox->currentX()); });
-  Step([&] { y = toInt16(checkedDivSingle(OutputBox->currentY(), ScaleY)); });
+  if (const std::optional<int16_t> penX = Derive<int16_t>([] { return toInt16(OutputBox->currentX()); }))
+    x = *penX;
+  if (const std::optional<int16_t> penY =
+          Derive<int16_t>([] { return toInt16(checkedDivSingle(OutputBox->currentY(), ScaleY)); }))
+    y = *penY;
 }
 
 void lineBy(float x, float y, float dx, float dy, int32_t colour) {

@@ -67,16 +67,20 @@ const SubTopicTable& SurfaceAreaSymmetry::SubTopics() const {
   constexpr int16_t drawing = ToolPrint | ToolCopy | ToolNotes;
   const QStringList editor = {QStringLiteral("Equation Editor")};
   const InputRow diameter = {"Diameter", &W::Diameter, 75, length, LabelForm::Length, Magnitude()};
+  // The pages' own origin: 75 for the first four, 0 for the two solids. The four drawings take
+  // no values and show no input panel.
+  constexpr int16_t origin = 75;
   static const SubTopicTable table = {
       {
           {worked,
            editor,
-           {{"Slant height", &W::SlantHeight, 100, length, LabelForm::Length, Magnitude()}, diameter}},
-          {worked, editor, {diameter}},
-          {drawing, {}, {}},
-          {drawing, {}, {}},
-          {drawing, {}, {}},
-          {drawing, {}, {}},
+           {{"Slant height", &W::SlantHeight, 100, length, LabelForm::Length, Magnitude()}, diameter},
+           origin},
+          {worked, editor, {diameter}, origin},
+          {drawing, {}, {}, origin, InputPanel::None},
+          {drawing, {}, {}, origin, InputPanel::None},
+          {drawing, {}, {}, 0, InputPanel::None},
+          {drawing, {}, {}, 0, InputPanel::None},
       },
       DefaultsScope::EverySubTopic,
       KeyPassing::Directly,
@@ -84,15 +88,7 @@ const SubTopicTable& SurfaceAreaSymmetry::SubTopics() const {
   return table;
 }
 
-void SurfaceAreaSymmetry::SetUpSubTopic(int32_t subTopic) {
-  LastInputIndex = -1;
-  TopicWindow::SetUpSubTopic(subTopic);
-  Panel3D1->setHidden(subTopic >= 2 && subTopic <= 5);
-}
-
 void SurfaceAreaSymmetry::WorkedExample(int32_t subTopic) {
-  // The pages' own origin: 75 for the first four, 0 for the two solids.
-  OriginX = subTopic == 4 || subTopic == 5 ? 0 : 75;
   switch (subTopic) {
     case 0:
       SurfaceAreaOfAConePage();
@@ -125,13 +121,15 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   const float slant = SlantHeight;
   const std::optional<ConeSurfaceValues> v =
       Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
-  // The sector angle divides by the slant height: without one there is no sector to show.
-  const bool hasSector = v && v->sectorAngle.has_value();
+  // The sector angle divides by the slant height: without one there is no sector to show. A
+  // slant height not longer than the radius makes no cone, so no sector either.
+  const bool possible = v && slant > v->radius;
+  const bool hasSector = possible && v->sectorAngle.has_value();
   const float sectorAngle = hasSector ? *v->sectorAngle : 0.0f;
   const float radius = v ? v->radius : 0.0f;
 
-  PrintText(-50, 130, QStringLiteral("Shape of cone"), 9, 7, Regular);
-  PrintText(-50, 140, QStringLiteral("when folded flat."), 9, 7, Regular);
+  PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
+                 Regular);
   PrintText(300, 20, QStringLiteral("Diameter = ") + LengthText(Diameter), 5, 8, Bold);
   if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
   PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
@@ -151,7 +149,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
-  DrawLine(0, 120, 135, 0, l, 0, 9, QString());
+  if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());
   if (hasSector && sectorAngle > 360.0f) {
     DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0f);
     DrawCircle(0, 120, 135, l * 0.3f, 12, 0, 0, 0.0f);
@@ -159,9 +157,13 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0f);
     if (sectorAngle >= 1.0f) DrawCircle(0, 120, 135, l * 0.3f, 12, Radians(1), Radians(sectorAngle), 0.0f);
   }
-  if (const auto half = Whole(l / 2)) DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
+  if (const auto half = Whole(l / 2); half && possible)
+    DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
 
   if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
+  if (v && !possible)
+    PrintText(-25, 160, QStringLiteral("No cone: the slant height must be longer than the radius."), 12, 8,
+              Bold);
   if (v) {
     PrintText(-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(v->curved), 9, 8, Bold);
     PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
@@ -189,19 +191,19 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (!v) return;
   if (hasSector) {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
-                                             true, FormatValue(radius), FormatValue(slant), false);
+                                             true, ValueText(radius), ValueText(slant), false);
     if (const auto x = Whole(calcEnd + 10))
       CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle));
   }
   CalcLine(10, 40,
-           QStringLiteral("Surface Area of Cone  3.142") + Times() + FormatValue(radius) + Times() +
-               FormatValue(slant) + QStringLiteral(" = ") + AreaText(v->curved));
-  CalcLine(10, 65, QStringLiteral("Area of Base = 3.142") + Times() + FormatValue(radius) + SquaredSign());
+           QStringLiteral("Surface Area of Cone  3.142") + Times() + ValueText(radius) + Times() +
+               ValueText(slant) + QStringLiteral(" = ") + AreaText(v->curved));
+  CalcLine(10, 65, QStringLiteral("Area of Base = 3.142") + Times() + ValueText(radius) + SquaredSign());
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
     CalcLine(*x, 65, QStringLiteral(" = ") + AreaText(v->base));
   CalcLine(10, 90,
-           QStringLiteral("Total Surface Area = ") + FormatValue(v->base) + QStringLiteral(" + ") +
-               FormatValue(v->curved) + QStringLiteral(" = ") + AreaText(v->total));
+           QStringLiteral("Total Surface Area = ") + ValueText(v->base) + QStringLiteral(" + ") +
+               ValueText(v->curved) + QStringLiteral(" = ") + AreaText(v->total));
 }
 
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
@@ -247,7 +249,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   if (!radius || !area) return;
   CalcLine(10, 25,
            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-               FormatValue(*radius) + SquaredSign() + QStringLiteral(" = ") + AreaText(*area));
+               ValueText(*radius) + SquaredSign() + QStringLiteral(" = ") + AreaText(*area));
 }
 
 // --- Symmetry drawings ---
@@ -258,22 +260,22 @@ void SurfaceAreaSymmetry::LinesOfSymmetryPage() {
   DrawMacro(50, 95, QStringLiteral("c2 M-10,+30 M+100,-20 D50 R60 U50 R10 U10"));
   PrintText(12, 90, QStringLiteral("X"), 1, 8, Bold);
   PrintText(240, 90, QStringLiteral("X"), 1, 8, Bold);
-  PrintText(100, 25, QStringLiteral("Y"), 4, 8, Bold);
-  PrintText(100, 145, QStringLiteral("Y'"), 4, 8, Bold);
+  PrintParagraph(100, 25, 120, {QStringLiteral("Y"), QStringLiteral("Y'")}, 4, 8, Bold);
   DrawLine(2, 30, 95, -1, 230, 95, 8, QString());
 
   DrawLine(0, 400, 70, -1, 460, 210, 10, BoxKind::Filled);
   FilledCircle(430, 140, 50, 12);
   PrintText(312, 135, QStringLiteral("X"), 5, 8, Bold);
   PrintText(540, 135, QStringLiteral("X"), 5, 8, Bold);
-  PrintText(380, 70, QStringLiteral("Y"), 6, 8, Bold);
-  PrintText(380, 190, QStringLiteral("Y'"), 6, 8, Bold);
+  PrintParagraph(380, 70, 120, {QStringLiteral("Y"), QStringLiteral("Y'")}, 6, 8, Bold);
   DrawLine(3, 330, 140, -1, 530, 140, 8, QString());
 
-  PrintText(20, 240, QStringLiteral("A two dimensional shape where one half"), 5, 8, Bold);
-  PrintText(20, 260, QStringLiteral("is exactly mirrored on the other side"), 5, 8, Bold);
-  PrintText(20, 280, QStringLiteral("of the line of symmetry X - X."), 5, 8, Bold);
-  PrintText(20, 300, QStringLiteral("Y' is the mirror image of Y."), 5, 8, Bold);
+  PrintParagraph(
+      20, 240, 20,
+      {QStringLiteral("A two dimensional shape where one half"),
+       QStringLiteral("is exactly mirrored on the other side"),
+       QStringLiteral("of the line of symmetry X - X."), QStringLiteral("Y' is the mirror image of Y.")},
+      5, 8, Bold);
 }
 
 void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
@@ -307,12 +309,22 @@ void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
   PrintText(350, 40, QStringLiteral("A"), 1, 10, Bold);
   PrintText(400, 145, QStringLiteral("B"), 1, 10, Bold);
 
-  PrintText(20, 260, QStringLiteral("A three dimensional shape where one half of the object"), 12, 8, Bold);
-  PrintText(20, 280, QStringLiteral("is exactly the same as the other half."), 12, 8, Bold);
+  PrintParagraph(20, 260, 20,
+                 {QStringLiteral("A three dimensional shape where one half of the object"),
+                  QStringLiteral("is exactly the same as the other half.")},
+                 12, 8, Bold);
+}
+
+void SurfaceAreaSymmetry::tallPage() {
+  // The pyramid's and the cube's explanations end near y 360, which ScaleY 1.28 takes past the
+  // page's 420 units: the page holds 480, and the drawing is fitted into the same picture.
+  // Choosing another sub-topic lays the page out again at its usual height.
+  Step([this] { Picture1->setScaleHeight(480); });
 }
 
 void SurfaceAreaSymmetry::PyramidPage() {
   setPageCaption(QStringLiteral("Pyramid."));
+  tallPage();
   // Through the middle of the front and back edges.
   PyramidCorners c = DrawWirePyramid(190, 80);
   drawPlane(5, 190, 80,
@@ -330,14 +342,16 @@ void SurfaceAreaSymmetry::PyramidPage() {
   drawPlane(12, 450, 210, {{true, c.frontLeft + 17.0f, c.frontY - 10.0f}, {false, 100, 0}, {true, 450, 210}});
   cutLabels(420, 275, 490, 250, 12);
 
-  PrintText(20, 320, QStringLiteral("A three dimensional shape where line of cut produces"), 4, 8, Bold);
-  PrintText(20, 335, QStringLiteral("two objects with exactly the same shape."), 4, 8, Bold);
-  PrintText(20, 350, QStringLiteral("With this complex object there is more than one plane of symmetry."), 4,
-            8, Bold);
+  PrintParagraph(20, 320, 15,
+                 {QStringLiteral("A three dimensional shape where line of cut produces"),
+                  QStringLiteral("two objects with exactly the same shape."),
+                  QStringLiteral("With this complex object there is more than one plane of symmetry.")},
+                 4, 8, Bold);
 }
 
 void SurfaceAreaSymmetry::CubePage() {
   setPageCaption(QStringLiteral("Cube."));
+  tallPage();
   DrawWireCube(140, 90);
   drawPlane(12, 140, 90, {{false, 67, 20}, {false, 0, 75}, {true, 140, 165}, {true, 140, 90}});
   cutLabels(120, 160, 220, 130, 12);

@@ -22,7 +22,6 @@ class SurfaceAreaSymmetry : public TopicWindow {
  protected:
   const SubTopicTable& SubTopics() const override;
   // The symmetry drawings take no input: their sub-topics hide the input panel (a taller page).
-  void SetUpSubTopic(int32_t subTopic) override;
   void WorkedExample(int32_t subTopic) override;
 
  private:
@@ -32,6 +31,7 @@ class SurfaceAreaSymmetry : public TopicWindow {
   void PlanesOfSymmetryPage();
   void PyramidPage();
   void CubePage();
+  void tallPage();
 };
 
 }  // namespace zv

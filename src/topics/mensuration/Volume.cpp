@@ -113,12 +113,11 @@ void Volume::CylinderVolumePage() {
   DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5f);
   if (const auto top = Whole(y0 - h), arrow = Whole(drawnR - 15); top && arrow) {
     DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
+    // DrawVector leaves the pen's y at the tip's page y divided by ScaleY once more: it is
+    // multiplied back, so the label stands 10 page units above the tip.
     const PenPoint tip = PenPosition();
-    const auto tx = Whole(tip.x), ty = Whole(tip.y);
-    if (tx && ty) {
-      if (const auto y = Whole(*ty - 10 * ScaleY))
-        PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
-    }
+    const auto tx = Whole(tip.x), y = Whole(tip.y * ScaleY - 10);
+    if (tx && y) PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
   }
   DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
 
@@ -137,10 +136,10 @@ void Volume::CylinderVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("End Area = ") + FormatValue(Pi) + Times() + FormatValue(r) + SquaredSign() +
+           QStringLiteral("End Area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
                QStringLiteral(" = ") + AreaText(v->section));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + FormatValue(v->section) + Times() + FormatValue(length) +
+           QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -193,10 +192,10 @@ void Volume::TriangularPrismVolumePage() {
   beginCalcPage();
   if (!v) return;
   const int16_t end = PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
-                                       FormatValue(b) + Times() + FormatValue(b), QStringLiteral("2"), false);
+                                       ValueText(b) + Times() + ValueText(b), QStringLiteral("2"), false);
   calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + AreaText(v->section));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + FormatValue(v->section) + Times() + FormatValue(length) +
+           QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -244,7 +243,7 @@ void Volume::PyramidVolumePage() {
   const int16_t calcEnd = PrintFractionEnd(10, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("1"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QLatin1Char(' ') + FormatValue(v->section) + Times() + FormatValue(height) +
+           MultiplySign() + QLatin1Char(' ') + ValueText(v->section) + Times() + ValueText(height) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -289,11 +288,11 @@ void Volume::ConeVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("base area = ") + FormatValue(Pi) + Times() + FormatValue(r) + SquaredSign() +
+           QStringLiteral("base area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
                QStringLiteral(" = ") + AreaText(v->section));
   const int16_t end =
-      PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + FormatValue(v->section) + Times(), 9, false,
-                       FormatValue(height), QStringLiteral("3"), false);
+      PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + ValueText(v->section) + Times(), 9, false,
+                       ValueText(height), QStringLiteral("3"), false);
   calcLine(Whole(end + 10), 50, QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -336,7 +335,7 @@ void Volume::SphereVolumePage() {
   const int16_t calcEnd = PrintFractionEnd(20, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("4"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QStringLiteral(" 3.142") + Times() + FormatValue(v->section) + CubedSign() +
+           MultiplySign() + QStringLiteral(" 3.142") + Times() + ValueText(v->section) + CubedSign() +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 

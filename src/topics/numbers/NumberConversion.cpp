@@ -5,14 +5,11 @@
 #include <optional>
 
 #include "framework/ExampleColumn.h"
-#include "framework/InputHooks.h"
-#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
-#include "framework/ValueTypeKeys.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
@@ -53,11 +50,14 @@ const SubTopicTable& NumberConversion::SubTopics() const {
   const auto places = [&](const char* caption) {
     return InputRow{caption, &C::PlacesOrIndex, 3, integer, LabelForm::Value, KeepOld(NoLimit())};
   };
-  // The exponent text is no number: its pair is set up and taken by the window itself.
   static const SubTopicTable table = {{
-      {tools, {}, {number, places("Decimal Places")}},
-      {tools, {}, {number, places("Significant Figs")}},
-      {tools, editor, {}},
+      {tools, {}, {number, places("Decimal Places")}, 60},
+      {tools, {}, {number, places("Significant Figs")}, 60},
+      // The exponent text is checked as the "Exponent No." key says (TextEntry.h).
+      {tools,
+       editor,
+       {{"Exponent Form", &C::ExponentNumber, TextDefault{"123E-2"}, kExponentKey, LabelForm::Text}},
+       40},
       {tools,
        editor,
        {{"Base Number", &C::StandardBase, 2.123456, decimal, LabelForm::Signed, AtMost(9.9)},
@@ -68,68 +68,15 @@ const SubTopicTable& NumberConversion::SubTopics() const {
   return table;
 }
 
-void NumberConversion::SetDefaults() {
-  TopicWindow::SetDefaults();
-  ExponentNumber = QStringLiteral("123E-2");
-}
-
-void NumberConversion::SetUpSubTopic(int32_t subTopic) {
-  TopicWindow::SetUpSubTopic(subTopic);
-  if (subTopic != 2) return;
-  setInputPair(0, QStringLiteral("Exponent Form"), ExponentNumber);
-  LastInputIndex = 0;
-}
-
-QString NumberConversion::InputTypeFor(int32_t subTopic, int16_t index) const {
-  if (subTopic == 2 && index == 0) return kExponentKey;
-  return TopicWindow::InputTypeFor(subTopic, index);
-}
-
-void NumberConversion::InputLabel_Change(int16_t index) {
-  if (InputLocked) return;
-  int32_t subTopic = -1;
-  Step([&] { subTopic = currentSubTopic(); });
-  if (subTopic == 2 && index == 0)
-    takeExponentText(InputValueText());
-  else
-    TopicWindow::InputLabel_Change(index);
-}
-
-void NumberConversion::takeExponentText(const QString& typed) {
-  QString text = typed;
-  // Only a text that is one number as a whole is held to the limits.
-  double value = 0;
-  if (ReadWholeNumber(text, value)) {
-    const double typedValue = value;
-    LimitInputValue(value, 1e11, LimitAtMost);
-    LimitInputValue(value, 1e-11, LimitAtLeast);
-    if (value != typedValue) text = PlainText(value);
-  }
-  const ExponentMarks marks = CountExponentMarks(text);
-  if (marks == ExponentMarks::One)
-    ExponentNumber = text;
-  else if (marks == ExponentMarks::None)
-    MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
-  else
-    MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
-  // A refused text leaves the text in use, and its label shows it.
-  InputLocked = FlagTrue;
-  Step([&] { InputLabel(0).setCaption(ExponentNumber); });
-  if (marks == ExponentMarks::One) results();
-}
-
 void NumberConversion::WorkedExample(int32_t subTopic) {
   switch (subTopic) {
     case 0:
-      OriginX = 60;
       RoundingNumbersPage();
       break;
     case 1:
-      OriginX = 60;
       SignificantFiguresPage();
       break;
     case 2:
-      OriginX = 40;
       ExponentToOrdinaryFormPage();
       break;
     case 3:
@@ -156,7 +103,7 @@ void NumberConversion::RoundingNumbersPage() {
   const std::optional<float> rounded = Derive([&] { return RoundToPlaces(v, n); });
 
   PrintText(100, 100, QStringLiteral("Number to be Rounded....") + s, 4, 10, Bold);
-  Step([&] { InputLabel(0).setCaption(PlainText(DecimalNumber)); });
+  showInLabel(0, PlainText(DecimalNumber));
   if (std::floor(v) == v) {
     tell(QStringLiteral(
              "Error. You have either input an integer or whole number,\nor your number is too large."),
@@ -176,10 +123,10 @@ void NumberConversion::RoundingNumbersPage() {
               QStringLiteral("Rounded to ") + SignedText(shown) + QStringLiteral(" Decimal Places = ") + t, 9,
               8, Bold);
   }
-  PrintText(20, 280, QStringLiteral("Fractional part of decimal number rounded to n decimal places."), 12, 8,
-            Bold);
-  PrintText(20, 295, QStringLiteral("If discarded figure > 5 previous figure increased by one."), 12, 8,
-            Bold);
+  PrintParagraph(20, 280, 15,
+                 {QStringLiteral("Fractional part of decimal number rounded to n decimal places."),
+                  QStringLiteral("If discarded figure > 5 previous figure increased by one.")},
+                 12, 8, Bold);
   ExampleHeading(25, 210, QStringLiteral("Example."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 1.99567"));
   ExampleLine(25, 245, QStringLiteral("to 3 decimal places."));
@@ -189,10 +136,10 @@ void NumberConversion::SignificantFiguresPage() {
   setPageCaption(QStringLiteral("Significant Figures."));
   const QString s0 = SignedDigits(DecimalNumber);
   const QString nText = ValueText(static_cast<float>(PlacesOrIndex));
-  std::optional<FiguresCorrection> corrected;
-  Step([&] { corrected = CorrectToFigures(DecimalNumber, PlacesOrIndex); });
+  const std::optional<FiguresCorrection> corrected =
+      Derive<FiguresCorrection>([&] { return CorrectToFigures(DecimalNumber, PlacesOrIndex); });
 
-  Step([&] { InputLabel(0).setCaption(PlainText(DecimalNumber)); });
+  showInLabel(0, PlainText(DecimalNumber));
   PrintText(100, 70, QStringLiteral("Decimal Number....") + s0, 9, 10, Bold);
   PrintText(100, 120, QStringLiteral("No significant figures selected  ") + nText, 12, 10, Bold);
   if (corrected) {
@@ -205,9 +152,11 @@ void NumberConversion::SignificantFiguresPage() {
                   corrected->result,
               1, 10, Bold);
   }
-  PrintText(20, 260, QStringLiteral("The first significant figure is the"), 5, 8, Bold);
-  PrintText(20, 275, QStringLiteral("first non zero number reading from the left."), 5, 8, Bold);
-  PrintText(20, 290, QStringLiteral("The number is also rounded as necessary."), 5, 8, Bold);
+  PrintParagraph(20, 260, 15,
+                 {QStringLiteral("The first significant figure is the"),
+                  QStringLiteral("first non zero number reading from the left."),
+                  QStringLiteral("The number is also rounded as necessary.")},
+                 5, 8, Bold);
   ExampleHeading(25, 190, QStringLiteral("Example."));
   ExampleLine(25, 210, QStringLiteral("Decimal Number = 6842.561"));
   ExampleLine(25, 225, QStringLiteral("to 5 significant figures."));
@@ -220,10 +169,11 @@ void NumberConversion::ExponentToOrdinaryFormPage() {
   const std::optional<double> ordinary = Derive<double>([&] { return Val(ExponentNumber); });
   PrintText(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentNumber, 2, 10, Bold);
   if (ordinary) PrintText(100, 90, QStringLiteral("Ordinary = ") + SignedText(*ordinary), 12, 10, Bold);
-  PrintText(20, 260, QStringLiteral("Conversion of number from Exponent to Ordinary form."), 9, 8, Bold);
-  PrintText(20, 275, QStringLiteral("A negative exponent (E) value moves the decimal point"), 9, 8, Bold);
-  PrintText(20, 290, QStringLiteral("n places to the left. Positive exponent n places to the right."), 9, 8,
-            Bold);
+  PrintParagraph(20, 260, 15,
+                 {QStringLiteral("Conversion of number from Exponent to Ordinary form."),
+                  QStringLiteral("A negative exponent (E) value moves the decimal point"),
+                  QStringLiteral("n places to the left. Positive exponent n places to the right.")},
+                 9, 8, Bold);
   PrintText(390, 160, QStringLiteral("Format of Exponent Values."), 0, 8, Bold, LineUnderline);
   const char* const formats[] = {"12.3E+6", "55E4.", "55E-4.", "-6.5E5.", "6.5E-5."};
   int16_t y = 175;
@@ -246,7 +196,7 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
     StandardBase = 0;
     s = SignedText(0.0);
   }
-  Step([&] { InputLabel(0).setCaption(PlainText(StandardBase)); });
+  showInLabel(0, PlainText(StandardBase));
   const int n = PlacesOrIndex;
   const QString nText = ValueText(static_cast<float>(n));
   const std::optional<double> value =
@@ -263,9 +213,11 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   if (value)
     PrintText(100, 125, QStringLiteral("Ordinary form = ") + SignedText(*value).trimmed(), 5, 10, Bold);
 
-  PrintText(20, 260, QStringLiteral("Conversion of number from Standard to Ordinary form."), 1, 8, Bold);
-  PrintText(20, 275, QStringLiteral("Positive Power moves decimal point n places to the right."), 1, 8, Bold);
-  PrintText(20, 290, QStringLiteral("Negative Power moves decimal point n places to the left."), 1, 8, Bold);
+  PrintParagraph(20, 260, 15,
+                 {QStringLiteral("Conversion of number from Standard to Ordinary form."),
+                  QStringLiteral("Positive Power moves decimal point n places to the right."),
+                  QStringLiteral("Negative Power moves decimal point n places to the left.")},
+                 1, 8, Bold);
   ExampleHeading(525, 190, QStringLiteral("Example."));
   ExampleLine(525, 210, QStringLiteral("Decimal Number = 4.3"));
   ExampleLine(525, 225, QStringLiteral("index 4."));
@@ -282,11 +234,13 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   const QString s = SignedText(Val(standard.base));
 
   PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
-  Step([&] { InputLabel(0).setCaption(t); });
+  showInLabel(0, t);
   PrintText(100, 110, QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
   PrintText(PenXAfter(1), 105, SignedText(k), 1, 8, Bold);
-  PrintText(20, 275, QStringLiteral("Multiplying by a negative index is the"), 5, 8, Bold);
-  PrintText(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, Bold);
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("Multiplying by a negative index is the"),
+                  QStringLiteral("same as dividing by positive index.")},
+                 5, 8, Bold);
   if (k != 0) {
     const int32_t colour = k < 0 ? 4 : 1;
     const QString factor = tenFactor(k);

@@ -16,9 +16,6 @@ class NumberConversion : public TopicWindow {
 
   NumberConversion();
 
-  // A typed exponent text is checked before it is taken (and may end without a redraw).
-  void InputLabel_Change(int16_t index) override;
-
   // Example values; Proc_1 restores the defaults.
   float DecimalNumber = 1.2345f;
   int16_t PlacesOrIndex = 3;  // decimal places, significant figures or the index
@@ -28,9 +25,6 @@ class NumberConversion : public TopicWindow {
 
  protected:
   const SubTopicTable& SubTopics() const override;
-  void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
   void WorkedExample(int32_t subTopic) override;
   bool ClearsCalcboxFirst() const override { return false; }
 
@@ -40,9 +34,6 @@ class NumberConversion : public TopicWindow {
   void ExponentToOrdinaryFormPage();
   void StandardFormToOrdinaryFormPage();
   void OrdinaryToStandardFormPage();
-  // The exponent-text check of a typed text: the limits, then one capital "E". A refused text
-  // leaves the text and label in use; an accepted one is stored and drawn.
-  void takeExponentText(const QString& typed);
   // A page's message box, when the learner's action caused it.
   void tell(const QString& text, const QString& title);
 };

@@ -71,12 +71,6 @@ FiguresCorrection CorrectToFigures(float number, int figures) {
   return out;
 }
 
-ExponentMarks CountExponentMarks(const QString& text) {
-  const auto marks = text.count(QLatin1Char('E'));
-  if (marks == 0) return ExponentMarks::None;
-  return marks == 1 ? ExponentMarks::One : ExponentMarks::Several;
-}
-
 StandardForm ToStandardForm(const QString& plainText) {
   StandardForm out;
   QString t = plainText;

@@ -24,10 +24,6 @@ struct FiguresCorrection {
 // More figures than the number has show the number as written.
 FiguresCorrection CorrectToFigures(float number, int figures);
 
-// How many capital "E" an exponent text holds decides whether it is taken.
-enum class ExponentMarks { One, None, Several };
-ExponentMarks CountExponentMarks(const QString& text);
-
 // An ordinary number in standard form: the base (one figure before the point) as the text the
 // division or multiplication by ten ends with, and the power of ten.
 struct StandardForm {

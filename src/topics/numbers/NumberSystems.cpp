@@ -49,11 +49,6 @@ const QString kDividingByZero = QStringLiteral("Dividing by zero has resulted in
 // even).
 int nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-// The number as the signed pages write it: a "+" before a value above 0.
-QString Signed(float value) {
-  return (value > 0 ? QStringLiteral("+") : QString()) + NumberText(value, FlagTrue);
-}
-
 // A whole number from 0 to 8, uniform.
 int16_t RandomEntry() { return static_cast<int16_t>(std::floor(Rnd() * 9.0)); }
 
@@ -91,7 +86,10 @@ NumberSystems::NumberSystems()
   createTriggers(3);
 }
 
-const SubTopicTable& NumberSystems::SubTopics() const {
+namespace {
+
+// The table, its temperature pair in degrees Celsius or Fahrenheit.
+const SubTopicTable& numberTable(bool celsius) {
   using N = NumberSystems;
   const QString integer = QStringLiteral("Positive Integer No."), decimal = QStringLiteral("Decimal No."),
                 positive = QStringLiteral("Positive Decimal No.");
@@ -107,91 +105,76 @@ const SubTopicTable& NumberSystems::SubTopics() const {
       {{"Value a", &N::ValueA, 63.2, positive, LabelForm::Decimals, AtMost(100)},
        {"Value b", &N::ValueB, 51.723, positive, LabelForm::Decimals, AtMost(100)}}};
   const SubTopicRow matrices = {withCalc, {QStringLiteral("Next Set?")}, {}};
-  static const SubTopicTable table = {
-      {
-          {withCalc,
-           {editor},
-           {{"Value a", &N::ValueA, 1234567, integer, LabelForm::Value, AtMost(9999999)},
-            {"Value b", &N::ValueB, 654321, integer, LabelForm::Value, AtMost(9999999)},
-            {"Value c", &N::ValueC, 100, integer, LabelForm::Value, AtMost(9999999)}}},
-          // Subtraction: a is held at b or more and b at a or less (TakeInput).
-          {withCalc,
-           {editor},
-           {{"Value a", &N::ValueA, 2700, integer, LabelForm::Value, AtMost(9999999)},
-            {"Value b", &N::ValueB, 132, integer}}},
-          {withCalc,
-           {editor},
-           {{"Value a", &N::ValueA, 2527, integer, LabelForm::Value, AtMost(9999)},
-            {"Value b", &N::ValueB, 1234, integer, LabelForm::Value, AtMost(9999)}}},
-          {withCalc,
-           {editor},
-           {{"Value a", &N::ValueA, 17, integer, LabelForm::Value, AtMost(99)},
-            {"Value b", &N::Dividend, 45656, integer, LabelForm::Value, AtMost(999999999)}}},
-          {page, {QStringLiteral("Count")}, {}},
-          further,
-          further,
-          signedProduct,
-          signedProduct,
-          {page,
-           {editor, QString()},
-           {{"Value x", &N::ValueA, 63.2, decimal, LabelForm::Value, AtMost(100)},
-            {"Value y", &N::ValueB, 51.723, decimal, LabelForm::Value, AtMost(100)}}},
-          // The number of terms is held within 2 to 8 (TakeInput).
-          {page,
-           {},
-           {{"First Term", &N::FirstTerm, -7, decimal, LabelForm::Value, AtMost(100)},
-            {"Difference", &N::CommonDifference, 3, decimal, LabelForm::Value, AtMost(99)},
-            {"No. Terms", &N::TermCount, 5, integer}}},
-          // The temperature's caption, key, label and limits follow the scale (below).
-          {page, {editor, QString()}, {{"Temp. ", &N::Temperature, 53, QStringLiteral("Temperature F.")}}},
-          matrices,
-          matrices,
-      },
-      DefaultsScope::SubTopicOnly};
-  return table;
+  const auto table = [&](bool inCelsius) {
+    // From freezing to boiling: below freezing, Celsius is silently held at 0.
+    const InputRow temperature = inCelsius
+                                     ? InputRow{QStringLiteral("Temp. ") + DegreeSign() + QLatin1Char('C'),
+                                                &N::Temperature,
+                                                53,
+                                                QStringLiteral("Temperature C."),
+                                                LabelForm::Unit,
+                                                Between(0, 100, LimitSilentNegative)}
+                                     : InputRow{QStringLiteral("Temp. ") + DegreeSign() + QLatin1Char('F'),
+                                                &N::Temperature,
+                                                53,
+                                                QStringLiteral("Temperature F."),
+                                                LabelForm::Unit,
+                                                Between(32, 212)};
+    return SubTopicTable{
+        {
+            {withCalc,
+             {editor},
+             {{"Value a", &N::ValueA, 1234567, integer, LabelForm::Value, AtMost(9999999)},
+              {"Value b", &N::ValueB, 654321, integer, LabelForm::Value, AtMost(9999999)},
+              {"Value c", &N::ValueC, 100, integer, LabelForm::Value, AtMost(9999999)}}},
+            // Subtraction: a is held at b or more and b at a or less.
+            {withCalc,
+             {editor},
+             {{"Value a", &N::ValueA, 2700, integer, LabelForm::Value,
+               AtMost(9999999).then(AtLeastOf(&N::ValueB))},
+              {"Value b", &N::ValueB, 132, integer, LabelForm::Value, AtMostOf(&N::ValueA)}}},
+            {withCalc,
+             {editor},
+             {{"Value a", &N::ValueA, 2527, integer, LabelForm::Value, AtMost(9999)},
+              {"Value b", &N::ValueB, 1234, integer, LabelForm::Value, AtMost(9999)}}},
+            {withCalc,
+             {editor},
+             {{"Value a", &N::ValueA, 17, integer, LabelForm::Value, AtMost(99)},
+              {"Value b", &N::Dividend, 45656, integer, LabelForm::Value, AtMost(999999999)}}},
+            {page, {QStringLiteral("Count")}, {}, 70},
+            further,
+            {further.tools, further.triggers, further.inputs, 85},
+            signedProduct,
+            signedProduct,
+            {page,
+             {editor, QString()},
+             {{"Value x", &N::ValueA, 63.2, decimal, LabelForm::Value, AtMost(100)},
+              {"Value y", &N::ValueB, 51.723, decimal, LabelForm::Value, AtMost(100)}},
+             100},
+            // A count beyond the 16-bit field keeps the count in use; 2 to 8 terms.
+            {page,
+             {},
+             {{"First Term", &N::FirstTerm, -7, decimal, LabelForm::Value, AtMost(100)},
+              {"Difference", &N::CommonDifference, 3, decimal, LabelForm::Value, AtMost(99)},
+              {"No. Terms", &N::TermCount, 5, integer, LabelForm::Value,
+               KeepOld(Between(2, 8, LimitAtLeastPositive))}}},
+            {page, {editor, QString()}, {temperature}},
+            matrices,
+            matrices,
+        },
+        DefaultsScope::SubTopicOnly};
+  };
+  static const SubTopicTable fahrenheit = table(false), inCelsius = table(true);
+  return celsius ? inCelsius : fahrenheit;
 }
+
+}  // namespace
+
+const SubTopicTable& NumberSystems::SubTopics() const { return numberTable(CelsiusMode); }
 
 void NumberSystems::SetDefaults() {
   TopicWindow::SetDefaults();
   if (currentSubTopic() == PlaceValueTopic) CountView = 0;
-}
-
-void NumberSystems::SetUpSubTopic(int32_t subTopic) {
-  TopicWindow::SetUpSubTopic(subTopic);
-  if (subTopic == TemperatureTopic) {
-    QString label;
-    TemperatureText(Temperature, label, CelsiusMode ? FlagTrue : FlagFalse);
-    setInputPair(0, QStringLiteral("Temp. ") + DegreeSign() + (CelsiusMode ? "C" : "F"), label);
-  }
-}
-
-QString NumberSystems::InputTypeFor(int32_t subTopic, int16_t index) const {
-  if (subTopic == TemperatureTopic && index == 0)
-    return CelsiusMode ? QStringLiteral("Temperature C.") : QStringLiteral("Temperature F.");
-  return TopicWindow::InputTypeFor(subTopic, index);
-}
-
-void NumberSystems::TakeInput(int32_t subTopic, int16_t index, double value) {
-  if (subTopic == SequenceTopic && index == 2) {
-    // A count beyond the 16-bit field keeps the count in use.
-    StoreInputOrKeep(TermCount, value);
-    LimitInputValue(TermCount, 8, LimitAtMost);
-    LimitInputValue(TermCount, 2, LimitAtLeastPositive);
-    return;
-  }
-  TopicWindow::TakeInput(subTopic, index, value);
-  if (subTopic == SubtractionTopic) {
-    if (index == 0) LimitInputValue(ValueA, ValueB, LimitAtLeast);
-    if (index == 1) LimitInputValue(ValueB, ValueA, LimitAtMost);
-  } else if (subTopic == TemperatureTopic && index == 0) {
-    if (CelsiusMode) {
-      LimitInputValue(Temperature, 100, LimitAtMost);
-      LimitInputValue(Temperature, 0, LimitSilentNegative);
-    } else {
-      LimitInputValue(Temperature, 212, LimitAtMost);
-      LimitInputValue(Temperature, 32, LimitAtLeast);
-    }
-  }
 }
 
 void NumberSystems::Trigger_Click(int16_t index) {
@@ -221,10 +204,6 @@ void NumberSystems::Trigger_Click(int16_t index) {
   results();
 }
 
-void NumberSystems::setTriggerCaption(int16_t index, const QString& caption) {
-  Step([&] { Trigger(index).setText(caption); });
-}
-
 void NumberSystems::WorkedExample(int32_t subTopic) {
   switch (subTopic) {
     case AdditionTopic:
@@ -240,14 +219,12 @@ void NumberSystems::WorkedExample(int32_t subTopic) {
       DivisionPage();
       break;
     case PlaceValueTopic:
-      OriginX = 70;
       UnitsTensHundredsPage();
       break;
     case FurtherAdditionTopic:
       FurtherAdditionPage();
       break;
     case FurtherSubtractionTopic:
-      OriginX = 85;
       FurtherSubtractionPage();
       break;
     case FurtherMultiplicationTopic:
@@ -257,7 +234,6 @@ void NumberSystems::WorkedExample(int32_t subTopic) {
       FurtherDivisionPage();
       break;
     case DirectedNumbersTopic:
-      OriginX = 100;
       DirectedNumbersPage();
       break;
     case SequenceTopic:
@@ -488,8 +464,7 @@ void NumberSystems::DivisionPage() {
   beginCalcPage();
   // A divisor of 0 leaves the line out.
   if (const std::optional<float> quotient = Derive([&] { return checkedDiv(dividend, d); }))
-    CalcLine(10, 25,
-             dividendText + DividedBy() + divisorText + QStringLiteral(" = ") + FormatValue(*quotient));
+    CalcLine(10, 25, dividendText + DividedBy() + divisorText + QStringLiteral(" = ") + ValueText(*quotient));
 }
 
 // --- Place value and counting ---
@@ -587,7 +562,7 @@ void NumberSystems::countingView(bool down) {
   float count = 0;
   for (int i = 0; i < 8; ++i) {
     count = down ? count - step : count + step;
-    const QString text = down ? NumberText(count, FlagTrue) : PlainText(count);
+    const QString text = down ? ValueText(count) : PlainText(count);
     x += PrintTextWidth(x, 90, QStringLiteral(", ") + text, colour, 10, true);
   }
   setTriggerCaption(0, down ? QStringLiteral("Units, Tens etc") : QStringLiteral("Neg. Integer"));
@@ -599,7 +574,7 @@ void NumberSystems::FurtherAdditionPage() {
   setPageCaption(QStringLiteral("Further Addition."));
   const float x = ValueX, y = ValueY;
   const std::optional<float> sum = Derive([&] { return static_cast<double>(x) + y; });
-  const QString tx = NumberText(x, FlagTrue), ty = NumberText(y, FlagTrue);
+  const QString tx = ValueText(x), ty = ValueText(y);
   // Both values 0: no scale, and every bar has length 0.
   const float k = Derive([&] {
                     return checkedDiv(80.0, std::fabs(static_cast<double>(x)) + std::fabs(y));
@@ -608,7 +583,7 @@ void NumberSystems::FurtherAdditionPage() {
   PrintText(50, 10, QStringLiteral("Value x = ") + tx, 9, 10, Bold);
   PrintText(50, 30, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
   PrintText(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, 2, 10, Bold);
-  if (sum) PrintText(50, 70, QStringLiteral("= ") + NumberText(*sum, FlagTrue), 2, 10, Bold);
+  if (sum) PrintText(50, 70, QStringLiteral("= ") + ValueText(*sum), 2, 10, Bold);
   DrawLine(0, 275, 175, 0, 200, 0, 8, BoxKind::Line);
 
   struct Bar {
@@ -630,15 +605,17 @@ void NumberSystems::FurtherAdditionPage() {
   DrawLine(0, 275, 75, 0, 0, 200, 0, BoxKind::Line);
   DrawWedgeDown(275, 75, 0, 7);
   DrawWedgeUp(275, 275, 0, 7);
-  PrintText(260, 85, QStringLiteral("+"), 0, 10, Regular);
-  PrintText(260, 255, QStringLiteral("-"), 0, 10, Regular);
+  PrintParagraph(260, 85, 170, {QStringLiteral("+"), QStringLiteral("-")}, 0, 10, Regular);
 
   PrintText(20, 250, QStringLiteral("Rules for Addition."), 6, 8, Bold, LineUnderline);
-  PrintText(20, 265, QStringLiteral("x + y = n"), 6, 8, Bold);
-  PrintText(20, 280, QStringLiteral("(-x) + (-y) = -n"), 6, 8, Bold);
-  PrintText(20, 295, QStringLiteral("(-x) + y same as (-x) - (-y)"), 6, 8, Bold);
-  PrintText(400, 282, QStringLiteral("To add more than two values select: "), 0, 8, Regular);
-  PrintText(400, 295, QStringLiteral("Toolbox, Adding Positive and Negative Values."), 0, 8, Regular);
+  PrintParagraph(20, 265, 15,
+                 {QStringLiteral("x + y = n"), QStringLiteral("(-x) + (-y) = -n"),
+                  QStringLiteral("(-x) + y same as (-x) - (-y)")},
+                 6, 8, Bold);
+  PrintParagraph(400, 282, 13,
+                 {QStringLiteral("To add more than two values select: "),
+                  QStringLiteral("Toolbox, Adding Positive and Negative Values.")},
+                 0, 8, Regular);
   ExampleHeading(25, 110, QStringLiteral("Examples."));
   ExampleLine(25, 130, QStringLiteral("5.25 + 5.25"));
   ExampleLine(25, 145, QStringLiteral("5.25 + (-5.25)"));
@@ -651,8 +628,8 @@ void NumberSystems::FurtherSubtractionPage() {
   setPageCaption(QStringLiteral("Further Subtraction."));
   const float x = ValueX, y = ValueY;
   const std::optional<float> difference = Derive([&] { return static_cast<double>(x) - y; });
-  const QString tx = NumberText(x, FlagTrue), ty = NumberText(y, FlagTrue);
-  const QString td = difference ? NumberText(*difference, FlagTrue) : QString();
+  const QString tx = ValueText(x), ty = ValueText(y);
+  const QString td = difference ? ValueText(*difference) : QString();
   const float k = difference ? Derive([&] {
                                  return checkedDiv(220.0, std::fabs(static_cast<double>(x)) + std::fabs(y) +
                                                               std::fabs(*difference));
@@ -697,11 +674,14 @@ void NumberSystems::FurtherSubtractionPage() {
   }
 
   PrintText(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, Bold, LineUnderline);
-  PrintText(-70, 265, QStringLiteral("x - (-y) = n"), 3, 8, Bold);
-  PrintText(-70, 280, QStringLiteral("(-x) - y = -n"), 3, 8, Bold);
-  PrintText(-70, 295, QStringLiteral("(-x) - (-y) same as (-x) + y"), 3, 8, Bold);
-  PrintText(-60, 5, QStringLiteral("To subtract more values select: Toolbox,"), 0, 8, Regular);
-  PrintText(-60, 18, QStringLiteral("Subtracting Positive and Negative Values."), 0, 8, Regular);
+  PrintParagraph(-70, 265, 15,
+                 {QStringLiteral("x - (-y) = n"), QStringLiteral("(-x) - y = -n"),
+                  QStringLiteral("(-x) - (-y) same as (-x) + y")},
+                 3, 8, Bold);
+  PrintParagraph(-60, 5, 13,
+                 {QStringLiteral("To subtract more values select: Toolbox,"),
+                  QStringLiteral("Subtracting Positive and Negative Values.")},
+                 0, 8, Regular);
   ExampleHeading(-25, 180, QStringLiteral("Examples."));
   ExampleLine(-25, 200, QStringLiteral("18.75 - 18.75"));
   ExampleLine(-25, 215, QStringLiteral("18.75 - (-18.75)"));
@@ -718,18 +698,16 @@ void NumberSystems::FurtherMultiplicationPage() {
   const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
   if (da.hasPoint() && db.hasPoint()) {
     PrintText(430, 220, QStringLiteral("Check."), 0, 8, Regular, LineUnderline);
-    PrintText(430, 235,
-              QStringLiteral("a = ") + da.digits + QStringLiteral("    (") + SignedText(da.places) +
-                  QStringLiteral(", decimal places) "),
-              0, 8, Regular);
-    PrintText(430, 250,
-              QStringLiteral("b = ") + db.digits + QStringLiteral("    (") + SignedText(db.places) +
-                  QStringLiteral(", decimal places) "),
-              0, 8, Regular);
+    PrintParagraph(430, 235, 15,
+                   {QStringLiteral("a = ") + da.digits + QStringLiteral("    (") + SignedText(da.places) +
+                        QStringLiteral(", decimal places) "),
+                    QStringLiteral("b = ") + db.digits + QStringLiteral("    (") + SignedText(db.places) +
+                        QStringLiteral(", decimal places) ")},
+                   0, 8, Regular);
     if (const std::optional<float> whole = Derive([&] { return Val(da.digits) * Val(db.digits); }))
       PrintText(430, 265,
                 QStringLiteral("Multiply ") + da.digits + Times() + db.digits.trimmed() +
-                    QStringLiteral(" = ") + FormatValue(*whole),
+                    QStringLiteral(" = ") + ValueText(*whole),
                 0, 8, Regular);
     if (product) PrintText(430, 280, QStringLiteral("Insert decimal point = ") + n(*product), 0, 8, Regular);
   }
@@ -747,11 +725,13 @@ void NumberSystems::FurtherMultiplicationPage() {
   }
 
   PrintText(20, 220, QStringLiteral("Rules for Multiplication."), 4, 8, Bold, LineUnderline);
-  PrintText(20, 235, QStringLiteral("+a ") + times + QStringLiteral(" +b  =  +c"), 4, 8, Bold);
-  PrintText(20, 250, QStringLiteral(" (-a) ") + times + QStringLiteral("  (-b)  =  +c"), 4, 8, Bold);
-  PrintText(20, 265, QStringLiteral("+a ") + times + QStringLiteral("  (-b)  =  (-c)"), 4, 8, Bold);
-  PrintText(20, 280, QStringLiteral(" (-a) ") + times + QStringLiteral(" +b  =  (-c)"), 4, 8, Bold);
-  PrintText(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), 4, 8, Bold);
+  PrintParagraph(20, 235, 15,
+                 {QStringLiteral("+a ") + times + QStringLiteral(" +b  =  +c"),
+                  QStringLiteral(" (-a) ") + times + QStringLiteral("  (-b)  =  +c"),
+                  QStringLiteral("+a ") + times + QStringLiteral("  (-b)  =  (-c)"),
+                  QStringLiteral(" (-a) ") + times + QStringLiteral(" +b  =  (-c)"),
+                  QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
+                 4, 8, Bold);
   ExampleHeading(25, 170, QStringLiteral("Example."));
   ExampleLine(25, 190, QStringLiteral("75.375 ") + times + QStringLiteral(" 8.75189"));
 }
@@ -810,25 +790,27 @@ void NumberSystems::FurtherDivisionPage() {
     PrintText(55, 170,
               QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
                   c.first + QStringLiteral("   '") + SignedText(whole) +
-                  QStringLiteral("'   times leaving a remainder of   '") + FormatValue(rest) +
+                  QStringLiteral("'   times leaving a remainder of   '") + ValueText(rest) +
                   QStringLiteral("'."),
               0, 8, Regular);
   }
 
   PrintText(20, 220, QStringLiteral("Rules for Division."), 8, 8, Bold, LineUnderline);
-  PrintText(20, 235, QStringLiteral("+a ") + divide + QStringLiteral(" +b  =  +c"), 8, 8, Bold);
-  PrintText(20, 250, QStringLiteral("(-a) ") + divide + QStringLiteral(" (-b)  =  +c"), 8, 8, Bold);
-  PrintText(20, 265, QStringLiteral("+a ") + divide + QStringLiteral(" (-b)  =  (-c)"), 8, 8, Bold);
-  PrintText(20, 280, QStringLiteral("(-a) ") + divide + QStringLiteral(" +b  =  (-c)"), 8, 8, Bold);
-  PrintText(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), 8, 8, Bold);
+  PrintParagraph(20, 235, 15,
+                 {QStringLiteral("+a ") + divide + QStringLiteral(" +b  =  +c"),
+                  QStringLiteral("(-a) ") + divide + QStringLiteral(" (-b)  =  +c"),
+                  QStringLiteral("+a ") + divide + QStringLiteral(" (-b)  =  (-c)"),
+                  QStringLiteral("(-a) ") + divide + QStringLiteral(" +b  =  (-c)"),
+                  QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
+                 8, 8, Bold);
 }
 
 void NumberSystems::DirectedNumbersPage() {
   setPageCaption(QStringLiteral("Directed Numbers."));
   const float x = ValueA, y = ValueB;
-  const QString sx = Signed(x), sy = Signed(y);
+  const QString sx = DirectedText(x), sy = DirectedText(y);
   const float r = AddMode ? x + y : x - y;
-  const QString sr = Signed(r);
+  const QString sr = DirectedText(r);
 
   DrawLine(2, 195, 110, 0, 0, 40, 0, BoxKind::Outline);
   DrawLine(0, 50, 150, 0, 300, 0, 0, BoxKind::Line);
@@ -844,7 +826,7 @@ void NumberSystems::DirectedNumbersPage() {
             QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
                 sy + QStringLiteral(" = ") + sr,
             9, 7, Bold);
-  PrintText(400, 80, QStringLiteral("Answer = ") + NumberText(r, FlagTrue), 9, 8, Bold);
+  PrintText(400, 80, QStringLiteral("Answer = ") + ValueText(r), 9, 8, Bold);
 
   // Bars to scale; x = y = 0 has no scale and draws none.
   if (const std::optional<float> k =
@@ -867,7 +849,7 @@ void NumberSystems::DirectedNumbersPage() {
   PrintText(420, 290, QStringLiteral("More Positive."), 8, 8, Regular);
   PrintText(320, 302, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
   for (int t = 0; t <= 10; ++t)
-    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, FormatValue(static_cast<float>(-100 + 20 * t)), 8, 8,
+    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, ValueText(static_cast<float>(-100 + 20 * t)), 8, 8,
               Regular);
   PrintTextWidth(nearest(2.5 * x + 230), 220, QStringLiteral("x = ") + sx, 1, 8, true);
   DrawLine(0, 2.5f * x + 228, 235, 0, 0, 40, 1, BoxKind::Line);
@@ -875,10 +857,10 @@ void NumberSystems::DirectedNumbersPage() {
   DrawLine(0, 2.5f * y + 228, 255, 0, 0, 20, 4, BoxKind::Line);
 
   PrintText(-25, 30, QStringLiteral("Number Rules."), 6, 8, Bold, LineUnderline);
-  PrintText(-25, 45, QStringLiteral("x + (+y) = x + y"), 6, 8, Bold);
-  PrintText(-25, 58, QStringLiteral("x - (+y) = x - y"), 6, 8, Bold);
-  PrintText(-25, 71, QStringLiteral("x + (-y) = x - y"), 6, 8, Bold);
-  PrintText(-25, 84, QStringLiteral("x - (-y) = x + y"), 6, 8, Bold);
+  PrintParagraph(-25, 45, 13,
+                 {QStringLiteral("x + (+y) = x + y"), QStringLiteral("x - (+y) = x - y"),
+                  QStringLiteral("x + (-y) = x - y"), QStringLiteral("x - (-y) = x + y")},
+                 6, 8, Bold);
   ExampleHeading(225, 10, QStringLiteral("Examples."));
   ExampleLine(225, 30, QStringLiteral("25 + 15"));
   ExampleLine(225, 45, QStringLiteral("18 - (-18)"));
@@ -888,9 +870,9 @@ void NumberSystems::DirectedNumbersPage() {
 
 void NumberSystems::NextNumberInASequencePage() {
   setCaption(QStringLiteral("Finding Next Number in a Sequence."));
-  PrintText(500, 20, QStringLiteral("First Term = ") + FormatValue(FirstTerm), 6, 8, Bold);
-  PrintText(500, 40, QStringLiteral("Common Difference = ") + FormatValue(CommonDifference), 9, 8, Bold);
-  PrintText(500, 60, QStringLiteral("No. of Terms = ") + FormatValue(TermCount), 3, 8, Bold);
+  PrintText(500, 20, QStringLiteral("First Term = ") + ValueText(FirstTerm), 6, 8, Bold);
+  PrintText(500, 40, QStringLiteral("Common Difference = ") + ValueText(CommonDifference), 9, 8, Bold);
+  PrintText(500, 60, QStringLiteral("No. of Terms = ") + ValueText(TermCount), 3, 8, Bold);
   PrintText(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, Bold, LineUnderline);
 
   const int count = TermCount;
@@ -899,16 +881,16 @@ void NumberSystems::NextNumberInASequencePage() {
   for (int i = 1; i <= count; ++i) {
     const float term = terms[static_cast<std::size_t>(i - 1)];
     const int x = 80 * i + 10;
-    PrintTextWidth(x, 90, FormatValue(term), 12, 12, false);
+    PrintTextWidth(x, 90, ValueText(term), 12, 12, false);
     sum += term;
     if (i != count)
       PrintTextWidth(x, 120 + 11 * i,
-                     FormatValue(term) + QStringLiteral(" + ") + FormatValue(CommonDifference) +
-                         QStringLiteral(" = ") + FormatValue(terms[static_cast<std::size_t>(i)]),
+                     ValueText(term) + QStringLiteral(" + ") + ValueText(CommonDifference) +
+                         QStringLiteral(" = ") + ValueText(terms[static_cast<std::size_t>(i)]),
                      8, 7, false);
   }
   PrintTextWidth(80 * (std::max(count, 0) + 1) + 10, 90, QStringLiteral("..."), 12, 12, false);
-  PrintText(100, 200, QStringLiteral("Sum of the terms = ") + FormatValue(sum), 2, 12, Regular);
+  PrintText(100, 200, QStringLiteral("Sum of the terms = ") + ValueText(sum), 2, 12, Regular);
 
   PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
   PrintText(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, 8, Bold);
@@ -916,10 +898,12 @@ void NumberSystems::NextNumberInASequencePage() {
   PrintText(20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), 9, 8, Bold);
   PrintText(20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), 5, 8, Bold);
   PrintText(420, 235, QStringLiteral("Known sequences of numbers."), 6, 8, Bold, LineUnderline);
-  PrintText(420, 250, QStringLiteral("Square    1, 4, 9, 16, 25, ..."), 6, 8, Bold);
-  PrintText(420, 265, QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."), 6, 8, Bold);
-  PrintText(420, 280, QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."), 6, 8, Bold);
-  PrintText(420, 295, QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ..."), 6, 8, Bold);
+  PrintParagraph(
+      420, 250, 15,
+      {QStringLiteral("Square    1, 4, 9, 16, 25, ..."), QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."),
+       QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."),
+       QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ...")},
+      6, 8, Bold);
 }
 
 void NumberSystems::TemperatureConversionPage() {
@@ -971,7 +955,7 @@ void NumberSystems::TemperatureConversionPage() {
     DrawLine(0, 570, 25 + 2.5f * i, 0, 25, 0, 0, BoxKind::Line);
     const auto y = static_cast<int16_t>(nearest(2.5 * i + 20));
     PrintTextRight(563, y, PlainText(100 - i) + degree + QStringLiteral("C"), 5, 8, Regular);
-    PrintTextRight(635, y, FormatValue(fahrenheit) + degree + QStringLiteral("F"), 6, 8, Regular);
+    PrintTextRight(635, y, ValueText(fahrenheit) + degree + QStringLiteral("F"), 6, 8, Regular);
     fahrenheit -= 18;
   }
   DrawLine(15, 582, 25 + 2.5f * level, -1, 582, 275, 12, BoxKind::Line);
@@ -1019,16 +1003,18 @@ void NumberSystems::MatricesAdditionPage() {
   PrintText(442, 68, QStringLiteral("="), 0, 10, Bold);
   DrawSalesTable(460, 30, c, QStringLiteral("Total"));
 
-  PrintText(20, 243, QStringLiteral("Matrices with the same number of rows and"), 2, 8, Bold);
-  PrintText(20, 256, QStringLiteral("columns can be added row for row and column"), 2, 8, Bold);
-  PrintText(20, 269, QStringLiteral("for column. Unless otherwise stated."), 2, 8, Bold);
-  PrintText(20, 282, QStringLiteral("Add each row and column position for matrix A"), 2, 8, Bold);
-  PrintText(20, 295, QStringLiteral("to matrix B to obtain matrix C"), 2, 8, Bold);
+  PrintParagraph(20, 243, 13,
+                 {QStringLiteral("Matrices with the same number of rows and"),
+                  QStringLiteral("columns can be added row for row and column"),
+                  QStringLiteral("for column. Unless otherwise stated."),
+                  QStringLiteral("Add each row and column position for matrix A"),
+                  QStringLiteral("to matrix B to obtain matrix C")},
+                 2, 8, Bold);
 
   beginCalcPage();
   const auto sum = [&](std::size_t i) {
-    return FormatValue(a[i][i]) + QStringLiteral(" + ") + FormatValue(b[i][i]) + QStringLiteral(" = ") +
-           FormatValue(c[i][i]);
+    return ValueText(a[i][i]) + QStringLiteral(" + ") + ValueText(b[i][i]) + QStringLiteral(" = ") +
+           ValueText(c[i][i]);
   };
   CalcLine(10, 15, QStringLiteral("For example, adding:"));
   CalcLine(10, 40, QStringLiteral("Top left matrix positions.  ") + sum(0));
@@ -1066,7 +1052,7 @@ void NumberSystems::MatricesMultiplicationPage() {
   randomMatrix(a);
   for (int i = 0; i < 3; ++i)
     PrintText(40, static_cast<int16_t>(37 + 16 * i),
-              FormatValue(a[i][0]) + QLatin1Char(' ') + FormatValue(a[i][1]), 1, 7, Regular);
+              ValueText(a[i][0]) + QLatin1Char(' ') + ValueText(a[i][1]), 1, 7, Regular);
   DrawCircle(0, 100, 60, 70, 1, Radians(150), Radians(210), 0.0f);
   DrawCircle(0, 5, 60, 70, 1, Radians(330), Radians(30), 0.0f);
   PrintText(30, 15, QStringLiteral("Matrix A"), 1, 7, Regular);
@@ -1074,10 +1060,10 @@ void NumberSystems::MatricesMultiplicationPage() {
 
   randomMatrix(b);
   for (int i = 0; i < 2; ++i)
-    PrintText(130, static_cast<int16_t>(43 + 20 * i),
-              FormatValue(b[i][0]) + QLatin1Char(' ') + FormatValue(b[i][1]) + QLatin1Char(' ') +
-                  FormatValue(b[i][2]),
-              12, 7, Regular);
+    PrintText(
+        130, static_cast<int16_t>(43 + 20 * i),
+        ValueText(b[i][0]) + QLatin1Char(' ') + ValueText(b[i][1]) + QLatin1Char(' ') + ValueText(b[i][2]),
+        12, 7, Regular);
   DrawCircle(0, 190, 60, 70, 12, Radians(160), Radians(200), 0.0f);
   DrawCircle(0, 100, 60, 70, 12, Radians(340), Radians(20), 0.0f);
   PrintText(130, 15, QStringLiteral("Matrix B"), 12, 7, Regular);
@@ -1087,20 +1073,17 @@ void NumberSystems::MatricesMultiplicationPage() {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       PrintText(static_cast<int16_t>(250 + 50 * j), static_cast<int16_t>(37 + 16 * i),
-                FormatValue(product(i, j)), 2, 6, Regular);
+                ValueText(product(i, j)), 2, 6, Regular);
   DrawCircle(0, 290, 58, 60, 2, Radians(150), Radians(210), 0.0f);
   DrawCircle(0, 320, 58, 60, 2, Radians(330), Radians(30), 0.0f);
   PrintTextWidth(260 + nearest(2.0 * Zoom), 15, QStringLiteral("Resultant Matrix "), 2, 7, false);
 
-  PrintText(
-      20, 260,
-      QStringLiteral("The two matrices can be multiplied as the number of rows in A equals the number of "
-                     "columns in B."),
-      6, 8, Bold);
-  PrintText(20, 275, QStringLiteral("The multiplication of matrices is not commutative."), 6, 8, Bold);
-  PrintText(
-      20, 290,
-      QStringLiteral("The result can be determined by following the layout rows and columns in the table."),
+  PrintParagraph(
+      20, 260, 15,
+      {QStringLiteral("The two matrices can be multiplied as the number of rows in A equals the number of "
+                      "columns in B."),
+       QStringLiteral("The multiplication of matrices is not commutative."),
+       QStringLiteral("The result can be determined by following the layout rows and columns in the table.")},
       6, 8, Bold);
 
   beginCalcPage();
@@ -1108,8 +1091,8 @@ void NumberSystems::MatricesMultiplicationPage() {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       CalcLine(static_cast<int16_t>(40 + 100 * j), static_cast<int16_t>(27 + 16 * i),
-               FormatValue(a[i][0]) + Times() + FormatValue(b[0][j]) + QStringLiteral(" + ") +
-                   FormatValue(a[i][1]) + Times() + FormatValue(b[1][j]));
+               ValueText(a[i][0]) + Times() + ValueText(b[0][j]) + QStringLiteral(" + ") +
+                   ValueText(a[i][1]) + Times() + ValueText(b[1][j]));
   DrawCircle(0, 270, 48, 60, 9, Radians(330), Radians(30), 0.0f);
   CalcLine(40, 100, QStringLiteral("Showing how the resulting matrix figures are calculated."));
 }

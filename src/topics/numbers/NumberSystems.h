@@ -42,10 +42,7 @@ class NumberSystems : public TopicWindow {
  protected:
   const SubTopicTable& SubTopics() const override;
   void SetDefaults() override;
-  void SetUpSubTopic(int32_t subTopic) override;
-  QString InputTypeFor(int32_t subTopic, int16_t index) const override;
   // The table's store, then the limits that depend on another value or on the scale.
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
   void WorkedExample(int32_t subTopic) override;
 
  private:
@@ -68,7 +65,6 @@ class NumberSystems : public TopicWindow {
   void placeValueView();
   void decimalPartsView();
   void countingView(bool down);
-  void setTriggerCaption(int16_t index, const QString& caption);
 };
 
 }  // namespace zv

@@ -26,9 +26,6 @@ namespace {
 // (720, 840, 900 and 960 within the limit) gets no block.
 constexpr std::size_t kBlockFactors = 24;
 
-// Whole-number text of a count or a computed whole value.
-QString wholeText(int64_t n) { return FormatValue(static_cast<float>(n)); }
-
 // The whole number a page works with; nothing for a value with a fraction.
 std::optional<int64_t> wholeValue(float value) {
   if (!std::isfinite(value) || std::floor(value) != value || std::fabs(value) > 1e9f) return std::nullopt;
@@ -72,7 +69,8 @@ const SubTopicTable& NumberTypes::SubTopics() const {
        {},
        {{"Numerator", &T::Numerator, 5, integer, LabelForm::Value, KeepOld(NoLimit())},
         {"Denominator", &T::Denominator, 7, integer, LabelForm::Value, KeepOld(NoLimit())}}},
-      valueN,
+      // The factor list is drawn 50 units right.
+      {valueN.tools, valueN.triggers, valueN.inputs, 50},
       valueN,
       valueN,
       twoValues(30, 36, 1000),
@@ -87,7 +85,6 @@ void NumberTypes::WorkedExample(int32_t subTopic) {
       RationalAndIrrationalNumbersPage();
       break;
     case 1:
-      OriginX = 50;
       FactorsOfNPage();
       break;
     case 2:
@@ -115,18 +112,19 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
   // The greatest common divisor simplifies the fraction; a zero denominator has no value.
   const int common = std::gcd(static_cast<int>(Numerator), static_cast<int>(Denominator));
   const bool hasValue = Denominator != 0;
-  std::optional<QString> decimal;
-  if (hasValue) Step([&] { decimal = SignedText(checkedDiv(Numerator, Denominator)).trimmed(); });
+  const std::optional<QString> decimal =
+      hasValue ? Derive<QString>([&] { return SignedText(checkedDiv(Numerator, Denominator)).trimmed(); })
+               : std::nullopt;
 
   PrintFraction(100, 25, 10, QStringLiteral("Fraction input "), 12, FlagTrue, ValueText(Numerator),
                 ValueText(Denominator), Bold);
   if (hasValue && common > 1) {
     PrintText(
         100, 50,
-        QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ") + wholeText(common),
+        QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ") + ValueText(common),
         8, 8, Regular);
     PrintFraction(100, 75, 10, QStringLiteral("Expressed as a simplified fraction "), 2, 0,
-                  wholeText(Numerator / common), wholeText(Denominator / common), Bold);
+                  ValueText(Numerator / common), ValueText(Denominator / common), Bold);
   }
   PrintText(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), 8, 8,
             Regular);
@@ -135,10 +133,12 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
   PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714 in "), 8, FlagTrue, QStringLiteral("5"),
                 QStringLiteral("7"), Regular);
 
-  PrintText(20, 245, QStringLiteral("Rational numbers can be expressed as a vulgar fraction."), 3, 8, Bold);
-  PrintText(20, 260, QStringLiteral("Irrational numbers are non-recurring decimals."), 3, 8, Bold);
-  PrintText(20, 275, QStringLiteral("(Note. recurring decimals are limited to fifteen"), 3, 8, Bold);
-  PrintText(20, 290, QStringLiteral("decimal places.)"), 3, 8, Bold);
+  PrintParagraph(20, 245, 15,
+                 {QStringLiteral("Rational numbers can be expressed as a vulgar fraction."),
+                  QStringLiteral("Irrational numbers are non-recurring decimals."),
+                  QStringLiteral("(Note. recurring decimals are limited to fifteen"),
+                  QStringLiteral("decimal places.)")},
+                 3, 8, Bold);
   ExampleHeading(450, 200, QStringLiteral("Example."));
   ExampleLine(450, 220, QStringLiteral("Numerator = 1 , Denominator = 6"));
 }
@@ -150,9 +150,9 @@ int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t va
   int y = 40;
   for (int64_t factor : FactorsOf(n)) {
     const auto at = static_cast<int16_t>(y);
-    PrintTextRight(right, at, wholeText(factor), factorColour, 8, Bold);
+    PrintTextRight(right, at, ValueText(factor), factorColour, 8, Bold);
     PrintText(textX, at, QStringLiteral("is a factor of"), textColour, 8, Bold);
-    PrintText(valueX, at, wholeText(n), valueColour, 8, Bold);
+    PrintText(valueX, at, ValueText(n), valueColour, 8, Bold);
     y += 12;
   }
   return y;
@@ -170,8 +170,10 @@ void NumberTypes::FactorsOfNPage() {
     else
       PrintText(390, y, QString::number(i) + QStringLiteral(" = ") + parts, 1, 8, Regular);
   }
-  PrintText(20, 260, QStringLiteral("All the numbers which divide exactly into N"), 4, 8, Bold);
-  PrintText(20, 275, QStringLiteral("without leaving a remainder or decimal part."), 4, 8, Bold);
+  PrintParagraph(20, 260, 15,
+                 {QStringLiteral("All the numbers which divide exactly into N"),
+                  QStringLiteral("without leaving a remainder or decimal part.")},
+                 4, 8, Bold);
   ExampleHeading(25, 295, QStringLiteral("Examples."));
   ExampleLine(95, 295, QStringLiteral("Integer Numbers = 456, 123, 5"));
 }
@@ -183,8 +185,8 @@ void NumberTypes::PrimeNumbersPage() {
   PrintText(150, 10, QStringLiteral("N = ") + nt, 1, 8, Bold);
   const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1);
   PrintText(220, static_cast<int16_t>(y + 10),
-            QStringLiteral("Number ") + wholeText(ValueN) + QStringLiteral(" has ") +
-                wholeText(static_cast<int64_t>(count)) + QStringLiteral(" factors."),
+            QStringLiteral("Number ") + ValueText(ValueN) + QStringLiteral(" has ") +
+                ValueText(static_cast<int64_t>(count)) + QStringLiteral(" factors."),
             12, 8, Bold);
   PrintText(220, static_cast<int16_t>(y + 30),
             nt + (count == 2 ? QStringLiteral("   Is a Prime Number.")
@@ -197,15 +199,17 @@ void NumberTypes::PrimeNumbersPage() {
 
 void NumberTypes::PrimeFactorsPage() {
   setPageCaption(QStringLiteral("Prime Factors."));
-  PrintText(150, 10, QStringLiteral("N = ") + wholeText(ValueN), 5, 8, Bold);
+  PrintText(150, 10, QStringLiteral("N = ") + ValueText(ValueN), 5, 8, Bold);
   factorLines(ValueN, 50, 90, 200, 1, 2, 5);
   PrintText(250, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
   SetPenX(250);
   for (int64_t p : DistinctPrimes(FactorList(ValueN)))
-    PrintText(PenXAfter(1), 120, wholeText(p) + QStringLiteral(", "), 12, 8, Bold);
-  PrintText(330, 265, QStringLiteral("A prime factor is a factor that is also a prime number."), 12, 8, Bold);
-  PrintText(330, 280, QStringLiteral("First find the factors and then test for those which"), 12, 8, Bold);
-  PrintText(330, 295, QStringLiteral("comprise only two factors, 1 and the number itself."), 12, 8, Bold);
+    PrintText(PenXAfter(1), 120, ValueText(p) + QStringLiteral(", "), 12, 8, Bold);
+  PrintParagraph(330, 265, 15,
+                 {QStringLiteral("A prime factor is a factor that is also a prime number."),
+                  QStringLiteral("First find the factors and then test for those which"),
+                  QStringLiteral("comprise only two factors, 1 and the number itself.")},
+                 12, 8, Bold);
   ExampleHeading(25, 295, QStringLiteral("Example."));
   ExampleLine(80, 295, QStringLiteral("Integer Number = 788"));
 }
@@ -215,24 +219,24 @@ void NumberTypes::PrimeFactorsPage() {
 void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y,
                                   int32_t colour) {
   for (int64_t p : PrimeCombination(value, primes))
-    PrintText(PenXAfter(5), y, wholeText(p) + Times(), colour, 8, Bold);
+    PrintText(PenXAfter(5), y, ValueText(p) + Times(), colour, 8, Bold);
   // The last multiplication sign is covered.
   DrawBox(PenXAfter(-7), y - 2, 10, 15, 15, BoxKind::Filled);
-  PrintText(PenXAfter(-10), y, QStringLiteral("= ") + wholeText(value), colour, 8, Bold);
+  PrintText(PenXAfter(-10), y, QStringLiteral("= ") + ValueText(value), colour, 8, Bold);
 }
 
 void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
   const std::vector<int64_t> list = FactorList(value);
   if (list.size() > kBlockFactors) return;
   const std::vector<int64_t> primes = DistinctPrimes(list);
-  PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + wholeText(value), colour,
+  PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + ValueText(value), colour,
             8, Bold);
   // A point in the page colour puts the pen at x 200.
   PlotPoint(200, static_cast<float>(y + 4) * ScaleY, 15);
   for (int64_t p : primes)
-    PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), wholeText(p), colour, 8, Bold);
+    PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), ValueText(p), colour, 8, Bold);
   PrintText(200, static_cast<int16_t>(y + 35),
-            QStringLiteral("Combination of prime factors to equal ") + wholeText(value), colour, 8, Bold);
+            QStringLiteral("Combination of prime factors to equal ") + ValueText(value), colour, 8, Bold);
   PlotPoint(200, static_cast<float>(y + 35) * ScaleY, 15);
   drawCombination(value, primes, static_cast<int16_t>(y + 50), colour);
 }
@@ -260,8 +264,8 @@ void NumberTypes::LowestCommonMultiplePage() {
     return;
   }
   const auto check = [&](int64_t n, int16_t y) {
-    PrintFraction(20, y, 8, QStringLiteral("Check."), 0, 0, wholeText(*lcm), wholeText(n), Bold);
-    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + wholeText(*lcm / n), 0, 8, Bold);
+    PrintFraction(20, y, 8, QStringLiteral("Check."), 0, 0, ValueText(*lcm), ValueText(n), Bold);
+    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + ValueText(*lcm / n), 0, 8, Bold);
   };
   check(*n1, 160);
   check(*n2, 200);
@@ -271,9 +275,11 @@ void NumberTypes::LowestCommonMultiplePage() {
   PrintText(200, 142, QStringLiteral("Smallest combination which includes all above factors."), 1, 8, Bold);
   PlotPoint(200, (120 + 55) * ScaleY, 15);
   drawCombination(*lcm, primes, 160, 1);
-  PrintText(150, 250, QStringLiteral("Lowest Common Multiple = ") + wholeText(*lcm), 9, 8, Bold);
-  PrintText(20, 275, QStringLiteral("The lowest common number into which"), 6, 8, Bold);
-  PrintText(20, 290, QStringLiteral("both N1 and N2 divides equally."), 6, 8, Bold);
+  PrintText(150, 250, QStringLiteral("Lowest Common Multiple = ") + ValueText(*lcm), 9, 8, Bold);
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("The lowest common number into which"),
+                  QStringLiteral("both N1 and N2 divides equally.")},
+                 6, 8, Bold);
   ExampleHeading(525, 210, QStringLiteral("Examples."));
   ExampleLine(525, 230, QStringLiteral("N1 = 21 : N2 = 39"));
   ExampleLine(525, 245, QStringLiteral("N1 = 34 : N2 = 45"));
@@ -287,7 +293,7 @@ void NumberTypes::HighestCommonFactorPage() {
   const auto factorRow = [](const std::vector<int64_t>& factors, int16_t y, int32_t colour) {
     int x = 30;
     for (int64_t f : factors) {
-      PrintTextRight(static_cast<int16_t>(x + 50), y, wholeText(f), colour, 8, Bold);
+      PrintTextRight(static_cast<int16_t>(x + 50), y, ValueText(f), colour, 8, Bold);
       x += 30;
     }
   };
@@ -310,7 +316,7 @@ void NumberTypes::HighestCommonFactorPage() {
   if (hcf > 0)
     PrintText(100, 250,
               QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2 +
-                  QStringLiteral(" is ") + wholeText(hcf),
+                  QStringLiteral(" is ") + ValueText(hcf),
               1, 8, Bold);
   ExampleHeading(25, 300, QStringLiteral("Example."));
   ExampleLine(25, 320, QStringLiteral("N1 = 100 : N2 = 56"));

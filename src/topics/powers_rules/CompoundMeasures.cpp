@@ -161,10 +161,10 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("a / b"),
           false,
           false,
-          FormatValue(m),
-          FormatValue(v),
+          ValueText(m),
+          ValueText(v),
           IfKnown(d, [](float x) {
-            return QStringLiteral("= ") + FormatValue(x) + QStringLiteral(" = ") + Unit(DensityText, x);
+            return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
 }
 
@@ -198,8 +198,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](float x) {
-            return QStringLiteral("M = ") + FormatValue(d) + Times() + FormatValue(v) +
-                   QStringLiteral(" = ") + FormatValue(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+            return QStringLiteral("M = ") + ValueText(d) + Times() + ValueText(v) + QStringLiteral(" = ") +
+                   ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
           })};
 }
 
@@ -227,10 +227,10 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("a / b"),
           false,
           false,
-          FormatValue(m),
-          FormatValue(d),
+          ValueText(m),
+          ValueText(d),
           IfKnown(v, [](float x) {
-            return QStringLiteral("= ") + FormatValue(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
+            return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
 }
 
@@ -262,10 +262,10 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
-          FormatValue(dist),
-          IfKnown(h, [](float x) { return FormatValue(x); }),
+          ValueText(dist),
+          IfKnown(h, [](float x) { return ValueText(x); }),
           IfKnown(s, [](float x) {
-            return QStringLiteral("= ") + FormatValue(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
+            return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
           })};
 }
 
@@ -302,9 +302,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           QString(),
           IfKnown(dist, [&](float x) {
-            return QStringLiteral("D = ") + FormatValue(s) + Times() + QStringLiteral("(") + FormatValue(t) +
-                   QStringLiteral(" / 3600) = ") + FormatValue(x) + QStringLiteral(" = ") +
-                   Unit(MilesText, x);
+            return QStringLiteral("D = ") + ValueText(s) + Times() + QStringLiteral("(") + ValueText(t) +
+                   QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") + Unit(MilesText, x);
           })};
 }
 
@@ -315,31 +314,31 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
     if (!h) failStep(RunError::DivisionByZero);
     return static_cast<double>(*h) * 3600.0;
   });
-  return {QStringLiteral("Time."),
-          QStringLiteral("Time = Distance ") + DivideSign() + QStringLiteral(" Speed"),
-          2,
-          13,
-          QStringLiteral("D"),
-          QStringLiteral("S"),
-          QStringLiteral("T"),
-          2,
-          QStringLiteral("Distance = ") + Unit(MilesText, dist),
-          1,
-          QStringLiteral("Speed = ") + Unit(SpeedText, s),
-          4,
-          1,
-          QStringLiteral("T"),
-          QStringLiteral("D"),
-          QStringLiteral("S"),
-          IfKnown(t, [](float x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
-          QStringLiteral("Distance a = 40 : Speed b = 25"),
-          QStringLiteral("a / b"),
-          true,
-          false,
-          FormatValue(dist),
-          FormatValue(s),
-          t && h ? QStringLiteral("= ") + FormatValue(*h) + QStringLiteral(" = ") + Unit(TimeText, *t)
-                 : QString()};
+  return {
+      QStringLiteral("Time."),
+      QStringLiteral("Time = Distance ") + DivideSign() + QStringLiteral(" Speed"),
+      2,
+      13,
+      QStringLiteral("D"),
+      QStringLiteral("S"),
+      QStringLiteral("T"),
+      2,
+      QStringLiteral("Distance = ") + Unit(MilesText, dist),
+      1,
+      QStringLiteral("Speed = ") + Unit(SpeedText, s),
+      4,
+      1,
+      QStringLiteral("T"),
+      QStringLiteral("D"),
+      QStringLiteral("S"),
+      IfKnown(t, [](float x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
+      QStringLiteral("Distance a = 40 : Speed b = 25"),
+      QStringLiteral("a / b"),
+      true,
+      false,
+      ValueText(dist),
+      ValueText(s),
+      t && h ? QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, *t) : QString()};
 }
 
 void CompoundMeasures::drawMeasure(const MeasurePage& p) {
@@ -362,8 +361,9 @@ void CompoundMeasures::drawMeasure(const MeasurePage& p) {
   ExampleHeading(50, 270, QStringLiteral("Equation Editor."));
   ExampleLine(50, 290, p.formula);
   if (p.reminders) {
-    PrintText(380, 10, QStringLiteral("1 minute = 60 seconds"), 0, 8, Regular);
-    PrintText(380, 25, QStringLiteral("1 hour = 3600 seconds."), 0, 8, Regular);
+    PrintParagraph(380, 10, 15,
+                   {QStringLiteral("1 minute = 60 seconds"), QStringLiteral("1 hour = 3600 seconds.")}, 0, 8,
+                   Regular);
   }
   if (p.speedGroup) {
     const QString distance = QStringLiteral("Total distance travelled");

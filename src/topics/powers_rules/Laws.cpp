@@ -71,9 +71,11 @@ void Laws::explain(const QString& first, const QString& second) {
 }
 
 void Laws::showValues(int32_t colour) {
-  PrintText(350, 20, QStringLiteral("Variable a = ") + ValueText(VariableA), colour, 10, Bold);
-  PrintText(350, 40, QStringLiteral("Variable b = ") + ValueText(VariableB), colour, 10, Bold);
-  PrintText(350, 60, QStringLiteral("Variable c = ") + ValueText(VariableC), colour, 10, Bold);
+  PrintParagraph(350, 20, 20,
+                 {QStringLiteral("Variable a = ") + ValueText(VariableA),
+                  QStringLiteral("Variable b = ") + ValueText(VariableB),
+                  QStringLiteral("Variable c = ") + ValueText(VariableC)},
+                 colour, 10, Bold);
 }
 
 void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour) {
@@ -215,7 +217,7 @@ void Laws::DistributiveLawsPage() {
   // The one result, computed whether or not it is shown.
   const std::optional<float> result =
       Derive([this] { return multiplySingle(addSingle(VariableB, VariableC), VariableA); });
-  const QString ta = FormatValue(VariableA), tb = FormatValue(VariableB), tc = FormatValue(VariableC);
+  const QString ta = ValueText(VariableA), tb = ValueText(VariableB), tc = ValueText(VariableC);
 
   explain(QStringLiteral("Numbers inside the brackets are multiplied"),
           QStringLiteral("by the number outside the brackets."));

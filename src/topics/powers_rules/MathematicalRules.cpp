@@ -100,8 +100,8 @@ void MathematicalRules::SignRulesPage() {
 
   DrawDivider(60, 5);
   DrawDivider(200, 5);
-  PrintText(350, 10, QStringLiteral("Number a = ") + a, 1, 10, Bold);
-  PrintText(350, 30, QStringLiteral("Number b = ") + b, 1, 10, Bold);
+  PrintParagraph(350, 10, 20, {QStringLiteral("Number a = ") + a, QStringLiteral("Number b = ") + b}, 1, 10,
+                 Bold);
   PrintText(200, 80, a + Times() + b + QStringLiteral(" = "), 9, 10, Bold);
   printAnswer(80, AnswerText(product), 13);
   PrintText(200, 130, a + DividedBy() + b + QStringLiteral(" = "), 2, 10, Bold);
@@ -134,9 +134,10 @@ void MathematicalRules::AdditionIdentityPage() {
   printAnswer(80, answer, 12);
   PrintText(200, 120, QStringLiteral(" 0 + ") + x, 4, 10, Bold);
   printAnswer(120, answer, 12);
-  PrintText(20, 250, QStringLiteral("An identity is left unchanged when"), 9, 8, Bold);
-  PrintText(20, 270, QStringLiteral("combined with other elements."), 9, 8, Bold);
-  PrintText(20, 290, QStringLiteral("Identity = 0"), 9, 8, Bold);
+  PrintParagraph(20, 250, 20,
+                 {QStringLiteral("An identity is left unchanged when"),
+                  QStringLiteral("combined with other elements."), QStringLiteral("Identity = 0")},
+                 9, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
   ExampleLine(420, 280, QStringLiteral("Numbers = 45.63, 12.96, -(4.5)"));
 }
@@ -152,10 +153,11 @@ void MathematicalRules::MultiplicationIdentityPage() {
   printAnswer(80, answer, 9);
   PrintText(200, 120, QStringLiteral("1") + Times() + n, 12, 10, Bold);
   printAnswer(120, answer, 9);
-  PrintText(20, 250, QStringLiteral("A real number n multiplied by 1"), 2, 8, Bold);
-  PrintText(20, 265, QStringLiteral("leaves n unchanged."), 2, 8, Bold);
-  PrintText(20, 280, QStringLiteral("n") + Times() + QStringLiteral("1 = n"), 2, 8, Bold);
-  PrintText(20, 295, QStringLiteral("1") + Times() + QStringLiteral("n = n"), 2, 8, Bold);
+  PrintParagraph(20, 250, 15,
+                 {QStringLiteral("A real number n multiplied by 1"), QStringLiteral("leaves n unchanged."),
+                  QStringLiteral("n") + Times() + QStringLiteral("1 = n"),
+                  QStringLiteral("1") + Times() + QStringLiteral("n = n")},
+                 2, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
   ExampleLine(420, 280, QStringLiteral("Numbers = 125.96, 5, 145"));
 }
@@ -172,10 +174,11 @@ void MathematicalRules::AdditiveInversePage() {
   printAnswer(80, answer, 5);
   PrintText(200, 120, minusX + QStringLiteral(" + ") + x, 2, 10, Bold);
   printAnswer(120, answer, 5);
-  PrintText(20, 250, QStringLiteral("The identity x will be cancelled when"), 6, 8, Bold);
-  PrintText(20, 265, QStringLiteral("added to the inverse identity."), 6, 8, Bold);
-  PrintText(20, 280, QStringLiteral("x + (-x) = 0"), 6, 8, Bold);
-  PrintText(20, 295, QStringLiteral("(-x) + x = 0"), 6, 8, Bold);
+  PrintParagraph(20, 250, 15,
+                 {QStringLiteral("The identity x will be cancelled when"),
+                  QStringLiteral("added to the inverse identity."), QStringLiteral("x + (-x) = 0"),
+                  QStringLiteral("(-x) + x = 0")},
+                 6, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
   ExampleLine(420, 280, QStringLiteral("Numbers = 18.56, 5.6, 99"));
 }
@@ -193,12 +196,15 @@ void MathematicalRules::MultiplicativeInversePage() {
   PrintFraction(150, 90, 10, n + Times(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
   printAnswer(90, QStringLiteral(" = ") + answer, 9);
   if (AnswersShown() && reciprocal) {
-    const QString r = FormatValue(*reciprocal);
-    PrintText(20, 150, QStringLiteral("Reciprocal of n = ") + r, 6, 8, Bold);
-    PrintText(20, 170, n + Times() + r + QStringLiteral(" = 1"), 6, 8, Bold);
+    const QString r = ValueText(*reciprocal);
+    PrintParagraph(20, 150, 20,
+                   {QStringLiteral("Reciprocal of n = ") + r, n + Times() + r + QStringLiteral(" = 1")}, 6, 8,
+                   Bold);
   }
-  PrintText(20, 250, QStringLiteral("The multiplicative inverse of (n) is"), 2, 8, Bold);
-  PrintText(20, 265, QStringLiteral("the reciprocal of (n)."), 2, 8, Bold);
+  PrintParagraph(
+      20, 250, 15,
+      {QStringLiteral("The multiplicative inverse of (n) is"), QStringLiteral("the reciprocal of (n).")}, 2,
+      8, Bold);
   PrintFraction(20, 290, 8, QStringLiteral("n") + Times(), 2, FlagFalse, QStringLiteral("1"),
                 QStringLiteral("n"), Bold);
   printAnswer(290, QStringLiteral(" = 1"), 2, 8);
@@ -231,7 +237,7 @@ void MathematicalRules::drawNumberLine() {
   PrintText(570, 190, QStringLiteral("More Positive."), 8, 8, Regular);
   PrintText(550, 205, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
   for (int k = 0; k <= 10; ++k)
-    PrintText(static_cast<int16_t>(25 + 60 * k), 175, FormatValue(static_cast<float>(-100 + 20 * k)), 8, 8,
+    PrintText(static_cast<int16_t>(25 + 60 * k), 175, ValueText(static_cast<float>(-100 + 20 * k)), 8, 8,
               Regular);
   // A value maps to x 3v + 328 (its label starts 23 further left); a value whose label would
   // lie beyond the 16-bit coordinates gets no marker.

@@ -77,8 +77,7 @@ const SubTopicTable& indexTable(bool editBases) {
   const QString decimal = QStringLiteral("Positive Decimal No."), integer = QStringLiteral("Integer No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   // A value beyond its variable's range keeps the old value; indices are held within -9..9.
-  const InputLimit base = {true, std::nullopt, LimitAtMost, true}, index = KeepOldAtMost(9),
-                   anyBase = {false, std::nullopt, LimitAtMost, true};
+  const InputLimit base = KeepOld(Magnitude()), index = KeepOldAtMost(9), anyBase = KeepOld(NoLimit());
   const QStringList editor = {QStringLiteral("Equation Editor")};
   const SubTopicRow threeIndices = {tools,
                                     editor,
@@ -89,23 +88,23 @@ const SubTopicTable& indexTable(bool editBases) {
                                         {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
                                     }};
   const auto table = [&](bool bases) {
-    const SubTopicRow fourNumbers =
-        bases ? SubTopicRow{tools,
-                            {editor[0], QStringLiteral("Index Values")},
-                            {
-                                {"Base n1", &P::BaseN1, 3, decimal, LabelForm::Value, anyBase},
-                                {"Base n2", &P::BaseN2, 5, decimal, LabelForm::Value, anyBase},
-                                {"Base n3", &P::BaseN3, 8, decimal, LabelForm::Value, anyBase},
-                                {"Base n4", &P::BaseN4, 6, decimal, LabelForm::Value, anyBase},
-                            }}
-              : SubTopicRow{tools,
-                            {editor[0], QStringLiteral("Base Values")},
-                            {
-                                {"Index i1", &P::Index1, 4, integer, LabelForm::Value, index},
-                                {"Index i2", &P::Index2, 2, integer, LabelForm::Value, index},
-                                {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
-                                {"Index i4", &P::Index4, -3, integer, LabelForm::Value, index},
-                            }};
+    const SubTopicRow baseRow = {tools,
+                                 {editor[0], QStringLiteral("Index Values")},
+                                 {
+                                     {"Base n1", &P::BaseN1, 3, decimal, LabelForm::Value, anyBase},
+                                     {"Base n2", &P::BaseN2, 5, decimal, LabelForm::Value, anyBase},
+                                     {"Base n3", &P::BaseN3, 8, decimal, LabelForm::Value, anyBase},
+                                     {"Base n4", &P::BaseN4, 6, decimal, LabelForm::Value, anyBase},
+                                 }};
+    const SubTopicRow indexRow = {tools,
+                                  {editor[0], QStringLiteral("Base Values")},
+                                  {
+                                      {"Index i1", &P::Index1, 4, integer, LabelForm::Value, index},
+                                      {"Index i2", &P::Index2, 2, integer, LabelForm::Value, index},
+                                      {"Index i3", &P::Index3, 5, integer, LabelForm::Value, index},
+                                      {"Index i4", &P::Index4, -3, integer, LabelForm::Value, index},
+                                  }};
+    const SubTopicRow& fourNumbers = bases ? baseRow : indexRow;
     return SubTopicTable{{
         {tools,
          editor,
@@ -171,7 +170,7 @@ void PowersIndices::WorkedExample(int32_t subTopic) {
 
 QString PowersIndices::showBase() {
   const QString b = ValueText(BaseNumber);
-  Step([&] { InputLabel(0).setCaption(b); });
+  showInLabel(0, b);
   return b;
 }
 
@@ -205,10 +204,11 @@ void PowersIndices::PowersOfNumberPage() {
     if (power) PrintText(100, 130, QStringLiteral(" = ") + SignedText(*power), 1, 8, Bold);
   }
 
-  PrintText(20, 260, QStringLiteral("The index of (n) is the number of times (n) is multiplied together."), 2,
-            8, Bold);
-  PrintText(20, 275, QStringLiteral("(n) to power of 2 is (n) squared."), 2, 8, Bold);
-  PrintText(20, 290, QStringLiteral("(n) to the power of 3 is (n) cubed."), 2, 8, Bold);
+  PrintParagraph(20, 260, 15,
+                 {QStringLiteral("The index of (n) is the number of times (n) is multiplied together."),
+                  QStringLiteral("(n) to power of 2 is (n) squared."),
+                  QStringLiteral("(n) to the power of 3 is (n) cubed.")},
+                 2, 8, Bold);
   ExampleColumn(470, 160, {QStringLiteral("base b = 55 : index x = -5 ")}, 200, {QStringLiteral("b^x")});
 }
 
@@ -321,8 +321,8 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   if (value && (!m.dividing || sum > 0))
     PrintText(150, 200, QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
 
-  PrintText(20, 250, QStringLiteral("Number n = base : index = 'to the power of'"), m.noteColour, 8, Bold);
-  PrintText(20, 270, m.rule, m.noteColour, 8, Bold);
+  PrintParagraph(20, 250, 20, {QStringLiteral("Number n = base : index = 'to the power of'"), m.rule},
+                 m.noteColour, 8, Bold);
   PrintText(20, 305, QStringLiteral("Zero index = n to the power of zero which equals 1."), m.noteColour, 8,
             Bold);
   PrintText(20, 290, QStringLiteral("n"), m.noteColour, 8, Bold);
@@ -352,12 +352,12 @@ void PowersIndices::IndexNumberProductsPage() {
   }
   // Each evaluation row is one step: a power it cannot compute leaves the whole row out.
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
-    const auto shown = [&](int k) { return FormatValue(checkedSingle(Need(p[k]))); };
+    const auto shown = [&](int k) { return ValueText(checkedSingle(Need(p[k]))); };
     return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
-    return FractionTexts{FormatValue(checkedSingle(Need(p[0]) * Need(p[1]))),
-                         FormatValue(checkedSingle(checkedDiv(Need(p[2]), Need(p[3]))))};
+    return FractionTexts{ValueText(checkedSingle(Need(p[0]) * Need(p[1]))),
+                         ValueText(checkedSingle(checkedDiv(Need(p[2]), Need(p[3]))))};
   });
   const std::optional<float> result =
       Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });
@@ -388,7 +388,7 @@ void PowersIndices::IndexNumberProductsPage() {
     PrintFraction(180, 100, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);
   if (products)
     PrintFraction(180, 145, 10, QString(), 1, FlagTrue, products->numerator, products->denominator, Bold);
-  if (result) PrintText(180, 190, QStringLiteral(" = ") + FormatValue(*result), 8, 10, Bold);
+  if (result) PrintText(180, 190, QStringLiteral(" = ") + ValueText(*result), 8, 10, Bold);
 
   PrintText(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), 3,
             8, Bold);

@@ -72,7 +72,7 @@ void Roots::SquareRootsPage() {
   PrintRoot(120, 110, 10, QString(), 5, FlagTrue, s, Bold);
   if (root) PrintText(120, 160, QStringLiteral("Square root = ") + SignedText(*root), 12, 10, Bold);
   PrintRoot(20, 275, 10, QStringLiteral("N"), 9, FlagTrue, QStringLiteral("n"), Bold);
-  PrintText(PenXAfter(10), 275, QStringLiteral("when N") + Chr1252(178) + QStringLiteral(" = n"), 9, 10,
+  PrintText(PenXAfter(10), 275, QStringLiteral("when N") + SquaredSign() + QStringLiteral(" = n"), 9, 10,
             Bold);
   ExampleHeading(425, 240, QStringLiteral("Example."));
   PrintRoot(425, 260, 8, QStringLiteral("5.196"), 8, FlagTrue, QStringLiteral("27"), Regular);
@@ -83,7 +83,7 @@ void Roots::SquareRootsPage() {
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
-    const QString f = FormatValue(*root);
+    const QString f = ValueText(*root);
     CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
   }
 }
@@ -91,7 +91,7 @@ void Roots::SquareRootsPage() {
 void Roots::SquareRootOfProductPage() {
   setPageCaption(QStringLiteral("Square Root of a Product."));
   Calcbox->setHeightPx(148);
-  const QString fa = FormatValue(FactorA), fb = FormatValue(FactorB), fc = FormatValue(FactorC);
+  const QString fa = ValueText(FactorA), fb = ValueText(FactorB), fc = ValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
   // The product and its root at double precision, rounded to single only where shown.
   const std::optional<float> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
@@ -108,7 +108,7 @@ void Roots::SquareRootOfProductPage() {
   PrintRoot(PenXAfter(10), 115, 10, QString(), 4, FlagTrue, fa, Bold);
   PrintRoot(PenXAfter(10), 115, 10, m, 2, 0, fb, Bold);
   PrintRoot(PenXAfter(10), 115, 10, m, 12, 0, fc, Bold);
-  if (r) PrintText(150, 145, QStringLiteral(" = ") + FormatValue(*r), 1, 10, Bold);
+  if (r) PrintText(150, 145, QStringLiteral(" = ") + ValueText(*r), 1, 10, Bold);
   PrintRoot(
       20, 275, 10, QString(), 6, 0,
       QStringLiteral(" a ") + MultiplySign() + QStringLiteral(" b ") + MultiplySign() + QStringLiteral(" c"),
@@ -121,24 +121,23 @@ void Roots::SquareRootOfProductPage() {
 
   beginCalcPage();
   PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);
-  if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, FormatValue(*p), Regular);
-  if (r) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + FormatValue(*r));
+  if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, ValueText(*p), Regular);
+  if (r) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*r));
 }
 
 void Roots::CubeRootsPage() {
   setPageCaption(QStringLiteral("Cube Roots."));
-  const QString fN = FormatValue(RootNumber);
+  const QString fN = ValueText(RootNumber);
   QString volume;
   VolumeText(RootNumber, volume);
-  Step([&] { InputLabel(0).setCaption(volume); });
+  showInLabel(0, volume);
   const std::optional<float> r = Derive([&] { return std::pow(static_cast<double>(RootNumber), 1.0 / 3.0); });
 
-  PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + Chr1252(179), 9, 10,
-            Bold);
+  PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + CubedSign(), 9, 10, Bold);
   PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);
   PrintText(311, 102, QStringLiteral("3"), 2, 8, Bold);
   if (r) {
-    const QString fr = FormatValue(*r);
+    const QString fr = ValueText(*r);
     PrintRoot(300, 160, 10, QString(), 6, FlagTrue, fr + Times() + fr + Times() + fr, Bold);
     PrintText(311, 152, QStringLiteral("3"), 6, 8, Bold);
   }
@@ -178,7 +177,10 @@ void Roots::drawCube(const QString& side) {
   DrawVector(0, 92, 68, 20, 45, 12, 0);
   DrawWedge(92, 68, 15, 12, 7);
   DrawVector(0, 116, 43, 15, 44, 12, 0);
-  Step([] { DrawWedge(toInt16(OutputBox->currentX()), toInt16(OutputBox->currentY()), 205, 12, 7); });
+  // The wedge at the pen, where the pen lies within the 16-bit range.
+  const std::optional<int16_t> penX = Derive<int16_t>([] { return toInt16(OutputBox->currentX()); });
+  const std::optional<int16_t> penY = Derive<int16_t>([] { return toInt16(OutputBox->currentY()); });
+  if (penX && penY) DrawWedge(*penX, *penY, 205, 12, 7);
 }
 
 }  // namespace zv

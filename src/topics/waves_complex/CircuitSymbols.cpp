@@ -34,7 +34,8 @@ int32_t resistorFill(int32_t colour) { return colour == kBlack || colour == kGre
 // A name with its possible sub/sup markup, centred on x with its top at y.
 void printNameCentred(float x, int16_t y, const QString& name, int32_t colour) {
   const int16_t width = SubSupWidth(name, kSymbolTextSize, Regular);
-  Step([&] { PrintSubSup(toInt16(x - width / 2.0), y, name, colour, kSymbolTextSize, Regular); });
+  if (const std::optional<int16_t> left = Derive<int16_t>([&] { return toInt16(x - width / 2.0); }))
+    PrintSubSup(*left, y, name, colour, kSymbolTextSize, Regular);
 }
 
 void printValueCentred(int16_t x, int16_t y, const QString& text, int32_t colour) {
@@ -66,15 +67,15 @@ void DrawPhasor(int16_t x, int16_t y, float scale, float length, float angle, co
   const float headAngle = length < 0 ? angle + 180.0f : angle;
   DrawArrowhead(headAngle, colour, 7);
   DrawLine(2, x + h, y, 0, 0, -v, kGrey, QString());
-  Step([&] {
-    PrintText(toInt16(static_cast<double>(x) + h + 2.0), y,
-              QStringLiteral("(") + realLabel + QStringLiteral(")"), colour, 8, Regular);
-  });
+  // A label whose place leaves the 16-bit range is left out.
+  if (const std::optional<int16_t> realX =
+          Derive<int16_t>([&] { return toInt16(static_cast<double>(x) + h + 2.0); }))
+    PrintText(*realX, y, QStringLiteral("(") + realLabel + QStringLiteral(")"), colour, 8, Regular);
   DrawLine(2, x, y - v, 0, h, 0, kGrey, QString());
-  Step([&] {
-    PrintText(static_cast<int16_t>(x + 2), toInt16(static_cast<double>(y) - v),
+  if (const std::optional<int16_t> imaginaryY =
+          Derive<int16_t>([&] { return toInt16(static_cast<double>(y) - v); }))
+    PrintText(static_cast<int16_t>(x + 2), *imaginaryY,
               QStringLiteral("(") + imaginaryLabel + QStringLiteral(")"), colour, 8, Regular);
-  });
 }
 
 void DrawCapacitorAcross(int16_t x, int16_t y, const QString& label, int32_t colour, float farads,
@@ -105,8 +106,7 @@ void DrawCapacitorAcross(int16_t x, int16_t y, const QString& label, int32_t col
 
 void DrawInductor(int16_t x, int16_t y, QString& label, int32_t colour, float henries) {
   const QString value = valueText(henries, [](float h) { return InductanceText(h); });
-  double leading = 0.0;
-  Step([&] { leading = Val(label); });
+  const double leading = Derive<double>([&] { return Val(label); }).value_or(0.0);
   if (leading == 0.0) label.clear();
   DrawLine(0, x, y, 0, 15, 0, kBlack, QString());
   movePen(-8);

@@ -32,7 +32,6 @@ const QString kInputChanged = QStringLiteral("Input changed.");
 
 QString realText(float value) { return JNotationText(value, kReal); }
 QString jText(float value) { return JNotationText(value, kImaginary); }
-QString fv(float value) { return FormatValue(value); }
 
 // A page text at size 8: bold on the page, regular on the calculations page.
 void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
@@ -51,12 +50,10 @@ std::optional<float> unitScale(float amplitude) {
 void drawCircuitAxes() {
   DrawLine(0, 325, 220, 0, 210, 0, 0, QString());
   DrawLine(0, 430, 140, 0, 0, 160, 0, QString());
-  PrintText(430, 125, QStringLiteral("+j"), 0, 8, Bold);
-  PrintText(430, 300, QStringLiteral("-j"), 0, 8, Bold);
+  PrintParagraph(430, 125, 175, {QStringLiteral("+j"), QStringLiteral("-j")}, 0, 8, Bold);
   PrintText(315, 210, QStringLiteral("-r"), 0, 8, Bold);
   PrintText(535, 210, QStringLiteral("+r"), 0, 8, Bold);
-  PrintText(490, 130, QStringLiteral("Rectangular"), 0, 8, Regular);
-  PrintText(490, 140, QStringLiteral("form."), 0, 8, Regular);
+  PrintParagraph(490, 130, 10, {QStringLiteral("Rectangular"), QStringLiteral("form.")}, 0, 8, Regular);
 }
 
 }  // namespace
@@ -67,14 +64,14 @@ void PrintPolarForm(int16_t x, int16_t y, const QString& text, float angle, int3
   const double end = static_cast<double>(x) + width;
   DrawMacro(static_cast<float>(end + 6), y,
             QStringLiteral("c") + IntText(colour) + QStringLiteral(" m-5,15 r20"));
-  Step([&] { PrintText(toInt16(end + 8), y, AngleText(angle), colour, 8, bold); });
+  if (const std::optional<int16_t> angleX = Derive<int16_t>([&] { return toInt16(end + 8); }))
+    PrintText(*angleX, y, AngleText(angle), colour, 8, bold);
 }
 
 void DrawArgandAxes() {
   DrawLine(0, 75, 140, 0, 240, 0, 0, QString());
   DrawLine(0, 200, 40, 0, 0, 200, 0, QString());
-  PrintText(200, 25, QStringLiteral("+j"), 0, 8, Bold);
-  PrintText(200, 240, QStringLiteral("-j"), 0, 8, Bold);
+  PrintParagraph(200, 25, 215, {QStringLiteral("+j"), QStringLiteral("-j")}, 0, 8, Bold);
   PrintText(60, 135, QStringLiteral("-r"), 0, 8, Bold);
   PrintText(320, 135, QStringLiteral("+r"), 0, 8, Bold);
 }
@@ -93,21 +90,27 @@ const SubTopicTable& ComplexNumbers::SubTopics() const {
   const SubTopicRow polar = {tools,
                              {},
                              {{"Polar Amplitude", &W::PolarAmplitude, 6.2, voltage, unit},
-                              {"Phase Angle", &W::PolarAngle, 45, angle, unit}}};
+                              {"Phase Angle", &W::PolarAngle, 45, angle, unit}},
+                             kPageOrigin};
   const SubTopicRow rectangular = {
-      tools, {}, {{"Real", &W::RealPart, -2.6, decimal}, {"Imaginary", &W::ImaginaryPart, 5.4, decimal}}};
+      tools,
+      {},
+      {{"Real", &W::RealPart, -2.6, decimal}, {"Imaginary", &W::ImaginaryPart, 5.4, decimal}},
+      kPageOrigin};
   const SubTopicRow twoNumbers = {tools,
                                   {},
                                   {{"1st Real", &W::FirstReal, 3.3, decimal},
                                    {"1st Imaginary", &W::FirstImaginary, -2.5, decimal},
                                    {"2nd Real", &W::SecondReal, -6.9, decimal},
-                                   {"2nd Imaginary", &W::SecondImaginary, 7.3, decimal}}};
+                                   {"2nd Imaginary", &W::SecondImaginary, 7.3, decimal}},
+                                  kPageOrigin};
   const SubTopicRow twoPolar = {tools,
                                 {},
                                 {{"Polar Amp A", &W::PolarAmplitudeA, 2, voltage, unit},
                                  {"Phase Angle A", &W::PolarAngleA, 45, angle, unit},
                                  {"Polar Amp B", &W::PolarAmplitudeB, 3, voltage, unit},
-                                 {"Phase Angle B", &W::PolarAngleB, 250, angle, unit}}};
+                                 {"Phase Angle B", &W::PolarAngleB, 250, angle, unit}},
+                                kPageOrigin};
   const SubTopicRow rcSeries = {
       tools,
       {},
@@ -115,13 +118,15 @@ const SubTopicTable& ComplexNumbers::SubTopics() const {
        {"Resistor R", &W::SeriesResistance, 60, QStringLiteral("Resistance."), unit},
        {"Capacitor C", &W::SeriesCapacitance, static_cast<double>(0.00035f), QStringLiteral("Capacitance."),
         unit},
-       {"Frequency F", &W::SupplyFrequency, 12, frequency, unit}}};
+       {"Frequency F", &W::SupplyFrequency, 12, frequency, unit}},
+      kPageOrigin};
   const SubTopicRow impedance = {tools,
                                  {},
                                  {{"V", &W::SupplyVoltage, 100, voltage, unit},
                                   {"Frequency F", &W::SupplyFrequency, 12, frequency, unit},
                                   {"Z r", &W::RealPart, 2.6, decimal},
-                                  {"Z j", &W::ImaginaryPart, 5.4, decimal}}};
+                                  {"Z j", &W::ImaginaryPart, 5.4, decimal}},
+                                 kPageOrigin};
   // RealPart has another default on the last sub-topic: each sub-topic restores its own values.
   static const SubTopicTable table = {
       {polar, rectangular, twoNumbers, twoNumbers, twoPolar, twoPolar, rcSeries, impedance},
@@ -149,12 +154,11 @@ void ComplexNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
 void ComplexNumbers::changeInput(int16_t index, float& part, float value, const QString& message) {
   MsgBox(message, MbOkOnly, kInputChanged);
   part = value;
-  InputLocked = FlagTrue;
-  Step([&] { InputLabel(index).setCaption(ValueUnitText(QStringLiteral("Decimal No."), value)); });
+  if (const auto text = Derive<QString>([&] { return ValueUnitText(QStringLiteral("Decimal No."), value); }))
+    showInLabel(index, *text);
 }
 
 void ComplexNumbers::WorkedExample(int32_t subTopic) {
-  OriginX = kPageOrigin;
   switch (subTopic) {
     case 0:
       PolarToRectangularNumberConversionPage();
@@ -208,13 +212,13 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
            5);
 
   beginCalcPage();
-  const QString v = NumberText(amplitude, FlagTrue);
+  const QString v = ValueText(amplitude);
   CalcLine(10, 15,
            QStringLiteral("r = V * Cos ") + AngleLetter() + QStringLiteral(" = ") + v + Times() +
-               NumberText(cosine, FlagTrue) + QStringLiteral(" = ") + rt);
+               ValueText(cosine) + QStringLiteral(" = ") + rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + NumberText(sine, FlagTrue) + QStringLiteral(" = ") + jt);
+               QStringLiteral(" = ") + v + Times() + ValueText(sine) + QStringLiteral(" = ") + jt);
   CalcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
 }
 
@@ -239,27 +243,28 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   PrintPolarForm(400, 160, at, angle, 4, Bold);
   if (const std::optional<float> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
-  pageLine(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0\u00B0"), 0);
+  pageLine(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign(), 0);
   pageLine(-20, 200, PlusMinusSign() + QStringLiteral("r = Real Number."), 9);
   pageLine(-20, 225, PlusMinusSign() + QStringLiteral("j = Imaginary Number."), 12);
   PrintRoot(-20, 260, 8, QStringLiteral("Amplitude "), 1, FlagTrue,
             QStringLiteral("r") + SquaredSign() + QStringLiteral(" + j") + SquaredSign(), Bold);
   const QString anglePrefix = AngleLetter() + QStringLiteral(" = tansup(-1)");
   PrintFraction(-20, 290, 8, anglePrefix, 6, 0, QStringLiteral("j"), QStringLiteral("r"), Bold);
-  const QString turn = j < 0 ? QStringLiteral("- 180\u00B0") : QStringLiteral("+ 180\u00B0");
+  const QString turn =
+      j < 0 ? QStringLiteral("- 180") + DegreeSign() : QStringLiteral("+ 180") + DegreeSign();
   if (r < 0) pageLine(PenXAfter(10), 290, turn, 6);
 
   beginCalcPage();
-  const QString rn = NumberText(r, FlagTrue), jn = NumberText(j, FlagTrue);
+  const QString rn = ValueText(r), jn = ValueText(j);
   PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
             rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
   PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
   QString working = QStringLiteral(" = ") + AngleText(firstAngle);
   if (r < 0 && j < 0)
-    working += QStringLiteral(" - 180\u00B0");
+    working += QStringLiteral(" - 180") + DegreeSign();
   else if (r < 0)
-    working += QStringLiteral(" + 180\u00B0 = ") + angleText;
+    working += QStringLiteral(" + 180") + DegreeSign() + QStringLiteral(" = ") + angleText;
   CalcLine(PenXAfter(10), 55, working);
   PrintPolarForm(10, 90, at, angle, 9, Regular);
 }
@@ -445,11 +450,17 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
       }).value_or(0.0f);
   const float vr = r * triangleScale, vc = s.reactance * triangleScale / ScaleY;
   DrawLine(0, 160 + vr, 150 + vc, 0, 0, -vc, 12, QString());
-  Step([&] { pageLine(toInt16(165.0f + vr), toInt16(145.0f + vc / 2), QStringLiteral("-jVc"), 12); });
+  // A label whose place leaves the 16-bit range is left out.
+  const auto labelAt = [](double x, double y) {
+    return Derive<std::pair<int16_t, int16_t>>([&] { return std::pair{toInt16(x), toInt16(y)}; });
+  };
+  if (const auto at = labelAt(165.0f + vr, 145.0f + vc / 2))
+    pageLine(at->first, at->second, QStringLiteral("-jVc"), 12);
   DrawLine(0, 160, 150, 0, vr, 0, 6, QString());
-  Step([&] { pageLine(toInt16(160.0f + vr / 2), 138, QStringLiteral("Vr"), 6); });
+  if (const auto at = labelAt(160.0f + vr / 2, 138)) pageLine(at->first, at->second, QStringLiteral("Vr"), 6);
   DrawLine(0, 160, 150, 0, vr, vc, 3, QString());
-  Step([&] { pageLine(toInt16(160.0f + vr / 2), toInt16(153.0f + vc / 2), QStringLiteral("V"), 3); });
+  if (const auto at = labelAt(160.0f + vr / 2, 153.0f + vc / 2))
+    pageLine(at->first, at->second, QStringLiteral("V"), 3);
   pageLine(150, 150, AngleLetter(), 1);
 
   PrintPolarForm(200, 270, VoltageText(v), phase, 3, Bold);
@@ -470,26 +481,32 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   pageLine(PenXAfter(20), 295, QStringLiteral("Vc = I") + Times() + QStringLiteral("Xc"), 12);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Xc"), 9, FlagTrue, QStringLiteral("1"),
-                QStringLiteral("2") + Times() + fv(Pi) + Times() + fv(f) + Times() + fv(c), Regular);
-  CalcLine(PenXAfter(10), 25,
-           QStringLiteral(" = ") + fv(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
+  PrintFraction(
+      10, 25, 8, QStringLiteral("Xc"), 9, FlagTrue, QStringLiteral("1"),
+      QStringLiteral("2") + Times() + ValueText(Pi) + Times() + ValueText(f) + Times() + ValueText(c),
+      Regular);
+  CalcLine(
+      PenXAfter(10), 25,
+      QStringLiteral(" = ") + ValueText(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
   PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
-            fv(s.reactance) + SquaredSign() + QStringLiteral(" + ") + fv(r) + SquaredSign(), Regular);
-  CalcLine(PenXAfter(10), 55,
-           QStringLiteral(" = ") + fv(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
+            ValueText(s.reactance) + SquaredSign() + QStringLiteral(" + ") + ValueText(r) + SquaredSign(),
+            Regular);
+  CalcLine(
+      PenXAfter(10), 55,
+      QStringLiteral(" = ") + ValueText(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
-  PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, fv(s.reactance), fv(r), Regular);
+  PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, ValueText(s.reactance),
+                ValueText(r), Regular);
   CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
-  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, fv(v), fv(s.impedance), Regular);
+  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, ValueText(v), ValueText(s.impedance), Regular);
   CalcLine(PenXAfter(10), 115,
-           QStringLiteral(" = ") + fv(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
+           QStringLiteral(" = ") + ValueText(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
   CalcLine(10, 145,
-           QStringLiteral("Vr = ") + fv(s.current) + Times() + fv(r) + QStringLiteral(" = ") +
-               fv(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+           QStringLiteral("Vr = ") + ValueText(s.current) + Times() + ValueText(r) + QStringLiteral(" = ") +
+               ValueText(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
   CalcLine(10, 180,
-           QStringLiteral("Vc = ") + fv(s.current) + Times() + fv(s.reactance) + QStringLiteral(" = ") +
-               fv(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
+           QStringLiteral("Vc = ") + ValueText(s.current) + Times() + ValueText(s.reactance) +
+               QStringLiteral(" = ") + ValueText(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
 }
 
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
@@ -540,25 +557,28 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
 
   beginCalcPage();
-  const QString twoPi = QStringLiteral("2") + Times() + fv(Pi) + Times() + fv(f);
+  const QString twoPi = QStringLiteral("2") + Times() + ValueText(Pi) + Times() + ValueText(f);
   if (capacitive) {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
-                  twoPi + Times() + fv(c.reactance), Regular);
-    CalcLine(
-        PenXAfter(10), 25,
-        QStringLiteral(" = ") + fv(c.capacitance) + QStringLiteral(" = ") + CapacitanceText(c.capacitance));
-  } else {
-    PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, fv(c.reactance), twoPi, Regular);
+                  twoPi + Times() + ValueText(c.reactance), Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + fv(c.inductance) + QStringLiteral(" = ") + InductanceText(c.inductance));
+             QStringLiteral(" = ") + ValueText(c.capacitance) + QStringLiteral(" = ") +
+                 CapacitanceText(c.capacitance));
+  } else {
+    PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, ValueText(c.reactance), twoPi, Regular);
+    CalcLine(PenXAfter(10), 25,
+             QStringLiteral(" = ") + ValueText(c.inductance) + QStringLiteral(" = ") +
+                 InductanceText(c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
-            fv(r) + SquaredSign() + QStringLiteral(" + ") + fv(c.reactance) + SquaredSign(), Regular);
-  CalcLine(PenXAfter(10), 55,
-           QStringLiteral(" = ") + fv(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
-  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, fv(v), fv(c.impedance), Regular);
+            ValueText(r) + SquaredSign() + QStringLiteral(" + ") + ValueText(c.reactance) + SquaredSign(),
+            Regular);
+  CalcLine(
+      PenXAfter(10), 55,
+      QStringLiteral(" = ") + ValueText(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
+  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, ValueText(v), ValueText(c.impedance), Regular);
   CalcLine(PenXAfter(10), 85,
-           QStringLiteral(" = ") + fv(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
+           QStringLiteral(" = ") + ValueText(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
 }
 
 }  // namespace zv

@@ -47,16 +47,19 @@ CurveText curveText(CurveKind kind) {
               12,
               QStringLiteral("Sin"),
               {QStringLiteral("The sine curve is made up of instantaneous values "),
-               QStringLiteral("measured through 360\u00B0 on the x axis."),
-               QStringLiteral("Instantaneous values of y = Sin(\u00F8) \u00D7 peak amplitude.")}};
+               QStringLiteral("measured through 360") + DegreeSign() + QStringLiteral(" on the x axis."),
+               QStringLiteral("Instantaneous values of y = Sin(") + AngleLetter() + QStringLiteral(") ") +
+                   MultiplySign() + QStringLiteral(" peak amplitude.")}};
     case CurveKind::Cosine:
-      return {QStringLiteral("Cosine Curve."),
-              400,
-              1,
-              QStringLiteral("Cos"),
-              {QStringLiteral("Throughout the curve instantaneous values of amplitude "),
-               QStringLiteral("can be measured from 0 to 360\u00B0 on the x axis."),
-               QStringLiteral("Instantaneous values of y = Cos(\u00F8) \u00D7 peak amplitude.")}};
+      return {
+          QStringLiteral("Cosine Curve."),
+          400,
+          1,
+          QStringLiteral("Cos"),
+          {QStringLiteral("Throughout the curve instantaneous values of amplitude "),
+           QStringLiteral("can be measured from 0 to 360") + DegreeSign() + QStringLiteral(" on the x axis."),
+           QStringLiteral("Instantaneous values of y = Cos(") + AngleLetter() + QStringLiteral(") ") +
+               MultiplySign() + QStringLiteral(" peak amplitude.")}};
     case CurveKind::Tangent:
       break;
   }
@@ -64,9 +67,12 @@ CurveText curveText(CurveKind kind) {
           400,
           12,
           QStringLiteral("Tan"),
-          {QStringLiteral("The Tan curve is drawn through 360\u00B0 on the x axis."),
-           QStringLiteral("Instantaneous values of y = tan(\u00F8) \u00D7 Y scale."),
-           QStringLiteral("90\u00B0 and 270\u00B0 are not allowed as the curve "),
+          {QStringLiteral("The Tan curve is drawn through 360") + DegreeSign() +
+               QStringLiteral(" on the x axis."),
+           QStringLiteral("Instantaneous values of y = tan(") + AngleLetter() + QStringLiteral(") ") +
+               MultiplySign() + QStringLiteral(" Y scale."),
+           QStringLiteral("90") + DegreeSign() + QStringLiteral(" and 270") + DegreeSign() +
+               QStringLiteral(" are not allowed as the curve "),
            QStringLiteral("peaks at infinity. Y scale is only a relative value.")}};
 }
 
@@ -88,7 +94,8 @@ const SubTopicTable& CurvesAngleConversion::SubTopics() const {
       {
           {"Peak Amplitude", &W::PeakAmplitude, 75, length, LabelForm::Length, Magnitude()},
           {"Phase angle", &W::PhaseAngle, 45, angle, LabelForm::Unit, Magnitude()},
-      }};
+      },
+      kPageOrigin};
   const SubTopicRow combined = {
       tools,
       {},
@@ -96,23 +103,28 @@ const SubTopicTable& CurvesAngleConversion::SubTopics() const {
           {"Sine Curve A", &W::AmplitudeA, 5, length, LabelForm::Length, Magnitude()},
           {"Sine Curve B", &W::AmplitudeB, 10, length, LabelForm::Length, Magnitude()},
           {"angle A, B", &W::PhaseDifference, 45, angle, LabelForm::Unit, MagnitudeAtMost(90)},
-      }};
+      },
+      kPageOrigin};
   const SubTopicRow tangent = {
-      tools, {}, {{"Phase angle", &W::PhaseAngle, 45, angle, LabelForm::Unit, MagnitudeAtMost(80)}}};
+      tools,
+      {},
+      {{"Phase angle", &W::PhaseAngle, 45, angle, LabelForm::Unit, MagnitudeAtMost(80)}},
+      kPageOrigin};
   const SubTopicRow degrees = {
       tools,
       {},
-      {{QStringLiteral("angle ") + AngleLetter(), &W::Degrees, 45, angle, LabelForm::Unit, AtMost(360)}}};
+      {{QStringLiteral("angle ") + AngleLetter(), &W::Degrees, 45, angle, LabelForm::Unit, AtMost(360)}},
+      kPageOrigin};
   const SubTopicRow radians = {tools,
                                {},
                                {{AngleLetter() + QStringLiteral(" in Radians"), &W::Radians, 2.3,
-                                 QStringLiteral("Positive Decimal No."), LabelForm::Value, AtMost(6.28)}}};
+                                 QStringLiteral("Positive Decimal No."), LabelForm::Value, AtMost(6.28)}},
+                               kPageOrigin};
   static const SubTopicTable table = {{curve, combined, curve, tangent, degrees, radians}};
   return table;
 }
 
 void CurvesAngleConversion::WorkedExample(int32_t subTopic) {
-  OriginX = kPageOrigin;
   switch (subTopic) {
     case 0:
       SineCurvePage();
@@ -158,22 +170,20 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   PrintText(330, 133, QStringLiteral("x"), kAxisColour, 8, Regular);
   if (tangent) {
     DrawLine(0, 100, 250, 0, 0, -230, kAxisColour, QString());
-    PrintText(105, 25, QStringLiteral("+y"), kAxisColour, 8, Regular);
-    PrintText(105, 238, QStringLiteral("-y"), kAxisColour, 8, Regular);
+    PrintParagraph(105, 25, 213, {QStringLiteral("+y"), QStringLiteral("-y")}, kAxisColour, 8, Regular);
   } else {
     DrawLine(0, 100, 215, 0, 0, -150, kAxisColour, QString());
-    PrintText(100, 65, QStringLiteral("+y"), kAxisColour, 8, Regular);
-    PrintText(100, 205, QStringLiteral("-y"), kAxisColour, 8, Regular);
+    PrintParagraph(100, 65, 140, {QStringLiteral("+y"), QStringLiteral("-y")}, kAxisColour, 8, Regular);
   }
   DrawLine(quarter, 145, 140, 0, 0, -75, kAxisColour, QString());
   DrawLine(quarter, 190, 65, 0, 0, 150, kAxisColour, QString());
   DrawLine(quarter, tangent ? 234 : 235, 140, 0, 0, 75, kAxisColour, QString());
   DrawLine(quarter, 280, 140, 0, 0, 75, kAxisColour, QString());
-  PrintText(102, 140, QStringLiteral("0\u00B0"), kLabelColour, 8, Regular);
-  PrintText(135, 140, QStringLiteral("90\u00B0"), kLabelColour, 8, Regular);
-  PrintText(180, 140, QStringLiteral("180\u00B0"), kLabelColour, 8, Regular);
-  PrintText(225, 128, QStringLiteral("270\u00B0"), kLabelColour, 8, Regular);
-  PrintText(270, 128, QStringLiteral("360\u00B0"), kLabelColour, 8, Regular);
+  PrintText(102, 140, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(135, 140, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(180, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(225, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(270, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 
   // The value lines.
   const int16_t column = t.column;
@@ -220,20 +230,20 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   beginCalcPage();
   const QString trigName = t.trigName;
   CalcLine(10, 15,
-           QStringLiteral(" = ") + trigName + QStringLiteral("(") + FormatValue(phase) + QStringLiteral(")") +
-               Times() + (tangent ? QStringLiteral("10") : FormatValue(peak)));
+           QStringLiteral(" = ") + trigName + QStringLiteral("(") + ValueText(phase) + QStringLiteral(")") +
+               Times() + (tangent ? QStringLiteral("10") : ValueText(peak)));
   if (kind == CurveKind::Cosine) {
     CalcLine(10, 40,
              QStringLiteral(" = ") + FormatPattern(c.trig, QStringLiteral("0.00")) + Times() +
                  FormatPattern(peak, QStringLiteral("0.00")));
   } else {
     CalcLine(10, 40,
-             QStringLiteral(" = ") + FormatValue(c.trig) + Times() +
-                 (tangent ? QStringLiteral("10") : FormatValue(peak)));
+             QStringLiteral(" = ") + ValueText(c.trig) + Times() +
+                 (tangent ? QStringLiteral("10") : ValueText(peak)));
   }
   CalcLine(10, 65,
            QStringLiteral(" = ") +
-               (kind == CurveKind::Sine ? FormatValue(c.value) + QStringLiteral("cm") : LengthText(c.value)));
+               (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm") : LengthText(c.value)));
 }
 
 // --- Two sine curves combined ---
@@ -250,11 +260,11 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   DrawLine(3, 140, 55, 0, 0, 150, kAxisColour, QString());
   DrawLine(3, 185, 130, 0, 0, 75, kAxisColour, QString());
   DrawLine(3, 230, 130, 0, 0, 75, kAxisColour, QString());
-  PrintText(45, 130, QStringLiteral("0\u00B0"), kLabelColour, 8, Regular);
-  PrintText(95, 130, QStringLiteral("90\u00B0"), kLabelColour, 8, Regular);
-  PrintText(130, 130, QStringLiteral("180\u00B0"), kLabelColour, 8, Regular);
-  PrintText(175, 118, QStringLiteral("270\u00B0"), kLabelColour, 8, Regular);
-  PrintText(220, 118, QStringLiteral("360\u00B0"), kLabelColour, 8, Regular);
+  PrintText(45, 130, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(95, 130, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(130, 130, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(175, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(220, 118, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 
   PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + LengthText(a), 12, 8, Bold);
   PrintText(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + LengthText(b), 5, 8, Bold);
@@ -290,27 +300,24 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   const QString anglePrefix = QStringLiteral("Resultant angle = tansup(-1) (");
   PrintFraction(350, 225, 8, anglePrefix, 9, 0, QStringLiteral("a"), QStringLiteral("b"), Regular);
   PrintText(PenXAfter(5), 225, QStringLiteral(")"), 9, 8, Regular);
-  PrintText(-20, 275,
-            QStringLiteral(
-                "Values extending above the zero line are positive (+) and those below are negative (-)"),
-            8, 8, Regular);
-  PrintText(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."), 8, 8, Regular);
-  PrintText(
-      -20, 301,
-      QStringLiteral("Positive and negative values will cancel producing the resultant and its difference "
-                     "angle."),
+  PrintParagraph(
+      -20, 275, 13,
+      {QStringLiteral(
+           "Values extending above the zero line are positive (+) and those below are negative (-)"),
+       QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."),
+       QStringLiteral("Positive and negative values will cancel producing the resultant and its difference "
+                      "angle.")},
       8, 8, Regular);
 
   beginCalcPage();
   const QString at = FormatPattern(c.a, QStringLiteral("0.00")),
                 bt = FormatPattern(c.b, QStringLiteral("0.00"));
   CalcLine(10, 15,
-           QStringLiteral("Instantaneous Amplitude a = Sin(") + FormatValue(phi) + QStringLiteral(")") +
-               Times() + FormatValue(a) + QStringLiteral(" = ") + at);
+           QStringLiteral("Instantaneous Amplitude a = Sin(") + ValueText(phi) + QStringLiteral(")") +
+               Times() + ValueText(a) + QStringLiteral(" = ") + at);
   CalcLine(10, 40,
-           QStringLiteral("Instantaneous Amplitude b = (Cos(") + FormatValue(phi) + QStringLiteral(")") +
-               Times() + FormatValue(a) + QStringLiteral(" ) + ") + FormatValue(b) + QStringLiteral(" = ") +
-               bt);
+           QStringLiteral("Instantaneous Amplitude b = (Cos(") + ValueText(phi) + QStringLiteral(")") +
+               Times() + ValueText(a) + QStringLiteral(" ) + ") + ValueText(b) + QStringLiteral(" = ") + bt);
   PrintRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
   CalcLine(PenXAfter(10), 65, QStringLiteral(" = ") + LengthText(c.amplitude));
@@ -331,21 +338,21 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   else
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0f);
   const QString degreesLine = QStringLiteral("Degrees = ") + AngleText(Degrees);
-  const QString radiansLine = QStringLiteral("Radians = ") + NumberText(Radians, FlagTrue);
+  const QString radiansLine = QStringLiteral("Radians = ") + ValueText(Radians);
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.
   if (OutputBox != nullptr) {
     OutputBox->setFillColor(ColourFromNumber(toRadians ? 14 : 13));
-    Step([&] { OutputBox->setFillStyle(toRadians ? kFillDiagonalCross : kFillUpwardDiagonal); });
+    OutputBox->setFillStyle(toRadians ? kFillDiagonalCross : kFillUpwardDiagonal);
   }
   DrawCircle(0, 250, 150, 100, 0, 0, 0, 0.0f);
   DrawLine(0, 145, 150, -1, 355, 150, 0, QString());
   DrawLine(0, 250, 68, -1, 250, 232, 0, QString());
-  PrintText(360, 140, QStringLiteral("0 or 360\u00B0"), 0, 8, Regular);
-  PrintText(245, 55, QStringLiteral("90\u00B0"), 0, 8, Regular);
-  PrintText(120, 140, QStringLiteral("180\u00B0"), 0, 8, Regular);
-  PrintText(240, 235, QStringLiteral("270\u00B0"), 0, 8, Regular);
+  PrintText(360, 140, QStringLiteral("0 or 360") + DegreeSign(), 0, 8, Regular);
+  PrintText(245, 55, QStringLiteral("90") + DegreeSign(), 0, 8, Regular);
+  PrintText(120, 140, QStringLiteral("180") + DegreeSign(), 0, 8, Regular);
+  PrintText(240, 235, QStringLiteral("270") + DegreeSign(), 0, 8, Regular);
 
   PrintText(400, 50, toRadians ? degreesLine : radiansLine, colour, 10, Bold);
   PrintText(400, 80, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
@@ -367,17 +374,19 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
                   QStringLiteral("57.3"), Bold);
   else
     PrintText(0, 250, QStringLiteral("Degrees = Radians") + Times() + QStringLiteral("57.3"), 1, 8, Bold);
-  PrintText(0, 280, QStringLiteral("1 radian = 57.3\u00B0"), 6, 8, Bold);
-  PrintText(0, 300, QStringLiteral("2") + Times() + QStringLiteral("pi radians = 6.28 radians = 360\u00B0"),
-            6, 8, Bold);
+  PrintParagraph(
+      0, 280, 20,
+      {QStringLiteral("1 radian = 57.3") + DegreeSign(),
+       QStringLiteral("2") + Times() + QStringLiteral("pi radians = 6.28 radians = 360") + DegreeSign()},
+      6, 8, Bold);
 
   beginCalcPage();
   if (toRadians) {
-    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, FormatValue(Degrees),
+    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, ValueText(Degrees),
                   QStringLiteral("57.3"), Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + NumberText(Radians, FlagTrue));
+    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + ValueText(Radians));
   } else {
-    CalcLine(10, 25, QStringLiteral("Degrees = ") + FormatValue(Radians) + Times() + QStringLiteral("57.3"));
+    CalcLine(10, 25, QStringLiteral("Degrees = ") + ValueText(Radians) + Times() + QStringLiteral("57.3"));
     CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
   }
 }

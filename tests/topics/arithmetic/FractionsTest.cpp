@@ -20,6 +20,7 @@
 #include "platform/Printer.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/FractionDrawing.h"
 #include "topics/arithmetic/Fractions.h"
@@ -136,25 +137,11 @@ TEST_F(FractionsTest, TypedWholeNumberBeyondSixteenBitsIsHeldAndTheLearnerTold) 
 
 // --- Conversion pages ---
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  QString typed;  // typed for value button 0 ("" keeps the default)
-  QStringList inOrder;
-  QStringList absent;
-};
+using zv::test::PageCase;
 
 class ConversionPages : public FractionsTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(ConversionPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  Fractions& window = open(c.subTopic);
-  if (!c.typed.isEmpty()) type(window, 0, c.typed);
-  const QStringList shown = pageTexts(window);
-  EXPECT_TRUE(InOrder(shown, c.inOrder));
-  for (const QString& a : c.absent) EXPECT_FALSE(shown.contains(a)) << a.toStdString();
-  EXPECT_TRUE(NoNumberFaults(shown));
-}
+TEST_P(ConversionPages, ShowTheWorkedExample) { zv::test::RunPageCase<Fractions>(GetParam()); }
 
 const QString kDiv = QStringLiteral(" \u00F7 ");
 
@@ -163,73 +150,83 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageCase{"ImproperFractionFromTheDefault",
                  0,
-                 "",
+                 {},
                  {"Decimal Number = 1.25", "Expressed as an Improper Fraction", "125", "100",
                   "To simplify fraction Numerator and Denominator divided by 25",
                   "As a simplified Improper Fraction", "5", "4", "Check. 5" + kDiv + "4 = 1.25", "Examples.",
                   "Decimal Number = 0.25 : 4.625", "Proper Fraction: Numerator less than Denominator.",
                   "Improper Fraction: Numerator greater than Denominator."},
+                 {},
                  {}},
         PageCase{"ProperFraction",
                  0,
-                 "0.25",
+                 {{0, "0.25"}},
                  {"Decimal Number = 0.25", "Expressed as a Proper Fraction =", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
                   "As a simplified Proper Fraction =", "1", "4", "Check. 1" + kDiv + "4 = 0.25"},
+                 {},
                  {}},
         PageCase{"ImproperFractionSimplifiedBy125",
                  0,
-                 "1.375",
+                 {{0, "1.375"}},
                  {"1375", "1000", "To simplify fraction Numerator and Denominator divided by 125", "11", "8",
                   "Check. 11" + kDiv + "8 = 1.375"},
+                 {},
                  {}},
         // The greatest common divisor, however large: 3125/100000 is 1/32.
         PageCase{"LargeCommonDivisor",
                  0,
-                 "0.03125",
+                 {{0, "0.03125"}},
                  {"3125", "100000", "To simplify fraction Numerator and Denominator are divided by 3125", "1",
                   "32", "Check. 1" + kDiv + "32 = 0.03125"},
+                 {},
                  {"160"}},
         // A fraction already in its lowest terms shows no simplification.
         PageCase{"AlreadyInLowestTerms",
                  0,
-                 "0.7",
+                 {{0, "0.7"}},
                  {"Expressed as a Proper Fraction =", "7", "10", "Check. 7" + kDiv + "10 = 0.7"},
+                 {},
                  {"As a simplified Proper Fraction ="}},
         PageCase{"MixedNumberFromTheDefault",
                  1,
-                 "",
+                 {},
                  {"Decimal Number = 1.25", "Expressed as a Mixed Number   1", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
                   "As a simplified Mixed Number   1", "1", "4"},
+                 {},
                  {}},
         PageCase{"MixedNumberSimplifiedBy125",
                  1,
-                 "4.625",
+                 {{0, "4.625"}},
                  {"Decimal Number = 4.625", "Expressed as a Mixed Number   4", "625", "1000",
                   "To simplify fraction Numerator and Denominator are divided by 125",
                   "As a simplified Mixed Number   4", "5", "8", "Numbers with whole and fractional parts.",
                   "See topic Lowest Common Multiple.", "Example.", "Decimal Number = 4.625"},
+                 {},
                  {}},
         PageCase{"NoMixedNumberBelowOne",
                  1,
-                 "0.75",
+                 {{0, "0.75"}},
                  {"Decimal Number = 0.75", "0.75 will not produce a Mixed Number.",
                   "Numbers with whole and fractional parts."},
+                 {},
                  {"Expressed as a Mixed Number   0"}},
         PageCase{"FractionToDecimal",
                  6,
-                 "",
+                 {},
                  {"2", "5", "2", "5", "= 2" + kDiv + "5", "=  .4", "n", "d",
                   "Divide the denominator into the numerator.", "Examples.", "13", "15", ",", "34", "10",
                   "Equation Editor.", "1 / 12 or 24 / 6"},
+                 {},
                  {}},
         PageCase{"FractionToPercentage",
                  7,
-                 "",
+                 {},
                  {"2", "5", "\u00D7 100", "=  (2" + kDiv + "5) \u00D7 100", "= 40%", "n", "d", "\u00D7 100",
                   "Divide n by d and multiply by 100.", "Example.", "7", "8", "Equation Editor.",
                   "1 / 4 or 5 / 64"},
+                 {},
                  {}}),
     zv::test::CaseName());
 
@@ -630,15 +627,31 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
   EXPECT_TRUE(pageTexts(window).contains("11"));
 }
 
-TEST_F(FractionsTest, AHeldEntryThatMakesTheDifferenceNegativeIsStillTold) {
-  Fractions& window = open(3);
-  zv::MessageBoxRecorder boxes;
-  type(window, 2, QStringLiteral("40000"));  // held at 32767, whose label is rewritten: 2/5 - 32767/8
-  EXPECT_EQ(window.Numerator2, 32767);
-  ASSERT_EQ(boxes.calls().size(), 2u);
-  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-  EXPECT_EQ(boxes.calls()[1].text, kInputErrorText);
-  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
+// An entry gets one answer: a value held at 32767 that would make the difference negative is
+// refused with the one message that says why, not held with a message and then failed with
+// another. A held value that can be worked is held and used.
+TEST_F(FractionsTest, AHeldEntryIsEitherUsedOrRefusedWithOneMessage) {
+  const struct {
+    const char* name;
+    int16_t index;
+    const char* typed;
+    int16_t expected;  // the value the page works with
+    const char* title;
+  } cases[] = {{"d1 held, difference negative", 1, "40000", 5, "Input error."},
+               {"n2 held, difference negative", 2, "40000", 1, "Input error."},
+               {"n1 held, worked", 0, "40000", 32767, "Input range limited."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fractions& window = open(3);
+    zv::MessageBoxRecorder boxes;
+    type(window, c.index, QString::fromLatin1(c.typed));
+    const int16_t values[] = {window.Numerator1, window.Denominator1, window.Numerator2, window.Denominator2};
+    EXPECT_EQ(values[c.index], c.expected);
+    EXPECT_EQ(window.InputLabel(c.index).caption(), QString::number(c.expected));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, c.title);
+    EXPECT_FALSE(pageTexts(window).contains("Calculation error."));
+  }
 }
 
 // --- The pie ---

@@ -381,15 +381,6 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
   }
 }
 
-TEST_F(PercentagesTest, CurrencyRoundingKeepsFourDecimalsAndRefusesWhatItCannotCount) {
-  EXPECT_FLOAT_EQ(CurrencyRound(58.025f), 58.025f);
-  EXPECT_FLOAT_EQ(CurrencyRound(1.00005f), static_cast<float>(std::nearbyint(1.00005f * 10000.0) / 10000.0));
-  EXPECT_FLOAT_EQ(CurrencyRound(-2.71828f), -2.7183f);
-  EXPECT_FLOAT_EQ(CurrencyRound(9.0e14f), 9.0e14f);
-  EXPECT_FALSE(Step([] { CurrencyRound(1.0e15f); }));
-  EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38f); }));
-}
-
 TEST_F(PercentagesTest, ProductOfPercentages) {
   Percentages& w = open(8);
   QStringList texts = pageTexts(w);

@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/PersonalFinance.h"
 
@@ -183,18 +184,15 @@ TEST_F(PersonalFinanceTest, NotesForEachSubTopic) {
 
 // --- The pages with their defaults ---
 
-struct PageCase {
-  int32_t subTopic;
-  QString caption;
-  QStringList page, calc;
-};
+using zv::test::PageCase;
 
 TEST_F(PersonalFinanceTest, EveryPageWithItsDefaults) {
   const QString x = kTimes;
   const auto u = [](const char* s) { return QString::fromUtf8(s); };
   const PageCase cases[] = {
-      {0,
-       "PERSONAL FINANCE:   Wages and Salaries.",
+      {"Wages and Salaries.",
+       0,
+       {},
        {u("Annual Salary = £17500.00"), "Gross monthy income =", "Annual Salary", "12", u("= £1458.33"),
         u("Net monthly income = Gross monthly Income - deductions = £1227.66"),
         "No. hours in a basic working week = 37.50", u("Normal hourly rate = £5.90"),
@@ -213,15 +211,17 @@ TEST_F(PersonalFinanceTest, EveryPageWithItsDefaults) {
         "Overtime pay at standard rate = 1.50 " + x + " 7 " + x + u(" £5.90 = £61.95"),
         "Overtime pay at higher rate = 2 " + x + " 5 " + x + u(" £5.90 = £59.00"),
         u("Total wage for week = 221.25 + 61.95 + 59 = £342.20")}},
-      {1,
-       "PERSONAL FINANCE:   VAT (Value Added Tax).",
+      {"VAT (Value Added Tax).",
+       1,
+       {},
        {u("Cost of product or service = £125.30"), "VAT is charged at 17.50%",
         "Amount of VAT to be added =", "Cost of product or service", "100", x + " VAT rate",
         u("VAT = £21.93"), u("Total cost = Cost of product or service + VAT = £147.23")},
        {"Amount of VAT to be added =", "125.30", "100", x + u(" 17.50 = £21.93"),
         u("Total cost = 125.30 + 21.93 = £147.23")}},
-      {2,
-       "PERSONAL FINANCE:   Hire Purchase and Credit.",
+      {"Hire Purchase and Credit.",
+       2,
+       {},
        {u("Cash Price of product = £1475.00"), "Percentage Deposit = 12.50%", u("Monthly Repayment = £86.33"),
         "No. of Monthly Repayments = 24", "Deposit =", "cash price of product", "100",
         x + u(" percentage deposit = £184.38"),
@@ -232,21 +232,24 @@ TEST_F(PersonalFinanceTest, EveryPageWithItsDefaults) {
         "Total of repayments = 24 " + x + u(" 86.33 = £2071.92"),
         u("Credit price = 184.38 + 2071.92 = £2256.29"),
         u("Saving for cash payment = 2256.29 - 1475 = £781.29")}},
-      {3,
-       "PERSONAL FINANCE:   Simple Interest.",
+      {"Simple Interest.",
+       3,
+       {},
        {u("Amount Invested (Principal) = £15000.00"), "Interest per annum (Rate) = 4.50%",
         "Period of Investment (Years) = 8", "Simple Interest =", "Principal " + x + " Rate " + x + " Years",
         "100", u("= £5400.00"), u("End of year 8. = principal + simple interest = £20400.00")},
        {"Simple Interest =", "15000 " + x + " 4.50 " + x + " 8", "100", u("= £5400.00"),
         u("End of year 8. = 15000 + 5400 = £20400.00")}},
-      {4,
-       "PERSONAL FINANCE:   Foreign Currency Conversion.",
+      {"Foreign Currency Conversion.",
+       4,
+       {},
        {u("Currency in Sterling = £250.00"), "US dollar exchange rate 1.60",
         "US Dollars = Sterling " + x + " exchange rate = $400",
         "Check from US dollars back to sterling =", "$400", "1.60", u("= £250.00")},
        {"US Dollars = 250 " + x + " 1.60 = $400"}},
-      {5,
-       "PERSONAL FINANCE:   Income Tax.",
+      {"Income Tax.",
+       5,
+       {},
        {u("Monthly Income = £1200.00"), u("Personal Tax Allowance = £4768.00"), "Lower Tax Rate = 23%",
         u("Lower Tax Band = £9200.00"), "Higher Tax Rate = 40%",
         "Annual income = monthly income " + x + u(" 12 = £14400.00"),
@@ -259,9 +262,9 @@ TEST_F(PersonalFinanceTest, EveryPageWithItsDefaults) {
         x + u(" 40 = £172.80"), u("Tax payable per annum = 1019.36 + 172.80 = £1192.16")}},
   };
   for (const PageCase& c : cases) {
-    SCOPED_TRACE(c.caption.toStdString());
+    SCOPED_TRACE(c.name);
     PersonalFinance& w = open(c.subTopic);
-    EXPECT_EQ(w.caption(), c.caption);
+    EXPECT_EQ(w.caption(), QStringLiteral("PERSONAL FINANCE:   ") + QLatin1String(c.name));
     EXPECT_EQ(pageTexts(w), c.page);
     EXPECT_EQ(calcTexts(w), c.calc);
   }
@@ -552,27 +555,6 @@ TEST_F(PersonalFinanceTest, AValueHeldTwiceIsReportedOnce) {
   EXPECT_TRUE(
       boxes.calls()[1].text.startsWith("Your input value is out of range and has been restricted to "));
   EXPECT_FLOAT_EQ(w.ProductCost, std::numeric_limits<float>::max());
-}
-
-TEST(PersonalFinanceTaxBands, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
-  struct Case {
-    float taxable, allowances, band, lower, higher;
-  };
-  const Case cases[] = {
-      {9632, 4768, 9200, 4432, 432},  // the defaults: both bands as their formulas read
-      {9200, 4768, 9200, 4432, 0},
-      {7232, 4768, 9200, 4432, 0},
-      {1232, 4768, 9200, 1232, 0},
-      {-1168, 4768, 9200, 0, 0},
-      {0, 4768, 9200, 0, 0},
-      {5000, 9500, 9200, 0, 0},  // allowances above the band: no lower band at all
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.taxable);
-    const auto bands = PersonalFinance::SplitTaxableIncome(c.taxable, c.allowances, c.band);
-    EXPECT_FLOAT_EQ(bands.lowerTaxed, c.lower) << c.taxable;
-    EXPECT_FLOAT_EQ(bands.higherTaxed, c.higher) << c.taxable;
-  }
 }
 
 }  // namespace

@@ -286,4 +286,27 @@ TEST_F(AreaOccupiedTest, NotesComeFromTheNotesFile) {
   EXPECT_TRUE(zv::TheoryText4.endsWith(QStringLiteral("can be ignored. ")));  // its trailing blank kept
 }
 
+// A base too large to hold: the area goes, with only its own lines; the base and the height stay.
+// The message writes the held base as number texts do, not as 39 digits.
+TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
+  AreaOccupied& window = open(0);
+  zv::MessageBoxRecorder boxes;
+  type(window, 0, QString(40, QLatin1Char('9')));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text,
+            QStringLiteral("Your input value is out of range and has been restricted to 3.402823E+38"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = ")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("height = Sin(a)")));
+  for (const QString& text : page(window).texts()) {  // only the formula and the example remain
+    if (text.startsWith(QStringLiteral("Area = "))) {
+      EXPECT_TRUE(text.startsWith(QStringLiteral("Area = base")) ||
+                  text.startsWith(QStringLiteral("Area = x")))
+          << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("height = Sin(60)")));
+  EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("Area = ")));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ using namespace zv;
 struct FormulaCase {
   const char* name;
   std::function<float()> compute;
-  const char* shown;  // FormatValue of the result
+  const char* shown;  // ValueText of the result
 };
 void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.name; }
 
@@ -24,7 +24,7 @@ class Formulas : public ::testing::TestWithParam<FormulaCase> {};
 
 TEST_P(Formulas, GiveTheShownValue) {
   const FormulaCase& c = GetParam();
-  EXPECT_EQ(FormatValue(c.compute()).toStdString(), c.shown);
+  EXPECT_EQ(ValueText(c.compute()).toStdString(), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ TEST(Mensuration, NoSlantHeightHasNoSectorAngle) {
   const ConeSurfaceValues v = ConeSurface(75, 0);
   EXPECT_FALSE(v.sectorAngle.has_value());
   EXPECT_EQ(v.curved, 0.0f);
-  EXPECT_EQ(FormatValue(v.total).toStdString(), "4417.86");
+  EXPECT_EQ(ValueText(v.total).toStdString(), "4417.86");
 }
 
 TEST(Mensuration, ResultsBeyondSinglePrecisionFailTheStatement) {

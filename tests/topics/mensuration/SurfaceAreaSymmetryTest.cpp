@@ -57,8 +57,8 @@ TEST_F(SurfaceAreaSymmetryTest, EachNodeOpensItsSubTopicWithItsPanelAndToolbar) 
     if (inputs) {
       EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
     }
-    // The page is taller without the input panel.
-    EXPECT_EQ(window.Picture1->scaleHeight(), inputs ? 405 : 420);
+    // The page is taller without the input panel; the pyramid and the cube hold more still.
+    EXPECT_EQ(window.Picture1->scaleHeight(), inputs ? 405 : s >= 4 ? 480 : 420);
     zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     if (!inputs) {
       EXPECT_TRUE(calc(window).texts().isEmpty());
@@ -146,11 +146,11 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
     return n;
   };
   EXPECT_EQ(sectorShapes(), 0);
-  // A slant shorter than the radius: above 360°, drawn as whole circles.
+  // A slant shorter than the radius makes no cone: no sector, no angle.
   type(window, 1, QStringLiteral("100"));
   type(window, 0, QStringLiteral("10"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  1800°")));
-  EXPECT_EQ(sectorShapes(), 2);
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_EQ(sectorShapes(), 0);
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
@@ -222,6 +222,43 @@ TEST_F(SurfaceAreaSymmetryTest, NotesComeFromTheNotesFile) {
     const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[s]) << i;
   }
+}
+
+// The pyramid's and the cube's drawings and explanations stand whole on the page, at zoom 0 and
+// zoomed.
+TEST_F(SurfaceAreaSymmetryTest, PyramidAndCubePagesHoldWhatTheyDraw) {
+  for (float zoom : {0.0f, 2.0f}) {
+    for (int subTopic : {4, 5}) {
+      SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << ", zoom " << zoom);
+      zv::Zoom = zoom;
+      SurfaceAreaSymmetry& window = open(subTopic);
+      const zv::Picture& picture = page(window);
+      const double bottom = picture.scaleHeight();
+      for (const DrawCall& c : picture.calls(DrawKind::Text))
+        EXPECT_LE(c.y + picture.textHeight(), bottom) << c.text.toStdString();
+      for (const DrawCall& c : picture.calls(DrawKind::Line)) EXPECT_LE(std::max(c.y, c.y2), bottom);
+      // The next sub-topic has the usual page again.
+      SurfaceAreaSymmetry& lines = open(2);
+      EXPECT_EQ(page(lines).scaleHeight(), 420);
+    }
+  }
+}
+
+// A slant height not longer than the radius makes no cone: the page says so and draws no
+// sector or sector angle; the areas of the formulas stay.
+TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
+  SurfaceAreaSymmetry& window = open(0);
+  type(window, 0, QStringLiteral("10"));  // slant height 10, radius 37.5
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("the slant height must be longer than the radius")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  for (const DrawCall& c : page(window).calls(DrawKind::Circle))
+    EXPECT_FALSE(c.x == 195 && std::abs(c.y - 135 * 1.28) < 0.5) << "a sector at (120, 135)";
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area  = ")));
+  EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 = ")));
+  // Longer than the radius, the cone and its sector are back.
+  type(window, 0, QStringLiteral("40"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("must be longer")));
 }
 
 }  // namespace

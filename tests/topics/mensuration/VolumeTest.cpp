@@ -2,6 +2,9 @@
 // input window, the pages read back from the pictures' draw logs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
@@ -155,6 +158,29 @@ TEST_F(VolumeTest, NotesComeFromTheNotesFile) {
     window.TheoryButton();
     const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[s]) << i;
+  }
+}
+
+// The "radius" label stands 10 page units (12.8 picture units at ScaleY 1.28) above the tip of
+// the radius arrow, whatever the radius.
+TEST_F(VolumeTest, TheRadiusLabelStandsJustAboveItsArrowTip) {
+  for (const char* radius : {"2.5", "50"}) {
+    SCOPED_TRACE(radius);
+    Volume& window = open(0);
+    type(window, 0, QString::fromLatin1(radius));
+    const std::vector<DrawCall> texts = page(window).calls(DrawKind::Text);
+    const auto label =
+        std::find_if(texts.begin(), texts.end(), [](const DrawCall& c) { return c.text == "radius"; });
+    ASSERT_NE(label, texts.end());
+    // The arrowhead's strokes, drawn last before the label, start at the arrow's tip.
+    std::optional<QPointF> tip;
+    for (const DrawCall& c : page(window).log()) {
+      if (c.kind == DrawKind::Text && c.text == "radius") break;
+      if (c.kind == DrawKind::Line) tip = QPointF(c.x, c.y);
+    }
+    ASSERT_TRUE(tip.has_value());
+    EXPECT_NEAR(label->x, tip->x() + 10, 1.0);
+    EXPECT_NEAR(label->y, tip->y() - 12.8, 1.5);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberRounding.h"
@@ -105,33 +106,11 @@ TEST_F(NumberConversionTest, NotesOfEachSubTopic) {
 
 // --- Pages ---
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int16_t, QString>> typed;
-  QStringList inOrder;
-  QStringList absent;  // no text contains these
-};
+using zv::test::PageCase;
 
 class NumberConversionPages : public NumberConversionTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(NumberConversionPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  NumberConversion& window = open(c.subTopic);
-  zv::MessageBoxRecorder boxes;  // the limits' messages
-  for (const auto& [index, text] : c.typed) {
-    // A minus sign is put in whole; the keys type the rest.
-    if (text.startsWith(QLatin1Char('-')))
-      zv::test::EnterValue(window, index, text);
-    else
-      type(window, index, text);
-  }
-  const QStringList shown = pageTexts(window);
-  EXPECT_TRUE(InOrder(shown, c.inOrder));
-  for (const QString& a : c.absent)
-    for (const QString& t : shown) EXPECT_FALSE(t.contains(a)) << t.toStdString();
-  EXPECT_TRUE(NoNumberFaults(window));
-}
+TEST_P(NumberConversionPages, ShowTheWorkedExample) { zv::test::RunPageCase<NumberConversion>(GetParam()); }
 
 QString rounded(int places, const QString& result) {
   return "Rounded to  " + QString::number(places) + " Decimal Places = " + result;
@@ -149,21 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Number to be Rounded.... 1.2345", "No decimal places selected  3", rounded(3, "1.235"),
                   "Fractional part of decimal number rounded to n decimal places.", "Example.",
                   "Decimal Number = 1.99567", "to 3 decimal places."},
+                 {},
                  {}},
-        PageCase{"RoundingUp", 0, {{0, "1.99567"}}, {rounded(3, "1.996")}, {}},
-        PageCase{"RoundingOnTheSingle", 0, {{0, "2.675"}, {1, "2"}}, {rounded(2, "2.67")}, {}},
-        PageCase{"RoundingToAWholeNumber", 0, {{0, "1.0005"}}, {rounded(0, "1")}, {}},
-        PageCase{"RoundingToEveryPlace", 0, {{1, "4"}}, {rounded(4, "1.2345")}, {}},
+        PageCase{"RoundingUp", 0, {{0, "1.99567"}}, {rounded(3, "1.996")}, {}, {}},
+        PageCase{"RoundingOnTheSingle", 0, {{0, "2.675"}, {1, "2"}}, {rounded(2, "2.67")}, {}, {}},
+        PageCase{"RoundingToAWholeNumber", 0, {{0, "1.0005"}}, {rounded(0, "1")}, {}, {}},
+        PageCase{"RoundingToEveryPlace", 0, {{1, "4"}}, {rounded(4, "1.2345")}, {}, {}},
         PageCase{"RoundingBelowOneTenThousandth",
                  0,
-                 {{0, ".000015"}, {1, "5"}},
-                 // Its single lies below the half.
+                 {{0, ".000015"}, {1, "5"}},  // Its single lies below the half.
                  {"Number to be Rounded.... .000015", rounded(5, ".00001")},
+                 {},
                  {"E-"}},
         PageCase{"ZeroIsWorkedAs1_123456",
                  0,
                  {{0, "0"}},
                  {"Number to be Rounded.... 1.123456", rounded(3, "1.123")},
+                 {},
                  {}},
         PageCase{"SignificantFiguresDefault",
                  1,
@@ -172,30 +153,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "Possible range of values 1.23445 to 1.23455", corrected(3, "1.23"),
                   "The first significant figure is the", "Example.", "Decimal Number = 6842.561",
                   "to 5 significant figures."},
+                 {},
                  {}},
         PageCase{"FiveFiguresOfAThousands",
                  1,
                  {{0, "6842.561"}, {1, "5"}},
                  {"Possible range of values 6842.561 to 6842.562", corrected(5, "6842.6")},
+                 {},
                  {}},
         PageCase{"WholeNumberKeepsItsPlaces",
                  1,
                  {{0, "6842"}, {1, "2"}},
                  {"Possible range of values 6841.5 to 6842.5", corrected(2, "6800")},
+                 {},
                  {}},
-        PageCase{"LeadingZerosAreNotCounted", 1, {{0, ".0012345"}}, {corrected(3, ".00123")}, {}},
-        PageCase{"OneFigureOfAHundredth", 1, {{0, ".05"}, {1, "1"}}, {corrected(1, ".05")}, {}},
-        PageCase{"SignificantZeroIsDropped", 1, {{0, "2.5"}}, {corrected(3, "2.5")}, {}},
-        PageCase{"RoundingUpInTheMiddle", 1, {{0, "10.05"}}, {corrected(3, "10.1")}, {}},
-        PageCase{"CarryOutOfTheLeadingFigure", 1, {{0, "9.96"}, {1, "2"}}, {corrected(2, "10")}, {}},
-        PageCase{"CarryOfAHundred", 1, {{0, "99.5"}, {1, "2"}}, {corrected(2, "100")}, {}},
-        PageCase{"CarryOfAWholeNumber", 1, {{0, "999"}, {1, "2"}}, {corrected(2, "1000")}, {}},
-        PageCase{"Zero", 1, {{0, "0"}}, {"Possible range of values -.5 to .5", corrected(3, "0")}, {}},
-        PageCase{"MoreFiguresThanTheNumberHas", 1, {{1, "50"}}, {corrected(50, "1.2345")}, {}},
+        PageCase{"LeadingZerosAreNotCounted", 1, {{0, ".0012345"}}, {corrected(3, ".00123")}, {}, {}},
+        PageCase{"OneFigureOfAHundredth", 1, {{0, ".05"}, {1, "1"}}, {corrected(1, ".05")}, {}, {}},
+        PageCase{"SignificantZeroIsDropped", 1, {{0, "2.5"}}, {corrected(3, "2.5")}, {}, {}},
+        PageCase{"RoundingUpInTheMiddle", 1, {{0, "10.05"}}, {corrected(3, "10.1")}, {}, {}},
+        PageCase{"CarryOutOfTheLeadingFigure", 1, {{0, "9.96"}, {1, "2"}}, {corrected(2, "10")}, {}, {}},
+        PageCase{"CarryOfAHundred", 1, {{0, "99.5"}, {1, "2"}}, {corrected(2, "100")}, {}, {}},
+        PageCase{"CarryOfAWholeNumber", 1, {{0, "999"}, {1, "2"}}, {corrected(2, "1000")}, {}, {}},
+        PageCase{"Zero", 1, {{0, "0"}}, {"Possible range of values -.5 to .5", corrected(3, "0")}, {}, {}},
+        PageCase{"MoreFiguresThanTheNumberHas", 1, {{1, "50"}}, {corrected(50, "1.2345")}, {}, {}},
         PageCase{"TenMillionsInPlainDigits",
                  1,
                  {{0, "12345678"}},
                  {"Decimal Number.... 12345680", corrected(3, "12300000")},
+                 {},
                  {"E+"}},
         PageCase{"ExponentDefault",
                  2,
@@ -203,16 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Number in Exponent Form. 123E-2", "Ordinary =  1.23",
                   "Conversion of number from Exponent to Ordinary form.", "Format of Exponent Values.",
                   "12.3E+6", "55E4.", "55E-4.", "-6.5E5.", "6.5E-5."},
+                 {},
                  {}},
         PageCase{"ExponentMillions",
                  2,
                  {{0, "12.3E+6"}},
                  {"Number in Exponent Form. 12.3E+6", "Ordinary =  12300000"},
+                 {},
                  {}},
-        PageCase{"ExponentNegativePower", 2, {{0, "55E-4"}}, {"Ordinary =  .0055"}, {}},
-        PageCase{"ExponentNegativeNumber", 2, {{0, "-6.5E5"}}, {"Ordinary = -650000"}, {}},
-        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary =  6.5E-05"}, {}},
-        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary =  1E-11"}, {}},
+        PageCase{"ExponentNegativePower", 2, {{0, "55E-4"}}, {"Ordinary =  .0055"}, {}, {}},
+        PageCase{"ExponentNegativeNumber", 2, {{0, "-6.5E5"}}, {"Ordinary = -650000"}, {}, {}},
+        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary =  6.5E-05"}, {}, {}},
+        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary =  1E-11"}, {}, {}},
         PageCase{"StandardFormDefault",
                  3,
                  {},
@@ -220,27 +207,32 @@ INSTANTIATE_TEST_SUITE_P(
                   kTimes10, kTimes10, "Ordinary form = 2123.456",
                   "Conversion of number from Standard to Ordinary form.", "Example.", "Decimal Number = 4.3",
                   "index 4.", "Equation Editor.", "4.3 \u00D7 10^4"},
+                 {},
                  {kDivide10}},
         PageCase{"StandardFormNegativeIndex",
                  3,
                  {{0, "4.3"}, {1, "-2"}},
                  {"(-2)", "Index = (-2)", "=  4.3", kDivide10, kDivide10, "Ordinary form = .043"},
+                 {},
                  {kTimes10}},
         PageCase{"StandardFormIndexZero",
                  3,
                  {{0, "4.3"}, {1, "0"}},
                  {"Ordinary form = 4.3"},
+                 {},
                  {kTimes10, kDivide10}},
-        PageCase{"StandardFormSmallResult", 3, {{0, "4.3"}, {1, "-5"}}, {"Ordinary form = 4.3E-05"}, {}},
+        PageCase{"StandardFormSmallResult", 3, {{0, "4.3"}, {1, "-5"}}, {"Ordinary form = 4.3E-05"}, {}, {}},
         PageCase{"StandardFormZeroBase",
                  3,
                  {{0, "0"}},
                  {"Number in Standard Form = 1.23456 \u00D7 10", "Ordinary form = 1234.56"},
+                 {},
                  {}},
         PageCase{"StandardFormLimits",
                  3,
                  {{0, "12.5"}, {1, "-12"}},
                  {"Number in Standard Form = 9.9 \u00D7 10", "Index = (-9)", "Ordinary form = 9.9E-09"},
+                 {},
                  {}},
         PageCase{
             "OrdinaryDefault",
@@ -249,17 +241,24 @@ INSTANTIATE_TEST_SUITE_P(
             {"Number in Ordinary Form.  129.85", "Standard Form. 1.2985 \u00D7 10", "2",
              "Multiplying by a negative index is the", "=  1.2985", "\u00D7  10", "\u00D7  10", "Note: 10",
              "0", "= 1 and 10", "1", "= 10", "Example.", "Decimal Numbers = 46256.25  :  0.2356"},
+            {},
             {}},
-        PageCase{"OrdinaryThousands", 4, {{0, "46256.25"}}, {"Standard Form. 4.625625 \u00D7 10", "4"}, {}},
+        PageCase{
+            "OrdinaryThousands", 4, {{0, "46256.25"}}, {"Standard Form. 4.625625 \u00D7 10", "4"}, {}, {}},
         PageCase{"OrdinaryBelowOne",
                  4,
                  {{0, "0.2356"}},
                  {"Standard Form. 2.356 \u00D7 10", "-1", "=  2.356", kDivide10},
+                 {},
                  {}},
-        PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {"= 5"}},
-        PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "=  1"}, {}},
-        PageCase{
-            "OrdinaryZeroIsWorkedAs1_23456", 4, {{0, "0"}}, {"Number in Ordinary Form.  1.23456", "0"}, {}}),
+        PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {}, {"= 5"}},
+        PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "=  1"}, {}, {}},
+        PageCase{"OrdinaryZeroIsWorkedAs1_23456",
+                 4,
+                 {{0, "0"}},
+                 {"Number in Ordinary Form.  1.23456", "0"},
+                 {},
+                 {}}),
     zv::test::CaseName());
 
 TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour) {

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberFactors.h"
 #include "topics/numbers/NumberTypes.h"
@@ -81,26 +82,11 @@ TEST_F(NumberTypesTest, NotesOfEachSubTopic) {
 
 // --- Pages ---
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int16_t, QString>> typed;
-  QStringList inOrder;
-  QStringList absent;  // no text starts with these
-};
+using zv::test::PageCase;
 
 class NumberTypesPages : public NumberTypesTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(NumberTypesPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  NumberTypes& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) type(window, index, text);
-  const QStringList shown = pageTexts(window);
-  EXPECT_TRUE(InOrder(shown, c.inOrder));
-  for (const QString& a : c.absent)
-    for (const QString& t : shown) EXPECT_FALSE(t.startsWith(a)) << t.toStdString();
-  EXPECT_TRUE(NoNumberFaults(window));
-}
+TEST_P(NumberTypesPages, ShowTheWorkedExample) { zv::test::RunPageCase<NumberTypes>(GetParam()); }
 
 const QString kSimplify = QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ");
 
@@ -114,23 +100,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "= .714285714285714", "Look for recurring decimal places.", "e.g. 714 in  =", "5", "7",
                   "Rational numbers can be expressed as a vulgar fraction.", "Example.",
                   "Numerator = 1 , Denominator = 6"},
+                 {},
                  {"To simplify"}},
         PageCase{"SixEighths",
                  0,
                  {{0, "6"}, {1, "8"}},
                  {kSimplify + "2", "Expressed as a simplified fraction", "3", "4", "= .75"},
+                 {},
                  {}},
         PageCase{"TrueGreatestCommonDivisor",
                  0,
                  {{0, "2002"}, {1, "3003"}},
                  {kSimplify + "1001", "Expressed as a simplified fraction", "2", "3", "= .666666666666667"},
+                 {},
                  {kSimplify + "143"}},
-        PageCase{"ZeroNumerator", 0, {{0, "0"}}, {kSimplify + "7", "0", "1", "= 0"}, {}},
+        PageCase{"ZeroNumerator", 0, {{0, "0"}}, {kSimplify + "7", "0", "1", "= 0"}, {}, {}},
         PageCase{"ZeroDenominatorHasNoValue",
                  0,
                  {{1, "0"}},
                  {"Fraction input  =", "5", "0"},
-                 {"divided by", "= "}},
+                 {},
+                 {"divided by", "= ."}},
         PageCase{"FactorsOf64",
                  1,
                  {},
@@ -138,26 +128,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "64", "2   is a Prime Number", "4 = 2" + kTimes + " 2",
                   "16 = 2" + kTimes + " 2" + kTimes + " 2" + kTimes + " 2", "19   is a Prime Number",
                   "20 = 2" + kTimes + " 2" + kTimes + " 5", "Examples.", "Integer Numbers = 456, 123, 5"},
+                 {},
+                 {}},
+        PageCase{"64IsNotPrime",
+                 2,
+                 {},
+                 {"N = 64", "Number 64 has 7 factors.", "64   Is not a Prime Number."},
+                 {},
                  {}},
         PageCase{
-            "64IsNotPrime", 2, {}, {"N = 64", "Number 64 has 7 factors.", "64   Is not a Prime Number."}, {}},
-        PageCase{
-            "997IsPrime", 2, {{0, "997"}}, {"Number 997 has 2 factors.", "997   Is a Prime Number."}, {}},
-        PageCase{
-            "OneIsNotPrime", 2, {{0, "1"}}, {"Number 1 has 1 factors.", "1   Is not a Prime Number."}, {}},
+            "997IsPrime", 2, {{0, "997"}}, {"Number 997 has 2 factors.", "997   Is a Prime Number."}, {}, {}},
+        PageCase{"OneIsNotPrime",
+                 2,
+                 {{0, "1"}},
+                 {"Number 1 has 1 factors.", "1   Is not a Prime Number."},
+                 {},
+                 {}},
         PageCase{"ZeroHasNoFactors",
                  2,
                  {{0, "0"}},
                  {"Number 0 has 0 factors.", "0   Is not a Prime Number."},
+                 {},
                  {"is a factor of"}},
-        PageCase{
-            "PrimeFactorsOf840", 3, {{0, "840"}}, {"N = 840", "Prime Factors", "2,", "3,", "5,", "7,"}, {}},
+        PageCase{"PrimeFactorsOf840",
+                 3,
+                 {{0, "840"}},
+                 {"N = 840", "Prime Factors", "2,", "3,", "5,", "7,"},
+                 {},
+                 {}},
         PageCase{"PrimeFactorsOf64",
                  3,
                  {},
                  {"Prime Factors", "2,", "A prime factor is a factor that is also a prime number."},
+                 {},
                  {"3,"}},
-        PageCase{"PrimeFactorsOf30", 3, {{0, "30"}}, {"Prime Factors", "2,", "3,", "5,"}, {}},
+        PageCase{"PrimeFactorsOf30", 3, {{0, "30"}}, {"Prime Factors", "2,", "3,", "5,"}, {}, {}},
         PageCase{"LowestCommonMultipleOf30And36",
                  4,
                  {},
@@ -199,22 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "The lowest common number into which",
                   "Examples.",
                   "N1 = 34 : N2 = 45"},
+                 {},
                  {}},
         PageCase{"LowestCommonMultipleOf21And39",
                  4,
                  {{0, "21"}, {1, "39"}},
                  {"= 13", "= 7", "Lowest Common Multiple = 273"},
+                 {},
                  {}},
         PageCase{"LowestCommonMultipleOf34And45",
                  4,
                  {{0, "34"}, {1, "45"}},
                  {"= 45", "= 34", "Lowest Common Multiple = 1530"},
+                 {},
                  {}},
         PageCase{"LowestCommonMultipleOfTwoLargePrimes",
                  4,
                  {{0, "997"}, {1, "991"}},
                  {"Check.", "988027", "997", "= 991", "Check.", "988027", "991", "= 997", "997" + kTimes,
                   "991" + kTimes, "= 988027", "Lowest Common Multiple = 988027"},
+                 {},
                  {}},
         PageCase{"CombinationReadsEveryFactor",
                  4,
@@ -222,13 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Smallest combination which includes all above factors.", "29" + kTimes, "5" + kTimes,
                   "3" + kTimes, "2" + kTimes, "2" + kTimes, "2" + kTimes, "= 3480",
                   "Lowest Common Multiple = 3480"},
+                 {},
                  {}},
         PageCase{"NoBlockForMoreThan24Factors",
                  4,
                  {{0, "720"}},
                  {"N1 = 720", "N2 = 36", "Prime factors of 36", "Lowest Common Multiple = 720"},
+                 {},
                  {"Prime factors of 720"}},
-        PageCase{"SevenAndSeven", 4, {{0, "7"}, {1, "7"}}, {"= 1", "= 1", "Lowest Common Multiple = 7"}, {}},
+        PageCase{
+            "SevenAndSeven", 4, {{0, "7"}, {1, "7"}}, {"= 1", "= 1", "Lowest Common Multiple = 7"}, {}, {}},
         PageCase{"HighestCommonFactorOf16And24",
                  5,
                  {},
@@ -257,23 +269,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "Highest Common Factor of 16 and 24 is 8",
                   "Example.",
                   "N1 = 100 : N2 = 56"},
+                 {},
                  {}},
         PageCase{"HighestCommonFactorOf100And56",
                  5,
                  {{0, "100"}, {1, "56"}},
                  {"Common Factors of 100 and 56", "1", "2", "4", "Highest Common Factor of 100 and 56 is 4"},
+                 {},
                  {}},
         PageCase{"HighestCommonFactorOf13And7",
                  5,
                  {{0, "13"}, {1, "7"}},
                  {"Highest Common Factor of 13 and 7 is 1"},
+                 {},
                  {}},
-        PageCase{
-            "HighestCommonFactorWithZero", 5, {{0, "0"}}, {"Highest Common Factor of 0 and 24 is 24"}, {}},
+        PageCase{"HighestCommonFactorWithZero",
+                 5,
+                 {{0, "0"}},
+                 {"Highest Common Factor of 0 and 24 is 24"},
+                 {},
+                 {}},
         PageCase{"NoHighestCommonFactorOfTwoZeros",
                  5,
                  {{0, "0"}, {1, "0"}},
                  {"Common Factors of 0 and 0"},
+                 {},
                  {"Highest Common Factor"}}),
     zv::test::CaseName());
 

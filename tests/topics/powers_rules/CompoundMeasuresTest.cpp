@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/CompoundMeasures.h"
 #include "topics/powers_rules/PowersPageChecks.h"
@@ -58,24 +59,12 @@ TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
   }
 }
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int16_t, QString>> typed;
-  QStringList page, calc;
-  QStringList absent;  // on neither page
-};
+using zv::test::PageCase;
 
 class MeasurePages : public CompoundMeasuresTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(MeasurePages, ShowTheWorkedExampleAndItsCalculations) {
-  const PageCase& c = GetParam();
-  CompoundMeasures& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) type(window, index, text);
-  EXPECT_TRUE(InOrder(pageTexts(window), c.page));
-  EXPECT_TRUE(InOrder(calcTexts(window), c.calc));
-  EXPECT_TRUE(NoneContains(pageTexts(window) + calcTexts(window), c.absent));
-  EXPECT_TRUE(NoNumberFaults(window));
+  zv::test::RunPageCase<CompoundMeasures>(GetParam());
 }
 
 const QString kSpeedRule = "Total distance travelled = average speed" + kX + "time taken";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTreeWidget>
 
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
@@ -13,6 +14,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/PowersPageChecks.h"
@@ -102,36 +104,35 @@ TEST_F(PowersIndicesTest, EachSubTopicShowsItsPairsTriggersAndToolbar) {
 TEST_F(PowersIndicesTest, ContentsNodesOpenTheFiveSubTopics) {
   zv::RegisterWindows();
   zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  const char* const pages[] = {"Powers of a Number", "Fractional Indices.",
+                               "Multiplying Numbers with Indices.", "Dividing Numbers with Indices.",
+                               "Multiplying and Dividing Standard Form or Index (SI) Numbers."};
   for (int node = 171; node <= 175; ++node) {
     SCOPED_TRACE(node);
-    int16_t blank = zv::FlagFalse;
-    index.Contents(static_cast<int16_t>(node), blank, zv::FlagTrue);
+    // The learner clicks the node in the contents tree.
+    QTreeWidgetItem* item = index.Node(node);
+    ASSERT_NE(item, nullptr);
+    emit index.TreeView1->itemClicked(item, 0);
     auto* window = zv::WindowRegistry::instance().find<PowersIndices>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(zv::SubTopic[PowersIndices::Slot], node - 171);
+    EXPECT_EQ(window->caption(), QStringLiteral("POWERS AND INDICES:   ") + pages[node - 171]);
   }
 }
 
 // --- Pages ---
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int16_t, QString>> typed;
-  QStringList inOrder;
-  QStringList absent;  // no text starts with any of these
-};
+using zv::test::PageCase;
 
 class PowersPages : public PowersIndicesTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PowersPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  PowersIndices& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) type(window, index, text);
-  const QStringList shown = pageTexts(window);
-  EXPECT_TRUE(InOrder(shown, c.inOrder));
-  EXPECT_TRUE(NoneStartsWith(shown, c.absent));
-  EXPECT_TRUE(NoNumberFaults(window));
+  // Here `absent` lists what no text of the page starts with.
+  zv::test::PageCase c = GetParam();
+  const QStringList startsAbsent = c.absent;
+  c.absent.clear();
+  zv::test::RunPageCase<PowersIndices>(c);
+  EXPECT_TRUE(NoneStartsWith(pageTexts(zv::Form<PowersIndices>()), startsAbsent));
 }
 
 const QString kSeven11 = "= 7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" +
@@ -146,25 +147,29 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"Base number = 7", "n = 7", "Index = 4", "4", "= 7" + kX + "7" + kX + "7" + kX + "7", "=  2401",
              "The index of (n) is the number of times (n) is multiplied together.", "Example.", "b^x"},
+            {},
             {}},
         PageCase{"PowersNegativeIndex",
                  0,
                  {{1, "-2"}},
                  {"Index = (-2)", "(-2)", "=", "1", "7" + kX + "7", "As a simplified fraction. =", "1", "49",
                   "Decimal =  .0204081632653061"},
+                 {},
                  {}},
-        PageCase{"PowersIndexZero", 0, {{1, "0"}}, {"Index = 0", "= 1"}, {"=  "}},
-        PageCase{"PowersIndexOne", 0, {{1, "1"}}, {"= 7", "=  7"}, {"= 7" + kX}},
+        PageCase{"PowersIndexZero", 0, {{1, "0"}}, {"Index = 0", "= 1"}, {}, {"=  "}},
+        PageCase{"PowersIndexOne", 0, {{1, "1"}}, {"= 7", "=  7"}, {}, {"= 7" + kX}},
         PageCase{"PowersDecimalBase",
                  0,
                  {{0, "2.5"}, {1, "3"}},
                  {"n = 2.50", "= 2.50" + kX + "2.50" + kX + "2.50", "=  15.625"},
+                 {},
                  {}},
         // 1 over 0 to the fourth: the fractions are drawn, the decimal left out.
         PageCase{"PowersZeroBaseNegativeIndex",
                  0,
                  {{0, "0"}, {1, "-4"}},
                  {"0" + kX + "0" + kX + "0" + kX + "0"},
+                 {},
                  {"Decimal"}},
         PageCase{"FractionalDefaults",
                  1,
@@ -172,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Base number = 7", "Index = 4", "N = 7", "1", "4", "7", "4", "= 1.626577",
                   "Fractional index = root of number N.", "Square root.   N", "Cube root.      N", "3",
                   "b^(1 / x)"},
+                 {},
                  {}},
         // The root of degree 0 has no value: no "= 0" line.
-        PageCase{"FractionalIndexZero", 1, {{1, "0"}}, {"Index = 0", "N = 7", "1", "0"}, {"= 0"}},
+        PageCase{"FractionalIndexZero", 1, {{1, "0"}}, {"Index = 0", "N = 7", "1", "0"}, {}, {"= 0"}},
         PageCase{"MultiplyingDefaults",
                  2,
                  {},
@@ -199,23 +205,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "=  1977326743",
                   "Simply add the indices.",
                   "b^(x + y)"},
+                 {},
                  {}},
         PageCase{
-            "MultiplyingToZero", 2, {{1, "2"}, {2, "-3"}, {3, "1"}}, {"2 + (-3) + 1", "= 1", "=  1"}, {}},
+            "MultiplyingToZero", 2, {{1, "2"}, {2, "-3"}, {3, "1"}}, {"2 + (-3) + 1", "= 1", "=  1"}, {}, {}},
         PageCase{"MultiplyingToNegative",
                  2,
                  {{1, "1"}, {2, "-2"}, {3, "-1"}},
                  {"1 + (-2) + (-1)", "(-2)", "=", "1", "7" + kX + "7", "=  .0204081632653061"},
+                 {},
                  {}},
         PageCase{"DividingDefaults",
                  3,
                  {},
                  {"Sum of Indices  = 7", "4 - 2 - 5", "\u00F7 7", "= 7", "(-3)", "=", "1",
                   "7" + kX + "7" + kX + "7", "Subtract the indices.", "i1 - i2 - i3", "b^(x - y)"},
+                 {},
                  {"=  "}},
-        PageCase{"DividingToZero", 3, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, {"=  "}},
-        PageCase{
-            "DividingLargest", 3, {{1, "9"}, {2, "-9"}, {3, "-9"}}, {"27", "=  6.57123623635343E+22"}, {}},
+        PageCase{"DividingToZero", 3, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, {}, {"=  "}},
+        PageCase{"DividingLargest",
+                 3,
+                 {{1, "9"}, {2, "-9"}, {3, "-9"}},
+                 {"27", "=  6.57123623635343E+22"},
+                 {},
+                 {}},
         PageCase{
             "ProductsDefaults",
             4,
@@ -228,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
              "6",   "(-3)", "=",       "81" + kX + "25",
              "=",   "2025", "7077888", "First calculate the value of each base to the power of the index.",
              "n1",  "i1"},
+            {},
             {"Example."}}),
     zv::test::CaseName());
 

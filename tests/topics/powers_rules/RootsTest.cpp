@@ -6,6 +6,7 @@
 #include "framework/SharedState.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersPageChecks.h"
 #include "topics/powers_rules/Roots.h"
@@ -53,25 +54,16 @@ TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
   }
 }
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int16_t, QString>> typed;
-  QStringList page, calc;
-};
+using zv::test::PageCase;
 
 class RootsPages : public RootsTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(RootsPages, ShowTheWorkedExampleAndItsCalculations) {
   const PageCase& c = GetParam();
-  Roots& window = open(c.subTopic);
-  for (const auto& [index, text] : c.typed) zv::test::EnterValue(window, index, text);
-  EXPECT_TRUE(InOrder(pageTexts(window), c.page));
-  EXPECT_TRUE(InOrder(calcTexts(window), c.calc));
+  zv::test::RunPageCase<Roots>(c);
   if (c.calc.isEmpty()) {
-    EXPECT_TRUE(calcTexts(window).isEmpty());
+    EXPECT_TRUE(calcTexts(zv::Form<Roots>()).isEmpty());
   }
-  EXPECT_TRUE(NoNumberFaults(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextStream>
+
 #include <vector>
 
 #include "framework/SharedState.h"
+#include "pageprobe/PageProbe.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -78,29 +82,29 @@ TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
 
 TEST_F(ComplexTest, ThePageProbeReachesTheWindow) {
   zv::RegisterWindows();
-  EXPECT_TRUE(zv::IsWindowRegistered(QStringLiteral("ComplexNumbers")));
-  EXPECT_TRUE(zv::IsWindowRegistered(QStringLiteral("CurvesAngleConversion")));
+  const struct {
+    const char* window;
+    const char* caption;
+  } cases[] = {{"ComplexNumbers", "caption\tCOMPLEX NUMBERS:   Polar to Rectangular Number Conversion."},
+               {"CurvesAngleConversion", "caption\tCURVES AND ANGLE CONVERSION:   "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ASSERT_EQ(zv::RunPageProbe({"--window", c.window, "--subtopic", "0"}, outStream, errStream), 0)
+        << err.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    outStream.flush();
+    EXPECT_TRUE(out.startsWith(QString::fromLatin1(c.caption))) << out.left(200).toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\ntext\t"))) << "the probe printed no page text";
+  }
 }
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int, QString>> typed;
-  QStringList page;  // in this order
-  QStringList calc;  // in this order
-};
+using zv::test::PageCase;
 
 class ComplexPages : public ComplexTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(ComplexPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  ComplexNumbers& w = open(c.subTopic);
-  zv::MessageBoxRecorder boxes;
-  for (const auto& [index, text] : c.typed) type(w, static_cast<int16_t>(index), text);
-  EXPECT_TRUE(InOrder(pageTexts(w), c.page));
-  EXPECT_TRUE(InOrder(calcTexts(w), c.calc));
-  EXPECT_TRUE(NoNumberFaults(w));
-}
+TEST_P(ComplexPages, ShowTheWorkedExample) { zv::test::RunPageCase<ComplexNumbers>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Complex, ComplexPages,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
+
 #include <cmath>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -79,33 +82,26 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
 
 TEST_F(CurvesTest, ContentsNodesOpenTheSixSubTopics) {
   zv::RegisterWindows();
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
   for (int node = 210; node <= 215; ++node) {
     SCOPED_TRACE(node);
-    int16_t blank = 0;
-    zv::Form<zv::MathsTreeIndex>().Contents(static_cast<int16_t>(node), blank, -1);
+    // The learner clicks the node in the contents tree.
+    QTreeWidgetItem* item = index.Node(node);
+    ASSERT_NE(item, nullptr);
+    emit index.TreeView1->itemClicked(item, 0);
     EXPECT_EQ(zv::SubTopic[CurvesAngleConversion::Slot], node - 210);
+    auto* window = zv::WindowRegistry::instance().find<CurvesAngleConversion>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("CURVES AND ANGLE CONVERSION:   ")));
   }
 }
 
-struct PageCase {
-  const char* name;
-  int subTopic;
-  std::vector<std::pair<int, QString>> typed;
-  QStringList page;  // in this order
-  QStringList calc;  // in this order
-};
+using zv::test::PageCase;
 
 class CurvesPages : public CurvesTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(CurvesPages, ShowTheWorkedExample) {
-  const PageCase& c = GetParam();
-  CurvesAngleConversion& w = open(c.subTopic);
-  zv::MessageBoxRecorder boxes;
-  for (const auto& [index, text] : c.typed) type(w, static_cast<int16_t>(index), text);
-  EXPECT_TRUE(boxes.calls().empty());
-  EXPECT_TRUE(InOrder(pageTexts(w), c.page));
-  EXPECT_TRUE(InOrder(calcTexts(w), c.calc));
-  EXPECT_TRUE(NoFaults(w));
+  EXPECT_TRUE(zv::test::RunPageCase<CurvesAngleConversion>(GetParam()).empty());
 }
 
 const QString kX = QStringLiteral(" \u00D7 ");

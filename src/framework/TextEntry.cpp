@@ -1,0 +1,57 @@
+#include "framework/TextEntry.h"
+
+#include <cmath>
+
+#include "framework/InputLimits.h"
+#include "framework/ValueTypeKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+
+namespace zv {
+
+namespace {
+
+constexpr qsizetype HexIntegerDigits = 4, HexLongest = 15;
+constexpr double ExponentLargest = 1e11, ExponentSmallest = 1e-11;
+
+TextEntry hexadecimal(const QString& typed) {
+  const QString upper = typed.trimmed().toUpper();
+  QString kept = upper;
+  const qsizetype point = kept.indexOf(QLatin1Char('.'));
+  if (point >= HexIntegerDigits) kept = kept.left(HexIntegerDigits) + kept.mid(point);
+  kept = kept.left(HexLongest);
+  if (kept.isEmpty()) return {};
+  return {kept, kept != upper, false};
+}
+
+TextEntry exponentForm(const QString& typed) {
+  QString text = typed;
+  // Only a text that is one number as a whole is held to the limits.
+  double value = 0;
+  if (ReadWholeNumber(text, value)) {
+    const double typedValue = value;
+    LimitInputValue(value, ExponentLargest, LimitAtMost);
+    LimitInputValue(value, ExponentSmallest, LimitAtLeast);
+    if (value != typedValue) text = PlainText(value);
+  }
+  // The label shows the text in use, whether this one is taken or refused.
+  const auto marks = text.count(QLatin1Char('E'));
+  if (marks == 1) return {text, true, false};
+  if (marks == 0)
+    MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
+  else
+    MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
+  return {std::nullopt, true, true};
+}
+
+}  // namespace
+
+TextEntry CheckTypedText(const QString& key, const QString& typed, bool magnitude) {
+  if (key == QLatin1String("Hexadecimal.")) return hexadecimal(typed);
+  if (key == QLatin1String("Exponent No.")) return exponentForm(typed);
+  const double value = ReadInputValue(typed);
+  if (std::isnan(value)) return {};
+  return {PlainText(magnitude ? std::fabs(value) : value), false, false};
+}
+
+}  // namespace zv

@@ -1,0 +1,30 @@
+#pragma once
+// Text-valued input pairs: what a QString member of the sub-topic table (SubTopicTable.h) takes
+// from the text typed in the input window. The check is the pair's value-type key's:
+//   "Hexadecimal."  the typed text trimmed and in capitals, cut to four digits before the point
+//                   and fifteen characters in all; an empty text is refused.
+//   "Exponent No."  a text that is one number as a whole is first held within 1e-11 to 1e11
+//                   (with the "Input range limited." message); then it must hold exactly one
+//                   capital E. With none the learner is told "Number input in Ordinary Form.",
+//                   with more "Error. Exponent number format incorrect.", and the text is refused
+//                   without the page being drawn again.
+//   any other key   the plain text of the typed number (its magnitude where the pair's limit
+//                   says so); a text that does not read as a number is refused. The pair's
+//                   limit then holds the number the text shows, as for a number member.
+#include <QString>
+#include <optional>
+
+namespace zv {
+
+struct TextEntry {
+  // What the member takes; none: the typed text is refused and the member keeps its text.
+  std::optional<QString> text;
+  // The value label is rewritten to show the text in use (it differs from what was typed).
+  bool showHeld = false;
+  // A refused text leaves the page as it is drawn (it is not drawn again).
+  bool keepsPage = false;
+};
+
+TextEntry CheckTypedText(const QString& key, const QString& typed, bool magnitude);
+
+}  // namespace zv

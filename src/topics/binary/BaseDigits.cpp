@@ -1,0 +1,65 @@
+#include "topics/binary/BaseDigits.h"
+
+#include <cmath>
+
+#include "framework/NumberText.h"
+#include "platform/Runtime.h"
+
+namespace zv {
+
+namespace {
+
+bool isHexLetter(QChar c, int base) { return base == 16 && c >= QLatin1Char('A') && c <= QLatin1Char('F'); }
+
+}  // namespace
+
+double IntegerDigitValue(QChar digit, int base) {
+  if (isHexLetter(digit, base)) return digit.unicode() - u'A' + 10;
+  return Val(QString(digit));
+}
+
+double FractionDigitValue(QChar digit, int base) {
+  if (base == 2) return digit == QLatin1Char('1') ? 1 : 0;
+  if (isHexLetter(digit, base)) return digit.unicode() - u'A' + 10;
+  const int highest = base == 8 ? 7 : 9;
+  if (digit >= QLatin1Char('0') && digit.unicode() <= u'0' + highest) return digit.unicode() - u'0';
+  return 0;
+}
+
+WeighedNumber WeighNumber(const QString& number, int base) {
+  WeighedNumber w;
+  const qsizetype point = number.indexOf(QLatin1Char('.'));
+  w.hasPoint = point >= 0;
+  w.integerDigits = w.hasPoint ? number.left(point) : number;
+  if (w.integerDigits.isEmpty() && w.hasPoint) w.integerDigits = QStringLiteral("0");
+  if (w.hasPoint) w.fractionDigits = number.mid(point + 1);
+  if (base == 16) w.fractionDigits = w.fractionDigits.left(3);
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+  for (int k = 1; k <= m; ++k) {
+    const double v = IntegerDigitValue(w.integerDigits[m - k], base) * std::pow(base, k - 1);
+    w.integerTerms.push_back(v);
+    w.integerSum += static_cast<float>(v);
+  }
+  for (int j = 1; j <= q; ++j) {
+    const double v = FractionDigitValue(w.fractionDigits[j - 1], base) * std::pow(base, -j);
+    w.fractionTerms.push_back(v);
+    w.fractionSum = base == 2 ? static_cast<double>(static_cast<float>(w.fractionSum) + static_cast<float>(v))
+                              : w.fractionSum + v;
+  }
+  return w;
+}
+
+QString PlainDigits(double value, bool single) {
+  return single ? SignedDigits(static_cast<float>(value)) : SignedDigits(value);
+}
+
+WeighedSums SumTexts(const WeighedNumber& number, int base) {
+  WeighedSums t;
+  t.integer = SignedText(number.integerSum);
+  t.fraction = PlainDigits(number.fractionSum, base == 2);
+  t.joined = number.fractionSum == 0 ? QString() : t.fraction.trimmed();
+  return t;
+}
+
+}  // namespace zv

@@ -1,0 +1,43 @@
+#pragma once
+// A number written in base 2, 8 or 16 taken apart by place weights, as the pages that turn
+// binary, octal and hexadecimal numbers into decimal work it: each digit is worth its value
+// times the base to the power of its place. Pure functions.
+#include <QChar>
+#include <QString>
+#include <vector>
+
+namespace zv {
+
+// The value of a digit before the point: "A" to "F" are 10 to 15 in base 16; any other
+// character its leading number (Val), so a character that is no digit is worth 0.
+double IntegerDigitValue(QChar digit, int base);
+// The value of a digit after the point: in base 2 "1" is 1 and anything else 0; in base 16 "A"
+// to "F" are 10 to 15; otherwise a digit up to 7 (base 8) or 9 is its value, anything else 0.
+double FractionDigitValue(QChar digit, int base);
+
+// A number text split at its point into the digits the pages weigh.
+struct WeighedNumber {
+  QString integerDigits;   // "0" for a number that starts with its point
+  QString fractionDigits;  // after the point; base 16 keeps three
+  bool hasPoint = false;
+  std::vector<double> integerTerms;   // digit x base^(place), from the units digit up
+  std::vector<double> fractionTerms;  // digit x base^-place, from the first digit after the point
+  float integerSum = 0;               // the integer terms added in single precision
+  double fractionSum = 0;             // the fraction terms added (in single precision in base 2)
+};
+WeighedNumber WeighNumber(const QString& number, int base);
+
+// A value's signed text in plain digits (SignedDigits), of its single-precision value where
+// `single` is set.
+QString PlainDigits(double value, bool single);
+
+// The sums as the place-weight pages write them.
+struct WeighedSums {
+  QString integer;   // the integer part's sum
+  QString fraction;  // the fraction part's sum, with its blank or sign
+  QString joined;    // the fraction part as it follows the integer sum; empty for 0
+};
+// Base 2 writes its fraction sum in single precision.
+WeighedSums SumTexts(const WeighedNumber& number, int base);
+
+}  // namespace zv

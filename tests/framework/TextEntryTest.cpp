@@ -1,0 +1,59 @@
+// What a text-valued input pair takes from a typed text, by its value-type key.
+#include "framework/TextEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/Dialogs.h"
+
+namespace zv {
+namespace {
+
+struct TextCase {
+  const char* key;
+  const char* typed;
+  bool magnitude;
+  std::optional<QString> held;  // none: refused
+  bool showHeld;
+  const char* message;  // the message box's text, or null for none
+};
+
+TEST(TextEntry, EachKeyChecksTheTypedText) {
+  const TextCase cases[] = {
+      {"Hexadecimal.", "ab.1", false, QStringLiteral("AB.1"), false, nullptr},
+      {"Hexadecimal.", "AB.1", false, QStringLiteral("AB.1"), false, nullptr},
+      {"Hexadecimal.", "ABCDE.123", false, QStringLiteral("ABCD.123"), true, nullptr},
+      {"Hexadecimal.", "1234567890ABCDEF", false, QStringLiteral("1234567890ABCDE"), true, nullptr},
+      {"Hexadecimal.", "123.456789ABCDEF01", false, QStringLiteral("123.456789ABCDE"), true, nullptr},
+      {"Hexadecimal.", "  ", false, std::nullopt, false, nullptr},
+      {"Exponent No.", "12E5", false, QStringLiteral("12E5"), true, nullptr},
+      {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},
+      {"Exponent No.", "1E2E3", false, std::nullopt, true, "Error. Exponent number format incorrect."},
+      {"Exponent No.", "9E20", false, std::nullopt, true,
+       "Your input value is out of range and has been restricted to "},
+      {"Binary No.", "101", true, QStringLiteral("101"), false, nullptr},
+      {"Binary No.", "-101", true, QStringLiteral("101"), false, nullptr},
+      {"Binary No.", "-101", false, QStringLiteral("-101"), false, nullptr},
+      {"Binary No.", "", true, QStringLiteral("0"), false, nullptr},  // an empty text reads as 0
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.typed);
+    MessageBoxRecorder boxes;
+    const TextEntry entry =
+        CheckTypedText(QString::fromLatin1(c.key), QString::fromLatin1(c.typed), c.magnitude);
+    EXPECT_EQ(entry.text, c.held);
+    EXPECT_EQ(entry.showHeld, c.showHeld);
+    EXPECT_EQ(entry.keepsPage, !entry.text && QLatin1String(c.key) == QLatin1String("Exponent No."));
+    if (c.message == nullptr) {
+      EXPECT_TRUE(boxes.calls().empty());
+    } else {
+      ASSERT_FALSE(boxes.calls().empty());
+      EXPECT_TRUE(boxes.calls().front().text.startsWith(QString::fromLatin1(c.message)))
+          << boxes.calls().front().text.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,104 @@
+// The money sums of the percentages and personal-finance pages, as tables of named cases.
+#include "topics/arithmetic/MoneySums.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/StepFailure.h"
+#include "support/CaseName.h"
+
+namespace zv {
+namespace {
+
+TEST(CurrencyRound, KeepsFourDecimalsAndRefusesWhatItCannotCount) {
+  EXPECT_FLOAT_EQ(CurrencyRound(58.025f), 58.025f);
+  EXPECT_FLOAT_EQ(CurrencyRound(1.00005f), static_cast<float>(std::nearbyint(1.00005f * 10000.0) / 10000.0));
+  EXPECT_FLOAT_EQ(CurrencyRound(-2.71828f), -2.7183f);
+  EXPECT_FLOAT_EQ(CurrencyRound(9.0e14f), 9.0e14f);
+  EXPECT_FALSE(Step([] { CurrencyRound(1.0e15f); }));
+  EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38f); }));
+}
+
+struct YearCase {
+  const char* name;
+  float start, rate;
+  int years;
+  bool roundOpening, subtract;
+  std::vector<float> openings, changes;
+  float closing;
+  bool complete;
+};
+
+class YearByYearTest : public ::testing::TestWithParam<YearCase> {};
+
+TEST_P(YearByYearTest, AddsEachYearsRoundedChange) {
+  const YearCase& c = GetParam();
+  const MoneyTable table = YearByYear(c.start, c.rate, c.years, c.roundOpening, c.subtract);
+  ASSERT_EQ(table.years.size(), c.openings.size());
+  for (std::size_t i = 0; i < table.years.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(table.years[i].opening, c.openings[i]);
+    if (i < c.changes.size()) {
+      ASSERT_TRUE(table.years[i].change.has_value());
+      EXPECT_FLOAT_EQ(*table.years[i].change, c.changes[i]);
+    } else {
+      EXPECT_FALSE(table.years[i].change.has_value());
+    }
+  }
+  EXPECT_FLOAT_EQ(table.closing, c.closing);
+  EXPECT_EQ(table.complete, c.complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneySums, YearByYearTest,
+    ::testing::Values(YearCase{"CompoundInterest",
+                               1000,
+                               5.5f,
+                               3,
+                               true,
+                               false,
+                               {1000, 1055, 1113.025f},
+                               {55, 58.025f, 61.2164f},
+                               1174.2414f,
+                               true},
+                      YearCase{"Depreciation", 1000, 10, 2, false, true, {1000, 900}, {100, 90}, 810, true},
+                      YearCase{"NoYears", 250, 5, 0, true, false, {}, {}, 250, true},
+                      // The second year's change cannot be counted in ten-thousandths: the table ends there.
+                      YearCase{"EndsWhereTheChangeCannotBeRounded",
+                               9.0e14f,
+                               100,
+                               3,
+                               false,
+                               false,
+                               {9.0e14f, 1.8e15f},
+                               {9.0e14f},
+                               1.8e15f,
+                               false}),
+    test::CaseName());
+
+TEST(SplitTaxableIncome, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
+  struct Case {
+    float taxable, allowances, band, lower, higher;
+  };
+  const Case cases[] = {
+      {9632, 4768, 9200, 4432, 432},  // the defaults: both bands as their formulas read
+      {9200, 4768, 9200, 4432, 0},
+      {7232, 4768, 9200, 4432, 0},
+      {1232, 4768, 9200, 1232, 0},
+      {-1168, 4768, 9200, 0, 0},
+      {0, 4768, 9200, 0, 0},
+      {5000, 9500, 9200, 0, 0},  // allowances above the band: no lower band at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taxable);
+    const TaxBands bands = SplitTaxableIncome(c.taxable, c.allowances, c.band);
+    EXPECT_FLOAT_EQ(bands.lowerTaxed, c.lower);
+    EXPECT_FLOAT_EQ(bands.higherTaxed, c.higher);
+  }
+  EXPECT_FALSE(Step([] { SplitTaxableIncome(1, 3e38f, -3e38f); }));
+}
+
+}  // namespace
+}  // namespace zv
