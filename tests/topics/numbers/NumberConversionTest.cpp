@@ -347,13 +347,21 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   EXPECT_EQ(boxes.calls()[1].title, QCoreApplication::applicationName());
   EXPECT_EQ(window.ExponentNumber, "123E-2");
 
-  // Too large: limited to 10^11, which is no longer in exponent form.
-  type(window, 0, QStringLiteral("2E15"));
-  ASSERT_EQ(boxes.calls().size(), 4u);
-  EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
-  EXPECT_EQ(boxes.calls()[3].text, "Number input in Ordinary Form.");
-  EXPECT_EQ(window.ExponentNumber, "123E-2");
-  EXPECT_EQ(window.InputLabel(0).caption(), "123E-2");
+  // Too large: held at 10^11, taken in exponent form as the message writes it, and used; one
+  // message, not a second one refusing the held value.
+  for (const char* typed : {"2E15", "1E30"}) {
+    SCOPED_TRACE(typed);
+    const std::size_t before = boxes.calls().size();
+    type(window, 0, QString::fromLatin1(typed));
+    ASSERT_EQ(boxes.calls().size(), before + 1);
+    EXPECT_EQ(boxes.calls().back().title, "Input range limited.");
+    EXPECT_EQ(boxes.calls().back().text,
+              "Your input value is out of range and has been restricted to 1.00E+11");
+    EXPECT_EQ(window.ExponentNumber, "1.00E+11");
+    EXPECT_EQ(window.InputLabel(0).caption(), "1.00E+11");
+    EXPECT_TRUE(
+        InOrder(pageTexts(window), {"Number in Exponent Form. 1.00E+11", "Ordinary =  100000000000"}));
+  }
 
   // Zero: raised to 10^-11 and taken.
   type(window, 0, QStringLiteral("0E0"));
