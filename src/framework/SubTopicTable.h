@@ -109,9 +109,13 @@ inline InputLimit SilentAtMost(double bound) {
   return {false, false, {{bound, std::nullopt, LimitSilentAtMost}}};
 }
 // Within lo to hi: at most hi, then at least lo by `lowMode` (LimitAtLeast, LimitAtLeastPositive
-// or LimitSilentNegative). With 0 <= lo <= hi at most one of the two moves a value.
+// or LimitSilentNegative). LimitSilentNegative goes first, so that every negative value becomes lo
+// without a message (at most hi first would tell of -hi for one below -hi, then store lo). With
+// 0 <= lo <= hi at most one of the two moves a value.
 inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) {
-  return {false, false, {{hi, std::nullopt, LimitAtMost}, {lo, std::nullopt, lowMode}}};
+  const InputClamp high = {hi, std::nullopt, LimitAtMost}, low = {lo, std::nullopt, lowMode};
+  if (lowMode == LimitSilentNegative) return {false, false, {low, high}};
+  return {false, false, {high, low}};
 }
 // A bound read from another value of the window when the value is typed: at least
 // (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds.
