@@ -130,7 +130,8 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
             Regular);
   if (decimal) PrintText(100, 120, QStringLiteral("= ") + *decimal, 8, 8, Bold);
   PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
-  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714 in "), 8, FlagTrue, QStringLiteral("5"),
+  // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits.
+  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714285 in "), 8, FlagTrue, QStringLiteral("5"),
                 QStringLiteral("7"), Regular);
 
   PrintParagraph(20, 245, 15,
@@ -301,6 +302,9 @@ void NumberTypes::HighestCommonFactorPage() {
   std::vector<int64_t> common;
   for (int64_t f : f1)
     if (n2 > 0 && n2 % f == 0) common.push_back(f);
+  // Every factor of n divides 0: the common factors of 0 and n are n's own.
+  if (n1 == 0) common = f2;
+  if (n2 == 0) common = f1;
   // HCF(0, n) is n; two zeros have none.
   const int64_t hcf = std::gcd(n1, n2);
 
