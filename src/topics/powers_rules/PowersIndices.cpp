@@ -192,8 +192,11 @@ void PowersIndices::PowersOfNumberPage() {
   PrintText(320, 40, QStringLiteral("Index = ") + i, 9, 10, Bold);
   PrintText(raised, 66, i, 9, 8, Bold);
   if (Index1 < 0) {
-    PrintFraction(100, 100, 10, QString(), 2, FlagTrue, QStringLiteral("1"), product, Bold);
-    if (power)
+    // 1 over 0 has no value: zero to a negative power (or a power too small for a double) shows
+    // no fraction, as it shows no decimal.
+    if (BaseNumber != 0)
+      PrintFraction(100, 100, 10, QString(), 2, FlagTrue, QStringLiteral("1"), product, Bold);
+    if (power && *power != 0)
       PrintFraction(100, 140, 10, QStringLiteral("As a simplified fraction."), 5, FlagTrue,
                     QStringLiteral("1"), SignedText(*power), Bold);
     if (reciprocal) PrintText(100, 180, QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);

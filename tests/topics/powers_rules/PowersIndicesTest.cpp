@@ -164,13 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"n = 2.50", "= 2.50" + kX + "2.50" + kX + "2.50", "=  15.625"},
                  {},
                  {}},
-        // 1 over 0 to the fourth: the fractions are drawn, the decimal left out.
+        // 1 over 0 to the fourth has no value: neither fraction nor the decimal is drawn.
         PageCase{"PowersZeroBaseNegativeIndex",
                  0,
                  {{0, "0"}, {1, "-4"}},
-                 {"0" + kX + "0" + kX + "0" + kX + "0"},
+                 {"Index = (-4)", "The index of (n) is the number of times (n) is multiplied together."},
                  {},
-                 {"Decimal"}},
+                 {"0" + kX, "As a simplified fraction.", "Decimal"}},
+        // A power too small for a double is 0: the product stands, 1 over 0 does not.
+        PageCase{"PowersTinyBaseNegativeIndex",
+                 0,
+                 {{0, "1E-40"}, {1, "-9"}},
+                 {"Index = (-9)", "="},
+                 {},
+                 {"As a simplified fraction.", "Decimal"}},
         PageCase{"FractionalDefaults",
                  1,
                  {},
