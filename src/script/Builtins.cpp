@@ -1,6 +1,7 @@
 // The language's built-in functions and named constants.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -385,7 +386,7 @@ bool fixedDigits(double magnitude, int digits, std::string& body) {
   const uint64_t r = static_cast<uint64_t>(std::round(m));
   const uint64_t p = kPow10[digits];
   char buf[48];
-  int len = std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(r / p));
+  int len = static_cast<int>(std::to_chars(buf, buf + sizeof buf, r / p).ptr - buf);
   if (digits > 0) {
     buf[len++] = '.';
     uint64_t f = r % p;
@@ -716,7 +717,9 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const Value& v = a[0];
       if (v.isIntegral()) return Value::whole(v.intPayload());
       const double x = v.toDouble();
-      const double scale = std::pow(10.0, digits);
+      static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double scale = kScale[digits];  // exact, as pow(10, digits) is
       const double scaled = x * scale;
       if (std::fabs(scaled) >= 9e15) return Value::real(x);
       return Value::real(std::nearbyint(scaled) / scale);

@@ -873,10 +873,16 @@ Flow IfStmt::exec(Ctx& ctx) const {
 Flow SelectStmt::exec(Ctx& ctx) const {
   // The subject is evaluated once and compared as a value held, never as a literal.
   const Value s = subject->eval(ctx);
+  const bool wholeSubject = s.type() == VType::Integer || s.type() == VType::Long;
   for (const CaseArm& arm : arms) {
     for (const auto& v : arm.values) {
-      const Value c = v->eval(ctx);
-      if (compareValues(s, c, false, v->literal) == 0) return execBlock(arm.body, ctx);
+      Value tmp;
+      const Value& c = v->read(ctx, tmp);
+      if (wholeSubject && (c.type() == VType::Integer || c.type() == VType::Long)) {
+        if (s.intPayload() == c.intPayload()) return execBlock(arm.body, ctx);
+      } else if (compareValues(s, c, false, v->literal) == 0) {
+        return execBlock(arm.body, ctx);
+      }
     }
   }
   return execBlock(elseBlock, ctx);
