@@ -347,16 +347,6 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
 
-std::string groupThousands(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    out += digits[i];
-    if ((n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
-  }
-  return out;
-}
-
 // FormatNumber: digits after the point, leading zero, brackets for negatives, grouping;
 // halves round away from zero.
 // The digits of magnitude to `digits` places when the scaled value is well away from a half,
@@ -413,14 +403,24 @@ std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, b
     std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
     body = buf;
   }
-  const std::size_t dot = body.find('.');
-  std::string whole = body.substr(0, dot);
-  const std::string frac = dot == std::string::npos ? std::string() : body.substr(dot);
-  if (whole == "0" && !leadingDigit && !frac.empty()) whole.clear();
-  std::string out = (group ? groupThousands(whole) : whole) + frac;
-  const bool negative = x < 0 && out.find_first_not_of("0.,") != std::string::npos;
-  if (!negative) return out;
-  return parens ? "(" + out + ")" : "-" + out;
+  // The text is written once: sign, whole digits (grouped), fraction, closing bracket.
+  const std::string_view digitsText(body);
+  const std::size_t dot = std::min(digitsText.find('.'), digitsText.size());
+  std::string_view whole = digitsText.substr(0, dot);
+  const std::string_view frac = digitsText.substr(dot);
+  if (whole == "0" && !leadingDigit && !frac.empty()) whole = std::string_view();
+  const bool negative = x < 0 && digitsText.find_first_not_of("0.") != std::string_view::npos;
+  std::string out;
+  out.reserve(whole.size() + whole.size() / 3 + frac.size() + 2);
+  if (negative) out += parens ? '(' : '-';
+  const std::size_t n = whole.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    out += whole[i];
+    if (group && (n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
+  }
+  out += frac;
+  if (negative && parens) out += ')';
+  return out;
 }
 
 // A tristate argument (-1 true, 0 false, -2 or omitted the default).

@@ -456,24 +456,47 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
     node = b->left.get();
   }
   parts[n++] = node;
-  Value values[kMaxPieces];
+  // Values made for the pieces: only as many as there are pieces are made and destroyed.
+  struct Made {
+    alignas(Value) unsigned char bytes[kMaxPieces * sizeof(Value)];
+    std::size_t count = 0;
+    Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
+    ~Made() {
+      for (std::size_t i = 0; i < count; ++i) (*this)[i].~Value();
+    }
+  } values;
+  for (; values.count < n; ++values.count) new (&values[values.count]) Value();
+  const Value* at[kMaxPieces];  // a literal is read where it is, anything else from values
   bool allNull = true;
   std::size_t total = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    Value& v = values[i];
-    v = parts[n - 1 - i]->eval(ctx);
+    const Expr* part = parts[n - 1 - i];
+    if (part->literal) {
+      at[i] = &part->read(ctx, values[i]);
+    } else {
+      values[i] = part->eval(ctx);
+      at[i] = &values[i];
+    }
+    const Value& v = *at[i];
     if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
     if (v.isNull()) continue;
     allNull = false;
-    if (!v.isString() && !v.isEmpty()) v = Value::string(v.toString());
-    total += v.str().size();
+    if (!v.isString() && !v.isEmpty()) {
+      values[i] = Value::string(v.toString());
+      at[i] = &values[i];
+    }
+    total += at[i]->str().size();
   }
   if (allNull) return Value::null();
   if (total > kMaxStringLength) raise(err::OutOfStringSpace);
-  std::string text;
-  text.reserve(total);
-  for (std::size_t i = 0; i < n; ++i)
-    if (!values[i].isNull()) text += values[i].str();
+  std::string text(total, '\0');
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (at[i]->isNull()) continue;
+    const std::string& piece = at[i]->str();
+    if (!piece.empty()) std::memcpy(&text[pos], piece.data(), piece.size());
+    pos += piece.size();
+  }
   return Value::string(std::move(text));
 }
 
