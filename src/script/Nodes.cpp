@@ -1,6 +1,7 @@
 #include "script/Nodes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,22 @@ bool truthOf(const Value& v) {
 }
 
 // Releases a call's frame on every way out of the call.
+// Room for up to N values of which only the first `count` are made (Empty) and destroyed.
+template <std::size_t N>
+struct PieceValues {
+  alignas(Value) unsigned char bytes[N * sizeof(Value)];
+  std::size_t made = 0;
+  explicit PieceValues(std::size_t count) {
+    for (; made < count; ++made) new (&(*this)[made]) Value();
+  }
+  ~PieceValues() {
+    for (std::size_t i = 0; i < made; ++i) (*this)[i].~Value();
+  }
+  PieceValues(const PieceValues&) = delete;
+  PieceValues& operator=(const PieceValues&) = delete;
+  Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
+};
+
 struct FrameGuard {
   Engine& eng;
   std::size_t base;
@@ -456,16 +473,7 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
     node = b->left.get();
   }
   parts[n++] = node;
-  // Values made for the pieces: only as many as there are pieces are made and destroyed.
-  struct Made {
-    alignas(Value) unsigned char bytes[kMaxPieces * sizeof(Value)];
-    std::size_t count = 0;
-    Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
-    ~Made() {
-      for (std::size_t i = 0; i < count; ++i) (*this)[i].~Value();
-    }
-  } values;
-  for (; values.count < n; ++values.count) new (&values[values.count]) Value();
+  PieceValues<kMaxPieces> values(n);
   const Value* at[kMaxPieces];  // a literal is read where it is, anything else from values
   bool allNull = true;
   std::size_t total = 0;
@@ -773,18 +781,16 @@ Flow Assign::exec(Ctx& ctx) const {
 
 Flow AppendAssign::exec(Ctx& ctx) const {
   // The pieces are evaluated first, as the whole right side would be.
-  constexpr std::size_t kInline = 4;
-  Value inlinePieces[kInline];
-  std::vector<Value> morePieces;
-  const std::size_t count = tails.size();
-  if (count > kInline) morePieces.resize(count);
-  Value* pieces = count > kInline ? morePieces.data() : inlinePieces;
-  for (std::size_t i = 0; i < count; ++i) pieces[i] = tails[i]->eval(ctx);
+  const std::size_t count = tails.size();  // at most kMaxAppendPieces, as the parser makes it
+  PieceValues<kMaxAppendPieces> pieces(count);
+  const Value* at[kMaxAppendPieces];  // a literal is read where it is, anything else from pieces
+  for (std::size_t i = 0; i < count; ++i)
+    at[i] = tails[i]->literal ? &tails[i]->read(ctx, pieces[i]) : &(pieces[i] = tails[i]->eval(ctx));
   Value* loc = target->location(ctx);
   StringBlock* b = loc ? loc->uniqueString() : nullptr;
   if (!b) {
     Value v = loc ? *loc : target->eval(ctx);
-    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, pieces[i]);
+    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, *at[i]);
     if (loc)
       *loc = std::move(v);
     else
@@ -797,13 +803,20 @@ Flow AppendAssign::exec(Ctx& ctx) const {
     if (t.isString()) {
       if (b->text.size() + t.str().size() > kMaxStringLength) raise(err::OutOfStringSpace);
       b->text += t.str();
+    } else if (t.type() == VType::Integer || t.type() == VType::Long) {
+      // A whole number's digits go straight onto the text, as CStr writes them.
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, t.intPayload()).ptr;
+      const auto size = static_cast<std::size_t>(end - digits);
+      if (b->text.size() + size > kMaxStringLength) raise(err::OutOfStringSpace);
+      b->text.append(digits, size);
     } else {
       const std::string add = t.toString();
       if (b->text.size() + add.size() > kMaxStringLength) raise(err::OutOfStringSpace);
       b->text += add;
     }
   };
-  for (std::size_t i = 0; i < count; ++i) append(pieces[i]);
+  for (std::size_t i = 0; i < count; ++i) append(*at[i]);
   chargeGrowth(*b);
   return Flow::Normal;
 }
