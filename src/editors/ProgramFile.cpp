@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/Charset.h"
+#include "platform/Runtime.h"
 
 namespace zv {
 
@@ -22,15 +23,6 @@ const QStringList& sampleFiles() {
     return names;
   }();
   return files;
-}
-
-// Trims blanks only (never tabs or line breaks) from both ends.
-QString trimBlanks(const QString& text) {
-  int start = 0;
-  int end = static_cast<int>(text.size());
-  while (start < end && text.at(start) == QLatin1Char(' ')) ++start;
-  while (end > start && text.at(end - 1) == QLatin1Char(' ')) --end;
-  return text.mid(start, end - start);
 }
 
 }  // namespace
@@ -61,9 +53,7 @@ QString StripWriteQuotes(QString text) {
   return text;
 }
 
-QString ReadProgramFile(const QByteArray& bytes) {
-  return StripWriteQuotes(trimBlanks(FromWindows1252(bytes)));
-}
+QString ReadProgramFile(const QByteArray& bytes) { return StripWriteQuotes(Trim(FromWindows1252(bytes))); }
 
 QString SampleListEntry(int entry) {
   static const std::array<const char*, SampleCount + 1> entries = {

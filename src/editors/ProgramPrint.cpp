@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/Runtime.h"
+
 namespace zv {
 
 namespace {
@@ -11,14 +13,6 @@ namespace {
 constexpr int WrapStep = 200;
 constexpr int32_t WrapChars = 100;
 constexpr int WrapPadding = 20;
-
-QString trimBlanks(const QString& text) {
-  int start = 0;
-  int end = static_cast<int>(text.size());
-  while (start < end && text.at(start) == QLatin1Char(' ')) ++start;
-  while (end > start && text.at(end - 1) == QLatin1Char(' ')) --end;
-  return text.mid(start, end - start);
-}
 
 // The printer as the printout drives it: a font size, and a position that each printed line
 // moves down by its height; a line that would pass the bottom starts a new page.
@@ -91,7 +85,7 @@ std::vector<PrintPage> LayOutProgramPrint(const QString& caption, const QString&
               QStringLiteral("Date: ") + locale.toString(when.date(), QLocale::ShortFormat) +
                   QStringLiteral("    Time: ") + locale.toString(when.time(), QLocale::ShortFormat));
   out.moveTo(ProgramPrintBodyTop);
-  QString body = trimBlanks(text);
+  QString body = Trim(text);
   if (runPane) body += QStringLiteral("\r\n");
   for (const QString& line : body.split(QStringLiteral("\r\n"))) out.printLine(line);
   return std::move(out.pages);

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/Runtime.h"
 #include "platform/WindowRegistry.h"
 #include "script/BasicConverter.h"
 
@@ -419,9 +420,7 @@ void Programming::Functions_Click(int16_t index) {
 }
 
 void Programming::InputLabel_Change() {
-  QString line = InputLabel->caption();
-  while (line.startsWith(QLatin1Char(' '))) line.remove(0, 1);
-  while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+  const QString line = Trim(InputLabel->caption());
   const QString block = StatementTemplate(LastStatement);
   if (!block.isEmpty())
     InsertAtCursor(block);
