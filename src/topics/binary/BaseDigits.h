@@ -22,7 +22,7 @@ struct WeighedNumber {
   bool hasPoint = false;
   std::vector<double> integerTerms;   // digit x base^(place), from the units digit up
   std::vector<double> fractionTerms;  // digit x base^-place, from the first digit after the point
-  float integerSum = 0;               // the integer terms added in single precision
+  double integerSum = 0;              // the integer terms added in single precision
   double fractionSum = 0;             // the fraction terms added (in single precision in base 2)
 };
 WeighedNumber WeighNumber(const QString& number, int base);

@@ -35,7 +35,7 @@ struct SignedBinary {
   QString fractionDigits;
 };
 
-SignedBinary splitSigned(float value) {
+SignedBinary splitSigned(double value) {
   SignedBinary s;
   s.text = SignedText(value);
   s.negative = value < 0;
@@ -46,7 +46,7 @@ SignedBinary splitSigned(float value) {
   const qsizetype point = digits.indexOf(QLatin1Char('.'));
   s.hasPoint = point >= 0;
   s.integerDigits = HalvingDigits(Val(s.hasPoint ? digits.left(point) : digits));
-  if (s.hasPoint) s.fractionDigits = DoublingDigits(static_cast<float>(Val(digits.mid(point))), 12);
+  if (s.hasPoint) s.fractionDigits = DoublingDigits(static_cast<double>(Val(digits.mid(point))), 12);
   return s;
 }
 
@@ -67,11 +67,11 @@ void drawAdditionRules(int16_t firstY, int16_t step, int32_t colour, bool withTh
 
 // The two operands of the addition and subtraction, larger first, with their texts.
 struct Operands {
-  float upper, lower;
+  double upper, lower;
   QString upperText, lowerText;
 };
 
-Operands largerFirst(float first, float second) {
+Operands largerFirst(double first, double second) {
   Operands o{first, second, SignedText(first), SignedText(second)};
   if (o.lower > o.upper) {
     std::swap(o.upper, o.lower);
@@ -367,7 +367,7 @@ void BinaryArithmetic::BinaryAdditionPage() {
   const Operands o = largerFirst(FirstNumber, SecondNumber);
   PrintText(50, 30, QStringLiteral("Decimal Addition   ") + o.upperText + QStringLiteral(" + ") + o.lowerText,
             0, 8, Bold);
-  const auto digitsOf = [](float value) {
+  const auto digitsOf = [](double value) {
     const QString digits = HalvingDigits(value);
     return digits.contains(QLatin1Char('1')) ? digits.rightJustified(4, QLatin1Char('0')) : digits;
   };
@@ -405,7 +405,7 @@ void BinaryArithmetic::BinarySubtractionPage() {
   Operands o = largerFirst(FirstNumber, SecondNumber);
   if (o.upper == 0) o.upper = 1, o.upperText = QStringLiteral("1");
   if (o.lower == 0) o.lower = 1, o.lowerText = QStringLiteral("1");
-  const float difference = o.upper - o.lower;
+  const double difference = o.upper - o.lower;
   PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
   PrintTextRight(500, 150, o.upperText, 0, 8, Bold);
   PrintTextRight(500, 165, QStringLiteral("-") + o.lowerText, 0, 8, Bold);
@@ -463,11 +463,11 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
     PrintText(490, y, QString::fromLatin1(bits[i]), 0, 8, Regular);
   }
 
-  const std::optional<float> mantissa = Derive<float>([this] { return checkedSingle(MantissaValue); });
+  const std::optional<double> mantissa = Derive([this] { return checkedWithinSingle(MantissaValue); });
   const std::optional<int16_t> exponent = Derive<int16_t>([this] { return toInt16(ExponentValue); });
   if (!mantissa || !exponent) return;
   const QString sign = *mantissa < 0 ? QStringLiteral("-") : QString();
-  float m = std::fabs(*mantissa);
+  double m = std::fabs(*mantissa);
   const int32_t e = *exponent;
   const QString mtext = withoutBlanks(SignedText(m));
   const QString etext = withoutBlanks(SignedText(e));
@@ -483,7 +483,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
 
   int32_t k = 0;
   while (m >= 1) {
-    m = m / 10.0f;
+    m = m / 10.0;
     ++k;
   }
   const int32_t e1 = e + k;

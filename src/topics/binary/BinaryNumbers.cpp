@@ -263,7 +263,7 @@ void BinaryNumbers::DecimalToBinaryPage() {
   const int16_t xe = endOf(200, lineWidth);
   if (!parts.hasPoint) return;
 
-  const std::vector<DoublingStep> steps = DoublingSteps(static_cast<float>(Val(parts.fraction)), 64);
+  const std::vector<DoublingStep> steps = DoublingSteps(static_cast<double>(Val(parts.fraction)), 64);
   QString fractionBits;
   int16_t x1 = x0;
   y = static_cast<int16_t>(y + 20);
@@ -353,7 +353,7 @@ void BinaryNumbers::drawByGroups(bool hex) {
   }
   // Three bits for every character of the fraction text, the point included.
   const QString bits =
-      DoublingDigits(static_cast<float>(Val(parts.fraction)), 160).left(3 * parts.fraction.size());
+      DoublingDigits(static_cast<double>(Val(parts.fraction)), 160).left(3 * parts.fraction.size());
   PrintText(20, 120,
             (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits,
             5, 8, Bold);

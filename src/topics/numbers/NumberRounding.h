@@ -12,7 +12,7 @@ int PlacesAfterPoint(const QString& text);
 
 // floor(value * 10^places + 0.5) / 10^places in single precision (a half rounds up, judged on
 // the single's own value: 2.675 to 2 places gives 2.67). Fails the step when it overflows.
-float RoundToPlaces(float value, int places);
+double RoundToPlaces(double value, int places);
 
 // A number corrected to significant figures: the range of values its last written figure
 // stands for and the corrected digits, as the significant-figures page shows them.
@@ -22,7 +22,7 @@ struct FiguresCorrection {
   QString result;  // ".00123", "6842.6", "6800", "10"
 };
 // More figures than the number has show the number as written.
-FiguresCorrection CorrectToFigures(float number, int figures);
+FiguresCorrection CorrectToFigures(double number, int figures);
 
 // An ordinary number in standard form: the base (one figure before the point) as the text the
 // division or multiplication by ten ends with, and the power of ten.
