@@ -235,7 +235,7 @@ void Fractions::FractionsToDecimalsPage() {
   const int16_t n = Numerator1, d = Denominator1;
   // A zero divisor leaves the quotient out.
   const QString quotient =
-      Derive<QString>([&] { return SignedText(checkedDivWithinSingle(n, d)); }).value_or(QString());
+      Derive<QString>([&] { return SingleSignedText(checkedDivWithinSingle(n, d)); }).value_or(QString());
   DrawDivider(10, 10);
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);

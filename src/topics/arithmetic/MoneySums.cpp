@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -11,7 +12,8 @@ double CurrencyRound(double value) {
   const double scaled = static_cast<double>(value) * 10000.0;
   // The count of ten-thousandths must be a signed 64-bit integer.
   if (!std::isfinite(scaled) || std::fabs(scaled) >= 9223372036854775807.0) failStep(RunError::Overflow);
-  return checkedWithinSingle(std::nearbyint(scaled) / 10000.0);
+  // Judged on the decimal digits, so that an amount typed or worked to a half rounds as written.
+  return checkedWithinSingle(Round(value, 4));
 }
 
 MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract) {

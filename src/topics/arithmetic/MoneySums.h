@@ -7,7 +7,8 @@
 
 namespace zv {
 
-// Money amounts rounded to four decimals (a half to even) and kept in single precision.
+// Money amounts rounded to four decimals of their decimal digits (a half to even), held as
+// doubles within the single range.
 // A value whose count of ten-thousandths leaves the signed 64-bit range fails with
 // RunError::Overflow instead of converting undefinedly.
 double CurrencyRound(double value);

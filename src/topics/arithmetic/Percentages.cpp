@@ -159,9 +159,9 @@ void Percentages::DecimalToPercentagePage() {
   const QString wholeText = SignedText(static_cast<int32_t>(w) * 100) + QStringLiteral("%");
   const QString fractionText =
       Derive<QString>([&] {
-        return SignedText((d - static_cast<double>(w)) * 100.0) + QStringLiteral("%");
+        return SingleSignedText((d - static_cast<double>(w)) * 100.0) + QStringLiteral("%");
       }).value_or(QString());
-  const std::optional<QString> percentText = Derive<QString>([&] { return SignedText(d * 100.0); });
+  const std::optional<QString> percentText = Derive<QString>([&] { return SingleSignedText(d * 100.0); });
   const double fx = (d - static_cast<double>(w)) * 400.0;
   const std::optional<int16_t> fractionX = Derive<int16_t>([&] { return fx + 25.0; });
 
@@ -200,7 +200,7 @@ void Percentages::DecimalToPercentagePage() {
 void Percentages::PercentageToDecimalPage() {
   setPageCaption(QStringLiteral("Percentage To Decimal."));
   const double p = ConvertValue;
-  const QString decimalText = SignedText(p / 100.0);
+  const QString decimalText = SingleSignedText(p / 100.0);
   const double px = p * 4.2;
   const std::optional<int16_t> decimalX = Derive<int16_t>([&] { return px + 25.0; });
 
@@ -208,9 +208,10 @@ void Percentages::PercentageToDecimalPage() {
   PrintTextWidth(425, 135, QStringLiteral("1.0"), 2, 8, Regular);
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
   DrawBox(20, 150, 420, 20, 2, BoxKind::Filled);
-  PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10, Bold);
-  PrintTextWidth(200, 40, QStringLiteral("= ") + SignedText(p) + DividedBy() + QStringLiteral("100"), 6, 10,
+  PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SingleSignedText(p) + QStringLiteral("%"), 9, 10,
                  Bold);
+  PrintTextWidth(200, 40, QStringLiteral("= ") + SingleSignedText(p) + DividedBy() + QStringLiteral("100"), 6,
+                 10, Bold);
   PrintTextWidth(200, 60, QStringLiteral("= ") + decimalText, 12, 10, Bold);
   if (decimalX) PrintTextWidth(*decimalX, 175, decimalText, 12, 8, Regular);
   DrawLine(2, px + 20.0, 170, 0, 0, 15, 12, BoxKind::Line);
@@ -239,10 +240,10 @@ void Percentages::MeasurementPercentagePage() {
   int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, LengthText(m1),
                              LengthText(m2), Bold);
   PrintTextWidth(end + 10, 70, times100, 4, 10, Bold);
-  PrintTextWidth(
-      150, 110,
-      QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) + QStringLiteral(")") + times100,
-      12, 10, Bold);
+  PrintTextWidth(150, 110,
+                 QStringLiteral("=  (") + SingleSignedText(m1) + DividedBy() + SingleSignedText(m2) +
+                     QStringLiteral(")") + times100,
+                 12, 10, Bold);
   if (ratio) {
     const QString ratioText = ValueText(*ratio);
     const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
@@ -285,7 +286,7 @@ void Percentages::PercentageChangePage() {
   const double a = Amount, x = ChangePercent;
   const double c = (x / 100.0) * a;
   // The new amount; an overflow leaves its line out.
-  const std::optional<QString> total = Derive<QString>([&] { return SignedText(c + a); });
+  const std::optional<QString> total = Derive<QString>([&] { return SingleSignedText(c + a); });
   const QString xText = NumberText(x, FlagFalse), cText = NumberText(c, FlagFalse);
 
   DrawDivider(60, 11);
@@ -294,16 +295,16 @@ void Percentages::PercentageChangePage() {
   PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + xText + QStringLiteral("%"), 5, 10, Bold);
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);
-  PrintTextWidth(end + 10, 80, Times() + SignedText(a), 6, 10, Bold);
+  PrintTextWidth(end + 10, 80, Times() + SingleSignedText(a), 6, 10, Bold);
   PrintTextWidth(150, 120,
                  QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
-                     QLatin1Char(' ') + SignedText(a) + QStringLiteral(" = ") + cText,
+                     QLatin1Char(' ') + SingleSignedText(a) + QStringLiteral(" = ") + cText,
                  1, 10, Bold);
   if (total)
-    PrintTextWidth(
-        150, 160,
-        QStringLiteral("= ") + SignedText(a) + QStringLiteral(" + ") + cText + QStringLiteral(" = ") + *total,
-        12, 10, Bold);
+    PrintTextWidth(150, 160,
+                   QStringLiteral("= ") + SingleSignedText(a) + QStringLiteral(" + ") + cText +
+                       QStringLiteral(" = ") + *total,
+                   12, 10, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 260, Times() + QStringLiteral("Amount "), 6, 10, Bold);
@@ -551,7 +552,7 @@ void Percentages::ProductOfPercentagesPage() {
                         {500, 9, "Printer = ", p}};
   for (const Unit& unit : units) {
     const std::optional<QString> availability =
-        Derive<QString>([&] { return PlainText(unit.factor * 100.0); });
+        Derive<QString>([&] { return SingleText(unit.factor * 100.0); });
     PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + ValueText(unit.factor), unit.colour,
                      8, Regular);
     if (availability)

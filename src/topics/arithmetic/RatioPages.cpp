@@ -89,7 +89,7 @@ void RatioPages::RatioPage(double a, double b, double c) {
     DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
     DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
     DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
-    DrawWidthMark(r.left, 147, 310, 0, SignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+    DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
     DrawWidthMark(r.left, 80, r.halfA, 12, ta + QStringLiteral(" parts"), FlagTrue, FlagTrue);
     DrawWidthMark(r.left + r.segA, 80, r.halfB, 13, tb + QStringLiteral(" parts"), FlagTrue, FlagTrue);
     DrawWidthMark(r.left + r.segA + r.segB, 80, r.halfC, 2, tc + QStringLiteral(" parts"), FlagTrue,

@@ -52,12 +52,12 @@ WeighedNumber WeighNumber(const QString& number, int base) {
 }
 
 QString PlainDigits(double value, bool single) {
-  return single ? SignedDigits(static_cast<double>(value)) : SignedDigits(value);
+  return single ? SingleSignedDigits(value) : SignedDigits(value);
 }
 
 WeighedSums SumTexts(const WeighedNumber& number, int base) {
   WeighedSums t;
-  t.integer = SignedText(number.integerSum);
+  t.integer = SingleSignedText(number.integerSum);
   t.fraction = PlainDigits(number.fractionSum, base == 2);
   t.joined = number.fractionSum == 0 ? QString() : t.fraction.trimmed();
   return t;

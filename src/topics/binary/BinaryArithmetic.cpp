@@ -37,7 +37,7 @@ struct SignedBinary {
 
 SignedBinary splitSigned(double value) {
   SignedBinary s;
-  s.text = SignedText(value);
+  s.text = SingleSignedText(value);
   s.negative = value < 0;
   s.signBit = s.negative ? QStringLiteral("1") : QStringLiteral("0");
   // A value below 0.0001 is written in exponent form; its plain digits are split instead.
@@ -72,7 +72,7 @@ struct Operands {
 };
 
 Operands largerFirst(double first, double second) {
-  Operands o{first, second, SignedText(first), SignedText(second)};
+  Operands o{first, second, SingleSignedText(first), SingleSignedText(second)};
   if (o.lower > o.upper) {
     std::swap(o.upper, o.lower);
     std::swap(o.upperText, o.lowerText);
@@ -270,7 +270,7 @@ void BinaryArithmetic::OnesComplementNumbersPage() {
 void BinaryArithmetic::TwosComplementNumbersPage() {
   setPageCaption(QStringLiteral("Twos Complement Numbers."));
   drawAdditionRules(32, 12, 0, false);
-  QString text = SignedText(SignedInteger);
+  QString text = SingleSignedText(SignedInteger);
   PrintText(50, 20, QStringLiteral("Integer Number = ") + text, 4, 10, Bold);
   const bool negative = SignedInteger < 0;
   PrintText(
@@ -326,7 +326,7 @@ void BinaryArithmetic::DecimalToBcdPage() {
   PrintParagraph(450, 210, 15, {QStringLiteral("Decimal 10 - 15 are"), QStringLiteral("redundant states.")},
                  8, 8, Regular);
 
-  const QString text = SignedText(BcdNumber);
+  const QString text = SingleSignedText(BcdNumber);
   PrintText(30, 30, QStringLiteral("Decimal Number = ") + text, 9, 10, Bold);
   const QString digits = withoutBlanks(text);
   const auto n = static_cast<int>(std::min<qsizetype>(digits.size(), 5));
@@ -357,11 +357,11 @@ void BinaryArithmetic::BinaryAdditionPage() {
   setPageCaption(QStringLiteral("Binary Addition."));
   drawAdditionRules(35, 15, 1, true);
   PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
-  PrintTextRight(500, 150, SignedText(FirstNumber), 0, 8, Bold);
-  PrintTextRight(500, 165, QStringLiteral("+") + SignedText(SecondNumber), 0, 8, Bold);
+  PrintTextRight(500, 150, SingleSignedText(FirstNumber), 0, 8, Bold);
+  PrintTextRight(500, 165, QStringLiteral("+") + SingleSignedText(SecondNumber), 0, 8, Bold);
   DrawLine(0, 500, 180, 0, -50, 0, 0, BoxKind::Line);
   int16_t sumWidth = Bold;
-  PrintTextRight(500, 185, SignedText(FirstNumber + SecondNumber), 0, 8, sumWidth);
+  PrintTextRight(500, 185, SingleSignedText(FirstNumber + SecondNumber), 0, 8, sumWidth);
   DrawLine(0, 500, 180, 0, -sumWidth, 0, 0, BoxKind::Line);
 
   const Operands o = largerFirst(FirstNumber, SecondNumber);
@@ -410,7 +410,7 @@ void BinaryArithmetic::BinarySubtractionPage() {
   PrintTextRight(500, 150, o.upperText, 0, 8, Bold);
   PrintTextRight(500, 165, QStringLiteral("-") + o.lowerText, 0, 8, Bold);
   DrawLine(0, 500, 180, 0, -40, 0, 0, BoxKind::Line);
-  PrintTextRight(500, 185, SignedText(difference), 0, 8, Bold);
+  PrintTextRight(500, 185, SingleSignedText(difference), 0, 8, Bold);
   PrintText(50, 30,
             QStringLiteral("Decimal Subtraction  ") + o.upperText + QStringLiteral(" - ") + o.lowerText, 0, 8,
             Bold);
@@ -434,19 +434,20 @@ void BinaryArithmetic::BinarySubtractionPage() {
   PrintBits(300, 175, result, 9);
   PrintBits(291, 190, carries, 4);
   PrintText(10, 115, QStringLiteral("Add"), 0, 8, Bold);
-  PrintText(30, 135,
-            QStringLiteral("Binary.  ") + QStringLiteral(" (") + SignedText(o.upper) + QStringLiteral(")"), 6,
-            8, Bold);
   PrintText(
-      30, 150,
-      QStringLiteral("2's Complement.   ") + QStringLiteral(" (") + SignedText(o.lower) + QStringLiteral(")"),
-      2, 8, Bold);
+      30, 135,
+      QStringLiteral("Binary.  ") + QStringLiteral(" (") + SingleSignedText(o.upper) + QStringLiteral(")"), 6,
+      8, Bold);
+  PrintText(30, 150,
+            QStringLiteral("2's Complement.   ") + QStringLiteral(" (") + SingleSignedText(o.lower) +
+                QStringLiteral(")"),
+            2, 8, Bold);
   PrintText(30, 175, QStringLiteral("Addition Result."), 9, 8, Bold);
   PrintText(30, 190, QStringLiteral("Carry digits."), 4, 8, Bold);
   PrintText(30, 225, QStringLiteral("Discard carry bit."), 5, 8, Bold);
   PrintBits(300, 225, result.mid(1), 5);
   int16_t width = Bold;
-  PrintText(355, 225, QStringLiteral(" = ") + SignedText(difference), 5, 8, width);
+  PrintText(355, 225, QStringLiteral(" = ") + SingleSignedText(difference), 5, 8, width);
   PrintText(static_cast<int16_t>(355 + width), 228, QStringLiteral("10"), 5, 7, Bold);
 }
 
@@ -469,7 +470,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const QString sign = *mantissa < 0 ? QStringLiteral("-") : QString();
   double m = std::fabs(*mantissa);
   const int32_t e = *exponent;
-  const QString mtext = withoutBlanks(SignedText(m));
+  const QString mtext = withoutBlanks(SingleSignedText(m));
   const QString etext = withoutBlanks(SignedText(e));
   PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
   PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
@@ -488,10 +489,10 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   }
   const int32_t e1 = e + k;
   const QString e1text = withoutBlanks(SignedText(e1));
-  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + PlainText(m), 4, 8, Bold);
+  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + SingleText(m), 4, 8, Bold);
   PrintText(PenXAfter(2), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
   PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
-  PrintSubSup(30, 130, sign + PlainText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
+  PrintSubSup(30, 130, sign + SingleText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
               8, 8, Bold);
   if (ordinary) PrintText(PenXAfter(10), 130, QStringLiteral(" = ") + sign + *ordinary, 8, 8, Bold);
   PrintText(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), 0, 8,

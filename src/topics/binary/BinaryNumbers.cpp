@@ -394,7 +394,7 @@ int16_t decimalEquivalent(const QString& sum) {
 void BinaryNumbers::BinaryToDecimalPage() {
   setPageCaption(QStringLiteral("Binary to Decimal."));
   // A value below 0.0001 is taken apart from its plain digits, not its exponent form.
-  const QString number = exponentLabel(WithoutExponent(PlainText(MixedBinaryValue)));
+  const QString number = exponentLabel(WithoutExponent(SingleText(MixedBinaryValue)));
   const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10, 6};
   Calcbox->setHeightPx(style.calcHeight);
   const WeighedNumber w = WeighNumber(number, style.base);
@@ -426,7 +426,7 @@ void BinaryNumbers::BinaryToDecimalPage() {
 
 void BinaryNumbers::OctalToDecimalPage() {
   setPageCaption(QStringLiteral("Octal to Decimal."));
-  const QString number = SignedDigits(OctalValue).trimmed();
+  const QString number = SingleSignedDigits(OctalValue).trimmed();
   const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10, 5};
   Calcbox->setHeightPx(style.calcHeight);
   const WeighedNumber w = WeighNumber(number, style.base);

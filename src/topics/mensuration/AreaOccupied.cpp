@@ -58,7 +58,7 @@ void redrawQuad(const Quad& q, int32_t colour) {
 
 // The drawn left side's run and height: S × cos(a) and √(S² − run²).
 void leftSide(double s, int16_t angle, double& offS, double& hS) {
-  offS = Derive([&] { return s * std::cos(Radians(angle)); }).value_or(0.0);
+  offS = Derive([&] { return s * CosDegrees(angle); }).value_or(0.0);
   hS = Derive([&] {
          return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
        }).value_or(0.0);
@@ -161,9 +161,8 @@ void AreaOccupied::ParallelogramAreaPage() {
   }
 
   // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units.
-  const double s = Derive([&] { return checkedDivWithinSingle(h, std::sin(Radians(a))); }).value_or(0.0);
-  const double k =
-      Derive([&] { return FitScale(400, s * std::cos(Radians(a)), h, ShapeBase); }).value_or(0.0);
+  const double s = Derive([&] { return checkedDivWithinSingle(h, SinDegrees(a)); }).value_or(0.0);
+  const double k = Derive([&] { return FitScale(400, s * CosDegrees(a), h, ShapeBase); }).value_or(0.0);
   const double base = k * ShapeBase;
   double offS = 0, hS = 0;
   leftSide(k * s, a, offS, hS);
@@ -258,7 +257,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   const double k = Derive([&] { return FitScale(450, ShapeBase, ShapeTop, ShapeHeight); }).value_or(0.0);
   const double base = k * ShapeBase, top = k * ShapeTop;
   const double s =
-      Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, std::sin(Radians(a))); }).value_or(0.0);
+      Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0);
   double offS = 0, hS = 0;
   leftSide(s, a, offS, hS);
   const Quad q = drawQuad(240, 250, base, top, offS, hS);

@@ -18,7 +18,7 @@ double square(double x) { return static_cast<double>(x) * x; }
 double CircleArea(double radius) { return checkedWithinSingle(square(radius) * Pi); }
 
 double ParallelogramHeight(double slantHeight, double angleDegrees) {
-  return checkedWithinSingle(std::sin(angleDegrees * RadiansPerDegree) * slantHeight);
+  return checkedWithinSingle(SinDegrees(angleDegrees) * slantHeight);
 }
 
 ParallelogramValues Parallelogram(double base, double slantHeight, double angleDegrees) {
@@ -32,7 +32,7 @@ double TrapeziumArea(double base, double top, double height) {
 }
 
 TriangleValues Triangle(double base, double side, double angleDegrees) {
-  const double height = checkedWithinSingle(std::sin(angleDegrees * RadiansPerDegree) * side);
+  const double height = checkedWithinSingle(SinDegrees(angleDegrees) * side);
   return {height, checkedWithinSingle(static_cast<double>(base) * height / 2.0)};
 }
 

@@ -15,7 +15,7 @@
 namespace zv::mensuration {
 
 // Degrees in radians, in single precision as the pages convert them.
-inline double Radians(double degrees) { return static_cast<double>(degrees) * RadiansPerDegree; }
+inline double Radians(double degrees) { return degrees * RadiansPerDegree; }
 
 // A page position rounded to a whole unit (a half to even); nothing outside the 16-bit range.
 inline std::optional<int16_t> Whole(double value) {

@@ -227,8 +227,8 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
 
 void NumberConversion::OrdinaryToStandardFormPage() {
   setPageCaption(QStringLiteral("Ordinary to Standard Form or Index (SI)."));
-  QString t = PlainText(OrdinaryNumber);
-  if (Val(t) == 0) t = PlainText(1.23456);
+  QString t = SingleText(OrdinaryNumber);
+  if (Val(t) == 0) t = SingleText(1.23456);
   const StandardForm standard = ToStandardForm(t);
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));

@@ -14,8 +14,15 @@ int PlacesAfterPoint(const QString& text) {
 }
 
 double RoundToPlaces(double value, int places) {
-  const double p = checkedWithinSingle(std::pow(10.0, places));
-  return checkedWithinSingle(std::floor(static_cast<double>(value) * p + 0.5) / p);
+  if (places < 0) {
+    // To tens, hundreds, ...: the whole number of those units, rounded.
+    const double unit = checkedWithinSingle(std::pow(10.0, -places));
+    return checkedWithinSingle(RoundToPlaces(value / unit, 0) * unit);
+  }
+  // The fixed-decimal text rounds the decimal digits themselves, a half away from zero.
+  const QString pattern =
+      places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+  return checkedWithinSingle(Val(FormatPattern(value, pattern)));
 }
 
 FiguresCorrection CorrectToFigures(double number, int figures) {
@@ -50,10 +57,7 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
     out.result = s;  // no figure to drop
     return out;
   }
-  const auto v = static_cast<double>(Val(QStringLiteral(".") + digits));
-  const double p = places <= 38 ? static_cast<double>(static_cast<double>(std::pow(10.0, places)))
-                                : std::pow(10.0, places);
-  const auto r = static_cast<double>(std::floor(static_cast<double>(v) * p + 0.5) / p);
+  const double r = RoundToPlaces(Val(QStringLiteral(".") + digits), places);
   if (r >= 1.0) {
     // The rounding carried out of the leading figure: 9.96 gives 10, .996 gives 1.
     out.result = QStringLiteral("1") + QString(whole ? w : a, QLatin1Char('0'));

@@ -562,7 +562,7 @@ void NumberSystems::countingView(bool down) {
   double count = 0;
   for (int i = 0; i < 8; ++i) {
     count = down ? count - step : count + step;
-    const QString text = down ? ValueText(count) : PlainText(count);
+    const QString text = down ? ValueText(count) : SingleText(count);
     x += PrintTextWidth(x, 90, QStringLiteral(", ") + text, colour, 10, true);
   }
   setTriggerCaption(0, down ? QStringLiteral("Units, Tens etc") : QStringLiteral("Neg. Integer"));
@@ -789,7 +789,7 @@ void NumberSystems::FurtherDivisionPage() {
     const double rest = static_cast<double>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
     PrintText(55, 170,
               QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
-                  c.first + QStringLiteral("   '") + SignedText(whole) +
+                  c.first + QStringLiteral("   '") + SingleSignedText(whole) +
                   QStringLiteral("'   times leaving a remainder of   '") + ValueText(rest) +
                   QStringLiteral("'."),
               0, 8, Regular);

@@ -12,7 +12,7 @@
 
 namespace zv {
 
-double Radians(double degrees) { return static_cast<double>(degrees * 0.017453292); }
+double Radians(double degrees) { return degrees * RadiansPerDegree; }
 
 int32_t FlowchartBackground() { return PackedColour(QColor(254, 243, 171)); }
 

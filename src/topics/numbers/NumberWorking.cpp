@@ -103,7 +103,7 @@ double ConvertTemperature(double degrees, bool celsius) {
 }
 
 DecimalDigits SplitDecimalDigits(double value) {
-  const QString text = SignedText(value);
+  const QString text = SingleSignedText(value);
   const int point = text.indexOf(QLatin1Char('.'));
   if (point < 0) return {text, 0};
   const QString joined = text.left(point) + text.mid(point + 1);

@@ -228,7 +228,7 @@ void PowersIndices::FractionalIndicesPage() {
   PrintFraction(PenXAfter(-5), 83, 8, QString(), 5, 0, QStringLiteral("1"), k, Bold);
   PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
   PrintText(160, 121, k, 4, 8, Bold);
-  if (root) PrintText(150, 170, QStringLiteral(" = ") + PlainText(*root), 5, 10, Bold);
+  if (root) PrintText(150, 170, QStringLiteral(" = ") + SingleText(*root), 5, 10, Bold);
 
   PrintText(20, 225, QStringLiteral("Fractional index = root of number N."), 3, 8, Bold);
   PrintText(20, 260, QStringLiteral("Square root.   N"), 0, 10, Regular);

@@ -60,9 +60,8 @@ void movePen(double dx) {
 
 void DrawPhasor(int16_t x, int16_t y, double scale, double length, double angle, const QString& realLabel,
                 const QString& imaginaryLabel, int32_t colour) {
-  const double turned = (90.0 - angle) * RadiansPerDegree;
-  const double h = std::sin(turned) * length * scale;
-  const double v = std::cos(turned) * length / ScaleY * scale;
+  const double h = SinDegrees(90.0 - angle) * length * scale;
+  const double v = CosDegrees(90.0 - angle) * length / ScaleY * scale;
   DrawLine(0, x, y, 0, h, -v, colour, QString());
   const double headAngle = length < 0 ? angle + 180.0 : angle;
   DrawArrowhead(headAngle, colour, 7);

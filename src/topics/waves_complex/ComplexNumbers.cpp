@@ -195,7 +195,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   setPageCaption(QStringLiteral("Polar to Rectangular Number Conversion."));
   Calcbox->setHeightPx(148);
   const double amplitude = PolarAmplitude, angle = PolarAngle;
-  const double cosine = std::cos(angle * RadiansPerDegree), sine = std::sin(angle * RadiansPerDegree);
+  const double cosine = CosDegrees(angle), sine = SinDegrees(angle);
   const double r = amplitude * cosine, j = amplitude * sine;
   const QString at = realText(amplitude), rt = realText(r), jt = jText(j);
 
@@ -366,9 +366,8 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
     QString realText, jText;
   };
   const auto polar = [](double amplitude, double angle) {
-    const double radians = angle * RadiansPerDegree;
-    return Polar{amplitude, angle, realText(amplitude * std::cos(radians)),
-                 jText(amplitude * std::sin(radians))};
+    return Polar{amplitude, angle, realText(amplitude * CosDegrees(angle)),
+                 jText(amplitude * SinDegrees(angle))};
   };
   const Polar pa = polar(ampA, angleA), pb = polar(ampB, angleB), pm = polar(m, theta);
 
@@ -531,7 +530,7 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   DrawWidthMark(184, 100, 99, 4, VoltageText(v) + QStringLiteral(" @ ") + FrequencyText(f), FlagTrue,
                 FlagTrue);
   drawCircuitAxes();
-  PrintPolarForm(-20, 130, PlainText(c.impedance), c.phase, 3, Bold);
+  PrintPolarForm(-20, 130, SingleText(c.impedance), c.phase, 3, Bold);
   if (const std::optional<double> scale = unitScale(c.impedance))
     DrawPhasor(430, 220, *scale, c.impedance, c.phase, rt, jt, 8);
   pageLine(-20, 160, QStringLiteral("Resistance R = ") + rt, 9);

@@ -200,10 +200,10 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   // is drawn white and the y axis drawn again over it.
   double lastX = 100, lastY = 140;
   for (int i = 1; i <= 90; ++i) {
-    const double theta = 4.0 * static_cast<double>(i) * RadiansPerDegree;
-    const double trig = kind == CurveKind::Sine     ? std::sin(theta)
-                        : kind == CurveKind::Cosine ? std::cos(theta)
-                                                    : std::tan(theta);
+    const double degrees = 4.0 * static_cast<double>(i);
+    const double trig = kind == CurveKind::Sine     ? SinDegrees(degrees)
+                        : kind == CurveKind::Cosine ? CosDegrees(degrees)
+                                                    : TanDegrees(degrees);
     const double x = 100.0 + 2.0 * static_cast<double>(i), y = 140.0 - c.drawnPeak * trig;
     const int32_t colour = kind == CurveKind::Cosine && i == 1 ? 15 : t.curveColour;
     DrawLine(0, lastX, lastY, -1, x, y, colour, QString());
@@ -275,7 +275,7 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   // The three curves in whole units; B starts phi degrees and the resultant its angle later.
   double lastA = 0, lastB = 0, lastR = 0;
   for (int i = 1; i <= 90; ++i) {
-    const double s = std::sin(-4.0 * static_cast<double>(i) * RadiansPerDegree);
+    const double s = SinDegrees(-4.0 * static_cast<double>(i));
     const double pointA = curvePoint(c.drawnA * s), pointB = curvePoint(c.drawnB * s),
                  pointR = curvePoint(c.drawnResultant * s);
     const double x0 = 50.0 + 2.0 * static_cast<double>(i - 1), x1 = x0 + 2.0;

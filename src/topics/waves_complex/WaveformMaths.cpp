@@ -12,31 +12,30 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * Pi;
 
-// a / b in single precision, or `otherwise` when it cannot be formed.
+// a / b, or `otherwise` when it cannot be formed.
 double quotientOr(double a, double b, double otherwise) {
   return Derive([&] { return checkedDiv(a, b); }).value_or(otherwise);
 }
 
-// A sum that single precision cannot tell from 0 beside the terms it came from is 0: cos 90°
-// held in single precision leaves about -4E-8 of a term.
+// A sum that a double cannot tell from 0 beside the terms it came from is 0: A cos 120° + A/2
+// leaves about 6E-17 of a term.
 double cleanSum(double sum, double sizeOfTerms) {
-  return std::fabs(sum) <= sizeOfTerms * 4.0 * FLT_EPSILON ? 0.0 : sum;
+  return std::fabs(sum) <= sizeOfTerms * 8.0 * DBL_EPSILON ? 0.0 : sum;
 }
 
 }  // namespace
 
 CurveValues CurveAt(CurveKind kind, double peakAmplitude, double phaseAngle) {
   CurveValues c;
-  const double radians = phaseAngle * RadiansPerDegree;
   if (kind == CurveKind::Tangent) {
-    c.trig = std::tan(radians);
+    c.trig = TanDegrees(phaseAngle);
     c.value = 10.0 * c.trig;
     c.drawnPeak = 10;
     c.drawnValue = c.value;
     c.scale = 1;
     return c;
   }
-  c.trig = kind == CurveKind::Sine ? std::sin(radians) : std::cos(radians);
+  c.trig = kind == CurveKind::Sine ? SinDegrees(phaseAngle) : CosDegrees(phaseAngle);
   c.value = peakAmplitude * c.trig;
   const double span = kind == CurveKind::Sine ? 150.0 : 100.0;
   c.scale = quotientOr(span, static_cast<double>(std::fabs(peakAmplitude)) + std::fabs(c.value), 0.0);
@@ -47,12 +46,12 @@ CurveValues CurveAt(CurveKind kind, double peakAmplitude, double phaseAngle) {
 
 CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDifference) {
   CombinedSines c;
-  const double radians = phaseDifference * RadiansPerDegree;
   c.scale = quotientOr(80.0, static_cast<double>(std::fabs(amplitudeA)) + std::fabs(amplitudeB), 0.0);
   c.drawnA = amplitudeA * c.scale;
   c.drawnB = amplitudeB * c.scale;
-  c.drawnJ = std::sin(radians) * c.drawnA;
-  c.drawnI = cleanSum(std::cos(radians) * c.drawnA + c.drawnB, std::fabs(c.drawnA) + std::fabs(c.drawnB));
+  c.drawnJ = SinDegrees(phaseDifference) * c.drawnA;
+  c.drawnI =
+      cleanSum(CosDegrees(phaseDifference) * c.drawnA + c.drawnB, std::fabs(c.drawnA) + std::fabs(c.drawnB));
   c.drawnResultant = std::sqrt(c.drawnJ * c.drawnJ + c.drawnI * c.drawnI);
   c.shift = QuadrantAngle(c.drawnI, c.drawnJ) / 2.0;
   c.angle = 2.0 * c.shift;
