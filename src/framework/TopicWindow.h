@@ -134,7 +134,8 @@ class TopicWindow : public FormWindow {
   // Starts the calculation page: OutputBox := Calcbox, OriginX := 0, SizeCalcbox, ScaleY := 1.
   // Set the page's base height first with Calcbox->setHeightPx().
   void beginCalcPage();
-  // Stores a typed value: rounded to single precision, or to a whole number (a half to even).
+  // Stores a typed value: every digit of it (within the single range), or a whole number (a
+  // half to even).
   // A value beyond the variable's range is held at its limit, the learner is told and the
   // label rewritten to the value in use; NaN leaves the target unchanged. Returns whether stored.
   static bool StoreInput(double& target, double value);

@@ -155,6 +155,29 @@ TEST(NumberText, DoubleShowsAtMostFifteenDigits) {
   }
 }
 
+TEST(NumberText, SingleFormOfADoubleRoundsItsDecimalDigitsToSeven) {
+  const struct {
+    double value;
+    const char* plain;
+    const char* signedText;
+  } cases[] = {
+      {1.0 / 3.0, "0.3333333", " .3333333"},
+      {std::sqrt(286.0), "16.91153", " 16.91153"},  // the single's own text would be 16.91154
+      {2.5, "2.5", " 2.5"},
+      {0.12345675, "0.1234568", " .1234568"},  // a half of the decimal goes away from zero
+      {-12345678.9, "-1.234568E+07", "-1.234568E+07"},
+      {9999999.5, "1E+07", " 1E+07"},
+      {0.000015, "1.5E-05", " 1.5E-05"},
+      {0.0, "0", " 0"},
+      {-0.0, "0", " 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
+    EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.plain)) << c.plain;
+    EXPECT_EQ(SingleSignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
+  }
+}
+
 TEST(NumberText, IntegersKeepAllTheirDigits) {
   EXPECT_EQ(PlainText(42), QStringLiteral("42"));
   EXPECT_EQ(SignedText(42), QStringLiteral(" 42"));

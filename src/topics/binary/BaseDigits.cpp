@@ -39,14 +39,12 @@ WeighedNumber WeighNumber(const QString& number, int base) {
   for (int k = 1; k <= m; ++k) {
     const double v = IntegerDigitValue(w.integerDigits[m - k], base) * std::pow(base, k - 1);
     w.integerTerms.push_back(v);
-    w.integerSum += static_cast<double>(v);
+    w.integerSum += v;
   }
   for (int j = 1; j <= q; ++j) {
     const double v = FractionDigitValue(w.fractionDigits[j - 1], base) * std::pow(base, -j);
     w.fractionTerms.push_back(v);
-    w.fractionSum = base == 2
-                        ? static_cast<double>(static_cast<double>(w.fractionSum) + static_cast<double>(v))
-                        : w.fractionSum + v;
+    w.fractionSum += v;
   }
   return w;
 }

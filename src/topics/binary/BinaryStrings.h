@@ -55,7 +55,7 @@ struct DoublingStep {
   double doubled = 0;   // twice it
   QChar digit;          // "1" when doubled is 1 or more
 };
-// At most `maxDigits` steps on the fraction part of `value`, single precision throughout;
+// At most `maxDigits` steps on the fraction part of `value`, in double precision;
 // stops before a step whose doubled fraction is 0. A non-finite value fails.
 std::vector<DoublingStep> DoublingSteps(double value, int maxDigits);
 // The digits of those steps.

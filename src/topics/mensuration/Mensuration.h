@@ -1,7 +1,7 @@
 #pragma once
-// The areas and volumes that the mensuration pages work, in single precision as the pages show
-// them. A square or cube is taken in double precision before the product is stored. A result
-// beyond the single range fails the statement (RunError::Overflow), for the page's Derive.
+// The areas and volumes that the mensuration pages work, in double precision with a full-precision
+// pi. A result beyond the single range fails the statement (RunError::Overflow), for the page's
+// Derive.
 #include <cstdint>
 #include <optional>
 

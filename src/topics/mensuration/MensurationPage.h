@@ -14,7 +14,7 @@
 
 namespace zv::mensuration {
 
-// Degrees in radians, in single precision as the pages convert them.
+// Degrees in radians, for the arcs the pages draw.
 inline double Radians(double degrees) { return degrees * RadiansPerDegree; }
 
 // A page position rounded to a whole unit (a half to even); nothing outside the 16-bit range.

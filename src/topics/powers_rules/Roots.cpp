@@ -93,7 +93,7 @@ void Roots::SquareRootOfProductPage() {
   Calcbox->setHeightPx(148);
   const QString fa = ValueText(FactorA), fb = ValueText(FactorB), fc = ValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
-  // The product and its root at double precision, rounded to single only where shown.
+  // The product and its root in double precision, rounded only where shown.
   const std::optional<double> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
   const std::optional<double> r =
       Derive([&] { return std::sqrt(checkedResult(static_cast<double>(FactorA) * FactorB * FactorC)); });

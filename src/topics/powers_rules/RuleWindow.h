@@ -33,8 +33,8 @@ bool AnswersShown();
 // (a zero divisor, a result past the single range).
 QString AnswerText(const std::optional<double>& answer, const QString& placeholder = QStringLiteral("?"));
 
-// One single-precision step of a worked answer, computed through Derive: a result past the
-// single range fails it (checkedDivSingle divides).
+// One step of a worked answer, computed through Derive in double precision: a result past the
+// single range fails it (checkedDivWithinSingle divides).
 inline double addSingle(double a, double b) { return checkedWithinSingle(static_cast<double>(a) + b); }
 inline double subtractSingle(double a, double b) { return checkedWithinSingle(static_cast<double>(a) - b); }
 inline double multiplySingle(double a, double b) { return checkedWithinSingle(static_cast<double>(a) * b); }

@@ -16,7 +16,7 @@ namespace zv {
 
 namespace {
 
-// The smallest value drawn as a polarised capacitor, held in single precision.
+// The smallest value drawn as a polarised capacitor.
 constexpr double kPolarisedFrom = 0.000001;
 constexpr int32_t kBlack = 0, kGrey = 8, kWhite = 15;
 constexpr int16_t kSymbolTextSize = 7;

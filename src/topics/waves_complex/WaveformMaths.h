@@ -1,8 +1,8 @@
 #pragma once
 // What the waveform and complex-number pages compute, apart from any window: the scaled
 // curves of a sine, cosine or tangent, two sine curves combined, the angle of a number in
-// rectangular form, and the values of the two series circuits. All in single precision, angles
-// in degrees, as the pages show them.
+// rectangular form, and the values of the two series circuits. All in double precision, angles
+// in degrees (their sines and cosines reduced in degrees, so that 90° gives exactly 0 and 1).
 #include <cstdint>
 
 namespace zv {

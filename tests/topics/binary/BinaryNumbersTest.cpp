@@ -127,7 +127,7 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     BinaryNumbers& w = open(3);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "11111111");
-    EXPECT_EQ(w.MixedBinaryValue, 1111111.0f);
+    EXPECT_EQ(w.MixedBinaryValue, 1111111.0);
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
   }
@@ -135,11 +135,11 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     BinaryNumbers& w = open(5);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "2000000");
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
     EXPECT_TRUE(boxes.calls().empty());
     type(w, 0, "1000000");
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
   }
   {
     BinaryNumbers& w = open(7);
