@@ -9,7 +9,12 @@ namespace zv {
 
 namespace {
 
-bool isWhole(double value) { return std::floor(value) == value; }
+// Whole as its 15 significant digits show it: 10.1 - 10 worked to a percentage (0.99999999999999645)
+// is the whole 1 it is in decimals.
+bool isWhole(double value) {
+  const QString digits = PlainText(value);
+  return !digits.contains(QLatin1Char('.')) && !digits.contains(QLatin1String("E-"));
+}
 
 // A value that is not zero keeps showing as not zero: where its fixed-decimal text reads as 0,
 // it is written at 7 significant digits, in exponent form ("1E-09").

@@ -94,6 +94,8 @@ TEST(NumberTexts, ShowTheDoublesDigitsAndNeverANonZeroAsZero) {
       {"product to eight decimals", NumberText(44.1623 * 51.723, 0), "2284.2066429"},
       {"quotient to eight decimals", NumberText(1.0 / 3.0, 0), "0.33333333"},
       {"quotient of typed decimals", NumberText(100 / 0.001, 0), "100000"},
+      {"whole in its decimal digits", NumberText((10.1 - 10) / 10 * 100, 0), "1"},
+      {"whole angle in its decimal digits", AngleText(0.1 * 3 * 100), " 30°"},
       {"power with two decimals", ValueText(1.4 * 1.4 * 1.4 * 1.4 * 1.4), "5.38"},
       {"two decimals of a half", ValueText(2.675), "2.68"},
       {"tiny value in exponent form", NumberText(0.000000001, 0), "1E-09"},

@@ -89,14 +89,14 @@ TEST(Val, SurvivesTenThousandCharacters) {
 
 // ---- Plain and signed texts --------------------------------------------------------------
 
-struct SingleText {
+struct SingleCase {
   float value;
   const char* plain;
   const char* signedText;
 };
 
 TEST(NumberText, SingleShowsAtMostSevenDigitsAndExponentFormOutsideItsRange) {
-  const SingleText cases[] = {
+  const SingleCase cases[] = {
       {3.0f, "3", " 3"},
       {0.4f, "0.4", " .4"},
       {2.5f, "2.5", " 2.5"},

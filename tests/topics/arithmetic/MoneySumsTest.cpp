@@ -14,7 +14,11 @@ namespace {
 
 TEST(CurrencyRound, KeepsFourDecimalsAndRefusesWhatItCannotCount) {
   EXPECT_DOUBLE_EQ(CurrencyRound(58.025), 58.025);
-  EXPECT_DOUBLE_EQ(CurrencyRound(1.00005), static_cast<double>(std::nearbyint(1.00005 * 10000.0) / 10000.0));
+  // A half of the fourth decimal goes to the even neighbour, judged on the decimal digits
+  // (1.00015 lies just below its half in binary).
+  EXPECT_DOUBLE_EQ(CurrencyRound(1.00005), 1.0);
+  EXPECT_DOUBLE_EQ(CurrencyRound(1.00015), 1.0002);
+  EXPECT_DOUBLE_EQ(CurrencyRound(51.97505), 51.975);
   EXPECT_DOUBLE_EQ(CurrencyRound(-2.71828), -2.7183);
   EXPECT_DOUBLE_EQ(CurrencyRound(9.0e14), 9.0e14);
   EXPECT_FALSE(Step([] { CurrencyRound(1.0e15); }));
