@@ -19,9 +19,10 @@ namespace zv {
 inline const QString NonFiniteText = QStringLiteral("Error");
 
 // The number text of the pages and input labels, for a computed result or a value: two
-// decimals; a whole number without decimals ("2", "100"); from 0.0005 to below about 0.095 at
-// most three decimals ("0.094", "0.062"); below that the plain text of the value; a negative
-// value as "(-x)". Below 0.0001 the value's text at 7 significant digits ("1E-09").
+// decimals; a whole number without decimals ("2", "100"); below about 0.095 at most three
+// decimals, a half to even ("0.094", "0.062", "0.002" for 0.0015); where those leave nothing
+// (below 0.0005, and 0.0005 itself) the value's text at 7 significant digits ("0.0005",
+// "1E-09"); a negative value as "(-x)".
 QString ValueText(double value);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".

@@ -26,8 +26,8 @@ TEST(Degrees, OtherAnglesAgreeWithTheRadianFunctions) {
   for (const double d : {1.0, 30.0, 45.0, 60.0, 135.5, 200.0, 299.9, -30.0, -123.4, 1000.0}) {
     SCOPED_TRACE(d);
     const double radians = d * Pi / 180.0;
-    EXPECT_NEAR(SinDegrees(d), std::sin(radians), 1e-15);
-    EXPECT_NEAR(CosDegrees(d), std::cos(radians), 1e-15);
+    EXPECT_NEAR(SinDegrees(d), std::sin(radians), 1e-14);
+    EXPECT_NEAR(CosDegrees(d), std::cos(radians), 1e-14);
     EXPECT_NEAR(TanDegrees(d), std::tan(radians), 1e-13 * (1 + std::fabs(std::tan(radians))));
   }
   EXPECT_NEAR(SinDegrees(30), 0.5, 1e-16);

@@ -135,7 +135,7 @@ TEST(ValueTypeKeysTest, KeyboardFilterByKey) {
     EXPECT_EQ(got.unicode(), c.entered) << c.key << " typed " << int(c.typed);
   }
   for (const ValueTypeKey& k : AllValueTypeKeys()) EXPECT_EQ(FilterTypedCharacter(k, QChar(8)), QChar(8));
-  EXPECT_EQ(FilterPastedText(*FindValueTypeKey("Hexadecimal."), "3.0-g.1\n\b"), "3F.1");
+  EXPECT_EQ(FilterPastedText(*FindValueTypeKey("Hexadecimal."), "3f-g.1\n\b"), "3F.1");
 }
 
 TEST(ValueTypeKeysTest, ReadingNeverGivesANonFiniteNumber) {

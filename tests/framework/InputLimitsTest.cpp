@@ -216,11 +216,12 @@ TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text, kRestricted + "999999999");
   EXPECT_EQ(label->caption(), "999999999");
-  // A single-precision variable shows the value it holds.
+  // A value declared single is held as a double with every digit typed, and shows them.
   double single = 0;
   label->setText("123456792");
   EXPECT_TRUE(StoreInputValue(single, 123456789));
-  EXPECT_EQ(label->caption(), "123456792");
+  EXPECT_EQ(single, 123456789.0);
+  EXPECT_EQ(label->caption(), "123456789");
 }
 
 TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndShowsTheOldOne) {

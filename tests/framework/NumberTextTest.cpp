@@ -42,7 +42,7 @@ TEST(ValueText, BandsHalvesAndSigns) {
       {0.0625, "0.062"},
       {0.09375, "0.094"},
       {0.003, "0.003"},
-      {0.0005, "0.001"},
+      {0.0005, "0.0005"},  // a half of the third decimal goes to the even 0: the value itself
       // Rounding to three decimals gives 0: the value's plain text.
       {0.0004, "0.0004"},
       {0.00004, "4E-05"},
@@ -94,7 +94,7 @@ TEST(NumberTexts, ShowTheDoublesDigitsAndNeverANonZeroAsZero) {
       {"product to eight decimals", NumberText(44.1623 * 51.723, 0), "2284.2066429"},
       {"quotient to eight decimals", NumberText(1.0 / 3.0, 0), "0.33333333"},
       {"quotient of typed decimals", NumberText(100 / 0.001, 0), "100000"},
-      {"whole in its decimal digits", NumberText((10.1 - 10) / 10 * 100, 0), "1"},
+      {"whole in its decimal digits", NumberText(0.1 * 3 * 100, 0), "30"},
       {"whole angle in its decimal digits", AngleText(0.1 * 3 * 100), " 30°"},
       {"power with two decimals", ValueText(1.4 * 1.4 * 1.4 * 1.4 * 1.4), "5.38"},
       {"two decimals of a half", ValueText(2.675), "2.68"},

@@ -250,7 +250,7 @@ TEST_F(HexFieldTextTest, FieldWidthFromHexDigits) {
 
 TEST(DigitTexts, HexAndExponent) {
   QString text;
-  HexText(QStringLiteral("3.0"), text);
+  HexText(QStringLiteral("3f"), text);
   EXPECT_EQ(u8(text), u8(QStringLiteral("3Fh")));
   HexText(QString(), text);
   EXPECT_EQ(u8(text), u8(QStringLiteral("h")));
@@ -277,7 +277,7 @@ TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
       SpeedText,   MilesText,       Celsius,         Fahrenheit,     OctalText,
   };
   for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                        std::numeric_limits<double>::quiet_NaN()}) {
+                         std::numeric_limits<double>::quiet_NaN()}) {
     for (const Formatter f : formatters) {
       QString text = QStringLiteral("old");
       f(v, text);
