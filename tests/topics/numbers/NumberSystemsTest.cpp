@@ -478,7 +478,7 @@ TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
   type(window, 0, "100");
   window.Trigger(1).click();
   EXPECT_TRUE(window.CelsiusMode);
-  EXPECT_EQ(window.Temperature, 53.0f);
+  EXPECT_EQ(window.Temperature, 53.0);
   EXPECT_EQ(window.SelectButton(0).text(), "Temp. " + kDegree + "C");
   EXPECT_EQ(window.InputLabel(0).caption(), "53" + kDegree + "C");
   EXPECT_EQ(window.Trigger(1).text(), "Temp. " + kDegree + "F");
