@@ -1,6 +1,7 @@
 // The language's built-in functions and named constants.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -346,16 +347,6 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
 
-std::string groupThousands(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    out += digits[i];
-    if ((n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
-  }
-  return out;
-}
-
 // FormatNumber: digits after the point, leading zero, brackets for negatives, grouping;
 // halves round away from zero.
 // The digits of magnitude to `digits` places when the scaled value is well away from a half,
@@ -385,7 +376,7 @@ bool fixedDigits(double magnitude, int digits, std::string& body) {
   const uint64_t r = static_cast<uint64_t>(std::round(m));
   const uint64_t p = kPow10[digits];
   char buf[48];
-  int len = std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(r / p));
+  int len = static_cast<int>(std::to_chars(buf, buf + sizeof buf, r / p).ptr - buf);
   if (digits > 0) {
     buf[len++] = '.';
     uint64_t f = r % p;
@@ -412,14 +403,24 @@ std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, b
     std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
     body = buf;
   }
-  const std::size_t dot = body.find('.');
-  std::string whole = body.substr(0, dot);
-  const std::string frac = dot == std::string::npos ? std::string() : body.substr(dot);
-  if (whole == "0" && !leadingDigit && !frac.empty()) whole.clear();
-  std::string out = (group ? groupThousands(whole) : whole) + frac;
-  const bool negative = x < 0 && out.find_first_not_of("0.,") != std::string::npos;
-  if (!negative) return out;
-  return parens ? "(" + out + ")" : "-" + out;
+  // The text is written once: sign, whole digits (grouped), fraction, closing bracket.
+  const std::string_view digitsText(body);
+  const std::size_t dot = std::min(digitsText.find('.'), digitsText.size());
+  std::string_view whole = digitsText.substr(0, dot);
+  const std::string_view frac = digitsText.substr(dot);
+  if (whole == "0" && !leadingDigit && !frac.empty()) whole = std::string_view();
+  const bool negative = x < 0 && digitsText.find_first_not_of("0.") != std::string_view::npos;
+  std::string out;
+  out.reserve(whole.size() + whole.size() / 3 + frac.size() + 2);
+  if (negative) out += parens ? '(' : '-';
+  const std::size_t n = whole.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    out += whole[i];
+    if (group && (n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
+  }
+  out += frac;
+  if (negative && parens) out += ')';
+  return out;
 }
 
 // A tristate argument (-1 true, 0 false, -2 or omitted the default).
@@ -716,7 +717,9 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const Value& v = a[0];
       if (v.isIntegral()) return Value::whole(v.intPayload());
       const double x = v.toDouble();
-      const double scale = std::pow(10.0, digits);
+      static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double scale = kScale[digits];  // exact, as pow(10, digits) is
       const double scaled = x * scale;
       if (std::fabs(scaled) >= 9e15) return Value::real(x);
       return Value::real(std::nearbyint(scaled) / scale);

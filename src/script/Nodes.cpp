@@ -1,6 +1,7 @@
 #include "script/Nodes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,22 @@ bool truthOf(const Value& v) {
 }
 
 // Releases a call's frame on every way out of the call.
+// Room for up to N values of which only the first `count` are made (Empty) and destroyed.
+template <std::size_t N>
+struct PieceValues {
+  alignas(Value) unsigned char bytes[N * sizeof(Value)];
+  std::size_t made = 0;
+  explicit PieceValues(std::size_t count) {
+    for (; made < count; ++made) new (&(*this)[made]) Value();
+  }
+  ~PieceValues() {
+    for (std::size_t i = 0; i < made; ++i) (*this)[i].~Value();
+  }
+  PieceValues(const PieceValues&) = delete;
+  PieceValues& operator=(const PieceValues&) = delete;
+  Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
+};
+
 struct FrameGuard {
   Engine& eng;
   std::size_t base;
@@ -456,24 +473,38 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
     node = b->left.get();
   }
   parts[n++] = node;
-  Value values[kMaxPieces];
+  PieceValues<kMaxPieces> values(n);
+  const Value* at[kMaxPieces];  // a literal is read where it is, anything else from values
   bool allNull = true;
   std::size_t total = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    Value& v = values[i];
-    v = parts[n - 1 - i]->eval(ctx);
+    const Expr* part = parts[n - 1 - i];
+    if (part->literal) {
+      at[i] = &part->read(ctx, values[i]);
+    } else {
+      values[i] = part->eval(ctx);
+      at[i] = &values[i];
+    }
+    const Value& v = *at[i];
     if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
     if (v.isNull()) continue;
     allNull = false;
-    if (!v.isString() && !v.isEmpty()) v = Value::string(v.toString());
-    total += v.str().size();
+    if (!v.isString() && !v.isEmpty()) {
+      values[i] = Value::string(v.toString());
+      at[i] = &values[i];
+    }
+    total += at[i]->str().size();
   }
   if (allNull) return Value::null();
   if (total > kMaxStringLength) raise(err::OutOfStringSpace);
-  std::string text;
-  text.reserve(total);
-  for (std::size_t i = 0; i < n; ++i)
-    if (!values[i].isNull()) text += values[i].str();
+  std::string text(total, '\0');
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (at[i]->isNull()) continue;
+    const std::string& piece = at[i]->str();
+    if (!piece.empty()) std::memcpy(&text[pos], piece.data(), piece.size());
+    pos += piece.size();
+  }
   return Value::string(std::move(text));
 }
 
@@ -750,18 +781,16 @@ Flow Assign::exec(Ctx& ctx) const {
 
 Flow AppendAssign::exec(Ctx& ctx) const {
   // The pieces are evaluated first, as the whole right side would be.
-  constexpr std::size_t kInline = 4;
-  Value inlinePieces[kInline];
-  std::vector<Value> morePieces;
-  const std::size_t count = tails.size();
-  if (count > kInline) morePieces.resize(count);
-  Value* pieces = count > kInline ? morePieces.data() : inlinePieces;
-  for (std::size_t i = 0; i < count; ++i) pieces[i] = tails[i]->eval(ctx);
+  const std::size_t count = tails.size();  // at most kMaxAppendPieces, as the parser makes it
+  PieceValues<kMaxAppendPieces> pieces(count);
+  const Value* at[kMaxAppendPieces];  // a literal is read where it is, anything else from pieces
+  for (std::size_t i = 0; i < count; ++i)
+    at[i] = tails[i]->literal ? &tails[i]->read(ctx, pieces[i]) : &(pieces[i] = tails[i]->eval(ctx));
   Value* loc = target->location(ctx);
   StringBlock* b = loc ? loc->uniqueString() : nullptr;
   if (!b) {
     Value v = loc ? *loc : target->eval(ctx);
-    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, pieces[i]);
+    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, *at[i]);
     if (loc)
       *loc = std::move(v);
     else
@@ -774,13 +803,20 @@ Flow AppendAssign::exec(Ctx& ctx) const {
     if (t.isString()) {
       if (b->text.size() + t.str().size() > kMaxStringLength) raise(err::OutOfStringSpace);
       b->text += t.str();
+    } else if (t.type() == VType::Integer || t.type() == VType::Long) {
+      // A whole number's digits go straight onto the text, as CStr writes them.
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, t.intPayload()).ptr;
+      const auto size = static_cast<std::size_t>(end - digits);
+      if (b->text.size() + size > kMaxStringLength) raise(err::OutOfStringSpace);
+      b->text.append(digits, size);
     } else {
       const std::string add = t.toString();
       if (b->text.size() + add.size() > kMaxStringLength) raise(err::OutOfStringSpace);
       b->text += add;
     }
   };
-  for (std::size_t i = 0; i < count; ++i) append(pieces[i]);
+  for (std::size_t i = 0; i < count; ++i) append(*at[i]);
   chargeGrowth(*b);
   return Flow::Normal;
 }
@@ -873,10 +909,16 @@ Flow IfStmt::exec(Ctx& ctx) const {
 Flow SelectStmt::exec(Ctx& ctx) const {
   // The subject is evaluated once and compared as a value held, never as a literal.
   const Value s = subject->eval(ctx);
+  const bool wholeSubject = s.type() == VType::Integer || s.type() == VType::Long;
   for (const CaseArm& arm : arms) {
     for (const auto& v : arm.values) {
-      const Value c = v->eval(ctx);
-      if (compareValues(s, c, false, v->literal) == 0) return execBlock(arm.body, ctx);
+      Value tmp;
+      const Value& c = v->read(ctx, tmp);
+      if (wholeSubject && (c.type() == VType::Integer || c.type() == VType::Long)) {
+        if (s.intPayload() == c.intPayload()) return execBlock(arm.body, ctx);
+      } else if (compareValues(s, c, false, v->literal) == 0) {
+        return execBlock(arm.body, ctx);
+      }
     }
   }
   return execBlock(elseBlock, ctx);

@@ -383,7 +383,9 @@ struct AssignElement final : Stmt {
 // other assignment (value is then left as it was).
 StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
 
-// v = v & x & y ..., appended in place when v holds the only reference to its text.
+// v = v & x & y ..., appended in place when v holds the only reference to its text; with at
+// most kMaxAppendPieces pieces after v (longer chains are assigned as a whole).
+constexpr std::size_t kMaxAppendPieces = 16;
 struct AppendAssign final : Stmt {
   ExprPtr target;
   std::vector<ExprPtr> tails;

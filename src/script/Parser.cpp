@@ -422,11 +422,13 @@ StmtPtr Parser::parseStatement(bool singleLine) {
 StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
   // v = v & x & y becomes an in-place append when v is the leftmost operand.
   Expr* leftmost = value.get();
+  std::size_t pieces = 0;
   while (auto* b = dynamic_cast<Binary*>(leftmost)) {
     if (b->op != BinOp::Concat) break;
     leftmost = b->left.get();
+    ++pieces;
   }
-  if (leftmost != value.get()) {
+  if (pieces > 0 && pieces <= kMaxAppendPieces) {
     int ts = -1, vs = -1;
     const int tk = variableKind(target.get(), ts);
     if (tk >= 0 && tk == variableKind(leftmost, vs) && ts == vs) {

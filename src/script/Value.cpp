@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -357,9 +358,12 @@ std::string formatG(double d, int digits) {
   if (d == 0) return "0";
   if (digits == 15 && d > -1e15 && d < 1e15 && d == std::trunc(d))
     return std::to_string(static_cast<int64_t>(d));
+  // to_chars writes what printf's %.*G would, in lower case and several times faster.
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*G", digits, d);
-  return buf;
+  std::string text(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, digits).ptr);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
 }
 }  // namespace
 

@@ -51,6 +51,14 @@ ZV_CONFORMANCE_TABLE(
     C{"FormatNumberOmittedArguments", "Show FormatNumber(-1234.5, , , -1)", "(1,234.50)"},
     C{"FormatNumberWithoutLeadingDigit", "Show FormatNumber(0.5, 1, 0)", ".5"},
     C{"FormatNumberWithoutGrouping", "Show FormatNumber(1234.5, 1, , , 0)", "1234.5"},
+    // A negative that rounds to zero shows no sign; signs and brackets go around grouped digits.
+    C{"FormatNumberSignsAndGroups",
+      "Show FormatNumber(-0.001, 2) & \" \" & FormatNumber(-0.5, 1, 0) & \" \" & "
+      "FormatNumber(-1234567.891, 2, , -1) & \" \" & FormatNumber(-123456, 0) & \" \" & "
+      "FormatNumber(999.996, 2)",
+      "0.00 -.5 (1,234,567.89) -123,456 1,000.00"},
+    // Pieces joined in one step: literals, numbers, Null and Empty among them.
+    C{"ConcatenationChain", "x = Empty\nShow \"a\" & 1 & Null & x & 2.5 & (\"b\") & True", "a12.5bTrue"},
     // Before any other Rnd the most recent number is the seed itself.
     C{"RndZeroBeforeAnyRnd", "Show Rnd(0)", "0.01953125"},
     C{"RndZeroRepeatsTheLast", "x = Rnd\nShow (Rnd(0) = x) & \" \" & Rnd(0)", "True 0.7055475"},

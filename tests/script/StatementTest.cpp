@@ -155,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"LoopCounterIsAByRefParameter",
                     "Sub Count(k)\n For k = 1 To 3: Next\nEnd Sub\nCount n\nShow n", "4"},
         ProgramCase{"AppendNumbersAndEmpty", "s = s & 1\ns = s & Empty & 2.5\nShow s", "12.5"},
+        ProgramCase{"AppendWholeNumbersOfEveryWidth",
+                    "s = \"x\"\ns = s & -32768 & 2147483647 & CLng(-7) & True\nShow s",
+                    "x-327682147483647-7True"},
+        // The variable holds the literal's own text: the literal is not appended to in place.
+        ProgramCase{"AppendTheLiteralItHolds",
+                    "For i = 1 To 2\n s = \"ab\"\n s = s & \"ab\"\nNext\nShow s & \"/\" & \"ab\"", "abab/ab"},
+        ProgramCase{
+            "AppendLongChain",
+            "s = \"<\"\ns = s & 1 & 2 & 3 & 4 & 5 & 6 & 7 & 8 & 9 & 10 & 11 & 12 & 13 & 14 & 15 & 16 & 17 & "
+            "\">\"\nShow s",
+            "<1234567891011121314151617>"},
         ProgramCase{"Const", "Const MAXCOUNT = 3, NAME = \"n\"\nShow MAXCOUNT & NAME", "3n"},
         ProgramCase{"NamesIgnoreCase", "Dim Abc\nABC = 1\nabc = abc + 1\nShow aBc", "2"},
         ProgramCase{"SetAssignsObjects", "Set o = Output\no.Show \"via o\"\nShow TypeName(o)",
