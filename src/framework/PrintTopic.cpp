@@ -88,6 +88,11 @@ QStringList PrintPage::texts() const {
 bool PrintPage::paint(QPagedPaintDevice& device) const {
   QPainter painter;
   if (!painter.begin(&device)) return false;
+  paintItems(painter, device);
+  return painter.end();
+}
+
+void PrintPage::paintItems(QPainter& painter, QPagedPaintDevice& device) const {
   const double sx = static_cast<double>(device.logicalDpiX()) / TwipsPerInch;
   const double sy = static_cast<double>(device.logicalDpiY()) / TwipsPerInch;
   painter.setPen(Qt::black);
@@ -105,6 +110,18 @@ bool PrintPage::paint(QPagedPaintDevice& device) const {
     } else if (!item.image.isNull()) {
       painter.drawImage(QRectF(at, QSizeF(item.width * sx, item.height * sy)), item.image);
     }
+  }
+}
+
+bool PaintPages(const std::vector<PrintPage>& pages, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) {
+      painter.end();
+      return false;
+    }
+    pages[i].paintItems(painter, device);
   }
   return painter.end();
 }
@@ -160,21 +177,27 @@ void PrintTopic() {
   }
 }
 
+QString TakePrintLine(QString& text, int32_t maxChars) {
+  // The last blank at a position (from 1) below maxChars.
+  const int cut = static_cast<int>(text.lastIndexOf(QLatin1Char(' '), maxChars - 2));
+  QString line;
+  if (cut >= 0) {
+    line = withoutTrailingBlanks(text.left(cut));
+    text = text.mid(cut + 1);
+  } else {
+    // No blank to cut at: the word is broken at the longest line.
+    line = text.left(maxChars - 1);
+    text = text.mid(maxChars - 1);
+  }
+  return line;
+}
+
 void PrintWrapped(PrintPage& page, const QString& text, int32_t maxChars, int16_t& y) {
   if (maxChars < 2) failStep(RunError::InvalidCall);
   page.setFontSize(9);
   QString rest = QString(NotesIndent, QLatin1Char(' ')) + text;
   while (rest.size() >= maxChars) {
-    // The last blank at a position (from 1) below maxChars.
-    const int cut = static_cast<int>(rest.lastIndexOf(QLatin1Char(' '), maxChars - 2));
-    if (cut >= 0) {
-      page.printText(NotesX, y, withoutTrailingBlanks(rest.left(cut)));
-      rest = rest.mid(cut + 1);
-    } else {
-      // No blank to cut at: the word is broken at the longest line.
-      page.printText(NotesX, y, rest.left(maxChars - 1));
-      rest = rest.mid(maxChars - 1);
-    }
+    page.printText(NotesX, y, TakePrintLine(rest, maxChars));
     y = advance(y, LineStep);
   }
   page.printText(NotesX, y, rest);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace zv {
 
@@ -45,6 +46,8 @@ class PrintPage {
 
   // Paints the page on a printer as one page. False when painting could not start or finish.
   bool paint(QPagedPaintDevice& device) const;
+  // Paints the items on a painter that is painting on `device`.
+  void paintItems(QPainter& painter, QPagedPaintDevice& device) const;
 
  private:
   std::vector<PrintItem> items_;
@@ -64,6 +67,16 @@ PrintPage LayOutTopicPage();
 // cannot be laid out or painted) prints nothing and tells the learner "There was a problem
 // printing to your printer."; PrintTopic itself always returns normally.
 void PrintTopic();
+
+// Paints pages as one document, each on a page of its own. False when painting could not
+// start, a new page could not be begun, or painting could not finish.
+bool PaintPages(const std::vector<PrintPage>& pages, QPagedPaintDevice& device);
+
+// Takes the next printed line off the front of `text` (at least maxChars long, maxChars at
+// least 2): the characters before its last blank before position maxChars, trailing blanks
+// dropped, with that blank; or, when there is no such blank, its first maxChars - 1
+// characters. What follows the cut stays in text.
+QString TakePrintLine(QString& text, int32_t maxChars);
 
 // One notes paragraph in 9-point type: indented by 20 blanks, lines of at most maxChars - 1
 // characters cut at the last blank before position maxChars (trailing blanks dropped), each

@@ -39,6 +39,26 @@ PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>&
   return module->printDocument(pdfOutput(), !noDefaultPrinter(), choose, paint);
 }
 
+PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint) {
+  const ChartPrintModule* module = chartPrintModule();
+  if (!module) return PrintResult::Failed;
+  bool cancelled = false;
+  // The dialog is shown on whichever printer the module opened, the default one included.
+  const auto dialogThenPaint = [&](QPagedPaintDevice& device) {
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool chosen = ShowPrintDialog(static_cast<QPrinter&>(device), QApplication::activeWindow());
+    QGuiApplication::restoreOverrideCursor();
+    if (!chosen) {
+      cancelled = true;
+      return true;  // nothing painted: no page reaches the printer
+    }
+    return paint(device);
+  };
+  const PrintResult result = module->printDocument(
+      pdfOutput(), !noDefaultPrinter(), [](QPrinter&) { return true; }, dialogThenPaint);
+  return cancelled ? PrintResult::Cancelled : result;
+}
+
 void setPrinterPdfOutput(const QString& path) { pdfOutput() = path; }
 
 void setNoDefaultPrinter(bool none) { noDefaultPrinter() = none; }

@@ -20,6 +20,11 @@ enum class PrintResult { Printed, Cancelled, Failed };
 // when no printer could be opened or `paint` fails (the document is then abandoned).
 PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint);
 
+// Shows the print dialog on the default printer (or, without one, on a printer the learner
+// picks there) and then prints one document on it. Cancelled when the learner cancels the
+// dialog; Failed when no printer could be opened or `paint` fails.
+PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint);
+
 // While set, OpenDefaultPrinter() writes a PDF file at this path instead of using a printer.
 void setPrinterPdfOutput(const QString& path);  // "" restores the real printer
 // While set, the desktop's default printer is not looked for, as on a machine without one.

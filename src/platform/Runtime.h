@@ -95,4 +95,8 @@ double Fix(double value);
 // is 2.68. Negative digits fail with RunError::InvalidCall.
 double Round(double value, int digits = 0);
 
+// The text without the blanks at either end; only the space counts as a blank (tabs and line
+// breaks stay).
+QString Trim(const QString& text);
+
 }  // namespace zv

@@ -430,14 +430,30 @@ bool tristateArg(const BuiltinArgs& a, std::size_t n, std::size_t i, bool byDefa
   return v == -2 ? byDefault : v != 0;
 }
 
-double nowSerial(bool date, bool time) {
+// The local time now: the host's clock when it keeps one, else the system's.
+LocalTime localNow(const Engine& eng) {
+  LocalTime t;
+  if (eng.host && eng.host->localTime(t)) return t;
   const auto now = std::chrono::system_clock::now();
   const std::time_t tt = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&tt, &local);
-  const double d = makeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0);
-  const double t = (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
-  return (date ? d : 0) + (time ? t : 0);
+  t.year = local.tm_year + 1900;
+  t.month = local.tm_mon + 1;
+  t.day = local.tm_mday;
+  t.hour = local.tm_hour;
+  t.minute = local.tm_min;
+  t.second = local.tm_sec;
+  t.millisecond = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  return t;
+}
+
+double nowSerial(const Engine& eng, bool date, bool time) {
+  const LocalTime t = localNow(eng);
+  const double d = makeDate(t.year, t.month, t.day, 0, 0, 0);
+  const double s = (t.hour * 3600 + t.minute * 60 + t.second) / 86400.0;
+  return (date ? d : 0) + (time ? s : 0);
 }
 
 double dateArg(const Value& v) {
@@ -954,20 +970,15 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       return Value::integer(codes[static_cast<int>(a[0].type())]);
     }
     case Date:
-      return Value::date(nowSerial(true, false));
+      return Value::date(nowSerial(eng, true, false));
     case Time:
-      return Value::date(nowSerial(false, true));
+      return Value::date(nowSerial(eng, false, true));
     case Now:
-      return Value::date(nowSerial(true, true));
+      return Value::date(nowSerial(eng, true, true));
     case Timer: {
-      const auto now = std::chrono::system_clock::now();
-      const std::time_t tt = std::chrono::system_clock::to_time_t(now);
-      std::tm local{};
-      localtime_r(&tt, &local);
-      const auto ms =
-          std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-      return Value::single(static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) +
-                           static_cast<float>(ms) / 1000.0f);
+      const LocalTime t = localNow(eng);
+      return Value::single(static_cast<float>(t.hour * 3600 + t.minute * 60 + t.second) +
+                           static_cast<float>(t.millisecond) / 1000.0f);
     }
     case Year:
     case Month:
@@ -1015,6 +1026,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const std::string title = n > 1 ? textOf(a[1]) : std::string();
       const std::string def = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::string(def);
+      const HostDialogPause pause(eng);
       return Value::string(eng.host->inputBox(prompt, title, def));
     }
     case MsgBox: {
@@ -1022,6 +1034,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const int32_t buttons = n > 1 ? a[1].toLong() : 0;
       const std::string title = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::integer(1);
+      const HostDialogPause pause(eng);
       return Value::integer(static_cast<int16_t>(eng.host->msgBox(prompt, buttons, title)));
     }
     case CreateObject:

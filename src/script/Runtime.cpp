@@ -147,6 +147,17 @@ DeadlineWatch::~DeadlineWatch() {
   if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);
 }
 
+HostDialogPause::HostDialogPause(Engine& eng) : eng_(eng), start_(std::chrono::steady_clock::now()) {
+  if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);
+}
+
+HostDialogPause::~HostDialogPause() {
+  if (!eng_.hasDeadline) return;
+  eng_.deadline += std::chrono::steady_clock::now() - start_;
+  eng_.interrupt = eng_.stopRequested.load();
+  Watchdog::instance().arm(&eng_, eng_.deadline);
+}
+
 namespace {
 enum ErrMember { Number, Description, Source, Clear, Raise, HelpFile, HelpContext };
 }

@@ -264,6 +264,19 @@ class DeadlineWatch {
   Engine& eng_;
   Engine* outer_;
 };
+// Pauses the time limit while the host shows a dialog: the deadline moves on by the time the
+// dialog was open, so a learner slow to answer an InputBox does not time the script out.
+class HostDialogPause {
+ public:
+  explicit HostDialogPause(Engine& eng);
+  ~HostDialogPause();
+  HostDialogPause(const HostDialogPause&) = delete;
+  HostDialogPause& operator=(const HostDialogPause&) = delete;
+
+ private:
+  Engine& eng_;
+  std::chrono::steady_clock::time_point start_;
+};
 // The language's named constants (vbCrLf, vbTab, ...).
 bool findConstant(const std::string& lowerName, Value& value);
 

@@ -42,10 +42,19 @@ class CallbackObject : public ScriptObject {
   std::vector<std::pair<std::string, Method>> methods_;
 };
 
-// The dialogs that InputBox and MsgBox open; the host answers them.
+// A local date and time, as Date, Time, Now and Timer read it.
+struct LocalTime {
+  int year = 1899, month = 12, day = 30;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// The dialogs that InputBox and MsgBox open; the host answers them. While one is open the
+// time limit is paused.
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
+  // The current local time from the host's clock (true), or the system's (false).
+  virtual bool localTime(LocalTime& /*now*/) { return false; }
   virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) = 0;
   // Returns the button pressed: 1 OK, 2 Cancel, 6 Yes, 7 No, ...

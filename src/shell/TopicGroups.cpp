@@ -1,5 +1,6 @@
 #include "shell/TopicGroups.h"
 
+#include "editors/Programming.h"
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -410,6 +411,8 @@ void RegisterWindows() {
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
+  // The BASIC workbench, item 10 of the Editors menu.
+  RegisterWindow<Programming>(QStringLiteral("Programming"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

@@ -25,6 +25,12 @@ std::optional<RunError> failureOf(F&& call) {
 
 // ---- Val -------------------------------------------------------------------------------
 
+TEST(Trim, RemovesOnlyTheBlanksAtEitherEnd) {
+  EXPECT_EQ(zv::Trim(QStringLiteral("  a b  ")), "a b");
+  EXPECT_EQ(zv::Trim(QStringLiteral(" \t\r\n ")), "\t\r\n");
+  EXPECT_EQ(zv::Trim(QStringLiteral("   ")), "");
+}
+
 TEST(Val, ReadsTheLeadingNumberAndIgnoresTheRest) {
   const struct {
     const char* text;

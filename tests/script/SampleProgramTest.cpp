@@ -12,9 +12,10 @@
 
 namespace {
 
+// The copy the program ships (resources/samples), which the workbench's sample list shows.
 std::string samplesDir() {
   std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/samples/";
+  return f.substr(0, f.find_last_of('/')) + "/../../resources/samples/";
 }
 
 std::string readFile(const std::string& path) {

@@ -1,0 +1,63 @@
+#pragma once
+// The program-line keyboard: a small window in which the learner builds one program line by
+// clicking keys or typing. OK hands the line to the workbench (its InputLabel mailbox); the
+// window unloads on OK, on Cancel and as soon as another window of the program becomes active.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdint>
+
+#include "framework/HelperWindow.h"
+#include "platform/CaptionLabel.h"
+
+namespace zv {
+
+class InputTextForm : public HelperWindow {
+  Q_OBJECT
+
+ public:
+  InputTextForm();
+
+  bool isMdiChild() const override { return false; }
+
+  static constexpr int KeyCount = 51;
+  // What key `index` appends (before "Lower Case"); "" for Delete and other indices.
+  static QString KeyText(int index);
+  static QString KeyCaption(int index);
+
+  // Controls, named as the window names them.
+  QGroupBox* Input_Value_Box = nullptr;
+  QLineEdit* InputValue = nullptr;
+  ControlArray<QPushButton> Digits;
+  QCheckBox* Check1 = nullptr;
+  QLabel* Message = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* OK = nullptr;
+  QPushButton* Cancel = nullptr;
+
+  // Shows "EXAMPLE : " and the statement's example.
+  void setExample(const QString& example);
+
+  // Handlers.
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Deactivate();
+  void Digits_Click(int16_t index);
+  void OK_Click() { AcceptProgramLine(); }
+  void Cancel_Click();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildControls();
+  void AcceptProgramLine();
+  void unloadWindow();
+
+  bool wasActive_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,433 @@
+#include "editors/Programming.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include "editors/InputTextForm.h"
+#include "editors/ProgramFile.h"
+#include "editors/ProgramPrint.h"
+#include "editors/WorkbenchButtons.h"
+#include "framework/NotesFile.h"
+#include "framework/SharedState.h"
+#include "framework/TopicLayout.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/Runtime.h"
+#include "platform/WindowRegistry.h"
+#include "script/BasicConverter.h"
+
+namespace zv {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString PrintProblem = QStringLiteral("There was a problem printing to your printer.");
+
+QFont arial(double points, bool bold = false) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// A 3-D title panel: a sunken frame around a centred caption.
+QLabel* titlePanel(const QString& caption, QWidget* parent) {
+  auto* panel = new QLabel(caption, parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setWordWrap(true);
+  panel->setFont(arial(9, true));
+  return panel;
+}
+
+bool sameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+// Answers a program's InputBox and MsgBox through the platform's dialogs, and its Date, Time,
+// Now and Timer from the platform's clock.
+class WorkbenchHost : public script::ScriptHost {
+ public:
+  std::string inputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText) override {
+    return EngineText(InputDialog(ScriptText(prompt), ScriptText(title), ScriptText(defaultText)));
+  }
+  int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
+    return MsgBox(ScriptText(prompt), buttons, ScriptText(title));
+  }
+  bool localTime(script::LocalTime& now) override {
+    const QDateTime clock = Now();
+    now = {clock.date().year(),   clock.date().month(),  clock.date().day(), clock.time().hour(),
+           clock.time().minute(), clock.time().second(), clock.time().msec()};
+    return true;
+  }
+};
+
+// The toolbar's buttons, numbered from 1.
+constexpr const char* ToolbarTips[] = {"Open", "Save As", "Print Program", "Print Run", "Cut",
+                                       "Copy", "Paste",   "Program",       "Notes"};
+
+}  // namespace
+
+QString Programming::DesignText() { return QStringLiteral("Programming Pane.") + CrLf; }
+
+Programming::Programming()
+    : PageWindow(QStringLiteral("Programming"), QStringLiteral("BASIC Programming.")),
+      engine_(std::make_unique<script::ScriptControl>()),
+      host_(std::make_unique<WorkbenchHost>()) {
+  buildControls();
+  fixSizeTwips(FixedWidth, FixedHeight);
+  OutputObject = std::make_unique<ProgramClass>(*RunProg);
+  engine_->setHost(host_.get());
+}
+
+Programming::~Programming() {
+  // The output object and the host go before the engine that knows them.
+  engine_.reset();
+}
+
+void Programming::buildControls() {
+  setFont(arial(8));
+  Picture1->hide();  // the workbench draws no page
+
+  Program = new ProgramPane(this);
+  placeTwips(Program, 1560, 480, 10695, 5295);
+  Program->setText(DesignText());
+  RunProg = new ProgramPane(this);
+  placeTwips(RunProg, 1560, 5880, 10695, 4125);
+  RunProg->setText(QStringLiteral("Run Pane.") + CrLf);
+  ConvertProg = new ProgramPane(this);
+  ConvertProg->hide();
+  for (ProgramPane* pane : {Program, RunProg}) pane->setFont(QFont(QStringLiteral("Courier New"), 10));
+
+  Label1 = new QLabel(QStringLiteral("Notes."), this);
+  placeTwips(Label1, 1560, 480, 10695, 9615);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setFont(arial(10));
+  Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Label1->setMargin(8);
+
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 120, 0, 7200, 435);
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (int16_t i = 1; i <= 9; ++i) {
+    QAction* action = Toolbar1->addAction(QString::fromLatin1(ToolbarTips[i - 1]));
+    action->setToolTip(action->text());
+    action->setObjectName(QStringLiteral("Toolbar1(%1)").arg(i));
+    connect(action, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+  }
+
+  Combo1 = new QComboBox(this);
+  placeTwips(Combo1, 7440, 60, 2295, 315);
+  connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+
+  SSPanel2 = titlePanel(QStringLiteral("BASIC Programming."), this);
+  placeTwips(SSPanel2, 9840, 60, 2415, 315);
+  SSPanel1 = titlePanel(QStringLiteral("Apply the powerful features of VBScript to your project."), this);
+  placeTwips(SSPanel1, 120, 8880, 1335, 1125);
+  SSPanel1->setFont(arial(8));
+
+  RunButton = new QPushButton(QStringLiteral("RUN"), this);
+  placeTwips(RunButton, 120, 480, 1335, 495);
+  RunButton->setToolTip(QStringLiteral("Executes the program."));
+  RunButton->setFont(arial(10, true));
+  connect(RunButton, &QPushButton::clicked, this, [this] { RunButton_Click(); });
+
+  InputLabel = new CaptionLabel(this);
+  InputLabel->hide();
+  connect(InputLabel, &CaptionLabel::captionChanged, this, [this] { InputLabel_Change(); });
+
+  buildButtons();
+
+  nameControls({{Program, "Program"},
+                {RunProg, "RunProg"},
+                {ConvertProg, "ConvertProg"},
+                {Label1, "Label1"},
+                {RunButton, "RunButton"},
+                {SSPanel1, "SSPanel1"},
+                {SSPanel2, "SSPanel2"},
+                {Toolbar1, "Toolbar1"},
+                {Combo1, "Combo1"},
+                {InputLabel, "InputLabel"}});
+}
+
+void Programming::buildButtons() {
+  // The statement buttons down the left, under RUN; the function buttons in two columns on the right.
+  int row = 0;
+  for (const StatementButton& s : StatementButtons()) {
+    auto* button = new QPushButton(QString::fromLatin1(s.caption), this);
+    placeTwips(button, 120, 1080 + 450 * row++, 1335, 405);
+    button->setToolTip(QString::fromLatin1(s.tip));
+    button->setFocusPolicy(Qt::NoFocus);  // the program pane keeps its caret
+    button->setObjectName(QStringLiteral("StateMents(%1)").arg(s.index));
+    const int16_t index = s.index;
+    connect(button, &QPushButton::clicked, this, [this, index] { StateMents_Click(index); });
+    StateMents[index] = button;
+  }
+  const std::vector<FunctionButton>& functions = FunctionButtons();
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    auto* button = new QPushButton(QString::fromLatin1(functions[i].caption), this);
+    const int column = static_cast<int>(i) / 18;
+    placeTwips(button, 12330 + 840 * column, 480 + 525 * (static_cast<int>(i) % 18), 780, 435);
+    button->setToolTip(functions[i].tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    const auto index = static_cast<int16_t>(i);
+    connect(button, &QPushButton::clicked, this, [this, index] { Functions_Click(index); });
+    Functions.add(button);
+  }
+  Functions.setName(QStringLiteral("Functions"));
+}
+
+void Programming::Form_Load() {
+  // Every RUN starts on a fresh engine and adds the output object again (RunButton_Click).
+  engine_->addObject("Output", OutputObject.get(), true);
+  showPanes(true);
+  FillWorkbenchNotes();
+  Combo1->clear();
+  for (int i = 0; i <= SampleCount; ++i) Combo1->addItem(SampleListEntry(i));
+  Combo1->setCurrentIndex(0);
+}
+
+void Programming::Form_Activate() {
+  PageWindow::Form_Activate();
+  CurrentForm = this;
+  CentreInMainWindow(*this);
+}
+
+void Programming::Form_Resize() {
+  // Whatever the resize, the window keeps its size; fixing it runs no second resize.
+  if (widthTwips() != FixedWidth || heightTwips() != FixedHeight) fixSizeTwips(FixedWidth, FixedHeight);
+}
+
+void Programming::Form_QueryUnload(bool& cancel) {
+  // A program waiting in one of its own dialogs still runs on this window.
+  if (running_) {
+    cancel = true;
+    return;
+  }
+  if (!sameText(Program->text(), LoadedProgram) && !AskToSave()) cancel = true;
+}
+
+void Programming::FillWorkbenchNotes() {
+  CurrentForm = this;
+  fillNotes(0);
+  const std::optional<NotesBlock> notes = readNotes(objectName(), 0);
+  if (notes) Label1->setText(notes->paragraphs.join(QStringLiteral("\n\n")));
+}
+
+void Programming::showPanes(bool panes) {
+  Label1->setVisible(!panes);
+  Program->setVisible(panes);
+  RunProg->setVisible(panes);
+}
+
+// --- Running ---
+
+void Programming::RunButton_Click() {
+  if (running_) return;  // a program waiting in its own dialog is still running
+  running_ = true;
+  RunProg->clear();
+  ConvertProg->setText(ScriptText(script::convertProgram(EngineText(Program->text()))));
+  // A fresh engine for every run: no variable or procedure of an earlier program is left.
+  engine_->reset();
+  engine_->addObject("Output", OutputObject.get(), true);
+  try {
+    engine_->addCode(EngineText(ConvertProg->text()));
+    engine_->run("Main");
+  } catch (const script::ScriptException&) {
+    reportRunError();
+  } catch (const std::exception& e) {
+    // A failure the engine's error does not describe.
+    MsgBox(QStringLiteral("ERROR # 0") + CrLf + QString::fromLocal8Bit(e.what()), MbOkOnly);
+  }
+  running_ = false;
+}
+
+void Programming::reportRunError() {
+  const script::ScriptErrorInfo& error = engine_->error();
+  const QString description = ScriptText(error.description);
+  if (error.number == 0) {
+    MsgBox(QStringLiteral("ERROR # 0") + CrLf + description, MbOkOnly);
+    return;
+  }
+  QString message = description + CrLf + QStringLiteral("In Row ") + QString::number(error.line);
+  if (Program->text().contains(QLatin1String("()")))
+    message += QStringLiteral(", column ") + QString::number(error.column);
+  MsgBox(message, MbOkOnly, QStringLiteral("Error in program"));
+}
+
+// --- Toolbar ---
+
+void Programming::Toolbar1_ButtonClick(int16_t button) {
+  switch (button) {
+    case 1:
+      OpenProgram();
+      break;
+    case 2:
+      SaveProgramAs();
+      break;
+    case 3:
+      PrintCopies(0);
+      break;
+    case 4:
+      PrintCopies(1);
+      break;
+    case 5:
+      CutSelection();
+      break;
+    case 6:
+      CopySelection();
+      break;
+    case 7:
+      InsertAtCursor(ClipText);
+      break;
+    case 8:
+      showPanes(true);
+      break;
+    case 9:
+      showPanes(false);
+      break;
+    default:
+      break;
+  }
+}
+
+bool Programming::AskToSave() {
+  const QString text = Program->text();
+  // Nothing of the learner's would be lost: the untouched design text, or a sample.
+  if (text == DesignText() || IsSampleProgram(text)) return true;
+  const int answer = MsgBox(QStringLiteral("Do you want to save your existing program?"), MbYesNoCancel,
+                            QStringLiteral("New Program or Change?"));
+  if (answer == MbResultCancel) return false;
+  if (answer == MbResultYes) return SaveProgramAs();
+  return true;
+}
+
+void Programming::OpenProgram() {
+  showPanes(true);
+  if (!sameText(Program->text(), LoadedProgram) && !AskToSave()) return;
+  const QString path = GetOpenFileName(this, QStringLiteral("Open"), ProgramFileFilter());
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    MsgBox(QStringLiteral("The program file could not be read."), MbOkOnly);
+    return;
+  }
+  if (file.size() > MaxProgramFileBytes) {
+    MsgBox(QStringLiteral("The file is too large to be a program file."), MbOkOnly);
+    return;
+  }
+  LoadedProgram = ReadProgramFile(file.readAll());
+  Program->setText(LoadedProgram);
+}
+
+bool Programming::SaveProgramAs() {
+  const QString path =
+      GetSaveFileName(this, QStringLiteral("Save As"), ProgramFileFilter(), QStringLiteral("TVN"));
+  if (path.isEmpty()) return false;
+  const QString text = Program->text();
+  if (!FitsProgramFile(text)) {
+    MsgBox(
+        QStringLiteral("The program holds characters that a program file cannot keep, so it was not saved."),
+        MbOkOnly);
+    return false;
+  }
+  // Written whole or not at all: a failed save leaves an existing file as it was.
+  QSaveFile file(path);
+  const QByteArray bytes = ProgramFileBytes(text);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    MsgBox(QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
+    return false;
+  }
+  return true;
+}
+
+void Programming::Combo1_Click() {
+  const int entry = Combo1->currentIndex();
+  if (entry <= 0) return;
+  showPanes(true);
+  if (!AskToSave()) return;
+  Program->setText(SampleProgram(entry));
+}
+
+void Programming::CutSelection() {
+  ClipText = Program->selectedText();
+  ClipboardSetText(ClipText);
+  Program->removeSelection();
+}
+
+void Programming::CopySelection() {
+  ClipText = Program->selectedText();
+  ClipboardSetText(ClipText);
+}
+
+void Programming::InsertAtCursor(const QString& text) { Program->insertAtCursor(text); }
+
+// --- Printing ---
+
+void Programming::PrintCopies(int16_t Source) {
+  // The copies chosen in the dialog are made by the printer.
+  const PrintResult result =
+      PrintWithDialog([&](QPagedPaintDevice& device) { return PrintCode(Source, device); });
+  if (result == PrintResult::Failed) MsgBox(PrintProblem, MbOkOnly);
+}
+
+bool Programming::PrintCode(int16_t Source, QPagedPaintDevice& device) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool runPane = Source != 0;
+  const std::vector<PrintPage> pages =
+      LayOutProgramPrint(caption(), runPane ? RunProg->text() : Program->text(), runPane, Now());
+  const bool printed = PaintPages(pages, device);
+  QGuiApplication::restoreOverrideCursor();
+  return printed;
+}
+
+// --- Statement and function buttons ---
+
+void Programming::OpenLineKeyboard() {
+  InputTextForm& keyboard = Form<InputTextForm>();
+  keyboard.showWindow();
+  keyboard.InputValue->clear();
+  keyboard.InputValue->setFocus();
+}
+
+void Programming::StateMents_Click(int16_t index) {
+  const StatementButton* row = FindStatementButton(index);
+  if (!row) return;
+  LastStatement = index;
+  if (row->isTemplate)
+    InputLabel->setCaption(row->keyword);
+  else
+    OpenLineKeyboard();
+  // A template loads the keyboard without showing it; the next keyboard button shows it.
+  InputTextForm& keyboard = Form<InputTextForm>();
+  keyboard.Input_Value_Box->setTitle(row->keyword);
+  keyboard.setExample(row->example);
+  if (!row->isTemplate) {
+    keyboard.InputValue->setText(row->keyword + QLatin1Char(' '));
+    keyboard.InputValue->end(false);
+    keyboard.Label1->setText(KeyboardNote());
+  }
+}
+
+void Programming::Functions_Click(int16_t index) {
+  const std::vector<FunctionButton>& rows = FunctionButtons();
+  if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
+  InsertAtCursor(rows[static_cast<std::size_t>(index)].inserts);
+}
+
+void Programming::InputLabel_Change() {
+  const QString line = Trim(InputLabel->caption());
+  const QString block = StatementTemplate(LastStatement);
+  if (!block.isEmpty())
+    InsertAtCursor(block);
+  else if (LastStatement == SubButton || LastStatement == FunctionBlockButton)
+    Program->setText(Program->text() + ProcedureBlock(LastStatement, line));
+  else
+    InsertAtCursor(line);
+}
+
+}  // namespace zv

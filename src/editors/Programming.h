@@ -1,0 +1,101 @@
+#pragma once
+// The BASIC workbench: a program pane, a run pane and RUN, which converts the program from the
+// small BASIC dialect and runs it on a fresh script engine, its output going to the run pane
+// through the "Output" object. A toolbar opens, saves and prints programs, cuts, copies and
+// pastes within the program pane and switches to the notes; a list offers the sample
+// programs; statement and function buttons insert code, some through the line keyboard
+// (InputTextForm), whose accepted line arrives through the InputLabel mailbox.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "editors/ProgramClass.h"
+#include "editors/ProgramPane.h"
+#include "framework/PageWindow.h"
+#include "platform/CaptionLabel.h"
+#include "script/ScriptControl.h"
+
+class QAction;
+class QPagedPaintDevice;
+
+namespace zv {
+
+class Programming : public PageWindow {
+  Q_OBJECT
+
+ public:
+  Programming();
+  ~Programming() override;
+
+  // The fixed outer size, in twips.
+  static constexpr int FixedWidth = 14235;
+  static constexpr int FixedHeight = 10665;
+  // The pane's text when the window opens.
+  static QString DesignText();
+
+  // Controls, named as the window names them.
+  ProgramPane* Program = nullptr;
+  ProgramPane* RunProg = nullptr;
+  ProgramPane* ConvertProg = nullptr;  // hidden: the converted script text
+  QLabel* Label1 = nullptr;            // the notes view
+  QPushButton* RunButton = nullptr;
+  QLabel* SSPanel1 = nullptr;
+  QLabel* SSPanel2 = nullptr;
+  QToolBar* Toolbar1 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  std::map<int16_t, QPushButton*> StateMents;
+  ControlArray<QPushButton> Functions;
+  CaptionLabel* InputLabel = nullptr;  // hidden mailbox of the line keyboard
+
+  // Window state.
+  int16_t LastStatement = 0;
+  QString ClipText;
+  QString LoadedProgram;
+
+  // Handlers.
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& cancel) override;
+  void RunButton_Click();
+  void Toolbar1_ButtonClick(int16_t button);
+  void Combo1_Click();
+  void StateMents_Click(int16_t index);
+  void Functions_Click(int16_t index);
+  void InputLabel_Change();
+
+  // Prints the program pane (Source 0) or the run pane (any other) on `device`; false when
+  // painting fails (the caller abandons the document and tells the learner).
+  bool PrintCode(int16_t Source, QPagedPaintDevice& device);
+
+  // The engine RUN uses (fresh for every run).
+  script::ScriptControl& engine() { return *engine_; }
+
+ private:
+  void buildControls();
+  void buildButtons();
+  void FillWorkbenchNotes();
+  void showPanes(bool panes);
+  void OpenProgram();
+  bool SaveProgramAs();
+  // Asks whether to save the pane's program before it is replaced or closed; false when the
+  // learner cancels, or answers Yes and the program was not saved.
+  bool AskToSave();
+  void PrintCopies(int16_t Source);
+  void CutSelection();
+  void CopySelection();
+  void InsertAtCursor(const QString& text);
+  void OpenLineKeyboard();
+  void reportRunError();
+
+  std::unique_ptr<script::ScriptControl> engine_;
+  std::unique_ptr<script::ScriptHost> host_;
+  std::unique_ptr<ProgramClass> OutputObject;
+  bool running_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,426 @@
+// The BASIC workbench driven as the learner drives it: RUN and its output and errors, program
+// files and the save question, the sample list, printing, cut, copy and paste, and the
+// statement and function buttons with the line keyboard.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+
+#include "editors/InputTextForm.h"
+#include "editors/ProgramFile.h"
+#include "editors/Programming.h"
+#include "framework/SharedState.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Printer.h"
+#include "support/CaseName.h"
+#include "support/WindowTestSupport.h"
+
+namespace {
+
+using zv::InputTextForm;
+using zv::Programming;
+using zv::WindowRegistry;
+
+const QString CrLf = QStringLiteral("\r\n");
+
+class ProgrammingTest : public zv::test::WindowTest<Programming> {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    messageBoxes();  // every message box is recorded, and one not answered is OK
+  }
+  void TearDown() override {
+    zv::setClockForTests({});
+    zv::setPrinterPdfOutput(QString());
+    zv::setPrintDialogResponder({});
+    WindowTest::TearDown();
+  }
+
+  // The window with `program` in its pane, as typed.
+  Programming& withProgram(const QString& program) {
+    Programming& w = show();
+    EXPECT_TRUE(setText("Program", program));
+    return w;
+  }
+  // Runs `program`; the run pane's text.
+  QString run(const QString& program) {
+    Programming& w = withProgram(program);
+    EXPECT_TRUE(click("RunButton"));
+    return w.RunProg->text();
+  }
+  static bool loaded() { return WindowRegistry::instance().find<Programming>() != nullptr; }
+  QString path(const QString& name) { return dir_.filePath(name); }
+  static QByteArray fileBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir_;
+};
+
+// --- RUN, the output object and errors ---
+
+TEST_F(ProgrammingTest, ShowStartsANewLineEachTimeAndClearEmptiesThePane) {
+  EXPECT_EQ(run("START\r\nPRINT 1\r\nPRINT 2\r\nFINISH"), "\r\n1\r\n2");
+  EXPECT_EQ(run("START\r\nPRINT 1\r\nClear\r\nOutput.Show \"a\" & 2\r\nFINISH"), "\r\na2");
+  // A message with line breaks of its own shows them.
+  EXPECT_EQ(run("START\r\nPRINT \"a\" & vbCrLf & \"b\"\r\nFINISH"), "\r\na\r\nb");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+}
+
+TEST_F(ProgrammingTest, ShowAppendsWithoutRewritingTheLinesAlreadyShown) {
+  Programming& w = withProgram("START\r\nFOR i = 1 TO 3\r\nPRINT i\r\nNEXT\r\nFINISH");
+  int rewrites = 0;
+  QObject::connect(w.RunProg->document(), &QTextDocument::contentsChange,
+                   [&](int from, int removed, int) { rewrites += from == 0 && removed > 0 ? 1 : 0; });
+  EXPECT_TRUE(click("RunButton"));
+  EXPECT_EQ(w.RunProg->text(), "\r\n1\r\n2\r\n3");
+  EXPECT_LE(rewrites, 1);  // emptying the pane at the start of the run, nothing after
+}
+
+struct RunErrorCase {
+  const char* name;
+  QString program;
+  QString pattern;  // the message, as a regular expression
+};
+
+class RunError : public ProgrammingTest, public ::testing::WithParamInterface<RunErrorCase> {};
+
+TEST_P(RunError, IsReportedWithItsRowAndAColumnOnlyWhenThePaneHoldsBrackets) {
+  run(GetParam().program);
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  const zv::MessageBoxCall& box = messageBoxes().calls()[0];
+  EXPECT_EQ(box.title, "Error in program");
+  EXPECT_EQ(box.style, zv::MbOkOnly);
+  EXPECT_TRUE(QRegularExpression("^" + GetParam().pattern + "$").match(box.text).hasMatch())
+      << box.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workbench, RunError,
+    ::testing::Values(
+        RunErrorCase{"DesignText", Programming::DesignText(), ".+\r\nIn Row 1"},
+        RunErrorCase{"RowSeven",
+                     "REM a\r\nSTART\r\nx = 1\r\ny = 0\r\nREM b\r\nREM c\r\nPRINT x / y\r\nFINISH",
+                     "Division by zero\r\nIn Row 7"},
+        RunErrorCase{"RowSevenWithBrackets",
+                     "REM a()\r\nSTART\r\nx = 1\r\ny = 0\r\nREM b\r\nREM c\r\nPRINT x / y\r\nFINISH",
+                     "Division by zero\r\nIn Row 7, column [0-9]+"},
+        RunErrorCase{"NoStart", "x = 1", ".+\r\nIn Row [0-9]+"}),
+    zv::test::CaseName());
+
+TEST_F(ProgrammingTest, EveryRunStartsOnAFreshEngine) {
+  // A variable the program never sets has no value left from the last program.
+  EXPECT_EQ(run("START\r\nsecret = 5\r\nPRINT secret\r\nFINISH"), "\r\n5");
+  EXPECT_EQ(run("START\r\nPRINT \"[\" & secret & \"]\"\r\nFINISH"), "\r\n[]");
+  // A program without START runs its own lines, never the last program's Main.
+  EXPECT_EQ(run("START\r\nPRINT 7\r\nFINISH"), "\r\n7");
+  messageBoxes().clear();
+  EXPECT_EQ(run("PRINT 8"), "\r\n8");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].title, "Error in program");
+  // The output object is there again after the reset.
+  EXPECT_EQ(run("START\r\nOutput.Show 9\r\nFINISH"), "\r\n9");
+}
+
+TEST_F(ProgrammingTest, InputGoesThroughTheInputDialogAndTheScriptKeepsTheTextTyped) {
+  answerInput("80");
+  answerInput("20");
+  EXPECT_EQ(run(zv::SampleProgram(3)), "\r\nPercentage saved =  25% ");
+  ASSERT_EQ(inputCalls.size(), 2u);
+  EXPECT_EQ(inputCalls[0].prompt, "Amount");
+  EXPECT_EQ(inputCalls[1].prompt, "Discount");
+}
+
+TEST_F(ProgrammingTest, ADialogAnsweredAfterTheTimeLimitDoesNotTimeTheProgramOut) {
+  Programming& w = withProgram("START\r\nINPUT Age, A\r\nPRINT A\r\nFINISH");
+  w.engine().setTimeout(200);
+  zv::setInputDialogResponder([](const zv::InputDialogCall&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return QStringLiteral("5");
+  });
+  EXPECT_TRUE(click("RunButton"));
+  EXPECT_EQ(w.RunProg->text(), "\r\n5");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+}
+
+TEST_F(ProgrammingTest, DateAndTimeComeFromTheClock) {
+  zv::setClockForTests([] { return QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30)); });
+  EXPECT_EQ(
+      run("START\r\nPRINT Year(Date) & \"/\" & Hour(Time) & \"/\" & Day(Now) & \"/\" & Timer\r\nFINISH"),
+      "\r\n2024/13/29/49530");
+}
+
+TEST_F(ProgrammingTest, TheWindowKeepsItsSizeAndOpensOnThePanesWithTheNotes) {
+  Programming& w = show();
+  EXPECT_EQ(w.widthTwips(), Programming::FixedWidth);
+  w.setSizeTwips(9000, 6000);
+  EXPECT_EQ(w.widthTwips(), Programming::FixedWidth);
+  EXPECT_EQ(w.heightTwips(), Programming::FixedHeight);
+  EXPECT_EQ(w.caption(), "BASIC Programming.");
+  EXPECT_EQ(w.Program->text(), "Programming Pane.\r\n");
+  EXPECT_EQ(w.RunProg->text(), "Run Pane.\r\n");
+  EXPECT_EQ(controlText("Combo1"), "Sample Code.");
+  EXPECT_EQ(w.Combo1->count(), 14);
+  EXPECT_EQ(zv::CurrentForm.peek(), &w);
+  EXPECT_TRUE(zv::TheoryText1.startsWith("This topic has been developed"));
+  EXPECT_TRUE(zv::TheoryText2.endsWith("example program code for you to copy, paste and run."));
+  EXPECT_FALSE(zv::TheoryText2.contains("http"));
+  EXPECT_TRUE(zv::TheoryText4.startsWith("For those who already understand programming."));
+  EXPECT_TRUE(w.Label1->text().contains("BEGIN BY OPENING THE SAMPLE CODE....THEN CLICK RUN."));
+  EXPECT_FALSE(w.Label1->isVisible());
+  EXPECT_TRUE(click("Toolbar1(9)"));
+  EXPECT_TRUE(w.Label1->isVisible());
+  EXPECT_FALSE(w.Program->isVisible());
+  EXPECT_TRUE(click("Toolbar1(8)"));
+  EXPECT_TRUE(w.Program->isVisible());
+  EXPECT_TRUE(w.RunProg->isVisible());
+}
+
+// --- Files and the save question ---
+
+TEST_F(ProgrammingTest, SaveWritesTheQuotedProgramAndOpenShowsItWithABlankBeforeItsEnd) {
+  Programming& w = withProgram("PRINT 1");
+  answerFile(path("one.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  EXPECT_EQ(fileBytes(path("one.tvn")), QByteArray("\x22PRINT 1\x22\x0D\x0A"));
+  ASSERT_EQ(fileCalls.size(), 1u);
+  EXPECT_TRUE(fileCalls[0].save);
+  EXPECT_EQ(fileCalls[0].filter, "TVN Text Files|*.TVN");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+
+  EXPECT_TRUE(setText("Program", Programming::DesignText()));  // nothing to ask about
+  answerFile(path("one.tvn"));
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  EXPECT_EQ(w.Program->text(), "PRINT 1 \r\n");
+  EXPECT_EQ(w.LoadedProgram, "PRINT 1 \r\n");
+  // The program as opened closes without a question.
+  w.requestClose();
+  EXPECT_FALSE(loaded());
+  EXPECT_TRUE(messageBoxes().calls().empty());
+}
+
+TEST_F(ProgrammingTest, ASaveThatCannotBeWrittenSaysSoAndLeavesAnyOldFileAlone) {
+  withProgram("PRINT 2");
+  answerFile(dir_.filePath("missing/two.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_TRUE(messageBoxes().calls()[0].text.contains("could not be saved"));
+
+  // A character the file cannot hold: nothing is written, and the learner is told.
+  QFile old(path("old.tvn"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("\"KEEP\"\r\n");
+  old.close();
+  messageBoxes().clear();
+  EXPECT_TRUE(setText("Program", QStringLiteral("PRINT \"\u03C0\"")));
+  answerFile(path("old.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  EXPECT_EQ(fileBytes(path("old.tvn")), QByteArray("\"KEEP\"\r\n"));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+}
+
+struct CloseCase {
+  const char* name;
+  QString program;
+  std::vector<int> answers;  // to the save question
+  QString saveTo;            // the save dialog's answer ("" cancels); unused without Yes
+  bool asked;
+  bool closes;
+};
+
+class CloseQuestion : public ProgrammingTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, KeepsTheProgramUnlessItIsSavedOrGivenUp) {
+  const CloseCase& c = GetParam();
+  Programming& w = withProgram(c.program);
+  for (int answer : c.answers) messageBoxes().queueAnswer(answer);
+  const bool yes = !c.answers.empty() && c.answers[0] == zv::MbResultYes;
+  if (yes)
+    answerFile(c.saveTo == "ok" ? path("saved.tvn") : c.saveTo == "bad" ? path("no/such/dir.tvn") : "");
+  w.requestClose();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const auto& calls = messageBoxes().calls();
+  EXPECT_EQ(!calls.empty() && calls[0].title == "New Program or Change?", c.asked);
+  if (c.asked) {
+    EXPECT_EQ(calls[0].text, "Do you want to save your existing program?");
+    EXPECT_EQ(calls[0].style, zv::MbYesNoCancel);
+  }
+  EXPECT_EQ(loaded(), !c.closes);
+  if (!c.closes) {
+    EXPECT_EQ(w.Program->text(), c.program);
+  }
+  if (c.saveTo == "ok") {
+    EXPECT_EQ(fileBytes(path("saved.tvn")), zv::ProgramFileBytes(c.program));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workbench, CloseQuestion,
+    ::testing::Values(
+        CloseCase{"DesignText", Programming::DesignText(), {}, "", false, true},
+        CloseCase{"Sample", zv::SampleProgram(5), {}, "", false, true},
+        CloseCase{"SampleInOtherCase", zv::SampleProgram(5).toUpper(), {}, "", false, true},
+        // A program that mentions the design text's word is still the learner's.
+        CloseCase{"MentionsPaneCancel", "PRINT \"Pane\"", {zv::MbResultCancel}, "", true, false},
+        CloseCase{"MentionsPaneNo", "PRINT \"Pane\"", {zv::MbResultNo}, "", true, true},
+        CloseCase{"YesSaved", "PRINT 3", {zv::MbResultYes}, "ok", true, true},
+        CloseCase{"YesSaveCancelled", "PRINT 3", {zv::MbResultYes}, "", true, false},
+        CloseCase{"YesSaveFailed", "PRINT 3", {zv::MbResultYes, zv::MbResultOk}, "bad", true, false}),
+    zv::test::CaseName());
+
+TEST_F(ProgrammingTest, CancelStopsOpenAndTheSampleChoiceAndTheProgramStays) {
+  Programming& w = withProgram("PRINT 4");
+  messageBoxes().queueAnswer(zv::MbResultCancel);
+  EXPECT_TRUE(click("Toolbar1(1)"));  // no file dialog follows: an unexpected one fails the test
+  messageBoxes().queueAnswer(zv::MbResultCancel);
+  EXPECT_TRUE(choose("Combo1", 6));
+  // Yes, then a cancelled save: the program stays too.
+  messageBoxes().queueAnswer(zv::MbResultYes);
+  answerFile("");
+  EXPECT_TRUE(choose("Combo1", 6));
+  EXPECT_EQ(w.Program->text(), "PRINT 4");
+  EXPECT_EQ(messageBoxes().calls().size(), 3u);
+
+  // No: the sample replaces the program.
+  messageBoxes().queueAnswer(zv::MbResultNo);
+  EXPECT_TRUE(choose("Combo1", 6));
+  EXPECT_EQ(w.Program->text(), zv::SampleProgram(6));
+  // A sample replaces a sample without a question, the heading changes nothing.
+  messageBoxes().clear();
+  EXPECT_TRUE(choose("Combo1", 2));
+  EXPECT_EQ(w.Program->text(), zv::SampleProgram(2));
+  EXPECT_TRUE(choose("Combo1", 0));
+  EXPECT_EQ(w.Program->text(), zv::SampleProgram(2));
+  EXPECT_TRUE(messageBoxes().calls().empty());
+}
+
+TEST_F(ProgrammingTest, OpeningAFileTooLargeForAProgramIsRefused) {
+  Programming& w = show();
+  QFile big(path("big.tvn"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray(zv::MaxProgramFileBytes + 1, 'x'));
+  big.close();
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  EXPECT_EQ(w.Program->text(), Programming::DesignText());
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+}
+
+// --- Printing ---
+
+TEST_F(ProgrammingTest, PrintingWritesTheDocumentAndLeavesTheClipboardAlone) {
+  withProgram("REM A title\r\nSTART\r\nPRINT 1\r\nFINISH");
+  zv::ClipboardSetText(QStringLiteral("keep me"));
+  const QString pdf = path("program.pdf");
+  zv::setPrinterPdfOutput(pdf);
+  int dialogs = 0;
+  zv::setPrintDialogResponder([&](QPrinter&) { return ++dialogs == 1; });  // OK, then Cancel
+  EXPECT_TRUE(click("Toolbar1(3)"));
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+  EXPECT_EQ(zv::ClipboardText(), "keep me");
+  QFile::remove(pdf);
+  EXPECT_TRUE(click("Toolbar1(4)"));  // cancelled: nothing printed
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(messageBoxes().calls().empty());
+}
+
+// --- Cut, copy and paste ---
+
+TEST_F(ProgrammingTest, PasteInsertsTheLastTextCutOrCopiedHereNeverTheSystemClipboards) {
+  Programming& w = withProgram("ABC\r\nDEF");
+  zv::ClipboardSetText(QStringLiteral("elsewhere"));
+  EXPECT_TRUE(click("Toolbar1(7)"));  // nothing cut or copied yet
+  EXPECT_EQ(w.Program->text(), "ABC\r\nDEF");
+  EXPECT_TRUE(select("Program", 2, 3));  // "C", the line break, "D"
+  EXPECT_TRUE(click("Toolbar1(5)"));
+  EXPECT_EQ(w.Program->text(), "ABEF");
+  EXPECT_EQ(w.ClipText, "C\r\nD");
+  EXPECT_EQ(zv::ClipboardText(), "C\r\nD");
+  zv::ClipboardSetText(QStringLiteral("elsewhere"));
+  EXPECT_TRUE(select("Program", 4, 0));
+  EXPECT_TRUE(click("Toolbar1(7)"));
+  EXPECT_EQ(w.Program->text(), "ABEFC\r\nD");
+  EXPECT_TRUE(select("Program", 0, 2));
+  EXPECT_TRUE(click("Toolbar1(6)"));
+  EXPECT_EQ(w.Program->text(), "ABEFC\r\nD");
+  EXPECT_EQ(w.ClipText, "AB");
+}
+
+// --- Statement and function buttons ---
+
+TEST_F(ProgrammingTest, ATemplateGoesInAtTheCaretWithItsBreakAndTheCaretAfterIt) {
+  Programming& w = withProgram("");
+  EXPECT_TRUE(click("StateMents(9)"));
+  const QString forNext = "FOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\n";
+  EXPECT_EQ(w.Program->text(), forNext);
+  EXPECT_EQ(w.Program->caret(), w.Program->toPlainText().size());
+  // Clicked again, it goes in again.
+  EXPECT_TRUE(click("StateMents(9)"));
+  EXPECT_EQ(w.Program->text(), forNext + forNext);
+  // The keyboard was loaded for it, but not shown.
+  InputTextForm* keyboard = WindowRegistry::instance().find<InputTextForm>();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_FALSE(keyboard->isShown());
+  EXPECT_EQ(keyboard->Input_Value_Box->title(), "FOR/NEXT");
+  EXPECT_EQ(keyboard->Message->text(), "EXAMPLE : ");
+}
+
+TEST_F(ProgrammingTest, ASubFromTheKeyboardGoesToTheEndWhereverTheCaretStands) {
+  Programming& w = withProgram("START\r\nFINISH");
+  EXPECT_TRUE(select("Program", 3, 0));
+  EXPECT_TRUE(click("StateMents(5)"));
+  InputTextForm* keyboard = WindowRegistry::instance().find<InputTextForm>();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_TRUE(keyboard->isShown());
+  EXPECT_EQ(keyboard->InputValue->text(), "SUB ");
+  EXPECT_EQ(keyboard->Input_Value_Box->title(), "SUB");
+  EXPECT_EQ(keyboard->Message->text(), "EXAMPLE : SUB procedure name.");
+  EXPECT_TRUE(keyboard->Label1->text().startsWith("Note: Line formatting"));
+  EXPECT_TRUE(setText("InputTextForm.InputValue", "SUB MySub  "));
+  EXPECT_TRUE(click("InputTextForm.OK"));
+  EXPECT_EQ(w.Program->text(),
+            "START\r\nFINISH\r\n\r\nSUB MySub\r\n\r\n     Add your code here....\r\n\r\nEND SUB");
+  EXPECT_EQ(WindowRegistry::instance().find<InputTextForm>(), nullptr);
+}
+
+TEST_F(ProgrammingTest, AKeyboardLineGoesInAtTheCaretWithoutLineBreaks) {
+  Programming& w = withProgram("START\r\nFINISH");
+  EXPECT_TRUE(select("Program", 2, 0));
+  EXPECT_TRUE(click("StateMents(0)"));
+  EXPECT_TRUE(setText("InputTextForm.InputValue", "INPUT Age, A"));
+  EXPECT_TRUE(click("InputTextForm.OK"));
+  EXPECT_EQ(w.Program->text(), "STINPUT Age, AART\r\nFINISH");
+  // The same line accepted again goes in again.
+  EXPECT_TRUE(click("StateMents(0)"));
+  EXPECT_TRUE(setText("InputTextForm.InputValue", "INPUT Age, A"));
+  EXPECT_TRUE(click("InputTextForm.OK"));
+  EXPECT_EQ(w.Program->text(), "STINPUT Age, AINPUT Age, AART\r\nFINISH");
+  // OK on an empty line changes nothing.
+  EXPECT_TRUE(click("StateMents(20)"));
+  EXPECT_TRUE(setText("InputTextForm.InputValue", ""));
+  EXPECT_TRUE(click("InputTextForm.OK"));
+  EXPECT_EQ(w.Program->text(), "STINPUT Age, AINPUT Age, AART\r\nFINISH");
+}
+
+TEST_F(ProgrammingTest, FunctionButtonsInsertBeforeTheSelectionWhichStays) {
+  Programming& w = withProgram("X = ");
+  EXPECT_TRUE(select("Program", 4, 0));
+  EXPECT_TRUE(click("Functions(0)"));
+  EXPECT_EQ(w.Program->text(), "X = ABS(  )");
+  EXPECT_EQ(w.Program->caret(), 11);
+  EXPECT_TRUE(select("Program", 0, 1));
+  EXPECT_TRUE(click("Functions(21)"));
+  EXPECT_EQ(w.Program->text(), "\"X = ABS(  )");
+  EXPECT_TRUE(click("Functions(18)"));
+  EXPECT_EQ(w.Program->text(), "\" &X = ABS(  )");
+  EXPECT_EQ(controlText("Functions(18)"), "&&");  // shown as "&"
+}
+
+}  // namespace
