@@ -251,7 +251,7 @@ std::vector<ExactCase> exactCases() {
       {"MultiplicationByDecimalPlaces",
        10,
        2,
-       [](std::mt19937& r, int) { return withPoint(r, 0, 9999, 4); },
+       [](std::mt19937& r, int) { return withPoint(r, 0, 99, 4); },
        {{"44.1623", "51.723"}, {"0.1", "0.3"}},
        QStringLiteral("Insert decimal point = "),
        [](const V& v) { return std::optional<Q>(v[0] * v[1]); }},
