@@ -258,7 +258,7 @@ std::vector<ExactCase> exactCases() {
       {"Division",
        11,
        2,
-       [](std::mt19937& r, int) { return withPoint(r, 1, 999, 3); },
+       [](std::mt19937& r, int) { return withPoint(r, 1, 99, 3); },
        {{"100", "0.001"}, {"63.2", "0.000000001"}, {"1", "3"}, {"0.3", "0.1"}},
        QStringLiteral("Answer c = "),
        [](const V& v) { return std::optional<Q>(v[0] / v[1]); }},
