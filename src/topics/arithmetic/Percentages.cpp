@@ -286,7 +286,8 @@ void Percentages::PercentageChangePage() {
   const double a = Amount, x = ChangePercent;
   const double c = (x / 100.0) * a;
   // The new amount; an overflow leaves its line out.
-  const std::optional<QString> total = Derive<QString>([&] { return SingleSignedText(c + a); });
+  const std::optional<QString> total =
+      Derive<QString>([&] { return SingleSignedText(checkedWithinSingle(c + a)); });
   const QString xText = NumberText(x, FlagFalse), cText = NumberText(c, FlagFalse);
 
   DrawDivider(60, 11);

@@ -131,8 +131,7 @@ void Roots::CubeRootsPage() {
   QString volume;
   VolumeText(RootNumber, volume);
   showInLabel(0, volume);
-  const std::optional<double> r =
-      Derive([&] { return std::pow(static_cast<double>(RootNumber), 1.0 / 3.0); });
+  const std::optional<double> r = Derive([&] { return std::cbrt(RootNumber); });
 
   PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + CubedSign(), 9, 10, Bold);
   PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);

@@ -226,12 +226,12 @@ TEST_F(PersonalFinanceTest, EveryPageWithItsDefaults) {
         "No. of Monthly Repayments = 24", "Deposit =", "cash price of product", "100",
         x + u(" percentage deposit = £184.38"),
         "Total of repayments = No. months " + x + u(" repayment = £2071.92"),
-        u("Credit price = deposit + total of repayments = £2256.29"),
-        u("Saving for cash payment = credit price - cash price = £781.29")},
+        u("Credit price = deposit + total of repayments = £2256.30"),
+        u("Saving for cash payment = credit price - cash price = £781.30")},
        {"Deposit =", "1475", "100", x + u(" 12.50 = £184.38"),
         "Total of repayments = 24 " + x + u(" 86.33 = £2071.92"),
-        u("Credit price = 184.38 + 2071.92 = £2256.29"),
-        u("Saving for cash payment = 2256.29 - 1475 = £781.29")}},
+        u("Credit price = 184.38 + 2071.92 = £2256.30"),
+        u("Saving for cash payment = 2256.30 - 1475 = £781.30")}},
       {"Simple Interest.",
        3,
        {},
@@ -554,7 +554,7 @@ TEST_F(PersonalFinanceTest, AValueHeldTwiceIsReportedOnce) {
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_TRUE(
       boxes.calls()[1].text.startsWith("Your input value is out of range and has been restricted to "));
-  EXPECT_DOUBLE_EQ(w.ProductCost, std::numeric_limits<double>::max());
+  EXPECT_DOUBLE_EQ(w.ProductCost, std::numeric_limits<float>::max());
 }
 
 }  // namespace

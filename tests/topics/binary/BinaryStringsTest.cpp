@@ -150,9 +150,8 @@ TEST(BinaryRules, DoublingRule) {
     QString digits;
   };
   const Case cases[] = {
-      {0.125, 12, "001"},    {0.75, 12, "11"}, {0.1, 12, "000110011001"}, {0.5, 12, "1"},
-      {0.0, 12, ""},         {3.0, 12, ""},    {0.479, 3, "011"},         {0.48, 12, "011110101110"},
-      {0.05, 9, "000011001"}};
+      {0.125, 12, "001"}, {0.75, 12, "11"},  {0.1, 12, "000110011001"},  {0.5, 12, "1"},        {0.0, 12, ""},
+      {3.0, 12, ""},      {0.479, 3, "011"}, {0.48, 12, "011110101110"}, {0.05, 9, "000011001"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(zv::DoublingDigits(c.value, c.maxDigits), c.digits);
@@ -170,8 +169,7 @@ TEST(BinaryRules, FractionBitsWorkFromTheShownValue) {
     QString bits;
   };
   // 0.233678 shows as 0.23; 0.999 as 1 (no point); 0.05 keeps three decimals.
-  const Case cases[] = {
-      {0.233678, "0011101011100001"}, {0.999, ""}, {0.05, "0000110011001100"}, {0.5, "1"}};
+  const Case cases[] = {{0.233678, "0011101011100001"}, {0.999, ""}, {0.05, "0000110011001100"}, {0.5, "1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(zv::FractionBits(c.value), c.bits);

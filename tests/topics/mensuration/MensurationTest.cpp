@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"ConeCurved", [] { return ConeSurface(75, 100).curved; }, "11780.97"},
         FormulaCase{"ConeBase", [] { return ConeSurface(75, 100).base; }, "4417.86"},
         FormulaCase{"SphereSurface", [] { return SphereSurfaceArea(75); }, "17671.46"},
-        FormulaCase{"CylinderVolume99", [] { return CylinderVolume(99, 99).volume; }, "3048284.25"},
+        FormulaCase{"CylinderVolume99", [] { return CylinderVolume(99, 99).volume; }, "3048284.21"},
         FormulaCase{"PrismVolume", [] { return PrismVolume(5, 4).volume; }, "50"},
         FormulaCase{"PyramidVolume", [] { return PyramidVolume(5, 10).volume; }, "83.33"},
         FormulaCase{"ConeVolume", [] { return ConeVolume(2.5, 10).volume; }, "65.45"},

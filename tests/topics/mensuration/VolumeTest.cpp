@@ -76,7 +76,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
     zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
-    EXPECT_EQ(zv::ScaleY, 1.28);  // what results leaves
+    EXPECT_EQ(zv::ScaleY, 1.28f);  // what results leaves
     EXPECT_TRUE(NoNumberFaults(window));
   }
 }
@@ -105,7 +105,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   boxes.clear();
   type(window, 1, QStringLiteral("99"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End area = 3.08m²")));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.25cm³")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.21cm³")));
   EXPECT_TRUE(boxes.calls().empty());
 
   Volume& sphere = open(4);

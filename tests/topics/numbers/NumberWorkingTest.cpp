@@ -110,8 +110,12 @@ TEST(NumberWorking, SequenceTemperatureAndDecimalDigits) {
     bool celsius;
     double expected;
   };
-  const Case temperatures[] = {{53, false, 11.666667}, {53, true, 127.4}, {100, true, 212},
-                               {0, true, 32},           {212, false, 100},  {-40, false, -40}};
+  const Case temperatures[] = {{53, false, (53.0 - 32) * 5 / 9},
+                               {53, true, 127.4},
+                               {100, true, 212},
+                               {0, true, 32},
+                               {212, false, 100},
+                               {-40, false, -40}};
   for (const Case& t : temperatures) {
     SCOPED_TRACE(t.degrees);
     EXPECT_DOUBLE_EQ(ConvertTemperature(t.degrees, t.celsius), t.expected);
@@ -123,7 +127,7 @@ TEST(NumberWorking, SequenceTemperatureAndDecimalDigits) {
     int places;
   };
   const DigitsCase digits[] = {{63.2, " 632", 1}, {51.723, " 51723", 3}, {0.5, " 5", 1},
-                               {0.25, " 25", 2},  {7, " 7", 0},           {100, " 100", 0}};
+                               {0.25, " 25", 2},  {7, " 7", 0},          {100, " 100", 0}};
   for (const DigitsCase& d : digits) {
     SCOPED_TRACE(d.value);
     const DecimalDigits split = SplitDecimalDigits(d.value);

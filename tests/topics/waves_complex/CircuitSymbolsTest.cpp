@@ -173,7 +173,7 @@ TEST(CombineSines, ResultantAmplitudeAndAngle) {
   };
   const Case cases[] = {{"Defaults", 5, 10, 45, 13.99, 14.64},   {"InPhase", 5, 10, 0, 15, 0},
                         {"RightAngle", 5, 10, 90, 11.18, 26.57}, {"NoCurveA", 0, 10, 45, 10, 0},
-                        {"RightAngleNoB", 5, 0, 90, 5, 90},        {"BothFlat", 0, 0, 45, 0, 0}};
+                        {"RightAngleNoB", 5, 0, 90, 5, 90},      {"BothFlat", 0, 0, 45, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CombinedSines s = CombineSines(c.a, c.b, c.phi);
