@@ -33,6 +33,12 @@ QString PlainText(double value);
 QString SignedText(float value);
 QString SignedText(double value);
 
+// The plain and signed texts in the form a single shows, for a value held as a double: the
+// double's 15 significant digits rounded to 7 (a half away from zero), exponent form from
+// 1E+07 upward ("0.3333333", "16.91153", "-1.234568E+07", " .000015" stays " 1.5E-05").
+QString SingleText(double value);
+QString SingleSignedText(double value);
+
 // Whole numbers: all their digits, never an exponent.
 QString PlainTextOfInteger(long long value);
 QString PlainTextOfInteger(unsigned long long value);

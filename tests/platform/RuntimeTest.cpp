@@ -95,14 +95,14 @@ TEST(Val, SurvivesTenThousandCharacters) {
 
 // ---- Plain and signed texts --------------------------------------------------------------
 
-struct SingleText {
+struct SingleCase {
   float value;
   const char* plain;
   const char* signedText;
 };
 
 TEST(NumberText, SingleShowsAtMostSevenDigitsAndExponentFormOutsideItsRange) {
-  const SingleText cases[] = {
+  const SingleCase cases[] = {
       {3.0f, "3", " 3"},
       {0.4f, "0.4", " .4"},
       {2.5f, "2.5", " 2.5"},
@@ -158,6 +158,29 @@ TEST(NumberText, DoubleShowsAtMostFifteenDigits) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     EXPECT_EQ(PlainText(c.value), QString::fromLatin1(c.plain)) << c.plain;
     EXPECT_EQ(SignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
+  }
+}
+
+TEST(NumberText, SingleFormOfADoubleRoundsItsDecimalDigitsToSeven) {
+  const struct {
+    double value;
+    const char* plain;
+    const char* signedText;
+  } cases[] = {
+      {1.0 / 3.0, "0.3333333", " .3333333"},
+      {std::sqrt(286.0), "16.91153", " 16.91153"},  // the single's own text would be 16.91154
+      {2.5, "2.5", " 2.5"},
+      {0.12345675, "0.1234568", " .1234568"},  // a half of the decimal goes away from zero
+      {-12345678.9, "-1.234568E+07", "-1.234568E+07"},
+      {9999999.5, "1E+07", " 1E+07"},
+      {0.000015, "1.5E-05", " 1.5E-05"},
+      {0.0, "0", " 0"},
+      {-0.0, "0", " 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
+    EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.plain)) << c.plain;
+    EXPECT_EQ(SingleSignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
   }
 }
 

@@ -27,8 +27,8 @@ namespace {
 constexpr std::size_t kBlockFactors = 24;
 
 // The whole number a page works with; nothing for a value with a fraction.
-std::optional<int64_t> wholeValue(float value) {
-  if (!std::isfinite(value) || std::floor(value) != value || std::fabs(value) > 1e9f) return std::nullopt;
+std::optional<int64_t> wholeValue(double value) {
+  if (!std::isfinite(value) || std::floor(value) != value || std::fabs(value) > 1e9) return std::nullopt;
   return static_cast<int64_t>(value);
 }
 
@@ -97,7 +97,7 @@ void NumberTypes::WorkedExample(int32_t subTopic) {
       LowestCommonMultiplePage();
       break;
     case 5:
-      ScaleY = 1.0f;
+      ScaleY = 1.0;
       HighestCommonFactorPage();
       break;
     default:
@@ -233,12 +233,12 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
   PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + ValueText(value), colour,
             8, Bold);
   // A point in the page colour puts the pen at x 200.
-  PlotPoint(200, static_cast<float>(y + 4) * ScaleY, 15);
+  PlotPoint(200, static_cast<double>(y + 4) * ScaleY, 15);
   for (int64_t p : primes)
     PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), ValueText(p), colour, 8, Bold);
   PrintText(200, static_cast<int16_t>(y + 35),
             QStringLiteral("Combination of prime factors to equal ") + ValueText(value), colour, 8, Bold);
-  PlotPoint(200, static_cast<float>(y + 35) * ScaleY, 15);
+  PlotPoint(200, static_cast<double>(y + 35) * ScaleY, 15);
   drawCombination(value, primes, static_cast<int16_t>(y + 50), colour);
 }
 

@@ -129,7 +129,7 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     BinaryNumbers& w = open(3);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "11111111");
-    EXPECT_EQ(w.MixedBinaryValue, 1111111.0f);
+    EXPECT_EQ(w.MixedBinaryValue, 1111111.0);
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
   }
@@ -137,15 +137,15 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     BinaryNumbers& w = open(5);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "2000000");
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
     EXPECT_TRUE(boxes.calls().empty());
     type(w, 0, "1000000");
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
     // Forty digits, past a single's range: cut to the same limit, silently, and the label and
     // the page show the value in use, not 3.402823E+38.
     type(w, 0, QString(40, QLatin1Char('7')));
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_TRUE(pageTexts(w).contains("Octal Number = 1000000"));

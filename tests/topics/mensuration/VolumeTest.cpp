@@ -94,7 +94,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   zv::InputType = QStringLiteral("Positive Angle.");
   zv::MessageBoxRecorder boxes;
   type(window, 0, QStringLiteral("150"));
-  EXPECT_EQ(window.Radius, 99.0f);
+  EXPECT_EQ(window.Radius, 99.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "99cm");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
@@ -105,12 +105,12 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   boxes.clear();
   type(window, 1, QStringLiteral("99"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End area = 3.08m²")));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.25cm³")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.21cm³")));
   EXPECT_TRUE(boxes.calls().empty());
 
   Volume& sphere = open(4);
   zv::test::EnterValue(sphere, 0, QStringLiteral("-20"));
-  EXPECT_EQ(sphere.Diameter, 20.0f);
+  EXPECT_EQ(sphere.Diameter, 20.0);
   EXPECT_TRUE(boxes.calls().empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {
   window.Form_Resize();  // a redraw keeps the typed value
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("radius = 7cm")));
   open(3);
-  EXPECT_EQ(window.Radius, 2.5f);
+  EXPECT_EQ(window.Radius, 2.5);
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base radius = 2.50cm")));
 }
 

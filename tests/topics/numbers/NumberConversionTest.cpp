@@ -131,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {}},
         PageCase{"RoundingUp", 0, {{0, "1.99567"}}, {rounded(3, "1.996")}, {}, {}},
-        PageCase{"RoundingOnTheSingle", 0, {{0, "2.675"}, {1, "2"}}, {rounded(2, "2.67")}, {}, {}},
-        PageCase{"RoundingToAWholeNumber", 0, {{0, "1.0005"}}, {rounded(0, "1")}, {}, {}},
+        PageCase{"RoundingAHalfOfTheDecimal", 0, {{0, "2.675"}, {1, "2"}}, {rounded(2, "2.68")}, {}, {}},
+        PageCase{"RoundingAHalfAtTheThirdPlace", 0, {{0, "1.0005"}}, {rounded(3, "1.001")}, {}, {}},
         PageCase{"RoundingToEveryPlace", 0, {{1, "4"}}, {rounded(4, "1.2345")}, {}, {}},
         PageCase{"RoundingBelowOneTenThousandth",
                  0,
-                 {{0, ".000015"}, {1, "5"}},  // Its single lies below the half.
-                 {"Number to be Rounded.... .000015", rounded(5, ".00001")},
+                 {{0, ".000015"}, {1, "5"}},  // A half of the fifth place goes up.
+                 {"Number to be Rounded.... .000015", rounded(5, ".00002")},
                  {},
                  {"E-"}},
         PageCase{"ZeroIsWorkedAs1_123456",
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FiveFiguresOfAThousands",
                  1,
                  {{0, "6842.561"}, {1, "5"}},
-                 {"Possible range of values 6842.561 to 6842.562", corrected(5, "6842.6")},
+                 {"Possible range of values 6842.5605 to 6842.5615", corrected(5, "6842.6")},
                  {},
                  {}},
         PageCase{"WholeNumberKeepsItsPlaces",
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TenMillionsInPlainDigits",
                  1,
                  {{0, "12345678"}},
-                 {"Decimal Number.... 12345680", corrected(3, "12300000")},
+                 {"Decimal Number.... 12345678", corrected(3, "12300000")},
                  {},
                  {"E+"}},
         PageCase{"ExponentDefault",
@@ -271,9 +271,9 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));
   type(window, 0, QStringLiteral("46256.25"));
   EXPECT_EQ(textCall(window, "=  4.625625").colour, zv::ColourFromNumber(1));
-  EXPECT_EQ(window.OrdinaryNumber, 46256.25f);
+  EXPECT_EQ(window.OrdinaryNumber, 46256.25);
   type(window, 0, QStringLiteral("0"));
-  EXPECT_EQ(window.OrdinaryNumber, 0.0f);  // worked as 1.23456, kept as typed
+  EXPECT_EQ(window.OrdinaryNumber, 0.0);  // worked as 1.23456, kept as typed
   EXPECT_EQ(window.InputLabel(0).caption(), "1.23456");
 }
 
@@ -424,5 +424,46 @@ INSTANTIATE_TEST_SUITE_P(NumberConversion, StandardFormOf,
                                            StandardCase{"Negative", "-5", "-5", 0},
                                            StandardCase{"Huge", "3.402823E+38", "3.402823", 38}),
                          zv::test::CaseName());
+
+// The rounding pages round the decimal the learner typed, a half away from zero, whatever its
+// nearest double lies just below.
+TEST(NumberRounding, RoundsTheDecimalDigitsAHalfAwayFromZero) {
+  const struct {
+    const char* name;
+    double value;
+    int places;
+    double expected;
+  } cases[] = {
+      {"HalfBelowInBinary", 2.675, 2, 2.68},
+      {"ThirdPlace", 1.0005, 3, 1.001},
+      {"HalfOfAnEighth", 0.125, 2, 0.13},
+      {"NotAHalf", 1.2344, 3, 1.234},
+      {"NegativeHalf", -2.675, 2, -2.68},
+      {"WholeUnits", 2.5, 0, 3},
+      {"Tens", 1234.5, -1, 1230},
+      {"CarriesOver", 9.9995, 3, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(zv::RoundToPlaces(c.value, c.places), c.expected);
+  }
+}
+
+TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
+  const struct {
+    const char* name;
+    double number;
+    int figures;
+    const char* result;
+  } cases[] = {
+      {"HalfAtTheThirdFigure", 10.05, 3, "10.1"}, {"HalfBelowInBinary", 2.675, 3, "2.68"},
+      {"WholeTens", 6842.561, 2, "6800"},         {"LeadingZerosNotCounted", 0.0012345, 3, ".00123"},
+      {"NegativeHalf", -10.05, 3, "-10.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(zv::CorrectToFigures(c.number, c.figures).result, QString::fromLatin1(c.result));
+  }
+}
 
 }  // namespace

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  {{1, "123456789"}},
                  {"123456789", "7262164", "remainder 1"},
-                 {"123456789 " + kDivide + " 17 = 7262164"},
+                 {"123456789 " + kDivide + " 17 = 7262164.06"},
                  {"123456792"},
                  {}},
         PageCase{"ZeroDivisor",
@@ -272,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Check.", "a =  632    ( 1, decimal places)", "b =  51723    ( 3, decimal places)",
                   "Multiply  632 " + kTimes + " 51723 = 32688936", "Value a. = 63.2",
-                  "63.2 " + kTimes + " 51.723 = 3268.894", "(-63.2) " + kTimes + " (-51.723) = 3268.894",
-                  "63.2 " + kTimes + " (-51.723) = (-3268.894)", "Rules for Multiplication."},
+                  "63.2 " + kTimes + " 51.723 = 3268.8936", "(-63.2) " + kTimes + " (-51.723) = 3268.8936",
+                  "63.2 " + kTimes + " (-51.723) = (-3268.8936)", "Rules for Multiplication."},
                  {},
                  {},
                  {}},
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                  8,
                  {},
                  {"Simplified method.", "Value a = 63.2", "Value b = 51.723", "63.2 " + kDivide,
-                  "Answer c = 1.221894", "Check   1.221894 " + kTimes + " 51.723 = 63.2",
+                  "Answer c = 1.22189355", "Check   1.22189355 " + kTimes + " 51.723 = 63.2",
                   "Put another way, 51.723 can be divided into 63.2   ' 1'   times leaving a remainder of   "
                   "'11.48'.",
                   "Rules for Division."},
@@ -478,7 +478,7 @@ TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
   type(window, 0, "100");
   window.Trigger(1).click();
   EXPECT_TRUE(window.CelsiusMode);
-  EXPECT_EQ(window.Temperature, 53.0f);
+  EXPECT_EQ(window.Temperature, 53.0);
   EXPECT_EQ(window.SelectButton(0).text(), "Temp. " + kDegree + "C");
   EXPECT_EQ(window.InputLabel(0).caption(), "53" + kDegree + "C");
   EXPECT_EQ(window.Trigger(1).text(), "Temp. " + kDegree + "F");
