@@ -43,11 +43,12 @@ TEST(TimeLimit, HoldsInHeavyBodiesAndLongBuiltins) {
     engine.setTimeout(150);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(engine.addCode(setup + c.body), ScriptException);
-    const std::string took = tookText(std::chrono::steady_clock::now() - start);
-    EXPECT_EQ(engine.error().number, err::TimedOut) << "stopped after " << took;
+    // The run's duration goes into any failure message; only what happened is asserted.
+    SCOPED_TRACE("stopped after " + tookText(std::chrono::steady_clock::now() - start));
+    EXPECT_EQ(engine.error().number, err::TimedOut);
     EXPECT_EQ(engine.error().description, "Script timed out");
-    EXPECT_GE(engine.error().line, c.firstLine) << "stopped after " << took;
-    EXPECT_LE(engine.error().line, c.lastLine) << "stopped after " << took;
+    EXPECT_GE(engine.error().line, c.firstLine);
+    EXPECT_LE(engine.error().line, c.lastLine);
   }
 }
 
