@@ -24,7 +24,7 @@ namespace zv {
 
 namespace {
 
-QString FV(double value) { return FormatValue(static_cast<float>(value)); }
+QString FV(double value) { return FormatValue(value); }
 QString FV(const std::optional<float>& value) { return value ? FormatValue(*value) : QString(); }
 
 // The lines of a random page: each piece after the first `gap` units after the one before, the

@@ -11,7 +11,7 @@ namespace zv {
 
 namespace {
 
-QString FV(double value) { return FormatValue(static_cast<float>(value)); }
+QString FV(double value) { return FormatValue(value); }
 
 // Int(Rnd × range) + 1.
 int16_t RandomWhole(int range) {
