@@ -24,9 +24,6 @@ namespace zv {
 
 namespace {
 
-QString FV(double value) { return FormatValue(value); }
-QString FV(const std::optional<float>& value) { return value ? FormatValue(*value) : QString(); }
-
 // The lines of a random page: each piece after the first `gap` units after the one before, the
 // note 20 units after the line and `noteDrop` units lower.
 void drawWorkedLines(const std::vector<WorkedLine>& lines, int16_t x, int16_t noteDrop) {
@@ -123,11 +120,8 @@ void Algebra0::results() {
 }
 
 void Algebra0::Trigger_Click(int16_t index) {
-  QString caption;
-  Step([&] {
-    if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic()))
-      caption = row->triggers.value(index);
-  });
+  const SubTopicRow* row = SubTopics().subTopic(SubTopic[Slot]);
+  const QString caption = row ? row->triggers.value(index) : QString();
   if (caption == QLatin1String("Algebra Editor")) {
     ShowAlgebraEditor();
   } else if (caption == QLatin1String("Next Example")) {
@@ -179,7 +173,8 @@ void Algebra0::WorkedExample(int32_t subTopic) {
 void Algebra0::SimplestOfAlgebraPage() {
   setPageCaption(QStringLiteral("Simplest of Algebra."));
   const RectangleSums sums = RectangleOf(WidthA, HeightB);
-  const QString x = Times(), fa = FV(WidthA), fb = FV(HeightB);
+  const QString x = Times(), fa = ValueText(static_cast<float>(WidthA)),
+                fb = ValueText(static_cast<float>(HeightB));
   // With no width and height at all there is no scale to draw the rectangle to.
   if (sums.drawn) {
     const DrawnRectangle& r = *sums.drawn;
@@ -239,15 +234,16 @@ void Algebra0::BalancingEquationPage() {
   if (balance.left && balance.right) {
     // Each half of the beam ends where its weight hangs, 40 units lower.
     const auto hangWeight = [this](const QString& label) {
-      Step([&] {
-        if (OutputBox)
-          DrawWeight(toInt16(OutputBox->currentX()), toInt16(toInt16(OutputBox->currentY()) + 40.0), label);
-      });
+      if (!OutputBox) return;
+      const std::optional<int16_t> x = Derive<int16_t>([] { return toInt16(OutputBox->currentX()); });
+      const std::optional<int16_t> y =
+          Derive<int16_t>([] { return toInt16(toInt16(OutputBox->currentY()) + 40.0); });
+      if (x && y) DrawWeight(*x, *y, label);
     };
     DrawVector(16, 350, 47, 150, balance.tilt, 3, 0);
-    hangWeight(FV(balance.right));
+    hangWeight(ValueText(*balance.right));
     DrawVector(16, 350, 47, 150, static_cast<float>(balance.tilt + 180), 3, 0);
-    hangWeight(FV(balance.left));
+    hangWeight(ValueText(*balance.left));
   }
   DrawCircle(-2, 350, 47, 5, 12, 0, 0, 1.0f);
 
@@ -266,19 +262,25 @@ void Algebra0::BalancingEquationPage() {
       PrintText(x0, resultY, QStringLiteral("Result = ") + PlainText(*value), colour, 10, Bold);
       return;
     }
-    PrintText(sumX, 250, FV(first) + plus + FV(second) + QStringLiteral(" = ") + PlainText(*value), colour,
-              10, Bold);
+    PrintText(sumX, 250,
+              ValueText(static_cast<float>(first)) + plus + ValueText(static_cast<float>(second)) +
+                  QStringLiteral(" = ") + PlainText(*value),
+              colour, 10, Bold);
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
   };
   PrintFraction(50, 200, 10, QStringLiteral("Expression 1."), 9, 0,
-                FV(N1) + x + QStringLiteral("(") + FV(N2) + plus + FV(N3) + QStringLiteral(")"), FV(N4),
-                Bold);
+                ValueText(static_cast<float>(N1)) + x + QStringLiteral("(") +
+                    ValueText(static_cast<float>(N2)) + plus + ValueText(static_cast<float>(N3)) +
+                    QStringLiteral(")"),
+                ValueText(static_cast<float>(N4)), Bold);
   result(balance.left, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
   PrintText(320, 200, QStringLiteral("="), 0, 20, Bold);
   PrintFraction(400, 200, 10, QStringLiteral("Expression 2."), 12, 0,
-                FV(N5) + x + QStringLiteral("(") + FV(N6) + plus + FV(N7) + QStringLiteral(")"), FV(N8),
-                Bold);
+                ValueText(static_cast<float>(N5)) + x + QStringLiteral("(") +
+                    ValueText(static_cast<float>(N6)) + plus + ValueText(static_cast<float>(N7)) +
+                    QStringLiteral(")"),
+                ValueText(static_cast<float>(N8)), Bold);
   result(balance.right, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
@@ -316,7 +318,7 @@ void Algebra0::CombiningLikeTermsPage() {
 
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
-  const QString n1 = FV(N1), n2 = FV(N2);
+  const QString n1 = ValueText(static_cast<float>(N1)), n2 = ValueText(static_cast<float>(N2));
   const std::optional<float> difference = Derive([&] { return N1 - N2; });
   const std::optional<float> sum = Derive([&] { return N2 + N1; });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
@@ -332,12 +334,14 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   equationLine(195, 75, n1 + minus + n2 + is, QStringLiteral(" a + ") + n2 + minus + n2, 5,
                QStringLiteral("Calculate each side."), 78);
   if (difference) {
-    equationLine(195, 100, FV(difference) + is, QStringLiteral(" a"), 5,
+    equationLine(195, 100, ValueText(*difference) + is, QStringLiteral(" a"), 5,
                  QStringLiteral("Swap variable 'a' to L.H.S."), 103);
-    equationLine(195, 125, QStringLiteral("a = "), FV(difference), 5);
+    equationLine(195, 125, QStringLiteral("a = "), ValueText(*difference), 5);
   }
-  PrintText(350, 150, QStringLiteral("Insert each line into the Algebra Editor and"), 9, 8, Regular);
-  PrintText(350, 165, QStringLiteral("modify the value for a. Check for TRUE or FALSE."), 9, 8, Regular);
+  PrintParagraph(350, 150, 15,
+                 {QStringLiteral("Insert each line into the Algebra Editor and"),
+                  QStringLiteral("modify the value for a. Check for TRUE or FALSE.")},
+                 9, 8, Regular);
 
   DrawDivider(185, 2);
   PrintText(500, 190, QStringLiteral("Subtraction"), 2, 10, Bold, LineUnderline);
@@ -346,12 +350,13 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   equationLine(195, 225, QStringLiteral("a - ") + n1 + plus + n1 + is, n2 + plus + n1, 2,
                QStringLiteral("Calculate each side."), 228);
   equationLine(195, 250, QStringLiteral("a = "), n2 + plus + n1, 2, QStringLiteral("Add R.H.S."), 253);
-  if (sum) equationLine(195, 275, QStringLiteral("a = "), FV(sum), 2);
+  if (sum) equationLine(195, 275, QStringLiteral("a = "), ValueText(*sum), 2);
 }
 
 void Algebra0::SolvingMultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Solving Multiplication and Division Equations."));
-  const QString n1 = FV(N1), n2 = FV(N2), x = Times(), is = QStringLiteral(" = ");
+  const QString n1 = ValueText(static_cast<float>(N1)), n2 = ValueText(static_cast<float>(N2)), x = Times(),
+                is = QStringLiteral(" = ");
   // A zero N1 has no quotient: the answer's right side is left out.
   const std::optional<float> quotient = Derive([&] { return checkedDiv(N2, N1); });
   const std::optional<float> product = Derive([&] { return N2 * N1; });
@@ -369,7 +374,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   PrintText(PenXAfter(20), 65,
             QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note, 8,
             Regular);
-  equationLine(column, 90, QStringLiteral("a"), quotient ? is + FV(quotient) : QString(), 2,
+  equationLine(column, 90, QStringLiteral("a"), quotient ? is + ValueText(*quotient) : QString(), 2,
                QStringLiteral("Answer."), 90, note);
 
   DrawDivider(165, 9);
@@ -384,7 +389,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   equationLine(column, 225, QString(), is + n2 + x + n1, 9,
                QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, 230,
                note);
-  equationLine(column, 250, QStringLiteral("a"), product ? is + FV(product) : QString(), 9,
+  equationLine(column, 250, QStringLiteral("a"), product ? is + ValueText(*product) : QString(), 9,
                QStringLiteral("Answer."), 250, note);
 
   PrintText(
@@ -396,7 +401,9 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
 void Algebra0::ComplexEquationsPage() {
   setPageCaption(QStringLiteral("Solving more Complex Equations."));
   const ComplexEquation e = SolveComplexEquation({N1, N2, N3, N4, N5, N6});
-  const QString n1 = FV(N1), n2 = FV(N2), n3 = FV(N3), n4 = FV(N4), n5 = FV(N5), n6 = FV(N6);
+  const QString n1 = ValueText(static_cast<float>(N1)), n2 = ValueText(static_cast<float>(N2)),
+                n3 = ValueText(static_cast<float>(N3)), n4 = ValueText(static_cast<float>(N4)),
+                n5 = ValueText(static_cast<float>(N5)), n6 = ValueText(static_cast<float>(N6));
   const QString x = Times(), is = QStringLiteral(" = ");
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
   constexpr int16_t column = 300;
@@ -411,8 +418,8 @@ void Algebra0::ComplexEquationsPage() {
                rightSide, 6);
   // The steps need every derived value; past the single range they are left out.
   if (e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient) {
-    const QString b = FV(e.fromBracket), k = FV(e.constant), l = FV(e.leftA), r = FV(e.rightConst),
-                  f = FV(e.coefficient);
+    const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
+                  r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
     equationLine(column, 40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is,
                  rightSide, 6, QStringLiteral("Multiply out the brackets."), 43);
     equationLine(column, 65, l + xa + QStringLiteral(" + ") + k + is, rightSide, 6,
@@ -437,16 +444,13 @@ void Algebra0::ComplexEquationsPage() {
                  QStringLiteral("Best answer that will satisfy [a]."), 238);
   }
 
-  PrintText(
-      10, 250,
-      QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + xa + QStringLiteral("."), 0,
-      8, Regular);
-  PrintText(10, 265, QStringLiteral("Using the Algebra Editor insert the complete equation and test"), 0, 8,
-            Regular);
-  PrintText(10, 280, QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."),
-            0, 8, Regular);
-  PrintText(10, 295, QStringLiteral("Number rounding may still not completely balance the equation."), 0, 8,
-            Regular);
+  PrintParagraph(
+      10, 250, 15,
+      {QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + xa + QStringLiteral("."),
+       QStringLiteral("Using the Algebra Editor insert the complete equation and test"),
+       QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."),
+       QStringLiteral("Number rounding may still not completely balance the equation.")},
+      0, 8, Regular);
 }
 
 }  // namespace zv

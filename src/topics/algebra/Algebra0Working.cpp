@@ -11,8 +11,6 @@ namespace zv {
 
 namespace {
 
-QString FV(double value) { return FormatValue(value); }
-
 // Int(Rnd × range) + 1.
 int16_t RandomWhole(int range) {
   return static_cast<int16_t>(std::floor(Rnd() * static_cast<float>(range)) + 1);
@@ -53,24 +51,28 @@ OperationOperands DrawOperationOperands() {
 }
 
 std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
-  const double s = r.r1 + r.r2;                 // the bracket
-  const double q = std::pow(r.r4, r.exponent);  // the power
-  const double t = q + 6;                       // the second bracket
-  const double f = s * r.r5;                    // the first product
-  const double g = s * r.r5 / r.r3;             // the quotient (R3 is at least 1)
-  const double h = r.r1 * g;                    // the second product
-  const double u = q + h + 6;                   // the sum
-  const double answer = u - 7;
+  // Whole numbers but for the quotient and what follows from it, held in single precision as
+  // the page shows them.
+  const int s = r.r1 + r.r2;                                         // the bracket
+  const auto q = static_cast<float>(std::pow(r.r4, r.exponent));     // the power
+  const float t = q + 6;                                             // the second bracket
+  const int f = s * r.r5;                                            // the first product
+  const auto g = static_cast<float>(static_cast<double>(f) / r.r3);  // the quotient (R3 is 1 to 8)
+  const float h = r.r1 * g;                                          // the second product
+  const float u = q + h + 6;                                         // the sum
+  const float answer = u - 7;
   const QString x = Times();
-  const QString power = FV(r.r4) + QStringLiteral("^") + FV(r.exponent);
-  const QString product = FV(r.r5) + x + FV(s);
-  const QString beforeBracket = product + QStringLiteral(" / ") + FV(r.r3) + x + FV(r.r1);
-  const QString rest = QStringLiteral(" + ") + FV(t) + QStringLiteral(" - 7");
+  const QString power = ValueText(r.r4) + QStringLiteral("^") + ValueText(r.exponent);
+  const QString product = ValueText(r.r5) + x + ValueText(s);
+  const QString beforeBracket = product + QStringLiteral(" / ") + ValueText(r.r3) + x + ValueText(r.r1);
+  const QString rest = QStringLiteral(" + ") + ValueText(t) + QStringLiteral(" - 7");
   return {
       {35,
-       {{FV(r.r5), 0, 0},
-        {QStringLiteral("(") + FV(r.r1) + QStringLiteral(" + ") + FV(r.r2) + QStringLiteral(") "), 12, 0},
-        {QStringLiteral(" / ") + FV(r.r3) + x + FV(r.r1) + QStringLiteral(" + (") + power +
+       {{ValueText(r.r5), 0, 0},
+        {QStringLiteral("(") + ValueText(r.r1) + QStringLiteral(" + ") + ValueText(r.r2) +
+             QStringLiteral(") "),
+         12, 0},
+        {QStringLiteral(" / ") + ValueText(r.r3) + x + ValueText(r.r1) + QStringLiteral(" + (") + power +
              QStringLiteral(" + 6) - 7"),
          0, 5}},
        QStringLiteral("Working Left to right calculate first parenthesis.")},
@@ -79,21 +81,24 @@ std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
        QStringLiteral("Find exponent value within parenthesis.")},
       {85,
        {{beforeBracket + QStringLiteral(" + "), 0, 0},
-        {QStringLiteral("(") + FV(q) + QStringLiteral(" + 6)"), 12, 5},
+        {QStringLiteral("(") + ValueText(q) + QStringLiteral(" + 6)"), 12, 5},
         {QStringLiteral(" - 7"), 0, 5}},
        QStringLiteral("Add values and remove parenthesis.")},
       {110,
-       {{product, 12, 0}, {QStringLiteral(" / ") + FV(r.r3) + x + FV(r.r1) + rest, 0, 5}},
+       {{product, 12, 0}, {QStringLiteral(" / ") + ValueText(r.r3) + x + ValueText(r.r1) + rest, 0, 5}},
        QStringLiteral("Working left to right complete first multiplication.")},
       {135,
-       {{FV(f) + QStringLiteral(" / ") + FV(r.r3), 12, 0}, {MultiplySign() + " " + FV(r.r1) + rest, 0, 5}},
+       {{ValueText(f) + QStringLiteral(" / ") + ValueText(r.r3), 12, 0},
+        {MultiplySign() + " " + ValueText(r.r1) + rest, 0, 5}},
        QStringLiteral("Left to right carry out division.")},
-      {160, {{FV(g) + x + FV(r.r1), 12, 0}, {rest, 0, 5}}, QStringLiteral("Complete multiplication.")},
+      {160,
+       {{ValueText(g) + x + ValueText(r.r1), 12, 0}, {rest, 0, 5}},
+       QStringLiteral("Complete multiplication.")},
       {185,
-       {{FV(h) + QStringLiteral(" + ") + FV(t), 12, 0}, {QStringLiteral(" - 7"), 0, 5}},
+       {{ValueText(h) + QStringLiteral(" + ") + ValueText(t), 12, 0}, {QStringLiteral(" - 7"), 0, 5}},
        QStringLiteral("Complete addition.")},
-      {210, {{FV(u) + QStringLiteral(" - 7"), 12, 0}}, QStringLiteral("Complete subtraction.")},
-      {235, {{FV(answer), 0, 0}}, QStringLiteral("Answer.")},
+      {210, {{ValueText(u) + QStringLiteral(" - 7"), 12, 0}}, QStringLiteral("Complete subtraction.")},
+      {235, {{ValueText(answer), 0, 0}}, QStringLiteral("Answer.")},
   };
 }
 
@@ -111,21 +116,24 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v) {
     return WorkedLine{y, {{text, colour, 0}}, QString::fromLatin1(note)};
   };
   return {
-      line(50, 12, FV(v1) + QStringLiteral("a + ") + FV(v2) + QStringLiteral("a - a"),
+      line(50, 12, ValueText(v1) + QStringLiteral("a + ") + ValueText(v2) + QStringLiteral("a - a"),
            "Group the coefficients."),
-      line(85, 12, QStringLiteral("(") + FV(v1) + QStringLiteral(" + ") + FV(v2) + QStringLiteral(" - 1)a"),
+      line(85, 12,
+           QStringLiteral("(") + ValueText(v1) + QStringLiteral(" + ") + ValueText(v2) +
+               QStringLiteral(" - 1)a"),
            "Calculate the coefficients inside the brackets."),
-      line(120, 12, FV(p) + QStringLiteral("a"), "Simplified expression."),
+      line(120, 12, ValueText(p) + QStringLiteral("a"), "Simplified expression."),
       line(195, 6,
-           FV(v3) + QStringLiteral("a + ") + FV(v4) + QStringLiteral("b + ") + FV(v5) +
-               QStringLiteral(" - ") + FV(v6) + QStringLiteral("a + b - ") + FV(v7),
+           ValueText(v3) + QStringLiteral("a + ") + ValueText(v4) + QStringLiteral("b + ") + ValueText(v5) +
+               QStringLiteral(" - ") + ValueText(v6) + QStringLiteral("a + b - ") + ValueText(v7),
            "Group the terms with the same variables."),
       line(220, 6,
-           QStringLiteral("(") + FV(v3) + QStringLiteral("a  - ") + FV(v6) + QStringLiteral("a) + (") +
-               FV(v4) + QStringLiteral("b + 1b) + (") + FV(v5) + QStringLiteral(" - ") + FV(v7) +
-               QStringLiteral(")"),
+           QStringLiteral("(") + ValueText(v3) + QStringLiteral("a  - ") + ValueText(v6) +
+               QStringLiteral("a) + (") + ValueText(v4) + QStringLiteral("b + 1b) + (") + ValueText(v5) +
+               QStringLiteral(" - ") + ValueText(v7) + QStringLiteral(")"),
            "Calculate inside the brackets."),
-      line(245, 6, FV(xa) + QStringLiteral("a + ") + FV(yb) + QStringLiteral("b + ") + FV(z),
+      line(245, 6,
+           ValueText(xa) + QStringLiteral("a + ") + ValueText(yb) + QStringLiteral("b + ") + ValueText(z),
            "Simplified expression."),
   };
 }

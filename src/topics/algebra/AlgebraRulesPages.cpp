@@ -39,10 +39,12 @@ int16_t AlgebraRulesPages::NextRule(int32_t lastRuleShown) {
 
 void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleShown, bool working) {
   setPageCaption(QStringLiteral("Algebra Rules."));
-  PrintText(20, 278, QStringLiteral("Numbers are constants or fixed amounts."), 6, 8, Regular);
-  PrintText(20, 290, QStringLiteral("Letters or alpha characters represent variables."), 6, 8, Regular);
-  PrintText(20, 302, QStringLiteral("Substitution is replacing variables with values."), 6, 8, Regular);
-  const QString ta = ValueText(a), tb = ValueText(b);
+  PrintParagraph(20, 278, 12,
+                 {QStringLiteral("Numbers are constants or fixed amounts."),
+                  QStringLiteral("Letters or alpha characters represent variables."),
+                  QStringLiteral("Substitution is replacing variables with values.")},
+                 6, 8, Regular);
+  const QString ta = ValueText(static_cast<float>(a)), tb = ValueText(static_cast<float>(b));
   PrintText(550, 20, QStringLiteral("Variable a = ") + ta, 2, 8, Bold);
   PrintText(550, 40, QStringLiteral("Variable b = ") + tb, 1, 8, Bold);
 

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ComplexCase {
   const char* name;
   std::array<double, 6> n;
-  std::array<const char*, 5> steps;  // B, K, L, R, F by FormatValue
+  std::array<const char*, 5> steps;  // B, K, L, R, F as the page shows them
   const char* answer;                // SignedText of A; "" for none
 };
 
@@ -190,7 +190,7 @@ TEST_P(ComplexEquations, SolveStepByStep) {
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(steps[i]);
-    EXPECT_EQ(FormatValue(*steps[i]), c.steps[i]);
+    EXPECT_EQ(ValueText(*steps[i]), c.steps[i]);
   }
   EXPECT_EQ(e.answer ? SignedText(*e.answer) : QString(), c.answer);
 }
@@ -247,7 +247,7 @@ TEST(RuleResults, WorkEachRuleOutForAAndB) {
     EXPECT_EQ(ValueText(*r[k]), expected[k - 3]);
   }
   EXPECT_EQ(ValueText(*RuleResults(6, 2.8)[9]), "1.57");
-  EXPECT_EQ(FormatValue(*RuleResults(0.05, 2.8)[3]), "0.025");
+  EXPECT_EQ(ValueText(*RuleResults(0.05, 2.8)[3]), "0.025");
   // No real fourth root of a negative a; a fourth power past the single range.
   EXPECT_FALSE(RuleResults(-1.3, 2.8)[9]);
   EXPECT_FALSE(RuleResults(1e30, 2.8)[5]);
