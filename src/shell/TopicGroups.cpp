@@ -1,5 +1,7 @@
 #include "shell/TopicGroups.h"
 
+#include "topics/algebra/Algebra0.h"
+#include "topics/algebra/AlgebraRules.h"
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -407,6 +409,9 @@ void RegisterWindows() {
   RegisterWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
   // Nothing opens Instr_1 either; pageprobe --window Instr_1 does.
   RegisterWindow<Instr_1>(QStringLiteral("Instr_1"));
+  RegisterWindow<Algebra0>(QStringLiteral("Algebra0"));
+  // No tree node opens AlgebraRules; pageprobe --window AlgebraRules does.
+  RegisterWindow<AlgebraRules>(QStringLiteral("AlgebraRules"));
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
