@@ -38,6 +38,11 @@ void NumberText(float value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(float value, int16_t twoDecimals);
 
+// The number a value text stands for, read back as a page computes with it: "7.13" is 7.13 and a
+// bracketed negative "(-2)" is -2 (a plain reading of "(-2)" would give 0). Fails (StepFailed)
+// where the runtime's reading of the text does.
+double ShownNumber(const QString& text);
+
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°").
 void AngleText(float degrees, QString& text);
