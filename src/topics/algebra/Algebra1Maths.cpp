@@ -138,11 +138,12 @@ void Algebra1Maths::LikeTermsPage() {
   CalcLineIf(
       10, 95,
       Ending(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), negative));
-  // The second group's sum as its plain text, inside the line's own brackets.
-  if (positive && negative && total)
+  // The second group's sum as its plain text (at most seven digits, no brackets), inside the
+  // line's own brackets.
+  const std::optional<float> negativeSum = Derive([this] { return -20 * a; });
+  if (positive && negativeSum && total)
     CalcLine(10, 120,
-             *positive + QStringLiteral(" + (") + PlainText(static_cast<float>(-20 * a)) +
-                 QStringLiteral(") = ") + *total);
+             *positive + QStringLiteral(" + (") + PlainText(*negativeSum) + QStringLiteral(") = ") + *total);
 }
 
 void Algebra1Maths::UnlikeTermsPage() {
