@@ -20,6 +20,8 @@ inline const QString NonFiniteText = QStringLiteral("Error");
 // most three decimals ("0.094", "0.062"); below that the plain text of the value; a negative
 // value as "(-x)".
 QString ValueText(float value);
+// A value held as a double, shown as the single it stands for.
+inline QString ValueText(double value) { return ValueText(static_cast<float>(value)); }
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);

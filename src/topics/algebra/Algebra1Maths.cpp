@@ -20,12 +20,12 @@ void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlai
   PrintText(x, y, text, 8, 8, Regular, lineMode);
 }
 
-// A result as FormatValue shows it, computed in double and held to the single range; a result
+// A result as ValueText shows it, computed in double and held to the single range; a result
 // beyond it leaves its line out.
 std::optional<QString> Result(double value) {
   const std::optional<float> single = Derive([&] { return value; });
   if (!single) return std::nullopt;
-  return FormatValue(*single);
+  return ValueText(*single);
 }
 
 // `text` followed by the result, or nothing when there is no result.

@@ -28,7 +28,7 @@ void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlai
 // The text of a result, or nothing where it lies beyond single precision.
 std::optional<QString> ResultText(const std::optional<float>& result) {
   if (!result) return std::nullopt;
-  return FormatValue(*result);
+  return ValueText(*result);
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ std::vector<SubTopicRow> Algebra1Pages::FormulaAndTermsRows() {
 
 void Algebra1Pages::FormulaTransformationPage() {
   setPageCaption(QStringLiteral("Formula Transformation."));
-  Step([this] { Form<CalcForm>().setCaption(caption()); });
-  Step([this] { Form<Theory>().setCaption(caption()); });
+  Form<CalcForm>().setCaption(caption());
+  Form<Theory>().setCaption(caption());
   Calcbox->setHeightPx(300);
   // Both sides are at most 9cm, so the area is at most 81cm and the texts stay in centimetres.
   const double sideA = a, sideB = b, area = sideA * sideB;
@@ -77,7 +77,7 @@ void Algebra1Pages::FormulaTransformationPage() {
   const auto numberLines = [](std::initializer_list<int16_t> tops) {
     int counter = 1;
     for (int16_t top : tops)
-      PrintText(50, static_cast<int16_t>(top + 2), FormatValue(counter++) + QStringLiteral(")."), 8, 8,
+      PrintText(50, static_cast<int16_t>(top + 2), ValueText(counter++) + QStringLiteral(")."), 8, 8,
                 Regular);
   };
   numberLines({30, 60, 90, 120, 150});
@@ -115,7 +115,7 @@ void Algebra1Pages::FormulaTransformationPage() {
   PrintText(PenXAfter(20), 270, sideALine, 8, 8, Regular);
 
   beginCalcPage();
-  const QString sa = FormatValue(sideA), sc = FormatValue(area), sb = FormatValue(sideB);
+  const QString sa = ValueText(sideA), sc = ValueText(area), sb = ValueText(sideB);
   const QString product = sa + Times() + sb;
   // The widths of the factors that the strokes cancel.
   const int16_t widthB = SubSupWidth(sb, 8, Regular), widthA = SubSupWidth(sa, 8, Regular);
@@ -130,7 +130,8 @@ void Algebra1Pages::FormulaTransformationPage() {
   PrintText(static_cast<int16_t>(x2 + 10), 90, x + QStringLiteral(" ") + sb, 9, 8, Regular);
   // A stroke rising 10 over a cancelled factor; the factor's text grows with the zoom.
   const auto stroke = [](double left, int16_t y, int16_t width) {
-    Step([&] { DrawLineXY(toInt16(left - Zoom), y, width, 10, 12); });
+    const std::optional<int16_t> x0 = Derive<int16_t>([&] { return toInt16(left - Zoom); });
+    if (x0) DrawLineXY(*x0, y, width, 10, 12);
   };
   if (layout_.cancelStrokes) {
     stroke((x2 - x1 - widthB) / 2.0 + x1 + 5, 109, widthB);
@@ -212,8 +213,10 @@ void Algebra1Pages::AdditionPage() {
     page.calculations.append(QStringLiteral(" = ") + *r);
   }
   // The third comment stands at a fixed place, in two lines.
-  PrintText(220, 149, QStringLiteral("Carry out calculation as mixed variables"), 8, 7, Regular);
-  PrintText(220, 160, QStringLiteral("cannot be simplified further."), 8, 7, Regular);
+  PrintParagraph(220, 149, 11,
+                 {QStringLiteral("Carry out calculation as mixed variables"),
+                  QStringLiteral("cannot be simplified further.")},
+                 8, 7, Regular);
   drawTermsPage(page);
 }
 

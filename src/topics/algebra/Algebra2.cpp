@@ -22,7 +22,7 @@ void Comment(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 
 // A result's text after `prefix`, or nothing where the result could not be computed.
 std::optional<QString> ResultLine(const QString& prefix, const std::optional<float>& result) {
   if (!result) return std::nullopt;
-  return prefix + FormatValue(*result);
+  return prefix + ValueText(*result);
 }
 
 // A fraction, the division sign 10 after it and a second fraction 1 after the sign.

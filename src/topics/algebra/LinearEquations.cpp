@@ -26,8 +26,10 @@ void Note(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 0, 
 
 // The two note lines that end every random equation page.
 void MoveNote(int16_t y1, int16_t y2) {
-  Note(20, y1, QStringLiteral("Move number or variable to other side "));
-  Note(20, y2, QStringLiteral("of equals (=) and change sign."));
+  PrintParagraph(20, y1, static_cast<int16_t>(y2 - y1),
+                 {QStringLiteral("Move number or variable to other side "),
+                  QStringLiteral("of equals (=) and change sign.")},
+                 0, 8, Regular);
 }
 
 // The heading of the random equation pages.
@@ -55,7 +57,7 @@ LinearRandomValues DrawRandomValues() {
 std::optional<QString> SimpleAnswerText(int32_t subTopic, int16_t n1, int16_t result) {
   switch (subTopic) {
     case 0:
-      return Derive<QString>([&] { return FormatValue(checkedSingle(checkedDiv(result, n1))); });
+      return Derive<QString>([&] { return ValueText(checkedSingle(checkedDiv(result, n1))); });
     case 1:
       return Derive<QString>([&] { return ValueText(toInt16(result - n1)); });
     case 2:
@@ -71,7 +73,7 @@ std::optional<Equation5Working> SolveEquation5(const LinearRandomValues& v) {
   const int coefficient = v.n1 - v.n3;
   if (coefficient <= 0) return std::nullopt;
   const int sum = -v.n2 - v.n4;
-  return Equation5Working{FormatValue(coefficient), PlainText(sum), ValueText(sum),
+  return Equation5Working{ValueText(coefficient), PlainText(sum), ValueText(sum),
                           ValueText(static_cast<double>(sum) / coefficient)};
 }
 
@@ -80,11 +82,11 @@ std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v) {
   if (q == 1) return std::nullopt;
   const double x = v.n4;
   Equation6Working w;
-  w.n3 = FormatValue(v.n1 * x - x / v.n2);
+  w.n3 = ValueText(v.n1 * x - x / v.n2);
   // P from n3 as the page shows it, so that every line holds for the numbers it shows.
-  w.p = FormatValue(ShownNumber(w.n3) * v.n2);
-  w.q = FormatValue(q);
-  w.qLessOne = FormatValue(q - 1);
+  w.p = ValueText(ShownNumber(w.n3) * v.n2);
+  w.q = ValueText(q);
+  w.qLessOne = ValueText(q - 1);
   w.x = v.n4;
   return w;
 }
@@ -92,7 +94,7 @@ std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v) {
 Equation7Working SolveEquation7(const LinearRandomValues& v) {
   const double m = static_cast<double>(v.n3) * v.n1;
   const double a = m / v.n1, b = m * v.n2 / v.n3;
-  return {FormatValue(m), FormatValue(a), FormatValue(b), ValueText(b / a)};
+  return {ValueText(m), ValueText(a), ValueText(b), ValueText(b / a)};
 }
 
 LinearEquations::LinearEquations()
@@ -112,7 +114,9 @@ const SubTopicTable& LinearEquations::SubTopics() const {
                                   {"Number n1", &L::N1, 5, integer, LabelForm::Value, KeepOld(NoLimit())},
                                   {"Result", &L::Result, 2, integer, LabelForm::Value, KeepOld(NoLimit())},
                               }};
-  const SubTopicRow random = {tools, {QStringLiteral("Equation Editor"), QStringLiteral("New Values")}, {}};
+  // Drawn 60 units right.
+  const SubTopicRow random = {
+      tools, {QStringLiteral("Equation Editor"), QStringLiteral("New Values")}, {}, 60};
   static const SubTopicTable table = {{simple, simple, simple, simple, random, random, random}};
   return table;
 }
@@ -132,15 +136,12 @@ void LinearEquations::WorkedExample(int32_t subTopic) {
       LinearEquation4Page();
       break;
     case 4:
-      OriginX = 60;
       LinearEquation5Page();
       break;
     case 5:
-      OriginX = 60;
       LinearEquation6Page();
       break;
     case 6:
-      OriginX = 60;
       LinearEquation7Page();
       break;
     default:
@@ -347,8 +348,8 @@ void LinearEquations::LinearEquation7Page() {
   PrintText(430, 125, QStringLiteral("Check."), 1, 8, Regular, LineUnderline);
   PrintFraction(425, 150, 8, QString(), 1, 0, QStringLiteral("x"), r1, Regular);
   PrintFraction(PenXAfter(10), 150, 8, QString(), 1, FlagTrue, r2, r3, Regular);
-  PrintFraction(430, 175, 8, QStringLiteral("x"), 1, FlagTrue,
-                FormatValue(v.n2) + Times() + FormatValue(v.n1), FormatValue(v.n3), Regular);
+  PrintFraction(430, 175, 8, QStringLiteral("x"), 1, FlagTrue, ValueText(v.n2) + Times() + ValueText(v.n1),
+                ValueText(v.n3), Regular);
   PrintText(430, 195, QStringLiteral(" = ") + w.answer, 1, 8, Regular);
   PrintText(20, 245,
             QStringLiteral("Equation 7.   x ") + DivideSign() + QStringLiteral(" n1 = n2 ") + DivideSign() +

@@ -21,7 +21,7 @@ namespace {
 std::optional<QString> ResultLine(double result) {
   const std::optional<float> single = Derive([&] { return result; });
   if (!single) return std::nullopt;
-  return QStringLiteral(" = ") + FormatValue(*single);
+  return QStringLiteral(" = ") + ValueText(*single);
 }
 
 }  // namespace
@@ -102,8 +102,10 @@ void Simplifying::drawBracketsPage(const BracketsPage& page) {
     for (int i = 0; i < 3; ++i)
       PrintText(180, static_cast<int16_t>(70 + 30 * i), filled(QLatin1String(page.working[i])), 0, 8,
                 Regular);
-  PrintText(20, 245, QStringLiteral("Following the rules for indices and distributive law."), 0, 8, Regular);
-  PrintText(20, 260, QStringLiteral("Multiply out the brackets."), 0, 8, Regular);
+  PrintParagraph(20, 245, 15,
+                 {QStringLiteral("Following the rules for indices and distributive law."),
+                  QStringLiteral("Multiply out the brackets.")},
+                 0, 8, Regular);
   DrawBracketRules(280, 540, 160);
   ExampleColumn(490, 235, {QLatin1String(page.example)}, 275, {filled(QLatin1String(page.editor))});
 }
@@ -168,8 +170,10 @@ void Simplifying::RemovingBrackets3Page() {
     if (AnswersShown()) PrintText(line.twinX, line.twinY, filled(QLatin1String(line.twin)), 0, 8, Regular);
   }
   if (result) PrintText(20, 230, *result, 6, 8, Bold);
-  PrintText(20, 265, QStringLiteral("Following the rules for indices and distributive law."), 0, 8, Regular);
-  PrintText(20, 280, QStringLiteral("Multiply out the brackets."), 0, 8, Regular);
+  PrintParagraph(20, 265, 15,
+                 {QStringLiteral("Following the rules for indices and distributive law."),
+                  QStringLiteral("Multiply out the brackets.")},
+                 0, 8, Regular);
   PrintText(250, 240, QStringLiteral("See previous topic 'rules for removing brackets'"), 0, 8, Regular);
   ExampleHeading(430, 275, QStringLiteral("Example."));
   ExampleLine(430, 295, QStringLiteral("c = 6"));
