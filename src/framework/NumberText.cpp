@@ -49,6 +49,12 @@ QString NumberText(float value, int16_t twoDecimals) {
 
 void NumberText(float value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
 
+double ShownNumber(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')'))) return -Val(t.mid(2, t.size() - 3));
+  return Val(t);
+}
+
 QString AngleText(float degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText;
   // A whole angle keeps the blank that the signed text puts before a positive number.

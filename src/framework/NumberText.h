@@ -20,6 +20,8 @@ inline const QString NonFiniteText = QStringLiteral("Error");
 // most three decimals ("0.094", "0.062"); below that the plain text of the value; a negative
 // value as "(-x)".
 QString ValueText(float value);
+// A value held as a double, shown as the single it stands for.
+inline QString ValueText(double value) { return ValueText(static_cast<float>(value)); }
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);
@@ -37,6 +39,11 @@ QString DirectedText(float value);
 void NumberText(float value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(float value, int16_t twoDecimals);
+
+// The number a value text stands for, read back as a page computes with it: "7.13" is 7.13 and a
+// bracketed negative "(-2)" is -2 (a plain reading of "(-2)" would give 0). Fails (StepFailed)
+// where the runtime's reading of the text does.
+double ShownNumber(const QString& text);
 
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°").

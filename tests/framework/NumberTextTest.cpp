@@ -80,6 +80,17 @@ TEST(NumberText, DecimalsByFlagAndBrackets) {
   }
 }
 
+TEST(ShownNumber, ReadsBackWhatAValueTextShowsBracketedNegativesIncluded) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"7.13", 7.13}, {"(-2)", -2}, {"(-0.83)", -0.83}, {" 2.35 ", 2.35}, {"0", 0}, {"(4)", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(ShownNumber(QString::fromLatin1(c.text)), c.expected);
+  }
+}
+
 TEST(AngleText, WholeAnglesKeepTheSignedBlank) {
   const ValueCase cases[] = {
       {45, " 45°"},      {-30, "-30°"},        {0, " 0°"},      {-0.0f, " 0°"},
