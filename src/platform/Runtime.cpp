@@ -304,6 +304,17 @@ QString PlainText(double value) { return numberText(decimalOf(value), kDoubleExp
 QString SignedText(float value) { return numberText(decimalOf(value), kSingleExponentFrom, true); }
 QString SignedText(double value) { return numberText(decimalOf(value), kDoubleExponentFrom, true); }
 
+QString PlainTextOfSeven(double value) {
+  Decimal d = decimalOf(value);
+  roundToSignificant(d, 7);
+  return numberText(d, kSingleExponentFrom, false);
+}
+QString SignedTextOfSeven(double value) {
+  Decimal d = decimalOf(value);
+  roundToSignificant(d, 7);
+  return numberText(d, kSingleExponentFrom, true);
+}
+
 QString PlainTextOfInteger(long long value) { return QString::number(value); }
 QString PlainTextOfInteger(unsigned long long value) { return QString::number(value); }
 QString SignedTextOfInteger(long long value) {

@@ -33,6 +33,12 @@ QString PlainText(double value);
 QString SignedText(float value);
 QString SignedText(double value);
 
+// The plain and signed texts of seven significant digits for a value held as a double: its
+// digits rounded to seven, a half away from zero, with the exponent form from 1E+07 as a single's
+// texts have it (11.666666666666666 gives "11.66667" and " 11.66667").
+QString PlainTextOfSeven(double value);
+QString SignedTextOfSeven(double value);
+
 // Whole numbers: all their digits, never an exponent.
 QString PlainTextOfInteger(long long value);
 QString PlainTextOfInteger(unsigned long long value);

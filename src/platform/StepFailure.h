@@ -50,6 +50,12 @@ inline float checkedSingle(double value) {
   return static_cast<float>(value);
 }
 
+// A result held in double precision that fails, as a single would, past the single range.
+inline double checkedSingleRange(double value) {
+  checkedSingle(value);
+  return value;
+}
+
 // a / b, failing on a zero divisor and on a non-finite quotient.
 inline double checkedDiv(double a, double b) {
   if (b == 0.0) failStep(RunError::DivisionByZero);
@@ -132,6 +138,13 @@ std::optional<T> Derive(F&& compute) {
   std::optional<T> value;
   Step([&] { value = checkedAs<T>(compute()); });
   return value;
+}
+
+// A result a page holds in double precision and leaves out where a single would have failed:
+// compute()'s value, or nothing when the computation fails or lies past the single range.
+template <typename F>
+std::optional<double> DeriveWithinSingle(F&& compute) {
+  return Derive<double>([&] { return checkedSingleRange(static_cast<double>(compute())); });
 }
 
 // A value derived from others that a page may not have: nothing when one of them is missing,

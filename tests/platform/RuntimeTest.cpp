@@ -155,6 +155,33 @@ TEST(NumberText, DoubleShowsAtMostFifteenDigits) {
   }
 }
 
+// A double shown in seven significant digits rounds its own digits, not a single's: 2.0000005
+// (a single would be 2.000000476...) rounds up, and a carry can reach the exponent form.
+TEST(NumberText, SevenDigitTextsRoundTheDouble) {
+  const struct {
+    double value;
+    const char* plain;
+    const char* signedText;
+  } cases[] = {
+      {70.0 / 6.0, "11.66667", " 11.66667"},
+      {4.0 / 9.0, "0.4444444", " .4444444"},
+      {-1.75, "-1.75", "-1.75"},
+      {2.0000005, "2.000001", " 2.000001"},
+      {1.00000049, "1", " 1"},
+      {9999999.4, "9999999", " 9999999"},
+      {9999999.5, "1E+07", " 1E+07"},
+      {-0.0, "0", " 0"},
+      {1.234567891e-6, "1.234568E-06", " 1.234568E-06"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plain);
+    EXPECT_EQ(PlainTextOfSeven(c.value), QString::fromLatin1(c.plain));
+    EXPECT_EQ(SignedTextOfSeven(c.value), QString::fromLatin1(c.signedText));
+  }
+  EXPECT_EQ(failureOf([] { PlainTextOfSeven(std::numeric_limits<double>::quiet_NaN()); }),
+            RunError::Overflow);
+}
+
 TEST(NumberText, IntegersKeepAllTheirDigits) {
   EXPECT_EQ(PlainText(42), QStringLiteral("42"));
   EXPECT_EQ(SignedText(42), QStringLiteral(" 42"));
