@@ -49,6 +49,11 @@ QString NumberText(float value, int16_t twoDecimals) {
 
 void NumberText(float value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
 
+std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value) {
+  if (!value) return std::nullopt;
+  return prefix + ValueText(*value);
+}
+
 double ShownNumber(const QString& text) {
   const QString t = text.trimmed();
   if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')'))) return -Val(t.mid(2, t.size() - 3));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace zv {
@@ -39,6 +40,10 @@ QString DirectedText(float value);
 void NumberText(float value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(float value, int16_t twoDecimals);
+
+// A line that ends in a computed value: `prefix` and the value's ValueText, or nothing when the
+// page has no value (a division by zero or a result past the single range left out).
+std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value);
 
 // The number a value text stands for, read back as a page computes with it: "7.13" is 7.13 and a
 // bracketed negative "(-2)" is -2 (a plain reading of "(-2)" would give 0). Fails (StepFailed)

@@ -173,8 +173,7 @@ void Algebra0::WorkedExample(int32_t subTopic) {
 void Algebra0::SimplestOfAlgebraPage() {
   setPageCaption(QStringLiteral("Simplest of Algebra."));
   const RectangleSums sums = RectangleOf(WidthA, HeightB);
-  const QString x = Times(), fa = ValueText(static_cast<float>(WidthA)),
-                fb = ValueText(static_cast<float>(HeightB));
+  const QString x = Times(), fa = ValueText(WidthA), fb = ValueText(HeightB);
   // With no width and height at all there is no scale to draw the rectangle to.
   if (sums.drawn) {
     const DrawnRectangle& r = *sums.drawn;
@@ -255,32 +254,29 @@ void Algebra0::BalancingEquationPage() {
 
   // A side's result: "Result = " and its value, or, where the factor above cancels the divisor,
   // the sum left in the bracket with the two notes. Left out when the side has no value.
-  const auto result = [&](const std::optional<float>& value, bool cancels, double first, double second,
+  const auto result = [&](const std::optional<double>& value, bool cancels, double first, double second,
                           int16_t x0, int16_t resultY, int16_t sumX, int32_t colour, const QString& pair) {
     if (!value) return;
     if (!cancels) {
-      PrintText(x0, resultY, QStringLiteral("Result = ") + PlainText(*value), colour, 10, Bold);
+      PrintText(x0, resultY, QStringLiteral("Result = ") + PlainTextOfSeven(*value), colour, 10, Bold);
       return;
     }
     PrintText(sumX, 250,
-              ValueText(static_cast<float>(first)) + plus + ValueText(static_cast<float>(second)) +
-                  QStringLiteral(" = ") + PlainText(*value),
+              ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + PlainTextOfSeven(*value),
               colour, 10, Bold);
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
   };
-  PrintFraction(50, 200, 10, QStringLiteral("Expression 1."), 9, 0,
-                ValueText(static_cast<float>(N1)) + x + QStringLiteral("(") +
-                    ValueText(static_cast<float>(N2)) + plus + ValueText(static_cast<float>(N3)) +
-                    QStringLiteral(")"),
-                ValueText(static_cast<float>(N4)), Bold);
+  PrintFraction(
+      50, 200, 10, QStringLiteral("Expression 1."), 9, 0,
+      ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
+      ValueText(N4), Bold);
   result(balance.left, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
   PrintText(320, 200, QStringLiteral("="), 0, 20, Bold);
-  PrintFraction(400, 200, 10, QStringLiteral("Expression 2."), 12, 0,
-                ValueText(static_cast<float>(N5)) + x + QStringLiteral("(") +
-                    ValueText(static_cast<float>(N6)) + plus + ValueText(static_cast<float>(N7)) +
-                    QStringLiteral(")"),
-                ValueText(static_cast<float>(N8)), Bold);
+  PrintFraction(
+      400, 200, 10, QStringLiteral("Expression 2."), 12, 0,
+      ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
+      ValueText(N8), Bold);
   result(balance.right, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
@@ -318,9 +314,9 @@ void Algebra0::CombiningLikeTermsPage() {
 
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
-  const QString n1 = ValueText(static_cast<float>(N1)), n2 = ValueText(static_cast<float>(N2));
-  const std::optional<float> difference = Derive([&] { return N1 - N2; });
-  const std::optional<float> sum = Derive([&] { return N2 + N1; });
+  const QString n1 = ValueText(N1), n2 = ValueText(N2);
+  const std::optional<double> difference = DeriveWithinSingle([&] { return N1 - N2; });
+  const std::optional<double> sum = DeriveWithinSingle([&] { return N2 + N1; });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
   PrintText(500, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
   PrintText(500, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
@@ -355,11 +351,10 @@ void Algebra0::SolvingAdditionSubtractionPage() {
 
 void Algebra0::SolvingMultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Solving Multiplication and Division Equations."));
-  const QString n1 = ValueText(static_cast<float>(N1)), n2 = ValueText(static_cast<float>(N2)), x = Times(),
-                is = QStringLiteral(" = ");
+  const QString n1 = ValueText(N1), n2 = ValueText(N2), x = Times(), is = QStringLiteral(" = ");
   // A zero N1 has no quotient: the answer's right side is left out.
-  const std::optional<float> quotient = Derive([&] { return checkedDiv(N2, N1); });
-  const std::optional<float> product = Derive([&] { return N2 * N1; });
+  const std::optional<double> quotient = DeriveWithinSingle([&] { return checkedDiv(N2, N1); });
+  const std::optional<double> product = DeriveWithinSingle([&] { return N2 * N1; });
   constexpr int16_t column = 200;
   constexpr int32_t note = 4;
   PrintText(550, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
@@ -401,9 +396,8 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
 void Algebra0::ComplexEquationsPage() {
   setPageCaption(QStringLiteral("Solving more Complex Equations."));
   const ComplexEquation e = SolveComplexEquation({N1, N2, N3, N4, N5, N6});
-  const QString n1 = ValueText(static_cast<float>(N1)), n2 = ValueText(static_cast<float>(N2)),
-                n3 = ValueText(static_cast<float>(N3)), n4 = ValueText(static_cast<float>(N4)),
-                n5 = ValueText(static_cast<float>(N5)), n6 = ValueText(static_cast<float>(N6));
+  const QString n1 = ValueText(N1), n2 = ValueText(N2), n3 = ValueText(N3), n4 = ValueText(N4),
+                n5 = ValueText(N5), n6 = ValueText(N6);
   const QString x = Times(), is = QStringLiteral(" = ");
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
   constexpr int16_t column = 300;
@@ -440,7 +434,7 @@ void Algebra0::ComplexEquationsPage() {
               QStringLiteral("Divide each side by ") + f + QStringLiteral(" and cancel L.H.S."), 9, 8,
               Regular);
     // A zero coefficient has no answer: "a =" stands alone.
-    equationLine(column, 235, QStringLiteral(" a = "), e.answer ? SignedText(*e.answer) : QString(), 6,
+    equationLine(column, 235, QStringLiteral(" a = "), e.answer ? SignedTextOfSeven(*e.answer) : QString(), 6,
                  QStringLiteral("Best answer that will satisfy [a]."), 238);
   }
 

@@ -12,28 +12,26 @@ namespace zv {
 namespace {
 
 // Int(Rnd × range) + 1.
-int16_t RandomWhole(int range) {
-  return static_cast<int16_t>(std::floor(Rnd() * static_cast<float>(range)) + 1);
-}
+int16_t RandomWhole(int range) { return static_cast<int16_t>(std::floor(Rnd() * range) + 1); }
 
 }  // namespace
 
 RectangleSums RectangleOf(double widthA, double heightB) {
   RectangleSums sums;
-  sums.perimeter = Derive([&] { return 2 * widthA + 2 * heightB; });
-  sums.area = Derive([&] { return widthA * heightB; });
+  sums.perimeter = DeriveWithinSingle([&] { return 2 * widthA + 2 * heightB; });
+  sums.area = DeriveWithinSingle([&] { return widthA * heightB; });
   sums.drawn = Derive<DrawnRectangle>([&] {
     const double scale = checkedDiv(250.0, widthA + heightB);
-    const float width = checkedSingle(scale * widthA);
-    return DrawnRectangle{width, checkedSingle(scale * heightB * 0.75), toInt16(width / 2.0)};
+    const double width = checkedSingleRange(scale * widthA);
+    return DrawnRectangle{width, checkedSingleRange(scale * heightB * 0.75), toInt16(width / 2.0)};
   });
   return sums;
 }
 
 Balance BalanceOf(const std::array<double, 8>& n) {
   Balance b;
-  b.left = Derive([&] { return checkedDiv((n[1] + n[2]) * n[0], n[3]); });
-  b.right = Derive([&] { return checkedDiv((n[5] + n[6]) * n[4], n[7]); });
+  b.left = DeriveWithinSingle([&] { return checkedDiv((n[1] + n[2]) * n[0], n[3]); });
+  b.right = DeriveWithinSingle([&] { return checkedDiv((n[5] + n[6]) * n[4], n[7]); });
   if (b.left && b.right) b.tilt = *b.left > *b.right ? 5 : (*b.left < *b.right ? -5 : 0);
   return b;
 }
@@ -51,16 +49,15 @@ OperationOperands DrawOperationOperands() {
 }
 
 std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
-  // Whole numbers but for the quotient and what follows from it, held in single precision as
-  // the page shows them.
-  const int s = r.r1 + r.r2;                                         // the bracket
-  const auto q = static_cast<float>(std::pow(r.r4, r.exponent));     // the power
-  const float t = q + 6;                                             // the second bracket
-  const int f = s * r.r5;                                            // the first product
-  const auto g = static_cast<float>(static_cast<double>(f) / r.r3);  // the quotient (R3 is 1 to 8)
-  const float h = r.r1 * g;                                          // the second product
-  const float u = q + h + 6;                                         // the sum
-  const float answer = u - 7;
+  // Whole numbers but for the quotient and what follows from it.
+  const int s = r.r1 + r.r2;                       // the bracket
+  const double q = std::pow(r.r4, r.exponent);     // the power (at most 8^4)
+  const double t = q + 6;                          // the second bracket
+  const int f = s * r.r5;                          // the first product
+  const double g = static_cast<double>(f) / r.r3;  // the quotient (R3 is 1 to 8)
+  const double h = r.r1 * g;                       // the second product
+  const double u = q + h + 6;                      // the sum
+  const double answer = u - 7;
   const QString x = Times();
   const QString power = ValueText(r.r4) + QStringLiteral("^") + ValueText(r.exponent);
   const QString product = ValueText(r.r5) + x + ValueText(s);
@@ -141,12 +138,12 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v) {
 ComplexEquation SolveComplexEquation(const std::array<double, 6>& n) {
   const auto [n1, n2, n3, n4, n5, n6] = n;
   ComplexEquation e;
-  e.fromBracket = Derive([&] { return n2 * n3; });
-  e.constant = Derive([&] { return n2 * n4; });
-  e.leftA = Derive([&] { return n2 * n3 + n1; });
-  e.rightConst = Derive([&] { return n5 - n2 * n4; });
-  e.coefficient = Derive([&] { return n2 * n3 + n1 - n6; });
-  e.answer = Derive([&] { return checkedDiv(n5 - n2 * n4, n2 * n3 + n1 - n6); });
+  e.fromBracket = DeriveWithinSingle([&] { return n2 * n3; });
+  e.constant = DeriveWithinSingle([&] { return n2 * n4; });
+  e.leftA = DeriveWithinSingle([&] { return n2 * n3 + n1; });
+  e.rightConst = DeriveWithinSingle([&] { return n5 - n2 * n4; });
+  e.coefficient = DeriveWithinSingle([&] { return n2 * n3 + n1 - n6; });
+  e.answer = DeriveWithinSingle([&] { return checkedDiv(n5 - n2 * n4, n2 * n3 + n1 - n6); });
   return e;
 }
 

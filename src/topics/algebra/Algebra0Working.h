@@ -2,8 +2,8 @@
 // The working of the Algebra0 pages as plain functions of given values: the rectangle's
 // perimeter, area and drawn size, the two sides of the balance, the order of operations and the
 // combining of like terms on their random operands, and the more complex equation's steps.
-// A result is held in single precision as the page shows it; it is empty when it is no number
-// (a zero divisor) or lies beyond the single range, and the page leaves out what shows it.
+// A result is held in double precision; it is empty when it is no number (a zero divisor) or
+// lies beyond the single range, and the page leaves out what shows it.
 #include <QString>
 
 #include <array>
@@ -18,14 +18,14 @@ namespace zv {
 // The rectangle as drawn: a and b scaled so that width and height make 250 units, the height
 // then flattened by 0.75; the width mark's half length is half the drawn width.
 struct DrawnRectangle {
-  float width = 0;
-  float height = 0;
+  double width = 0;
+  double height = 0;
   int16_t halfWidthMark = 0;
 };
 
 struct RectangleSums {
-  std::optional<float> perimeter;       // 2a + 2b
-  std::optional<float> area;            // ab
+  std::optional<double> perimeter;      // 2a + 2b
+  std::optional<double> area;           // ab
   std::optional<DrawnRectangle> drawn;  // none when a + b is 0
 };
 
@@ -34,8 +34,8 @@ RectangleSums RectangleOf(double widthA, double heightB);
 // --- Balancing an Equation: N1 × (N2 + N3) / N4 against N5 × (N6 + N7) / N8 ---
 
 struct Balance {
-  std::optional<float> left;   // Expression 1; none when N4 is 0
-  std::optional<float> right;  // Expression 2; none when N8 is 0
+  std::optional<double> left;   // Expression 1; none when N4 is 0
+  std::optional<double> right;  // Expression 2; none when N8 is 0
   // The beam's tilt in degrees: 5 when the left side is heavier (its end goes down), -5 when the
   // right side is, 0 when they balance or a side has no value.
   int16_t tilt = 0;
@@ -87,12 +87,12 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v);
 // --- Solving more Complex Equations: N1 × a + N2 × (N3 × a + N4) = N5 + N6 × a ---
 
 struct ComplexEquation {
-  std::optional<float> fromBracket;  // B = N2 × N3, a's coefficient out of the bracket
-  std::optional<float> constant;     // K = N2 × N4, the bracket's constant
-  std::optional<float> leftA;        // L = N2 × N3 + N1
-  std::optional<float> rightConst;   // R = N5 - N2 × N4
-  std::optional<float> coefficient;  // F = N2 × N3 + N1 - N6
-  std::optional<float> answer;       // A = R / F; none when F is 0
+  std::optional<double> fromBracket;  // B = N2 × N3, a's coefficient out of the bracket
+  std::optional<double> constant;     // K = N2 × N4, the bracket's constant
+  std::optional<double> leftA;        // L = N2 × N3 + N1
+  std::optional<double> rightConst;   // R = N5 - N2 × N4
+  std::optional<double> coefficient;  // F = N2 × N3 + N1 - N6
+  std::optional<double> answer;       // A = R / F; none when F is 0
 };
 
 // n holds N1 to N6.

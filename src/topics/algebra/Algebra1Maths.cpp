@@ -20,18 +20,9 @@ void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlai
   PrintText(x, y, text, 8, 8, Regular, lineMode);
 }
 
-// A result as ValueText shows it, computed in double and held to the single range; a result
-// beyond it leaves its line out.
-std::optional<QString> Result(double value) {
-  const std::optional<float> single = Derive([&] { return value; });
-  if (!single) return std::nullopt;
-  return ValueText(*single);
-}
-
-// `text` followed by the result, or nothing when there is no result.
-std::optional<QString> Ending(const QString& text, const std::optional<QString>& result) {
-  if (!result) return std::nullopt;
-  return text + *result;
+// A result held to the single range; one beyond it leaves its line out.
+std::optional<double> Result(double value) {
+  return DeriveWithinSingle([&] { return value; });
 }
 
 void PrintIf(int16_t x, int16_t y, const std::optional<QString>& text, int32_t colour, int16_t size,
@@ -102,7 +93,7 @@ void Algebra1Maths::LikeTermsPage() {
   setPageCaption(QStringLiteral("Combining of Like Terms."));
   Calcbox->setHeightPx(167);
   const QString ta = ValueText(a), x = MultiplySign();
-  const std::optional<QString> total = Result(10 * a), positive = Result(30 * a), negative = Result(-20 * a);
+  const std::optional<double> total = Result(10 * a), positive = Result(30 * a), negative = Result(-20 * a);
 
   PrintText(20, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
   PrintText(PenXAfter(10), 10, QStringLiteral("6a, -5a, 3a, 4a, -8a, 7a, -4a, 3a, -1a, -2a, 2a, 5a"), 8, 8,
@@ -111,8 +102,8 @@ void Algebra1Maths::LikeTermsPage() {
   PrintText(350, 70, QStringLiteral("and -8a -5a, -4a, -1a, -2a"), 6, 10, Bold);
   PrintText(20, 100, QStringLiteral("Sum each group 30a, -20a"), 2, 10, Bold);
   PrintText(20, 130, QStringLiteral("Complete addition sum  30a + (-20a) = 10a"), 5, 10, Bold);
-  PrintIf(20, 160, Ending(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "), total), 3, 10,
-          Bold);
+  PrintIf(20, 160, ValueLine(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "), total), 3,
+          10, Bold);
   DrawDivider(40, 12);
   DrawDivider(190, 12);
   PrintText(350, 200, QStringLiteral("Variable a = ") + ta, 1, 10, Bold);
@@ -133,17 +124,18 @@ void Algebra1Maths::LikeTermsPage() {
   beginCalcPage();
   CalcLine(10, 20, QStringLiteral("6 + 3 + 4 + 7 + 3 + 2 + 5 = 30"));
   CalcLine(10, 45, QStringLiteral("(-8) + (-5) + (-4) + (-1) + (-2) = -20"));
-  CalcLineIf(10, 70,
-             Ending(QStringLiteral("30 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), positive));
+  CalcLineIf(
+      10, 70,
+      ValueLine(QStringLiteral("30 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), positive));
   CalcLineIf(
       10, 95,
-      Ending(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), negative));
+      ValueLine(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), negative));
   // The second group's sum as its plain text (at most seven digits, no brackets), inside the
   // line's own brackets.
-  const std::optional<float> negativeSum = Derive([this] { return -20 * a; });
-  if (positive && negativeSum && total)
+  if (positive && negative && total)
     CalcLine(10, 120,
-             *positive + QStringLiteral(" + (") + PlainText(*negativeSum) + QStringLiteral(") = ") + *total);
+             ValueText(*positive) + QStringLiteral(" + (") + PlainTextOfSeven(*negative) +
+                 QStringLiteral(") = ") + ValueText(*total));
 }
 
 void Algebra1Maths::UnlikeTermsPage() {
@@ -151,7 +143,7 @@ void Algebra1Maths::UnlikeTermsPage() {
   Calcbox->setHeightPx(134);
   const QString x = MultiplySign();
   const QString values[] = {ValueText(a), ValueText(b), ValueText(c), ValueText(d)};
-  const std::optional<QString> results[] = {Result(2 * a), Result(-12 * b), Result(15 * c), Result(12 * d)};
+  const std::optional<double> results[] = {Result(2 * a), Result(-12 * b), Result(15 * c), Result(12 * d)};
 
   PrintText(50, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
   PrintText(PenXAfter(20), 10, QStringLiteral("9c, -5b, 4c, 4d, -5c, 8d, -3a, 7a, -2a, -7b, 2c, 5c"), 8, 8,
@@ -159,7 +151,7 @@ void Algebra1Maths::UnlikeTermsPage() {
   const char* groups[] = {"(-3a) + 7a + (-2a) = 2a = ", "(-5b) + (-7b) = (-12b) = ",
                           "9c + 4c + (-5c) + 2c + 5c = 15c = ", "4d + 8d = 12d = "};
   for (int i = 0; i < 4; ++i)
-    PrintIf(50, static_cast<int16_t>(70 + 20 * i), Ending(QLatin1String(groups[i]), results[i]), i + 1, 10,
+    PrintIf(50, static_cast<int16_t>(70 + 20 * i), ValueLine(QLatin1String(groups[i]), results[i]), i + 1, 10,
             Bold);
   PrintText(50, 150, QStringLiteral("2a + (-12b) + 15c + 12d"), 9, 10, Bold);
   DrawDivider(40, 11);
@@ -187,10 +179,10 @@ void Algebra1Maths::UnlikeTermsPage() {
   beginCalcPage();
   const char* coefficients[] = {"2 ", "(-12) ", "15 ", "12 "};
   for (int i = 0; i < 4; ++i)
-    CalcLineIf(
-        10, static_cast<int16_t>(20 + 25 * i),
-        Ending(QLatin1String(coefficients[i]) + x + QStringLiteral(" ") + values[i] + QStringLiteral(" = "),
-               results[i]));
+    CalcLineIf(10, static_cast<int16_t>(20 + 25 * i),
+               ValueLine(QLatin1String(coefficients[i]) + x + QStringLiteral(" ") + values[i] +
+                             QStringLiteral(" = "),
+                         results[i]));
 }
 
 void Algebra1Maths::ChangingSignsPage() {
@@ -198,18 +190,18 @@ void Algebra1Maths::ChangingSignsPage() {
   Calcbox->setHeightPx(134);
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c), td = ValueText(d);
   // Each worked from left to right as written.
-  const std::optional<QString> s1 = Result((b - c + d) + a), s2 = Result(a + b - c + d),
-                               s3 = Result(a - (b + c - d)), s4 = Result(a - b - c + d);
+  const std::optional<double> s1 = Result((b - c + d) + a), s2 = Result(a + b - c + d),
+                              s3 = Result(a - (b + c - d)), s4 = Result(a - b - c + d);
   DrawBracketRules(320, 550, 250);
-  PrintIf(50, 50, Ending(QStringLiteral("a + (b - c + d) = "), s1), 1, 10, Bold);
-  PrintIf(50, 75, Ending(QStringLiteral("a + b - c + d = "), s2), 4, 10, Bold);
+  PrintIf(50, 50, ValueLine(QStringLiteral("a + (b - c + d) = "), s1), 1, 10, Bold);
+  PrintIf(50, 75, ValueLine(QStringLiteral("a + b - c + d = "), s2), 4, 10, Bold);
   PrintText(250, 52, QStringLiteral("+ sign in front of bracket."), 0, 8, Regular);
   PrintText(250, 65, QStringLiteral("Removing brackets has no effect on answer."), 0, 8, Regular);
   DrawDivider(40, 7);
   DrawDivider(110, 7);
   DrawDivider(190, 7);
-  PrintIf(50, 130, Ending(QStringLiteral("a - (b + c - d) = "), s3), 5, 10, Bold);
-  PrintIf(50, 155, Ending(QStringLiteral("a - b - c + d = "), s4), 9, 10, Bold);
+  PrintIf(50, 130, ValueLine(QStringLiteral("a - (b + c - d) = "), s3), 5, 10, Bold);
+  PrintIf(50, 155, ValueLine(QStringLiteral("a - b - c + d = "), s4), 9, 10, Bold);
   PrintText(250, 132, QStringLiteral("- sign in front of bracket."), 0, 8, Regular);
   PrintText(250, 145, QStringLiteral("Removing brackets, change the signs between."), 0, 8, Regular);
   PrintText(50, 220, QStringLiteral("Variable a = ") + ta, 2, 10, Bold);
@@ -223,12 +215,14 @@ void Algebra1Maths::ChangingSignsPage() {
 
   beginCalcPage();
   const QString plus = QStringLiteral(" + "), minus = QStringLiteral(" - "), equals = QStringLiteral(" = ");
-  CalcLineIf(10, 20,
-             Ending(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1));
-  CalcLineIf(10, 45, Ending(ta + plus + tb + minus + tc + plus + td + equals, s2));
-  CalcLineIf(10, 70,
-             Ending(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3));
-  CalcLineIf(10, 95, Ending(ta + minus + tb + minus + tc + plus + td + equals, s4));
+  CalcLineIf(
+      10, 20,
+      ValueLine(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1));
+  CalcLineIf(10, 45, ValueLine(ta + plus + tb + minus + tc + plus + td + equals, s2));
+  CalcLineIf(
+      10, 70,
+      ValueLine(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3));
+  CalcLineIf(10, 95, ValueLine(ta + minus + tb + minus + tc + plus + td + equals, s4));
 }
 
 }  // namespace zv

@@ -25,12 +25,6 @@ void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlai
   PrintText(x, y, text, 8, 8, Regular, lineMode);
 }
 
-// The text of a result, or nothing where it lies beyond single precision.
-std::optional<QString> ResultText(const std::optional<float>& result) {
-  if (!result) return std::nullopt;
-  return ValueText(*result);
-}
-
 }  // namespace
 
 Algebra1Pages::Algebra1Pages(const QString& name, int16_t slot, Algebra1Layout layout)
@@ -182,7 +176,8 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
 void Algebra1Pages::AdditionPage() {
   setPageCaption(QStringLiteral("Algebra Addition."));
   const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
-  const std::optional<QString> r = ResultText(Derive([this] { return 8 * a + 5 * b; }));
+  const std::optional<QString> r =
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 8 * a + 5 * b; }));
   TermsPage page{12,
                  1,
                  true,
@@ -209,8 +204,8 @@ void Algebra1Pages::AdditionPage() {
                   QStringLiteral(" = 8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" + 5 ") + x +
                       QStringLiteral(" ") + tb}};
   if (r) {
-    page.steps.push_back({QStringLiteral(" = ") + *r, 9, QString(), 0});
-    page.calculations.append(QStringLiteral(" = ") + *r);
+    page.steps.push_back({*r, 9, QString(), 0});
+    page.calculations.append(*r);
   }
   // The third comment stands at a fixed place, in two lines.
   PrintParagraph(220, 149, 11,
@@ -224,8 +219,10 @@ void Algebra1Pages::SubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction."));
   const QString x = MultiplySign(), tb = ValueText(b);
   // The page works 7b - 9b, its calculations page -2b: the same number.
-  const std::optional<QString> r = ResultText(Derive([this] { return 7 * b - 9 * b; }));
-  const std::optional<QString> r2 = ResultText(Derive([this] { return -2 * b; }));
+  const std::optional<QString> r =
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 7 * b - 9 * b; }));
+  const std::optional<QString> r2 =
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return -2 * b; }));
   TermsPage page{9,
                  5,
                  false,
@@ -247,17 +244,16 @@ void Algebra1Pages::SubtractionPage() {
                       QStringLiteral(" ") + tb + QStringLiteral(")"),
                   QStringLiteral(" = (7 - 9) ") + x + QStringLiteral(" ") + tb,
                   QStringLiteral(" = -2 ") + x + QStringLiteral(" ") + tb}};
-  if (r)
-    page.steps.push_back(
-        {QStringLiteral(" = ") + *r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
-  if (r2) page.calculations.append(QStringLiteral(" = ") + *r2);
+  if (r) page.steps.push_back({*r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
+  if (r2) page.calculations.append(*r2);
   drawTermsPage(page);
 }
 
 void Algebra1Pages::AdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Addition and Subtraction."));
   const QString x = MultiplySign(), ta = ValueText(a);
-  const std::optional<QString> r = ResultText(Derive([this] { return 7 * a; }));
+  const std::optional<QString> r =
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 7 * a; }));
   TermsPage page{
       5,
       6,
@@ -283,9 +279,8 @@ void Algebra1Pages::AdditionSubtractionPage() {
        QStringLiteral(" = (8 + 3 - 4) ") + x + QStringLiteral(" ") + ta,
        QStringLiteral("= 7 ") + x + QStringLiteral(" ") + ta}};
   if (r) {
-    page.steps.push_back(
-        {QStringLiteral(" = ") + *r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
-    page.calculations.append(QStringLiteral(" = ") + *r);
+    page.steps.push_back({*r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
+    page.calculations.append(*r);
   }
   drawTermsPage(page);
 }
@@ -293,7 +288,8 @@ void Algebra1Pages::AdditionSubtractionPage() {
 void Algebra1Pages::SubtractionAdditionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction and Addition."));
   const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
-  const std::optional<QString> r = ResultText(Derive([this] { return 7 * a - 2 * b + 4 * a; }));
+  const std::optional<QString> r =
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 7 * a - 2 * b + 4 * a; }));
   TermsPage page{
       2,
       12,
@@ -321,9 +317,9 @@ void Algebra1Pages::SubtractionAdditionPage() {
        QStringLiteral("= 11 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" - 2 ") + x +
            QStringLiteral(" ") + tb}};
   if (r) {
-    page.steps.push_back({QStringLiteral(" = ") + *r, 5,
-                          QStringLiteral("apply sign rules to multiplication before subtracting."), 40});
-    page.calculations.append(QStringLiteral(" = ") + *r);
+    page.steps.push_back(
+        {*r, 5, QStringLiteral("apply sign rules to multiplication before subtracting."), 40});
+    page.calculations.append(*r);
   }
   drawTermsPage(page);
 }

@@ -19,12 +19,6 @@ namespace {
 // A comment beside a worked line: size 8, grey, not bold.
 void Comment(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 8, 8, Regular); }
 
-// A result's text after `prefix`, or nothing where the result could not be computed.
-std::optional<QString> ResultLine(const QString& prefix, const std::optional<float>& result) {
-  if (!result) return std::nullopt;
-  return prefix + ValueText(*result);
-}
-
 // A fraction, the division sign 10 after it and a second fraction 1 after the sign.
 void DivisionLine(int16_t x, int16_t y, int16_t size, int32_t colour, int16_t bold, const QString& numerator1,
                   const QString& denominator1, const QString& numerator2, const QString& denominator2,
@@ -100,7 +94,7 @@ void Algebra2::MultiplicationPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication."));
   const QString x = MultiplySign(), t = Times(), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
-      ResultLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return -64 * a * b * c; }));
   drawPageFrame({148,
                  40,
                  210,
@@ -156,11 +150,11 @@ void Algebra2::DivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
-      ResultLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
+      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 2 * a * b; }));
   // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
   // and a bracketed negative "(-4)" as -4.
-  const std::optional<QString> shownResult =
-      ResultLine(QStringLiteral("= "), Derive([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
+  const std::optional<QString> shownResult = ValueLine(
+      QStringLiteral("= "), DeriveWithinSingle([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
   drawPageFrame({148,
                  40,
                  240,
@@ -211,7 +205,7 @@ void Algebra2::MultiplicationDivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
-      ResultLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
+      ValueLine(QStringLiteral("= "), DeriveWithinSingle([this] { return std::pow(a, 2) * 9 / 10; }));
   drawPageFrame({148,
                  30,
                  210,
@@ -285,8 +279,9 @@ void Algebra2::FurtherDivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b);
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
-  const std::optional<QString> result = ResultLine(
-      QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
+  const std::optional<QString> result =
+      ValueLine(QStringLiteral(" = "),
+                DeriveWithinSingle([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
   drawPageFrame({167,
                  40,
                  240,

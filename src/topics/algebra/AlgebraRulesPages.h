@@ -16,10 +16,10 @@
 
 namespace zv {
 
-// The worked-out values of rules 3 to 12 for a and b, at the index of their rule: single
-// precision, empty where there is none (rules 1 and 2, a result beyond the single range, the
+// The worked-out values of rules 3 to 12 for a and b, at the index of their rule, empty where
+// there is none (rules 1 and 2, a result beyond the single range, the
 // fourth root of a negative a).
-std::array<std::optional<float>, 13> RuleResults(double a, double b);
+std::array<std::optional<double>, 13> RuleResults(double a, double b);
 
 class AlgebraRulesPages : public TopicWindow {
   Q_OBJECT

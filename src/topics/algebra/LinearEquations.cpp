@@ -57,7 +57,7 @@ LinearRandomValues DrawRandomValues() {
 std::optional<QString> SimpleAnswerText(int32_t subTopic, int16_t n1, int16_t result) {
   switch (subTopic) {
     case 0:
-      return Derive<QString>([&] { return ValueText(checkedSingle(checkedDiv(result, n1))); });
+      return Derive<QString>([&] { return ValueText(checkedDiv(result, n1)); });
     case 1:
       return Derive<QString>([&] { return ValueText(toInt16(result - n1)); });
     case 2:

@@ -16,12 +16,10 @@ namespace zv {
 
 namespace {
 
-// The result line: " = " and the result, computed in double and held to the single range; a
-// result beyond it leaves the line out.
+// The result line: " = " and the result, held to the single range; a result beyond it leaves the
+// line out.
 std::optional<QString> ResultLine(double result) {
-  const std::optional<float> single = Derive([&] { return result; });
-  if (!single) return std::nullopt;
-  return QStringLiteral(" = ") + ValueText(*single);
+  return ValueLine(QStringLiteral(" = "), DeriveWithinSingle([&] { return result; }));
 }
 
 }  // namespace

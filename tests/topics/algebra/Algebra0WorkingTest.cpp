@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BalanceCase {
   const char* name;
   std::array<double, 8> n;
-  const char* left;   // PlainText of Expression 1; "" for none
+  const char* left;   // the seven-digit plain text of Expression 1; "" for none
   const char* right;  // of Expression 2
   int16_t tilt;
 };
@@ -155,8 +155,8 @@ class Balancing : public ::testing::TestWithParam<BalanceCase> {};
 TEST_P(Balancing, WeighsBothSides) {
   const BalanceCase& c = GetParam();
   const Balance b = BalanceOf(c.n);
-  EXPECT_EQ(b.left ? PlainText(*b.left) : QString(), c.left);
-  EXPECT_EQ(b.right ? PlainText(*b.right) : QString(), c.right);
+  EXPECT_EQ(b.left ? PlainTextOfSeven(*b.left) : QString(), c.left);
+  EXPECT_EQ(b.right ? PlainTextOfSeven(*b.right) : QString(), c.right);
   EXPECT_EQ(b.tilt, c.tilt);
 }
 
@@ -178,7 +178,7 @@ struct ComplexCase {
   const char* name;
   std::array<double, 6> n;
   std::array<const char*, 5> steps;  // B, K, L, R, F as the page shows them
-  const char* answer;                // SignedText of A; "" for none
+  const char* answer;                // the seven-digit signed text of A; "" for none
 };
 
 class ComplexEquations : public ::testing::TestWithParam<ComplexCase> {};
@@ -186,13 +186,13 @@ class ComplexEquations : public ::testing::TestWithParam<ComplexCase> {};
 TEST_P(ComplexEquations, SolveStepByStep) {
   const ComplexCase& c = GetParam();
   const ComplexEquation e = SolveComplexEquation(c.n);
-  const std::optional<float> steps[] = {e.fromBracket, e.constant, e.leftA, e.rightConst, e.coefficient};
+  const std::optional<double> steps[] = {e.fromBracket, e.constant, e.leftA, e.rightConst, e.coefficient};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(steps[i]);
     EXPECT_EQ(ValueText(*steps[i]), c.steps[i]);
   }
-  EXPECT_EQ(e.answer ? SignedText(*e.answer) : QString(), c.answer);
+  EXPECT_EQ(e.answer ? SignedTextOfSeven(*e.answer) : QString(), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +213,7 @@ TEST(Rectangle, SumsInTheirUnitsAndTheDrawnSize) {
   ASSERT_TRUE(defaults.perimeter && defaults.area && defaults.drawn);
   EXPECT_EQ(LengthText(*defaults.perimeter), "3.50m");
   EXPECT_EQ(AreaText(*defaults.area), QStringLiteral("7500cm\u00B2"));
-  EXPECT_FLOAT_EQ(defaults.drawn->width + defaults.drawn->height / 0.75f, 250.0f);
+  EXPECT_DOUBLE_EQ(defaults.drawn->width + defaults.drawn->height / 0.75, 250.0);
   EXPECT_EQ(defaults.drawn->halfWidthMark, 71);
 
   const RectangleSums wide = RectangleOf(200, 75);
@@ -222,8 +222,8 @@ TEST(Rectangle, SumsInTheirUnitsAndTheDrawnSize) {
 
   // A square in the values is a flatter rectangle on the page.
   const RectangleSums square = RectangleOf(60, 60);
-  EXPECT_FLOAT_EQ(square.drawn->width, 125.0f);
-  EXPECT_FLOAT_EQ(square.drawn->height, 93.75f);
+  EXPECT_DOUBLE_EQ(square.drawn->width, 125.0);
+  EXPECT_DOUBLE_EQ(square.drawn->height, 93.75);
 
   const RectangleSums none = RectangleOf(50, -50);
   EXPECT_FALSE(none.drawn);
