@@ -187,44 +187,41 @@ void LinearEquations::LinearEquation1Page() {
                 QStringLiteral("a") + Times() + QStringLiteral("x = result"));
 }
 
-void LinearEquations::LinearEquation2Page() {
-  setPageCaption(QStringLiteral("Simple Linear Equation. x + n1"));
+void LinearEquations::drawMoveAcrossPage(const MoveAcrossPage& page) {
   QString n1, r;
   PrintEquationHeader(n1, r);
   // An answer beyond 16 bits leaves the last line at "x =".
-  const QString x = SimpleAnswerText(1, N1, Result).value_or(QString());
-  DrawDivider(40, 6);
-  DrawDivider(220, 6);
-  PrintText(140, 55, QStringLiteral("x + ") + n1 + QStringLiteral("  = ") + r, 9, 10, Bold);
-  Note(PenXAfter(10), 55,
-       QStringLiteral("subtract ") + n1 + QStringLiteral(" from each side of equals sign."));
+  const QString x = SimpleAnswerText(page.subTopic, N1, Result).value_or(QString());
+  DrawDivider(40, page.ruleColour);
+  DrawDivider(220, page.ruleColour);
+  PrintText(140, 55, QStringLiteral("x") + page.sign + n1 + QStringLiteral("  = ") + r, page.equationColour,
+            10, Bold);
+  Note(PenXAfter(10), 55, page.notePrefix + n1 + page.noteSuffix);
   PrintText(140, 90,
-            QStringLiteral("x + ") + n1 + QStringLiteral(" - ") + n1 + QStringLiteral(" = ") + r +
-                QStringLiteral(" - ") + n1,
-            6, 10, Bold);
-  PrintText(140, 130, QStringLiteral("x = ") + x, 2, 10, Bold);
-  PrintText(20, 260, QStringLiteral("Equation 2. x + n1 = Result"), 9, 8, Bold);
-  PrintText(20, 285, QStringLiteral("There is only one unknown variable"), 4, 8, Bold);
-  SimpleExample(QStringLiteral("n1 (a) = 256 : x = ?"), QStringLiteral("x + a = result"));
+            QStringLiteral("x") + page.sign + n1 + page.opposite + n1 + QStringLiteral(" = ") + r +
+                page.opposite + n1,
+            page.stepColour, 10, Bold);
+  PrintText(140, 130, QStringLiteral("x = ") + x, page.answerColour, 10, Bold);
+  PrintText(20, 260, page.footer, page.equationColour, 8, Bold);
+  PrintText(20, 285, page.remark, page.remarkColour, 8, Bold);
+  SimpleExample(page.example, page.expression);
+}
+
+void LinearEquations::LinearEquation2Page() {
+  setPageCaption(QStringLiteral("Simple Linear Equation. x + n1"));
+  drawMoveAcrossPage({1, QStringLiteral(" + "), QStringLiteral(" - "), 6, 9, 6, 2,
+                      QStringLiteral("subtract "), QStringLiteral(" from each side of equals sign."),
+                      QStringLiteral("Equation 2. x + n1 = Result"),
+                      QStringLiteral("There is only one unknown variable"), 4,
+                      QStringLiteral("n1 (a) = 256 : x = ?"), QStringLiteral("x + a = result")});
 }
 
 void LinearEquations::LinearEquation3Page() {
   setPageCaption(QStringLiteral("Simple Linear Equation. x - n1"));
-  QString n1, r;
-  PrintEquationHeader(n1, r);
-  const QString x = SimpleAnswerText(2, N1, Result).value_or(QString());
-  DrawDivider(40, 3);
-  DrawDivider(220, 3);
-  PrintText(140, 55, QStringLiteral("x - ") + n1 + QStringLiteral("  = ") + r, 4, 10, Bold);
-  Note(PenXAfter(10), 55, QStringLiteral("add ") + n1 + QStringLiteral(" to each side."));
-  PrintText(140, 90,
-            QStringLiteral("x - ") + n1 + QStringLiteral(" + ") + n1 + QStringLiteral(" = ") + r +
-                QStringLiteral(" + ") + n1,
-            5, 10, Bold);
-  PrintText(140, 130, QStringLiteral("x = ") + x, 6, 10, Bold);
-  PrintText(20, 260, QStringLiteral("Equation 3. x  - n1 = Result"), 4, 8, Bold);
-  PrintText(20, 285, QStringLiteral("x is equal to n1 subtracted from the result."), 2, 8, Bold);
-  SimpleExample(QStringLiteral("n1 (a) = 7 : x = ?"), QStringLiteral("x - a = result"));
+  drawMoveAcrossPage({2, QStringLiteral(" - "), QStringLiteral(" + "), 3, 4, 5, 6, QStringLiteral("add "),
+                      QStringLiteral(" to each side."), QStringLiteral("Equation 3. x  - n1 = Result"),
+                      QStringLiteral("x is equal to n1 subtracted from the result."), 2,
+                      QStringLiteral("n1 (a) = 7 : x = ?"), QStringLiteral("x - a = result")});
 }
 
 void LinearEquations::LinearEquation4Page() {

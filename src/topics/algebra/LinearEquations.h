@@ -74,6 +74,20 @@ class LinearEquations : public TopicWindow {
   void LinearEquation7Page();
   // "If  n1 = ...  and the  Result = ...  determine value of x" at the top of sub-topics 0 to 3.
   void PrintEquationHeader(QString& n1Text, QString& resultText);
+
+  // The two pages that move n1 across by the opposite operation (x + n1 and x - n1): one layout,
+  // their texts and colours as data.
+  struct MoveAcrossPage {
+    int32_t subTopic;
+    QString sign, opposite;  // " + " and " - ", or the other way round
+    int32_t ruleColour, equationColour, stepColour, answerColour;
+    QString notePrefix, noteSuffix;  // around n1
+    QString footer;
+    QString remark;
+    int32_t remarkColour;
+    QString example, expression;
+  };
+  void drawMoveAcrossPage(const MoveAcrossPage& page);
 };
 
 }  // namespace zv
