@@ -109,6 +109,11 @@ void Algebra1Pages::FormulaTransformationPage() {
   PrintText(PenXAfter(20), 270, sideALine, 8, 8, Regular);
 
   beginCalcPage();
+  drawFormulaCalculations(sideA, sideB, area);
+}
+
+void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double area) {
+  const QString x = MultiplySign();
   const QString sa = ValueText(sideA), sc = ValueText(area), sb = ValueText(sideB);
   const QString product = sa + Times() + sb;
   // The widths of the factors that the strokes cancel.

@@ -58,6 +58,9 @@ class Algebra1Pages : public TopicWindow {
     QStringList editor, calculations;  // the calculations at y 25, 50, 75, 100
   };
   void drawTermsPage(const TermsPage& page);
+  // The formula page's calculations: c = a × b and b = c / a with the values put in, and, where
+  // the layout has them, the strokes through the cancelled factors.
+  void drawFormulaCalculations(double sideA, double sideB, double area);
 
   Algebra1Layout layout_;
 };

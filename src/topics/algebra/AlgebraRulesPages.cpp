@@ -25,42 +25,25 @@ std::array<std::optional<double>, 13> RuleResults(double a, double b) {
   return r;
 }
 
-SubTopicRow AlgebraRulesPages::RulesRow(InputField a, InputField b, const QString& editor, InputLimit limit) {
-  const QString key = QStringLiteral("Decimal No.");
-  return {ToolPrint | ToolCopy | ToolNotes | ToolCalculations,
-          {QStringLiteral("Next Example"), editor},
-          {{QStringLiteral("Variable a"), a, 1.3, key, LabelForm::Value, limit},
-           {QStringLiteral("Variable b"), b, 2.8, key, LabelForm::Value, limit}}};
-}
+namespace {
 
-int16_t AlgebraRulesPages::NextRule(int32_t lastRuleShown) {
-  return static_cast<int16_t>(lastRuleShown + 1 >= RuleCount ? 0 : lastRuleShown + 1);
-}
+// One of the twelve rules: where it stands, its text and its working with the values put in.
+struct Rule {
+  int16_t x, y;
+  QString expression;  // the main text, after any pieces drawn before it
+  QString working;     // empty: none
+};
 
-void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleShown, bool working) {
-  setPageCaption(QStringLiteral("Algebra Rules."));
-  PrintParagraph(20, 278, 12,
-                 {QStringLiteral("Numbers are constants or fixed amounts."),
-                  QStringLiteral("Letters or alpha characters represent variables."),
-                  QStringLiteral("Substitution is replacing variables with values.")},
-                 6, 8, Regular);
-  const QString ta = ValueText(a), tb = ValueText(b);
-  PrintText(550, 20, QStringLiteral("Variable a = ") + ta, 2, 8, Bold);
-  PrintText(550, 40, QStringLiteral("Variable b = ") + tb, 1, 8, Bold);
-
-  const std::array<std::optional<double>, 13> results = RuleResults(a, b);
+// The twelve rules for the value texts of a and b and the rules' results.
+std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
+    const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
   // " = " and the rule's value; empty when it has none.
   const auto equalsResult = [&](int k) {
     return results[k] ? QStringLiteral(" = ") + ValueText(*results[k]) : QString();
   };
-  struct Rule {
-    int16_t x, y;
-    QString expression;  // the main text, after any pieces drawn before it
-    QString working;     // empty: none
-  };
-  const Rule rules[RuleCount] = {
+  return {{
       {20, 20, QStringLiteral("a = 1") + x + QStringLiteral("a = 1a"), QStringLiteral(" = 1") + x + ta},
       {20, 40, QStringLiteral("-a = -1") + x + QStringLiteral("a = -1a"), QStringLiteral(" = -1") + x + ta},
       {20, 65, QStringLiteral("= a") + DividedBy() + QStringLiteral("2 = .5") + x + QStringLiteral("a"),
@@ -96,7 +79,36 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
        QStringLiteral("5ab = 5") + x + QStringLiteral("a") + x + QStringLiteral("b = ab + ab + ab + ab + ab"),
        QStringLiteral(" = ") + ab + QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab +
            QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab + equalsResult(12)},
-  };
+  }};
+}
+
+}  // namespace
+
+SubTopicRow AlgebraRulesPages::RulesRow(InputField a, InputField b, const QString& editor, InputLimit limit) {
+  const QString key = QStringLiteral("Decimal No.");
+  return {ToolPrint | ToolCopy | ToolNotes | ToolCalculations,
+          {QStringLiteral("Next Example"), editor},
+          {{QStringLiteral("Variable a"), a, 1.3, key, LabelForm::Value, limit},
+           {QStringLiteral("Variable b"), b, 2.8, key, LabelForm::Value, limit}}};
+}
+
+int16_t AlgebraRulesPages::NextRule(int32_t lastRuleShown) {
+  return static_cast<int16_t>(lastRuleShown + 1 >= RuleCount ? 0 : lastRuleShown + 1);
+}
+
+void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleShown, bool working) {
+  setPageCaption(QStringLiteral("Algebra Rules."));
+  PrintParagraph(20, 278, 12,
+                 {QStringLiteral("Numbers are constants or fixed amounts."),
+                  QStringLiteral("Letters or alpha characters represent variables."),
+                  QStringLiteral("Substitution is replacing variables with values.")},
+                 6, 8, Regular);
+  const QString ta = ValueText(a), tb = ValueText(b);
+  PrintText(550, 20, QStringLiteral("Variable a = ") + ta, 2, 8, Bold);
+  PrintText(550, 40, QStringLiteral("Variable b = ") + tb, 1, 8, Bold);
+
+  const std::array<std::optional<double>, 13> results = RuleResults(a, b);
+  const std::array<Rule, RuleCount> rules = RulesFor(ta, tb, results);
 
   for (int k = 1; k <= RuleCount && k - 1 <= lastRuleShown; ++k) {
     const Rule& rule = rules[k - 1];
