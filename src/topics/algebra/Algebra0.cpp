@@ -84,7 +84,7 @@ const SubTopicTable& Algebra0::SubTopics() const {
     std::vector<InputRow> rows;
     int i = 0;
     for (double d : defaults) {
-      rows.push_back({QStringLiteral("N") + QString::number(i + 1), fields[i], d, key});
+      rows.push_back({QStringLiteral("N") + ValueText(i + 1), fields[i], d, key});
       ++i;
     }
     return rows;

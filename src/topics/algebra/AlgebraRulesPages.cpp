@@ -112,7 +112,7 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
 
   for (int k = 1; k <= RuleCount && k - 1 <= lastRuleShown; ++k) {
     const Rule& rule = rules[k - 1];
-    PrintText(rule.x, rule.y, QString::number(k) + QStringLiteral(".)"), 9, 10, Bold);
+    PrintText(rule.x, rule.y, ValueText(k) + QStringLiteral(".)"), 9, 10, Bold);
     int16_t workingGap = 10;
     switch (k) {
       case 3:
