@@ -10,11 +10,9 @@
 #include <QString>
 #include <cstdint>
 
-namespace zv {
+#include "framework/Degrees.h"
 
-// Pi and the degree-to-radian factor in single precision, as the pages draw and compute with them.
-constexpr float Pi = 3.1415927f;
-constexpr float RadiansPerDegree = 0.017453292f;
+namespace zv {
 
 // Sets the pen colour of OutputBox from a colour number (0..15 console colours, 7 the
 // button face, anything else a packed or system colour).

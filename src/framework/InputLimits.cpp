@@ -100,8 +100,7 @@ QString heldText(double value, bool exact) {
   if (!Step([&] { text = ValueUnitText(PendingInputKey(), value); })) text = PlainText(value);
   // A value at the far end of a variable's range (a single's 3.402823E+38) is written as the
   // number texts write it, not as the 39 digits of a unit text.
-  if (std::fabs(value) >= kLongestDigits && !text.contains(QLatin1Char('E')))
-    text = exact ? PlainText(value) : PlainText(static_cast<float>(value));
+  if (std::fabs(value) >= kLongestDigits && !text.contains(QLatin1Char('E'))) text = SingleText(value);
   return text;
 }
 
@@ -133,10 +132,25 @@ template <typename T>
 double roundedFor(double value) {
   return std::is_integral_v<T> ? std::nearbyint(value) : value;
 }
+// The largest value a variable of type T holds: a double holds a value declared single, within
+// the single range.
+template <typename T>
+constexpr double largestOf() {
+  if constexpr (std::is_same_v<T, double>)
+    return static_cast<double>(std::numeric_limits<float>::max());
+  else
+    return static_cast<double>(std::numeric_limits<T>::max());
+}
+template <typename T>
+constexpr double lowestOf() {
+  if constexpr (std::is_same_v<T, double>)
+    return -largestOf<T>();
+  else
+    return static_cast<double>(std::numeric_limits<T>::lowest());
+}
 template <typename T>
 bool outsideOf(double value) {
-  return value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-         value > static_cast<double>(std::numeric_limits<T>::max());
+  return value < lowestOf<T>() || value > largestOf<T>();
 }
 
 // Holds a value within what the target holds; reports and stores the held value when it was
@@ -146,7 +160,7 @@ bool storeHeld(T& target, double typed) {
   const double value = roundedFor<T>(typed);
   if (std::isnan(value)) return false;
   if (outsideOf<T>(value)) {
-    target = value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+    target = static_cast<T>(value > 0 ? largestOf<T>() : lowestOf<T>());
     InputLocked = FlagTrue;
     if (reportScopes > 0) {
       pendingHeld = static_cast<double>(target);
@@ -193,12 +207,8 @@ HeldValueReport::~HeldValueReport() {
   Step([&] { reportLimited(shown, LimitAtMost, pendingExact); });
 }
 
-void LimitInputValue(float& value, double limit, int16_t mode) {
-  limitValue(value, value, limit, mode, [](float& out, double v) { out = HeldSingle(v); });
-}
-
 void LimitInputValue(double& value, double limit, int16_t mode) {
-  limitValue(value, value, limit, mode, [](double& out, double v) { out = v; });
+  limitValue(value, value, limit, mode, [](double& out, double v) { out = HeldSingle(v); });
 }
 
 void LimitInputValue(int16_t& value, double limit, int16_t mode) {
@@ -217,12 +227,10 @@ void LimitInputValue(QString& value, double limit, int16_t mode) {
   reportLimited(v, mode, false);
 }
 
-bool StoreInputValue(float& target, double value) { return storeHeld(target, value); }
 bool StoreInputValue(double& target, double value) { return storeHeld(target, value); }
 bool StoreInputValue(int16_t& target, double value) { return storeHeld(target, value); }
 bool StoreInputValue(int32_t& target, double value) { return storeHeld(target, value); }
 
-bool StoreInputValueOrKeep(float& target, double value) { return storeOrKeep(target, value); }
 bool StoreInputValueOrKeep(double& target, double value) { return storeOrKeep(target, value); }
 bool StoreInputValueOrKeep(int16_t& target, double value) { return storeOrKeep(target, value); }
 bool StoreInputValueOrKeep(int32_t& target, double value) { return storeOrKeep(target, value); }

@@ -19,18 +19,17 @@ constexpr int16_t LimitSilentAtMost = 5;     // value <= limit, no message
 // text of the pending key. A value within range changes nothing. Other modes change nothing.
 // An integer variable takes the bound rounded (a half to even); a text variable its plain
 // text. A NaN value counts as out of range and becomes the limit.
-void LimitInputValue(float& value, double limit, int16_t mode);
 void LimitInputValue(double& value, double limit, int16_t mode);
 void LimitInputValue(int16_t& value, double limit, int16_t mode);
 void LimitInputValue(int32_t& value, double limit, int16_t mode);
 void LimitInputValue(QString& value, double limit, int16_t mode);
 
 // Stores a value read from the input window (ReadInputValue) into the topic's variable.
-// A value beyond what the variable can hold (40000 for a 16-bit integer, 1e39 for a single)
+// A double holds a value declared single: every digit of the typed value, within the single
+// range. A value beyond what the variable can hold (40000 for a 16-bit integer, 1e39 for a double)
 // is held at the variable's largest value of its sign, and the user is told and the label
 // rewritten exactly as LimitInputValue does, so that the label shows the value in use.
 // Integers are rounded, a half to even. Returns false (and stores nothing) only for NaN.
-bool StoreInputValue(float& target, double value);
 bool StoreInputValue(double& target, double value);
 bool StoreInputValue(int16_t& target, double value);
 bool StoreInputValue(int32_t& target, double value);
@@ -42,7 +41,6 @@ bool StoreInputValue(int32_t& target, double value);
 // keeps its old value and the label is rewritten (InputLocked set, no message) to show it.
 // Integers are rounded, a half to even. Returns whether the value was stored (false for NaN
 // and for a value kept out).
-bool StoreInputValueOrKeep(float& target, double value);
 bool StoreInputValueOrKeep(double& target, double value);
 bool StoreInputValueOrKeep(int16_t& target, double value);
 bool StoreInputValueOrKeep(int32_t& target, double value);

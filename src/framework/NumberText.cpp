@@ -4,30 +4,42 @@
 
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
+#include "platform/StepFailure.h"
 
 namespace zv {
 
 namespace {
 
-bool isWhole(float value) { return std::floor(value) == value; }
+// Whole as its 15 significant digits show it: 10.1 - 10 worked to a percentage (0.99999999999999645)
+// is the whole 1 it is in decimals.
+bool isWhole(double value) {
+  const QString digits = PlainText(value);
+  return !digits.contains(QLatin1Char('.')) && !digits.contains(QLatin1String("E-"));
+}
+
+// A value that is not zero keeps showing as not zero: where its fixed-decimal text reads as 0,
+// it is written at 7 significant digits, in exponent form ("1E-09").
+QString notShownAsZero(double value, const QString& text) {
+  return value != 0.0 && Val(text) == 0.0 ? SingleText(value) : text;
+}
 
 QString inBrackets(const QString& text) { return QStringLiteral("(-") + text + QLatin1Char(')'); }
 
 }  // namespace
 
-QString ValueText(float value) {
+QString ValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
-  const bool negative = value < 0.0f;  // a negative zero is not negative
-  const float v = std::fabs(value);
+  const bool negative = value < 0.0;  // a negative zero is not negative
+  const double v = std::fabs(value);
 
   QString t = FormatPattern(v, QStringLiteral("0.00"));
   if (t.endsWith(QLatin1String(".00"))) t.chop(3);
   if (Val(t) < 0.1) {
     // Small values: three decimals, halves to even; the plain text drops trailing zeros.
-    const double rounded = Round(static_cast<double>(v), 3);
+    const double rounded = Round(v, 3);
     t = PlainText(rounded);
     // Rounding to three decimals left nothing: show the value itself.
-    if (Val(t) < 0.0001) t = PlainText(v);
+    if (Val(t) < 0.0001) t = SingleText(v);
   }
   return negative ? inBrackets(t) : t;
 }
@@ -36,18 +48,21 @@ QString ValueText(long long value) {
   return value < 0 ? inBrackets(PlainTextOfInteger(-value)) : PlainTextOfInteger(value);
 }
 
-QString DirectedText(float value) { return (value > 0 ? QStringLiteral("+") : QString()) + ValueText(value); }
+QString DirectedText(double value) {
+  return (value > 0 ? QStringLiteral("+") : QString()) + ValueText(value);
+}
 
-QString NumberText(float value, int16_t twoDecimals) {
+QString NumberText(double value, int16_t twoDecimals) {
   if (!std::isfinite(value)) return NonFiniteText;
-  const bool negative = value < 0.0f;
-  const float v = std::fabs(value);
-  const QString t =
-      isWhole(v) || twoDecimals != 0 ? ValueText(v) : FormatPattern(v, QStringLiteral("0.0#######"));
+  const bool negative = value < 0.0;
+  const double v = std::fabs(value);
+  const QString t = isWhole(v) || twoDecimals != 0
+                        ? ValueText(v)
+                        : notShownAsZero(v, FormatPattern(v, QStringLiteral("0.0#######")));
   return negative ? inBrackets(t) : t;
 }
 
-void NumberText(float value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
+void NumberText(double value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
 
 std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value) {
   if (!value) return std::nullopt;
@@ -56,44 +71,46 @@ std::optional<QString> ValueLine(const QString& prefix, const std::optional<doub
 
 double ShownNumber(const QString& text) {
   const QString t = text.trimmed();
-  if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')'))) return -Val(t.mid(2, t.size() - 3));
-  return Val(t);
+  if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')')))
+    return checkedWithinSingle(-Val(t.mid(2, t.size() - 3)));
+  return checkedWithinSingle(Val(t));
 }
 
-QString AngleText(float degrees) {
+QString AngleText(double degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText;
   // A whole angle keeps the blank that the signed text puts before a positive number.
-  const QString number =
-      isWhole(degrees) ? SignedText(degrees) : FormatPattern(degrees, QStringLiteral("0.00"));
+  const QString number = isWhole(degrees)
+                             ? SingleSignedText(degrees)
+                             : notShownAsZero(degrees, FormatPattern(degrees, QStringLiteral("0.00")));
   return number + DegreeSign();
 }
 
-void AngleText(float degrees, QString& text) { text = AngleText(degrees); }
+void AngleText(double degrees, QString& text) { text = AngleText(degrees); }
 
-QString JNotationText(float value, int16_t withJ) {
+QString JNotationText(double value, int16_t withJ) {
   if (withJ != -1 && withJ != 0) return QString();
   if (!std::isfinite(value)) return NonFiniteText;
   const QString magnitude = FormatPattern(std::fabs(value), QStringLiteral("#.0#"));
   // Zero counts as positive, and so does a value too small to show ("+j.0", never "-j.0").
-  const bool negative = value < 0.0f && magnitude != QLatin1String(".0");
+  const bool negative = value < 0.0 && magnitude != QLatin1String(".0");
   if (withJ == -1) return (negative ? QStringLiteral("-j") : QStringLiteral("+j")) + magnitude;
   return negative ? inBrackets(magnitude) : magnitude;
 }
 
-void JNotationText(float value, QString& text, int16_t withJ) {
+void JNotationText(double value, QString& text, int16_t withJ) {
   // Any other flag leaves the text as it was.
   if (withJ == -1 || withJ == 0) text = JNotationText(value, withJ);
 }
 
-QString MoneyText(float amount) {
+QString MoneyText(double amount) {
   if (!std::isfinite(amount)) return NonFiniteText;
-  if (amount == 0.0f) return QString();
+  if (amount == 0.0) return QString();
   return PoundSign() + FormatPattern(amount, QStringLiteral("#0.00"));
 }
 
-void MoneyText(float amount, QString& text) { text = MoneyText(amount); }
+void MoneyText(double amount, QString& text) { text = MoneyText(amount); }
 
-void ScientificText(float value, QString& text) {
+void ScientificText(double value, QString& text) {
   text = std::isfinite(value) ? FormatPattern(value, QStringLiteral("Scientific")) : NonFiniteText;
 }
 
@@ -116,8 +133,8 @@ QString WithoutExponent(const QString& numberText) {
   return prefix + digits.left(at) + QLatin1Char('.') + digits.mid(at);
 }
 
-QString SignedDigits(float value) { return WithoutExponent(SignedText(value)); }
 QString SignedDigits(double value) { return WithoutExponent(SignedText(value)); }
+QString SingleSignedDigits(double value) { return WithoutExponent(SingleSignedText(value)); }
 
 QString IntText(int32_t value) { return PlainText(value); }
 

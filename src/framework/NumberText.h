@@ -3,6 +3,9 @@
 // angles, sums of money, exponent form and whole numbers spliced into other texts.
 //
 // All are pure functions of their arguments. Decimal point ".", no thousands separator.
+// Values are held as doubles and the formats apply to the double: fixed decimals round its
+// 15 significant digits (a half away from zero). A value that is not zero never shows as a
+// zero: where a format would write it as "0" or "0.0" it shows in exponent form ("1E-09").
 // A value that is not finite (a division by zero or an overflow upstream) shows as
 // NonFiniteText, never as "inf" or "nan".
 #include <QString>
@@ -17,12 +20,11 @@ namespace zv {
 inline const QString NonFiniteText = QStringLiteral("Error");
 
 // The number text of the pages and input labels, for a computed result or a value: two
-// decimals; a whole number without decimals ("2", "100"); from 0.0005 to below about 0.095 at
-// most three decimals ("0.094", "0.062"); below that the plain text of the value; a negative
-// value as "(-x)".
-QString ValueText(float value);
-// A value held as a double, shown as the single it stands for.
-inline QString ValueText(double value) { return ValueText(static_cast<float>(value)); }
+// decimals; a whole number without decimals ("2", "100"); below about 0.095 at most three
+// decimals, a half to even ("0.094", "0.062", "0.002" for 0.0015); where those leave nothing
+// (below 0.0005, and 0.0005 itself) the value's text at 7 significant digits ("0.0005",
+// "1E-09"); a negative value as "(-x)".
+QString ValueText(double value);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);
@@ -32,14 +34,14 @@ QString ValueText(Int value) {
 }
 
 // A directed number: ValueText with "+" before a value above 0 ("+2.5", "(-3)", "0").
-QString DirectedText(float value);
+QString DirectedText(double value);
 
 // A value that may carry more decimals: a whole value, or any value when twoDecimals is
-// non-zero, by ValueText; otherwise one to eight decimals ("2.5", "0.125"). A negative
-// value as "(-x)".
-void NumberText(float value, QString& text, int16_t twoDecimals);
+// non-zero, by ValueText; otherwise one to eight decimals ("2.5", "0.125"), and a value too
+// small for eight in exponent form ("1E-09"). A negative value as "(-x)".
+void NumberText(double value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
-QString NumberText(float value, int16_t twoDecimals);
+QString NumberText(double value, int16_t twoDecimals);
 
 // A line that ends in a computed value: `prefix` and the value's ValueText, or nothing when the
 // page has no value (a division by zero or a result past the single range left out).
@@ -47,35 +49,36 @@ std::optional<QString> ValueLine(const QString& prefix, const std::optional<doub
 
 // The number a value text stands for, read back as a page computes with it: "7.13" is 7.13 and a
 // bracketed negative "(-2)" is -2 (a plain reading of "(-2)" would give 0). Fails (StepFailed)
-// where the runtime's reading of the text does.
+// where the runtime's reading of the text does, and past the single range.
 double ShownNumber(const QString& text);
 
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
-// decimals ("45.50°", "-12.25°").
-void AngleText(float degrees, QString& text);
-QString AngleText(float degrees);
+// decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.
+void AngleText(double degrees, QString& text);
+QString AngleText(double degrees);
 
 // One part of a complex number in j notation, its magnitude by the pattern "#.0#" (".67",
 // "45.0", "6.2"). withJ -1, the imaginary part: "+j5.4", "-j2.5", "+j.0"; withJ 0, the real
 // part: "6.2", "(-2.6)", ".0". A value that shows as 0 takes the positive form. Any other withJ
 // leaves `text` as it was.
-void JNotationText(float value, QString& text, int16_t withJ);
-QString JNotationText(float value, int16_t withJ);
+void JNotationText(double value, QString& text, int16_t withJ);
+QString JNotationText(double value, int16_t withJ);
 
 // A sum of money in pounds: "£12.50", "£-5.00"; exactly 0 gives the empty text.
-void MoneyText(float amount, QString& text);
-QString MoneyText(float amount);
+void MoneyText(double amount, QString& text);
+QString MoneyText(double amount);
 
 // Exponent form with two decimals: "1.23E+03", "0.00E+00".
-void ScientificText(float value, QString& text);
+void ScientificText(double value, QString& text);
 
 // A number text in exponent form written out in plain digits, keeping the blank or sign in
 // front as it is: " 1.5E-05" gives " .000015", "-1.234568E+07" gives "-12345680",
 // "1.111111E+07" gives "11111110". A text without an exponent is returned as it is.
 QString WithoutExponent(const QString& numberText);
 // The signed text (platform SignedText) of the number in plain digits: " .000015", "-12345680".
-QString SignedDigits(float value);
 QString SignedDigits(double value);
+// The same from the 7-digit signed text (SingleSignedText): "-12345680" for -12345678.9.
+QString SingleSignedDigits(double value);
 
 // A whole number's digits, "-" before a negative one, no blank: "640", "-22".
 QString IntText(int32_t value);

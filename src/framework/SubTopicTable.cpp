@@ -83,7 +83,7 @@ const InputRow* SubTopicTable::input(int32_t subTopicIndex, int16_t index) const
 }
 
 QString LabelText(LabelForm form, double value, const QString& key) {
-  const auto v = static_cast<float>(value);
+  const double v = HeldSingle(value);
   switch (form) {
     case LabelForm::Value:
       return ValueText(v);

@@ -16,8 +16,9 @@
 
 namespace zv {
 
-// The window's value that an input pair edits: a float, double, int16_t, int32_t or QString
-// member of the window, named as &Window::Member. A QString member holds a typed text (binary
+// The window's value that an input pair edits: a double, int16_t, int32_t or QString member of
+// the window, named as &Window::Member. A value declared single is a double member: it holds
+// the typed value's every digit, within the single range. A QString member holds a typed text (binary
 // or hexadecimal digits, an exponent form); what it takes from the input window is the pair's
 // value-type key's text check (TextEntry.h), and as a number it reads as its leading number.
 class InputField {
@@ -40,8 +41,7 @@ class InputField {
   void limit(TopicWindow& window, double bound, int16_t mode) const;
 
  private:
-  std::variant<float TopicWindow::*, double TopicWindow::*, int16_t TopicWindow::*, int32_t TopicWindow::*,
-               QString TopicWindow::*>
+  std::variant<double TopicWindow::*, int16_t TopicWindow::*, int32_t TopicWindow::*, QString TopicWindow::*>
       member_;
 };
 
@@ -67,7 +67,7 @@ enum class LabelForm {
   Percent,   // ValueText and "%"
   Unit,      // the unit text of the pair's value-type key (ValueUnitText; a text: TextUnitText)
   Angle,     // AngleText
-  Signed,    // the trimmed signed text of the single: ".5", "1.2345", "129.85"
+  Signed,    // the trimmed signed text of the value: ".5", "1.2345", "129.85"
   Text,      // a text member's text as it is
 };
 
@@ -109,9 +109,13 @@ inline InputLimit SilentAtMost(double bound) {
   return {false, false, {{bound, std::nullopt, LimitSilentAtMost}}};
 }
 // Within lo to hi: at most hi, then at least lo by `lowMode` (LimitAtLeast, LimitAtLeastPositive
-// or LimitSilentNegative). With 0 <= lo <= hi at most one of the two moves a value.
+// or LimitSilentNegative). LimitSilentNegative goes first, so that every negative value becomes lo
+// without a message (at most hi first would tell of -hi for one below -hi, then store lo). With
+// 0 <= lo <= hi at most one of the two moves a value.
 inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) {
-  return {false, false, {{hi, std::nullopt, LimitAtMost}, {lo, std::nullopt, lowMode}}};
+  const InputClamp high = {hi, std::nullopt, LimitAtMost}, low = {lo, std::nullopt, lowMode};
+  if (lowMode == LimitSilentNegative) return {false, false, {low, high}};
+  return {false, false, {high, low}};
 }
 // A bound read from another value of the window when the value is typed: at least
 // (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds.

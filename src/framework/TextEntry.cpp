@@ -13,6 +13,7 @@ namespace {
 
 constexpr qsizetype HexIntegerDigits = 4, HexLongest = 15;
 constexpr double ExponentLargest = 1e11, ExponentSmallest = 1e-11;
+const QString ExponentKey = QStringLiteral("Exponent No.");
 
 TextEntry hexadecimal(const QString& typed) {
   const QString upper = typed.trimmed().toUpper();
@@ -32,7 +33,12 @@ TextEntry exponentForm(const QString& typed) {
     const double typedValue = value;
     LimitInputValue(value, ExponentLargest, LimitAtMost);
     LimitInputValue(value, ExponentSmallest, LimitAtLeast);
-    if (value != typedValue) text = PlainText(value);
+    if (value != typedValue) {
+      // The held value is taken in exponent form: 10^11's plain text has none, so it is written
+      // as the message wrote it ("1.00E+11") rather than refused as ordinary form.
+      text = PlainText(value);
+      if (!text.contains(QLatin1Char('E'))) text = ValueUnitText(ExponentKey, value);
+    }
   }
   // The label shows the text in use, whether this one is taken or refused.
   const auto marks = text.count(QLatin1Char('E'));
@@ -48,7 +54,7 @@ TextEntry exponentForm(const QString& typed) {
 
 TextEntry CheckTypedText(const QString& key, const QString& typed, bool magnitude) {
   if (key == QLatin1String("Hexadecimal.")) return hexadecimal(typed);
-  if (key == QLatin1String("Exponent No.")) return exponentForm(typed);
+  if (key == ExponentKey) return exponentForm(typed);
   const double value = ReadInputValue(typed);
   if (std::isnan(value)) return {};
   return {PlainText(magnitude ? std::fabs(value) : value), false, false};

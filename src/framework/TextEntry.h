@@ -4,7 +4,8 @@
 //   "Hexadecimal."  the typed text trimmed and in capitals, cut to four digits before the point
 //                   and fifteen characters in all; an empty text is refused.
 //   "Exponent No."  a text that is one number as a whole is first held within 1e-11 to 1e11
-//                   (with the "Input range limited." message); then it must hold exactly one
+//                   (with the "Input range limited." message; the held value is taken in
+//                   exponent form, 1e11 as the message writes it, "1.00E+11"); then it must hold one
 //                   capital E. With none the learner is told "Number input in Ordinary Form.",
 //                   with more "Error. Exponent number format incorrect.", and the text is refused
 //                   without the page being drawn again.

@@ -388,13 +388,9 @@ void TopicWindow::beginCalcPage() {
   ScaleY = 1.0f;
 }
 
-bool TopicWindow::StoreInput(float& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(double& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(int16_t& target, double value) { return StoreInputValue(target, value); }
 bool TopicWindow::StoreInput(int32_t& target, double value) { return StoreInputValue(target, value); }
-bool TopicWindow::StoreInputOrKeep(float& target, double value) {
-  return StoreInputValueOrKeep(target, value);
-}
 bool TopicWindow::StoreInputOrKeep(double& target, double value) {
   return StoreInputValueOrKeep(target, value);
 }

@@ -134,16 +134,15 @@ class TopicWindow : public FormWindow {
   // Starts the calculation page: OutputBox := Calcbox, OriginX := 0, SizeCalcbox, ScaleY := 1.
   // Set the page's base height first with Calcbox->setHeightPx().
   void beginCalcPage();
-  // Stores a typed value: rounded to single precision, or to a whole number (a half to even).
+  // Stores a typed value: every digit of it (within the single range), or a whole number (a
+  // half to even).
   // A value beyond the variable's range is held at its limit, the learner is told and the
   // label rewritten to the value in use; NaN leaves the target unchanged. Returns whether stored.
-  static bool StoreInput(float& target, double value);
   static bool StoreInput(double& target, double value);
   static bool StoreInput(int16_t& target, double value);
   static bool StoreInput(int32_t& target, double value);
   // The keep-old form: a value beyond the variable's range is not stored; the variable keeps
   // its value and the label shows it again. Returns whether stored.
-  static bool StoreInputOrKeep(float& target, double value);
   static bool StoreInputOrKeep(double& target, double value);
   static bool StoreInputOrKeep(int16_t& target, double value);
   static bool StoreInputOrKeep(int32_t& target, double value);

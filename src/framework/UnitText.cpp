@@ -33,7 +33,7 @@ enum class Scale { Times, DividedBy };
 // become this band's. Tests run in order, a later one overriding an earlier one.
 struct Band {
   Test test;
-  float threshold;  // the single nearest the power of ten, as the value is a single
+  double threshold;  // the power of ten, as near as a double holds it
   Scale scale;
   double factor;
   QString unit;
@@ -46,7 +46,7 @@ struct ScaledUnit {
   double baseFactor = 1.0;  // the shown value when no test holds is the value times this
 };
 
-bool holds(const Band& band, float m) {
+bool holds(const Band& band, double m) {
   switch (band.test) {
     case Test::Below:
       return m < band.threshold;
@@ -58,29 +58,28 @@ bool holds(const Band& band, float m) {
   return false;
 }
 
-// The scaled value rounded to a single; past the single range it fails with Overflow.
-float scaled(float m, Scale scale, double factor) {
-  const double v = static_cast<double>(m);
-  return checkedSingle(scale == Scale::Times ? v * factor : v / factor);
+// The scaled value; past the single range it fails with Overflow.
+double scaled(double m, Scale scale, double factor) {
+  return checkedWithinSingle(scale == Scale::Times ? m * factor : m / factor);
 }
 
-void writeScaled(const ScaledUnit& u, float value, QString& text) {
+void writeScaled(const ScaledUnit& u, double value, QString& text) {
   if (!std::isfinite(value)) {
     text = NonFiniteText;
     return;
   }
   QString prefix;
-  float m = value;
-  if (u.sign != SignRule::Signed && m < 0.0f) {
+  double m = value;
+  if (u.sign != SignRule::Signed && m < 0.0) {
     m = -m;
     if (u.sign == SignRule::MinusPrefix) prefix = QStringLiteral("-");
   }
   const Band* chosen = nullptr;
   for (const Band& band : u.bands)
     if (holds(band, m)) chosen = &band;
-  const float shown = chosen                ? scaled(m, chosen->scale, chosen->factor)
-                      : u.baseFactor != 1.0 ? scaled(m, Scale::Times, u.baseFactor)
-                                            : m;
+  const double shown = chosen                ? scaled(m, chosen->scale, chosen->factor)
+                       : u.baseFactor != 1.0 ? scaled(m, Scale::Times, u.baseFactor)
+                                             : m;
   const QString* unit = chosen ? &chosen->unit : &u.baseUnit;
   text = prefix + ValueText(shown) + *unit;
 }
@@ -90,8 +89,8 @@ ScaledUnit milliMicro(SignRule sign, const char* unit) {
   const QString base = QLatin1String(unit);
   return {sign,
           base,
-          {{Test::Below, 1.0f, Scale::Times, 1e3, QLatin1Char('m') + base},
-           {Test::Below, 0.001f, Scale::Times, 1e6, micro(unit)}}};
+          {{Test::Below, 1.0, Scale::Times, 1e3, QLatin1Char('m') + base},
+           {Test::Below, 0.001, Scale::Times, 1e6, micro(unit)}}};
 }
 
 // A unit with multiples only: each entry is (threshold, unit), divided by the threshold's
@@ -100,7 +99,7 @@ ScaledUnit multiples(SignRule sign, const QString& base,
                      std::initializer_list<std::pair<double, QString>> steps) {
   ScaledUnit u{sign, base, {}};
   for (const auto& [power, unit] : steps)
-    u.bands.push_back({Test::AtLeast, static_cast<float>(power), Scale::DividedBy, power, unit});
+    u.bands.push_back({Test::AtLeast, power, Scale::DividedBy, power, unit});
   return u;
 }
 
@@ -108,76 +107,76 @@ ScaledUnit multiples(SignRule sign, const QString& base,
 
 // ---- Electrical, time and size ---------------------------------------------------------
 
-void CurrentText(float amperes, QString& text) {
+void CurrentText(double amperes, QString& text) {
   static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "A");
   writeScaled(u, amperes, text);
 }
 
-void AmpsPerVoltText(float value, QString& text) {
+void AmpsPerVoltText(double value, QString& text) {
   static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "A/V");
   writeScaled(u, value, text);
 }
 
-void AmpHourText(float value, QString& text) {
+void AmpHourText(double value, QString& text) {
   static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "Ah");
   writeScaled(u, value, text);
 }
 
-void VoltageText(float volts, QString& text) {
+void VoltageText(double volts, QString& text) {
   static const ScaledUnit u = [] {
     ScaledUnit v = milliMicro(SignRule::MinusPrefix, "V");
-    v.bands.push_back({Test::AtLeast, 1000.0f, Scale::DividedBy, 1e3, QStringLiteral("kV")});
+    v.bands.push_back({Test::AtLeast, 1000.0, Scale::DividedBy, 1e3, QStringLiteral("kV")});
     return v;
   }();
   writeScaled(u, volts, text);
 }
 
-void VoltAmpText(float voltAmperes, QString& text) {
+void VoltAmpText(double voltAmperes, QString& text) {
   // The micro band includes 0.001 itself: 0.001 VA shows as "1000µVA".
   static const ScaledUnit u{SignRule::MinusPrefix,
                             QStringLiteral("VA"),
-                            {{Test::AtLeast, 1000.0f, Scale::DividedBy, 1e3, QStringLiteral("kVA")},
-                             {Test::AtLeast, 1e6f, Scale::DividedBy, 1e6, QStringLiteral("MVA")},
-                             {Test::Below, 1.0f, Scale::Times, 1e3, QStringLiteral("mVA")},
-                             {Test::AtMost, 0.001f, Scale::Times, 1e6, micro("VA")}}};
+                            {{Test::AtLeast, 1000.0, Scale::DividedBy, 1e3, QStringLiteral("kVA")},
+                             {Test::AtLeast, 1e6, Scale::DividedBy, 1e6, QStringLiteral("MVA")},
+                             {Test::Below, 1.0, Scale::Times, 1e3, QStringLiteral("mVA")},
+                             {Test::AtMost, 0.001, Scale::Times, 1e6, micro("VA")}}};
   writeScaled(u, voltAmperes, text);
 }
 
-void PowerText(float watts, QString& text) {
+void PowerText(double watts, QString& text) {
   static const ScaledUnit u = [] {
     ScaledUnit v = milliMicro(SignRule::Magnitude, "W");
-    v.bands.push_back({Test::AtLeast, 1000.0f, Scale::DividedBy, 1e3, QStringLiteral("kW")});
+    v.bands.push_back({Test::AtLeast, 1000.0, Scale::DividedBy, 1e3, QStringLiteral("kW")});
     return v;
   }();
   writeScaled(u, watts, text);
 }
 
-void EnergyText(float joules, QString& text) {
+void EnergyText(double joules, QString& text) {
   static const ScaledUnit u = milliMicro(SignRule::Magnitude, "J");
   writeScaled(u, joules, text);
 }
 
-void FluxText(float webers, QString& text) {
+void FluxText(double webers, QString& text) {
   static const ScaledUnit u = milliMicro(SignRule::Magnitude, "Wb");
   writeScaled(u, webers, text);
 }
 
-void InductanceText(float henries, QString& text) {
+void InductanceText(double henries, QString& text) {
   static const ScaledUnit u = milliMicro(SignRule::Signed, "H");
   writeScaled(u, henries, text);
 }
 
-void CapacitanceText(float farads, QString& text) {
+void CapacitanceText(double farads, QString& text) {
   // Farads are always shown in a sub-unit: from 1e-6 up as microfarads.
   static const ScaledUnit u{SignRule::Signed,
                             micro("F"),
-                            {{Test::Below, 1e-6f, Scale::Times, 1e9, QStringLiteral("nF")},
-                             {Test::Below, 1e-9f, Scale::Times, 1e12, QStringLiteral("pF")}},
+                            {{Test::Below, 1e-6, Scale::Times, 1e9, QStringLiteral("nF")},
+                             {Test::Below, 1e-9, Scale::Times, 1e12, QStringLiteral("pF")}},
                             1e6};
   writeScaled(u, farads, text);
 }
 
-void ResistanceText(float ohms, QString& text) {
+void ResistanceText(double ohms, QString& text) {
   static const ScaledUnit u = multiples(SignRule::Magnitude, QStringLiteral("R"),
                                         {{1e3, QStringLiteral("k")},
                                          {1e6, QStringLiteral("M")},
@@ -186,38 +185,38 @@ void ResistanceText(float ohms, QString& text) {
   writeScaled(u, ohms, text);
 }
 
-void FrequencyText(float hertz, QString& text, int16_t /*raw*/) {
+void FrequencyText(double hertz, QString& text, int16_t /*raw*/) {
   static const ScaledUnit u =
       multiples(SignRule::Magnitude, QStringLiteral("Hz"),
                 {{1e3, QStringLiteral("kHz")}, {1e6, QStringLiteral("MHz")}, {1e9, QStringLiteral("GHz")}});
   writeScaled(u, hertz, text);
 }
 
-void BytesText(float bytes, QString& text) {
+void BytesText(double bytes, QString& text) {
   static const ScaledUnit u = multiples(
       SignRule::Magnitude, QStringLiteral("bytes"),
       {{1e3, QStringLiteral("Kbytes")}, {1e6, QStringLiteral("Mbytes")}, {1e9, QStringLiteral("Gbytes")}});
   writeScaled(u, bytes, text);
 }
 
-void TimeText(float seconds, QString& text) {
+void TimeText(double seconds, QString& text) {
   // The milli band includes 1 s itself: 1 s shows as "1000ms".
   static const ScaledUnit u{SignRule::Magnitude,
                             QStringLiteral("s"),
-                            {{Test::AtMost, 1.0f, Scale::Times, 1e3, QStringLiteral("ms")},
-                             {Test::Below, 0.001f, Scale::Times, 1e6, micro("s")},
-                             {Test::AtLeast, 60.0f, Scale::DividedBy, 60.0, QStringLiteral("mins")},
-                             {Test::AtLeast, 3600.0f, Scale::DividedBy, 3600.0, QStringLiteral("hours")}}};
+                            {{Test::AtMost, 1.0, Scale::Times, 1e3, QStringLiteral("ms")},
+                             {Test::Below, 0.001, Scale::Times, 1e6, micro("s")},
+                             {Test::AtLeast, 60.0, Scale::DividedBy, 60.0, QStringLiteral("mins")},
+                             {Test::AtLeast, 3600.0, Scale::DividedBy, 3600.0, QStringLiteral("hours")}}};
   writeScaled(u, seconds, text);
 }
 
-void WeightText(float grams, QString& text) {
+void WeightText(double grams, QString& text) {
   static const ScaledUnit u =
       multiples(SignRule::Magnitude, QStringLiteral("g"), {{1e3, QStringLiteral("kg")}});
   writeScaled(u, grams, text);
 }
 
-void ForceText(float newtons, QString& text) {
+void ForceText(double newtons, QString& text) {
   static const ScaledUnit u =
       multiples(SignRule::Magnitude, QStringLiteral("N"), {{1e3, QStringLiteral("kN")}});
   writeScaled(u, newtons, text);
@@ -225,52 +224,52 @@ void ForceText(float newtons, QString& text) {
 
 // ---- Measurement -----------------------------------------------------------------------
 
-void AreaText(float squareCm, QString& text) {
+void AreaText(double squareCm, QString& text) {
   static const ScaledUnit u = multiples(SignRule::Signed, squared("cm"), {{1e4, squared("m")}});
   writeScaled(u, squareCm, text);
 }
 
-void LengthText(float cm, QString& text) {
+void LengthText(double cm, QString& text) {
   static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm"),
                                         {{1e2, QStringLiteral("m")}, {1e5, QStringLiteral("km")}});
   writeScaled(u, cm, text);
 }
 
-void VelocityText(float cmPerSecond, QString& text) {
+void VelocityText(double cmPerSecond, QString& text) {
   static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm/s"),
                                         {{1e2, QStringLiteral("m/s")}, {1e5, QStringLiteral("km/s")}});
   writeScaled(u, cmPerSecond, text);
 }
 
-void VolumeText(float cubicCm, QString& text) {
+void VolumeText(double cubicCm, QString& text) {
   static const ScaledUnit u{SignRule::Signed, cubed("cm"), {}};
   writeScaled(u, cubicCm, text);
 }
 
-void DensityText(float gramsPerCubicCm, QString& text) {
+void DensityText(double gramsPerCubicCm, QString& text) {
   static const ScaledUnit u{SignRule::Signed, cubed("g/cm"), {}};
   writeScaled(u, gramsPerCubicCm, text);
 }
 
-void SpeedText(float mph, QString& text) {
+void SpeedText(double mph, QString& text) {
   static const ScaledUnit u{SignRule::Signed, QStringLiteral("mph"), {}};
   writeScaled(u, mph, text);
 }
 
-void MilesText(float miles, QString& text) {
+void MilesText(double miles, QString& text) {
   static const ScaledUnit u{SignRule::Signed, QStringLiteral("miles"), {}};
   writeScaled(u, miles, text);
 }
 
 // ---- Temperature -----------------------------------------------------------------------
 
-void TemperatureText(float degrees, QString& text, int16_t celsius) {
+void TemperatureText(double degrees, QString& text, int16_t celsius) {
   if (!std::isfinite(degrees)) {
     text = NonFiniteText;
     return;
   }
-  const bool negative = degrees < 0.0f;
-  const float v = std::fabs(degrees);
+  const bool negative = degrees < 0.0;
+  const double v = std::fabs(degrees);
   // Whole values without decimals; any other always with two, also below 0.1.
   QString number = std::floor(v) == v ? ValueText(v) : FormatPattern(v, QStringLiteral("0.00"));
   if (negative) number = QStringLiteral("(-") + number + QLatin1Char(')');
@@ -279,8 +278,8 @@ void TemperatureText(float degrees, QString& text, int16_t celsius) {
 
 // ---- Digit fields ----------------------------------------------------------------------
 
-void OctalText(float value, QString& text) {
-  text = std::isfinite(value) ? SignedText(value) + QLatin1Char('o') : NonFiniteText;
+void OctalText(double value, QString& text) {
+  text = std::isfinite(value) ? SingleSignedText(value) + QLatin1Char('o') : NonFiniteText;
 }
 
 void ByteFieldText(int32_t value, QString& text) {
@@ -302,7 +301,7 @@ void ExponentText(const QString& number, QString& text) { text = number.right(14
 namespace {
 
 // A unit text as a result, from the form that writes it into a string.
-QString textOf(void (*write)(float, QString&), float value) {
+QString textOf(void (*write)(double, QString&), double value) {
   QString text;
   write(value, text);
   return text;
@@ -310,16 +309,16 @@ QString textOf(void (*write)(float, QString&), float value) {
 
 }  // namespace
 
-QString LengthText(float cm) { return textOf(LengthText, cm); }
-QString AreaText(float squareCm) { return textOf(AreaText, squareCm); }
-QString VolumeText(float cubicCm) { return textOf(VolumeText, cubicCm); }
-QString CurrentText(float amperes) { return textOf(CurrentText, amperes); }
-QString VoltageText(float volts) { return textOf(VoltageText, volts); }
-QString ResistanceText(float ohms) { return textOf(ResistanceText, ohms); }
-QString FrequencyText(float hertz) {
-  return textOf([](float v, QString& t) { FrequencyText(v, t); }, hertz);  // the writer has a third argument
+QString LengthText(double cm) { return textOf(LengthText, cm); }
+QString AreaText(double squareCm) { return textOf(AreaText, squareCm); }
+QString VolumeText(double cubicCm) { return textOf(VolumeText, cubicCm); }
+QString CurrentText(double amperes) { return textOf(CurrentText, amperes); }
+QString VoltageText(double volts) { return textOf(VoltageText, volts); }
+QString ResistanceText(double ohms) { return textOf(ResistanceText, ohms); }
+QString FrequencyText(double hertz) {
+  return textOf([](double v, QString& t) { FrequencyText(v, t); }, hertz);  // the writer has a third argument
 }
-QString InductanceText(float henries) { return textOf(InductanceText, henries); }
-QString CapacitanceText(float farads) { return textOf(CapacitanceText, farads); }
+QString InductanceText(double henries) { return textOf(InductanceText, henries); }
+QString CapacitanceText(double farads) { return textOf(CapacitanceText, farads); }
 
 }  // namespace zv

@@ -171,7 +171,7 @@ int32_t heldInt32(double value) {
 
 // The unit text of a value by a rule; `digits` is the text the digit-field rules show.
 QString unitText(UnitRule rule, double value, const QString& digits) {
-  const float v = HeldSingle(value);
+  const double v = HeldSingle(value);
   QString text;
   switch (rule) {
     case UnitRule::Number:
@@ -351,9 +351,9 @@ bool ReadWholeNumber(const QString& text, double& value) {
   return true;
 }
 
-float HeldSingle(double value) {
-  if (std::isnan(value)) return 0.0f;
-  return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+double HeldSingle(double value) {
+  if (std::isnan(value)) return 0.0;
+  return std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
 }
 
 bool EntryUnitText(const ValueTypeKey& k, const QString& typed, double entry, QString& text) {

@@ -101,8 +101,8 @@ double ReadInputValue(const QString& text);
 // The whole text (blanks around it allowed) read as one number; false when it is not one
 // ("1.5E", "-", "").
 bool ReadWholeNumber(const QString& text, double& value);
-// A value held within the single range and rounded to single precision.
-float HeldSingle(double value);
+// A value held within the single range, keeping every digit of the double (NaN as 0).
+double HeldSingle(double value);
 
 // The unit text of an entry while it is typed (FormattedValue): `entry` is the leading number
 // of `typed`. Angles are held within their bounds, capacitance is typed in microfarads.

@@ -304,16 +304,19 @@ QString PlainText(double value) { return numberText(decimalOf(value), kDoubleExp
 QString SignedText(float value) { return numberText(decimalOf(value), kSingleExponentFrom, true); }
 QString SignedText(double value) { return numberText(decimalOf(value), kDoubleExponentFrom, true); }
 
-QString PlainTextOfSeven(double value) {
+namespace {
+
+Decimal sevenDigitsOf(double value) {
   Decimal d = decimalOf(value);
   roundToSignificant(d, 7);
-  return numberText(d, kSingleExponentFrom, false);
+  if (d.isZero()) d.negative = false;
+  return d;
 }
-QString SignedTextOfSeven(double value) {
-  Decimal d = decimalOf(value);
-  roundToSignificant(d, 7);
-  return numberText(d, kSingleExponentFrom, true);
-}
+
+}  // namespace
+
+QString SingleText(double value) { return numberText(sevenDigitsOf(value), kSingleExponentFrom, false); }
+QString SingleSignedText(double value) { return numberText(sevenDigitsOf(value), kSingleExponentFrom, true); }
 
 QString PlainTextOfInteger(long long value) { return QString::number(value); }
 QString PlainTextOfInteger(unsigned long long value) { return QString::number(value); }

@@ -33,11 +33,11 @@ QString PlainText(double value);
 QString SignedText(float value);
 QString SignedText(double value);
 
-// The plain and signed texts of seven significant digits for a value held as a double: its
-// digits rounded to seven, a half away from zero, with the exponent form from 1E+07 as a single's
-// texts have it (11.666666666666666 gives "11.66667" and " 11.66667").
-QString PlainTextOfSeven(double value);
-QString SignedTextOfSeven(double value);
+// The plain and signed texts in the form a single shows, for a value held as a double: the
+// double's 15 significant digits rounded to 7 (a half away from zero), exponent form from
+// 1E+07 upward ("0.3333333", "16.91153", "-1.234568E+07", " .000015" stays " 1.5E-05").
+QString SingleText(double value);
+QString SingleSignedText(double value);
 
 // Whole numbers: all their digits, never an exponent.
 QString PlainTextOfInteger(long long value);

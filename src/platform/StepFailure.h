@@ -50,9 +50,11 @@ inline float checkedSingle(double value) {
   return static_cast<float>(value);
 }
 
-// A result held in double precision that fails, as a single would, past the single range.
-inline double checkedSingleRange(double value) {
-  checkedSingle(value);
+// A value the pages declare single, held as a double: it keeps every digit of the double and
+// fails past the single range as a single did.
+inline double checkedWithinSingle(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+    failStep(RunError::Overflow);
   return value;
 }
 
@@ -60,6 +62,10 @@ inline double checkedSingleRange(double value) {
 inline double checkedDiv(double a, double b) {
   if (b == 0.0) failStep(RunError::DivisionByZero);
   return checkedResult(a / b);
+}
+inline double checkedDivWithinSingle(double a, double b) {
+  if (b == 0.0) failStep(RunError::DivisionByZero);
+  return checkedWithinSingle(a / b);
 }
 inline float checkedDivSingle(float a, float b) {
   if (b == 0.0f) failStep(RunError::DivisionByZero);
@@ -116,11 +122,27 @@ bool Procedure(F&& body) {
   return Step(static_cast<F&&>(body));
 }
 
-// A computed value stored as T the way an assignment stores it: single precision and integers
-// fail past their range, a double when it is not finite; any other type as it is.
+// The kind of a value the pages declare single: Derive<Single> holds it as a double that fails
+// past the single range (checkedWithinSingle).
+struct Single {};
+template <typename T>
+struct HeldAs {
+  using type = T;
+};
+template <>
+struct HeldAs<Single> {
+  using type = double;
+};
+template <typename T>
+using HeldType = typename HeldAs<T>::type;
+
+// A computed value stored as T the way an assignment stores it: single precision, a Single and
+// integers fail past their range, a double when it is not finite; any other type as it is.
 template <typename T, typename V>
-T checkedAs(V&& value) {
-  if constexpr (std::is_same_v<T, float>)
+HeldType<T> checkedAs(V&& value) {
+  if constexpr (std::is_same_v<T, Single>)
+    return checkedWithinSingle(static_cast<double>(value));
+  else if constexpr (std::is_same_v<T, float>)
     return checkedSingle(static_cast<double>(value));
   else if constexpr (std::is_same_v<T, double>)
     return checkedResult(static_cast<double>(value));
@@ -130,27 +152,20 @@ T checkedAs(V&& value) {
     return T(static_cast<V&&>(value));
 }
 
-// A value a page computes that can fail: compute()'s result stored as T (single precision
-// unless said), or nothing when the computation or the store fails. The page leaves out the
-// lines that use a value it has not got.
-template <typename T = float, typename F>
-std::optional<T> Derive(F&& compute) {
-  std::optional<T> value;
+// A value a page computes that can fail: compute()'s result stored as T (unless said, a
+// Single: a double within the single range), or nothing when the computation or the store
+// fails. The page leaves out the lines that use a value it has not got.
+template <typename T = Single, typename F>
+std::optional<HeldType<T>> Derive(F&& compute) {
+  std::optional<HeldType<T>> value;
   Step([&] { value = checkedAs<T>(compute()); });
   return value;
 }
 
-// A result a page holds in double precision and leaves out where a single would have failed:
-// compute()'s value, or nothing when the computation fails or lies past the single range.
-template <typename F>
-std::optional<double> DeriveWithinSingle(F&& compute) {
-  return Derive<double>([&] { return checkedSingleRange(static_cast<double>(compute())); });
-}
-
 // A value derived from others that a page may not have: nothing when one of them is missing,
 // else Derive(compute).
-template <typename T = float, typename F, typename... Inputs>
-std::optional<T> DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
+template <typename T = Single, typename F, typename... Inputs>
+std::optional<HeldType<T>> DeriveFrom(F&& compute, const std::optional<Inputs>&... inputs) {
   if (!(inputs.has_value() && ...)) return std::nullopt;
   return Derive<T>(static_cast<F&&>(compute));
 }

@@ -95,7 +95,7 @@ class InputFormTest : public zvtest::FrameworkTest {
   CaptionLabel* target = nullptr;
   int entries = 0;
   QString typedAtEntry;
-  float topicValue = -1.0f;
+  double topicValue = -1.0;
 };
 
 // --- The key table ---
@@ -315,7 +315,7 @@ TEST_F(InputFormTest, MultiplierButtonsPerKey) {
 }
 
 TEST_F(InputFormTest, EveryCaptionStandsWholeUnderEveryKeyAndZoom) {
-  for (float zoom : {0.0f, 2.0f}) {
+  for (double zoom : {0.0, 2.0}) {
     Zoom = zoom;
     for (const ValueTypeKey& row : AllValueTypeKeys()) {
       SCOPED_TRACE(::testing::Message() << row.name.toStdString() << " at zoom " << zoom);
@@ -379,7 +379,7 @@ TEST_F(InputFormTest, OkWritesTheLabelOnceWhileTheWindowIsLoadedThenUnloads) {
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(typedAtEntry, "4700");
   EXPECT_EQ(target->caption(), "4.70k");
-  EXPECT_FLOAT_EQ(topicValue, 4700.0f);
+  EXPECT_DOUBLE_EQ(topicValue, 4700.0);
   EXPECT_FALSE(loaded());
   EXPECT_EQ(HelperWindowCount, 3);
   EXPECT_EQ(InputLocked, FlagTrue);
@@ -389,7 +389,7 @@ TEST_F(InputFormTest, EnterAccepts) {
   InputForm& form = open("Decimal No.");
   run(form, {"t2.5", "enter"});
   EXPECT_EQ(target->caption(), "2.5");
-  EXPECT_FLOAT_EQ(topicValue, 2.5f);
+  EXPECT_DOUBLE_EQ(topicValue, 2.5);
   EXPECT_FALSE(loaded());
 }
 
@@ -537,7 +537,7 @@ TEST_F(InputFormTest, TopicValueButtonOpensTheWindowAndOkRedrawsTheTopic) {
   EXPECT_EQ(InputLocked, FlagFalse);
   run(*form, {"k4.5"});
   form->OK->click();
-  EXPECT_FLOAT_EQ(topic.ValueA, 4.5f);
+  EXPECT_DOUBLE_EQ(topic.ValueA, 4.5);
   EXPECT_EQ(topic.InputLabel(0).caption(), "4.5");
   EXPECT_FALSE(loaded());
 }

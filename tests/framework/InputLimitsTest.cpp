@@ -40,8 +40,8 @@ struct LimitCase {
   const char* key;
   int16_t mode;
   double limit;
-  float value;
-  float expected;
+  double value;
+  double expected;
   QString message;  // empty: no message box
   QString label;    // empty: the label is not written
 };
@@ -55,7 +55,7 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       {"Decimal No.", -1, 100, -100, -100, "", ""},
       {"Decimal No.", 1, 100, 150, 100, kRestricted + "100", "100"},
       {"Decimal No.", 1, 100, -150, -100, kRestricted + "(-100)", "(-100)"},
-      {"Decimal No.", 1, 100, 99.5f, 99.5f, "", ""},
+      {"Decimal No.", 1, 100, 99.5, 99.5, "", ""},
       {"Decimal No.", 0, 5, 3, 5, kGreater + "5", "5"},
       {"Decimal No.", 0, 5, 0, 5, kGreater + "5", "5"},
       {"Decimal No.", 0, 5, -3, -5, kGreater + "(-5)", "(-5)"},
@@ -73,12 +73,12 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       {"Decimal No.", 5, 100, 100, 100, "", ""},
       {"Decimal No.", 5, 100, -150, -150, "", ""},
       {"Decimal No.", 3, 1, 50, 50, "", ""},  // a mode no caller uses changes nothing
-      {"Capacitance.", 0, 1e-6, 0, 1e-6f, kGreater + "1" + micro + "F", "1" + micro + "F"},
+      {"Capacitance.", 0, 1e-6, 0, 1e-6, kGreater + "1" + micro + "F", "1" + micro + "F"},
       {"Length.", -1, 1000, 5000, 1000, kRestricted + "10m", "10m"},
       {"Angle.", -1, 360, 400, 360, kRestricted + " 360\u00B0", " 360\u00B0"},
       {"Binary No.", -1, 255, 300, 255, kRestricted + "00000255", "00000255"},
       {"Hexadecimal.", -1, 99, 150, 99, kRestricted + "99h", "99h"},
-      {"Time.", 0, 1, 0.5f, 1, kGreater + "1000ms", "1000ms"},  // a key beyond the clamp's own table
+      {"Time.", 0, 1, 0.5, 1, kGreater + "1000ms", "1000ms"},  // a key beyond the clamp's own table
       {"Money.", -1, 1000, 2000, 1000, kRestricted + "\u00A31000.00", "\u00A31000.00"},
       {"Not a key.", -1, 10, 20, 10, kRestricted + "10", "10"},
   };
@@ -94,9 +94,9 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       captionWhileAsking = label->caption();
       return MbResultOk;
     });
-    float value = c.value;
+    double value = c.value;
     LimitInputValue(value, c.limit, c.mode);
-    EXPECT_FLOAT_EQ(value, c.expected);
+    EXPECT_DOUBLE_EQ(value, c.expected);
     if (c.message.isEmpty()) {
       EXPECT_EQ(captionWhileAsking, "");  // no message asked
     } else {
@@ -117,7 +117,7 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
 TEST_F(InputLimitsTest, MessageTextAndTitle) {
   MessageBoxRecorder boxes;
   InputType = "Decimal No.";
-  float value = 3;
+  double value = 3;
   LimitInputValue(value, 5, 2);
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text, kGreaterOrEqual + "5");
@@ -129,7 +129,7 @@ TEST_F(InputLimitsTest, TheKeyComesFromTheLoadedInputWindow) {
   MessageBoxRecorder boxes;
   InputType = "Decimal No.";
   Form<InputForm>().Heading->setCaption("Resistance.");
-  float value = 5000;
+  double value = 5000;
   LimitInputValue(value, 1000, -1);
   EXPECT_EQ(label->caption(), "1k");
   // Reading the key when the window is not loaded does not load it.
@@ -154,9 +154,9 @@ TEST_F(InputLimitsTest, OtherVariableTypesTakeTheBoundInTheirOwnType) {
   QString text = "150";
   LimitInputValue(text, 100, 1);
   EXPECT_EQ(text, "100");
-  float unknown = std::numeric_limits<float>::quiet_NaN();
+  double unknown = std::numeric_limits<double>::quiet_NaN();
   LimitInputValue(unknown, 10, -1);
-  EXPECT_EQ(unknown, 10.0f);
+  EXPECT_EQ(unknown, 10.0);
   EXPECT_EQ(boxes.calls().size(), 5u);
 }
 
@@ -191,7 +191,7 @@ TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableHoldsItAndTellsTheUser) {
 
   MessageBoxRecorder boxes;
   InputType = "Exponent No.";
-  float single = 0;
+  double single = 0;
   EXPECT_TRUE(StoreInputValue(single, -1e39));
   EXPECT_EQ(single, -FLT_MAX);
   EXPECT_EQ(label->caption(), "-3.40E+38");
@@ -216,11 +216,12 @@ TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text, kRestricted + "999999999");
   EXPECT_EQ(label->caption(), "999999999");
-  // A single-precision variable shows the value it holds.
-  float single = 0;
+  // A value declared single is held as a double with every digit typed, and shows them.
+  double single = 0;
   label->setText("123456792");
   EXPECT_TRUE(StoreInputValue(single, 123456789));
-  EXPECT_EQ(label->caption(), "123456792");
+  EXPECT_EQ(single, 123456789.0);
+  EXPECT_EQ(label->caption(), "123456789");
 }
 
 TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndShowsTheOldOne) {
@@ -251,11 +252,11 @@ TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndShowsTh
       EXPECT_EQ(lockedAtWrite, QList<int16_t>{FlagTrue});
     }
   }
-  float single = 2.5f;
+  double single = 2.5;
   EXPECT_FALSE(StoreInputValueOrKeep(single, 1e39));
-  EXPECT_EQ(single, 2.5f);
+  EXPECT_EQ(single, 2.5);
   EXPECT_TRUE(StoreInputValueOrKeep(single, -3));
-  EXPECT_EQ(single, -3.0f);
+  EXPECT_EQ(single, -3.0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/NumberText.h"
 
+#include "platform/StepFailure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,63 +16,66 @@ namespace {
 std::string u8(const QString& text) { return text.toStdString(); }
 
 struct ValueCase {
-  float value;
+  double value;
   const char* expected;
 };
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(ValueText, BandsHalvesAndSigns) {
   const ValueCase cases[] = {
       // Whole numbers, and two-decimal texts that end in ".00", lose their decimals.
       {2, "2"},
       {100, "100"},
-      {2.996f, "3"},
-      {99.999f, "100"},
-      {1.004f, "1"},
+      {2.996, "3"},
+      {99.999, "100"},
+      {1.004, "1"},
       // Two decimals, a half away from zero.
-      {2.5f, "2.50"},
-      {12.3456f, "12.35"},
-      {0.5f, "0.50"},
-      {0.125f, "0.13"},
-      {0.1f, "0.10"},
-      {0.099f, "0.10"},  // its two-decimal text already reads 0.1
+      {2.5, "2.50"},
+      {12.3456, "12.35"},
+      {0.5, "0.50"},
+      {0.125, "0.13"},
+      {0.1, "0.10"},
+      {0.099, "0.10"},  // its two-decimal text already reads 0.1
       // Below 0.1: three decimals, a half to even, trailing zeros dropped.
-      {0.094f, "0.094"},
-      {0.05f, "0.05"},
-      {0.0625f, "0.062"},
-      {0.09375f, "0.094"},
-      {0.003f, "0.003"},
-      {0.0005f, "0.001"},
+      {0.094, "0.094"},
+      {0.05, "0.05"},
+      {0.0625, "0.062"},
+      {0.09375, "0.094"},
+      {0.003, "0.003"},
+      {0.0005, "0.0005"},  // a half of the third decimal goes to the even 0: the value itself
       // Rounding to three decimals gives 0: the value's plain text.
-      {0.0004f, "0.0004"},
-      {0.00004f, "4E-05"},
+      {0.0004, "0.0004"},
+      {0.00004, "4E-05"},
       {0, "0"},
-      {-0.0f, "0"},
+      {-0.0, "0"},
       // Negative values in brackets, by the same bands.
       {-3, "(-3)"},
-      {-0.25f, "(-0.25)"},
-      {-0.094f, "(-0.094)"},
-      {-0.5f, "(-0.50)"},
-      {-0.00004f, "(-4E-05)"},
+      {-0.25, "(-0.25)"},
+      {-0.094, "(-0.094)"},
+      {-0.5, "(-0.50)"},
+      {-0.00004, "(-4E-05)"},
       // Large whole values keep all their digits.
       {12345678, "12345678"},
-      {1e10f, "10000000000"},
+      {1e10, "10000000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(u8(ValueText(c.value)), std::string(c.expected)) << c.value;
 }
 
 TEST(NumberText, DecimalsByFlagAndBrackets) {
   const struct {
-    float value;
+    double value;
     int16_t twoDecimals;
     const char* expected;
   } cases[] = {
-      {2.5f, 0, "2.5"},       {0.125f, 0, "0.125"},           {3, 0, "3"},        {-1.75f, 0, "(-1.75)"},
-      {63.2f, 0, "63.2"},  // the single's own digits, not its binary tail
-      {51.723f, 0, "51.723"}, {0.123456789f, 0, "0.1234568"}, {2.5f, -1, "2.50"}, {0.125f, -1, "0.13"},
-      {-3, -1, "(-3)"},       {-0.834f, 1, "(-0.83)"},        {25, -1, "25"},     {0, 0, "0"},
+      {2.5, 0, "2.5"},       {0.125, 0, "0.125"},
+      {3, 0, "3"},           {-1.75, 0, "(-1.75)"},
+      {63.2, 0, "63.2"},  // the single's own digits, not its binary tail
+      {51.723, 0, "51.723"}, {0.123456789, 0, "0.12345679"},
+      {2.5, -1, "2.50"},     {0.125, -1, "0.13"},
+      {-3, -1, "(-3)"},      {-0.834, 1, "(-0.83)"},
+      {25, -1, "25"},        {0, 0, "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
@@ -89,12 +94,45 @@ TEST(ShownNumber, ReadsBackWhatAValueTextShowsBracketedNegativesIncluded) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(ShownNumber(QString::fromLatin1(c.text)), c.expected);
   }
+  // A text past the single range is refused as a single value would be.
+  EXPECT_THROW(ShownNumber(QStringLiteral("1E+39")), StepFailed);
+  EXPECT_THROW(ShownNumber(QStringLiteral("(-1E+39)")), StepFailed);
+}
+
+// Held as doubles, the texts show the true digits of a value worked from typed decimals, and a
+// value that is not zero never shows as zero inside a sum.
+TEST(NumberTexts, ShowTheDoublesDigitsAndNeverANonZeroAsZero) {
+  const struct {
+    const char* name;
+    QString text;
+    const char* expected;
+  } cases[] = {
+      {"product to eight decimals", NumberText(44.1623 * 51.723, 0), "2284.2066429"},
+      {"quotient to eight decimals", NumberText(1.0 / 3.0, 0), "0.33333333"},
+      {"quotient of typed decimals", NumberText(100 / 0.001, 0), "100000"},
+      {"whole in its decimal digits", NumberText(0.1 * 3 * 100, 0), "30"},
+      {"whole angle in its decimal digits", AngleText(0.1 * 3 * 100), " 30°"},
+      {"power with two decimals", ValueText(1.4 * 1.4 * 1.4 * 1.4 * 1.4), "5.38"},
+      {"two decimals of a half", ValueText(2.675), "2.68"},
+      {"tiny value in exponent form", NumberText(0.000000001, 0), "1E-09"},
+      {"tiny negative value", NumberText(-0.000000001, 0), "(-1E-09)"},
+      {"tiny value by ValueText", ValueText(0.000000001), "1E-09"},
+      {"tiny value at seven digits", ValueText(1.0 / 3.0 * 1e-6), "3.333333E-07"},
+      {"small angle", AngleText(0.001), "0.001°"},
+      {"tiny angle", AngleText(0.00001), "1E-05°"},
+      {"zero stays zero", NumberText(0.0, 0), "0"},
+      {"money of a half penny", MoneyText(51.975), "£51.98"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(c.text), std::string(c.expected));
+  }
 }
 
 TEST(AngleText, WholeAnglesKeepTheSignedBlank) {
   const ValueCase cases[] = {
-      {45, " 45°"},      {-30, "-30°"},        {0, " 0°"},      {-0.0f, " 0°"},
-      {45.5f, "45.50°"}, {-12.25f, "-12.25°"}, {0.5f, "0.50°"}, {360, " 360°"},
+      {45, " 45°"},     {-30, "-30°"},       {0, " 0°"},     {-0.0, " 0°"},
+      {45.5, "45.50°"}, {-12.25, "-12.25°"}, {0.5, "0.50°"}, {360, " 360°"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
@@ -106,8 +144,8 @@ TEST(AngleText, WholeAnglesKeepTheSignedBlank) {
 
 TEST(MoneyText, PoundsWithTwoDecimalsAndEmptyForZero) {
   const ValueCase cases[] = {
-      {0, ""},          {-0.0f, ""},           {0.5f, "£0.50"}, {12.5f, "£12.50"},
-      {0.75f, "£0.75"}, {1234.5f, "£1234.50"}, {-5, "£-5.00"},
+      {0, ""},         {-0.0, ""},           {0.5, "£0.50"}, {12.5, "£12.50"},
+      {0.75, "£0.75"}, {1234.5, "£1234.50"}, {-5, "£-5.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
@@ -119,8 +157,7 @@ TEST(MoneyText, PoundsWithTwoDecimalsAndEmptyForZero) {
 
 TEST(ScientificText, TwoDecimalsAndSignedExponent) {
   const ValueCase cases[] = {
-      {1234.5f, "1.23E+03"},   {0, "0.00E+00"},     {0.045f, "4.50E-02"},
-      {-1234.5f, "-1.23E+03"}, {1e20f, "1.00E+20"},
+      {1234.5, "1.23E+03"}, {0, "0.00E+00"}, {0.045, "4.50E-02"}, {-1234.5, "-1.23E+03"}, {1e20, "1.00E+20"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
@@ -142,25 +179,25 @@ TEST(IntText, DigitsWithoutBlank) {
 TEST(JNotationText, RealAndImaginaryPartsByTheirSignAndPattern) {
   struct Case {
     const char* name;
-    float value;
+    double value;
     int16_t withJ;
     const char* expected;
   };
   const Case cases[] = {
-      {"NegativeRealBelowOne", -0.5f, 0, "(-.5)"},
+      {"NegativeRealBelowOne", -0.5, 0, "(-.5)"},
       {"HundredImaginary", 100, -1, "+j100.0"},
-      {"TinyImaginaryRoundsToZero", 0.004f, -1, "+j.0"},
-      {"PositiveImaginary", 5.4f, -1, "+j5.4"},
-      {"NegativeImaginary", -2.5f, -1, "-j2.5"},
+      {"TinyImaginaryRoundsToZero", 0.004, -1, "+j.0"},
+      {"PositiveImaginary", 5.4, -1, "+j5.4"},
+      {"NegativeImaginary", -2.5, -1, "-j2.5"},
       {"ZeroImaginaryIsPositive", 0, -1, "+j.0"},
-      {"PositiveReal", 6.2f, 0, "6.2"},
-      {"NegativeReal", -2.6f, 0, "(-2.6)"},
+      {"PositiveReal", 6.2, 0, "6.2"},
+      {"NegativeReal", -2.6, 0, "(-2.6)"},
       {"ZeroReal", 0, 0, ".0"},
-      {"TwoDecimalsAtMost", 4.3841f, 0, "4.38"},
-      {"NoLeadingZero", 0.667f, 0, ".67"},
+      {"TwoDecimalsAtMost", 4.3841, 0, "4.38"},
+      {"NoLeadingZero", 0.667, 0, ".67"},
       {"WholeKeepsOneDecimal", 45, 0, "45.0"},
-      {"NegativeTooSmallToShowIsPositive", -2e-7f, 0, ".0"},
-      {"NegativeImaginaryTooSmallToShow", -0.004f, -1, "+j.0"},
+      {"NegativeTooSmallToShowIsPositive", -2e-7, 0, ".0"},
+      {"NegativeImaginaryTooSmallToShow", -0.004, -1, "+j.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,13 +233,13 @@ TEST(WithoutExponent, ExponentFormWrittenOutKeepingWhatStandsInFront) {
     EXPECT_EQ(u8(WithoutExponent(QString::fromLatin1(c.text))), std::string(c.plain));
   }
   // The signed text of a number, written out.
-  EXPECT_EQ(u8(SignedDigits(1.5e-5f)), " .000015");
-  EXPECT_EQ(u8(SignedDigits(-1.234568e7f)), "-12345680");
+  EXPECT_EQ(u8(SignedDigits(1.5e-5)), " .000015");
+  EXPECT_EQ(u8(SignedDigits(-1.234568e7)), "-12345680");
   EXPECT_EQ(u8(SignedDigits(1e20)), " 100000000000000000000");
 }
 
 TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {
-  for (const float v : {kInf, -kInf, kNaN}) {
+  for (const double v : {kInf, -kInf, kNaN}) {
     EXPECT_EQ(u8(ValueText(v)), u8(NonFiniteText));
     QString text;
     NumberText(v, text, 0);

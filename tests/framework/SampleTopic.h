@@ -27,7 +27,7 @@ class SampleTopic : public zv::TopicWindow {
     createTriggers(3);
   }
 
-  float ValueA = 0;
+  double ValueA = 0;
   int16_t ValueN = 0;
   QStringList events;
   QList<bool> workingSeen;  // ShowWorking at every draw
@@ -37,7 +37,7 @@ class SampleTopic : public zv::TopicWindow {
 
  protected:
   void SetDefaults() override {
-    ValueA = 2.5f;
+    ValueA = 2.5;
     ValueN = 3;
   }
   void SetUpSubTopic(int32_t subTopic) override {

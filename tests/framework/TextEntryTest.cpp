@@ -30,8 +30,11 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
       {"Exponent No.", "12E5", false, QStringLiteral("12E5"), true, nullptr},
       {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},
       {"Exponent No.", "1E2E3", false, std::nullopt, true, "Error. Exponent number format incorrect."},
-      {"Exponent No.", "9E20", false, std::nullopt, true,
+      // Held at 10^11 and taken in exponent form, not refused as ordinary form.
+      {"Exponent No.", "9E20", false, QStringLiteral("1.00E+11"), true,
        "Your input value is out of range and has been restricted to "},
+      {"Exponent No.", "0E0", false, QStringLiteral("1E-11"), true,
+       "Your input value is out of range and must be greater than "},
       {"Binary No.", "101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", false, QStringLiteral("-101"), false, nullptr},
@@ -48,7 +51,7 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
     if (c.message == nullptr) {
       EXPECT_TRUE(boxes.calls().empty());
     } else {
-      ASSERT_FALSE(boxes.calls().empty());
+      ASSERT_EQ(boxes.calls().size(), 1u);  // one entry, one message
       EXPECT_TRUE(boxes.calls().front().text.startsWith(QString::fromLatin1(c.message)))
           << boxes.calls().front().text.toStdString();
     }

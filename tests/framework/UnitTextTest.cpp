@@ -17,16 +17,16 @@ namespace {
 // Texts compared as UTF-8, so that a failure prints them readably.
 std::string u8(const QString& text) { return text.toStdString(); }
 
-using Formatter = void (*)(float, QString&);
+using Formatter = void (*)(double, QString&);
 
-void Frequency(float v, QString& t) { FrequencyText(v, t, 0); }
-void Celsius(float v, QString& t) { TemperatureText(v, t, -1); }
-void Fahrenheit(float v, QString& t) { TemperatureText(v, t, 0); }
+void Frequency(double v, QString& t) { FrequencyText(v, t, 0); }
+void Celsius(double v, QString& t) { TemperatureText(v, t, -1); }
+void Fahrenheit(double v, QString& t) { TemperatureText(v, t, 0); }
 
 struct UnitCase {
   const char* name;
   Formatter format;
-  float value;
+  double value;
   const char* expected;
 };
 
@@ -76,50 +76,50 @@ TEST(ScaledUnitText, ZeroFallsIntoTheLowestBand) {
 TEST(ScaledUnitText, BandsAndBoundaries) {
   const UnitCase cases[] = {
       // Single-precision thresholds: a value entered as the power of ten is in the upper band.
-      {"Current", CurrentText, 0.001f, "1mA"},
-      {"Current", CurrentText, 0.000999f, "999µA"},
+      {"Current", CurrentText, 0.001, "1mA"},
+      {"Current", CurrentText, 0.000999, "999µA"},
       {"Current", CurrentText, 1, "1A"},
-      {"Current", CurrentText, 0.25f, "250mA"},
-      {"Current", CurrentText, 0.0000255f, "25.50µA"},
-      {"AmpsPerVolt", AmpsPerVoltText, 0.0025f, "2.50mA/V"},
-      {"AmpHour", AmpHourText, 2.5f, "2.50Ah"},
-      {"Voltage", VoltageText, 0.5f, "500mV"},
+      {"Current", CurrentText, 0.25, "250mA"},
+      {"Current", CurrentText, 0.0000255, "25.50µA"},
+      {"AmpsPerVolt", AmpsPerVoltText, 0.0025, "2.50mA/V"},
+      {"AmpHour", AmpHourText, 2.5, "2.50Ah"},
+      {"Voltage", VoltageText, 0.5, "500mV"},
       {"Voltage", VoltageText, 999, "999V"},
       {"Voltage", VoltageText, 1000, "1kV"},
-      {"Voltage", VoltageText, 0.0001f, "100µV"},
+      {"Voltage", VoltageText, 0.0001, "100µV"},
       // VoltAmpText puts exactly 0.001 in the smaller unit; PowerText does not.
-      {"VoltAmp", VoltAmpText, 0.001f, "1000µVA"},
-      {"VoltAmp", VoltAmpText, 0.002f, "2mVA"},
+      {"VoltAmp", VoltAmpText, 0.001, "1000µVA"},
+      {"VoltAmp", VoltAmpText, 0.002, "2mVA"},
       {"VoltAmp", VoltAmpText, 1, "1VA"},
       {"VoltAmp", VoltAmpText, 1000, "1kVA"},
-      {"VoltAmp", VoltAmpText, 2.5e6f, "2.50MVA"},
-      {"Power", PowerText, 0.001f, "1mW"},
+      {"VoltAmp", VoltAmpText, 2.5e6, "2.50MVA"},
+      {"Power", PowerText, 0.001, "1mW"},
       {"Power", PowerText, 1500, "1.50kW"},
-      {"Energy", EnergyText, 0.5f, "500mJ"},
-      {"Flux", FluxText, 0.0005f, "500µWb"},
-      {"Inductance", InductanceText, 0.047f, "47mH"},
-      {"Capacitance", CapacitanceText, 1e-6f, "1µF"},
-      {"Capacitance", CapacitanceText, 4.7e-6f, "4.70µF"},
-      {"Capacitance", CapacitanceText, 1e-8f, "10nF"},
-      {"Capacitance", CapacitanceText, 1e-9f, "1nF"},
-      {"Capacitance", CapacitanceText, 2.2e-11f, "22pF"},
-      {"Capacitance", CapacitanceText, 0.5f, "500000µF"},
+      {"Energy", EnergyText, 0.5, "500mJ"},
+      {"Flux", FluxText, 0.0005, "500µWb"},
+      {"Inductance", InductanceText, 0.047, "47mH"},
+      {"Capacitance", CapacitanceText, 1e-6, "1µF"},
+      {"Capacitance", CapacitanceText, 4.7e-6, "4.70µF"},
+      {"Capacitance", CapacitanceText, 1e-8, "10nF"},
+      {"Capacitance", CapacitanceText, 1e-9, "1nF"},
+      {"Capacitance", CapacitanceText, 2.2e-11, "22pF"},
+      {"Capacitance", CapacitanceText, 0.5, "500000µF"},
       {"Resistance", ResistanceText, 4700, "4.70k"},
       {"Resistance", ResistanceText, 999, "999R"},
-      {"Resistance", ResistanceText, 2.2e6f, "2.20M"},
-      {"Resistance", ResistanceText, 1e9f, "1G"},
-      {"Resistance", ResistanceText, 1e12f, "1T"},
+      {"Resistance", ResistanceText, 2.2e6, "2.20M"},
+      {"Resistance", ResistanceText, 1e9, "1G"},
+      {"Resistance", ResistanceText, 1e12, "1T"},
       {"Frequency", Frequency, 1000, "1kHz"},
       {"Frequency", Frequency, 50, "50Hz"},
-      {"Frequency", Frequency, 1.5e6f, "1.50MHz"},
-      {"Frequency", Frequency, 2.4e9f, "2.40GHz"},
+      {"Frequency", Frequency, 1.5e6, "1.50MHz"},
+      {"Frequency", Frequency, 2.4e9, "2.40GHz"},
       {"Bytes", BytesText, 2048, "2.05Kbytes"},
-      {"Bytes", BytesText, 1e6f, "1Mbytes"},
+      {"Bytes", BytesText, 1e6, "1Mbytes"},
       {"Bytes", BytesText, 999, "999bytes"},
       // TimeText puts exactly 1 second in milliseconds.
       {"Time", TimeText, 1, "1000ms"},
-      {"Time", TimeText, 0.001f, "1ms"},
-      {"Time", TimeText, 1.5f, "1.50s"},
+      {"Time", TimeText, 0.001, "1ms"},
+      {"Time", TimeText, 1.5, "1.50s"},
       {"Time", TimeText, 60, "1mins"},
       {"Time", TimeText, 90, "1.50mins"},
       {"Time", TimeText, 3600, "1hours"},
@@ -132,21 +132,21 @@ TEST(ScaledUnitText, BandsAndBoundaries) {
       {"Area", AreaText, 9999, "9999cm²"},
       {"Area", AreaText, 25000, "2.50m²"},
       {"Length", LengthText, 100, "1m"},
-      {"Length", LengthText, 99.5f, "99.50cm"},
+      {"Length", LengthText, 99.5, "99.50cm"},
       {"Length", LengthText, 160, "1.60m"},
       {"Length", LengthText, 150000, "1.50km"},
       {"Length", LengthText, 5, "5cm"},
       {"Velocity", VelocityText, 250, "2.50m/s"},
       {"Velocity", VelocityText, 100000, "1km/s"},
       // No change of unit at any size.
-      {"Volume", VolumeText, 2.5e6f, "2500000cm³"},
-      {"Density", DensityText, 7.85f, "7.85g/cm³"},
-      {"Speed", SpeedText, 0.05f, "0.05mph"},
-      {"Miles", MilesText, 26.2f, "26.20miles"},
+      {"Volume", VolumeText, 2.5e6, "2500000cm³"},
+      {"Density", DensityText, 7.85, "7.85g/cm³"},
+      {"Speed", SpeedText, 0.05, "0.05mph"},
+      {"Miles", MilesText, 26.2, "26.20miles"},
       // Beyond the largest unit the value stays in it.
-      {"Frequency", Frequency, 5e12f, "5000GHz"},
-      {"Bytes", BytesText, 5e12f, "5000Gbytes"},
-      {"Resistance", ResistanceText, 2.2e15f, "2200T"},
+      {"Frequency", Frequency, 5e12, "5000GHz"},
+      {"Bytes", BytesText, 5e12, "5000Gbytes"},
+      {"Resistance", ResistanceText, 2.2e15, "2200T"},
   };
   expectTexts(cases);
 }
@@ -154,41 +154,41 @@ TEST(ScaledUnitText, BandsAndBoundaries) {
 TEST(ScaledUnitText, SignRules) {
   const UnitCase cases[] = {
       // Minus prefix.
-      {"Current", CurrentText, -0.002f, "-2mA"},
-      {"Voltage", VoltageText, -0.005f, "-5mV"},
+      {"Current", CurrentText, -0.002, "-2mA"},
+      {"Voltage", VoltageText, -0.005, "-5mV"},
       {"Voltage", VoltageText, -2000, "-2kV"},
-      {"VoltAmp", VoltAmpText, -0.001f, "-1000µVA"},
+      {"VoltAmp", VoltAmpText, -0.001, "-1000µVA"},
       {"AmpHour", AmpHourText, -1, "-1Ah"},
       // Magnitude.
       {"Power", PowerText, -2000, "2kW"},
       {"Time", TimeText, -90, "1.50mins"},
-      {"Energy", EnergyText, -0.5f, "500mJ"},
+      {"Energy", EnergyText, -0.5, "500mJ"},
       {"Flux", FluxText, -2, "2Wb"},
       {"Resistance", ResistanceText, -4700, "4.70k"},
       {"Weight", WeightText, -2000, "2kg"},
       // Signed: the smallest unit, in brackets.
-      {"Inductance", InductanceText, -0.5f, "(-500000)µH"},
-      {"Capacitance", CapacitanceText, -1e-6f, "(-1000000)pF"},
+      {"Inductance", InductanceText, -0.5, "(-500000)µH"},
+      {"Capacitance", CapacitanceText, -1e-6, "(-1000000)pF"},
       {"Length", LengthText, -250, "(-250)cm"},
       {"Area", AreaText, -20000, "(-20000)cm²"},
       {"Velocity", VelocityText, -150, "(-150)cm/s"},
-      {"Volume", VolumeText, -2.5f, "(-2.50)cm³"},
+      {"Volume", VolumeText, -2.5, "(-2.50)cm³"},
       {"Speed", SpeedText, -30, "(-30)mph"},
       // A negative zero is not negative.
-      {"Current", CurrentText, -0.0f, "0µA"},
-      {"Length", LengthText, -0.0f, "0cm"},
+      {"Current", CurrentText, -0.0, "0µA"},
+      {"Length", LengthText, -0.0, "0cm"},
   };
   expectTexts(cases);
 }
 
 TEST(TemperatureText, WholeValuesPlainOthersTwoDecimals) {
   const UnitCase cases[] = {
-      {"Celsius", Celsius, -5.5f, "(-5.50)°C"},
+      {"Celsius", Celsius, -5.5, "(-5.50)°C"},
       {"Fahrenheit", Fahrenheit, 20, "20°F"},
-      {"Celsius", Celsius, -0.5f, "(-0.50)°C"},
-      {"Celsius", Celsius, 0.094f, "0.09°C"},  // ValueText would give 0.094
-      {"Celsius", Celsius, 11.666f, "11.67°C"},
-      {"Celsius", Celsius, -17.777f, "(-17.78)°C"},
+      {"Celsius", Celsius, -0.5, "(-0.50)°C"},
+      {"Celsius", Celsius, 0.094, "0.09°C"},  // ValueText would give 0.094
+      {"Celsius", Celsius, 11.666, "11.67°C"},
+      {"Celsius", Celsius, -17.777, "(-17.78)°C"},
       {"Fahrenheit", Fahrenheit, 53, "53°F"},
       {"Fahrenheit", Fahrenheit, -40, "(-40)°F"},
       {"Celsius", Celsius, 0, "0°C"},
@@ -203,7 +203,7 @@ TEST(OctalText, SignedTextAndSuffix) {
   const UnitCase cases[] = {
       {"Octal", OctalText, 17, " 17o"},
       {"Octal", OctalText, -8, "-8o"},
-      {"Octal", OctalText, 2.5f, " 2.5o"},
+      {"Octal", OctalText, 2.5, " 2.5o"},
       {"Octal", OctalText, 0, " 0o"},
   };
   expectTexts(cases);
@@ -262,11 +262,11 @@ TEST(DigitTexts, HexAndExponent) {
 
 TEST(UnitTexts, ResultFormsGiveTheSameTexts) {
   // The forms that return their text, as the mensuration pages join them into lines.
-  EXPECT_EQ(u8(AreaText(31415.93f)), "3.14m²");
-  EXPECT_EQ(u8(AreaText(3421.194f)), "3421.19cm²");
-  EXPECT_EQ(u8(VolumeText(3048284.25f)), "3048284.25cm³");
+  EXPECT_EQ(u8(AreaText(31415.93)), "3.14m²");
+  EXPECT_EQ(u8(AreaText(3421.194)), "3421.19cm²");
+  EXPECT_EQ(u8(VolumeText(3048284.25)), "3048284.25cm³");
   EXPECT_EQ(u8(VolumeText(0)), "0cm³");
-  EXPECT_EQ(u8(AngleText(96.92308f)), "96.92°");
+  EXPECT_EQ(u8(AngleText(96.92308)), "96.92°");
 }
 
 TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
@@ -276,8 +276,8 @@ TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
       WeightText,  ForceText,       AreaText,        LengthText,     VelocityText, VolumeText, DensityText,
       SpeedText,   MilesText,       Celsius,         Fahrenheit,     OctalText,
   };
-  for (const float v : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                        std::numeric_limits<float>::quiet_NaN()}) {
+  for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
     for (const Formatter f : formatters) {
       QString text = QStringLiteral("old");
       f(v, text);
@@ -291,13 +291,13 @@ TEST(UnitTexts, ScaledValueBeyondSinglePrecisionFailsTheStatement) {
   QString text = QStringLiteral("old");
   std::optional<RunError> failure;
   try {
-    CapacitanceText(1e33f, text);
+    CapacitanceText(1e33, text);
   } catch (const StepFailed& failed) {
     failure = failed.error();
   }
   EXPECT_EQ(failure, RunError::Overflow);
   EXPECT_EQ(u8(text), u8(QStringLiteral("old")));
-  EXPECT_FALSE(Step([&] { InductanceText(-1e33f, text); }));
+  EXPECT_FALSE(Step([&] { InductanceText(-1e33, text); }));
   EXPECT_EQ(u8(text), u8(QStringLiteral("old")));
 }
 

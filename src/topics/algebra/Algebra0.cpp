@@ -258,11 +258,11 @@ void Algebra0::BalancingEquationPage() {
                           int16_t x0, int16_t resultY, int16_t sumX, int32_t colour, const QString& pair) {
     if (!value) return;
     if (!cancels) {
-      PrintText(x0, resultY, QStringLiteral("Result = ") + PlainTextOfSeven(*value), colour, 10, Bold);
+      PrintText(x0, resultY, QStringLiteral("Result = ") + SingleText(*value), colour, 10, Bold);
       return;
     }
     PrintText(sumX, 250,
-              ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + PlainTextOfSeven(*value),
+              ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + SingleText(*value),
               colour, 10, Bold);
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
@@ -315,8 +315,8 @@ void Algebra0::CombiningLikeTermsPage() {
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
   const QString n1 = ValueText(N1), n2 = ValueText(N2);
-  const std::optional<double> difference = DeriveWithinSingle([&] { return N1 - N2; });
-  const std::optional<double> sum = DeriveWithinSingle([&] { return N2 + N1; });
+  const std::optional<double> difference = Derive([&] { return N1 - N2; });
+  const std::optional<double> sum = Derive([&] { return N2 + N1; });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
   PrintText(500, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
   PrintText(500, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
@@ -353,8 +353,8 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Solving Multiplication and Division Equations."));
   const QString n1 = ValueText(N1), n2 = ValueText(N2), x = Times(), is = QStringLiteral(" = ");
   // A zero N1 has no quotient: the answer's right side is left out.
-  const std::optional<double> quotient = DeriveWithinSingle([&] { return checkedDiv(N2, N1); });
-  const std::optional<double> product = DeriveWithinSingle([&] { return N2 * N1; });
+  const std::optional<double> quotient = Derive([&] { return checkedDiv(N2, N1); });
+  const std::optional<double> product = Derive([&] { return N2 * N1; });
   constexpr int16_t column = 200;
   constexpr int32_t note = 4;
   PrintText(550, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
@@ -434,7 +434,7 @@ void Algebra0::ComplexEquationsPage() {
               QStringLiteral("Divide each side by ") + f + QStringLiteral(" and cancel L.H.S."), 9, 8,
               Regular);
     // A zero coefficient has no answer: "a =" stands alone.
-    equationLine(column, 235, QStringLiteral(" a = "), e.answer ? SignedTextOfSeven(*e.answer) : QString(), 6,
+    equationLine(column, 235, QStringLiteral(" a = "), e.answer ? SingleSignedText(*e.answer) : QString(), 6,
                  QStringLiteral("Best answer that will satisfy [a]."), 238);
   }
 

@@ -18,20 +18,20 @@ int16_t RandomWhole(int range) { return static_cast<int16_t>(std::floor(Rnd() * 
 
 RectangleSums RectangleOf(double widthA, double heightB) {
   RectangleSums sums;
-  sums.perimeter = DeriveWithinSingle([&] { return 2 * widthA + 2 * heightB; });
-  sums.area = DeriveWithinSingle([&] { return widthA * heightB; });
+  sums.perimeter = Derive([&] { return 2 * widthA + 2 * heightB; });
+  sums.area = Derive([&] { return widthA * heightB; });
   sums.drawn = Derive<DrawnRectangle>([&] {
     const double scale = checkedDiv(250.0, widthA + heightB);
-    const double width = checkedSingleRange(scale * widthA);
-    return DrawnRectangle{width, checkedSingleRange(scale * heightB * 0.75), toInt16(width / 2.0)};
+    const double width = checkedWithinSingle(scale * widthA);
+    return DrawnRectangle{width, checkedWithinSingle(scale * heightB * 0.75), toInt16(width / 2.0)};
   });
   return sums;
 }
 
 Balance BalanceOf(const std::array<double, 8>& n) {
   Balance b;
-  b.left = DeriveWithinSingle([&] { return checkedDiv((n[1] + n[2]) * n[0], n[3]); });
-  b.right = DeriveWithinSingle([&] { return checkedDiv((n[5] + n[6]) * n[4], n[7]); });
+  b.left = Derive([&] { return checkedDiv((n[1] + n[2]) * n[0], n[3]); });
+  b.right = Derive([&] { return checkedDiv((n[5] + n[6]) * n[4], n[7]); });
   if (b.left && b.right) b.tilt = *b.left > *b.right ? 5 : (*b.left < *b.right ? -5 : 0);
   return b;
 }
@@ -138,12 +138,12 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v) {
 ComplexEquation SolveComplexEquation(const std::array<double, 6>& n) {
   const auto [n1, n2, n3, n4, n5, n6] = n;
   ComplexEquation e;
-  e.fromBracket = DeriveWithinSingle([&] { return n2 * n3; });
-  e.constant = DeriveWithinSingle([&] { return n2 * n4; });
-  e.leftA = DeriveWithinSingle([&] { return n2 * n3 + n1; });
-  e.rightConst = DeriveWithinSingle([&] { return n5 - n2 * n4; });
-  e.coefficient = DeriveWithinSingle([&] { return n2 * n3 + n1 - n6; });
-  e.answer = DeriveWithinSingle([&] { return checkedDiv(n5 - n2 * n4, n2 * n3 + n1 - n6); });
+  e.fromBracket = Derive([&] { return n2 * n3; });
+  e.constant = Derive([&] { return n2 * n4; });
+  e.leftA = Derive([&] { return n2 * n3 + n1; });
+  e.rightConst = Derive([&] { return n5 - n2 * n4; });
+  e.coefficient = Derive([&] { return n2 * n3 + n1 - n6; });
+  e.answer = Derive([&] { return checkedDiv(n5 - n2 * n4, n2 * n3 + n1 - n6); });
   return e;
 }
 

@@ -22,7 +22,7 @@ void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlai
 
 // A result held to the single range; one beyond it leaves its line out.
 std::optional<double> Result(double value) {
-  return DeriveWithinSingle([&] { return value; });
+  return Derive([&] { return value; });
 }
 
 void PrintIf(int16_t x, int16_t y, const std::optional<QString>& text, int32_t colour, int16_t size,
@@ -134,8 +134,8 @@ void Algebra1Maths::LikeTermsPage() {
   // line's own brackets.
   if (positive && negative && total)
     CalcLine(10, 120,
-             ValueText(*positive) + QStringLiteral(" + (") + PlainTextOfSeven(*negative) +
-                 QStringLiteral(") = ") + ValueText(*total));
+             ValueText(*positive) + QStringLiteral(" + (") + SingleText(*negative) + QStringLiteral(") = ") +
+                 ValueText(*total));
 }
 
 void Algebra1Maths::UnlikeTermsPage() {

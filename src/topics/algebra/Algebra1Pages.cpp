@@ -181,8 +181,7 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
 void Algebra1Pages::AdditionPage() {
   setPageCaption(QStringLiteral("Algebra Addition."));
   const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
-  const std::optional<QString> r =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 8 * a + 5 * b; }));
+  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 8 * a + 5 * b; }));
   TermsPage page{12,
                  1,
                  true,
@@ -224,10 +223,8 @@ void Algebra1Pages::SubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction."));
   const QString x = MultiplySign(), tb = ValueText(b);
   // The page works 7b - 9b, its calculations page -2b: the same number.
-  const std::optional<QString> r =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 7 * b - 9 * b; }));
-  const std::optional<QString> r2 =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return -2 * b; }));
+  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * b - 9 * b; }));
+  const std::optional<QString> r2 = ValueLine(QStringLiteral(" = "), Derive([this] { return -2 * b; }));
   TermsPage page{9,
                  5,
                  false,
@@ -257,8 +254,7 @@ void Algebra1Pages::SubtractionPage() {
 void Algebra1Pages::AdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Addition and Subtraction."));
   const QString x = MultiplySign(), ta = ValueText(a);
-  const std::optional<QString> r =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 7 * a; }));
+  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a; }));
   TermsPage page{
       5,
       6,
@@ -294,7 +290,7 @@ void Algebra1Pages::SubtractionAdditionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction and Addition."));
   const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
   const std::optional<QString> r =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 7 * a - 2 * b + 4 * a; }));
+      ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a - 2 * b + 4 * a; }));
   TermsPage page{
       2,
       12,

@@ -94,7 +94,7 @@ void Algebra2::MultiplicationPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication."));
   const QString x = MultiplySign(), t = Times(), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return -64 * a * b * c; }));
+      ValueLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
   drawPageFrame({148,
                  40,
                  210,
@@ -150,11 +150,11 @@ void Algebra2::DivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
-      ValueLine(QStringLiteral(" = "), DeriveWithinSingle([this] { return 2 * a * b; }));
+      ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
   // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
   // and a bracketed negative "(-4)" as -4.
-  const std::optional<QString> shownResult = ValueLine(
-      QStringLiteral("= "), DeriveWithinSingle([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
+  const std::optional<QString> shownResult =
+      ValueLine(QStringLiteral("= "), Derive([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
   drawPageFrame({148,
                  40,
                  240,
@@ -205,7 +205,7 @@ void Algebra2::MultiplicationDivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
-      ValueLine(QStringLiteral("= "), DeriveWithinSingle([this] { return std::pow(a, 2) * 9 / 10; }));
+      ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
   drawPageFrame({148,
                  30,
                  210,
@@ -279,9 +279,8 @@ void Algebra2::FurtherDivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b);
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
-  const std::optional<QString> result =
-      ValueLine(QStringLiteral(" = "),
-                DeriveWithinSingle([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
+  const std::optional<QString> result = ValueLine(
+      QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
   drawPageFrame({167,
                  40,
                  240,

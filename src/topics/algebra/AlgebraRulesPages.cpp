@@ -12,16 +12,16 @@ namespace zv {
 
 std::array<std::optional<double>, 13> RuleResults(double a, double b) {
   std::array<std::optional<double>, 13> r;
-  r[3] = DeriveWithinSingle([&] { return a * 0.5; });
-  r[4] = DeriveWithinSingle([&] { return a * b; });
-  r[5] = DeriveWithinSingle([&] { return std::pow(a, 4.0); });
-  r[6] = DeriveWithinSingle([&] { return std::pow(a, 2.0); });
-  r[7] = DeriveWithinSingle([&] { return 4 * a * a; });
-  r[8] = DeriveWithinSingle([&] { return 3 * a * b * b; });
-  r[9] = DeriveWithinSingle([&] { return std::pow(a, 0.25); });  // NaN for a negative a: no value
-  r[10] = DeriveWithinSingle([&] { return 2 * a; });
-  r[11] = DeriveWithinSingle([&] { return 3 * a * a; });
-  r[12] = DeriveWithinSingle([&] { return 5 * a * b; });
+  r[3] = Derive([&] { return a * 0.5; });
+  r[4] = Derive([&] { return a * b; });
+  r[5] = Derive([&] { return std::pow(a, 4.0); });
+  r[6] = Derive([&] { return std::pow(a, 2.0); });
+  r[7] = Derive([&] { return 4 * a * a; });
+  r[8] = Derive([&] { return 3 * a * b * b; });
+  r[9] = Derive([&] { return std::pow(a, 0.25); });  // NaN for a negative a: no value
+  r[10] = Derive([&] { return 2 * a; });
+  r[11] = Derive([&] { return 3 * a * a; });
+  r[12] = Derive([&] { return 5 * a * b; });
   return r;
 }
 

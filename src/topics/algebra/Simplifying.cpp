@@ -19,7 +19,7 @@ namespace {
 // The result line: " = " and the result, held to the single range; a result beyond it leaves the
 // line out.
 std::optional<QString> ResultLine(double result) {
-  return ValueLine(QStringLiteral(" = "), DeriveWithinSingle([&] { return result; }));
+  return ValueLine(QStringLiteral(" = "), Derive([&] { return result; }));
 }
 
 }  // namespace

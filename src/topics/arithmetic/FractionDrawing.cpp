@@ -27,7 +27,7 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
                      int32_t restColour) {
   if (denominator == 0) {
     // Nothing to show; the next item still finds the pen where the pie would have ended.
-    if (OutputBox) OutputBox->setCurrentX(static_cast<float>(x + 40 + OriginX));
+    if (OutputBox) OutputBox->setCurrentX(static_cast<double>(x + 40 + OriginX));
     return;
   }
   int32_t n = numerator;
@@ -50,17 +50,17 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
   const std::optional<int16_t> top = Derive<int16_t>([&] { return y - 12; });
   const std::optional<int16_t> bottom = Derive<int16_t>([&] { return y + 2; });
   if (!cx || !top || !bottom) return;
-  const auto angle = static_cast<float>(static_cast<double>(n) / d * 360.0);
+  const auto angle = static_cast<double>(static_cast<double>(n) / d * 360.0);
   if (n == 0) fractionColour = restColour;
   // Spokes every 360 / d degrees rounded; none when neighbours would stand less than one unit
   // apart at the rim (from a denominator of 144), where they would only grey the pie over.
   const int32_t step = CLng(360.0 / d);
-  const bool spokes = step >= 1 && static_cast<float>(step) * RadiansPerDegree * PieRadius >= 1.0f;
+  const bool spokes = step >= 1 && static_cast<double>(step) * RadiansPerDegree * PieRadius >= 1.0;
 
-  DrawCircle(-2, *cx, y, PieRadius, fractionColour, 0.0f, 0.0f, 1.0f);
-  DrawCircle(-4, *cx, y, PieRadius, restColour, angle * RadiansPerDegree, 0.0001f * RadiansPerDegree, 1.0f);
+  DrawCircle(-2, *cx, y, PieRadius, fractionColour, 0.0, 0.0, 1.0);
+  DrawCircle(-4, *cx, y, PieRadius, restColour, angle * RadiansPerDegree, 0.0001 * RadiansPerDegree, 1.0);
   if (spokes) {
-    for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, PieRadius, static_cast<float>(a), 8, 0);
+    for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, PieRadius, static_cast<double>(a), 8, 0);
   }
   PrintTextCentred(*cx, *top, SignedText(n), 12, 8, Bold);
   PrintTextCentred(*cx, *bottom, SignedText(d), 12, 8, Bold);

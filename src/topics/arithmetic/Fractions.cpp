@@ -42,7 +42,7 @@ struct DecimalParts {
   int64_t reducedPower() const { return power / divisor; }
 };
 
-DecimalParts SplitDecimal(float value) {
+DecimalParts SplitDecimal(double value) {
   DecimalParts parts;
   NumberText(value, parts.text, 0);
   const int point = parts.text.indexOf(QLatin1Char('.'));
@@ -235,7 +235,7 @@ void Fractions::FractionsToDecimalsPage() {
   const int16_t n = Numerator1, d = Denominator1;
   // A zero divisor leaves the quotient out.
   const QString quotient =
-      Derive<QString>([&] { return SignedText(checkedDivSingle(n, d)); }).value_or(QString());
+      Derive<QString>([&] { return SingleSignedText(checkedDivWithinSingle(n, d)); }).value_or(QString());
   DrawDivider(10, 10);
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);
@@ -257,8 +257,8 @@ void Fractions::FractionsToPercentagesPage() {
   const int16_t n = Numerator1, d = Denominator1;
   const QString times100 = Times() + QStringLiteral("100");
   // A zero divisor leaves the percentage out.
-  const std::optional<float> percent =
-      Derive([&] { return static_cast<double>(checkedDivSingle(n, d)) * 100.0; });
+  const std::optional<double> percent =
+      Derive([&] { return static_cast<double>(checkedDivWithinSingle(n, d)) * 100.0; });
   DrawDivider(10, 11);
   DrawDivider(200, 11);
   DrawFractionPie(450, 50, n, d, 2, 7);
@@ -381,7 +381,7 @@ void Fractions::MultiplicationOfFractionsPage() {
   // The first fraction as d1 boxes and the product as a bar over them; a zero denominator
   // leaves them out.
   const std::optional<double> boxWidth = Derive<double>([&] { return checkedDiv(250.0, d1); });
-  const std::optional<float> barWidth = Derive([&] { return checkedDiv(250.0, d1) * checkedDiv(n2, d2); });
+  const std::optional<double> barWidth = Derive([&] { return checkedDiv(250.0, d1) * checkedDiv(n2, d2); });
   DrawDivider(10, 4);
   DrawDivider(230, 4);
   showValueLines(240, 4);
@@ -393,10 +393,10 @@ void Fractions::MultiplicationOfFractionsPage() {
 
   // n1 of the boxes coloured.
   if (boxWidth) {
-    const auto width = static_cast<float>(*boxWidth);
+    const auto width = static_cast<double>(*boxWidth);
     double offset = 0;
     for (int64_t a = 1; a <= d1; ++a) {
-      const auto left = static_cast<float>(30.0 + offset);
+      const auto left = static_cast<double>(30.0 + offset);
       DrawBox(left, 190, width, 15, a <= n1 ? 13 : 14, BoxKind::Filled);
       DrawBox(left, 190, width, 15, 11, BoxKind::Outline);
       offset += *boxWidth;
@@ -431,7 +431,7 @@ void Fractions::DivisionOfFractionsPage() {
   // A fraction with a zero denominator is no number, and dividing by a zero fraction is a
   // division by zero: either leaves out the inverted product, the result and the answer.
   const bool divisible = d1 != 0 && n2 != 0 && d2 != 0;
-  std::optional<float> answer;
+  std::optional<double> answer;
   if (divisible) answer = Derive([&] { return static_cast<double>(n1 * d2) / static_cast<double>(d1 * n2); });
   DrawDivider(10, 12);
   DrawDivider(230, 12);

@@ -16,7 +16,7 @@ class Fractions : public TopicWindow {
   Fractions();
 
   // Example values; Proc_1 restores the defaults of the sub-topic table.
-  float DecimalValue = 1.25f;
+  double DecimalValue = 1.25;
   int16_t Numerator1 = 2;
   int16_t Denominator1 = 5;
   int16_t Numerator2 = 1;

@@ -3,38 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
 
-float CurrencyRound(float value) {
+double CurrencyRound(double value) {
   const double scaled = static_cast<double>(value) * 10000.0;
   // The count of ten-thousandths must be a signed 64-bit integer.
   if (!std::isfinite(scaled) || std::fabs(scaled) >= 9223372036854775807.0) failStep(RunError::Overflow);
-  return checkedSingle(std::nearbyint(scaled) / 10000.0);
+  // Judged on the decimal digits, so that an amount typed or worked to a half rounds as written.
+  return checkedWithinSingle(Round(value, 4));
 }
 
-MoneyTable YearByYear(float start, float rate, int years, bool roundOpening, bool subtract) {
+MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract) {
   MoneyTable table;
   table.closing = start;
   table.complete = Procedure([&] {
     for (int k = 1; k <= years; ++k) {
-      const float opening = roundOpening ? CurrencyRound(table.closing) : table.closing;
+      const double opening = roundOpening ? CurrencyRound(table.closing) : table.closing;
       table.years.push_back({opening, std::nullopt});
-      const float change = CurrencyRound((rate / 100.0f) * opening);
+      const double change = CurrencyRound((rate / 100.0) * opening);
       table.years.back().change = change;
-      table.closing = checkedSingle(subtract ? static_cast<double>(opening) - change
-                                             : static_cast<double>(opening) + change);
+      table.closing = checkedWithinSingle(subtract ? static_cast<double>(opening) - change
+                                                   : static_cast<double>(opening) + change);
     }
   });
   return table;
 }
 
-TaxBands SplitTaxableIncome(float taxableIncome, float allowances, float lowTaxBand) {
+TaxBands SplitTaxableIncome(double taxableIncome, double allowances, double lowTaxBand) {
   TaxBands bands;
-  const float lowerWidth = checkedSingle(static_cast<double>(lowTaxBand) - allowances);
-  bands.lowerTaxed = std::max(0.0f, std::min(taxableIncome, lowerWidth));
-  bands.higherTaxed = std::max(0.0f, checkedSingle(static_cast<double>(taxableIncome) - lowTaxBand));
+  const double lowerWidth = checkedWithinSingle(static_cast<double>(lowTaxBand) - allowances);
+  bands.lowerTaxed = std::max(0.0, std::min(taxableIncome, lowerWidth));
+  bands.higherTaxed = std::max(0.0, checkedWithinSingle(static_cast<double>(taxableIncome) - lowTaxBand));
   return bands;
 }
 

@@ -7,10 +7,11 @@
 
 namespace zv {
 
-// Money amounts rounded to four decimals (a half to even) and kept in single precision.
+// Money amounts rounded to four decimals of their decimal digits (a half to even), held as
+// doubles within the single range.
 // A value whose count of ten-thousandths leaves the signed 64-bit range fails with
 // RunError::Overflow instead of converting undefinedly.
-float CurrencyRound(float value);
+double CurrencyRound(double value);
 
 // The largest money amount the interest pages work with: every opening value and every
 // year's amount stays within the range that CurrencyRound accepts.
@@ -19,28 +20,28 @@ constexpr double MoneyLimit = 9.2e14;
 // One year of a money table: its opening amount and its interest or change (none when that
 // could not be rounded, which ends the table).
 struct MoneyYear {
-  float opening = 0;
-  std::optional<float> change;
+  double opening = 0;
+  std::optional<double> change;
 };
 
 struct MoneyTable {
   std::vector<MoneyYear> years;
-  float closing = 0;      // the amount at the end of the last year computed
+  double closing = 0;     // the amount at the end of the last year computed
   bool complete = false;  // every year computed
 };
 
 // `years` years from `start` at `rate` percent a year: each year's change rounded to money and
 // added (or subtracted), the opening amount rounded too when roundOpening. A year whose amounts
 // cannot be rounded ends the table, so that no row shows a stale value.
-MoneyTable YearByYear(float start, float rate, int years, bool roundOpening, bool subtract);
+MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract);
 
 // The tax of the two bands: each band taxes only the part of the taxable income that lies in
 // it, the lower from 0 up to (band - allowances), the higher above the band.
 struct TaxBands {
-  float lowerTaxed = 0;   // income taxed at the lower rate
-  float higherTaxed = 0;  // income taxed at the higher rate
+  double lowerTaxed = 0;   // income taxed at the lower rate
+  double higherTaxed = 0;  // income taxed at the higher rate
 };
 // Fails (StepFailed) where a difference leaves the single range.
-TaxBands SplitTaxableIncome(float taxableIncome, float allowances, float lowTaxBand);
+TaxBands SplitTaxableIncome(double taxableIncome, double allowances, double lowTaxBand);
 
 }  // namespace zv

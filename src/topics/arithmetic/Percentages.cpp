@@ -65,20 +65,20 @@ const SubTopicTable& Percentages::SubTopics() const {
       {tools,
        editor,
        {
-           {"Measure 1.", &P::Measure1, 12.56f, length, Length, Magnitude()},
+           {"Measure 1.", &P::Measure1, 12.56, length, Length, Magnitude()},
            {"Measure 2.", &P::Measure2, 13, length, Length, Magnitude()},
        }},
       {tools,
        editor,
        {
-           {"Amount", &P::Amount, 24.69f, decimal, Value, Magnitude()},
+           {"Amount", &P::Amount, 24.69, decimal, Value, Magnitude()},
            // The change keeps its sign: a decrease is a negative change.
            {"Change %", &P::ChangePercent, 16.5, decimal, LabelForm::Percent, AtMost(100)},
        }},
       {tools,
        editor,
        {
-           {"Actual Value", &P::ActualValue, 13.59f, length, Length, Magnitude()},
+           {"Actual Value", &P::ActualValue, 13.59, length, Length, Magnitude()},
            {"Correct Value", &P::CorrectValue, 13.5, length, Length, Magnitude()},
        }},
       money("Principal ", "Interest %"),
@@ -87,10 +87,10 @@ const SubTopicTable& Percentages::SubTopics() const {
       {tools | ToolCalculations,
        editor,
        {
-           {"Monitor", &P::MonitorFactor, 0.8f, decimal, Value, MagnitudeAtMost(1)},
-           {"Base Unit", &P::BaseUnitFactor, 0.95f, decimal, Value, MagnitudeAtMost(1)},
-           {"Keyboard", &P::KeyboardFactor, 0.75f, decimal, Value, MagnitudeAtMost(1)},
-           {"Printer", &P::PrinterFactor, 0.89f, decimal, Value, MagnitudeAtMost(1)},
+           {"Monitor", &P::MonitorFactor, 0.8, decimal, Value, MagnitudeAtMost(1)},
+           {"Base Unit", &P::BaseUnitFactor, 0.95, decimal, Value, MagnitudeAtMost(1)},
+           {"Keyboard", &P::KeyboardFactor, 0.75, decimal, Value, MagnitudeAtMost(1)},
+           {"Printer", &P::PrinterFactor, 0.89, decimal, Value, MagnitudeAtMost(1)},
        }},
   }};
   return table;
@@ -153,17 +153,17 @@ void Percentages::WorkedExample(int32_t subTopic) {
 
 void Percentages::DecimalToPercentagePage() {
   setPageCaption(QStringLiteral("Decimal to Percentage."));
-  const float d = ConvertValue;
+  const double d = ConvertValue;
   // The whole part (0 when it does not fit) and the fractional part, as percentages.
   const int16_t w = Derive<int16_t>([&] { return std::floor(d); }).value_or(0);
   const QString wholeText = SignedText(static_cast<int32_t>(w) * 100) + QStringLiteral("%");
   const QString fractionText =
       Derive<QString>([&] {
-        return SignedText((d - static_cast<float>(w)) * 100.0f) + QStringLiteral("%");
+        return SingleSignedText((d - static_cast<double>(w)) * 100.0) + QStringLiteral("%");
       }).value_or(QString());
-  const std::optional<QString> percentText = Derive<QString>([&] { return SignedText(d * 100.0f); });
-  const float fx = (d - static_cast<float>(w)) * 400.0f;
-  const std::optional<int16_t> fractionX = Derive<int16_t>([&] { return fx + 25.0f; });
+  const std::optional<QString> percentText = Derive<QString>([&] { return SingleSignedText(d * 100.0); });
+  const double fx = (d - static_cast<double>(w)) * 400.0;
+  const std::optional<int16_t> fractionX = Derive<int16_t>([&] { return fx + 25.0; });
 
   PrintTextWidth(200, 10, NumberText(d, FlagFalse) + Times() + QStringLiteral("100"), 5, 10, Bold);
   PrintTextWidth(22, 135, QStringLiteral("0"), 12, 8, Regular);
@@ -178,7 +178,7 @@ void Percentages::DecimalToPercentagePage() {
     PrintTextWidth(200, 30, QStringLiteral("= ") + *percentText + QStringLiteral("%"), 1, 10, Bold);
   PrintTextWidth(20, 188, QStringLiteral("Fractional part."), 9, 8, Regular);
   if (fractionX) PrintTextWidth(*fractionX, 175, fractionText, 9, 8, Regular);
-  DrawLine(2, fx + 20.0f, 175, 0, 0, 10, 9, BoxKind::Line);
+  DrawLine(2, fx + 20.0, 175, 0, 0, 10, 9, BoxKind::Line);
   DrawBox(20, 150, fx, 20, 9, BoxKind::Filled);
   if (w == 0) return;
 
@@ -186,10 +186,10 @@ void Percentages::DecimalToPercentagePage() {
   DrawBox(20, 90, 420, 20, 14, BoxKind::Filled);
   PrintTextWidth(20, 75, QStringLiteral("Whole number part. = ") + wholeText, 4, 8, Regular);
   const double step = 420.0 / w;
-  float x = 20;
+  double x = 20;
   for (int i = 0; i < w; ++i) {
     DrawLine(0, x, 90, 0, 0, 20, 4, BoxKind::Line);
-    x = static_cast<float>(x + step);
+    x = static_cast<double>(x + step);
   }
   DrawBox(20, 90, 420, 20, 4, BoxKind::Outline);
   PrintTextWidth(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), 5, 8, Bold);
@@ -199,21 +199,22 @@ void Percentages::DecimalToPercentagePage() {
 
 void Percentages::PercentageToDecimalPage() {
   setPageCaption(QStringLiteral("Percentage To Decimal."));
-  const float p = ConvertValue;
-  const QString decimalText = SignedText(p / 100.0f);
-  const float px = p * 4.2f;
-  const std::optional<int16_t> decimalX = Derive<int16_t>([&] { return px + 25.0f; });
+  const double p = ConvertValue;
+  const QString decimalText = SingleSignedText(p / 100.0);
+  const double px = p * 4.2;
+  const std::optional<int16_t> decimalX = Derive<int16_t>([&] { return px + 25.0; });
 
   PrintTextWidth(25, 135, QStringLiteral("0"), 2, 8, Regular);
   PrintTextWidth(425, 135, QStringLiteral("1.0"), 2, 8, Regular);
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
   DrawBox(20, 150, 420, 20, 2, BoxKind::Filled);
-  PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SignedText(p) + QStringLiteral("%"), 9, 10, Bold);
-  PrintTextWidth(200, 40, QStringLiteral("= ") + SignedText(p) + DividedBy() + QStringLiteral("100"), 6, 10,
+  PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SingleSignedText(p) + QStringLiteral("%"), 9, 10,
                  Bold);
+  PrintTextWidth(200, 40, QStringLiteral("= ") + SingleSignedText(p) + DividedBy() + QStringLiteral("100"), 6,
+                 10, Bold);
   PrintTextWidth(200, 60, QStringLiteral("= ") + decimalText, 12, 10, Bold);
   if (decimalX) PrintTextWidth(*decimalX, 175, decimalText, 12, 8, Regular);
-  DrawLine(2, px + 20.0f, 170, 0, 0, 15, 12, BoxKind::Line);
+  DrawLine(2, px + 20.0, 170, 0, 0, 15, 12, BoxKind::Line);
   DrawBox(20, 150, px, 20, 12, BoxKind::Filled);
   PrintTextWidth(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), 6, 8, Bold);
   ExampleColumn(455, 230, {QStringLiteral("Percentage (y) = 25")}, 275, {QStringLiteral("% = y / 100")});
@@ -221,16 +222,16 @@ void Percentages::PercentageToDecimalPage() {
 
 void Percentages::MeasurementPercentagePage() {
   setPageCaption(QStringLiteral("Measurement 1 as a Percentage of Measurement 2"));
-  const float m1 = Measure1, m2 = Measure2;
+  const double m1 = Measure1, m2 = Measure2;
   const QString times100 = Times() + QStringLiteral("100");
   // No ratio exists for a second measurement of 0, and no change for a first one of 0.
-  const std::optional<float> ratio =
-      Derive([&] { return static_cast<double>(checkedDivSingle(m1, m2)) * 100.0; });
+  const std::optional<double> ratio =
+      Derive([&] { return static_cast<double>(checkedDivWithinSingle(m1, m2)) * 100.0; });
   const bool increase = m1 <= m2;
   const int32_t colour = increase ? 5 : 6;
-  const float difference = increase ? m2 - m1 : m1 - m2;
-  const std::optional<float> change =
-      Derive([&] { return static_cast<double>(checkedDivSingle(difference, m1)) * 100.0; });
+  const double difference = increase ? m2 - m1 : m1 - m2;
+  const std::optional<double> change =
+      Derive([&] { return static_cast<double>(checkedDivWithinSingle(difference, m1)) * 100.0; });
 
   DrawDivider(50, 6);
   DrawDivider(235, 6);
@@ -239,10 +240,10 @@ void Percentages::MeasurementPercentagePage() {
   int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, LengthText(m1),
                              LengthText(m2), Bold);
   PrintTextWidth(end + 10, 70, times100, 4, 10, Bold);
-  PrintTextWidth(
-      150, 110,
-      QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) + QStringLiteral(")") + times100,
-      12, 10, Bold);
+  PrintTextWidth(150, 110,
+                 QStringLiteral("=  (") + SingleSignedText(m1) + DividedBy() + SingleSignedText(m2) +
+                     QStringLiteral(")") + times100,
+                 12, 10, Bold);
   if (ratio) {
     const QString ratioText = ValueText(*ratio);
     const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
@@ -260,7 +261,7 @@ void Percentages::MeasurementPercentagePage() {
                           : QStringLiteral("measurement from the first to find the"),
                  colour, 7, Regular);
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
-  const float first = increase ? m2 : m1, second = increase ? m1 : m2;
+  const double first = increase ? m2 : m1, second = increase ? m1 : m2;
   PrintTextWidth(300, 188,
                  QStringLiteral("Difference = ") + ValueText(first) + QStringLiteral(" - ") +
                      ValueText(second) + QStringLiteral(" = ") + ValueText(difference),
@@ -282,10 +283,10 @@ void Percentages::MeasurementPercentagePage() {
 
 void Percentages::PercentageChangePage() {
   setPageCaption(QStringLiteral("Percentage Change."));
-  const float a = Amount, x = ChangePercent;
-  const float c = (x / 100.0f) * a;
+  const double a = Amount, x = ChangePercent;
+  const double c = (x / 100.0) * a;
   // The new amount; an overflow leaves its line out.
-  const std::optional<QString> total = Derive<QString>([&] { return SignedText(c + a); });
+  const std::optional<QString> total = Derive<QString>([&] { return SingleSignedText(c + a); });
   const QString xText = NumberText(x, FlagFalse), cText = NumberText(c, FlagFalse);
 
   DrawDivider(60, 11);
@@ -294,16 +295,16 @@ void Percentages::PercentageChangePage() {
   PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + xText + QStringLiteral("%"), 5, 10, Bold);
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);
-  PrintTextWidth(end + 10, 80, Times() + SignedText(a), 6, 10, Bold);
+  PrintTextWidth(end + 10, 80, Times() + SingleSignedText(a), 6, 10, Bold);
   PrintTextWidth(150, 120,
                  QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
-                     QLatin1Char(' ') + SignedText(a) + QStringLiteral(" = ") + cText,
+                     QLatin1Char(' ') + SingleSignedText(a) + QStringLiteral(" = ") + cText,
                  1, 10, Bold);
   if (total)
-    PrintTextWidth(
-        150, 160,
-        QStringLiteral("= ") + SignedText(a) + QStringLiteral(" + ") + cText + QStringLiteral(" = ") + *total,
-        12, 10, Bold);
+    PrintTextWidth(150, 160,
+                   QStringLiteral("= ") + SingleSignedText(a) + QStringLiteral(" + ") + cText +
+                       QStringLiteral(" = ") + *total,
+                   12, 10, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 260, Times() + QStringLiteral("Amount "), 6, 10, Bold);
@@ -315,11 +316,11 @@ void Percentages::PercentageChangePage() {
 
 void Percentages::PercentageErrorPage() {
   setPageCaption(QStringLiteral("Percentage Error."));
-  const float a = ActualValue, b = CorrectValue;
+  const double a = ActualValue, b = CorrectValue;
   const QString times100 = Times() + QStringLiteral("100");
   // A correct value of 0 has no percentage error: its line is left out.
-  const std::optional<float> error =
-      Derive([&] { return static_cast<double>(checkedDivSingle(a - b, b)) * 100.0; });
+  const std::optional<double> error =
+      Derive([&] { return static_cast<double>(checkedDivWithinSingle(a - b, b)) * 100.0; });
 
   DrawDivider(60, 13);
   DrawDivider(220, 13);
@@ -351,7 +352,7 @@ namespace {
 // The dividing rule and the header row of the three money pages.
 void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& texts,
                  const std::array<int32_t, 3>& colours, int gap) {
-  DrawMacro(10, static_cast<float>(ruleY), QString::fromLatin1(rule));
+  DrawMacro(10, static_cast<double>(ruleY), QString::fromLatin1(rule));
   int x = 20;
   for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], 10, Bold) + gap;
 }
@@ -361,9 +362,9 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
 void Percentages::CompoundInterestPage() {
   setPageCaption(QStringLiteral("Compound Interest."));
   Calcbox->setHeightPx(148);
-  const float p = StartValue, r = RatePercent, n = Years;
+  const double p = StartValue, r = RatePercent, n = Years;
   // Whole years up to n.
-  const int years = n >= 1.0f ? static_cast<int>(std::min(n, 16777216.0f)) : 0;
+  const int years = n >= 1.0 ? static_cast<int>(std::min(n, 16777216.0)) : 0;
   const MoneyTable table = YearByYear(p, r, years, true, false);
 
   MoneyHeader(250, "w3 c6 r640",
@@ -430,15 +431,15 @@ void Percentages::DepreciationPage() {
 
 void Percentages::drawValueChange(bool appreciation) {
   Calcbox->setHeightPx(148);
-  const float p = StartValue, r = RatePercent;
+  const double p = StartValue, r = RatePercent;
   const QString word = appreciation ? QStringLiteral("Appreciation") : QStringLiteral("Depreciation");
   const QString pText = ValueText(p).trimmed();
   const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
   // Years rounded to a whole number (none when it does not fit).
   const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
   const MoneyTable table = YearByYear(p, r, n, appreciation, !appreciation);
-  const float value = table.closing;
-  const std::optional<float> total =
+  const double value = table.closing;
+  const std::optional<double> total =
       Derive([&] { return appreciation ? static_cast<double>(value) - p : static_cast<double>(p) - value; });
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
@@ -490,13 +491,13 @@ void Percentages::drawValueChange(bool appreciation) {
                                      QStringLiteral("Value after n years  =    ") + ValueText(p) +
                                          QLatin1Char(' ') + MultiplySign(),
                                      9, 8, Regular);
-  DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0f);
+  DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0);
   const int x1 =
       PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
                        (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
                        QStringLiteral("100"), Regular);
   PrintTextWidth(x1 + 15, 15, ValueText(Years), 9, 8, Regular);
-  DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0f);
+  DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
   PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + PoundSign() + ValueText(value), 9, 8, Regular);
 }
 
@@ -505,11 +506,11 @@ void Percentages::drawValueChange(bool appreciation) {
 void Percentages::ProductOfPercentagesPage() {
   setPageCaption(QStringLiteral("Product of Percentages."));
   Calcbox->setHeightPx(148);
-  const float m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
-  const float f = m * b * k * p;
+  const double m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
+  const double f = m * b * k * p;
   const QString factorText = ValueText(f);
   const QString percentText =
-      ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0f), 2); }).value_or(0.0f));
+      ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
 
   // Monitor.
   DrawBox(20, 20, 120, 75, 7, BoxKind::Filled);
@@ -529,8 +530,8 @@ void Percentages::ProductOfPercentagesPage() {
   // Keyboard.
   DrawBox(310, 60, 120, 38, 7, BoxKind::Filled);
   DrawBox(310, 60, 120, 38, 1, BoxKind::Outline);
-  for (int x = 317; x <= 427; x += 8) DrawLine(0, static_cast<float>(x), 65, 0, 0, 27, 1, BoxKind::Line);
-  for (int y = 65; y <= 95; y += 9) DrawLine(0, 317, static_cast<float>(y), 0, 105, 0, 1, BoxKind::Line);
+  for (int x = 317; x <= 427; x += 8) DrawLine(0, static_cast<double>(x), 65, 0, 0, 27, 1, BoxKind::Line);
+  for (int y = 65; y <= 95; y += 9) DrawLine(0, 317, static_cast<double>(y), 0, 105, 0, 1, BoxKind::Line);
   DrawBox(390, 62, 6, 33, 7, BoxKind::Filled);
   // Printer.
   DrawBox(470, 40, 60, 30, 8, BoxKind::Outline);
@@ -543,7 +544,7 @@ void Percentages::ProductOfPercentagesPage() {
     int16_t centre;
     int32_t colour;
     const char* name;
-    float factor;
+    double factor;
   };
   const Unit units[] = {{80, 3, "Monitor = ", m},
                         {220, 12, "Base unit = ", b},
@@ -551,7 +552,7 @@ void Percentages::ProductOfPercentagesPage() {
                         {500, 9, "Printer = ", p}};
   for (const Unit& unit : units) {
     const std::optional<QString> availability =
-        Derive<QString>([&] { return PlainText(unit.factor * 100.0f); });
+        Derive<QString>([&] { return SingleText(unit.factor * 100.0); });
     PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + ValueText(unit.factor), unit.colour,
                      8, Regular);
     if (availability)

@@ -17,20 +17,20 @@ class Percentages : public TopicWindow {
   Percentages();
 
   // Example values; every Proc_1 restores their defaults.
-  float ConvertValue = 14.0625f;
-  float Measure1 = 12.56f;
-  float Measure2 = 13.0f;
-  float Amount = 24.69f;
-  float ChangePercent = 16.5f;
-  float ActualValue = 13.59f;
-  float CorrectValue = 13.5f;
-  float StartValue = 1000.0f;
-  float RatePercent = 5.5f;
-  float Years = 5.0f;
-  float MonitorFactor = 0.8f;
-  float BaseUnitFactor = 0.95f;
-  float KeyboardFactor = 0.75f;
-  float PrinterFactor = 0.89f;
+  double ConvertValue = 14.0625;
+  double Measure1 = 12.56;
+  double Measure2 = 13.0;
+  double Amount = 24.69;
+  double ChangePercent = 16.5;
+  double ActualValue = 13.59;
+  double CorrectValue = 13.5;
+  double StartValue = 1000.0;
+  double RatePercent = 5.5;
+  double Years = 5.0;
+  double MonitorFactor = 0.8;
+  double BaseUnitFactor = 0.95;
+  double KeyboardFactor = 0.75;
+  double PrinterFactor = 0.89;
 
  protected:
   const SubTopicTable& SubTopics() const override;

@@ -24,10 +24,10 @@ namespace {
 
 // An amount the page derives; empty when it cannot be formed, and the lines that use it are
 // left out.
-using Amount = std::optional<float>;
+using Amount = std::optional<double>;
 
 // An overtime pay: money, or "0.00" for none.
-QString PayText(float pay) { return pay == 0.0f ? QStringLiteral("0.00") : MoneyText(pay); }
+QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : MoneyText(pay); }
 
 }  // namespace
 
@@ -43,40 +43,40 @@ const SubTopicTable& PersonalFinance::SubTopics() const {
            {},
            {
                {"Salary", &P::Salary, 17500, money, Money},
-               {"Deductions", &P::Deductions, 230.67f, decimal, Money},
-               {"Basic hrs.", &P::BasicHours, 37.5f, decimal, Value},
-               {"Hourly rate", &P::HourlyRate, 5.9f, money, Money},
+               {"Deductions", &P::Deductions, 230.67, decimal, Money},
+               {"Basic hrs.", &P::BasicHours, 37.5, decimal, Value},
+               {"Hourly rate", &P::HourlyRate, 5.9, money, Money},
                {"Std OT hrs.", &P::StdOvertimeHours, 7, decimal, Value},
-               {"Std OT rate", &P::StdOvertimeRate, 1.5f, decimal, Value},
+               {"Std OT rate", &P::StdOvertimeRate, 1.5, decimal, Value},
                {"High OT hrs.", &P::HighOvertimeHours, 5, decimal, Value},
                {"High OT rate", &P::HighOvertimeRate, 2, decimal, Value},
            }},
           {tools,
            {},
            {
-               {"Product Cost", &P::ProductCost, 125.3f, money, Money},
-               {"VAT Rate %", &P::VatRate, 17.5f, decimal, Value, AtMost(100)},
+               {"Product Cost", &P::ProductCost, 125.3, money, Money},
+               {"VAT Rate %", &P::VatRate, 17.5, decimal, Value, AtMost(100)},
            }},
           {tools,
            {},
            {
                {"Cash Price", &P::CashPrice, 1475, money, Money},
-               {"Deposit %", &P::DepositPercent, 12.5f, decimal, Value, AtMost(100)},
-               {"Repayment", &P::Repayment, 86.33f, money, Money},
+               {"Deposit %", &P::DepositPercent, 12.5, decimal, Value, AtMost(100)},
+               {"Repayment", &P::Repayment, 86.33, money, Money},
                {"Months", &P::Months, 24, integer, Value},
            }},
           {tools,
            {},
            {
                {"Principal", &P::Principal, 15000, money, Money},
-               {"Rate %", &P::Rate, 4.5f, decimal, Value, AtMost(100)},
+               {"Rate %", &P::Rate, 4.5, decimal, Value, AtMost(100)},
                {"Years", &P::Years, 8, integer, Value},
            }},
           {tools,
            {},
            {
                {PoundSign() + QStringLiteral(" Sterling"), &P::Sterling, 250, money, Money},
-               {"Exch. Rate", &P::ExchangeRate, 1.6f, decimal, Value},
+               {"Exch. Rate", &P::ExchangeRate, 1.6, decimal, Value},
            }},
           {tools,
            {},
@@ -236,8 +236,8 @@ void PersonalFinance::VatPage() {
 
   const Amount vat = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
   const Amount total = DeriveFrom([&] { return static_cast<double>(ProductCost) + *vat; }, vat);
-  VatAmount = vat.value_or(0.0f);
-  TotalCost = total.value_or(0.0f);
+  VatAmount = vat.value_or(0.0);
+  TotalCost = total.value_or(0.0);
   const QString x = MultiplySign();
 
   DrawDivider(25, 11);
@@ -406,7 +406,7 @@ void PersonalFinance::IncomeTaxPage() {
   Calcbox->setHeightPx(200);
 
   const Amount annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
-  AnnualIncome = annual.value_or(0.0f);
+  AnnualIncome = annual.value_or(0.0);
   const Amount taxableIncome = DeriveFrom([&] { return static_cast<double>(*annual) - Allowances; }, annual);
   // Each band taxes only the part of the taxable income that falls in it, so that no tax is
   // ever negative.

@@ -15,43 +15,43 @@ class PersonalFinance : public TopicWindow {
   PersonalFinance();
 
   // Wages and salaries (sub-topic 0).
-  float Salary = 17500;
-  float Deductions = 230.67f;
-  float BasicHours = 37.5f;
-  float HourlyRate = 5.9f;
-  float StdOvertimeHours = 7;
-  float StdOvertimeRate = 1.5f;
-  float HighOvertimeHours = 5;
-  float HighOvertimeRate = 2;
+  double Salary = 17500;
+  double Deductions = 230.67;
+  double BasicHours = 37.5;
+  double HourlyRate = 5.9;
+  double StdOvertimeHours = 7;
+  double StdOvertimeRate = 1.5;
+  double HighOvertimeHours = 5;
+  double HighOvertimeRate = 2;
   // VAT (sub-topic 1); the page sets VatAmount and TotalCost.
-  float ProductCost = 125.3f;
-  float VatRate = 17.5f;
-  float VatAmount = 0;
-  float TotalCost = 0;
+  double ProductCost = 125.3;
+  double VatRate = 17.5;
+  double VatAmount = 0;
+  double TotalCost = 0;
   // Hire purchase (sub-topic 2).
-  float CashPrice = 1475;
-  float DepositPercent = 12.5f;
-  float Repayment = 86.33f;
-  float Months = 24;
+  double CashPrice = 1475;
+  double DepositPercent = 12.5;
+  double Repayment = 86.33;
+  double Months = 24;
   // Simple interest (sub-topic 3).
-  float Principal = 15000;
-  float Rate = 4.5f;
-  float Years = 8;
+  double Principal = 15000;
+  double Rate = 4.5;
+  double Years = 8;
   // Currency conversion (sub-topic 4).
-  float Sterling = 250;
-  float ExchangeRate = 1.6f;
+  double Sterling = 250;
+  double ExchangeRate = 1.6;
   // Income tax (sub-topic 5); the page sets AnnualIncome.
-  float Income = 1200;
-  float Allowances = 4768;
-  float LowTaxRate = 23;
-  float LowTaxBand = 9200;
-  float HighTaxRate = 40;
-  float AnnualIncome = 0;
+  double Income = 1200;
+  double Allowances = 4768;
+  double LowTaxRate = 23;
+  double LowTaxBand = 9200;
+  double HighTaxRate = 40;
+  double AnnualIncome = 0;
 
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  float DefaultScaleY() const override { return 1.0f; }
+  float DefaultScaleY() const override { return 1.0; }
 
  private:
   void WagesPage();

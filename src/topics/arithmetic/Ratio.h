@@ -16,10 +16,10 @@ class Ratio : public RatioPages {
   Ratio();
 
   // Example values; every Proc_1 restores their defaults.
-  float ValueA = 25;
-  float ValueB = 12;
-  float ValueC = 5;
-  float QuantityX = 500;
+  double ValueA = 25;
+  double ValueB = 12;
+  double ValueC = 5;
+  double QuantityX = 500;
 
  protected:
   const SubTopicTable& SubTopics() const override;

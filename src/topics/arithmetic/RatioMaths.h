@@ -15,10 +15,10 @@ class RatioMaths : public RatioPages {
   RatioMaths();
 
   // The example values, whole numbers of 0 or more (typed values are taken as absolute).
-  float a = 25;
-  float b = 12;
-  float c = 5;
-  float Quantity = 500;
+  double a = 25;
+  double b = 12;
+  double c = 5;
+  double Quantity = 500;
 
  protected:
   const SubTopicTable& SubTopics() const override;

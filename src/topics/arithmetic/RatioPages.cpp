@@ -23,13 +23,13 @@ namespace {
 // the three parts.
 struct RatioBar {
   int16_t left;
-  float segA, segB, segC;
+  double segA, segB, segC;
   int16_t halfA, halfB, halfC;  // half lengths of the parts' width marks
 };
 
 // The shares of a quantity divided in the ratio.
 struct Shares {
-  float a, b, c;
+  double a, b, c;
 };
 
 }  // namespace
@@ -52,23 +52,23 @@ SubTopicTable RatioPages::RatioTable(InputField a, InputField b, InputField c, I
   }};
 }
 
-void RatioPages::DrawRatioPage(int32_t subTopic, float a, float b, float c, float quantity) {
+void RatioPages::DrawRatioPage(int32_t subTopic, double a, double b, double c, double quantity) {
   if (subTopic == 0) RatioPage(a, b, c);
   if (subTopic == 1) ProportionalDivisionPage(quantity, a, b, c);
 }
 
-void RatioPages::RatioPage(float a, float b, float c) {
+void RatioPages::RatioPage(double a, double b, double c) {
   setPageCaption(QStringLiteral("Ratio."));
   Calcbox->setHeightPx(layout_.ratioCalcHeight);
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   // The whole; a sum beyond the single range is no number to show.
-  const std::optional<float> sum = Derive([&] { return static_cast<double>(a) + b + c; });
+  const std::optional<double> sum = Derive([&] { return static_cast<double>(a) + b + c; });
   // With no parts at all the bar cannot be divided.
   std::optional<RatioBar> bar;
   if (sum)
     bar = Derive<RatioBar>([&] {
-      const float scale = checkedDivSingle(620.0f, std::fabs(*sum));
-      const float segA = scale * a, segB = scale * b, segC = scale * c;
+      const double scale = checkedDivWithinSingle(620.0, std::fabs(*sum));
+      const double segA = scale * a, segB = scale * b, segC = scale * c;
       return RatioBar{toInt16((700.0 - static_cast<double>(segA + segB + segC)) / 2.0),
                       segA,
                       segB,
@@ -89,7 +89,7 @@ void RatioPages::RatioPage(float a, float b, float c) {
     DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
     DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
     DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
-    DrawWidthMark(r.left, 147, 310, 0, SignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+    DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
     DrawWidthMark(r.left, 80, r.halfA, 12, ta + QStringLiteral(" parts"), FlagTrue, FlagTrue);
     DrawWidthMark(r.left + r.segA, 80, r.halfB, 13, tb + QStringLiteral(" parts"), FlagTrue, FlagTrue);
     DrawWidthMark(r.left + r.segA + r.segB, 80, r.halfC, 2, tc + QStringLiteral(" parts"), FlagTrue,
@@ -111,7 +111,7 @@ void RatioPages::RatioPage(float a, float b, float c) {
 
   beginCalcPage();
   // The parts only add up to the whole when there is one.
-  if (!sum || *sum == 0.0f) return;
+  if (!sum || *sum == 0.0) return;
   const QString total = ValueText(*sum);
   PrintFraction(10, 20, 8, QString(), 9, 0, ta, total, Regular);
   CalcLine(PenXAfter(5), 20, QStringLiteral("+"));
@@ -121,24 +121,26 @@ void RatioPages::RatioPage(float a, float b, float c) {
   CalcLine(PenXAfter(5), 20, QStringLiteral(" = 1"));
 }
 
-void RatioPages::ProportionalDivisionPage(float quantity, float a, float b, float c) {
+void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, double c) {
   setPageCaption(QStringLiteral("Proportional Parts Quantity Division."));
   Calcbox->setHeightPx(167);
   const QString tq = ValueText(quantity), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const QString x = MultiplySign();
   // The shares exist only for a total of parts that is a number and not 0.
-  const std::optional<float> totalParts = Derive([&] { return static_cast<double>(a) + b + c; });
+  const std::optional<double> totalParts = Derive([&] { return static_cast<double>(a) + b + c; });
   std::optional<Shares> shares;
   if (totalParts)
     shares = Derive<Shares>([&] {
       const double perPart = checkedDiv(quantity, *totalParts);
-      return Shares{checkedSingle(perPart * a), checkedSingle(perPart * b), checkedSingle(perPart * c)};
+      return Shares{checkedWithinSingle(perPart * a), checkedWithinSingle(perPart * b),
+                    checkedWithinSingle(perPart * c)};
     });
   // The bars always rise 200 units in all; with nothing to share they cannot be sized.
-  std::optional<float> heightScale;
+  std::optional<double> heightScale;
   if (shares)
     heightScale = Derive([&] {
-      return checkedDivSingle(200.0f, std::fabs(shares->a) + std::fabs(shares->b) + std::fabs(shares->c));
+      return checkedDivWithinSingle(200.0,
+                                    std::fabs(shares->a) + std::fabs(shares->b) + std::fabs(shares->c));
     });
 
   PrintText(30, 25, QStringLiteral("Quantity. = ") + tq, 9, 10, Bold);

@@ -27,11 +27,11 @@ class RatioPages : public TopicWindow {
   static SubTopicTable RatioTable(InputField a, InputField b, InputField c, InputField quantity);
 
   // The page of the sub-topic for these values.
-  void DrawRatioPage(int32_t subTopic, float a, float b, float c, float quantity);
+  void DrawRatioPage(int32_t subTopic, double a, double b, double c, double quantity);
 
  private:
-  void RatioPage(float a, float b, float c);
-  void ProportionalDivisionPage(float quantity, float a, float b, float c);
+  void RatioPage(double a, double b, double c);
+  void ProportionalDivisionPage(double quantity, double a, double b, double c);
 
   RatioLayout layout_;
 };

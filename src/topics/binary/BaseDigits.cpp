@@ -39,24 +39,23 @@ WeighedNumber WeighNumber(const QString& number, int base) {
   for (int k = 1; k <= m; ++k) {
     const double v = IntegerDigitValue(w.integerDigits[m - k], base) * std::pow(base, k - 1);
     w.integerTerms.push_back(v);
-    w.integerSum += static_cast<float>(v);
+    w.integerSum += v;
   }
   for (int j = 1; j <= q; ++j) {
     const double v = FractionDigitValue(w.fractionDigits[j - 1], base) * std::pow(base, -j);
     w.fractionTerms.push_back(v);
-    w.fractionSum = base == 2 ? static_cast<double>(static_cast<float>(w.fractionSum) + static_cast<float>(v))
-                              : w.fractionSum + v;
+    w.fractionSum += v;
   }
   return w;
 }
 
 QString PlainDigits(double value, bool single) {
-  return single ? SignedDigits(static_cast<float>(value)) : SignedDigits(value);
+  return single ? SingleSignedDigits(value) : SignedDigits(value);
 }
 
 WeighedSums SumTexts(const WeighedNumber& number, int base) {
   WeighedSums t;
-  t.integer = SignedText(number.integerSum);
+  t.integer = SingleSignedText(number.integerSum);
   t.fraction = PlainDigits(number.fractionSum, base == 2);
   t.joined = number.fractionSum == 0 ? QString() : t.fraction.trimmed();
   return t;

@@ -22,13 +22,13 @@ struct WeighedNumber {
   bool hasPoint = false;
   std::vector<double> integerTerms;   // digit x base^(place), from the units digit up
   std::vector<double> fractionTerms;  // digit x base^-place, from the first digit after the point
-  float integerSum = 0;               // the integer terms added in single precision
-  double fractionSum = 0;             // the fraction terms added (in single precision in base 2)
+  double integerSum = 0;              // the integer terms added
+  double fractionSum = 0;             // the fraction terms added
 };
 WeighedNumber WeighNumber(const QString& number, int base);
 
-// A value's signed text in plain digits (SignedDigits), of its single-precision value where
-// `single` is set.
+// A value's signed text in plain digits (SignedDigits), at 7 significant digits
+// (SingleSignedDigits) where `single` is set.
 QString PlainDigits(double value, bool single);
 
 // The sums as the place-weight pages write them.
@@ -37,7 +37,7 @@ struct WeighedSums {
   QString fraction;  // the fraction part's sum, with its blank or sign
   QString joined;    // the fraction part as it follows the integer sum; empty for 0
 };
-// Base 2 writes its fraction sum in single precision.
+// Base 2 writes its fraction sum at 7 significant digits.
 WeighedSums SumTexts(const WeighedNumber& number, int base);
 
 }  // namespace zv

@@ -35,9 +35,9 @@ struct SignedBinary {
   QString fractionDigits;
 };
 
-SignedBinary splitSigned(float value) {
+SignedBinary splitSigned(double value) {
   SignedBinary s;
-  s.text = SignedText(value);
+  s.text = SingleSignedText(value);
   s.negative = value < 0;
   s.signBit = s.negative ? QStringLiteral("1") : QStringLiteral("0");
   // A value below 0.0001 is written in exponent form; its plain digits are split instead.
@@ -46,7 +46,7 @@ SignedBinary splitSigned(float value) {
   const qsizetype point = digits.indexOf(QLatin1Char('.'));
   s.hasPoint = point >= 0;
   s.integerDigits = HalvingDigits(Val(s.hasPoint ? digits.left(point) : digits));
-  if (s.hasPoint) s.fractionDigits = DoublingDigits(static_cast<float>(Val(digits.mid(point))), 12);
+  if (s.hasPoint) s.fractionDigits = DoublingDigits(static_cast<double>(Val(digits.mid(point))), 12);
   return s;
 }
 
@@ -67,12 +67,12 @@ void drawAdditionRules(int16_t firstY, int16_t step, int32_t colour, bool withTh
 
 // The two operands of the addition and subtraction, larger first, with their texts.
 struct Operands {
-  float upper, lower;
+  double upper, lower;
   QString upperText, lowerText;
 };
 
-Operands largerFirst(float first, float second) {
-  Operands o{first, second, SignedText(first), SignedText(second)};
+Operands largerFirst(double first, double second) {
+  Operands o{first, second, SingleSignedText(first), SingleSignedText(second)};
   if (o.lower > o.upper) {
     std::swap(o.upper, o.lower);
     std::swap(o.upperText, o.lowerText);
@@ -270,7 +270,7 @@ void BinaryArithmetic::OnesComplementNumbersPage() {
 void BinaryArithmetic::TwosComplementNumbersPage() {
   setPageCaption(QStringLiteral("Twos Complement Numbers."));
   drawAdditionRules(32, 12, 0, false);
-  QString text = SignedText(SignedInteger);
+  QString text = SingleSignedText(SignedInteger);
   PrintText(50, 20, QStringLiteral("Integer Number = ") + text, 4, 10, Bold);
   const bool negative = SignedInteger < 0;
   PrintText(
@@ -326,7 +326,7 @@ void BinaryArithmetic::DecimalToBcdPage() {
   PrintParagraph(450, 210, 15, {QStringLiteral("Decimal 10 - 15 are"), QStringLiteral("redundant states.")},
                  8, 8, Regular);
 
-  const QString text = SignedText(BcdNumber);
+  const QString text = SingleSignedText(BcdNumber);
   PrintText(30, 30, QStringLiteral("Decimal Number = ") + text, 9, 10, Bold);
   const QString digits = withoutBlanks(text);
   const auto n = static_cast<int>(std::min<qsizetype>(digits.size(), 5));
@@ -357,17 +357,17 @@ void BinaryArithmetic::BinaryAdditionPage() {
   setPageCaption(QStringLiteral("Binary Addition."));
   drawAdditionRules(35, 15, 1, true);
   PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
-  PrintTextRight(500, 150, SignedText(FirstNumber), 0, 8, Bold);
-  PrintTextRight(500, 165, QStringLiteral("+") + SignedText(SecondNumber), 0, 8, Bold);
+  PrintTextRight(500, 150, SingleSignedText(FirstNumber), 0, 8, Bold);
+  PrintTextRight(500, 165, QStringLiteral("+") + SingleSignedText(SecondNumber), 0, 8, Bold);
   DrawLine(0, 500, 180, 0, -50, 0, 0, BoxKind::Line);
   int16_t sumWidth = Bold;
-  PrintTextRight(500, 185, SignedText(FirstNumber + SecondNumber), 0, 8, sumWidth);
+  PrintTextRight(500, 185, SingleSignedText(FirstNumber + SecondNumber), 0, 8, sumWidth);
   DrawLine(0, 500, 180, 0, -sumWidth, 0, 0, BoxKind::Line);
 
   const Operands o = largerFirst(FirstNumber, SecondNumber);
   PrintText(50, 30, QStringLiteral("Decimal Addition   ") + o.upperText + QStringLiteral(" + ") + o.lowerText,
             0, 8, Bold);
-  const auto digitsOf = [](float value) {
+  const auto digitsOf = [](double value) {
     const QString digits = HalvingDigits(value);
     return digits.contains(QLatin1Char('1')) ? digits.rightJustified(4, QLatin1Char('0')) : digits;
   };
@@ -405,12 +405,12 @@ void BinaryArithmetic::BinarySubtractionPage() {
   Operands o = largerFirst(FirstNumber, SecondNumber);
   if (o.upper == 0) o.upper = 1, o.upperText = QStringLiteral("1");
   if (o.lower == 0) o.lower = 1, o.lowerText = QStringLiteral("1");
-  const float difference = o.upper - o.lower;
+  const double difference = o.upper - o.lower;
   PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
   PrintTextRight(500, 150, o.upperText, 0, 8, Bold);
   PrintTextRight(500, 165, QStringLiteral("-") + o.lowerText, 0, 8, Bold);
   DrawLine(0, 500, 180, 0, -40, 0, 0, BoxKind::Line);
-  PrintTextRight(500, 185, SignedText(difference), 0, 8, Bold);
+  PrintTextRight(500, 185, SingleSignedText(difference), 0, 8, Bold);
   PrintText(50, 30,
             QStringLiteral("Decimal Subtraction  ") + o.upperText + QStringLiteral(" - ") + o.lowerText, 0, 8,
             Bold);
@@ -434,19 +434,20 @@ void BinaryArithmetic::BinarySubtractionPage() {
   PrintBits(300, 175, result, 9);
   PrintBits(291, 190, carries, 4);
   PrintText(10, 115, QStringLiteral("Add"), 0, 8, Bold);
-  PrintText(30, 135,
-            QStringLiteral("Binary.  ") + QStringLiteral(" (") + SignedText(o.upper) + QStringLiteral(")"), 6,
-            8, Bold);
   PrintText(
-      30, 150,
-      QStringLiteral("2's Complement.   ") + QStringLiteral(" (") + SignedText(o.lower) + QStringLiteral(")"),
-      2, 8, Bold);
+      30, 135,
+      QStringLiteral("Binary.  ") + QStringLiteral(" (") + SingleSignedText(o.upper) + QStringLiteral(")"), 6,
+      8, Bold);
+  PrintText(30, 150,
+            QStringLiteral("2's Complement.   ") + QStringLiteral(" (") + SingleSignedText(o.lower) +
+                QStringLiteral(")"),
+            2, 8, Bold);
   PrintText(30, 175, QStringLiteral("Addition Result."), 9, 8, Bold);
   PrintText(30, 190, QStringLiteral("Carry digits."), 4, 8, Bold);
   PrintText(30, 225, QStringLiteral("Discard carry bit."), 5, 8, Bold);
   PrintBits(300, 225, result.mid(1), 5);
   int16_t width = Bold;
-  PrintText(355, 225, QStringLiteral(" = ") + SignedText(difference), 5, 8, width);
+  PrintText(355, 225, QStringLiteral(" = ") + SingleSignedText(difference), 5, 8, width);
   PrintText(static_cast<int16_t>(355 + width), 228, QStringLiteral("10"), 5, 7, Bold);
 }
 
@@ -463,13 +464,13 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
     PrintText(490, y, QString::fromLatin1(bits[i]), 0, 8, Regular);
   }
 
-  const std::optional<float> mantissa = Derive<float>([this] { return checkedSingle(MantissaValue); });
+  const std::optional<double> mantissa = Derive([this] { return checkedWithinSingle(MantissaValue); });
   const std::optional<int16_t> exponent = Derive<int16_t>([this] { return toInt16(ExponentValue); });
   if (!mantissa || !exponent) return;
   const QString sign = *mantissa < 0 ? QStringLiteral("-") : QString();
-  float m = std::fabs(*mantissa);
+  double m = std::fabs(*mantissa);
   const int32_t e = *exponent;
-  const QString mtext = withoutBlanks(SignedText(m));
+  const QString mtext = withoutBlanks(SingleSignedText(m));
   const QString etext = withoutBlanks(SignedText(e));
   PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
   PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
@@ -483,15 +484,15 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
 
   int32_t k = 0;
   while (m >= 1) {
-    m = m / 10.0f;
+    m = m / 10.0;
     ++k;
   }
   const int32_t e1 = e + k;
   const QString e1text = withoutBlanks(SignedText(e1));
-  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + PlainText(m), 4, 8, Bold);
+  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + SingleText(m), 4, 8, Bold);
   PrintText(PenXAfter(2), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
   PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
-  PrintSubSup(30, 130, sign + PlainText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
+  PrintSubSup(30, 130, sign + SingleText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
               8, 8, Bold);
   if (ordinary) PrintText(PenXAfter(10), 130, QStringLiteral(" = ") + sign + *ordinary, 8, 8, Bold);
   PrintText(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), 0, 8,

@@ -16,13 +16,13 @@ class BinaryArithmetic : public TopicWindow {
   BinaryArithmetic();
 
   // Example values; Proc_1 restores the defaults of the sub-topic table.
-  float SignedDecimal = -56.125f;
-  float SignedInteger = -87;
-  float BcdNumber = 45679;
-  float FirstNumber = 251;
-  float SecondNumber = 37;
+  double SignedDecimal = -56.125;
+  double SignedInteger = -87;
+  double BcdNumber = 45679;
+  double FirstNumber = 251;
+  double SecondNumber = 37;
   double MantissaValue = 233.678;
-  float ExponentValue = 9;
+  double ExponentValue = 9;
 
  protected:
   const SubTopicTable& SubTopics() const override;

@@ -263,7 +263,7 @@ void BinaryNumbers::DecimalToBinaryPage() {
   const int16_t xe = endOf(200, lineWidth);
   if (!parts.hasPoint) return;
 
-  const std::vector<DoublingStep> steps = DoublingSteps(static_cast<float>(Val(parts.fraction)), 64);
+  const std::vector<DoublingStep> steps = DoublingSteps(static_cast<double>(Val(parts.fraction)), 64);
   QString fractionBits;
   int16_t x1 = x0;
   y = static_cast<int16_t>(y + 20);
@@ -353,7 +353,7 @@ void BinaryNumbers::drawByGroups(bool hex) {
   }
   // Three bits for every character of the fraction text, the point included.
   const QString bits =
-      DoublingDigits(static_cast<float>(Val(parts.fraction)), 160).left(3 * parts.fraction.size());
+      DoublingDigits(static_cast<double>(Val(parts.fraction)), 160).left(3 * parts.fraction.size());
   PrintText(20, 120,
             (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits,
             5, 8, Bold);
@@ -394,7 +394,7 @@ int16_t decimalEquivalent(const QString& sum) {
 void BinaryNumbers::BinaryToDecimalPage() {
   setPageCaption(QStringLiteral("Binary to Decimal."));
   // A value below 0.0001 is taken apart from its plain digits, not its exponent form.
-  const QString number = exponentLabel(WithoutExponent(PlainText(MixedBinaryValue)));
+  const QString number = exponentLabel(WithoutExponent(SingleText(MixedBinaryValue)));
   const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10, 6};
   Calcbox->setHeightPx(style.calcHeight);
   const WeighedNumber w = WeighNumber(number, style.base);
@@ -426,7 +426,7 @@ void BinaryNumbers::BinaryToDecimalPage() {
 
 void BinaryNumbers::OctalToDecimalPage() {
   setPageCaption(QStringLiteral("Octal to Decimal."));
-  const QString number = SignedDigits(OctalValue).trimmed();
+  const QString number = SingleSignedDigits(OctalValue).trimmed();
   const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10, 5};
   Calcbox->setHeightPx(style.calcHeight);
   const WeighedNumber w = WeighNumber(number, style.base);

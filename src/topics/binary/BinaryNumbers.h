@@ -20,11 +20,11 @@ class BinaryNumbers : public TopicWindow {
   BinaryNumbers();
 
   // Example values; Proc_1 restores the defaults.
-  float IntegerValue = 125;
+  double IntegerValue = 125;
   QString ByteDigits = QStringLiteral("11011011");
-  float DecimalValue = 25.479f;
-  float MixedBinaryValue = 1101.101f;
-  float OctalValue = 127.521f;
+  double DecimalValue = 25.479;
+  double MixedBinaryValue = 1101.101;
+  double OctalValue = 127.521;
   QString HexNumber = QStringLiteral("AA23.16");
 
  protected:

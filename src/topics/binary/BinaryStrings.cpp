@@ -73,30 +73,30 @@ QString HalvingDigits(double value) {
   return digits;
 }
 
-std::vector<DoublingStep> DoublingSteps(float value, int maxDigits) {
-  float f = checkedSingle(value);
+std::vector<DoublingStep> DoublingSteps(double value, int maxDigits) {
+  double f = checkedWithinSingle(value);
   std::vector<DoublingStep> steps;
   for (int i = 0; i < maxDigits; ++i) {
     f -= std::floor(f);
-    const float doubled = 2.0f * f;
-    if (doubled == 0.0f) break;
-    steps.push_back({f, doubled, doubled >= 1.0f ? QLatin1Char('1') : QLatin1Char('0')});
+    const double doubled = 2.0 * f;
+    if (doubled == 0.0) break;
+    steps.push_back({f, doubled, doubled >= 1.0 ? QLatin1Char('1') : QLatin1Char('0')});
     f = doubled;
   }
   return steps;
 }
 
-QString DoublingDigits(float value, int maxDigits) {
+QString DoublingDigits(double value, int maxDigits) {
   QString digits;
   for (const DoublingStep& step : DoublingSteps(value, maxDigits)) digits += step.digit;
   return digits;
 }
 
-QString FractionBits(float value) {
+QString FractionBits(double value) {
   const QString shown = ValueText(value);
   const qsizetype point = shown.indexOf(QLatin1Char('.'));
   if (point < 0) return QString();
-  return DoublingDigits(static_cast<float>(Val(shown.mid(point))), 16);
+  return DoublingDigits(static_cast<double>(Val(shown.mid(point))), 16);
 }
 
 const std::array<QString, 16>& HexDigitTable() {

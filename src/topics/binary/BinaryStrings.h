@@ -51,19 +51,19 @@ QString HalvingDigits(double value);
 
 // Doubling rule: one step of turning a fraction into binary digits.
 struct DoublingStep {
-  float fraction = 0;  // the fraction part doubled in this step
-  float doubled = 0;   // twice it
-  QChar digit;         // "1" when doubled is 1 or more
+  double fraction = 0;  // the fraction part doubled in this step
+  double doubled = 0;   // twice it
+  QChar digit;          // "1" when doubled is 1 or more
 };
-// At most `maxDigits` steps on the fraction part of `value`, single precision throughout;
+// At most `maxDigits` steps on the fraction part of `value`, in double precision;
 // stops before a step whose doubled fraction is 0. A non-finite value fails.
-std::vector<DoublingStep> DoublingSteps(float value, int maxDigits);
+std::vector<DoublingStep> DoublingSteps(double value, int maxDigits);
 // The digits of those steps.
-QString DoublingDigits(float value, int maxDigits);
+QString DoublingDigits(double value, int maxDigits);
 
 // The binary digits (at most 16) of the fraction of `value` as ValueText shows it: empty
 // when that text has no point (0.233678 shows as 0.23 and gives 0011101011100001).
-QString FractionBits(float value);
+QString FractionBits(double value);
 
 // The text with its blanks taken out (a signed text without its leading blank).
 inline QString withoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }

@@ -31,16 +31,16 @@ void text(std::optional<int16_t> x, std::optional<int16_t> y, const QString& s, 
 }
 
 // An arc of radius r centred at (x, y) from `from` to `to` degrees, solid, aspect 1.
-void arc(float x, float y, float r, int32_t colour, double from, double to) {
-  DrawCircle(0, x, y, r, colour, Radians(from), Radians(to), 1.0f);
+void arc(double x, double y, double r, int32_t colour, double from, double to) {
+  DrawCircle(0, x, y, r, colour, Radians(from), Radians(to), 1.0);
 }
 
 // The corners of a drawn quadrilateral: bottom-left, top-left, top-right, bottom-right.
 struct Quad {
-  float blx, bly, tlx, tly, trx, try_, brx;
+  double blx, bly, tlx, tly, trx, try_, brx;
 };
 
-Quad drawQuad(float blx, float bly, float base, float top, float offS, float hS) {
+Quad drawQuad(double blx, double bly, double base, double top, double offS, double hS) {
   const Quad q{blx, bly, blx + offS, bly - hS, blx + offS + top, bly - hS, blx + base};
   DrawLine(0, q.blx, q.bly, 0, base, 0, 0, QString());
   DrawLine(0, q.blx, q.bly, 0, offS, -hS, 0, QString());
@@ -57,17 +57,17 @@ void redrawQuad(const Quad& q, int32_t colour) {
 }
 
 // The drawn left side's run and height: S × cos(a) and √(S² − run²).
-void leftSide(float s, int16_t angle, float& offS, float& hS) {
-  offS = Derive([&] { return s * std::cos(Radians(angle)); }).value_or(0.0f);
+void leftSide(double s, int16_t angle, double& offS, double& hS) {
+  offS = Derive([&] { return s * CosDegrees(angle); }).value_or(0.0);
   hS = Derive([&] {
          return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
-       }).value_or(0.0f);
+       }).value_or(0.0);
 }
 
 // The whole part of 90 − arctan(run / rise) in degrees.
-std::optional<float> cornerAngle(float run, float rise) {
+std::optional<double> cornerAngle(double run, double rise) {
   return Derive(
-      [&] { return std::floor(90.0f - std::atan(checkedDivSingle(run, rise)) / RadiansPerDegree); });
+      [&] { return std::floor(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree); });
 }
 
 }  // namespace
@@ -149,8 +149,8 @@ void AreaOccupied::ParallelogramAreaPage() {
   const std::optional<ParallelogramValues> v =
       Derive<ParallelogramValues>([&] { return Parallelogram(ShapeBase, ShapeSide, a); });
   // The height does not depend on the base: an area too large to hold takes only its own lines.
-  const std::optional<float> height = Derive<float>([&] { return ParallelogramHeight(ShapeSide, a); });
-  const float h = height.value_or(0.0f);
+  const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
+  const double h = height.value_or(0.0);
   PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
   if (v) PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
   if (height) {
@@ -161,11 +161,10 @@ void AreaOccupied::ParallelogramAreaPage() {
   }
 
   // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units.
-  const float s = Derive([&] { return checkedDivSingle(h, std::sin(Radians(a))); }).value_or(0.0f);
-  const float k =
-      Derive([&] { return FitScale(400, s * std::cos(Radians(a)), h, ShapeBase); }).value_or(0.0f);
-  const float base = k * ShapeBase;
-  float offS = 0, hS = 0;
+  const double s = Derive([&] { return checkedDivWithinSingle(h, SinDegrees(a)); }).value_or(0.0);
+  const double k = Derive([&] { return FitScale(400, s * CosDegrees(a), h, ShapeBase); }).value_or(0.0);
+  const double base = k * ShapeBase;
+  double offS = 0, hS = 0;
   leftSide(k * s, a, offS, hS);
   const Quad q = drawQuad(250, 240, base, base, offS, hS);
 
@@ -174,7 +173,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
   // The right-hand arcs follow the drawn corners: d' from the left side's slope, c' = 180 − d'.
-  const std::optional<float> dArc = cornerAngle(-offS, hS);
+  const std::optional<double> dArc = cornerAngle(-offS, hS);
   arc(250, 240, 30, 3, 1, a);
   arc(q.tlx, q.tly, 30, 2, a + 185, 359);
   if (dArc) {
@@ -249,26 +248,26 @@ void AreaOccupied::TrapeziumAreaPage() {
   setPageCaption(QStringLiteral("Trapezium Area."));
   Calcbox->setHeightPx(148);
   const int16_t a = ShapeAngle;
-  const std::optional<float> area = Derive([&] { return TrapeziumArea(ShapeBase, ShapeTop, ShapeHeight); });
+  const std::optional<double> area = Derive([&] { return TrapeziumArea(ShapeBase, ShapeTop, ShapeHeight); });
   PrintText(100, 10, QStringLiteral("base = ") + LengthText(ShapeBase), 9, 8, Bold);
   PrintText(250, 10, QStringLiteral("height = ") + LengthText(ShapeHeight), 6, 8, Bold);
   PrintText(370, 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
   if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
 
-  const float k = Derive([&] { return FitScale(450, ShapeBase, ShapeTop, ShapeHeight); }).value_or(0.0f);
-  const float base = k * ShapeBase, top = k * ShapeTop;
-  const float s =
-      Derive([&] { return checkedDivSingle(k * ShapeHeight, std::sin(Radians(a))); }).value_or(0.0f);
-  float offS = 0, hS = 0;
+  const double k = Derive([&] { return FitScale(450, ShapeBase, ShapeTop, ShapeHeight); }).value_or(0.0);
+  const double base = k * ShapeBase, top = k * ShapeTop;
+  const double s =
+      Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0);
+  double offS = 0, hS = 0;
   leftSide(s, a, offS, hS);
   const Quad q = drawQuad(240, 250, base, top, offS, hS);
 
   // Angle d from the right side's slope; with no height there is no slope and c and d are left out.
-  const std::optional<float> d = cornerAngle(base - top - offS, hS);
+  const std::optional<double> d = cornerAngle(base - top - offS, hS);
   PrintText(20, 40, QStringLiteral("angle a = ") + AngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
   if (d) {
-    PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0f - *d), 12, 8, Bold);
+    PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
   }
   arc(240, 250, 30, 1, 1, a);
@@ -346,8 +345,8 @@ void AreaOccupied::TriangleAreaPage() {
   }
 
   // The base is always drawn 250 units long; side 1 at the same scale.
-  const float k = Derive([&] { return checkedDivSingle(250.0f, ShapeBase); }).value_or(0.0f);
-  const float base = k * ShapeBase, side = k * ShapeSide;
+  const double k = Derive([&] { return checkedDivWithinSingle(250.0, ShapeBase); }).value_or(0.0);
+  const double base = k * ShapeBase, side = k * ShapeSide;
   const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
   DrawVector(0, 225, 260, halfSide, a, 15, 0);
   const PenPoint mid = PenPosition();
@@ -372,13 +371,13 @@ void AreaOccupied::TriangleAreaPage() {
   DrawMacro(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
   PrintTextCentred(260, 383, QStringLiteral("Right angle"), 0, 7, Regular);
   DrawMacro(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
-  DrawCircle(0, 340, 380, 20, 12, 0.0001f, Radians(65), 1.0f);
+  DrawCircle(0, 340, 380, 20, 12, 0.0001, Radians(65), 1.0);
   arc(400, 380, 20, 12, 115, 180);
   PrintTextCentred(370, 383, QStringLiteral("Isosceles"), 0, 7, Regular);
   DrawVector(0, 450, 380, 80, 60, 2, 0);
   DrawVector(0, 530, 380, 80, 120, 2, 0);
   DrawLine(0, 450, 380, 0, 80, 0, 2, QString());
-  DrawCircle(0, 450, 380, 20, 12, 0.0001f, Radians(60), 1.0f);
+  DrawCircle(0, 450, 380, 20, 12, 0.0001, Radians(60), 1.0);
   arc(530, 380, 20, 12, 120, 180);
   arc(490, 315, 20, 12, 235, 305);
   PrintTextCentred(490, 383, QStringLiteral("Equilateral"), 0, 7, Regular);
@@ -414,7 +413,7 @@ void AreaOccupied::TriangleAreaPage() {
 void AreaOccupied::AnnulusAreaPage() {
   setPageCaption(QStringLiteral("Annulus Area."));
   Calcbox->setHeightPx(148);
-  const float ra = OuterRadius, rb = InnerRadius;
+  const double ra = OuterRadius, rb = InnerRadius;
   const std::optional<AnnulusValues> v = Derive<AnnulusValues>([&] { return Annulus(ra, rb); });
   PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + LengthText(ra), 9, 8, Bold);
   PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + LengthText(rb), 12, 8, Bold);
@@ -424,10 +423,10 @@ void AreaOccupied::AnnulusAreaPage() {
     PrintText(20, 120, QStringLiteral("Annulus area = ") + AreaText(v->ring), 8, 8, Bold);
   }
 
-  const float k = Derive([&] { return FitScale(150, ra, rb); }).value_or(0.0f);
-  const float drawnA = k * ra, drawnB = k * rb;
-  DrawCircle(-2, 400, 125, drawnA, 10, 0, 0, 1.0f);
-  DrawCircle(-2, 400, 125, drawnB, 3, 0, 0, 1.0f);
+  const double k = Derive([&] { return FitScale(150, ra, rb); }).value_or(0.0);
+  const double drawnA = k * ra, drawnB = k * rb;
+  DrawCircle(-2, 400, 125, drawnA, 10, 0, 0, 1.0);
+  DrawCircle(-2, 400, 125, drawnB, 3, 0, 0, 1.0);
   DrawVector(0, 400, 125, Whole(drawnB).value_or(0), 40, 12, -1);
   const PenPoint tipB = PenPosition();
   text(Whole(tipB.x - 10), Whole(tipB.y + 10), QStringLiteral("B"), 12, 8, Regular);
@@ -466,7 +465,7 @@ void AreaOccupied::AnnulusAreaPage() {
 void AreaOccupied::CylinderSurfaceAreaPage() {
   setPageCaption(QStringLiteral("Cylinder Surface Area."));
   Calcbox->setHeightPx(148);
-  const float r = CylinderRadius, length = CylinderLength;
+  const double r = CylinderRadius, length = CylinderLength;
   const std::optional<CylinderSurfaceValues> v =
       Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
   PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
@@ -478,19 +477,19 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   }
 
   // Radius and length together span 150 units; the body is one filled ellipse per unit of length.
-  const float k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0f);
-  const float drawnR = k * r, drawnL = k * length / ScaleY;
-  for (int i = 1; i <= 150 && static_cast<float>(i) <= drawnL; ++i)
-    DrawCircle(-2, 400, static_cast<float>(250 - i), drawnR, 11, 0, 0, 0.5f);
-  DrawCircle(-2, 400, 250, drawnR, 11, 0, 0, 0.5f);
-  DrawCircle(-3, 400, 250 - drawnL, drawnR, 11, 0, 0, 0.5f);
-  DrawCircle(0, 400, 250, drawnR, 8, Radians(180), Radians(360), 0.5f);
-  DrawCircle(2, 400, 250, drawnR, 8, Radians(1), Radians(180), 0.5f);
-  DrawCircle(2, 400, 250 - drawnL, drawnR + 5, 4, 0, 0, 0.5f);
+  const double k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0);
+  const double drawnR = k * r, drawnL = k * length / ScaleY;
+  for (int i = 1; i <= 150 && static_cast<double>(i) <= drawnL; ++i)
+    DrawCircle(-2, 400, static_cast<double>(250 - i), drawnR, 11, 0, 0, 0.5);
+  DrawCircle(-2, 400, 250, drawnR, 11, 0, 0, 0.5);
+  DrawCircle(-3, 400, 250 - drawnL, drawnR, 11, 0, 0, 0.5);
+  DrawCircle(0, 400, 250, drawnR, 8, Radians(180), Radians(360), 0.5);
+  DrawCircle(2, 400, 250, drawnR, 8, Radians(1), Radians(180), 0.5);
+  DrawCircle(2, 400, 250 - drawnL, drawnR + 5, 4, 0, 0, 0.5);
   DrawLine(0, 400, 250, 0, -drawnR, 0, 12, QString());
   if (const auto x = Whole(400 - drawnR)) DrawWedgeRight(*x, 250, 12, 5);
   text(Whole(PenPosition().x - 45), Whole(245), QStringLiteral("radius"), 12, 8, Regular);
-  if (const auto y = Whole(250 - (drawnL + drawnR * 0.5f) - 20))
+  if (const auto y = Whole(250 - (drawnL + drawnR * 0.5) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
   DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
 
@@ -536,7 +535,7 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
   Calcbox->setHeightPx(148);
-  const float b = ShapeBase, h = ShapeHeight;
+  const double b = ShapeBase, h = ShapeHeight;
   const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
   PrintText(20, 30, QStringLiteral("base side. = ") + LengthText(b), 1, 8, Bold);
   PrintText(20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4, 8, Bold);
@@ -547,13 +546,13 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
   }
 
-  const float k = Derive([&] { return FitScale(200, b, h); }).value_or(0.0f);
-  const float side = k * b, rise = k * h, half = side / 2;
+  const double k = Derive([&] { return FitScale(200, b, h); }).value_or(0.0);
+  const double side = k * b, rise = k * h, half = side / 2;
   DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
   // Each triangle folds out from the middle M of a side by `rise` in direction (ux, uy); its
   // letter sits halfway out, moved by `letterDy`.
   struct Fold {
-    float mx, my, ux, uy;
+    double mx, my, ux, uy;
     QString letter;
     int16_t letterDy;
   };
@@ -567,8 +566,8 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     DrawLine(0, f.mx, f.my, 0, f.ux * rise, f.uy * rise, 15, QString());
     const PenPoint apexPen = PenPosition();
     // Left and right apexes take their x from the pen and lie on y 160.
-    const float ax = apexPen.x, ay = f.uy == 0 ? 160.0f : apexPen.y;
-    const float cx = f.uy == 0 ? 0.0f : half, cy = f.uy == 0 ? half : 0.0f;
+    const double ax = apexPen.x, ay = f.uy == 0 ? 160.0 : apexPen.y;
+    const double cx = f.uy == 0 ? 0.0 : half, cy = f.uy == 0 ? half : 0.0;
     DrawLine(0, f.mx - cx, f.my - cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());

@@ -17,21 +17,21 @@ class AreaOccupied : public TopicWindow {
 
   // Example values, in cm and whole degrees; Proc_1 restores the defaults (ShapeHeight is 43 on
   // the pyramid net). The triangle page stores its computed height in ShapeHeight.
-  float ShapeBase = 28;
-  float ShapeHeight = 19;
-  float ShapeTop = 13;
+  double ShapeBase = 28;
+  double ShapeHeight = 19;
+  double ShapeTop = 13;
   int16_t ShapeAngle = 60;
-  float ShapeSide = 14;
-  float OuterRadius = 33;
-  float InnerRadius = 22;
-  float CylinderRadius = 10;
-  float CylinderLength = 15;
+  double ShapeSide = 14;
+  double OuterRadius = 33;
+  double InnerRadius = 22;
+  double CylinderRadius = 10;
+  double CylinderLength = 15;
 
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
   // The table's store, then the angle and radius range rules in their order.
-  float DefaultScaleY() const override { return 1.0f; }
+  float DefaultScaleY() const override { return 1.0; }
 
  private:
   void ParallelogramAreaPage();

@@ -1,77 +1,77 @@
 #pragma once
-// The areas and volumes that the mensuration pages work, in single precision as the pages show
-// them. A square or cube is taken in double precision before the product is stored. A result
-// beyond the single range fails the statement (RunError::Overflow), for the page's Derive.
+// The areas and volumes that the mensuration pages work, in double precision with a full-precision
+// pi. A result beyond the single range fails the statement (RunError::Overflow), for the page's
+// Derive.
 #include <cstdint>
 #include <optional>
 
 namespace zv {
 
 // r² × pi.
-float CircleArea(float radius);
+double CircleArea(double radius);
 
 struct ParallelogramValues {
-  float height;  // sin(a) × slant height
-  float area;    // height × base
+  double height;  // sin(a) × slant height
+  double area;    // height × base
 };
-ParallelogramValues Parallelogram(float base, float slantHeight, float angleDegrees);
+ParallelogramValues Parallelogram(double base, double slantHeight, double angleDegrees);
 // The height alone, which does not fail with the area.
-float ParallelogramHeight(float slantHeight, float angleDegrees);
+double ParallelogramHeight(double slantHeight, double angleDegrees);
 
 // (base + top) × 0.5 × height.
-float TrapeziumArea(float base, float top, float height);
+double TrapeziumArea(double base, double top, double height);
 
 struct TriangleValues {
-  float height;  // sin(angle) × side
-  float area;    // base × height / 2
+  double height;  // sin(angle) × side
+  double area;    // base × height / 2
 };
-TriangleValues Triangle(float base, float side, float angleDegrees);
+TriangleValues Triangle(double base, double side, double angleDegrees);
 
 struct AnnulusValues {
-  float outer;  // area within the outer circle
-  float inner;  // area within the hole
-  float ring;   // outer - inner
+  double outer;  // area within the outer circle
+  double inner;  // area within the hole
+  double ring;   // outer - inner
 };
-AnnulusValues Annulus(float outerRadius, float innerRadius);
+AnnulusValues Annulus(double outerRadius, double innerRadius);
 
 struct CylinderSurfaceValues {
-  float end;     // r² × pi
-  float curved;  // r × 2pi × length
-  float total;   // end × 2 + curved
+  double end;     // r² × pi
+  double curved;  // r × 2pi × length
+  double total;   // end × 2 + curved
 };
-CylinderSurfaceValues CylinderSurface(float radius, float length);
+CylinderSurfaceValues CylinderSurface(double radius, double length);
 
 struct PyramidNetValues {
-  float base;      // side²
-  float triangle;  // side / 2 × height
-  float surface;   // base + 4 triangles, carrying the rounding of its two-decimal text
+  double base;      // side²
+  double triangle;  // side / 2 × height
+  double surface;   // base + 4 triangles, carrying the rounding of its two-decimal text
 };
-PyramidNetValues PyramidNet(float side, float height);
+PyramidNetValues PyramidNet(double side, double height);
 
 struct ConeSurfaceValues {
-  float radius;                      // diameter / 2
-  std::optional<float> sectorAngle;  // radius / slant × 360 degrees; none for a slant of 0
-  float curved;                      // pi × radius × slant
-  float base;                        // radius² × pi
-  float total;                       // base + curved
+  double radius;                      // diameter / 2
+  std::optional<double> sectorAngle;  // radius / slant × 360 degrees; none for a slant of 0
+  double curved;                      // pi × radius × slant
+  double base;                        // radius² × pi
+  double total;                       // base + curved
 };
-ConeSurfaceValues ConeSurface(float diameter, float slantHeight);
+ConeSurfaceValues ConeSurface(double diameter, double slantHeight);
 
 // radius² × 4pi.
-float SphereSurfaceArea(float diameter);
+double SphereSurfaceArea(double diameter);
 
 struct SolidVolume {
-  float section;  // the end or base area (the sphere: its radius)
-  float volume;
+  double section;  // the end or base area (the sphere: its radius)
+  double volume;
 };
-SolidVolume CylinderVolume(float radius, float length);   // r² × pi, × length
-SolidVolume PrismVolume(float baseSide, float length);    // b² / 2, × length
-SolidVolume PyramidVolume(float baseSide, float height);  // b², × height / 3
-SolidVolume ConeVolume(float radius, float height);       // r² × pi, × height / 3
-SolidVolume SphereVolume(float diameter);                 // r = d / 2; r³ × 4/3 pi
+SolidVolume CylinderVolume(double radius, double length);   // r² × pi, × length
+SolidVolume PrismVolume(double baseSide, double length);    // b² / 2, × length
+SolidVolume PyramidVolume(double baseSide, double height);  // b², × height / 3
+SolidVolume ConeVolume(double radius, double height);       // r² × pi, × height / 3
+SolidVolume SphereVolume(double diameter);                  // r = d / 2; r³ × 4/3 pi
 
 // The drawing scale that makes the lengths' magnitudes add up to `span` page units; 0 when
 // they are all 0 (the figure then shrinks to its anchor).
-float FitScale(float span, float a, float b, float c = 0.0f);
+double FitScale(double span, double a, double b, double c = 0.0);
 
 }  // namespace zv

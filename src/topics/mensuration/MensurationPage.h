@@ -14,8 +14,8 @@
 
 namespace zv::mensuration {
 
-// Degrees in radians, in single precision as the pages convert them.
-inline float Radians(double degrees) { return static_cast<float>(degrees) * RadiansPerDegree; }
+// Degrees in radians, for the arcs the pages draw.
+inline double Radians(double degrees) { return degrees * RadiansPerDegree; }
 
 // A page position rounded to a whole unit (a half to even); nothing outside the 16-bit range.
 inline std::optional<int16_t> Whole(double value) {
@@ -24,18 +24,18 @@ inline std::optional<int16_t> Whole(double value) {
 
 // The pen position of OutputBox, in picture units.
 struct PenPoint {
-  float x = 0, y = 0;
+  double x = 0, y = 0;
 };
 inline PenPoint PenPosition() {
   return OutputBox ? PenPoint{OutputBox->currentX(), OutputBox->currentY()} : PenPoint{};
 }
 
 // A whole circle filled in a colour through the picture's fill state, which is left transparent.
-inline void FilledCircle(float x, float y, float radius, int32_t colour) {
+inline void FilledCircle(double x, double y, double radius, int32_t colour) {
   if (OutputBox == nullptr) return;
   OutputBox->setFillColor(ColourFromNumber(colour));
   OutputBox->setFillStyle(kFillSolid);
-  DrawCircle(0, x, y, radius, colour, 0, 0, 1.0f);
+  DrawCircle(0, x, y, radius, colour, 0, 0, 1.0);
   OutputBox->setFillStyle(kFillTransparent);
 }
 

@@ -17,23 +17,23 @@ void penCorner(int16_t& x, int16_t& y) {
   if (const std::optional<int16_t> penX = Derive<int16_t>([] { return toInt16(OutputBox->currentX()); }))
     x = *penX;
   if (const std::optional<int16_t> penY =
-          Derive<int16_t>([] { return toInt16(checkedDivSingle(OutputBox->currentY(), ScaleY)); }))
+          Derive<int16_t>([] { return toInt16(checkedDivWithinSingle(OutputBox->currentY(), ScaleY)); }))
     y = *penY;
 }
 
-void lineBy(float x, float y, float dx, float dy, int32_t colour) {
+void lineBy(double x, double y, double dx, double dy, int32_t colour) {
   DrawLine(0, x, y, 0, dx, dy, colour, QString());
 }
 
-void lineTo(float x, float y, float x2, float y2, int32_t colour) {
+void lineTo(double x, double y, double x2, double y2, int32_t colour) {
   DrawLine(0, x, y, -1, x2, y2, colour, QString());
 }
 
 }  // namespace
 
 void DrawTubeEnd(int16_t x, int16_t y, int32_t colour) {
-  DrawCircle(0, x, y, 80, colour, 0, 0, 0.3f);
-  DrawCircle(0, x, y, 60, colour, 0, 0, 0.3f);
+  DrawCircle(0, x, y, 80, colour, 0, 0, 0.3);
+  DrawCircle(0, x, y, 60, colour, 0, 0, 0.3);
 }
 
 PyramidCorners DrawWirePyramid(int16_t apexX, int16_t apexY) {
@@ -58,13 +58,13 @@ PyramidCorners DrawWirePyramid(int16_t apexX, int16_t apexY) {
 void DrawWireCube(int16_t x, int16_t y) {
   constexpr int32_t black = 0;
   // The top face, then the bottom face 75 lower: back-left, back-right, front-right, front-left.
-  for (const float top : {0.0f, 75.0f}) {
-    const float fy = y + top;
+  for (const double top : {0.0, 75.0}) {
+    const double fy = y + top;
     lineTo(x, fy, x + 100, fy, black);
     lineTo(x + 100, fy, x + 67, fy + 20, black);
     lineTo(x + 67, fy + 20, x - 33, fy + 20, black);
     lineTo(x - 33, fy + 20, x, fy, black);
-    if (top == 0.0f) {
+    if (top == 0.0) {
       lineBy(x, y, 0, 75, black);
       lineBy(x + 100, y, 0, 75, black);
       lineBy(x + 67, y + 20, 0, 75, black);

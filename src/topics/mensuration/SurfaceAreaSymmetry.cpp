@@ -30,13 +30,13 @@ namespace {
 // One side of a cutting plane: to an absolute point, or by a step.
 struct Leg {
   template <typename X, typename Y>
-  Leg(bool toPoint, X px, Y py) : to(toPoint), x(static_cast<float>(px)), y(static_cast<float>(py)) {}
+  Leg(bool toPoint, X px, Y py) : to(toPoint), x(static_cast<double>(px)), y(static_cast<double>(py)) {}
   bool to;
-  float x, y;
+  double x, y;
 };
 
 // A closed cutting plane from (x, y): the first leg from there, the others from the pen.
-void drawPlane(int32_t colour, float x, float y, std::initializer_list<Leg> legs) {
+void drawPlane(int32_t colour, double x, double y, std::initializer_list<Leg> legs) {
   bool first = true;
   for (const Leg& leg : legs) {
     if (first)
@@ -118,15 +118,15 @@ void SurfaceAreaSymmetry::WorkedExample(int32_t subTopic) {
 void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   setPageCaption(QStringLiteral("Surface Area of a Cone."));
   Calcbox->setHeightPx(148);
-  const float slant = SlantHeight;
+  const double slant = SlantHeight;
   const std::optional<ConeSurfaceValues> v =
       Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
   // The sector angle divides by the slant height: without one there is no sector to show. A
   // slant height not longer than the radius makes no cone, so no sector either.
   const bool possible = v && slant > v->radius;
   const bool hasSector = possible && v->sectorAngle.has_value();
-  const float sectorAngle = hasSector ? *v->sectorAngle : 0.0f;
-  const float radius = v ? v->radius : 0.0f;
+  const double sectorAngle = hasSector ? *v->sectorAngle : 0.0;
+  const double radius = v ? v->radius : 0.0;
 
   PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
                  Regular);
@@ -135,27 +135,27 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
 
   // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units.
-  const float k = Derive([&] { return FitScale(150, radius, slant); }).value_or(0.0f);
-  const float r = radius * k, l = k * slant, top = 230 - l;
-  DrawCircle(0, 400, top, r, 5, 0, 0, 0.25f);
+  const double k = Derive([&] { return FitScale(150, radius, slant); }).value_or(0.0);
+  const double r = radius * k, l = k * slant, top = 230 - l;
+  DrawCircle(0, 400, top, r, 5, 0, 0, 0.25);
   DrawLine(2, 400 - r, top, 0, 0, -r / 2, 8, QString());
   DrawLine(2, 400 + r, top, 0, 0, -r / 2, 8, QString());
   DrawLine(0, 400, 230, -1, 400 - r, top, 9, QString());
   DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
   if (const auto half = Whole(r - 1))
     DrawWidthMark(400 - r, top - r / 2, *half, 4, QStringLiteral("d"), -1, -1);
-  if (const auto x = Whole(400 - r), y = Whole(230 - l * 0.6f); x && y)
+  if (const auto x = Whole(400 - r), y = Whole(230 - l * 0.6); x && y)
     PrintText(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
   DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
   if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());
-  if (hasSector && sectorAngle > 360.0f) {
-    DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0f);
-    DrawCircle(0, 120, 135, l * 0.3f, 12, 0, 0, 0.0f);
-  } else if (hasSector && sectorAngle > 0.0f) {
-    DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0f);
-    if (sectorAngle >= 1.0f) DrawCircle(0, 120, 135, l * 0.3f, 12, Radians(1), Radians(sectorAngle), 0.0f);
+  if (hasSector && sectorAngle > 360.0) {
+    DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0);
+    DrawCircle(0, 120, 135, l * 0.3, 12, 0, 0, 0.0);
+  } else if (hasSector && sectorAngle > 0.0) {
+    DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0);
+    if (sectorAngle >= 1.0) DrawCircle(0, 120, 135, l * 0.3, 12, Radians(1), Radians(sectorAngle), 0.0);
   }
   if (const auto half = Whole(l / 2); half && possible)
     DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
@@ -209,8 +209,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   setPageCaption(QStringLiteral("Sphere Surface Area."));
   Calcbox->setHeightPx(148);
-  const std::optional<float> radius = Derive([&] { return Diameter / 2.0; });
-  const std::optional<float> area = Derive([&] { return SphereSurfaceArea(Diameter); });
+  const std::optional<double> radius = Derive([&] { return Diameter / 2.0; });
+  const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + LengthText(Diameter), 5, 8, Bold);
   if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + LengthText(*radius), 2, 8, Bold);
   if (area) PrintText(20, 100, QStringLiteral("Surface Area = ") + AreaText(*area), 1, 8, Bold);
@@ -219,8 +219,8 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   FilledCircle(400, 135, 75, 11);
   // The equator: its hidden half in 13 dashes of 5 degrees, its front half whole.
   for (int a = 0; a <= 180; a += 15)
-    DrawCircle(0, 400, 135, 75, 9, a == 0 ? 0.0001f : Radians(a), Radians(a + 5), 0.25f);
-  DrawCircle(0, 400, 135, 75, 9, Radians(180), 0, 0.25f);
+    DrawCircle(0, 400, 135, 75, 9, a == 0 ? 0.0001 : Radians(a), Radians(a + 5), 0.25);
+  DrawCircle(0, 400, 135, 75, 9, Radians(180), 0, 0.25);
   DrawVector(0, 400, 135, 75, 45, 4, -1);
   if (OutputBox) {
     const auto x = Whole(OutputBox->currentX()), y = Whole(OutputBox->currentY());
@@ -228,7 +228,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
       PrintText(static_cast<int16_t>(*x + 5), static_cast<int16_t>(*y - 10), QStringLiteral("Radius."), 2, 8,
                 Regular);
   }
-  const float z = 2 * Zoom, rise = 75 * 1.25f;
+  const double z = 2 * Zoom, rise = 75 * 1.25;
   if (const auto half = Whole(75 + z))
     DrawWidthMark(325 - z, 135 - rise, *half, 4, QStringLiteral("d"), -1, -1);
   DrawLine(0, 325 - z, 135, 0, 0, -rise, 5, QString());
@@ -281,19 +281,19 @@ void SurfaceAreaSymmetry::LinesOfSymmetryPage() {
 void SurfaceAreaSymmetry::PlanesOfSymmetryPage() {
   setPageCaption(QStringLiteral("Planes of Symmetry."));
   // A tube cut by a horizontal plane.
-  DrawCircle(2, 125, 100, 80, 13, 0, 0, 0.3f);
-  DrawCircle(2, 125, 100, 60, 13, 0, 0, 0.3f);
+  DrawCircle(2, 125, 100, 80, 13, 0, 0, 0.3);
+  DrawCircle(2, 125, 100, 60, 13, 0, 0, 0.3);
   DrawTubeEnd(125, 50, 0);
   DrawTubeEnd(125, 150, 0);
-  for (const float x : {65.0f, 45.0f, 185.0f, 205.0f}) DrawLine(0, x, 50, -1, x, 150, 0, QString());
+  for (const double x : {65.0, 45.0, 185.0, 205.0}) DrawLine(0, x, 50, -1, x, 150, 0, QString());
   PrintText(30, 60, QStringLiteral("A"), 1, 10, Bold);
   PrintText(210, 130, QStringLiteral("B"), 1, 10, Bold);
 
   // A tube cut by a vertical plane seen edge-on.
   DrawTubeEnd(385, 50, 0);
   DrawTubeEnd(385, 150, 0);
-  const auto dottedBy = [](float x, float y) { DrawLine(2, x, y, 0, 0, 100, 12, QString()); };
-  const auto dottedTo = [](float x, float y, float x2, float y2) {
+  const auto dottedBy = [](double x, double y) { DrawLine(2, x, y, 0, 0, 100, 12, QString()); };
+  const auto dottedTo = [](double x, double y, double x2, double y2) {
     DrawLine(2, x, y, -1, x2, y2, 12, QString());
   };
   dottedBy(350, 62);
@@ -328,7 +328,7 @@ void SurfaceAreaSymmetry::PyramidPage() {
   // Through the middle of the front and back edges.
   PyramidCorners c = DrawWirePyramid(190, 80);
   drawPlane(5, 190, 80,
-            {{true, c.frontLeft + 50.0f, c.frontY}, {true, c.backLeft + 50.0f, c.backY}, {true, 190, 80}});
+            {{true, c.frontLeft + 50.0, c.frontY}, {true, c.backLeft + 50.0, c.backY}, {true, 190, 80}});
   cutLabels(160, 140, 202, 140, 5);
   // The two diagonals.
   c = DrawWirePyramid(290, 165);
@@ -339,7 +339,7 @@ void SurfaceAreaSymmetry::PyramidPage() {
   cutLabels(395, 134, 340, 95, 2);
   // Through the middle of the left and right base edges.
   c = DrawWirePyramid(450, 210);
-  drawPlane(12, 450, 210, {{true, c.frontLeft + 17.0f, c.frontY - 10.0f}, {false, 100, 0}, {true, 450, 210}});
+  drawPlane(12, 450, 210, {{true, c.frontLeft + 17.0, c.frontY - 10.0}, {false, 100, 0}, {true, 450, 210}});
   cutLabels(420, 275, 490, 250, 12);
 
   PrintParagraph(20, 320, 15,

@@ -16,8 +16,8 @@ class SurfaceAreaSymmetry : public TopicWindow {
   SurfaceAreaSymmetry();
 
   // Example values in cm; Proc_1 restores the defaults.
-  float Diameter = 75;
-  float SlantHeight = 100;
+  double Diameter = 75;
+  double SlantHeight = 100;
 
  protected:
   const SubTopicTable& SubTopics() const override;

@@ -45,7 +45,7 @@ const SubTopicTable& Volume::SubTopics() const {
   const QString length = QStringLiteral("Length.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
   const QStringList editor = {QStringLiteral("Equation Editor")};
-  const auto row = [&](const QString& caption, float W::*value, double defaultValue) {
+  const auto row = [&](const QString& caption, double W::*value, double defaultValue) {
     return InputRow{caption, value, defaultValue, length, LabelForm::Length, MagnitudeAtMost(99)};
   };
   static const SubTopicTable table = {
@@ -64,7 +64,7 @@ const SubTopicTable& Volume::SubTopics() const {
 
 void Volume::WorkedExample(int32_t subTopic) {
   // The cylinder is drawn at ScaleY 1.28, the others at 1.0.
-  if (subTopic != 0) ScaleY = 1.0f;
+  if (subTopic != 0) ScaleY = 1.0;
   switch (subTopic) {
     case 0:
       CylinderVolumePage();
@@ -89,7 +89,7 @@ void Volume::WorkedExample(int32_t subTopic) {
 void Volume::CylinderVolumePage() {
   setPageCaption(QStringLiteral("Cylinder Volume."));
   Calcbox->setHeightPx(148);
-  const float r = Radius, length = SolidLength;
+  const double r = Radius, length = SolidLength;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return CylinderVolume(r, length); });
   valueLine(50, 40, QStringLiteral("radius = ") + LengthText(r), 1);
   valueLine(50, 60, QStringLiteral("length = ") + LengthText(length), 4);
@@ -100,17 +100,17 @@ void Volume::CylinderVolumePage() {
 
   // Radius and length span 150 page units together; the length is divided by ScaleY, which the
   // drawing multiplies back, so both are drawn to the same scale.
-  constexpr float x0 = 450, y0 = 200;
-  const float k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0f);
-  const float drawnR = k * r, h = k * length / ScaleY;
+  constexpr double x0 = 450, y0 = 200;
+  const double k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0);
+  const double drawnR = k * r, h = k * length / ScaleY;
   DrawLine(0, x0 - drawnR, y0, 0, 0, -h, 8, QString());
   DrawLine(0, x0 + drawnR, y0, 0, 0, -h, 8, QString());
-  DrawCircle(0, x0, y0, drawnR, 8, 0, 0, 0.5f);
-  DrawCircle(0, x0, y0 - h, drawnR, 8, 0, 0, 0.5f);
+  DrawCircle(0, x0, y0, drawnR, 8, 0, 0, 0.5);
+  DrawCircle(0, x0, y0 - h, drawnR, 8, 0, 0, 0.5);
   // White gaps dash the base's back half; an arc from 0 starts just above it (0 draws it whole).
   for (int a = 0; a <= 180; a += 10)
-    DrawCircle(0, x0, y0, drawnR, 15, a == 0 ? 0.0001f : Radians(a), Radians(a + 5), 0.5f);
-  DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5f);
+    DrawCircle(0, x0, y0, drawnR, 15, a == 0 ? 0.0001 : Radians(a), Radians(a + 5), 0.5);
+  DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5);
   if (const auto top = Whole(y0 - h), arrow = Whole(drawnR - 15); top && arrow) {
     DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
     // DrawVector leaves the pen's y at the tip's page y divided by ScaleY once more: it is
@@ -146,7 +146,7 @@ void Volume::CylinderVolumePage() {
 void Volume::TriangularPrismVolumePage() {
   setPageCaption(QStringLiteral("Triangular Prism Volume."));
   Calcbox->setHeightPx(148);
-  const float b = BaseSide, length = SolidLength;
+  const double b = BaseSide, length = SolidLength;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PrismVolume(b, length); });
   valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
   valueLine(30, 60, QStringLiteral("height = ") + LengthText(b), 2);
@@ -158,11 +158,11 @@ void Volume::TriangularPrismVolumePage() {
 
   // The end triangle has its right angle at A, its apex T above A and its third corner C; the
   // length recedes up and to the right by (l, -l / 5).
-  constexpr float x0 = 350, y0 = 250;
-  const float k = Derive([&] { return FitScale(250, b, length); }).value_or(0.0f);
-  const float s = k * b, l = k * length;
-  const float cx = x0 + s / 1.5f, cy = y0 + s / 5;
-  for (const float y : {y0 - s, y0}) DrawLine(0, x0, y, 0, l, -l / 5, 0, QString());
+  constexpr double x0 = 350, y0 = 250;
+  const double k = Derive([&] { return FitScale(250, b, length); }).value_or(0.0);
+  const double s = k * b, l = k * length;
+  const double cx = x0 + s / 1.5, cy = y0 + s / 5;
+  for (const double y : {y0 - s, y0}) DrawLine(0, x0, y, 0, l, -l / 5, 0, QString());
   DrawLine(0, cx, cy, 0, l, -l / 5, 0, QString());
   DrawLine(0, x0, y0, 0, 0, -s, 0, QString());
   PenPoint p = PenPosition();
@@ -202,23 +202,23 @@ void Volume::TriangularPrismVolumePage() {
 void Volume::PyramidVolumePage() {
   setPageCaption(QStringLiteral("Pyramid Volume."));
   Calcbox->setHeightPx(148);
-  const float b = BaseSide, height = VerticalHeight;
+  const double b = BaseSide, height = VerticalHeight;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PyramidVolume(b, height); });
   valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
   if (v) valueLine(30, 80, QStringLiteral("Volume ") + VolumeText(v->volume), 5);
 
   // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
-  constexpr float x0 = 450, y0 = 50;
-  const float k = Derive([&] { return FitScale(280, b, height); }).value_or(0.0f);
-  const float s = k * b, h = k * height;
-  DrawLine(0, x0, y0, 0, -0.66f * s, h, 0, QString());
+  constexpr double x0 = 450, y0 = 50;
+  const double k = Derive([&] { return FitScale(280, b, height); }).value_or(0.0);
+  const double s = k * b, h = k * height;
+  DrawLine(0, x0, y0, 0, -0.66 * s, h, 0, QString());
   PenPoint p1 = PenPosition();
-  p1 = {static_cast<float>(Whole(p1.x).value_or(0)), static_cast<float>(Whole(p1.y).value_or(0))};
+  p1 = {static_cast<double>(Whole(p1.x).value_or(0)), static_cast<double>(Whole(p1.y).value_or(0))};
   DrawLine(-2, 0, 0, 0, s, 0, 0, QString());
   const PenPoint p2 = PenPosition();
   DrawLine(-3, 0, 0, 0, x0, y0, 0, QString());
-  DrawLine(2, p1.x, p1.y, 0, 0.33f * s, -0.2f * s, 0, QString());
+  DrawLine(2, p1.x, p1.y, 0, 0.33 * s, -0.2 * s, 0, QString());
   const PenPoint p4 = PenPosition();
   DrawLine(2, p4.x, p4.y, 0, s, 0, 0, QString());
   const PenPoint p3 = PenPosition();
@@ -227,7 +227,7 @@ void Volume::PyramidVolumePage() {
   DrawLine(0, x0, y0, -1, p3.x, p4.y, 0, QString());
   if (const auto half = Whole(s / 2 - 2))
     DrawWidthMark(p1.x, y0 + h + 10, *half, 1, QStringLiteral("base"), -1, -1);
-  DrawHeightMark(p1.x + s + 10, y0 + h, h / 2.2f, 12, 0, QStringLiteral("vertical height"), -1, -1);
+  DrawHeightMark(p1.x + s + 10, y0 + h, h / 2.2, 12, 0, QStringLiteral("vertical height"), -1, -1);
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);
   const int16_t end = PrintFractionEnd(20, 370, 9, QStringLiteral("Volume"), 5, true, QStringLiteral("1"),
@@ -250,7 +250,7 @@ void Volume::PyramidVolumePage() {
 void Volume::ConeVolumePage() {
   setPageCaption(QStringLiteral("Cone Volume."));
   Calcbox->setHeightPx(148);
-  const float r = Radius, height = VerticalHeight;
+  const double r = Radius, height = VerticalHeight;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return ConeVolume(r, height); });
   valueLine(30, 40, QStringLiteral("base radius = ") + LengthText(r), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
@@ -259,12 +259,12 @@ void Volume::ConeVolumePage() {
     valueLine(30, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 9);
   }
 
-  constexpr float x0 = 450, y0 = 275;
-  const float k = Derive([&] { return FitScale(220, r, height); }).value_or(0.0f);
-  const float drawnR = k * r, h = k * height;
-  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5f);
-  DrawCircle(2, x0, y0, drawnR, 8, Radians(1), Radians(180), 0.5f);
-  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), 0, 0.5f);
+  constexpr double x0 = 450, y0 = 275;
+  const double k = Derive([&] { return FitScale(220, r, height); }).value_or(0.0);
+  const double drawnR = k * r, h = k * height;
+  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5);
+  DrawCircle(2, x0, y0, drawnR, 8, Radians(1), Radians(180), 0.5);
+  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), 0, 0.5);
   DrawLine(0, x0 - drawnR, y0, -1, x0, y0 - h, 0, QString());
   DrawLine(0, x0 + drawnR, y0, -1, x0 - 1, y0 - h, 0, QString());
   DrawLine(0, x0, y0, 0, -drawnR, 0, 1, QString());
@@ -299,7 +299,7 @@ void Volume::ConeVolumePage() {
 void Volume::SphereVolumePage() {
   setPageCaption(QStringLiteral("Sphere Volume."));
   Calcbox->setHeightPx(148);
-  const float d = Diameter;
+  const double d = Diameter;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return SphereVolume(d); });
   valueLine(20, 40, QStringLiteral("sphere diameter = ") + LengthText(d), 5);
   if (v) {
@@ -308,17 +308,17 @@ void Volume::SphereVolumePage() {
   }
 
   // The sphere is drawn the same size whatever the diameter.
-  constexpr float x0 = 500, y0 = 165;
+  constexpr double x0 = 500, y0 = 165;
   FilledCircle(x0, y0, 75, 14);
-  DrawCircle(2, x0, y0, 75, 9, 0, 0, 0.25f);
+  DrawCircle(2, x0, y0, 75, 9, 0, 0, 0.25);
   DrawVector(0, static_cast<int16_t>(x0), static_cast<int16_t>(y0), 75, 45, 4, -1);
   const PenPoint tip = PenPosition();
   if (const auto x = Whole(tip.x), y = Whole(tip.y); x && y)
     PrintText(static_cast<int16_t>(*x + 5), static_cast<int16_t>(*y - 10), QStringLiteral("radius."), 2, 8,
               Regular);
-  DrawWidthMark(x0 - 75, y0 - 75 * 1.25f, 74, 4, LengthText(d), -1, -1);
-  DrawLine(0, x0 - 75, y0, 0, 0, -75 * 1.25f, 5, QString());
-  DrawLine(0, x0 + 75, y0, 0, 0, -75 * 1.25f, 5, QString());
+  DrawWidthMark(x0 - 75, y0 - 75 * 1.25, 74, 4, LengthText(d), -1, -1);
+  DrawLine(0, x0 - 75, y0, 0, 0, -75 * 1.25, 5, QString());
+  DrawLine(0, x0 + 75, y0, 0, 0, -75 * 1.25, 5, QString());
 
   valueLine(20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), 9);
   const int16_t end = PrintFractionEnd(20, 345, 9, QStringLiteral("Volume"), 6, true, QStringLiteral("4"),

@@ -15,11 +15,11 @@ class Volume : public TopicWindow {
   Volume();
 
   // Example values in cm, shared by the sub-topics that use them; Proc_1 restores the defaults.
-  float Radius = 2.5f;
-  float SolidLength = 4;
-  float BaseSide = 5;
-  float VerticalHeight = 10;
-  float Diameter = 75;
+  double Radius = 2.5;
+  double SolidLength = 4;
+  double BaseSide = 5;
+  double VerticalHeight = 10;
+  double Diameter = 75;
 
  protected:
   const SubTopicTable& SubTopics() const override;

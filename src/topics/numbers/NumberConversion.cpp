@@ -94,13 +94,13 @@ void NumberConversion::WorkedExample(int32_t subTopic) {
 
 void NumberConversion::RoundingNumbersPage() {
   setPageCaption(QStringLiteral("Rounding Numbers."));
-  if (DecimalNumber == 0) DecimalNumber = 1.123456f;
+  if (DecimalNumber == 0) DecimalNumber = 1.123456;
   // Numbers of exponent form are worked from their plain digits.
   const QString s = SignedDigits(DecimalNumber);
   const int available = PlacesAfterPoint(s);
   const int n = PlacesOrIndex;
-  const auto v = static_cast<float>(Val(s));
-  const std::optional<float> rounded = Derive([&] { return RoundToPlaces(v, n); });
+  const auto v = static_cast<double>(Val(s));
+  const std::optional<double> rounded = Derive([&] { return RoundToPlaces(v, n); });
 
   PrintText(100, 100, QStringLiteral("Number to be Rounded....") + s, 4, 10, Bold);
   showInLabel(0, PlainText(DecimalNumber));
@@ -110,7 +110,7 @@ void NumberConversion::RoundingNumbersPage() {
          kRoundingTitle);
     return;
   }
-  const QString nText = ValueText(static_cast<float>(n));
+  const QString nText = ValueText(static_cast<double>(n));
   PrintText(100, 130, QStringLiteral("No decimal places selected  ") + nText, 2, 10, Bold);
   if (n > available) {
     tell(QStringLiteral("Error. You have selected too many decimal places."), kRoundingTitle);
@@ -135,7 +135,7 @@ void NumberConversion::RoundingNumbersPage() {
 void NumberConversion::SignificantFiguresPage() {
   setPageCaption(QStringLiteral("Significant Figures."));
   const QString s0 = SignedDigits(DecimalNumber);
-  const QString nText = ValueText(static_cast<float>(PlacesOrIndex));
+  const QString nText = ValueText(static_cast<double>(PlacesOrIndex));
   const std::optional<FiguresCorrection> corrected =
       Derive<FiguresCorrection>([&] { return CorrectToFigures(DecimalNumber, PlacesOrIndex); });
 
@@ -198,7 +198,7 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   }
   showInLabel(0, PlainText(StandardBase));
   const int n = PlacesOrIndex;
-  const QString nText = ValueText(static_cast<float>(n));
+  const QString nText = ValueText(static_cast<double>(n));
   const std::optional<double> value =
       Derive<double>([&] { return StandardBase * std::pow(10.0, static_cast<double>(n)); });
 
@@ -227,8 +227,8 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
 
 void NumberConversion::OrdinaryToStandardFormPage() {
   setPageCaption(QStringLiteral("Ordinary to Standard Form or Index (SI)."));
-  QString t = PlainText(OrdinaryNumber);
-  if (Val(t) == 0) t = PlainText(1.23456f);
+  QString t = SingleText(OrdinaryNumber);
+  if (Val(t) == 0) t = SingleText(1.23456);
   const StandardForm standard = ToStandardForm(t);
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));

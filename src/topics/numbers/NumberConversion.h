@@ -17,11 +17,11 @@ class NumberConversion : public TopicWindow {
   NumberConversion();
 
   // Example values; Proc_1 restores the defaults.
-  float DecimalNumber = 1.2345f;
+  double DecimalNumber = 1.2345;
   int16_t PlacesOrIndex = 3;  // decimal places, significant figures or the index
   QString ExponentNumber = QStringLiteral("123E-2");
   double StandardBase = 2.123456;
-  float OrdinaryNumber = 129.85f;
+  double OrdinaryNumber = 129.85;
 
  protected:
   const SubTopicTable& SubTopics() const override;

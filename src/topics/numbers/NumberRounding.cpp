@@ -13,12 +13,19 @@ int PlacesAfterPoint(const QString& text) {
   return point < 0 ? 0 : static_cast<int>(text.size()) - point - 1;
 }
 
-float RoundToPlaces(float value, int places) {
-  const float p = checkedSingle(std::pow(10.0, places));
-  return checkedSingle(std::floor(static_cast<double>(value) * p + 0.5) / p);
+double RoundToPlaces(double value, int places) {
+  if (places < 0) {
+    // To tens, hundreds, ...: the whole number of those units, rounded.
+    const double unit = checkedWithinSingle(std::pow(10.0, -places));
+    return checkedWithinSingle(RoundToPlaces(value / unit, 0) * unit);
+  }
+  // The fixed-decimal text rounds the decimal digits themselves, a half away from zero.
+  const QString pattern =
+      places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+  return checkedWithinSingle(Val(FormatPattern(value, pattern)));
 }
 
-FiguresCorrection CorrectToFigures(float number, int figures) {
+FiguresCorrection CorrectToFigures(double number, int figures) {
   if (number < 0) {
     // Worked on the magnitude; the range turns round.
     const FiguresCorrection m = CorrectToFigures(-number, figures);
@@ -39,8 +46,8 @@ FiguresCorrection CorrectToFigures(float number, int figures) {
 
   // The values the last written figure stands for.
   const double d = std::pow(10.0, point >= 0 ? b : 0);
-  out.low = SignedDigits(checkedSingle((Val(digits) - 0.5) / d)).trimmed();
-  out.high = SignedDigits(checkedSingle((Val(digits) + 0.5) / d)).trimmed();
+  out.low = SignedDigits(checkedWithinSingle((Val(digits) - 0.5) / d)).trimmed();
+  out.high = SignedDigits(checkedWithinSingle((Val(digits) + 0.5) / d)).trimmed();
 
   // Leading zeros of a number below 1 are not counted.
   int first = 0;
@@ -50,11 +57,8 @@ FiguresCorrection CorrectToFigures(float number, int figures) {
     out.result = s;  // no figure to drop
     return out;
   }
-  const auto v = static_cast<float>(Val(QStringLiteral(".") + digits));
-  const double p =
-      places <= 38 ? static_cast<double>(static_cast<float>(std::pow(10.0, places))) : std::pow(10.0, places);
-  const auto r = static_cast<float>(std::floor(static_cast<double>(v) * p + 0.5) / p);
-  if (r >= 1.0f) {
+  const double r = RoundToPlaces(Val(QStringLiteral(".") + digits), places);
+  if (r >= 1.0) {
     // The rounding carried out of the leading figure: 9.96 gives 10, .996 gives 1.
     out.result = QStringLiteral("1") + QString(whole ? w : a, QLatin1Char('0'));
     return out;

@@ -10,9 +10,10 @@ namespace zv {
 // The number of characters after the first "." of a text; 0 without a point.
 int PlacesAfterPoint(const QString& text);
 
-// floor(value * 10^places + 0.5) / 10^places in single precision (a half rounds up, judged on
-// the single's own value: 2.675 to 2 places gives 2.67). Fails the step when it overflows.
-float RoundToPlaces(float value, int places);
+// The value rounded to `places` decimals (to tens, hundreds, ... for a negative count), judged
+// on its decimal digits, a half away from zero: 2.675 to 2 places gives 2.68, 1.0005 to 3 gives
+// 1.001, -2.675 to 2 gives -2.68. Fails the step past the single range.
+double RoundToPlaces(double value, int places);
 
 // A number corrected to significant figures: the range of values its last written figure
 // stands for and the corrected digits, as the significant-figures page shows them.
@@ -22,7 +23,7 @@ struct FiguresCorrection {
   QString result;  // ".00123", "6842.6", "6800", "10"
 };
 // More figures than the number has show the number as written.
-FiguresCorrection CorrectToFigures(float number, int figures);
+FiguresCorrection CorrectToFigures(double number, int figures);
 
 // An ordinary number in standard form: the base (one figure before the point) as the text the
 // division or multiplication by ten ends with, and the power of ten.

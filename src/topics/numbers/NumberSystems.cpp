@@ -66,15 +66,15 @@ struct SignCase {
   QString first, second, result;
 };
 
-std::array<SignCase, 4> signCases(float a, float b, float result) {
-  const auto n = [](float v) { return NumberText(v, FlagFalse); };
+std::array<SignCase, 4> signCases(double a, double b, double result) {
+  const auto n = [](double v) { return NumberText(v, FlagFalse); };
   const QString like = n(result), unlike = n(-result);
   return {{{n(a), n(b), like}, {n(-a), n(-b), like}, {n(a), n(-b), unlike}, {n(-a), n(b), unlike}}};
 }
 
 // A bar's signed length: |factor x value|, negated for a negative value.
-float BarLength(float factor, float value) {
-  const float length = std::fabs(factor * value);
+double BarLength(double factor, double value) {
+  const double length = std::fabs(factor * value);
   return value < 0 ? -length : length;
 }
 
@@ -374,7 +374,7 @@ void NumberSystems::MultiplicationPage() {
   PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold);
   PrintDigitsRightToLeft(280, 90, t2, 12, 18, Bold);
   PrintTextWidth(265 - rule, 90, times, 0, 18, true);
-  DrawLine(0, 280, 117, 0, static_cast<float>(-rule), 0, 0, BoxKind::Line);
+  DrawLine(0, 280, 117, 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
   for (int i = 1; i <= n; ++i) {
     const MultiplicationRow& row = rows[static_cast<std::size_t>(i - 1)];
     PrintDigitsRightToLeft(280, static_cast<int16_t>(95 + 20 * i), SignedText(row.partial),
@@ -386,9 +386,9 @@ void NumberSystems::MultiplicationPage() {
               8, 8, Regular);
   }
   const int i = n + 1;
-  DrawLine(0, 280, static_cast<float>(20 * i + 98), 0, static_cast<float>(-rule), 0, 0, BoxKind::Line);
+  DrawLine(0, 280, static_cast<double>(20 * i + 98), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
   PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
-  DrawLine(0, 280, static_cast<float>(20 * i + 118), 0, static_cast<float>(-rule), 0, 0, BoxKind::Line);
+  DrawLine(0, 280, static_cast<double>(20 * i + 118), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
   PrintText(370, static_cast<int16_t>(20 * i + 103),
             QStringLiteral("[Sum of") + SignedText(n) + QStringLiteral(" rows above.]"), 8, 8, Regular);
 
@@ -422,7 +422,7 @@ void NumberSystems::DivisionPage() {
     PrintTextWidth(480 + 5 * static_cast<int>(divisorText.size()), 2, PlainText(dividend / d), 1, 10, true);
     PrintTextWidth(PenXAfter(5), 4, QStringLiteral("remainder ") + PlainText(dividend % d), 1, 8, true);
   }
-  DrawLine(0, 475, 23, 0, static_cast<float>(10 * SignedText(dividend).size()), 0, 0, BoxKind::Line);
+  DrawLine(0, 475, 23, 0, static_cast<double>(10 * SignedText(dividend).size()), 0, 0, BoxKind::Line);
   DrawLine(0, 475, 23, 0, 0, 25, 0, BoxKind::Line);
   PrintTextRight(470, 23, divisorText, 9, 10, Bold);
 
@@ -447,8 +447,8 @@ void NumberSystems::DivisionPage() {
     PrintText(x, 55, PlainText(step.remainder), 12, 8, Bold);
     x = PenXAfter();
     if (k > 0) drop += 20;
-    DrawLine(2, x - 3, 70, 0, 0, static_cast<float>(drop), 7, BoxKind::Line);
-    DrawLine(2, x - 3, static_cast<float>(70 + drop), 0, static_cast<float>(drop), 0, 7, BoxKind::Line);
+    DrawLine(2, x - 3, 70, 0, 0, static_cast<double>(drop), 7, BoxKind::Line);
+    DrawLine(2, x - 3, static_cast<double>(70 + drop), 0, static_cast<double>(drop), 0, 7, BoxKind::Line);
     PrintTextWidth(x - 3 + drop + 5, nearest(70 + drop - 8.0 / ScaleY),
                    SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
                        PlainText(step.quotient) + QStringLiteral(" remainder ") + PlainText(step.remainder),
@@ -463,7 +463,7 @@ void NumberSystems::DivisionPage() {
 
   beginCalcPage();
   // A divisor of 0 leaves the line out.
-  if (const std::optional<float> quotient = Derive([&] { return checkedDiv(dividend, d); }))
+  if (const std::optional<double> quotient = Derive([&] { return checkedDiv(dividend, d); }))
     CalcLine(10, 25, dividendText + DividedBy() + divisorText + QStringLiteral(" = ") + ValueText(*quotient));
 }
 
@@ -559,10 +559,10 @@ void NumberSystems::countingView(bool down) {
     PrintText(140, 50, QStringLiteral("Integer count value = ") + SignedText(step), 2, 10, Bold);
   PrintText(20, 90, QStringLiteral("0"), colour, 10, Bold);
   int x = 30;
-  float count = 0;
+  double count = 0;
   for (int i = 0; i < 8; ++i) {
     count = down ? count - step : count + step;
-    const QString text = down ? ValueText(count) : PlainText(count);
+    const QString text = down ? ValueText(count) : SingleText(count);
     x += PrintTextWidth(x, 90, QStringLiteral(", ") + text, colour, 10, true);
   }
   setTriggerCaption(0, down ? QStringLiteral("Units, Tens etc") : QStringLiteral("Neg. Integer"));
@@ -572,13 +572,13 @@ void NumberSystems::countingView(bool down) {
 
 void NumberSystems::FurtherAdditionPage() {
   setPageCaption(QStringLiteral("Further Addition."));
-  const float x = ValueX, y = ValueY;
-  const std::optional<float> sum = Derive([&] { return static_cast<double>(x) + y; });
+  const double x = ValueX, y = ValueY;
+  const std::optional<double> sum = Derive([&] { return static_cast<double>(x) + y; });
   const QString tx = ValueText(x), ty = ValueText(y);
   // Both values 0: no scale, and every bar has length 0.
-  const float k = Derive([&] {
-                    return checkedDiv(80.0, std::fabs(static_cast<double>(x)) + std::fabs(y));
-                  }).value_or(0.0f);
+  const double k = Derive([&] {
+                     return checkedDiv(80.0, std::fabs(static_cast<double>(x)) + std::fabs(y));
+                   }).value_or(0.0);
 
   PrintText(50, 10, QStringLiteral("Value x = ") + tx, 9, 10, Bold);
   PrintText(50, 30, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
@@ -587,7 +587,7 @@ void NumberSystems::FurtherAdditionPage() {
   DrawLine(0, 275, 175, 0, 200, 0, 8, BoxKind::Line);
 
   struct Bar {
-    std::optional<float> value;
+    std::optional<double> value;
     int left;
     int32_t colour;
     const char* label;
@@ -596,9 +596,9 @@ void NumberSystems::FurtherAdditionPage() {
   const Bar bars[] = {{x, 300, 9, "x", 315}, {y, 350, 12, "y", 365}, {sum, 400, 2, "x + y", 406}};
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    const float h = BarLength(k, *bar.value);
-    DrawLine(0, static_cast<float>(bar.left), 175, -1, static_cast<float>(bar.left + 40), 175 - h, bar.colour,
-             BoxKind::Filled);
+    const double h = BarLength(k, *bar.value);
+    DrawLine(0, static_cast<double>(bar.left), 175, -1, static_cast<double>(bar.left + 40), 175 - h,
+             bar.colour, BoxKind::Filled);
     PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
   }
 
@@ -626,15 +626,15 @@ void NumberSystems::FurtherAdditionPage() {
 
 void NumberSystems::FurtherSubtractionPage() {
   setPageCaption(QStringLiteral("Further Subtraction."));
-  const float x = ValueX, y = ValueY;
-  const std::optional<float> difference = Derive([&] { return static_cast<double>(x) - y; });
+  const double x = ValueX, y = ValueY;
+  const std::optional<double> difference = Derive([&] { return static_cast<double>(x) - y; });
   const QString tx = ValueText(x), ty = ValueText(y);
   const QString td = difference ? ValueText(*difference) : QString();
-  const float k = difference ? Derive([&] {
-                                 return checkedDiv(220.0, std::fabs(static_cast<double>(x)) + std::fabs(y) +
-                                                              std::fabs(*difference));
-                               }).value_or(0.0f)
-                             : 0.0f;
+  const double k = difference ? Derive([&] {
+                                  return checkedDiv(220.0, std::fabs(static_cast<double>(x)) + std::fabs(y) +
+                                                               std::fabs(*difference));
+                                }).value_or(0.0)
+                              : 0.0;
 
   DrawLine(2, 195, 70, 0, 0, 40, 8, BoxKind::Line);
   DrawLine(0, 50, 110, 0, 300, 0, 8, BoxKind::Line);
@@ -653,7 +653,7 @@ void NumberSystems::FurtherSubtractionPage() {
   }
 
   struct Bar {
-    std::optional<float> value;
+    std::optional<double> value;
     int top;
     int32_t colour;
     QString label;
@@ -662,11 +662,11 @@ void NumberSystems::FurtherSubtractionPage() {
   const Bar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    DrawLine(2, 195 + BarLength(k, *bar.value), static_cast<float>(bar.top), 0, 0, 60, 7, BoxKind::Line);
+    DrawLine(2, 195 + BarLength(k, *bar.value), static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
   }
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    DrawBox(195, static_cast<float>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
+    DrawBox(195, static_cast<double>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
   }
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
@@ -689,10 +689,10 @@ void NumberSystems::FurtherSubtractionPage() {
 
 void NumberSystems::FurtherMultiplicationPage() {
   setPageCaption(QStringLiteral("Further Multiplication."));
-  const float a = ValueA, b = ValueB;
+  const double a = ValueA, b = ValueB;
   const QString times = MultiplySign();
-  const auto n = [](float v) { return NumberText(v, FlagFalse); };
-  const std::optional<float> product = Derive([&] { return static_cast<double>(a) * b; });
+  const auto n = [](double v) { return NumberText(v, FlagFalse); };
+  const std::optional<double> product = Derive([&] { return static_cast<double>(a) * b; });
 
   // The check by decimal places, when both numbers are written with a point.
   const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
@@ -704,7 +704,7 @@ void NumberSystems::FurtherMultiplicationPage() {
                     QStringLiteral("b = ") + db.digits + QStringLiteral("    (") + SignedText(db.places) +
                         QStringLiteral(", decimal places) ")},
                    0, 8, Regular);
-    if (const std::optional<float> whole = Derive([&] { return Val(da.digits) * Val(db.digits); }))
+    if (const std::optional<double> whole = Derive([&] { return Val(da.digits) * Val(db.digits); }))
       PrintText(430, 265,
                 QStringLiteral("Multiply ") + da.digits + Times() + db.digits.trimmed() +
                     QStringLiteral(" = ") + ValueText(*whole),
@@ -738,21 +738,21 @@ void NumberSystems::FurtherMultiplicationPage() {
 
 void NumberSystems::FurtherDivisionPage() {
   setPageCaption(QStringLiteral("Further Division."));
-  const float a = ValueA, b = ValueB;
+  const double a = ValueA, b = ValueB;
   const QString divide = DivideSign(), times = MultiplySign();
-  const auto n = [](float v) { return NumberText(v, FlagFalse); };
+  const auto n = [](double v) { return NumberText(v, FlagFalse); };
 
   // The simplified method, when b is written with a point: both multiplied by 10 to its places.
   const DecimalDigits db = SplitDecimalDigits(b);
   if (db.hasPoint()) {
     const double power = std::pow(10.0, db.places);
-    const std::optional<float> a2 = Derive([&] { return power * a; });
-    const std::optional<float> b2 = Derive([&] { return power * b; });
+    const std::optional<double> a2 = Derive([&] { return power * a; });
+    const std::optional<double> b2 = Derive([&] { return power * b; });
     PrintText(420, 220, QStringLiteral("Simplified method."), 0, 8, Regular, LineUnderline);
     if (a2 && b2) {
       const QString numerator = SignedText(Val(n(*a2))), denominator = SignedText(Val(n(*b2)));
       PrintFraction(420, 245, 8, QStringLiteral("Ans c"), 0, FlagTrue, numerator, denominator, Regular);
-      if (const std::optional<float> q = Derive([&] { return checkedDivSingle(*a2, *b2); }))
+      if (const std::optional<double> q = Derive([&] { return checkedDivWithinSingle(*a2, *b2); }))
         PrintTextWidth(PenXAfter(10), 245, QStringLiteral(" = ") + n(*q), 0, 8, false);
     }
     PrintSubSup(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8, Regular);
@@ -763,7 +763,7 @@ void NumberSystems::FurtherDivisionPage() {
   }
   PrintText(20, 40, QStringLiteral("Value a = ") + n(a), 5, 8, Bold);
   PrintText(20, 80, QStringLiteral("Value b = ") + n(b), 12, 8, Bold);
-  const std::optional<float> quotient = Derive([&] { return checkedDivSingle(a, b); });
+  const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
   if (!quotient) {
     PrintText(140, 150, kDividingByZero, 0, 10, Bold);
     return;
@@ -785,11 +785,11 @@ void NumberSystems::FurtherDivisionPage() {
               QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") + c.first, 5,
               8, Regular);
     // Whole times and what is left over.
-    const float whole = static_cast<float>(std::floor(std::fabs(*quotient)));
-    const float rest = static_cast<float>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
+    const double whole = static_cast<double>(std::floor(std::fabs(*quotient)));
+    const double rest = static_cast<double>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
     PrintText(55, 170,
               QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
-                  c.first + QStringLiteral("   '") + SignedText(whole) +
+                  c.first + QStringLiteral("   '") + SingleSignedText(whole) +
                   QStringLiteral("'   times leaving a remainder of   '") + ValueText(rest) +
                   QStringLiteral("'."),
               0, 8, Regular);
@@ -807,9 +807,9 @@ void NumberSystems::FurtherDivisionPage() {
 
 void NumberSystems::DirectedNumbersPage() {
   setPageCaption(QStringLiteral("Directed Numbers."));
-  const float x = ValueA, y = ValueB;
+  const double x = ValueA, y = ValueB;
   const QString sx = DirectedText(x), sy = DirectedText(y);
-  const float r = AddMode ? x + y : x - y;
+  const double r = AddMode ? x + y : x - y;
   const QString sr = DirectedText(r);
 
   DrawLine(2, 195, 110, 0, 0, 40, 0, BoxKind::Outline);
@@ -829,10 +829,10 @@ void NumberSystems::DirectedNumbersPage() {
   PrintText(400, 80, QStringLiteral("Answer = ") + ValueText(r), 9, 8, Bold);
 
   // Bars to scale; x = y = 0 has no scale and draws none.
-  if (const std::optional<float> k =
+  if (const std::optional<double> k =
           Derive([&] { return checkedDiv(120.0, std::fabs(static_cast<double>(x)) + std::fabs(y)); })) {
-    const float bx = x * *k, by = y * *k;
-    const float br = AddMode ? bx + by : bx - by;
+    const double bx = x * *k, by = y * *k;
+    const double br = AddMode ? bx + by : bx - by;
     DrawBox(195, 110, bx, 10, 4, BoxKind::Filled);
     DrawBox(195, 120, by, 10, 12, BoxKind::Filled);
     DrawBox(195, 130, br, 10, 9, BoxKind::Filled);
@@ -849,12 +849,12 @@ void NumberSystems::DirectedNumbersPage() {
   PrintText(420, 290, QStringLiteral("More Positive."), 8, 8, Regular);
   PrintText(320, 302, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
   for (int t = 0; t <= 10; ++t)
-    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, ValueText(static_cast<float>(-100 + 20 * t)), 8, 8,
+    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, ValueText(static_cast<double>(-100 + 20 * t)), 8, 8,
               Regular);
   PrintTextWidth(nearest(2.5 * x + 230), 220, QStringLiteral("x = ") + sx, 1, 8, true);
-  DrawLine(0, 2.5f * x + 228, 235, 0, 0, 40, 1, BoxKind::Line);
+  DrawLine(0, 2.5 * x + 228, 235, 0, 0, 40, 1, BoxKind::Line);
   PrintTextWidth(nearest(2.5 * y + 230), 240, QStringLiteral("y = ") + sy, 4, 8, true);
-  DrawLine(0, 2.5f * y + 228, 255, 0, 0, 20, 4, BoxKind::Line);
+  DrawLine(0, 2.5 * y + 228, 255, 0, 0, 20, 4, BoxKind::Line);
 
   PrintText(-25, 30, QStringLiteral("Number Rules."), 6, 8, Bold, LineUnderline);
   PrintParagraph(-25, 45, 13,
@@ -876,10 +876,10 @@ void NumberSystems::NextNumberInASequencePage() {
   PrintText(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, Bold, LineUnderline);
 
   const int count = TermCount;
-  const std::vector<float> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
-  float sum = 0;
+  const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
+  double sum = 0;
   for (int i = 1; i <= count; ++i) {
-    const float term = terms[static_cast<std::size_t>(i - 1)];
+    const double term = terms[static_cast<std::size_t>(i - 1)];
     const int x = 80 * i + 10;
     PrintTextWidth(x, 90, ValueText(term), 12, 12, false);
     sum += term;
@@ -910,10 +910,10 @@ void NumberSystems::TemperatureConversionPage() {
   setPageCaption(QStringLiteral("Temperature Conversion Application."));
   Calcbox->setHeightPx(134);
   const bool celsius = CelsiusMode;
-  const float result = ConvertTemperature(Temperature, celsius);
+  const double result = ConvertTemperature(Temperature, celsius);
   QString resultText;
   TemperatureText(result, resultText, celsius ? FlagFalse : FlagTrue);
-  const float level = 100.0f - (celsius ? Temperature : result);
+  const double level = 100.0 - (celsius ? Temperature : result);
   const int32_t noColour = celsius ? 8 : 9, yesColour = celsius ? 9 : 8;
   const QString degree = DegreeSign(), times = MultiplySign(), divide = DivideSign();
   setTriggerCaption(1, QStringLiteral("Temp. ") + degree + (celsius ? "F" : "C"));
@@ -950,15 +950,15 @@ void NumberSystems::TemperatureConversionPage() {
 
   // The thermometer: both scales, and the column up to the temperature.
   DrawLine(0, 582, 25, 0, 0, 260, 0, BoxKind::Line);
-  float fahrenheit = 212;
+  double fahrenheit = 212;
   for (int i = 0; i <= 100; i += 10) {
-    DrawLine(0, 570, 25 + 2.5f * i, 0, 25, 0, 0, BoxKind::Line);
+    DrawLine(0, 570, 25 + 2.5 * i, 0, 25, 0, 0, BoxKind::Line);
     const auto y = static_cast<int16_t>(nearest(2.5 * i + 20));
     PrintTextRight(563, y, PlainText(100 - i) + degree + QStringLiteral("C"), 5, 8, Regular);
     PrintTextRight(635, y, ValueText(fahrenheit) + degree + QStringLiteral("F"), 6, 8, Regular);
     fahrenheit -= 18;
   }
-  DrawLine(15, 582, 25 + 2.5f * level, -1, 582, 275, 12, BoxKind::Line);
+  DrawLine(15, 582, 25 + 2.5 * level, -1, 582, 275, 12, BoxKind::Line);
 
   if (celsius) {
     PrintFraction(280, 265, 7, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, 6, 0,
@@ -1048,13 +1048,13 @@ void NumberSystems::MatricesMultiplicationPage() {
     }
   }
 
-  float a[3][2] = {}, b[2][3] = {};
+  double a[3][2] = {}, b[2][3] = {};
   randomMatrix(a);
   for (int i = 0; i < 3; ++i)
     PrintText(40, static_cast<int16_t>(37 + 16 * i),
               ValueText(a[i][0]) + QLatin1Char(' ') + ValueText(a[i][1]), 1, 7, Regular);
-  DrawCircle(0, 100, 60, 70, 1, Radians(150), Radians(210), 0.0f);
-  DrawCircle(0, 5, 60, 70, 1, Radians(330), Radians(30), 0.0f);
+  DrawCircle(0, 100, 60, 70, 1, Radians(150), Radians(210), 0.0);
+  DrawCircle(0, 5, 60, 70, 1, Radians(330), Radians(30), 0.0);
   PrintText(30, 15, QStringLiteral("Matrix A"), 1, 7, Regular);
   PrintText(95, 50, Times(), 0, 10, Bold);
 
@@ -1064,8 +1064,8 @@ void NumberSystems::MatricesMultiplicationPage() {
         130, static_cast<int16_t>(43 + 20 * i),
         ValueText(b[i][0]) + QLatin1Char(' ') + ValueText(b[i][1]) + QLatin1Char(' ') + ValueText(b[i][2]),
         12, 7, Regular);
-  DrawCircle(0, 190, 60, 70, 12, Radians(160), Radians(200), 0.0f);
-  DrawCircle(0, 100, 60, 70, 12, Radians(340), Radians(20), 0.0f);
+  DrawCircle(0, 190, 60, 70, 12, Radians(160), Radians(200), 0.0);
+  DrawCircle(0, 100, 60, 70, 12, Radians(340), Radians(20), 0.0);
   PrintText(130, 15, QStringLiteral("Matrix B"), 12, 7, Regular);
   PrintText(195, 50, QStringLiteral(" = "), 0, 10, Bold);
 
@@ -1074,8 +1074,8 @@ void NumberSystems::MatricesMultiplicationPage() {
     for (int j = 0; j < 3; ++j)
       PrintText(static_cast<int16_t>(250 + 50 * j), static_cast<int16_t>(37 + 16 * i),
                 ValueText(product(i, j)), 2, 6, Regular);
-  DrawCircle(0, 290, 58, 60, 2, Radians(150), Radians(210), 0.0f);
-  DrawCircle(0, 320, 58, 60, 2, Radians(330), Radians(30), 0.0f);
+  DrawCircle(0, 290, 58, 60, 2, Radians(150), Radians(210), 0.0);
+  DrawCircle(0, 320, 58, 60, 2, Radians(330), Radians(30), 0.0);
   PrintTextWidth(260 + nearest(2.0 * Zoom), 15, QStringLiteral("Resultant Matrix "), 2, 7, false);
 
   PrintParagraph(
@@ -1087,13 +1087,13 @@ void NumberSystems::MatricesMultiplicationPage() {
       6, 8, Bold);
 
   beginCalcPage();
-  DrawCircle(0, 70, 48, 60, 9, Radians(150), Radians(210), 0.0f);
+  DrawCircle(0, 70, 48, 60, 9, Radians(150), Radians(210), 0.0);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       CalcLine(static_cast<int16_t>(40 + 100 * j), static_cast<int16_t>(27 + 16 * i),
                ValueText(a[i][0]) + Times() + ValueText(b[0][j]) + QStringLiteral(" + ") +
                    ValueText(a[i][1]) + Times() + ValueText(b[1][j]));
-  DrawCircle(0, 270, 48, 60, 9, Radians(330), Radians(30), 0.0f);
+  DrawCircle(0, 270, 48, 60, 9, Radians(330), Radians(30), 0.0);
   CalcLine(40, 100, QStringLiteral("Showing how the resulting matrix figures are calculated."));
 }
 

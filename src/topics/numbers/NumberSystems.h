@@ -18,18 +18,18 @@ class NumberSystems : public TopicWindow {
   NumberSystems();
 
   // Example values; Proc_1 restores the current sub-topic's defaults.
-  float ValueA = 63.2f;
-  float ValueB = 51.723f;
-  float ValueC = 0.0f;
+  double ValueA = 63.2;
+  double ValueB = 51.723;
+  double ValueC = 0.0;
   // The division's dividend, a whole number kept exactly (up to 999999999).
   int32_t Dividend = 45656;
-  float ValueX = 23.6f;
-  float ValueY = 13.5f;
+  double ValueX = 23.6;
+  double ValueY = 13.5;
   int16_t CountView = 0;
-  float FirstTerm = 0.0f;
-  float CommonDifference = 0.0f;
+  double FirstTerm = 0.0;
+  double CommonDifference = 0.0;
   int16_t TermCount = 0;
-  float Temperature = 53.0f;
+  double Temperature = 53.0;
   // Directed numbers show addition (true) or subtraction; the temperature is typed in Celsius
   // (true) or Fahrenheit. Both start false when the window loads and last while it is open.
   bool AddMode = false;

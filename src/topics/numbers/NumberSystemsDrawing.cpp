@@ -12,12 +12,12 @@
 
 namespace zv {
 
-float Radians(double degrees) { return static_cast<float>(degrees * 0.017453292); }
+double Radians(double degrees) { return degrees * RadiansPerDegree; }
 
 int32_t FlowchartBackground() { return PackedColour(QColor(254, 243, 171)); }
 
 void DrawMatrix(int16_t x, int16_t y, const Matrix3& entries, int32_t colour) {
-  DrawCircle(0, x + 50, y, 70, colour, Radians(150), Radians(210), 0.0f);
+  DrawCircle(0, x + 50, y, 70, colour, Radians(150), Radians(210), 0.0);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       const int16_t value = entries[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -25,7 +25,7 @@ void DrawMatrix(int16_t x, int16_t y, const Matrix3& entries, int32_t colour) {
       PrintTextWidth(x + 5 + 30 * j + shift, y - 23 + 16 * i, PlainText(value), colour, 10, true);
     }
   }
-  DrawCircle(0, x + 35, y, 70, colour, Radians(330), Radians(30), 0.0f);
+  DrawCircle(0, x + 35, y, 70, colour, Radians(330), Radians(30), 0.0);
 }
 
 void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& title) {
@@ -74,10 +74,10 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     centred(x, y + 45, QStringLiteral("Decision"), 7);
   } else if (kind == QLatin1String("visual display")) {
     DrawBox(x - 40, y - 17, 80, 43, pale, BoxKind::Filled);
-    const float large = 50.0f + Zoom * 0.5f, small = 25.0f + Zoom * 0.5f;
-    DrawCircle(0, x + 10, y + 12, large, colour, Radians(90), Radians(160), 0.8f);
-    DrawCircle(0, x + 10, y - 12, large, colour, Radians(203), Radians(270), 0.8f);
-    DrawCircle(0, x + 20, y, small, colour, Radians(270), Radians(90), 2.5f);
+    const double large = 50.0 + Zoom * 0.5, small = 25.0 + Zoom * 0.5;
+    DrawCircle(0, x + 10, y + 12, large, colour, Radians(90), Radians(160), 0.8);
+    DrawCircle(0, x + 10, y - 12, large, colour, Radians(203), Radians(270), 0.8);
+    DrawCircle(0, x + 20, y, small, colour, Radians(270), Radians(90), 2.5);
     DrawLine(0, x + 10, y - 20, 0, 13, 0, colour, BoxKind::Line);
     DrawLine(0, x + 10, y + 20, 0, 13, 0, colour, BoxKind::Line);
     centred(x + 50, y + 15, QStringLiteral("Output"), 7);

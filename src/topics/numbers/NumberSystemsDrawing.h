@@ -25,6 +25,6 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
 int32_t FlowchartBackground();
 
 // Degrees as the radians the circle primitive takes.
-float Radians(double degrees);
+double Radians(double degrees);
 
 }  // namespace zv

@@ -27,8 +27,8 @@ namespace {
 constexpr std::size_t kBlockFactors = 24;
 
 // The whole number a page works with; nothing for a value with a fraction.
-std::optional<int64_t> wholeValue(float value) {
-  if (!std::isfinite(value) || std::floor(value) != value || std::fabs(value) > 1e9f) return std::nullopt;
+std::optional<int64_t> wholeValue(double value) {
+  if (!std::isfinite(value) || std::floor(value) != value || std::fabs(value) > 1e9) return std::nullopt;
   return static_cast<int64_t>(value);
 }
 
@@ -97,7 +97,7 @@ void NumberTypes::WorkedExample(int32_t subTopic) {
       LowestCommonMultiplePage();
       break;
     case 5:
-      ScaleY = 1.0f;
+      ScaleY = 1.0;
       HighestCommonFactorPage();
       break;
     default:
@@ -130,7 +130,8 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
             Regular);
   if (decimal) PrintText(100, 120, QStringLiteral("= ") + *decimal, 8, 8, Bold);
   PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
-  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714 in "), 8, FlagTrue, QStringLiteral("5"),
+  // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits.
+  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714285 in "), 8, FlagTrue, QStringLiteral("5"),
                 QStringLiteral("7"), Regular);
 
   PrintParagraph(20, 245, 15,
@@ -232,12 +233,12 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
   PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + ValueText(value), colour,
             8, Bold);
   // A point in the page colour puts the pen at x 200.
-  PlotPoint(200, static_cast<float>(y + 4) * ScaleY, 15);
+  PlotPoint(200, static_cast<double>(y + 4) * ScaleY, 15);
   for (int64_t p : primes)
     PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), ValueText(p), colour, 8, Bold);
   PrintText(200, static_cast<int16_t>(y + 35),
             QStringLiteral("Combination of prime factors to equal ") + ValueText(value), colour, 8, Bold);
-  PlotPoint(200, static_cast<float>(y + 35) * ScaleY, 15);
+  PlotPoint(200, static_cast<double>(y + 35) * ScaleY, 15);
   drawCombination(value, primes, static_cast<int16_t>(y + 50), colour);
 }
 
@@ -301,6 +302,9 @@ void NumberTypes::HighestCommonFactorPage() {
   std::vector<int64_t> common;
   for (int64_t f : f1)
     if (n2 > 0 && n2 % f == 0) common.push_back(f);
+  // Every factor of n divides 0: the common factors of 0 and n are n's own.
+  if (n1 == 0) common = f2;
+  if (n2 == 0) common = f1;
   // HCF(0, n) is n; two zeros have none.
   const int64_t hcf = std::gcd(n1, n2);
 

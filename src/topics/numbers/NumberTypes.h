@@ -20,8 +20,8 @@ class NumberTypes : public TopicWindow {
   int16_t Numerator = 5;
   int16_t Denominator = 7;
   int16_t ValueN = 64;
-  float ValueN1 = 30;
-  float ValueN2 = 36;
+  double ValueN1 = 30;
+  double ValueN2 = 36;
 
  protected:
   const SubTopicTable& SubTopics() const override;

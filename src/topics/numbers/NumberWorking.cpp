@@ -87,9 +87,9 @@ std::vector<DivisionStep> LongDivisionSteps(int32_t dividend, int32_t divisor) {
   return steps;
 }
 
-std::vector<float> ArithmeticSequence(float first, float difference, int count) {
-  std::vector<float> terms;
-  float term = first;
+std::vector<double> ArithmeticSequence(double first, double difference, int count) {
+  std::vector<double> terms;
+  double term = first;
   for (int i = 0; i < count; ++i) {
     terms.push_back(term);
     term = term + difference;
@@ -97,13 +97,13 @@ std::vector<float> ArithmeticSequence(float first, float difference, int count) 
   return terms;
 }
 
-float ConvertTemperature(float degrees, bool celsius) {
+double ConvertTemperature(double degrees, bool celsius) {
   const double d = degrees;
-  return static_cast<float>(celsius ? d * (9.0 / 5.0) + 32.0 : (d - 32.0) * (5.0 / 9.0));
+  return static_cast<double>(celsius ? d * (9.0 / 5.0) + 32.0 : (d - 32.0) * (5.0 / 9.0));
 }
 
-DecimalDigits SplitDecimalDigits(float value) {
-  const QString text = SignedText(value);
+DecimalDigits SplitDecimalDigits(double value) {
+  const QString text = SingleSignedText(value);
   const int point = text.indexOf(QLatin1Char('.'));
   if (point < 0) return {text, 0};
   const QString joined = text.left(point) + text.mid(point + 1);

@@ -57,12 +57,12 @@ struct DivisionStep {
 // 45656 / 17 gives 45 = 2 r 11, 116 = 6 r 14, 145 = 8 r 9, 96 = 5 r 11.
 std::vector<DivisionStep> LongDivisionSteps(int32_t dividend, int32_t divisor);
 
-// The first `count` terms of the arithmetic sequence, each in single precision.
-std::vector<float> ArithmeticSequence(float first, float difference, int count);
+// The first `count` terms of the arithmetic sequence.
+std::vector<double> ArithmeticSequence(double first, double difference, int count);
 
 // A temperature in the other unit: Celsius to Fahrenheit when `celsius`, else Fahrenheit to
-// Celsius, worked in double precision and kept in single precision.
-float ConvertTemperature(float degrees, bool celsius);
+// Celsius, worked in double precision.
+double ConvertTemperature(double degrees, bool celsius);
 
 // A decimal number as written in its signed text, with the point removed: 63.2 gives " 632"
 // and 1 place, .25 gives " 25" and 2 places, 7 gives " 7" and 0 places.
@@ -71,6 +71,6 @@ struct DecimalDigits {
   int places = 0;
   bool hasPoint() const { return places > 0; }
 };
-DecimalDigits SplitDecimalDigits(float value);
+DecimalDigits SplitDecimalDigits(double value);
 
 }  // namespace zv

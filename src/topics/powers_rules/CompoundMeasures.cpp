@@ -20,16 +20,16 @@ namespace zv {
 
 namespace {
 
-using UnitFormatter = void (*)(float, QString&);
+using UnitFormatter = void (*)(double, QString&);
 
-QString Unit(UnitFormatter format, float value) {
+QString Unit(UnitFormatter format, double value) {
   QString text;
   format(value, text);
   return text;
 }
 
 // The texts of a result that may be missing: empty when it is.
-QString IfKnown(const std::optional<float>& value, const std::function<QString(float)>& text) {
+QString IfKnown(const std::optional<double>& value, const std::function<QString(double)>& text) {
   return value ? text(*value) : QString();
 }
 
@@ -80,12 +80,12 @@ const SubTopicTable& CompoundMeasures::SubTopics() const {
        {{"Mass", &C::MassForDensity, 70, weight, unit}, {"Volume", &C::VolumeForDensity, 35, volume, unit}}},
       {tools,
        editor,
-       {{"Density", &C::DensityForMass, 15.36f, density, unit},
-        {"Volume", &C::VolumeForMass, 12.5f, volume, unit}}},
+       {{"Density", &C::DensityForMass, 15.36, density, unit},
+        {"Volume", &C::VolumeForMass, 12.5, volume, unit}}},
       {tools,
        editor,
-       {{"Mass", &C::MassForVolume, 19.55f, weight, unit},
-        {"Density", &C::DensityForVolume, 23.36f, density, unit}}},
+       {{"Mass", &C::MassForVolume, 19.55, weight, unit},
+        {"Density", &C::DensityForVolume, 23.36, density, unit}}},
       {tools,
        editor,
        {{"Distance", &C::DistanceForSpeed, 125, distance, unit},
@@ -138,8 +138,8 @@ void CompoundMeasures::WorkedExample(int32_t subTopic) {
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
-  const float m = MassForDensity, v = VolumeForDensity;
-  const std::optional<float> d = Derive([&] { return checkedDivSingle(m, v); });
+  const double m = MassForDensity, v = VolumeForDensity;
+  const std::optional<double> d = Derive([&] { return checkedDivWithinSingle(m, v); });
   return {QStringLiteral("Density."),
           QStringLiteral("Density = Mass ") + DivideSign() + QStringLiteral(" Volume"),
           1,
@@ -156,21 +156,21 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("D"),
           QStringLiteral("M"),
           QStringLiteral("V"),
-          IfKnown(d, [](float x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
+          IfKnown(d, [](double x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
           QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
           QStringLiteral("a / b"),
           false,
           false,
           ValueText(m),
           ValueText(v),
-          IfKnown(d, [](float x) {
+          IfKnown(d, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
-  const float d = DensityForMass, v = VolumeForMass;
-  const std::optional<float> m = Derive([&] { return static_cast<double>(d) * v; });
+  const double d = DensityForMass, v = VolumeForMass;
+  const std::optional<double> m = Derive([&] { return static_cast<double>(d) * v; });
   return {QStringLiteral("Mass."),
           QStringLiteral("Mass = Density ") + MultiplySign() + QStringLiteral(" Volume"),
           4,
@@ -188,7 +188,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m,
-                  [](float x) {
+                  [](double x) {
                     return QStringLiteral("M = D") + Times() + QStringLiteral("V = ") + Unit(WeightText, x);
                   }),
           QStringLiteral("Density a = 32.3 : Volume b = 12.6"),
@@ -197,15 +197,15 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           false,
           QString(),
           QString(),
-          IfKnown(m, [&](float x) {
+          IfKnown(m, [&](double x) {
             return QStringLiteral("M = ") + ValueText(d) + Times() + ValueText(v) + QStringLiteral(" = ") +
                    ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
           })};
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
-  const float m = MassForVolume, d = DensityForVolume;
-  const std::optional<float> v = Derive([&] { return checkedDivSingle(m, d); });
+  const double m = MassForVolume, d = DensityForVolume;
+  const std::optional<double> v = Derive([&] { return checkedDivWithinSingle(m, d); });
   return {QStringLiteral("Volume."),
           QStringLiteral("Volume = Mass ") + DivideSign() + QStringLiteral(" Density"),
           2,
@@ -222,24 +222,24 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("V"),
           QStringLiteral("M"),
           QStringLiteral("D"),
-          IfKnown(v, [](float x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
+          IfKnown(v, [](double x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
           QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
           QStringLiteral("a / b"),
           false,
           false,
           ValueText(m),
           ValueText(d),
-          IfKnown(v, [](float x) {
+          IfKnown(v, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
-  const float dist = DistanceForSpeed, t = TimeForSpeed;
-  const std::optional<float> h = Derive([&] { return static_cast<double>(t) / 3600.0; });
-  const std::optional<float> s = Derive([&] {
+  const double dist = DistanceForSpeed, t = TimeForSpeed;
+  const std::optional<double> h = Derive([&] { return static_cast<double>(t) / 3600.0; });
+  const std::optional<double> s = Derive([&] {
     if (!h) failStep(RunError::Overflow);
-    return checkedDivSingle(dist, *h);
+    return checkedDivWithinSingle(dist, *h);
   });
   return {QStringLiteral("Speed."),
           QStringLiteral("Speed = Distance ") + DivideSign() + QStringLiteral(" Time"),
@@ -257,22 +257,22 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("S"),
           QStringLiteral("D"),
           QStringLiteral("T"),
-          IfKnown(s, [](float x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
+          IfKnown(s, [](double x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
           QStringLiteral("Distance a = 256 : Time b = 12300"),
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
           ValueText(dist),
-          IfKnown(h, [](float x) { return ValueText(x); }),
-          IfKnown(s, [](float x) {
+          IfKnown(h, [](double x) { return ValueText(x); }),
+          IfKnown(s, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
           })};
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
-  const float s = SpeedForDistance, t = TimeForDistance;
-  const std::optional<float> dist = Derive([&] {
-    const float h = checkedSingle(static_cast<double>(t) / 3600.0);
+  const double s = SpeedForDistance, t = TimeForDistance;
+  const std::optional<double> dist = Derive([&] {
+    const double h = checkedWithinSingle(static_cast<double>(t) / 3600.0);
     return static_cast<double>(h) * s;
   });
   return {QStringLiteral("Distance."),
@@ -292,7 +292,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           QString(),
           IfKnown(dist,
-                  [](float x) {
+                  [](double x) {
                     return QStringLiteral("D = S") + Times() + QStringLiteral("T = ") + Unit(MilesText, x);
                   }),
           QStringLiteral("Speed a = 32.3 : Time b = 12.6"),
@@ -301,16 +301,16 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           true,
           QString(),
           QString(),
-          IfKnown(dist, [&](float x) {
+          IfKnown(dist, [&](double x) {
             return QStringLiteral("D = ") + ValueText(s) + Times() + QStringLiteral("(") + ValueText(t) +
                    QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") + Unit(MilesText, x);
           })};
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
-  const float dist = DistanceForTime, s = SpeedForTime;
-  const std::optional<float> h = Derive([&] { return checkedDivSingle(dist, s); });
-  const std::optional<float> t = Derive([&] {
+  const double dist = DistanceForTime, s = SpeedForTime;
+  const std::optional<double> h = Derive([&] { return checkedDivWithinSingle(dist, s); });
+  const std::optional<double> t = Derive([&] {
     if (!h) failStep(RunError::DivisionByZero);
     return static_cast<double>(*h) * 3600.0;
   });
@@ -331,7 +331,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
       QStringLiteral("T"),
       QStringLiteral("D"),
       QStringLiteral("S"),
-      IfKnown(t, [](float x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
+      IfKnown(t, [](double x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
       QStringLiteral("Distance a = 40 : Speed b = 25"),
       QStringLiteral("a / b"),
       true,

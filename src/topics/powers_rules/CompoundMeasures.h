@@ -23,18 +23,18 @@ class CompoundMeasures : public TopicWindow {
 
   // Example values, two a sub-topic: grams, cubic centimetres, grams per cubic centimetre,
   // miles, miles per hour and seconds. Every Proc_1 restores their defaults.
-  float MassForDensity = 70;
-  float VolumeForDensity = 35;
-  float DensityForMass = 15.36f;
-  float VolumeForMass = 12.5f;
-  float MassForVolume = 19.55f;
-  float DensityForVolume = 23.36f;
-  float DistanceForSpeed = 125;
-  float TimeForSpeed = 12560;
-  float SpeedForDistance = 65;
-  float TimeForDistance = 2500;
-  float DistanceForTime = 560;
-  float SpeedForTime = 55;
+  double MassForDensity = 70;
+  double VolumeForDensity = 35;
+  double DensityForMass = 15.36;
+  double VolumeForMass = 12.5;
+  double MassForVolume = 19.55;
+  double DensityForVolume = 23.36;
+  double DistanceForSpeed = 125;
+  double TimeForSpeed = 12560;
+  double SpeedForDistance = 65;
+  double TimeForDistance = 2500;
+  double DistanceForTime = 560;
+  double SpeedForTime = 55;
 
  protected:
   const SubTopicTable& SubTopics() const override;

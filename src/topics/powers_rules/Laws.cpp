@@ -83,7 +83,7 @@ void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, i
   DrawDivider(dividerY, colour);
 }
 
-void Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<float>& result,
+void Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
                       int32_t resultColour) {
   PrintText(200, y, text, colour, 10, Bold);
   PrintText(PenXAfter(AnswerGap), y, AnswerText(result), resultColour, 10, Bold);
@@ -102,9 +102,9 @@ void Laws::notEqualNote() {
 
 void Laws::AssociativeLawsPage() {
   setPageCaption(QStringLiteral("Associative Laws."));
-  const float a = VariableA, b = VariableB, c = VariableC;
-  const std::optional<float> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
-  const std::optional<float> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
+  const double a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<double> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
+  const std::optional<double> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
 
   explain(QStringLiteral("No matter where brackets are placed"),
@@ -124,11 +124,13 @@ void Laws::AssociativeLawsPage() {
 
 void Laws::NonAssociativeLawsPage() {
   setPageCaption(QStringLiteral("Non Associative Laws."));
-  const float a = VariableA, b = VariableB, c = VariableC;
-  const std::optional<float> difference1 = Derive([&] { return subtractSingle(a, subtractSingle(b, c)); });
-  const std::optional<float> difference2 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
-  const std::optional<float> quotient1 = Derive([&] { return checkedDivSingle(a, checkedDivSingle(b, c)); });
-  const std::optional<float> quotient2 = Derive([&] { return checkedDivSingle(checkedDivSingle(a, b), c); });
+  const double a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<double> difference1 = Derive([&] { return subtractSingle(a, subtractSingle(b, c)); });
+  const std::optional<double> difference2 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
+  const std::optional<double> quotient1 =
+      Derive([&] { return checkedDivWithinSingle(a, checkedDivWithinSingle(b, c)); });
+  const std::optional<double> quotient2 =
+      Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(a, b), c); });
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
 
   explain(QStringLiteral("The placing of brackets affect the result."),
@@ -150,9 +152,9 @@ void Laws::NonAssociativeLawsPage() {
 
 void Laws::CommutativeLawsPage() {
   setPageCaption(QStringLiteral("Commutative Laws."));
-  const float a = VariableA, b = VariableB, c = VariableC;
-  const std::optional<float> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
-  const std::optional<float> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
+  const double a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<double> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
+  const std::optional<double> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const auto added = [](const QString& x, const QString& y, const QString& z) {
     return x + " + " + y + " + " + z + " = ";
@@ -182,12 +184,14 @@ void Laws::CommutativeLawsPage() {
 
 void Laws::NonCommutativeLawsPage() {
   setPageCaption(QStringLiteral("Non Commutative Laws."));
-  const float a = VariableA, b = VariableB, c = VariableC;
-  const std::optional<float> difference1 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
+  const double a = VariableA, b = VariableB, c = VariableC;
+  const std::optional<double> difference1 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
   // Shown after c - b - a, which has the same value.
-  const std::optional<float> difference2 = Derive([&] { return subtractSingle(subtractSingle(c, a), b); });
-  const std::optional<float> quotient1 = Derive([&] { return checkedDivSingle(checkedDivSingle(a, b), c); });
-  const std::optional<float> quotient2 = Derive([&] { return checkedDivSingle(checkedDivSingle(c, b), a); });
+  const std::optional<double> difference2 = Derive([&] { return subtractSingle(subtractSingle(c, a), b); });
+  const std::optional<double> quotient1 =
+      Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(a, b), c); });
+  const std::optional<double> quotient2 =
+      Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(c, b), a); });
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const auto subtracted = [](const QString& x, const QString& y, const QString& z) {
     return x + " - " + y + " - " + z + " = ";
@@ -215,7 +219,7 @@ void Laws::NonCommutativeLawsPage() {
 void Laws::DistributiveLawsPage() {
   setPageCaption(QStringLiteral("Distributive Laws."));
   // The one result, computed whether or not it is shown.
-  const std::optional<float> result =
+  const std::optional<double> result =
       Derive([this] { return multiplySingle(addSingle(VariableB, VariableC), VariableA); });
   const QString ta = ValueText(VariableA), tb = ValueText(VariableB), tc = ValueText(VariableC);
 

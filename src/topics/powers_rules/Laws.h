@@ -19,9 +19,9 @@ class Laws : public RuleWindow {
   Laws();
 
   // The three values, set when the window loads and used by every page.
-  float VariableA = 12;
-  float VariableB = 3;
-  float VariableC = 4;
+  double VariableA = 12;
+  double VariableB = 3;
+  double VariableC = 4;
 
  protected:
   const SubTopicTable& SubTopics() const override;
@@ -40,7 +40,7 @@ class Laws : public RuleWindow {
   void explain(const QString& first, const QString& second = QString());
   void showValues(int32_t colour);
   void sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour);
-  void workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<float>& result,
+  void workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
                   int32_t resultColour);
   void exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry);
   void notEqualNote();

@@ -28,7 +28,7 @@ void printAnswer(int16_t y, const QString& text, int32_t colour, int16_t size = 
 
 }  // namespace
 
-QStringList InequalityStatements(float v1, float v2) {
+QStringList InequalityStatements(double v1, double v2) {
   const QString a = ValueText(v1), b = ValueText(v2);
   const auto line = [&](const char* op, bool holds) {
     return a + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') + b +
@@ -94,8 +94,8 @@ void MathematicalRules::WorkedExample(int32_t subTopic) {
 
 void MathematicalRules::SignRulesPage() {
   setPageCaption(QStringLiteral("Sign Rules."));
-  const std::optional<float> product = Derive([this] { return multiplySingle(NumberA, NumberB); });
-  const std::optional<float> quotient = Derive([this] { return checkedDivSingle(NumberA, NumberB); });
+  const std::optional<double> product = Derive([this] { return multiplySingle(NumberA, NumberB); });
+  const std::optional<double> quotient = Derive([this] { return checkedDivWithinSingle(NumberA, NumberB); });
   const QString a = ValueText(NumberA), b = ValueText(NumberB);
 
   DrawDivider(60, 5);
@@ -185,7 +185,7 @@ void MathematicalRules::AdditiveInversePage() {
 
 void MathematicalRules::MultiplicativeInversePage() {
   setPageCaption(QStringLiteral("Inverse Multiplication."));
-  const std::optional<float> reciprocal = Derive([this] { return checkedDivSingle(1, RealN); });
+  const std::optional<double> reciprocal = Derive([this] { return checkedDivWithinSingle(1, RealN); });
   const QString n = ValueText(RealN);
   // A value times its reciprocal is 1; 0 has no reciprocal, so no product either.
   QString answer = QStringLiteral("?");
@@ -237,15 +237,15 @@ void MathematicalRules::drawNumberLine() {
   PrintText(570, 190, QStringLiteral("More Positive."), 8, 8, Regular);
   PrintText(550, 205, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
   for (int k = 0; k <= 10; ++k)
-    PrintText(static_cast<int16_t>(25 + 60 * k), 175, ValueText(static_cast<float>(-100 + 20 * k)), 8, 8,
+    PrintText(static_cast<int16_t>(25 + 60 * k), 175, ValueText(static_cast<double>(-100 + 20 * k)), 8, 8,
               Regular);
   // A value maps to x 3v + 328 (its label starts 23 further left); a value whose label would
   // lie beyond the 16-bit coordinates gets no marker.
-  const auto marker = [](float v, const QString& label, int16_t labelY, int16_t lineTop, int32_t colour) {
+  const auto marker = [](double v, const QString& label, int16_t labelY, int16_t lineTop, int32_t colour) {
     const std::optional<int16_t> labelX = Derive<int16_t>([v] { return 3.0 * v + 305; });
     if (!labelX) return;
     PrintText(*labelX, labelY, label, colour, 8, Bold);
-    DrawLine(0, 3.0f * v + 328, lineTop, 0, 0, static_cast<float>(175 - lineTop), colour, BoxKind::Line);
+    DrawLine(0, 3.0 * v + 328, lineTop, 0, 0, static_cast<double>(175 - lineTop), colour, BoxKind::Line);
   };
   marker(NumberA, QStringLiteral("v1 = ") + ValueText(NumberA), 120, 135, 1);
   marker(NumberB, QStringLiteral("v2 = ") + ValueText(NumberB), 140, 155, 4);

@@ -11,7 +11,7 @@ namespace zv {
 
 // The four statements of the inequalities page, top to bottom, comparing the stored values
 // (not their texts) by three tests in turn, exactly one of which holds.
-QStringList InequalityStatements(float v1, float v2);
+QStringList InequalityStatements(double v1, double v2);
 
 class MathematicalRules : public RuleWindow {
   Q_OBJECT
@@ -23,10 +23,10 @@ class MathematicalRules : public RuleWindow {
 
   // Example values, set when the window loads and shared by the sub-topics: a and b are also
   // v1 and v2 of the inequalities, x and n serve two pages each.
-  float NumberA = 25;
-  float NumberB = -30;
-  float RealX = 86.2f;
-  float RealN = -256.35f;
+  double NumberA = 25;
+  double NumberB = -30;
+  double RealX = 86.2;
+  double RealN = -256.35;
 
  protected:
   const SubTopicTable& SubTopics() const override;

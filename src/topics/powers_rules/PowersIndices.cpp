@@ -24,7 +24,7 @@ namespace {
 
 // base to the power index in double precision; fails past the double range or for 0 to a
 // negative power.
-double Power(float base, int index) { return checkedResult(std::pow(static_cast<double>(base), index)); }
+double Power(double base, int index) { return checkedResult(std::pow(static_cast<double>(base), index)); }
 
 // A power that may be missing: the statement using it fails without it.
 double Need(const std::optional<double>& value) {
@@ -192,8 +192,11 @@ void PowersIndices::PowersOfNumberPage() {
   PrintText(320, 40, QStringLiteral("Index = ") + i, 9, 10, Bold);
   PrintText(raised, 66, i, 9, 8, Bold);
   if (Index1 < 0) {
-    PrintFraction(100, 100, 10, QString(), 2, FlagTrue, QStringLiteral("1"), product, Bold);
-    if (power)
+    // 1 over 0 has no value: zero to a negative power (or a power too small for a double) shows
+    // no fraction, as it shows no decimal.
+    if (BaseNumber != 0)
+      PrintFraction(100, 100, 10, QString(), 2, FlagTrue, QStringLiteral("1"), product, Bold);
+    if (power && *power != 0)
       PrintFraction(100, 140, 10, QStringLiteral("As a simplified fraction."), 5, FlagTrue,
                     QStringLiteral("1"), SignedText(*power), Bold);
     if (reciprocal) PrintText(100, 180, QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
@@ -215,9 +218,9 @@ void PowersIndices::PowersOfNumberPage() {
 void PowersIndices::FractionalIndicesPage() {
   setPageCaption(QStringLiteral("Fractional Indices."));
   const QString b = showBase();
-  const QString k = ValueText(static_cast<float>(std::abs(static_cast<int>(Index1))));
+  const QString k = ValueText(static_cast<double>(std::abs(static_cast<int>(Index1))));
   // The root of degree 0 has no value: its line is left out.
-  const std::optional<float> root = Derive(
+  const std::optional<double> root = Derive(
       [&] { return checkedResult(std::pow(static_cast<double>(BaseNumber), checkedDiv(1.0, Index1))); });
 
   DrawDivider(60, 12);
@@ -228,7 +231,7 @@ void PowersIndices::FractionalIndicesPage() {
   PrintFraction(PenXAfter(-5), 83, 8, QString(), 5, 0, QStringLiteral("1"), k, Bold);
   PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
   PrintText(160, 121, k, 4, 8, Bold);
-  if (root) PrintText(150, 170, QStringLiteral(" = ") + PlainText(*root), 5, 10, Bold);
+  if (root) PrintText(150, 170, QStringLiteral(" = ") + SingleText(*root), 5, 10, Bold);
 
   PrintText(20, 225, QStringLiteral("Fractional index = root of number N."), 3, 8, Bold);
   PrintText(20, 260, QStringLiteral("Square root.   N"), 0, 10, Regular);
@@ -310,7 +313,7 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   PrintText(PenXAfter(1), 78, t3, 8, 8, Regular);
 
   PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
-  PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<float>(sum)), m.powerColour, 8, Bold);
+  PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<double>(sum)), m.powerColour, 8, Bold);
   if (sum < 0)
     PrintFraction(150, 160, 10, QString(), m.expansionColour, FlagTrue, QStringLiteral("1"), product, Bold);
   else if (sum == 0)
@@ -340,7 +343,7 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
 
 void PowersIndices::IndexNumberProductsPage() {
   setPageCaption(QStringLiteral("Multiplying and Dividing Standard Form or Index (SI) Numbers."));
-  const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
+  const double bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
   const int16_t indices[] = {Index1, Index2, Index3, Index4};
   const int32_t colours[] = {12, 9, 6, 2};
   QString a[4], t[4];
@@ -352,14 +355,14 @@ void PowersIndices::IndexNumberProductsPage() {
   }
   // Each evaluation row is one step: a power it cannot compute leaves the whole row out.
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
-    const auto shown = [&](int k) { return ValueText(checkedSingle(Need(p[k]))); };
+    const auto shown = [&](int k) { return ValueText(checkedWithinSingle(Need(p[k]))); };
     return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
-    return FractionTexts{ValueText(checkedSingle(Need(p[0]) * Need(p[1]))),
-                         ValueText(checkedSingle(checkedDiv(Need(p[2]), Need(p[3]))))};
+    return FractionTexts{ValueText(checkedWithinSingle(Need(p[0]) * Need(p[1]))),
+                         ValueText(checkedWithinSingle(checkedDiv(Need(p[2]), Need(p[3]))))};
   });
-  const std::optional<float> result =
+  const std::optional<double> result =
       Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });
 
   DrawDivider(240, 1);
@@ -382,7 +385,7 @@ void PowersIndices::IndexNumberProductsPage() {
   PrintText(PenXAfter(10), 60, a[3], 2, 10, Bold);
   PrintText(PenXAfter(1), 58, t[3], 2, 8, Bold);
   const int16_t barEnd = std::max(numeratorEnd, PenXAfter());
-  DrawLine(0, 200, 58, 0, static_cast<float>(barEnd - 200), 0, 0, BoxKind::Line);
+  DrawLine(0, 200, 58, 0, static_cast<double>(barEnd - 200), 0, 0, BoxKind::Line);
 
   if (powers)
     PrintFraction(180, 100, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);

@@ -32,15 +32,15 @@ class PowersIndices : public TopicWindow {
   static inline int16_t EditBases = FlagFalse;
 
   // Example values; every Proc_1 restores these defaults.
-  float BaseNumber = 7;
+  double BaseNumber = 7;
   int16_t Index1 = 4;
   int16_t Index2 = 2;
   int16_t Index3 = 5;
   int16_t Index4 = -3;
-  float BaseN1 = 3;
-  float BaseN2 = 5;
-  float BaseN3 = 8;
-  float BaseN4 = 6;
+  double BaseN1 = 3;
+  double BaseN2 = 5;
+  double BaseN3 = 8;
+  double BaseN4 = 6;
 
  protected:
   const SubTopicTable& SubTopics() const override;

@@ -31,15 +31,15 @@ const SubTopicTable& Roots::SubTopics() const {
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   const QStringList editor = {QStringLiteral("Equation Editor")};
   static const SubTopicTable table = {{
-      {tools | ToolCalculations, editor, {{"Number", &R::RootNumber, 2.54f, decimal}}},
+      {tools | ToolCalculations, editor, {{"Number", &R::RootNumber, 2.54, decimal}}},
       {tools | ToolCalculations,
        editor,
        {
            {"Value a", &R::FactorA, 5, decimal},
-           {"Value b", &R::FactorB, 2.3f, decimal},
-           {"Value c", &R::FactorC, 9.4f, decimal},
+           {"Value b", &R::FactorB, 2.3, decimal},
+           {"Value c", &R::FactorC, 9.4, decimal},
        }},
-      {tools, editor, {{"Number", &R::RootNumber, 2.54f, QStringLiteral("Cubed."), LabelForm::Unit}}},
+      {tools, editor, {{"Number", &R::RootNumber, 2.54, QStringLiteral("Cubed."), LabelForm::Unit}}},
   }};
   return table;
 }
@@ -64,13 +64,13 @@ void Roots::SquareRootsPage() {
   setPageCaption(QStringLiteral("Square Roots."));
   Calcbox->setHeightPx(148);
   const QString s = ValueText(RootNumber);
-  const std::optional<float> root = Derive([&] { return std::sqrt(static_cast<double>(RootNumber)); });
+  const std::optional<double> root = Derive([&] { return std::sqrt(static_cast<double>(RootNumber)); });
 
   DrawDivider(50, 6);
   DrawDivider(220, 6);
   PrintText(120, 70, QStringLiteral("Number ...  ") + s, 2, 10, Bold);
   PrintRoot(120, 110, 10, QString(), 5, FlagTrue, s, Bold);
-  if (root) PrintText(120, 160, QStringLiteral("Square root = ") + SignedText(*root), 12, 10, Bold);
+  if (root) PrintText(120, 160, QStringLiteral("Square root = ") + SingleSignedText(*root), 12, 10, Bold);
   PrintRoot(20, 275, 10, QStringLiteral("N"), 9, FlagTrue, QStringLiteral("n"), Bold);
   PrintText(PenXAfter(10), 275, QStringLiteral("when N") + SquaredSign() + QStringLiteral(" = n"), 9, 10,
             Bold);
@@ -93,9 +93,9 @@ void Roots::SquareRootOfProductPage() {
   Calcbox->setHeightPx(148);
   const QString fa = ValueText(FactorA), fb = ValueText(FactorB), fc = ValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
-  // The product and its root at double precision, rounded to single only where shown.
-  const std::optional<float> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
-  const std::optional<float> r =
+  // The product and its root in double precision, rounded only where shown.
+  const std::optional<double> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
+  const std::optional<double> r =
       Derive([&] { return std::sqrt(checkedResult(static_cast<double>(FactorA) * FactorB * FactorC)); });
   const QString m = Times();
 
@@ -131,7 +131,8 @@ void Roots::CubeRootsPage() {
   QString volume;
   VolumeText(RootNumber, volume);
   showInLabel(0, volume);
-  const std::optional<float> r = Derive([&] { return std::pow(static_cast<double>(RootNumber), 1.0 / 3.0); });
+  const std::optional<double> r =
+      Derive([&] { return std::pow(static_cast<double>(RootNumber), 1.0 / 3.0); });
 
   PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + CubedSign(), 9, 10, Bold);
   PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);
@@ -161,8 +162,8 @@ void Roots::CubeRootsPage() {
 void Roots::drawCube(const QString& side) {
   // Side 100, front face's top-left at (100, 70), receding edges a third of the side; vertical
   // lengths divided by ScaleY so that the primitives scale them back to true lengths.
-  constexpr float L = 100.0f, D = L / 3.0f;
-  const float height = L / ScaleY, rise = -D / ScaleY;
+  constexpr double L = 100.0, D = L / 3.0;
+  const double height = L / ScaleY, rise = -D / ScaleY;
   DrawLine(0, 100, 70, 0, L, height, 0, BoxKind::Outline);
   DrawLine(0, 100, 70, 0, D, rise, 0, BoxKind::Line);
   DrawLine(-2, 0, 0, 0, L, 0, 0, BoxKind::Line);

@@ -17,15 +17,15 @@ class Roots : public TopicWindow {
   Roots();
 
   // Example values; every Proc_1 restores their defaults.
-  float RootNumber = 2.54f;
-  float FactorA = 5;
-  float FactorB = 2.3f;
-  float FactorC = 9.4f;
+  double RootNumber = 2.54;
+  double FactorA = 5;
+  double FactorB = 2.3;
+  double FactorC = 9.4;
 
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  float DefaultScaleY() const override { return 1.2f; }
+  float DefaultScaleY() const override { return 1.2; }
 
  private:
   void SquareRootsPage();

@@ -7,7 +7,7 @@ namespace zv {
 
 bool AnswersShown() { return ShowWorking != FlagFalse; }
 
-QString AnswerText(const std::optional<float>& answer, const QString& placeholder) {
+QString AnswerText(const std::optional<double>& answer, const QString& placeholder) {
   if (!AnswersShown()) return placeholder;
   return answer ? ValueText(*answer) : NonFiniteText;
 }

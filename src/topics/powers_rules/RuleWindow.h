@@ -31,12 +31,12 @@ bool AnswersShown();
 // What stands in an answer's place: the placeholder while the answers are hidden; otherwise the
 // answer's value text (two decimals), or NonFiniteText for an answer that could not be computed
 // (a zero divisor, a result past the single range).
-QString AnswerText(const std::optional<float>& answer, const QString& placeholder = QStringLiteral("?"));
+QString AnswerText(const std::optional<double>& answer, const QString& placeholder = QStringLiteral("?"));
 
-// One single-precision step of a worked answer, computed through Derive: a result past the
-// single range fails it (checkedDivSingle divides).
-inline float addSingle(float a, float b) { return checkedSingle(static_cast<double>(a) + b); }
-inline float subtractSingle(float a, float b) { return checkedSingle(static_cast<double>(a) - b); }
-inline float multiplySingle(float a, float b) { return checkedSingle(static_cast<double>(a) * b); }
+// One step of a worked answer, computed through Derive in double precision: a result past the
+// single range fails it (checkedDivWithinSingle divides).
+inline double addSingle(double a, double b) { return checkedWithinSingle(static_cast<double>(a) + b); }
+inline double subtractSingle(double a, double b) { return checkedWithinSingle(static_cast<double>(a) - b); }
+inline double multiplySingle(double a, double b) { return checkedWithinSingle(static_cast<double>(a) * b); }
 
 }  // namespace zv

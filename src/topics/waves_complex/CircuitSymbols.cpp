@@ -16,15 +16,15 @@ namespace zv {
 
 namespace {
 
-// The smallest value drawn as a polarised capacitor, held in single precision.
-constexpr float kPolarisedFrom = 0.000001f;
+// The smallest value drawn as a polarised capacitor.
+constexpr double kPolarisedFrom = 0.000001;
 constexpr int32_t kBlack = 0, kGrey = 8, kWhite = 15;
 constexpr int16_t kSymbolTextSize = 7;
 
 // A symbol's value text; empty for a value of exactly 0 or one that cannot be shown.
 template <typename Formatter>
-QString valueText(float value, Formatter formatter) {
-  if (value == 0.0f) return QString();
+QString valueText(double value, Formatter formatter) {
+  if (value == 0.0) return QString();
   return Derive<QString>([&] { return formatter(value); }).value_or(QString());
 }
 
@@ -32,7 +32,7 @@ QString valueText(float value, Formatter formatter) {
 int32_t resistorFill(int32_t colour) { return colour == kBlack || colour == kGrey ? 7 : colour; }
 
 // A name with its possible sub/sup markup, centred on x with its top at y.
-void printNameCentred(float x, int16_t y, const QString& name, int32_t colour) {
+void printNameCentred(double x, int16_t y, const QString& name, int32_t colour) {
   const int16_t width = SubSupWidth(name, kSymbolTextSize, Regular);
   if (const std::optional<int16_t> left = Derive<int16_t>([&] { return toInt16(x - width / 2.0); }))
     PrintSubSup(*left, y, name, colour, kSymbolTextSize, Regular);
@@ -47,24 +47,23 @@ void printAt(int16_t x, int16_t y, const QString& text, int32_t colour) {
 }
 
 // A plate cleared to white and outlined, the hollow plate of a polarised capacitor.
-void hollowPlate(float x, float y, float width, float height, int32_t colour) {
+void hollowPlate(double x, double y, double width, double height, int32_t colour) {
   DrawBox(x, y, width, height, kWhite, BoxKind::Filled);
   DrawBox(x, y, width, height, colour, BoxKind::Outline);
 }
 
-void movePen(float dx) {
+void movePen(double dx) {
   if (OutputBox != nullptr) OutputBox->setCurrentX(OutputBox->currentX() + dx);
 }
 
 }  // namespace
 
-void DrawPhasor(int16_t x, int16_t y, float scale, float length, float angle, const QString& realLabel,
+void DrawPhasor(int16_t x, int16_t y, double scale, double length, double angle, const QString& realLabel,
                 const QString& imaginaryLabel, int32_t colour) {
-  const float turned = (90.0f - angle) * RadiansPerDegree;
-  const float h = std::sin(turned) * length * scale;
-  const float v = std::cos(turned) * length / ScaleY * scale;
+  const double h = SinDegrees(90.0 - angle) * length * scale;
+  const double v = CosDegrees(90.0 - angle) * length / ScaleY * scale;
   DrawLine(0, x, y, 0, h, -v, colour, QString());
-  const float headAngle = length < 0 ? angle + 180.0f : angle;
+  const double headAngle = length < 0 ? angle + 180.0 : angle;
   DrawArrowhead(headAngle, colour, 7);
   DrawLine(2, x + h, y, 0, 0, -v, kGrey, QString());
   // A label whose place leaves the 16-bit range is left out.
@@ -78,14 +77,14 @@ void DrawPhasor(int16_t x, int16_t y, float scale, float length, float angle, co
               QStringLiteral("(") + imaginaryLabel + QStringLiteral(")"), colour, 8, Regular);
 }
 
-void DrawCapacitorAcross(int16_t x, int16_t y, const QString& label, int32_t colour, float farads,
+void DrawCapacitorAcross(int16_t x, int16_t y, const QString& label, int32_t colour, double farads,
                          int16_t polarity) {
   const int32_t plate = colour == kBlack ? kGrey : colour;
   DrawBox(x + 22, y - 7, 10, 15, kWhite, BoxKind::Filled);
-  const QString value = valueText(farads, [](float f) { return CapacitanceText(f); });
+  const QString value = valueText(farads, [](double f) { return CapacitanceText(f); });
   DrawLine(0, x, y, 0, 19, 0, kBlack, QString());
   DrawLine(0, x + 32, y, 0, 19, 0, kBlack, QString());
-  const float left = x + 19, right = x + 28, top = y - 7;
+  const double left = x + 19, right = x + 28, top = y - 7;
   if (farads < kPolarisedFrom) {
     DrawBox(left, top, 4, 15, plate, BoxKind::Filled);
     DrawBox(right, top, 4, 15, plate, BoxKind::Filled);
@@ -100,37 +99,37 @@ void DrawCapacitorAcross(int16_t x, int16_t y, const QString& label, int32_t col
     PrintText(static_cast<int16_t>(x + 37), static_cast<int16_t>(y - 10), QStringLiteral("+"), kBlack,
               kSymbolTextSize, Regular);
   }
-  printNameCentred(x + 27.0f, static_cast<int16_t>(y - 20), QStringLiteral("C") + label, colour);
+  printNameCentred(x + 27.0, static_cast<int16_t>(y - 20), QStringLiteral("C") + label, colour);
   printValueCentred(static_cast<int16_t>(x + 27), static_cast<int16_t>(y + 10), value, colour);
 }
 
-void DrawInductor(int16_t x, int16_t y, QString& label, int32_t colour, float henries) {
-  const QString value = valueText(henries, [](float h) { return InductanceText(h); });
+void DrawInductor(int16_t x, int16_t y, QString& label, int32_t colour, double henries) {
+  const QString value = valueText(henries, [](double h) { return InductanceText(h); });
   const double leading = Derive<double>([&] { return Val(label); }).value_or(0.0);
   if (leading == 0.0) label.clear();
   DrawLine(0, x, y, 0, 15, 0, kBlack, QString());
   movePen(-8);
   for (int turn = 0; turn < 3; ++turn)
-    DrawCircle(-6, 16, 0, 8, colour, 1.0f * RadiansPerDegree, 185.0f * RadiansPerDegree, 1.0f);
+    DrawCircle(-6, 16, 0, 8, colour, 1.0 * RadiansPerDegree, 185.0 * RadiansPerDegree, 1.0);
   movePen(9);
   DrawLine(-2, 0, 0, 0, 12, 0, kBlack, QString());
-  printNameCentred(x + 40.0f, static_cast<int16_t>(y - 17), QStringLiteral("L") + label, colour);
+  printNameCentred(x + 40.0, static_cast<int16_t>(y - 17), QStringLiteral("L") + label, colour);
   printValueCentred(static_cast<int16_t>(x + 40), y, value, colour);
 }
 
-void DrawResistor(int16_t x, int16_t y, const QString& label, int32_t colour, float ohms) {
-  const QString value = valueText(ohms, [](float r) { return ResistanceText(r); });
+void DrawResistor(int16_t x, int16_t y, const QString& label, int32_t colour, double ohms) {
+  const QString value = valueText(ohms, [](double r) { return ResistanceText(r); });
   DrawLine(0, x, y, 0, 14, 0, kBlack, QString());
   DrawBox(x + 14, y - 6, 42, 12, resistorFill(colour), BoxKind::Filled);
   DrawBox(x + 14, y - 6, 42, 12, kGrey, BoxKind::Outline);
   DrawLine(0, x + 57, y, 0, 13, 0, kBlack, QString());
-  printNameCentred(x + 37.0f, static_cast<int16_t>(y - 18), QStringLiteral("R") + label, colour);
+  printNameCentred(x + 37.0, static_cast<int16_t>(y - 18), QStringLiteral("R") + label, colour);
   printValueCentred(static_cast<int16_t>(x + 37), static_cast<int16_t>(y + 7), value, colour);
 }
 
-void DrawCapacitor(int16_t x, int16_t y, const QString& label, int32_t colour, float farads) {
-  const QString value = valueText(farads, [](float f) { return CapacitanceText(f); });
-  const float left = x - 10;
+void DrawCapacitor(int16_t x, int16_t y, const QString& label, int32_t colour, double farads) {
+  const QString value = valueText(farads, [](double f) { return CapacitanceText(f); });
+  const double left = x - 10;
   if (farads < kPolarisedFrom) {
     DrawLine(0, x, y, 0, 0, 23, kBlack, QString());
     DrawLine(0, x, y + 33, 0, 0, 23, kBlack, QString());
@@ -148,8 +147,8 @@ void DrawCapacitor(int16_t x, int16_t y, const QString& label, int32_t colour, f
   printAt(static_cast<int16_t>(x + 15), static_cast<int16_t>(y + 28), value, colour);
 }
 
-void DrawResistorUpright(int16_t x, int16_t y, const QString& label, int32_t colour, float ohms) {
-  const QString value = valueText(ohms, [](float r) { return ResistanceText(r); });
+void DrawResistorUpright(int16_t x, int16_t y, const QString& label, int32_t colour, double ohms) {
+  const QString value = valueText(ohms, [](double r) { return ResistanceText(r); });
   DrawLine(0, x, y, 0, 0, 12, kBlack, QString());
   DrawBox(x - 8, y + 12, 16, 32, resistorFill(colour), BoxKind::Filled);
   DrawBox(x - 8, y + 12, 16, 32, kGrey, BoxKind::Outline);

@@ -30,8 +30,8 @@ constexpr int16_t kReal = 0, kImaginary = -1;  // JNotationText's forms
 
 const QString kInputChanged = QStringLiteral("Input changed.");
 
-QString realText(float value) { return JNotationText(value, kReal); }
-QString jText(float value) { return JNotationText(value, kImaginary); }
+QString realText(double value) { return JNotationText(value, kReal); }
+QString jText(double value) { return JNotationText(value, kImaginary); }
 
 // A page text at size 8: bold on the page, regular on the calculations page.
 void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
@@ -42,7 +42,7 @@ void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
 int16_t afterRoot(double dx) { return PenXAfter(dx - OriginX); }
 
 // The scale that makes a phasor of this amplitude 100 units long; none for amplitude 0.
-std::optional<float> unitScale(float amplitude) {
+std::optional<double> unitScale(double amplitude) {
   return Derive([&] { return checkedDiv(100.0, std::fabs(amplitude)); });
 }
 
@@ -58,11 +58,11 @@ void drawCircuitAxes() {
 
 }  // namespace
 
-void PrintPolarForm(int16_t x, int16_t y, const QString& text, float angle, int32_t colour, int16_t bold) {
+void PrintPolarForm(int16_t x, int16_t y, const QString& text, double angle, int32_t colour, int16_t bold) {
   int16_t width = bold;  // the drawn width comes back
   PrintText(x, y, QStringLiteral("Polar form = ") + text, colour, 8, width);
   const double end = static_cast<double>(x) + width;
-  DrawMacro(static_cast<float>(end + 6), y,
+  DrawMacro(static_cast<double>(end + 6), y,
             QStringLiteral("c") + IntText(colour) + QStringLiteral(" m-5,15 r20"));
   if (const std::optional<int16_t> angleX = Derive<int16_t>([&] { return toInt16(end + 8); }))
     PrintText(*angleX, y, AngleText(angle), colour, 8, bold);
@@ -116,7 +116,7 @@ const SubTopicTable& ComplexNumbers::SubTopics() const {
       {},
       {{"V", &W::SupplyVoltage, 100, voltage, unit},
        {"Resistor R", &W::SeriesResistance, 60, QStringLiteral("Resistance."), unit},
-       {"Capacitor C", &W::SeriesCapacitance, static_cast<double>(0.00035f), QStringLiteral("Capacitance."),
+       {"Capacitor C", &W::SeriesCapacitance, static_cast<double>(0.00035), QStringLiteral("Capacitance."),
         unit},
        {"Frequency F", &W::SupplyFrequency, 12, frequency, unit}},
       kPageOrigin};
@@ -151,7 +151,7 @@ void ComplexNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
   }
 }
 
-void ComplexNumbers::changeInput(int16_t index, float& part, float value, const QString& message) {
+void ComplexNumbers::changeInput(int16_t index, double& part, double value, const QString& message) {
   MsgBox(message, MbOkOnly, kInputChanged);
   part = value;
   if (const auto text = Derive<QString>([&] { return ValueUnitText(QStringLiteral("Decimal No."), value); }))
@@ -194,16 +194,16 @@ void ComplexNumbers::WorkedExample(int32_t subTopic) {
 void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   setPageCaption(QStringLiteral("Polar to Rectangular Number Conversion."));
   Calcbox->setHeightPx(148);
-  const float amplitude = PolarAmplitude, angle = PolarAngle;
-  const float cosine = std::cos(angle * RadiansPerDegree), sine = std::sin(angle * RadiansPerDegree);
-  const float r = amplitude * cosine, j = amplitude * sine;
+  const double amplitude = PolarAmplitude, angle = PolarAngle;
+  const double cosine = CosDegrees(angle), sine = SinDegrees(angle);
+  const double r = amplitude * cosine, j = amplitude * sine;
   const QString at = realText(amplitude), rt = realText(r), jt = jText(j);
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
   pageLine(400, 80, QStringLiteral("Phase Angle = ") + AngleText(angle), 9);
   PrintPolarForm(400, 100, at, angle, 6, Bold);
-  if (const std::optional<float> scale = unitScale(amplitude))
+  if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(280, 240, QStringLiteral("Rectangular form = ") + rt + QStringLiteral(" ") + jt, 12);
   pageLine(-20, 270, QStringLiteral("r = Polar Amplitude") + Times() + QStringLiteral("Cos ") + AngleLetter(),
@@ -225,12 +225,12 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
 void ComplexNumbers::RectangularToPolarFormPage() {
   setPageCaption(QStringLiteral("Rectangular to Polar Form."));
   Calcbox->setHeightPx(148);
-  const float r = RealPart, j = ImaginaryPart;
+  const double r = RealPart, j = ImaginaryPart;
   const QString rt = realText(r), jt = jText(j);
   // On the j axis the quotient has no value: the angle is that of the axis.
-  const float angle = QuadrantAngle(r, j);
-  const float firstAngle = r == 0 ? angle : std::atan(j / r) / RadiansPerDegree;
-  const float amplitude = Modulus(r, j);
+  const double angle = QuadrantAngle(r, j);
+  const double firstAngle = r == 0 ? angle : std::atan(j / r) / RadiansPerDegree;
+  const double amplitude = Modulus(r, j);
   const QString at = realText(amplitude), angleText = AngleText(angle);
 
   DrawArgandAxes();
@@ -241,7 +241,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   pageLine(400, 120, QStringLiteral("Amplitude = ") + at, 1);
   pageLine(400, 140, QStringLiteral("Phase Angle = ") + angleText, 6);
   PrintPolarForm(400, 160, at, angle, 4, Bold);
-  if (const std::optional<float> scale = unitScale(amplitude))
+  if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign(), 0);
   pageLine(-20, 200, PlusMinusSign() + QStringLiteral("r = Real Number."), 9);
@@ -284,19 +284,19 @@ void ComplexNumbers::RectangularSubtractionPage() {
 void ComplexNumbers::drawSumOrDifference(bool subtract) {
   Calcbox->setHeightPx(148);
   const int32_t c1 = subtract ? 4 : 2, c2 = subtract ? 12 : 1, c3 = subtract ? 2 : 6, c4 = subtract ? 2 : 12;
-  const float r1 = FirstReal, j1 = FirstImaginary, r2 = SecondReal, j2 = SecondImaginary;
+  const double r1 = FirstReal, j1 = FirstImaginary, r2 = SecondReal, j2 = SecondImaginary;
   const QString r1t = realText(r1), j1t = jText(j1), r2t = realText(r2), j2t = jText(j2);
-  const float a1 = Modulus(r1, j1), a2 = Modulus(r2, j2);
-  const float r = Derive([&] {
-                    return subtract ? static_cast<double>(r1) - r2 : static_cast<double>(r1) + r2;
-                  }).value_or(0.0f);
-  const float j = Derive([&] {
-                    return subtract ? static_cast<double>(j1) - j2 : static_cast<double>(j1) + j2;
-                  }).value_or(0.0f);
-  const float a = Modulus(r, j);
-  const std::optional<float> scale =
+  const double a1 = Modulus(r1, j1), a2 = Modulus(r2, j2);
+  const double r = Derive([&] {
+                     return subtract ? static_cast<double>(r1) - r2 : static_cast<double>(r1) + r2;
+                   }).value_or(0.0);
+  const double j = Derive([&] {
+                     return subtract ? static_cast<double>(j1) - j2 : static_cast<double>(j1) + j2;
+                   }).value_or(0.0);
+  const double a = Modulus(r, j);
+  const std::optional<double> scale =
       Derive([&] { return checkedDiv(300.0, static_cast<double>(a1) + a2 + static_cast<double>(a)); });
-  const float angle = QuadrantAngle(r, j);
+  const double angle = QuadrantAngle(r, j);
   const QString at = realText(a), rt = realText(r), jt = jText(j);
   const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
 
@@ -349,26 +349,25 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   Calcbox->setHeightPx(148);
   const int32_t a1 = divide ? 9 : 1, a2 = divide ? 1 : 9, b1 = divide ? 2 : 4, b2 = divide ? 4 : 2;
   const int32_t m1 = divide ? 5 : 12, m2 = divide ? 12 : 5;
-  const float ampA = PolarAmplitudeA, angleA = PolarAngleA, ampB = PolarAmplitudeB, angleB = PolarAngleB;
+  const double ampA = PolarAmplitudeA, angleA = PolarAngleA, ampB = PolarAmplitudeB, angleB = PolarAngleB;
   // A quotient by 0 cannot be formed and stays 0.
-  const float m = Derive([&] {
-                    return divide ? checkedDiv(ampA, ampB) : static_cast<double>(ampA) * ampB;
-                  }).value_or(0.0f);
-  const float theta = divide ? angleA - angleB : angleA + angleB;
-  const float scale =
+  const double m = Derive([&] {
+                     return divide ? checkedDiv(ampA, ampB) : static_cast<double>(ampA) * ampB;
+                   }).value_or(0.0);
+  const double theta = divide ? angleA - angleB : angleA + angleB;
+  const double scale =
       Derive([&] {
         return checkedDiv(300.0, static_cast<double>(std::fabs(ampA)) + std::fabs(ampB) + std::fabs(m));
-      }).value_or(0.0f);
+      }).value_or(0.0);
   const QString at = realText(ampA), bt = realText(ampB), mt = realText(m);
 
   struct Polar {
-    float amplitude, angle;
+    double amplitude, angle;
     QString realText, jText;
   };
-  const auto polar = [](float amplitude, float angle) {
-    const float radians = angle * RadiansPerDegree;
-    return Polar{amplitude, angle, realText(amplitude * std::cos(radians)),
-                 jText(amplitude * std::sin(radians))};
+  const auto polar = [](double amplitude, double angle) {
+    return Polar{amplitude, angle, realText(amplitude * CosDegrees(angle)),
+                 jText(amplitude * SinDegrees(angle))};
   };
   const Polar pa = polar(ampA, angleA), pb = polar(ampB, angleB), pm = polar(m, theta);
 
@@ -423,9 +422,9 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
 void ComplexNumbers::RCSeriesInComplexFormPage() {
   setPageCaption(QStringLiteral("RC Series in Complex Form."));
   Calcbox->setHeightPx(234);
-  const float v = SupplyVoltage, r = SeriesResistance, c = SeriesCapacitance, f = SupplyFrequency;
+  const double v = SupplyVoltage, r = SeriesResistance, c = SeriesCapacitance, f = SupplyFrequency;
   const RCSeries s = SolveRCSeries(v, r, c, f);
-  const float phase = -s.phase;
+  const double phase = -s.phase;
   const QString vrText = VoltageText(s.resistorVoltage), vcText = VoltageText(s.capacitorVoltage);
 
   DrawMacro(80, 30, QStringLiteral("c0 r100 bd102 l100"));
@@ -444,28 +443,28 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   pageLine(400, 75, QStringLiteral("Phase Angle ") + AngleText(phase), 1);
 
   // The voltage triangle, its sides in their true ratio on the page.
-  const float triangleScale =
+  const double triangleScale =
       Derive([&] {
         return checkedDiv(150.0, static_cast<double>(std::fabs(s.reactance)) + std::fabs(r));
-      }).value_or(0.0f);
-  const float vr = r * triangleScale, vc = s.reactance * triangleScale / ScaleY;
+      }).value_or(0.0);
+  const double vr = r * triangleScale, vc = s.reactance * triangleScale / ScaleY;
   DrawLine(0, 160 + vr, 150 + vc, 0, 0, -vc, 12, QString());
   // A label whose place leaves the 16-bit range is left out.
   const auto labelAt = [](double x, double y) {
     return Derive<std::pair<int16_t, int16_t>>([&] { return std::pair{toInt16(x), toInt16(y)}; });
   };
-  if (const auto at = labelAt(165.0f + vr, 145.0f + vc / 2))
+  if (const auto at = labelAt(165.0 + vr, 145.0 + vc / 2))
     pageLine(at->first, at->second, QStringLiteral("-jVc"), 12);
   DrawLine(0, 160, 150, 0, vr, 0, 6, QString());
-  if (const auto at = labelAt(160.0f + vr / 2, 138)) pageLine(at->first, at->second, QStringLiteral("Vr"), 6);
+  if (const auto at = labelAt(160.0 + vr / 2, 138)) pageLine(at->first, at->second, QStringLiteral("Vr"), 6);
   DrawLine(0, 160, 150, 0, vr, vc, 3, QString());
-  if (const auto at = labelAt(160.0f + vr / 2, 153.0f + vc / 2))
+  if (const auto at = labelAt(160.0 + vr / 2, 153.0 + vc / 2))
     pageLine(at->first, at->second, QStringLiteral("V"), 3);
   pageLine(150, 150, AngleLetter(), 1);
 
   PrintPolarForm(200, 270, VoltageText(v), phase, 3, Bold);
   drawCircuitAxes();
-  if (const std::optional<float> scale = unitScale(s.impedance))
+  if (const std::optional<double> scale = unitScale(s.impedance))
     DrawPhasor(430, 220, *scale, s.impedance, phase, vrText, vcText, 3);
   PrintFraction(-20, 180, 8, QStringLiteral("Xc"), 12, FlagTrue, QStringLiteral("1"),
                 QStringLiteral("2") + Times() + QStringLiteral("pi") + Times() + QStringLiteral("F") +
@@ -512,7 +511,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   setPageCaption(QStringLiteral("Circuit Values from Complex Numbers."));
   Calcbox->setHeightPx(148);
-  const float v = SupplyVoltage, f = SupplyFrequency, r = RealPart, j = ImaginaryPart;
+  const double v = SupplyVoltage, f = SupplyFrequency, r = RealPart, j = ImaginaryPart;
   const ImpedanceCircuit c = SolveImpedance(v, f, r, j);
   const bool capacitive = j < 0;
   const QString rt = realText(r), jt = jText(j);
@@ -531,8 +530,8 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   DrawWidthMark(184, 100, 99, 4, VoltageText(v) + QStringLiteral(" @ ") + FrequencyText(f), FlagTrue,
                 FlagTrue);
   drawCircuitAxes();
-  PrintPolarForm(-20, 130, PlainText(c.impedance), c.phase, 3, Bold);
-  if (const std::optional<float> scale = unitScale(c.impedance))
+  PrintPolarForm(-20, 130, SingleText(c.impedance), c.phase, 3, Bold);
+  if (const std::optional<double> scale = unitScale(c.impedance))
     DrawPhasor(430, 220, *scale, c.impedance, c.phase, rt, jt, 8);
   pageLine(-20, 160, QStringLiteral("Resistance R = ") + rt, 9);
   const QString twoPiF = QStringLiteral("2") + Times() + QStringLiteral("pi") + Times() + QStringLiteral("f");

@@ -18,22 +18,22 @@ class ComplexNumbers : public TopicWindow {
   ComplexNumbers();
 
   // Example values; opening a sub-topic restores its own.
-  float PolarAmplitude = 6.2f;
-  float PolarAngle = 45;
-  float RealPart = -2.6f;  // 2.6 on "Circuit Values from Complex Numbers."
-  float ImaginaryPart = 5.4f;
-  float FirstReal = 3.3f;
-  float FirstImaginary = -2.5f;
-  float SecondReal = -6.9f;
-  float SecondImaginary = 7.3f;
-  float PolarAmplitudeA = 2;
-  float PolarAngleA = 45;
-  float PolarAmplitudeB = 3;
-  float PolarAngleB = 250;
-  float SupplyVoltage = 100;
-  float SeriesResistance = 60;
-  float SeriesCapacitance = 0.00035f;
-  float SupplyFrequency = 12;
+  double PolarAmplitude = 6.2;
+  double PolarAngle = 45;
+  double RealPart = -2.6;  // 2.6 on "Circuit Values from Complex Numbers."
+  double ImaginaryPart = 5.4;
+  double FirstReal = 3.3;
+  double FirstImaginary = -2.5;
+  double SecondReal = -6.9;
+  double SecondImaginary = 7.3;
+  double PolarAmplitudeA = 2;
+  double PolarAngleA = 45;
+  double PolarAmplitudeB = 3;
+  double PolarAngleB = 250;
+  double SupplyVoltage = 100;
+  double SeriesResistance = 60;
+  double SeriesCapacitance = 0.00035;
+  double SupplyFrequency = 12;
 
  protected:
   const SubTopicTable& SubTopics() const override;
@@ -56,11 +56,11 @@ class ComplexNumbers : public TopicWindow {
   void drawProductOrQuotient(bool divide);
   // Replaces a stored part by `value` with a message titled "Input changed." and shows it in
   // the part's label.
-  void changeInput(int16_t index, float& part, float value, const QString& message);
+  void changeInput(int16_t index, double& part, double value, const QString& message);
 };
 
 // "Polar form = " and the text at (x, y), then an angle sign and the angle after it; size 8.
-void PrintPolarForm(int16_t x, int16_t y, const QString& text, float angle, int32_t colour, int16_t bold);
+void PrintPolarForm(int16_t x, int16_t y, const QString& text, double angle, int32_t colour, int16_t bold);
 
 // The Argand axes of the single-number and two-number pages, crossing at (200, 140).
 void DrawArgandAxes();

@@ -27,8 +27,8 @@ constexpr double kDegreesPerRadian = 57.3;
 constexpr int32_t kAxisColour = 8, kLabelColour = 9;
 
 // A whole number of units for a curve point, a half to even; 0 where it cannot be held.
-float curvePoint(float value) {
-  return Derive([&] { return toInt16(value); }).value_or(0.0f);
+double curvePoint(double value) {
+  return Derive([&] { return toInt16(value); }).value_or(0.0);
 }
 
 struct CurveText {
@@ -160,7 +160,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   const bool tangent = kind == CurveKind::Tangent;
   setPageCaption(t.caption);
   Calcbox->setHeightPx(kCalcHeight);
-  const float phase = PhaseAngle, peak = PeakAmplitude;
+  const double phase = PhaseAngle, peak = PeakAmplitude;
   const CurveValues c = CurveAt(kind, peak, phase);
   const QString angleText = AngleText(phase);
 
@@ -198,13 +198,13 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 
   // One cycle in 4-degree steps; the cosine's first segment, from the origin up to its peak,
   // is drawn white and the y axis drawn again over it.
-  float lastX = 100, lastY = 140;
+  double lastX = 100, lastY = 140;
   for (int i = 1; i <= 90; ++i) {
-    const float theta = 4.0f * static_cast<float>(i) * RadiansPerDegree;
-    const float trig = kind == CurveKind::Sine     ? std::sin(theta)
-                       : kind == CurveKind::Cosine ? std::cos(theta)
-                                                   : std::tan(theta);
-    const float x = 100.0f + 2.0f * static_cast<float>(i), y = 140.0f - c.drawnPeak * trig;
+    const double degrees = 4.0 * static_cast<double>(i);
+    const double trig = kind == CurveKind::Sine     ? SinDegrees(degrees)
+                        : kind == CurveKind::Cosine ? CosDegrees(degrees)
+                                                    : TanDegrees(degrees);
+    const double x = 100.0 + 2.0 * static_cast<double>(i), y = 140.0 - c.drawnPeak * trig;
     const int32_t colour = kind == CurveKind::Cosine && i == 1 ? 15 : t.curveColour;
     DrawLine(0, lastX, lastY, -1, x, y, colour, QString());
     lastX = x;
@@ -215,9 +215,9 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   if (tangent) DrawBox(100, 280, 150, 75, 15, BoxKind::Filled);
 
   // The instantaneous value marked on the curve.
-  const float markX = 100.0f + phase / 2.0f;
+  const double markX = 100.0 + phase / 2.0;
   DrawLine(2, markX, 140, 0, 0, -c.drawnValue, 2, QString());
-  DrawLine(2, markX, 140.0f - c.drawnValue, 0, -phase / 2.0f, 0, 2, QString());
+  DrawLine(2, markX, 140.0 - c.drawnValue, 0, -phase / 2.0, 0, 2, QString());
 
   for (int i = 0; i < t.explanation.size(); ++i) {
     if (tangent)
@@ -251,7 +251,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 void CurvesAngleConversion::CombiningSineCurvesPage() {
   setPageCaption(QStringLiteral("Combining Sine Curves."));
   Calcbox->setHeightPx(kCalcHeight);
-  const float a = AmplitudeA, b = AmplitudeB, phi = PhaseDifference;
+  const double a = AmplitudeA, b = AmplitudeB, phi = PhaseDifference;
   const CombinedSines c = CombineSines(a, b, phi);
 
   DrawLine(0, 50, 130, 0, 225, 0, kAxisColour, QString());
@@ -273,14 +273,14 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   PrintText(350, 100, QStringLiteral("Resultant angle. = ") + AngleText(c.angle), 9, 8, Bold);
 
   // The three curves in whole units; B starts phi degrees and the resultant its angle later.
-  float lastA = 0, lastB = 0, lastR = 0;
+  double lastA = 0, lastB = 0, lastR = 0;
   for (int i = 1; i <= 90; ++i) {
-    const float s = std::sin(-4.0f * static_cast<float>(i) * RadiansPerDegree);
-    const float pointA = curvePoint(c.drawnA * s), pointB = curvePoint(c.drawnB * s),
-                pointR = curvePoint(c.drawnResultant * s);
-    const float x0 = 50.0f + 2.0f * static_cast<float>(i - 1), x1 = x0 + 2.0f;
+    const double s = SinDegrees(-4.0 * static_cast<double>(i));
+    const double pointA = curvePoint(c.drawnA * s), pointB = curvePoint(c.drawnB * s),
+                 pointR = curvePoint(c.drawnResultant * s);
+    const double x0 = 50.0 + 2.0 * static_cast<double>(i - 1), x1 = x0 + 2.0;
     DrawLine(0, x0, 130 + lastA, -1, x1, 130 + pointA, 12, QString());
-    DrawLine(0, x0 + phi / 2.0f, 130 + lastB, -1, x1 + phi / 2.0f, 130 + pointB, 5, QString());
+    DrawLine(0, x0 + phi / 2.0, 130 + lastB, -1, x1 + phi / 2.0, 130 + pointB, 5, QString());
     DrawLine(0, x0 + c.shift, 130 + lastR, -1, x1 + c.shift, 130 + pointR, 2, QString());
     lastA = pointA;
     lastB = pointB;
@@ -334,9 +334,9 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   setPageCaption(toRadians ? QStringLiteral("Degrees to Radians.") : QStringLiteral("Radians to Degrees."));
   Calcbox->setHeightPx(kCalcHeight);
   if (toRadians)
-    Radians = static_cast<float>(Degrees / kDegreesPerRadian);
+    Radians = static_cast<double>(Degrees / kDegreesPerRadian);
   else
-    Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0f);
+    Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
   const QString degreesLine = QStringLiteral("Degrees = ") + AngleText(Degrees);
   const QString radiansLine = QStringLiteral("Radians = ") + ValueText(Radians);
   const int32_t colour = toRadians ? 12 : 1;
@@ -346,7 +346,7 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     OutputBox->setFillColor(ColourFromNumber(toRadians ? 14 : 13));
     OutputBox->setFillStyle(toRadians ? kFillDiagonalCross : kFillUpwardDiagonal);
   }
-  DrawCircle(0, 250, 150, 100, 0, 0, 0, 0.0f);
+  DrawCircle(0, 250, 150, 100, 0, 0, 0, 0.0);
   DrawLine(0, 145, 150, -1, 355, 150, 0, QString());
   DrawLine(0, 250, 68, -1, 250, 232, 0, QString());
   PrintText(360, 140, QStringLiteral("0 or 360") + DegreeSign(), 0, 8, Regular);
@@ -358,13 +358,13 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   PrintText(400, 80, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
 
   // The angle as a filled sector anticlockwise from 0 degrees; an angle of 0 has none.
-  const float end = -(Degrees * RadiansPerDegree);
-  if (end != 0.0f) {
+  const double end = -(Degrees * RadiansPerDegree);
+  if (end != 0.0) {
     if (OutputBox != nullptr) {
       OutputBox->setFillColor(ColourFromNumber(colour));
       OutputBox->setFillStyle(kFillSolid);
     }
-    DrawCircle(0, 250, 150, 100, colour, -0.00001f, end, 1.0f);
+    DrawCircle(0, 250, 150, 100, colour, -0.00001, end, 1.0);
   }
   DrawLine(0, 250, 150, 0, 100, 0, 0, QString());
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);

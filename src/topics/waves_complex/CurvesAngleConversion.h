@@ -18,13 +18,13 @@ class CurvesAngleConversion : public TopicWindow {
   CurvesAngleConversion();
 
   // Example values; every Proc_1 restores all of them.
-  float PeakAmplitude = 75;
-  float PhaseAngle = 45;
-  float AmplitudeA = 5;
-  float AmplitudeB = 10;
-  float PhaseDifference = 45;
-  float Degrees = 45;    // the radians page writes its result here
-  float Radians = 2.3f;  // the degrees page writes its result here
+  double PeakAmplitude = 75;
+  double PhaseAngle = 45;
+  double AmplitudeA = 5;
+  double AmplitudeB = 10;
+  double PhaseDifference = 45;
+  double Degrees = 45;   // the radians page writes its result here
+  double Radians = 2.3;  // the degrees page writes its result here
 
  protected:
   const SubTopicTable& SubTopics() const override;

@@ -10,93 +10,91 @@ namespace zv {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * Pi;
+constexpr double kTwoPi = 2.0 * Pi;
 
-// a / b in single precision, or `otherwise` when it cannot be formed.
-float quotientOr(double a, double b, float otherwise) {
+// a / b, or `otherwise` when it cannot be formed.
+double quotientOr(double a, double b, double otherwise) {
   return Derive([&] { return checkedDiv(a, b); }).value_or(otherwise);
 }
 
-// A sum that single precision cannot tell from 0 beside the terms it came from is 0: cos 90°
-// held in single precision leaves about -4E-8 of a term.
-float cleanSum(float sum, float sizeOfTerms) {
-  return std::fabs(sum) <= sizeOfTerms * 4.0f * FLT_EPSILON ? 0.0f : sum;
+// A sum that a double cannot tell from 0 beside the terms it came from is 0: A cos 120° + A/2
+// leaves about 6E-17 of a term.
+double cleanSum(double sum, double sizeOfTerms) {
+  return std::fabs(sum) <= sizeOfTerms * 8.0 * DBL_EPSILON ? 0.0 : sum;
 }
 
 }  // namespace
 
-CurveValues CurveAt(CurveKind kind, float peakAmplitude, float phaseAngle) {
+CurveValues CurveAt(CurveKind kind, double peakAmplitude, double phaseAngle) {
   CurveValues c;
-  const float radians = phaseAngle * RadiansPerDegree;
   if (kind == CurveKind::Tangent) {
-    c.trig = std::tan(radians);
-    c.value = 10.0f * c.trig;
+    c.trig = TanDegrees(phaseAngle);
+    c.value = 10.0 * c.trig;
     c.drawnPeak = 10;
     c.drawnValue = c.value;
     c.scale = 1;
     return c;
   }
-  c.trig = kind == CurveKind::Sine ? std::sin(radians) : std::cos(radians);
+  c.trig = kind == CurveKind::Sine ? SinDegrees(phaseAngle) : CosDegrees(phaseAngle);
   c.value = peakAmplitude * c.trig;
   const double span = kind == CurveKind::Sine ? 150.0 : 100.0;
-  c.scale = quotientOr(span, static_cast<double>(std::fabs(peakAmplitude)) + std::fabs(c.value), 0.0f);
+  c.scale = quotientOr(span, static_cast<double>(std::fabs(peakAmplitude)) + std::fabs(c.value), 0.0);
   c.drawnPeak = peakAmplitude * c.scale;
   c.drawnValue = c.value * c.scale;
   return c;
 }
 
-CombinedSines CombineSines(float amplitudeA, float amplitudeB, float phaseDifference) {
+CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDifference) {
   CombinedSines c;
-  const float radians = phaseDifference * RadiansPerDegree;
-  c.scale = quotientOr(80.0, static_cast<double>(std::fabs(amplitudeA)) + std::fabs(amplitudeB), 0.0f);
+  c.scale = quotientOr(80.0, static_cast<double>(std::fabs(amplitudeA)) + std::fabs(amplitudeB), 0.0);
   c.drawnA = amplitudeA * c.scale;
   c.drawnB = amplitudeB * c.scale;
-  c.drawnJ = std::sin(radians) * c.drawnA;
-  c.drawnI = cleanSum(std::cos(radians) * c.drawnA + c.drawnB, std::fabs(c.drawnA) + std::fabs(c.drawnB));
+  c.drawnJ = SinDegrees(phaseDifference) * c.drawnA;
+  c.drawnI =
+      cleanSum(CosDegrees(phaseDifference) * c.drawnA + c.drawnB, std::fabs(c.drawnA) + std::fabs(c.drawnB));
   c.drawnResultant = std::sqrt(c.drawnJ * c.drawnJ + c.drawnI * c.drawnI);
-  c.shift = QuadrantAngle(c.drawnI, c.drawnJ) / 2.0f;
-  c.angle = 2.0f * c.shift;
-  if (c.scale != 0.0f) {
-    c.a = quotientOr(c.drawnJ, c.scale, 0.0f);
-    c.b = quotientOr(c.drawnI, c.scale, 0.0f);
-    c.amplitude = quotientOr(c.drawnResultant, c.scale, 0.0f);
+  c.shift = QuadrantAngle(c.drawnI, c.drawnJ) / 2.0;
+  c.angle = 2.0 * c.shift;
+  if (c.scale != 0.0) {
+    c.a = quotientOr(c.drawnJ, c.scale, 0.0);
+    c.b = quotientOr(c.drawnI, c.scale, 0.0);
+    c.amplitude = quotientOr(c.drawnResultant, c.scale, 0.0);
   }
   return c;
 }
 
-float QuadrantAngle(float real, float imaginary) {
-  if (real == 0.0f) return imaginary > 0 ? 90.0f : imaginary < 0 ? -90.0f : 0.0f;
-  float angle = std::atan(imaginary / real) / RadiansPerDegree;
-  if (real < 0) angle += imaginary >= 0 ? 180.0f : -180.0f;
+double QuadrantAngle(double real, double imaginary) {
+  if (real == 0.0) return imaginary > 0 ? 90.0 : imaginary < 0 ? -90.0 : 0.0;
+  double angle = std::atan(imaginary / real) / RadiansPerDegree;
+  if (real < 0) angle += imaginary >= 0 ? 180.0 : -180.0;
   return angle;
 }
 
-float Modulus(float real, float imaginary) {
+double Modulus(double real, double imaginary) {
   return Derive([&] {
            return std::sqrt(static_cast<double>(real) * real + static_cast<double>(imaginary) * imaginary);
          })
-      .value_or(0.0f);
+      .value_or(0.0);
 }
 
-RCSeries SolveRCSeries(float volts, float ohms, float farads, float hertz) {
+RCSeries SolveRCSeries(double volts, double ohms, double farads, double hertz) {
   RCSeries s;
-  s.reactance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * farads, 0.0f);
+  s.reactance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * farads, 0.0);
   s.impedance = Modulus(ohms, s.reactance);
-  s.current = quotientOr(volts, s.impedance, 0.0f);
-  s.resistorVoltage = Derive([&] { return static_cast<double>(s.current) * ohms; }).value_or(0.0f);
-  s.capacitorVoltage = Derive([&] { return static_cast<double>(s.reactance) * s.current; }).value_or(0.0f);
-  s.phase =
-      Derive([&] { return std::atan(checkedDiv(s.reactance, ohms)) / RadiansPerDegree; }).value_or(0.0f);
+  s.current = quotientOr(volts, s.impedance, 0.0);
+  s.resistorVoltage = Derive([&] { return static_cast<double>(s.current) * ohms; }).value_or(0.0);
+  s.capacitorVoltage = Derive([&] { return static_cast<double>(s.reactance) * s.current; }).value_or(0.0);
+  s.phase = Derive([&] { return std::atan(checkedDiv(s.reactance, ohms)) / RadiansPerDegree; }).value_or(0.0);
   return s;
 }
 
-ImpedanceCircuit SolveImpedance(float volts, float hertz, float real, float imaginary) {
+ImpedanceCircuit SolveImpedance(double volts, double hertz, double real, double imaginary) {
   ImpedanceCircuit c;
   c.reactance = std::fabs(imaginary);
-  c.capacitance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * c.reactance, 0.0f);
-  c.inductance = quotientOr(c.reactance, static_cast<double>(kTwoPi * hertz), 0.0f);
+  c.capacitance = quotientOr(1.0, static_cast<double>(kTwoPi * hertz) * c.reactance, 0.0);
+  c.inductance = quotientOr(c.reactance, static_cast<double>(kTwoPi * hertz), 0.0);
   c.impedance = Modulus(real, c.reactance);
-  c.current = quotientOr(volts, c.impedance, 0.0f);
+  c.current = quotientOr(volts, c.impedance, 0.0);
   c.phase = QuadrantAngle(real, imaginary);
   return c;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the waveform and complex-number pages compute, apart from any window: the scaled
 // curves of a sine, cosine or tangent, two sine curves combined, the angle of a number in
-// rectangular form, and the values of the two series circuits. All in single precision, angles
-// in degrees, as the pages show them.
+// rectangular form, and the values of the two series circuits. All in double precision, angles
+// in degrees (their sines and cosines reduced in degrees, so that 90° gives exactly 0 and 1).
 #include <cstdint>
 
 namespace zv {
@@ -12,56 +12,56 @@ enum class CurveKind { Sine, Cosine, Tangent };
 // One curve at a phase angle: V the value in cm, s the drawing scale, a the drawn peak, v the
 // drawn value. A sine or cosine whose peak and value are both 0 keeps the scale 0 (a flat curve).
 struct CurveValues {
-  float trig = 0;  // sin, cos or tan of the phase angle
-  float value = 0;
-  float scale = 0;
-  float drawnPeak = 0;
-  float drawnValue = 0;
+  double trig = 0;  // sin, cos or tan of the phase angle
+  double value = 0;
+  double scale = 0;
+  double drawnPeak = 0;
+  double drawnValue = 0;
 };
-CurveValues CurveAt(CurveKind kind, float peakAmplitude, float phaseAngle);
+CurveValues CurveAt(CurveKind kind, double peakAmplitude, double phaseAngle);
 
 // Curve A of amplitude A and curve B of amplitude B lagging it by phi degrees, drawn together
 // with a scale s = 80 / (|A| + |B|) (0 when both are 0).
 struct CombinedSines {
-  float scale = 0;
-  float drawnA = 0, drawnB = 0;  // As, Bs
-  float drawnJ = 0, drawnI = 0;  // the two components in drawing units
-  float drawnResultant = 0;      // R
-  float shift = 0;               // H: half the resultant angle, its shift along the axis
-  float a = 0, b = 0;            // the components in cm: A sin(phi), A cos(phi) + B
-  float amplitude = 0;           // the resultant amplitude in cm
-  float angle = 0;               // the resultant angle, 2H
+  double scale = 0;
+  double drawnA = 0, drawnB = 0;  // As, Bs
+  double drawnJ = 0, drawnI = 0;  // the two components in drawing units
+  double drawnResultant = 0;      // R
+  double shift = 0;               // H: half the resultant angle, its shift along the axis
+  double a = 0, b = 0;            // the components in cm: A sin(phi), A cos(phi) + B
+  double amplitude = 0;           // the resultant amplitude in cm
+  double angle = 0;               // the resultant angle, 2H
 };
-CombinedSines CombineSines(float amplitudeA, float amplitudeB, float phaseDifference);
+CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDifference);
 
 // The angle in degrees of r + jj, from -180 to 180: tan⁻¹(j / r), moved by 180 degrees into
 // the left half-plane. On the j axis (r = 0) it is 90 above 0, -90 below and 0 at the origin.
-float QuadrantAngle(float real, float imaginary);
+double QuadrantAngle(double real, double imaginary);
 
 // The modulus of r + jj, √(r² + j²) worked in double precision; 0 where it cannot be held.
-float Modulus(float real, float imaginary);
+double Modulus(double real, double imaginary);
 
 // A resistor R and a capacitor C in series across V at F hertz. A reactance that cannot be
 // formed (C or F of 0) is 0; a phase angle that cannot be formed (R of 0) is 0.
 struct RCSeries {
-  float reactance = 0;  // Xc
-  float impedance = 0;  // Z
-  float current = 0;    // I
-  float resistorVoltage = 0, capacitorVoltage = 0;
-  float phase = 0;  // φ in degrees; the applied voltage lies at -φ
+  double reactance = 0;  // Xc
+  double impedance = 0;  // Z
+  double current = 0;    // I
+  double resistorVoltage = 0, capacitorVoltage = 0;
+  double phase = 0;  // φ in degrees; the applied voltage lies at -φ
 };
-RCSeries SolveRCSeries(float volts, float ohms, float farads, float hertz);
+RCSeries SolveRCSeries(double volts, double ohms, double farads, double hertz);
 
 // The series circuit that an impedance r + jj stands for at V volts and F hertz: the
 // reactance |j| as a capacitor (j below 0) or an inductor.
 struct ImpedanceCircuit {
-  float reactance = 0;    // X = |j|
-  float capacitance = 0;  // C in farads
-  float inductance = 0;   // L in henries
-  float impedance = 0;    // Z
-  float current = 0;      // I
-  float phase = 0;        // φ in degrees
+  double reactance = 0;    // X = |j|
+  double capacitance = 0;  // C in farads
+  double inductance = 0;   // L in henries
+  double impedance = 0;    // Z
+  double current = 0;      // I
+  double phase = 0;        // φ in degrees
 };
-ImpedanceCircuit SolveImpedance(float volts, float hertz, float real, float imaginary);
+ImpedanceCircuit SolveImpedance(double volts, double hertz, double real, double imaginary);
 
 }  // namespace zv

@@ -155,8 +155,8 @@ class Balancing : public ::testing::TestWithParam<BalanceCase> {};
 TEST_P(Balancing, WeighsBothSides) {
   const BalanceCase& c = GetParam();
   const Balance b = BalanceOf(c.n);
-  EXPECT_EQ(b.left ? PlainTextOfSeven(*b.left) : QString(), c.left);
-  EXPECT_EQ(b.right ? PlainTextOfSeven(*b.right) : QString(), c.right);
+  EXPECT_EQ(b.left ? SingleText(*b.left) : QString(), c.left);
+  EXPECT_EQ(b.right ? SingleText(*b.right) : QString(), c.right);
   EXPECT_EQ(b.tilt, c.tilt);
 }
 
@@ -192,7 +192,7 @@ TEST_P(ComplexEquations, SolveStepByStep) {
     ASSERT_TRUE(steps[i]);
     EXPECT_EQ(ValueText(*steps[i]), c.steps[i]);
   }
-  EXPECT_EQ(e.answer ? SignedTextOfSeven(*e.answer) : QString(), c.answer);
+  EXPECT_EQ(e.answer ? SingleSignedText(*e.answer) : QString(), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

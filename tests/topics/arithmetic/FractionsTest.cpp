@@ -661,7 +661,7 @@ class FractionPieTest : public ::testing::Test {
   void SetUp() override {
     zv::ResetSharedState();
     zv::OutputBox = &picture;
-    zv::ScaleY = 1.0f;
+    zv::ScaleY = 1.0;
   }
   void TearDown() override { zv::ResetSharedState(); }
   zv::Picture picture{QSize(600, 300)};

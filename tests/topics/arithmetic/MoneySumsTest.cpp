@@ -13,21 +13,25 @@ namespace zv {
 namespace {
 
 TEST(CurrencyRound, KeepsFourDecimalsAndRefusesWhatItCannotCount) {
-  EXPECT_FLOAT_EQ(CurrencyRound(58.025f), 58.025f);
-  EXPECT_FLOAT_EQ(CurrencyRound(1.00005f), static_cast<float>(std::nearbyint(1.00005f * 10000.0) / 10000.0));
-  EXPECT_FLOAT_EQ(CurrencyRound(-2.71828f), -2.7183f);
-  EXPECT_FLOAT_EQ(CurrencyRound(9.0e14f), 9.0e14f);
-  EXPECT_FALSE(Step([] { CurrencyRound(1.0e15f); }));
-  EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38f); }));
+  EXPECT_DOUBLE_EQ(CurrencyRound(58.025), 58.025);
+  // A half of the fourth decimal goes to the even neighbour, judged on the decimal digits
+  // (1.00015 lies just below its half in binary).
+  EXPECT_DOUBLE_EQ(CurrencyRound(1.00005), 1.0);
+  EXPECT_DOUBLE_EQ(CurrencyRound(1.00015), 1.0002);
+  EXPECT_DOUBLE_EQ(CurrencyRound(51.97505), 51.975);
+  EXPECT_DOUBLE_EQ(CurrencyRound(-2.71828), -2.7183);
+  EXPECT_DOUBLE_EQ(CurrencyRound(9.0e14), 9.0e14);
+  EXPECT_FALSE(Step([] { CurrencyRound(1.0e15); }));
+  EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38); }));
 }
 
 struct YearCase {
   const char* name;
-  float start, rate;
+  double start, rate;
   int years;
   bool roundOpening, subtract;
-  std::vector<float> openings, changes;
-  float closing;
+  std::vector<double> openings, changes;
+  double closing;
   bool complete;
 };
 
@@ -39,15 +43,15 @@ TEST_P(YearByYearTest, AddsEachYearsRoundedChange) {
   ASSERT_EQ(table.years.size(), c.openings.size());
   for (std::size_t i = 0; i < table.years.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_FLOAT_EQ(table.years[i].opening, c.openings[i]);
+    EXPECT_DOUBLE_EQ(table.years[i].opening, c.openings[i]);
     if (i < c.changes.size()) {
       ASSERT_TRUE(table.years[i].change.has_value());
-      EXPECT_FLOAT_EQ(*table.years[i].change, c.changes[i]);
+      EXPECT_DOUBLE_EQ(*table.years[i].change, c.changes[i]);
     } else {
       EXPECT_FALSE(table.years[i].change.has_value());
     }
   }
-  EXPECT_FLOAT_EQ(table.closing, c.closing);
+  EXPECT_DOUBLE_EQ(table.closing, c.closing);
   EXPECT_EQ(table.complete, c.complete);
 }
 
@@ -55,32 +59,32 @@ INSTANTIATE_TEST_SUITE_P(
     MoneySums, YearByYearTest,
     ::testing::Values(YearCase{"CompoundInterest",
                                1000,
-                               5.5f,
+                               5.5,
                                3,
                                true,
                                false,
-                               {1000, 1055, 1113.025f},
-                               {55, 58.025f, 61.2164f},
-                               1174.2414f,
+                               {1000, 1055, 1113.025},
+                               {55, 58.025, 61.2164},
+                               1174.2414,
                                true},
                       YearCase{"Depreciation", 1000, 10, 2, false, true, {1000, 900}, {100, 90}, 810, true},
                       YearCase{"NoYears", 250, 5, 0, true, false, {}, {}, 250, true},
                       // The second year's change cannot be counted in ten-thousandths: the table ends there.
                       YearCase{"EndsWhereTheChangeCannotBeRounded",
-                               9.0e14f,
+                               9.0e14,
                                100,
                                3,
                                false,
                                false,
-                               {9.0e14f, 1.8e15f},
-                               {9.0e14f},
-                               1.8e15f,
+                               {9.0e14, 1.8e15},
+                               {9.0e14},
+                               1.8e15,
                                false}),
     test::CaseName());
 
 TEST(SplitTaxableIncome, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
   struct Case {
-    float taxable, allowances, band, lower, higher;
+    double taxable, allowances, band, lower, higher;
   };
   const Case cases[] = {
       {9632, 4768, 9200, 4432, 432},  // the defaults: both bands as their formulas read
@@ -94,10 +98,10 @@ TEST(SplitTaxableIncome, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taxable);
     const TaxBands bands = SplitTaxableIncome(c.taxable, c.allowances, c.band);
-    EXPECT_FLOAT_EQ(bands.lowerTaxed, c.lower);
-    EXPECT_FLOAT_EQ(bands.higherTaxed, c.higher);
+    EXPECT_DOUBLE_EQ(bands.lowerTaxed, c.lower);
+    EXPECT_DOUBLE_EQ(bands.higherTaxed, c.higher);
   }
-  EXPECT_FALSE(Step([] { SplitTaxableIncome(1, 3e38f, -3e38f); }));
+  EXPECT_FALSE(Step([] { SplitTaxableIncome(1, 3e38, -3e38); }));
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
     int16_t index;
     const char* typed;
     const char* key;
-    float Percentages::*value;
-    float expected;
+    double Percentages::*value;
+    double expected;
     const char* message;  // empty: no message
   };
   const Case cases[] = {
@@ -105,7 +105,7 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
       {5, 2, "9", "Positive Integer No.", &Percentages::Years, 8, "8"},
       {7, 2, "3", "Positive Integer No.", &Percentages::Years, 3, ""},
       {8, 0, "1.5", "Positive Decimal No.", &Percentages::MonitorFactor, 1, "1"},
-      {8, 3, "0.5", "Positive Decimal No.", &Percentages::PrinterFactor, 0.5f, ""},
+      {8, 3, "0.5", "Positive Decimal No.", &Percentages::PrinterFactor, 0.5, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1/%2 %3").arg(c.sub).arg(c.index).arg(c.typed).toStdString());
@@ -118,7 +118,7 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
     form->InputValue->setText(c.typed);
     form->AcceptInput();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FLOAT_EQ(w.*(c.value), c.expected);
+    EXPECT_DOUBLE_EQ(w.*(c.value), c.expected);
     if (*c.message) {
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_EQ(boxes.calls()[0].text, kRestricted + c.message);
@@ -142,9 +142,9 @@ TEST_F(PercentagesTest, TypedValueSurvivesRedrawsAndSettingUpAgainRestoresDefaul
   // A change percentage keeps its sign; the other values are taken as magnitudes.
   // The keys type no minus sign into a positive entry; set past the filter, the sign is kept here.
   test::EnterValue(w, 1, "-10");
-  EXPECT_FLOAT_EQ(w.ChangePercent, -10);
+  EXPECT_DOUBLE_EQ(w.ChangePercent, -10);
   test::EnterValue(w, 0, "-50");
-  EXPECT_FLOAT_EQ(w.Amount, 50);
+  EXPECT_DOUBLE_EQ(w.Amount, 50);
 }
 
 TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {

@@ -101,15 +101,15 @@ TEST_F(PersonalFinanceTest, EachSubTopicShowsItsInputsWithTheirDefaultLabels) {
 TEST_F(PersonalFinanceTest, SettingUpRestoresOnlyTheCurrentSubTopicsDefaults) {
   PersonalFinance& w = open(1);
   type(w, 0, "200");
-  EXPECT_FLOAT_EQ(w.ProductCost, 200.0f);
+  EXPECT_DOUBLE_EQ(w.ProductCost, 200.0);
   w.results();  // a redraw keeps typed values
   EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Cost of product or service = £200.00")));
   zv::SubTopic[PersonalFinance::Slot] = 0;
   w.Proc_1();
-  EXPECT_FLOAT_EQ(w.ProductCost, 200.0f);  // another sub-topic's value is kept
+  EXPECT_DOUBLE_EQ(w.ProductCost, 200.0);  // another sub-topic's value is kept
   zv::SubTopic[PersonalFinance::Slot] = 1;
   w.Proc_1();
-  EXPECT_FLOAT_EQ(w.ProductCost, 125.3f);
+  EXPECT_DOUBLE_EQ(w.ProductCost, 125.3);
   EXPECT_EQ(w.InputLabel(0).caption(), QString::fromUtf8("£125.30"));
 }
 
@@ -547,14 +547,14 @@ TEST_F(PersonalFinanceTest, AValueHeldTwiceIsReportedOnce) {
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
   EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 100");
   EXPECT_EQ(w.InputLabel(1).caption(), "100");
-  EXPECT_FLOAT_EQ(w.VatRate, 100);
+  EXPECT_DOUBLE_EQ(w.VatRate, 100);
 
   // Without a limit of its own, the single range is the one message.
   type(w, 0, e39);
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_TRUE(
       boxes.calls()[1].text.startsWith("Your input value is out of range and has been restricted to "));
-  EXPECT_FLOAT_EQ(w.ProductCost, std::numeric_limits<float>::max());
+  EXPECT_DOUBLE_EQ(w.ProductCost, std::numeric_limits<double>::max());
 }
 
 }  // namespace

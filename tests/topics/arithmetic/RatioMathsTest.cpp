@@ -100,7 +100,7 @@ TEST_F(RatioMathsTest, TypedValuesLastOnlyUntilTheSubTopicIsSetUpAgain) {
   zv::SubTopic[RatioMaths::Slot] = 0;
   w.Proc_1();
   EXPECT_EQ(pageTexts(w).at(0), "Part a. = 25");
-  EXPECT_FLOAT_EQ(w.Quantity, 500.0f);
+  EXPECT_DOUBLE_EQ(w.Quantity, 500.0);
   EXPECT_EQ(w.InputLabel(0).caption(), "25");
 }
 
@@ -261,8 +261,8 @@ TEST_F(RatioMathsTest, RatioPageWithNoPartsDrawsTheTextsButNoBar) {
 
 TEST_F(RatioMathsTest, PartsTooLargeToAddUpLeaveTheBarOutButDrawTheTexts) {
   RatioMaths& w = open(0);
-  w.a = 3e38f;
-  w.b = 3e38f;
+  w.a = 3e38;
+  w.b = 3e38;
   w.results();
   const QStringList texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("To find ratio between individual parts. a : b : c"));

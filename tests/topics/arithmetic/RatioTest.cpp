@@ -69,7 +69,7 @@ TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
   Ratio& w = open(0);
   type(w, 0, "0");
   test::EnterValue(w, 1, "-3");  // past the key filter; taken as its magnitude
-  EXPECT_FLOAT_EQ(w.ValueB, 3);
+  EXPECT_DOUBLE_EQ(w.ValueB, 3);
   std::vector<DrawCall> b = bars(w);
   ASSERT_EQ(b.size(), 3u);
   EXPECT_DOUBLE_EQ(b[0].x, 40);
@@ -153,7 +153,7 @@ TEST_F(RatioTest, NotesAndDefaultsReturnOnSetUp) {
   open(1).TheoryButton();
   EXPECT_TRUE(TheoryText2.startsWith("To complete this second part"));
   EXPECT_TRUE(TheoryText4.isEmpty());
-  EXPECT_FLOAT_EQ(w.ValueA, 25);
+  EXPECT_DOUBLE_EQ(w.ValueA, 25);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct WeighCase {
   int base;
   QString integerDigits, fractionDigits;
   std::vector<double> integerTerms, fractionTerms;
-  float integerSum;
+  double integerSum;
   double fractionSum;
   QString sum, fraction, joined;  // the pages' texts of the sums
 };
@@ -30,7 +30,7 @@ TEST_P(WeighNumberTest, WeighsEachDigitByItsPlace) {
   EXPECT_EQ(w.hasPoint, c.number.contains(QLatin1Char('.')));
   EXPECT_EQ(w.integerTerms, c.integerTerms);
   EXPECT_EQ(w.fractionTerms, c.fractionTerms);
-  EXPECT_FLOAT_EQ(w.integerSum, c.integerSum);
+  EXPECT_DOUBLE_EQ(w.integerSum, c.integerSum);
   EXPECT_DOUBLE_EQ(w.fractionSum, c.fractionSum);
   const zv::WeighedSums t = zv::SumTexts(w, c.base);
   EXPECT_EQ(t.integer, c.sum);

@@ -8,12 +8,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
 
 using zv::BinaryNumbers;
 using zv::test::NoNumberFaults;
+using zv::test::NoTextContains;
 
 class BinaryNumbersTest : public zv::test::TopicWindowTest<BinaryNumbers> {};
 
@@ -127,7 +129,7 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     BinaryNumbers& w = open(3);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "11111111");
-    EXPECT_EQ(w.MixedBinaryValue, 1111111.0f);
+    EXPECT_EQ(w.MixedBinaryValue, 1111111.0);
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
   }
@@ -135,11 +137,19 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     BinaryNumbers& w = open(5);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "2000000");
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
     EXPECT_TRUE(boxes.calls().empty());
     type(w, 0, "1000000");
-    EXPECT_EQ(w.OctalValue, 1000000.0f);
+    EXPECT_EQ(w.OctalValue, 1000000.0);
+    // Forty digits, past a single's range: cut to the same limit, silently, and the label and
+    // the page show the value in use, not 3.402823E+38.
+    type(w, 0, QString(40, QLatin1Char('7')));
+    EXPECT_EQ(w.OctalValue, 1000000.0);
+    EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(pageTexts(w).contains("Octal Number = 1000000"));
+    EXPECT_TRUE(NoTextContains(pageTexts(w), {"E+38"}));
   }
   {
     BinaryNumbers& w = open(7);

@@ -145,33 +145,31 @@ TEST(BinaryRules, HalvingRule) {
 
 TEST(BinaryRules, DoublingRule) {
   struct Case {
-    float value;
+    double value;
     int maxDigits;
     QString digits;
   };
   const Case cases[] = {
-      {0.125f, 12, "001"},    {0.75f, 12, "11"}, {0.1f, 12, "000110011001"}, {0.5f, 12, "1"},
-      {0.0f, 12, ""},         {3.0f, 12, ""},    {0.479f, 3, "011"},         {0.48f, 12, "011110101110"},
-      {0.05f, 9, "000011001"}};
+      {0.125, 12, "001"}, {0.75, 12, "11"},  {0.1, 12, "000110011001"},  {0.5, 12, "1"},        {0.0, 12, ""},
+      {3.0, 12, ""},      {0.479, 3, "011"}, {0.48, 12, "011110101110"}, {0.05, 9, "000011001"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(zv::DoublingDigits(c.value, c.maxDigits), c.digits);
   }
   // Each step holds the fraction and its double.
-  const std::vector<zv::DoublingStep> steps = zv::DoublingSteps(0.5f, 12);
+  const std::vector<zv::DoublingStep> steps = zv::DoublingSteps(0.5, 12);
   ASSERT_EQ(steps.size(), 1u);
-  EXPECT_EQ(steps[0].fraction, 0.5f);
-  EXPECT_EQ(steps[0].doubled, 1.0f);
+  EXPECT_EQ(steps[0].fraction, 0.5);
+  EXPECT_EQ(steps[0].doubled, 1.0);
 }
 
 TEST(BinaryRules, FractionBitsWorkFromTheShownValue) {
   struct Case {
-    float value;
+    double value;
     QString bits;
   };
   // 0.233678 shows as 0.23; 0.999 as 1 (no point); 0.05 keeps three decimals.
-  const Case cases[] = {
-      {0.233678f, "0011101011100001"}, {0.999f, ""}, {0.05f, "0000110011001100"}, {0.5f, "1"}};
+  const Case cases[] = {{0.233678, "0011101011100001"}, {0.999, ""}, {0.05, "0000110011001100"}, {0.5, "1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(zv::FractionBits(c.value), c.bits);

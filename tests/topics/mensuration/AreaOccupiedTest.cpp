@@ -126,11 +126,11 @@ TEST_F(AreaOccupiedTest, TriangleApexAndHeightKeptUntilTheNextSetUp) {
     EXPECT_NEAR(c.y, 151.8, 1.0);
   }
   EXPECT_TRUE(found);
-  EXPECT_NEAR(window.ShapeHeight, 12.124f, 0.001f);
+  EXPECT_NEAR(window.ShapeHeight, 12.124, 0.001);
   open(1);
-  EXPECT_EQ(window.ShapeHeight, 19.0f);
+  EXPECT_EQ(window.ShapeHeight, 19.0);
   open(5);
-  EXPECT_EQ(window.ShapeHeight, 43.0f);
+  EXPECT_EQ(window.ShapeHeight, 43.0);
 }
 
 TEST_F(AreaOccupiedTest, ParallelogramScaleAndRectangleAtNinetyDegrees) {
@@ -157,14 +157,14 @@ struct LimitCase {
   int subTopic;
   int16_t index;
   const char* typed;
-  float stored;
+  double stored;
   bool told;  // the "Input range limited." box
 };
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class AreaOccupiedLimits : public AreaOccupiedTest, public ::testing::WithParamInterface<LimitCase> {};
 
-float valueOf(const AreaOccupied& w, int subTopic, int16_t index) {
+double valueOf(const AreaOccupied& w, int subTopic, int16_t index) {
   if (subTopic == 3) return index == 0 ? w.OuterRadius : w.InnerRadius;
   return w.ShapeAngle;
 }
@@ -210,7 +210,7 @@ TEST_F(AreaOccupiedTest, ProcOneRestoresTheDefaults) {
   type(window, 0, QStringLiteral("40"));
   type(window, 2, QStringLiteral("45"));
   open(0);
-  EXPECT_EQ(window.ShapeBase, 28.0f);
+  EXPECT_EQ(window.ShapeBase, 28.0);
   EXPECT_EQ(window.ShapeAngle, 60);
   EXPECT_EQ(window.InputLabel(0).caption(), "28cm");
 }

@@ -15,7 +15,7 @@ using namespace zv;
 
 struct FormulaCase {
   const char* name;
-  std::function<float()> compute;
+  std::function<double()> compute;
   const char* shown;  // ValueText of the result
 };
 void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.name; }
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"CylinderVolume99", [] { return CylinderVolume(99, 99).volume; }, "3048284.25"},
         FormulaCase{"PrismVolume", [] { return PrismVolume(5, 4).volume; }, "50"},
         FormulaCase{"PyramidVolume", [] { return PyramidVolume(5, 10).volume; }, "83.33"},
-        FormulaCase{"ConeVolume", [] { return ConeVolume(2.5f, 10).volume; }, "65.45"},
+        FormulaCase{"ConeVolume", [] { return ConeVolume(2.5, 10).volume; }, "65.45"},
         FormulaCase{"SphereVolume", [] { return SphereVolume(75).volume; }, "220893.23"},
         FormulaCase{"FitScaleOfNothing", [] { return FitScale(150, 0, 0); }, "0"},
         FormulaCase{"FitScale", [] { return FitScale(150, -10, 5); }, "10"}),
@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Mensuration, NoSlantHeightHasNoSectorAngle) {
   const ConeSurfaceValues v = ConeSurface(75, 0);
   EXPECT_FALSE(v.sectorAngle.has_value());
-  EXPECT_EQ(v.curved, 0.0f);
+  EXPECT_EQ(v.curved, 0.0);
   EXPECT_EQ(ValueText(v.total).toStdString(), "4417.86");
 }
 
 TEST(Mensuration, ResultsBeyondSinglePrecisionFailTheStatement) {
-  EXPECT_THROW(CircleArea(1e30f), StepFailed);
-  EXPECT_THROW(PyramidNet(1e20f, 1e20f), StepFailed);
-  EXPECT_THROW(SphereVolume(1e20f), StepFailed);
+  EXPECT_THROW(CircleArea(1e30), StepFailed);
+  EXPECT_THROW(PyramidNet(1e20, 1e20), StepFailed);
+  EXPECT_THROW(SphereVolume(1e20), StepFailed);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(SurfaceAreaSymmetryTest, ZeroSlantHeightLeavesTheSectorAngleOut) {
   SurfaceAreaSymmetry& window = open(0);
   zv::MessageBoxRecorder boxes;
   type(window, 0, QStringLiteral("0"));
-  EXPECT_EQ(window.SlantHeight, 0.0f);
+  EXPECT_EQ(window.SlantHeight, 0.0);
   EXPECT_TRUE(boxes.calls().empty());
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle =")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 =")));
@@ -158,10 +158,10 @@ TEST_F(SurfaceAreaSymmetryTest, NegativeEntriesAreStoredAsTheirMagnitude) {
   SurfaceAreaSymmetry& window = open(1);
   zv::MessageBoxRecorder boxes;
   zv::test::EnterValue(window, 0, QStringLiteral("-20"));
-  EXPECT_EQ(window.Diameter, 20.0f);
+  EXPECT_EQ(window.Diameter, 20.0);
   EXPECT_TRUE(boxes.calls().empty());
   open(1);
-  EXPECT_EQ(window.Diameter, 75.0f);
+  EXPECT_EQ(window.Diameter, 75.0);
 }
 
 TEST_F(SurfaceAreaSymmetryTest, FirstPyramidCornersAndItsCuttingPlane) {
@@ -186,7 +186,7 @@ TEST_F(SurfaceAreaSymmetryTest, FirstPyramidCornersAndItsCuttingPlane) {
 }
 
 TEST_F(SurfaceAreaSymmetryTest, CubeTextRisesWithTheZoom) {
-  for (const auto& [zoom, first, second] : {std::tuple{0.0f, 345, 360}, std::tuple{2.0f, 337, 352}}) {
+  for (const auto& [zoom, first, second] : {std::tuple{0.0, 345, 360}, std::tuple{2.0, 337, 352}}) {
     SCOPED_TRACE(zoom);
     zv::Zoom = zoom;
     SurfaceAreaSymmetry& window = open(5);
@@ -227,7 +227,7 @@ TEST_F(SurfaceAreaSymmetryTest, NotesComeFromTheNotesFile) {
 // The pyramid's and the cube's drawings and explanations stand whole on the page, at zoom 0 and
 // zoomed.
 TEST_F(SurfaceAreaSymmetryTest, PyramidAndCubePagesHoldWhatTheyDraw) {
-  for (float zoom : {0.0f, 2.0f}) {
+  for (double zoom : {0.0, 2.0}) {
     for (int subTopic : {4, 5}) {
       SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << ", zoom " << zoom);
       zv::Zoom = zoom;

@@ -76,7 +76,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
     zv::test::ExpectInputPairs(window, c.buttons, c.labels);
     for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
-    EXPECT_EQ(zv::ScaleY, 1.28f);  // what results leaves
+    EXPECT_EQ(zv::ScaleY, 1.28);  // what results leaves
     EXPECT_TRUE(NoNumberFaults(window));
   }
 }
@@ -94,7 +94,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   zv::InputType = QStringLiteral("Positive Angle.");
   zv::MessageBoxRecorder boxes;
   type(window, 0, QStringLiteral("150"));
-  EXPECT_EQ(window.Radius, 99.0f);
+  EXPECT_EQ(window.Radius, 99.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "99cm");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
@@ -110,7 +110,7 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
 
   Volume& sphere = open(4);
   zv::test::EnterValue(sphere, 0, QStringLiteral("-20"));
-  EXPECT_EQ(sphere.Diameter, 20.0f);
+  EXPECT_EQ(sphere.Diameter, 20.0);
   EXPECT_TRUE(boxes.calls().empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {
   window.Form_Resize();  // a redraw keeps the typed value
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("radius = 7cm")));
   open(3);
-  EXPECT_EQ(window.Radius, 2.5f);
+  EXPECT_EQ(window.Radius, 2.5);
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base radius = 2.50cm")));
 }
 

@@ -271,9 +271,9 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));
   type(window, 0, QStringLiteral("46256.25"));
   EXPECT_EQ(textCall(window, "=  4.625625").colour, zv::ColourFromNumber(1));
-  EXPECT_EQ(window.OrdinaryNumber, 46256.25f);
+  EXPECT_EQ(window.OrdinaryNumber, 46256.25);
   type(window, 0, QStringLiteral("0"));
-  EXPECT_EQ(window.OrdinaryNumber, 0.0f);  // worked as 1.23456, kept as typed
+  EXPECT_EQ(window.OrdinaryNumber, 0.0);  // worked as 1.23456, kept as typed
   EXPECT_EQ(window.InputLabel(0).caption(), "1.23456");
 }
 
@@ -347,13 +347,21 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   EXPECT_EQ(boxes.calls()[1].title, QCoreApplication::applicationName());
   EXPECT_EQ(window.ExponentNumber, "123E-2");
 
-  // Too large: limited to 10^11, which is no longer in exponent form.
-  type(window, 0, QStringLiteral("2E15"));
-  ASSERT_EQ(boxes.calls().size(), 4u);
-  EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
-  EXPECT_EQ(boxes.calls()[3].text, "Number input in Ordinary Form.");
-  EXPECT_EQ(window.ExponentNumber, "123E-2");
-  EXPECT_EQ(window.InputLabel(0).caption(), "123E-2");
+  // Too large: held at 10^11, taken in exponent form as the message writes it, and used; one
+  // message, not a second one refusing the held value.
+  for (const char* typed : {"2E15", "1E30"}) {
+    SCOPED_TRACE(typed);
+    const std::size_t before = boxes.calls().size();
+    type(window, 0, QString::fromLatin1(typed));
+    ASSERT_EQ(boxes.calls().size(), before + 1);
+    EXPECT_EQ(boxes.calls().back().title, "Input range limited.");
+    EXPECT_EQ(boxes.calls().back().text,
+              "Your input value is out of range and has been restricted to 1.00E+11");
+    EXPECT_EQ(window.ExponentNumber, "1.00E+11");
+    EXPECT_EQ(window.InputLabel(0).caption(), "1.00E+11");
+    EXPECT_TRUE(
+        InOrder(pageTexts(window), {"Number in Exponent Form. 1.00E+11", "Ordinary =  100000000000"}));
+  }
 
   // Zero: raised to 10^-11 and taken.
   type(window, 0, QStringLiteral("0E0"));
@@ -416,5 +424,46 @@ INSTANTIATE_TEST_SUITE_P(NumberConversion, StandardFormOf,
                                            StandardCase{"Negative", "-5", "-5", 0},
                                            StandardCase{"Huge", "3.402823E+38", "3.402823", 38}),
                          zv::test::CaseName());
+
+// The rounding pages round the decimal the learner typed, a half away from zero, whatever its
+// nearest double lies just below.
+TEST(NumberRounding, RoundsTheDecimalDigitsAHalfAwayFromZero) {
+  const struct {
+    const char* name;
+    double value;
+    int places;
+    double expected;
+  } cases[] = {
+      {"HalfBelowInBinary", 2.675, 2, 2.68},
+      {"ThirdPlace", 1.0005, 3, 1.001},
+      {"HalfOfAnEighth", 0.125, 2, 0.13},
+      {"NotAHalf", 1.2344, 3, 1.234},
+      {"NegativeHalf", -2.675, 2, -2.68},
+      {"WholeUnits", 2.5, 0, 3},
+      {"Tens", 1234.5, -1, 1230},
+      {"CarriesOver", 9.9995, 3, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(zv::RoundToPlaces(c.value, c.places), c.expected);
+  }
+}
+
+TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
+  const struct {
+    const char* name;
+    double number;
+    int figures;
+    const char* result;
+  } cases[] = {
+      {"HalfAtTheThirdFigure", 10.05, 3, "10.1"}, {"HalfBelowInBinary", 2.675, 3, "2.68"},
+      {"WholeTens", 6842.561, 2, "6800"},         {"LeadingZerosNotCounted", 0.0012345, 3, ".00123"},
+      {"NegativeHalf", -10.05, 3, "-10.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(zv::CorrectToFigures(c.number, c.figures).result, QString::fromLatin1(c.result));
+  }
+}
 
 }  // namespace

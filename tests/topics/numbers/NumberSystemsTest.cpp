@@ -478,7 +478,7 @@ TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
   type(window, 0, "100");
   window.Trigger(1).click();
   EXPECT_TRUE(window.CelsiusMode);
-  EXPECT_EQ(window.Temperature, 53.0f);
+  EXPECT_EQ(window.Temperature, 53.0);
   EXPECT_EQ(window.SelectButton(0).text(), "Temp. " + kDegree + "C");
   EXPECT_EQ(window.InputLabel(0).caption(), "53" + kDegree + "C");
   EXPECT_EQ(window.Trigger(1).text(), "Temp. " + kDegree + "F");
@@ -508,6 +508,8 @@ TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirLimits) {
       // Beyond the 16-bit field: the count in use stays, silently.
       {"FortyThousandTerms", 10, false, 2, "40000", 5, "5", ""},
       {"CelsiusNegative", 11, true, 0, "-5", 0, "0" + kDegree + "C", ""},
+      // Far below freezing too: silently 0, not a message telling of -100 while 0 is stored.
+      {"CelsiusFarBelow", 11, true, 0, "-150", 0, "0" + kDegree + "C", ""},
       {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDegree + "C", kRestricted + "100" + kDegree + "C"},
       {"FahrenheitTooCold", 11, false, 0, "10", 32, "32" + kDegree + "F", kGreater + "32" + kDegree + "F"},
       {"DirectedTooLarge", 9, false, 0, "150", 100, "100", kRestricted + "100"},

@@ -102,28 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
     zv::test::CaseName());
 
 TEST(NumberWorking, SequenceTemperatureAndDecimalDigits) {
-  EXPECT_EQ(ArithmeticSequence(-7, 3, 5), (std::vector<float>{-7, -4, -1, 2, 5}));
+  EXPECT_EQ(ArithmeticSequence(-7, 3, 5), (std::vector<double>{-7, -4, -1, 2, 5}));
   EXPECT_TRUE(ArithmeticSequence(1, 1, 0).empty());
 
   struct Case {
-    float degrees;
+    double degrees;
     bool celsius;
-    float expected;
+    double expected;
   };
-  const Case temperatures[] = {{53, false, 11.666667f}, {53, true, 127.4f}, {100, true, 212},
-                               {0, true, 32},           {212, false, 100},  {-40, false, -40}};
+  const Case temperatures[] = {{53, false, 11.666667}, {53, true, 127.4}, {100, true, 212},
+                               {0, true, 32},          {212, false, 100}, {-40, false, -40}};
   for (const Case& t : temperatures) {
     SCOPED_TRACE(t.degrees);
-    EXPECT_FLOAT_EQ(ConvertTemperature(t.degrees, t.celsius), t.expected);
+    EXPECT_DOUBLE_EQ(ConvertTemperature(t.degrees, t.celsius), t.expected);
   }
 
   struct DigitsCase {
-    float value;
+    double value;
     QString digits;
     int places;
   };
-  const DigitsCase digits[] = {{63.2f, " 632", 1}, {51.723f, " 51723", 3}, {0.5f, " 5", 1},
-                               {0.25f, " 25", 2},  {7, " 7", 0},           {100, " 100", 0}};
+  const DigitsCase digits[] = {{63.2, " 632", 1}, {51.723, " 51723", 3}, {0.5, " 5", 1},
+                               {0.25, " 25", 2},  {7, " 7", 0},          {100, " 100", 0}};
   for (const DigitsCase& d : digits) {
     SCOPED_TRACE(d.value);
     const DecimalDigits split = SplitDecimalDigits(d.value);

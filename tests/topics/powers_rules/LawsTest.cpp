@@ -205,8 +205,8 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
   type(w, 0, QStringLiteral("5"));
   EXPECT_EQ(InputType, "Integer No.");
   type(w, 2, QStringLiteral("-1000"));
-  EXPECT_FLOAT_EQ(w.VariableA, 5);
-  EXPECT_FLOAT_EQ(w.VariableC, -1000);  // no limit
+  EXPECT_DOUBLE_EQ(w.VariableA, 5);
+  EXPECT_DOUBLE_EQ(w.VariableC, -1000);  // no limit
   EXPECT_TRUE(boxes.calls().empty());
   for (int sub = 0; sub < 5; ++sub) {
     SCOPED_TRACE(sub);

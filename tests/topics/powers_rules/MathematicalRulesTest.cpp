@@ -206,7 +206,7 @@ TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWind
   MessageBoxRecorder boxes;
   MathematicalRules& w = open(0);
   type(w, 0, QStringLiteral("150"));  // "Number a": no limit
-  EXPECT_FLOAT_EQ(w.NumberA, 150);
+  EXPECT_DOUBLE_EQ(w.NumberA, 150);
   open(5);
   EXPECT_EQ(w.InputLabel(0).caption(), "150");
   EXPECT_TRUE(pageTexts(w).contains("Value v1 = 150"));
@@ -229,15 +229,15 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
     const char* name;
     int16_t index;
     const char* typed;
-    float MathematicalRules::*value;
-    float stored;
+    double MathematicalRules::*value;
+    double stored;
     const char* label;
   };
   const Case cases[] = {
       {"v1 above", 0, "150", &MathematicalRules::NumberA, 100, "100"},
       {"v2 below", 1, "-250", &MathematicalRules::NumberB, -100, "(-100)"},
       {"v1 at the limit", 0, "100", &MathematicalRules::NumberA, 100, ""},
-      {"v2 inside", 1, "-99.5", &MathematicalRules::NumberB, -99.5f, ""},
+      {"v2 inside", 1, "-99.5", &MathematicalRules::NumberB, -99.5, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,7 +245,7 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
     MessageBoxRecorder boxes;
     type(w, c.index, QString::fromLatin1(c.typed));
     EXPECT_EQ(InputType, "Decimal No.");
-    EXPECT_FLOAT_EQ(w.*c.value, c.stored);
+    EXPECT_DOUBLE_EQ(w.*c.value, c.stored);
     if (*c.label) {
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
@@ -258,14 +258,14 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
   }
   type(open(0), 1, QStringLiteral("-250"));  // "Number b": no limit
   EXPECT_EQ(InputType, "Integer No.");
-  EXPECT_FLOAT_EQ(Form<MathematicalRules>().NumberB, -250);
+  EXPECT_DOUBLE_EQ(Form<MathematicalRules>().NumberB, -250);
 }
 
 // --- Inequalities ---
 
 struct InequalityCase {
   const char* name;
-  float v1, v2;
+  double v1, v2;
   QStringList statements;
 };
 void PrintTo(const InequalityCase& c, std::ostream* os) { *os << c.name; }
@@ -289,14 +289,14 @@ INSTANTIATE_TEST_SUITE_P(MathematicalRules, InequalityStatementsTest,
                                                {"(-63) < (-55) is TRUE", "(-63) > (-55) is FALSE",
                                                 "(-63) <= (-55) is TRUE", "(-63) >= (-55) is FALSE"}},
                                            InequalityCase{"Equal",
-                                                          7.5f,
-                                                          7.5f,
+                                                          7.5,
+                                                          7.5,
                                                           {"7.50 > 7.50 is FALSE", "7.50 < 7.50 is FALSE",
                                                            "7.50 >= 7.50 is TRUE", "7.50 <= 7.50 is TRUE"}},
                                            // The same texts, but the values differ beyond the second decimal.
                                            InequalityCase{"DifferBeyondTheTexts",
-                                                          25.001f,
-                                                          25.004f,
+                                                          25.001,
+                                                          25.004,
                                                           {"25 < 25 is TRUE", "25 > 25 is FALSE",
                                                            "25 <= 25 is TRUE", "25 >= 25 is FALSE"}}),
                          test::CaseName());

@@ -164,13 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"n = 2.50", "= 2.50" + kX + "2.50" + kX + "2.50", "=  15.625"},
                  {},
                  {}},
-        // 1 over 0 to the fourth: the fractions are drawn, the decimal left out.
+        // 1 over 0 to the fourth has no value: neither fraction nor the decimal is drawn.
         PageCase{"PowersZeroBaseNegativeIndex",
                  0,
                  {{0, "0"}, {1, "-4"}},
-                 {"0" + kX + "0" + kX + "0" + kX + "0"},
+                 {"Index = (-4)", "The index of (n) is the number of times (n) is multiplied together."},
                  {},
-                 {"Decimal"}},
+                 {"0" + kX, "As a simplified fraction.", "Decimal"}},
+        // A power too small for a double is 0: the product stands, 1 over 0 does not.
+        PageCase{"PowersTinyBaseNegativeIndex",
+                 0,
+                 {{0, "1E-40"}, {1, "-9"}},
+                 {"Index = (-9)", "="},
+                 {},
+                 {"As a simplified fraction.", "Decimal"}},
         PageCase{"FractionalDefaults",
                  1,
                  {},
@@ -299,7 +306,7 @@ TEST_F(PowersIndicesTest, TypedIndicesAreRoundedAndHeldWithinNine) {
 TEST_F(PowersIndicesTest, TheBaseIsTakenAsItsMagnitudeAndShownInItsLabel) {
   PowersIndices& window = open(0);
   zv::test::EnterValue(window, 0, QStringLiteral("-3"));
-  EXPECT_EQ(window.BaseNumber, 3.0f);
+  EXPECT_EQ(window.BaseNumber, 3.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "3");
   EXPECT_TRUE(pageTexts(window).contains("=  81"));
 }
@@ -319,7 +326,7 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
 
   // A base is stored as typed.
   type(window, 0, QStringLiteral("2.5"));
-  EXPECT_EQ(window.BaseN1, 2.5f);
+  EXPECT_EQ(window.BaseN1, 2.5);
   type(window, 1, QStringLiteral("2.5"));
   EXPECT_TRUE(InOrder(pageTexts(window), {"= 2.5", "= 2.50", "2.5", "4"}));
 
@@ -333,7 +340,7 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
 
   // A zero base to a negative power leaves out all three evaluation rows.
   type(reopened, 3, QStringLiteral("0"));
-  EXPECT_EQ(reopened.BaseN4, 0.0f);
+  EXPECT_EQ(reopened.BaseN4, 0.0);
   const QStringList shown = pageTexts(reopened);
   EXPECT_TRUE(InOrder(
       shown, {"n4", "= 0", "(-3)", "First calculate the value of each base to the power of the index."}));

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     zv::test::CaseName());
 
 TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
-  for (float zoom : {0.0f, 2.0f}) {
+  for (double zoom : {0.0, 2.0}) {
     SCOPED_TRACE(zoom);
     zv::Zoom = zoom;
     Roots& window = open(2);
@@ -128,12 +128,12 @@ TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
 TEST_F(RootsTest, ChoosingASubTopicAgainRestoresTheDefaults) {
   Roots& window = open(1);
   type(window, 0, QStringLiteral("16"));
-  EXPECT_EQ(window.FactorA, 16.0f);
+  EXPECT_EQ(window.FactorA, 16.0);
   open(0);
   open(1);
-  EXPECT_EQ(window.FactorA, 5.0f);
-  EXPECT_FLOAT_EQ(window.FactorB, 2.3f);
-  EXPECT_FLOAT_EQ(window.FactorC, 9.4f);
+  EXPECT_EQ(window.FactorA, 5.0);
+  EXPECT_DOUBLE_EQ(window.FactorB, 2.3);
+  EXPECT_DOUBLE_EQ(window.FactorC, 9.4);
   EXPECT_EQ(window.InputLabel(0).caption(), "5");
 }
 

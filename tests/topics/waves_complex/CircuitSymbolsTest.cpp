@@ -44,13 +44,13 @@ class SymbolTest : public ::testing::Test {
 TEST_F(SymbolTest, CapacitorPlatesPolariseFromOneMicrofarad) {
   struct Case {
     const char* name;
-    float farads;
+    double farads;
     bool polarised;
     QString value;
   };
-  const Case cases[] = {{"HalfMicrofarad", 0.5e-6f, false, QStringLiteral("500nF")},
-                        {"OneMicrofarad", 1e-6f, true, QStringLiteral("1\u00B5F")},
-                        {"FourPointSeven", 4.7e-6f, true, QStringLiteral("4.70\u00B5F")}};
+  const Case cases[] = {{"HalfMicrofarad", 0.5e-6, false, QStringLiteral("500nF")},
+                        {"OneMicrofarad", 1e-6, true, QStringLiteral("1\u00B5F")},
+                        {"FourPointSeven", 4.7e-6, true, QStringLiteral("4.70\u00B5F")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Vertical: two filled plates, or a hollow upper plate (white, outlined) and "+".
@@ -79,7 +79,7 @@ TEST_F(SymbolTest, CapacitorPlatesPolariseFromOneMicrofarad) {
   }
   // Polarity 0 puts "+" right of the plates.
   pic.cls();
-  DrawCapacitorAcross(297, 50, QString(), 5, 1e-6f, 0);
+  DrawCapacitorAcross(297, 50, QString(), 5, 1e-6, 0);
   ASSERT_NE(text(QStringLiteral("+")), nullptr);
   EXPECT_DOUBLE_EQ(text(QStringLiteral("+"))->x, 334);
 }
@@ -99,7 +99,7 @@ TEST_F(SymbolTest, InductorBlanksANameWithoutANumber) {
     SCOPED_TRACE(c.name);
     pic.cls();
     QString label = c.label;
-    DrawInductor(285, 50, label, 5, 0.0716f);
+    DrawInductor(285, 50, label, 5, 0.0716);
     EXPECT_EQ(label, c.kept);
     EXPECT_NE(text(c.shown), nullptr);
     EXPECT_NE(text(QStringLiteral("71.60mH")), nullptr);
@@ -125,7 +125,7 @@ TEST_F(SymbolTest, ZeroValueShowsTheNameAloneAndGreyBodiesAreFilledLight) {
 }
 
 TEST_F(SymbolTest, PhasorIsTrueOnThePageAndItsHeadFollowsTheLine) {
-  ScaleY = 1.28f;
+  ScaleY = 1.28;
   DrawPhasor(200, 140, 1, 100, 90, QStringLiteral(".0"), QStringLiteral("+j5.0"), 1);
   const std::vector<DrawCall> lines = calls(DrawKind::Line);
   ASSERT_GE(lines.size(), 3u);
@@ -149,15 +149,15 @@ TEST_F(SymbolTest, PhasorIsTrueOnThePageAndItsHeadFollowsTheLine) {
 TEST(QuadrantAngle, AnglesInEveryQuadrantAndOnTheAxes) {
   struct Case {
     const char* name;
-    float r, j, degrees;
+    double r, j, degrees;
   };
-  const Case cases[] = {{"FirstQuadrant", 3, 4, 53.13f},
-                        {"SecondQuadrant", -2.6f, 5.4f, 115.71f},
-                        {"ThirdQuadrant", -3.6f, -4.8f, -126.87f},
+  const Case cases[] = {{"FirstQuadrant", 3, 4, 53.13},
+                        {"SecondQuadrant", -2.6, 5.4, 115.71},
+                        {"ThirdQuadrant", -3.6, -4.8, -126.87},
                         {"NegativeRealAxis", -5, 0, 180},
                         {"FourthQuadrant", 1, -1, -45},
-                        {"JustBelowNegativeAxis", -1, -0.001f, -179.94f},
-                        {"PositiveJAxis", 0, 5.4f, 90},
+                        {"JustBelowNegativeAxis", -1, -0.001, -179.94},
+                        {"PositiveJAxis", 0, 5.4, 90},
                         {"NegativeJAxis", 0, -2, -90},
                         {"Origin", 0, 0, 0}};
   for (const Case& c : cases) {
@@ -169,11 +169,11 @@ TEST(QuadrantAngle, AnglesInEveryQuadrantAndOnTheAxes) {
 TEST(CombineSines, ResultantAmplitudeAndAngle) {
   struct Case {
     const char* name;
-    float a, b, phi, amplitude, angle;
+    double a, b, phi, amplitude, angle;
   };
-  const Case cases[] = {{"Defaults", 5, 10, 45, 13.99f, 14.64f},   {"InPhase", 5, 10, 0, 15, 0},
-                        {"RightAngle", 5, 10, 90, 11.18f, 26.57f}, {"NoCurveA", 0, 10, 45, 10, 0},
-                        {"RightAngleNoB", 5, 0, 90, 5, 90},        {"BothFlat", 0, 0, 45, 0, 0}};
+  const Case cases[] = {{"Defaults", 5, 10, 45, 13.99, 14.64},   {"InPhase", 5, 10, 0, 15, 0},
+                        {"RightAngle", 5, 10, 90, 11.18, 26.57}, {"NoCurveA", 0, 10, 45, 10, 0},
+                        {"RightAngleNoB", 5, 0, 90, 5, 90},      {"BothFlat", 0, 0, 45, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CombinedSines s = CombineSines(c.a, c.b, c.phi);
@@ -184,7 +184,7 @@ TEST(CombineSines, ResultantAmplitudeAndAngle) {
 }
 
 TEST(CircuitValues, RCSeriesAndImpedanceAtTheDefaults) {
-  const RCSeries rc = SolveRCSeries(100, 60, 0.00035f, 12);
+  const RCSeries rc = SolveRCSeries(100, 60, 0.00035, 12);
   EXPECT_NEAR(rc.reactance, 37.89, 0.01);
   EXPECT_NEAR(rc.impedance, 70.96, 0.01);
   EXPECT_NEAR(rc.current, 1.41, 0.01);
@@ -194,16 +194,16 @@ TEST(CircuitValues, RCSeriesAndImpedanceAtTheDefaults) {
   // No capacitance: no reactance, Z = R, no phase.
   const RCSeries open = SolveRCSeries(100, 60, 0, 12);
   EXPECT_EQ(open.reactance, 0);
-  EXPECT_FLOAT_EQ(open.impedance, 60);
+  EXPECT_DOUBLE_EQ(open.impedance, 60);
   EXPECT_EQ(open.phase, 0);
 
-  const ImpedanceCircuit z = SolveImpedance(100, 12, 2.6f, 5.4f);
+  const ImpedanceCircuit z = SolveImpedance(100, 12, 2.6, 5.4);
   EXPECT_NEAR(z.inductance, 0.0716, 0.0001);
   EXPECT_NEAR(z.capacitance, 0.002456, 0.000001);
   EXPECT_NEAR(z.impedance, 5.99, 0.01);
   EXPECT_NEAR(z.current, 16.69, 0.01);
   EXPECT_NEAR(z.phase, 64.29, 0.01);
-  EXPECT_NEAR(SolveImpedance(100, 12, 2.6f, -5.4f).phase, -64.29, 0.01);
+  EXPECT_NEAR(SolveImpedance(100, 12, 2.6, -5.4).phase, -64.29, 0.01);
 }
 
 }  // namespace

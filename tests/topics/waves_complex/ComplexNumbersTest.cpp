@@ -213,7 +213,7 @@ TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
     const char* name;
     int16_t index;
     QString typed;
-    float stored;
+    double stored;
     QString label;
     QStringList messages;
   };
@@ -226,7 +226,7 @@ TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
     ComplexNumbers& w = open(7);
     zv::MessageBoxRecorder boxes;
     type(w, c.index, c.typed);
-    EXPECT_FLOAT_EQ(c.index == 2 ? w.RealPart : w.ImaginaryPart, c.stored);
+    EXPECT_DOUBLE_EQ(c.index == 2 ? w.RealPart : w.ImaginaryPart, c.stored);
     ASSERT_EQ(boxes.calls().size(), static_cast<size_t>(c.messages.size()));
     for (int i = 0; i < c.messages.size(); ++i) {
       EXPECT_EQ(boxes.calls()[static_cast<size_t>(i)].title, "Input changed.");
@@ -272,7 +272,7 @@ TEST_F(ComplexTest, ZeroValuesFromCodeDrawWithoutFaults) {
   struct Case {
     const char* name;
     int subTopic;
-    float ComplexNumbers::*value;
+    double ComplexNumbers::*value;
     QStringList page;
   };
   const Case cases[] = {
@@ -319,14 +319,14 @@ TEST_F(ComplexTest, NotesHoldTheParagraphsOfEachSubTopic) {
 TEST_F(ComplexTest, TypedValuesDoNotCarryToAnotherSubTopic) {
   ComplexNumbers& w = open(2);
   type(w, 0, "9");
-  EXPECT_FLOAT_EQ(w.FirstReal, 9);
+  EXPECT_DOUBLE_EQ(w.FirstReal, 9);
   open(3);
-  EXPECT_FLOAT_EQ(w.FirstReal, 3.3f);
+  EXPECT_DOUBLE_EQ(w.FirstReal, 3.3);
   EXPECT_EQ(w.InputLabel(0).caption(), "3.30");
   open(1);
-  EXPECT_FLOAT_EQ(w.RealPart, -2.6f);
+  EXPECT_DOUBLE_EQ(w.RealPart, -2.6);
   open(7);
-  EXPECT_FLOAT_EQ(w.RealPart, 2.6f);
+  EXPECT_DOUBLE_EQ(w.RealPart, 2.6);
 }
 
 }  // namespace

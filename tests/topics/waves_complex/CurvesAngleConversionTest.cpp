@@ -185,15 +185,15 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
     int subTopic;
     int16_t index;
     QString typed;
-    float CurvesAngleConversion::*value;
-    float stored;
+    double CurvesAngleConversion::*value;
+    double stored;
     bool told;
   };
   const Case cases[] = {
       {"PhaseDifferenceAbove90", 1, 2, "100", &CurvesAngleConversion::PhaseDifference, 90, true},
       {"TangentAbove80", 3, 0, "85", &CurvesAngleConversion::PhaseAngle, 80, true},
       {"TangentAt80", 3, 0, "80", &CurvesAngleConversion::PhaseAngle, 80, false},
-      {"RadiansAbove628", 5, 0, "7", &CurvesAngleConversion::Radians, 6.28f, true},
+      {"RadiansAbove628", 5, 0, "7", &CurvesAngleConversion::Radians, 6.28, true},
       {"DegreesHeldAt360ByTheInputWindow", 4, 0, "400", &CurvesAngleConversion::Degrees, 360, false},
       {"SinePhaseHasNoLimitOfItsOwn", 0, 1, "300", &CurvesAngleConversion::PhaseAngle, 300, false},
   };
@@ -202,7 +202,7 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
     CurvesAngleConversion& w = open(c.subTopic);
     zv::MessageBoxRecorder boxes;
     type(w, c.index, c.typed);
-    EXPECT_FLOAT_EQ(w.*c.value, c.stored);
+    EXPECT_DOUBLE_EQ(w.*c.value, c.stored);
     ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
     if (c.told) {
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
@@ -233,9 +233,9 @@ TEST_F(CurvesTest, NotesHoldTheParagraphsOfEachSubTopic) {
 TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
   CurvesAngleConversion& w = open(0);
   type(w, 0, "20");
-  EXPECT_FLOAT_EQ(w.PeakAmplitude, 20);
+  EXPECT_DOUBLE_EQ(w.PeakAmplitude, 20);
   open(2);
-  EXPECT_FLOAT_EQ(w.PeakAmplitude, 75);
+  EXPECT_DOUBLE_EQ(w.PeakAmplitude, 75);
   EXPECT_EQ(w.InputLabel(0).caption(), "75cm");
   // A conversion's result does not reach the other conversion.
   open(5);

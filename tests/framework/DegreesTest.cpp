@@ -1,0 +1,45 @@
+#include "framework/Degrees.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zv {
+namespace {
+
+TEST(Degrees, WholeQuarterTurnsGiveExactlyZeroAndOne) {
+  const struct {
+    double degrees, sine, cosine;
+  } cases[] = {
+      {0, 0, 1},     {90, 1, 0},  {180, 0, -1}, {270, -1, 0}, {360, 0, 1},     {-90, -1, 0},
+      {-180, 0, -1}, {450, 1, 0}, {720, 0, 1},  {-270, 1, 0}, {3600090, 1, 0},  // a large angle reduces
+                                                                                // exactly too
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    EXPECT_EQ(SinDegrees(c.degrees), c.sine);
+    EXPECT_EQ(CosDegrees(c.degrees), c.cosine);
+  }
+}
+
+TEST(Degrees, OtherAnglesAgreeWithTheRadianFunctions) {
+  for (const double d : {1.0, 30.0, 45.0, 60.0, 135.5, 200.0, 299.9, -30.0, -123.4, 1000.0}) {
+    SCOPED_TRACE(d);
+    const double radians = d * Pi / 180.0;
+    EXPECT_NEAR(SinDegrees(d), std::sin(radians), 1e-14);
+    EXPECT_NEAR(CosDegrees(d), std::cos(radians), 1e-14);
+    EXPECT_NEAR(TanDegrees(d), std::tan(radians), 1e-13 * (1 + std::fabs(std::tan(radians))));
+  }
+  EXPECT_NEAR(SinDegrees(30), 0.5, 1e-16);
+  EXPECT_NEAR(CosDegrees(60), 0.5, 1e-16);
+}
+
+TEST(Degrees, TangentOfAQuarterTurnIsNotANumberToShow) {
+  EXPECT_FALSE(std::isfinite(TanDegrees(90)));
+  EXPECT_FALSE(std::isfinite(TanDegrees(-270)));
+  EXPECT_EQ(TanDegrees(180), 0.0);
+  EXPECT_TRUE(std::isnan(SinDegrees(INFINITY)));
+}
+
+}  // namespace
+}  // namespace zv
