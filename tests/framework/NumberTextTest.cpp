@@ -1,5 +1,7 @@
 #include "framework/NumberText.h"
 
+#include "platform/StepFailure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,6 +83,20 @@ TEST(NumberText, DecimalsByFlagAndBrackets) {
     NumberText(c.value, text, c.twoDecimals);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value << " flag " << c.twoDecimals;
   }
+}
+
+TEST(ShownNumber, ReadsBackWhatAValueTextShowsBracketedNegativesIncluded) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"7.13", 7.13}, {"(-2)", -2}, {"(-0.83)", -0.83}, {" 2.35 ", 2.35}, {"0", 0}, {"(4)", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(ShownNumber(QString::fromLatin1(c.text)), c.expected);
+  }
+  // A text past the single range is refused as a single value would be.
+  EXPECT_THROW(ShownNumber(QStringLiteral("1E+39")), StepFailed);
+  EXPECT_THROW(ShownNumber(QStringLiteral("(-1E+39)")), StepFailed);
 }
 
 // Held as doubles, the texts show the true digits of a value worked from typed decimals, and a
