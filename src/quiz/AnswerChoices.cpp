@@ -77,8 +77,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
     const std::array<double, 4> res = choiceValues(re, pattern), ims = choiceValues(im, pattern);
     for (std::size_t i = 0; i < 4; ++i)
       Step([&] {
-        texts[i] =
-            FormatValue(checkedSingle(res[i])) + QStringLiteral("+j") + FormatValue(checkedSingle(ims[i]));
+        texts[i] = ValueText(checkedSingle(res[i])) + QStringLiteral("+j") + ValueText(checkedSingle(ims[i]));
       });
   } else {
     const std::array<double, 4> values = choiceValues(answer, pattern);

@@ -43,7 +43,7 @@ Operand RandomiseOperand(const QString& key, double nominal, std::optional<doubl
   } else if (key == DecimalKey) {
     operand.text = NumberText(static_cast<float>(operand.value), -1);
   } else if (key == LengthKey) {
-    operand.text = FormatValue(static_cast<float>(operand.value));
+    operand.text = ValueText(static_cast<float>(operand.value));
   } else if (key == AngleKey || key == PhaseKey) {
     operand.text = AngleText(static_cast<float>(operand.value));
   } else {

@@ -10,7 +10,7 @@
 
 namespace zv::quiz {
 
-QString Fv(double value) { return FormatValue(checkedSingle(value)); }
+QString Fv(double value) { return ValueText(checkedSingle(value)); }
 
 float PenX() { return OutputBox ? OutputBox->currentX() : 0.0f; }
 float PenY() { return OutputBox ? OutputBox->currentY() : 0.0f; }

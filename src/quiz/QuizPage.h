@@ -38,7 +38,7 @@ std::optional<double> WorkedFrom(F&& compute, const std::optional<Inputs>&... in
   return Worked(static_cast<F&&>(compute));
 }
 
-// FormatValue of a worked value ("43.01", "25", "0.094"); fails the statement beyond the single
+// ValueText of a worked value ("43.01", "25", "0.094"); fails the statement beyond the single
 // range.
 QString Fv(double value);
 
