@@ -1,5 +1,6 @@
 #include "shell/TopicGroups.h"
 
+#include "quiz/AssessmentMaths.h"
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -410,6 +411,8 @@ void RegisterWindows() {
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
+  // The quiz: the contents tree opens it for nodes 255 to 283.
+  RegisterWindow<AssessmentMaths>(QString::fromLatin1(QuizWindowName));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -25,6 +26,8 @@
 #include "platform/Random.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuizOperands.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
@@ -37,7 +40,7 @@ const char* const PageProbeUsage =
     "NAME=TEXT]... "
     "[--select NAME=S,L]... [--slide NAME=V]... [--spin NAME=up|down]... [--drop NAME=X,Y]... "
     "[--reply OK|Yes|No|Cancel]... [--inputbox TEXT]... [--file PATH]... [--close WINDOW]... [--pdf FILE] "
-    "[--controls] [--seed S] [--page main|calc] [--png FILE]";
+    "[--operands V,V,...]... [--controls] [--seed S] [--page main|calc] [--png FILE]";
 
 namespace {
 
@@ -60,17 +63,19 @@ enum class ActionKind {
   Reply,
   InputBox,
   File,
-  Close
+  Close,
+  Operands
 };
 
 struct Action {
   ActionKind kind = ActionKind::Node;
-  long long number = 0;   // N, K, I, V, S, the reply's button
-  long long number2 = 0;  // L
-  double value = 0;       // Z, X
-  double value2 = 0;      // Y
-  QString name;           // NAME, WINDOW
-  QString text;           // NAME (--window), TEXT, PATH
+  long long number = 0;        // N, K, I, V, S, the reply's button
+  long long number2 = 0;       // L
+  double value = 0;            // Z, X
+  double value2 = 0;           // Y
+  QString name;                // NAME, WINDOW
+  QString text;                // NAME (--window), TEXT, PATH
+  std::vector<double> values;  // --operands
 };
 
 struct Options {
@@ -209,6 +214,19 @@ bool ParseControlOption(const QString& option, const QString& value, Action& act
   return false;
 }
 
+// The quiz's operands "V,V,...": numbers within the single range its texts are written in; an
+// empty text chooses none (the questions draw theirs at random again).
+bool ParseOperands(const QString& text, std::vector<double>& values) {
+  if (text.trimmed().isEmpty()) return true;
+  for (const QString& part : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const double v = part.trimmed().toDouble(&ok);
+    if (!ok || !(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    values.push_back(v);
+  }
+  return true;
+}
+
 bool IsControlOption(const QString& option) {
   static const QStringList options = {"--click", "--choose", "--text",     "--select", "--slide", "--spin",
                                       "--drop",  "--reply",  "--inputbox", "--file",   "--close"};
@@ -279,6 +297,12 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
       }
     } else if (IsControlOption(option)) {
       if (!ParseControlOption(option, value, action, error)) return false;
+    } else if (option == QLatin1String("--operands")) {
+      action.kind = ActionKind::Operands;
+      if (!ParseOperands(value, action.values)) {
+        error = QStringLiteral("--operands takes numbers V,V,...");
+        return false;
+      }
     } else if (option == QLatin1String("--pdf")) {
       options.pdf = value;
       continue;
@@ -318,8 +342,10 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     error = QStringLiteral("give one --node or one --window");
     return false;
   }
-  if (options.actions.front().kind != ActionKind::Node &&
-      options.actions.front().kind != ActionKind::Window) {
+  // Only the quiz's operands may be chosen before the window opens.
+  const auto opening = std::find_if(options.actions.begin(), options.actions.end(),
+                                    [](const Action& a) { return a.kind != ActionKind::Operands; });
+  if (opening->kind != ActionKind::Node && opening->kind != ActionKind::Window) {
     error = QStringLiteral("--node or --window comes first");
     return false;
   }
@@ -479,6 +505,10 @@ class Probe {
       dialogs_.printTo(options.pdf);
     else
       setPrintDialogResponder([](QPrinter&) { return false; });
+    // The questions of a later run (the tests run many) draw their operands at random again.
+    struct ChosenOperandsReset {
+      ~ChosenOperandsReset() { quiz::ChooseOperands({}); }
+    } chosenOperandsReset;
     MDIForm1 main;
     main.CheckForOtherCopy = false;  // may run beside the program and beside other probes
     main.resize(1024, 768);
@@ -578,6 +608,9 @@ class Probe {
       case ActionKind::File:
         dialogs_.files.push_back(action.text);
         return 0;
+      case ActionKind::Operands:
+        quiz::ChooseOperands(action.values);
+        return 0;
       case ActionKind::Close: {
         auto* window = qobject_cast<FormWindow*>(FindWindowByName(action.name));
         if (!window) return drive("--close", QStringLiteral("no window \"%1\"").arg(action.name));
@@ -631,6 +664,9 @@ class Probe {
     out_ << "caption\t" << Field(window->caption()) << "\n";
     auto* topicWindow = dynamic_cast<TopicWindow*>(window);
     if (!topicWindow || options.controls) printControls(window);
+    if (auto* quiz = dynamic_cast<AssessmentMaths*>(window))
+      for (std::size_t k = 0; k < quiz->AnswerGrade.size(); ++k)
+        out_ << "grade\t" << k << "\t" << quiz->AnswerGrade[k] << "\n";
     if (topicWindow) {
       int index = 0;
       for (CaptionLabel* label : topicWindow->InputLabel) {
