@@ -1,5 +1,7 @@
 #include "shell/TopicGroups.h"
 
+#include "editors/EquationEditor.h"
+
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -410,6 +412,8 @@ void RegisterWindows() {
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
+  // The editors, opened by the Editors menu and the topics' "Equation Editor" buttons.
+  RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {
