@@ -1,6 +1,7 @@
 #include "shell/TopicGroups.h"
 
 #include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
@@ -414,6 +415,7 @@ void RegisterWindows() {
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
   // The editors, opened by the Editors menu and the topics' "Equation Editor" buttons.
   RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
+  RegisterWindow<GraphEditor>(QStringLiteral("GraphEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {
