@@ -1,5 +1,6 @@
 #include "shell/TopicGroups.h"
 
+#include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
 
@@ -416,6 +417,7 @@ void RegisterWindows() {
   // The editors, opened by the Editors menu and the topics' "Equation Editor" buttons.
   RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
   RegisterWindow<GraphEditor>(QStringLiteral("GraphEditor"));
+  RegisterWindow<AlgebraEditor>(QStringLiteral("AlgebraEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {
