@@ -280,7 +280,6 @@ void GraphEditor::SetUpGraphEditor() {
   OriginX = 0;
   ScaleY = 1.0f;
   FillNotesText();
-  ShowChartOrKeypad();
 }
 
 void GraphEditor::Form_Activate() {

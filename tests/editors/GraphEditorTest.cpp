@@ -221,8 +221,12 @@ TEST_F(GraphEditorTest, KeypadStateAndTheCopyFlagOutliveClosing) {
   show().requestClose();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GraphEditor& again = show();
+  // Loading shows the chart whatever the kept flag says; the next Examples click toggles it.
   EXPECT_EQ(again.property("DummyTrig1").toInt(), -1);
-  EXPECT_EQ(controlText("Examples"), "Graphs");
+  EXPECT_EQ(controlText("Examples"), "Edit");
+  EXPECT_TRUE(again.MSChart1->isVisible());
+  click("Examples");
+  EXPECT_EQ(again.property("DummyTrig1").toInt(), 0);
   EXPECT_EQ(controlText("Clear(0)"), "Clear Equations");  // the form's caption, the toggle kept
   click("Clear(0)");
   EXPECT_EQ(controlText("Clear(0)"), "Clear Equations");
