@@ -1,5 +1,8 @@
 #include "shell/TopicGroups.h"
 
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 #include "quiz/AssessmentMaths.h"
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
@@ -413,6 +416,10 @@ void RegisterWindows() {
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
   // The quiz: the contents tree opens it for nodes 255 to 283.
   RegisterWindow<AssessmentMaths>(QString::fromLatin1(QuizWindowName));
+  // The editors, opened by the Editors menu and the topics' "Equation Editor" buttons.
+  RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
+  RegisterWindow<GraphEditor>(QStringLiteral("GraphEditor"));
+  RegisterWindow<AlgebraEditor>(QStringLiteral("AlgebraEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

@@ -18,12 +18,14 @@
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
 #include "framework/WindowRegistration.h"
+#include "platform/ChartControl.h"
 #include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
 #include "quiz/AssessmentMaths.h"
@@ -40,7 +42,7 @@ const char* const PageProbeUsage =
     "NAME=TEXT]... "
     "[--select NAME=S,L]... [--slide NAME=V]... [--spin NAME=up|down]... [--drop NAME=X,Y]... "
     "[--reply OK|Yes|No|Cancel]... [--inputbox TEXT]... [--file PATH]... [--close WINDOW]... [--pdf FILE] "
-    "[--operands V,V,...]... [--controls] [--seed S] [--page main|calc] [--png FILE]";
+    "[--operands V,V,...]... [--controls] [--seed S] [--page main|calc|chart] [--png FILE]";
 
 namespace {
 
@@ -82,6 +84,7 @@ struct Options {
   std::vector<Action> actions;
   std::optional<uint64_t> seed;
   bool calcPage = false;
+  bool chartPage = false;  // --page chart: the window's chart MSChart1 instead of a picture
   bool controls = false;
   QString png;
   QString pdf;
@@ -323,11 +326,13 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
       }
       continue;
     } else if (option == QLatin1String("--page")) {
-      if (value != QLatin1String("main") && value != QLatin1String("calc")) {
-        error = QStringLiteral("--page takes main or calc");
+      if (value != QLatin1String("main") && value != QLatin1String("calc") &&
+          value != QLatin1String("chart")) {
+        error = QStringLiteral("--page takes main, calc or chart");
         return false;
       }
       options.calcPage = value == QLatin1String("calc");
+      options.chartPage = value == QLatin1String("chart");
       continue;
     } else if (option == QLatin1String("--png")) {
       options.png = value;
@@ -680,6 +685,8 @@ class Probe {
     for (const InputDialogCall& call : dialogs_.inputCalls)
       out_ << "inputbox\t" << Field(call.title) << "\t" << Field(call.prompt) << "\n";
 
+    if (options.chartPage) return printChart(window);
+
     // A topic window's pages, or the pages of that name another window has.
     PictureBox* page = nullptr;
     if (topicWindow)
@@ -699,6 +706,29 @@ class Probe {
       if (!page->picture().image().save(options.png, "PNG"))
         return fail("--png: the image could not be written");
     }
+    return 0;
+  }
+
+  // The chart MSChart1: its size, label step and x title, each series' statistic flags, and
+  // each row's label and values (an empty field for a cell never written).
+  int printChart(FormWindow* window) {
+    ChartControl* chart = nullptr;
+    if (auto* topicWindow = dynamic_cast<TopicWindow*>(window)) chart = topicWindow->MSChart1;
+    if (!chart) chart = window->findChild<ChartControl*>(QStringLiteral("MSChart1"));
+    if (!chart) return fail("--page chart: the window has no chart");
+    out_ << "chart\t" << chart->rowCount() << "\t" << chart->labelSpacing() << "\t"
+         << Field(chart->axisTitle(0)) << "\n";
+    for (int series = 1; series <= chart->columnCount(); ++series)
+      out_ << "series\t" << series << "\t" << chart->statisticLine(series).flags << "\n";
+    for (int row = 1; row <= chart->rowCount(); ++row) {
+      out_ << "row\t" << row << "\t" << Field(chart->rowLabel(row));
+      for (int series = 1; series <= chart->columnCount(); ++series) {
+        const double value = chart->value(row, series);
+        out_ << "\t" << (std::isnan(value) ? QString() : PlainText(value));
+      }
+      out_ << "\n";
+    }
+    out_.flush();
     return 0;
   }
 

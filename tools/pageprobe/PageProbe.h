@@ -4,7 +4,7 @@
 // around RunPageProbe.
 //
 //   pageprobe [--operands V,V,...] (--node N | --window NAME [--subtopic K]) [actions]...
-//             [--controls] [--pdf FILE] [--seed S] [--page main|calc] [--png FILE]
+//             [--controls] [--pdf FILE] [--seed S] [--page main|calc|chart] [--png FILE]
 //
 // The actions run in the order given:
 //   --subtopic K          opens sub-topic K of the topic window
@@ -48,6 +48,10 @@
 //   line     X1 Y1 X2 Y2 COLOUR WIDTH         (box, filledbox the same)
 //   circle   X  Y  RADIUS  COLOUR  WIDTH  START  END  ASPECT   (ellipse, arc, pie the same)
 //   point    X  Y  COLOUR  WIDTH
+// --page chart prints the window's chart MSChart1 instead of a page:
+//   chart    ROWS  LABEL-STEP  X-TITLE
+//   series   S  STATISTIC-FLAGS              each series
+//   row      R  LABEL  VALUE...              each row, a value per series (empty: never written)
 // The page is Picture1 (--page calc: Calcbox) of the window, where it has one. Coordinates in
 // the page's units, colours as packed numbers (red + 256 green + 65536 blue), BOLD 1 or 0. A
 // node or window that opens nothing prints "none".

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <set>
 
+#include "editors/GraphEditor.h"
 #include "framework/ControlsWindow.h"
 #include "framework/SampleTopic.h"
 #include "framework/ToolbarState.h"
@@ -32,6 +33,7 @@ class PageProbeTest : public ShellTest {
     zv::RegisterWindow<SampleTopic>(QStringLiteral("SampleTopic"));
     zv::RegisterWindow<ControlsWindow>(QStringLiteral("ControlsWindow"));
     zv::RegisterWindow<zv::Instr_1>(QStringLiteral("Instr_1"));
+    zv::RegisterWindow<zv::GraphEditor>(QStringLiteral("GraphEditor"));
   }
   void TearDown() override {
     zv::DisableToolbar();
@@ -192,6 +194,10 @@ TEST_F(PageProbeTest, AWindowThatIsNoTopicWindowPrintsItsControlsDialogsAndPages
   EXPECT_TRUE(texts[0].endsWith("\tmain page"));
   EXPECT_TRUE(texts[1].startsWith("text\t30\t40\t"));
   EXPECT_TRUE(texts[1].endsWith("\tdropped"));
+
+  run = probe({"--window", "ControlsWindow", "--page", "chart"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_TRUE(run.err.contains("no chart"));
 
   run = probe({"--window", "ControlsWindow", "--page", "calc"});
   ASSERT_EQ(only(run.lines, "text").size(), 1);
@@ -397,6 +403,17 @@ TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
     EXPECT_EQ(process.exitCode(), c.code);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), c.out);
   }
+}
+
+TEST_F(PageProbeTest, ChartPagePrintsTheGraphEditorsRowsAndSeries) {
+  const ProbeRun run = probe({"--window", "GraphEditor", "--text", "EquationTextBox(0)=Sqr(x)", "--type",
+                              "SelectButton(8)=-95", "--choose", "Combo1=3", "--page", "chart"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_EQ(only(run.lines, "chart"), QStringList({"chart\t5\t1\tRange x = x1 to x2"}));
+  EXPECT_EQ(only(run.lines, "series"), QStringList({"series\t1\t4", "series\t2\t4", "series\t3\t4"}));
+  const QStringList rows = only(run.lines, "row");
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_TRUE(rows[0].startsWith("row\t1\t-100\t\t"));  // Sqr(-100): never written
 }
 
 }  // namespace
