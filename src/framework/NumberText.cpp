@@ -13,12 +13,12 @@ bool isWhole(float value) { return std::floor(value) == value; }
 
 QString inBrackets(const QString& text) { return QStringLiteral("(-") + text + QLatin1Char(')'); }
 
-}  // namespace
-
-QString ValueText(float value) {
+// Both precisions share one rule; the plainest texts show seven digits, as a single's text does.
+template <typename Real>
+QString valueTextOf(Real value) {
   if (!std::isfinite(value)) return NonFiniteText;
-  const bool negative = value < 0.0f;  // a negative zero is not negative
-  const float v = std::fabs(value);
+  const bool negative = value < 0;  // a negative zero is not negative
+  const Real v = std::fabs(value);
 
   QString t = FormatPattern(v, QStringLiteral("0.00"));
   if (t.endsWith(QLatin1String(".00"))) t.chop(3);
@@ -27,10 +27,16 @@ QString ValueText(float value) {
     const double rounded = Round(static_cast<double>(v), 3);
     t = PlainText(rounded);
     // Rounding to three decimals left nothing: show the value itself.
-    if (Val(t) < 0.0001) t = PlainText(v);
+    if (Val(t) < 0.0001) t = PlainText(static_cast<float>(v));
   }
   return negative ? inBrackets(t) : t;
 }
+
+}  // namespace
+
+QString ValueText(float value) { return valueTextOf(value); }
+
+QString ValueText(double value) { return valueTextOf(value); }
 
 QString ValueText(long long value) {
   return value < 0 ? inBrackets(PlainTextOfInteger(-value)) : PlainTextOfInteger(value);

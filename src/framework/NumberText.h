@@ -20,6 +20,8 @@ inline const QString NonFiniteText = QStringLiteral("Error");
 // most three decimals ("0.094", "0.062"); below that the plain text of the value; a negative
 // value as "(-x)".
 QString ValueText(float value);
+// The same rule for a value held in double precision (a value typed or worked from typed values).
+QString ValueText(double value);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);

@@ -1,13 +1,14 @@
 #include "quiz/AnswerChoices.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
-#include "platform/StepFailure.h"
 #include "quiz/QuizOperands.h"
 
 namespace zv::quiz {
@@ -25,14 +26,16 @@ std::array<double, 4> choiceValues(double a, int pattern) {
   return v;
 }
 
-// The text of one value by key; fails the statement when the value lies beyond the single range
-// in which the texts are written.
-QString choiceText(const QString& key, double value) {
-  const float v = checkedSingle(value);
+// Whether a value can be written: the texts are written in single precision.
+bool writable(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
+
+// The text of one value by key; empty when the value lies beyond the range the texts are written in.
+QString choiceText(const QString& key, double v) {
+  if (!writable(v)) return {};
   if (key == AngleKey || key == PhaseKey) return AngleText(v);
   if (key == DecimalKey) return ValueText(v);
-  if (key == NoneRoundKey) return SignedText(v);
-  if (key == IntegerKey) return ValueText(checkedSingle(Int(value)));
+  if (key == NoneRoundKey) return SignedText(static_cast<float>(v));
+  if (key == IntegerKey) return ValueText(Int(v));
   if (key == PercentageKey) return ValueText(v) + QStringLiteral("%");
   if (key == CurrencyKey) return PoundSign() + ValueText(v);
   if (key == LengthKey) return LengthText(v);
@@ -67,21 +70,19 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
   choices.frameCaption = QStringLiteral("Select '") + quantityName + QStringLiteral("'");
   std::array<QString, 4> texts;
   if (key == RectangularKey) {
+    // Without its "$" the text holds no parts: both read 0.
     double re = 0, im = 0;
-    Step([&] {
-      const int dollar = complexText.indexOf(QLatin1Char('$'));
-      if (dollar < 0) failStep(RunError::InvalidCall);
+    if (const auto dollar = complexText.indexOf(QLatin1Char('$')); dollar >= 0) {
       re = currency(Val(complexText.left(dollar)));
       im = currency(Val(complexText.mid(dollar + 3)));
-    });
+    }
     const std::array<double, 4> res = choiceValues(re, pattern), ims = choiceValues(im, pattern);
     for (std::size_t i = 0; i < 4; ++i)
-      Step([&] {
-        texts[i] = ValueText(checkedSingle(res[i])) + QStringLiteral("+j") + ValueText(checkedSingle(ims[i]));
-      });
+      if (writable(res[i]) && writable(ims[i]))
+        texts[i] = ValueText(res[i]) + QStringLiteral("+j") + ValueText(ims[i]);
   } else {
     const std::array<double, 4> values = choiceValues(answer, pattern);
-    for (std::size_t i = 0; i < 4; ++i) Step([&] { texts[i] = choiceText(key, values[i]); });
+    for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
   }
   for (std::size_t k = 0; k < 4; ++k) {
     const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));

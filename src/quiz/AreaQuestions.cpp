@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
@@ -38,20 +39,20 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
     const double sx = std::cos(theta) * s, sy = std::sqrt(std::fabs(s * s - sx * sx));
     DrawLine(0, 100, 160, 0, bx, 0, 15, QString());
     DrawLine(0, 100, 160, 0, sx, -sy, 15, QString());
-    Step([&] {
-      const double left = CLng(PenX()), top = CLng(PenY() / ScaleY);
-      DrawLine(0, left, top, 0, bx, 0, 15, QString());
-      const double right = PenX(), rightTop = PenY() / ScaleY;
-      DrawLine(-3, 0, 0, 0, 100 + bx, 160, 15, QString());
-      // The dotted rectangle round it: out to x 100 and down at the left, down and back at the right.
-      DrawLine(2, left, top, -1, 100, top, 13, QString());
-      DrawLine(2, 100, top, -1, 100, 160, 13, QString());
-      DrawLine(2, right, rightTop, -1, right, 160, 13, QString());
-      DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
-      DrawWidthMark(100, 175, CInt(bx / 2 - 10), 14, QStringLiteral("base"), FlagTrue, FlagTrue);
-      DrawHeightMark(85, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1, QStringLiteral("height"),
-                     FlagTrue, FlagTrue);
-    });
+    // The slant side's top end, taken whole; the scale keeps it on the page.
+    const double left = std::nearbyint(PenX()), top = std::nearbyint(PenY() / ScaleY);
+    DrawLine(0, left, top, 0, bx, 0, 15, QString());
+    const double right = PenX(), rightTop = PenY() / ScaleY;
+    DrawLine(-3, 0, 0, 0, 100 + bx, 160, 15, QString());
+    // The dotted rectangle round it: out to x 100 and down at the left, down and back at the right.
+    DrawLine(2, left, top, -1, 100, top, 13, QString());
+    DrawLine(2, 100, top, -1, 100, 160, 13, QString());
+    DrawLine(2, right, rightTop, -1, right, 160, 13, QString());
+    DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
+    if (const std::optional<int16_t> half = Coordinate(bx / 2 - 10))
+      DrawWidthMark(100, 175, *half, 14, QStringLiteral("base"), FlagTrue, FlagTrue);
+    DrawHeightMark(85, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1, QStringLiteral("height"),
+                   FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Area"));
   PrintText(20, 185, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 15, 8, Regular);
@@ -62,8 +63,10 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (area)
-    PrintText(10, 25, QStringLiteral("Area = ") + Fv(b) + Times() + Fv(h) + QStringLiteral(" = ") + answer,
-              15, 8, Regular);
+    PrintText(
+        10, 25,
+        QStringLiteral("Area = ") + ValueText(b) + Times() + ValueText(h) + QStringLiteral(" = ") + answer,
+        15, 8, Regular);
 }
 
 void TriangleAreaQuestion(QuestionBuilder& q) {
@@ -87,7 +90,8 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
   });
   if (m) {
     const double bx = b * *m;
-    Step([&] { DrawVector(0, 100, 140, toInt16(s * *m), static_cast<float>(angle.value), 12, 0); });
+    if (const std::optional<int16_t> length = Coordinate(s * *m))
+      DrawVector(0, 100, 140, *length, static_cast<float>(angle.value), 12, 0);
     const float apexX = PenX(), apexY = PenY();
     DrawLine(0, 100, 140, 0, bx, 0, 10, QString());
     DrawLine(0, apexX, apexY, -1, 100 + bx, 140, 14, QString());
@@ -110,11 +114,12 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (!height || !area) return;
   PrintText(10, 25,
-            QStringLiteral("height = Sin(") + Fv(angle.value) + QStringLiteral(")") + Times() + Fv(s) +
-                QStringLiteral(" = ") + LengthText(checkedSingle(*height)),
+            QStringLiteral("height = Sin(") + ValueText(angle.value) + QStringLiteral(")") + Times() +
+                ValueText(s) + QStringLiteral(" = ") + LengthText(*height),
             15, 8, Regular);
-  const std::optional<double> end = FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true,
-                                               Fv(b) + Times() + Fv(*height), QStringLiteral("2"));
+  const std::optional<double> end =
+      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true, ValueText(b) + Times() + ValueText(*height),
+                 QStringLiteral("2"));
   if (end) TextAt(*end + 10, 60, QStringLiteral(" = ") + answer, 15);
 }
 
@@ -143,11 +148,10 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
     FillNone();
     DrawCircle(2, 250, static_cast<float>(130 - hh), R + 5, 14, 0, 0, 0.5f);
     DrawLine(0, 250, 130, 0, -rr, 0, 12, QString());
-    Step([&] {
-      const int16_t left = CInt(250 - rr);
-      DrawWedgeRight(left, 130, 12, 6);
-      PrintText(toInt16(left - 45), 125, QStringLiteral("Radius"), 12, 8, Regular);
-    });
+    if (const std::optional<int16_t> left = Coordinate(250 - rr)) {
+      DrawWedgeRight(*left, 130, 12, 6);
+      TextAt(*left - 45, 125, QStringLiteral("Radius"), 12);
+    }
     TextAt(217, 130 - (hh + rr * 0.5) - 15, QStringLiteral("Circumference"), 14);
     DrawHeightMark(static_cast<float>(250 + rr + 14), 130, static_cast<float>(hh / 2), 10, 0,
                    QStringLiteral("length"), FlagTrue, FlagTrue);
@@ -166,18 +170,18 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!total) return;
-  const QString pi = Fv(PiValue);
+  const QString pi = ValueText(PiValue);
   PrintText(10, 25,
-            QStringLiteral("End = ") + pi + Times() + Fv(r) + SquaredSign() + QStringLiteral(" = ") +
-                Fv(*end) + QStringLiteral("cm") + SquaredSign(),
+            QStringLiteral("End = ") + pi + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
+                ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
             15, 8, Regular);
   PrintText(10, 50,
-            QStringLiteral("Curved = 2") + Times() + pi + Times() + Fv(r) + Times() + Fv(l) +
-                QStringLiteral(" = ") + AreaText(checkedSingle(*curved)),
+            QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l) +
+                QStringLiteral(" = ") + AreaText(*curved),
             15, 8, Regular);
   PrintText(10, 75,
-            QStringLiteral("Total surface = ") + Fv(*curved) + QStringLiteral(" + ") + Fv(*end) + Times() +
-                QStringLiteral("2 = ") + answer,
+            QStringLiteral("Total surface = ") + ValueText(*curved) + QStringLiteral(" + ") +
+                ValueText(*end) + Times() + QStringLiteral("2 = ") + answer,
             15, 8, Regular);
 }
 

@@ -12,7 +12,6 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
-#include "platform/StepFailure.h"
 #include "quiz/QuestionCycle.h"
 #include "quiz/QuestionTypes.h"
 #include "quiz/QuizPage.h"
@@ -114,7 +113,7 @@ void AssessmentMaths::Form_Load() {
   SSFrame2->setEnabled(false);
   NewVals->setEnabled(false);
   TopicSlot = LoadSlot;
-  Step([] { checkedAt(SubTopic, LoadSlot) = -1; });
+  SubTopic[LoadSlot] = -1;
   Proc_1();
 }
 
@@ -161,8 +160,8 @@ void AssessmentMaths::NewQuestion() {
   SSFrame3->setTitle(QStringLiteral("Question."));
   Picture2->clear();
 
-  int32_t type = -1;
-  Step([&] { type = checkedAt(SubTopic, TopicSlot); });
+  const int32_t type =
+      TopicSlot >= 0 && TopicSlot < SlotCount ? SubTopic[static_cast<std::size_t>(TopicSlot)] : -1;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const quiz::CycleQuestion question =
       quiz::BuildQuestion(type, Picture1->picture(), Calcbox->picture(), RandomValues != FlagFalse);
@@ -201,7 +200,8 @@ void AssessmentMaths::clearAnswers() {
 void AssessmentMaths::SSOption1_Click(int16_t index) {
   SSFrame2->setEnabled(true);
   Picture2->setPixmap(QPixmap::fromImage(Calcbox->picture().image()));
-  Step([&] { Label2->setText(quiz::GradeWord(checkedAt(AnswerGrade, index))); });
+  if (index >= 0 && index < static_cast<int16_t>(AnswerGrade.size()))
+    Label2->setText(quiz::GradeWord(AnswerGrade[static_cast<std::size_t>(index)]));
 }
 
 void AssessmentMaths::Draw3dLine(int16_t y, int32_t colour, int16_t width) {

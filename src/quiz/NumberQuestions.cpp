@@ -27,7 +27,7 @@ void LowestCommonMultipleQuestion(QuestionBuilder& q) {
   });
   q.onCalc();
   if (lcm) {
-    const QString l = Fv(*lcm);
+    const QString l = ValueText(*lcm);
     const struct {
       int16_t y;
       const Operand& n;
@@ -36,7 +36,7 @@ void LowestCommonMultipleQuestion(QuestionBuilder& q) {
       const std::optional<double> quotient = Worked([&] { return checkedDiv(*lcm, check.n.value); });
       const std::optional<double> end =
           FractionAt(20, check.y, 8, QStringLiteral("Check."), 15, false, l, check.n.text);
-      if (end && quotient) TextAt(*end + 10, check.y, QStringLiteral("= ") + Fv(*quotient), 15);
+      if (end && quotient) TextAt(*end + 10, check.y, QStringLiteral("= ") + ValueText(*quotient), 15);
     }
   }
   q.onPage();
@@ -62,8 +62,10 @@ void SquareRootQuestion(QuestionBuilder& q) {
   q.onCalc();
   PrintRoot(10, 25, 8, QString(), 15, FlagFalse, x.text, Regular);
   if (root)
-    PrintText(10, 60, QStringLiteral("= ") + Fv(*root) + Times() + Fv(*root) + QStringLiteral(" = ") + x.text,
-              15, 8, Regular);
+    PrintText(
+        10, 60,
+        QStringLiteral("= ") + ValueText(*root) + Times() + ValueText(*root) + QStringLiteral(" = ") + x.text,
+        15, 8, Regular);
 }
 
 }  // namespace zv::quiz

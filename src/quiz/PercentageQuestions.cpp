@@ -51,8 +51,8 @@ void LengthPercentageQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!percentage) return;
-  const std::optional<double> calcEnd =
-      FractionAt(10, 30, 8, QStringLiteral("Expressed as a fraction "), 15, true, Fv(l1.value), Fv(l2.value));
+  const std::optional<double> calcEnd = FractionAt(10, 30, 8, QStringLiteral("Expressed as a fraction "), 15,
+                                                   true, ValueText(l1.value), ValueText(l2.value));
   if (calcEnd) TextAt(*calcEnd + 10, 30, Times() + QStringLiteral("100"), 15);
   PrintText(10, 55, QStringLiteral(" = ") + answer, 15, 8, Regular);
 }
@@ -79,9 +79,9 @@ void PercentageChangeQuestion(QuestionBuilder& q) {
   const std::optional<double> newLength = WorkedFrom([&] { return l + *increase; }, increase);
   const std::optional<double> fractionEnd =
       FractionAt(10, 30, 8, QStringLiteral("As a fraction"), 15, true, percent.text, QStringLiteral("100"));
-  if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + Fv(l), 15);
+  if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + ValueText(l), 15);
   if (newLength) {
-    const QString dText = ValueText(checkedSingle(*increase));
+    const QString dText = ValueText(*increase);
     if (fractionEnd) TextAt(AfterPen(10), 30, QStringLiteral(" = ") + dText, 15);
     // The length before with two decimals (250.00), the new one in its shortest form (275).
     const double rounded = Val(FormatPattern(*newLength, QStringLiteral("0.00")));
@@ -152,12 +152,12 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
   PrintText(10, 65, QStringLiteral("B. = ") + b.text + QStringLiteral(" parts"), 10, 8, Regular);
   PrintText(10, 85, QStringLiteral("C. = ") + c.text + QStringLiteral(" parts"), 13, 8, Regular);
 
-  const QString totalText = ValueText(checkedSingle(total));
+  const QString totalText = ValueText(total);
   auto share = [&](const Operand& part) {
     return Worked([&] { return checkedDiv(quantity.value, total) * part.value; });
   };
   const std::optional<double> sa = share(a), sb = share(b), sc = share(c);
-  auto text = [](std::optional<double> v) { return v ? ValueText(checkedSingle(*v)) : QString(); };
+  auto text = [](std::optional<double> v) { return v ? ValueText(*v) : QString(); };
   const QString saText = text(sa), sbText = text(sb), scText = text(sc);
   q.answerChoices(DecimalKey, sc, QStringLiteral("Amount given to C"));
 
@@ -204,8 +204,8 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
     const QString& shareText;
   } lines[] = {{30, "a.)", a.text, saText}, {60, "b.)", b.text, sbText}, {90, "c.)", c.text, scText}};
   for (const auto& line : lines) {
-    const std::optional<double> end =
-        FractionAt(10, line.y, 8, QString::fromLatin1(line.prefix), 15, false, Fv(quantity.value), totalText);
+    const std::optional<double> end = FractionAt(10, line.y, 8, QString::fromLatin1(line.prefix), 15, false,
+                                                 ValueText(quantity.value), totalText);
     if (end) TextAt(*end + 10, line.y, Times() + line.parts + QStringLiteral(" = ") + line.shareText, 15);
   }
   PrintText(10, 120,

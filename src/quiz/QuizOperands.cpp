@@ -39,13 +39,13 @@ Operand RandomiseOperand(const QString& key, double nominal, std::optional<doubl
   operand.value = chosen ? *chosen : drawAround(nominal);
   if (key == IntegerKey) {
     operand.value = Int(operand.value);
-    operand.text = NumberText(static_cast<float>(operand.value), -1);
+    operand.text = NumberText(operand.value, -1);
   } else if (key == DecimalKey) {
-    operand.text = NumberText(static_cast<float>(operand.value), -1);
+    operand.text = NumberText(operand.value, -1);
   } else if (key == LengthKey) {
-    operand.text = ValueText(static_cast<float>(operand.value));
+    operand.text = ValueText(operand.value);
   } else if (key == AngleKey || key == PhaseKey) {
-    operand.text = AngleText(static_cast<float>(operand.value));
+    operand.text = AngleText(operand.value);
   } else {
     return operand;
   }

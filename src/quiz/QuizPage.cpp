@@ -10,7 +10,10 @@
 
 namespace zv::quiz {
 
-QString Fv(double value) { return ValueText(checkedSingle(value)); }
+std::optional<int16_t> Coordinate(std::optional<double> value) {
+  if (!value) return std::nullopt;
+  return Derive<int16_t>([&] { return toInt16(*value); });
+}
 
 float PenX() { return OutputBox ? OutputBox->currentX() : 0.0f; }
 float PenY() { return OutputBox ? OutputBox->currentY() : 0.0f; }
@@ -18,33 +21,30 @@ float PenY() { return OutputBox ? OutputBox->currentY() : 0.0f; }
 int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
                int16_t size, bool bold) {
   int16_t width = bold ? Bold : Regular;
-  if (!x || !y) return width;
-  Step([&] { PrintText(toInt16(*x), toInt16(*y), text, colour, size, width); });
+  const std::optional<int16_t> px = Coordinate(x), py = Coordinate(y);
+  if (px && py) PrintText(*px, *py, text, colour, size, width);
   return width;
 }
 
 std::optional<double> FractionAt(std::optional<double> x, double y, int16_t size, const QString& prefix,
                                  int32_t colour, bool withEquals, const QString& numerator,
                                  const QString& denominator) {
-  if (!x) return std::nullopt;
-  std::optional<double> end;
-  Step([&] {
-    int16_t at = Regular;
-    PrintFraction(toInt16(*x), toInt16(y), size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator,
-                  denominator, at);
-    end = PenX();
-  });
-  return end;
+  const std::optional<int16_t> px = Coordinate(x), py = Coordinate(y);
+  if (!px || !py) return std::nullopt;
+  int16_t at = Regular;
+  PrintFraction(*px, *py, size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator, denominator,
+                at);
+  return PenX();
 }
 
 void FillSolid(int32_t colour) {
   if (!OutputBox) return;
   OutputBox->setFillColor(ColourFromNumber(colour));
-  Step([] { OutputBox->setFillStyle(kFillSolid); });
+  OutputBox->setFillStyle(kFillSolid);
 }
 
 void FillNone() {
-  if (OutputBox) Step([] { OutputBox->setFillStyle(kFillTransparent); });
+  if (OutputBox) OutputBox->setFillStyle(kFillTransparent);
 }
 
 void Draw3dLine(int16_t y, int32_t colour, int16_t width) {
@@ -68,8 +68,10 @@ void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   TextAt(ax / 4 + x0, y0 - oy / 2, QStringLiteral("hypotenuse"), 11);
   if (!theta) return;
   // An invisible guide: it moves the pen into the angle, where its mark goes.
-  Step([&] { DrawVector(0, 150, 150, toInt16(ax / 5), static_cast<float>(*theta / 2), 0, 0); });
-  TextAt(PenX(), PenY() - 10.0, AngleLetter(), colour);
+  if (const std::optional<int16_t> guide = Coordinate(ax / 5)) {
+    DrawVector(0, 150, 150, *guide, static_cast<float>(*theta / 2), 0, 0);
+    TextAt(PenX(), PenY() - 10.0, AngleLetter(), colour);
+  }
   if (*theta != 0)
     DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);
 }

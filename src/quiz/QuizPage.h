@@ -38,9 +38,9 @@ std::optional<double> WorkedFrom(F&& compute, const std::optional<Inputs>&... in
   return Worked(static_cast<F&&>(compute));
 }
 
-// ValueText of a worked value ("43.01", "25", "0.094"); fails the statement beyond the single
-// range.
-QString Fv(double value);
+// A position or length on the page as a 16-bit whole number (a half to even); nothing when it is
+// missing or leaves the 16-bit range, and the lines that use it are left out.
+std::optional<int16_t> Coordinate(std::optional<double> value);
 
 // The pen of OutputBox (0 without one), in picture units.
 float PenX();

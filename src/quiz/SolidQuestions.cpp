@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
@@ -17,7 +18,7 @@ namespace zv::quiz {
 void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   const Operand diameter = q.operand(LengthKey, 50);
   const double d = diameter.value, r = d / 2;
-  const QString dText = LengthText(checkedSingle(d)), rText = LengthText(checkedSingle(r));
+  const QString dText = LengthText(d), rText = LengthText(r);
 
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + dText, 13, 8, Regular);
   PrintText(20, 70, QStringLiteral("Sphere radius = ") + rText, 14, 8, Regular);
@@ -48,8 +49,8 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (area)
     PrintText(10, 25,
-              QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() + Fv(r) +
-                  SquaredSign() + QStringLiteral(" = ") + answer,
+              QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
+                  ValueText(r) + SquaredSign() + QStringLiteral(" = ") + answer,
               15, 8, Regular);
 }
 
@@ -72,10 +73,11 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
     DrawLine(0, 250 - rr, 125, 0, 0, -hh, 15, QString());
     DrawLine(0, 250 + rr, 125, 0, 0, -hh, 15, QString());
     DrawCircle(2, 250, 125, R, 15, ArcAngle(1), ArcAngle(180), 0.5f);
-    Step([&] {
-      DrawVector(0, 250, CInt(125 - hh), CInt((rr - 5) / ScaleY), 30, 11, FlagTrue);
+    const std::optional<int16_t> top = Coordinate(125 - hh), arrow = Coordinate((rr - 5) / ScaleY);
+    if (top && arrow) {
+      DrawVector(0, 250, *top, *arrow, 30, 11, FlagTrue);
       TextAt(AfterPen(10), PenY() - 10.0, QStringLiteral("Radius"), 11);
-    });
+    }
     DrawHeightMark(static_cast<float>(250 + rr + 10), 125, static_cast<float>(hh / 2 - 5), 14, 0,
                    QStringLiteral("Length"), FlagTrue, FlagTrue);
   }
@@ -91,18 +93,20 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (!volume) return;
   PrintText(10, 25,
-            QStringLiteral("End Area = ") + Fv(PiValue) + Times() + Fv(r) + SquaredSign() +
-                QStringLiteral(" = ") + AreaText(checkedSingle(*end)),
+            QStringLiteral("End Area = ") + ValueText(PiValue) + Times() + ValueText(r) + SquaredSign() +
+                QStringLiteral(" = ") + AreaText(*end),
             15, 8, Regular);
-  PrintText(10, 50, QStringLiteral("Volume = ") + Fv(*end) + Times() + Fv(l) + QStringLiteral(" = ") + answer,
-            15, 8, Regular);
+  PrintText(
+      10, 50,
+      QStringLiteral("Volume = ") + ValueText(*end) + Times() + ValueText(l) + QStringLiteral(" = ") + answer,
+      15, 8, Regular);
 }
 
 void PyramidVolumeQuestion(QuestionBuilder& q) {
   const Operand height = q.operand(LengthKey, 25);
   const Operand base = q.operand(LengthKey, 20);
   const double h = height.value, b = base.value;
-  const QString bText = LengthText(checkedSingle(b)), hText = LengthText(checkedSingle(h));
+  const QString bText = LengthText(b), hText = LengthText(h);
   const std::optional<double> baseArea = Worked([&] { return b * b; });
   const std::optional<double> volume = WorkedFrom([&] { return h / 3 * *baseArea; }, baseArea);
 
@@ -113,25 +117,27 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
   // pen where the edge that reached it ended.
   if (const std::optional<double> k = Worked([&] { return checkedDiv(200, std::fabs(b) + std::fabs(h)); })) {
     const double bb = b * *k, hh = h * *k;
-    Step([&] {
-      DrawLine(0, 220, 30, 0, static_cast<float>(-0.66 * bb), hh, 15, QString());
-      const int16_t p1x = CInt(PenX()), p1y = CInt(PenY() / ScaleY);
+    DrawLine(0, 220, 30, 0, static_cast<float>(-0.66 * bb), hh, 15, QString());
+    // The front left corner, taken whole; the scale keeps it on the page.
+    const std::optional<int16_t> p1x = Coordinate(PenX()), p1y = Coordinate(PenY() / ScaleY);
+    if (p1x && p1y) {
       DrawLine(-2, 0, 0, 0, bb, 0, 15, QString());
       const float f2x = PenX();
       DrawLine(-3, 0, 0, 0, 220, 30, 15, QString());
-      DrawLine(0, p1x, p1y, 0, static_cast<float>(0.33 * bb), static_cast<float>(-0.2 * bb), 15, QString());
+      DrawLine(0, *p1x, *p1y, 0, static_cast<float>(0.33 * bb), static_cast<float>(-0.2 * bb), 15, QString());
       const float k1x = PenX(), k1y = PenY() / ScaleY;
       DrawLine(-2, 0, 0, 0, bb, 0, 15, QString());
       const float k2x = PenX();
-      DrawLine(-3, 0, 0, 0, f2x, p1y, 15, QString());
+      DrawLine(-3, 0, 0, 0, f2x, *p1y, 15, QString());
       DrawLine(0, 220, 30, -1, k1x, k1y, 15, QString());
       DrawLine(0, 220, 30, -1, k2x, k1y, 15, QString());
-      DrawWidthMark(p1x, static_cast<float>(30 + hh + 10), CInt(bb / 2 - 2), 11, QStringLiteral("base"),
-                    FlagTrue, FlagTrue);
-      DrawHeightMark(static_cast<float>(p1x + bb + 65), static_cast<float>(30 + hh),
+      if (const std::optional<int16_t> half = Coordinate(bb / 2 - 2))
+        DrawWidthMark(*p1x, static_cast<float>(30 + hh + 10), *half, 11, QStringLiteral("base"), FlagTrue,
+                      FlagTrue);
+      DrawHeightMark(static_cast<float>(*p1x + bb + 65), static_cast<float>(30 + hh),
                      static_cast<float>(hh / 2.2), 12, -1, QStringLiteral("vertical height"), FlagTrue,
                      FlagTrue);
-    });
+    }
   }
   const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));
   const std::optional<double> end =
@@ -149,8 +155,8 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
       FractionAt(10, 25, 8, QStringLiteral("Volume"), 15, true, QStringLiteral("1"), QStringLiteral("3"));
   if (calcEnd)
     TextAt(*calcEnd + 10, 25,
-           MultiplySign() + QStringLiteral(" ") + Fv(*baseArea) + Times() + Fv(h) + QStringLiteral(" = ") +
-               answer,
+           MultiplySign() + QStringLiteral(" ") + ValueText(*baseArea) + Times() + ValueText(h) +
+               QStringLiteral(" = ") + answer,
            15);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
@@ -28,7 +29,8 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
     const double ax = a * *k, oy = o * *k;
     DrawLine(0, 130, 150, 0, ax, 0, 10, QString());
     DrawLine(0, 130 + ax, 150, 0, 0, -oy, 12, QString());
-    Step([&] { DrawLine(0, CInt(PenX()), CInt(PenY() / ScaleY), -1, 130, 150, 11, QString()); });
+    const std::optional<int16_t> topX = Coordinate(PenX()), topY = Coordinate(PenY() / ScaleY);
+    if (topX && topY) DrawLine(0, *topX, *topY, -1, 130, 150, 11, QString());
     TextAt(130 + ax + 5, 150 - oy / 2, QStringLiteral("opposite"), 12);
     TextAt(130 + ax / 2, 155, QStringLiteral("adjacent"), 10);
     TextAt(130 + ax / 4, 150 - oy / 2, QStringLiteral("hypotenuse"), 11);
@@ -44,12 +46,13 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (!h) return;
   PrintText(10, 25,
-            Fv(*h) + SquaredSign() + QStringLiteral(" = ") + Fv(a) + SquaredSign() + QStringLiteral(" + ") +
-                Fv(o) + SquaredSign(),
+            ValueText(*h) + SquaredSign() + QStringLiteral(" = ") + ValueText(a) + SquaredSign() +
+                QStringLiteral(" + ") + ValueText(o) + SquaredSign(),
             15, 8, Regular);
-  PrintText(10, 50, Fv(*h2) + QStringLiteral(" = ") + Fv(*a2) + QStringLiteral(" + ") + Fv(*o2), 15, 8,
-            Regular);
-  PrintRoot(10, 75, 8, Fv(*h), 15, FlagTrue, Fv(*h2), Regular);
+  PrintText(10, 50,
+            ValueText(*h2) + QStringLiteral(" = ") + ValueText(*a2) + QStringLiteral(" + ") + ValueText(*o2),
+            15, 8, Regular);
+  PrintRoot(10, 75, 8, ValueText(*h), 15, FlagTrue, ValueText(*h2), Regular);
 }
 
 void AngleUsingSineQuestion(QuestionBuilder& q) {
@@ -84,11 +87,11 @@ void AngleUsingSineQuestion(QuestionBuilder& q) {
   const std::optional<double> sine = Worked([&] { return checkedDiv(o, h); });
   if (!sine) return;
   const std::optional<double> sineEnd =
-      FractionAt(10, 25, 8, QStringLiteral("Sin ") + AngleLetter(), 15, true, Fv(o), Fv(h));
-  if (sineEnd) TextAt(*sineEnd + 10, 25, QStringLiteral(" = ") + Fv(*sine), 15);
+      FractionAt(10, 25, 8, QStringLiteral("Sin ") + AngleLetter(), 15, true, ValueText(o), ValueText(h));
+  if (sineEnd) TextAt(*sineEnd + 10, 25, QStringLiteral(" = ") + ValueText(*sine), 15);
   PrintText(10, 50, QStringLiteral("From trigonometric tables or using calculator."), 15, 8, Regular);
   PrintSubSup(10, 75,
-              QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = Sinsup(-1)(") + Fv(*sine) +
+              QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = Sinsup(-1)(") + ValueText(*sine) +
                   QStringLiteral(")"),
               15, 8, Regular);
   if (angle) TextAt(AfterPen(10), 75, QStringLiteral(" = ") + answer, 15);
@@ -118,8 +121,8 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (a)
     PrintText(10, 25,
-              QStringLiteral("Cos (") + Fv(angle.value) + QStringLiteral(")") + Times() + Fv(h) +
-                  QStringLiteral(" = ") + answer,
+              QStringLiteral("Cos (") + ValueText(angle.value) + QStringLiteral(")") + Times() +
+                  ValueText(h) + QStringLiteral(" = ") + answer,
               15, 8, Regular);
 }
 

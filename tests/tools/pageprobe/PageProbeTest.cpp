@@ -390,9 +390,14 @@ TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
   struct Case {
     QStringList arguments;
     int code;
-    QString out;
+    QString firstLine;
   };
-  const Case cases[] = {{{"--node", "17"}, 0, "none\n"}, {{"--seed"}, 2, ""}};
+  // The quiz is reached through the program's own registrations, as the contents tree opens it.
+  const Case cases[] = {{{"--node", "17"}, 0, "none"},
+                        {{"--seed"}, 2, ""},
+                        {{"--node", "255", "--seed", "3"},
+                         0,
+                         "caption\tSelf Assessment Questions :   Lowest Common Multiple."}};
   for (const Case& c : cases) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -401,7 +406,9 @@ TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
     process.start(program, c.arguments);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), c.code);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), c.out);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0),
+              c.firstLine)
+        << c.arguments.join(' ').toStdString();
   }
 }
 
