@@ -1,6 +1,7 @@
 #include "editors/EquationEditor.h"
 
 #include <cmath>
+#include <limits>
 
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
@@ -194,12 +195,11 @@ void EquationEditor::Enter_Click() {
 }
 
 void EquationEditor::Rounding_Click() {
-  // The shown number, held in single precision; a result beyond it stays as it is.
-  double shown = 0;
-  if (!Step([&] { shown = Val(Label4->text()); })) return;
-  const float single = static_cast<float>(shown);
-  if (!std::isfinite(single)) return;
-  Step([&] { Label4->setText(SignedText(static_cast<float>(Round(single, 2)))); });
+  // The shown number, rounded and written as a single's text; a result beyond the single range
+  // stays as it is.
+  const double shown = Val(Label4->text());
+  if (!(std::fabs(shown) <= std::numeric_limits<float>::max())) return;
+  Label4->setText(SignedText(static_cast<float>(Round(shown, 2))));
 }
 
 void EquationEditor::SelectButton_Click(int index) {

@@ -273,8 +273,8 @@ void GraphEditor::SetUpGraphEditor() {
   CurrentForm = this;
   OutputBox = &Picture1->picture();
   PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
-  Step([&] { writeLabel(7, NumberText(static_cast<float>(RangeX1), FlagTrue)); });
-  Step([&] { writeLabel(8, NumberText(static_cast<float>(RangeX2), FlagTrue)); });
+  writeLabel(7, ValueText(RangeX1));
+  writeLabel(8, ValueText(RangeX2));
   RedrawGraphs();
   OutputBox = &Calcbox->picture();
   OriginX = 0;
@@ -339,10 +339,10 @@ void GraphEditor::EvaluateExpressions() {
   expressionName_.clear();
   try {
     ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
-    float g = 0, h = 0;
-    for (int i = 9; i <= 15; ++i) g += static_cast<float>(CaptionNumber(InputLabel(i).caption()));
+    double g = 0, h = 0;
+    for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
     ScriptControl1.executeStatement((QStringLiteral("g = ") + SignedText(g)).toStdString());
-    for (int i = 16; i <= 18; ++i) h += static_cast<float>(CaptionNumber(InputLabel(i).caption()));
+    for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
     ScriptControl1.executeStatement((QStringLiteral("h = ") + SignedText(h)).toStdString());
     for (int e = 0; e < 3; ++e) {
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
