@@ -48,8 +48,8 @@ void BareEngineCalls(benchmark::State& state) {
 }
 BENCHMARK(BareEngineCalls)->Unit(benchmark::kMillisecond);
 
-// The assignments alone (each parsed afresh): their share of the calls above shows whether
-// parsing "x = ..." dominates the sweep.
+// The assignments alone: their share of the calls above shows what running "x = ..." costs now
+// that a text run again reuses its parsed statement (parsed afresh, they took most of the calls).
 void AssignmentsAlone(benchmark::State& state) {
   zv::script::ScriptControl engine;
   for (auto _ : state)
