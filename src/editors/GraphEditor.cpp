@@ -361,13 +361,13 @@ void GraphEditor::EvaluateExpressions() {
   MSChart1->setAxisTitle(0, QStringLiteral("Range x = x1 to x2"));
   const long long rows = (static_cast<long long>(RangeX2) - RangeX1) * factor;
   // Every cell starts empty, so that a point this expression cannot give shows nothing.
-  Step([&] { MSChart1->setRowCount(0); });
-  Step([&] { MSChart1->setRowCount(static_cast<int>(std::clamp<long long>(rows, 0, 32767))); });
+  MSChart1->setRowCount(0);
+  MSChart1->setRowCount(static_cast<int>(std::clamp<long long>(rows, 0, 32767)));
   const int count = MSChart1->rowCount();
   const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
   MSChart1->setCategoryScale({false, step, step, true});
   for (int series = 1; series <= 3; ++series) sweep(series, factor, divisor);
-  Step([&] { MSChart1->editCopy(); });
+  MSChart1->editCopy();
 }
 
 void GraphEditor::sweep(int series, int factor, double divisor) {
@@ -414,12 +414,11 @@ void GraphEditor::InputLabel_Change(int index) {
   if (InputLocked) return;
   if (index == 7 || index == 8) {
     int32_t& bound = index == 7 ? RangeX1 : RangeX2;
-    Step([&] {
+    {
       HeldValueReport report;
-      const double typed = Val(InputValueText());
-      StoreInputValue(bound, typed);
-    });
-    Step([&] { LimitInputValue(bound, 1000, LimitAtMost); });
+      StoreInputValue(bound, Val(InputValueText()));
+    }
+    LimitInputValue(bound, 1000, LimitAtMost);
   } else {
     TryExecute(ScriptControl1, QString::fromLatin1(ValueStatements[index]) + InputLabel(index).caption());
   }
