@@ -1,6 +1,10 @@
 #include "shell/TopicGroups.h"
 
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 #include "editors/Programming.h"
+#include "quiz/AssessmentMaths.h"
 #include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra1Maths.h"
@@ -429,6 +433,12 @@ void RegisterWindows() {
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
   // The BASIC workbench, item 10 of the Editors menu.
   RegisterWindow<Programming>(QStringLiteral("Programming"));
+  // The quiz: the contents tree opens it for nodes 255 to 283.
+  RegisterWindow<AssessmentMaths>(QString::fromLatin1(QuizWindowName));
+  // The editors, opened by the Editors menu and the topics' "Equation Editor" buttons.
+  RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
+  RegisterWindow<GraphEditor>(QStringLiteral("GraphEditor"));
+  RegisterWindow<AlgebraEditor>(QStringLiteral("AlgebraEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

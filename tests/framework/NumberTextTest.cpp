@@ -60,7 +60,19 @@ TEST(ValueText, BandsHalvesAndSigns) {
       {12345678, "12345678"},
       {1e10, "10000000000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(u8(ValueText(c.value)), std::string(c.expected)) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(u8(ValueText(c.value)), std::string(c.expected)) << c.value;
+    // A value held in double precision follows the same bands.
+    EXPECT_EQ(u8(ValueText(static_cast<double>(c.value))), std::string(c.expected)) << c.value;
+  }
+}
+
+TEST(ValueText, DoubleRoundsItsOwnDigits) {
+  // Half of a shown 57.87 is 28.935: held as a single it would read 28.93.
+  EXPECT_EQ(u8(ValueText(57.87 / 2)), "28.94");
+  EXPECT_EQ(u8(ValueText(std::sqrt(1850.0))), "43.01");
+  EXPECT_EQ(u8(ValueText(1e-9)), "1E-09");
+  EXPECT_EQ(u8(ValueText(-std::numeric_limits<double>::infinity())), u8(NonFiniteText));
 }
 
 TEST(NumberText, DecimalsByFlagAndBrackets) {
