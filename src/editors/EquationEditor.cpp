@@ -199,7 +199,7 @@ void EquationEditor::Rounding_Click() {
   // stays as it is.
   const double shown = Val(Label4->text());
   if (!(std::fabs(shown) <= std::numeric_limits<float>::max())) return;
-  Label4->setText(SignedText(static_cast<float>(Round(shown, 2))));
+  Label4->setText(SingleSignedText(Round(shown, 2)));
 }
 
 void EquationEditor::SelectButton_Click(int index) {

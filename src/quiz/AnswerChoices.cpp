@@ -34,7 +34,7 @@ QString choiceText(const QString& key, double v) {
   if (!writable(v)) return {};
   if (key == AngleKey || key == PhaseKey) return AngleText(v);
   if (key == DecimalKey) return ValueText(v);
-  if (key == NoneRoundKey) return SignedText(static_cast<float>(v));
+  if (key == NoneRoundKey) return SingleSignedText(v);
   if (key == IntegerKey) return ValueText(Int(v));
   if (key == PercentageKey) return ValueText(v) + QStringLiteral("%");
   if (key == CurrencyKey) return PoundSign() + ValueText(v);
