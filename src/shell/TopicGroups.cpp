@@ -8,6 +8,9 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/geometry/AnglesParallel.h"
+#include "topics/geometry/CircleAngles.h"
+#include "topics/geometry/TriangleRatios.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
@@ -401,6 +404,9 @@ void RegisterWindows() {
   RegisterWindow<Volume>(QStringLiteral("Volume"));
   RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
   RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
+  RegisterWindow<TriangleRatios>(QStringLiteral("TriangleRatios"));
+  RegisterWindow<CircleAngles>(QStringLiteral("CircleAngles"));
+  RegisterWindow<AnglesParallel>(QStringLiteral("AnglesParallel"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterWindow<Ratio>(QStringLiteral("Ratio"));
   RegisterWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
