@@ -533,7 +533,7 @@ struct CircleAngles::AngleDisc {
   int16_t zeroRight, zeroY, ninetyAbove, hundredEightyLeft;
 };
 
-void CircleAngles::drawAngleDisc(const AngleDisc& disc) {
+CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   CircleRadius = disc.radius;
   DrawFilledCircle(500, 135, disc.radius, 0, disc.colour);
   if (OutputBox != nullptr) OutputBox->setFillColor(ColourFromNumber(0));
@@ -546,18 +546,20 @@ void CircleAngles::drawAngleDisc(const AngleDisc& disc) {
                 {WholeUnit(500 - h - disc.hundredEightyLeft), 130},
                 {490, WholeUnit(135 + h)}}},
               1);
-  // The two positions are taken in increasing order, and kept so.
-  if (StartAngle > EndAngle) std::swap(StartAngle, EndAngle);
-  PrintText(20, 50, QStringLiteral("Start angle ") + Plain(StartAngle) + Deg(), 4, 8, Bold);
-  PrintText(20, 75, QStringLiteral("End angle ") + Plain(EndAngle) + Deg(), 2, 8, Bold);
+  // The page works the two positions in increasing order. The typed values stay as the labels
+  // show them, so that a later entry of either one starts from what the learner typed.
+  const AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle)};
+  PrintText(20, 50, QStringLiteral("Start angle ") + Plain(range.start) + Deg(), 4, 8, Bold);
+  PrintText(20, 75, QStringLiteral("End angle ") + Plain(range.end) + Deg(), 2, 8, Bold);
+  return range;
 }
 
 void CircleAngles::CircumferenceAnglePage() {
   setPageCaption(QStringLiteral("Circumference Angle."));
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 115;
-  drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
-  const double s = StartAngle, e = EndAngle, angle = (e - s) / 2;
+  const AngleRange range = drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
+  const double s = range.start, e = range.end, angle = (e - s) / 2;
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 12);
   const PagePoint start = DrawVectorTo(0, centre, r, s, 12);
@@ -596,8 +598,8 @@ void CircleAngles::SubtendedAnglePage() {
   setPageCaption(QStringLiteral("Subtended Angle."));
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 100;
-  drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
-  const double s = StartAngle, e = EndAngle, angle = e - s;
+  const AngleRange range = drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
+  const double s = range.start, e = range.end, angle = e - s;
   PrintText(20, 100, QStringLiteral("Subtended angle = ") + Plain(angle) + Deg(), 12, 8, Bold);
   const QString kind = angle <= 90    ? QStringLiteral("Subtended angle is acute.")
                        : angle <= 180 ? QStringLiteral("Subtended angle is obtuse.")

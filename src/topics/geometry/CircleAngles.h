@@ -60,10 +60,14 @@ class CircleAngles : public TopicWindow {
     double end;
   };
   Sector RandomSector(double leastAngle);
-  // The disc, axes and scale of the two pages on a start and an end angle; it puts the two
-  // angles in order (keeping them so) and sets CircleRadius.
+  // The disc, axes and scale of the two pages on a start and an end angle, and the two angles'
+  // lines; it sets CircleRadius and hands back the two angles in increasing order.
   struct AngleDisc;
-  void drawAngleDisc(const AngleDisc& disc);
+  struct AngleRange {
+    double start;
+    double end;
+  };
+  AngleRange drawAngleDisc(const AngleDisc& disc);
 };
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/ColourNumber.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
@@ -32,7 +33,13 @@ class CircleAnglesTest : public zv::test::TopicWindowTest<CircleAngles> {
  protected:
   void SetUp() override {
     zv::test::TopicWindowTest<CircleAngles>::SetUp();
+    // A fixed clock and sequence: the random pages draw the same figures on every run.
+    zv::setClockForTests([] { return QDateTime(QDate(2026, 1, 5), QTime(10, 30)); });
     zv::SeedRandomForTests(5);
+  }
+  void TearDown() override {
+    zv::setClockForTests({});
+    zv::test::TopicWindowTest<CircleAngles>::TearDown();
   }
   // The number in the first page text that starts with `prefix`; NaN when there is none.
   static double shownNumber(const QStringList& texts, const QString& prefix) {
@@ -137,6 +144,11 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        10,
        {{0, "300"}},
        {"Start angle 285" + kDeg, "End angle 300" + kDeg, "angle " + kAngle + " = 7.5" + kDeg}},
+      // The typed start of 290 is kept as typed: the next entry works from 290 and 55.7.
+      {"ExchangeKeepsWhatWasTyped",
+       10,
+       {{0, "290"}, {1, "55.7"}},
+       {"Start angle 55.7" + kDeg, "End angle 290" + kDeg, "angle " + kAngle + " = 117.15" + kDeg}},
       {"SubtendedAngle",
        11,
        {},
