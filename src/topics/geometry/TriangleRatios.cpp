@@ -197,9 +197,14 @@ void TriangleRatios::PythagoreanTheoremPage() {
 
   PrintText(30, 25, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
   PrintText(30, 45, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
-  if (const std::optional<double> c = Derive([&] { return std::sqrt(a * a + b * b); })) Hypotenuse = *c;
-  const double c = Hypotenuse;
-  PrintText(30, 65, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  // A hypotenuse past the single range has no value: its lines are left out and the figure is
+  // a point.
+  const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
+  if (hypotenuse) {
+    Hypotenuse = *hypotenuse;
+    PrintText(30, 65, QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse), HypotenuseColour, 8, Bold);
+  }
+  const double c = hypotenuse.value_or(0);
 
   setAngleFromLegs();
   // The three sides together always measure 300 units; with no sides the figure is a point.
@@ -248,6 +253,7 @@ void TriangleRatios::PythagoreanTheoremPage() {
   ExampleColumn(25, 220, {QStringLiteral("a = 1.25cm : b = 2.6cm")}, 265, {QStringLiteral("Sqr(a^2 + b^2)")});
 
   beginCalcPage();
+  if (!hypotenuse) return;
   const QString fa = ValueText(a), fb = ValueText(b), fc = ValueText(c);
   CalcLine(10, 15,
            QStringLiteral("a") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fb + sq +

@@ -9,8 +9,8 @@
 #include "framework/InputHooks.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
-#include "platform/ColourNumber.h"
 #include "platform/Clock.h"
+#include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
@@ -119,6 +119,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSq},
        {"Area = 3.141593 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSq}},
+      {"CircleAreaPastTheSingleRange", 1, {{0, "3e38"}}, {"pi = 3.141593"}, {}, {"Diameter = ", "m" + kSq}},
       {"CircleAreaInSquareMetres", 1, {{0, "60"}}, {"Area = 1.13m" + kSq}},
       {"Chord",
        2,

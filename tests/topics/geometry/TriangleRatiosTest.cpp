@@ -76,6 +76,12 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        {"opposite = 3cm", "adjacent = 4cm", "hypotenuse = 5cm"},
        {"a" + kSq + " = 5" + kSq + " - 4" + kSq + " = 9", "b" + kSq + " = 5" + kSq + " - 3" + kSq + " = 16",
         "c" + kSq + " = 3" + kSq + " + 4" + kSq + " = 25", "= 3", "= 4", "= 5"}},
+      {"PythagorasPastTheSingleRange",
+       0,
+       {{0, "3e38"}, {1, "3e38"}},
+       {},
+       {},
+       {"hypotenuse = ", "c" + kSq + " = 3"}},
       {"PythagorasWithNoSides", 0, {{0, "0"}, {1, "0"}}, {"hypotenuse = 0cm"}, {"= 0"}},
       {"SineDefaults", 1, {}, {"angle " + kAngle + " = 36.87" + kDeg}, {"= 0.60", "= 36.87" + kDeg}},
       {"SineUpright",
@@ -108,6 +114,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {kAngle + " = 60" + kDeg, "a = 30" + kDeg, "Radius = 80cm", "d = 1.60m"},
        {"= 1.60m"}},
+      {"TangentPropertiesPastTheSingleRange", 7, {{0, "3e38"}}, {"a = 30" + kDeg}, {"Sin(30)"}, {"d = "}},
       {"TangentPropertiesRadius", 7, {{0, "100"}}, {"d = 2m"}, {"100", "Sin(30)", "= 2m"}},
   };
   for (const PageCase& c : cases) {
