@@ -19,6 +19,9 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/geometry/AnglesParallel.h"
+#include "topics/geometry/CircleAngles.h"
+#include "topics/geometry/TriangleRatios.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
@@ -416,6 +419,9 @@ void RegisterWindows() {
   RegisterWindow<Algebra2>(QStringLiteral("Algebra2"));
   RegisterWindow<Simplifying>(QStringLiteral("Simplifying"));
   RegisterWindow<LinearEquations>(QStringLiteral("LinearEquations"));
+  RegisterWindow<TriangleRatios>(QStringLiteral("TriangleRatios"));
+  RegisterWindow<CircleAngles>(QStringLiteral("CircleAngles"));
+  RegisterWindow<AnglesParallel>(QStringLiteral("AnglesParallel"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterWindow<Ratio>(QStringLiteral("Ratio"));
   // Nor Algebra1, whose pages the tree reaches through Algebra1Maths; --window Algebra1 does.

@@ -344,6 +344,29 @@ std::vector<ExactCase> exactCases() {
          if (k == 2 || k == 4 || k == 8 || k == 10) return std::nullopt;  // sine not rational there
          return v[0] * sineOf(v[1]);
        }},
+      {"PythagoreanHypotenuse",
+       48,
+       2,
+       [](std::mt19937& r, int) { return decimalIn(r, 1, 70, 2); },
+       {{"3", "4"}, {"0.1", "0.2"}, {"69.99", "1"}},
+       QStringLiteral("hypotenuse = "),
+       [](const V& v) { return std::optional<Q>(v[0] * v[0] + v[1] * v[1]); },
+       Halves::EitherWay,
+       true},
+      {"CircleTheoremThirdAngle",
+       110,
+       1,
+       [](std::mt19937& r, int) { return decimalIn(r, 0, 89, 2); },
+       {{"48"}, {"47.5"}, {"0.01"}, {"89"}},
+       QStringLiteral("angle c = "),
+       [](const V& v) { return std::optional<Q>(Q::whole(90) - v[0]); }},
+      {"CircumferenceAngle",
+       111,
+       2,
+       [](std::mt19937& r, int) { return decimalIn(r, 0, 360, 2); },
+       {{"50", "285"}, {"300", "285"}, {"0", "360"}, {"0.01", "0.02"}},
+       QStringLiteral("angle \u00F8 = "),
+       [](const V& v) { return std::optional<Q>((v[0] <= v[1] ? v[1] - v[0] : v[0] - v[1]) * Q::of(1, 2)); }},
   };
 }
 

@@ -1,0 +1,706 @@
+#include "topics/geometry/CircleAngles.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "framework/Degrees.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/geometry/CircleFigures.h"
+
+namespace zv {
+
+namespace {
+
+// Every random number of this window is drawn right after mixing the clock into the generator.
+double FreshRnd() {
+  Randomize();
+  return Rnd();
+}
+
+QString Deg() { return DegreeSign(); }
+QString Squared() { return SquaredSign(); }
+
+// A number as the plain text of a single: "3.141593", "264", "42.5".
+QString Plain(double value) { return SingleText(value); }
+
+// The four direction labels round a circle, each the number and the degree sign.
+void ScaleLabels(const std::array<PagePoint, 4>& at, int32_t colour) {
+  const std::array<const char*, 4> names = {"0", "90", "180", "270"};
+  for (std::size_t i = 0; i < at.size(); ++i)
+    PrintText(at[i].x, at[i].y, QString::fromLatin1(names[i]) + Deg(), colour, 8, Regular);
+}
+
+// The picture's fill colour made solid for the next figure; FillOff makes it transparent again.
+void FillSolid(int32_t colour) {
+  if (OutputBox == nullptr) return;
+  OutputBox->setFillColor(ColourFromNumber(colour));
+  OutputBox->setFillStyle(kFillSolid);
+}
+void FillOff() {
+  if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
+}
+
+}  // namespace
+
+CircleAngles::CircleAngles()
+    : TopicWindow(QStringLiteral("CircleAngles"), QStringLiteral("CIRCLE ANGLES"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& CircleAngles::SubTopics() const {
+  using C = CircleAngles;
+  const QString length = QStringLiteral("Length."), angle = QStringLiteral("Positive Angle.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes, calc = tools | ToolCalculations;
+  constexpr LabelForm Length = LabelForm::Length, Angled = LabelForm::Angle;
+  const QStringList editor = {QStringLiteral("Equation Editor")}, next = {QStringLiteral("Next Example")};
+  const InputRow start = {"Start angle", &C::StartAngle, 50, angle, Angled, Magnitude()};
+  const InputRow end = {"End angle", &C::EndAngle, 285, angle, Angled, Magnitude()};
+  static const SubTopicTable table = {{
+      {calc, editor, {{"Diameter", &C::CircleDiameter, 264, length, Length, Magnitude()}}},
+      {calc, editor, {{"Radius", &C::CircleRadius, 55, length, Length, Magnitude()}}},
+      {calc,
+       editor,
+       {{"Radius", &C::ChordRadius, 25, length, Length, Magnitude()},
+        {"Angle", &C::ChordAngle, 35, angle, Angled, MagnitudeAtMost(180)}}},
+      {tools, next, {}},
+      {tools, next, {}},
+      {calc, next, {}},
+      {tools, next, {}},
+      {calc, next, {}},
+      {calc, next, {}},
+      {calc, {}, {{"angle a", &C::AngleA, 48, angle, Angled, MagnitudeAtMost(89)}}},
+      {calc, {}, {start, end}},
+      {calc, {}, {start, end}},
+      {calc,
+       editor,
+       {{"Position A", &C::PositionA, 35, angle, Angled, Magnitude()},
+        {"Position B", &C::PositionB, 105, angle, Angled, Magnitude()},
+        {"Position C", &C::PositionC, 173, angle, Angled, Magnitude()},
+        {"Position D", &C::PositionD, 264, angle, Angled, Magnitude()}}},
+  }};
+  return table;
+}
+
+void CircleAngles::Trigger_Click(int16_t index) {
+  const int32_t subTopic = currentSubTopic();
+  if (subTopic <= 2 || subTopic == 12)
+    TopicWindow::Trigger_Click(index);
+  else
+    results();
+}
+
+void CircleAngles::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      RadiusOfACirclePage();
+      break;
+    case 1:
+      CircleAreaPage();
+      break;
+    case 2:
+      ChordOfACirclePage();
+      break;
+    case 3:
+      TangentOfACirclePage();
+      break;
+    case 4:
+      ArcOfACirclePage();
+      break;
+    case 5:
+      LengthOfAnArcPage();
+      break;
+    case 6:
+      SegmentOfACirclePage();
+      break;
+    case 7:
+      AreaOfASegmentPage();
+      break;
+    case 8:
+      SectorAreaPage();
+      break;
+    case 9:
+      CircleTheoremPage();
+      break;
+    case 10:
+      CircumferenceAnglePage();
+      break;
+    case 11:
+      SubtendedAnglePage();
+      break;
+    case 12:
+      CyclicQuadrilateralsPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Radius, area, chord and tangent ---
+
+void CircleAngles::RadiusOfACirclePage() {
+  setPageCaption(QStringLiteral("Radius of a Circle."));
+  Calcbox->setHeightPx(148);
+  const double d = CircleDiameter;
+  const double theta = Int(FreshRnd() * 360);
+  DrawFilledCircle(500, 150, 100, 9, 9);
+  DrawVector(0, 500, 150, 100, static_cast<float>(theta), 10, 1);
+  DrawVector(0, 500, 150, 100, static_cast<float>(theta + 180), 10, 1);
+  DrawVector(0, 500, 150, 100, static_cast<float>(theta + 30), 12, 1);
+
+  PrintText(50, 40, QStringLiteral("Diameter = ") + LengthText(d), 2, 8, Bold);
+  PrintText(50, 60, QStringLiteral("Radius = ") + LengthText(d / 2), 12, 8, Bold);
+  PrintParagraph(20, 255, 15,
+                 {QStringLiteral("Diameter is a line drawn across a circle"),
+                  QStringLiteral("which passes through the centre.")},
+                 6, 8, Bold);
+  PrintFraction(20, 295, 8, QStringLiteral("Radius"), 12, FlagTrue, QStringLiteral("Diameter"),
+                QStringLiteral("2"), Bold);
+  ExampleColumn(20, 140, {QStringLiteral("Diameter (d) = 25m")}, 185, {QStringLiteral("d / 2")});
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, Plain(d), QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + LengthText(d / 2));
+}
+
+void CircleAngles::CircleAreaPage() {
+  setPageCaption(QStringLiteral("Circle Area."));
+  Calcbox->setHeightPx(148);
+  const double r = CircleRadius;
+  DrawFilledCircle(500, 125, 100, 1, 1);
+  const double theta = Int(FreshRnd() * 360);
+  DrawVector(0, 500, 125, 100, static_cast<float>(theta), 12, 1);
+  DrawVector(0, 500, 125, 100, static_cast<float>(theta + 180), 12, 1);
+
+  const std::optional<double> area = Derive([&] { return r * r * Pi; });
+  const QString x = MultiplySign(), sq = Squared();
+  PrintText(50, 40, QStringLiteral("Radius = ") + LengthText(r), 9, 8, Bold);
+  if (const std::optional<double> d = Derive([&] { return 2 * r; }))
+    PrintText(50, 60, QStringLiteral("Diameter = ") + LengthText(*d), 12, 8, Bold);
+  PrintText(50, 80, QStringLiteral("pi = ") + Plain(Pi), 2, 8, Bold);
+  if (area) PrintText(50, 100, QStringLiteral("Area = ") + AreaText(*area), 6, 8, Bold);
+  PrintParagraph(20, 235, 15,
+                 {QStringLiteral("Radius is the distance from the circle centre"),
+                  QStringLiteral("to any point on the circumference.")},
+                 9, 8, Bold);
+  PrintParagraph(20, 265, 15,
+                 {QStringLiteral("Diameter is a line across circle which passes"),
+                  QStringLiteral("through the centre.")},
+                 12, 8, Bold);
+  PrintText(20, 295,
+            QStringLiteral("Area = pi ") + x + QStringLiteral(" r") + sq + QStringLiteral("  or pi ") + x +
+                QStringLiteral(" (d ") + x + QStringLiteral(" .5)") + sq,
+            6, 8, Bold);
+  ExampleHeading(420, 225, QStringLiteral("Example."));
+  ExampleLine(420, 245, QStringLiteral("Radius (x) = 23cm"));
+  ExampleHeading(420, 260, QStringLiteral("Equation Editor."));
+  ExampleLine(420, 280, QStringLiteral("pi (a) = 3.142"));
+  ExampleLine(420, 295, QStringLiteral("a ") + x + QStringLiteral(" x ^2"));
+
+  beginCalcPage();
+  CalcLine(10, 25, QStringLiteral("Area = ") + Plain(Pi) + Times() + Plain(r) + Times() + Plain(r));
+  if (area) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + AreaText(*area));
+}
+
+void CircleAngles::ChordOfACirclePage() {
+  setPageCaption(QStringLiteral("Chord of a Circle."));
+  Calcbox->setHeightPx(148);
+  const double r = ChordRadius, angle = ChordAngle;
+  const QString x = MultiplySign(), sign = AngleLetter();
+  const std::optional<double> chord = Derive([&] { return 2 * r * SinDegrees(angle / 2); });
+
+  PrintText(20, 30, QStringLiteral("Radius  = ") + LengthText(r), 12, 8, Bold);
+  DrawFilledCircle(500, 150, 100, 3, 3);
+  const PagePoint first = DrawVectorTo(2, 500, 150, 100, angle, 11);
+  const PagePoint second = DrawVectorTo(2, 500, 150, 100, 0, 11);
+  DrawLine(12, first.x, first.y, -1, second.x, second.y, 13, BoxKind::Line);
+  PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8, Bold);
+  if (chord) PrintText(20, 230, QStringLiteral("Length of chord = ") + LengthText(*chord), 5, 8, Bold);
+  const PagePoint label = DrawVectorTo(0, 500, 150, 5, 173, 3);
+  PrintText(label.x, label.y, sign, 11, 8, Regular);
+
+  PrintText(20, 265, QStringLiteral("Length of Chord = Sin("), 5, 8, Bold);
+  PrintFraction(PenXAfter(-1), 265, 8, QString(), 5, FlagFalse, sign, QStringLiteral("2"), Bold);
+  PrintText(PenXAfter(5), 265,
+            QStringLiteral(") ") + x + QStringLiteral(" Radius ") + x + QStringLiteral(" 2"), 5, 8, Bold);
+  PrintParagraph(20, 285, 15,
+                 {QStringLiteral("A line drawn across any two points of a circle, the"),
+                  QStringLiteral("length of which is usually less then the diameter.")},
+                 6, 8, Bold);
+  ExampleHeading(20, 110, QStringLiteral("Example."));
+  ExampleLine(20, 130, QStringLiteral("Radius (a) = 1.5cm"));
+  ExampleLine(20, 145, QStringLiteral("angle (b) = 42.5") + Deg());
+  ExampleHeading(20, 160, QStringLiteral("Equation Editor."));
+  ExampleLine(20, 180,
+              QStringLiteral("Sin((b / 57.3) / 2 ) ") + x + QStringLiteral(" a ") + x + QStringLiteral(" 2"));
+
+  beginCalcPage();
+  CalcLine(10, 25, QStringLiteral("Length of Chord = Sin("));
+  PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, Plain(angle), QStringLiteral("2"), Regular);
+  if (chord)
+    CalcLine(PenXAfter(5), 25,
+             QStringLiteral(") ") + x + Plain(r) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
+                 LengthText(*chord));
+}
+
+void CircleAngles::TangentOfACirclePage() {
+  setPageCaption(QStringLiteral("Tangent of a Circle."));
+  Calcbox->setHeightPx(148);
+  CircleRadius = 100;
+  constexpr int16_t R = 100;
+  ScaleLabels({{{560, 130}, {440, 40}, {315, 125}, {440, 230}}}, 5);
+  DrawFilledCircle(450, 140, R, 0, 11);
+  const double t = Int(FreshRnd() * 360);
+  PrintText(20, 50, QStringLiteral("Contact point. ") + Plain(t) + Deg(), 12, 8, Bold);
+  const PagePoint contact = DrawVectorTo(12, 450, 140, R, t, 9);
+  DrawVector(12, contact.x, contact.y, R, static_cast<float>(t + 90), 12, 0);
+  DrawVector(12, contact.x, contact.y, R, static_cast<float>(t - 90), 12, 0);
+  PrintText(20, 260, QStringLiteral("A line drawn which touches one point on the circle."), 12, 8, Bold);
+  PrintParagraph(
+      20, 275, 15,
+      {QStringLiteral("A line drawn at 90") + Deg() + QStringLiteral(" will pass through the centre"),
+       QStringLiteral("of the circle.")},
+      9, 8, Bold);
+  beginCalcPage();
+}
+
+// --- Arcs ---
+
+void CircleAngles::ArcOfACirclePage() {
+  setPageCaption(QStringLiteral("Arc of a Circle."));
+  Calcbox->setHeightPx(148);
+  ScaleLabels({{{560, 130}, {440, 45}, {320, 125}, {440, 223}}}, 5);
+  const double a1 = Int(FreshRnd() * 359);
+  const double a2 = std::fmin(Int(FreshRnd() * 180 + a1), 359.0);
+  PrintText(20, 50, QStringLiteral("Minor arc angle ") + Plain(a2 - a1) + Deg(), 12, 8, Bold);
+  PrintText(20, 70, QStringLiteral("Major arc angle ") + Plain(360 - (a2 - a1)) + Deg(), 2, 8, Bold);
+  DrawCircle(-2, 450, 140, 100, 11, 0, 0, 1.0f);
+  DrawArcDegrees(2, 450, 140, 100, 1, a1, a2, true);
+  DrawCircle(13, 450, 140, 100, 2, 0, 0, 1.0f);
+  DrawArcDegrees(13, 450, 140, 100, 12, a1, a2);
+  const QString deg = Deg();
+  PrintText(20, 245, QStringLiteral("Minor arc is less than 180") + deg, 12, 8, Bold);
+  PrintText(20, 260, QStringLiteral("Major arc is greater than 180") + deg, 2, 8, Bold);
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("Minor arc + Major arc = 360") + deg,
+                  QStringLiteral("Semi circle is an arc of 180") + deg},
+                 6, 8, Bold);
+  beginCalcPage();
+}
+
+void CircleAngles::LengthOfAnArcPage() {
+  setPageCaption(QStringLiteral("Length of an Arc."));
+  Calcbox->setHeightPx(148);
+  const double r = Int(FreshRnd() * 50 + 100);
+  DrawCircle(12, 450, 150, static_cast<float>(r), 3, 0, 0, 1.0f);
+  // An arc that would start past 359 degrees cannot end after its start: it is drawn again.
+  double a1 = 0, a2 = 0;
+  do {
+    a1 = FreshRnd() * 360;
+    a2 = std::fmin(FreshRnd() * 180 + a1, 359.0);
+  } while (a1 > 359);
+  const double angle = Int(a2 - a1);
+  const QString sign = AngleLetter(), x = MultiplySign();
+  PrintText(20, 50, QStringLiteral("Arc angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8,
+            Bold);
+  PrintText(20, 75, QStringLiteral("Radius. = ") + LengthText(r), 5, 8, Bold);
+  DrawArcDegrees(2, 450, 150, static_cast<float>(r), 12, a1, a2, true);
+  DrawArcDegrees(12, 450, 150, static_cast<float>(r), 12, a1, a2);
+  PrintText(447, 150, sign, 12, 8, Regular);
+  const double circumference = 2 * Pi * r, length = angle / 360 * 2 * Pi * r;
+  PrintText(20, 100, QStringLiteral("Circumference = ") + LengthText(circumference), 3, 8, Bold);
+  PrintText(20, 120, QStringLiteral("Arc length = ") + LengthText(length), 12, 8, Bold);
+  PrintText(20, 260,
+            QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" pi ") + x +
+                QStringLiteral(" r. where r is the radius."),
+            3, 8, Bold);
+  PrintFraction(20, 290, 8, QStringLiteral("Arc Length"), 12, FlagTrue, QStringLiteral("angle ") + sign,
+                QStringLiteral("360"), Bold);
+  PrintText(PenXAfter(10), 290,
+            x + QStringLiteral(" 2 ") + x + QStringLiteral(" pi ") + x + QStringLiteral(" r"), 12, 8, Bold);
+
+  beginCalcPage();
+  PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, Plain(angle), QStringLiteral("360"),
+                Regular);
+  CalcLine(PenXAfter(10), 30,
+           x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + Plain(Pi) + Times() + Plain(r) +
+               QStringLiteral(" = ") + LengthText(length));
+}
+
+// --- Segments and sectors ---
+
+CircleAngles::Sector CircleAngles::RandomSector(double leastAngle) {
+  // Each attempt passes more often than not, so the loop ends after a few.
+  Sector s{};
+  do {
+    s.radius = FreshRnd() * 50 + 100;
+    CircleRadius = s.radius;
+    s.start = FreshRnd() * 330;
+    s.end = std::fmin(FreshRnd() * 170 + s.start - 10, 359.0);
+  } while (s.end - s.start < leastAngle);
+  return s;
+}
+
+void CircleAngles::SegmentOfACirclePage() {
+  setPageCaption(QStringLiteral("Segment of a Circle."));
+  Calcbox->setHeightPx(148);
+  const Sector s = RandomSector(40);
+  const PagePoint centre{450, 150};
+  const int16_t radius = WholeUnit(s.radius);
+  const PagePoint a = DrawVectorTo(0, centre, WholeUnit(s.radius * 1.1), s.start, 15);
+  PrintText(a.x, a.y, QStringLiteral("A"), 1, 8, Bold);
+  const PagePoint b = DrawVectorTo(0, centre, WholeUnit(s.radius * 1.15), s.end, 15);
+  PrintText(b.x, b.y, QStringLiteral("B"), 1, 8, Bold);
+  DrawCircle(-2, centre.x, centre.y, static_cast<float>(s.radius), 3, 0, 0, 1.0f);
+  const PagePoint p1 = DrawVectorTo(0, centre, radius, s.start, 3);
+  const PagePoint p2 = DrawVectorTo(0, centre, radius, s.end, 3);
+  DrawLine(12, p1.x, p1.y, -1, p2.x, p2.y, 15, BoxKind::Line);
+  DrawArcDegrees(0, centre.x, centre.y, static_cast<float>(s.radius), 2, s.start, s.end);
+  // The major segment's name on the major arc, the minor's on the middle of the minor arc.
+  const PagePoint major = DrawVectorTo(0, centre, radius, (2 * s.end + s.start) / 2, 3);
+  PrintText(major.x, major.y, QStringLiteral("Major segment "), 10, 8, Bold);
+  const PagePoint minor = DrawVectorTo(0, centre, radius, s.start + (s.end - s.start) / 2, 3);
+  PrintText(minor.x, minor.y, QStringLiteral("Minor segment "), 12, 8, Bold);
+  // Both angles cut to whole degrees, the major one the rest of the turn, so they make 360.
+  const double minorAngle = Int(s.end - s.start);
+  PrintText(20, 50, QStringLiteral("Minor segment angle ") + Plain(minorAngle) + Deg(), 12, 8, Bold);
+  PrintText(20, 75, QStringLiteral("Major segment angle ") + Plain(360 - minorAngle) + Deg(), 2, 8, Bold);
+  PrintParagraph(
+      20, 245, 15,
+      {QStringLiteral("Minor segment is an area enclosed"), QStringLiteral("by a minor arc and a chord.")},
+      12, 8, Bold);
+  PrintText(20, 275, QStringLiteral("Major segment is the remainder of the circle area."), 2, 8, Bold);
+  PrintText(20, 290, QStringLiteral("Major + minor segments = total circle area."), 6, 8, Bold);
+  beginCalcPage();
+}
+
+void CircleAngles::AreaOfASegmentPage() {
+  setPageCaption(QStringLiteral("Area of a Segment."));
+  Calcbox->setHeightPx(167);
+  const Sector s = RandomSector(40);
+  const PagePoint centre{450, 150};
+  DrawFilledCircle(centre.x, centre.y, static_cast<float>(s.radius), 7, 7);
+  FillSolid(3);
+  DrawArcDegrees(0, centre.x, centre.y, static_cast<float>(s.radius), 3, s.start, s.end, true);
+  FillOff();
+  const int16_t radius = WholeUnit(s.radius);
+  const PagePoint p1 = DrawVectorTo(13, centre, radius, s.start, 3);
+  const PagePoint p2 = DrawVectorTo(13, centre, radius, s.end, 3);
+  DrawLine(13, p1.x, p1.y, -1, p2.x, p2.y, 4, BoxKind::Line);
+
+  // The sums use a whole radius of 10 to 14 cm while the drawing keeps its own.
+  const double angle = Int(s.end - s.start);
+  const double r = Int(s.radius / 10);
+  CircleRadius = r;
+  const double sector = r * r * (angle / 360 * Pi);
+  const double triangle = r * r * (SinDegrees(angle) * 0.5);
+  const double segment = sector - triangle;
+  const QString sign = AngleLetter(), x = MultiplySign(), sq = Squared();
+  PrintText(20, 25, QStringLiteral("Radius.") + Plain(r) + QStringLiteral("cm."), 4, 8, Bold);
+  PrintText(20, 50,
+            QStringLiteral("Minor Segment angle ") + sign + QStringLiteral(" = ") + Plain(angle) + Deg(), 12,
+            8, Bold);
+  PrintText(20, 75, QStringLiteral("Sector Area = ") + AreaText(sector), 3, 8, Bold);
+  PrintText(20, 100, QStringLiteral("Triangle Area = ") + AreaText(triangle), 4, 8, Bold);
+  PrintText(20, 125, QStringLiteral("Segment Area = ") + AreaText(segment), 1, 8, Bold);
+  PrintText(20, 215, QStringLiteral("a. Calculate minor sector area."), 3, 8, Bold);
+  PrintText(20, 235, QStringLiteral("b. Find area of isosceles triangle."), 4, 8, Bold);
+  PrintText(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."), 6, 8, Bold);
+  PrintFraction(20, 275, 8, QStringLiteral("Sector Area "), 3, FlagTrue, sign, QStringLiteral("360"), Bold);
+  PrintText(PenXAfter(1), 275, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
+  PrintText(20, 300,
+            QStringLiteral("Triangle area = Sin(") + sign + QStringLiteral(") ") + x +
+                QStringLiteral(" .5 ") + x + QStringLiteral(" r") + sq,
+            4, 8, Bold);
+
+  beginCalcPage();
+  PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, Plain(angle), QStringLiteral("360"),
+                Regular);
+  CalcLine(PenXAfter(10), 30,
+           Times() + Plain(Pi) + Times() + Plain(r) + sq + QStringLiteral(" = ") + AreaText(sector));
+  CalcLine(10, 60,
+           QStringLiteral("Triangle Area = Sin (") + Plain(angle) + QStringLiteral(") ") + x +
+               QStringLiteral(" .5 ") + x + QStringLiteral(" ") + Plain(r) + sq + QStringLiteral(" = ") +
+               AreaText(triangle));
+  CalcLine(10, 90,
+           QStringLiteral("Segment Area = ") + Plain(sector) + QStringLiteral(" - ") + Plain(triangle) +
+               QStringLiteral(" = ") + AreaText(segment));
+}
+
+void CircleAngles::SectorAreaPage() {
+  setPageCaption(QStringLiteral("Sector Area."));
+  Calcbox->setHeightPx(250);
+  const Sector s = RandomSector(10);
+  const double R = s.radius, d = s.end - s.start;
+  DrawFilledCircle(450, 150, static_cast<float>(R), 10, 10);
+  FillSolid(12);
+  DrawCircle(-4, 450, 150, static_cast<float>(R), 12, static_cast<float>(s.start * RadiansPerDegree),
+             static_cast<float>(s.end * RadiansPerDegree), 1.0f);
+  FillOff();
+
+  const double total = R * R * Pi, sector = R * R * (d / 360 * Pi);
+  const QString sign = AngleLetter(), x = MultiplySign(), sq = Squared();
+  PrintText(20, 30, QStringLiteral("Radius.") + LengthText(R), 1, 8, Bold);
+  // Both angles are the true angles cut to whole degrees.
+  PrintText(20, 50, QStringLiteral("Minor sector angle ") + Plain(Int(d)) + Deg(), 12, 8, Bold);
+  PrintText(20, 70, QStringLiteral("Major sector angle ") + Plain(Int(360 - d)) + Deg(), 2, 8, Bold);
+  PrintText(20, 90, QStringLiteral("Total Circle Area = ") + AreaText(total), 8, 8, Bold);
+  PrintText(20, 110, QStringLiteral("Sector Area = ") + AreaText(sector), 12, 8, Bold);
+  PrintText(20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."), 12, 8,
+            Bold);
+  PrintText(20, 235, QStringLiteral("Major sector is the remainder of the circle area."), 2, 8, Bold);
+  PrintText(20, 250, QStringLiteral("Major + minor sectors = total circle area."), 8, 8, Bold);
+  PrintText(20, 270, QStringLiteral("Total circle area = pi ") + x + QStringLiteral(" r") + sq, 8, 8, Bold);
+  PrintFraction(20, 290, 8, QStringLiteral("Sector Area"), 12, FlagTrue, sign, QStringLiteral("360"), Bold);
+  PrintText(PenXAfter(10), 290, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 12, 8, Bold);
+
+  // Sized like every other calculation page, so that both lines show.
+  beginCalcPage();
+  CalcLine(10, 25,
+           QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + Plain(R) + sq +
+               QStringLiteral(" = ") + AreaText(total));
+  PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, Plain(d), QStringLiteral("360"),
+                Regular);
+  CalcLine(PenXAfter(10), 60,
+           Times() + Plain(Pi) + Times() + Plain(R) + sq + QStringLiteral(" = ") + AreaText(sector));
+}
+
+// --- The circle theorems ---
+
+void CircleAngles::CircleTheoremPage() {
+  setPageCaption(QStringLiteral("Circle Theorem."));
+  Calcbox->setHeightPx(148);
+  const double a = AngleA, c = 90 - a;
+  const QString deg = Deg();
+  DrawCircle(-2, 500, 135, 100, 14, 0, 0, 1.0f);
+  DrawCircle(0, 500, 135, 100, 0, 0, 0, 1.0f);
+  DrawLine(0, 400, 60, 0, 0, 150, 6, BoxKind::Line);
+  PrintText(385, 45, QStringLiteral("A"), 6, 8, Bold);
+  PrintText(385, 205, QStringLiteral("B"), 6, 8, Bold);
+  DrawLine(0, 400, 135, -1, 600, 135, 1, BoxKind::Line);
+  // The first side ends on the circle: it is as long as the diameter times the cosine of a.
+  const PagePoint p = DrawVectorTo(0, 400, 135, WholeUnit(200 * CosDegrees(a)), a, 1);
+  DrawLine(0, p.x, p.y, -1, 600, 135, 1, BoxKind::Line);
+  DrawArcDegrees(0, 400, 135, 30, 12, 0, a);
+  DrawArcDegrees(0, 600, 135, 30, 5, 90 + a, 180);
+  DrawArcDegrees(0, p.x, p.y, 30, 9, a + 180, a + 270);
+  DrawArcDegrees(0, 400, 135, 30, 3, a, 90);
+
+  PrintText(20, 50, QStringLiteral("angle a = ") + AngleText(a), 12, 8, Bold);
+  PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
+  PrintText(20, 100, QStringLiteral("angle c = ") + Plain(c) + deg, 5, 8, Bold);
+  PrintText(20, 125, QStringLiteral("angle = 'a = ") + Plain(c) + deg, 3, 8, Bold);
+  PrintText(415, 125, QStringLiteral("a") + deg, 12, 8, Regular);
+  PrintText(static_cast<int16_t>(p.x - 10), static_cast<int16_t>(p.y + 5), QStringLiteral("b") + deg, 9, 8,
+            Regular);
+  PrintText(585, 125, QStringLiteral("c") + deg, 5, 8, Regular);
+  PrintText(380, 120, QStringLiteral("'a") + deg, 3, 8, Regular);
+  PrintText(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), 6, 8, Bold);
+  PrintText(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), 1, 8, Bold);
+  PrintText(20, 275, QStringLiteral("Angle b always 90") + deg, 9, 8, Bold);
+  PrintParagraph(20, 290, 15,
+                 {QStringLiteral("Angle a can be found from line A - B (tangent)"),
+                  QStringLiteral("drawn 90") + deg + QStringLiteral(" to hypotenuse (diameter).")},
+                 12, 8, Bold);
+
+  beginCalcPage();
+  CalcLine(10, 25, QStringLiteral("angle 'a = 90 - ") + Plain(a) + QStringLiteral(" = ") + Plain(c) + deg);
+}
+
+// The disc and scale of the circumference and subtended angle pages.
+struct CircleAngles::AngleDisc {
+  int16_t radius;
+  int32_t colour;
+  double factor;  // the axes' half length over the radius
+  int16_t trim;   // taken off both ends of the vertical axis
+  // The scale labels' offsets: "0°" right of the axis, "90°" above it, "180°" left of it.
+  int16_t zeroRight, zeroY, ninetyAbove, hundredEightyLeft;
+};
+
+CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
+  CircleRadius = disc.radius;
+  DrawFilledCircle(500, 135, disc.radius, 0, disc.colour);
+  if (OutputBox != nullptr) OutputBox->setFillColor(ColourFromNumber(0));
+  const double h = disc.radius * disc.factor / ScaleY;
+  DrawLine(0, static_cast<float>(500 - h), 135, 0, static_cast<float>(2 * h), 0, 11, BoxKind::Line);
+  DrawLine(0, 500, static_cast<float>(135 - h + disc.trim), 0, 0, static_cast<float>(2 * h - 2 * disc.trim),
+           11, BoxKind::Line);
+  ScaleLabels({{{WholeUnit(500 + h + disc.zeroRight), disc.zeroY},
+                {495, WholeUnit(135 - h - disc.ninetyAbove)},
+                {WholeUnit(500 - h - disc.hundredEightyLeft), 130},
+                {490, WholeUnit(135 + h)}}},
+              1);
+  // The page works the two positions in increasing order. The typed values stay as the labels
+  // show them, so that a later entry of either one starts from what the learner typed.
+  const AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle)};
+  PrintText(20, 50, QStringLiteral("Start angle ") + Plain(range.start) + Deg(), 4, 8, Bold);
+  PrintText(20, 75, QStringLiteral("End angle ") + Plain(range.end) + Deg(), 2, 8, Bold);
+  return range;
+}
+
+void CircleAngles::CircumferenceAnglePage() {
+  setPageCaption(QStringLiteral("Circumference Angle."));
+  Calcbox->setHeightPx(148);
+  constexpr int16_t r = 115;
+  const AngleRange range = drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
+  const double s = range.start, e = range.end, angle = (e - s) / 2;
+  const PagePoint centre{500, 135};
+  const PagePoint v = DrawVectorTo(0, centre, r, 0, 12);
+  const PagePoint start = DrawVectorTo(0, centre, r, s, 12);
+  PrintText(static_cast<int16_t>(start.x + 10), static_cast<int16_t>(start.y - 5),
+            QStringLiteral("Start angle."), 4, 8, Regular);
+  DrawLine(0, v.x, v.y, -1, start.x, start.y, 4, BoxKind::Line);
+  const PagePoint end = DrawVectorTo(0, centre, r, e, 12);
+  PrintText(static_cast<int16_t>(end.x + 10), static_cast<int16_t>(end.y - 5), QStringLiteral("End angle."),
+            2, 8, Regular);
+  DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
+  // The chords from the vertex run at 90 + s / 2 and 90 + e / 2 degrees.
+  DrawArcDegrees(0, v.x, v.y, 30, 4, 90 + s / 2, 90 + e / 2);
+  PrintText(static_cast<int16_t>(v.x - 10), static_cast<int16_t>(v.y - 5), AngleLetter(), 1, 8, Regular);
+  PrintText(20, 115,
+            angle > 90 ? QStringLiteral("Circumference angle is obtuse.")
+                       : QStringLiteral("Circumference angle is acute."),
+            1, 8, Bold);
+  PrintText(20, 145, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + Plain(angle) + Deg(),
+            1, 8, Bold);
+  PrintParagraph(20, 255, 15,
+                 {QStringLiteral("The vertex of the angles is positioned on"),
+                  QStringLiteral("the circumference of the circle.")},
+                 6, 8, Bold);
+  PrintParagraph(20, 285, 15,
+                 {QStringLiteral("Acute angles are < 90") + Deg(),
+                  QStringLiteral("Obtuse angles are > 90") + Deg() + QStringLiteral(" and < 180") + Deg()},
+                 1, 8, Bold);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
+                Plain(e) + QStringLiteral(" - ") + Plain(s), QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Plain(angle) + Deg());
+}
+
+void CircleAngles::SubtendedAnglePage() {
+  setPageCaption(QStringLiteral("Subtended Angle."));
+  Calcbox->setHeightPx(148);
+  constexpr int16_t r = 100;
+  const AngleRange range = drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
+  const double s = range.start, e = range.end, angle = e - s;
+  PrintText(20, 100, QStringLiteral("Subtended angle = ") + Plain(angle) + Deg(), 12, 8, Bold);
+  const QString kind = angle <= 90    ? QStringLiteral("Subtended angle is acute.")
+                       : angle <= 180 ? QStringLiteral("Subtended angle is obtuse.")
+                                      : QStringLiteral("Subtended angle is reflex.");
+  PrintText(20, 125, kind, 12, 8, Bold);
+  const PagePoint centre{500, 135};
+  const PagePoint v = DrawVectorTo(0, centre, r, 0, 11);
+  const PagePoint start = VectorTip(centre.x, centre.y, r, s), end = VectorTip(centre.x, centre.y, r, e);
+  PrintText(static_cast<int16_t>(start.x + 10), static_cast<int16_t>(start.y - 5),
+            QStringLiteral("Start angle."), 4, 8, Regular);
+  DrawLine(0, v.x, v.y, -1, start.x, start.y, 4, BoxKind::Line);
+  PrintText(static_cast<int16_t>(end.x + 10), static_cast<int16_t>(end.y - 5), QStringLiteral("End angle."),
+            2, 8, Regular);
+  DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
+  DrawVector(0, centre.x, centre.y, r, static_cast<float>(s), 3, 0);
+  DrawVector(0, centre.x, centre.y, r, static_cast<float>(e), 3, 0);
+  DrawArcDegrees(0, centre.x, centre.y, 30, 12, s, e);
+  PrintText(480, 163, AngleLetter(), 12, 8, Regular);
+  PrintParagraph(20, 270, 15,
+                 {QStringLiteral("The subtended angle is found by joining "),
+                  QStringLiteral("the start and end angles to the circle centre."),
+                  QStringLiteral("Subtended angle is twice the circumference angle.")},
+                 12, 8, Bold);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
+                Plain(e) + QStringLiteral(" - ") + Plain(s), QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Plain(angle / 2) + Deg());
+  CalcLine(10, 60,
+           QStringLiteral("Subtended angle = ") + Plain(angle / 2) + Times() + QStringLiteral("2 = ") +
+               Plain(angle) + Deg());
+}
+
+void CircleAngles::CyclicQuadrilateralsPage() {
+  setPageCaption(QStringLiteral("Cyclic Quadrilaterals."));
+  Calcbox->setHeightPx(200);
+  constexpr int16_t R = 100;
+  const PagePoint centre{500, 135};
+  DrawFilledCircle(centre.x, centre.y, R, 4, 11);
+  ScaleLabels({{{610, 130}, {495, 45}, {370, 130}, {490, 220}}}, 9);
+
+  const std::array<double, 4> positions = {PositionA, PositionB, PositionC, PositionD};
+  const std::array<const char*, 4> letters = {"A", "B", "C", "D"};
+  const std::array<int32_t, 4> letterColours = {12, 2, 9, 4};
+  std::array<PagePoint, 4> points{};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i] = DrawVectorTo(0, centre, R, positions[i], 11, true);
+    PrintText(points[i].x, points[i].y, QString::fromLatin1(letters[i]), letterColours[i], 8, Bold);
+    if (i > 0) DrawLine(0, points[i - 1].x, points[i - 1].y, -1, points[i].x, points[i].y, 4, BoxKind::Line);
+  }
+  DrawLine(0, points[3].x, points[3].y, -1, points[0].x, points[0].y, 4, BoxKind::Line);
+
+  // Each side is the chord of the arc between its two points, whichever way round they were
+  // typed: the difference is taken as its magnitude (the chord of d and of -d is the same).
+  struct Side {
+    const char* name;
+    double arc;
+    double length;
+  };
+  const auto side = [&](const char* name, double from, double to) {
+    const double arc = Int(std::fabs(to - from));
+    return Side{name, arc, Int(2 * R * SinDegrees(arc / 2))};
+  };
+  const std::array<Side, 4> sides = {
+      side("A to B", PositionA, PositionB), side("B to C", PositionB, PositionC),
+      side("C to D", PositionC, PositionD), side("D to A", PositionA, PositionD)};
+  for (std::size_t i = 0; i < sides.size(); ++i)
+    PrintText(20, static_cast<int16_t>(160 + 15 * i),
+              QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" ") +
+                  LengthText(sides[i].length),
+              8, 8, Regular);
+  const QString x = MultiplySign();
+  PrintFraction(20, 230, 8, QStringLiteral("Distance A to B = Sin("), 0, FlagFalse, QStringLiteral("B to A"),
+                QStringLiteral("2"), Regular);
+  PrintText(PenXAfter(5), 230,
+            QStringLiteral(") ") + x + QStringLiteral(" Radius ") + x + QStringLiteral(" 2"), 0, 8, Regular);
+  PrintText(20, 20, QStringLiteral("Circle Radius = ") + LengthText(R), 8, 8, Bold);
+  const std::array<int32_t, 4> positionColours = {12, 2, 9, 5};
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    PrintText(20, static_cast<int16_t>(40 + 20 * i),
+              QStringLiteral("Position ") + QString::fromLatin1(letters[i]) + QStringLiteral(" = ") +
+                  AngleText(positions[i]),
+              positionColours[i], 8, Bold);
+  PrintText(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), 4, 8, Bold);
+  PrintParagraph(20, 270, 15,
+                 {QStringLiteral("Angles formed at A and C = 180") + Deg(),
+                  QStringLiteral("Angles formed at B and D = 180") + Deg()},
+                 6, 8, Bold);
+  PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
+
+  beginCalcPage();
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    const auto y = static_cast<int16_t>(25 + 35 * i);
+    PrintFraction(
+        10, y, 8,
+        QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
+        FlagFalse, Plain(sides[i].arc), QStringLiteral("2"), Regular);
+    CalcLine(PenXAfter(5), y,
+             QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
+                 LengthText(sides[i].length));
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,592 @@
+#include "topics/geometry/TriangleRatios.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/Degrees.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/ExampleColumn.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/geometry/CircleFigures.h"
+
+namespace zv {
+
+namespace {
+
+// The colours of the three sides, on the triangle and in the texts that give their values.
+constexpr int32_t OppositeColour = 12;
+constexpr int32_t AdjacentColour = 2;
+constexpr int32_t HypotenuseColour = 9;
+
+// The angle whose tangent is a / b, in degrees; empty for b = 0.
+std::optional<double> AngleOfLegs(double a, double b) {
+  return Derive([&] { return std::atan(checkedDiv(a, b)) / RadiansPerDegree; });
+}
+
+// The third side of a right triangle: the root of the difference of two squares, empty when the
+// difference is negative (a leg longer than the hypotenuse).
+std::optional<double> LegFrom(double hypotenuse, double leg) {
+  return Derive([&] {
+    const double square = hypotenuse * hypotenuse - leg * leg;
+    if (square < 0.0) failStep(RunError::InvalidCall);
+    return std::sqrt(square);
+  });
+}
+
+QString Angle() { return AngleLetter(); }
+
+// A line of the grey example column, given by its height.
+struct ExampleRow {
+  int16_t y;
+  QString text;
+};
+
+void DrawExampleRows(int16_t x, const std::vector<ExampleRow>& rows) {
+  for (const ExampleRow& row : rows) {
+    if (row.text == QLatin1String("Example.") || row.text == QLatin1String("Equation Editor."))
+      ExampleHeading(x, row.y, row.text);
+    else
+      ExampleLine(x, row.y, row.text);
+  }
+}
+
+}  // namespace
+
+TriangleRatios::TriangleRatios()
+    : TopicWindow(QStringLiteral("TriangleRatios"), QStringLiteral("TRIANGLE RATIOS"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& TriangleRatios::SubTopics() const {
+  using T = TriangleRatios;
+  const QString length = QStringLiteral("Length."), angle = QStringLiteral("Positive Angle.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr LabelForm Length = LabelForm::Length, Angled = LabelForm::Angle;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const QString angleX = QStringLiteral("angle ") + AngleLetter();
+  const InputRow opposite = {"opposite", &T::Opposite, 3, length, Length, Magnitude()};
+  const InputRow adjacent = {"adjacent", &T::Adjacent, 4, length, Length, Magnitude()};
+  const InputRow hypotenuse = {"hypotenuse", &T::Hypotenuse, 5, length, Length, Magnitude()};
+  const InputRow angleUpTo90 = {angleX, &T::AngleX, 60, angle, Angled, MagnitudeAtMost(90)};
+  static const SubTopicTable table = {{
+      {tools, editor, {opposite, adjacent}},
+      {tools,
+       editor,
+       {{"opposite", &T::Opposite, 3, length, Length, Magnitude(AtMostOf(&T::Hypotenuse))},
+        {"hypotenuse", &T::Hypotenuse, 5, length, Length, Magnitude(AtLeastOf(&T::Opposite))}}},
+      {tools,
+       editor,
+       {{"adjacent", &T::Adjacent, 4, length, Length, Magnitude(AtMostOf(&T::Hypotenuse))},
+        {"hypotenuse", &T::Hypotenuse, 5, length, Length, Magnitude(AtLeastOf(&T::Adjacent))}}},
+      {tools, editor, {opposite, adjacent}},
+      {tools, editor, {hypotenuse, angleUpTo90}},
+      {tools, editor, {hypotenuse, angleUpTo90}},
+      {tools, editor, {adjacent, angleUpTo90}},
+      {tools,
+       editor,
+       {{"Radius", &T::Radius, 80, length, Length, Magnitude()},
+        {angleX, &T::AngleX, 60, angle, Angled, MagnitudeAtMost(75)}}},
+  }};
+  return table;
+}
+
+void TriangleRatios::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      PythagoreanTheoremPage();
+      break;
+    case 1:
+      SinePage();
+      break;
+    case 2:
+      CosinePage();
+      break;
+    case 3:
+      TangentPage();
+      break;
+    case 4:
+      FindLengthOfOppositeSideUsingSinPage();
+      break;
+    case 5:
+      FindLengthOfAdjacentSideUsingCosPage();
+      break;
+    case 6:
+      FindLengthOfOppositeSideUsingTanPage();
+      break;
+    case 7:
+      TangentPropertiesPage();
+      break;
+    default:
+      break;
+  }
+}
+
+bool TriangleRatios::setAngleFromLegs() {
+  if (const std::optional<double> angle = AngleOfLegs(Opposite, Adjacent)) {
+    AngleX = *angle;
+    return true;
+  }
+  if (Opposite == 0.0) return false;
+  AngleX = 90;
+  return true;
+}
+
+// --- The right triangle ---
+
+void TriangleRatios::DrawRightTriangle(int32_t colour) {
+  const double a = Opposite, b = Adjacent;
+  const std::optional<double> angle = AngleOfLegs(a, b);
+  if (!angle) return;
+  AngleX = *angle;
+  const double k = 350.0 / (std::fabs(b) + std::fabs(a));
+  const double w = k * b, h = k * a;
+
+  DrawLine(0, 250, 260, 0, static_cast<float>(w), 0, AdjacentColour, BoxKind::Line);
+  DrawLine(0, static_cast<float>(250 + w), 260, 0, 0, static_cast<float>(-h), OppositeColour, BoxKind::Line);
+  DrawLine(0, static_cast<float>(250 + w), static_cast<float>(260 - h), -1, 250, 260, HypotenuseColour,
+           BoxKind::Line);
+
+  const QString x = Angle();
+  const int16_t right = WholeUnit(250 + w + 5), middle = WholeUnit(250 + w / 2),
+                nameX = WholeUnit(250 + w / 2 - 4);
+  PrintText(right, WholeUnit(260 - h / 2 - 6), QStringLiteral("side opposite"), OppositeColour, 8, Regular);
+  PrintText(right, WholeUnit(260 - h / 2 + 6), QStringLiteral("angle ") + x, OppositeColour, 8, Regular);
+  PrintTextCentred(middle, 265, QStringLiteral("side adjacent"), AdjacentColour, 8, Regular);
+  PrintTextCentred(middle, 277, QStringLiteral("to angle ") + x, AdjacentColour, 8, Regular);
+  PrintTextRight(nameX, WholeUnit(260 - h / 2 - 22), QStringLiteral("hypotenuse"), HypotenuseColour, 8,
+                 Regular);
+  PrintTextRight(nameX, WholeUnit(260 - h / 2 - 10), QStringLiteral("longest side"), HypotenuseColour, 8,
+                 Regular);
+
+  // The angle sign stands on the bisector of the angle, a fifth of the base from the corner.
+  const PagePoint sign = DrawVectorTo(0, 250, 260, WholeUnit(w / 5), AngleX / 2, 15);
+  PrintText(sign.x, static_cast<int16_t>(sign.y - 10), x, colour, 8, Regular);
+  if (AngleX == 0.0) return;
+  DrawArcDegrees(0, 250, 260, static_cast<float>(w / 3), colour, 1, AngleX);
+}
+
+void TriangleRatios::drawUprightFigure(int16_t hypotenuseY, const QString& sideName, int16_t sideY,
+                                       int32_t sideColour) {
+  DrawLine(0, 150, 200, 0, 0, -100, HypotenuseColour, BoxKind::Line);
+  PrintText(130, hypotenuseY, QStringLiteral("hypotenuse"), HypotenuseColour, 8, Regular);
+  PrintText(130, sideY, sideName, sideColour, 8, Regular);
+}
+
+// --- Pythagoras ---
+
+void TriangleRatios::PythagoreanTheoremPage() {
+  setPageCaption(QStringLiteral("Pythagorean Theorem."));
+  Calcbox->setHeightPx(200);
+  const double a = Opposite, b = Adjacent;
+  const QString sq = SquaredSign();
+
+  PrintText(30, 25, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
+  PrintText(30, 45, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
+  // A hypotenuse past the single range has no value: its lines are left out and the figure is
+  // a point.
+  const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
+  if (hypotenuse) {
+    Hypotenuse = *hypotenuse;
+    PrintText(30, 65, QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse), HypotenuseColour, 8, Bold);
+  }
+  const double c = hypotenuse.value_or(0);
+
+  setAngleFromLegs();
+  // The three sides together always measure 300 units; with no sides the figure is a point.
+  const double k =
+      Derive([&] { return checkedDiv(300.0, std::fabs(b) + std::fabs(a) + std::fabs(c)); }).value_or(0);
+  const double wb = k * b, ha = k * a, hc = k * c;
+
+  DrawBox(220, 200, static_cast<float>(wb), static_cast<float>(wb), AdjacentColour, BoxKind::Outline);
+  DrawBox(static_cast<float>(220 + wb), 200, static_cast<float>(ha), static_cast<float>(-ha), OppositeColour,
+          BoxKind::Outline);
+  DrawLine(0, static_cast<float>(220 + wb), 200, 0, 0, static_cast<float>(-ha), OppositeColour,
+           BoxKind::Line);
+  const PagePoint top{WholeUnit(220 + wb, 220), WholeUnit(200 - ha, 200)};
+  DrawLine(0, top.x, top.y, -1, 220, 200, HypotenuseColour, BoxKind::Line);
+  // The square on the hypotenuse lies on its far side from the triangle.
+  const int16_t side = WholeUnit(hc);
+  const PagePoint q = DrawVectorTo(0, top, side, AngleX + 90, HypotenuseColour);
+  const PagePoint r = DrawVectorTo(0, 220, 200, side, AngleX + 90, HypotenuseColour);
+  DrawLine(0, r.x, r.y, -1, q.x, q.y, HypotenuseColour, BoxKind::Line);
+
+  PrintText(WholeUnit(220 + wb + 5), WholeUnit(200 - ha / 2), QStringLiteral("opposite"), OppositeColour, 8,
+            Regular);
+  PrintText(WholeUnit(220 + wb / 2), 205, QStringLiteral("adjacent"), AdjacentColour, 8, Regular);
+  PrintText(WholeUnit(220 + wb / 4), WholeUnit(200 - ha / 2), QStringLiteral("hypotenuse"), HypotenuseColour,
+            8, Regular);
+  PrintParagraph(20, 340, 15,
+                 {QStringLiteral("The square on the hypotenuse equals the"),
+                  QStringLiteral("sum of the squares of the other two sides.")},
+                 0, 8, Regular);
+
+  PrintText(550, 40, QStringLiteral("a") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - b") + sq,
+            OppositeColour, 10, Bold);
+  PrintText(550, 60, QStringLiteral("b") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - a") + sq,
+            AdjacentColour, 10, Bold);
+  PrintText(550, 80, QStringLiteral("c") + sq + QStringLiteral(" = a") + sq + QStringLiteral(" + b") + sq,
+            HypotenuseColour, 10, Bold);
+  PrintRoot(550, 230, 10, QStringLiteral("a"), OppositeColour, FlagTrue,
+            QStringLiteral("c") + sq + QStringLiteral(" - b") + sq, Bold);
+  PrintRoot(550, 270, 10, QStringLiteral("b"), AdjacentColour, FlagTrue,
+            QStringLiteral("c") + sq + QStringLiteral(" - a") + sq, Bold);
+  PrintRoot(550, 310, 10, QStringLiteral("c"), HypotenuseColour, FlagTrue,
+            QStringLiteral("a") + sq + QStringLiteral(" + b") + sq, Bold);
+  PrintText(150, 380, QStringLiteral("a = opposite"), OppositeColour, 8, Bold);
+  PrintText(250, 380, QStringLiteral("b = adjacent"), AdjacentColour, 8, Bold);
+  PrintText(350, 380, QStringLiteral("c = hypotenuse"), HypotenuseColour, 8, Bold);
+  ExampleColumn(25, 220, {QStringLiteral("a = 1.25cm : b = 2.6cm")}, 265, {QStringLiteral("Sqr(a^2 + b^2)")});
+
+  beginCalcPage();
+  if (!hypotenuse) return;
+  const QString fa = ValueText(a), fb = ValueText(b), fc = ValueText(c);
+  CalcLine(10, 15,
+           QStringLiteral("a") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fb + sq +
+               QStringLiteral(" = ") + ValueText(a * a));
+  CalcLine(10, 40,
+           QStringLiteral("b") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fa + sq +
+               QStringLiteral(" = ") + ValueText(b * b));
+  CalcLine(10, 65,
+           QStringLiteral("c") + sq + QStringLiteral(" = ") + fa + sq + QStringLiteral(" + ") + fb + sq +
+               QStringLiteral(" = ") + ValueText(c * c));
+  const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result) {
+    PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
+    CalcLine(PenXAfter(10), y, QStringLiteral(" = ") + result);
+  };
+  rootRow(90, QStringLiteral("a"), fc + sq + QStringLiteral(" - ") + fb + sq, fa);
+  rootRow(115, QStringLiteral("b"), fc + sq + QStringLiteral(" - ") + fa + sq, fb);
+  rootRow(140, QStringLiteral("c"), fa + sq + QStringLiteral(" + ") + fb + sq, fc);
+}
+
+// --- The angle from two sides ---
+
+// What the sine, cosine and tangent pages draw after the triangle: the angle line, the ratio
+// (none on "Tangent"), its inverse and the example column.
+struct TriangleRatios::AngleFromSides {
+  int32_t colour;
+  QString ratioPrefix;  // empty: no ratio
+  QString inversePrefix;
+  QString numerator;
+  QString denominator;
+  std::vector<ExampleRow> example;
+};
+
+void TriangleRatios::drawAngleFromSides(const AngleFromSides& page, bool hasAngle) {
+  if (hasAngle)
+    PrintText(30, 70, QStringLiteral("angle ") + Angle() + QStringLiteral(" = ") + AngleText(AngleX),
+              page.colour, 8, Bold);
+  if (!page.ratioPrefix.isEmpty())
+    PrintFraction(460, 320, 8, page.ratioPrefix, page.colour, FlagTrue, page.numerator, page.denominator,
+                  Bold);
+  PrintFraction(460, 370, 8, page.inversePrefix, page.colour, FlagFalse, page.numerator, page.denominator,
+                Bold);
+  PrintText(PenXAfter(10), 370, QStringLiteral(")"), page.colour, 8, Bold);
+  DrawExampleRows(25, page.example);
+}
+
+void TriangleRatios::SinePage() {
+  setPageCaption(QStringLiteral("Sine"));
+  Calcbox->setHeightPx(148);
+  const double a = Opposite, c = Hypotenuse;
+  const QString x = Angle();
+  PrintText(30, 30, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  if (const std::optional<double> b = LegFrom(c, a)) Adjacent = *b;
+  DrawRightTriangle(5);
+  if (Adjacent == 0.0) {
+    // The opposite side stands upright on the hypotenuse: the angle is a right angle.
+    AngleX = 90;
+    drawUprightFigure(130, QStringLiteral("opposite"), 150, OppositeColour);
+  }
+  drawAngleFromSides(
+      {5,
+       QStringLiteral("Sin ") + x,
+       QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)("),
+       QStringLiteral("opposite"),
+       QStringLiteral("hypotenuse"),
+       {{220, QStringLiteral("Example.")},
+        {240, QStringLiteral("opposite (a) = 5.6cm")},
+        {260, QStringLiteral("hypotenuse (c) = 8.95cm")},
+        {285, QStringLiteral("Equation Editor.")},
+        {305, QStringLiteral("adjacent (b) = Sqr(c^2 - a^2)")},
+        {325, QStringLiteral("Angle = Atn(a / b) ") + MultiplySign() + QStringLiteral(" 57.3")}}},
+      true);
+
+  beginCalcPage();
+  const std::optional<double> ratio = Derive([&] { return checkedDiv(a, c); });
+  PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, ValueText(a), ValueText(c), Regular);
+  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*ratio));
+  CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
+  if (ratio) {
+    PrintSubSup(10, 75,
+                QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ValueText(*ratio) + ")", 9,
+                8, Regular);
+    CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + AngleText(AngleX));
+  }
+}
+
+void TriangleRatios::CosinePage() {
+  setPageCaption(QStringLiteral("Cosine"));
+  Calcbox->setHeightPx(148);
+  const double b = Adjacent, c = Hypotenuse;
+  const QString x = Angle();
+  PrintText(30, 30, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  if (const std::optional<double> a = LegFrom(c, b)) Opposite = *a;
+  DrawRightTriangle(6);
+  const bool hasAngle = setAngleFromLegs();
+  drawAngleFromSides(
+      {6,
+       QStringLiteral("Cos ") + x,
+       QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)("),
+       QStringLiteral("adjacent"),
+       QStringLiteral("hypotenuse"),
+       {{220, QStringLiteral("Example.")},
+        {240, QStringLiteral("adjacent (b) = 27cm")},
+        {260, QStringLiteral("hypotenuse (c) = 45cm")},
+        {285, QStringLiteral("Equation Editor.")},
+        {305, QStringLiteral("opposite (a) = Sqr(c^2 - b^2)")},
+        {325, QStringLiteral("Angle = Atn(a / b) ") + MultiplySign() + QStringLiteral(" 57.3")}}},
+      hasAngle);
+
+  beginCalcPage();
+  const std::optional<double> ratio = Derive([&] { return checkedDiv(b, c); });
+  PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, ValueText(b), ValueText(c), Regular);
+  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*ratio));
+  CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
+  if (ratio && hasAngle) {
+    PrintSubSup(10, 75,
+                QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ValueText(*ratio) + ")", 9,
+                8, Regular);
+    CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + AngleText(AngleX));
+  }
+}
+
+void TriangleRatios::TangentPage() {
+  setPageCaption(QStringLiteral("Tangent"));
+  Calcbox->setHeightPx(148);
+  const double a = Opposite, b = Adjacent;
+  const QString x = Angle();
+  PrintText(30, 30, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
+  if (const std::optional<double> c = Derive([&] { return std::sqrt(b * b + a * a); })) Hypotenuse = *c;
+  DrawRightTriangle(3);
+  const bool hasAngle = setAngleFromLegs();
+  drawAngleFromSides(
+      {3,
+       {},
+       QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1)("),
+       QStringLiteral("opposite"),
+       QStringLiteral("adjacent"),
+       {{220, QStringLiteral("Example.")},
+        {240, QStringLiteral("opposite (a) = 5m")},
+        {260, QStringLiteral("adjacent (b) = 7.5m")},
+        {285, QStringLiteral("Equation Editor.")},
+        {305, QStringLiteral("Angle = Atn(a / b) ") + MultiplySign() + QStringLiteral(" 57.3")}}},
+      hasAngle);
+
+  beginCalcPage();
+  CalcLine(10, 25, QStringLiteral("From trigonometric tables or using calculator."));
+  PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
+                ValueText(a), ValueText(b), Regular);
+  if (!hasAngle) return;
+  CalcLine(PenXAfter(10), 50, QStringLiteral(") = ") + AngleText(AngleX));
+  CalcLine(10, 75,
+           QStringLiteral("Third angle = 180 - (") + ValueText(AngleX) + QStringLiteral(" + 90) = ") +
+               ValueText(180 - (AngleX + 90)));
+}
+
+// --- A side from an angle ---
+
+// The data of one side-from-an-angle page: the given side, the side found, the rule, the example
+// and the trigonometric function with its value at the angle.
+struct TriangleRatios::SideFromAngle {
+  QString givenName;  // "hypotenuse" or "adjacent"
+  double given;
+  int32_t colour;      // of the angle
+  QString resultName;  // "opposite" or "adjacent"
+  std::optional<double> result;
+  int32_t resultColour;
+  QString rule;
+  QString exampleSide;   // "hypotenuse (c) = 50cm"
+  QString exampleAngle;  // "angle (x) = 25°"
+  QString expression;
+  QString function;  // "Sin", "Cos", "Tan"
+  double (*valueAt)(double degrees);
+};
+
+void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
+  if (page.result)
+    PrintText(30, 70, page.resultName + QStringLiteral(" = ") + LengthText(*page.result), page.resultColour,
+              8, Bold);
+  if (page.result) DrawRightTriangle(page.colour);
+  PrintText(420, 340, page.rule, page.resultColour, 8, Bold);
+  DrawExampleRows(25, {{220, QStringLiteral("Example.")},
+                       {240, page.exampleSide},
+                       {260, page.exampleAngle},
+                       {285, QStringLiteral("Equation Editor.")},
+                       {305, page.expression}});
+
+  beginCalcPage();
+  const QString fx = ValueText(AngleX);
+  const std::optional<double> value = Derive<double>([&] { return page.valueAt(AngleX); });
+  if (value)
+    CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
+  if (page.result)
+    CalcLine(10, 60,
+             page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
+                 QStringLiteral(" ") + ValueText(page.given) + QStringLiteral(" = ") +
+                 LengthText(*page.result));
+}
+
+void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
+  setPageCaption(QStringLiteral("Find Length of Opposite Side using Sin."));
+  Calcbox->setHeightPx(148);
+  const double c = Hypotenuse, x = AngleX;
+  PrintText(30, 30, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + AngleText(x), 5, 8, Bold);
+  const std::optional<double> a = Derive([&] { return c * SinDegrees(x); });
+  if (a) {
+    Opposite = *a;
+    // c cos x: the difference of the squares is never below 0.
+    Adjacent = std::sqrt(std::fmax(0.0, c * c - *a * *a));
+  }
+  const QString angle = Angle();
+  drawSideFromAngle({QStringLiteral("hypotenuse"), c, 5, QStringLiteral("opposite"), a, OppositeColour,
+                     QStringLiteral("opposite = Sin ") + angle + QStringLiteral(" ") + MultiplySign() +
+                         QStringLiteral(" hypotenuse"),
+                     QStringLiteral("hypotenuse (c) = 50cm"), QStringLiteral("angle (x) = 25") + DegreeSign(),
+                     QStringLiteral("Opposite (a) = Sin(x / 57.3) ") + MultiplySign() + QStringLiteral(" c"),
+                     QStringLiteral("Sin"), &SinDegrees});
+}
+
+void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
+  setPageCaption(QStringLiteral("Find Length of Adjacent Side using Cos."));
+  Calcbox->setHeightPx(148);
+  const double c = Hypotenuse, x = AngleX;
+  PrintText(30, 30, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + AngleText(x), 6, 8, Bold);
+  const std::optional<double> b = Derive([&] { return c * CosDegrees(x); });
+  if (b) {
+    Adjacent = *b;
+    Opposite = std::sqrt(std::fmax(0.0, c * c - *b * *b));
+    if (*b != 0.0) {
+      AngleX = std::atan(Opposite / *b) / RadiansPerDegree;
+    } else {
+      AngleX = 90;
+      drawUprightFigure(150, QStringLiteral("adjacent"), 205, AdjacentColour);
+    }
+  }
+  const QString angle = Angle();
+  drawSideFromAngle({QStringLiteral("hypotenuse"), c, 6, QStringLiteral("adjacent"), b, AdjacentColour,
+                     QStringLiteral("adjacent = Cos ") + angle + QStringLiteral(" ") + MultiplySign() +
+                         QStringLiteral(" hypotenuse"),
+                     QStringLiteral("hypotenuse (c) = 1.3cm"),
+                     QStringLiteral("angle (x) = 15") + DegreeSign(),
+                     QStringLiteral("adjacent (b) = Cos(x / 57.3) ") + MultiplySign() + QStringLiteral(" c"),
+                     QStringLiteral("Cos"), &CosDegrees});
+}
+
+void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
+  setPageCaption(QStringLiteral("Find Length of Opposite side using Tan."));
+  Calcbox->setHeightPx(148);
+  const double b = Adjacent, x = AngleX;
+  PrintText(30, 30, QStringLiteral("adjacent = ") + LengthText(b), HypotenuseColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + AngleText(x), 3, 8, Bold);
+  // At 90 degrees the tangent has no value: the side, the triangle and the sums are left out.
+  const std::optional<double> a = Derive([&] { return b * TanDegrees(x); });
+  if (a) Opposite = *a;
+  const QString angle = Angle();
+  drawSideFromAngle({QStringLiteral("adjacent"), b, 3, QStringLiteral("opposite"), a, OppositeColour,
+                     QStringLiteral("opposite = Tan ") + angle + QStringLiteral(" ") + MultiplySign() +
+                         QStringLiteral(" adjacent"),
+                     QStringLiteral("adjacent (b) = 45cm"), QStringLiteral("angle (x) = 75") + DegreeSign(),
+                     QStringLiteral("Opposite (a) = Tan(x / 57.3) ") + MultiplySign() + QStringLiteral(" b"),
+                     QStringLiteral("Tan"), &TanDegrees});
+}
+
+// --- Tangent properties ---
+
+void TriangleRatios::TangentPropertiesPage() {
+  setPageCaption(QStringLiteral("Tangent Properties."));
+  Calcbox->setHeightPx(148);
+  const double r = Radius, angle = AngleX, a = 90 - angle;
+  const QString x = Angle(), deg = DegreeSign();
+  constexpr int16_t DrawnRadius = 80;
+
+  DrawCircle(0, 150, 150, DrawnRadius, 3, 0, 0, 1.0f);
+  PrintText(420, 20, x + QStringLiteral(" = ") + ValueText(angle) + deg, 4, 8, Bold);
+  PrintText(420, 40, QStringLiteral("a = ") + ValueText(a) + deg, 1, 8, Bold);
+  PrintText(420, 230, QStringLiteral("Radius = ") + LengthText(r), 2, 8, Bold);
+  // The angle is held at 75 degrees or less, so the sine of a is never 0.
+  const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
+  const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
+  if (d) {
+    Hypotenuse = *d;
+    PrintText(420, 255, QStringLiteral("d = ") + LengthText(*d), 12, 8, Bold);
+  }
+  if (drawn) {
+    const double D = *drawn;
+    DrawLine(0, 150, 150, 0, static_cast<float>(D), 0, 8, BoxKind::Line);
+    const int16_t cx = WholeUnit(150 + D, 150);
+    const PagePoint centre{150, 150};
+    const PagePoint t1 = DrawVectorTo(0, centre, DrawnRadius, angle, 2);
+    const PagePoint p1 = DrawVectorTo(0, t1, DrawnRadius / 2, angle + 90, 15);
+    const float mark = DrawnRadius / 3.0f;
+    if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 1, angle);
+    PrintText(155, 140, QStringLiteral("+") + x, 4, 8, Regular);
+    DrawArcDegrees(0, cx, 150, mark, 1, 90 + angle, 180);
+    PrintText(static_cast<int16_t>(cx - 20), 140, QStringLiteral("+ a"), 1, 8, Regular);
+    const PagePoint t2 = DrawVectorTo(0, centre, DrawnRadius, -angle, 2);
+    const PagePoint p2 = DrawVectorTo(0, t2, DrawnRadius / 2, 270 - angle, 0);
+    if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 360 - angle, 0);
+    PrintText(157, 148, QStringLiteral("-") + x, 4, 8, Regular);
+    DrawArcDegrees(0, cx, 152, mark, 1, 180, 270 - angle);
+    PrintText(static_cast<int16_t>(cx - 20), 148, QStringLiteral("- a"), 1, 8, Regular);
+    DrawLine(2, 150, 153, 0, 0, 100, 8, BoxKind::Line);
+    DrawLine(2, cx, 153, 0, 0, 100, 8, BoxKind::Line);
+    DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, QStringLiteral("d"), 1, 1);
+    DrawLine(0, p1.x, p1.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
+    DrawLine(0, p2.x, p2.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
+    PrintText(130, 140, QStringLiteral("X"), 9, 10, Bold);
+    PrintText(static_cast<int16_t>(cx + 20), 140, QStringLiteral("C"), 9, 10, Bold);
+  }
+  PrintParagraph(20, 345, 15,
+                 {QStringLiteral("Two tangent lines are drawn from point C"),
+                  QStringLiteral("The angles and line lengths either side of"),
+                  QStringLiteral("line X to C will always be equal.")},
+                 5, 8, Bold);
+  PrintText(420, 80, QStringLiteral("Increasing angle ") + x, 4, 8, Regular);
+  PrintText(420, 95, QStringLiteral("also increases d."), 4, 8, Regular);
+  PrintText(420, 305, QStringLiteral("angle ") + x + QStringLiteral(" + angle a = 90") + deg, 4, 8, Bold);
+  PrintText(420, 280, QStringLiteral("a = 90 - ") + x, 1, 8, Bold);
+  PrintFraction(420, 340, 8, QStringLiteral("d"), 4, FlagTrue, QStringLiteral("Radius."),
+                QStringLiteral("Sin(a)"), Bold);
+  PrintText(525, 130, QStringLiteral("Example."), 8, 7, Regular, LineUnderline);
+  PrintText(525, 150, QStringLiteral("Radius (b) = 100cm"), 8, 7, Regular);
+  PrintText(525, 170, QStringLiteral("angle (a) = 45") + deg, 8, 7, Regular);
+  PrintText(525, 195, QStringLiteral("Equation Editor."), 8, 7, Regular, LineUnderline);
+  PrintText(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), 8, 7, Regular);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, ValueText(r),
+                QStringLiteral("Sin(") + ValueText(a) + QStringLiteral(")"), Regular);
+  if (d) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + LengthText(*d));
+}
+
+}  // namespace zv

@@ -1,0 +1,140 @@
+// The angles and parallels window: the slider each sub-topic sets, the redraw on every move of
+// it, the angle names and the three diagrams on two parallels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/geometry/AnglesParallel.h"
+
+namespace {
+
+using zv::AnglesParallel;
+
+const QString kDeg = QStringLiteral("\u00B0");
+
+class AnglesParallelTest : public zv::test::TopicWindowTest<AnglesParallel> {
+ protected:
+  // A horizontal line from (50, y) to (600, y): one of the two parallels.
+  static bool hasParallelAt(const AnglesParallel& window, double y) {
+    for (const zv::DrawCall& c : window.Picture1->picture().calls(zv::DrawKind::Line))
+      if (c.x == 50 && c.x2 == 600 && c.y == y && c.y2 == y) return true;
+    return false;
+  }
+};
+
+TEST_F(AnglesParallelTest, TheContentsTreeOpensTheChosenSubTopic) {
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(46));
+  auto* window = zv::WindowRegistry::instance().find<AnglesParallel>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(zv::SubTopic[AnglesParallel::Slot], 4);
+  EXPECT_EQ(window->caption(), QStringLiteral("ANGLES AND PARALLELS:   Supplementary Angles."));
+  EXPECT_EQ(zv::ToolbarFlags[AnglesParallel::Slot], zv::ToolPrint | zv::ToolCopy);
+}
+
+TEST_F(AnglesParallelTest, EachSubTopicSetsTheSliderAndSaysItsRange) {
+  struct Case {
+    int32_t subTopic;
+    int min, max, value;
+    QString label;
+    QString first;
+  };
+  const Case cases[] = {
+      {0, 0, 360, 45, "Adjust angle between 0" + kDeg + " and 360" + kDeg, "Angle shown is  45" + kDeg},
+      {1, 20, 75, 48, "Adjust angle 'a' between 20" + kDeg + " and 75" + kDeg,
+       "Opposite angles 'a' =  48" + kDeg},
+      {2, 10, 90, 50, "Decrease angle 'a' from 170" + kDeg + " to 90" + kDeg,
+       "Alternate angles 'a' =  130" + kDeg},
+      {3, 10, 90, 50, "Increase angle 'a' from 10" + kDeg + " to 90" + kDeg,
+       "Corresponding angles 'a' =  50" + kDeg},
+      {4, 10, 90, 50, "Adjust angle 'a' between 170" + kDeg + " and 90" + kDeg, "Angle 'a' =  130" + kDeg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    AnglesParallel& window = open(c.subTopic);
+    // A value the learner set before is replaced by the sub-topic's own.
+    slide("Slider1", c.min + 1);
+    window.Proc_1();
+    EXPECT_EQ(window.Slider1->minimum(), c.min);
+    EXPECT_EQ(window.Slider1->maximum(), c.max);
+    EXPECT_EQ(window.Slider1->value(), c.value);
+    EXPECT_EQ(controlText("Label1"), c.label);
+    EXPECT_TRUE(zv::test::InOrder(pageTexts(window), {c.first}));
+    EXPECT_EQ(window.Picture1->toolTip(), "Drag or click slider pointer to adjust angles.");
+  }
+}
+
+TEST_F(AnglesParallelTest, VerticallyOppositeAnglesFollowTheSlider) {
+  AnglesParallel& window = open(1);
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(window),
+                                {"Opposite angles 'a' =  48" + kDeg, "Opposite angles 'b' =  132" + kDeg}));
+  ASSERT_TRUE(slide("Slider1", 70));
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(window),
+                                {"Opposite angles 'a' =  70" + kDeg, "Opposite angles 'b' =  110" + kDeg}));
+}
+
+TEST_F(AnglesParallelTest, AngleNamesByTheAngle) {
+  struct Case {
+    int angle;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {0, {"An 'acute angle' is less than 90" + kDeg}},
+      {90, {"A 'right angle' is equal to 90" + kDeg}},
+      {91, {"An 'obtuse angle' is more than 90" + kDeg, "but less than 180" + kDeg}},
+      {180, {"180" + kDeg + " is a straight line."}},
+      {359, {"A 'reflex angle' is more than 180" + kDeg, "but less than 360" + kDeg}},
+      {360, {"360" + kDeg + " is is the same as 0" + kDeg + "."}},
+  };
+  AnglesParallel& window = open(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    ASSERT_TRUE(slide("Slider1", c.angle));
+    const QStringList texts = pageTexts(window);
+    EXPECT_TRUE(zv::test::InOrder(texts, c.lines));
+    EXPECT_EQ(texts.contains("but less than 180" + kDeg) || texts.contains("but less than 360" + kDeg),
+              c.lines.size() == 2);
+    // The angle's sector is drawn for every angle but 0.
+    EXPECT_EQ(window.Picture1->picture().calls(zv::DrawKind::Pie).empty(), c.angle == 0);
+  }
+}
+
+TEST_F(AnglesParallelTest, TheParallelsCrossTheTransversal80UnitsFromTheCentre) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int angle;
+    double upperY, lowerY;
+  };
+  const Case cases[] = {
+      {"AlternateUpright", 2, 90, 120, 280},
+      {"CorrespondingUpright", 3, 90, 120, 280},
+      {"SupplementaryUpright", 4, 90, 120, 280},
+      {"AlternateShallow", 2, 10, 186, 214},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnglesParallel& window = open(c.subTopic);
+    ASSERT_TRUE(slide("Slider1", c.angle));
+    EXPECT_TRUE(hasParallelAt(window, c.upperY));
+    EXPECT_TRUE(hasParallelAt(window, c.lowerY));
+  }
+  // At 10 degrees the upper label stands beside P1 = (419, 186).
+  const zv::DrawCall label = textCall(zv::Form<AnglesParallel>(), "a");
+  EXPECT_EQ(label.x, 424);
+  EXPECT_EQ(label.y, 191);
+}
+
+TEST_F(AnglesParallelTest, SupplementaryAnglesMakeAStraightLine) {
+  AnglesParallel& window = open(4);
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(window), {"Angle 'a' =  130" + kDeg, "Angle 'b' =  50" + kDeg}));
+  window.TheoryButton();
+  EXPECT_TRUE(zv::TheoryText1.isEmpty());
+}
+
+}  // namespace

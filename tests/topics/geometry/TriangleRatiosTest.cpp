@@ -1,0 +1,227 @@
+// The triangle ratios window: its input pairs and limits, the pages of its eight sub-topics with
+// their calculation pages, the right triangle and the tangent figure, and the values it keeps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/InputHooks.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "topics/PageCases.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/geometry/TriangleRatios.h"
+
+namespace {
+
+using zv::TriangleRatios;
+using zv::test::PageCase;
+
+const QString kAngle = QStringLiteral("\u00F8");
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kSq = QStringLiteral("\u00B2");
+const QString kTimes = QStringLiteral("\u00D7");
+
+class TriangleRatiosTest : public zv::test::TopicWindowTest<TriangleRatios> {};
+
+bool HasLine(const zv::Picture& picture, double x1, double y1, double x2, double y2) {
+  for (const zv::DrawCall& c : picture.calls(zv::DrawKind::Line))
+    if (std::fabs(c.x - x1) < 0.5 && std::fabs(c.y - y1) < 0.5 && std::fabs(c.x2 - x2) < 0.5 &&
+        std::fabs(c.y2 - y2) < 0.5)
+      return true;
+  return false;
+}
+
+TEST_F(TriangleRatiosTest, TheContentsTreeOpensTheChosenSubTopic) {
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(55));
+  auto* window = zv::WindowRegistry::instance().find<TriangleRatios>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(zv::SubTopic[TriangleRatios::Slot], 7);
+  EXPECT_EQ(window->caption(), QStringLiteral("TRIANGLE RATIOS:   Tangent Properties."));
+}
+
+TEST_F(TriangleRatiosTest, EachSubTopicShowsTwoPairsTheEditorButtonAndItsTools) {
+  struct Case {
+    int32_t subTopic;
+    QStringList buttons, labels;
+  };
+  const QString length = "Length.", angle = "Positive Angle.", x = "angle " + kAngle;
+  const Case cases[] = {
+      {0, {"opposite", "adjacent"}, {"3cm", "4cm"}},   {1, {"opposite", "hypotenuse"}, {"3cm", "5cm"}},
+      {2, {"adjacent", "hypotenuse"}, {"4cm", "5cm"}}, {3, {"opposite", "adjacent"}, {"3cm", "4cm"}},
+      {4, {"hypotenuse", x}, {"5cm", " 60" + kDeg}},   {5, {"hypotenuse", x}, {"5cm", " 60" + kDeg}},
+      {6, {"adjacent", x}, {"4cm", " 60" + kDeg}},     {7, {"Radius", x}, {"80cm", " 60" + kDeg}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    TriangleRatios& window = open(c.subTopic);
+    zv::test::ExpectInputPairs(window, c.buttons, c.labels, {length, c.subTopic < 4 ? length : angle});
+    EXPECT_FALSE(window.Trigger(0).isHidden());
+    EXPECT_EQ(window.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(window.Trigger(1).isHidden());
+    EXPECT_EQ(zv::ToolbarFlags[TriangleRatios::Slot],
+              zv::ToolPrint | zv::ToolCopy | zv::ToolNotes | zv::ToolCalculations);
+  }
+}
+
+TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
+  const QString sine = "Sin (60) ", third = "Third angle";
+  const PageCase cases[] = {
+      {"PythagorasDefaults",
+       0,
+       {},
+       {"opposite = 3cm", "adjacent = 4cm", "hypotenuse = 5cm"},
+       {"a" + kSq + " = 5" + kSq + " - 4" + kSq + " = 9", "b" + kSq + " = 5" + kSq + " - 3" + kSq + " = 16",
+        "c" + kSq + " = 3" + kSq + " + 4" + kSq + " = 25", "= 3", "= 4", "= 5"}},
+      {"PythagorasPastTheSingleRange",
+       0,
+       {{0, "3e38"}, {1, "3e38"}},
+       {},
+       {},
+       {"hypotenuse = ", "c" + kSq + " = 3"}},
+      {"PythagorasWithNoSides", 0, {{0, "0"}, {1, "0"}}, {"hypotenuse = 0cm"}, {"= 0"}},
+      {"SineDefaults", 1, {}, {"angle " + kAngle + " = 36.87" + kDeg}, {"= 0.60", "= 36.87" + kDeg}},
+      {"SineUpright",
+       1,
+       {{0, "5"}},
+       {"hypotenuse", "opposite", "angle " + kAngle + " =  90" + kDeg},
+       {"= 1"}},
+      {"SineNegativeTypedAsMagnitude", 1, {{0, "-2"}}, {"opposite = 2cm"}},
+      {"CosineDefaults", 2, {}, {"adjacent = 4cm", "angle " + kAngle + " = 36.87" + kDeg}, {"= 0.80"}},
+      {"CosineWithNoSides", 2, {{0, "0"}, {1, "0"}}, {"adjacent = 0cm", "hypotenuse = 0cm"}, {}, {kDeg}},
+      {"TangentDefaults",
+       3,
+       {},
+       {"angle " + kAngle + " = 36.87" + kDeg},
+       {third + " = 180 - (36.87 + 90) = 53.13"}},
+      {"TangentUpright", 3, {{1, "0"}}, {"angle " + kAngle + " =  90" + kDeg}, {") =  90" + kDeg}},
+      {"TangentWithNoSides", 3, {{0, "0"}, {1, "0"}}, {}, {}, {kDeg, third}},
+      {"OppositeBySin",
+       4,
+       {},
+       {"opposite = 4.33cm"},
+       {sine + "=  .866025403784439", sine + kTimes + " 5 = 4.33cm"}},
+      {"OppositeBySinAt30", 4, {{1, "30"}}, {"opposite = 2.50cm"}, {"Sin (30) =  .5"}},
+      {"AdjacentByCos", 5, {}, {"adjacent = 2.50cm"}, {"Cos (60) " + kTimes + " 5 = 2.50cm"}},
+      {"AdjacentByCosAt90", 5, {{1, "90"}}, {"hypotenuse", "adjacent", "adjacent = 0cm"}},
+      {"OppositeByTan", 6, {}, {"opposite = 6.93cm"}, {"Tan (60) " + kTimes + " 4 = 6.93cm"}},
+      {"OppositeByTanAt90HasNoSide", 6, {{1, "90"}}, {}, {}, {"opposite = 3", "Tan (90)"}},
+      {"TangentPropertiesDefaults",
+       7,
+       {},
+       {kAngle + " = 60" + kDeg, "a = 30" + kDeg, "Radius = 80cm", "d = 1.60m"},
+       {"= 1.60m"}},
+      {"TangentPropertiesPastTheSingleRange", 7, {{0, "3e38"}}, {"a = 30" + kDeg}, {"Sin(30)"}, {"d = "}},
+      {"TangentPropertiesRadius", 7, {{0, "100"}}, {"d = 2m"}, {"100", "Sin(30)", "= 2m"}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(zv::test::RunPageCase<TriangleRatios>(c).empty());
+  }
+}
+
+TEST_F(TriangleRatiosTest, BoundsClampTypedValuesWithTheRangeMessage) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    QString typed, label, message;
+  };
+  const QString restricted = "Your input value is out of range and has been restricted to ";
+  const Case cases[] = {
+      {"OppositeAtMostHypotenuse", 1, 0, "7", "5cm", restricted + "5cm"},
+      {"HypotenuseAtLeastOpposite", 1, 1, "2", "3cm",
+       "Your input value is out of range and must be greater than 3cm"},
+      {"AdjacentAtMostHypotenuse", 2, 0, "9", "5cm", restricted + "5cm"},
+      {"AngleAtMost90", 4, 1, "120", " 90" + kDeg, restricted + " 90" + kDeg},
+      {"AngleAtMost75", 7, 1, "80", " 75" + kDeg, restricted + " 75" + kDeg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TriangleRatios& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    type(window, c.index, c.typed);
+    EXPECT_EQ(window.InputLabel(c.index).caption(), c.label);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, c.message);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  }
+}
+
+TEST_F(TriangleRatiosTest, ComputedValuesLastWhileTheSubTopicStaysOpen) {
+  TriangleRatios& window = open(5);
+  EXPECT_DOUBLE_EQ(window.Adjacent, 2.5);
+  EXPECT_NEAR(window.Opposite, 4.330127, 1e-6);
+  EXPECT_NEAR(window.AngleX, 60, 1e-9);
+  const QStringList before = pageTexts(window);
+  window.results();
+  EXPECT_EQ(pageTexts(window), before);
+  // Another sub-topic starts from the defaults again.
+  open(0);
+  EXPECT_DOUBLE_EQ(window.Opposite, 3);
+  EXPECT_DOUBLE_EQ(window.Adjacent, 4);
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(window), {"hypotenuse = 5cm"}));
+}
+
+TEST_F(TriangleRatiosTest, TheRightTriangleSpans350UnitsWithItsAngleMarked) {
+  TriangleRatios& window = open(1);
+  const zv::Picture& page = window.Picture1->picture();
+  EXPECT_TRUE(HasLine(page, 250, 260, 450, 260));  // adjacent
+  EXPECT_TRUE(HasLine(page, 450, 260, 450, 110));  // opposite
+  EXPECT_TRUE(HasLine(page, 450, 110, 250, 260));  // hypotenuse
+  const auto arcs = page.calls(zv::DrawKind::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0].radius, 200.0 / 3, 1e-4);
+  EXPECT_NEAR(arcs[0].end, std::atan(0.75), 1e-6);
+  // Scaling both legs keeps the picture.
+  type(window, 1, "50");
+  type(window, 0, "30");
+  EXPECT_TRUE(HasLine(window.Picture1->picture(), 450, 260, 450, 110));
+}
+
+TEST_F(TriangleRatiosTest, TangentsTouchTheCircleAtTheDefaultAngle) {
+  TriangleRatios& window = open(7);
+  const zv::Picture& page = window.Picture1->picture();
+  // The guides from the two tangent points, then the tangents from their ends to C at (310, 150).
+  bool upper = false, lower = false;
+  for (const zv::DrawCall& c : page.calls(zv::DrawKind::Line)) {
+    upper = upper || (c.x == 190 && c.y == 81);
+    lower = lower || (c.x == 190 && c.y == 219);
+  }
+  EXPECT_TRUE(upper);
+  EXPECT_TRUE(lower);
+  EXPECT_EQ(textCall(window, "C").x, 330);
+  // The radius changes the numbers, never the picture.
+  const auto lines = page.calls(zv::DrawKind::Line).size();
+  type(window, 0, "250");
+  EXPECT_EQ(window.Picture1->picture().calls(zv::DrawKind::Line).size(), lines);
+  EXPECT_EQ(textCall(window, "C").x, 330);
+}
+
+TEST_F(TriangleRatiosTest, TheEditorButtonOpensTheEditorAndLeavesThePage) {
+  int opened = 0;
+  zv::WindowHooks hooks = zv::SetWindowHooks({});
+  hooks.showEquationEditor = [&] { ++opened; };
+  zv::SetWindowHooks(hooks);
+  TriangleRatios& window = open(3);
+  const QStringList before = pageTexts(window);
+  window.Trigger(0).click();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(pageTexts(window), before);
+}
+
+TEST_F(TriangleRatiosTest, NotesFollowTheSubTopic) {
+  TriangleRatios& window = open(2);
+  window.TheoryButton();
+  EXPECT_TRUE(zv::TheoryText1.startsWith("In trigonometry"));
+  EXPECT_TRUE(zv::TheoryText1.endsWith("angle " + kAngle + "."));
+  EXPECT_TRUE(zv::TheoryText4.contains("90" + kDeg));
+  open(0).TheoryButton();
+  EXPECT_EQ(zv::TheoryText2, "Any side length can be found by transposing the formula.");
+  EXPECT_TRUE(zv::TheoryText3.isEmpty());
+}
+
+}  // namespace
