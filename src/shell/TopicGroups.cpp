@@ -8,6 +8,9 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/geometry/Geometry.h"
+#include "topics/geometry/TriangleAngles.h"
+#include "topics/geometry/TriangleAnglesMaths.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
@@ -408,6 +411,10 @@ void RegisterWindows() {
   RegisterWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
   // Nothing opens Instr_1 either; pageprobe --window Instr_1 does.
   RegisterWindow<Instr_1>(QStringLiteral("Instr_1"));
+  RegisterWindow<Geometry>(QStringLiteral("Geometry"));
+  RegisterWindow<TriangleAnglesMaths>(QStringLiteral("TriangleAnglesMaths"));
+  // No tree node opens TriangleAngles; the page probe's --window TriangleAngles does.
+  RegisterWindow<TriangleAngles>(QStringLiteral("TriangleAngles"));
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
