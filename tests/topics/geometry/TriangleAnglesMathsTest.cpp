@@ -177,6 +177,11 @@ TEST_F(TriangleAnglesMathsTest, FiguresFromGivenSidesAndAngles) {
   EXPECT_DOUBLE_EQ(upright->r.x(), 200);  // the apex straight above P
   EXPECT_EQ(upright->c + upright->b, 90);
 
+  // The apex exactly above Q: the angle at Q is a right angle (no division by zero).
+  const std::optional<TriangleShape> aboveQ = ShapeTriangle(TriangleLayout::Interior, 0, 150, 90);
+  ASSERT_TRUE(aboveQ);
+  EXPECT_EQ(aboveQ->c, 90);
+  EXPECT_EQ(aboveQ->b, 0);
   // The apex right of Q would make the angle at Q obtuse: the triangle is drawn again.
   EXPECT_FALSE(ShapeTriangle(TriangleLayout::Interior, 100, 280, 30));
 
