@@ -264,6 +264,10 @@ TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {
   TriangleAnglesMaths& w = open(5);
   EXPECT_NEAR(w.objectPosition().x(), 45, 1e-9);
   EXPECT_NEAR(w.objectPosition().y(), 85, 1e-9);
+  // The object shows its aeroplane: a dark body across its middle on a white ground.
+  EXPECT_EQ(w.Picture2->size(), QSize(32, 32));
+  EXPECT_EQ(w.Picture2->picture().point(9, 15), QColor(0, 0, 128));
+  EXPECT_EQ(w.Picture2->picture().point(1, 1), QColor(Qt::white));
   const DrawCall* locus = lineFrom(w, 150, 125);
   ASSERT_NE(locus, nullptr);
   EXPECT_DOUBLE_EQ(locus->x2, 320);
