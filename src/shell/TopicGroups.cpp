@@ -22,6 +22,9 @@
 #include "topics/geometry/AnglesParallel.h"
 #include "topics/geometry/CircleAngles.h"
 #include "topics/geometry/TriangleRatios.h"
+#include "topics/geometry/Geometry.h"
+#include "topics/geometry/TriangleAngles.h"
+#include "topics/geometry/TriangleAnglesMaths.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
@@ -434,6 +437,10 @@ void RegisterWindows() {
   RegisterWindow<Algebra0>(QStringLiteral("Algebra0"));
   // No tree node opens AlgebraRules; pageprobe --window AlgebraRules does.
   RegisterWindow<AlgebraRules>(QStringLiteral("AlgebraRules"));
+  RegisterWindow<Geometry>(QStringLiteral("Geometry"));
+  RegisterWindow<TriangleAnglesMaths>(QStringLiteral("TriangleAnglesMaths"));
+  // No tree node opens TriangleAngles; the page probe's --window TriangleAngles does.
+  RegisterWindow<TriangleAngles>(QStringLiteral("TriangleAngles"));
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));

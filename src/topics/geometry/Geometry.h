@@ -1,0 +1,68 @@
+#pragma once
+// The geometry constructions window: nine ruler-and-compass constructions, each revealed one
+// step per click of the step button, three of them drawn on an angle the learner types.
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+#include "framework/TopicWindow.h"
+
+namespace zv {
+
+class Geometry : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int16_t Slot = 128;
+
+  Geometry();
+
+  // The angle of the angle constructions in whole degrees, 10 to 90 in magnitude; a negative
+  // angle draws the construction mirrored in its base line.
+  int16_t Angle = 50;
+  // The step view: while Stepping, steps 1 to StepIndex + 1 are shown; otherwise the whole
+  // construction. Every set-up shows the whole construction again.
+  int16_t StepIndex = 0;
+  bool Stepping = false;
+
+  // The step button: the first click shows step 1 alone, every further click one step more.
+  void Trigger_Click(int16_t index) override;
+
+ protected:
+  const SubTopicTable& SubTopics() const override;
+  void SetDefaults() override;
+  void WorkedExample(int32_t subTopic) override;
+
+ private:
+  class Steps;
+
+  void BisectingALinePage();
+  void PerpendicularLinePage();
+  void DividingLongerLengthsPage();
+  void BisectingAnAnglePage();
+  void CentreOfRhombusPage();
+  void CentreOfACirclePage();
+  void RepeatingAnAnglePage();
+  void FixedAngles30And60Page();
+  void FixedAngles90And45Page();
+
+  // The figure's direction for a direction of the construction drawn on a positive angle: the
+  // same, or negated where the typed angle is negative (the mirror image in the base line).
+  double direction(double degrees) const;
+  // A compass arc of the figure from `from` to `to` degrees (anticlockwise), mirrored with the
+  // figure: a mirrored arc runs from -to to -from. Angles are taken into 0 to 360, and an arc
+  // that would begin at exactly 0 begins just above it (a start of 0 draws the whole circle).
+  void arc(QPoint centre, double radius, int32_t colour, double from, double to, int16_t style = 0) const;
+  // An arm drawn with DrawLabelledVector in the figure's direction; returns its tip, read back
+  // from the pen in whole logical units.
+  QPoint arm(int16_t style, QPoint from, int16_t length, double degrees, int32_t colour, int16_t arrow,
+             const QString& label, int16_t bold) const;
+  // The angle's symbol and a dotted arc of radius 40 from the base line to the angle at v.
+  void angleMarker(QPoint v) const;
+  // The bisection of the points x1 < x2 at height y, with the text beside it (long distances).
+  void markBisection(int16_t x1, int16_t x2, int16_t y, const QString& text, int32_t colour) const;
+  // The closing of every construction: the calculation page, on which nothing is drawn.
+  void endConstruction();
+};
+
+}  // namespace zv

@@ -1,0 +1,757 @@
+#include "topics/geometry/TriangleAnglesPages.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Degrees.h"
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/PictureBox.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+enum SubTopicIndex : int32_t {
+  kInterior = 0,
+  kCongruent = 1,
+  kQuadrilateral = 2,
+  kExterior = 3,
+  kOctagonal = 4,
+  kLocus = 5,
+  kEnlargement = 6,
+  kNegativeScale = 7,
+};
+
+constexpr int16_t OctagonMin = 50, OctagonMax = 200, OctagonStep = 10;
+constexpr int16_t ScaleMin = 1, ScaleMax = 5;
+constexpr int16_t ArcRadius = 30;
+
+double ToDegrees(double radians) { return radians / RadiansPerDegree; }
+
+double TurnedIntoCircle(double degrees) {
+  const double d = std::fmod(degrees, 360.0);
+  return d < 0 ? d + 360.0 : d;
+}
+
+// An angle's arc from `from` to `to` degrees, anticlockwise. An arc of no width is left out (its
+// equal ends would draw the whole circle), and one that would begin at the direction 0 begins at
+// one degree (a start of 0 draws the whole circle too).
+void AngleArc(QPointF centre, double radius, int32_t colour, double from, double to) {
+  double start = TurnedIntoCircle(from);
+  const double end = TurnedIntoCircle(to);
+  if (start == end) return;
+  if (start == 0) start = 1;
+  DrawCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), static_cast<float>(radius),
+             colour, static_cast<float>(start * RadiansPerDegree), static_cast<float>(end * RadiansPerDegree),
+             0);
+}
+
+void Line(QPointF from, QPointF to, int32_t colour, int16_t style = 0) {
+  DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
+           static_cast<float>(to.y()), colour, BoxKind::Line);
+}
+
+// A text at a point taken to whole units (a half to even).
+void TextAt(double x, double y, const QString& text, int32_t colour, int16_t size, int16_t bold) {
+  const std::optional<int16_t> px = Derive<int16_t>([&] { return CInt(x); });
+  const std::optional<int16_t> py = Derive<int16_t>([&] { return CInt(y); });
+  if (px && py) PrintText(*px, *py, text, colour, size, bold);
+}
+
+QString WithDegrees(const QString& text) { return text + DegreeSign(); }
+
+QString AngleLine(const char* name, int16_t angle) {
+  return WithDegrees(QLatin1String(name) + ValueText(angle));
+}
+
+// The aeroplane of the locus object: a small drawing of our own on its 32 x 32 picture.
+void DrawAeroplane(Picture& picture) {
+  const QColor body(0, 0, 128), trim(0, 128, 192);
+  picture.setScale(32, 32);
+  picture.cls();
+  picture.filledBox(4, 14, 27, 17, body);        // fuselage
+  picture.circle(27, 15.5, 2, body);             // nose
+  picture.filledBox(13, 3, 17, 28, trim);        // wings
+  picture.filledBox(3, 9, 6, 22, trim);          // tail
+  picture.filledBox(22, 14, 24, 17, Qt::white);  // cockpit window
+  picture.setLogging(false);
+}
+
+}  // namespace
+
+// --- The figures ---
+
+std::optional<TriangleShape> ShapeTriangle(TriangleLayout layout, double side1, double side2, int16_t a) {
+  TriangleShape t;
+  t.side1 = side1;
+  t.side2 = side2;
+  t.a = a;
+  const double total = layout == TriangleLayout::Congruent ? side1 + side2 + a : side1 + side2;
+  t.k = (layout == TriangleLayout::Congruent ? 320.0 : 300.0) / total;
+  t.s1 = side1 * t.k;
+  t.s2 = side2 * t.k;
+  switch (layout) {
+    case TriangleLayout::Interior:
+      t.p = {200, 200};
+      break;
+    case TriangleLayout::Congruent:
+      t.p = {static_cast<double>(CInt(276 - t.s1)), 195};
+      break;
+    case TriangleLayout::Exterior:
+      t.p = {200, 230};
+      break;
+  }
+  t.q = {t.p.x() + t.s1, t.p.y()};
+  t.across = CosDegrees(a) * t.s2;
+  t.height = std::sqrt(std::max(0.0, t.s2 * t.s2 - t.across * t.across));
+  t.r = {t.p.x() + t.across, t.p.y() - t.height};
+  const double beyond = t.s1 - t.across;  // from the apex's foot to Q
+  t.s3 = std::sqrt(beyond * beyond + t.height * t.height);
+  t.c = beyond == 0 ? int16_t{90} : CInt(ToDegrees(std::atan(t.height / beyond)));
+  t.b = static_cast<int16_t>(180 - (t.a + t.c));
+  if (t.a < 0 || t.b < 0 || t.c < 0) return std::nullopt;
+  return t;
+}
+
+double QuadrilateralShape::side4() const { return std::sqrt(run * run + rise * rise) / scale; }
+
+std::optional<QuadrilateralShape> ShapeQuadrilateral(double s1, double s2, double s3, int16_t a, int16_t b) {
+  QuadrilateralShape q;
+  q.drawn1 = s1;
+  q.drawn2 = s2;
+  q.drawn3 = s3;
+  q.angleA = a;
+  q.angleB = b;
+  q.scale = 400.0 / (std::fabs(s1) + std::fabs(s2) + std::fabs(s3));
+  q.s1 = s1 * q.scale;
+  q.s2 = s2 * q.scale;
+  q.s3 = s3 * q.scale;
+  if (a > 90 || b > 90) return std::nullopt;
+  q.g = q.s2 * CosDegrees(a);
+  q.j = std::sqrt(std::max(0.0, q.s2 * q.s2 - q.g * q.g));
+  q.b = {200 + q.g, 220 - q.j};
+  q.theta = a + b - 180;
+  q.k = q.s3 * SinDegrees(q.theta);
+  q.h = std::sqrt(std::max(0.0, q.s3 * q.s3 - q.k * q.k));
+  q.c = {q.b.x() + q.h, q.b.y() - q.k};
+  q.rise = q.j - std::fabs(q.k);
+  // C below the base, or on it (where the angle at D has no value), is drawn again.
+  if (q.rise <= 0) return std::nullopt;
+  q.run = q.s1 - (q.h + q.g);
+  q.angleD = CInt(90 - ToDegrees(std::atan(q.run / q.rise)));
+  q.angleC = CInt(180 - (q.angleD + q.theta));
+  // With BC level the arc at B stops a degree short and C's arc is measured from a tiny drop.
+  const bool level = a + b == 180;
+  q.arcB = static_cast<int16_t>(level ? b - 1 : b);
+  q.cStart = 90 + std::fabs(ToDegrees(std::atan(q.h / (level ? 1.0 : q.k))));
+  if (q.angleC > 170) return std::nullopt;
+  return q;
+}
+
+// --- The window ---
+
+TriangleAnglesPages::TriangleAnglesPages(const QString& name, int16_t slot, TriangleAnglesEdition edition)
+    : TopicWindow(name, QStringLiteral("TRIANGLE ANGLES"), slot), edition_(std::move(edition)) {
+  createTriggers(3);
+  Picture2 = new PictureBox(Picture1, QSize(32, 32));
+  Picture2->setDraggable(true);
+  DrawAeroplane(Picture2->picture());
+  Picture2->hide();
+  nameControls({{Picture2, "Picture2"}});
+}
+
+const SubTopicTable& TriangleAnglesPages::SubTopics() const {
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  constexpr int16_t withCalc = tools | ToolCalculations;
+  const QStringList newAngles = {QStringLiteral("New Angles")};
+  const QStringList scale = {QStringLiteral("Scale UP"), QStringLiteral("Scale DOWN")};
+  static const SubTopicTable table = {{
+      {withCalc, newAngles, {}},
+      {tools, newAngles, {}},
+      {withCalc, newAngles, {}},
+      {withCalc, newAngles, {}},
+      {withCalc, {QStringLiteral("Maximise"), QStringLiteral("Minimise")}, {}},
+      {tools, {}, {}},
+      {tools, scale, {}},
+      {withCalc, scale, {}, 75},  // the negative scale factor's page lies 75 further right
+  }};
+  return table;
+}
+
+void TriangleAnglesPages::SetDefaults() {
+  TopicWindow::SetDefaults();
+  OctagonSize = 100;
+  LocusX = 300;
+  ScaleFactor = 3;
+}
+
+void TriangleAnglesPages::SetUpSubTopic(int32_t subTopic) {
+  // The older edition hides every button first, so a sub-topic beyond the table shows none.
+  if (edition_.hidesButtonsFirst) ShowTriggers(*this, false, false, false);
+  TopicWindow::SetUpSubTopic(subTopic);
+  Picture2->hide();
+  if (subTopic != kLocus) return;
+  objectLeft_ = 45;
+  objectTop_ = edition_.objectSetUpTop;
+  Picture2->show();
+  placeObject();
+}
+
+void TriangleAnglesPages::placeObject() {
+  const QPointF at = Picture1->toPixels({objectLeft_, objectTop_});
+  // A place beyond what a widget can stand at leaves the object where it was.
+  const auto within = [](double v) { return std::isfinite(v) && std::fabs(v) <= 32767; };
+  if (within(at.x()) && within(at.y()))
+    Picture2->move(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+}
+
+void TriangleAnglesPages::Trigger_Click(int16_t index) {
+  CurrentForm = this;
+  const int32_t subTopic = currentSubTopic();
+  if (subTopic == kOctagonal && index == 0)
+    OctagonSize = std::min<int16_t>(OctagonSize + OctagonStep, OctagonMax);
+  if (subTopic == kOctagonal && index == 1)
+    OctagonSize = std::max<int16_t>(OctagonSize - OctagonStep, OctagonMin);
+  if ((subTopic == kEnlargement || subTopic == kNegativeScale) && index == 0)
+    ScaleFactor = std::min<int16_t>(ScaleFactor + 1, ScaleMax);
+  if ((subTopic == kEnlargement || subTopic == kNegativeScale) && index == 1)
+    ScaleFactor = std::max<int16_t>(ScaleFactor - 1, ScaleMin);
+  results();
+}
+
+void TriangleAnglesPages::Picture1_DragDrop(QWidget* source, float x, float) {
+  if (source == Picture2 && currentSubTopic() == kLocus) {
+    LocusX = x;
+    objectLeft_ = x;
+    placeObject();
+  }
+  results();
+}
+
+void TriangleAnglesPages::WorkedExample(int32_t subTopic) {
+  // Only the locus page has a tip on the page.
+  Picture1->picture().setToolTipText(QString());
+  switch (subTopic) {
+    case kInterior:
+      InteriorAnglesPage();
+      break;
+    case kCongruent:
+      CongruentTrianglesPage();
+      break;
+    case kQuadrilateral:
+      QuadrilateralPage();
+      break;
+    case kExterior:
+      ExteriorAnglesPage();
+      break;
+    case kOctagonal:
+      OctagonalAnglesPage();
+      break;
+    case kLocus:
+      LocusPage();
+      break;
+    case kEnlargement:
+      EnlargementPage();
+      break;
+    case kNegativeScale:
+      NegativeScaleFactorPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Random figures ---
+
+TriangleShape TriangleAnglesPages::randomTriangle(TriangleLayout layout) const {
+  const int16_t aMax = layout == TriangleLayout::Exterior ? 90 : 180;
+  // Every attempt seeds from the clock, which mixes into the generator's running state, so
+  // attempts within one tick still draw new values.
+  for (;;) {
+    Randomize();
+    const double side1 = Rnd() * 200.0 + 100.0;
+    const double side2 = Rnd() * 200.0 + 100.0;
+    Randomize();
+    int16_t a = CInt(Rnd() * 125.0 + 25.0);
+    if (a < 1 || a > aMax) a = 60;
+    if (const std::optional<TriangleShape> t = ShapeTriangle(layout, side1, side2, a)) return *t;
+  }
+}
+
+QuadrilateralShape TriangleAnglesPages::randomQuadrilateral() const {
+  for (;;) {
+    Randomize();
+    const double s1 = 100.0 + 200.0 * Rnd();
+    const double s2 = 100.0 + 200.0 * Rnd();
+    const double s3 = 100.0 + 200.0 * Rnd();
+    Randomize();
+    const int16_t a = CInt(60.0 + 90.0 * Rnd());
+    Randomize();
+    const int16_t b = CInt(60.0 + 145.0 * Rnd());
+    if (const std::optional<QuadrilateralShape> q = ShapeQuadrilateral(s1, s2, s3, a, b)) return *q;
+  }
+}
+
+// --- Triangles ---
+
+void TriangleAnglesPages::drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours,
+                                             int16_t letterY, int16_t numberY) const {
+  const double x0 = t.p.x(), y0 = t.p.y();
+  AngleArc(t.p, ArcRadius, colours.angleA, 1, t.a);
+  AngleArc(t.q, ArcRadius, colours.angleC, 180 - t.c, 180);
+  AngleArc(t.r, ArcRadius, colours.angleB, t.a + 180, t.a + t.b + 180);
+  TextAt(x0 + 15, letterY, QStringLiteral("a"), colours.angleA, 8, Regular);
+  TextAt(t.r.x() - 2, t.r.y() + 5, QStringLiteral("b"), colours.angleB, 8, Regular);
+  TextAt(x0 + t.s1 - 15, letterY, QStringLiteral("c"), colours.angleC, 8, Regular);
+  Line(t.p, t.q, colours.side1);
+  Line(t.p, t.r, colours.side2);
+  Line(t.r, t.q, colours.side3);
+  TextAt(x0 + t.s1 / 2, numberY, QStringLiteral("1"), colours.side1, 8, Regular);
+  TextAt(x0 + t.across / 2 - 5, y0 - t.height / 2, QStringLiteral("2"), colours.side2, 8, Regular);
+  TextAt(x0 + t.s1 + 5 - (t.s1 - t.across) / 2, y0 - t.height / 2, QStringLiteral("3"), colours.side3, 8,
+         Regular);
+}
+
+void TriangleAnglesPages::InteriorAnglesPage() {
+  setPageCaption(QStringLiteral("Triangle Interior Angles."));
+  Calcbox->setHeightPx(edition_.interiorCalcHeight);
+  setTriggerCaption(0, QStringLiteral("New Angles"));
+  const TriangleShape t = randomTriangle(TriangleLayout::Interior);
+  const double right = t.q.x();
+
+  PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)) + QStringLiteral("cm"), 4, 8,
+            Bold);
+  PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
+            Bold);
+  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Int(t.side3())) + QStringLiteral("cm"), 4, 8,
+            Bold);
+  PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
+  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
+  PrintText(520, 110, AngleLine("angle c = ", t.c), 5, 8, Bold);
+
+  // Guides through the corners, under the triangle.
+  const double top = t.r.y();
+  Line({200, top - 20}, {200, 220}, 8, 2);
+  Line({right, top - 20}, {right, 220}, 8, 2);
+  Line({t.r.x(), top - 20}, {t.r.x(), 220}, 8, 2);
+  Line({150, top}, {right + 50, top}, 8, 2);
+  Line({t.r.x() - 50, 200}, {right + 50, 200}, 8, 2);
+  Line({t.r.x() - 50, top}, {right + 50, top}, 8, 2);
+  drawMarkedTriangle(t, {9, 12, 5, 4, 4, 4}, 185, 205);
+  PrintText(50, 340, WithDegrees(QStringLiteral("3 sided polygon angles added = 180")), 1, 10, Bold);
+
+  beginCalcPage();
+  PrintText(10, 25,
+            WithDegrees(QStringLiteral("angles a + b + c = ") + ValueText(t.a) + QStringLiteral(" + ") +
+                        ValueText(t.b) + QStringLiteral(" + ") + ValueText(t.c) + QStringLiteral(" = ") +
+                        ValueText(t.a + t.b + t.c)),
+            9, 8, Regular);
+}
+
+void TriangleAnglesPages::CongruentTrianglesPage() {
+  setPageCaption(QStringLiteral("Congruent Triangles."));
+  setTriggerCaption(0, QStringLiteral("New Angles"));
+  const TriangleShape t = randomTriangle(TriangleLayout::Congruent);
+
+  PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
+  PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
+  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Int(t.side3())), 5, 8, Bold);
+  PrintText(520, 50, QStringLiteral("angle a = ") + ValueText(t.a), 9, 8, Bold);
+  PrintText(520, 80, QStringLiteral("angle b = ") + ValueText(t.b), 12, 8, Bold);
+  PrintText(520, 110, QStringLiteral("angle c = ") + ValueText(t.c), 2, 8, Bold);
+  drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5}, 180, 200);
+
+  // Triangle B: A reflected in the vertical through its right base vertex.
+  const double x1 = CInt(t.s1 + 276);
+  const QPointF p2(x1, 195), q2(x1 - t.s1, 195), r2(x1 - t.across, 195 - t.height);
+  Line(p2, q2, 1);
+  Line(p2, r2, 4);
+  Line(r2, q2, 5);
+  AngleArc(p2, ArcRadius, 9, 180 - t.a, 180);
+  AngleArc(q2, ArcRadius, 2, 1, t.c);
+  AngleArc(r2, ArcRadius, 12, 180 + t.c, 180 + t.c + t.b);
+  TextAt(x1 - 15, 180, QStringLiteral("a"), 9, 8, Regular);
+  TextAt(r2.x() - 2, r2.y() + 5, QStringLiteral("b"), 12, 8, Regular);
+  TextAt(x1 - t.s1 + 15, 180, QStringLiteral("c"), 2, 8, Regular);
+  TextAt(x1 - t.s1 / 2, 200, QStringLiteral("1"), 1, 8, Regular);
+  TextAt(x1 - t.across / 2, 195 - t.height / 2, QStringLiteral("2"), 4, 8, Regular);
+  TextAt(x1 - t.s1 - 8 + (t.s1 - t.across) / 2, 195 - t.height / 2, QStringLiteral("3"), 5, 8, Regular);
+
+  PrintText(175, 210, QStringLiteral("A"), 1, 10, Bold);
+  PrintText(375, 210, QStringLiteral("B"), 1, 10, Bold);
+  for (const int16_t y : {214, 217, 220}) DrawLine(0, 270, y, 0, 10, 0, 1, BoxKind::Line);
+  PrintText(50, 320, QStringLiteral("Triangles with the same size and shape."), 4, 8, Bold);
+  // "A is congruent (≡) to B", the sign drawn as three short lines.
+  int16_t width = Bold;
+  PrintText(48, 360, QStringLiteral("A is congruent ("), 4, 8, width);
+  const int16_t signX = static_cast<int16_t>(48 + width + 5);
+  for (const int16_t y : {365, 368, 371}) DrawLine(0, signX, y, 0, 10, 0, 4, BoxKind::Line);
+  PrintText(static_cast<int16_t>(signX + 10 + 5), 360, QStringLiteral(") to B"), 4, 8, Bold);
+
+  beginCalcPage();
+}
+
+void TriangleAnglesPages::ExteriorAnglesPage() {
+  setPageCaption(QStringLiteral("Exterior Angles."));
+  Calcbox->setHeightPx(167);
+  setTriggerCaption(0, QStringLiteral("New Angles"));
+  const TriangleShape t = randomTriangle(TriangleLayout::Exterior);
+  const int16_t a = t.a, b = t.b, c = t.c;
+
+  PrintText(edition_.exteriorHeadX, 30, QStringLiteral("Internal."), 12, 8, Bold);
+  PrintText(580, 30, QStringLiteral("External."), 1, 8, Bold);
+  PrintText(520, 50, QStringLiteral("a."), 2, 8, Bold);
+  PrintText(520, 80, QStringLiteral("b."), 2, 8, Bold);
+  PrintText(520, 110, QStringLiteral("c."), 2, 8, Bold);
+  int16_t y = 50;
+  for (const int16_t angle : {a, b, c}) {
+    PrintText(540, y, WithDegrees(ValueText(angle)), 12, 8, Bold);
+    PrintText(580, y, WithDegrees(ValueText(180 - angle)), 1, 8, Bold);
+    y = static_cast<int16_t>(y + 30);
+  }
+
+  AngleArc(t.p, ArcRadius, 12, 1, a);
+  AngleArc(t.p, ArcRadius, 1, a, 180);
+  AngleArc(t.q, ArcRadius, 12, 180 - c, 180);
+  AngleArc(t.q, ArcRadius, 1, 1, 180 - c);
+  AngleArc(t.r, ArcRadius, 12, a + 180, a + 180 + b);
+  AngleArc(t.r, ArcRadius, 1, 360 - c, 360);
+  AngleArc(t.r, ArcRadius, 1, 1, a);
+
+  Line({150, 230}, {250 + t.s1, 230}, 5);
+  Line(t.r, t.q, 5);
+  DrawAngledLine(200, 230, (t.s2 + 50) * 1.05, a, 5, QString());
+  TextAt(215, 215, QStringLiteral("a"), 2, 8, Regular);
+  TextAt(t.r.x() - 2, t.r.y() + 5, QStringLiteral("b"), 2, 8, Regular);
+  TextAt(200 + t.s1 - 15, 215, QStringLiteral("c"), 2, 8, Regular);
+  PrintText(50, 280, QStringLiteral("In each case when an external angle is "), 3, 8, Bold);
+  PrintText(50, 300, WithDegrees(QStringLiteral("added to an internal angle = 180")), 3, 8, Bold);
+  PrintText(50, 330, WithDegrees(QStringLiteral("Total internal angles = 180")), 12, 8, Bold);
+  PrintText(50, 360, WithDegrees(QStringLiteral("Total external angles = 360")), 1, 8, Bold);
+
+  beginCalcPage();
+  const QString plus = QStringLiteral(" + ");
+  const char* names[] = {"a = ", "b = ", "c = "};
+  y = 25;
+  int i = 0;
+  for (const int16_t angle : {a, b, c}) {
+    PrintText(10, y,
+              WithDegrees(QLatin1String(names[i++]) + ValueText(angle) + plus + ValueText(180 - angle) +
+                          QStringLiteral(" = 180")),
+              9, 8, Regular);
+    y = static_cast<int16_t>(y + 25);
+  }
+  PrintText(10, 100,
+            WithDegrees(QStringLiteral("Sum of Internal angles. = ") + ValueText(a) + plus + ValueText(b) +
+                        plus + ValueText(c) + QStringLiteral(" = 180")),
+            9, 8, Regular);
+  PrintText(10, 125,
+            WithDegrees(QStringLiteral("Sum of External angles. = ") + ValueText(180 - a) + plus +
+                        ValueText(180 - b) + plus + ValueText(180 - c) + QStringLiteral(" = 360")),
+            9, 8, Regular);
+}
+
+void TriangleAnglesPages::DrawAngledLine(int16_t x, int16_t y, double length, int16_t angle, int32_t colour,
+                                         const QString& label) {
+  double dx = length * CosDegrees(angle), dy = -(length * SinDegrees(angle));
+  if (angle == 90) dx = 0, dy = -length;
+  if (angle == 270) dx = 0, dy = length;
+  DrawLine(0, x, y, 0, static_cast<float>(dx), static_cast<float>(dy), colour, BoxKind::Line);
+  if (!label.isEmpty()) TextAt(x + dx + 10, y + dy - 8, label, colour, 8, Bold);
+}
+
+// --- The quadrilateral ---
+
+void TriangleAnglesPages::QuadrilateralPage() {
+  setPageCaption(QStringLiteral("Quadrilateral Interior Angles."));
+  Calcbox->setHeightPx(edition_.quadrilateralCalcHeight);
+  setTriggerCaption(0, QStringLiteral("New Angles"));
+  const QuadrilateralShape q = randomQuadrilateral();
+  drawQuadrilateral(q);
+
+  beginCalcPage();
+  const QString plus = QStringLiteral(" + ");
+  PrintText(10, 25,
+            WithDegrees(QStringLiteral("angles a + b + c + d = ") + ValueText(q.angleA) + plus +
+                        ValueText(q.angleB) + plus + ValueText(q.angleC) + plus + ValueText(q.angleD) +
+                        QStringLiteral(" = ") + ValueText(q.angleA + q.angleB + q.angleC + q.angleD)),
+            9, 8, Regular);
+}
+
+void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
+  const QPointF a(200, 220), d(200 + q.s1, 220);
+  const auto sides = [&] {
+    Line(a, d, 1);
+    Line(a, q.b, 1);
+    Line(q.b, q.c, 1);
+    Line(q.c, d, 1);
+  };
+  sides();
+  const auto side = [](const char* name, double length, int16_t y) {
+    PrintText(520, y, QLatin1String(name) + ValueText(Int(length)) + QStringLiteral("cm"), 1, 8, Bold);
+  };
+  side("Side 1. = ", q.drawn1, 240);
+  side("Side 2. = ", q.drawn2, 270);
+  side("Side 3. = ", q.drawn3, 300);
+  side("Side 4. = ", q.side4(), 330);
+  PrintText(520, 50, AngleLine("angle a = ", q.angleA), 5, 8, Bold);
+  PrintText(520, 80, AngleLine("angle b = ", q.angleB), 2, 8, Bold);
+  PrintText(520, 110, AngleLine("angle c = ", q.angleC), 12, 8, Bold);
+  PrintText(520, 140, AngleLine("angle d = ", q.angleD), 9, 8, Bold);
+  AngleArc(a, ArcRadius, 5, 1, q.angleA);
+  AngleArc(q.b, ArcRadius, 2, q.angleA + 180, q.angleA + q.arcB + 180);
+  AngleArc(q.c, ArcRadius, 12, q.cStart, q.cStart + q.angleC);
+  AngleArc(d, ArcRadius, 9, 180 - q.angleD, 180);
+
+  // Guides through the corners: verticals from 20 above B to the base, horizontals across.
+  const double top = q.b.y() - 20, left = 150, right = 250 + q.s1;
+  Line({a.x(), top}, {a.x(), 220}, 8, 3);
+  Line({left, q.b.y()}, {right, q.b.y()}, 8, 3);
+  Line({q.b.x(), top}, {q.b.x(), 220}, 8, 3);
+  Line({left, q.b.y()}, {right, q.b.y()}, 8, 3);
+  Line({q.c.x(), top}, {q.c.x(), 220}, 8, 3);
+  Line({d.x(), top}, {d.x(), 220}, 8, 3);
+  Line({left, 220}, {right, 220}, 8, 3);
+  Line({left, q.c.y()}, {right, q.c.y()}, 8, 3);
+  sides();
+
+  TextAt(205, 208, QStringLiteral("a"), 5, 8, Regular);
+  TextAt(q.b.x() + 5, q.b.y() + 3, QStringLiteral("b"), 2, 8, Regular);
+  TextAt(q.c.x() - 15, q.c.y() + 1, QStringLiteral("c"), 12, 8, Regular);
+  TextAt(200 + q.s1 - 15, 208, QStringLiteral("d"), 9, 8, Regular);
+  TextAt(200 + q.s1 / 2, 225, QStringLiteral("1"), 1, 8, Regular);
+  TextAt(q.b.x() - 10 - q.g / 2, 220 - q.j / 2, QStringLiteral("2"), 1, 8, Regular);
+  TextAt(q.b.x() + q.h / 2, q.c.y() - std::fabs(q.b.y() - q.c.y()), QStringLiteral("3"), 1, 8, Regular);
+  TextAt(q.c.x() + 5 + q.run / 2, 220 - q.rise / 2, QStringLiteral("4"), 1, 8, Regular);
+  PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
+}
+
+// --- The octagon ---
+
+void TriangleAnglesPages::OctagonalAnglesPage() {
+  setPageCaption(QStringLiteral("Octagonal Angles."));
+  Calcbox->setHeightPx(edition_.octagonCalcHeight);
+  const int s = OctagonSize;
+  const int d = CInt(s * 0.707);
+  const QPointF c(200, 125);
+  const QPointF n(200, 125 - s), ne(200 + d, 125 - d), e(200 + s, 125), se(200 + d, 125 + d),
+      so(200, 125 + s), sw(200 - d, 125 + d), w(200 - s, 125), nw(200 - d, 125 - d);
+
+  DrawLine(0, static_cast<float>(w.x()), 125, 0, static_cast<float>(2 * s), 0, 0, BoxKind::Line);
+  DrawLine(0, 200, static_cast<float>(n.y()), 0, 0, static_cast<float>(2 * s), 0, BoxKind::Line);
+  for (const QPointF& spoke : {QPointF(d, d), QPointF(d, -d), QPointF(-d, d), QPointF(-d, -d)})
+    DrawLine(0, 200, 125, 0, static_cast<float>(spoke.x()), static_cast<float>(spoke.y()), 0, BoxKind::Line);
+  Line(n, ne, 0);
+  Line(n, nw, 0);
+  Line(so, se, 0);
+  Line(so, sw, 0);
+  Line(w, nw, 0);
+  Line(w, sw, 0);
+  Line(e, se, 0);
+  Line(e, ne, 0);
+  const struct {
+    const char* name;
+    int dx, dy;
+  } names[] = {{"a", 5, -25},  {"h", -10, -25}, {"d", 5, 15}, {"e", -10, 15},
+               {"b", 15, -13}, {"g", -20, -15}, {"c", 15, 2}, {"f", -20, 2}};
+  for (const auto& name : names)
+    TextAt(c.x() + name.dx, c.y() + name.dy, QLatin1String(name.name), 1, 8, Regular);
+  AngleArc(se, d / 3.0, 6, 70, 205);
+  TextAt(se.x() + 1, se.y() + 1, QStringLiteral("Internal angle."), 6, 8, Regular);
+
+  // One of the eight centre triangles, drawn apart.
+  const QPointF t(380, 250), p(380 + s, 250), q(380 + d, 250 - d);
+  DrawLine(0, 380, 250, 0, static_cast<float>(s), 0, 12, BoxKind::Line);
+  DrawLine(0, 380, 250, 0, static_cast<float>(d), static_cast<float>(-d), 12, BoxKind::Line);
+  AngleArc(t, s / 5.0, 1, 1, 45);
+  AngleArc(p, s / 5.0, 6, 111, 180);
+  AngleArc(q, s / 5.0, 6, 227, 295);
+  Line(p, q, 2);
+  DrawLine(2, 380, 250, 0, static_cast<float>(s * 0.85), static_cast<float>(-(s * 0.35)), 8, BoxKind::Line);
+
+  PrintText(50, 280, WithDegrees(QStringLiteral("Each octagon internal angle = 135")), 6, 8, Bold);
+  PrintText(50, 310, WithDegrees(QStringLiteral("Sum of internal angles = 1080")), 4, 8, Bold);
+  PrintText(50, 340, WithDegrees(QStringLiteral("Each angle = a ... h = 45")), 1, 8, Bold);
+  PrintText(50, 370, QStringLiteral("The angles remain the same irrespective of object size."), 4, 8, Bold);
+
+  beginCalcPage();
+  const QString deg = DegreeSign();
+  PrintText(10, 25,
+            QStringLiteral("Octagon interior angles = 135") + deg + edition_.octagonTimes +
+                QStringLiteral("8 sides = 1080") + deg,
+            9, 8, Regular);
+  PrintText(10, 50,
+            QStringLiteral("Sum of angles a...h = 45") + deg + Times() + QStringLiteral("8 = 360") + deg, 9,
+            8, Regular);
+  PrintText(10, 75,
+            QStringLiteral("Other triangle internal angles = 135") + deg + DividedBy() +
+                QStringLiteral("2 = 67.5") + deg,
+            9, 8, Regular);
+  PrintText(10, 100,
+            QStringLiteral("Sum of internal angles = 67.5") + deg + QLatin1Char(' ') + MultiplySign() +
+                QStringLiteral("  2  + 45") + deg + QStringLiteral(" = 180") + deg,
+            9, 8, Regular);
+}
+
+// --- The locus ---
+
+void TriangleAnglesPages::LocusPage() {
+  setPageCaption(QStringLiteral("Locus or Loci."));
+  Picture1->picture().setToolTipText(QStringLiteral("Drag the object in the direction of travel."));
+  const double x = LocusX;
+  DrawDot3(200, 50, 12);
+  DrawDot3(200, 200, 12);
+  PrintText(197, 30, QStringLiteral("A"), 12, 8, Bold);
+  PrintText(197, 210, QStringLiteral("B"), 12, 8, Bold);
+  if (edition_.objectPageTop) objectTop_ = *edition_.objectPageTop;
+  // The object keeps its place in the page's units whatever the page's size.
+  placeObject();
+
+  // The locus runs to the object; left of its start it is drawn in the page's white.
+  Line({150, 125}, {x + 20, 125}, x > 150 ? 12 : 15);
+  TextAt(x + 20 - 30, 127, QStringLiteral("Locus"), 12, 8, Regular);
+  PrintText(20, edition_.locusDirectionY, QStringLiteral("Direction of travel << >>"), 12, 8, Bold);
+  Line({200, 55}, {x + 16, 120}, 9, 3);
+  Line({200, 195}, {x + 16, 130}, 9, 3);
+  for (const double end : {150.0, 200.0, 350.0}) {
+    Line({200, 55}, {end, 125}, 8, 3);
+    Line({200, 195}, {end, 125}, 8, 3);
+  }
+  PrintParagraph(20, 315, 20,
+                 {QStringLiteral("Actual or imaginary line drawn when moving an"),
+                  QStringLiteral("object equidistant between two fixed points."),
+                  QStringLiteral("Lines A and B have equal lengths at any "),
+                  QStringLiteral("point along the object path.")},
+                 6, 8, Bold);
+  beginCalcPage();
+}
+
+// --- Enlargement ---
+
+namespace {
+
+// A staircase of five steps of 10, seen at an angle: the receding edges and back face, the
+// front face, and the edges along the steps.
+const QString StaircaseMacro =
+    QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10 R10 D10 BL60 BD5") +
+    QStringLiteral(" U50 R10 D10 R10 D10 R10 D10 R10 D10 R10 D10 L50") +
+    QStringLiteral(" u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5") +
+    QStringLiteral(" R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
+
+}  // namespace
+
+void TriangleAnglesPages::EnlargementPage() {
+  setPageCaption(QStringLiteral("Enlargement."));
+  setTriggerCaption(0, QStringLiteral("Scale UP"));
+  setTriggerCaption(1, QStringLiteral("Scale DOWN"));
+  const int k = ScaleFactor;
+  const QPointF o(100, 120), i(240, 50);
+  PrintText(450, 20, QStringLiteral("Scale factor = ") + ValueText(k), 4, 10, Bold);
+  PrintText(50, 100, QStringLiteral("Object."), 1, 8, Bold);
+  PrintText(190, 30, QStringLiteral("Image."), 2, 8, Bold);
+  DrawMacro(90, 125, QStringLiteral("C1") + StaircaseMacro);
+  PrintText(70, 160, QStringLiteral("50"), 3, 8, Regular);
+  PrintText(110, 175, QStringLiteral("50"), 3, 8, Regular);
+  DrawMacro(240, 50, QStringLiteral("s") + IntText(k) + StaircaseMacro);
+
+  // Each line joins a corner of the object to the same corner of the image.
+  const struct {
+    QPointF from;
+    QPointF to;  // on the image, before scaling by k
+  } joins[] = {{o, {0, 0}},
+               {o + QPointF(50, 50), {50, 50}},
+               {{o.x() - 10, o.y() + 55}, {0, 50}},
+               {o + QPointF(10, 0), {10, 0}},
+               {o + QPointF(10, 10), {10, 10}},
+               {o + QPointF(20, 10), {20, 10}},
+               {o + QPointF(20, 20), {20, 20}},
+               {o + QPointF(30, 30), {30, 30}},
+               {o + QPointF(30, 20), {30, 20}},
+               {o + QPointF(40, 30), {40, 30}},
+               {o + QPointF(40, 40), {40, 40}},
+               {o + QPointF(50, 40), {50, 40}}};
+  for (const auto& join : joins) Line(join.from, i + join.to * k, edition_.joinColour, 2);
+
+  const QString size = ValueText(50 * k);
+  if (edition_.enlargementLabelsRight) {
+    PrintTextRight(235, static_cast<int16_t>(50 + 40 * k), size, 3, 8, Regular);
+    PrintTextRight(280, static_cast<int16_t>(50 + 52 * k), size, 3, 8, Regular);
+  } else {
+    PrintText(220, static_cast<int16_t>(50 + 40 * k), size, 3, 8, Regular);
+    PrintText(250, static_cast<int16_t>(50 + 52 * k), size, 3, 8, Regular);
+  }
+  PrintParagraph(
+      330, 320, 15,
+      {QStringLiteral("Multiplies all lengths by the same scale factor."),
+       QStringLiteral("Scale factors greater than 1 result in enlargement"), QStringLiteral("of the image.")},
+      4, 8, Bold);
+  beginCalcPage();
+}
+
+void TriangleAnglesPages::NegativeScaleFactorPage() {
+  setPageCaption(QStringLiteral("Negative Scale Factor."));
+  Calcbox->setHeightPx(edition_.negativeCalcHeight);
+  setTriggerCaption(0, QStringLiteral("Scale UP"));
+  setTriggerCaption(1, QStringLiteral("Scale DOWN"));
+  const int k = ScaleFactor;
+  const QPointF o(125, 150), i(375, 150);
+  // The centre of enlargement divides the 250 between object and image in the ratio 1 : k.
+  const int16_t d1 = CInt(250.0 / (k + 1));
+  const int16_t d2 = static_cast<int16_t>(250 - d1);
+
+  PrintText(300, 20, QStringLiteral("Scale factor = ") + ValueText(-k), 4, 8, Bold);
+  PrintText(75, 100, QStringLiteral("Object."), 1, 8, Bold);
+  PrintText(325, 100, QStringLiteral("Image."), 12, 8, Bold);
+  DrawCircle(0, 125, 150, 10, 1, 0, 0, 0);
+  DrawCircle(0, 375, 150, static_cast<float>(10 * k), 12, 0, 0, 0);
+  PrintText(120, 105, QStringLiteral("60"), 1, 8, Regular);
+  PrintText(75, 150, QStringLiteral("80"), 1, 8, Regular);
+  for (const QPointF& v : {QPointF(-30, -30), QPointF(30, -30), QPointF(-30, -20), QPointF(30, -20),
+                           QPointF(-20, 30), QPointF(20, 30), QPointF(0, -10), QPointF(0, 10)})
+    Line(o + v, i - v * k, edition_.joinColour, 2);
+  DrawMacro(125, 150, QStringLiteral("C1 BL30 BU30 R60 D10 L10 D50 L40 U50 L10 U10"));
+  DrawMacro(
+      375, 150,
+      QStringLiteral("c12 s") + IntText(k) + QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
+  PrintText(370, static_cast<int16_t>(150 + 31 * k), ValueText(60 * k), 12, 8, Regular);
+  PrintText(static_cast<int16_t>(375 + 21 * k), static_cast<int16_t>(150 - 5 * k), ValueText(80 * k), 12, 8,
+            Regular);
+  Line(o, {o.x(), 200}, 3, 2);
+  Line(i, {i.x(), 200}, 3, 2);
+  Line({o.x() + d1, o.y() - 50}, {o.x() + d1, 200}, 5, 2);
+  DrawWidthMark(125, 200, CInt(d1 / 2.0 - 1), 6, QStringLiteral("d1"), FlagTrue, FlagTrue);
+  DrawWidthMark(static_cast<float>(125 + d1), 200, CInt((i.x() - (o.x() + d1)) / 2.0 - 1), 6,
+                QStringLiteral("d2"), FlagTrue, FlagTrue);
+  PrintText(20, 245, QStringLiteral("Distance d1 = ") + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
+  PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
+  PrintParagraph(50, 320, 15,
+                 {QStringLiteral("A negative scale factor results in an inverted"),
+                  QStringLiteral("image about a central point on the object.")},
+                 6, 8, Bold);
+  int16_t end = Bold;
+  PrintFraction(50, 370, 8, QStringLiteral("Scale factor"), 6, FlagTrue, QStringLiteral("d2"),
+                QStringLiteral("d1"), end);
+  PrintFraction(static_cast<int16_t>(end + 10), 370, 8, QStringLiteral(" or "), 6, FlagTrue,
+                QStringLiteral("image size"), QStringLiteral("object size"), Bold);
+
+  beginCalcPage();
+  end = Regular;
+  PrintFraction(10, 30, 8, QStringLiteral("Scale factor = -"), 9, 0, ValueText(d2), ValueText(d1), end);
+  PrintText(static_cast<int16_t>(end + 10), 30, QStringLiteral(" = -") + ValueText(k), 9, 8, Regular);
+}
+
+}  // namespace zv

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "framework/Degrees.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "platform/Charset.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/geometry/Geometry.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kDeg = DegreeSign();
+
+class GeometryTest : public test::TopicWindowTest<Geometry> {
+ protected:
+  // The highest numbered step line on the page ("3. Draw line J-K." gives 3).
+  static int highestStep(Geometry& w) {
+    static const QRegularExpression numbered(QStringLiteral("^(\\d)\\. "));
+    int highest = 0;
+    for (const QString& t : pageTexts(w)) {
+      const QRegularExpressionMatch m = numbered.match(t);
+      if (m.hasMatch()) highest = std::max(highest, m.captured(1).toInt());
+    }
+    return highest;
+  }
+  static QString stepButton(Geometry& w) { return w.Trigger(0).text(); }
+  // The arcs of the page, their angles in degrees.
+  struct Arc {
+    double x, y, radius, start, end;
+  };
+  static std::vector<Arc> arcs(Geometry& w) {
+    std::vector<Arc> out;
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.kind == DrawKind::Arc)
+        out.push_back({c.x, c.y, c.radius, c.start / RadiansPerDegree, c.end / RadiansPerDegree});
+    return out;
+  }
+  static bool hasArc(Geometry& w, double radius, double start, double end) {
+    for (const Arc& a : arcs(w))
+      if (std::fabs(a.radius - radius) < 0.01 && std::fabs(a.start - start) < 0.01 &&
+          std::fabs(a.end - end) < 0.01)
+        return true;
+    return false;
+  }
+};
+
+TEST_F(GeometryTest, EveryConstructionStepsThroughAndWrapsToStepOne) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int steps;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"BisectingALine", 0, 3, "GEOMETRY:   Bisecting a Line at Right Angles."},
+      {"Perpendicular", 1, 5, "GEOMETRY:   Construct a Perpendicular Line."},
+      {"LongDistances", 2, 4, "GEOMETRY:   Dividing Longer Lengths or Distances."},
+      {"BisectingAnAngle", 3, 4, "GEOMETRY:   Bisecting an Angle."},
+      {"Rhombus", 4, 2, "GEOMETRY:   Finding the Centre of Rhombus."},
+      {"CircleCentre", 5, 3, "GEOMETRY:   Finding the Centre of a Circle."},
+      {"RepeatingAnAngle", 6, 7, "GEOMETRY:   Repeating an angle."},
+      {"Angles30And60", 7, 7, "GEOMETRY:   Draw Fixed Angles of 30° and 60°."},
+      {"Angles90And45", 8, 8, "GEOMETRY:   Draw Fixed Angles of 90° and 45°."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Geometry& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(ToolbarFlags[Geometry::Slot], 7);  // print, copy, notes
+    EXPECT_FALSE(w.Trigger(0).isHidden());
+    EXPECT_TRUE(w.Trigger(1).isHidden());
+    EXPECT_EQ(w.SelectButton(0).isHidden(), c.subTopic != 3 && c.subTopic != 4 && c.subTopic != 6);
+    // Opened: the whole construction.
+    EXPECT_EQ(stepButton(w), "Step 1.");
+    const bool numbered = c.subTopic != 2;  // the long distances page numbers its panels instead
+    if (numbered) {
+      EXPECT_EQ(highestStep(w), c.steps);
+    }
+    // Each click one step more, the button naming the next; past the last, step 1 again.
+    for (int click = 1; click <= c.steps + 1; ++click) {
+      SCOPED_TRACE(click);
+      ASSERT_TRUE(this->click(QStringLiteral("Trigger(0)")));
+      const int shown = click > c.steps ? 1 : click;
+      EXPECT_EQ(stepButton(w), QStringLiteral("Step %1.").arg(shown == c.steps ? 1 : shown + 1));
+      EXPECT_EQ(w.StepIndex, shown - 1);
+      if (numbered) {
+        EXPECT_EQ(highestStep(w), shown);
+      }
+    }
+    EXPECT_TRUE(test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(GeometryTest, BisectingAnAngleOpensWholeThenStepsOneByOne) {
+  Geometry& w = open(3);
+  EXPECT_EQ(w.SelectButton(0).text(), "Angle " + AngleLetter());
+  EXPECT_EQ(w.InputLabel(0).caption(), " 50" + kDeg);
+  EXPECT_TRUE(pageTexts(w).contains("Steps to bisect an angle of  50" + kDeg));
+  EXPECT_TRUE(pageTexts(w).contains("C  25" + kDeg));
+  QStringList captions;
+  for (int i = 0; i < 5; ++i) {
+    click(QStringLiteral("Trigger(0)"));
+    captions << stepButton(w);
+  }
+  EXPECT_EQ(captions, QStringList({"Step 2.", "Step 3.", "Step 4.", "Step 1.", "Step 2."}));
+}
+
+TEST_F(GeometryTest, CircleCentreShowsStepsAndKeepsTheSecondFigure) {
+  Geometry& w = open(5);
+  // The square's diagonals are its only dashed lines.
+  const auto diagonals = [&] {
+    int n = 0;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line)) n += c.style == kDash ? 1 : 0;
+    return n;
+  };
+  const int whole = static_cast<int>(w.Picture1->picture().log().size());
+  const int wholeDiagonals = diagonals();
+  std::vector<int> steps;
+  for (int i = 0; i < 4; ++i) {
+    click(QStringLiteral("Trigger(0)"));
+    steps.push_back(highestStep(w));
+    EXPECT_TRUE(pageTexts(w).contains("Bisecting angles method."));
+  }
+  EXPECT_EQ(steps, std::vector<int>({1, 2, 3, 1}));
+  click(QStringLiteral("Trigger(0)"));
+  click(QStringLiteral("Trigger(0)"));  // steps 1 to 3 again: the whole construction
+  EXPECT_EQ(static_cast<int>(w.Picture1->picture().log().size()), whole);
+  EXPECT_EQ(diagonals(), wholeDiagonals);
+  EXPECT_EQ(wholeDiagonals, 2);
+  // The enclosing square touches the circle: 200 across and 200 high on the picture.
+  bool square = false;
+  for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Box))
+    square |= std::fabs(std::fabs(c.x2 - c.x) - 200) < 0.01 && std::fabs(std::fabs(c.y2 - c.y) - 200) < 0.01;
+  EXPECT_TRUE(square);
+}
+
+TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    int16_t stored;
+    bool told;
+  };
+  const Case cases[] = {
+      {"Above90", "120", 90, true},
+      {"Below10", "4", 10, true},
+      {"Zero", "0", 10, true},
+      {"HalfUpToEven", "47.5", 48, false},
+      {"HalfDownToEven", "46.5", 46, false},
+      {"NegativeAbove", "-95", -90, true},
+      {"NegativeBelow", "-5", -10, true},
+      {"NegativeWithin", "-50", -50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Geometry& w = open(6);
+    MessageBoxRecorder boxes;
+    type(w, 0, QString::fromLatin1(c.typed));
+    EXPECT_EQ(w.Angle, c.stored);
+    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    // The heading follows the angle, its sign kept.
+    EXPECT_TRUE(pageTexts(w).contains("Steps to copy an angle of" + SignedText(c.stored) + kDeg));
+  }
+}
+
+TEST_F(GeometryTest, TypedAngleRedrawsTheStepShown) {
+  Geometry& w = open(3);
+  click(QStringLiteral("Trigger(0)"));
+  click(QStringLiteral("Trigger(0)"));  // step 2
+  type(w, 0, "60");
+  EXPECT_EQ(highestStep(w), 2);
+  EXPECT_EQ(stepButton(w), "Step 3.");
+  EXPECT_TRUE(hasArc(w, 150, 50, 70));  // the arc through A follows the angle
+  // A resize and the toolbar's redraws keep the step too.
+  w.resize(w.width() + 40, w.height() + 30);
+  EXPECT_EQ(highestStep(w), 2);
+  ToolbarCommand(7);  // scale up
+  EXPECT_EQ(highestStep(w), 2);
+  EXPECT_EQ(w.StepIndex, 1);
+  // Opening the sub-topic again shows the whole construction on the default angle.
+  open(3);
+  EXPECT_EQ(w.Angle, 50);
+  EXPECT_EQ(highestStep(w), 4);
+}
+
+TEST_F(GeometryTest, RepeatingAnAngleLaysOffTheChordFromQ) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    double phi;
+  };
+  const Case cases[] = {{"Default", nullptr, 115}, {"HalfToEven45", "45", 112}, {"At35", "35", 108}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Geometry& w = open(6);
+    if (c.typed) type(w, 0, QString::fromLatin1(c.typed));
+    const double chord = 2 * 75 * SinDegrees(w.Angle / 2.0);
+    EXPECT_TRUE(hasArc(w, chord, c.phi - 10, c.phi + 10)) << "arc at Q";
+    EXPECT_TRUE(hasArc(w, 75, 0.0001, 120)) << "arc at J";
+  }
+}
+
+TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
+  Geometry& w = open(3);
+  const std::vector<Arc> positive = arcs(w);
+  std::vector<DrawCall> positiveLines = w.Picture1->picture().calls(DrawKind::Line);
+  type(w, 0, "-50");
+  EXPECT_EQ(w.Angle, -50);
+  const QStringList texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("Steps to bisect an angle of -50" + kDeg));
+  EXPECT_TRUE(texts.contains("X -50" + kDeg));
+  EXPECT_TRUE(texts.contains("C -25" + kDeg));
+  // Every arc runs the other way round: from -end to -start, within 0 to 360, radii unchanged.
+  const std::vector<Arc> mirrored = arcs(w);
+  ASSERT_EQ(mirrored.size(), positive.size());
+  for (std::size_t i = 0; i < positive.size(); ++i) {
+    SCOPED_TRACE(i);
+    // Two directions the same round the circle.
+    const auto same = [](double d1, double d2) {
+      const double gap = std::fabs(std::fmod(d1 - d2 + 720.0, 360.0));
+      return std::min(gap, 360.0 - gap) < 0.01;
+    };
+    EXPECT_NEAR(mirrored[i].radius, positive[i].radius, 1e-9);
+    EXPECT_GT(mirrored[i].start, 0);
+    EXPECT_LT(mirrored[i].start, 360);
+    EXPECT_TRUE(same(mirrored[i].start, -positive[i].end));
+    EXPECT_TRUE(same(mirrored[i].end, -positive[i].start));
+  }
+  // The arms lie below the base line (y grows downwards), mirrored in it.
+  const std::vector<DrawCall> lines = w.Picture1->picture().calls(DrawKind::Line);
+  ASSERT_EQ(lines.size(), positiveLines.size());
+  const double base = 275 * 1.28;  // the base line on the picture
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(lines[i].x2, positiveLines[i].x2, 1.5);
+    EXPECT_NEAR(lines[i].y2 - base, base - positiveLines[i].y2, 2.0);
+  }
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+TEST_F(GeometryTest, NotesOfEachConstruction) {
+  struct Case {
+    int subTopic;
+    int paragraphs;
+    const char* first;
+  };
+  const Case cases[] = {
+      {0, 3, "Each of these topics shows how its possible"},
+      {2, 4, "Sometimes it is necessary to find the centre"},
+      {5, 4, "Making constructions using a circle"},
+      {6, 1, "As the length of a chord across a circle"},
+      {8, 3, "The semicircle shown extends to 180°."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    Geometry& w = open(c.subTopic);
+    w.TheoryButton();
+    const QStringList notes = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
+    EXPECT_EQ(static_cast<int>(notes.size() - notes.count(QString())), c.paragraphs);
+    EXPECT_TRUE(TheoryText1.startsWith(QString::fromUtf8(c.first)));
+  }
+  Geometry& w = open(2);
+  w.TheoryButton();
+  EXPECT_TRUE(
+      TheoryText2.endsWith("The closer the length of the stick to half way the more accurate your final "
+                           "estimation will be."));
+  EXPECT_TRUE(TheoryText3.contains("The centre will be between these two scribed lines."));
+  EXPECT_TRUE(TheoryText3.endsWith(' '));
+}
+
+}  // namespace

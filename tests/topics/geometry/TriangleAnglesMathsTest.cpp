@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+#include <set>
+
+#include "framework/PictureBox.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "platform/Charset.h"
+#include "platform/Clock.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/geometry/TriangleAnglesMaths.h"
+
+using namespace zv;
+
+namespace {
+
+const QString kDeg = DegreeSign();
+
+class TriangleAnglesMathsTest : public test::TopicWindowTest<TriangleAnglesMaths> {
+ protected:
+  void SetUp() override {
+    TopicWindowTest::SetUp();
+    // Random figures repeat from a fixed sequence and a fixed clock.
+    SeedRandomForTests(39);
+    setClockForTests([] { return QDateTime(QDate(2026, 3, 1), QTime(9, 30, 0)); });
+  }
+  void TearDown() override {
+    setClockForTests({});
+    TopicWindowTest::TearDown();
+  }
+
+  // The whole numbers of the first text on `texts` that matches `pattern` (its captures).
+  static std::vector<int> numbers(const QStringList& texts, const QString& pattern) {
+    const QRegularExpression re(pattern);
+    for (const QString& t : texts) {
+      const QRegularExpressionMatch m = re.match(t);
+      if (!m.hasMatch()) continue;
+      std::vector<int> out;
+      for (int i = 1; i <= m.lastCapturedIndex(); ++i) out.push_back(m.captured(i).toInt());
+      return out;
+    }
+    ADD_FAILURE() << "no text matches " << pattern.toStdString();
+    return {};
+  }
+  // Whether the page was drawn anew since `mark` was put on it.
+  static void markPage(TriangleAnglesMaths& w) { w.Picture1->picture().printText(QStringLiteral("#mark")); }
+  static bool redrawn(TriangleAnglesMaths& w) { return !pageTexts(w).contains(QStringLiteral("#mark")); }
+  static const DrawCall* lineFrom(TriangleAnglesMaths& w, double x, double y) {
+    for (const DrawCall& c : w.Picture1->picture().log())
+      if (c.kind == DrawKind::Line && std::fabs(c.x - x) < 0.01 && std::fabs(c.y - y) < 0.01) return &c;
+    return nullptr;
+  }
+};
+
+TEST_F(TriangleAnglesMathsTest, SetUpOfEachSubTopic) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    const char* caption;
+    int flags;
+    QStringList buttons;
+  };
+  const Case cases[] = {
+      {"Interior", 0, "Triangle Interior Angles.", 15, {"New Angles"}},
+      {"Congruent", 1, "Congruent Triangles.", 7, {"New Angles"}},
+      {"Quadrilateral", 2, "Quadrilateral Interior Angles.", 15, {"New Angles"}},
+      {"Exterior", 3, "Exterior Angles.", 15, {"New Angles"}},
+      {"Octagonal", 4, "Octagonal Angles.", 15, {"Maximise", "Minimise"}},
+      {"Locus", 5, "Locus or Loci.", 7, {}},
+      {"Enlargement", 6, "Enlargement.", 7, {"Scale UP", "Scale DOWN"}},
+      {"NegativeScaleFactor", 7, "Negative Scale Factor.", 15, {"Scale UP", "Scale DOWN"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TriangleAnglesMaths& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), "TRIANGLE ANGLES:   " + QString::fromLatin1(c.caption));
+    EXPECT_EQ(ToolbarFlags[TriangleAnglesMaths::Slot], c.flags);
+    EXPECT_TRUE(w.SelectButton.empty());
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(w.Trigger(static_cast<int16_t>(i)).isHidden(), i >= c.buttons.size());
+      if (i < c.buttons.size()) {
+        EXPECT_EQ(w.Trigger(static_cast<int16_t>(i)).text(), c.buttons[i]);
+      }
+    }
+    EXPECT_EQ(w.Picture2->isHidden(), c.subTopic != 5);
+    EXPECT_EQ(w.Picture1->picture().toolTipText().isEmpty(), c.subTopic != 5);
+    EXPECT_TRUE(test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(TriangleAnglesMathsTest, RandomTrianglesHaveNoNegativeAngleAndAddUpTo180) {
+  for (const int subTopic : {0, 1, 3}) {
+    SCOPED_TRACE(subTopic);
+    TriangleAnglesMaths& w = open(subTopic);
+    std::set<std::vector<int>> seen;
+    for (int draw = 0; draw < 25; ++draw) {
+      SCOPED_TRACE(draw);
+      // The exterior page lists its angles in a table; its calculations add them.
+      const std::vector<int> angles =
+          subTopic == 3
+              ? numbers(calcTexts(w),
+                        QStringLiteral("^Sum of Internal angles\\. = (\\d+) \\+ (\\d+) \\+ (\\d+) = 180"))
+              : std::vector<int>{numbers(pageTexts(w), QStringLiteral("^angle a = (\\d+)"))[0],
+                                 numbers(pageTexts(w), QStringLiteral("^angle b = (\\d+)"))[0],
+                                 numbers(pageTexts(w), QStringLiteral("^angle c = (\\d+)"))[0]};
+      ASSERT_EQ(angles.size(), 3u);
+      const int a = angles[0], b = angles[1], c = angles[2];
+      EXPECT_GE(std::min({a, b, c}), 0);
+      EXPECT_EQ(a + b + c, 180);
+      if (subTopic == 3) {
+        EXPECT_GE(a, 25);
+        EXPECT_LE(a, 90);
+        EXPECT_TRUE(calcTexts(w).contains(QStringLiteral("c = %1 + %2 = 180").arg(c).arg(180 - c) + kDeg));
+      }
+      if (subTopic == 0) {
+        const std::vector<int> sum = numbers(
+            calcTexts(w), "^angles a \\+ b \\+ c = (\\d+) \\+ (\\d+) \\+ (\\d+) = (\\d+)" + kDeg + "$");
+        EXPECT_EQ(sum, std::vector<int>({a, b, c, 180}));
+      }
+      seen.insert({a, b, c});
+      click(QStringLiteral("Trigger(0)"));  // "New Angles"
+    }
+    EXPECT_GT(seen.size(), 5u);  // each redraw a new triangle
+    EXPECT_TRUE(test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
+  TriangleAnglesMaths& w = open(2);
+  for (int draw = 0; draw < 20; ++draw) {
+    SCOPED_TRACE(draw);
+    const std::vector<int> q =
+        numbers(calcTexts(w),
+                "^angles a \\+ b \\+ c \\+ d = (\\d+) \\+ (\\d+) \\+ (\\d+) \\+ (\\d+) = (\\d+)" + kDeg);
+    ASSERT_EQ(q.size(), 5u);
+    EXPECT_GE(q[0], 60);
+    EXPECT_LE(q[0], 90);
+    EXPECT_GE(q[1], 60);
+    EXPECT_LE(q[1], 90);
+    EXPECT_LE(q[2], 170);
+    EXPECT_EQ(q[0] + q[1] + q[2] + q[3], 360);
+    EXPECT_EQ(q[4], 360);
+    EXPECT_EQ(numbers(pageTexts(w), "^angle c = (\\d+)" + kDeg)[0], q[2]);
+    // The three random sides are whole numbers from 100 to 299.
+    for (const char* side : {"^Side 1\\. = (\\d+)cm", "^Side 2\\. = (\\d+)cm", "^Side 3\\. = (\\d+)cm"}) {
+      const int length = numbers(pageTexts(w), QString::fromLatin1(side))[0];
+      EXPECT_GE(length, 100);
+      EXPECT_LE(length, 299);
+    }
+    click(QStringLiteral("Trigger(0)"));
+  }
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+TEST_F(TriangleAnglesMathsTest, FiguresFromGivenSidesAndAngles) {
+  const std::optional<TriangleShape> even = ShapeTriangle(TriangleLayout::Interior, 150, 150, 60);
+  ASSERT_TRUE(even);
+  EXPECT_DOUBLE_EQ(even->s1, 150);
+  EXPECT_EQ(even->c, 60);
+  EXPECT_EQ(even->b, 60);
+
+  const std::optional<TriangleShape> pair = ShapeTriangle(TriangleLayout::Congruent, 110, 150, 60);
+  ASSERT_TRUE(pair);
+  EXPECT_DOUBLE_EQ(pair->p.x(), 166);
+  EXPECT_EQ(pair->c, 75);
+  EXPECT_EQ(pair->b, 45);
+  EXPECT_EQ(static_cast<int>(pair->side3()), 134);
+
+  const std::optional<TriangleShape> upright = ShapeTriangle(TriangleLayout::Exterior, 150, 150, 90);
+  ASSERT_TRUE(upright);
+  EXPECT_DOUBLE_EQ(upright->r.x(), 200);  // the apex straight above P
+  EXPECT_EQ(upright->c + upright->b, 90);
+
+  // The apex exactly above Q: the angle at Q is a right angle (no division by zero).
+  const std::optional<TriangleShape> aboveQ = ShapeTriangle(TriangleLayout::Interior, 0, 150, 90);
+  ASSERT_TRUE(aboveQ);
+  EXPECT_EQ(aboveQ->c, 90);
+  EXPECT_EQ(aboveQ->b, 0);
+  // The apex right of Q would make the angle at Q obtuse: the triangle is drawn again.
+  EXPECT_FALSE(ShapeTriangle(TriangleLayout::Interior, 100, 280, 30));
+
+  // a = b = 90: BC level, the arc at B stops a degree short, C's arc starts just short of 180.
+  const std::optional<QuadrilateralShape> square = ShapeQuadrilateral(100, 100, 100, 90, 90);
+  ASSERT_TRUE(square);
+  EXPECT_EQ(square->angleC, 90);
+  EXPECT_EQ(square->angleD, 90);
+  EXPECT_EQ(square->arcB, 89);
+  EXPECT_GT(square->cStart, 179);
+  EXPECT_LT(square->cStart, 180);
+  EXPECT_FALSE(ShapeQuadrilateral(100, 100, 100, 95, 80));  // a above 90
+  EXPECT_FALSE(ShapeQuadrilateral(100, 100, 300, 60, 60));  // C below the base
+}
+
+TEST_F(TriangleAnglesMathsTest, OctagonSizeStaysWithin50To200) {
+  TriangleAnglesMaths& w = open(4);
+  const QStringList calc = calcTexts(w);
+  EXPECT_EQ(calc.first(),
+            "Octagon interior angles = 135" + kDeg + "  " + MultiplySign() + " 8 sides = 1080" + kDeg);
+  EXPECT_TRUE(
+      calc.contains("Other triangle internal angles = 135" + kDeg + " " + DivideSign() + " 2 = 67.5" + kDeg));
+  for (int i = 0; i < 10; ++i) click(QStringLiteral("Trigger(0)"));
+  EXPECT_EQ(w.OctagonSize, 200);
+  markPage(w);
+  click(QStringLiteral("Trigger(0)"));
+  EXPECT_EQ(w.OctagonSize, 200);
+  EXPECT_TRUE(redrawn(w));
+  const DrawCall* diameter = lineFrom(w, 0, 125);  // W = (200 - 200, 125)
+  ASSERT_NE(diameter, nullptr);
+  EXPECT_DOUBLE_EQ(diameter->x2, 400);
+  EXPECT_EQ(calcTexts(w), calc);  // every text the same for every size
+  for (int i = 0; i < 20; ++i) click(QStringLiteral("Trigger(1)"));
+  EXPECT_EQ(w.OctagonSize, 50);
+  // Another sub-topic and back starts again from the defaults.
+  open(6);
+  click(QStringLiteral("Trigger(1)"));
+  EXPECT_EQ(w.ScaleFactor, 2);
+  open(4);
+  EXPECT_EQ(w.OctagonSize, 100);
+  EXPECT_EQ(w.ScaleFactor, 3);
+}
+
+TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
+  TriangleAnglesMaths& w = open(7);
+  EXPECT_TRUE(pageTexts(w).contains("Scale factor = (-3)"));
+  EXPECT_TRUE(test::InOrder(calcTexts(w), {"188", "62", "= -3"}));
+  EXPECT_EQ(textCall(w, "Distance d1 = 62 cm").x, 20 + 75);  // the page lies 75 further right
+  click(QStringLiteral("Trigger(1)"));
+  click(QStringLiteral("Trigger(1)"));
+  click(QStringLiteral("Trigger(1)"));  // held at 1
+  const int d1[] = {125, 83, 62, 50, 42};
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(w.ScaleFactor, k);
+    const QStringList texts = pageTexts(w);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Distance d1 = %1 cm").arg(d1[k - 1])));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Distance d2 = %1 cm").arg(250 - d1[k - 1])));
+    EXPECT_TRUE(texts.contains(ValueText(60 * k)));
+    click(QStringLiteral("Trigger(0)"));
+  }
+  EXPECT_EQ(w.ScaleFactor, 5);  // held at 5
+}
+
+TEST_F(TriangleAnglesMathsTest, EnlargementScalesTheImage) {
+  TriangleAnglesMaths& w = open(6);
+  EXPECT_TRUE(pageTexts(w).contains("Scale factor = 3"));
+  EXPECT_EQ(pageTexts(w).count("150"), 2);
+  // The dotted joining line from the object's front bottom-left corner ends at the image's.
+  std::optional<DrawCall> join;
+  for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+    if (c.style == kDot && c.x == 90 && c.y == 175) join = c;
+  ASSERT_TRUE(join);
+  EXPECT_DOUBLE_EQ(join->x2, 240);
+  EXPECT_DOUBLE_EQ(join->y2, 50 + 150);
+  EXPECT_TRUE(calcTexts(w).isEmpty());
+}
+
+TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {
+  TriangleAnglesMaths& w = open(5);
+  EXPECT_NEAR(w.objectPosition().x(), 45, 1e-9);
+  EXPECT_NEAR(w.objectPosition().y(), 85, 1e-9);
+  // The object shows its aeroplane: a dark body across its middle on a white ground.
+  EXPECT_EQ(w.Picture2->size(), QSize(32, 32));
+  EXPECT_EQ(w.Picture2->picture().point(9, 15), QColor(0, 0, 128));
+  EXPECT_EQ(w.Picture2->picture().point(1, 1), QColor(Qt::white));
+  const DrawCall* locus = lineFrom(w, 150, 125);
+  ASSERT_NE(locus, nullptr);
+  EXPECT_DOUBLE_EQ(locus->x2, 320);
+
+  ASSERT_TRUE(drop(QStringLiteral("Picture2"), 410, 100));
+  EXPECT_DOUBLE_EQ(w.LocusX, 410);
+  locus = lineFrom(w, 150, 125);
+  ASSERT_NE(locus, nullptr);
+  EXPECT_DOUBLE_EQ(locus->x2, 430);
+  EXPECT_EQ(textCall(w, "Locus").x, 400);
+  // The object's left edge stands at the drop, its top unchanged, in the page's units.
+  const QPointF at = w.Picture1->toUnits(w.Picture2->pos());
+  EXPECT_NEAR(at.x(), 410, 1.0);
+  EXPECT_NEAR(at.y(), 85, 1.0);
+
+  // Any other control, or another sub-topic, only redraws.
+  markPage(w);
+  ASSERT_TRUE(drop(QStringLiteral("Trigger(0)"), 200, 100));
+  EXPECT_DOUBLE_EQ(w.LocusX, 410);
+  EXPECT_TRUE(redrawn(w));
+  open(4);
+  markPage(w);
+  ASSERT_TRUE(drop(QStringLiteral("Picture2"), 250, 100));
+  EXPECT_DOUBLE_EQ(w.LocusX, 300);
+  EXPECT_TRUE(redrawn(w));
+
+  // Left of the locus's start the line is drawn in the page's white.
+  open(5);
+  ASSERT_TRUE(drop(QStringLiteral("Picture2"), 150, 100));
+  EXPECT_EQ(lineFrom(w, 150, 125)->colour, QColor(Qt::white));
+  ASSERT_TRUE(drop(QStringLiteral("Picture2"), 151, 100));
+  EXPECT_NE(lineFrom(w, 150, 125)->colour, QColor(Qt::white));
+}
+
+TEST_F(TriangleAnglesMathsTest, PrintingARandomSubTopicDrawsANewFigure) {
+  TriangleAnglesMaths& w = open(0);
+  const QStringList before = pageTexts(w);
+  ToolbarCommand(2);  // copy: the page is drawn again first
+  EXPECT_NE(pageTexts(w), before);
+}
+
+TEST_F(TriangleAnglesMathsTest, Notes) {
+  TriangleAnglesMaths& w = open(7);
+  w.TheoryButton();
+  EXPECT_EQ(TheoryText1, "Apply a negative scale factor and the image turns upside down.");
+  EXPECT_TRUE(TheoryText2.startsWith("The scale factor can be found in one of two ways."));
+  EXPECT_TRUE(TheoryText2.contains("Dividing the distance d2 by d1"));
+  EXPECT_TRUE(TheoryText3.isEmpty());
+  open(0);
+  w.TheoryButton();
+  EXPECT_TRUE(TheoryText2.startsWith(
+      "There will be three internal angles formed, the sum of which will always equal 180" + kDeg + "."));
+}
+
+}  // namespace
