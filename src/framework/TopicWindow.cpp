@@ -83,6 +83,9 @@ TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t sl
             Picture1_MouseDown(button, shift, static_cast<float>(position.x()),
                                static_cast<float>(position.y()));
           });
+  connect(Picture1, &PictureBox::dragDrop, this, [this](QWidget* source, QPointF position) {
+    Picture1_DragDrop(source, static_cast<float>(position.x()), static_cast<float>(position.y()));
+  });
 
   const QRect calc = twipsRect(0, 0, CalcWidth, CalcHeight);
   Calcbox = new PictureBox(this, calc.size());

@@ -52,6 +52,8 @@ class TopicWindow : public FormWindow {
   // A press on the page, at (x, y) in the picture's scale units. Does nothing by default.
   virtual void Picture1_MouseDown(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*shift*/, float /*x*/,
                                   float /*y*/) {}
+  // A control dropped on the page at (x, y) in the picture's scale units. Does nothing by default.
+  virtual void Picture1_DragDrop(QWidget* /*source*/, float /*x*/, float /*y*/) {}
   virtual void SelectButton_Click(int16_t index);
   virtual void InputLabel_Change(int16_t index);
   // Standard form: shows the equation editor; windows with other actions override it.

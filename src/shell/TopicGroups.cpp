@@ -8,6 +8,9 @@
 #include "topics/arithmetic/RatioMaths.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/graphs/Graphing.h"
+#include "topics/graphs/SlopeTranslation.h"
+#include "topics/graphs/Vectors.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
@@ -399,6 +402,9 @@ void RegisterWindows() {
   RegisterWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
   RegisterWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
   RegisterWindow<Volume>(QStringLiteral("Volume"));
+  RegisterWindow<Graphing>(QStringLiteral("Graphing"));
+  RegisterWindow<Vectors>(QStringLiteral("Vectors"));
+  RegisterWindow<SlopeTranslation>(QStringLiteral("SlopeTranslation"));
   RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
   RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   // No tree node opens Ratio; the page probe's --window Ratio does.

@@ -1,0 +1,16 @@
+#include "topics/graphs/SlopeAngle.h"
+
+#include <cmath>
+
+#include "framework/Degrees.h"
+
+namespace zv {
+
+double SlopeDegrees(double y, double x) {
+  const double degrees = std::atan2(y, x) / RadiansPerDegree;
+  const double whole = std::nearbyint(degrees);
+  // atan2 and the conversion are each within an ulp or two of the true direction.
+  return std::fabs(degrees - whole) < 1e-9 ? whole : degrees;
+}
+
+}  // namespace zv
