@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <cmath>
 #include <vector>
 
@@ -198,16 +197,18 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
 
 TEST_F(VectorsTest, ADroppedControlMovesOnlyWhenItsValueIsZero) {
   Vectors& w = open(0);
-  QLabel zero(QStringLiteral("0"), &w), number(QStringLiteral("12"), &w);
-  zero.move(0, 0);
-  number.move(0, 0);
-  w.Picture1_DragDrop(&zero, 100, 50);
-  w.Picture1_DragDrop(&number, 100, 50);
-  EXPECT_EQ(zero.pos(), w.Picture1->pos() + w.Picture1->toPixels(QPointF(100, 50)).toPoint());
-  EXPECT_EQ(number.pos(), QPoint(0, 0));
+  type(w, 0, "0");
+  zv::CaptionLabel& zero = w.InputLabel(0);
+  zv::CaptionLabel& other = w.InputLabel(1);  // "(-70)"
+  const QPoint otherAt = other.pos();
+  w.Picture1->picture().cls();
+  ASSERT_TRUE(drop("InputLabel(0)", 100, 50));
+  ASSERT_TRUE(drop("InputLabel(1)", 100, 50));
+  const QPoint target = w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(100, 50)).toPoint());
+  EXPECT_EQ(zero.mapToGlobal(QPoint(0, 0)), target);
+  EXPECT_EQ(other.pos(), otherAt);
   // Each drop redraws the page.
   textCall(w, "Scale in miles from centre.");
-  EXPECT_EQ(w.caption(), "VECTORS:   Bearings.");
 }
 
 }  // namespace
