@@ -18,7 +18,7 @@
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
-#include "topics/graphs/SlopeAngle.h"
+#include "topics/graphs/GraphPages.h"
 
 namespace zv {
 
@@ -27,18 +27,26 @@ namespace {
 // The centred grid: 12 page units a square, its origin at (295, 164).
 constexpr double kCentreX = 295, kCentreY = 164, kSquare = 12;
 
-// The pen's position on the page after a primitive (where a page reads a drawn tip back).
-QPointF penPosition() {
-  return OutputBox ? QPointF(OutputBox->currentX(), OutputBox->currentY()) : QPointF();
-}
-
 // A chart cell: the value, or an empty cell where it cannot be held (the chart leaves a gap).
 QVariant chartCell(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
 // The largest whole number not above the value as its 15 significant digits state it, so that
-// 0.29 x 100 counts as 29 and not as the 28.999... its double product holds.
+// 0.57 x 100 counts as 57 and not as the 56.99... its double product holds.
 std::optional<double> wholePartShown(double value) {
   return Derive<double>([&] { return Int(Val(PlainText(value))); });
+}
+
+// One chart row per whole x from -XRange to XRange: the empty column, the label (the signed text
+// of x) and the series values that `series` gives for x.
+template <typename Series>
+std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
+  std::vector<std::vector<QVariant>> data;
+  for (int x = -xRange; x <= xRange; ++x) {
+    std::vector<QVariant> row = {QVariant(), SignedText(x)};
+    for (const QVariant& v : series(x)) row.push_back(v);
+    data.push_back(row);
+  }
+  return data;
 }
 
 }  // namespace
@@ -46,6 +54,7 @@ std::optional<double> wholePartShown(double value) {
 Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("GRAPHING"), Slot) {
   createInputs(4);
   createChart();
+  connect(MSChart1, &ChartControl::clicked, this, [this] { MSChart1_Click(); });
   // The ruler's turn buttons stand either side of "Rotate" in the top right corner, the angle
   // under the caption.
   UpDown1.setName(QStringLiteral("UpDown1"));
@@ -138,6 +147,8 @@ void Graphing::results() {
   MSChart1->resize(static_cast<int>(0.85 * Picture1->width()), Picture1->height());
   TopicWindow::results();
 }
+
+void Graphing::MSChart1_Click() { Picture1_Click(); }
 
 void Graphing::UpDown1_UpClick(int16_t index) {
   if (index != 0 && index != 1) return;
@@ -297,19 +308,6 @@ void Graphing::fillChart(const std::vector<std::vector<QVariant>>& data, const s
     SetupChart(data, colours, static_cast<int16_t>(2 * XRange), columns, xTitle, QString(),
                ChartCopy::ToClipboard);
   });
-}
-
-// One chart row per whole x from -XRange to XRange: the empty column, the label (the signed text
-// of x) and the series values that `series` gives for x.
-template <typename Series>
-std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
-  std::vector<std::vector<QVariant>> data;
-  for (int x = -xRange; x <= xRange; ++x) {
-    std::vector<QVariant> row = {QVariant(), SignedText(x)};
-    for (const QVariant& v : series(x)) row.push_back(v);
-    data.push_back(row);
-  }
-  return data;
 }
 
 void Graphing::DiagonalsGraphPage() {
@@ -474,12 +472,12 @@ void Graphing::GradientAtPointPage() {
   // The ruler's tips 51 units either side of the point, read back as drawn; the right angle
   // of the rise-and-run triangle at K.
   DrawVector(0, cx, cy, 51, angle, 15, 0);
-  const QPointF t1 = penPosition();
+  const QPointF t1 = PenPosition();
   const QPointF k(t1.x(), 2 * py - t1.y());
   DrawLine(2, static_cast<float>(t1.x()), static_cast<float>(t1.y()), 0, 0,
            static_cast<float>(2 * (py - t1.y())), 8, QString());
   DrawVector(0, cx, cy, 51, angle + 180, 15, 0);
-  const QPointF t2 = penPosition();
+  const QPointF t2 = PenPosition();
   DrawLine(2, static_cast<float>(t2.x()), static_cast<float>(t2.y()), -1, static_cast<float>(k.x()),
            static_cast<float>(k.y()), 8, QString());
   DrawVector(0, cx, cy, 75, angle, 1, 0);

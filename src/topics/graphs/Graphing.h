@@ -40,6 +40,8 @@ class Graphing : public TopicWindow {
   QLabel* Label2 = nullptr;
 
   void results() override;
+  // A click on the chart hides the notes and calculations, as a click on the page does.
+  void MSChart1_Click();
   void UpDown1_UpClick(int16_t index);
   void UpDown1_DownClick(int16_t index);
 

@@ -17,15 +17,11 @@
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
-#include "topics/graphs/SlopeAngle.h"
+#include "topics/graphs/GraphPages.h"
 
 namespace zv {
 
 namespace {
-
-QPointF penPosition() {
-  return OutputBox ? QPointF(OutputBox->currentX(), OutputBox->currentY()) : QPointF();
-}
 
 float F(double value) { return static_cast<float>(value); }
 
@@ -168,7 +164,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
                 FlagTrue);
   PrintText(CInt(x0 + w + 7), y0 - 10, QStringLiteral("B"), 4, 8, Bold);
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
-  const QPointF c = penPosition();  // C, in picture units
+  const QPointF c = PenPosition();  // C, in picture units
   DrawHeightMark(F(c.x() + 20), F(page.down ? h / scale + y0 + 5 : y0), F(h / scale / 2 - 6), 9, 0,
                  QStringLiteral("height"), FlagTrue, FlagTrue);
   DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
@@ -181,7 +177,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     const float end = F((page.down ? 0 : magnitude) * RadiansPerDegree);
     DrawCircle(0, x0, y0, 40, 6, start, end, 0);
     DrawVector(0, x0, y0, 20, F(*angle / 2), 15, 0);
-    const QPointF tip = penPosition();  // its y already in page units
+    const QPointF tip = PenPosition();  // its y already in page units
     PrintText(CInt(tip.x() + 10), CInt(tip.y() - 7), AngleLetter(), 6, 8, Regular);
   }
   PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
@@ -309,7 +305,7 @@ void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour) {
   PrintText(410, 80, QStringLiteral("Box width = ") + ValueText(BoxWidth), sizeColour, 8, Bold);
   const double x = 196 + 12 * StartX, y = GridRow(y0, StartY), scale = ScaleY;
   DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / scale), 9, BoxKind::Filled);
-  const QPointF corner = penPosition();  // the box's lower-right corner, picture units
+  const QPointF corner = PenPosition();  // the box's lower-right corner, picture units
   DrawCross(x, y, y - 5);
   PrintText(CInt(corner.x() - 12 * BoxWidth), CInt((corner.y() - 12 * BoxHeight) / scale),
             sx + QLatin1Char(',') + sy, 14, 8, Regular);
@@ -353,7 +349,7 @@ void SlopeTranslation::ReflectionPage() {
   // The image in the x axis, reaching up from the mirrored start row.
   const double x = 196 + 12 * StartX, my0 = GridRow(130, -StartY);
   DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
-  const QPointF corner = penPosition();
+  const QPointF corner = PenPosition();
   DrawCross(x, my0, my0 - 3);
   PrintText(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale), sx + QLatin1Char(',') + my,
             2, 8, Regular);

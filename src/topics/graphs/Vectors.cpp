@@ -19,7 +19,7 @@
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
-#include "topics/graphs/SlopeAngle.h"
+#include "topics/graphs/GraphPages.h"
 
 namespace zv {
 
@@ -28,10 +28,6 @@ namespace {
 // A number with "+" before it when it is not negative, as column vectors and point labels
 // show it: "+180", "-75", "+0".
 QString WithSign(double value) { return (value < 0 ? QString() : QStringLiteral("+")) + PlainText(value); }
-
-QPointF penPosition() {
-  return OutputBox ? QPointF(OutputBox->currentX(), OutputBox->currentY()) : QPointF();
-}
 
 // The length of a step of whole miles, to the nearest mile.
 int32_t StepLength(int32_t dx, int32_t dy) {
@@ -251,7 +247,7 @@ void Vectors::VectorParallelogramPage() {
   for (int i = 0; i < 3; ++i) {
     const Arrow& a = arrows[i];
     DrawVector(0, 225, 145, arrowLength(a.length), static_cast<float>(a.angle), a.colour, FlagTrue);
-    tips[i] = penPosition();
+    tips[i] = PenPosition();
     PrintText(CInt(tips[i].x() + 5), CInt(tips[i].y() - 5), QLatin1String(a.label), a.colour, 8, Regular);
   }
   // The far sides of the parallelogram meet at the resultant's tip.

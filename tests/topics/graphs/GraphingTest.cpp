@@ -7,8 +7,10 @@
 
 #include <vector>
 
+#include "framework/CalcForm.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
 #include "framework/ToolbarState.h"
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
@@ -236,6 +238,15 @@ TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
   EXPECT_EQ(chart.rowCount(), 1);
   EXPECT_EQ(chart.rowLabel(1), " 0");
   EXPECT_EQ(chart.value(1, 2), 0);
+}
+
+TEST_F(GraphingTest, AClickOnTheChartHidesTheNotesAndCalculations) {
+  Graphing& w = open(3);
+  zv::Form<zv::Theory>().showWindow();
+  zv::Form<zv::CalcForm>().showWindow();
+  emit w.MSChart1->clicked();
+  EXPECT_FALSE(zv::Form<zv::Theory>().isShown());
+  EXPECT_FALSE(zv::Form<zv::CalcForm>().isShown());
 }
 
 TEST_F(GraphingTest, EachChartTitlesItsEquationBySign) {

@@ -1,8 +1,10 @@
-#include "topics/graphs/SlopeAngle.h"
+#include "topics/graphs/GraphPages.h"
 
 #include <cmath>
 
 #include "framework/Degrees.h"
+#include "framework/DrawState.h"
+#include "platform/Picture.h"
 
 namespace zv {
 
@@ -11,6 +13,10 @@ double SlopeDegrees(double y, double x) {
   const double whole = std::nearbyint(degrees);
   // atan2 and the conversion are each within an ulp or two of the true direction.
   return std::fabs(degrees - whole) < 1e-9 ? whole : degrees;
+}
+
+QPointF PenPosition() {
+  return OutputBox ? QPointF(OutputBox->currentX(), OutputBox->currentY()) : QPointF();
 }
 
 }  // namespace zv
