@@ -441,4 +441,20 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
   }
 }
 
+TEST_F(GraphingTest, ExtremeValuesNeverBreakAPage) {
+  // Whatever reaches a value past the keys, each page is drawn without a number fault.
+  for (int32_t sub = 0; sub < 10; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      Graphing& w = open(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      zv::MessageBoxRecorder boxes;
+      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
+           ++i)
+        zv::test::EnterValue(w, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(w));
+      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
+    }
+  }
+}
+
 }  // namespace

@@ -298,4 +298,20 @@ TEST_F(SlopeTranslationTest, TheBoxIsTranslatedAndReflectedOnTheGrid) {
   EXPECT_EQ(w.InputLabel(0).caption(), "3");
 }
 
+TEST_F(SlopeTranslationTest, ExtremeValuesNeverBreakAPage) {
+  // Whatever reaches a value past the keys, each page is drawn without a number fault.
+  for (int32_t sub = 0; sub < 6; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      SlopeTranslation& w = open(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      zv::MessageBoxRecorder boxes;
+      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
+           ++i)
+        zv::test::EnterValue(w, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(w));
+      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
+    }
+  }
+}
+
 }  // namespace

@@ -170,6 +170,11 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
       {"LeftHalf", {{1, "120"}, {3, "120"}}, "Resultant line = 1.75m", "Phase =  120" + kDeg},
       {"EqualAndOpposite", {{0, "75"}, {1, "0"}, {3, "180"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
       {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
+      // A resultant past the single range is still worked and shown in full.
+      {"LengthsAtTheTopOfTheRange",
+       {{0, "3.4e38"}, {2, "3.4e38"}, {3, "56"}},
+       "Resultant line = 6800000000000000000000000000000000km",
+       "Phase =  56" + kDeg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,6 +214,22 @@ TEST_F(VectorsTest, ADroppedControlMovesOnlyWhenItsValueIsZero) {
   EXPECT_EQ(other.pos(), otherAt);
   // Each drop redraws the page.
   textCall(w, "Scale in miles from centre.");
+}
+
+TEST_F(VectorsTest, ExtremeValuesNeverBreakAPage) {
+  // Whatever reaches a value past the keys, each page is drawn without a number fault.
+  for (int32_t sub = 0; sub < 2; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      Vectors& w = open(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      zv::MessageBoxRecorder boxes;
+      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
+           ++i)
+        zv::test::EnterValue(w, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(w));
+      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
+    }
+  }
 }
 
 }  // namespace
