@@ -1,5 +1,6 @@
 #include "framework/TextPrimitives.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/DrawMacro.h"
@@ -217,6 +218,15 @@ void PrintParagraph(int16_t x, int16_t y, int16_t step, const QStringList& lines
     if (line >= -32768 && line <= 32767) PrintText(x, static_cast<int16_t>(line), text, colour, size, weight);
     line += step;
   }
+}
+
+int16_t PrintVerticalText(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t bold,
+                          int16_t step) {
+  QStringList characters;
+  for (const QChar c : text) characters.append(QString(c));
+  PrintParagraph(x, y, step, characters, colour, 8, bold);
+  const int below = y + step * static_cast<int>(characters.size());
+  return static_cast<int16_t>(std::clamp(below, -32768, 32767));
 }
 
 void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold) {

@@ -69,6 +69,13 @@ inline void CalcLine(int16_t x, int16_t y, const QString& text) { PrintText(x, y
 void PrintParagraph(int16_t x, int16_t y, int16_t step, const QStringList& lines, int32_t colour,
                     int16_t size, int16_t bold);
 
+// A text written downwards, one character under the other at size 8: the first at (x, y), each
+// next one `step` lower (10 on the graph pages, 12 on the statistics charts). Each character
+// starts from the weight `bold`. Returns the y below the last character, where the caller's
+// next line goes.
+int16_t PrintVerticalText(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t bold,
+                          int16_t step);
+
 // Right edge at x. Writes the width into `bold`; the pen's x is left at x + OriginX.
 void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t& bold);
 inline void PrintTextRight(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,

@@ -21,10 +21,13 @@
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/geometry/AnglesParallel.h"
 #include "topics/geometry/CircleAngles.h"
-#include "topics/geometry/TriangleRatios.h"
 #include "topics/geometry/Geometry.h"
 #include "topics/geometry/TriangleAngles.h"
 #include "topics/geometry/TriangleAnglesMaths.h"
+#include "topics/geometry/TriangleRatios.h"
+#include "topics/graphs/Graphing.h"
+#include "topics/graphs/SlopeTranslation.h"
+#include "topics/graphs/Vectors.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
@@ -416,6 +419,9 @@ void RegisterWindows() {
   RegisterWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
   RegisterWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
   RegisterWindow<Volume>(QStringLiteral("Volume"));
+  RegisterWindow<Graphing>(QStringLiteral("Graphing"));
+  RegisterWindow<Vectors>(QStringLiteral("Vectors"));
+  RegisterWindow<SlopeTranslation>(QStringLiteral("SlopeTranslation"));
   RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
   RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   RegisterWindow<Algebra1Maths>(QStringLiteral("Algebra1Maths"));

@@ -365,5 +365,28 @@ TEST_F(TextPrimitivesTest, RootOverFractionLayouts) {
   EXPECT_NEAR(lines.back().x2 - lines.back().x, L, 1e-4);
 }
 
+TEST_F(TextPrimitivesTest, PrintVerticalTextWritesOneCharacterUnderTheOtherAtTheStep) {
+  for (const int16_t step : {int16_t{10}, int16_t{12}}) {
+    SCOPED_TRACE(step);
+    pic.cls();
+    // Each character starts bold, whatever width the one before handed back; a blank prints nothing.
+    const int16_t below = PrintVerticalText(10, 110, QStringLiteral("Of y"), 4, 1, step);
+    EXPECT_EQ(below, 110 + 4 * step);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    const QStringList shown = {t[0].text, t[1].text, t[2].text};
+    EXPECT_EQ(shown, QStringList({"O", "f", "y"}));
+    EXPECT_DOUBLE_EQ(t[0].y, 110);
+    EXPECT_DOUBLE_EQ(t[1].y, 110 + step);
+    EXPECT_DOUBLE_EQ(t[2].y, 110 + 3 * step);
+    for (const DrawCall& c : t) {
+      EXPECT_DOUBLE_EQ(c.x, 10);
+      EXPECT_TRUE(c.bold);
+      EXPECT_DOUBLE_EQ(c.fontSize, 9);
+      EXPECT_EQ(c.colour, ConsoleColour(4));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -120,7 +120,7 @@ Q decimalOf(const QString& text, int* places = nullptr) {
   return negative ? -value : value;
 }
 
-// The number a page writes after `from` in `text`: "(-x)" is negative; a pound sign before it
+// The number a page writes after `from` in `text`: "(-x)" is negative, "+x" directed; a pound sign before it
 // and a unit after it are passed over.
 struct Shown {
   Q value;
@@ -136,6 +136,8 @@ std::optional<Shown> shownNumber(const QString& text) {
   } else if (i < text.size() && text[i] == QLatin1Char('-')) {
     negative = true;
     ++i;
+  } else if (i < text.size() && text[i] == QLatin1Char('+')) {
+    ++i;  // a directed number: "+0.75"
   }
   qsizetype j = i;
   while (j < text.size() && (text[j].isDigit() || text[j] == QLatin1Char('.'))) ++j;
@@ -367,6 +369,29 @@ std::vector<ExactCase> exactCases() {
        {{"50", "285"}, {"300", "285"}, {"0", "360"}, {"0.01", "0.02"}},
        QStringLiteral("angle \u00F8 = "),
        [](const V& v) { return std::optional<Q>((v[0] <= v[1] ? v[1] - v[0] : v[0] - v[1]) * Q::of(1, 2)); }},
+      {"JourneySpeed",
+       201,
+       4,
+       [](std::mt19937& r, int k) { return k < 2 ? decimalIn(r, 900, 1700, 1) : decimalIn(r, 0, 240, 2); },
+       {{"900", "1700", "0", "240"}, {"1300", "1330", "12.5", "100"}, {"1300", "1300", "125", "135"}},
+       QStringLiteral("= "),
+       [](const V& v) {
+         // Times are hours x 100; equal times count as a sixtieth of an hour.
+         const Q hours = (v[1] - v[0]).n == 0 ? Q::of(1, 60) : (v[1] - v[0]) * Q::of(1, 100);
+         const Q miles = v[3] - v[2];
+         return std::optional<Q>((miles < Q::whole(0) ? -miles : miles) /
+                                 (hours < Q::whole(0) ? -hours : hours));
+       }},
+      {"SlopeOfLine",
+       206,
+       4,
+       [](std::mt19937& r, int) { return decimalIn(r, -11, 12, 2); },  // within the grid
+       {{"5", "-6", "-3", "6"}, {"1", "1", "4", "2"}, {"2", "0", "2", "-5"}, {"0.1", "0.2", "0.3", "0.1"}},
+       QStringLiteral("Slope of line = "),
+       [](const V& v) {
+         // A vertical line is taken one unit across.
+         return std::optional<Q>((v[2] - v[0]).n == 0 ? v[3] - v[1] : (v[3] - v[1]) / (v[2] - v[0]));
+       }},
   };
 }
 

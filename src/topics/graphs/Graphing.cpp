@@ -1,0 +1,609 @@
+#include "topics/graphs/Graphing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SetupChart.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/ChartControl.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/graphs/GraphPages.h"
+
+namespace zv {
+
+namespace {
+
+// The centred grid: 12 page units a square, its origin at (295, 164).
+constexpr double kCentreX = 295, kCentreY = 164, kSquare = 12;
+
+// A chart cell: the value, or an empty cell where it cannot be held (the chart leaves a gap).
+QVariant chartCell(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+
+// The largest whole number not above the value as its 15 significant digits state it, so that
+// 0.57 x 100 counts as 57 and not as the 56.99... its double product holds.
+std::optional<double> wholePartShown(double value) {
+  return Derive<double>([&] { return Int(Val(PlainText(value))); });
+}
+
+// One chart row per whole x from -XRange to XRange: the empty column, the label (the signed text
+// of x) and the series values that `series` gives for x.
+template <typename Series>
+std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
+  std::vector<std::vector<QVariant>> data;
+  for (int x = -xRange; x <= xRange; ++x) {
+    std::vector<QVariant> row = {QVariant(), SignedText(x)};
+    for (const QVariant& v : series(x)) row.push_back(v);
+    data.push_back(row);
+  }
+  return data;
+}
+
+}  // namespace
+
+Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("GRAPHING"), Slot) {
+  createInputs(4);
+  createChart();
+  connect(MSChart1, &ChartControl::clicked, this, [this] { MSChart1_Click(); });
+  // The ruler's turn buttons stand either side of "Rotate" in the top right corner, the angle
+  // under the caption.
+  UpDown1.setName(QStringLiteral("UpDown1"));
+  for (int i = 0; i < 2; ++i) {
+    auto* buttons = new UpDown(this);
+    placeTwips(buttons, i == 0 ? 9000 : 10170, 180, 255, 510);
+    const auto index = static_cast<int16_t>(i);
+    connect(buttons, &UpDown::upClicked, this, [this, index] { UpDown1_UpClick(index); });
+    connect(buttons, &UpDown::downClicked, this, [this, index] { UpDown1_DownClick(index); });
+    buttons->hide();
+    UpDown1.add(buttons);
+  }
+  Label1 = new QLabel(QStringLiteral("Rotate"), this);
+  Label2 = new QLabel(this);
+  placeTwips(Label1, 9300, 240, 840, 255);
+  placeTwips(Label2, 9300, 720, 840, 255);
+  for (QLabel* label : {Label1, Label2}) {
+    label->setAlignment(Qt::AlignCenter);
+    label->hide();
+  }
+  nameControls({{Label1, "Label1"}, {Label2, "Label2"}});
+}
+
+const SubTopicTable& Graphing::SubTopics() const {
+  using G = Graphing;
+  const QString decimal = QStringLiteral("Decimal No."), whole = QStringLiteral("Positive Integer No."),
+                positive = QStringLiteral("Positive Decimal No.");
+  const QString xRange = PlusMinusSign() + QStringLiteral("   x range");
+  constexpr int16_t chartTools = ToolNotes | ToolCalculations;
+  constexpr int16_t pageTools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr LabelForm Value = LabelForm::Value;
+  // A typed x range too big for a whole number keeps the range in use.
+  const InputRow range = {xRange, &G::XRange, 100, whole, Value, KeepOld(AtMost(100))};
+  const InputRow m = {"Value m", &G::ValueM, 0.45, decimal};
+  const InputRow c = {"Value c", &G::ValueC, -4.0, decimal};
+  const SubTopicRow straightLine = {chartTools, {}, {m, c, range}};
+  static const SubTopicTable table = {{
+      {pageTools, {}, {{"Value n", &G::ValueN, -85, decimal, Value, AtMost(120)}}, 60},
+      {pageTools, {}, {{"Value n", &G::ValueN, 35, decimal, Value, AtMost(400)}}, 60},
+      {chartTools, {}, {{"Value N", &G::ValueN, -4.5, decimal}, range}},
+      straightLine,
+      {chartTools, {}, {{"Value a", &G::ValueN, 5.6, decimal}, range}},
+      {chartTools,
+       {},
+       {{"Value a", &G::ValueN, 3.2, decimal}, {"Value b", &G::ValueB, 6.0, decimal}, c, range}},
+      straightLine,
+      {pageTools,
+       {},
+       {{"Horizontal x", &G::PointX1, 6.5, decimal, Value, AtMost(12)},
+        {"Vertical y", &G::PointY1, -3.0, decimal, Value, AtMost(12)}}},
+      {pageTools,
+       {},
+       {{"Horizontal x1", &G::PointX1, 5, decimal, Value, AtMost(12)},
+        {"Vertical y1", &G::PointY1, -5, decimal, Value, AtMost(12)},
+        {"Horizontal x2", &G::PointX2, 7.7, decimal, Value, AtMost(12)},
+        {"Vertical y2", &G::PointY2, -1, decimal, Value, AtMost(12)}}},
+      {pageTools,
+       {},
+       {{"Start time", &G::PointX1, 1300, positive, Value, Between(900, 1700)},
+        {"End time", &G::PointX2, 1400, positive, Value, Between(900, 1700)},
+        {"Start miles", &G::PointY1, 125, positive, Value, AtMost(240)},
+        {"End miles", &G::PointY2, 163, positive, Value, AtMost(240)}},
+       50},
+  }};
+  return table;
+}
+
+void Graphing::SetDefaults() {
+  TopicWindow::SetDefaults();
+  RulerAngle = 56;
+}
+
+void Graphing::SetUpSubTopic(int32_t subTopic) {
+  // The chart draws thin continuous lines; it shows only on the chart sub-topics.
+  MSChart1->setChartType(ChartControl::Line2d);
+  for (int series = 1; series <= 3; ++series) {
+    MSChart1->setSeriesPenStyle(series, ChartControl::PenSolid);
+    MSChart1->setSeriesPenWidth(series, 1.0);
+  }
+  MSChart1->setVisible(subTopic >= 2 && subTopic <= 6);
+  const bool ruler = subTopic == 7;
+  for (UpDown* buttons : UpDown1) buttons->setVisible(ruler);
+  Label1->setVisible(ruler);
+  Label2->setVisible(ruler);
+  TopicWindow::SetUpSubTopic(subTopic);
+}
+
+void Graphing::results() {
+  XRange = static_cast<int16_t>(std::abs(XRange));
+  MSChart1->resize(static_cast<int>(0.85 * Picture1->width()), Picture1->height());
+  TopicWindow::results();
+}
+
+void Graphing::MSChart1_Click() { Picture1_Click(); }
+
+void Graphing::UpDown1_UpClick(int16_t index) {
+  if (index != 0 && index != 1) return;
+  RulerAngle += index == 0 ? 10 : 1;
+  results();
+}
+
+void Graphing::UpDown1_DownClick(int16_t index) {
+  if (index != 0 && index != 1) return;
+  RulerAngle -= index == 0 ? 10 : 1;
+  results();
+}
+
+void Graphing::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      HorizontalGraphPage();
+      break;
+    case 1:
+      VerticalGraphPage();
+      break;
+    case 2:
+      DiagonalsGraphPage();
+      break;
+    case 3:
+      StraightLineGraphPage();
+      break;
+    case 4:
+      QuadraticGraphPage();
+      break;
+    case 5:
+      FullQuadraticGraphPage();
+      break;
+    case 6:
+      SimultaneousGraphPage();
+      break;
+    case 7:
+      GradientAtPointPage();
+      break;
+    case 8:
+      ChordGradientPage();
+      break;
+    case 9:
+      JourneyGraphPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Grids ---
+
+void Graphing::drawLabelledGrid(const QString& title, int16_t topLabel, const QString& caption) {
+  GridX = 50;
+  GridY = 140;
+  PrintVerticalText(10, 110, title, 4, Bold, 10);
+  // Every fifth vertical line after the first is dark.
+  for (int k = 0; k <= 40; ++k)
+    DrawLine(0, static_cast<float>(GridX + 1 + 12 * k), static_cast<float>(GridY - 120), 0, 0, 288,
+             k > 0 && k % 5 == 0 ? 8 : 7, QString());
+  for (int k = 0; k <= 24; ++k)
+    DrawLine(0, GridX, static_cast<float>(GridY - 120 + 12 * k), 0, 481, 0, 7, QString());
+  for (int k = 0; k <= 240; k += 20)
+    PrintTextRight(45, CInt(1.2 * k + 10), PlainText(topLabel - k), 4, 8, Regular);
+  DrawLine(0, GridX, static_cast<float>(GridY - 129), 0, 0, 298, 4, QString());
+  DrawLine(0, GridX, 308, 0, 510, 0, 1, QString());
+  DrawWedgeLeft(560, 308, 1, 6);
+  DrawWedgeDown(GridX, 5, 4, 8);
+  PrintTextRight(static_cast<int16_t>(GridX - 5), 3, caption, 4, 8, Regular);
+}
+
+void Graphing::DrawValueGrid(const QString& text) {
+  drawLabelledGrid(QStringLiteral("Values of y"), 120, text);
+}
+
+void Graphing::DrawJourneyGrid(const QString& caption) {
+  drawLabelledGrid(QStringLiteral("Distance"), 240, caption);
+  for (int i = 9; i <= 17; ++i)
+    PrintText(static_cast<int16_t>(60 * i - 500), 310, PlainText(100 * i), 1, 8, Regular);
+  PrintText(200, 210, QStringLiteral("A"), 1, 8, Regular);
+  PrintText(235, 160, QStringLiteral("B"), 1, 8, Regular);
+  PrintText(295, 155, QStringLiteral("C"), 1, 8, Regular);
+  PrintText(420, 80, QStringLiteral("D"), 1, 8, Regular);
+  PrintText(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4, 8, Regular);
+  PrintText(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1, 8, Regular);
+  PrintTextRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
+}
+
+void Graphing::DrawCentredGrid() {
+  GridX = 150;
+  GridY = 140;
+  for (int k = 0; k <= 24; ++k) {
+    DrawLine(0, static_cast<float>(GridX + 1 + 12 * k), static_cast<float>(GridY - 122), 0, 0, 288, 7,
+             QString());
+    DrawLine(0, GridX, static_cast<float>(GridY - 120 + 12 * k), 0, 288, 0, 7, QString());
+  }
+  DrawLine(0, static_cast<float>(GridX + 145), static_cast<float>(GridY - 125), 0, 0, 298, 8, QString());
+  DrawLine(0, static_cast<float>(GridX - 2), 164, 0, 295, 0, 8, QString());
+  PrintText(292, 3, QStringLiteral("+y"), 4, 8, Regular);
+  PrintText(292, 310, QStringLiteral("-y"), 4, 8, Regular);
+  PrintText(128, 156, QStringLiteral("-x"), 1, 8, Regular);
+  PrintText(447, 156, QStringLiteral("+x"), 1, 8, Regular);
+}
+
+void Graphing::drawCurve() {
+  // y = 0.12x² - 97/12 in squares: page points (a + 295, 164 - a²/100 + 97) for a = -120..120.
+  const auto h = [](int a) { return static_cast<float>(-(a * a) / 100.0 + 97 + kCentreY); };
+  for (int a = -120, previous = -120; a <= 120; previous = a, ++a)
+    DrawLine(0, static_cast<float>(previous + kCentreX), h(previous), -1, static_cast<float>(a + kCentreX),
+             h(a), 12, QString());
+}
+
+// --- Value grid pages ---
+
+void Graphing::HorizontalGraphPage() {
+  setPageCaption(QStringLiteral("Horizontal Graph: y = n."));
+  Calcbox->setHeightPx(148);
+  const QString n = ValueText(ValueN);
+  DrawValueGrid(QString());
+  for (int i = 0; i <= 80; i += 10)
+    PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i), 1, 8, Regular);
+  PrintTextRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
+  PrintText(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4, 8,
+            Regular);
+  DrawLine(0, 50, static_cast<float>(164 - 1.2 * ValueN), 0, 480, 0, 12, QString());
+  PrintText(10, 340, QStringLiteral("y = ") + n, 4, 10, Bold);
+
+  beginCalcPage();
+  CalcLine(10, 15, QStringLiteral("n = ") + n);
+  CalcLine(10, 40, QStringLiteral("y = ") + n);
+}
+
+void Graphing::VerticalGraphPage() {
+  setPageCaption(QStringLiteral("Vertical Graph: x = n."));
+  Calcbox->setHeightPx(148);
+  const QString n = ValueText(ValueN);
+  DrawValueGrid(QString());
+  for (int i = 0; i <= 80; i += 10)
+    PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i - 400), 1, 8, Regular);
+  PrintTextRight(320, 330, QStringLiteral("Values of n"), 1, 8, Bold);
+  DrawLine(0, static_cast<float>(0.6 * ValueN + 291), 308, 0, 0, -290, 12, QString());
+  PrintText(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1, 8,
+            Regular);
+  PrintText(10, 340, QStringLiteral("x = ") + n, 1, 10, Bold);
+
+  beginCalcPage();
+  CalcLine(10, 15, QStringLiteral("n = ") + n);
+  CalcLine(10, 40, QStringLiteral("x = ") + n);
+}
+
+// --- Chart pages ---
+
+void Graphing::fillChart(const std::vector<std::vector<QVariant>>& data, const std::vector<int16_t>& colours,
+                         int16_t columns, const QString& xTitle) {
+  // The copy is the learner's way to take the chart: these pages offer no print or copy.
+  Procedure([&] {
+    SetupChart(data, colours, static_cast<int16_t>(2 * XRange), columns, xTitle, QString(),
+               ChartCopy::ToClipboard);
+  });
+}
+
+void Graphing::DiagonalsGraphPage() {
+  setPageCaption(QStringLiteral("Diagonals Graph: y = x  and  y = Nx"));
+  Calcbox->setHeightPx(148);
+  const double n = ValueN;
+  fillChart(chartRows(XRange,
+                      [n](int x) {
+                        return std::vector<QVariant>{x, chartCell(Derive([&] { return x * n; }))};
+                      }),
+            {0, 12, 9, 0}, 3, QStringLiteral("Equation 3.    y = x  and  y = Nx"));
+
+  beginCalcPage();
+  CalcLine(10, 25, QStringLiteral("y = x"));
+  CalcLine(10, 50, QStringLiteral("N = ") + ValueText(n));
+  CalcLine(10, 75,
+           QStringLiteral("y = ") + ValueText(n) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x"));
+}
+
+void Graphing::StraightLineGraphPage() {
+  setPageCaption(QStringLiteral("Straight Line Graph: y = mx + c"));
+  Calcbox->setHeightPx(148);
+  const double m = ValueM, c = ValueC;
+  fillChart(chartRows(XRange,
+                      [m, c](int x) {
+                        return std::vector<QVariant>{chartCell(Derive([&] { return x * m + c; }))};
+                      }),
+            {0, 6, 0}, 2,
+            m < 0 ? QStringLiteral("Equation 4.   y = -mx + c") : QStringLiteral("Equation 4.   y = mx + c"));
+
+  beginCalcPage();
+  CalcLine(10, 25, QStringLiteral("m = ") + ValueText(m));
+  CalcLine(10, 50, QStringLiteral("c = ") + ValueText(c));
+  CalcLine(10, 75,
+           QStringLiteral("y = (") + ValueText(m) + QLatin1Char(' ') + MultiplySign() +
+               QStringLiteral(" x) + ") + ValueText(c));
+}
+
+void Graphing::QuadraticGraphPage() {
+  setPageCaption(QStringLiteral("Quadratic Equation Graph: y = ax") + SquaredSign());
+  Calcbox->setHeightPx(334);
+  const double a = ValueN;
+  fillChart(
+      chartRows(XRange,
+                [a](int x) {
+                  return std::vector<QVariant>{chartCell(Derive<double>([&] { return double(x) * x * a; }))};
+                }),
+      {0, 4, 0}, 2,
+      (a < 0 ? QStringLiteral("Equation 5.    y = -ax") : QStringLiteral("Equation 5.    y = ax")) +
+          SquaredSign());
+
+  beginCalcPage();
+  quadraticTable(false);
+}
+
+void Graphing::FullQuadraticGraphPage() {
+  setPageCaption(QStringLiteral("Quadratic Equation Graph: y = ax") + SquaredSign() +
+                 QStringLiteral(" + bx + c"));
+  Calcbox->setHeightPx(334);
+  const double a = ValueN, b = ValueB, c = ValueC;
+  fillChart(chartRows(XRange,
+                      [a, b, c](int x) {
+                        return std::vector<QVariant>{
+                            chartCell(Derive<double>([&] { return a * x * x + x * b + c; }))};
+                      }),
+            {0, 9, 0}, 2,
+            (a < 0 ? QStringLiteral("Equation 6.    y = -ax") : QStringLiteral("Equation 6.    y = ax")) +
+                SquaredSign() + QStringLiteral(" + bx + c"));
+
+  beginCalcPage();
+  quadraticTable(true);
+}
+
+void Graphing::quadraticTable(bool full) {
+  const QString squared = SquaredSign();
+  PrintText(10, 20, QStringLiteral("x values"), 12, 8, Regular);
+  if (full) {
+    PrintText(10, 60, QStringLiteral("ax") + squared, 4, 8, Regular);
+    PrintText(10, 100, QStringLiteral("bx"), 1, 8, Regular);
+    PrintText(10, 140, QStringLiteral("ax") + squared + QStringLiteral(" + bx + c"), 9, 8, Regular);
+  } else {
+    PrintText(10, 60, QStringLiteral("x") + squared + QStringLiteral(" values"), 9, 8, Regular);
+    PrintText(10, 100, QStringLiteral("ax") + squared, 4, 8, Regular);
+  }
+  const double a = ValueN, b = ValueB, c = ValueC;
+  // Each next column one step further and 12 lower, so that long numbers never overwrite.
+  const auto cellAt = [](int16_t x, int16_t y, double value, int32_t colour) {
+    if (const auto shown = wholePartShown(value)) PrintText(x, y, ValueText(*shown), colour, 8, Regular);
+  };
+  for (int column = 0; column < 13; ++column) {
+    const auto p = static_cast<int16_t>(30 + 40 * column);
+    const int e = 12 * column;
+    // The x values are step, 2 step, ...: a tenth of the x range from 21 upward, else 1.
+    const double x = XRange > 20 ? (column + 1) * static_cast<double>(XRange) / 10.0 : column + 1.0;
+    cellAt(p, static_cast<int16_t>(e + 35), x, 12);
+    if (full) {
+      cellAt(p, static_cast<int16_t>(e + 75), a * x * x, 4);
+      cellAt(p, static_cast<int16_t>(e + 115), x * b, 1);
+      cellAt(p, static_cast<int16_t>(e + 155), a * x * x + x * b + c, 9);
+    } else {
+      cellAt(p, static_cast<int16_t>(e + 75), x * x, 9);
+      cellAt(p, static_cast<int16_t>(e + 115), a * x * x, 4);
+    }
+  }
+  PrintText(10, full ? 275 : 250, QStringLiteral("Note results have been rounded to avoid overwriting."), 0,
+            8, Regular);
+  PrintText(10, full ? 295 : 270, QStringLiteral("Only +x values are calculated."), 0, 8, Regular);
+}
+
+void Graphing::SimultaneousGraphPage() {
+  setPageCaption(QStringLiteral("Simultaneous Linear Equations: y = -x, y = mx + c"));
+  Calcbox->setHeightPx(234);
+  const double m = ValueM, c = ValueC;
+  // Where y = -x meets y = mx + c; parallel lines (m = -1) meet nowhere and the point is left out.
+  const std::optional<double> y = Derive([&] { return checkedDivWithinSingle(c, m + 1); });
+  const std::optional<double> x = DeriveFrom([&] { return -*y; }, y);
+  fillChart(chartRows(XRange,
+                      [m, c](int px) {
+                        return std::vector<QVariant>{chartCell(Derive([&] { return px * m + c; })), -px};
+                      }),
+            {0, 12, 9, 0}, 3,
+            m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
+                  : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+
+  beginCalcPage();
+  CalcLine(10, 25,
+           QStringLiteral("The x and y position, where lines intersect, will satisfy both equations."));
+  CalcLine(10, 50, QStringLiteral("y = -x"));
+  CalcLine(10, 75, QStringLiteral("y = mx + c"));
+  CalcLine(10, 100, QStringLiteral("Point of Intersect (x , y)"));
+  // x = -c / (m + 1), in letters and in numbers, then its value.
+  PrintFraction(10, 125, 8, QStringLiteral("x = -"), 9, 0, QStringLiteral("c"), QStringLiteral("m + 1"),
+                Regular);
+  PrintText(PenXAfter(5), 125, QStringLiteral(" = -"), 9, 8, Regular);
+  PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, ValueText(c), ValueText(m) + QStringLiteral(" + 1"),
+                Regular);
+  const std::optional<QString> xt =
+      DeriveFrom<QString>([&] { return FormatPattern(*x, QStringLiteral("0.00")); }, x);
+  const std::optional<QString> yt =
+      DeriveFrom<QString>([&] { return FormatPattern(*y, QStringLiteral("0.00")); }, y);
+  if (xt) PrintText(PenXAfter(10), 125, QStringLiteral(" = ") + *xt, 9, 8, Regular);
+  CalcLine(10, 150, QStringLiteral("y = -x"));
+  if (xt && yt) CalcLine(10, 175, QStringLiteral("= (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
+}
+
+// --- Gradient pages ---
+
+void Graphing::GradientAtPointPage() {
+  setPageCaption(QStringLiteral("Gradient of a Point on a Curve."));
+  Calcbox->setHeightPx(148);
+  DrawCentredGrid();
+  drawCurve();
+  // The buttons turn the ruler freely; it is drawn within a turn, 0 and 360 kept as they are.
+  if (RulerAngle > 360) RulerAngle = 0;
+  if (RulerAngle < 0) RulerAngle = 360;
+  const auto angle = static_cast<float>(RulerAngle);
+  PrintText(490, 10, QStringLiteral("x = ") + ValueText(PointX1), 1, 8, Bold);
+  PrintText(490, 35, QStringLiteral("y = ") + ValueText(PointY1), 1, 8, Bold);
+  const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
+  const int16_t cx = CInt(px), cy = CInt(py);
+
+  // The ruler's tips 51 units either side of the point, read back as drawn; the right angle
+  // of the rise-and-run triangle at K.
+  DrawVector(0, cx, cy, 51, angle, 15, 0);
+  const QPointF t1 = PenPosition();
+  const QPointF k(t1.x(), 2 * py - t1.y());
+  DrawLine(2, static_cast<float>(t1.x()), static_cast<float>(t1.y()), 0, 0,
+           static_cast<float>(2 * (py - t1.y())), 8, QString());
+  DrawVector(0, cx, cy, 51, angle + 180, 15, 0);
+  const QPointF t2 = PenPosition();
+  DrawLine(2, static_cast<float>(t2.x()), static_cast<float>(t2.y()), -1, static_cast<float>(k.x()),
+           static_cast<float>(k.y()), 8, QString());
+  DrawVector(0, cx, cy, 75, angle, 1, 0);
+  DrawVector(0, cx, cy, 75, angle + 180, 1, 0);
+  DrawDot2(cx, cy, 1);
+
+  const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
+  const QString run = ValueText(std::fabs(x1 - x2) / kSquare), rise = ValueText(std::fabs(y1 - y2) / kSquare);
+  // The marks stand on the triangle's sides; the sign is that of the line's gradient.
+  const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
+  const bool upperHalf = RulerAngle <= 180;
+  const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
+  const QString sign = rising ? QStringLiteral("+") : QStringLiteral("-");
+  DrawWidthMark(static_cast<float>(tipRight ? x2 : x1), static_cast<float>(y2 + (upperHalf ? 10 : -10)),
+                CInt(std::fabs(x1 - x2) / 2), 9, run, FlagTrue, FlagTrue);
+  DrawHeightMark(static_cast<float>(x1 + (tipRight ? 10 : -10)), static_cast<float>(upperHalf ? y2 : y1),
+                 static_cast<float>(std::fabs(y2 - y1) / 2 - 8), 9, -1, rise, FlagTrue, FlagTrue);
+  // A vertical ruler has no run: its gradient is left out after the sign.
+  const QString gradient = Derive<QString>([&] {
+                             return ValueText(checkedDiv(std::fabs(y1 - y2), std::fabs(x1 - x2)));
+                           }).value_or(QString());
+  Label2->setText(AngleText(RulerAngle));
+
+  PrintText(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
+  PrintFraction(20, 370, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue, QStringLiteral("Vertical units"),
+                QStringLiteral("Horizontal units"), Regular);
+  PrintText(PenXAfter(10), 370, QStringLiteral(" = ") + sign + gradient, 1, 8, Regular);
+  PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
+                QStringLiteral("dx"), Regular);
+  PrintText(555, 230, QStringLiteral("d represents change"), 0, 8, Regular);
+  PrintParagraph(400, 365, 15,
+                 {QStringLiteral("Positive gradient slopes upward, negative"),
+                  QStringLiteral("slope downward.  Angle is the slope of the line.")},
+                 0, 7, Regular);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, rise, run, Regular);
+  PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + sign + gradient, 9, 8, Regular);
+}
+
+void Graphing::drawLineThrough(QPointF p, QPointF q) {
+  const auto f = [](double v) { return static_cast<float>(v); };
+  DrawLine(0, f(p.x()), f(p.y()), -1, f(q.x()), f(q.y()), 1, QString());
+  DrawLine(0, f(p.x()), f(p.y()), 0, f(p.x() - q.x()), f(p.y() - q.y()), 1, QString());
+  DrawLine(0, f(q.x()), f(q.y()), 0, f(q.x() - p.x()), f(q.y() - p.y()), 1, QString());
+}
+
+void Graphing::drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, const QString& heightLabel) {
+  const auto f = [](double v) { return static_cast<float>(v); };
+  for (const QPointF& point : {p, q}) {
+    DrawLine(2, f(point.x()), f(point.y()), -1, f(point.x()), 290, 8, QString());
+    DrawLine(2, f(point.x()), f(point.y()), -1, 100, f(point.y()), 8, QString());
+  }
+  DrawWidthMark(f(std::min(p.x(), q.x())), 290, CInt(std::fabs(q.x() - p.x()) / 2), 5, widthLabel, FlagTrue,
+                FlagTrue);
+  DrawHeightMark(100, f(std::max(p.y(), q.y())), f((std::fabs(q.y() - p.y()) - 15) / 2), 5, -1, heightLabel,
+                 FlagTrue, FlagTrue);
+}
+
+void Graphing::ChordGradientPage() {
+  setPageCaption(QStringLiteral("Gradient of a Curve."));
+  Calcbox->setHeightPx(167);
+  DrawCentredGrid();
+  drawCurve();
+  const QString x1t = ValueText(PointX1), y1t = ValueText(PointY1), x2t = ValueText(PointX2),
+                y2t = ValueText(PointY2);
+  PrintText(490, 10, QStringLiteral("x1 = ") + x1t, 4, 8, Bold);
+  PrintText(490, 35, QStringLiteral("y1 = ") + y1t, 4, 8, Bold);
+  PrintText(490, 60, QStringLiteral("x2 = ") + x2t, 2, 8, Bold);
+  PrintText(490, 85, QStringLiteral("y2 = ") + y2t, 2, 8, Bold);
+  const QPointF p(PointX1 * kSquare + kCentreX, -PointY1 * kSquare + kCentreY),
+      q(PointX2 * kSquare + kCentreX, -PointY2 * kSquare + kCentreY);
+  drawLineThrough(p, q);
+  DrawDot2(CInt(p.x()), CInt(p.y()), 4);
+  DrawDot2(CInt(q.x()), CInt(q.y()), 2);
+  PrintTextRight(CInt(p.x() - 10), CInt(p.y() - 15),
+                 QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'), 4, 8, Regular);
+  PrintTextRight(CInt(q.x() - 10), CInt(q.y() - 15),
+                 QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')'), 2, 8, Regular);
+  // The spans in squares, straight from the points.
+  const double dy = std::fabs(PointY1 - PointY2), dx = std::fabs(PointX1 - PointX2);
+  drawSpanMarks(p, q, ValueText(dx), ValueText(dy));
+
+  // The chord's angle, 0 to 90 degrees: a vertical chord stands at 90; two equal points have none.
+  const bool samePoint = dx == 0 && dy == 0;
+  if (!samePoint) RulerAngle = SlopeDegrees(dy, dx);
+  const QString angle = samePoint ? QString() : QStringLiteral(" = ") + AngleText(RulerAngle);
+  const bool yDown = PointY1 >= PointY2, xDown = PointX1 >= PointX2;
+  const QString tanInverse = QStringLiteral("Gradient of the line = tansup(-1)");
+  PrintFraction(20, 350, 8, tanInverse, 6, 0, yDown ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
+                xDown ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"), Regular);
+  if (!samePoint) PrintText(PenXAfter(10), 350, angle, 6, 8, Regular);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, tanInverse, 9, 0,
+                yDown ? y1t + QStringLiteral(" - ") + y2t : y2t + QStringLiteral(" - ") + y1t,
+                xDown ? x1t + QStringLiteral(" - ") + x2t : x2t + QStringLiteral(" - ") + x1t, Regular);
+  PrintFraction(10, 65, 8, QStringLiteral(" = tansup(-1)"), 9, 0, ValueText(dy), ValueText(dx), Regular);
+  if (!samePoint) PrintText(PenXAfter(10), 65, angle, 9, 8, Regular);
+}
+
+void Graphing::JourneyGraphPage() {
+  setPageCaption(QStringLiteral("Distance / Time Graph."));
+  Calcbox->setHeightPx(148);
+  DrawJourneyGrid(QString());
+  // One square is 20 time units (12 minutes) across and 10 miles up, from (51, 308).
+  const QPointF a(51 + 12 * (PointX1 - 900) / 20, 308 - 12 * PointY1 / 10),
+      b(51 + 12 * (PointX2 - 900) / 20, 308 - 12 * PointY2 / 10);
+  DrawMacro(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
+  drawLineThrough(a, b);
+  DrawDot2(CInt(a.x()), CInt(a.y()), 4);
+  DrawDot2(CInt(b.x()), CInt(b.y()), 2);
+  // Times are hours x 100: the span in hours and miles straight from the inputs.
+  const double hours = std::fabs(PointX2 - PointX1) / 100, miles = std::fabs(PointY2 - PointY1);
+  drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
+  // Equal times count as one page unit, a sixtieth of an hour.
+  const double timeTaken = hours == 0 ? 1.0 / 60 : hours;
+  const QString speed = ValueText(miles / timeTaken);
+  PrintFraction(320, 370, 8, QStringLiteral("Speed"), 6, FlagTrue, QStringLiteral("Distance in miles"),
+                QStringLiteral("Time in hours"), Regular);
+  PrintText(PenXAfter(10), 370, QStringLiteral(" = ") + speed + QStringLiteral(" m.p.h."), 6, 8, Regular);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, ValueText(miles) + QStringLiteral(" miles"),
+                ValueText(timeTaken) + QStringLiteral(" hours"), Regular);
+  PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + speed + QStringLiteral(" m.p.h."), 9, 8, Regular);
+}
+
+}  // namespace zv

@@ -1,0 +1,364 @@
+#include "topics/graphs/SlopeTranslation.h"
+
+#include <QPointF>
+#include <cmath>
+#include <optional>
+
+#include "framework/Degrees.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/graphs/GraphPages.h"
+
+namespace zv {
+
+namespace {
+
+float F(double value) { return static_cast<float>(value); }
+
+// The page y of grid row v: 12 picture units a row above the row y0 of v = 0.
+double GridRow(double y0, double v) { return y0 - 12 * v / static_cast<double>(ScaleY); }
+
+// A cross of two strokes 10 units long in colour 13 centred at (x, y); the vertical stroke
+// starts at `top`.
+void DrawCross(double x, double y, double top) {
+  DrawLine(0, F(x - 5), F(y), 0, 10, 0, 13, BoxKind::Line);
+  DrawLine(0, F(x), F(top), 0, 0, 10, 13, BoxKind::Line);
+}
+
+}  // namespace
+
+// What the elevation and depression pages draw differently; the triangle and its working are one.
+struct SlopeTranslation::SlopePage {
+  QString title;
+  bool down;  // the slope falls from A: the gradient and the angle are negative
+  int32_t distanceColour, heightColour;
+  int16_t y0;  // where A stands
+  int32_t baseColour, riseColour, slopeColour;
+  QString gradientText;  // what the gradient line says before the number
+  QString slopeNote;     // the second line of the explanation
+  int32_t noteColour;
+  QString angleText;  // the angle line before its value
+  int32_t angleColour;
+  QString exampleDistance, exampleHeight;
+};
+
+SlopeTranslation::SlopeTranslation()
+    : TopicWindow(QStringLiteral("SlopeTranslation"), QStringLiteral("SLOPE and TRANSLATION"), Slot) {
+  createInputs(6);
+}
+
+const SubTopicTable& SlopeTranslation::SubTopics() const {
+  using S = SlopeTranslation;
+  const QString length = QStringLiteral("Length."), decimal = QStringLiteral("Decimal No."),
+                integer = QStringLiteral("Integer No."), positive = QStringLiteral("Positive Integer No.");
+  constexpr LabelForm Value = LabelForm::Value;
+  constexpr int16_t withCalc = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr int16_t withoutCalc = ToolPrint | ToolCopy | ToolNotes;
+  const std::vector<InputRow> slope = {
+      {"distance AB", &S::DistanceAB, 20, length, LabelForm::Length, Magnitude()},
+      {"distance BC", &S::HeightBC, 15, length, LabelForm::Length, Magnitude()},
+  };
+  const InputRow x1 = {"Horizontal x1", &S::PointX1, 5, decimal, Value, AtMost(12)};
+  const InputRow y1 = {"Vertical y1", &S::PointY1, -6, decimal, Value, AtMost(12)};
+  // Whole numbers too big for 16 bits keep the box as it was.
+  const std::vector<InputRow> box = {
+      {"Start x", &S::StartX, -9, integer, Value, KeepOld(AtMost(12))},
+      {"Start y", &S::StartY, -7, integer, Value, KeepOld(AtMost(12))},
+      {"Box width", &S::BoxWidth, 4, positive, Value, KeepOld(Magnitude(AtMost(5)))},
+      {"Box height", &S::BoxHeight, 2, positive, Value, KeepOld(Magnitude(AtMost(5)))},
+  };
+  std::vector<InputRow> translation = box;
+  translation.push_back({"Translated x1", &S::PointX2, -3, integer, Value, AtMost(8)});
+  translation.push_back({"Translated y1", &S::PointY2, 6, integer, Value, AtMost(8)});
+  static const SubTopicTable table = {{
+      {withCalc, {}, slope},
+      {withCalc, {}, slope},
+      {withoutCalc, {}, {x1, y1}, 40},
+      {withCalc,
+       {},
+       {x1,
+        y1,
+        {"Horizontal x2", &S::PointX2, -3, decimal, Value, AtMost(12)},
+        {"Vertical y2", &S::PointY2, 6, decimal, Value, AtMost(12)}}},
+      {withoutCalc, {}, translation},
+      {withoutCalc, {}, box},
+  }};
+  return table;
+}
+
+void SlopeTranslation::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      PositiveGradientPage();
+      break;
+    case 1:
+      NegativeGradientPage();
+      break;
+    case 2:
+      CoordinatesPage();
+      break;
+    case 3:
+      LineSlopePage();
+      break;
+    case 4:
+      TranslationPage();
+      break;
+    case 5:
+      ReflectionPage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Elevation and depression ---
+
+void SlopeTranslation::PositiveGradientPage() {
+  drawSlope({QStringLiteral("Positive Gradient or Elevation."), false, 12, 9, 200, 5, 9, 2,
+             QStringLiteral("Positive Gradient n = +"),
+             QStringLiteral("A positive gradient or elevation slopes upwards."), 2,
+             QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient)"), 4,
+             QStringLiteral("distance = 100m"), QStringLiteral("height = 30m")});
+}
+
+void SlopeTranslation::NegativeGradientPage() {
+  drawSlope({QStringLiteral("Negative Gradient or Depression."), true, 1, 3, 110, 1, 3, 12,
+             QStringLiteral("Negative gradient = "),
+             QStringLiteral("A negative gradient or depression slopes downwards."), 12,
+             QStringLiteral("Angle of slope = tansup(-1)Gradient"), 5, QStringLiteral("distance = 50m"),
+             QStringLiteral("height = 75m")});
+}
+
+void SlopeTranslation::drawSlope(const SlopePage& page) {
+  setPageCaption(page.title);
+  Calcbox->setHeightPx(148);
+  const double ab = DistanceAB, bc = HeightBC, sign = page.down ? -1 : 1;
+  // A vertical slope (AB 0) has no gradient: the sign stands alone. With BC 0 too there is no
+  // slope and no angle.
+  const std::optional<double> n = Derive([&] { return checkedDivWithinSingle(bc, ab); });
+  const QString gradient = n ? ValueText(sign * *n) : (page.down ? QStringLiteral("-") : QStringLiteral("+"));
+  const std::optional<double> angle =
+      ab == 0 && bc == 0 ? std::nullopt : std::optional<double>(sign * SlopeDegrees(bc, ab));
+  const QString angleValue = angle ? QStringLiteral(" = ") + AngleText(*angle) : QString();
+  // The two legs together are 400 long, whatever the lengths typed.
+  const double k =
+      Derive<double>([&] { return checkedDiv(400, std::fabs(ab) + std::fabs(bc)); }).value_or(0.0);
+  const double w = k * ab, h = k * bc, scale = ScaleY;
+  const int16_t x0 = 350, y0 = page.y0;
+
+  PrintText(30, 30, QStringLiteral("distance AB = ") + LengthText(ab), page.distanceColour, 10, Bold);
+  PrintText(30, 50, QStringLiteral("height BC = ") + LengthText(bc), page.heightColour, 10, Bold);
+  PrintText(x0 - 15, y0 - 10, QStringLiteral("A"), 4, 8, Bold);
+  DrawLine(0, x0, y0, 0, F(w), 0, page.baseColour, BoxKind::Line);
+  DrawWidthMark(x0, y0 + (page.down ? -10 : 10), CInt(w / 2), 4, QStringLiteral("distance"), FlagTrue,
+                FlagTrue);
+  PrintText(CInt(x0 + w + 7), y0 - 10, QStringLiteral("B"), 4, 8, Bold);
+  DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
+  const QPointF c = PenPosition();  // C, in picture units
+  DrawHeightMark(F(c.x() + 20), F(page.down ? h / scale + y0 + 5 : y0), F(h / scale / 2 - 6), 9, 0,
+                 QStringLiteral("height"), FlagTrue, FlagTrue);
+  DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
+  PrintText(CInt(c.x() + 7), CInt(c.y() / scale), QStringLiteral("C"), 4, 8, Bold);
+  if (angle) {
+    // The arc at A from AB to AC (below AB for a depression), then the angle symbol inside it
+    // on the bisector.
+    const double magnitude = std::fabs(*angle);
+    const float start = F((page.down ? 360 - magnitude : 1) * RadiansPerDegree);
+    const float end = F((page.down ? 0 : magnitude) * RadiansPerDegree);
+    DrawCircle(0, x0, y0, 40, 6, start, end, 0);
+    DrawVector(0, x0, y0, 20, F(*angle / 2), 15, 0);
+    const QPointF tip = PenPosition();  // its y already in page units
+    PrintText(CInt(tip.x() + 10), CInt(tip.y() - 7), AngleLetter(), 6, 8, Regular);
+  }
+  PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
+            Bold);
+  PrintParagraph(20, 235, 15,
+                 {QStringLiteral("Gradient is the slope of line (AC) expressed as n."), page.slopeNote},
+                 page.noteColour, 8, Bold);
+  if (page.down) {
+    PrintFraction(20, 275, 8, QStringLiteral("Gradient = -("), 12, 0, QStringLiteral("height BC"),
+                  QStringLiteral("distance AB"), Bold);
+    PrintText(PenXAfter(5), 275, QStringLiteral(")"), 12, 8, Bold);
+  } else {
+    PrintFraction(20, 280, 8, QStringLiteral("Gradient"), 2, FlagTrue, QStringLiteral("height BC"),
+                  QStringLiteral("distance AB"), Bold);
+  }
+  PrintSubSup(20, 300, page.angleText + angleValue, page.angleColour, 8, Bold);
+  PrintText(25, 110, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
+  PrintParagraph(25, 130, 15, {page.exampleDistance, page.exampleHeight}, 8, 8, Regular);
+
+  drawSlopeCalc(page, gradient, angleValue);
+}
+
+void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradient, const QString& angle) {
+  beginCalcPage();
+  const QString ab = ValueText(DistanceAB), bc = ValueText(HeightBC);
+  if (page.down) {
+    PrintFraction(10, 25, 8, QStringLiteral("Gradient = -("), 9, 0, bc, ab, Regular);
+    PrintText(PenXAfter(5), 25, QStringLiteral(") = ") + gradient, 9, 8, Regular);
+    PrintSubSup(10, 50, QStringLiteral("Angle of slope (depression) = tansup(-1)") + gradient + angle, 9, 8,
+                Regular);
+  } else {
+    PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, bc, ab, Regular);
+    PrintText(PenXAfter(10), 25, QStringLiteral("= ") + gradient, 9, 8, Regular);
+    PrintSubSup(
+        10, 50,
+        QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradient + QLatin1Char(')') + angle, 9,
+        8, Regular);
+  }
+}
+
+// --- The coordinate grid and its pages ---
+
+void SlopeTranslation::DrawCoordinateGrid(int16_t left) {
+  // Divided by ScaleY, so that every square is 12 by 12 on the picture.
+  const double scale = ScaleY;
+  for (int k = 0; k <= 24; ++k) DrawLine(0, F(left + 1 + 12 * k), 18, 0, 0, F(288 / scale), 7, BoxKind::Line);
+  for (int a = 10; a <= 298; a += 12) DrawLine(0, left, F(a / scale + 10), 0, 288, 0, 7, BoxKind::Line);
+  DrawLine(0, F(left + 145), 15, 0, 0, F(298 / scale), 8, BoxKind::Line);
+  DrawLine(0, F(left - 2), F(167 / scale), 0, 295, 0, 8, BoxKind::Line);
+  PrintText(static_cast<int16_t>(left + 145), 3, QStringLiteral("+y"), 4, 8, Regular);
+  PrintText(static_cast<int16_t>(left + 145), 248, QStringLiteral("-y"), 4, 8, Regular);
+  PrintText(static_cast<int16_t>(left - 18), 125, QStringLiteral("-x"), 1, 8, Regular);
+  PrintText(static_cast<int16_t>(left + 297), 125, QStringLiteral("+x"), 1, 8, Regular);
+}
+
+void SlopeTranslation::CoordinatesPage() {
+  setPageCaption(QStringLiteral("X-Y Coordinates."));
+  DrawCoordinateGrid(150);
+  const QString xText = ValueText(PointX1), yText = ValueText(PointY1);
+  PrintText(490, 30, QStringLiteral("x = ") + xText, 1, 10, Bold);
+  PrintText(490, 60, QStringLiteral("y = ") + yText, 4, 10, Bold);
+  const double dx = 12 * PointX1, dy = 12 * PointY1 / static_cast<double>(ScaleY);
+  DrawLine(2, 296, F(130.1 - dy), 0, F(dx), 0, 1, BoxKind::Line);
+  DrawLine(2, F(296 + dx), F(130.1), 0, 0, F(-dy), 1, BoxKind::Line);
+  DrawDot2(CInt(296 + dx), CInt(130.1 - dy), 12);
+  PrintText(CInt(296 + dx + 5), CInt(130.1 - dy - 10), xText + QLatin1Char(',') + yText, 12, 8, Regular);
+  // The quadrants A to D, anticlockwise from the upper right.
+  PrintText(130, 15, QStringLiteral("B"), 8, 12, Bold, LineUnderline);
+  PrintText(450, 15, QStringLiteral("A"), 8, 12, Bold, LineUnderline);
+  PrintText(130, 225, QStringLiteral("C"), 8, 12, Bold, LineUnderline);
+  PrintText(450, 225, QStringLiteral("D"), 8, 12, Bold, LineUnderline);
+  PrintText(20, 295,
+            QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12,
+            8, Bold);
+}
+
+void SlopeTranslation::LineSlopePage() {
+  setPageCaption(QStringLiteral("The Slope of a Line."));
+  Calcbox->setHeightPx(148);
+  DrawCoordinateGrid(150);
+  const double x1 = PointX1, y1 = PointY1, x2 = PointX2, y2 = PointY2;
+  const QString x1Text = ValueText(x1), y1Text = ValueText(y1), x2Text = ValueText(x2),
+                y2Text = ValueText(y2);
+  PrintText(490, 10, QStringLiteral("x1 = ") + x1Text, 2, 10, Bold);
+  PrintText(490, 35, QStringLiteral("y1 = ") + y1Text, 2, 10, Bold);
+  PrintText(490, 60, QStringLiteral("x2 = ") + x2Text, 1, 10, Bold);
+  PrintText(490, 85, QStringLiteral("y2 = ") + y2Text, 1, 10, Bold);
+  // The sign of (y2 - y1) / (x2 - x1), an unchanged coordinate counting as an increase; a
+  // vertical line is taken over one unit across, so its slope is its rise.
+  const bool up = y2 >= y1, right = x2 >= x1;
+  const QString sign = up == right ? QStringLiteral("+") : QStringLiteral("-");
+  const double dv = std::fabs(y2 - y1), dh = x2 == x1 ? 1 : std::fabs(x2 - x1);
+  const QString slope = ValueText(dv / dh);
+  const auto gx = [](double u) { return 296 + 12 * u; };
+  const auto gy = [](double v) { return GridRow(130.1, v); };
+  PrintText(CInt(gx(x1) + 5), CInt(gy(y1) - 10), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
+  PrintText(CInt(gx(x2) + 5), CInt(gy(y2) - 10), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
+  DrawLine(0, F(gx(x1)), F(gy(y1)), -1, F(gx(x2)), F(gy(y2)), 12, BoxKind::Line);
+  PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
+  PrintText(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8,
+            Bold);
+  PrintText(20, 295,
+            QStringLiteral("Slope = distances y1 to y2 ") + DivideSign() + QStringLiteral(" x1 to x2"), 6, 8,
+            Bold);
+
+  beginCalcPage();
+  CalcLine(10, 25,
+           QStringLiteral("Vertical distance = ") + y2Text + QStringLiteral(" to ") + y1Text +
+               QStringLiteral(" = ") + ValueText(std::fabs(y1 - y2)));
+  CalcLine(10, 50,
+           QStringLiteral("Horizontal distance = ") + x2Text + QStringLiteral(" to ") + x1Text +
+               QStringLiteral(" = ") + ValueText(std::fabs(x2 - x1)));
+  PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, ValueText(dv), ValueText(dh), Regular);
+  CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + sign + slope);
+}
+
+// --- Translation and reflection ---
+
+void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour) {
+  DrawCoordinateGrid(50);
+  const QString sx = ValueText(StartX), sy = ValueText(StartY);
+  PrintText(410, 20, QStringLiteral("Start position x = ") + sx, 9, 8, Bold);
+  PrintText(410, 40, QStringLiteral("Start position y = ") + sy, 9, 8, Bold);
+  PrintText(410, 60, QStringLiteral("Box height = ") + ValueText(BoxHeight), sizeColour, 8, Bold);
+  PrintText(410, 80, QStringLiteral("Box width = ") + ValueText(BoxWidth), sizeColour, 8, Bold);
+  const double x = 196 + 12 * StartX, y = GridRow(y0, StartY), scale = ScaleY;
+  DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / scale), 9, BoxKind::Filled);
+  const QPointF corner = PenPosition();  // the box's lower-right corner, picture units
+  DrawCross(x, y, y - 5);
+  PrintText(CInt(corner.x() - 12 * BoxWidth), CInt((corner.y() - 12 * BoxHeight) / scale),
+            sx + QLatin1Char(',') + sy, 14, 8, Regular);
+}
+
+void SlopeTranslation::TranslationPage() {
+  setPageCaption(QStringLiteral("Translation."));
+  drawStartBox(130.1, 4);
+  const double tx = PointX2, ty = PointY2, nx = StartX + tx, ny = StartY + ty;
+  PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + ValueText(tx), 12, 8, Bold);
+  PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + ValueText(ty), 12, 8, Bold);
+  const double x = 196 + 12 * StartX + 12 * tx, y = GridRow(130.1, ny);
+  DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / static_cast<double>(ScaleY)), 4,
+           BoxKind::Filled);
+  DrawCross(x, y, y - 5);
+  PrintText(410, 140, QStringLiteral("Translated Position  x + x1 = ") + ValueText(nx), 2, 8, Bold);
+  PrintText(410, 160, QStringLiteral("Translated Position  y + y1 = ") + ValueText(ny), 2, 8, Bold);
+  PrintText(CInt(x), CInt(y), ValueText(nx) + QLatin1Char(',') + ValueText(ny), 14, 8, Regular);
+  PrintParagraph(350, 260, 14,
+                 {QStringLiteral("All the points are translated to other points"),
+                  QStringLiteral("in the same direction by the same amount."),
+                  QStringLiteral("Where ") + PlusMinusSign() + QStringLiteral("x and ") + PlusMinusSign() +
+                      QStringLiteral("y indicate x and y positions on a grid."),
+                  QStringLiteral("Blue box is the original. Red translated position.")},
+                 6, 7, Bold);
+}
+
+void SlopeTranslation::ReflectionPage() {
+  setPageCaption(QStringLiteral("Reflection."));
+  drawStartBox(130, 5);
+  const double scale = ScaleY, width = 12 * BoxWidth, height = 12 * BoxHeight / scale;
+  const int32_t mirrorX = -StartX;
+  const QString sx = ValueText(StartX), sy = ValueText(StartY), my = ValueText(-static_cast<int32_t>(StartY));
+  // The image in the y axis: its top-right corner is the start corner's mirror image.
+  const double mx = 196 + 12 * mirrorX, y = GridRow(130, StartY);
+  DrawLine(2, F(mx - width), F(y), 0, F(width), F(height), 12, BoxKind::Outline);
+  DrawCross(mx, y, y - 5);
+  PrintText(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
+  PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + ValueText(mirrorX) + QLatin1Char(',') + sy,
+            12, 8, Bold);
+  // The image in the x axis, reaching up from the mirrored start row.
+  const double x = 196 + 12 * StartX, my0 = GridRow(130, -StartY);
+  DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
+  const QPointF corner = PenPosition();
+  DrawCross(x, my0, my0 - 3);
+  PrintText(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale), sx + QLatin1Char(',') + my,
+            2, 8, Regular);
+  PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + sx + QLatin1Char(',') + my, 2, 8, Bold);
+  PrintParagraph(350, 280, 15,
+                 {QStringLiteral("Reflection is a mirror image of object or shape."),
+                  QStringLiteral("Axes ") + PlusMinusSign() + QStringLiteral("x and ") + PlusMinusSign() +
+                      QStringLiteral("y form the mirror lines.")},
+                 4, 8, Bold);
+}
+
+}  // namespace zv

@@ -1,0 +1,270 @@
+#include "topics/graphs/Vectors.h"
+
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "framework/ControlDriver.h"
+#include "framework/Degrees.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/graphs/GraphPages.h"
+
+namespace zv {
+
+namespace {
+
+// A number with "+" before it when it is not negative, as column vectors and point labels
+// show it: "+180", "-75", "+0".
+QString WithSign(double value) { return (value < 0 ? QString() : QStringLiteral("+")) + PlainText(value); }
+
+// The length of a step of whole miles, to the nearest mile.
+int32_t StepLength(int32_t dx, int32_t dy) {
+  return CLng(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+}
+
+}  // namespace
+
+Vectors::Vectors() : TopicWindow(QStringLiteral("Vectors"), QStringLiteral("VECTORS"), Slot) {
+  createInputs(6);
+}
+
+const SubTopicTable& Vectors::SubTopics() const {
+  using V = Vectors;
+  const QString integer = QStringLiteral("Integer No."), length = QStringLiteral("Length."),
+                angle = QStringLiteral("Angle.");
+  constexpr LabelForm Value = LabelForm::Value;
+  // A typed coordinate too big for a whole number keeps the point where it was.
+  const InputLimit across = KeepOld(AtMost(240)), down = KeepOld(AtMost(120));
+  static const SubTopicTable table = {{
+      {ToolPrint | ToolCopy | ToolNotes | ToolCalculations,
+       {},
+       {{"A (x, )", &V::PointAX, -80, integer, Value, across},
+        {"A (  ,y)", &V::PointAY, -70, integer, Value, down},
+        {"B (x, )", &V::PointBX, 100, integer, Value, across},
+        {"B (  ,y)", &V::PointBY, 55, integer, Value, down},
+        {"C (x, )", &V::PointCX, -170, integer, Value, across},
+        {"C (  ,y)", &V::PointCY, -20, integer, Value, down}},
+       60},
+      {ToolPrint | ToolCopy | ToolNotes,
+       {},
+       {{"Line O to A", &V::LengthOA, 100, length, LabelForm::Length, Magnitude()},
+        {"angle O'A", &V::AngleOA, 56, angle, LabelForm::Angle},
+        {"Line O to B", &V::LengthOB, 75, length, LabelForm::Length, Magnitude()},
+        {"angle O'B", &V::AngleOB, -85, angle, LabelForm::Angle}},
+       60},
+  }};
+  return table;
+}
+
+void Vectors::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      BearingsPage();
+      break;
+    case 1:
+      VectorParallelogramPage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Vectors::Picture1_DragDrop(QWidget* source, float x, float y) {
+  // The dropped control's value is the number it shows; one that shows none, or no number,
+  // stays where it is.
+  QString shown;
+  bool isNumber = false;
+  const double value =
+      source != nullptr && ControlShowsText(source, &shown) ? shown.trimmed().toDouble(&isNumber) : 1;
+  if (isNumber && value == 0) {
+    const QPoint at = Picture1->mapToGlobal(Picture1->toPixels(QPointF(x, y)).toPoint());
+    source->move(source->parentWidget() ? source->parentWidget()->mapFromGlobal(at) : at);
+  }
+  results();
+}
+
+// --- Bearings ---
+
+void Vectors::BearingsPage() {
+  setPageCaption(QStringLiteral("Bearings."));
+  Calcbox->setHeightPx(234);
+  // Steps between the points in whole miles; the map puts (x, y) at (290 + x, 135 + y).
+  const int32_t abx = PointBX - PointAX, aby = PointBY - PointAY, bcx = PointCX - PointBX,
+                bcy = PointCY - PointBY, acx = PointCX - PointAX, acy = PointCY - PointAY;
+  const int32_t ab = StepLength(abx, aby), bc = StepLength(bcx, bcy), ca = StepLength(acx, acy);
+  const auto mapX = [](int16_t x) { return static_cast<float>(290 + x); };
+  const auto mapY = [](int16_t y) { return static_cast<float>(135 + y); };
+
+  DrawLine(0, 45, 15, -1, 545, 265, 8, BoxKind::Filled);
+  DrawLine(0, 40, 10, -1, 540, 260, 15, BoxKind::Filled);
+  DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
+  DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
+  DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
+  for (int i = -120; i <= 120; i += 20)
+    PrintTextRight(35, static_cast<int16_t>(i + 130), PlainText(i), 8, 7, Regular);
+  for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
+  PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
+
+  struct Corner {
+    const char* letter;
+    int16_t x, y;
+    int32_t colour;
+  };
+  const Corner corners[] = {
+      {"A", PointAX, PointAY, 12}, {"B", PointBX, PointBY, 5}, {"C", PointCX, PointCY, 2}};
+  for (int i = 0; i < 3; ++i) {
+    const Corner& from = corners[i];
+    const Corner& to = corners[(i + 1) % 3];
+    DrawLine(0, mapX(from.x), mapY(from.y), -1, mapX(to.x), mapY(to.y), from.colour, BoxKind::Line);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const Corner& c = corners[i];
+    PrintText(static_cast<int16_t>(mapX(c.x) + 3), static_cast<int16_t>(mapY(c.y) + 5),
+              QLatin1String(c.letter), c.colour, 8, Bold);
+    PrintText(475, static_cast<int16_t>(300 + 20 * i),
+              QLatin1String(c.letter) + QStringLiteral("  x = ") + WithSign(c.x) + QStringLiteral(" , y = ") +
+                  WithSign(c.y),
+              c.colour, 8, Bold);
+  }
+  PrintText(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, Bold);
+  PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
+            Bold);
+  PrintText(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, Bold);
+  PrintText(-50, 380,
+            QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
+            6, 8, Bold);
+
+  beginCalcPage();
+  CalcLine(
+      10, 5,
+      QStringLiteral("Start A.  x = ") + ValueText(PointAX) + QStringLiteral(":  y = ") + ValueText(PointAY));
+  DrawVector(0, 10, 28, 30, 0, 9, FlagTrue);
+  CalcLine(10, 35, QStringLiteral("AB = ") + PlainText(ab) + QStringLiteral(" miles"));
+  DrawVector(0, 10, 58, 30, 0, 9, FlagTrue);
+  CalcLine(10, 65, QStringLiteral("BC = ") + PlainText(bc) + QStringLiteral(" miles"));
+  // A to B plus B to C is A to C; each sign goes where the vector before it left the pen.
+  PrintColumnVector(30, 100, 8, 9, abx, aby, Regular);
+  PrintText(PenXAfter(), 100, QStringLiteral(" + "), 9, 8, Regular);
+  PrintColumnVector(PenXAfter(10), 100, 8, 9, bcx, bcy, Regular);
+  PrintText(PenXAfter(), 100, QStringLiteral(" = "), 9, 8, Regular);
+  PrintColumnVector(PenXAfter(10), 100, 8, 9, acx, acy, Regular);
+  const QString squared = SquaredSign();
+  PrintRoot(10, 155, 8, QStringLiteral("C to A is "), 9, FlagTrue,
+            PlainText(acx) + squared + QStringLiteral(" + ") + PlainText(acy) + squared, Regular);
+  CalcLine(PenXAfter(10), 155, QStringLiteral(" = ") + PlainText(ca) + QStringLiteral(" miles"));
+  CalcLine(10, 185,
+           QStringLiteral("Note. AX to BX = ") + PlainText(abx) + QStringLiteral(" : BX to CX = ") +
+               PlainText(bcx));
+  CalcLine(10, 205,
+           QStringLiteral("also. AY to BY = ") + PlainText(aby) + QStringLiteral(" : BY to CY = ") +
+               PlainText(bcy));
+}
+
+int16_t Vectors::PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, double top,
+                                   double bottom, int16_t bold) {
+  Picture* box = OutputBox;
+  if (box == nullptr) return x;
+  const QString topText = WithSign(top), bottomText = WithSign(bottom);
+  // Measured one point smaller than PrintText draws.
+  box->setFontName(QStringLiteral("Verdana"));
+  box->setFontSize(std::max(1.0, static_cast<double>(size) + std::nearbyint(Zoom)));
+  box->setFontBold(bold != 0);
+  box->setFontItalic(false);
+  const int wTop = CInt(box->textWidth(topText)), wBottom = CInt(box->textWidth(bottomText));
+  const int h = CInt(box->textHeight(QStringLiteral("0")));
+  const int yc = CInt(y + h / 2.0);
+  // A bold vector starts one unit further left.
+  const int s = CInt(h / 2.0 + (bold != 0 ? -1 : 0));
+  const int topOffset = wTop > wBottom ? 0 : CInt((wBottom - wTop) / 2.0);
+  const int bottomOffset = wTop > wBottom ? CInt((wTop - wBottom) / 2.0) : 0;
+  PrintText(static_cast<int16_t>(x + s + topOffset), static_cast<int16_t>(yc - h), topText, colour, size,
+            bold);
+  PrintText(static_cast<int16_t>(x + s + bottomOffset), static_cast<int16_t>(yc), bottomText, colour, size,
+            bold);
+  // The brackets are arcs of radius 60: the closing one about 40 right of the entries' start,
+  // the opening one just left of x.
+  const auto radians = [](double degrees) { return static_cast<float>(degrees * RadiansPerDegree); };
+  DrawCircle(0, static_cast<float>(x + s - 20), static_cast<float>(yc), 60, colour, radians(340), radians(20),
+             1);
+  DrawCircle(0, static_cast<float>(x + 55), static_cast<float>(yc), 60, colour, radians(160), radians(200),
+             1);
+  return static_cast<int16_t>(x + s + std::max(wTop, wBottom));
+}
+
+// --- Vector parallelogram ---
+
+void Vectors::VectorParallelogramPage() {
+  setPageCaption(QStringLiteral("Vector Parallelogram."));
+  // The resultant of the two vectors; its phase is its true direction, -180 to 180 degrees.
+  const double sx = LengthOA * CosDegrees(AngleOA) + LengthOB * CosDegrees(AngleOB);
+  const double sy = LengthOA * SinDegrees(AngleOA) + LengthOB * SinDegrees(AngleOB);
+  const double resultant = std::hypot(sx, sy);
+  const double phase = SlopeDegrees(sy, sx);
+  // Page units per unit of length, so that the three arrows together are 300 long; with no
+  // length at all the arrows have none.
+  const double scale = Derive<double>([&] {
+                         return checkedDiv(300, std::fabs(LengthOA) + std::fabs(LengthOB) + resultant);
+                       }).value_or(0.0);
+  const auto arrowLength = [scale](double length) {
+    return Derive<int16_t>([&] { return toInt16(std::nearbyint(scale * length)); }).value_or(0);
+  };
+
+  DrawLine(0, 100, 145, 0, 250, 0, 0, BoxKind::Line);
+  DrawLine(0, 225, 25, 0, 0, 240, 0, BoxKind::Line);
+  const QString degree = DegreeSign();
+  PrintText(215, 10, QStringLiteral("+90") + degree, 0, 8, Regular);
+  PrintText(355, 139, QStringLiteral("0") + degree, 0, 8, Regular);
+  PrintText(75, 129, QStringLiteral("180") + degree, 0, 8, Regular);
+  PrintText(215, 270, QStringLiteral("-90") + degree, 0, 8, Regular);
+  PrintText(420, 200, QStringLiteral("O to A = ") + LengthText(LengthOA), 12, 8, Bold);
+  PrintText(420, 220, QStringLiteral("O'A angle = ") + AngleText(AngleOA), 12, 8, Bold);
+  PrintText(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 5, 8, Bold);
+  PrintText(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5, 8, Bold);
+  PrintText(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 9, 8, Bold);
+
+  PrintText(210, 130, QStringLiteral("O"), 1, 8, Regular);
+  struct Arrow {
+    double length, angle;
+    int32_t colour;
+    const char* label;
+  };
+  const Arrow arrows[] = {{LengthOA, AngleOA, 12, "O to A."},
+                          {LengthOB, AngleOB, 5, "O to B."},
+                          {resultant, phase, 9, "Resultant line."}};
+  QPointF tips[3];
+  for (int i = 0; i < 3; ++i) {
+    const Arrow& a = arrows[i];
+    DrawVector(0, 225, 145, arrowLength(a.length), static_cast<float>(a.angle), a.colour, FlagTrue);
+    tips[i] = PenPosition();
+    PrintText(CInt(tips[i].x() + 5), CInt(tips[i].y() - 5), QLatin1String(a.label), a.colour, 8, Regular);
+  }
+  // The far sides of the parallelogram meet at the resultant's tip.
+  for (int i = 0; i < 2; ++i)
+    DrawLine(2, static_cast<float>(tips[i].x()), static_cast<float>(tips[i].y()), -1,
+             static_cast<float>(tips[2].x()), static_cast<float>(tips[2].y()), 6, BoxKind::Line);
+  PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
+  PrintParagraph(-50, 335, 20,
+                 {QStringLiteral("The bearing length and angle"),
+                  QStringLiteral("may be found by drawing a parallelogram."),
+                  QStringLiteral("Positive (+) angles are shown anti-clockwise Negative (-) clockwise.")},
+                 3, 8, Bold);
+  PrintText(20, 175, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
+  PrintParagraph(20, 195, 20,
+                 {QStringLiteral("Line O to A 25cm"), QStringLiteral("angle O'A  45") + degree,
+                  QStringLiteral("Line O to B 25cm"), QStringLiteral("angle O'B  -45") + degree},
+                 8, 8, Regular);
+}
+
+}  // namespace zv

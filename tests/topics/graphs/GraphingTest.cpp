@@ -1,0 +1,460 @@
+// The graphing window driven as a learner drives it: a node of the contents tree, values typed
+// in the input window, the ruler turned with its buttons; the pages read back from the draw
+// logs and the chart from its grid.
+#include "topics/graphs/Graphing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/CalcForm.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "platform/ChartControl.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "topics/PageCases.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::Graphing;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kSquared = QStringLiteral("\u00B2");
+
+class GraphingTest : public zv::test::TopicWindowTest<Graphing> {
+ protected:
+  // The lines drawn in console colour `colour` on the page.
+  static std::vector<DrawCall> linesIn(const Graphing& w, int32_t colour) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+      if (c.colour == zv::ConsoleColour(colour)) out.push_back(c);
+    return out;
+  }
+  // The texts of the chart's row labels and of one series, row by row.
+  static QStringList rowLabels(const Graphing& w) {
+    QStringList labels;
+    for (int r = 1; r <= w.MSChart1->rowCount(); ++r) labels << w.MSChart1->rowLabel(r);
+    return labels;
+  }
+};
+
+// --- Set-up ---
+
+TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
+  zv::RegisterWindow<Graphing>(QStringLiteral("Graphing"));
+  struct Case {
+    int node;
+    QString title;
+    QStringList buttons, labels, keys;
+    int16_t tools;
+  };
+  const QString pm = QStringLiteral("\u00B1   x range");
+  const QString dec = "Decimal No.", whole = "Positive Integer No.", pos = "Positive Decimal No.";
+  const Case cases[] = {
+      {192, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, {dec}, 15},
+      {193, "Vertical Graph: x = n.", {"Value n"}, {"35"}, {dec}, 15},
+      {194, "Diagonals Graph: y = x  and  y = Nx", {"Value N", pm}, {"(-4.50)", "100"}, {dec, whole}, 12},
+      {195,
+       "Straight Line Graph: y = mx + c",
+       {"Value m", "Value c", pm},
+       {"0.45", "(-4)", "100"},
+       {dec, dec, whole},
+       12},
+      {196,
+       "Quadratic Equation Graph: y = ax" + kSquared,
+       {"Value a", pm},
+       {"5.60", "100"},
+       {dec, whole},
+       12},
+      {197,
+       "Quadratic Equation Graph: y = ax" + kSquared + " + bx + c",
+       {"Value a", "Value b", "Value c", pm},
+       {"3.20", "6", "(-4)", "100"},
+       {dec, dec, dec, whole},
+       12},
+      {198,
+       "Simultaneous Linear Equations: y = -x, y = mx + c",
+       {"Value m", "Value c", pm},
+       {"0.45", "(-4)", "100"},
+       {dec, dec, whole},
+       12},
+      {199,
+       "Gradient of a Point on a Curve.",
+       {"Horizontal x", "Vertical y"},
+       {"6.50", "(-3)"},
+       {dec, dec},
+       15},
+      {200,
+       "Gradient of a Curve.",
+       {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
+       {"5", "(-5)", "7.70", "(-1)"},
+       {dec, dec, dec, dec},
+       15},
+      {201,
+       "Distance / Time Graph.",
+       {"Start time", "End time", "Start miles", "End miles"},
+       {"1300", "1400", "125", "163"},
+       {pos, pos, pos, pos},
+       15},
+  };
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    index.TreeView1_NodeClick(index.Node(c.node));
+    auto* w = zv::WindowRegistry::instance().find<Graphing>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(zv::SubTopic[Graphing::Slot], c.node - 192);
+    EXPECT_EQ(w->caption(), "GRAPHING:   " + c.title);
+    // Print and copy only where the page is drawn; the chart shows only where it is filled.
+    EXPECT_EQ(zv::ToolbarFlags[Graphing::Slot], c.tools);
+    EXPECT_EQ(w->MSChart1->isVisible(), c.tools == 12);
+    EXPECT_EQ(w->UpDown1(0).isVisible(), c.node == 199);
+    EXPECT_EQ(w->Label2->isVisible(), c.node == 199);
+    zv::test::ExpectInputPairs(*w, c.buttons, c.labels, c.keys);
+    w->TheoryButton();
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+  }
+}
+
+TEST_F(GraphingTest, TypedValuesAreHeldToTheirLimits) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    QString typed, label;
+    bool told;
+  };
+  const Case cases[] = {
+      {"LevelAbove120", 0, 0, "150", "120", true},
+      {"LevelBelowMinus120", 0, 0, "-150", "(-120)", true},
+      {"UprightAbove400", 1, 0, "500", "400", true},
+      {"RangeAbove100", 2, 1, "150", "100", true},
+      {"RangeTooBigForAWholeNumberKeepsTheRange", 3, 2, "99999", "100", false},
+      {"PointBeyondTheGrid", 7, 1, "-13", "(-12)", true},
+      {"EndTimeAfterTheDay", 9, 1, "2000", "1700", true},
+      {"EndTimeBeforeTheDay", 9, 1, "800", "900", true},
+      {"StartTimeBeforeTheDay", 9, 0, "850", "900", true},
+      {"MilesBeyond240", 9, 3, "300", "240", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeOrEnter(w, c.index, c.typed);
+    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
+    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(GraphingTest, EveryOpeningRestoresTheDefaults) {
+  Graphing& w = open(5);
+  type(w, 0, "9");
+  EXPECT_EQ(w.ValueN, 9);
+  open(4);
+  EXPECT_EQ(w.ValueN, 5.6);
+  EXPECT_EQ(w.InputLabel(0).caption(), "5.60");
+}
+
+// --- The value grid ---
+
+TEST_F(GraphingTest, TheLevelAndUprightLinesStandAtTheirValueOnTheGrid) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString typed;
+    double x, y, x2, y2;  // the red line, picture units (the grid is drawn 60 to the right)
+    QString equation;
+  };
+  const Case cases[] = {
+      {"LevelDefault", 0, "", 110, 266, 590, 266, "y = (-85)"},
+      {"LevelAtTheTop", 0, "120", 110, 20, 590, 20, "y = 120"},
+      {"LevelOnTheAxis", 0, "-120", 110, 308, 590, 308, "y = (-120)"},
+      {"UprightDefault", 1, "", 372, 308, 372, 18, "x = 35"},
+      {"UprightOnTheLastLine", 1, "400", 591, 308, 591, 18, "x = 400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(c.subTopic);
+    if (!c.typed.isEmpty()) zv::test::TypeOrEnter(w, 0, c.typed);
+    const std::vector<DrawCall> red = linesIn(w, 12);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_DOUBLE_EQ(red[0].x, c.x);
+    EXPECT_DOUBLE_EQ(red[0].y, c.y);
+    EXPECT_DOUBLE_EQ(red[0].x2, c.x2);
+    EXPECT_DOUBLE_EQ(red[0].y2, c.y2);
+    textCall(w, c.equation);
+    const QString n = c.equation.mid(4);
+    EXPECT_EQ(calcTexts(w), QStringList({"n = " + n, c.equation}));
+  }
+  // The scale's title stands letter by letter from y 110 down at x 10 (70 with the grid's origin).
+  Graphing& w = open(0);
+  const DrawCall first = textCall(w, "V"), last = textCall(w, "y");
+  EXPECT_DOUBLE_EQ(first.x, 70);
+  EXPECT_DOUBLE_EQ(first.y, 110);
+  EXPECT_DOUBLE_EQ(last.y, 210);
+}
+
+// --- The chart pages ---
+
+TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
+  zv::ClipboardClear();
+  Graphing& w = open(2);
+  zv::ChartControl& chart = *w.MSChart1;
+  ASSERT_EQ(chart.rowCount(), 201);
+  EXPECT_EQ(chart.columnCount(), 2);
+  EXPECT_EQ(chart.rowLabel(1), "-100");
+  EXPECT_EQ(chart.rowLabel(101), " 0");
+  EXPECT_EQ(chart.value(1, 1), -100);
+  EXPECT_EQ(chart.value(201, 1), 100);
+  EXPECT_EQ(chart.value(1, 2), 450);
+  EXPECT_EQ(chart.value(201, 2), -450);
+  EXPECT_EQ(chart.seriesPen(1).colour, QColor(255, 0, 0));
+  EXPECT_EQ(chart.seriesPen(2).colour, QColor(38, 53, 242));
+  EXPECT_EQ(chart.seriesPen(1).width, 1.0);
+  EXPECT_EQ(chart.seriesPen(1).style, zv::ChartControl::PenSolid);
+  EXPECT_EQ(chart.axisTitle(0), "Equation 3.    y = x  and  y = Nx");
+  EXPECT_EQ(chart.axisTitle(1), "");
+  EXPECT_EQ(chart.width(), static_cast<int>(0.85 * w.Picture1->width()));
+  // Print and copy are unavailable here: the filled chart goes to the clipboard.
+  EXPECT_FALSE(zv::ClipboardImage().isNull());
+  EXPECT_TRUE(InOrder(calcTexts(w), {"y = x", "N = (-4.50)", "y = (-4.50) \u00D7 x"}));
+
+  // A range of 0 charts the one row x = 0.
+  type(w, 1, "0");
+  EXPECT_EQ(chart.rowCount(), 1);
+  EXPECT_EQ(chart.rowLabel(1), " 0");
+  EXPECT_EQ(chart.value(1, 2), 0);
+}
+
+TEST_F(GraphingTest, AClickOnTheChartHidesTheNotesAndCalculations) {
+  Graphing& w = open(3);
+  zv::Form<zv::Theory>().showWindow();
+  zv::Form<zv::CalcForm>().showWindow();
+  emit w.MSChart1->clicked();
+  EXPECT_FALSE(zv::Form<zv::Theory>().isShown());
+  EXPECT_FALSE(zv::Form<zv::CalcForm>().isShown());
+}
+
+TEST_F(GraphingTest, EachChartTitlesItsEquationBySign) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    QString typed, title;
+    QColor series1;
+  };
+  const Case cases[] = {
+      {"LineWithZeroGradient", 3, 0, "0", "Equation 4.   y = mx + c", QColor(132, 134, 51)},
+      {"LineFalling", 3, 0, "-0.5", "Equation 4.   y = -mx + c", QColor(132, 134, 51)},
+      {"QuadraticDownward", 4, 0, "-1", "Equation 5.    y = -ax" + kSquared, QColor(137, 3, 17)},
+      {"FullQuadratic", 5, 1, "2", "Equation 6.    y = ax" + kSquared + " + bx + c", QColor(38, 53, 242)},
+      {"SimultaneousFalling", 6, 0, "-2", "Equation 7.    y = -x   :   y = -mx + c", QColor(255, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(c.subTopic);
+    zv::test::TypeOrEnter(w, c.index, c.typed);
+    EXPECT_EQ(w.MSChart1->axisTitle(0), c.title);
+    EXPECT_EQ(w.MSChart1->seriesPen(1).colour, c.series1);
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList xs, last;  // the x row, and the bottom row of the staircase
+  };
+  const QStringList oneToThirteen = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
+  const Case cases[] = {
+      {"RangeZeroStepsByOne", 4, {{1, "0"}}, oneToThirteen, {}},
+      {"Range20StepsByOne", 4, {{1, "20"}}, oneToThirteen, {}},
+      {"Range21StepsByATenth",
+       4,
+       {{1, "21"}},
+       {"2", "4", "6", "8", "10", "12", "14", "16", "18", "21", "23", "25", "27"},
+       {}},
+      // a x² is floored: -1 x 1 is -1, -1 x 4 is -4 ...
+      {"NegativeA", 4, {{0, "-1"}, {1, "3"}}, oneToThirteen, {"(-1)", "(-4)", "(-9)", "(-16)"}},
+      // 0.57 x 100 is 57, not the 56.99... of its double product.
+      {"FloorsOfTrueProducts",
+       4,
+       {{0, "0.57"}, {1, "10"}},
+       oneToThirteen,
+       {"0", "2", "5", "9", "14", "20", "27", "36", "46", "57"}},
+      {"FloorsOfTrueSums",
+       5,
+       {{0, "0.57"}, {1, "0"}, {2, "0"}, {3, "10"}},
+       oneToThirteen,
+       {"0", "2", "5", "9", "14", "20", "27", "36", "46", "57"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    QStringList xs, bottom;
+    for (const DrawCall& t : w.Calcbox->picture().calls(DrawKind::Text)) {
+      if (t.colour == zv::ConsoleColour(12) && t.x > 20) xs << t.text;
+      const int32_t bottomColour = c.subTopic == 4 ? 4 : 9;
+      if (t.colour == zv::ConsoleColour(bottomColour) && t.x > 20) bottom << t.text;
+    }
+    EXPECT_EQ(xs, c.xs);
+    EXPECT_TRUE(InOrder(bottom, c.last));
+    EXPECT_TRUE(InOrder(calcTexts(w), {"Note results have been rounded to avoid overwriting.",
+                                       "Only +x values are calculated."}));
+  }
+}
+
+TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone) {
+  Graphing& w = open(6);
+  EXPECT_TRUE(InOrder(calcTexts(w), {"Point of Intersect (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
+                                     "0.45 + 1", "= 2.76", "y = -x", "= (2.76,-2.76)"}));
+  ASSERT_EQ(w.MSChart1->columnCount(), 2);
+  EXPECT_EQ(w.MSChart1->value(1, 2), 100);  // y = -x at x = -100
+
+  // m = -1: the lines are parallel; the value and the point are left out.
+  type(w, 0, "-1");
+  const QStringList calc = calcTexts(w);
+  EXPECT_TRUE(InOrder(calc, {"x = -", "= -", "(-4)", "(-1) + 1", "y = -x"}));
+  EXPECT_TRUE(zv::test::NoTextContains(calc, {"= (", "0.00", "= 2", "= -4"}));
+  EXPECT_TRUE(NoNumberFaults(w));
+}
+
+// --- The gradient at a point ---
+
+TEST_F(GraphingTest, TheRulerReadsItsRiseAndRunOffTheDrawnTips) {
+  Graphing& w = open(7);
+  EXPECT_EQ(w.Label2->text(), " 56" + kDeg);
+  const QStringList page = pageTexts(w);
+  EXPECT_TRUE(InOrder(page, {"x = 6.50", "y = (-3)", "4.83", "7", "y = -8 + x" + kSquared,
+                             "Gradient (ratio) =", "Vertical units", "Horizontal units", "= +1.45"}));
+  EXPECT_EQ(calcTexts(w), QStringList({"Gradient =", "7", "4.83", "= +1.45"}));
+  // The run mark under the triangle; the curve in 240 red segments, through its lowest point.
+  const DrawCall run = textCall(w, "4.83");
+  EXPECT_GT(run.y, 242);
+  EXPECT_EQ(linesIn(w, 12).size(), 241u);
+
+  struct Case {
+    const char* name;
+    double from;
+    const char* button;
+    bool up;
+    QString angle, gradient;
+  };
+  const Case cases[] = {
+      {"TenUpFrom355WrapsTo0", 355, "UpDown1(0)", true, " 0" + kDeg, "= +0"},
+      {"OneDownFrom0WrapsTo360", 0, "UpDown1(1)", false, " 360" + kDeg, "= -0"},
+      {"OneUpTo45", 44, "UpDown1(1)", true, " 45" + kDeg, "= +1"},
+      {"TenDownTo225", 235, "UpDown1(0)", false, " 225" + kDeg, "= +1"},
+      {"OneUpTo135", 134, "UpDown1(1)", true, " 135" + kDeg, "= -1"},
+      {"Vertical90HasNoGradient", 80, "UpDown1(0)", true, " 90" + kDeg, "= +"},
+      {"TenUpTo180", 170, "UpDown1(0)", true, " 180" + kDeg, "= -0"},
+      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, "= +0.02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.RulerAngle = c.from;
+    ASSERT_TRUE(spin(c.button, c.up));
+    EXPECT_EQ(w.Label2->text(), c.angle);
+    EXPECT_EQ(calcTexts(w).last(), c.gradient);
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // The angle drawn is written back: 360 stays, one more step wraps.
+  w.RulerAngle = 360;
+  ASSERT_TRUE(spin("UpDown1(1)", true));
+  EXPECT_EQ(w.RulerAngle, 0);
+}
+
+// --- The chord and the journey ---
+
+TEST_F(GraphingTest, TheChordsAngleIsTheArcTangentOfItsSpans) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList page, calc, absent;
+  };
+  const QString tan = "Gradient of the line = tan";
+  const Case cases[] = {
+      {"Defaults",
+       {},
+       {"(5, (-5))", "(7.70, (-1))", "2.70", "4", tan, "-1", "y2 - y1", "x2 - x1", "= 55.98" + kDeg},
+       {tan, "(-1) - (-5)", "7.70 - 5", "= tan", "4", "2.70", "= 55.98" + kDeg},
+       {}},
+      {"PointsSwapped",
+       {{0, "7.7"}, {1, "-1"}, {2, "5"}, {3, "-5"}},
+       {"y1 - y2", "x1 - x2", "= 55.98" + kDeg},
+       {"(-1) - (-5)", "7.70 - 5", "= 55.98" + kDeg},
+       {}},
+      {"Level", {{3, "-5"}}, {"0", "=  0" + kDeg}, {"=  0" + kDeg}, {}},
+      {"UprightStandsAt90", {{2, "5"}}, {"=  90" + kDeg}, {"=  90" + kDeg}, {"55.98"}},
+      {"EqualPointsHaveNoAngle", {{2, "5"}, {3, "-5"}}, {tan, "y1 - y2", "x1 - x2"}, {"= tan"}, {kDeg}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(8);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    const QStringList page = pageTexts(w), calc = calcTexts(w);
+    EXPECT_TRUE(InOrder(page, c.page));
+    EXPECT_TRUE(InOrder(calc, c.calc));
+    EXPECT_TRUE(zv::test::NoTextContains(page + calc, c.absent));
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString hours, miles, speed;
+  };
+  const Case cases[] = {
+      {"Defaults", {}, "1", "38", "= 38 m.p.h."},
+      {"TheWholeDay", {{0, "900"}, {1, "1700"}, {2, "0"}, {3, "240"}}, "8", "240", "= 30 m.p.h."},
+      {"HalfAnHourIsNot30", {{0, "1300"}, {1, "1330"}, {2, "100"}, {3, "100"}}, "0.30", "0", "= 0 m.p.h."},
+      {"EndBeforeStart", {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}}, "2", "60", "= 30 m.p.h."},
+      // Equal times count as one sixtieth of an hour.
+      {"EqualTimes", {{1, "1300"}, {3, "135"}}, "0.017", "10", "= 600 m.p.h."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(9);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    EXPECT_TRUE(InOrder(pageTexts(w), {"Speed =", "Distance in miles", "Time in hours", c.speed}));
+    EXPECT_EQ(calcTexts(w), QStringList({"Speed =", c.miles + " miles", c.hours + " hours", c.speed}));
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+TEST_F(GraphingTest, ExtremeValuesNeverBreakAPage) {
+  // Whatever reaches a value past the keys, each page is drawn without a number fault.
+  for (int32_t sub = 0; sub < 10; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      Graphing& w = open(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      zv::MessageBoxRecorder boxes;
+      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
+           ++i)
+        zv::test::EnterValue(w, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(w));
+      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// The slope and translation window driven as a learner drives it: gradients of elevation and
+// depression, coordinates and the slope of a line, and a box translated and reflected.
+#include "topics/graphs/SlopeTranslation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/Degrees.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "topics/PageCases.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::SlopeTranslation;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kDeg = QStringLiteral("\u00B0");
+
+class SlopeTranslationTest : public zv::test::TopicWindowTest<SlopeTranslation> {
+ protected:
+  static std::vector<DrawCall> arcs(const SlopeTranslation& w) {
+    return w.Picture1->picture().calls(DrawKind::Arc);
+  }
+};
+
+TEST_F(SlopeTranslationTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
+  zv::RegisterWindow<SlopeTranslation>(QStringLiteral("SlopeTranslation"));
+  struct Case {
+    int node;
+    QString title;
+    QStringList buttons, labels, keys;
+    int16_t tools;
+  };
+  const QString len = "Length.", dec = "Decimal No.", integer = "Integer No.",
+                positive = "Positive Integer No.";
+  const QStringList box = {"Start x", "Start y", "Box width", "Box height"};
+  const QStringList boxLabels = {"(-9)", "(-7)", "4", "2"};
+  const Case cases[] = {
+      {203,
+       "Positive Gradient or Elevation.",
+       {"distance AB", "distance BC"},
+       {"20cm", "15cm"},
+       {len, len},
+       15},
+      {204,
+       "Negative Gradient or Depression.",
+       {"distance AB", "distance BC"},
+       {"20cm", "15cm"},
+       {len, len},
+       15},
+      {205, "X-Y Coordinates.", {"Horizontal x1", "Vertical y1"}, {"5", "(-6)"}, {dec, dec}, 7},
+      {206,
+       "The Slope of a Line.",
+       {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
+       {"5", "(-6)", "(-3)", "6"},
+       {dec, dec, dec, dec},
+       15},
+      {207,
+       "Translation.",
+       box + QStringList{"Translated x1", "Translated y1"},
+       boxLabels + QStringList{"(-3)", "6"},
+       {integer, integer, positive, positive, integer, integer},
+       7},
+      {208, "Reflection.", box, boxLabels, {integer, integer, positive, positive}, 7},
+  };
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    index.TreeView1_NodeClick(index.Node(c.node));
+    auto* w = zv::WindowRegistry::instance().find<SlopeTranslation>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "SLOPE and TRANSLATION:   " + c.title);
+    EXPECT_EQ(zv::ToolbarFlags[SlopeTranslation::Slot], c.tools);
+    zv::test::ExpectInputPairs(*w, c.buttons, c.labels, c.keys);
+    w->TheoryButton();
+    EXPECT_FALSE(zv::TheoryText3.isEmpty());
+  }
+}
+
+TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    QString typed, label;
+    bool told;
+  };
+  const Case cases[] = {
+      {"PointBeyondTheGrid", 2, 0, "20", "12", true},
+      {"PointBelowTheGrid", 3, 3, "-20", "(-12)", true},
+      {"WidthAbove5", 4, 2, "7", "5", true},
+      {"TranslationBeyond8", 4, 4, "9", "8", true},
+      // A corner too big for a whole number keeps the box where it was.
+      {"TooBigForAWholeNumber", 4, 0, "40000", "(-9)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlopeTranslation& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeOrEnter(w, c.index, c.typed);
+    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
+    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // Values the keys cannot type, entered whole: a distance or a width with a minus sign is
+  // taken as its magnitude, a corner with a half is rounded to the even neighbour.
+  struct Entered {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    QString text;
+    double SlopeTranslation::*value;
+    int16_t SlopeTranslation::*whole;
+    double stored;
+  };
+  const Entered entered[] = {
+      {"DistanceTakenAsPositive", 0, 0, "-40", &SlopeTranslation::DistanceAB, nullptr, 40},
+      {"WidthTakenAsPositive", 4, 2, "-3", nullptr, &SlopeTranslation::BoxWidth, 3},
+      {"HalfToEven", 4, 0, "2.5", nullptr, &SlopeTranslation::StartX, 2},
+      {"HalfToEvenUp", 5, 1, "3.5", nullptr, &SlopeTranslation::StartY, 4},
+  };
+  for (const Entered& e : entered) {
+    SCOPED_TRACE(e.name);
+    SlopeTranslation& w = open(e.subTopic);
+    zv::MessageBoxRecorder boxes;
+    zv::test::EnterValue(w, e.index, e.text);
+    EXPECT_EQ(e.value ? w.*e.value : w.*e.whole, e.stored);
+    EXPECT_TRUE(boxes.calls().empty());
+  }
+  SlopeTranslation& w = open(0);
+  // Every opening restores the defaults: x2 changed in the slope page is -3 again in translation.
+  open(3);
+  type(w, 2, "10");
+  open(4);
+  EXPECT_EQ(w.InputLabel(4).caption(), "(-3)");
+}
+
+TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
+  const QString tan = "Angle of slope (elevation) = tan";
+  const zv::test::PageCase cases[] = {
+      {"ElevationDefaults",
+       0,
+       {},
+       {"distance AB = 20cm", "height BC = 15cm", "A", "distance", "B", "height", "C", "\u00F8",
+        "Positive Gradient n = +0.75", "Gradient =", "height BC", "distance AB", tan, "-1",
+        "(Gradient) = 36.87" + kDeg, "Example.", "distance = 100m", "height = 30m"},
+       {"Gradient =", "15", "20", "= 0.75", tan, "-1", "(0.75) = 36.87" + kDeg}},
+      {"EqualLegsMakeExactly45",
+       0,
+       {{0, "1"}, {1, "1"}},
+       {"Positive Gradient n = +1", "(Gradient) =  45" + kDeg}},
+      {"LengthsInMetres", 0, {{0, "150"}}, {"distance AB = 1.50m"}},
+      {"DepressionFromTheGivenLengths",
+       1,
+       {{0, "50"}, {1, "75"}},
+       {"Negative gradient = (-1.50)", "Gradient = -(", "height BC", "distance AB", ")",
+        "Angle of slope = tan", "-1", "Gradient = -56.31" + kDeg, "distance = 50m", "height = 75m"},
+       {"Gradient = -(", "75", "50", ") = (-1.50)", "Angle of slope (depression) = tan", "-1",
+        "(-1.50) = -56.31" + kDeg}},
+      // A vertical slope has no gradient number: the sign stands alone, the angle is a right angle.
+      {"ElevationVertical",
+       0,
+       {{0, "0"}},
+       {"Positive Gradient n = +", "(Gradient) =  90" + kDeg},
+       {"= +", "(+) =  90" + kDeg},
+       {"+0", " 0" + kDeg}},
+      {"DepressionVertical",
+       1,
+       {{0, "0"}},
+       {"Negative gradient = -", "Gradient = -90" + kDeg},
+       {") = -", "- = -90" + kDeg},
+       {" 0" + kDeg}},
+      // No legs at all: no slope and no angle.
+      {"NoLegs", 0, {{0, "0"}, {1, "0"}}, {"Positive Gradient n = +", "(Gradient)"}, {"= +"}, {kDeg}},
+      {"Level", 0, {{1, "0"}}, {"Positive Gradient n = +0", "(Gradient) =  0" + kDeg}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<SlopeTranslation>(c);
+    const SlopeTranslation& w = *zv::WindowRegistry::instance().find<SlopeTranslation>();
+    // The angle's arc at A, except where there is no angle.
+    const std::vector<DrawCall> arc = arcs(w);
+    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" ? 0u : 1u);
+  }
+  // The arc of a vertical elevation runs from 1 degree to 90, of a vertical depression from 270 to 0.
+  SlopeTranslation& w = open(0);
+  type(w, 0, "0");
+  ASSERT_EQ(arcs(w).size(), 1u);
+  EXPECT_NEAR(arcs(w)[0].end, zv::Pi / 2, 1e-6);
+  open(1);
+  type(w, 0, "0");
+  ASSERT_EQ(arcs(w).size(), 1u);
+  EXPECT_NEAR(arcs(w)[0].start, 3 * zv::Pi / 2, 1e-6);
+}
+
+TEST_F(SlopeTranslationTest, TheLegsOfTheTriangleAddUpTo400) {
+  // AB 20 and BC 15 draw AB 228.57 across from A (350, 200) and BC 171.43 picture units up.
+  SlopeTranslation& w = open(0);
+  const std::vector<DrawCall> lines = w.Picture1->picture().calls(DrawKind::Line);
+  const auto in = [&](int32_t colour) {
+    for (const DrawCall& c : lines)
+      if (c.colour == zv::ConsoleColour(colour)) return c;
+    ADD_FAILURE() << "no line in colour " << colour;
+    return DrawCall{};
+  };
+  const DrawCall base = in(5), rise = in(9);
+  EXPECT_NEAR(base.x2 - base.x, 400.0 * 20 / 35, 0.01);
+  EXPECT_NEAR(rise.y - rise.y2, 400.0 * 15 / 35, 0.01);
+  EXPECT_NEAR(base.y, 200 * 1.28, 0.01);
+}
+
+TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
+  const zv::test::PageCase cases[] = {
+      {"CoordinatesDefaults",
+       2,
+       {},
+       {"x = 5", "y = (-6)", "5,(-6)", "B", "A", "C", "D",
+        "Any location can be specified by just two positive or negative coordinates."}},
+      {"SlopeDefaults",
+       3,
+       {},
+       {"x1 = 5", "y1 = (-6)", "x2 = (-3)", "y2 = 6", "5,(-6)", "(-3),6", "Slope of line = -1.50",
+        "Slope is found from the vertical to horizontal relationship.",
+        "Slope = distances y1 to y2 \u00F7 x1 to x2"},
+       {"Vertical distance = 6 to (-6) = 12", "Horizontal distance = (-3) to 5 = 8", "Slope = -", "12", "8",
+        "= -1.50"}},
+      // A vertical line is taken one unit across: its slope is its rise.
+      {"VerticalUp",
+       3,
+       {{0, "2"}, {1, "0"}, {2, "2"}, {3, "5"}},
+       {"Slope of line = +5"},
+       {"Horizontal distance = 2 to 2 = 0", "Slope = +", "5", "1", "= +5"}},
+      {"VerticalDown", 3, {{0, "2"}, {1, "0"}, {2, "2"}, {3, "-5"}}, {"Slope of line = -5"}},
+      {"LevelRight", 3, {{0, "-4"}, {1, "3"}, {2, "6"}, {3, "3"}}, {"Slope of line = +0"}},
+      {"LevelLeft", 3, {{0, "6"}, {1, "3"}, {2, "-4"}, {3, "3"}}, {"Slope of line = -0"}},
+      {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line = +0.33"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<SlopeTranslation>(c);
+  }
+  // The default point stands at picture (396, 238.53), drawn 40 to the right.
+  SlopeTranslation& w = open(2);
+  const std::vector<DrawCall> dots = w.Picture1->picture().calls(DrawKind::Circle);
+  bool found = false;
+  for (const DrawCall& d : dots) found = found || (d.x == 396 && std::abs(d.y - 238.53) < 0.7);
+  EXPECT_TRUE(found);
+}
+
+TEST_F(SlopeTranslationTest, TheBoxIsTranslatedAndReflectedOnTheGrid) {
+  const zv::test::PageCase cases[] = {
+      {"TranslationDefaults",
+       4,
+       {},
+       {"Start position x = (-9)", "Start position y = (-7)", "Box height = 2", "Box width = 4", "(-9),(-7)",
+        "Translated amount x1 = (-3)", "Translated amount y1 = 6", "Translated Position  x + x1 = (-12)",
+        "Translated Position  y + y1 = (-1)", "(-12),(-1)", "All the points are translated to other points",
+        "Where \u00B1x and \u00B1y indicate x and y positions on a grid."}},
+      {"TranslationByNothing", 4, {{4, "0"}, {5, "0"}}, {"(-9),(-7)", "(-9),(-7)"}},
+      {"ReflectionDefaults",
+       5,
+       {},
+       {"(-9),(-7)", "9,(-7)", "+y - (-y) Mirror line = 9,(-7)", "(-9),7", "(-x) - x Mirror line = (-9),7",
+        "Reflection is a mirror image of object or shape.",
+        "Axes \u00B1x and \u00B1y form the mirror lines."}},
+      {"ReflectionFromTheAxis", 5, {{0, "0"}}, {"0,(-7)", "0,(-7)", "0,7"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<SlopeTranslation>(c);
+  }
+  // The blue box covers grid x -9 to -5 from the start corner; the red one lies 3 left.
+  SlopeTranslation& w = open(4);
+  std::vector<DrawCall> boxes = w.Picture1->picture().calls(DrawKind::FilledBox);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_DOUBLE_EQ(boxes[0].x, 196 - 9 * 12);
+  EXPECT_DOUBLE_EQ(boxes[0].x2 - boxes[0].x, 48);
+  EXPECT_DOUBLE_EQ(boxes[1].x, 196 - 12 * 12);
+  EXPECT_NEAR(boxes[0].y2 - boxes[0].y, 24, 0.01);
+  // A redraw keeps the start corner as typed.
+  open(5);
+  type(w, 0, "3");
+  w.results();
+  EXPECT_EQ(w.StartX, 3);
+  EXPECT_EQ(w.InputLabel(0).caption(), "3");
+}
+
+TEST_F(SlopeTranslationTest, ExtremeValuesNeverBreakAPage) {
+  // Whatever reaches a value past the keys, each page is drawn without a number fault.
+  for (int32_t sub = 0; sub < 6; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      SlopeTranslation& w = open(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      zv::MessageBoxRecorder boxes;
+      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
+           ++i)
+        zv::test::EnterValue(w, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(w));
+      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
+    }
+  }
+}
+
+}  // namespace

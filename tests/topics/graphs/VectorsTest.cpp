@@ -1,0 +1,235 @@
+// The vectors window driven as a learner drives it: the bearings worked from three typed
+// points, and the parallelogram of two vectors with its resultant.
+#include "topics/graphs/Vectors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "shell/MathsTreeIndex.h"
+#include "topics/PageCases.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::Vectors;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kSquared = QStringLiteral("\u00B2");
+
+class VectorsTest : public zv::test::TopicWindowTest<Vectors> {
+ protected:
+  // The lines drawn in console colour `colour` on the page.
+  static std::vector<DrawCall> linesIn(const Vectors& w, int32_t colour) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+      if (c.colour == zv::ConsoleColour(colour)) out.push_back(c);
+    return out;
+  }
+};
+
+TEST_F(VectorsTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
+  zv::RegisterWindow<Vectors>(QStringLiteral("Vectors"));
+  zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(88));
+  auto* w = zv::WindowRegistry::instance().find<Vectors>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), "VECTORS:   Bearings.");
+  EXPECT_EQ(zv::ToolbarFlags[Vectors::Slot], 15);
+  const QString integer = "Integer No.";
+  zv::test::ExpectInputPairs(*w, {"A (x, )", "A (  ,y)", "B (x, )", "B (  ,y)", "C (x, )", "C (  ,y)"},
+                             {"(-80)", "(-70)", "100", "55", "(-170)", "(-20)"},
+                             {integer, integer, integer, integer, integer, integer});
+
+  index.TreeView1_NodeClick(index.Node(89));
+  EXPECT_EQ(w->caption(), "VECTORS:   Vector Parallelogram.");
+  EXPECT_EQ(zv::ToolbarFlags[Vectors::Slot], 7);  // no calculations page
+  zv::test::ExpectInputPairs(*w, {"Line O to A", "angle O'A", "Line O to B", "angle O'B"},
+                             {"1m", " 56" + kDeg, "75cm", "-85" + kDeg},
+                             {"Length.", "Angle.", "Length.", "Angle."});
+  for (int32_t sub : {0, 1}) {
+    open(sub).TheoryButton();
+    EXPECT_FALSE(zv::TheoryText3.isEmpty());
+    EXPECT_TRUE(zv::TheoryText4.isEmpty());
+  }
+}
+
+TEST_F(VectorsTest, TypedValuesAreHeldToTheirLimits) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    QString typed, label;
+    bool told;
+  };
+  const Case cases[] = {
+      {"AcrossBeyond240", 0, 0, "250", "240", true},
+      {"DownBeyond120", 0, 3, "-130", "(-120)", true},
+      // A value too big for a whole number keeps the point where it was, and its label says so.
+      {"TooBigForAWholeNumber", 0, 2, "40000", "100", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vectors& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeOrEnter(w, c.index, c.typed);
+    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
+    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // A length entered with a minus sign (the keys type none) is taken as its magnitude.
+  Vectors& w = open(1);
+  zv::test::EnterValue(w, 0, "-50");
+  EXPECT_EQ(w.LengthOA, 50);
+  textCall(w, "O to A = 50cm");
+}
+
+TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList page, calc;
+  };
+  const Case cases[] = {
+      {"Defaults",
+       {},
+       {"A  x = -80 , y = -70", "B  x = +100 , y = +55", "C  x = -170 , y = -20"},
+       {"Start A.  x = (-80):  y = (-70)", "AB = 219 miles", "BC = 280 miles", "+180", "+125", "+", "-270",
+        "-75", "=", "-90", "+50", "C to A is  =", "-90" + kSquared + " + 50" + kSquared, "= 103 miles",
+        "Note. AX to BX = 180 : BX to CX = -270", "also. AY to BY = 125 : BY to CY = -75"}},
+      {"AOnB",
+       {{0, "100"}, {1, "55"}},
+       {"A  x = +100 , y = +55"},
+       {"AB = 0 miles", "+0", "+0", "+", "-270", "-75"}},
+      {"AtTheLimits",
+       {{0, "-240"}, {1, "-120"}, {2, "240"}, {3, "120"}},
+       {"A  x = -240 , y = -120", "B  x = +240 , y = +120"},
+       {"AB = 537 miles", "+480", "+240"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vectors& w = open(0);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    EXPECT_TRUE(InOrder(pageTexts(w), c.page));
+    EXPECT_TRUE(InOrder(calcTexts(w), c.calc));
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // The map's white box holds the points at the limits: (±240, ±120) lie at (50 or 530, 15 or 255),
+  // drawn 60 to the right.
+  Vectors& w = open(0);
+  zv::test::TypeOrEnter(w, 0, "-240");
+  zv::test::TypeOrEnter(w, 1, "-120");
+  const std::vector<DrawCall> ab = linesIn(w, 12);
+  ASSERT_EQ(ab.size(), 1u);
+  EXPECT_DOUBLE_EQ(ab[0].x, 110);
+  EXPECT_DOUBLE_EQ(ab[0].y, 15);
+}
+
+TEST_F(VectorsTest, AColumnVectorCentresItsNarrowerEntry) {
+  Vectors& w = open(0);
+  // A at the centre and B at (-125, 5): the first vector is -125 over +5.
+  for (int16_t i = 0; i < 2; ++i) zv::test::TypeOrEnter(w, i, "0");
+  zv::test::TypeOrEnter(w, 2, "-125");
+  zv::test::TypeOrEnter(w, 3, "5");
+  const zv::Picture& calc = w.Calcbox->picture();
+  const DrawCall top = zv::test::TextCall(calc, "-125"), bottom = zv::test::TextCall(calc, "+5");
+  EXPECT_LT(top.y, bottom.y);
+  EXPECT_NEAR(top.x + top.textWidth / 2, bottom.x + bottom.textWidth / 2, 1.5);
+  // Its brackets are arcs of radius 60 either side of the entries.
+  int arcs = 0;
+  for (const DrawCall& c : calc.calls(DrawKind::Arc)) arcs += c.radius == 60 ? 1 : 0;
+  EXPECT_EQ(arcs, 6);
+}
+
+TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString resultant, phase;
+  };
+  const Case cases[] = {
+      {"Defaults", {}, "Resultant line = 62.99cm", "Phase = 7.47" + kDeg},
+      {"SamePhaseAdds",
+       {{0, "2.5"}, {1, "12"}, {2, "3.5"}, {3, "12"}},
+       "Resultant line = 6cm",
+       "Phase =  12" + kDeg},
+      // Both at 120 degrees: the resultant points that way, not the opposite way.
+      {"LeftHalf", {{1, "120"}, {3, "120"}}, "Resultant line = 1.75m", "Phase =  120" + kDeg},
+      {"EqualAndOpposite", {{0, "75"}, {1, "0"}, {3, "180"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
+      {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
+      // A resultant past the single range is still worked and shown in full.
+      {"LengthsAtTheTopOfTheRange",
+       {{0, "3.4e38"}, {2, "3.4e38"}, {3, "56"}},
+       "Resultant line = 6800000000000000000000000000000000km",
+       "Phase =  56" + kDeg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vectors& w = open(1);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    textCall(w, c.resultant);
+    textCall(w, c.phase);
+    // The dotted far sides run from the two tips to the resultant's tip.
+    const std::vector<DrawCall> sides = linesIn(w, 6);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_DOUBLE_EQ(sides[0].x2, sides[1].x2);
+    EXPECT_DOUBLE_EQ(sides[0].y2, sides[1].y2);
+    const DrawCall label = textCall(w, "Resultant line.");
+    EXPECT_NEAR(label.x - 5, sides[0].x2, 1);
+    EXPECT_NEAR(label.y + 5, sides[0].y2, 1);
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  // Defaults: the three arrows are 126, 95 and 79 long, their tips near (295, 41), (233, 240), (303, 135).
+  Vectors& w = open(1);
+  EXPECT_DOUBLE_EQ(textCall(w, "O to A.").x, 295 + 60 + 5);
+  EXPECT_DOUBLE_EQ(textCall(w, "O to A.").y, 41 - 5);
+  EXPECT_DOUBLE_EQ(textCall(w, "O to B.").x, 233 + 60 + 5);
+  EXPECT_DOUBLE_EQ(textCall(w, "Resultant line.").x, 303 + 60 + 5);
+}
+
+TEST_F(VectorsTest, ADroppedControlMovesOnlyWhenItsValueIsZero) {
+  Vectors& w = open(0);
+  type(w, 0, "0");
+  zv::CaptionLabel& zero = w.InputLabel(0);
+  zv::CaptionLabel& other = w.InputLabel(1);  // "(-70)"
+  const QPoint otherAt = other.pos();
+  w.Picture1->picture().cls();
+  ASSERT_TRUE(drop("InputLabel(0)", 100, 50));
+  ASSERT_TRUE(drop("InputLabel(1)", 100, 50));
+  const QPoint target = w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(100, 50)).toPoint());
+  EXPECT_EQ(zero.mapToGlobal(QPoint(0, 0)), target);
+  EXPECT_EQ(other.pos(), otherAt);
+  // Each drop redraws the page.
+  textCall(w, "Scale in miles from centre.");
+}
+
+TEST_F(VectorsTest, ExtremeValuesNeverBreakAPage) {
+  // Whatever reaches a value past the keys, each page is drawn without a number fault.
+  for (int32_t sub = 0; sub < 2; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      Vectors& w = open(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      zv::MessageBoxRecorder boxes;
+      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
+           ++i)
+        zv::test::EnterValue(w, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(w));
+      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
+    }
+  }
+}
+
+}  // namespace
