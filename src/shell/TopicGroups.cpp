@@ -19,6 +19,7 @@
 #include "topics/powers_rules/MathematicalRules.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/Roots.h"
+#include "topics/statistics/DataAnalysis.h"
 #include "topics/waves_complex/ComplexNumbers.h"
 #include "topics/waves_complex/CurvesAngleConversion.h"
 #include "trainer/Instr_1.h"
@@ -399,6 +400,7 @@ void RegisterWindows() {
   RegisterWindow<AreaOccupied>(QStringLiteral("AreaOccupied"));
   RegisterWindow<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"));
   RegisterWindow<Volume>(QStringLiteral("Volume"));
+  RegisterWindow<DataAnalysis>(QStringLiteral("DataAnalysis"));
   RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
   RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
