@@ -431,8 +431,10 @@ void DataAnalysis::FrequencyDistributionPage() {
                 QStringLiteral("Sum (x1 ") + times + QStringLiteral(" f1) + (x2 ") + times +
                     QStringLiteral(" f2) + ... etc."),
                 QStringLiteral("Sum  f1 + f2 + ... etc."), Bold);
-  PrintText(-20, 275, QStringLiteral("Median = Middle value of a set."), 6, 8, Bold);
-  PrintText(-20, 300, QStringLiteral("Mode = Most frequently occurring number."), 6, 8, Bold);
+  PrintParagraph(-20, 275, 25,
+                 {QStringLiteral("Median = Middle value of a set."),
+                  QStringLiteral("Mode = Most frequently occurring number.")},
+                 6, 8, Bold);
 
   beginCalcPage();
   if (Stage == 1) drawMeanWorking(s.sumX, s.sumF, s.sumXF, s.mean);
@@ -688,8 +690,10 @@ void DataAnalysis::AdditionLawPage() {
     PrintFraction(PenXAfter(10), 270, 8, QStringLiteral(" + "), 5, 0, QStringLiteral("1"),
                   QStringLiteral("8"), Bold);
   PrintText(PenXAfter(10), 270, QStringLiteral("... N(red balls)"), 5, 8, Bold);
-  PrintText(320, 288, QStringLiteral("Note the score and average over a number of tries."), 0, 7, Regular);
-  PrintText(320, 300, QStringLiteral("Example uses random coloured ball selection."), 0, 7, Regular);
+  PrintParagraph(320, 288, 12,
+                 {QStringLiteral("Note the score and average over a number of tries."),
+                  QStringLiteral("Example uses random coloured ball selection.")},
+                 0, 7, Regular);
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Probability of selecting a red ball"), 9, FlagTrue,
@@ -731,11 +735,11 @@ void DataAnalysis::MultiplicationLawPage() {
   const QString ratioText = DiceCount < 5 ? SingleText(ratio) : SingleText(Round(ratio, 4));
   PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + ratioText, 2, 10, Bold);
 
-  PrintText(-60, 245,
-            QStringLiteral("Probability of any number on a single dice throw is 1 ") + DivideSign() +
-                QStringLiteral(" 6"),
-            3, 8, Bold);
-  PrintText(-60, 260, QStringLiteral("Of the same selected number on all six dice = "), 3, 8, Bold);
+  PrintParagraph(-60, 245, 15,
+                 {QStringLiteral("Probability of any number on a single dice throw is 1 ") + DivideSign() +
+                      QStringLiteral(" 6"),
+                  QStringLiteral("Of the same selected number on all six dice = ")},
+                 3, 8, Bold);
   PrintFraction(-60, 280, 8, QString(), 3, 0, QStringLiteral("1"), QStringLiteral("6"), Bold);
   for (LoopIndex = 1; LoopIndex <= 5; ++LoopIndex)
     PrintFraction(PenXAfter(10), 280, 8, Times(), 3, 0, QStringLiteral("1"), QStringLiteral("6"), Bold);

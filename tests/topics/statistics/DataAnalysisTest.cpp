@@ -194,6 +194,19 @@ TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
   }
 }
 
+TEST_F(DataAnalysisTest, WeeksPastFiftyBelowThePointsAndTenGiveTwoMessages) {
+  DataAnalysis& window = open(11);
+  type(window, 0, "50");
+  type(window, 1, "45");
+  zv::MessageBoxRecorder boxes;
+  type(window, 0, "60");
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 50");
+  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than 55");
+  EXPECT_EQ(window.WeekCount, 55);
+  EXPECT_EQ(window.InputLabel(0).caption(), "55");
+}
+
 TEST_F(DataAnalysisTest, ADiceValuePastSixteenBitsKeepsTheOldValueAndShowsIt) {
   DataAnalysis& window = open(5);
   type(window, 1, "4");
