@@ -63,6 +63,30 @@ const std::array<const char*, 13> Titles = {
     "Seasonality.",
 };
 
+// What opening a sub-topic does beyond its row of the sub-topic table: the values it sets
+// and whether it presses the first extra button once (a new data set or chart).
+struct Opening {
+  int16_t stage = 0;  // Stage on opening; 0 leaves it at its default
+  bool newScore = false;
+  bool newFractions = false;
+  bool pressFirst = false;
+};
+const std::array<Opening, 13> Openings = {{
+    {1, false, false, true},   // frequency distribution: the mean, and a new data set
+    {},                        // standard deviation
+    {0, false, false, true},   // pie chart: a new chart
+    {3, false, false, false},  // probability tree: three coins
+    {},                        // addition law
+    {0, true, false, false},   // multiplication law: no throws yet
+    {},                        // quartiles
+    {},                        // cumulative frequency
+    {0, false, true, false},   // even distribution: new raw fractions
+    {},                        // sampling
+    {},                        // correlation
+    {},                        // moving average
+    {},                        // seasonality
+}};
+
 // The vertical scale of the page, which the pointer game draws with between redraws too.
 constexpr float PageScaleY = 1.28f;
 
@@ -196,27 +220,15 @@ void DataAnalysis::SetUpSubTopic(int32_t subTopic) {
 }
 
 void DataAnalysis::openSubTopic(int32_t subTopic) {
-  switch (subTopic) {
-    case FrequencyTopic:
-      Stage = 1;
-      Trigger_Click(0);
-      break;
-    case PieChartTopic:
-      Trigger_Click(0);
-      break;
-    case ProbabilityTreeTopic:
-      Stage = 3;
-      break;
-    case MultiplicationLawTopic:
-      DiceSuccesses = 0;
-      DiceThrows = 0;
-      break;
-    case EvenDistributionTopic:
-      newEvenFractions();
-      break;
-    default:
-      break;
+  if (subTopic < 0 || subTopic >= static_cast<int32_t>(Openings.size())) return;
+  const Opening& o = Openings[static_cast<std::size_t>(subTopic)];
+  if (o.stage != 0) Stage = o.stage;
+  if (o.newScore) {
+    DiceSuccesses = 0;
+    DiceThrows = 0;
   }
+  if (o.newFractions) newEvenFractions();
+  if (o.pressFirst) Trigger_Click(0);
 }
 
 void DataAnalysis::Picture1_Click() {

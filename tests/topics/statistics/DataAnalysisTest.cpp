@@ -135,6 +135,40 @@ TEST_F(DataAnalysisTest, SubTopicsWithoutAPageYetDrawNothing) {
   }
 }
 
+TEST_F(DataAnalysisTest, ButtonsOfThePagesToComeKeepTheirState) {
+  DataAnalysis& window = open(6);
+  EXPECT_TRUE(window.NewQuartileData);
+  window.Trigger(0).click();
+  EXPECT_FALSE(window.NewQuartileData);
+  // Opening the even distribution deals new fractions; its first button deals again, its
+  // second switches the form shown, which opening leaves as it was.
+  open(8);
+  const auto fractions = window.EvenFractions;
+  EXPECT_NE(fractions[1], 0.0);
+  window.Trigger(0).click();
+  EXPECT_NE(window.EvenFractions, fractions);
+  window.Trigger(1).click();
+  EXPECT_TRUE(window.ShowRounded);
+  open(8);
+  EXPECT_TRUE(window.ShowRounded);
+  // The correlation pairs: i + 0 to 10 to two decimals, new on the first button; the second
+  // shows or clears the scatter diagram.
+  open(10);
+  const auto pairs = window.ValuesX;
+  for (int i = 1; i <= 24; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(pairs[static_cast<std::size_t>(i)], i);
+    EXPECT_LE(pairs[static_cast<std::size_t>(i)], i + 10);
+    EXPECT_EQ(pairs[static_cast<std::size_t>(i)], zv::Round(pairs[static_cast<std::size_t>(i)], 2));
+  }
+  window.Trigger(0).click();
+  EXPECT_NE(window.ValuesX, pairs);
+  window.Trigger(1).click();
+  EXPECT_TRUE(window.ShowScatter);
+  open(10);
+  EXPECT_FALSE(window.ShowScatter);
+}
+
 TEST_F(DataAnalysisTest, OpeningAnySubTopicClosesTheChartWindowAndAClickHidesIt) {
   for (int subTopic : {0, 4, 11, 12}) {
     SCOPED_TRACE(subTopic);
@@ -149,6 +183,19 @@ TEST_F(DataAnalysisTest, OpeningAnySubTopicClosesTheChartWindowAndAClickHidesIt)
   chart.showWindow();
   window.Picture1_Click();
   EXPECT_FALSE(chart.isShown());
+}
+
+TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
+  for (int subTopic : {0, 2, 3, 4, 5}) {
+    SCOPED_TRACE(subTopic);
+    // Each time a fresh window: loading it draws the correlation pairs from the sequence too.
+    zv::SeedRandomForTests(7);
+    const QStringList first = pageTexts(open(subTopic));
+    zv::WindowRegistry::instance().unload<DataAnalysis>();
+    zv::SeedRandomForTests(7);
+    EXPECT_EQ(pageTexts(open(subTopic)), first);
+    zv::WindowRegistry::instance().unload<DataAnalysis>();
+  }
 }
 
 // --- Typed values and their limits ---
