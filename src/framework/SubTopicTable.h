@@ -72,11 +72,12 @@ enum class LabelForm {
 };
 
 // One clamp of a typed value by LimitInputValue: the bound, fixed or read from another value of
-// the window at the time, and the clamp mode.
+// the window at the time (plus `offset`), and the clamp mode.
 struct InputClamp {
   std::optional<double> bound;
   std::optional<InputField> boundOf;
   int16_t mode = LimitAtMost;
+  double offset = 0;
 };
 
 // What a typed value is held to: its magnitude (a negative typed value taken as positive), then
@@ -118,10 +119,11 @@ inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) 
   return {false, false, {high, low}};
 }
 // A bound read from another value of the window when the value is typed: at least
-// (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds.
+// (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds; AtLeastOf(&W::Other, 10) at
+// least what it holds plus 10.
 template <typename W, typename T>
-InputLimit AtLeastOf(T W::*other) {
-  return {false, false, {{std::nullopt, InputField(other), LimitAtLeast}}};
+InputLimit AtLeastOf(T W::*other, double offset = 0) {
+  return {false, false, {{std::nullopt, InputField(other), LimitAtLeast, offset}}};
 }
 template <typename W, typename T>
 InputLimit AtMostOf(T W::*other) {

@@ -348,7 +348,8 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
   const InputLimit& limit = input->limit;
   const auto clamp = [&] {
     for (const InputClamp& c : limit.clamps)
-      input->value.limit(*this, c.boundOf ? c.boundOf->read(*this) : c.bound.value_or(0.0), c.mode);
+      input->value.limit(*this, c.boundOf ? c.boundOf->read(*this) + c.offset : c.bound.value_or(0.0),
+                         c.mode);
   };
   if (input->value.holdsText()) {
     const TextEntry entry = CheckTypedText(input->key, InputValueText(), limit.magnitude);

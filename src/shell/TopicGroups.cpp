@@ -39,6 +39,7 @@
 #include "topics/powers_rules/MathematicalRules.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/Roots.h"
+#include "topics/statistics/DataAnalysis.h"
 #include "topics/waves_complex/ComplexNumbers.h"
 #include "topics/waves_complex/CurvesAngleConversion.h"
 #include "trainer/Instr_1.h"
@@ -422,6 +423,7 @@ void RegisterWindows() {
   RegisterWindow<Graphing>(QStringLiteral("Graphing"));
   RegisterWindow<Vectors>(QStringLiteral("Vectors"));
   RegisterWindow<SlopeTranslation>(QStringLiteral("SlopeTranslation"));
+  RegisterWindow<DataAnalysis>(QStringLiteral("DataAnalysis"));
   RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
   RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
   RegisterWindow<Algebra1Maths>(QStringLiteral("Algebra1Maths"));

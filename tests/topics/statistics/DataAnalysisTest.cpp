@@ -1,0 +1,474 @@
+// The data-analysis window driven as a learner drives it: the window frame of all thirteen
+// sub-topics, the frequency, pie-chart and probability pages on a fixed random sequence, the
+// pointer game and the limits of the typed values.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <numeric>
+
+#include "framework/Plotform.h"
+#include "framework/SharedState.h"
+#include "platform/Clock.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/WindowRegistry.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/statistics/DataAnalysis.h"
+
+namespace {
+
+using zv::DataAnalysis;
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+const QString kTimes = QStringLiteral("\u00D7");
+
+// A fixed clock and a fixed random sequence: the pages that re-seed from the clock then give
+// the same page on every run.
+class DataAnalysisTest : public zv::test::TopicWindowTest<DataAnalysis> {
+ protected:
+  void SetUp() override {
+    TopicWindowTest::SetUp();
+    zv::setClockForTests([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0)); });
+    zv::SeedRandomForTests(41);
+  }
+  void TearDown() override {
+    zv::setClockForTests({});
+    TopicWindowTest::TearDown();
+  }
+
+  // Picture y of a logical row on the page.
+  static double pageY(int y) { return std::nearbyint(y * 1.28); }
+  // The texts of a row at logical y on a picture drawn at `scale`, as drawn: the row's texts
+  // and the numerators and denominators of its fractions.
+  static QStringList rowTexts(const zv::Picture& picture, int y, double scale = 1.28, double band = 12) {
+    const double at = std::nearbyint(y * scale);
+    QStringList out;
+    for (const DrawCall& c : picture.calls(DrawKind::Text))
+      if (c.y >= at - band && c.y <= at + band) out << c.text;
+    return out;
+  }
+};
+
+// --- The window frame ---
+
+TEST_F(DataAnalysisTest, EachSubTopicSetsItsCaptionButtonsInputsAndToolbar) {
+  struct Case {
+    int subTopic;
+    QString heading;
+    QStringList triggers;
+    QStringList buttons, labels, keys;
+  };
+  const QString integer = "Positive Integer No.";
+  const Case cases[] = {
+      {0, "Frequency Distribution.", {"Random Values", "Calculate Median"}, {}, {}, {}},
+      {1, "Standard Deviation.", {"Random Values"}, {}, {}, {}},
+      {2, "Pie Chart.", {"Random Values"}, {}, {}, {}},
+      {3, "Probability Tree.", {"Toss Coins", "One Coin"}, {}, {}, {}},
+      {4, "Probability Addition Law.", {"Pointer", "New Balls"}, {}, {}, {}},
+      {5,
+       "Probability Multiplication Law.",
+       {"Throw Dice", "Reset Score"},
+       {"No. Dice 1-6", "Dice Value"},
+       {"2", "?"},
+       {integer, integer}},
+      {6, "Quartiles.", {"Arrange Values"}, {"Min range", "Max range"}, {"25", "480"}, {integer, integer}},
+      {7, "Cumulative Frequency, Box Plot.", {"New Values"}, {"Select Range"}, {"480"}, {integer}},
+      {8,
+       "Continuous Even Distribution.",
+       {"Random Values", "Rounded Values"},
+       {"Lower Value", "Upper Value"},
+       {"(-25)", "50"},
+       {"Decimal No.", "Decimal No."}},
+      {9,
+       "Sampling Theory.",
+       {"New Values"},
+       {"No. Values", "Tolerance"},
+       {"24", "0.80"},
+       {integer, "Positive Decimal No."}},
+      {10, "Correlation Analysis.", {"New Values", "Show Scatter"}, {"No. Values"}, {"5"}, {integer}},
+      {11, "Moving Average.", {"New Values"}, {"Weeks", "No points"}, {"20", "5"}, {integer, integer}},
+      {12, "Seasonality.", {"Random Values"}, {"No. Quarters"}, {"12"}, {integer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    DataAnalysis& window = open(c.subTopic);
+    EXPECT_EQ(window.caption(), "DATA ANALYSIS:   " + c.heading);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const auto index = static_cast<int16_t>(i);
+      EXPECT_EQ(window.Trigger(index).isHidden(), i >= c.triggers.size());
+      if (i < c.triggers.size()) {
+        EXPECT_EQ(window.Trigger(index).text(), c.triggers[i]);
+      }
+    }
+    QStringList labels = c.labels;
+    // The dice value is drawn at random on opening: 1 to 6.
+    if (c.subTopic == 5) {
+      EXPECT_GE(window.DiceValue, 1);
+      EXPECT_LE(window.DiceValue, 6);
+      labels[1] = QString::number(window.DiceValue);
+    }
+    zv::test::ExpectInputPairs(window, c.buttons, labels, c.keys);
+    // Print, copy, notes and calculations everywhere; the graph only with the chart pages.
+    EXPECT_EQ(zv::ToolbarFlags[DataAnalysis::Slot], c.subTopic >= 11 ? 31 : 15);
+    window.TheoryButton();
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+    EXPECT_FALSE(zv::TheoryText3.isEmpty());
+    EXPECT_EQ(zv::TheoryText4.isEmpty(), c.subTopic == 2);
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+TEST_F(DataAnalysisTest, SubTopicsWithoutAPageYetDrawNothing) {
+  for (int subTopic : {1, 6, 7, 8, 9, 10, 11, 12}) {
+    SCOPED_TRACE(subTopic);
+    DataAnalysis& window = open(subTopic);
+    EXPECT_TRUE(pageTexts(window).isEmpty());
+    EXPECT_TRUE(window.Picture1->picture().calls(DrawKind::Line).empty());
+  }
+}
+
+TEST_F(DataAnalysisTest, ButtonsOfThePagesToComeKeepTheirState) {
+  DataAnalysis& window = open(6);
+  EXPECT_TRUE(window.NewQuartileData);
+  window.Trigger(0).click();
+  EXPECT_FALSE(window.NewQuartileData);
+  // Opening the even distribution deals new fractions; its first button deals again, its
+  // second switches the form shown, which opening leaves as it was.
+  open(8);
+  const auto fractions = window.EvenFractions;
+  EXPECT_NE(fractions[1], 0.0);
+  window.Trigger(0).click();
+  EXPECT_NE(window.EvenFractions, fractions);
+  window.Trigger(1).click();
+  EXPECT_TRUE(window.ShowRounded);
+  open(8);
+  EXPECT_TRUE(window.ShowRounded);
+  // The correlation pairs: i + 0 to 10 to two decimals, new on the first button; the second
+  // shows or clears the scatter diagram.
+  open(10);
+  const auto pairs = window.ValuesX;
+  for (int i = 1; i <= 24; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(pairs[static_cast<std::size_t>(i)], i);
+    EXPECT_LE(pairs[static_cast<std::size_t>(i)], i + 10);
+    EXPECT_EQ(pairs[static_cast<std::size_t>(i)], zv::Round(pairs[static_cast<std::size_t>(i)], 2));
+  }
+  window.Trigger(0).click();
+  EXPECT_NE(window.ValuesX, pairs);
+  window.Trigger(1).click();
+  EXPECT_TRUE(window.ShowScatter);
+  open(10);
+  EXPECT_FALSE(window.ShowScatter);
+}
+
+TEST_F(DataAnalysisTest, OpeningAnySubTopicClosesTheChartWindowAndAClickHidesIt) {
+  for (int subTopic : {0, 4, 11, 12}) {
+    SCOPED_TRACE(subTopic);
+    zv::Form<zv::Plotform>().showWindow();
+    open(subTopic);
+    EXPECT_EQ(zv::WindowRegistry::instance().find<zv::Plotform>(), nullptr);
+  }
+  DataAnalysis& window = open(3);
+  window.Picture1_Click();
+  EXPECT_EQ(zv::WindowRegistry::instance().find<zv::Plotform>(), nullptr);  // not created to be hidden
+  zv::Plotform& chart = zv::Form<zv::Plotform>();
+  chart.showWindow();
+  window.Picture1_Click();
+  EXPECT_FALSE(chart.isShown());
+}
+
+TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
+  for (int subTopic : {0, 2, 3, 4, 5}) {
+    SCOPED_TRACE(subTopic);
+    // Each time a fresh window: loading it draws the correlation pairs from the sequence too.
+    zv::SeedRandomForTests(7);
+    const QStringList first = pageTexts(open(subTopic));
+    zv::WindowRegistry::instance().unload<DataAnalysis>();
+    zv::SeedRandomForTests(7);
+    EXPECT_EQ(pageTexts(open(subTopic)), first);
+    zv::WindowRegistry::instance().unload<DataAnalysis>();
+  }
+}
+
+// --- Typed values and their limits ---
+
+TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int16_t index;
+    QString typed;
+    QString label;
+    QString message;  // empty: none
+  };
+  const QString restricted = "Your input value is out of range and has been restricted to ";
+  const QString greater = "Your input value is out of range and must be greater than ";
+  const Case cases[] = {
+      {"NineDiceBecomeSix", 5, 0, "9", "6", restricted + "6"},
+      {"NoDiceBecomeOne", 5, 0, "0", "1", ""},
+      {"DiceValueNineBecomesSix", 5, 1, "9", "6", restricted + "6"},
+      {"DiceValueNoneBecomesOne", 5, 1, "0", "1", ""},
+      {"MinRangeHeldToMaxRange", 6, 0, "500", "480", restricted + "480"},
+      {"MaxRangeHeldTo999", 7, 0, "1200", "999", restricted + "999"},
+      {"LowerValueHeldTo50", 8, 0, "-70", "(-50)", restricted + "(-50)"},
+      {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.3", greater + "0.3"},
+      {"ToleranceLoweredToOne", 9, 1, "3", "1", restricted + "1"},
+      {"TooFewValuesRaisedToFive", 10, 0, "2", "5", greater + "5"},
+      {"WeeksRaisedToPointsAndTen", 11, 0, "12", "15", greater + "15"},
+      {"PointsLoweredToWeeks", 11, 1, "60", "20", restricted + "20"},
+      {"QuartersRaisedToFour", 12, 0, "2", "4", greater + "4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataAnalysis& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    type(window, c.index, c.typed);
+    EXPECT_EQ(window.InputLabel(c.index).caption(), c.label);
+    ASSERT_EQ(boxes.calls().size(), c.message.isEmpty() ? 0u : 1u);
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(boxes.calls()[0].text, c.message);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    }
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+TEST_F(DataAnalysisTest, WeeksPastFiftyBelowThePointsAndTenGiveTwoMessages) {
+  DataAnalysis& window = open(11);
+  type(window, 0, "50");
+  type(window, 1, "45");
+  zv::MessageBoxRecorder boxes;
+  type(window, 0, "60");
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 50");
+  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than 55");
+  EXPECT_EQ(window.WeekCount, 55);
+  EXPECT_EQ(window.InputLabel(0).caption(), "55");
+}
+
+TEST_F(DataAnalysisTest, ADiceValuePastSixteenBitsKeepsTheOldValueAndShowsIt) {
+  DataAnalysis& window = open(5);
+  type(window, 1, "4");
+  zv::MessageBoxRecorder boxes;
+  zv::test::EnterValue(window, 1, "40000");
+  EXPECT_EQ(window.DiceValue, 4);
+  EXPECT_EQ(window.InputLabel(1).caption(), "4");
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_TRUE(
+      InOrder(pageTexts(window), {"Calculate the probability of 2, 4's. or any other single number."}));
+}
+
+// --- Frequency distribution ---
+
+TEST_F(DataAnalysisTest, FrequencyPageShowsAFreshHundredValuesAndTheirAverages) {
+  DataAnalysis& window = open(0);
+  const zv::Picture& page = window.Picture1->picture();
+  // The band's frequencies (colour 10, row 220) add up to 100 and match the data.
+  int sum = 0;
+  std::array<int, 10> counted{};
+  for (int i = 1; i <= 100; ++i)
+    ++counted[static_cast<std::size_t>(window.DataValues[static_cast<std::size_t>(i)])];
+  const QStringList band = rowTexts(page, 220);
+  ASSERT_EQ(band.size(), 11);  // the heading and ten counts
+  for (int v = 0; v <= 9; ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(band[v + 1].toInt(), counted[static_cast<std::size_t>(v)]);
+    sum += band[v + 1].toInt();
+  }
+  EXPECT_EQ(sum, 100);
+  // The mean's line is the true quotient of the two sums it shows.
+  const QStringList meanRow = rowTexts(page, 250);
+  ASSERT_TRUE(InOrder(meanRow, {"Mean ="}));
+  int sumXF = 0;
+  for (int v = 0; v <= 9; ++v) sumXF += v * counted[static_cast<std::size_t>(v)];
+  EXPECT_TRUE(InOrder(meanRow, {QString::number(sumXF), "100", "= " + zv::SingleText(sumXF / 100.0)}));
+  // Opening again deals a new set.
+  const auto first = window.DataValues;
+  open(0);
+  EXPECT_NE(window.DataValues, first);
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMode) {
+  DataAnalysis& window = open(0);
+  const QStringList captions = {"Calculate Median", "Calculate Mode", "Calculate Mean", "Calculate Median"};
+  const QStringList headings = {"Arithmetic Mean.", "Median (data is symmetrical about mean).", "Mode.",
+                                "Arithmetic Mean."};
+  for (int press = 0; press < 4; ++press) {
+    SCOPED_TRACE(press);
+    EXPECT_EQ(window.Trigger(1).text(), captions[press]);
+    EXPECT_EQ(calcTexts(window).value(0), headings[press]);
+    window.Trigger(1).click();
+  }
+  // The median page's middle values are those of the sorted data.
+  ASSERT_EQ(window.Stage, 2);
+  const int a = window.DataValues[50], b = window.DataValues[51];
+  EXPECT_TRUE(std::is_sorted(window.DataValues.begin() + 1, window.DataValues.begin() + 101));
+  EXPECT_TRUE(
+      InOrder(calcTexts(window), {"Middle values." + QString::number(a) + " and " + QString::number(b),
+                                  "Median = " + zv::PlainText((a + b) / 2.0)}));
+}
+
+// --- Pie chart ---
+
+TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
+  DataAnalysis& window = open(2);
+  const QStringList page = pageTexts(window);
+  ASSERT_TRUE(page.value(0).startsWith("Total values = "));
+  const int total = page[0].mid(15).toInt();
+  const QStringList calc = calcTexts(window);
+  int listed = 0;
+  for (int i = 1; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const QStringList row = rowTexts(window.Calcbox->picture(), 13 * i + 60, 1.0, 0);
+    ASSERT_EQ(row.size(), 3);
+    const int value = row[0].toInt();
+    listed += value;
+    EXPECT_EQ(row[2], QString::number(value * 360 / total) + QStringLiteral("\u00B0"));
+  }
+  EXPECT_EQ(listed, total);
+  // Ten filled slices, the last ending at 360 degrees.
+  const auto slices = window.Picture1->picture().calls(DrawKind::Pie);
+  ASSERT_EQ(slices.size(), 10u);
+  EXPECT_FLOAT_EQ(static_cast<float>(slices.back().end), 360 * 0.017453292f);
+  // Every redraw is a new chart.
+  window.Trigger(0).click();
+  EXPECT_NE(pageTexts(window), page);
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- Probability tree ---
+
+TEST_F(DataAnalysisTest, TreeButtonStepsThroughOneTwoAndThreeCoins) {
+  DataAnalysis& window = open(3);
+  EXPECT_EQ(window.Trigger(1).text(), "One Coin");
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Combinations = 8"}));
+  struct Step {
+    QString caption, heading;
+    int coins;  // tossed coins and fork coins
+  };
+  const Step steps[] = {{"Two Coins", "Combinations = 2", 1 + 2},
+                        {"Three Coins", "Combinations = 4", 2 + 6},
+                        {"One Coin", "Combinations = 8", 3 + 14}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.caption.toStdString());
+    window.Trigger(1).click();
+    EXPECT_EQ(window.Trigger(1).text(), s.caption);
+    EXPECT_TRUE(InOrder(pageTexts(window), {s.heading}));
+    int coins = 0;
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Circle))
+      if (c.fillColour == zv::ColourFromNumber(14) && c.fillStyle == zv::kFillSolid) ++coins;
+    EXPECT_EQ(coins, s.coins);
+  }
+  EXPECT_EQ(calcTexts(window).value(0), "One Head, with three coins = .125 + .125 + .125 = .375");
+  EXPECT_EQ(calcTexts(window).value(2),
+            "Three Heads, with three coins = .5 " + kTimes + " .5 " + kTimes + " .5 = .125");
+}
+
+// --- Addition law and the pointer game ---
+
+TEST_F(DataAnalysisTest, TwoRedBallsReadTwoEighthsAQuarter) {
+  // A deal with two red balls, found along the fixed sequence.
+  DataAnalysis* window = nullptr;
+  for (uint64_t seed = 1; seed < 200; ++seed) {
+    zv::SeedRandomForTests(seed);
+    window = &open(4);
+    if (window->RedBallCount == 2) break;
+  }
+  ASSERT_EQ(window->RedBallCount, 2);
+  EXPECT_EQ(std::accumulate(window->BallColour.begin(), window->BallColour.end(), 0), 2);
+  const zv::Picture& page = window->Picture1->picture();
+  EXPECT_EQ(rowTexts(page, 15), QStringList({"Probability.", "2", "8", "=", "1", "4", "= 0.25"}));
+  EXPECT_TRUE(InOrder(calcTexts(*window), {"Probability of selecting a red ball =", "1", "8", "+", "1", "8",
+                                           "=", "2", "8", "= 0.25"}));
+}
+
+TEST_F(DataAnalysisTest, ASpinScoresAHitAndShowsTheScoreInLowestTerms) {
+  DataAnalysis& window = open(4);
+  window.BallColour.fill(1);
+  window.PointerScore = 3;
+  window.SpinCount = 7;
+  // Another window's drawing left other settings behind: the spin draws on the page regardless.
+  zv::OutputBox = &window.Calcbox->picture();
+  zv::OriginX = 77;
+  zv::ScaleY = 1.0f;
+  window.Trigger(0).click();
+  EXPECT_EQ(window.PointerScore, 4);
+  const zv::Picture& page = window.Picture1->picture();
+  const DrawCall hit = textCall(window, "Hit.");
+  EXPECT_EQ(hit.x, 20);
+  EXPECT_EQ(hit.y, pageY(13 * 8 + 15));
+  EXPECT_EQ(rowTexts(page, 230), QStringList({"Actual Score =", "4", "8", "=", "1", "2", "= 0.5"}));
+  EXPECT_EQ(zv::OriginX, 77);  // put back as it was
+  // The ninth spin draws nothing and only offers "New Balls"; "New Balls" hides itself again.
+  window.Trigger(1).setHidden(true);
+  const std::size_t drawn = page.log().size();
+  window.Trigger(0).click();
+  EXPECT_EQ(page.log().size(), drawn);
+  EXPECT_EQ(window.SpinCount, 8);
+  EXPECT_FALSE(window.Trigger(1).isHidden());
+  window.Trigger(1).click();
+  EXPECT_TRUE(window.Trigger(1).isHidden());
+  EXPECT_EQ(window.SpinCount, 0);
+  EXPECT_EQ(window.PointerScore, 0);
+}
+
+TEST_F(DataAnalysisTest, TheGameOutlivesOpeningAgainAndAScoreOfNothingReadsNothing) {
+  DataAnalysis& window = open(4);
+  window.BallColour.fill(0);
+  window.Trigger(0).click();
+  EXPECT_EQ(window.SpinCount, 1);
+  EXPECT_EQ(window.PointerSegment, 2);  // a new game's first spin points at 0 degrees
+  EXPECT_EQ(rowTexts(window.Picture1->picture(), 230), QStringList({"Actual Score =", "0", "8", "= 0"}));
+  open(0);
+  open(4);
+  EXPECT_EQ(window.SpinCount, 1);
+}
+
+// --- Multiplication law ---
+
+TEST_F(DataAnalysisTest, EveryRedrawIsAThrowAndResetShowsAnEmptyTray) {
+  DataAnalysis& window = open(5);
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 1"}));
+  window.Trigger(0).click();
+  window.Trigger(0).click();
+  EXPECT_EQ(window.DiceThrows, 3);
+  const QString ratio = zv::SingleText(static_cast<double>(window.DiceSuccesses) / 3);
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 3", "Actual =", "= " + ratio}));
+  window.Trigger(1).click();
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 0", "Success = 0", "= 0"}));
+  // The empty tray holds no dice.
+  for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::FilledBox))
+    EXPECT_NE(c.colour, zv::ColourFromNumber(11));
+  window.Trigger(0).click();
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 1"}));
+  // Two dice: 1/6 x 1/6 = 1/36 on the calculations page.
+  EXPECT_TRUE(InOrder(calcTexts(window), {"1", "6", kTimes, "1", "6", "=", "1", "36"}));
+}
+
+TEST_F(DataAnalysisTest, OneDieStandsAtFiftyAndSixAtTheirPlaces) {
+  DataAnalysis& window = open(5);
+  // The body's middle box of each die starts 5 units left of its x (x + 15 - 20), 100 right.
+  const auto bodyLefts = [&window] {
+    std::vector<double> lefts;
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::FilledBox))
+      if (c.colour == zv::ColourFromNumber(11) && c.y2 - c.y > 60) lefts.push_back(c.x - 100 + 5);
+    return lefts;
+  };
+  type(window, 0, "1");
+  EXPECT_EQ(bodyLefts(), std::vector<double>({50}));
+  type(window, 0, "6");
+  EXPECT_EQ(bodyLefts(), std::vector<double>({25, 100, 175, 250, 323, 396}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"=", "1", "46656"}));
+  EXPECT_EQ(window.DiceThrows, 1);  // a new number of dice starts the count again
+}
+
+}  // namespace
