@@ -1,5 +1,6 @@
-// The question generators of types 0 to 14, built on their own pictures from chosen operands:
-// the page and worked-solution texts, the answers and the question text each type writes.
+// The question generators built on their own pictures from chosen operands: the page and
+// worked-solution texts, the answers and the question text of types 0 to 14 (LaterGeneratorsTest
+// has types 15 to 28), and what every type keeps to.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 class GeneratorsTest : public zv::test::QuestionTest {};
 
 TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
-  for (int type = 0; type <= 14; ++type) {
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
     const zv::quiz::BuiltQuestion& built = build(type);
     EXPECT_EQ(built.answerChoicesCalls, 1);
@@ -270,7 +271,7 @@ TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
 }
 
 TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
-  for (int type = 0; type <= 14; ++type) {
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
     zv::SeedRandomForTests(21);
     const QString first = build(type).questionText;
@@ -282,9 +283,9 @@ TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
 }
 
 TEST_F(GeneratorsTest, OperandsOfZeroLeaveOutWhatCannotBeWorked) {
-  for (int type = 0; type <= 14; ++type) {
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
-    const zv::quiz::BuiltQuestion& built = build(type, {0, 0, 0, 0});
+    const zv::quiz::BuiltQuestion& built = build(type, std::vector<double>(12, 0.0));
     EXPECT_EQ(built.answerChoicesCalls, 1);
     EXPECT_TRUE(NoNumberFaults(pageTexts()));
     EXPECT_TRUE(NoNumberFaults(calcTexts()));
@@ -353,9 +354,8 @@ TEST(QuestionTypesTest, TitlesAndWhichTypesAreBuilt) {
   EXPECT_STREQ(zv::quiz::FindQuestionType(0)->title, "Lowest Common Multiple.");
   EXPECT_STREQ(zv::quiz::FindQuestionType(11)->title, "L1 as a Percentage of L2");
   EXPECT_STREQ(zv::quiz::FindQuestionType(28)->title, "Standard Deviation.");
-  for (int type = 0; type <= 14; ++type)
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type)
     EXPECT_NE(zv::quiz::FindQuestionType(type)->generate, nullptr) << type;
-  EXPECT_EQ(zv::quiz::FindQuestionType(15)->generate, nullptr);
   EXPECT_EQ(zv::quiz::FindQuestionType(-1), nullptr);
   EXPECT_EQ(zv::quiz::FindQuestionType(29), nullptr);
 }
