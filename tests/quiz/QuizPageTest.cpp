@@ -111,6 +111,13 @@ TEST_F(QuizPageTest, PolarFormWithItsAngleSign) {
   int16_t bold = 0;
   zv::quiz::PrintPolarForm(20, 40, "12.345", 36.871, 15, bold);
   EXPECT_EQ(page.texts(), (QStringList{"Polar form = 12.35", "36.87°"}));
+  // A magnitude beyond the number range leaves its text out, not "inf".
+  zv::Picture other{QSize(385, 273)};
+  zv::OutputBox = &other;
+  int16_t regular = 0;
+  zv::quiz::PrintPolarForm(20, 40, "1e400", 1e300, 15, regular);
+  EXPECT_TRUE(other.texts().isEmpty());
+  zv::OutputBox = &page;
   EXPECT_GT(bold, 0);  // the drawn width
   const DrawCall first = zv::test::TextCall(page, "Polar form = 12.35");
   const DrawCall angle = zv::test::TextCall(page, "36.87°");
