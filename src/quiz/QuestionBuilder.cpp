@@ -2,6 +2,7 @@
 
 #include "framework/DrawState.h"
 #include "platform/Picture.h"
+#include "platform/Random.h"
 
 namespace zv::quiz {
 
@@ -12,6 +13,11 @@ Operand QuestionBuilder::operand(const QString& key, double nominal) {
   std::optional<double> chosen = operands_.next();
   if (!chosen && !randomValues_) chosen = nominal;
   return RandomiseOperand(key, nominal, chosen);
+}
+
+double QuestionBuilder::drawn(double low, double span) {
+  if (const std::optional<double> chosen = operands_.next()) return *chosen;
+  return low + span * static_cast<double>(Rnd());
 }
 
 QString QuestionBuilder::answerChoices(const QString& key, std::optional<double> answer,

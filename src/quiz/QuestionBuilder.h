@@ -46,6 +46,9 @@ class QuestionBuilder {
 
   // The next operand (RandomiseOperand).
   Operand operand(const QString& key, double nominal);
+  // A value a generator draws itself, unrounded (types 16 and 28): the next chosen operand as it
+  // is, else low + span * Rnd. The caller seeds the generator (Randomize) as its type does.
+  double drawn(double low, double span);
 
   // The four answers (BuildAnswerChoices, drawn at random); returns the true answer's text.
   // An answer that could not be worked builds no answers and returns an empty text.

@@ -36,4 +36,19 @@ void PercentageChangeQuestion(QuestionBuilder& q);      // 12
 void CompoundInterestQuestion(QuestionBuilder& q);      // 13
 void ProportionalPartsQuestion(QuestionBuilder& q);     // 14
 
+void FractionProductQuestion(QuestionBuilder& q);        // 15
+void SectorAreaQuestion(QuestionBuilder& q);             // 16
+void DistributiveLawQuestion(QuestionBuilder& q);        // 17
+void AlgebraAdditionQuestion(QuestionBuilder& q);        // 18
+void AlgebraSubtractionQuestion(QuestionBuilder& q);     // 19
+void AlgebraMultiplicationQuestion(QuestionBuilder& q);  // 20
+void StandardFormQuestion(QuestionBuilder& q);           // 21
+void RemovingBracketsQuestion(QuestionBuilder& q);       // 22
+void FactorisingQuestion(QuestionBuilder& q);            // 23
+void LinearEquationQuestion(QuestionBuilder& q);         // 24
+void GradientQuestion(QuestionBuilder& q);               // 25
+void SineCurveQuestion(QuestionBuilder& q);              // 26
+void DegreesToRadiansQuestion(QuestionBuilder& q);       // 27
+void StandardDeviationQuestion(QuestionBuilder& q);      // 28
+
 }  // namespace zv::quiz

@@ -28,10 +28,10 @@ int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& 
 
 std::optional<double> FractionAt(std::optional<double> x, double y, int16_t size, const QString& prefix,
                                  int32_t colour, bool withEquals, const QString& numerator,
-                                 const QString& denominator) {
+                                 const QString& denominator, bool bold) {
   const std::optional<int16_t> px = Coordinate(x), py = Coordinate(y);
   if (!px || !py) return std::nullopt;
-  int16_t at = Regular;
+  int16_t at = bold ? Bold : Regular;
   PrintFraction(*px, *py, size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator, denominator,
                 at);
   return PenX();

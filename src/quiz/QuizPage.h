@@ -55,7 +55,7 @@ int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& 
 // it was left out.
 std::optional<double> FractionAt(std::optional<double> x, double y, int16_t size, const QString& prefix,
                                  int32_t colour, bool withEquals, const QString& numerator,
-                                 const QString& denominator);
+                                 const QString& denominator, bool bold = false);
 
 // The pen's x moved by dx: where the next piece of a line starts.
 inline double AfterPen(double dx) { return static_cast<double>(PenX()) + dx; }

@@ -132,7 +132,9 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
   } cases[] = {{257, {25, 35}, "43.01cm", "1850 = 1225 + 625"},
                {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 1.29m"},
                {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2 = 5654.87cm²"},
-               {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"}};
+               {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
+               {276, {10, 5, 10, 5, 10, 5, 10, 5}, "10000000000", "= 10000000000"},
+               {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1", "= 1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
     zv::quiz::ChooseOperands(c.operands);
@@ -144,21 +146,30 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
   }
 }
 
-TEST_F(AssessmentMathsTest, ATypeNotBuiltShowsAnEmptyQuestionThatGradesNothing) {
-  AssessmentMaths* quiz = clickNode(270);  // type 15
+TEST_F(AssessmentMathsTest, ATypeOutsideTheQuizShowsAnEmptyQuestionThatGradesNothing) {
+  AssessmentMaths* quiz = clickNode(255);
   ASSERT_NE(quiz, nullptr);
+  // A type outside 0 to 28, which no node gives.
+  zv::SubTopic[AssessmentMaths::Slot] = 29;
+  quiz->Proc_1();
   EXPECT_EQ(quiz->caption(), "Self Assessment Questions ");
   EXPECT_TRUE(pageTexts(*quiz).isEmpty());
   EXPECT_EQ(calcTexts(*quiz), QStringList{zv::quiz::RoundingNote});
   EXPECT_EQ(captions(*quiz), (QStringList{"", "", "", ""}));
   ASSERT_TRUE(click(button(0)));
   EXPECT_EQ(quiz->Label2->text(), "");
+}
 
-  // A type outside 0 to 28, which no node gives, the same.
-  zv::SubTopic[AssessmentMaths::Slot] = 29;
-  quiz->Proc_1();
-  EXPECT_EQ(quiz->caption(), "Self Assessment Questions ");
-  EXPECT_EQ(calcTexts(*quiz), QStringList{zv::quiz::RoundingNote});
+TEST_F(AssessmentMathsTest, EveryButtonShowingAnAnswerOfZeroIsCorrect) {
+  zv::quiz::ChooseOperands({12, 4, 5});
+  AssessmentMaths* quiz = clickNode(278);  // type 23: 2a + 4b - 8c = 0
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(captions(*quiz), (QStringList{"0", "0", "0", "0"}));
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(click(button(k)));
+    EXPECT_EQ(controlText("Label2"), "Correct.");
+  }
 }
 
 TEST_F(AssessmentMathsTest, TheHeaderOfTheQuizGroupOpensNothing) {

@@ -49,7 +49,7 @@ TEST_F(QuestionCycleTest, DrawsAtZoomZeroAndGivesTheZoomBack) {
 }
 
 TEST_F(QuestionCycleTest, ATypeThatBuildsNothingLeavesOnlyTheNote) {
-  for (const int type : {-1, 15, 28, 29}) {
+  for (const int type : {-1, 29}) {
     SCOPED_TRACE(type);
     page.pset(1, 1);  // something the question cycle must clear
     const CycleQuestion q = BuildQuestion(type, page, calc);

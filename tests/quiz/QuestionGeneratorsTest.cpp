@@ -1,5 +1,6 @@
-// The question generators of types 0 to 14, built on their own pictures from chosen operands:
-// the page and worked-solution texts, the answers and the question text each type writes.
+// The question generators built on their own pictures from chosen operands: the page and
+// worked-solution texts, the answers and the question text each type writes, and what every type
+// keeps to.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -252,10 +253,238 @@ INSTANTIATE_TEST_SUITE_P(
             "recieve."}),
     zv::test::CaseName());
 
+INSTANTIATE_TEST_SUITE_P(
+    LaterTypes, GeneratorTest,
+    ::testing::Values(
+        GeneratorCase{
+            "FractionProductInLowestTerms",
+            15,
+            {3, 4, 5, 8},
+            {"3", "4", "×", "5", "8", "n1", "d1", "×", "n2", "d2", "=", "n1 × n2", "d1 × d2",
+             "n = numerator : d = denominator."},
+            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.47"},
+            " .46875",
+            "Select 'Decimal No.'",
+            "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied "
+            "by 5/8."},
+        GeneratorCase{"FractionProductBelowOneReduced",
+                      15,
+                      {4, 4, 6, 8},
+                      {},
+                      {"24", "32", "= 0", "3", "4", "Decimal equivalent = 0.75"},
+                      " .75",
+                      "Select 'Decimal No.'",
+                      ""},
+        GeneratorCase{"FractionProductAsAMixedNumber",
+                      15,
+                      {4, 2, 7, 4},
+                      {},
+                      {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.50"},
+                      " 3.5",
+                      "Select 'Decimal No.'",
+                      ""},
+        GeneratorCase{"FractionProductWhole",
+                      15,
+                      {4, 2, 4, 8},
+                      {},
+                      {"16", "16", "= 1", "0", "1", "Decimal equivalent = 1"},
+                      " 1",
+                      "Select 'Decimal No.'",
+                      ""},
+        GeneratorCase{"SectorArea",
+                      16,
+                      {72.53, 40, 102},
+                      {"Radius.72.53cm", "Minor sector angle.62°", "Sector Area =", "Minor sector ø", "360",
+                       "× pi × r²"},
+                      {"Sector Area =", "62", "360", "× 3.14 × 72.53² = 2846.26cm²"},
+                      "2846.26cm²",
+                      "Select 'Sector Area'",
+                      "Calculate the area of the minor sector when the radius of the circle is 72.53cm."},
+        GeneratorCase{"SectorEndCutTo359",
+                      16,
+                      {60, 300, 400},
+                      {"Radius.60cm", "Minor sector angle.59°"},
+                      {"× 3.14 × 60² = 1853.54cm²"},
+                      "1853.54cm²",
+                      "Select 'Sector Area'",
+                      ""},
+        GeneratorCase{
+            "DistributiveLaw",
+            17,
+            {25, 50, 75},
+            {"Variable a = 25", "Variable b = 50", "Variable c = 75", "Multiplication and Addition.",
+             "a(b + c) = ab + ac", "(b + c)a = ba + ca", "Numbers inside the brackets are multiplied",
+             "by the number outside the brackets."},
+            {"25 × (50 + 75 )", "= 25 × 50 + 25 × 75", "= 3125", "(50 + 75) × 25", "= 50 × 25 + 75 × 25",
+             "= 3125"},
+            "3125",
+            "Select 'Decimal No.'",
+            "Find the result of the given formula by applying the following values to variables a, b and c.\n"
+            "a = 25 : b = 50 : c = 75."},
+        GeneratorCase{
+            "AlgebraAddition",
+            18,
+            {25, 50},
+            {"Variable a = 25", "Variable b = 50", "8a + b + 4b"},
+            {"= (8 × a) + (1 × b) + (4 × b)", "= (8 × a) + (1 + 4)b", "= 8a + 5b",
+             "= (8 × 25 ) + (1 × 50) + (4 × 50)", "= (8 × 25 ) + (1 + 4) × 50", "= 8 × 25 + 5 × 50", "= 450"},
+            "450",
+            "Select 'Result'",
+            "Simplify the formula shown and apply the following values to variables a and b to find "
+            "the result.\na = 25 : b = 50."},
+        GeneratorCase{
+            "AlgebraSubtraction",
+            19,
+            {12, 14},
+            {"Variable a = 12", "Variable b = 14", "7a - 2b + 4a"},
+            {"= (7 × a) - (2 × b) + (4 × a)", "= (7 + 4)a - 2b", "= 11a - 2b",
+             "= (7 × 12 ) - (2 × 14) + (4 × 12)", "= (7 + 4) × 12 - 2 × 14", "= 11 × 12 - 2 × 14", "= 104"},
+            "104",
+            "Select 'Result'",
+            "Simplify the formula and insert the values a = 12 and b = 14 to find the result."},
+        GeneratorCase{
+            "AlgebraMultiplication",
+            20,
+            {25, 50, 100},
+            {"Variable a = 25", "Variable b = 50", "Variable c = 100", "3ab", "4c", "×", "6a²c", "5ab"},
+            {"=", "3 × a × b", "4 × c", "×",       "6 × a × a × c", "5 × a × b", "=", "3 × a",  "4",
+             "×", "6 × a",     "5",     "=",       "18 × a × a",    "20",        "=", "9 × a²", "10",
+             "=", "9 × 25²",   "10",    "= 562.50"},
+            "562.50",
+            "Select 'Result'",
+            "Simplify the formula and insert the values a = 25, b = 50 and c = 100 to find the result."},
+        GeneratorCase{"AlgebraMultiplicationKeepsTwoDecimalsInTheLastLine",
+                      20,
+                      {20, 50, 100},
+                      {},
+                      {"9 × 20²", "= 360.00"},
+                      "360",
+                      "Select 'Result'",
+                      ""},
+        GeneratorCase{
+            "StandardForm",
+            21,
+            {10, 5, 10, 5, 10, 5, 10, 5},
+            {"n1", "= 10", "5", "n2", "= 10", "5", "n3", "= 10", "5", "n4", "= 10",
+             "5",  "10",   "5", "×",  "10",   "5", "10", "5",    "÷", "10", "5"},
+            {"=", "100000 × 100000", "100000 ÷ 100000", "=", "10000000000", "1", "= 10000000000"},
+            "10000000000",
+            "Select 'Result'",
+            "From the given base numbers and index values calculate the result. Where n1 = 10 index = "
+            "5, n2 = 10 index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
+        GeneratorCase{
+            "RemovingBrackets",
+            22,
+            {25, 12},
+            {"a = 25", "c = 12", "8a(a + c) + 5c(a - c)"},
+            {"= 8ac + 8a² + 5ca - 5c²", "= 13ca + 8a² - 5c²", "= 13 × 12 × 25 + 8 × 25 × 25 - 5 × 12 × 12",
+             "= 8180"},
+            "8180",
+            "Select 'Result'",
+            "First simplify the  formula by multiplying out the brackets and insert 25 for variable a "
+            "and 12 for variable c."},
+        GeneratorCase{
+            "Factorising",
+            23,
+            {25, 7, 4},
+            {"a = 25", "b = 7", "c = 4", "2a + 4b - 8c"},
+            {"= 2 × 25 + 4 × 7 - 8 × 4", "= 2(a + 2b - 4c)", "= 2 × (25 + 2 × 7 - 4 × 4)", "= 46"},
+            "46",
+            "Select 'Result'",
+            "Expand the formula with the use of brackets and insert values 25, 7 and 4 respectively "
+            "for variables a, b and c."},
+        GeneratorCase{"FactorisingBelowZero", 23, {12, 3, 5}, {}, {"= (-4)"}, "(-4)", "Select 'Result'", ""},
+        GeneratorCase{"LinearEquation",
+                      24,
+                      {2, 3, 1},
+                      {"2x  -", "x", "3", "= 1.67"},
+                      {"3 × (2x -", "x", "3", ") = 1.67 × 3", "6x -", "3x", "3", "= 5", "6x - x = 5x = 5",
+                       "x =", "5", "5", "= 1"},
+                      "1",
+                      "Select 'Result'",
+                      "The resulting value of the given formula is 1.67. Find the value of x."},
+        GeneratorCase{
+            "LinearEquationNominal",
+            24,
+            {5, 7, 3},
+            {},
+            {") = 14.57 × 7", "35x -", "7x", "7", "= 102", "35x - x = 34x = 102", "x =", "102", "34", "= 3"},
+            "3",
+            "Select 'Result'",
+            ""},
+        GeneratorCase{
+            "Gradient",
+            25,
+            {100, 50},
+            {"distance AB = 1m", "distance BC = 50cm", "A", "B", "C", "ø", "Gradient =", "distance BC",
+             "distance AB"},
+            {"Gradient =", "50", "100", "= 0.50"},
+            "0.50",
+            "Select 'Gradient'",
+            "The gradient of a slope is measurement of the incline when the level reached is 50cm over "
+            "a distance of 1m. Calculate the gradient."},
+        GeneratorCase{
+            "SineCurve",
+            26,
+            {25, 45},
+            {"x", "+y", "-y", "0°", "90°", "180°", "270°", "360°", "Peak amplitude = 25cm", "angle ø =  45°",
+             "Instantaneous value of y = sin(ø) × peak amplitude."},
+            {"= Sin(45) × 25", "= 0.71 × 25", "= 17.68cm"},
+            "17.68",
+            "Select 'Value @  45° '",
+            "Calculate the instantaneous value on the sine waveform at  45° when the peak amplitude is "
+            "25cm."},
+        GeneratorCase{
+            "DegreesToRadians",
+            27,
+            {180},
+            {"0 or 360°", "90°", "180°", "270°", "Degrees =  180°", "Radians  =", "Degrees", "57.3"},
+            {"Radians  =", "180", "57.3", "= 3.14"},
+            "3.14",
+            "Select 'Radians'",
+            "Phase angles are frequently measured in radians. Calculate the equivalent  180° angle in "
+            "radians."},
+        GeneratorCase{"StandardDeviation",
+                      28,
+                      {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6},
+                      {"Random Data Values.",
+                       "4.00",
+                       "6.00",
+                       "1.",
+                       "A",
+                       "Sum values.",
+                       "2.",
+                       ". A",
+                       "N",
+                       "=  A",
+                       "Mean.",
+                       "3.",
+                       "A - A",
+                       "Deviations.",
+                       "4.",
+                       "(A - A) ²",
+                       "Squared.",
+                       "5.",
+                       "(A - A) ²",
+                       "Total.",
+                       "6.",
+                       ".  (A - A) ²",
+                       "N",
+                       "Variance.",
+                       "7.",
+                       ".  (A - A) ²",
+                       "N",
+                       "Standard Deviation."},
+                      {"Standard Deviation.", "12.00", "12", "= 1.00"},
+                      "1",
+                      "Select 'Standard Deviation'",
+                      "Calculate the Standard Deviation of the twelve random data values."}),
+    zv::test::CaseName());
+
 class GeneratorsTest : public zv::test::QuestionTest {};
 
 TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
-  for (int type = 0; type <= 14; ++type) {
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
     const zv::quiz::BuiltQuestion& built = build(type);
     EXPECT_EQ(built.answerChoicesCalls, 1);
@@ -270,7 +499,7 @@ TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
 }
 
 TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
-  for (int type = 0; type <= 14; ++type) {
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
     zv::SeedRandomForTests(21);
     const QString first = build(type).questionText;
@@ -282,9 +511,9 @@ TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
 }
 
 TEST_F(GeneratorsTest, OperandsOfZeroLeaveOutWhatCannotBeWorked) {
-  for (int type = 0; type <= 14; ++type) {
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
-    const zv::quiz::BuiltQuestion& built = build(type, {0, 0, 0, 0});
+    const zv::quiz::BuiltQuestion& built = build(type, std::vector<double>(12, 0.0));
     EXPECT_EQ(built.answerChoicesCalls, 1);
     EXPECT_TRUE(NoNumberFaults(pageTexts()));
     EXPECT_TRUE(NoNumberFaults(calcTexts()));
@@ -353,9 +582,8 @@ TEST(QuestionTypesTest, TitlesAndWhichTypesAreBuilt) {
   EXPECT_STREQ(zv::quiz::FindQuestionType(0)->title, "Lowest Common Multiple.");
   EXPECT_STREQ(zv::quiz::FindQuestionType(11)->title, "L1 as a Percentage of L2");
   EXPECT_STREQ(zv::quiz::FindQuestionType(28)->title, "Standard Deviation.");
-  for (int type = 0; type <= 14; ++type)
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type)
     EXPECT_NE(zv::quiz::FindQuestionType(type)->generate, nullptr) << type;
-  EXPECT_EQ(zv::quiz::FindQuestionType(15)->generate, nullptr);
   EXPECT_EQ(zv::quiz::FindQuestionType(-1), nullptr);
   EXPECT_EQ(zv::quiz::FindQuestionType(29), nullptr);
 }

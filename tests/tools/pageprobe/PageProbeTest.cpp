@@ -382,6 +382,34 @@ TEST_F(QuizProbeTest, ChosenOperandsHoldForEveryQuestionBuiltAfterThem) {
   EXPECT_NE(control(later, "Label1"), control(before, "Label1"));
 }
 
+TEST_F(QuizProbeTest, TwelveDrawnValuesTheirStepsAndTheWorkedDeviation) {
+  const QStringList node = {"--node", "283", "--seed", "3"};
+  const ProbeRun run = probe(node);
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  const QStringList texts = only(run.lines, "text");
+  // The table's values stand right of x 200, below the heading.
+  int values = 0;
+  for (const QString& line : texts) {
+    const QStringList fields = line.split('\t');
+    if (fields.value(1).toInt() < 200 || fields.last() == "Random Data Values.") continue;
+    ++values;
+    EXPECT_GE(fields.last().toDouble(), 1.0);
+    EXPECT_LT(fields.last().toDouble(), 10.0);
+  }
+  EXPECT_EQ(values, 12);
+  for (const char* word : {"Sum values.", "Mean.", "Deviations.", "Squared.", "Total.", "Variance."})
+    EXPECT_EQ(texts.filter(QStringLiteral("\t") + word).size(), 1) << word;
+
+  const ProbeRun marked = probe(node + QStringList{"--click", buttonGraded(run, 0), "--page", "calc"});
+  ASSERT_EQ(marked.code, 0) << marked.err.toStdString();
+  EXPECT_EQ(control(marked, "Label2"), "Correct.");
+  EXPECT_EQ(only(marked.lines, "text").filter("\t= " + control(marked, buttonGraded(marked, 0))).size(), 1);
+
+  // Chosen values stand for the drawn ones: six 4s and six 6s deviate by 1.
+  const ProbeRun chosen = probe({"--operands", "4,4,4,4,4,4,6,6,6,6,6,6", "--node", "283", "--page", "calc"});
+  EXPECT_EQ(only(chosen.lines, "text").filter("\t= 1.00").size(), 1);
+}
+
 // The program itself: headless on its own, and the same exit codes.
 TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
   const QString program =

@@ -1,0 +1,85 @@
+// The product of two fractions (type 15), asked for as a decimal: the worked solution shows the
+// product fraction, its mixed number in lowest terms where that differs from it, and its decimal.
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv::quiz {
+
+namespace {
+
+// a/b, the separator and c/d in bold, on the question page.
+void DrawFractionPair(double a, double b, double c, double d, const QString& separator) {
+  FractionAt(100, 60, 10, QString(), 13, false, ValueText(a), ValueText(b), true);
+  TextAt(AfterPen(10), 60, separator, 13, 10, true);
+  FractionAt(AfterPen(1), 60, 10, QString(), 13, false, ValueText(c), ValueText(d), true);
+}
+
+// The quotient num / den as a mixed number in lowest terms, when that reads differently from
+// num over den, and as a decimal. Hands back the quotient, or nothing when it cannot be worked
+// (then no line is drawn).
+std::optional<double> ShowDecimalEquivalent(double num, double den) {
+  const std::optional<double> q = Worked([&] { return checkedDiv(num, den); });
+  if (!q) return std::nullopt;
+  // The operands are whole, so the whole part and the remainder are worked in whole numbers.
+  const std::optional<double> whole = Worked([&] { return Int(*q); });
+  const std::optional<int64_t> remainder =
+      Derive<int64_t>([&] { return static_cast<int64_t>(toInt32(std::fabs(num - den * Int(*q)))); });
+  const std::optional<int64_t> denominator =
+      Derive<int64_t>([&] { return static_cast<int64_t>(toInt32(den)); });
+  if (whole && remainder && denominator && *denominator != 0) {
+    const int64_t k = std::gcd(*remainder, *denominator);
+    const int64_t r = *remainder / k, dd = *denominator / k;
+    // A proper fraction already in lowest terms gets no mixed-number line.
+    if (!(static_cast<double>(r) == num && static_cast<double>(dd) == den)) {
+      PrintText(20, 95, QStringLiteral(" = ") + PlainText(*whole), 15, 8, Regular);
+      FractionAt(AfterPen(-5), 95, 8, QString(), 15, false, PlainText(r), PlainText(dd));
+    }
+  }
+  PrintText(10, 125, QStringLiteral("Decimal equivalent = ") + ValueText(*q), 15, 8, Regular);
+  return q;
+}
+
+}  // namespace
+
+void FractionProductQuestion(QuestionBuilder& q) {
+  const Operand a = q.operand(IntegerKey, 3);
+  const Operand b = q.operand(IntegerKey, 4);
+  const Operand c = q.operand(IntegerKey, 5);
+  const Operand d = q.operand(IntegerKey, 8);
+  const double num = a.value * c.value, den = b.value * d.value;
+
+  Draw3dLine(30, 14, 2);
+  Draw3dLine(160, 14, 2);
+  q.questionText(QStringLiteral("You are required to calculate the resultant decimal equivalent value of ") +
+                 a.text.trimmed() + QStringLiteral("/") + b.text.trimmed() +
+                 QStringLiteral(" multiplied by ") + c.text.trimmed() + QStringLiteral("/") +
+                 d.text.trimmed() + QStringLiteral("."));
+  DrawFractionPair(a.value, b.value, c.value, d.value, Times());
+
+  q.onCalc();
+  PrintFraction(20, 30, 8, QString(), 15, FlagTrue, ValueText(a.value) + Times() + ValueText(c.value),
+                ValueText(b.value) + Times() + ValueText(d.value), Regular);
+  PrintFraction(20, 65, 8, QString(), 15, FlagTrue, ValueText(std::fabs(num)), ValueText(std::fabs(den)),
+                Regular);
+  const std::optional<double> quotient = ShowDecimalEquivalent(num, den);
+
+  q.onPage();
+  q.answerChoices(NoneRoundKey, quotient, QStringLiteral("Decimal No."));
+  // The general rule, whatever the operands.
+  FractionAt(20, 260, 8, QString(), 10, false, QStringLiteral("n1"), QStringLiteral("d1"), true);
+  FractionAt(AfterPen(10), 260, 8, Times(), 10, false, QStringLiteral("n2"), QStringLiteral("d2"), true);
+  FractionAt(AfterPen(10), 260, 8, QString(), 10, true, QStringLiteral("n1") + Times() + QStringLiteral("n2"),
+             QStringLiteral("d1") + Times() + QStringLiteral("d2"), true);
+  PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), 10, 8, Bold);
+}
+
+}  // namespace zv::quiz

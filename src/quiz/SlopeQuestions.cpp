@@ -1,0 +1,103 @@
+// Questions on a drawn figure: the area of a minor sector of a circle (type 16) and the gradient
+// of a slope (type 25).
+#include <QString>
+#include <cmath>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv::quiz {
+
+void SectorAreaQuestion(QuestionBuilder& q) {
+  // The radius and both angles are drawn here, each after seeding from the clock, until the sector
+  // spans 10 degrees or more; an end past 359 degrees is cut to 359.
+  double r = 0, s = 0, e = 0;
+  do {
+    Randomize();
+    r = q.drawn(50, 40);
+    Randomize();
+    s = q.drawn(0, 330);
+    Randomize();
+    e = q.drawn(s - 10, 170);
+    if (e > 359) e = 359;
+  } while (!(e - s >= 10));
+  // The angle shown and worked is whole; the pie spans the exact angles and the area takes the
+  // exact radius.
+  const double angle = Int(e - s);
+  const std::optional<double> area = Worked([&] { return r * r * (angle / 360 * PiValue); });
+
+  FillSolid(10);
+  DrawCircle(0, 250, 100, static_cast<float>(r), 10, 0, 0, 0.0f);
+  FillSolid(12);
+  DrawCircle(-4, 250, 100, static_cast<float>(r), 12, ArcAngle(s), ArcAngle(e), 0.0f);
+  FillNone();
+  PrintText(20, 20, QStringLiteral("Radius.") + LengthText(r), 11, 8, Regular);
+  PrintText(20, 40, QStringLiteral("Minor sector angle.") + ValueText(angle) + DegreeSign(), 12, 8, Regular);
+  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Sector Area"));
+  FractionAt(20, 185, 8, QStringLiteral("Sector Area"), 15, true,
+             QStringLiteral("Minor sector ") + AngleLetter(), QStringLiteral("360"));
+  TextAt(AfterPen(10), 185,
+         MultiplySign() + QStringLiteral(" pi ") + MultiplySign() + QStringLiteral(" r") + SquaredSign(), 15);
+  q.questionText(QStringLiteral("Calculate the area of the minor sector when the radius of the circle is ") +
+                 LengthText(r) + QStringLiteral("."));
+
+  q.onCalc();
+  FractionAt(10, 30, 8, QStringLiteral("Sector Area"), 15, true, ValueText(angle), ValueText(360));
+  if (area)
+    TextAt(AfterPen(10), 30,
+           Times() + ValueText(PiValue) + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
+               answer,
+           15);
+}
+
+void GradientQuestion(QuestionBuilder& q) {
+  const Operand ab = q.operand(LengthKey, 100);
+  const Operand bc = q.operand(LengthKey, 50);
+  const QString abText = LengthText(ab.value), bcText = LengthText(bc.value);
+  const std::optional<double> gradient = Worked([&] { return checkedDiv(bc.value, ab.value); });
+  const QString gradientText = gradient ? ValueText(*gradient) : QString();
+  // The slope's angle in degrees, and the scale at which its three sides are 350 units long.
+  const std::optional<double> theta =
+      WorkedFrom([&] { return std::atan(*gradient) * 180 / PiValue; }, gradient);
+  const double hypotenuse = std::sqrt(ab.value * ab.value + bc.value * bc.value);
+  const std::optional<double> k =
+      Worked([&] { return checkedDiv(350, std::fabs(ab.value) + std::fabs(bc.value) + hypotenuse); });
+
+  PrintText(30, 30, QStringLiteral("distance AB = ") + abText, 12, 8, Regular);
+  PrintText(30, 50, QStringLiteral("distance BC = ") + bcText, 11, 8, Regular);
+  if (k && theta) {
+    // The rise is divided by ScaleY, so that it is drawn to the same scale as the run.
+    const double run = ab.value * *k, rise = bc.value * *k / ScaleY;
+    PrintText(135, 150, QStringLiteral("A"), 14, 8, Regular);
+    DrawLine(0, 150, 160, 0, static_cast<float>(run), 0, 12, QString());
+    TextAt(150 + run + 7, 150, QStringLiteral("B"), 14);
+    DrawLine(0, static_cast<float>(150 + run), 160, 0, 0, static_cast<float>(-rise), 11, QString());
+    const double cx = PenX(), cy = PenY() / ScaleY;
+    DrawLine(0, static_cast<float>(cx), static_cast<float>(cy), -1, 150, 160, 10, QString());
+    TextAt(cx + 7, cy, QStringLiteral("C"), 14);
+    DrawCircle(0, 150, 160, 40, 13, ArcAngle(1), ArcAngle(*theta), 0.0f);
+    // An invisible guide: it moves the pen into the angle, where its mark goes.
+    DrawVector(0, 150, 160, 20, static_cast<float>(*theta / 2), 0, 0);
+    TextAt(AfterPen(10), PenY() - 7.0, AngleLetter(), 13);
+  }
+  q.answerChoices(DecimalKey, gradient, QStringLiteral("Gradient"));
+  FractionAt(20, 180, 8, QStringLiteral("Gradient"), 15, true, QStringLiteral("distance BC"),
+             QStringLiteral("distance AB"));
+  q.questionText(
+      QStringLiteral("The gradient of a slope is measurement of the incline when the level reached is ") +
+      bcText + QStringLiteral(" over a distance of ") + abText + QStringLiteral(". Calculate the gradient."));
+
+  q.onCalc();
+  FractionAt(10, 25, 8, QStringLiteral("Gradient"), 15, true, ValueText(bc.value), ValueText(ab.value));
+  if (gradient) TextAt(AfterPen(10), 25, QStringLiteral("= ") + gradientText, 15);
+}
+
+}  // namespace zv::quiz

@@ -1,0 +1,127 @@
+// The standard deviation of twelve random values (type 28), with the seven steps that find it.
+#include <QString>
+#include <array>
+#include <cmath>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "platform/Charset.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv::quiz {
+
+namespace {
+
+constexpr int ValueCount = 12;
+
+// The summation sign, drawn by a draw macro in colour 13.
+const QString SigmaMacro = QStringLiteral("c13 m-1,-2 l7 f5 g5 r7 m+1,-3");
+
+// One step of the standard deviation: its number, its formula (a text, a fraction over N or the
+// root of one), the summation sign and the mean's bar where it has them, and its word.
+struct DeviationStep {
+  enum class Form { Text, Fraction, Root };
+  int16_t y;  // of the number
+  Form form;
+  int16_t formulaX, formulaY;
+  QString formula;
+  QString mean;  // what follows the formula on its line (step 2's mean)
+  bool sigma;
+  int16_t sigmaX, sigmaY;
+  bool sigmaFirst;  // the sign before the formula, else after the mean's bar
+  int16_t barX, barY;
+  int16_t wordX;
+  const char* word;
+};
+
+void DrawDeviationStep(int number, const DeviationStep& step) {
+  PrintText(5, step.y, QString::number(number) + QStringLiteral("."), 15, 8, Bold);
+  if (step.sigma && step.sigmaFirst) DrawMacro(step.sigmaX, step.sigmaY, SigmaMacro);
+  switch (step.form) {
+    case DeviationStep::Form::Text:
+      PrintText(step.formulaX, step.formulaY, step.formula, 13, 10, Regular);
+      break;
+    case DeviationStep::Form::Fraction:
+      PrintFraction(step.formulaX, step.formulaY, 10, QString(), 13, FlagFalse, step.formula,
+                    QStringLiteral("N"), Regular);
+      break;
+    case DeviationStep::Form::Root:
+      PrintRootPair(step.formulaX, step.formulaY, 10, QString(), 13, FlagFalse, step.formula,
+                    QStringLiteral("N"), Regular);
+      break;
+  }
+  if (!step.mean.isEmpty()) TextAt(AfterPen(10), step.y, step.mean, 13, 10);
+  if (step.barX != 0) DrawLine(0, step.barX, step.barY, 0, 8, 0, 13, QString());
+  if (step.sigma && !step.sigmaFirst) DrawMacro(step.sigmaX, step.sigmaY, SigmaMacro);
+  PrintText(step.wordX, step.y, QString::fromLatin1(step.word), 8, 8, Regular);
+}
+
+// The seven steps, from the sum of the values to the standard deviation.
+void DrawDeviationSteps() {
+  using Form = DeviationStep::Form;
+  const QString squared = QStringLiteral("(A - A) ") + SquaredSign();
+  const QString sumOfSquares = QStringLiteral(" .  ") + squared;
+  const DeviationStep steps[] = {
+      {12, Form::Text, 35, 12, QStringLiteral("A"), {}, true, 30, 15, true, 0, 0, 60, "Sum values."},
+      {37, Form::Fraction, 19, 37, QStringLiteral(". A"), QStringLiteral(" =  A"), true, 30, 33, false, 73,
+       37, 95, "Mean."},
+      {60, Form::Text, 22, 60, QStringLiteral("A - A"), {}, false, 0, 0, false, 49, 60, 72, "Deviations."},
+      {80, Form::Text, 22, 80, squared, {}, false, 0, 0, false, 54, 80, 92, "Squared."},
+      {105, Form::Text, 32, 105, squared, {}, true, 30, 110, true, 64, 105, 102, "Total."},
+      {135, Form::Fraction, 15, 135, sumOfSquares, {}, true, 29, 131, false, 68, 128, 107, "Variance."},
+      {170, Form::Root, 20, 170, sumOfSquares, {}, true, 40, 166, false, 82, 163, 130, "Standard Deviation."},
+  };
+  int number = 0;
+  for (const DeviationStep& step : steps) DrawDeviationStep(++number, step);
+}
+
+}  // namespace
+
+void StandardDeviationQuestion(QuestionBuilder& q) {
+  // Drawn here, unrounded, after one seeding from the clock.
+  Randomize();
+  std::array<double, ValueCount> data{};
+  for (double& value : data) value = q.drawn(1, 9);
+
+  PrintText(210, 65, QStringLiteral("Random Data Values."), 12, 8, Regular);
+  for (int i = 0; i < ValueCount; ++i)
+    PrintText(static_cast<int16_t>(200 + 40 * (i / 3)), static_cast<int16_t>(12 * (i % 3 + 1) + 70),
+              FormatPattern(data[static_cast<std::size_t>(i)], QStringLiteral("#0.00")), 12, 8, Regular);
+  DrawDeviationSteps();
+  q.questionText(QStringLiteral("Calculate the Standard Deviation of the twelve random data values."));
+
+  // Each deviation is rounded to two decimals before it is squared; the variance divides by 12.
+  const std::optional<double> sum = Worked([&] {
+    double total = 0;
+    for (const double value : data) total += value;
+    return total;
+  });
+  const std::optional<double> total = WorkedFrom(
+      [&] {
+        const double mean = *sum / ValueCount;
+        double squares = 0;
+        for (const double value : data) {
+          const double deviation = Val(FormatPattern(value - mean, QStringLiteral("#00.00")));
+          squares += deviation * deviation;
+        }
+        return squares;
+      },
+      sum);
+  const std::optional<double> deviation = WorkedFrom([&] { return std::sqrt(*total / ValueCount); }, total);
+
+  q.onCalc();
+  PrintText(10, 20, QStringLiteral("Standard Deviation."), 15, 8, Regular);
+  if (total && deviation) {
+    PrintRootPair(10, 50, 8, QString(), 15, FlagFalse, FormatPattern(*total, QStringLiteral("#0.00")),
+                  ValueText(ValueCount), Regular);
+    TextAt(AfterPen(10), 50, QStringLiteral(" = ") + FormatPattern(*deviation, QStringLiteral("#0.00")), 15);
+  }
+  q.answerChoices(DecimalKey, deviation, QStringLiteral("Standard Deviation"));
+}
+
+}  // namespace zv::quiz

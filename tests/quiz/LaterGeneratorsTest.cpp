@@ -1,0 +1,169 @@
+// What the generators of types 15 to 28 do beyond their texts (those are cases of
+// QuestionGeneratorsTest): answers of zero, the range of the standard-form answers, and the
+// figures they draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/DrawState.h"
+#include "framework/NumberText.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "quiz/QuizPage.h"
+#include "quiz/QuizTestSupport.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+using zv::test::InOrder;
+using zv::test::NoNumberFaults;
+
+class LaterGeneratorsTest : public zv::test::QuestionTest {
+ protected:
+  static bool allTheSame(const std::array<QString, 4>& captions, const QString& text) {
+    for (const QString& caption : captions)
+      if (caption != text) return false;
+    return true;
+  }
+};
+
+TEST_F(LaterGeneratorsTest, AnAnswerOfZeroGradesEveryButtonShowingItCorrect) {
+  const struct {
+    const char* name;
+    int type;
+    std::vector<double> operands;
+  } cases[] = {{"Factorising", 23, {12, 4, 5}}, {"TwelveEqualValues", 28, std::vector<double>(12, 5.0)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zv::quiz::BuiltQuestion& built = build(c.type, c.operands);
+    ASSERT_TRUE(built.choices);
+    EXPECT_TRUE(allTheSame(built.choices->captions, "0"));
+    for (const int16_t grade : built.choices->grades) EXPECT_EQ(grade, zv::quiz::GradeCorrect);
+  }
+  EXPECT_TRUE(InOrder(calcTexts(), {"0.00", "12", "= 0.00"}));
+}
+
+TEST_F(LaterGeneratorsTest, StandardFormShowsTheNumberRuleFromTheSmallestToTheLargestAnswer) {
+  const struct {
+    const char* name;
+    std::vector<double> operands;
+    double answer;
+  } cases[] = {{"Largest", {15, 7, 15, 7, 5, 2, 15, 7}, std::pow(15.0, 21) / 25},
+               {"Smallest", {5, 2, 5, 2, 15, 7, 5, 2}, 625.0 * 25 / std::pow(15.0, 7)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zv::quiz::BuiltQuestion& built = build(21, c.operands);
+    ASSERT_TRUE(built.choices);
+    EXPECT_EQ(built.choices->answerText, zv::ValueText(c.answer));
+    EXPECT_NEAR(zv::Val(built.choices->answerText) / c.answer, 1.0, 1e-6);
+    EXPECT_TRUE(calcTexts().contains("= " + built.choices->answerText));
+    for (const QString& caption : built.choices->captions) {
+      EXPECT_FALSE(caption.isEmpty());
+      EXPECT_GT(zv::Val(caption), 0.0) << caption.toStdString();
+    }
+    EXPECT_TRUE(NoNumberFaults(pageTexts()));
+    EXPECT_TRUE(NoNumberFaults(calcTexts()));
+  }
+}
+
+TEST_F(LaterGeneratorsTest, StandardFormBarSpansTheLongerLine) {
+  build(21, {10, 5, 10, 5, 12.25, 7, 10.5, 6});
+  const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+  ASSERT_EQ(lines.size(), 3u);  // two rules and the bar
+  const DrawCall& bar = lines[2];
+  EXPECT_EQ(bar.x, 100);
+  EXPECT_NEAR(bar.y, 98 * 1.28, 1e-3);
+  // The denominator's texts are longer; the bar ends where its last index ends.
+  const DrawCall lastIndex = page.calls(DrawKind::Text).back();
+  EXPECT_EQ(lastIndex.text, "6");
+  EXPECT_GT(bar.x2, zv::test::TextCall(page, "12.25").x + 30);
+  EXPECT_NEAR(bar.x2, std::nearbyint(lastIndex.x + lastIndex.textWidth), 1.0);
+}
+
+TEST_F(LaterGeneratorsTest, TheFractionRuleStandsBelowThePageAsItsCoordinatesSay) {
+  build(15, {3, 4, 5, 8});
+  const DrawCall rule = zv::test::TextCall(page, "n = numerator : d = denominator.");
+  EXPECT_EQ(rule.x, 20);
+  EXPECT_NEAR(rule.y, 295 * 1.28, 1.0);
+  EXPECT_TRUE(rule.bold);
+  EXPECT_EQ(rule.colour, zv::ColourFromNumber(10));
+  EXPECT_FALSE(calcTexts().contains("= 0"));  // 15/32 gets no mixed-number line
+}
+
+TEST_F(LaterGeneratorsTest, TheSectorIsADiscWithARedPieAndTheFillIsResetAfterwards) {
+  build(16, {72.53, 40, 102});
+  const std::vector<DrawCall> discs = page.calls(DrawKind::Circle);
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_NEAR(discs[0].radius, 72.53, 1e-4);
+  EXPECT_EQ(discs[0].fillStyle, zv::kFillSolid);
+  EXPECT_EQ(discs[0].fillColour, zv::ColourFromNumber(10));
+  const std::vector<DrawCall> pies = page.calls(DrawKind::Pie);
+  ASSERT_EQ(pies.size(), 1u);
+  EXPECT_NEAR(pies[0].start, 40 * M_PI / 180, 1e-5);
+  EXPECT_NEAR(pies[0].end, 102 * M_PI / 180, 1e-5);
+  EXPECT_EQ(pies[0].colour, zv::ColourFromNumber(12));
+  EXPECT_EQ(page.fillStyle(), zv::kFillTransparent);
+}
+
+TEST_F(LaterGeneratorsTest, ASectorBelowTenDegreesIsDrawnAgain) {
+  const zv::quiz::BuiltQuestion& built = build(16, {60, 100, 105});
+  EXPECT_FALSE(pageTexts().contains("Minor sector angle.5°"));
+  EXPECT_FALSE(built.questionText.isEmpty());
+  const QString angleLine = pageTexts().filter("Minor sector angle.").value(0);
+  EXPECT_GE(zv::Val(angleLine.mid(QStringLiteral("Minor sector angle.").size())), 10.0);
+  EXPECT_EQ(built.answerChoicesCalls, 1);
+}
+
+TEST_F(LaterGeneratorsTest, TheSineCurveIsOneCycleAndItsMarkerMeetsIt) {
+  build(26, {25, 45});
+  std::vector<DrawCall> curve, marker;
+  for (const DrawCall& line : page.calls(DrawKind::Line)) {
+    if (line.colour == zv::ColourFromNumber(12)) curve.push_back(line);
+    if (line.colour == zv::ColourFromNumber(10)) marker.push_back(line);
+  }
+  ASSERT_EQ(curve.size(), 90u);
+  EXPECT_EQ(curve.front().x, 80);
+  EXPECT_NEAR(curve.back().x2, 260, 1e-4);
+  EXPECT_NEAR(curve.back().y2, 100 * 1.28, 1e-3);
+  ASSERT_EQ(marker.size(), 2u);
+  // k = 100 / (25 + 17.68): the value stands 41.4 units above the axis at x 102.5.
+  const double v = std::sin(M_PI / 4) * 25, k = 100 / (25 + v);
+  EXPECT_NEAR(marker[0].x, 102.5, 1e-4);
+  EXPECT_NEAR(marker[0].y - marker[0].y2, v * k * 1.28, 1e-3);
+  EXPECT_NEAR(marker[1].x2, 80, 1e-3);
+}
+
+TEST_F(LaterGeneratorsTest, TheRadiansDiscIsHatchedAndItsSectorSolid) {
+  build(27, {90});
+  const std::vector<DrawCall> discs = page.calls(DrawKind::Circle);
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_EQ(discs[0].fillStyle, zv::kFillDiagonalCross);
+  EXPECT_EQ(discs[0].fillColour, zv::ColourFromNumber(14));
+  const std::vector<DrawCall> sectors = page.calls(DrawKind::Pie);
+  ASSERT_EQ(sectors.size(), 1u);
+  EXPECT_NEAR(sectors[0].end, -M_PI / 2, 1e-5);
+  EXPECT_EQ(sectors[0].fillStyle, zv::kFillSolid);
+  EXPECT_EQ(page.fillStyle(), zv::kFillTransparent);
+}
+
+TEST_F(LaterGeneratorsTest, TwelveRandomValuesBetweenOneAndTen) {
+  for (const int seed : {3, 8, 21}) {
+    SCOPED_TRACE(seed);
+    zv::SeedRandomForTests(static_cast<uint64_t>(seed));
+    const zv::quiz::BuiltQuestion& built = build(28);
+    QStringList values;
+    for (const DrawCall& text : page.calls(DrawKind::Text))
+      if (text.x >= 200 && text.y > 70 * 1.28) values << text.text;
+    ASSERT_EQ(values.size(), 12);
+    for (const QString& value : values) {
+      EXPECT_GE(zv::Val(value), 1.0);
+      EXPECT_LE(zv::Val(value), 10.0);
+    }
+    ASSERT_TRUE(built.choices);
+    EXPECT_LE(zv::Val(built.choices->answerText), 4.5);
+  }
+}
+
+}  // namespace
