@@ -83,7 +83,7 @@ TEST_F(DataAnalysisTest, EachSubTopicSetsItsCaptionButtonsInputsAndToolbar) {
        {"No. Dice 1-6", "Dice Value"},
        {"2", "?"},
        {integer, integer}},
-      {6, "Quartiles.", {"Arrange Values"}, {"Min range", "Max range"}, {"25", "480"}, {integer, integer}},
+      {6, "Quartiles.", {"Arrange values"}, {"Min range", "Max range"}, {"25", "480"}, {integer, integer}},
       {7, "Cumulative Frequency, Box Plot.", {"New Values"}, {"Select Range"}, {"480"}, {integer}},
       {8,
        "Continuous Even Distribution.",
@@ -511,7 +511,9 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   for (int i = 0; i < 48; ++i) {
     EXPECT_GE(data[static_cast<std::size_t>(i)], 25);
     EXPECT_LT(data[static_cast<std::size_t>(i)], 480);
-    if (i > 0) EXPECT_LE(data[static_cast<std::size_t>(i)], data[static_cast<std::size_t>(i - 1)]);
+    if (i > 0) {
+      EXPECT_LE(data[static_cast<std::size_t>(i)], data[static_cast<std::size_t>(i - 1)]);
+    }
   }
   window.Trigger(0).click();
   EXPECT_EQ(window.Trigger(0).text(), "Random values");
@@ -613,7 +615,7 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25)", " = ", "+13"}));
   // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
   int blue = 0;
-  for (const DrawCall& c : window.Picture1->picture().calls())
+  for (const DrawCall& c : window.Picture1->picture().log())
     if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(9)) ++blue;
   EXPECT_GE(blue, 20);
   EXPECT_TRUE(NoNumberFaults(window));
@@ -640,7 +642,7 @@ TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeROfNought) {
   // Every pair plotted at 8 units a unit of X and 5 of Y.
   const zv::Picture& page = window.Picture1->picture();
   int dots = 0;
-  for (const DrawCall& c : page.calls())
+  for (const DrawCall& c : page.log())
     if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(12)) ++dots;
   EXPECT_GE(dots, 11);
   window.Trigger(1).click();

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TailCase{"OnePointThreeSeven", 1.37, 13, "80.64"}, TailCase{"One", 1, 10, "68.26"},
                       TailCase{"NearlyNought", 0.05, 0, "0"}, TailCase{"Three", 3, 30, "99.73"},
                       TailCase{"ThreePointOne", 3.1, -1, ""}, TailCase{"Five", 5, -1, ""}),
-    zv::test::CaseName<TailCase>);
+    zv::test::CaseName());
 
 TEST(Sampling, TheTableLineOfOnePointThreeSevenReadsAsThePageShowsIt) {
   const TailLookup t = LookUpTail(1.37);
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(EvenDistribution, EvenValues,
                                            EvenCase{"Nought", 0, "-25", "-25"},
                                            EvenCase{"NearlyOne", 0.99, "+49", "+50"},
                                            EvenCase{"ThirtyThreePercent", 0.3334, "+0", "+0"}),
-                         zv::test::CaseName<EvenCase>);
+                         zv::test::CaseName());
 
 // --- Correlation ---
 
@@ -377,3 +377,20 @@ TEST(Seasonality, EveryFactorIsDividedByTheYearRows) {
 }
 
 }  // namespace
+#include <QDateTime>
+#include "platform/Clock.h"
+TEST(ZZSeedSearch, Find) {
+  zv::setClockForTests([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0)); });
+  for (uint64_t s = 1; s < 2000000; ++s) {
+    zv::SeedRandomForTests(s);
+    zv::Randomize();
+    const int16_t first = zv::CInt(10 * zv::Rnd() + 1);
+    bool same = true;
+    for (int k = 2; k <= 5 && same; ++k) same = zv::CInt(10 * zv::Rnd() + 1) == first;
+    if (same) {
+      printf("SEED %llu value %d\n", (unsigned long long)s, first);
+      break;
+    }
+  }
+  zv::setClockForTests({});
+}
