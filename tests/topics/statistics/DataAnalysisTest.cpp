@@ -168,9 +168,18 @@ TEST_F(DataAnalysisTest, ButtonsOfThePagesToComeKeepTheirState) {
 TEST_F(DataAnalysisTest, OpeningAnySubTopicClosesTheChartWindowAndAClickHidesIt) {
   for (int subTopic : {0, 4, 11, 12}) {
     SCOPED_TRACE(subTopic);
-    zv::Form<zv::Plotform>().showWindow();
+    zv::Plotform& shown = zv::Form<zv::Plotform>();
+    shown.showWindow();
     open(subTopic);
-    EXPECT_EQ(zv::WindowRegistry::instance().find<zv::Plotform>(), nullptr);
+    // The chart pages fill a fresh chart window, which stays hidden until the graph is asked for.
+    auto* chart = zv::WindowRegistry::instance().find<zv::Plotform>();
+    if (subTopic < 11) {
+      EXPECT_EQ(chart, nullptr);
+    } else {
+      ASSERT_NE(chart, nullptr);
+      EXPECT_FALSE(chart->isShown());
+    }
+    zv::WindowRegistry::instance().unload<zv::Plotform>();
   }
   DataAnalysis& window = open(3);
   window.Picture1_Click();
@@ -489,8 +498,8 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   const auto w = zv::WorkDeviations(numbers);
   ASSERT_TRUE(w);
   EXPECT_TRUE(calc.contains("Total = " + zv::SingleText(w->total)));
-  EXPECT_TRUE(calc.contains(" = " + zv::SingleText(zv::Round(w->deviation, 2))));
-  EXPECT_TRUE(calc.contains(" = " + zv::SingleText(zv::Round(w->variance, 2))));
+  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->deviation, 2))));
+  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->variance, 2))));
   EXPECT_TRUE(NoNumberFaults(window));
   // The curve: a hundred segments in colour 12 meeting at the peak.
   int curve = 0;
@@ -552,7 +561,7 @@ TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTot
   DataAnalysis& window = open(7);
   const QStringList calc = calcTexts(window);
   EXPECT_TRUE(InOrder(
-      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "1  to ", "48", "433  to ", "480"}));
+      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "1  to", "48", "433  to", "480"}));
   int total = 0;
   for (int j = 1; j <= 10; ++j) total += window.Frequencies[static_cast<std::size_t>(j)];
   EXPECT_NEAR(total, 1000, 10);
@@ -590,13 +599,32 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   const QString percent = tail.row ? zv::ValueText(tail.percent) + "%" : QString();
   EXPECT_TRUE(findText(window, "Probability (fractional area under curve) = " + percent));
   EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. = " + percent));
-  EXPECT_TRUE(calcTexts(window).contains(" = " + zv::ValueText(*score)));
+  EXPECT_TRUE(calcTexts(window).contains("= " + zv::ValueText(*score)));
   EXPECT_TRUE(NoNumberFaults(window));
 
   type(window, 0, "7");
   EXPECT_FALSE(findText(window, "more ..."));
   EXPECT_TRUE(findText(window, "Shop No."));
   EXPECT_EQ(window.Sales[8], 0);
+}
+
+TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
+  DataAnalysis& window = open(9);
+  type(window, 0, "5");
+  // This seed gives five shops that each sold 8.
+  zv::SeedRandomForTests(359);
+  window.Trigger(0).click();
+  for (int k = 1; k <= 5; ++k) ASSERT_EQ(window.Sales[static_cast<std::size_t>(k)], 8) << k;
+  for (const QString& text : pageTexts(window) + calcTexts(window))
+    EXPECT_FALSE(text.contains("0%")) << text.toStdString();
+  EXPECT_TRUE(findText(window, "Probability (fractional area under curve) ="));
+  EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. ="));
+  EXPECT_TRUE(calcTexts(window).contains("Using table data for 'P' = 2 " + kTimes + " 0.50 " + kTimes +
+                                         " 100 = 100"));
+  // The whole area under the curve is blue.
+  for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
+    EXPECT_NE(c.colour, zv::ColourFromNumber(2));
+  EXPECT_TRUE(NoNumberFaults(window));
 }
 
 // --- Even distribution ---
@@ -609,10 +637,10 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_EQ(window.Trigger(1).text(), "Rounded Values");
   EXPECT_TRUE(findText(window, "Lower Value = (-25)"));
   const QStringList actual = calcTexts(window);
-  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", " = ", "+12"}));
+  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+12"}));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25)", " = ", "+13"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+13"}));
   // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
   int blue = 0;
   for (const DrawCall& c : window.Picture1->picture().log())
@@ -634,7 +662,7 @@ TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeROfNought) {
   EXPECT_TRUE(findText(window, "J"));
   EXPECT_FALSE(findText(window, "K"));
   EXPECT_TRUE(findText(window, "66"));  // SUM(X) of the eleven pairs
-  EXPECT_TRUE(calcTexts(window).contains(" = 0"));
+  EXPECT_TRUE(calcTexts(window).contains("= 0"));
   EXPECT_TRUE(calcTexts(window).contains("SUM X + Y = 66 + 264 = 330"));
   EXPECT_FALSE(findText(window, "Clear Scatter"));
   window.Trigger(1).click();

@@ -377,20 +377,3 @@ TEST(Seasonality, EveryFactorIsDividedByTheYearRows) {
 }
 
 }  // namespace
-#include <QDateTime>
-#include "platform/Clock.h"
-TEST(ZZSeedSearch, Find) {
-  zv::setClockForTests([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0)); });
-  for (uint64_t s = 1; s < 2000000; ++s) {
-    zv::SeedRandomForTests(s);
-    zv::Randomize();
-    const int16_t first = zv::CInt(10 * zv::Rnd() + 1);
-    bool same = true;
-    for (int k = 2; k <= 5 && same; ++k) same = zv::CInt(10 * zv::Rnd() + 1) == first;
-    if (same) {
-      printf("SEED %llu value %d\n", (unsigned long long)s, first);
-      break;
-    }
-  }
-  zv::setClockForTests({});
-}
