@@ -7,10 +7,12 @@
 
 #include "framework/CalcForm.h"
 #include "framework/Degrees.h"
+#include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageDrawing.h"
 #include "framework/Plotform.h"
+#include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -122,6 +124,11 @@ constexpr std::array<int16_t, 6> DiceX = {25, 100, 175, 250, 323, 396};
 double NextRandom() { return static_cast<double>(Rnd()); }
 
 QString DegreesText(double degrees) { return ValueText(Int(degrees)) + DegreeSign(); }
+
+// The Greek small sigma of the standard-deviation pages, and the micro sign that stands for
+// the mean of all shops.
+QString SigmaLetter() { return QString(QChar(0x03C3)); }
+QString MeanLetter() { return QString(Chr1252(181)); }
 
 // A typed number of dice or dice value as it is taken: no dice, or a value that rounds to
 // none, is taken as one before the limits apply.
@@ -394,9 +401,31 @@ void DataAnalysis::WorkedExample(int32_t subTopic) {
     case MultiplicationLawTopic:
       MultiplicationLawPage();
       break;
+    case StandardDeviationTopic:
+      StandardDeviationPage();
+      break;
+    case QuartilesTopic:
+      QuartilesPage();
+      break;
+    case CumulativeFrequencyTopic:
+      CumulativeFrequencyPage();
+      break;
+    case SamplingTopic:
+      SamplingPage();
+      break;
+    case EvenDistributionTopic:
+      EvenDistributionPage();
+      break;
+    case CorrelationTopic:
+      CorrelationPage();
+      break;
+    case MovingAverageTopic:
+      MovingAveragePage();
+      break;
+    case SeasonalityTopic:
+      SeasonalityPage();
+      break;
     default:
-      // Standard deviation, quartiles, cumulative frequency, even distribution, sampling,
-      // correlation, moving average and seasonality have no page yet.
       break;
   }
 }
@@ -788,6 +817,835 @@ bool DataAnalysis::throwDice() {
     allMatch = allMatch && face == DiceValue;
   }
   return allMatch;
+}
+
+// --- Standard deviation and the normal curve ---
+
+std::array<double, 51> DataAnalysis::NormalCurveHeights() {
+  constexpr double mean = 50, sigma = 14;
+  std::array<double, 51> heights{};
+  for (int k = 1; k <= 50; ++k)
+    heights[static_cast<std::size_t>(k)] = 3500 / std::sqrt(2 * 3.1415927 * sigma * sigma) *
+                                           std::exp(-((k - mean) * (k - mean)) / (2 * sigma * sigma));
+  return heights;
+}
+
+void DataAnalysis::DrawSigmaSpan(int16_t x, int16_t y, int16_t halfLength, int32_t colour,
+                                 const QString& label) {
+  DrawLine(0, x, y - 15, 0, 0, 20, 0, BoxKind::Line);
+  DrawWidthMark(x, y, halfLength, colour, PlusMinusSign() + label + SigmaLetter(), -1, -1);
+  // The closing tick stands where the mark's line ended.
+  if (const auto end = Derive<int16_t>([] { return PenXAfter(); }))
+    DrawLine(0, *end, y - 15, 0, 0, 20, 0, BoxKind::Line);
+}
+
+void DataAnalysis::StandardDeviationPage() {
+  Calcbox->setHeightPx(334);
+  DrawSigmaSpan(340, 150, 36, 9, QStringLiteral("1"));
+  DrawSigmaSpan(302, 165, 74, 6, QStringLiteral("2"));
+  DrawSigmaSpan(258, 180, 120, 3, QStringLiteral("3"));
+  PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 12, 8, Bold);
+  PrintText(330, 60, QStringLiteral("Y"), 12, 8, Regular);
+  PrintText(350, 200, QStringLiteral("Values of  X"), 0, 8, Regular);
+
+  // The curve in two mirrored halves meeting at its peak.
+  const std::array<double, 51> heights = NormalCurveHeights();
+  for (const int16_t side : {int16_t{1}, int16_t{-1}}) {
+    const float base = side > 0 ? 228.0f : 528.0f;
+    double previousK = 0, previousH = 0;
+    for (int k = 1; k <= 50; ++k) {
+      const double h = heights[static_cast<std::size_t>(k)];
+      DrawLine(0, static_cast<float>(base + side * 3 * previousK), static_cast<float>(previousH + 150), -1,
+               static_cast<float>(base + side * 3 * k), static_cast<float>(150 - h), 12, BoxKind::Line);
+      previousK = k;
+      previousH = -h;
+    }
+  }
+
+  Randomize();
+  std::vector<double> data;
+  for (int i = 1; i <= 12; ++i) data.push_back(Round(9 * NextRandom() + 1, 0));
+  PrintText(40, 265, QStringLiteral("Random Data Values."), 8, 8, Regular, LineUnderline);
+  for (std::size_t i = 0; i < data.size(); ++i)
+    PrintTextRight(static_cast<int16_t>(40 * (i / 3 + 1)), static_cast<int16_t>(10 * (i % 3 + 1) + 270),
+                   SingleText(Round(data[i], 2)), 8, 8, Regular);
+
+  // The curve's formula.
+  PrintText(235, 240, QStringLiteral("Y = "), 12, 8, Regular);
+  if (const auto barX = Derive<int16_t>([] { return PenXAfter(5); }))
+    DrawLine(0, *barX, 248, 0, 70, 0, 12, BoxKind::Line);
+  PrintText(288, 232, QStringLiteral("1"), 12, 8, Regular);
+  PrintText(263, 255,
+            QStringLiteral("2 ") + MultiplySign() + QStringLiteral(" pi ") + MultiplySign() +
+                QStringLiteral(" ") + SigmaLetter() + SquaredSign(),
+            12, 8, Regular);
+  DrawMacro(252, 270, QStringLiteral("c12 f3 m4,-22 r69"));
+  PrintText(335, 235, QStringLiteral("e "), 12, 9, Regular);
+  if (const auto exponentX = Derive<int16_t>([] { return PenXAfter(-5); }))
+    PrintFraction(*exponentX, 238, 8, QString(), 12, 0, QStringLiteral("-(X - M)") + SquaredSign(),
+                  QStringLiteral("2") + SigmaLetter() + SquaredSign(), Regular);
+  PrintText(335, 260, QStringLiteral("Formula to derive the normal distribution curve."), 0, 7, Regular);
+  PrintText(312, 278, QStringLiteral("Other Symbols used"), 8, 7, Regular, LineUnderline);
+  PrintText(312, 290, SigmaLetter() + QStringLiteral(" (sigma) standard deviation."), 8, 7, Regular);
+  PrintText(312, 300, QStringLiteral("N number of values  :  M mean : SUM sum of values."), 8, 7, Regular);
+
+  // The method, a formula and an explanation for each step.
+  const QString sumSquares = QStringLiteral("SUM(X - M)") + SquaredSign();
+  const auto explain = [](int16_t y, const char* text) {
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      PrintText(*x, y, QString::fromLatin1(text), 8, 8, Regular);
+  };
+  const auto number = [](int16_t y, const char* text) {
+    PrintText(5, y, QString::fromLatin1(text), 0, 8, Bold);
+  };
+  number(12, "1.");
+  PrintText(25, 12, QStringLiteral("SUM(X)"), 5, 8, Regular);
+  explain(12, "Sum values.");
+  number(42, "2.");
+  PrintFraction(15, 42, 8, QString(), 5, 0, QStringLiteral("SUM(X)"), QStringLiteral("N"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 42, QStringLiteral(" =  M"), 5, 8, Regular);
+  explain(42, "Mean.");
+  number(70, "3.");
+  PrintText(25, 70, QStringLiteral("X - M"), 5, 8, Regular);
+  explain(70, "Deviations.");
+  number(95, "4.");
+  PrintText(25, 95, QStringLiteral("(X - M)") + SquaredSign(), 5, 8, Regular);
+  explain(95, "Squared.");
+  number(125, "5.");
+  PrintText(25, 125, sumSquares, 5, 8, Regular);
+  explain(125, "Total.");
+  number(165, "6.");
+  PrintFraction(15, 165, 8, QString(), 5, 0, sumSquares, QStringLiteral("N"), Regular);
+  explain(165, "Variance.");
+  number(220, "7.");
+  PrintRootPair(20, 220, 8, QString(), 5, 0, sumSquares, QStringLiteral("N"), Regular);
+  PrintText(120, 220, QStringLiteral("Standard Deviation."), 8, 8, Regular);
+
+  const auto w = WorkDeviations(data);
+  if (!w) return;
+  beginCalcPage();
+  const auto heading = [](int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Bold); };
+  const auto two = [](double v) { return SingleText(Round(v, 2)); };
+  heading(20, 15, QStringLiteral("1. Total Values"));
+  for (std::size_t i = 0; i < data.size(); ++i)
+    CalcLine(50, static_cast<int16_t>(12 * (i + 1) + 20), two(data[i]));
+  CalcLine(10, 190, QStringLiteral("Total = ") + two(w->total));
+  heading(20, 220, QStringLiteral("2. Find mean"));
+  PrintFraction(10, 250, 8, QStringLiteral("Mean"), 9, FlagTrue, two(w->total), QStringLiteral("12"),
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 250, QStringLiteral(" = ") + two(w->mean));
+  heading(170, 15, QStringLiteral("3. Deviations"));
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const auto y = static_cast<int16_t>(12 * (i + 1) + 20);
+    const double d = w->deviations[i];
+    CalcLine(150, y, two(data[i]));
+    CalcLine(185, y, QStringLiteral(" - "));
+    CalcLine(205, y, SingleText(w->mean));
+    CalcLine(240, y, QStringLiteral(" = "));
+    PrintTextRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + SingleText(d), 9, 8, Regular);
+  }
+  heading(320, 15, QStringLiteral("4. Deviations") + SquaredSign());
+  for (std::size_t i = 0; i < data.size(); ++i)
+    PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), two(w->squares[i]), 9, 8, Regular);
+  heading(320, 190, QStringLiteral("5. Totaled"));
+  CalcLine(320, 210, QStringLiteral("Total = ") + two(w->sumOfSquares));
+  heading(200, 213, QStringLiteral("6. Variance"));
+  PrintFraction(200, 240, 8, QString(), 9, 0, two(w->sumOfSquares), QStringLiteral("12"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 240, QStringLiteral(" = ") + two(w->variance));
+  heading(200, 270, QStringLiteral("7. Standard Deviation"));
+  PrintRootPair(200, 300, 8, QString(), 9, 0, two(w->sumOfSquares), QStringLiteral("12"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 300, QStringLiteral(" = ") + two(w->deviation));
+}
+
+// --- Quartiles ---
+
+void DataAnalysis::QuartilesPage() {
+  const QStringList method = {QStringLiteral("1. Determine range of statistical values."),
+                              QStringLiteral("2. Arrange data into descending order."),
+                              QStringLiteral("3. Divide range of values into four equal parts."),
+                              QStringLiteral("4. Position quartile divisions from lower number end.")};
+  PrintParagraph(-20, 255, 15, method, 6, 8, Bold);
+  if (RangeMin > RangeMax) {
+    const double formerMin = RangeMin;
+    RangeMin = RangeMax;
+    RangeMax = CInt(formerMin);
+    showInLabel(0, SingleText(RangeMin));
+    showInLabel(1, SingleText(RangeMax));
+  }
+  const QString range = QStringLiteral("Random data values. Range ") + SingleText(RangeMin) +
+                        QStringLiteral(" to ") + SingleText(RangeMax) + QStringLiteral(".");
+  PrintText(20, 10, range, 9, 8, Bold);
+  if (NewQuartileData) {
+    Randomize();
+    for (QuartileIndex = 0; QuartileIndex < 48; ++QuartileIndex)
+      DataValues[static_cast<std::size_t>(QuartileIndex)] =
+          CInt(Int((RangeMax - RangeMin) * NextRandom()) + RangeMin);
+  }
+  drawQuartileValues(100, 4);
+  // Descending, in place; equal values stay where they are.
+  for (QuartileIndex = 0; QuartileIndex < 48; ++QuartileIndex)
+    for (int j = QuartileIndex + 1; j < 48; ++j)
+      if (DataValues[static_cast<std::size_t>(j)] > DataValues[static_cast<std::size_t>(QuartileIndex)])
+        std::swap(DataValues[static_cast<std::size_t>(j)],
+                  DataValues[static_cast<std::size_t>(QuartileIndex)]);
+  PrintText(360, 200, QStringLiteral("Data sorted into descending order."), 4, 8, Bold);
+  drawQuartileValues(400, 6);
+  QuartileIndex = 0;
+
+  const bool quartileStep = ValuesArranged;
+  ValuesArranged = !quartileStep;
+  setTriggerCaption(0, quartileStep ? QStringLiteral("Random values") : QStringLiteral("Arrange values"));
+  Step([quartileStep] { SetToolbarButtonAvailable(4, quartileStep); });
+  if (!quartileStep) return;
+  Calcbox->setHeightPx(148);
+  OutputBox->cls();
+  drawQuartileStep();
+  PrintParagraph(20, 255, 15, method, 6, 8, Bold);
+
+  beginCalcPage();
+  static const std::array<const char*, 4> ranges = {
+      "Upper inter-quartile range ", "Upper middle inter-quartile range ",
+      "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+  for (std::size_t g = 0; g < 4; ++g)
+    PrintText(10, static_cast<int16_t>(25 * (g + 1)),
+              QString::fromLatin1(ranges[g]) + ValueText(DataValues[12 * g]) + QStringLiteral(" to ") +
+                  ValueText(DataValues[12 * g + 11]),
+              static_cast<int32_t>(g + 1), 8, Regular);
+}
+
+void DataAnalysis::drawQuartileValues(int16_t firstColumnX, int32_t colour) {
+  for (std::size_t i = 0; i < 48; ++i)
+    PrintTextRight(static_cast<int16_t>(firstColumnX + 50 * (i / 16)),
+                   static_cast<int16_t>(30 + 10 * (i % 16)), ValueText(DataValues[i]), colour, 8, Regular);
+}
+
+void DataAnalysis::drawQuartileStep() {
+  PrintText(160, 10,
+            QStringLiteral("Random data values. Range ") + SingleText(RangeMin) + QStringLiteral(" to ") +
+                SingleText(RangeMax) + QStringLiteral("."),
+            9, 10, Bold);
+  DrawLine(0, 15, 200, 0, 560, 0, 0, BoxKind::Line);
+  PrintText(5, 50, QStringLiteral("Largest value."), 12, 8, Regular);
+  PrintText(492, 50, QStringLiteral("Smallest value."), 12, 8, Regular);
+  struct Group {
+    const char* label;
+    int16_t labelX, firstX;
+    float dividerX;
+  };
+  static const std::array<Group, 4> groups = {{{"Upper quartile.", 45, 19, 158.6f},
+                                               {"Upper middle quartile.", 178, 165, 304.2f},
+                                               {"Lower middle quartile.", 324, 311, 449.8f},
+                                               {"Lower quartile.", 481, 455, 595.4f}}};
+  for (std::size_t g = 0; g < 4; ++g)
+    PrintText(groups[g].labelX, 205, QString::fromLatin1(groups[g].label), static_cast<int32_t>(g + 1), 8,
+              Regular);
+  for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 200, 11, BoxKind::Line);
+  // Each group a staircase of its 12 values with stems down to the axis.
+  for (std::size_t g = 0; g < 4; ++g)
+    for (int k = 0; k < 12; ++k) {
+      const auto x = static_cast<int16_t>(groups[g].firstX + 10 * k);
+      PrintText(x, static_cast<int16_t>(71 + 10 * k),
+                ValueText(DataValues[12 * g + static_cast<std::size_t>(k)]), static_cast<int32_t>(g + 1), 8,
+                Regular);
+      DrawLine(0, x, static_cast<float>(83 + 10 * k), -1, x, 197, 7, BoxKind::Line);
+    }
+}
+
+// --- Cumulative frequency and box plot ---
+
+void DataAnalysis::CumulativeFrequencyPage() {
+  Calcbox->setHeightPx(200);
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  // A grey grid of further random values behind the page.
+  for (int16_t x = -20; x <= 540; x = static_cast<int16_t>(x + 40))
+    for (LoopIndex = 10; LoopIndex <= 200; LoopIndex = static_cast<int16_t>(LoopIndex + 10)) {
+      Randomize();
+      PrintTextRight(x, LoopIndex, ValueText(CInt(RangeMax * NextRandom())), 8, 8, Regular);
+    }
+  PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + SingleText(RangeMax), 9,
+            8, Regular);
+  std::vector<int16_t> values;
+  for (int i = 1; i <= 1000; ++i) values.push_back(CInt(RangeMax * NextRandom()));
+  std::sort(values.begin(), values.end());
+  std::copy(values.begin(), values.end(), DataValues.begin() + 1);
+  drawBoxPlot({values[0], values[249], values[499], values[749], values[999]});
+
+  const ClassBounds classes = ClassesOfRange(RangeMax);
+  const std::array<int32_t, 10> shaped = ShapeIntoBell(CountInClasses(values, classes));
+  for (std::size_t j = 0; j < 10; ++j) {
+    ClassLower[j + 1] = classes.lower[j];
+    ClassUpper[j + 1] = classes.upper[j];
+    Frequencies[j + 1] = static_cast<int16_t>(shaped[j]);
+  }
+  double total = 0;
+  for (const int32_t f : shaped) total += f;
+  drawClassTable(shaped);
+  drawCumulativePolygon(total);
+}
+
+void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
+  // Lowest, lower quartile, median, upper quartile, highest; the median stands at x 230. Five
+  // values adding up to 0 collapse onto the median line.
+  const std::array<int16_t, 5> at = BoxPlotPositions(values).value_or(std::array<int16_t, 5>{});
+  const auto X = [&at](std::size_t i) { return static_cast<float>(230 + at[i] - at[2]); };
+  const auto label = [](float x, int16_t y, const char* word, int16_t value) {
+    PrintTextCentred(static_cast<int16_t>(x), y, QString::fromLatin1(word) + ValueText(value), 8, 7, Regular);
+  };
+  PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
+  DrawLine(0, X(1), 270, 0, static_cast<float>(at[0] - at[1]), 0, 2, BoxKind::Line);
+  DrawLine(0, X(0), 260, 0, 0, 40, 8, BoxKind::Line);
+  label(X(0), 303, "Lowest value", values[0]);
+  DrawLine(0, X(1), 250, 0, static_cast<float>(at[3] - at[1]), 40, 2, BoxKind::Outline);
+  label(X(1), 293, "Lower Quartile", values[1]);
+  DrawLine(2, 230, 300, 0, 0, -55, 8, BoxKind::Line);
+  label(230, 303, "Median", values[2]);
+  DrawLine(0, X(3), 270, 0, static_cast<float>(at[4] - at[3]), 0, 2, BoxKind::Line);
+  label(X(3), 293, "Upper Quartile", values[3]);
+  DrawLine(0, X(4), 260, 0, 0, 40, 8, BoxKind::Line);
+  label(X(4), 303, "Highest value", values[4]);
+}
+
+void DataAnalysis::drawClassTable(const std::array<int32_t, 10>& frequencies) {
+  beginCalcPage();
+  PrintText(10, 25, QStringLiteral("Class Interval."), 1, 8, Regular);
+  PrintText(140, 25, QStringLiteral("Frequency."), 9, 8, Regular);
+  PrintText(240, 25, QStringLiteral("Cumulative Frequency."), 2, 8, Regular);
+  double running = 0;
+  for (std::size_t i = 1; i <= 10; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 35);
+    const QString f = ValueText(frequencies[i - 1]);
+    PrintTextRight(65, y, ValueText(ClassLower[i]) + QStringLiteral("  to "), 1, 8, Regular);
+    PrintTextRight(110, y, ValueText(ClassUpper[i]), 1, 8, Regular);
+    PrintTextRight(180, y, f, 9, 8, Regular);
+    PrintTextRight(270, y, f + QStringLiteral(" + "), 4, 8, Regular);
+    PrintTextRight(315, y, SingleText(running), 4, 8, Regular);
+    running += frequencies[i - 1];
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      PrintText(*x, y, QStringLiteral(" = "), 4, 8, Regular);
+    CumulativeFrequency[i] = CInt(running);
+    PrintTextRight(375, y, SingleText(running), 2, 8, Regular);
+  }
+}
+
+void DataAnalysis::drawCumulativePolygon(double total) {
+  OutputBox = &Picture1->picture();
+  OriginX = 65;
+  ScaleY = static_cast<float>(PageScaleY);
+  DrawBox(128, 7, 300, 210, 8, BoxKind::Filled);
+  DrawLine(0, 125, 5, 0, 300, 210, static_cast<int32_t>(0x8000000F), BoxKind::Filled);
+  DrawLine(0, 200, 195, -1, 400, 195, 0, BoxKind::Line);
+  DrawLine(0, 200, 195, -1, 200, 25, 0, BoxKind::Line);
+  PrintText(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4, 8, Regular);
+  PrintText(250, 200, QStringLiteral("Statistical Values"), 1, 8, Regular);
+  PrintText(135, 100, QStringLiteral("Cumulative"), 2, 8, Regular);
+  PrintText(135, 115, QStringLiteral("Frequency."), 2, 8, Regular);
+  PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
+  PrintText(380, 197, SingleText(RangeMax), 1, 8, Regular);
+  PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular);
+  PrintText(175, 37, QStringLiteral("999"), 2, 8, Regular);
+  // A range or a total of 0 leaves the polygon without points.
+  if (RangeMax == 0 || total == 0) return;
+  const double vy = 180 / total;
+  const auto height = [&](std::size_t j) { return static_cast<float>(195 - CumulativeFrequency[j] * vy); };
+  DrawLine(0, 200, 195, -1, 200, height(1), 13, BoxKind::Line);
+  for (std::size_t j = 1; j <= 10; ++j)
+    DrawLine(-3, 0, 0, 0, static_cast<float>(181 + 20 * j), height(j), 12, BoxKind::Line);
+  for (std::size_t j = 1; j <= 10; ++j) DrawDot3(static_cast<int16_t>(181 + 20 * j), CInt(height(j)), 12);
+}
+
+// --- Sampling ---
+
+void DataAnalysis::SamplingPage() {
+  Calcbox->setHeightPx(167);
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  Randomize();
+  const int count = Derive<int16_t>([this] { return CInt(ValueCount); }).value_or(0);
+  std::vector<double> sales;
+  Sales.fill(0);
+  for (int k = 1; k <= count && k <= 24; ++k) {
+    Sales[static_cast<std::size_t>(k)] = CInt(10 * NextRandom() + 1);
+    sales.push_back(Sales[static_cast<std::size_t>(k)]);
+  }
+
+  PrintText(10, 5, QStringLiteral("Sales at each shop."), 0, 8, Bold);
+  const int listed = std::min(count, 10);
+  for (int k = 1; k <= listed; ++k) {
+    const auto y = static_cast<int16_t>(12 * k + 10);
+    PrintText(0, y, QStringLiteral("Shop No."), 4, 8, Regular);
+    PrintTextRight(70, y, ValueText(k), 4, 8, Regular);
+    PrintText(80, y, QStringLiteral("Sold"), 1, 8, Regular);
+    PrintTextRight(123, y, ValueText(sales[static_cast<std::size_t>(k - 1)]), 1, 8, Regular);
+  }
+  if (count > 10) PrintText(10, 142, QStringLiteral("more ..."), 4, 8, Regular);
+
+  // Equal sales have no spread and so no score: the page then finds no table row, as for a
+  // score past the table, rather than reading a score of 0 as no chance at all.
+  const std::optional<SpreadOfValues> spread = SpreadOf(sales);
+  const std::optional<double> score =
+      spread ? StandardScore(Tolerance, ValueCount, spread->deviation) : std::optional<double>();
+  const TailLookup tail = score ? LookUpTail(*score) : TailLookup{};
+  const QString percent = tail.row ? ValueText(tail.percent) + QStringLiteral("%") : QString();
+
+  DrawSigmaSpan(340, 175, 36, 9, QStringLiteral("1"));
+  DrawSigmaSpan(302, 190, 74, 6, QStringLiteral("2"));
+  DrawSigmaSpan(258, 205, 120, 3, QStringLiteral("3"));
+  PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
+
+  // The area under the curve in strokes every 3 units: blue within the score's reach of the
+  // middle, green beyond; without a score all of it is blue.
+  const std::array<double, 51> heights = NormalCurveHeights();
+  const double position = score ? 10 * *score : 31;
+  const auto threshold = static_cast<float>(50 - (50.0 / 30) * position);
+  const auto width = static_cast<int16_t>(CInt(14 + Zoom / 2.0));
+  for (const int16_t side : {int16_t{1}, int16_t{-1}}) {
+    const float base = side > 0 ? 228.0f : 528.0f;
+    float previousX = base, previousH = 0;
+    for (int j = 1; j <= 51; ++j) {
+      const auto h = static_cast<float>(-heights[static_cast<std::size_t>(j - 1)]);
+      const int32_t colour = threshold > static_cast<float>(j) ? 2 : 9;
+      const auto x = static_cast<float>(base + side * 3 * j);
+      DrawLine(0, previousX, previousH + 150, -1, x, h + 150, colour, BoxKind::Line);
+      DrawLine(width, previousX, previousH + 150, -1, previousX, 150, colour, BoxKind::Line);
+      previousX = x;
+      previousH = h;
+    }
+  }
+
+  const QString tolerance = ValueText(Tolerance);
+  PrintText(10, 170, QStringLiteral("No shops sampled = ") + ValueText(ValueCount), 4, 8, Regular);
+  PrintText(10, 185, QStringLiteral("tolerance = ") + tolerance + QStringLiteral(" item(s)"), 6, 8, Regular);
+  PrintText(10, 200,
+            QStringLiteral("average sales = ") + (spread ? ValueText(spread->mean) : QString()) +
+                QStringLiteral(" ") + PlusMinusSign() + Trim(tolerance),
+            2, 8, Regular);
+  PrintRootPair(415, 285, 10, QString(), 12, 0,
+                QStringLiteral(" .  (X - ") + MeanLetter() + QStringLiteral(")") + SquaredSign(),
+                QStringLiteral("N"), Regular);
+  DrawSigma(438, 281, 12);
+  PrintText(310, 278, QStringLiteral("Standard Deviation"), 12, 7, Regular);
+  PrintText(352, 290, QStringLiteral("of sample = "), 12, 7, Regular);
+  PrintText(510, 225, QStringLiteral("X = sold at individual shop"), 0, 7, Regular);
+  PrintText(510, 240, MeanLetter() + QStringLiteral(" = average sales all shops"), 0, 7, Regular);
+  PrintText(510, 255, QStringLiteral("N = No. shops sampled"), 0, 7, Regular);
+  PrintFraction(15, 275, 8, QStringLiteral("P"), 9, FlagTrue,
+                QStringLiteral("tolerance ") + MultiplySign() + QStringLiteral("     N"),
+                QStringLiteral("Standard Deviation"), Regular);
+  if (const auto rootX = Derive<int16_t>([] { return PenXAfter(-30 + Zoom); }))
+    DrawMacro(*rootX, 275, QStringLiteral("c9 m3,3 m5,-8 r10"));
+  PrintText(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + percent, 9, 8, Regular);
+
+  beginCalcPage();
+  if (spread) {
+    PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation"), 9, FlagTrue,
+                  ValueText(spread->sumOfSquares), ValueText(ValueCount), Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
+    PrintFraction(10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
+                  tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") +
+                      ValueText(std::sqrt(ValueCount)),
+                  ValueText(spread->deviation), Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 65, QStringLiteral(" = ") + (score ? ValueText(*score) : QString()));
+  }
+  CalcLine(10, 95,
+           QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
+               ValueText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+               ValueText((0.5 - tail.tail) * 2 * 100));
+  CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
+}
+
+// --- Continuous even distribution ---
+
+void DataAnalysis::EvenDistributionPage() {
+  Calcbox->setHeightPx(347);
+  if (OutputBox)
+    OutputBox->setToolTipText(QStringLiteral("Click 'Calculations Toolbar' button for each method."));
+  // The marker stands beside the formula the calculations page works; the dots plot the other.
+  DrawDot3(-30, ShowRounded ? 297 : 282, 3);
+  setTriggerCaption(1, ShowRounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values"));
+  PrintText(-70, 60, QStringLiteral("Lower Value = ") + NumberText(LowerValue, FlagTrue), 1, 8, Bold);
+  PrintText(-70, 40, QStringLiteral("Upper Value = ") + NumberText(UpperValue, FlagTrue), 4, 8, Bold);
+  PrintText(-20, 275,
+            QStringLiteral("(upper value - lower value) ") + MultiplySign() +
+                QStringLiteral(" RND + lower value = n"),
+            12, 8, Bold);
+  PrintText(-20, 290,
+            QStringLiteral("(upper value + 1 - lower value) ") + MultiplySign() +
+                QStringLiteral(" RND + lower value = n"),
+            9, 8, Bold);
+  PrintText(0, 303, QStringLiteral("Includes both end points for rounded down values."), 8, 6, Regular);
+  PrintText(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold);
+  PrintText(60, 150, QStringLiteral("n"), 0, 8, Regular);
+  PrintText(420, 170, QStringLiteral("Values"), 0, 8, Regular);
+  for (int16_t k = 1; k <= 21; ++k) {
+    PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
+    DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
+  }
+  for (std::size_t i = 1; i <= 20; ++i) {
+    const double r = EvenFractions[i];
+    const auto x = static_cast<int16_t>(15 * i + 100);
+    PrintText(static_cast<int16_t>(15 * i + 97), 160, ValueText(i), 0, 6, Regular);
+    if (ShowRounded) {
+      if (const auto y =
+              Derive<int16_t>([&] { return CInt(155 - 2 * EvenActualValue(LowerValue, UpperValue, r)); }))
+        DrawDot3(x, *y, 9);
+    } else if (const auto y = Derive<int16_t>(
+                   [&] { return CInt(155 - 2 * EvenWholeValue(LowerValue, UpperValue, r)); })) {
+      DrawDot3(x, *y, 12);
+    }
+  }
+
+  beginCalcPage();
+  const QString lower = ValueText(LowerValue);
+  const QString start = QStringLiteral("(") + ValueText(UpperValue) +
+                        (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
+                        QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
+  for (std::size_t i = 1; i <= 20; ++i) {
+    const double r = EvenFractions[i];
+    const auto y = static_cast<int16_t>(15 * i + 5);
+    const double worked = ShowRounded ? EvenWholeValue(LowerValue, UpperValue, r)
+                                      : CInt(Round(EvenActualValue(LowerValue, UpperValue, r), 2));
+    CalcLine(10, y, start + SingleText(Round(r, 2)) + QStringLiteral(" + ") + lower);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, y, QStringLiteral(" = "));
+    if (const auto x = Derive<int16_t>([this] { return PenXAfter(ShowRounded ? 40 : 60); }))
+      PrintTextRight(*x, y, SignedWholeText(worked), 9, 8, Regular);
+  }
+}
+
+// --- Correlation and scatter diagram ---
+
+void DataAnalysis::CorrelationPage() {
+  Calcbox->setHeightPx(167);
+  if (OutputBox) OutputBox->setToolTipText(QStringLiteral("To best see 'X,Y' relationships make N = 5 "));
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  struct Column {
+    const char* heading;
+    int16_t headingX, right;
+    int32_t colour;
+  };
+  static const std::array<Column, 7> columns = {{{"X", 100, 115, 1},
+                                                 {"Y", 160, 175, 2},
+                                                 {"X\xB2", 220, 235, 3},
+                                                 {"Y\xB2", 280, 295, 4},
+                                                 {"X \xD7 Y", 335, 365, 5},
+                                                 {"X + Y", 400, 430, 0},
+                                                 {"(X + Y)\xB2", 460, 493, 0}}};
+  PrintText(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
+  for (const Column& c : columns)
+    PrintText(c.headingX, 20, QString::fromLatin1(c.heading), c.colour, 8, Bold);
+  const auto count = static_cast<int16_t>(std::clamp(CInt(ValueCount), int16_t{0}, int16_t{24}));
+  std::vector<double> xs, ys;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
+    xs.push_back(ValuesX[i]);
+    ys.push_back(ValuesY[i]);
+  }
+  const CorrelationSums sums = Correlate(xs, ys);
+  const int16_t shown = std::min<int16_t>(count, 10);
+  for (int16_t i = 1; i <= shown; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 25);
+    const double X = xs[static_cast<std::size_t>(i - 1)], Y = ys[static_cast<std::size_t>(i - 1)];
+    PrintText(40, y, QString(QChar(64 + i)), 12, 8, Bold);
+    const std::array<double, 7> row = {X, Y, X * X, Y * Y, X * Y, X + Y, (X + Y) * (X + Y)};
+    for (std::size_t c = 0; c < 7; ++c)
+      PrintTextRight(columns[c].right, y, SingleSignedText(Round(row[c], 2)), columns[c].colour, 8, Regular);
+  }
+  int16_t i = static_cast<int16_t>(shown + 1);
+  if (count > 10) {
+    ++i;
+    PrintText(40, static_cast<int16_t>(12 * i + 15), QStringLiteral("more ..."), 12, 8, Regular);
+  }
+  DrawSigma(46, static_cast<int16_t>(12 * i + 37), 12);
+  const std::array<double, 7> totals = {sums.sumX,  sums.sumY,      sums.sumX2,     sums.sumY2,
+                                        sums.sumXY, sums.sumXplusY, sums.sumXplusY2};
+  for (std::size_t c = 0; c < 7; ++c)
+    PrintTextRight(columns[c].right, static_cast<int16_t>(12 * i + 35), ValueText(totals[c]),
+                   columns[c].colour, 8, Regular);
+
+  const QString times = Times();
+  const QString squared = SquaredSign();
+  const QString rText = sums.r ? QStringLiteral(" = ") + ValueText(*sums.r) : QString();
+  OriginX = 0;
+  PrintRootFraction(20, 250, 8, QStringLiteral("r"), 9, FlagTrue,
+                    QStringLiteral("(N") + times + QStringLiteral("SUM(X") + times +
+                        QStringLiteral("Y)) - (SUM(X)") + times + QStringLiteral("SUM(Y))"),
+                    QStringLiteral("(N") + times + QStringLiteral("SUM(X") + squared +
+                        QStringLiteral(") - (SUM(X))") + squared + QStringLiteral(")") + times +
+                        QStringLiteral("(N") + times + QStringLiteral("SUM(Y") + squared +
+                        QStringLiteral(") - (SUM(Y))") + squared + QStringLiteral(")"),
+                    Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, 250, rText);
+  PrintText(20, 283, QStringLiteral("Check."), 0, 8, Regular);
+  PrintText(33, 300,
+            QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + squared +
+                QStringLiteral(" + SUM(Y)") + squared + QStringLiteral(" + 2") + times +
+                QStringLiteral("SUM(X") + times + QStringLiteral("Y) = SUM(X + Y)") + squared,
+            0, 8, Regular);
+  OriginX = 65;
+  DrawSigma(385, 223, 6);
+  PrintText(390, 220, QStringLiteral("Sum of values"), 6, 8, Regular);
+  PrintParagraph(
+      377, 235, 15,
+      {QStringLiteral("N = No. pairs of observations"), QStringLiteral("r is the correlation coefficient"),
+       QStringLiteral("when r = 1 there is a linear relationship,"),
+       QStringLiteral("and where r = 0 the values are random.")},
+      6, 8, Regular);
+  setTriggerCaption(1, ShowScatter ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter"));
+  if (ShowScatter) drawScatter(count);
+
+  beginCalcPage();
+  const QString n = ValueText(ValueCount);
+  PrintRootFraction(10, 35, 8, QStringLiteral("r"), 9, FlagTrue,
+                    QStringLiteral("(") + n + times + ValueText(sums.sumXY) + QStringLiteral(") - ( ") +
+                        ValueText(sums.sumX) + times + ValueText(sums.sumY) + QStringLiteral(") "),
+                    QStringLiteral("((") + n + times + ValueText(sums.sumX2) + QStringLiteral(") - ") +
+                        ValueText(sums.sumX) + QStringLiteral(" ") + squared + QStringLiteral(")") + times +
+                        QStringLiteral("((") + n + times + ValueText(sums.sumY2) + QStringLiteral(") - ") +
+                        ValueText(sums.sumY) + squared + QStringLiteral(")"),
+                    Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, 35, rText);
+  CalcLine(10, 80,
+           QStringLiteral("SUM X + Y = ") + ValueText(sums.sumX) + QStringLiteral(" + ") +
+               ValueText(sums.sumY) + QStringLiteral(" = ") + ValueText(sums.sumX + sums.sumY));
+  CalcLine(10, 105,
+           QStringLiteral("SUM (X + Y)") + squared + QStringLiteral(" = ") + ValueText(sums.sumX2) +
+               QStringLiteral(" + ") + ValueText(sums.sumY2) + QStringLiteral(" + (2") + times +
+               ValueText(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
+}
+
+void DataAnalysis::drawScatter(int16_t count) {
+  constexpr int16_t left = 150, top = 80;
+  DrawLine(0, left, top, 0, 350, 230, 11, BoxKind::FilledShadowed);
+  DrawMacro(left + 30, top + 20, QStringLiteral("c0 d190, r300"));
+  PrintText(left + 3, top + 110, QStringLiteral("Y"), 2, 8, Regular);
+  PrintText(left + 170, top + 219, QStringLiteral("X"), 1, 8, Regular);
+  for (int16_t k = 12; k >= 0; --k)
+    PrintTextRight(left + 27, CInt((top + 205) - 16 * k), SignedText(3 * k), 8, 7, Regular);
+  for (int16_t k = 0; k <= 12; ++k)
+    PrintText(CInt(24 * k + (left + 30)), top + 210, SignedText(3 * k), 8, 7, Regular);
+  // Five units a unit of Y, while the scale labels stand 16 units apart for steps of 3.
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i)
+    DrawDot2(CInt(8 * ValuesX[i] + (left + 32)), CInt((top + 205) - 5 * ValuesY[i]), 12);
+}
+
+// --- Moving average ---
+
+void DataAnalysis::MovingAveragePage() {
+  Calcbox->setHeightPx(148);
+  if (OutputBox) OutputBox->setToolTipText(QString());
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  // The weeks reach 60 when they are typed again after the points reached 50.
+  const int weeks = std::clamp<int>(Derive<int16_t>([this] { return CInt(WeekCount); }).value_or(0), 0, 60);
+  const int points = std::clamp<int>(Derive<int16_t>([this] { return CInt(PointCount); }).value_or(0), 1, 60);
+  Randomize();
+  std::vector<double> weekly(static_cast<std::size_t>(weeks) + 1);
+  for (int w = 0; w <= weeks; ++w)
+    weekly[static_cast<std::size_t>(w)] =
+        25 * NextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks);
+  const auto rounded = [](double v) { return SingleSignedText(Round(v, 2)); };
+
+  PrintText(50, 5, QStringLiteral("Week"), 9, 8, Bold);
+  PrintText(115, 5, QStringLiteral("Data"), 1, 8, Bold);
+  PrintText(180, 5, QStringLiteral("Sum"), 12, 8, Bold);
+  PrintText(237, 5, QStringLiteral("Moving"), 2, 8, Bold);
+  PrintText(237, 17, QStringLiteral("average"), 2, 8, Bold);
+  for (int w = 1; w <= weeks; ++w) {
+    const auto y = static_cast<int16_t>(12 * w + 20);
+    PrintTextRight(70, y, ValueText(w), 9, 8, Regular);
+    PrintTextRight(140, y, rounded(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
+  }
+  const MovingWindows windows = MoveWindows(weekly, points);
+  const double half = points / 2.0;
+  for (int w = points; w <= weeks; ++w) {
+    const double total = windows.sums[static_cast<std::size_t>(w)];
+    PrintTextRight(205, static_cast<int16_t>(12 * w + 20), rounded(total), 12, 8, Regular);
+    PrintTextRight(270, CInt(12 * (w - half) + 20), rounded(total / points), 2, 8, Regular);
+  }
+  DrawBracketLabels(220, 34, CInt(6 * points - 18), 2, QString(), QString(), QString(), Regular);
+  DrawHeightMark(160, static_cast<float>(12 * points + 18), static_cast<float>(6 * points - 15), 12, 0,
+                 ValueText(points) + QStringLiteral(" weeks"), FlagTrue, FlagFalse);
+  PrintText(157, CInt(12 * points + 17), QStringLiteral(" = "), 12, 8, Bold);
+
+  OriginX = 100;
+  PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
+  const int example = CInt((weeks - points) * NextRandom() + points);
+  const auto at = [&](const std::vector<double>& series, int week) {
+    return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
+  };
+  PrintText(280, 130,
+            QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = Sum for wk.") +
+                ValueText(example - 1),
+            6, 8, Regular);
+  PrintText(280, 145,
+            QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - Data wk. ") +
+                ValueText(example - points) + QStringLiteral(")"),
+            6, 8, Regular);
+  PrintText(280, 160, QStringLiteral(" = ") + ValueText(at(windows.sums, example)), 6, 8, Regular);
+
+  beginCalcPage();
+  // The window before the first has no sum: it shows as 0.
+  CalcLine(10, 25,
+           QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = ") +
+               ValueText(at(windows.sums, example - 1)) + QStringLiteral(" + (") +
+               ValueText(at(weekly, example)) + QStringLiteral(" - ") +
+               ValueText(at(weekly, example - points)) + QStringLiteral(") = ") +
+               ValueText(at(windows.sums, example)));
+
+  std::vector<std::vector<QVariant>> table(static_cast<std::size_t>(weeks) + 1, std::vector<QVariant>(4));
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    table[r][1] = SignedText(static_cast<int32_t>(r));
+    table[r][2] = weekly[r];
+    table[r][3] = windows.averageSeries[r];
+  }
+  fillChartWindow({{QStringLiteral("Weekly data"), 100, 1}, {QStringLiteral("Moving average"), 240, 2}},
+                  table, {0, 1, 2, 0}, QStringLiteral("Weeks"));
+}
+
+void DataAnalysis::fillChartWindow(const std::vector<LegendWord>& legend,
+                                   const std::vector<std::vector<QVariant>>& table,
+                                   const std::vector<int16_t>& colours, const QString& xTitle) {
+  Plotform& chart = Form<Plotform>();
+  OutputBox = &chart.Picture1->picture();
+  ScaleY = 1.0f;
+  OriginX = 0;
+  chart.setCaption(caption());
+  OutputBox->cls();
+  // The legend words keep their size whatever the zoom of the page.
+  const float savedZoom = Zoom;
+  Zoom = 0;
+  for (const LegendWord& word : legend) PrintText(word.x, 2, word.text, word.colour, 8, Regular);
+  Zoom = savedZoom;
+  CurrentForm = &chart;
+  Step([&] {
+    SetupChart(table, colours, static_cast<int16_t>(table.size() - 1), 3, xTitle, QStringLiteral("Data"),
+               ChartCopy::KeepOnly);
+  });
+}
+
+// --- Seasonality ---
+
+void DataAnalysis::SeasonalityPage() {
+  Calcbox->setHeightPx(300);
+  const int count =
+      std::clamp<int>(Derive<int16_t>([this] { return CInt(QuarterCount); }).value_or(0), 0, 25);
+  // The running sequence, not re-seeded: quarter q of each year lies between 0 and q.
+  std::vector<double> quarterly;
+  for (int i = 0; i < count; ++i) quarterly.push_back(Round(NextRandom() * (i % 4 + 1), 2));
+  const auto rounded = [](double v) { return SingleSignedText(Round(v, 2)); };
+  struct Column {
+    const char* heading;
+    int16_t headingX;
+    int32_t colour;
+  };
+  static const std::array<Column, 8> columns = {{{"Year", 26, 9},
+                                                 {"Qtr.", 91, 1},
+                                                 {"Data 'Y'", 143, 12},
+                                                 {"Quarters 'X'", 212, 5},
+                                                 {"X \xD7 Y", 331, 4},
+                                                 {"X\xB2", 416, 2},
+                                                 {"Trend 't'", 494, 3},
+                                                 {"Deviations 'Y - t'", 559, 6}}};
+  for (const Column& c : columns) PrintText(c.headingX, 5, QString::fromLatin1(c.heading), c.colour, 8, Bold);
+  for (int i = 0; i < count; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 22);
+    const double Y = quarterly[static_cast<std::size_t>(i)];
+    if (i % 4 == 0) PrintText(26, y, QStringLiteral("200") + ValueText(i / 4), 9, 8, Regular);
+    PrintText(97, y, ValueText(i % 4 + 1), 1, 8, Regular);
+    PrintTextRight(175, y, rounded(Y), 12, 8, Regular);
+    PrintTextRight(260, y, ValueText(i), 5, 8, Regular);
+    PrintTextRight(364, y, rounded(i * Y), 4, 8, Regular);
+    PrintTextRight(429, y, ValueText(i * i), 2, 8, Regular);
+  }
+  const std::optional<TrendFit> fit = FitTrend(quarterly);
+  if (!fit) return;
+  const auto totalsY = static_cast<int16_t>(12 * count + 32);
+  PrintTextRight(175, totalsY, rounded(fit->sumY), 12, 8, Regular);
+  PrintTextRight(260, totalsY, ValueText(fit->sumX), 5, 8, Regular);
+  PrintTextRight(364, totalsY, rounded(fit->sumXY), 4, 8, Regular);
+  PrintTextRight(429, totalsY, ValueText(fit->sumX2), 2, 8, Regular);
+  DrawSigma(91, static_cast<int16_t>(12 * count + 34), 0);
+  for (int i = 0; i < count; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 22);
+    PrintTextRight(533, y, rounded(fit->trend[static_cast<std::size_t>(i)]), 3, 8, Regular);
+    PrintTextRight(637, y, rounded(fit->deviations[static_cast<std::size_t>(i)]), 6, 8, Regular);
+  }
+  PrintText(220, 245, QStringLiteral("Trend line 't' = mx + c"), 3, 8, Regular);
+  Randomize();
+  double quarter = 0;
+  for (int k = 2; k <= 4; ++k) quarter = Int(k * NextRandom());
+  const double forecast = fit->m * quarter + fit->c;
+  const QString times = Times();
+  PrintText(420, 245,
+            QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = m") + times +
+                QStringLiteral("x + c = ") + rounded(forecast),
+            3, 8, Regular);
+  PrintText(20, 265, QStringLiteral("where"), 0, 8, Regular);
+  const QString squared = SquaredSign();
+  PrintFraction(20, 290, 8, QStringLiteral("m"), 0, FlagTrue,
+                QStringLiteral("(N") + times + QStringLiteral("SUM( X") + times +
+                    QStringLiteral("Y)) - (SUM(X)") + times + QStringLiteral("SUM(Y))"),
+                QStringLiteral("(N") + times + QStringLiteral("SUM(X") + squared +
+                    QStringLiteral(") - (SUM(X))") + squared + QStringLiteral(")"),
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit->m), 0, 8, Regular);
+  PrintText(345, 290, QStringLiteral("and"), 0, 8, Regular);
+  PrintFraction(385, 290, 8, QStringLiteral("c = "), 0, 0,
+                QStringLiteral("SUM(Y) - m") + times + QStringLiteral("SUM(X)"), QStringLiteral("N"),
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit->c), 0, 8, Regular);
+
+  beginCalcPage();
+  const QString n = ValueText(count);
+  PrintFraction(10, 35, 8, QStringLiteral("m"), 9, FlagTrue,
+                QStringLiteral("(") + n + times + ValueText(fit->sumXY) + QStringLiteral(" ) - ( ") +
+                    ValueText(fit->sumX) + times + ValueText(fit->sumY) + QStringLiteral(" )"),
+                QStringLiteral("(") + n + times + ValueText(fit->sumX2) + QStringLiteral(") - ") +
+                    ValueText(fit->sumX) + squared,
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 35, QStringLiteral(" = ") + ValueText(fit->m));
+  PrintFraction(10, 75, 8, QStringLiteral("c"), 9, FlagTrue,
+                QStringLiteral(" ") + ValueText(fit->sumY) + QStringLiteral(" - (") + ValueText(fit->m) +
+                    times + ValueText(fit->sumX) + QStringLiteral(")"),
+                n, Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 75, QStringLiteral(" = ") + ValueText(fit->c));
+  CalcLine(10, 100, QStringLiteral("Example."));
+  CalcLine(10, 120,
+           QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = ") +
+               ValueText(fit->m) + times + ValueText(quarter) + QStringLiteral(" + ") + ValueText(fit->c) +
+               QStringLiteral(" = ") + rounded(forecast));
+  CalcLine(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
+  for (int q = 1; q <= 4; ++q)
+    CalcLine(static_cast<int16_t>(100 * q + 35), 165, QStringLiteral("Qrt.") + ValueText(q));
+  for (int i = 0; i < count; ++i) {
+    const int year = i / 4, q = i % 4 + 1;
+    const auto y = static_cast<int16_t>(15 * year + 180);
+    if (q == 1) CalcLine(15, y, QStringLiteral("200") + ValueText(year));
+    PrintTextRight(static_cast<int16_t>(100 * q + 70), y,
+                   ValueText(fit->deviations[static_cast<std::size_t>(i)]), 9, 8, Regular);
+  }
+  const SeasonalFactors seasons = FactorsOfSeasons(fit->deviations);
+  const int lastYear = seasons.yearRows - 1;
+  CalcLine(15, static_cast<int16_t>(15 * lastYear + 200), QStringLiteral("Qrt. Avg."));
+  CalcLine(200, static_cast<int16_t>(15 * lastYear + 220), QStringLiteral("(seasonal correction factors)"));
+  for (int q = 1; q <= 4; ++q)
+    PrintTextRight(static_cast<int16_t>(100 * q + 70), static_cast<int16_t>(15 * lastYear + 200),
+                   ValueText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
+
+  std::vector<std::vector<QVariant>> table(static_cast<std::size_t>(count), std::vector<QVariant>(4));
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    table[r][1] = SignedText(static_cast<int32_t>(r % 4 + 1));
+    table[r][2] = fit->deviations[r];
+    table[r][3] = fit->trend[r];
+  }
+  fillChartWindow({{QStringLiteral("Trend line"), 50, 3}, {QStringLiteral("Deviations"), 250, 6}}, table,
+                  {0, 6, 3, 0}, QStringLiteral("Quarters"));
 }
 
 // --- The objects of the probability pages ---

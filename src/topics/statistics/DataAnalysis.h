@@ -4,8 +4,11 @@
 // evenly distributed random values, sampling, correlation, moving averages and seasonal
 // variation. Almost every sub-topic works on random data that the window makes itself; the
 // extra buttons deal new values, toss, throw or spin, and the worked example follows.
+#include <QVariant>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/TopicWindow.h"
 
@@ -54,6 +57,8 @@ class DataAnalysis : public TopicWindow {
   double RangeMax = 0;
   bool ValuesArranged = false;
   bool NewQuartileData = false;
+  // Sub-topic 6: the running index into DataValues, 0 between redraws.
+  int16_t QuartileIndex = 0;
   // Sub-topic 7: class bounds and cumulative frequencies of classes 1 to 10.
   std::array<int16_t, 11> ClassUpper{};
   std::array<int16_t, 11> ClassLower{};
@@ -66,6 +71,8 @@ class DataAnalysis : public TopicWindow {
   // Sub-topics 9 and 10: the number of values; sub-topic 9: the tolerance.
   double ValueCount = 0;
   double Tolerance = 0;
+  // Sub-topic 9: the sales of shops 1 to ValueCount of the last drawing.
+  std::array<int16_t, 25> Sales{};
   // Sub-topic 10: the pairs (ValuesX(i), ValuesY(i)), i = 1 to 24, and whether the scatter
   // diagram shows.
   std::array<double, 25> ValuesX{};
@@ -112,6 +119,38 @@ class DataAnalysis : public TopicWindow {
   void drawTreeLevels();
   // The dice of one throw; whether every face showed DiceValue.
   bool throwDice();
+
+  void StandardDeviationPage();
+  void QuartilesPage();
+  void CumulativeFrequencyPage();
+  void SamplingPage();
+  void EvenDistributionPage();
+  void CorrelationPage();
+  void drawScatter(int16_t count);
+  void MovingAveragePage();
+  void SeasonalityPage();
+  // Makes the chart window's legend words (drawn at zoom 0) and fills its chart, with the chart
+  // window as CurrentForm; `results` sets CurrentForm back.
+  struct LegendWord {
+    QString text;
+    int16_t x;
+    int32_t colour;
+  };
+  void fillChartWindow(const std::vector<LegendWord>& legend, const std::vector<std::vector<QVariant>>& table,
+                       const std::vector<int16_t>& colours, const QString& xTitle);
+  // The normal curve of the standard-deviation and sampling pages: heights 1 to 50 (element 0
+  // stays 0), mean 50 and sigma 14.
+  static std::array<double, 51> NormalCurveHeights();
+  // One standard-deviation span: a tick, a dimension line labelled "±" label "σ" about
+  // 2 x halfLength long, and a closing tick.
+  void DrawSigmaSpan(int16_t x, int16_t y, int16_t halfLength, int32_t colour, const QString& label);
+  // The data step and the quartile step of the quartiles page.
+  void drawQuartileValues(int16_t firstColumnX, int32_t colour);
+  void drawQuartileStep();
+  void drawBoxPlot(const std::array<int16_t, 5>& values);
+  // The classes and the cumulative frequency polygon of the cumulative-frequency page.
+  void drawClassTable(const std::array<int32_t, 10>& frequencies);
+  void drawCumulativePolygon(double total);
 
   // The objects of the probability pages.
   void DrawBall(int16_t x, int16_t y, int32_t colour);

@@ -1,7 +1,10 @@
 #include "topics/statistics/StatisticsWorking.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include "framework/NumberText.h"
 #include "platform/Runtime.h"
 
 namespace zv {
@@ -68,6 +71,178 @@ std::optional<ReducedFraction> LowestTerms(int32_t numerator, int32_t denominato
   const ReducedFraction r{numerator / g, denominator / g};
   if (r.numerator == numerator || r.denominator == denominator) return std::nullopt;
   return r;
+}
+
+std::optional<DeviationWorking> WorkDeviations(const std::vector<double>& values) {
+  if (values.empty()) return std::nullopt;
+  DeviationWorking w;
+  const auto count = static_cast<double>(values.size());
+  for (const double v : values) w.total += v;
+  w.mean = Round(w.total / count, 2);
+  for (const double v : values) {
+    const double deviation = Round(v - w.mean, 2);
+    w.deviations.push_back(deviation);
+    w.squares.push_back(deviation * deviation);
+    w.sumOfSquares += deviation * deviation;
+  }
+  w.variance = w.sumOfSquares / count;
+  w.deviation = std::sqrt(w.variance);
+  return w;
+}
+
+const std::array<double, 31> NormalTailTable = {
+    0.5,    0.4602, 0.4207, 0.3821, 0.3446, 0.3085, 0.2743, 0.2420, 0.2119, 0.1841, 0.1587,
+    0.1357, 0.1151, 0.0968, 0.0808, 0.0668, 0.0548, 0.0446, 0.0359, 0.0287, 0.0228, 0.0179,
+    0.0139, 0.0107, 0.0082, 0.0062, 0.0047, 0.0035, 0.0026, 0.0019, 0.00135};
+
+TailLookup LookUpTail(double p) {
+  TailLookup t;
+  const double position = 10 * p;
+  for (int k = 0; k <= 30; ++k) {
+    if (k <= position && position < k + 1) {
+      t.row = k;
+      t.tail = NormalTailTable[static_cast<std::size_t>(k)];
+      t.percent = (1 - 2 * t.tail) * 100;
+      break;
+    }
+  }
+  return t;
+}
+
+std::optional<double> StandardScore(double tolerance, double count, double deviation) {
+  if (deviation == 0 || count < 0) return std::nullopt;
+  // The score is worked on as the page shows it, to two decimals.
+  return Round(tolerance * std::sqrt(count) / deviation, 2);
+}
+
+std::optional<SpreadOfValues> SpreadOf(const std::vector<double>& values) {
+  if (values.empty()) return std::nullopt;
+  SpreadOfValues s;
+  for (const double v : values) s.mean += v;
+  s.mean /= static_cast<double>(values.size());
+  for (const double v : values) s.sumOfSquares += (v - s.mean) * (v - s.mean);
+  s.deviation = std::sqrt(s.sumOfSquares / static_cast<double>(values.size()));
+  return s;
+}
+
+ClassBounds ClassesOfRange(double rangeMax) {
+  ClassBounds c;
+  // The bounds follow the single-precision steps the page has always shown: with 999 the
+  // sixth class is 501 to 599.
+  const auto width = static_cast<float>(rangeMax / 10);
+  float top = width;
+  for (std::size_t i = 0; i < 10; ++i) {
+    c.upper[i] = CInt(top);
+    c.lower[i] = CInt(top - (width - 1));
+    top += width;
+  }
+  return c;
+}
+
+std::array<int32_t, 10> CountInClasses(const std::vector<int16_t>& values, const ClassBounds& classes) {
+  std::array<int32_t, 10> counts{};
+  for (const int16_t v : values)
+    for (std::size_t j = 0; j < 10; ++j)
+      if (classes.lower[j] <= v && v <= classes.upper[j]) ++counts[j];
+  return counts;
+}
+
+std::array<int32_t, 10> ShapeIntoBell(const std::array<int32_t, 10>& counts) {
+  static constexpr std::array<double, 10> weights = {0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1};
+  std::array<int32_t, 10> shaped{};
+  double total = 0;
+  for (std::size_t j = 0; j < 10; ++j) {
+    shaped[j] = CLng(counts[j] * weights[j]);
+    total += shaped[j];
+  }
+  if (total == 0) return shaped;
+  const double factor = 1000 / total;
+  for (int32_t& f : shaped) f = CLng(f * factor);
+  return shaped;
+}
+
+std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t, 5>& values) {
+  int32_t sum = 0;
+  for (const int16_t v : values) sum += v;
+  if (sum == 0) return std::nullopt;
+  const double scale = 1100.0 / sum;
+  std::array<int16_t, 5> positions{};
+  for (std::size_t i = 0; i < 5; ++i) positions[i] = CInt(values[i] * scale);
+  return positions;
+}
+
+double EvenActualValue(double lower, double upper, double r) { return lower + (upper - lower) * r; }
+
+double EvenWholeValue(double lower, double upper, double r) {
+  return std::floor(lower + (upper + 1 - lower) * r);
+}
+
+QString SignedWholeText(double value) {
+  return value >= 0 ? QStringLiteral("+") + ValueText(value) : QStringLiteral("-") + ValueText(-value);
+}
+
+CorrelationSums Correlate(const std::vector<double>& x, const std::vector<double>& y) {
+  CorrelationSums s;
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    s.sumX += x[i];
+    s.sumY += y[i];
+    s.sumX2 += x[i] * x[i];
+    s.sumY2 += y[i] * y[i];
+    s.sumXY += x[i] * y[i];
+    s.sumXplusY += x[i] + y[i];
+    s.sumXplusY2 += (x[i] + y[i]) * (x[i] + y[i]);
+  }
+  const auto count = static_cast<double>(n);
+  const double spread = (s.sumX2 * count - s.sumX * s.sumX) * (s.sumY2 * count - s.sumY * s.sumY);
+  if (spread > 0) s.r = std::max(0.0, (s.sumXY * count - s.sumX * s.sumY) / std::sqrt(spread));
+  return s;
+}
+
+MovingWindows MoveWindows(const std::vector<double>& weekly, int points) {
+  MovingWindows m;
+  m.sums.assign(weekly.size(), 0);
+  m.averageSeries = weekly;
+  const int weeks = static_cast<int>(weekly.size()) - 1;
+  if (points < 1) return m;
+  for (int w = points; w <= weeks; ++w) {
+    double total = 0;
+    for (int k = w - points + 1; k <= w; ++k) total += weekly[static_cast<std::size_t>(k)];
+    m.sums[static_cast<std::size_t>(w)] = total;
+    const int32_t at = CLng(w - points / 2.0);
+    if (at >= 0 && at <= weeks) m.averageSeries[static_cast<std::size_t>(at)] = total / points;
+  }
+  return m;
+}
+
+std::optional<TrendFit> FitTrend(const std::vector<double>& quarterly) {
+  if (quarterly.size() < 2) return std::nullopt;
+  TrendFit t;
+  const auto n = static_cast<double>(quarterly.size());
+  for (std::size_t i = 0; i < quarterly.size(); ++i) {
+    const auto x = static_cast<double>(i);
+    t.sumY += quarterly[i];
+    t.sumXY += x * quarterly[i];
+    t.sumX += x;
+    t.sumX2 += x * x;
+  }
+  t.m = Round((n * t.sumXY - t.sumX * t.sumY) / (n * t.sumX2 - t.sumX * t.sumX), 2);
+  t.c = Round((t.sumY - t.m * t.sumX) / n, 2);
+  for (std::size_t i = 0; i < quarterly.size(); ++i) {
+    t.trend.push_back(t.m * static_cast<double>(i) + t.c);
+    t.deviations.push_back(quarterly[i] - t.trend.back());
+  }
+  return t;
+}
+
+SeasonalFactors FactorsOfSeasons(const std::vector<double>& deviations) {
+  SeasonalFactors s;
+  std::array<double, 4> totals{};
+  for (std::size_t i = 0; i < deviations.size(); ++i) totals[i % 4] += deviations[i];
+  s.yearRows = static_cast<int>((deviations.size() + 3) / 4);
+  if (s.yearRows == 0) return s;
+  for (std::size_t q = 0; q < 4; ++q) s.factors[q] = totals[q] / s.yearRows;
+  return s;
 }
 
 }  // namespace zv

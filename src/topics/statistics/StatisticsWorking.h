@@ -2,6 +2,7 @@
 // The working of the data-analysis pages as plain functions: the frequencies of a data set of
 // the values 0 to 9 with their mean, mode and median estimate, the angles of a pie chart's
 // slices, and a fraction in lowest terms. No drawing happens here.
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -54,5 +55,109 @@ struct ReducedFraction {
 // numerator / denominator divided by their greatest common divisor, when that changes both
 // parts: 2/8 gives 1/4 and 8/8 gives 1/1, while 3/8 and 0/8 give nothing.
 std::optional<ReducedFraction> LowestTerms(int32_t numerator, int32_t denominator);
+
+// The standard-deviation working of a data set, step by step as the page shows it.
+struct DeviationWorking {
+  double total = 0;
+  double mean = 0;                 // total / count to two decimals
+  std::vector<double> deviations;  // each value minus the mean, to two decimals
+  std::vector<double> squares;     // each deviation squared
+  double sumOfSquares = 0;
+  double variance = 0;   // sumOfSquares / count (the population variance)
+  double deviation = 0;  // the square root of the variance
+};
+// Empty for no values.
+std::optional<DeviationWorking> WorkDeviations(const std::vector<double>& values);
+
+// The upper tail of the standard normal distribution at z = 0.0, 0.1, ..., 3.0.
+extern const std::array<double, 31> NormalTailTable;
+
+// What the sampling page reads from a standard score P.
+struct TailLookup {
+  std::optional<int> row;  // the table row: the whole part of 10 x P, when it is 0 to 30
+  double tail = 0;         // the table value of that row, 0 when there is none
+  double percent = 0;      // (1 - 2 x tail) x 100, the chance that sample and population agree
+};
+TailLookup LookUpTail(double p);
+
+// The standard score of a sample: tolerance x sqrt(count) / standard deviation, to the two
+// decimals the page shows. Empty for a deviation of 0 (all values equal).
+std::optional<double> StandardScore(double tolerance, double count, double deviation);
+
+// The mean of the values and the population standard deviation about it.
+struct SpreadOfValues {
+  double mean = 0;
+  double sumOfSquares = 0;
+  double deviation = 0;
+};
+std::optional<SpreadOfValues> SpreadOf(const std::vector<double>& values);
+
+// Ten classes over 0 to rangeMax: class i (1 to 10) runs from lower[i - 1] to upper[i - 1],
+// the width rangeMax / 10 laid up by repeated single-precision addition and each bound
+// rounded a half to even. 0 lies in no class; a width that is not whole may leave a value out
+// (37: 19) or put one in two classes.
+struct ClassBounds {
+  std::array<int16_t, 10> lower{};
+  std::array<int16_t, 10> upper{};
+};
+ClassBounds ClassesOfRange(double rangeMax);
+
+// How many values lie in each class (a value counted in every class that holds it).
+std::array<int32_t, 10> CountInClasses(const std::vector<int16_t>& values, const ClassBounds& classes);
+
+// The counts shaped into a bell: each times 0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1
+// and rounded, then all rescaled to a total of about 1000. Counts that shape to nothing stay 0.
+std::array<int32_t, 10> ShapeIntoBell(const std::array<int32_t, 10>& counts);
+
+// The box plot's five positions (lowest, lower quartile, median, upper quartile, highest):
+// each value times 1100 / the sum of the five, rounded. Empty when the five add up to 0.
+std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t, 5>& values);
+
+// The two formulas of the even distribution for a random fraction r (0 <= r < 1): A, the
+// actual value lower + (upper - lower) x r, and B, the whole value lower + (upper + 1 - lower)
+// x r rounded down, which reaches both ends.
+double EvenActualValue(double lower, double upper, double r);
+double EvenWholeValue(double lower, double upper, double r);
+// A worked whole result with its sign: "+12", "+0", "-6".
+QString SignedWholeText(double value);
+
+// The totals of the first n pairs and the product-moment correlation coefficient from them.
+struct CorrelationSums {
+  double sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
+  // r, a negative r shown as 0; empty when the product under the root is not positive (all X
+  // or all Y equal).
+  std::optional<double> r;
+};
+CorrelationSums Correlate(const std::vector<double>& x, const std::vector<double>& y);
+
+// The moving windows of `points` weeks over weekly data (elements 0 to W, week 0 unused).
+struct MovingWindows {
+  // sums[w]: the sum of the window ending with week w (points to W); 0 for the weeks before.
+  std::vector<double> sums;
+  // The data with each window's average written over it at the week half a window before the
+  // window's end (w - points / 2, a half to even): for an odd number of points two windows
+  // can meet there, the later one winning, and the weeks between keep their data.
+  std::vector<double> averageSeries;
+};
+MovingWindows MoveWindows(const std::vector<double>& weekly, int points);
+
+// The trend line t = m x + c fitted to quarterly data Y(0 .. n - 1) against X = 0 .. n - 1,
+// m and c each to two decimals (m to two decimals enters c), and the deviations Y - t.
+struct TrendFit {
+  double sumX = 0, sumY = 0, sumX2 = 0, sumXY = 0;
+  double m = 0, c = 0;
+  std::vector<double> trend, deviations;
+};
+// Empty for fewer than two quarters (no slope).
+std::optional<TrendFit> FitTrend(const std::vector<double>& quarterly);
+
+// The seasonal correction factors: the deviations laid out four to a year row, each quarter's
+// total divided by the number of year rows (also for the quarters a short last year did not
+// reach).
+struct SeasonalFactors {
+  int yearRows = 0;
+  std::array<double, 4> factors{};
+};
+SeasonalFactors FactorsOfSeasons(const std::vector<double>& deviations);
 
 }  // namespace zv

@@ -6,8 +6,12 @@
 #include <QDateTime>
 #include <numeric>
 
+#include "framework/NumberText.h"
 #include "framework/Plotform.h"
+#include "framework/SetupChart.h"
 #include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/ChartControl.h"
 #include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -18,6 +22,7 @@
 #include "support/CaseName.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/StatisticsWorking.h"
 
 namespace {
 
@@ -78,7 +83,7 @@ TEST_F(DataAnalysisTest, EachSubTopicSetsItsCaptionButtonsInputsAndToolbar) {
        {"No. Dice 1-6", "Dice Value"},
        {"2", "?"},
        {integer, integer}},
-      {6, "Quartiles.", {"Arrange Values"}, {"Min range", "Max range"}, {"25", "480"}, {integer, integer}},
+      {6, "Quartiles.", {"Arrange values"}, {"Min range", "Max range"}, {"25", "480"}, {integer, integer}},
       {7, "Cumulative Frequency, Box Plot.", {"New Values"}, {"Select Range"}, {"480"}, {integer}},
       {8,
        "Continuous Even Distribution.",
@@ -126,15 +131,6 @@ TEST_F(DataAnalysisTest, EachSubTopicSetsItsCaptionButtonsInputsAndToolbar) {
   }
 }
 
-TEST_F(DataAnalysisTest, SubTopicsWithoutAPageYetDrawNothing) {
-  for (int subTopic : {1, 6, 7, 8, 9, 10, 11, 12}) {
-    SCOPED_TRACE(subTopic);
-    DataAnalysis& window = open(subTopic);
-    EXPECT_TRUE(pageTexts(window).isEmpty());
-    EXPECT_TRUE(window.Picture1->picture().calls(DrawKind::Line).empty());
-  }
-}
-
 TEST_F(DataAnalysisTest, ButtonsOfThePagesToComeKeepTheirState) {
   DataAnalysis& window = open(6);
   EXPECT_TRUE(window.NewQuartileData);
@@ -172,9 +168,18 @@ TEST_F(DataAnalysisTest, ButtonsOfThePagesToComeKeepTheirState) {
 TEST_F(DataAnalysisTest, OpeningAnySubTopicClosesTheChartWindowAndAClickHidesIt) {
   for (int subTopic : {0, 4, 11, 12}) {
     SCOPED_TRACE(subTopic);
-    zv::Form<zv::Plotform>().showWindow();
+    zv::Plotform& shown = zv::Form<zv::Plotform>();
+    shown.showWindow();
     open(subTopic);
-    EXPECT_EQ(zv::WindowRegistry::instance().find<zv::Plotform>(), nullptr);
+    // The chart pages fill a fresh chart window, which stays hidden until the graph is asked for.
+    auto* chart = zv::WindowRegistry::instance().find<zv::Plotform>();
+    if (subTopic < 11) {
+      EXPECT_EQ(chart, nullptr);
+    } else {
+      ASSERT_NE(chart, nullptr);
+      EXPECT_FALSE(chart->isShown());
+    }
+    zv::WindowRegistry::instance().unload<zv::Plotform>();
   }
   DataAnalysis& window = open(3);
   window.Picture1_Click();
@@ -186,7 +191,7 @@ TEST_F(DataAnalysisTest, OpeningAnySubTopicClosesTheChartWindowAndAClickHidesIt)
 }
 
 TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
-  for (int subTopic : {0, 2, 3, 4, 5}) {
+  for (int subTopic : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
     SCOPED_TRACE(subTopic);
     // Each time a fresh window: loading it draws the correlation pairs from the sequence too.
     zv::SeedRandomForTests(7);
@@ -469,6 +474,264 @@ TEST_F(DataAnalysisTest, OneDieStandsAtFiftyAndSixAtTheirPlaces) {
   EXPECT_EQ(bodyLefts(), std::vector<double>({25, 100, 175, 250, 323, 396}));
   EXPECT_TRUE(InOrder(calcTexts(window), {"=", "1", "46656"}));
   EXPECT_EQ(window.DiceThrows, 1);  // a new number of dice starts the count again
+}
+
+// --- Standard deviation ---
+
+TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
+  DataAnalysis& window = open(1);
+  const zv::Picture& page = window.Picture1->picture();
+  for (const QString label : {"1", "2", "3"}) EXPECT_TRUE(findText(window, "\u00B1" + label + "\u03C3"));
+  EXPECT_TRUE(findText(window, "Normal Distribution Curve"));
+  // The twelve numbers, each 1 to 10, as the working lists them and the page shows them.
+  const QStringList calc = calcTexts(window);
+  ASSERT_EQ(calc.first(), "1. Total Values");
+  std::vector<double> numbers;
+  for (int i = 1; i <= 12; ++i) {
+    numbers.push_back(calc[i].toDouble());
+    EXPECT_EQ(rowTexts(page, 10 * ((i - 1) % 3 + 1) + 270, 1.28, 2).count(calc[i]) >= 1, true) << i;
+  }
+  for (const double n : numbers) {
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 10);
+  }
+  const auto w = zv::WorkDeviations(numbers);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(calc.contains("Total = " + zv::SingleText(w->total)));
+  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->deviation, 2))));
+  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->variance, 2))));
+  EXPECT_TRUE(NoNumberFaults(window));
+  // The curve: a hundred segments in colour 12 meeting at the peak.
+  int curve = 0;
+  for (const DrawCall& c : page.calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(12)) ++curve;
+  EXPECT_GE(curve, 100);
+}
+
+// --- Quartiles ---
+
+TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalculationsButton) {
+  DataAnalysis& window = open(6);
+  // Opening draws the data step of a new data set.
+  EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
+  EXPECT_FALSE(zv::ToolbarButtonAvailable(4));
+  EXPECT_TRUE(findText(window, "Data sorted into descending order."));
+  const auto data = window.DataValues;
+  for (int i = 0; i < 48; ++i) {
+    EXPECT_GE(data[static_cast<std::size_t>(i)], 25);
+    EXPECT_LT(data[static_cast<std::size_t>(i)], 480);
+    if (i > 0) {
+      EXPECT_LE(data[static_cast<std::size_t>(i)], data[static_cast<std::size_t>(i - 1)]);
+    }
+  }
+  window.Trigger(0).click();
+  EXPECT_EQ(window.Trigger(0).text(), "Random values");
+  EXPECT_TRUE(zv::ToolbarButtonAvailable(4));
+  EXPECT_EQ(window.DataValues, data);  // the quartiles of the same values
+  EXPECT_FALSE(findText(window, "Data sorted into descending order."));
+  for (const QString label :
+       {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.", "Lower quartile."})
+    EXPECT_TRUE(findText(window, label));
+  EXPECT_TRUE(InOrder(
+      calcTexts(window),
+      {"Upper inter-quartile range " + QString::number(data[0]) + " to " + QString::number(data[11]),
+       "Lower inter-quartile range " + QString::number(data[36]) + " to " + QString::number(data[47])}));
+  window.Trigger(0).click();
+  EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
+  EXPECT_FALSE(zv::ToolbarButtonAvailable(4));
+}
+
+TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumExchangesTheRange) {
+  DataAnalysis& window = open(6);
+  type(window, 1, "10");
+  EXPECT_EQ(window.RangeMin, 10);
+  EXPECT_EQ(window.RangeMax, 25);
+  EXPECT_EQ(window.InputLabel(0).caption(), "10");
+  EXPECT_EQ(window.InputLabel(1).caption(), "25");
+  EXPECT_TRUE(findText(window, "Random data values. Range 10 to 25."));
+  for (int i = 0; i < 48; ++i) {
+    EXPECT_GE(window.DataValues[static_cast<std::size_t>(i)], 10);
+    EXPECT_LE(window.DataValues[static_cast<std::size_t>(i)], 24);
+  }
+}
+
+// --- Cumulative frequency ---
+
+TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTotal) {
+  DataAnalysis& window = open(7);
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(InOrder(
+      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "1  to", "48", "433  to", "480"}));
+  int total = 0;
+  for (int j = 1; j <= 10; ++j) total += window.Frequencies[static_cast<std::size_t>(j)];
+  EXPECT_NEAR(total, 1000, 10);
+  EXPECT_EQ(window.CumulativeFrequency[10], total);
+  EXPECT_EQ(calc.last(), QString::number(total));
+  EXPECT_TRUE(findText(window, "Median" + QString::number(window.DataValues[500])));
+  EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndEmptyClasses) {
+  DataAnalysis& window = open(7);
+  type(window, 0, "0");
+  for (const QString label :
+       {"Lowest value0", "Lower Quartile0", "Median0", "Upper Quartile0", "Highest value0"})
+    EXPECT_TRUE(findText(window, label));
+  for (int j = 1; j <= 10; ++j) EXPECT_EQ(window.CumulativeFrequency[static_cast<std::size_t>(j)], 0);
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- Sampling ---
+
+TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
+  DataAnalysis& window = open(9);
+  EXPECT_EQ(rowTexts(window.Picture1->picture(), 142), QStringList{"more ..."});
+  EXPECT_TRUE(findText(window, "No shops sampled = 24"));
+  EXPECT_TRUE(findText(window, "tolerance = 0.80 item(s)"));
+  std::vector<double> sales;
+  for (int k = 1; k <= 24; ++k) sales.push_back(window.Sales[static_cast<std::size_t>(k)]);
+  const auto spread = zv::SpreadOf(sales);
+  ASSERT_TRUE(spread);
+  const auto score = zv::StandardScore(0.8, 24, spread->deviation);
+  ASSERT_TRUE(score);
+  const zv::TailLookup tail = zv::LookUpTail(*score);
+  const QString percent = tail.row ? zv::ValueText(tail.percent) + "%" : QString();
+  EXPECT_TRUE(findText(window, "Probability (fractional area under curve) = " + percent));
+  EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. = " + percent));
+  EXPECT_TRUE(calcTexts(window).contains("= " + zv::ValueText(*score)));
+  EXPECT_TRUE(NoNumberFaults(window));
+
+  type(window, 0, "7");
+  EXPECT_FALSE(findText(window, "more ..."));
+  EXPECT_TRUE(findText(window, "Shop No."));
+  EXPECT_EQ(window.Sales[8], 0);
+}
+
+TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
+  DataAnalysis& window = open(9);
+  type(window, 0, "5");
+  // This seed gives five shops that each sold 8.
+  zv::SeedRandomForTests(359);
+  window.Trigger(0).click();
+  for (int k = 1; k <= 5; ++k) ASSERT_EQ(window.Sales[static_cast<std::size_t>(k)], 8) << k;
+  for (const QString& text : pageTexts(window) + calcTexts(window))
+    EXPECT_FALSE(text.contains("0%")) << text.toStdString();
+  EXPECT_TRUE(findText(window, "Probability (fractional area under curve) ="));
+  EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. ="));
+  EXPECT_TRUE(calcTexts(window).contains("Using table data for 'P' = 2 " + kTimes + " 0.50 " + kTimes +
+                                         " 100 = 100"));
+  // The whole area under the curve is blue.
+  for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
+    EXPECT_NE(c.colour, zv::ColourFromNumber(2));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- Even distribution ---
+
+TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) {
+  DataAnalysis& window = open(8);
+  window.EvenFractions[1] = 0.5;
+  window.Trigger(1).click();
+  window.Trigger(1).click();  // back to the actual values, the same fractions
+  EXPECT_EQ(window.Trigger(1).text(), "Rounded Values");
+  EXPECT_TRUE(findText(window, "Lower Value = (-25)"));
+  const QStringList actual = calcTexts(window);
+  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+12"}));
+  window.Trigger(1).click();
+  EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+13"}));
+  // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
+  int blue = 0;
+  for (const DrawCall& c : window.Picture1->picture().log())
+    if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(9)) ++blue;
+  EXPECT_GE(blue, 20);
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- Correlation ---
+
+TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeROfNought) {
+  DataAnalysis& window = open(10);
+  for (int i = 1; i <= 24; ++i) {
+    window.ValuesX[static_cast<std::size_t>(i)] = i;
+    window.ValuesY[static_cast<std::size_t>(i)] = 30 - i;
+  }
+  type(window, 0, "11");
+  EXPECT_TRUE(findText(window, "more ..."));
+  EXPECT_TRUE(findText(window, "J"));
+  EXPECT_FALSE(findText(window, "K"));
+  EXPECT_TRUE(findText(window, "66"));  // SUM(X) of the eleven pairs
+  EXPECT_TRUE(calcTexts(window).contains("= 0"));
+  EXPECT_TRUE(calcTexts(window).contains("SUM X + Y = 66 + 264 = 330"));
+  EXPECT_FALSE(findText(window, "Clear Scatter"));
+  window.Trigger(1).click();
+  EXPECT_EQ(window.Trigger(1).text(), "Clear Scatter");
+  // Every pair plotted at 8 units a unit of X and 5 of Y.
+  const zv::Picture& page = window.Picture1->picture();
+  int dots = 0;
+  for (const DrawCall& c : page.log())
+    if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(12)) ++dots;
+  EXPECT_GE(dots, 11);
+  window.Trigger(1).click();
+  EXPECT_EQ(window.Trigger(1).text(), "Show Scatter");
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- Moving average and seasonality: the chart window ---
+
+TEST_F(DataAnalysisTest, MovingAverageFillsTheChartWindowWithWeeksAndAverages) {
+  DataAnalysis& window = open(11);
+  zv::Plotform& chart = zv::Form<zv::Plotform>();
+  EXPECT_TRUE(InOrder(chart.Picture1->picture().texts(), {"Weekly data", "Moving average"}));
+  zv::ChartControl& control = zv::WindowChart(&chart);
+  EXPECT_EQ(control.rowCount(), 21);
+  EXPECT_EQ(control.axisTitle(0), "Weeks");
+  EXPECT_EQ(control.axisTitle(1), "Data");
+  EXPECT_EQ(control.seriesPen(1).colour, *zv::ChartSeriesColour(1));
+  EXPECT_EQ(control.seriesPen(2).colour, *zv::ChartSeriesColour(2));
+  EXPECT_EQ(zv::CurrentForm.get(), &window);
+  EXPECT_TRUE(findText(window, "Example."));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(DataAnalysisTest, WeeksRetypedWithFiftyPointsBecomeSixtyAndDraw) {
+  DataAnalysis& window = open(11);
+  type(window, 0, "50");
+  type(window, 1, "50");
+  zv::MessageBoxRecorder boxes;
+  type(window, 0, "50");
+  EXPECT_EQ(window.WeekCount, 60);
+  EXPECT_EQ(zv::WindowChart(&zv::Form<zv::Plotform>()).rowCount(), 61);
+  EXPECT_TRUE(findText(window, "60"));
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(DataAnalysisTest, SeasonalityChartsDeviationsAndTrendByQuarterOfTheYear) {
+  DataAnalysis& window = open(12);
+  type(window, 0, "6");
+  zv::Plotform& chart = zv::Form<zv::Plotform>();
+  EXPECT_TRUE(InOrder(chart.Picture1->picture().texts(), {"Trend line", "Deviations"}));
+  zv::ChartControl& control = zv::WindowChart(&chart);
+  ASSERT_EQ(control.rowCount(), 6);
+  const QStringList labels = {" 1", " 2", " 3", " 4", " 1", " 2"};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(control.rowLabel(r + 1), labels[r]) << r;
+  EXPECT_EQ(control.axisTitle(0), "Quarters");
+  EXPECT_EQ(control.seriesPen(1).colour, *zv::ChartSeriesColour(6));
+  EXPECT_EQ(control.seriesPen(2).colour, *zv::ChartSeriesColour(3));
+  // Two year rows: 2000 and 2001, the factors below them.
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(InOrder(calc, {"2000", "2001", "Qrt. Avg.", "(seasonal correction factors)"}));
+  EXPECT_FALSE(calc.contains("2002"));
+  EXPECT_EQ(rowTexts(window.Calcbox->picture(), 215, 1.0, 2).first(), "Qrt. Avg.");
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(DataAnalysisTest, TwelveQuartersTotalSixtySixAndFiveHundredAndSix) {
+  DataAnalysis& window = open(12);
+  EXPECT_TRUE(findText(window, "66"));
+  EXPECT_TRUE(findText(window, "506"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"2000", "2001", "2002"}));
 }
 
 }  // namespace

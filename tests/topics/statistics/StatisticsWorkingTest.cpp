@@ -164,4 +164,216 @@ TEST(StatisticsWorking, LowestTermsOfNothingOverNothingIsNothing) {
   EXPECT_FALSE(LowestTerms(0, 0).has_value());
 }
 
+// --- Standard deviation ---
+
+TEST(Deviations, WorkTheTwelveNumbersStepByStep) {
+  const auto w = WorkDeviations({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 10});
+  ASSERT_TRUE(w);
+  EXPECT_EQ(ValueText(w->total), "66");
+  EXPECT_EQ(ValueText(w->mean), "5.50");
+  EXPECT_EQ(ValueText(w->deviations.front()), "(-4.50)");
+  EXPECT_EQ(ValueText(w->deviations[9]), "4.50");
+  EXPECT_DOUBLE_EQ(w->sumOfSquares, 123);
+  EXPECT_DOUBLE_EQ(w->variance, 10.25);
+  EXPECT_EQ(PlainText(Round(w->deviation, 2)), "3.2");
+}
+
+TEST(Deviations, OfEqualNumbersAreNoughtAndOfNoNumbersAbsent) {
+  const auto w = WorkDeviations(std::vector<double>(12, 7));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->sumOfSquares, 0);
+  EXPECT_EQ(w->deviation, 0);
+  // The mean to two decimals: 5.58 from 7 gives 1.42, whose square shows as 2.02.
+  const auto m = WorkDeviations({7, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10});
+  ASSERT_TRUE(m);
+  EXPECT_EQ(ValueText(m->mean), "5.58");
+  EXPECT_EQ(ValueText(m->deviations.front()), "1.42");
+  EXPECT_EQ(ValueText(m->squares.front()), "2.02");
+  EXPECT_FALSE(WorkDeviations({}));
+}
+
+// --- Sampling ---
+
+struct TailCase {
+  const char* name;
+  double p;
+  int row;  // -1: none
+  const char* percent;
+};
+
+class TailLookups : public ::testing::TestWithParam<TailCase> {};
+
+TEST_P(TailLookups, TakeTheRowOfTheWholePartOfTenP) {
+  const TailCase& c = GetParam();
+  const TailLookup t = LookUpTail(c.p);
+  if (c.row < 0) {
+    EXPECT_FALSE(t.row);
+    EXPECT_EQ(t.tail, 0);
+    return;
+  }
+  ASSERT_TRUE(t.row);
+  EXPECT_EQ(*t.row, c.row);
+  EXPECT_EQ(ValueText(t.percent), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sampling, TailLookups,
+    ::testing::Values(TailCase{"OnePointThreeSeven", 1.37, 13, "80.64"}, TailCase{"One", 1, 10, "68.26"},
+                      TailCase{"NearlyNought", 0.05, 0, "0"}, TailCase{"Three", 3, 30, "99.73"},
+                      TailCase{"ThreePointOne", 3.1, -1, ""}, TailCase{"Five", 5, -1, ""}),
+    zv::test::CaseName());
+
+TEST(Sampling, TheTableLineOfOnePointThreeSevenReadsAsThePageShowsIt) {
+  const TailLookup t = LookUpTail(1.37);
+  EXPECT_EQ(ValueText(0.5 - t.tail), "0.40");
+  EXPECT_EQ(ValueText((0.5 - t.tail) * 2 * 100), "80.64");
+}
+
+TEST(Sampling, EqualSalesGiveNoScore) {
+  const auto spread = SpreadOf(std::vector<double>(8, 4));
+  ASSERT_TRUE(spread);
+  EXPECT_EQ(spread->deviation, 0);
+  EXPECT_FALSE(StandardScore(0.8, 8, spread->deviation));
+  const auto other = SpreadOf({2, 4, 4, 4, 5, 5, 7, 9});
+  ASSERT_TRUE(other);
+  EXPECT_DOUBLE_EQ(other->mean, 5);
+  EXPECT_DOUBLE_EQ(other->deviation, 2);
+  EXPECT_DOUBLE_EQ(*StandardScore(1, 16, 2), 2);
+  EXPECT_EQ(ValueText(std::sqrt(24.0)), "4.90");
+}
+
+// --- Classes of the cumulative frequency ---
+
+TEST(Classes, OfARangeFollowTheSingleWidthSteps) {
+  const ClassBounds c480 = ClassesOfRange(480);
+  EXPECT_EQ(c480.lower[0], 1);
+  EXPECT_EQ(c480.upper[0], 48);
+  EXPECT_EQ(c480.lower[1], 49);
+  EXPECT_EQ(c480.lower[9], 433);
+  EXPECT_EQ(c480.upper[9], 480);
+
+  const ClassBounds c37 = ClassesOfRange(37);
+  const std::array<int16_t, 10> lower = {1, 5, 8, 12, 16, 20, 23, 27, 31, 34};
+  const std::array<int16_t, 10> upper = {4, 7, 11, 15, 18, 22, 26, 30, 33, 37};
+  EXPECT_EQ(c37.lower, lower);
+  EXPECT_EQ(c37.upper, upper);
+  const auto nineteen = CountInClasses({19, 0, 37, 1}, c37);
+  EXPECT_EQ(std::accumulate(nineteen.begin(), nineteen.end(), 0), 2);  // 1 and 37 only
+
+  const ClassBounds c999 = ClassesOfRange(999);
+  EXPECT_EQ(c999.lower[5], 501);
+  EXPECT_EQ(c999.upper[5], 599);
+}
+
+TEST(Classes, ShapedIntoABellSumToAboutAThousand) {
+  const std::array<int32_t, 10> even = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+  const auto shaped = ShapeIntoBell(even);
+  const std::array<int32_t, 10> bell = {33, 67, 100, 133, 167, 167, 133, 100, 67, 33};
+  EXPECT_EQ(shaped, bell);
+  EXPECT_EQ(ShapeIntoBell({}), (std::array<int32_t, 10>{}));
+}
+
+TEST(BoxPlot, ScalesTheFiveValuesTo1100AndSkipsANoughtSum) {
+  const auto p = BoxPlotPositions({0, 120, 240, 360, 480});
+  ASSERT_TRUE(p);
+  EXPECT_EQ((*p)[2], 220);
+  EXPECT_EQ((*p)[4], 440);
+  EXPECT_FALSE(BoxPlotPositions({0, 0, 0, 0, 0}));
+}
+
+// --- Even distribution ---
+
+struct EvenCase {
+  const char* name;
+  double r;
+  const char* actual;  // formula A, worked to a whole number
+  const char* whole;   // formula B
+};
+
+class EvenValues : public ::testing::TestWithParam<EvenCase> {};
+
+TEST_P(EvenValues, OfTheDefaultRangeShowAsSignedWholeNumbers) {
+  const EvenCase& c = GetParam();
+  EXPECT_EQ(SignedWholeText(CInt(Round(EvenActualValue(-25, 50, c.r), 2))), c.actual);
+  EXPECT_EQ(SignedWholeText(EvenWholeValue(-25, 50, c.r)), c.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(EvenDistribution, EvenValues,
+                         ::testing::Values(EvenCase{"Half", 0.5, "+12", "+13"},
+                                           EvenCase{"Quarter", 0.25, "-6", "-6"},
+                                           EvenCase{"Nought", 0, "-25", "-25"},
+                                           EvenCase{"NearlyOne", 0.99, "+49", "+50"},
+                                           EvenCase{"ThirtyThreePercent", 0.3334, "+0", "+0"}),
+                         zv::test::CaseName());
+
+// --- Correlation ---
+
+TEST(Correlation, TotalsAllPairsAndShowsANegativeROfNought) {
+  const CorrelationSums rising = Correlate({1, 2, 3, 4}, {2, 4, 6, 8});
+  EXPECT_EQ(rising.sumX, 10);
+  EXPECT_EQ(rising.sumY2, 120);
+  EXPECT_EQ(rising.sumXY, 60);
+  EXPECT_EQ(rising.sumXplusY, 30);
+  EXPECT_EQ(rising.sumXplusY2, 270);
+  // The check the page prints: SUM(X)² + SUM(Y)² + 2 SUM(XY) = SUM(X + Y)².
+  EXPECT_EQ(rising.sumX2 + rising.sumY2 + 2 * rising.sumXY, rising.sumXplusY2);
+  ASSERT_TRUE(rising.r);
+  EXPECT_DOUBLE_EQ(*rising.r, 1);
+  const CorrelationSums falling = Correlate({1, 2, 3, 4}, {8, 6, 4, 2});
+  ASSERT_TRUE(falling.r);
+  EXPECT_EQ(*falling.r, 0);
+  EXPECT_FALSE(Correlate({3, 3, 3}, {1, 2, 3}).r);
+}
+
+// --- Moving average ---
+
+TEST(MovingAverage, WindowsSumTheirWeeksAndTheAveragesLandHalfAWindowBack) {
+  std::vector<double> weekly(21);
+  for (int w = 0; w <= 20; ++w) weekly[static_cast<std::size_t>(w)] = w;
+  const MovingWindows odd = MoveWindows(weekly, 5);
+  EXPECT_EQ(odd.sums[4], 0);
+  EXPECT_EQ(odd.sums[5], 1 + 2 + 3 + 4 + 5);
+  EXPECT_EQ(odd.sums[20], 16 + 17 + 18 + 19 + 20);
+  // 5 - 2.5 rounds to 2 and 6 - 2.5 to 4: index 3 keeps its data, index 4 gets week 7's window
+  // (6 - 2.5 = 3.5 goes to 4 and is overwritten by 7 - 2.5 = 4.5, also 4).
+  EXPECT_EQ(odd.averageSeries[2], 3);
+  EXPECT_EQ(odd.averageSeries[3], 3);
+  EXPECT_EQ(odd.averageSeries[4], 5);
+  EXPECT_EQ(odd.averageSeries[18], 18);
+  EXPECT_EQ(odd.averageSeries[19], 19);
+  EXPECT_EQ(odd.averageSeries[20], 20);
+  // An even window sets every index from 3 to 17.
+  const MovingWindows even = MoveWindows(weekly, 6);
+  for (int k = 3; k <= 17; ++k)
+    EXPECT_DOUBLE_EQ(even.averageSeries[static_cast<std::size_t>(k)], k + 0.5) << k;
+  // Sixty weeks (weeks retyped past fifty) are as sound as fifty.
+  const MovingWindows long_ = MoveWindows(std::vector<double>(61, 2), 50);
+  EXPECT_EQ(long_.sums[60], 100);
+}
+
+// --- Seasonality ---
+
+TEST(Seasonality, TwelveQuartersTotalTheirNumbersAndFitTheTrend) {
+  std::vector<double> y;
+  for (int i = 0; i < 12; ++i) y.push_back(2 * i + 1);
+  const auto t = FitTrend(y);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->sumX, 66);
+  EXPECT_EQ(t->sumX2, 506);
+  EXPECT_EQ(t->m, 2);
+  EXPECT_EQ(t->c, 1);
+  for (const double d : t->deviations) EXPECT_NEAR(d, 0, 1e-12);
+  EXPECT_FALSE(FitTrend({1}));
+}
+
+TEST(Seasonality, EveryFactorIsDividedByTheYearRows) {
+  const SeasonalFactors six = FactorsOfSeasons({1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(six.yearRows, 2);
+  EXPECT_EQ(six.factors, (std::array<double, 4>{3, 4, 1.5, 2}));
+  const SeasonalFactors four = FactorsOfSeasons({1, -2, 3, 4});
+  EXPECT_EQ(four.yearRows, 1);
+  EXPECT_EQ(four.factors, (std::array<double, 4>{1, -2, 3, 4}));
+  EXPECT_EQ(FactorsOfSeasons(std::vector<double>(16, 1)).yearRows, 4);
+}
+
 }  // namespace
