@@ -24,3 +24,5 @@ probe_window() {
 }
 probe_window Ratio 0 1 2
 probe_window Instr_1 $(seq 0 11)
+probe_window Algebra1 0 1 2 3 4
+probe_window AlgebraRules 0

@@ -21,6 +21,10 @@ void ShowEquationEditor() {
   if (installed.showEquationEditor) installed.showEquationEditor();
 }
 
+void ShowAlgebraEditor() {
+  if (installed.showAlgebraEditor) installed.showAlgebraEditor();
+}
+
 WindowHooks SetWindowHooks(WindowHooks hooks) {
   WindowHooks previous = installed;
   installed = std::move(hooks);

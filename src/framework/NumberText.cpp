@@ -4,6 +4,7 @@
 
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
+#include "platform/StepFailure.h"
 
 namespace zv {
 
@@ -62,6 +63,18 @@ QString NumberText(double value, int16_t twoDecimals) {
 }
 
 void NumberText(double value, QString& text, int16_t twoDecimals) { text = NumberText(value, twoDecimals); }
+
+std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value) {
+  if (!value) return std::nullopt;
+  return prefix + ValueText(*value);
+}
+
+double ShownNumber(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')')))
+    return checkedWithinSingle(-Val(t.mid(2, t.size() - 3)));
+  return checkedWithinSingle(Val(t));
+}
 
 QString AngleText(double degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText;

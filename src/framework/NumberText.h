@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace zv {
@@ -41,6 +42,15 @@ QString DirectedText(double value);
 void NumberText(double value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(double value, int16_t twoDecimals);
+
+// A line that ends in a computed value: `prefix` and the value's ValueText, or nothing when the
+// page has no value (a division by zero or a result past the single range left out).
+std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value);
+
+// The number a value text stands for, read back as a page computes with it: "7.13" is 7.13 and a
+// bracketed negative "(-2)" is -2 (a plain reading of "(-2)" would give 0). Fails (StepFailed)
+// where the runtime's reading of the text does, and past the single range.
+double ShownNumber(const QString& text);
 
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.

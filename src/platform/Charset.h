@@ -23,6 +23,8 @@ inline QString DegreeSign() { return QString(Chr1252(176)); }
 inline QString SquaredSign() { return QString(Chr1252(178)); }
 inline QString CubedSign() { return QString(Chr1252(179)); }
 inline QString AngleLetter() { return QString(Chr1252(248)); }
+// The vulgar fraction one quarter (code 188), the index of a fourth root.
+inline QString OneQuarterSign() { return QString(Chr1252(188)); }
 
 // Decodes text read from a file, byte by byte.
 QString FromWindows1252(const QByteArray& bytes);

@@ -702,6 +702,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       return Value::integer(static_cast<int16_t>(d > 0 ? 1 : (d < 0 ? -1 : 0)));
     }
     case Rnd: {
+      if (float hostValue = 0; eng.host && eng.host->rnd(n == 1 ? a[0].toDouble() : 1.0, hostValue))
+        return Value::single(hostValue);
       if (n == 1) {
         const double x = a[0].toDouble();
         // The most recent number: before any other Rnd, the seed itself.
@@ -716,6 +718,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       return Value::single(nextRnd(eng));
     }
     case Randomize: {
+      if (eng.host && eng.host->randomize()) return Value();
       const double seed =
           n == 1 ? a[0].toDouble()
                  : static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());

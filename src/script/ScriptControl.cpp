@@ -13,6 +13,8 @@ namespace zv::script {
 
 namespace {
 constexpr std::size_t kMaxCachedExpressions = 4096;
+// Enough for the graph editor's sweep: 20,000 values of x, run once for each expression.
+constexpr std::size_t kMaxCachedStatements = 32768;
 
 // An error found outside the program's statements: it names the first line.
 ScriptErrorInfo unlocatedError(int number, std::string description) {
@@ -39,7 +41,15 @@ std::string lowerCase(std::string s) {
 
 struct ScriptControl::Cache {
   std::unordered_map<std::string, ExprPtr> expressions;
+  // Statements whose parsing declared no name, by their text: running one again runs its tree.
+  std::unordered_map<std::string, Block> statements;
   bool busy = false;
+
+  // New names or objects change how every cached text resolves.
+  void clear() {
+    expressions.clear();
+    statements.clear();
+  }
 };
 
 ScriptControl::ScriptControl() : eng_(std::make_unique<Engine>()), cache_(std::make_unique<Cache>()) {}
@@ -100,40 +110,47 @@ void ScriptControl::addObject(const std::string& name, ScriptObject* object, boo
   for (AddedObject& existing : eng_->objects) {
     if (existing.name == o.name) {
       existing = std::move(o);
-      cache_->expressions.clear();
+      cache_->clear();
       return;
     }
   }
   eng_->objects.push_back(std::move(o));
-  cache_->expressions.clear();
+  cache_->clear();
 }
 
 namespace {
 
+// Parses a program; a syntax error declares nothing.
+ParsedProgram parseProgram(Engine& eng, const std::string& code) {
+  // Tokens and parser state are counted against the memory budget and gone before the run.
+  BudgetCharge charge;
+  Parser parser(eng, tokenize(code, &charge), &charge);
+  try {
+    return parser.parseProgram();
+  } catch (...) {
+    parser.rollback();
+    throw;
+  }
+}
+
+// Runs top-level statements.
+void runTop(Engine& eng, const Block& top) {
+  Ctx ctx{eng, &eng.globalFrame, nullptr, nullptr, eng.globals.data()};
+  execBlock(top, ctx);
+}
+
 // Parses a program, installs its procedures and runs its top-level statements.
 void addProgram(Engine& eng, const std::string& code) {
-  ParsedProgram program;
-  {
-    // Tokens and parser state are counted against the memory budget and gone before the run.
-    BudgetCharge charge;
-    Parser parser(eng, tokenize(code, &charge), &charge);
-    try {
-      program = parser.parseProgram();
-    } catch (...) {
-      parser.rollback();
-      throw;
-    }
-  }
+  ParsedProgram program = parseProgram(eng, code);
   for (auto& [slot, proc] : program.procs) eng.procs[static_cast<std::size_t>(slot)] = std::move(proc);
-  Ctx ctx{eng, &eng.globalFrame, nullptr, nullptr, eng.globals.data()};
-  execBlock(program.top, ctx);
+  runTop(eng, program.top);
 }
 
 }  // namespace
 
 void ScriptControl::addCode(const std::string& code) {
   guarded([&] {
-    cache_->expressions.clear();
+    cache_->clear();
     addProgram(*eng_, code);
     return 0;
   });
@@ -141,14 +158,35 @@ void ScriptControl::addCode(const std::string& code) {
 
 void ScriptControl::executeStatement(const std::string& statement) {
   guarded([&] {
+    // The same text again ("x = 5" in a sweep) runs the tree parsed the first time.
+    if (auto it = cache_->statements.find(statement); it != cache_->statements.end()) {
+      runTop(*eng_, it->second);
+      return 0;
+    }
     const std::size_t globals = eng_->globals.size(), procs = eng_->procs.size();
+    auto declared = [&] { return eng_->globals.size() != globals || eng_->procs.size() != procs; };
+    ParsedProgram program;
     try {
-      addProgram(*eng_, statement);
+      program = parseProgram(*eng_, statement);
     } catch (...) {
-      if (eng_->globals.size() != globals || eng_->procs.size() != procs) cache_->expressions.clear();
+      if (declared()) cache_->clear();
       throw;
     }
-    if (eng_->globals.size() != globals || eng_->procs.size() != procs) cache_->expressions.clear();
+    const Block* top = &program.top;
+    if (declared() || !program.procs.empty()) {
+      cache_->clear();
+      for (auto& [slot, proc] : program.procs) eng_->procs[static_cast<std::size_t>(slot)] = std::move(proc);
+    } else {
+      if (cache_->statements.size() >= kMaxCachedStatements) cache_->statements.clear();
+      top = &cache_->statements.emplace(statement, std::move(program.top)).first->second;
+    }
+    try {
+      runTop(*eng_, *top);
+    } catch (...) {
+      if (declared()) cache_->clear();
+      throw;
+    }
+    if (declared()) cache_->clear();
     return 0;
   });
 }
@@ -193,7 +231,9 @@ Value ScriptControl::eval(const std::string& expression) {
         throw;
       }
       // New names change how other cached texts resolve.
-      if (eng_->globals.size() != globals || cache_->expressions.size() >= kMaxCachedExpressions)
+      if (eng_->globals.size() != globals)
+        cache_->clear();
+      else if (cache_->expressions.size() >= kMaxCachedExpressions)
         cache_->expressions.clear();
       it = cache_->expressions.emplace(expression, std::move(e)).first;
     }
@@ -217,7 +257,7 @@ void ScriptControl::reset() {
     throw locatedCopy(error_);
   }
   ScriptHost* host = eng_->host;
-  cache_->expressions.clear();
+  cache_->clear();
   eng_ = std::make_unique<Engine>();
   eng_->host = host;
   error_ = ScriptErrorInfo();

@@ -46,7 +46,8 @@ class ScriptControl {
   // cached, so evaluating the same text again costs no parsing.
   Value eval(const std::string& expression);
 
-  // Executes statements at global level ("Public a, b", "x = 3", "k(2) = 5").
+  // Executes statements at global level ("Public a, b", "x = 3", "k(2) = 5"). A text whose
+  // parsing declared no name is cached too, so running it again costs no parsing.
   void executeStatement(const std::string& statement);
 
   // Forgets all code, variables and objects; the host, time limit and language stay.

@@ -59,6 +59,9 @@ class ScriptHost {
                                const std::string& defaultText) = 0;
   // Returns the button pressed: 1 OK, 2 Cancel, 6 Yes, 7 No, ...
   virtual int msgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
+  // Rnd and Randomize from the host's generator when it has one (true), else the engine's own.
+  virtual bool rnd(double /*argument*/, float& /*value*/) { return false; }
+  virtual bool randomize() { return false; }
 };
 
 }  // namespace zv::script

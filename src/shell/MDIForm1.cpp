@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editors/EditorWindows.h"
 #include "framework/CalcForm.h"
 #include "framework/Copy_right.h"
 #include "framework/InputForm.h"
@@ -233,6 +234,7 @@ bool MDIForm1::MDIForm_Load() {
   RegisterWindows();
   InstallSponsorWindow();
   InstallInputWindow();
+  InstallEquationEditor();
   if (!commandsConnected_) {
     connect(this, &MDIForm1::toolbarButtonClicked, this, [](int16_t button) { ToolbarCommand(button); });
     commandsConnected_ = true;

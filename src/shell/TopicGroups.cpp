@@ -1,6 +1,17 @@
 #include "shell/TopicGroups.h"
 
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 #include "editors/Programming.h"
+#include "quiz/AssessmentMaths.h"
+#include "topics/algebra/Algebra0.h"
+#include "topics/algebra/Algebra1.h"
+#include "topics/algebra/Algebra1Maths.h"
+#include "topics/algebra/Algebra2.h"
+#include "topics/algebra/AlgebraRules.h"
+#include "topics/algebra/LinearEquations.h"
+#include "topics/algebra/Simplifying.h"
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -407,18 +418,33 @@ void RegisterWindows() {
   RegisterWindow<SlopeTranslation>(QStringLiteral("SlopeTranslation"));
   RegisterWindow<NumberConversion>(QStringLiteral("NumberConversion"));
   RegisterWindow<NumberTypes>(QStringLiteral("NumberTypes"));
+  RegisterWindow<Algebra1Maths>(QStringLiteral("Algebra1Maths"));
+  RegisterWindow<Algebra2>(QStringLiteral("Algebra2"));
+  RegisterWindow<Simplifying>(QStringLiteral("Simplifying"));
+  RegisterWindow<LinearEquations>(QStringLiteral("LinearEquations"));
   // No tree node opens Ratio; the page probe's --window Ratio does.
   RegisterWindow<Ratio>(QStringLiteral("Ratio"));
+  // Nor Algebra1, whose pages the tree reaches through Algebra1Maths; --window Algebra1 does.
+  RegisterWindow<Algebra1>(QStringLiteral("Algebra1"));
   RegisterWindow<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"));
   // No tree node opens ComplexNumbers either; the page probe's --window ComplexNumbers does.
   RegisterWindow<ComplexNumbers>(QStringLiteral("ComplexNumbers"));
   // Nothing opens Instr_1 either; pageprobe --window Instr_1 does.
   RegisterWindow<Instr_1>(QStringLiteral("Instr_1"));
+  RegisterWindow<Algebra0>(QStringLiteral("Algebra0"));
+  // No tree node opens AlgebraRules; pageprobe --window AlgebraRules does.
+  RegisterWindow<AlgebraRules>(QStringLiteral("AlgebraRules"));
 
   // Windows that are not topic windows: the toolbar and the layout leave them alone.
   RegisterWindow<Plotform>(QStringLiteral("Plotform"));
   // The BASIC workbench, item 10 of the Editors menu.
   RegisterWindow<Programming>(QStringLiteral("Programming"));
+  // The quiz: the contents tree opens it for nodes 255 to 283.
+  RegisterWindow<AssessmentMaths>(QString::fromLatin1(QuizWindowName));
+  // The editors, opened by the Editors menu and the topics' "Equation Editor" buttons.
+  RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
+  RegisterWindow<GraphEditor>(QStringLiteral("GraphEditor"));
+  RegisterWindow<AlgebraEditor>(QStringLiteral("AlgebraEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

@@ -1,5 +1,7 @@
 #include "framework/NumberText.h"
 
+#include "platform/StepFailure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,7 +60,19 @@ TEST(ValueText, BandsHalvesAndSigns) {
       {12345678, "12345678"},
       {1e10, "10000000000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(u8(ValueText(c.value)), std::string(c.expected)) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(u8(ValueText(c.value)), std::string(c.expected)) << c.value;
+    // A value held in double precision follows the same bands.
+    EXPECT_EQ(u8(ValueText(static_cast<double>(c.value))), std::string(c.expected)) << c.value;
+  }
+}
+
+TEST(ValueText, DoubleRoundsItsOwnDigits) {
+  // Half of a shown 57.87 is 28.935: held as a single it would read 28.93.
+  EXPECT_EQ(u8(ValueText(57.87 / 2)), "28.94");
+  EXPECT_EQ(u8(ValueText(std::sqrt(1850.0))), "43.01");
+  EXPECT_EQ(u8(ValueText(1e-9)), "1E-09");
+  EXPECT_EQ(u8(ValueText(-std::numeric_limits<double>::infinity())), u8(NonFiniteText));
 }
 
 TEST(NumberText, DecimalsByFlagAndBrackets) {
@@ -81,6 +95,20 @@ TEST(NumberText, DecimalsByFlagAndBrackets) {
     NumberText(c.value, text, c.twoDecimals);
     EXPECT_EQ(u8(text), std::string(c.expected)) << c.value << " flag " << c.twoDecimals;
   }
+}
+
+TEST(ShownNumber, ReadsBackWhatAValueTextShowsBracketedNegativesIncluded) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"7.13", 7.13}, {"(-2)", -2}, {"(-0.83)", -0.83}, {" 2.35 ", 2.35}, {"0", 0}, {"(4)", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(ShownNumber(QString::fromLatin1(c.text)), c.expected);
+  }
+  // A text past the single range is refused as a single value would be.
+  EXPECT_THROW(ShownNumber(QStringLiteral("1E+39")), StepFailed);
+  EXPECT_THROW(ShownNumber(QStringLiteral("(-1E+39)")), StepFailed);
 }
 
 // Held as doubles, the texts show the true digits of a value worked from typed decimals, and a

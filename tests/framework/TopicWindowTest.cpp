@@ -68,7 +68,7 @@ TEST_F(TopicWindowTest, ChoosingASubTopicAgainRestoresTheDefaults) {
 TEST_F(TopicWindowTest, OnlyTheCaptionWrittenThroughTheInputPathRedraws) {
   QStringList opened;
   SetWindowHooks(
-      {[&](const QString& key, int16_t index) { opened << key + QString::number(index); }, {}, {}});
+      {[&](const QString& key, int16_t index) { opened << key + QString::number(index); }, {}, {}, {}});
   SampleTopic& window = Form<SampleTopic>();
   window.events.clear();
 
@@ -225,7 +225,7 @@ TEST_F(TopicWindowTest, ClosingTheLastTopicWindowDisablesTheToolbarOnlyWhenNothi
 
 TEST_F(TopicWindowTest, TriggerInTheStandardFormOpensTheEquationEditorWithoutRedrawing) {
   int shown = 0;
-  SetWindowHooks({{}, {}, [&] { ++shown; }});
+  SetWindowHooks({{}, {}, [&] { ++shown; }, {}});
   SampleTopic& window = Form<SampleTopic>();
   window.events.clear();
   window.Trigger(0).click();

@@ -161,6 +161,8 @@ TEST(NumberText, DoubleShowsAtMostFifteenDigits) {
   }
 }
 
+// A double shown in seven significant digits rounds its own decimal digits, not a single's:
+// 2.0000005 (a single would be 2.000000476...) rounds up, and a carry can reach the exponent form.
 TEST(NumberText, SingleFormOfADoubleRoundsItsDecimalDigitsToSeven) {
   const struct {
     double value;
@@ -168,12 +170,19 @@ TEST(NumberText, SingleFormOfADoubleRoundsItsDecimalDigitsToSeven) {
     const char* signedText;
   } cases[] = {
       {1.0 / 3.0, "0.3333333", " .3333333"},
+      {70.0 / 6.0, "11.66667", " 11.66667"},
+      {4.0 / 9.0, "0.4444444", " .4444444"},
       {std::sqrt(286.0), "16.91153", " 16.91153"},  // the single's own text would be 16.91154
       {2.5, "2.5", " 2.5"},
+      {-1.75, "-1.75", "-1.75"},
       {0.12345675, "0.1234568", " .1234568"},  // a half of the decimal goes away from zero
+      {2.0000005, "2.000001", " 2.000001"},
+      {1.00000049, "1", " 1"},
       {-12345678.9, "-1.234568E+07", "-1.234568E+07"},
+      {9999999.4, "9999999", " 9999999"},
       {9999999.5, "1E+07", " 1E+07"},
       {0.000015, "1.5E-05", " 1.5E-05"},
+      {1.234567891e-6, "1.234568E-06", " 1.234568E-06"},
       {0.0, "0", " 0"},
       {-0.0, "0", " 0"},
   };
@@ -182,6 +191,7 @@ TEST(NumberText, SingleFormOfADoubleRoundsItsDecimalDigitsToSeven) {
     EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.plain)) << c.plain;
     EXPECT_EQ(SingleSignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
   }
+  EXPECT_EQ(failureOf([] { SingleText(std::numeric_limits<double>::quiet_NaN()); }), RunError::Overflow);
 }
 
 TEST(NumberText, IntegersKeepAllTheirDigits) {

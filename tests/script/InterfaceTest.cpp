@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -47,6 +48,35 @@ TEST(Interface, CachedExpressionSeesNewValues) {
     engine.executeStatement("x = " + std::to_string(i));
     EXPECT_EQ(engine.eval("x * x + 1").toString(), std::to_string(i * i + 1));
   }
+}
+
+TEST(Interface, StatementRunAgainActsOnTheCurrentState) {
+  ScriptControl engine;
+  engine.executeStatement("Public n, s");
+  for (int i = 1; i <= 3; ++i) {
+    engine.executeStatement("n = n + 1");
+    engine.executeStatement("s = s & \"x\"");
+    EXPECT_EQ(engine.eval("n").toString(), std::to_string(i));
+  }
+  EXPECT_EQ(engine.eval("s").toString(), "xxx");
+  // After a reset, new code or a new name the same text is resolved again: the variable it names
+  // may now stand in another place, or be an array, or be gone.
+  engine.reset();
+  engine.executeStatement("Public a, b, n");
+  engine.executeStatement("n = n + 1");
+  EXPECT_EQ(engine.eval("n").toString(), "1");
+  EXPECT_TRUE(engine.eval("a").isEmpty());
+  engine.addCode("Dim q(3)");
+  EXPECT_THROW(engine.executeStatement("q = q + 1"), ScriptException);
+  engine.reset();
+  engine.executeStatement("Dim q(3)");
+  EXPECT_THROW(engine.executeStatement("q = q + 1"), ScriptException);
+  engine.executeStatement("q(1) = 4");
+  EXPECT_EQ(engine.eval("q(1)").toString(), "4");
+  // A statement that fails runs again when asked, and fails again.
+  EXPECT_THROW(engine.executeStatement("n = 1 / 0"), ScriptException);
+  EXPECT_THROW(engine.executeStatement("n = 1 / 0"), ScriptException);
+  EXPECT_EQ(engine.error().number, 11);
 }
 
 TEST(Interface, ExpressionMeetsProcedureAddedLater) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -17,14 +18,18 @@
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
 #include "framework/WindowRegistration.h"
+#include "platform/ChartControl.h"
 #include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuizOperands.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
@@ -37,7 +42,7 @@ const char* const PageProbeUsage =
     "NAME=TEXT]... "
     "[--select NAME=S,L]... [--slide NAME=V]... [--spin NAME=up|down]... [--drop NAME=X,Y]... "
     "[--reply OK|Yes|No|Cancel]... [--inputbox TEXT]... [--file PATH]... [--close WINDOW]... [--pdf FILE] "
-    "[--controls] [--seed S] [--page main|calc] [--png FILE]";
+    "[--operands V,V,...]... [--controls] [--seed S] [--page main|calc|chart] [--png FILE]";
 
 namespace {
 
@@ -60,23 +65,26 @@ enum class ActionKind {
   Reply,
   InputBox,
   File,
-  Close
+  Close,
+  Operands
 };
 
 struct Action {
   ActionKind kind = ActionKind::Node;
-  long long number = 0;   // N, K, I, V, S, the reply's button
-  long long number2 = 0;  // L
-  double value = 0;       // Z, X
-  double value2 = 0;      // Y
-  QString name;           // NAME, WINDOW
-  QString text;           // NAME (--window), TEXT, PATH
+  long long number = 0;        // N, K, I, V, S, the reply's button
+  long long number2 = 0;       // L
+  double value = 0;            // Z, X
+  double value2 = 0;           // Y
+  QString name;                // NAME, WINDOW
+  QString text;                // NAME (--window), TEXT, PATH
+  std::vector<double> values;  // --operands
 };
 
 struct Options {
   std::vector<Action> actions;
   std::optional<uint64_t> seed;
   bool calcPage = false;
+  bool chartPage = false;  // --page chart: the window's chart MSChart1 instead of a picture
   bool controls = false;
   QString png;
   QString pdf;
@@ -209,6 +217,19 @@ bool ParseControlOption(const QString& option, const QString& value, Action& act
   return false;
 }
 
+// The quiz's operands "V,V,...": numbers within the single range its texts are written in; an
+// empty text chooses none (the questions draw theirs at random again).
+bool ParseOperands(const QString& text, std::vector<double>& values) {
+  if (text.trimmed().isEmpty()) return true;
+  for (const QString& part : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const double v = part.trimmed().toDouble(&ok);
+    if (!ok || !(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    values.push_back(v);
+  }
+  return true;
+}
+
 bool IsControlOption(const QString& option) {
   static const QStringList options = {"--click", "--choose", "--text",     "--select", "--slide", "--spin",
                                       "--drop",  "--reply",  "--inputbox", "--file",   "--close"};
@@ -279,6 +300,12 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
       }
     } else if (IsControlOption(option)) {
       if (!ParseControlOption(option, value, action, error)) return false;
+    } else if (option == QLatin1String("--operands")) {
+      action.kind = ActionKind::Operands;
+      if (!ParseOperands(value, action.values)) {
+        error = QStringLiteral("--operands takes numbers V,V,...");
+        return false;
+      }
     } else if (option == QLatin1String("--pdf")) {
       options.pdf = value;
       continue;
@@ -299,11 +326,13 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
       }
       continue;
     } else if (option == QLatin1String("--page")) {
-      if (value != QLatin1String("main") && value != QLatin1String("calc")) {
-        error = QStringLiteral("--page takes main or calc");
+      if (value != QLatin1String("main") && value != QLatin1String("calc") &&
+          value != QLatin1String("chart")) {
+        error = QStringLiteral("--page takes main, calc or chart");
         return false;
       }
       options.calcPage = value == QLatin1String("calc");
+      options.chartPage = value == QLatin1String("chart");
       continue;
     } else if (option == QLatin1String("--png")) {
       options.png = value;
@@ -318,8 +347,10 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     error = QStringLiteral("give one --node or one --window");
     return false;
   }
-  if (options.actions.front().kind != ActionKind::Node &&
-      options.actions.front().kind != ActionKind::Window) {
+  // Only the quiz's operands may be chosen before the window opens.
+  const auto opening = std::find_if(options.actions.begin(), options.actions.end(),
+                                    [](const Action& a) { return a.kind != ActionKind::Operands; });
+  if (opening->kind != ActionKind::Node && opening->kind != ActionKind::Window) {
     error = QStringLiteral("--node or --window comes first");
     return false;
   }
@@ -479,6 +510,10 @@ class Probe {
       dialogs_.printTo(options.pdf);
     else
       setPrintDialogResponder([](QPrinter&) { return false; });
+    // The questions of a later run (the tests run many) draw their operands at random again.
+    struct ChosenOperandsReset {
+      ~ChosenOperandsReset() { quiz::ChooseOperands({}); }
+    } chosenOperandsReset;
     MDIForm1 main;
     main.CheckForOtherCopy = false;  // may run beside the program and beside other probes
     main.resize(1024, 768);
@@ -578,6 +613,9 @@ class Probe {
       case ActionKind::File:
         dialogs_.files.push_back(action.text);
         return 0;
+      case ActionKind::Operands:
+        quiz::ChooseOperands(action.values);
+        return 0;
       case ActionKind::Close: {
         auto* window = qobject_cast<FormWindow*>(FindWindowByName(action.name));
         if (!window) return drive("--close", QStringLiteral("no window \"%1\"").arg(action.name));
@@ -631,6 +669,9 @@ class Probe {
     out_ << "caption\t" << Field(window->caption()) << "\n";
     auto* topicWindow = dynamic_cast<TopicWindow*>(window);
     if (!topicWindow || options.controls) printControls(window);
+    if (auto* quiz = dynamic_cast<AssessmentMaths*>(window))
+      for (std::size_t k = 0; k < quiz->AnswerGrade.size(); ++k)
+        out_ << "grade\t" << k << "\t" << quiz->AnswerGrade[k] << "\n";
     if (topicWindow) {
       int index = 0;
       for (CaptionLabel* label : topicWindow->InputLabel) {
@@ -643,6 +684,8 @@ class Probe {
       out_ << "msgbox\t" << Field(call.title) << "\t" << Field(call.text) << "\n";
     for (const InputDialogCall& call : dialogs_.inputCalls)
       out_ << "inputbox\t" << Field(call.title) << "\t" << Field(call.prompt) << "\n";
+
+    if (options.chartPage) return printChart(window);
 
     // A topic window's pages, or the pages of that name another window has.
     PictureBox* page = nullptr;
@@ -663,6 +706,29 @@ class Probe {
       if (!page->picture().image().save(options.png, "PNG"))
         return fail("--png: the image could not be written");
     }
+    return 0;
+  }
+
+  // The chart MSChart1: its size, label step and x title, each series' statistic flags, and
+  // each row's label and values (an empty field for a cell never written).
+  int printChart(FormWindow* window) {
+    ChartControl* chart = nullptr;
+    if (auto* topicWindow = dynamic_cast<TopicWindow*>(window)) chart = topicWindow->MSChart1;
+    if (!chart) chart = window->findChild<ChartControl*>(QStringLiteral("MSChart1"));
+    if (!chart) return fail("--page chart: the window has no chart");
+    out_ << "chart\t" << chart->rowCount() << "\t" << chart->labelSpacing() << "\t"
+         << Field(chart->axisTitle(0)) << "\n";
+    for (int series = 1; series <= chart->columnCount(); ++series)
+      out_ << "series\t" << series << "\t" << chart->statisticLine(series).flags << "\n";
+    for (int row = 1; row <= chart->rowCount(); ++row) {
+      out_ << "row\t" << row << "\t" << Field(chart->rowLabel(row));
+      for (int series = 1; series <= chart->columnCount(); ++series) {
+        const double value = chart->value(row, series);
+        out_ << "\t" << (std::isnan(value) ? QString() : PlainText(value));
+      }
+      out_ << "\n";
+    }
+    out_.flush();
     return 0;
   }
 

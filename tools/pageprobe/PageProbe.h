@@ -3,8 +3,8 @@
 // the chosen page shows. A development and test tool; the pageprobe program is a thin main
 // around RunPageProbe.
 //
-//   pageprobe (--node N | --window NAME [--subtopic K]) [actions]... [--controls] [--pdf FILE]
-//             [--seed S] [--page main|calc] [--png FILE]
+//   pageprobe [--operands V,V,...] (--node N | --window NAME [--subtopic K]) [actions]...
+//             [--controls] [--pdf FILE] [--seed S] [--page main|calc|chart] [--png FILE]
 //
 // The actions run in the order given:
 //   --subtopic K          opens sub-topic K of the topic window
@@ -24,6 +24,9 @@
 //   --inputbox TEXT       answers the next input dialog (the others: their default text)
 //   --file PATH           answers the next file dialog ("" cancels; unanswered ones cancel)
 //   --close WINDOW        closes WINDOW as its close button does
+//   --operands V,V,...    every quiz question built from then on takes these operand values
+//                         in the order its generator draws them, then random ones ("" none);
+//                         it may also come before --node
 // Control names are those of ControlDriver.h ("Check1", "SelectButton(2)", "InputForm.OK"; the
 // main toolbar's buttons are "Toolbar1(1)" to "Toolbar1(7)"). --seed, --page, --png, --pdf
 // (every print goes to FILE, the print dialog answered OK) and --controls are settings that
@@ -35,6 +38,9 @@
 //   control  NAME  TEXT                       each visible named control showing text, in
 //                                             control order: always for a window that is not
 //                                             a topic window, with --controls for one that is
+//   grade    K  G                             the quiz: the grade of answer button K (0
+//                                             correct to 3 wrong; -1 no answer), after the
+//                                             control lines
 //   label    I  TEXT                          each visible input label
 //   msgbox   TITLE  TEXT                      each message box
 //   inputbox TITLE  PROMPT                    each input dialog
@@ -42,6 +48,10 @@
 //   line     X1 Y1 X2 Y2 COLOUR WIDTH         (box, filledbox the same)
 //   circle   X  Y  RADIUS  COLOUR  WIDTH  START  END  ASPECT   (ellipse, arc, pie the same)
 //   point    X  Y  COLOUR  WIDTH
+// --page chart prints the window's chart MSChart1 instead of a page:
+//   chart    ROWS  LABEL-STEP  X-TITLE
+//   series   S  STATISTIC-FLAGS              each series
+//   row      R  LABEL  VALUE...              each row, a value per series (empty: never written)
 // The page is Picture1 (--page calc: Calcbox) of the window, where it has one. Coordinates in
 // the page's units, colours as packed numbers (red + 256 green + 65536 blue), BOLD 1 or 0. A
 // node or window that opens nothing prints "none".

@@ -26,14 +26,6 @@ namespace {
 // left out.
 using Amount = std::optional<double>;
 
-// The number a value text stands for: "7.13" is 7.13 and a bracketed negative "(-2)" is -2.
-double ShownNumber(const QString& text) {
-  const QString t = text.trimmed();
-  if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')')))
-    return checkedWithinSingle(-Val(t.mid(2, t.size() - 3)));
-  return checkedWithinSingle(Val(t));
-}
-
 // An overtime pay: money, or "0.00" for none.
 QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : MoneyText(pay); }
 
@@ -148,10 +140,8 @@ void PersonalFinance::WagesPage() {
   const Amount normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
   // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
   const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
-  const Amount stdPay =
-      Derive([&] { return static_cast<double>(ShownNumber(stdHours)) * StdOvertimeRate * HourlyRate; });
-  const Amount highPay =
-      Derive([&] { return static_cast<double>(ShownNumber(highHours)) * HighOvertimeRate * HourlyRate; });
+  const Amount stdPay = Derive([&] { return ShownNumber(stdHours) * StdOvertimeRate * HourlyRate; });
+  const Amount highPay = Derive([&] { return ShownNumber(highHours) * HighOvertimeRate * HourlyRate; });
   const Amount totalWage = DeriveFrom([&] { return static_cast<double>(*normalWage) + *stdPay + *highPay; },
                                       normalWage, stdPay, highPay);
   const QString x = MultiplySign();
@@ -343,9 +333,8 @@ void PersonalFinance::SimpleInterestPage() {
 
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
-  const Amount interest = Derive([&] {
-    return static_cast<double>(ShownNumber(years)) * (static_cast<double>(Principal) * Rate) / 100.0;
-  });
+  const Amount interest =
+      Derive([&] { return ShownNumber(years) * (static_cast<double>(Principal) * Rate) / 100.0; });
   const Amount endValue = DeriveFrom([&] { return static_cast<double>(*interest) + Principal; }, interest);
   const QString x = MultiplySign();
 

@@ -5,11 +5,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <set>
 
+#include "editors/GraphEditor.h"
 #include "framework/ControlsWindow.h"
 #include "framework/SampleTopic.h"
 #include "framework/ToolbarState.h"
 #include "pageprobe/PageProbe.h"
+#include "quiz/AssessmentMaths.h"
 #include "shell/ShellFixture.h"
 #include "support/CaseName.h"
 #include "trainer/Instr_1.h"
@@ -30,6 +33,7 @@ class PageProbeTest : public ShellTest {
     zv::RegisterWindow<SampleTopic>(QStringLiteral("SampleTopic"));
     zv::RegisterWindow<ControlsWindow>(QStringLiteral("ControlsWindow"));
     zv::RegisterWindow<zv::Instr_1>(QStringLiteral("Instr_1"));
+    zv::RegisterWindow<zv::GraphEditor>(QStringLiteral("GraphEditor"));
   }
   void TearDown() override {
     zv::DisableToolbar();
@@ -116,6 +120,9 @@ TEST_F(PageProbeTest, BadOptionsExitTwoWithTheUsageLine) {
       {"--window"},
       {"--type", "0=1", "--window", "SampleTopic"},
       {"--window", "SampleTopic", "--zoom", "big"},
+      {"--node", "255", "--operands", "25,x"},
+      {"--node", "255", "--operands", "1e39"},
+      {"--operands", "25", "--trigger", "1", "--node", "255"},
   };
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -187,6 +194,10 @@ TEST_F(PageProbeTest, AWindowThatIsNoTopicWindowPrintsItsControlsDialogsAndPages
   EXPECT_TRUE(texts[0].endsWith("\tmain page"));
   EXPECT_TRUE(texts[1].startsWith("text\t30\t40\t"));
   EXPECT_TRUE(texts[1].endsWith("\tdropped"));
+
+  run = probe({"--window", "ControlsWindow", "--page", "chart"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_TRUE(run.err.contains("no chart"));
 
   run = probe({"--window", "ControlsWindow", "--page", "calc"});
   ASSERT_EQ(only(run.lines, "text").size(), 1);
@@ -300,6 +311,77 @@ TEST_F(PageProbeTest, ControlsOptionListsATopicWindowsControls) {
                                                             << controls.join('\n').toStdString();
 }
 
+// The quiz: its answers' grades after the control lines, answers and "New Values." by name, and
+// the operands chosen for every question built from then on.
+class QuizProbeTest : public PageProbeTest {
+ protected:
+  void SetUp() override {
+    PageProbeTest::SetUp();
+    zv::RegisterWindow<zv::AssessmentMaths>(QString::fromLatin1(zv::QuizWindowName));
+  }
+  // The answer button graded `grade` in a run's grade lines.
+  static QString buttonGraded(const ProbeRun& run, int grade) {
+    for (const QString& line : only(run.lines, "grade")) {
+      const QStringList fields = line.split('\t');
+      if (fields.value(2) == QString::number(grade))
+        return QStringLiteral("SSOption1(%1)").arg(fields.value(1));
+    }
+    ADD_FAILURE() << "no button graded " << grade;
+    return {};
+  }
+  static QString control(const ProbeRun& run, const QString& name) {
+    for (const QString& line : only(run.lines, "control"))
+      if (line.section('\t', 1, 1) == name) return line.section('\t', 2);
+    return {};
+  }
+};
+
+TEST_F(QuizProbeTest, AQuestionItsGradesAndAnAnswerClicked) {
+  const QStringList node = {"--node", "255", "--seed", "3"};
+  const ProbeRun run = probe(node);
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_EQ(run.lines[0], "caption\tSelf Assessment Questions :   Lowest Common Multiple.");
+  EXPECT_EQ(control(run, "SSFrame1"), "Select 'LCM'");
+  std::set<QString> answers;
+  for (int k = 0; k < 4; ++k) answers.insert(control(run, QStringLiteral("SSOption1(%1)").arg(k)));
+  EXPECT_EQ(answers.size(), 4u);
+  for (const QString& a : answers) EXPECT_GT(a.toInt(), 0) << a.toStdString();
+  const QStringList grades = only(run.lines, "grade");
+  ASSERT_EQ(grades.size(), 4);
+  EXPECT_TRUE(grades[0].startsWith("grade\t0\t"));
+  // The grade lines follow the control lines.
+  EXPECT_GT(run.lines.indexOf(grades[0]), run.lines.indexOf(only(run.lines, "control").last()));
+
+  const ProbeRun correct = probe(node + QStringList{"--click", buttonGraded(run, 0), "--page", "calc"});
+  ASSERT_EQ(correct.code, 0) << correct.err.toStdString();
+  EXPECT_EQ(control(correct, "Label2"), "Correct.");
+  EXPECT_EQ(only(correct.lines, "text").filter("\tCheck.").size(), 2);
+  const ProbeRun wrong = probe(node + QStringList{"--click", buttonGraded(run, 3)});
+  EXPECT_EQ(control(wrong, "Label2"), "Wrong.");
+
+  const ProbeRun again = probe(node + QStringList{"--click", buttonGraded(run, 0), "--click", "NewVals"});
+  ASSERT_EQ(again.code, 0) << again.err.toStdString();
+  EXPECT_EQ(control(again, "Label2"), "");
+  EXPECT_NE(control(again, "Label1"), control(run, "Label1"));
+}
+
+TEST_F(QuizProbeTest, ChosenOperandsHoldForEveryQuestionBuiltAfterThem) {
+  const ProbeRun before = probe({"--operands", "25,35", "--node", "257"});
+  ASSERT_EQ(before.code, 0) << before.err.toStdString();
+  EXPECT_EQ(
+      control(before, "Label1"),
+      "For a right angle triangle where the adjacent is 35cm and the opposite is 25cm. Calculate the length "
+      "of the hypotenuse.");
+  const ProbeRun after =
+      probe({"--node", "257", "--operands", "25,35", "--click", "NewVals", "--page", "calc"});
+  ASSERT_EQ(after.code, 0) << after.err.toStdString();
+  EXPECT_EQ(control(after, buttonGraded(after, 0)), "43.01cm");
+  EXPECT_EQ(only(after.lines, "text").filter("\t1850 = 1225 + 625").size(), 1);
+  // A later run draws its operands at random again.
+  const ProbeRun later = probe({"--node", "257", "--seed", "3"});
+  EXPECT_NE(control(later, "Label1"), control(before, "Label1"));
+}
+
 // The program itself: headless on its own, and the same exit codes.
 TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
   const QString program =
@@ -308,9 +390,14 @@ TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
   struct Case {
     QStringList arguments;
     int code;
-    QString out;
+    QString firstLine;
   };
-  const Case cases[] = {{{"--node", "17"}, 0, "none\n"}, {{"--seed"}, 2, ""}};
+  // The quiz is reached through the program's own registrations, as the contents tree opens it.
+  const Case cases[] = {{{"--node", "17"}, 0, "none"},
+                        {{"--seed"}, 2, ""},
+                        {{"--node", "255", "--seed", "3"},
+                         0,
+                         "caption\tSelf Assessment Questions :   Lowest Common Multiple."}};
   for (const Case& c : cases) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -319,8 +406,21 @@ TEST(PageProbeProgram, RunsHeadlessWithItsExitCodes) {
     process.start(program, c.arguments);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), c.code);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), c.out);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0),
+              c.firstLine)
+        << c.arguments.join(' ').toStdString();
   }
+}
+
+TEST_F(PageProbeTest, ChartPagePrintsTheGraphEditorsRowsAndSeries) {
+  const ProbeRun run = probe({"--window", "GraphEditor", "--text", "EquationTextBox(0)=Sqr(x)", "--type",
+                              "SelectButton(8)=-95", "--choose", "Combo1=3", "--page", "chart"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_EQ(only(run.lines, "chart"), QStringList({"chart\t5\t1\tRange x = x1 to x2"}));
+  EXPECT_EQ(only(run.lines, "series"), QStringList({"series\t1\t4", "series\t2\t4", "series\t3\t4"}));
+  const QStringList rows = only(run.lines, "row");
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_TRUE(rows[0].startsWith("row\t1\t-100\t\t"));  // Sqr(-100): never written
 }
 
 }  // namespace

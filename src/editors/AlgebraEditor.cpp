@@ -1,0 +1,403 @@
+#include "editors/AlgebraEditor.h"
+
+#include <QAction>
+
+#include "framework/CalcForm.h"
+#include "framework/InputForm.h"
+#include "framework/NotesFile.h"
+#include "framework/Plotform.h"
+#include "framework/SharedState.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+const char* const VariableNames[] = {"a", "b", "c", "d", "m", "n", "x", "y", "j", "k", "p", "q", "s", "t"};
+const char* const SampleTexts[] = {"-4",    "6",    "-4",    "25", "0",   "5",   "10",
+                                   "25.63", "19.3", "-56.2", "44", "-12", "250", "-42"};
+const char* const SampleLines[] = {
+    "3 * a + 2 * a",
+    "R1 + R3 + R4 + R5 + R6 + R7 + R8",
+    "a * (b + c)",
+    "a * b + a * c",
+    "(3 * a - 2 * b - 4) * (-a + 4 * b - 3)",
+    "3 * a * (-a + 4 * b - 3) - 2 * b * (-a + 4 * b - 3) - 4 * (-a + 4 * b - 3)",
+    "(-3 * a^2 + 12 * a * b - 9 * a) + (2 * a * b - 8 * b^2 + 6 * b) + (4 * a - 16 * b + 12)",
+    "-3 * a^2 + (12 + 2) * a * b + (-9 + 4) * a + (6 - 16) * b - 8 * b^2 + 12"};
+// The names the evaluation message gives the lines (lines 3 and 6 without the leading blank).
+const char* const LineNames[] = {" No. 1", " No. 2", "No. 3",  " No. 4",
+                                 " No. 5", "No. 6",  " No. 7", " No. 8"};
+
+struct KeyDef {
+  int index;
+  const char* caption;
+  int left, top, width;
+};
+const KeyDef Keys[] = {
+    {0, "0", 240, 1200, 375},          {1, "1", 720, 1200, 375},       {2, "2", 1200, 1200, 375},
+    {3, "3", 1680, 1200, 375},         {4, "4", 2160, 1200, 375},      {5, "5", 2640, 1200, 375},
+    {6, "6", 3120, 1200, 375},         {7, "7", 3600, 1200, 375},      {8, "8", 4080, 1200, 375},
+    {9, "9", 4560, 1200, 375},         {10, "a", 5040, 1200, 375},     {11, "b", 5520, 1200, 375},
+    {12, "c", 6000, 1200, 375},        {13, "d", 6480, 1200, 375},     {14, "m", 6960, 1200, 375},
+    {15, "n", 7440, 1200, 375},        {16, "x", 240, 1680, 375},      {21, "y", 720, 1680, 375},
+    {22, "j", 1200, 1680, 375},        {23, "k", 1680, 1680, 375},     {24, "p", 2160, 1680, 375},
+    {25, "q", 2640, 1680, 375},        {26, "s", 3120, 1680, 375},     {27, "t", 3600, 1680, 375},
+    {19, "pi", 6000, 1680, 375},       {20, "r", 6480, 1680, 375},     {58, "E", 6960, 1680, 375},
+    {42, "Sqr(", 240, 2160, 495},      {44, ".", 840, 2160, 375},      {45, " + ", 1320, 2160, 375},
+    {46, " - ", 1800, 2160, 375},      {47, " * ", 2280, 2160, 375},   {48, " / ", 2760, 2160, 375},
+    {49, " \\ ", 3240, 2160, 375},     {50, "^", 3720, 2160, 375},     {30, "(", 4200, 2160, 375},
+    {31, ")", 4680, 2160, 375},        {54, "Space", 5160, 2160, 855}, {60, "Copy", 6120, 2160, 735},
+    {52, "Cut", 6960, 2160, 615},      {59, "Paste", 7680, 2160, 615}, {53, "Clear", 4920, 2640, 855},
+    {28, "< Delete", 5880, 2640, 855},
+};
+
+}  // namespace
+
+AlgebraEditor::AlgebraEditor()
+    : PageWindow(QStringLiteral("AlgebraEditor"), QStringLiteral("Algebra Editor")) {
+  ScriptControl1.setHost(&EditorScriptHost());
+  buildControls();
+  fixSizeTwips(13155, 8520);
+}
+
+AlgebraEditor::~AlgebraEditor() = default;
+
+void AlgebraEditor::buildControls() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 0, 0, 13000, 420);
+  for (int b = 1; b <= 2; ++b) {
+    auto* action = new QAction(b == 1 ? QStringLiteral("Notes") : QStringLiteral("Edit Expressions"), this);
+    action->setObjectName(QStringLiteral("Toolbar1(%1)").arg(b));
+    Toolbar1->addAction(action);
+    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
+  }
+  // The notes page: Picture1 with Label12, hidden at load; the editor page is Frame.
+  placeTwips(Picture1, 0, 420, 13000, 7600);
+  Label12 = new QLabel(Picture1);
+  Label12->setWordWrap(true);
+  Label12->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  placeTwips(Label12, 240, 240, 12500, 7000);
+  Frame = new QFrame(this);
+  placeTwips(Frame, 0, 420, 13000, 7600);
+
+  for (int i = 0; i < 8; ++i) {
+    auto* command = new QPushButton(QStringLiteral("Edit Expression %1.").arg(i + 1), Frame);
+    placeTwips(command, 120, 480 + 360 * i - 420, 2055, 375);
+    Command1.add(command);
+    auto* box = new QLineEdit(Frame);
+    placeTwips(box, 2280, 480 + 360 * i - 420, 7935, 375);
+    ExpressionTextBox.add(box);
+    auto* result = new QLabel(Frame);
+    placeTwips(result, 10320, 480 + 360 * i - 420, 2600, 375);
+    Label4.add(result);
+    connect(command, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  }
+  colourLines();
+  auto* keypad = new QFrame(Frame);
+  placeTwips(keypad, 0, 2640, 8400, 3120);
+  TextInputBox = new QLineEdit(keypad);
+  placeTwips(TextInputBox, 240, 240, 6000, 375);
+  MoveTo = new QPushButton(QStringLiteral("Enter"), keypad);
+  placeTwips(MoveTo, 6360, 240, 855, 375);
+  Label6 = new QLabel(QStringLiteral("Select Expression to Edit."), keypad);
+  placeTwips(Label6, 240, 720, 6000, 375);
+  for (const KeyDef& key : Keys) {
+    auto* button = new QPushButton(QString::fromLatin1(key.caption), keypad);
+    placeTwips(button, key.left, key.top, key.width, 375);
+    button->setObjectName(QStringLiteral("Digits(%1)").arg(key.index));
+    const int index = key.index;
+    connect(button, &QPushButton::clicked, this, [this, index] { Digits_Click(index); });
+    Digits[key.index] = button;
+  }
+  Digits.at(28)->setToolTip(QStringLiteral("Delete one character left."));
+  ReFreshButton = new QPushButton(QStringLiteral("="), Frame);
+  placeTwips(ReFreshButton, 7440, 3120, 855, 375);
+  for (int e = 0; e < 3; ++e) {
+    static const char* const captions[] = {"Clear Expressions", "Clear Values", "Clear All"};
+    auto* button = new QPushButton(QString::fromLatin1(captions[e]), Frame);
+    placeTwips(button, 120 + 1800 * e, 5880, 1695, 375);
+    Clear.add(button);
+    connect(button, &QPushButton::clicked, this, [this, e] { Clear_Click(e); });
+  }
+  for (int i = 0; i < 14; ++i) {
+    auto* button = new QPushButton(Frame);
+    const int column = i / 7, row = i % 7;
+    placeTwips(button, 8520 + 2160 * column, 2700 + 420 * row, 375, 375);
+    SelectButton.add(button);
+    auto* label = new CaptionLabel(Frame);
+    placeTwips(label, 9000 + 2160 * column, 2700 + 420 * row, 1560, 375);
+    InputLabel.add(label);
+    connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
+    connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
+  }
+  auto* constants = new QLabel(QStringLiteral("Constants  pi = 3.142 : r = 57.30"), Frame);
+  placeTwips(constants, 8520, 5700, 4300, 300);
+  Label1 = new QLabel(Frame);
+  placeTwips(Label1, 120, 6360, 6000, 300);
+  Label8 = new QLabel(Frame);
+  placeTwips(Label8, 6240, 6360, 6600, 300);
+  Label9 = new QLabel(Frame);
+  placeTwips(Label9, 120, 6720, 12700, 300);
+  Label10 = new QLabel(Frame);
+  placeTwips(Label10, 120, 7080, 12700, 300);
+  Label7 = new QLabel(Frame);
+  placeTwips(Label7, 120, 7380, 12700, 220);
+
+  ExpressionTextBox.setName(QStringLiteral("ExpressionTextBox"));
+  Label4.setName(QStringLiteral("Label4"));
+  Command1.setName(QStringLiteral("Command1"));
+  SelectButton.setName(QStringLiteral("SelectButton"));
+  InputLabel.setName(QStringLiteral("InputLabel"));
+  Clear.setName(QStringLiteral("Clear"));
+  nameControls({{Toolbar1, "Toolbar1"},
+                {Label12, "Label12"},
+                {Frame, "Frame"},
+                {TextInputBox, "TextInputBox"},
+                {MoveTo, "MoveTo"},
+                {Label6, "Label6"},
+                {ReFreshButton, "ReFreshButton"},
+                {constants, "Label5"},
+                {Label1, "Label1"},
+                {Label7, "Label7"},
+                {Label8, "Label8"},
+                {Label9, "Label9"},
+                {Label10, "Label10"}});
+  connect(ReFreshButton, &QPushButton::clicked, this, [this] { EvaluateLines(); });
+  connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
+}
+
+void AlgebraEditor::Form_Load() {
+  const QSize main = MainWindowSizeTwips();
+  moveTwips((main.width() - widthTwips()) / 2, main.height() / 10);
+  InputLocked = FlagTrue;
+  MoveTo->setEnabled(false);
+  Picture1->hide();
+  TryExecute(
+      ScriptControl1,
+      QStringLiteral("Public a, b, c, d, m, n, x, y, j, k, p, q, s, t, R1, R2, R3, R4, R5, R6, R7, R8"));
+  if (const std::optional<NotesBlock> notes = readNotes(objectName(), 0);
+      notes && notes->paragraphs.size() == 5) {
+    QLabel* labels[] = {Label1, Label8, Label9, Label10, Label7};
+    for (int i = 0; i < 5; ++i) labels[i]->setText(notes->paragraphs[i]);
+  }
+  SetSampleExpressions();
+  SetSampleValues();
+  ScaleY = 1.0f;
+  if (const std::optional<NotesBlock> page = readNotes(objectName(), 1))
+    Label12->setText(page->paragraphs.join(ParagraphBreak));
+  showWindow();
+  CurrentForm = this;
+  for (int i = 0; i < 14; ++i) SelectButton(i).setText(QString::fromLatin1(VariableNames[i]));
+  RecalculateLines();
+  Clear_Click(2);
+}
+
+void AlgebraEditor::Form_Activate() {
+  DisableToolbar();
+  CentreInMainWindow(*this);
+}
+
+void AlgebraEditor::Form_Resize() { fixSizeTwips(13155, 8520); }
+
+void AlgebraEditor::Form_QueryUnload(bool&) {
+  expressionsCleared_ = false;
+  valuesCleared_ = false;
+  DisableToolbarIfLast();
+}
+
+void AlgebraEditor::writeLabel(int index, const QString& caption) {
+  const int16_t locked = InputLocked;
+  InputLocked = FlagTrue;
+  InputLabel(index).setCaption(caption);
+  InputLocked = locked;
+}
+
+void AlgebraEditor::SetSampleValues() {
+  for (int i = 0; i < 14; ++i) writeLabel(i, QString::fromLatin1(SampleTexts[i]));
+  for (int i = 0; i < 14; ++i)
+    TryExecute(ScriptControl1, QString::fromLatin1(VariableNames[i]) + QStringLiteral(" = ") +
+                                   QString::fromLatin1(SampleTexts[i]));
+  TryExecute(ScriptControl1, QStringLiteral("pi = 3.142"));
+  TryExecute(ScriptControl1, QStringLiteral("r = 57.3"));
+}
+
+void AlgebraEditor::SetSampleExpressions() {
+  for (int i = 0; i < 8; ++i) ExpressionTextBox(i).setText(QString::fromLatin1(SampleLines[i]));
+}
+
+void AlgebraEditor::colourLines() {
+  for (int i = 0; i < 8; ++i) {
+    const bool chosen = i == editLine_;
+    QPalette line = ExpressionTextBox(i).palette();
+    line.setColor(QPalette::Text, ColourFromNumber(chosen ? 12 : 9));
+    ExpressionTextBox(i).setPalette(line);
+    QPalette result = Label4(i).palette();
+    result.setColor(QPalette::WindowText, ColourFromNumber(chosen ? 12 : 2));
+    Label4(i).setPalette(result);
+  }
+}
+
+void AlgebraEditor::blankLines() {
+  edit_.text.clear();
+  TextInputBox->clear();
+  for (int i = 0; i < 8; ++i) {
+    ExpressionTextBox(i).clear();
+    Label4(i).clear();
+  }
+  const int chosen = editLine_;
+  editLine_ = -1;  // every line in its usual colours
+  colourLines();
+  editLine_ = chosen;
+}
+
+void AlgebraEditor::zeroValues() {
+  for (int i = 0; i < 14; ++i) writeLabel(i, QStringLiteral("0"));
+  for (int i = 0; i < 8; ++i) Label4(i).setText(QStringLiteral("0"));
+  for (const char* name : VariableNames)
+    TryExecute(ScriptControl1, QString::fromLatin1(name) + QStringLiteral(" = 0"));
+  for (int i = 1; i <= 8; ++i) TryExecute(ScriptControl1, QStringLiteral("R%1 = 0").arg(i));
+}
+
+void AlgebraEditor::RecalculateLines() {
+  InputLocked = FlagFalse;
+  OriginX = 0;
+  ScaleY = 1.0f;
+  for (int pass = 0; pass < 4; ++pass) EvaluateLines();
+  OriginX = 0;
+  ScaleY = 1.0f;
+  CurrentForm = this;
+  InputLocked = FlagTrue;
+}
+
+void AlgebraEditor::EvaluateLines() {
+  OriginX = 0;
+  QString name;
+  try {
+    ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
+    for (int i = 0; i < 8; ++i) {
+      name = QString::fromLatin1(LineNames[i]);
+      Label4(i).setText(StrText(Evaluate(ScriptControl1, ExpressionTextBox(i).text())));
+    }
+    name = QString::fromLatin1(LineNames[7]);
+    for (int i = 0; i < 8; ++i)
+      ScriptControl1.executeStatement((QStringLiteral("R%1 = ").arg(i + 1) + Label4(i).text()).toStdString());
+  } catch (const std::exception&) {
+    MsgBox(QStringLiteral("Please re-check your entry for Expression ") + name, MbOkOnly,
+           QStringLiteral("Expression evaluation error."));
+  }
+}
+
+void AlgebraEditor::SelectButton_Click(int index) {
+  CurrentForm = this;
+  InputLocked = FlagTrue;
+  CurrentInput = &InputLabel(index);
+  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
+  if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
+  if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
+    theory->bringToFront();
+  InputType = QStringLiteral("Decimal No.");
+  OpenInputWindow(InputType, SelectButton(index).text());
+  InputLocked = FlagFalse;
+}
+
+void AlgebraEditor::InputLabel_Change(int index) {
+  if (InputLocked) return;
+  TryExecute(ScriptControl1,
+             QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") + InputLabel(index).caption());
+  RecalculateLines();
+}
+
+void AlgebraEditor::Clear_Click(int index) {
+  if (index == 0) {
+    expressionsCleared_ = !expressionsCleared_;
+    if (!expressionsCleared_) {
+      SetSampleExpressions();
+      Clear(0).setText(QStringLiteral("Clear Expressions"));
+      RecalculateLines();
+    } else {
+      Clear(0).setText(QStringLiteral("Sample Expressions"));
+      blankLines();
+    }
+  } else if (index == 1) {
+    valuesCleared_ = !valuesCleared_;
+    if (!valuesCleared_) {
+      SetSampleValues();
+      RecalculateLines();
+      Clear(1).setText(QStringLiteral("Clear Values"));
+    } else {
+      Clear(1).setText(QStringLiteral("Sample Values"));
+      zeroValues();
+    }
+  } else if (index == 2) {
+    blankLines();
+    zeroValues();
+    expressionsCleared_ = valuesCleared_ = true;
+    Clear(0).setText(QStringLiteral("Sample Expressions"));
+    Clear(1).setText(QStringLiteral("Sample Values"));
+  }
+}
+
+void AlgebraEditor::Command1_Click(int line) {
+  TextInputBox->clear();
+  editLine_ = line;
+  colourLines();
+  TextInputBox->setText(ExpressionTextBox(line).text());
+  edit_.text = ExpressionTextBox(line).text();
+  MoveTo->setEnabled(true);
+  Label6->setText(Command1(line).text());
+}
+
+void AlgebraEditor::Digits_Click(int index) {
+  colourLines();
+  MoveTo->setEnabled(true);
+  if (index == 52) {
+    clipText_ = CutSelection(*TextInputBox);
+    edit_.text = TextInputBox->text();
+    return;
+  }
+  if (index == 59) {
+    InsertAtCursor(*TextInputBox, clipText_);
+    edit_.text = TextInputBox->text();
+    return;
+  }
+  if (index == 60) {
+    clipText_ = TextInputBox->selectedText();
+    return;
+  }
+  if (index == 28)
+    edit_.deleteLast();
+  else if (index == 53)
+    edit_.clear();
+  else
+    edit_.append(Digits.at(index)->text());
+  Label6->setText(Command1(editLine_).text());
+  TextInputBox->setText(edit_.text);
+}
+
+void AlgebraEditor::MoveTo_Click() {
+  Label6->setText(QStringLiteral("Select Expression to Edit."));
+  ExpressionTextBox(editLine_).setText(TextInputBox->text().trimmed());
+  RecalculateLines();
+  edit_.text.clear();
+  TextInputBox->clear();
+}
+
+void AlgebraEditor::Toolbar1_ButtonClick(int button) {
+  if (button == 1) {
+    Picture1->show();
+    Label12->show();
+    Frame->hide();
+  } else if (button == 2) {
+    Picture1->hide();
+    Label12->hide();
+    Frame->show();
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,77 @@
+#pragma once
+// The algebra editor: eight expression lines evaluated by the window's script engine, each
+// result shown beside its line and stored as R1 to R8 for the next pass; fourteen variables
+// through the input window, the constants pi and r; samples and clearing toggles; a keypad that
+// edits one line at a time with its own Cut, Copy and Paste; and a notes page.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <map>
+
+#include "editors/EditorScript.h"
+#include "framework/PageWindow.h"
+#include "platform/CaptionLabel.h"
+
+namespace zv {
+
+class AlgebraEditor : public PageWindow {
+  Q_OBJECT
+
+ public:
+  AlgebraEditor();
+  ~AlgebraEditor() override;
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& cancel) override;
+
+  ControlArray<QLineEdit> ExpressionTextBox;
+  ControlArray<QLabel> Label4;  // results
+  ControlArray<QPushButton> Command1;
+  QPushButton* ReFreshButton = nullptr;
+  ControlArray<QPushButton> SelectButton;
+  ControlArray<CaptionLabel> InputLabel;
+  ControlArray<QPushButton> Clear;
+  QLineEdit* TextInputBox = nullptr;
+  QLabel* Label6 = nullptr;
+  QPushButton* MoveTo = nullptr;
+  std::map<int, QPushButton*> Digits;
+  QToolBar* Toolbar1 = nullptr;
+  QFrame* Frame = nullptr;    // the editor page
+  QLabel* Label12 = nullptr;  // the notes page's text, on Picture1
+  QLabel* Label1 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  script::ScriptControl ScriptControl1;
+
+ private:
+  void buildControls();
+  void SetSampleValues();
+  void SetSampleExpressions();
+  void blankLines();
+  void zeroValues();
+  void RecalculateLines();
+  void EvaluateLines();
+  void SelectButton_Click(int index);
+  void InputLabel_Change(int index);
+  void Clear_Click(int index);
+  void Command1_Click(int line);
+  void Digits_Click(int index);
+  void MoveTo_Click();
+  void Toolbar1_ButtonClick(int button);
+  void colourLines();
+  void writeLabel(int index, const QString& caption);
+
+  int editLine_ = 0;
+  KeypadLine edit_;
+  QString clipText_;
+  bool expressionsCleared_ = false;
+  bool valuesCleared_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,56 @@
+#pragma once
+// The expression editor: one expression built on a keypad or typed, six variables a, b, c, d,
+// x and y given through the input window, and the result of the window's script engine
+// written as the runtime's signed text (" 2", "-.5", "True"). "Rounding" rounds the shown
+// result to two decimals. Nothing is drawn on its page.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <map>
+
+#include "editors/EditorScript.h"
+#include "framework/PageWindow.h"
+#include "platform/CaptionLabel.h"
+
+namespace zv {
+
+class EquationEditor : public PageWindow {
+  Q_OBJECT
+
+ public:
+  EquationEditor();
+  ~EquationEditor() override;
+
+  void Form_Load() override;
+  // Evaluates the expression and shows the result.
+  void results();
+
+  QLineEdit* EquationTextBox = nullptr;
+  QLabel* Label4 = nullptr;  // the result
+  QLabel* Label3 = nullptr;
+  QPushButton* Enter = nullptr;
+  QPushButton* Rounding = nullptr;
+  ControlArray<QPushButton> SelectButton;
+  ControlArray<CaptionLabel> InputLabel;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label5 = nullptr;
+  std::map<int, QPushButton*> Digits;  // the keypad; indexes 14, 17 to 29 and 55 to 57 do not exist
+  QFrame* Frame = nullptr;
+  QFrame* Panel3D1 = nullptr;
+  script::ScriptControl ScriptControl1;
+
+ private:
+  void buildKeypad();
+  void EvaluateEquation();
+  void Enter_Click();
+  void Rounding_Click();
+  void SelectButton_Click(int index);
+  void InputLabel_Change(int index);
+  void Digits_Click(int index);
+
+  KeypadLine equation_;  // EquationText and ExponentPending
+};
+
+}  // namespace zv

@@ -1,0 +1,547 @@
+#include "editors/GraphEditor.h"
+
+#include <QAction>
+#include <cmath>
+
+#include "framework/CalcForm.h"
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/NotesFile.h"
+#include "framework/NumberText.h"
+#include "framework/Plotform.h"
+#include "framework/SharedState.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+const char* const ButtonCaptions[] = {"a",    "b",    "c",    "d",    "m",    "n",    "x",
+                                      "x1",   "x2",   "k(0)", "k(1)", "k(2)", "k(3)", "k(4)",
+                                      "k(5)", "k(6)", "q(0)", "q(1)", "q(2)"};
+// The statement a value label's change sends (none for x1 and x2, which the window holds).
+const char* const ValueStatements[] = {
+    "A = ",    "B = ",    "C = ",    "D = ",    "m = ",    "n = ",    "x = ",
+    "",        "",        "k(0) = ", "k(1) = ", "k(2) = ", "k(3) = ", "k(4) = ",
+    "k(5) = ", "k(6) = ", "q(0) = ", "q(1) = ", "q(2) = "};
+const char* const DefaultCaptions[] = {"-4", "6",  "-4", "25", "2",  "5",  "10",   "-100", "100", "5",
+                                       "7",  "23", "14", "9",  "32", "18", "-5.3", "2",    "8"};
+const char* const DefaultStatements[] = {"a = -4",    "b = 6",       "c = -4",     "d = 25",   "m = 2",
+                                         "n = 5",     "x = 10",      "pi = 3.142", "r = 57.3", "k(0) = 5",
+                                         "k(1) = 7",  "k(2) = 23",   "k(3) = 14",  "k(4) = 9", "k(5) = 32",
+                                         "k(6) = 18", "q(0) = -5.3", "q(1) = 2",   "q(2) = 8"};
+const char* const ZeroStatements[] = {"A = 0",    "B = 0",    "C = 0",    "D = 0",    "m = 0",    "n = 0",
+                                      "x = 0",    "k(0) = 0", "k(1) = 0", "k(2) = 0", "k(3) = 0", "k(4) = 0",
+                                      "k(5) = 0", "k(6) = 0", "q(0) = 0", "q(1) = 0", "q(2) = 0"};
+const char* const KeyCaptions[] = {
+    "0",    "1",    "2",    "3",     "4",     "5",       "6",       "7",       "8",    "9",
+    "a",    "b",    "c",    "d",     "m",     "n",       "x",       "g",       "h",    "pi",
+    "r",    "k(0)", "k(1)", "k(2)",  "k(3)",  "k(4)",    "k(5)",    "q(0)",    "q(1)", "q(2)",
+    "(",    ")",    "Abs(", "Atn(",  "Cos(",  "Exp(",    "Fix(",    "Int(",    "Log(", "Rnd(",
+    "Sgn(", "Sin(", "Sqr(", "Tan(",  ".",     " + ",     " - ",     " * ",     " / ",  " \\ ",
+    "^ ",   "Mod",  "Cut",  "Clear", "Space", "Edit 1.", "Edit 2.", "Edit 3.", "E",    "Paste"};
+const char* const StatisticItems[] = {
+    "Statistics. (None.)", "Minimum.", "Maximum.", "Mean.", "Std Dev.", "Trend."};
+const int16_t StatisticFlags[] = {0, 1, 2, 4, 8, 16};
+
+struct Sample {
+  const char* equations[3];
+};
+const Sample Samples[] = {
+    {{nullptr, nullptr, nullptr}},
+    {{"-a * x^2", "a", "x"}},
+    {{"a * x^2 + b * x + c", "a", "x"}},
+    {{"x * a^-5", "x", "a"}},
+    {{"m * x + c", "m", "c"}},
+    {{"Sin(x / r)", "", ""}},
+    {{"a * x^n", "a", "x^n"}},
+    {{"x^2 - 3 * x + c", "x", "c"}},
+    {{"Sin(x / r)", "Sin(x / r + 45)", "Sin(x / r - 45)"}},
+};
+
+// A value label's caption as its signed number: "(-5.3)" counts as -5.3; a caption that is no
+// number fails.
+double CaptionNumber(QString caption) {
+  caption = caption.trimmed();
+  if (caption.startsWith(QLatin1Char('(')) && caption.endsWith(QLatin1Char(')')))
+    caption = caption.mid(1, caption.size() - 2);
+  bool ok = false;
+  const double value = caption.toDouble(&ok);
+  if (!ok) failStep(RunError::TypeMismatch);
+  return value;
+}
+
+// An engine value as a number for the chart and "Format y": a comparison counts -1 or 0, a
+// text that is a number as that number; anything else fails.
+double EngineNumber(const script::Value& value) {
+  const double number = Val(StrText(value) == QLatin1String("True") ? QStringLiteral("-1") : StrText(value));
+  if (!std::isfinite(number)) failStep(RunError::Overflow);
+  return number;
+}
+
+QString StripLeadingBlanks(QString text) {
+  while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+  return text;
+}
+
+}  // namespace
+
+GraphEditorState& GraphEditorKeptState() {
+  static GraphEditorState state;
+  return state;
+}
+
+void ResetGraphEditorState() { GraphEditorKeptState() = GraphEditorState(); }
+
+GraphEditor::GraphEditor() : PageWindow(QStringLiteral("GraphEditor"), QStringLiteral("Graph Editor")) {
+  ScriptControl1.setHost(&EditorScriptHost());
+  buildControls();
+  buildKeypad();
+  fixSizeTwips(14235, 11025);
+}
+
+GraphEditor::~GraphEditor() = default;
+
+void GraphEditor::buildControls() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 0, 0, 14100, 420);
+  auto* notes = new QAction(QStringLiteral("Notes"), this);
+  auto* graphs = new QAction(QStringLiteral("Graphs"), this);
+  notes->setObjectName(QStringLiteral("Toolbar1(1)"));
+  graphs->setObjectName(QStringLiteral("Toolbar1(2)"));
+  Toolbar1->addAction(notes);
+  Toolbar1->addAction(graphs);
+  connect(notes, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
+  connect(graphs, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+  Check2 = new QCheckBox(QStringLiteral("Format y"), Toolbar1);
+  Toolbar1->addWidget(Check2);
+  Combo2 = new QComboBox(Toolbar1);
+  Toolbar1->addWidget(Combo2);
+
+  for (int e = 0; e < 3; ++e) {
+    auto* caption = new QLabel(QStringLiteral("Equation No. %1.").arg(e + 1), this);
+    placeTwips(caption, 120, 540 + 420 * e, 1500, 375);
+    Label1.add(caption);
+    auto* box = new QLineEdit(this);
+    placeTwips(box, 1680, 540 + 420 * e, 8000, 375);
+    EquationTextBox.add(box);
+    auto* value = new QLabel(this);
+    placeTwips(value, 9800, 540 + 420 * e, 4200, 375);
+    Label4.add(value);
+  }
+  ReFreshButton = new QPushButton(QStringLiteral("y ="), this);
+  placeTwips(ReFreshButton, 120, 1860, 855, 375);
+  Examples = new QPushButton(QStringLiteral("Edit"), this);
+  placeTwips(Examples, 1080, 1860, 855, 375);
+  for (int i = 0; i < 2; ++i) {
+    auto* button =
+        new QPushButton(i == 0 ? QStringLiteral("Clear Equations") : QStringLiteral("Clear Values"), this);
+    placeTwips(button, 2040 + 1560 * i, 1860, 1455, 375);
+    Clear.add(button);
+    connect(button, &QPushButton::clicked, this, [this, i] { Clear_Click(i); });
+  }
+  Check1 = new QCheckBox(QStringLiteral("Range x/10"), this);
+  placeTwips(Check1, 5160, 1860, 1500, 375);
+  Combo1 = new QComboBox(this);
+  placeTwips(Combo1, 6780, 1860, 2400, 375);
+
+  placeTwips(Picture1, 120, 2340, 10000, 8000);
+  Label9 = new QLabel(Picture1);
+  Label9->setWordWrap(true);
+  Label9->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  placeTwips(Label9, 0, 0, 10000, 8000);
+  MSChart1 = new ChartControl(Picture1);
+  MSChart1->setColumnCount(3);
+  MSChart1->setChartType(ChartControl::Line2d);
+  placeTwips(MSChart1, 0, 0, 10000, 8000);
+  Frame = new QFrame(Picture1);
+  placeTwips(Frame, 0, 0, 10000, 8000);
+
+  auto* values = new QGroupBox(QStringLiteral("Variables"), this);
+  placeTwips(values, 10260, 2340, 1800, 4920);
+  auto* arrays = new QGroupBox(QStringLiteral("SUM array g = k() : h = q()"), this);
+  placeTwips(arrays, 12120, 2340, 2000, 5400);
+  auto* label3 = new QLabel(QStringLiteral("Array Values"), arrays);
+  placeTwips(label3, 120, 240, 1700, 240);
+  for (int i = 0; i < 19; ++i) {
+    QWidget* panel = i < 9 ? static_cast<QWidget*>(values) : arrays;
+    const int top = i < 9 ? 480 + 480 * i : 480 + 480 * (i - 9);
+    auto* button = new QPushButton(QString::fromLatin1(ButtonCaptions[i]), panel);
+    placeTwips(button, 120, top, i < 9 ? 375 : 555, 375);
+    SelectButton.add(button);
+    auto* label = new CaptionLabel(panel);
+    placeTwips(label, i < 9 ? 600 : 780, top, 1100, 375);
+    InputLabel.add(label);
+    connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
+    connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
+  }
+  auto* constants = new QGroupBox(QStringLiteral("Constants"), this);
+  placeTwips(constants, 10260, 7800, 3860, 700);
+  auto* label5 = new QLabel(QStringLiteral("pi = 3.142 : r = 57.30"), constants);
+  placeTwips(label5, 120, 300, 3600, 300);
+  auto* label7 =
+      new QLabel(QStringLiteral("Include all numeric operators within the equation i.e. a * b."), this);
+  label7->setWordWrap(true);
+  placeTwips(label7, 10260, 8600, 3860, 600);
+  auto* label8 = new QLabel(QStringLiteral("Use x1 and x2 for horizontal shift."), this);
+  placeTwips(label8, 10260, 9300, 3860, 400);
+
+  EquationTextBox.setName(QStringLiteral("EquationTextBox"));
+  Label1.setName(QStringLiteral("Label1"));
+  Label4.setName(QStringLiteral("Label4"));
+  SelectButton.setName(QStringLiteral("SelectButton"));
+  InputLabel.setName(QStringLiteral("InputLabel"));
+  Clear.setName(QStringLiteral("Clear"));
+  nameControls({{Toolbar1, "Toolbar1"},
+                {Check1, "Check1"},
+                {Check2, "Check2"},
+                {Combo1, "Combo1"},
+                {Combo2, "Combo2"},
+                {ReFreshButton, "ReFreshButton"},
+                {Examples, "Examples"},
+                {MSChart1, "MSChart1"},
+                {Label9, "Label9"},
+                {Frame, "Frame"},
+                {values, "Panel3D1"},
+                {arrays, "SSPanel1"},
+                {constants, "SSPanel2"},
+                {label3, "Label3"},
+                {label5, "Label5"},
+                {label7, "Label7"},
+                {label8, "Label8"}});
+
+  connect(ReFreshButton, &QPushButton::clicked, this, [this] { ReFreshButton_Click(); });
+  connect(Examples, &QPushButton::clicked, this, [this] { Examples_Click(); });
+  // A change of "Range x/10", by the learner or by a sample, evaluates again.
+  connect(Check1, &QCheckBox::toggled, this, [this] { RedrawGraphs(); });
+  connect(Check2, &QCheckBox::toggled, this, [this] { EvaluateExpressions(); });
+  connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
+  connect(Combo2, &QComboBox::activated, this, [this](int item) { Combo2_Click(item); });
+}
+
+void GraphEditor::buildKeypad() {
+  TextInputBox = new QLineEdit(Frame);
+  placeTwips(TextInputBox, 240, 240, 7000, 375);
+  MoveTo = new QPushButton(QStringLiteral("Move to Equ. 1."), Frame);
+  placeTwips(MoveTo, 7440, 240, 1800, 375);
+  Label6 = new QLabel(QStringLiteral("Select Equation to Edit."), Frame);
+  placeTwips(Label6, 240, 720, 7000, 375);
+  for (int k = 0; k < 60; ++k) {
+    auto* key = new QPushButton(Frame);
+    placeTwips(key, 240 + 960 * (k % 10), 1200 + 480 * (k / 10), 855, 375);
+    Digits.add(key);
+    connect(key, &QPushButton::clicked, this, [this, k] { Digits_Click(k); });
+  }
+  Digits.setName(QStringLiteral("Digits"));
+  nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});
+  connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
+}
+
+void GraphEditor::Form_Load() {
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagTrue;
+  Frame->hide();
+  MoveTo->setEnabled(false);
+  StatisticFlag = 0;
+  RangeX1 = -100;
+  RangeX2 = 100;
+  TryExecute(ScriptControl1, QStringLiteral("Public a, b, c, d, m, n, x1, x2, k(6), q(2)"));
+  SetDefaultEquations();
+  SetDefaultValues();
+  for (int k = 0; k < 60; ++k) Digits(k).setText(QString::fromLatin1(KeyCaptions[k]));
+  ScaleY = 1.0f;
+  for (const char* item : StatisticItems) Combo1->addItem(QString::fromLatin1(item));
+  Combo2->addItems(
+      {QStringLiteral("Sample Equations."), QStringLiteral("y = -ax^2"), QStringLiteral("y = ax^2 + bx + c"),
+       QStringLiteral("y = xa^-5"), QStringLiteral("y = mx + c"), QStringLiteral("y = Sin(x / r)"),
+       QStringLiteral("y = ax^n"), QStringLiteral("y = x^2 - 3x + c"),
+       QStringLiteral("y = Sin(x / r) ") + PlusMinusSign() + QStringLiteral("45") + DegreeSign()});
+  // The keypad shows the line kept from an earlier opening.
+  showEditText();
+  SetUpGraphEditor();
+}
+
+void GraphEditor::SetUpGraphEditor() {
+  showWindow();
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
+  writeLabel(7, ValueText(RangeX1));
+  writeLabel(8, ValueText(RangeX2));
+  RedrawGraphs();
+  OutputBox = &Calcbox->picture();
+  OriginX = 0;
+  ScaleY = 1.0f;
+  FillNotesText();
+}
+
+void GraphEditor::Form_Activate() {
+  DisableToolbar();
+  CurrentForm = this;
+}
+
+void GraphEditor::Form_Resize() { fixSizeTwips(14235, 11025); }
+
+void GraphEditor::writeLabel(int index, const QString& caption) {
+  const int16_t locked = InputLocked;
+  InputLocked = FlagTrue;
+  InputLabel(index).setCaption(caption);
+  InputLocked = locked;
+}
+
+void GraphEditor::SetDefaultEquations() {
+  EquationTextBox(0).setText(QStringLiteral("k(5) * (x * q(2))"));
+  EquationTextBox(1).setText(
+      QStringLiteral("(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6"));
+  EquationTextBox(2).setText(QStringLiteral("-a * x^2 + b * x + c"));
+}
+
+void GraphEditor::SetDefaultValues() {
+  for (int i = 0; i < 19; ++i) InputLabel(i).setCaption(QString::fromLatin1(DefaultCaptions[i]));
+  for (const char* statement : DefaultStatements) TryExecute(ScriptControl1, QString::fromLatin1(statement));
+}
+
+void GraphEditor::FillNotesText() {
+  // The notes file holds the text's lines that are not empty; lines 11 and 13 are empty and a
+  // further line feed stands before the last.
+  const std::optional<NotesBlock> block = readNotes(objectName(), 0);
+  if (!block || block->paragraphs.size() != 16) return;
+  const QStringList& p = block->paragraphs;
+  const QString crlf = QStringLiteral("\r\n");
+  Label9->setText(p.mid(0, 10).join(crlf) + crlf + crlf + p[10] + crlf + crlf + p.mid(11, 4).join(crlf) +
+                  crlf + QLatin1Char('\n') + p[15]);
+}
+
+void GraphEditor::RedrawGraphs() {
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagFalse;
+  OriginX = 0;
+  ScaleY = 1.0f;
+  EvaluateExpressions();
+  OriginX = 0;
+  ScaleY = 1.0f;
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagTrue;
+}
+
+void GraphEditor::EvaluateExpressions() {
+  const int factor = Check1->isChecked() ? 10 : 1;
+  const double divisor = Check1->isChecked() ? 100 : 1;
+  // The single x: any failure ends the evaluation with the message, the chart untouched.
+  expressionName_.clear();
+  try {
+    ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
+    double g = 0, h = 0;
+    for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
+    ScriptControl1.executeStatement((QStringLiteral("g = ") + SignedText(g)).toStdString());
+    for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
+    ScriptControl1.executeStatement((QStringLiteral("h = ") + SignedText(h)).toStdString());
+    for (int e = 0; e < 3; ++e) {
+      expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
+      const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
+      const QString shown =
+          Check2->isChecked() ? FormatPattern(EngineNumber(y), QStringLiteral("0.00")) : StrText(y);
+      Label4(e).setText(QStringLiteral(" = ") + shown);
+    }
+  } catch (const std::exception&) {
+    MsgBox(QStringLiteral("Please re-check your entry for Expression") + expressionName_, MbOkOnly,
+           QStringLiteral("Expression evaluation error."));
+    return;
+  }
+
+  // The range: a failing statement is skipped, a failing point left empty.
+  MSChart1->setAxisTitle(0, QStringLiteral("Range x = x1 to x2"));
+  const long long rows = (static_cast<long long>(RangeX2) - RangeX1) * factor;
+  // Every cell starts empty, so that a point this expression cannot give shows nothing.
+  MSChart1->setRowCount(0);
+  MSChart1->setRowCount(static_cast<int>(std::clamp<long long>(rows, 0, 32767)));
+  const int count = MSChart1->rowCount();
+  const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
+  MSChart1->setCategoryScale({false, step, step, true});
+  for (int series = 1; series <= 3; ++series) sweep(series, factor, divisor);
+  MSChart1->editCopy();
+}
+
+void GraphEditor::sweep(int series, int factor, double divisor) {
+  static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+  static const int styles[] = {ChartControl::PenDotted, ChartControl::PenDashDot, ChartControl::PenDashed};
+  MSChart1->setColumn(series);
+  const std::string expression = EquationTextBox(series - 1).text().toStdString();
+  int row = 1;
+  const long long last = static_cast<long long>(RangeX2) * factor;
+  for (long long j = static_cast<long long>(RangeX1) * factor + 1; j <= last; ++j, ++row) {
+    if (row > MSChart1->rowCount()) break;
+    MSChart1->setRow(row);
+    const double x = static_cast<double>(j - 1) / divisor;
+    const QString xText = SignedText(x);
+    try {
+      ScriptControl1.executeStatement("x = " + xText.toStdString());
+      MSChart1->setDataValue(EngineNumber(ScriptControl1.eval(expression)));
+    } catch (const std::exception&) {
+      // The point stays empty.
+    }
+    if (series == 1) MSChart1->setRowLabel(xText);
+  }
+  const int s = series - 1;
+  MSChart1->setStatisticColour(series, colours[s]);
+  MSChart1->setStatisticFlags(series, StatisticFlag);
+  if (StatisticFlag != 0) MSChart1->setStatisticStyle(series, StatisticFlag, styles[s]);
+}
+
+void GraphEditor::SelectButton_Click(int index) {
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagTrue;
+  CurrentInput = &InputLabel(index);
+  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
+  if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
+  if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
+    theory->bringToFront();
+  InputType = index == 7 || index == 8 ? QStringLiteral("Integer No.") : QStringLiteral("Decimal No.");
+  OpenInputWindow(InputType, SelectButton(index).text());
+  InputLocked = FlagFalse;
+}
+
+void GraphEditor::InputLabel_Change(int index) {
+  if (InputLocked) return;
+  if (index == 7 || index == 8) {
+    int32_t& bound = index == 7 ? RangeX1 : RangeX2;
+    {
+      HeldValueReport report;
+      StoreInputValue(bound, Val(InputValueText()));
+    }
+    LimitInputValue(bound, 1000, LimitAtMost);
+  } else {
+    TryExecute(ScriptControl1, QString::fromLatin1(ValueStatements[index]) + InputLabel(index).caption());
+  }
+  RedrawGraphs();
+}
+
+void GraphEditor::Combo1_Click(int item) {
+  if (item >= 0 && item < 6) StatisticFlag = StatisticFlags[item];
+  RedrawGraphs();
+}
+
+void GraphEditor::Combo2_Click(int item) {
+  RangeX1 = -100;
+  RangeX2 = 100;
+  writeLabel(6, QStringLiteral("10"));
+  writeLabel(7, QStringLiteral("-100"));
+  writeLabel(8, QStringLiteral("100"));
+  if (item > 0 && item < 9) {
+    for (int e = 0; e < 3; ++e) EquationTextBox(e).setText(QString::fromLatin1(Samples[item].equations[e]));
+  }
+  if (item == 5 || item == 8) {
+    writeLabel(6, item == 5 ? QStringLiteral("90") : QStringLiteral("1"));
+    writeLabel(7, item == 5 ? QStringLiteral("0") : QStringLiteral("-360"));
+    writeLabel(8, QStringLiteral("360"));
+    Check1->setChecked(false);
+    RangeX1 = item == 5 ? 0 : -360;
+    RangeX2 = 360;
+  }
+  RedrawGraphs();
+}
+
+void GraphEditor::Clear_Click(int index) {
+  GraphEditorState& state = GraphEditorKeptState();
+  if (index == 0) {
+    state.equationsCleared = !state.equationsCleared;
+    if (state.equationsCleared) {
+      Clear(0).setText(QStringLiteral("Default Equat."));
+      state.edit.text.clear();
+      for (int e = 0; e < 3; ++e) EquationTextBox(e).clear();
+    } else {
+      SetDefaultEquations();
+      Clear(0).setText(QStringLiteral("Clear Equations"));
+    }
+  } else if (index == 1) {
+    state.valuesCleared = !state.valuesCleared;
+    if (state.valuesCleared) {
+      Clear(1).setText(QStringLiteral("Default Values"));
+      for (int i = 0; i < 19; ++i) InputLabel(i).setCaption(QStringLiteral("0"));
+      for (const char* statement : ZeroStatements) TryExecute(ScriptControl1, QString::fromLatin1(statement));
+    } else {
+      SetDefaultValues();
+      Clear(1).setText(QStringLiteral("Clear Values"));
+    }
+  }
+}
+
+void GraphEditor::ShowChartOrKeypad() {
+  const bool keypad = GraphEditorKeptState().dummyTrig1 != 0;
+  MSChart1->setVisible(!keypad);
+  Frame->setVisible(keypad);
+  Examples->setText(keypad ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
+}
+
+void GraphEditor::Examples_Click() {
+  int16_t& flag = GraphEditorKeptState().dummyTrig1;
+  flag = flag == 0 ? -1 : 0;
+  ShowChartOrKeypad();
+}
+
+void GraphEditor::ReFreshButton_Click() {
+  GraphEditorKeptState().dummyTrig1 = 0;
+  ShowChartOrKeypad();
+  RedrawGraphs();
+}
+
+void GraphEditor::Toolbar1_ButtonClick(int button) {
+  if (button == 1) {
+    Label9->show();
+    Frame->hide();
+    MSChart1->hide();
+  } else if (button == 2) {
+    Label9->hide();
+    Frame->hide();
+    MSChart1->show();
+    GraphEditorKeptState().dummyTrig1 = 0;
+  }
+}
+
+void GraphEditor::Digits_Click(int index) {
+  GraphEditorState& state = GraphEditorKeptState();
+  MoveTo->setEnabled(true);
+  if (index == 52) {
+    state.clipText = CutSelection(*TextInputBox);
+    state.edit.text = TextInputBox->text();
+    return;
+  }
+  if (index == 59) {
+    InsertAtCursor(*TextInputBox, state.clipText);
+    state.edit.text = TextInputBox->text();
+    return;
+  }
+  if (index == 53) {
+    state.edit.clear();
+  } else if (index >= 55 && index <= 57) {
+    state.editEquation = static_cast<int16_t>(index - 55);
+    state.edit.text = EquationTextBox(state.editEquation).text();
+    MoveTo->setText(QStringLiteral("Move to Equ. %1.").arg(state.editEquation + 1));
+  } else {
+    state.edit.append(Digits(index).text());
+  }
+  Label6->setText(Label1(state.editEquation).text());
+  showEditText();
+}
+
+void GraphEditor::showEditText() {
+  TextInputBox->setText(StripLeadingBlanks(GraphEditorKeptState().edit.text));
+}
+
+void GraphEditor::MoveTo_Click() {
+  GraphEditorState& state = GraphEditorKeptState();
+  Label6->setText(QStringLiteral("Select Graph Expression to Edit."));
+  EquationTextBox(state.editEquation).setText(state.edit.text.trimmed());
+  state.edit.text.clear();
+}
+
+}  // namespace zv

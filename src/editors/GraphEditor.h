@@ -1,0 +1,109 @@
+#pragma once
+// The graph editor: three expressions of x evaluated by the window's script engine at a single
+// x (shown beside each expression) and at every point of the range x1 to x2 (one series of the
+// chart MSChart1 each), nineteen values through the input window, eight sample equations, a
+// statistic line per series, two clear toggles, and a keypad that builds an expression by
+// mouse clicks. The keypad's state, the toggles and DummyTrig1 outlive the window (the next
+// opening finds them as they were); everything else is set afresh when it loads.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <cstdint>
+
+#include "editors/EditorScript.h"
+#include "framework/PageWindow.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartControl.h"
+
+namespace zv {
+
+// What the graph editor keeps between openings.
+struct GraphEditorState {
+  KeypadLine edit;           // EditText and ExponentPending
+  int16_t editEquation = 0;  // the expression the keypad loads from and moves to
+  QString clipText;          // what "Cut" last removed
+  bool equationsCleared = false;
+  bool valuesCleared = false;
+  int16_t dummyTrig1 = 0;  // 0 while the chart is the page the editor's buttons chose
+};
+GraphEditorState& GraphEditorKeptState();
+// Back to the first opening's state (tests).
+void ResetGraphEditorState();
+
+class GraphEditor : public PageWindow {
+  Q_OBJECT
+  // Read by the copy command: 0 copies the chart, anything else the page.
+  Q_PROPERTY(int DummyTrig1 READ dummyTrig1 WRITE setDummyTrig1)
+
+ public:
+  GraphEditor();
+  ~GraphEditor() override;
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+
+  int dummyTrig1() const { return GraphEditorKeptState().dummyTrig1; }
+  void setDummyTrig1(int value) { GraphEditorKeptState().dummyTrig1 = static_cast<int16_t>(value); }
+
+  ControlArray<QLineEdit> EquationTextBox;
+  ControlArray<QLabel> Label1;
+  ControlArray<QLabel> Label4;
+  ControlArray<QPushButton> SelectButton;
+  ControlArray<CaptionLabel> InputLabel;
+  QCheckBox* Check1 = nullptr;
+  QCheckBox* Check2 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QPushButton* ReFreshButton = nullptr;
+  ControlArray<QPushButton> Clear;
+  QPushButton* Examples = nullptr;
+  QToolBar* Toolbar1 = nullptr;
+  ChartControl* MSChart1 = nullptr;
+  QLabel* Label9 = nullptr;  // the notes, under the chart
+  QFrame* Frame = nullptr;   // the keypad
+  ControlArray<QPushButton> Digits;
+  QPushButton* MoveTo = nullptr;
+  QLineEdit* TextInputBox = nullptr;
+  QLabel* Label6 = nullptr;
+  script::ScriptControl ScriptControl1;
+
+  // The range bounds x1 and x2, clamped to -1000..1000 on entry.
+  int32_t RangeX1 = -100;
+  int32_t RangeX2 = 100;
+  int16_t StatisticFlag = 0;
+
+ private:
+  void buildControls();
+  void buildKeypad();
+  void SetUpGraphEditor();
+  void SetDefaultEquations();
+  void SetDefaultValues();
+  void FillNotesText();
+  void RedrawGraphs();
+  void EvaluateExpressions();
+  void sweep(int series, int factor, double divisor);
+  void SelectButton_Click(int index);
+  void InputLabel_Change(int index);
+  void Combo1_Click(int item);
+  void Combo2_Click(int item);
+  void Clear_Click(int index);
+  void Examples_Click();
+  void ReFreshButton_Click();
+  void Toolbar1_ButtonClick(int button);
+  void ShowChartOrKeypad();
+  void Digits_Click(int index);
+  void MoveTo_Click();
+  void showEditText();
+  // Writes a value label while its change handler is locked out.
+  void writeLabel(int index, const QString& caption);
+
+  QString expressionName_;
+};
+
+}  // namespace zv

@@ -1,0 +1,115 @@
+#include "quiz/AnswerChoices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "framework/NumberText.h"
+#include "framework/UnitText.h"
+#include "platform/Charset.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "quiz/QuizOperands.h"
+
+namespace zv::quiz {
+
+namespace {
+
+// The four values: the answer, then 10 %, 25 % and 50 % away with the pattern's signs. Each is
+// the answer times a factor, so a wrong value whose exact worth is whole is worked whole (the
+// factors 0.9 and 1.1 are stored just above their worth, and the product rounds back to it).
+std::array<double, 4> choiceValues(double a, int pattern) {
+  static constexpr double kBelow[] = {0.9, 0.75, 0.5};
+  static constexpr double kAbove[] = {1.1, 1.25, 1.5};
+  std::array<double, 4> v{a, 0, 0, 0};
+  for (std::size_t i = 0; i < 3; ++i) v[i + 1] = a * ((pattern >> i) & 1 ? kAbove[i] : kBelow[i]);
+  return v;
+}
+
+// Whether a value can be written: the texts are written in single precision.
+bool writable(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
+
+// The text of one value by key; empty when the value lies beyond the range the texts are written in.
+QString choiceText(const QString& key, double v) {
+  if (!writable(v)) return {};
+  if (key == AngleKey || key == PhaseKey) return AngleText(v);
+  if (key == DecimalKey) return ValueText(v);
+  if (key == NoneRoundKey) return SingleSignedText(v);
+  if (key == IntegerKey) return ValueText(Int(v));
+  if (key == PercentageKey) return ValueText(v) + QStringLiteral("%");
+  if (key == CurrencyKey) return PoundSign() + ValueText(v);
+  if (key == LengthKey) return LengthText(v);
+  if (key == AreaKey) return AreaText(v);
+  if (key == VolumeKey) return VolumeText(v);
+  return {};
+}
+
+// A part of a complex answer held as a currency value: four decimals.
+double currency(double value) { return Round(value, 4); }
+
+}  // namespace
+
+QString GradeWord(int16_t grade) {
+  switch (grade) {
+    case GradeCorrect:
+      return QStringLiteral("Correct.");
+    case GradeClose:
+      return QStringLiteral("Close.");
+    case GradeNotQuite:
+      return QStringLiteral("Not Quite.");
+    case GradeWrong:
+      return QStringLiteral("Wrong.");
+    default:
+      return {};
+  }
+}
+
+AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName, int pattern,
+                                 const std::array<int, 4>& positions, const QString& complexText) {
+  AnswerChoices choices;
+  choices.frameCaption = QStringLiteral("Select '") + quantityName + QStringLiteral("'");
+  std::array<QString, 4> texts;
+  if (key == RectangularKey) {
+    // Without its "$" the text holds no parts: both read 0.
+    double re = 0, im = 0;
+    if (const auto dollar = complexText.indexOf(QLatin1Char('$')); dollar >= 0) {
+      re = currency(Val(complexText.left(dollar)));
+      im = currency(Val(complexText.mid(dollar + 3)));
+    }
+    const std::array<double, 4> res = choiceValues(re, pattern), ims = choiceValues(im, pattern);
+    for (std::size_t i = 0; i < 4; ++i)
+      if (writable(res[i]) && writable(ims[i]))
+        texts[i] = ValueText(res[i]) + QStringLiteral("+j") + ValueText(ims[i]);
+  } else {
+    const std::array<double, 4> values = choiceValues(answer, pattern);
+    for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));
+    choices.captions[button] = texts[k];
+    choices.grades[button] = static_cast<int16_t>(k);
+  }
+  choices.answerText = texts[0];
+  if (!texts[0].isEmpty())
+    for (std::size_t b = 0; b < 4; ++b)
+      if (choices.captions[b] == texts[0]) choices.grades[b] = GradeCorrect;
+  return choices;
+}
+
+AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName,
+                                 const QString& complexText) {
+  const int pattern = static_cast<int>(Int(static_cast<double>(Rnd()) * 8));
+  std::array<int, 4> positions{-1, -1, -1, -1};
+  for (std::size_t i = 0; i < 4; ++i) {
+    int k = 0;
+    do {
+      Randomize();
+      k = static_cast<int>(Int(static_cast<double>(Rnd()) * 4));
+    } while (std::find(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(i), k) !=
+             positions.begin() + static_cast<std::ptrdiff_t>(i));
+    positions[i] = k;
+  }
+  return BuildAnswerChoices(key, answer, quantityName, pattern, positions, complexText);
+}
+
+}  // namespace zv::quiz

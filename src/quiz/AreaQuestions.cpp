@@ -1,0 +1,188 @@
+// Area questions: a parallelogram (type 5), a triangle from a side and its angle (type 6) and the
+// whole surface of a cylinder (type 7).
+#include <QString>
+#include <cmath>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv::quiz {
+
+void ParallelogramAreaQuestion(QuestionBuilder& q) {
+  const Operand angle = q.operand(AngleKey, 45);
+  const Operand base = q.operand(LengthKey, 100);
+  const Operand height = q.operand(LengthKey, 50);
+  const double theta = Radians(angle.value), b = base.value, h = height.value;
+
+  PrintText(20, 20, QStringLiteral("base = ") + base.text, 14, 8, Bold);
+  PrintText(20, 35, QStringLiteral("height = ") + height.text, 11, 8, Bold);
+  const std::optional<double> area = Worked([&] { return b * h; });
+
+  // The slant side's extents are taken whole for the scale, so that base and extents span 300.
+  const std::optional<double> slant = Worked([&] { return checkedDiv(h, std::sin(theta)); });
+  const std::optional<double> m = WorkedFrom(
+      [&] {
+        const double ox = CLng(std::cos(theta) * *slant);
+        const double oy = CLng(std::sqrt(*slant * *slant - ox * ox));
+        return checkedDiv(300, b + ox + oy);
+      },
+      slant);
+  if (m) {
+    const double bx = b * *m, s = *slant * *m;
+    const double sx = std::cos(theta) * s, sy = std::sqrt(std::fabs(s * s - sx * sx));
+    DrawLine(0, 100, 160, 0, bx, 0, 15, QString());
+    DrawLine(0, 100, 160, 0, sx, -sy, 15, QString());
+    // The slant side's top end, taken whole; the scale keeps it on the page.
+    const double left = std::nearbyint(PenX()), top = std::nearbyint(PenY() / ScaleY);
+    DrawLine(0, left, top, 0, bx, 0, 15, QString());
+    const double right = PenX(), rightTop = PenY() / ScaleY;
+    DrawLine(-3, 0, 0, 0, 100 + bx, 160, 15, QString());
+    // The dotted rectangle round it: out to x 100 and down at the left, down and back at the right.
+    DrawLine(2, left, top, -1, 100, top, 13, QString());
+    DrawLine(2, 100, top, -1, 100, 160, 13, QString());
+    DrawLine(2, right, rightTop, -1, right, 160, 13, QString());
+    DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
+    if (const std::optional<int16_t> half = Coordinate(bx / 2 - 10))
+      DrawWidthMark(100, 175, *half, 14, QStringLiteral("base"), FlagTrue, FlagTrue);
+    DrawHeightMark(85, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1, QStringLiteral("height"),
+                   FlagTrue, FlagTrue);
+  }
+  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Area"));
+  PrintText(20, 185, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 15, 8, Regular);
+  q.questionText(QStringLiteral("A parallogram has a base length of ") + base.text +
+                 QStringLiteral(" and a vertical height of ") + height.text +
+                 QStringLiteral(". Two of the sides have a slant angle of ") + angle.text +
+                 QStringLiteral(". Calculate the parallelogram area."));
+
+  q.onCalc();
+  if (area)
+    PrintText(
+        10, 25,
+        QStringLiteral("Area = ") + ValueText(b) + Times() + ValueText(h) + QStringLiteral(" = ") + answer,
+        15, 8, Regular);
+}
+
+void TriangleAreaQuestion(QuestionBuilder& q) {
+  const Operand angle = q.operand(AngleKey, 45);
+  const Operand base = q.operand(LengthKey, 100);
+  const Operand side = q.operand(LengthKey, 50);
+  const double theta = Radians(angle.value), b = base.value, s = side.value;
+
+  PrintText(30, 20, QStringLiteral("base = ") + base.text, 10, 8, Regular);
+  PrintText(30, 40, QStringLiteral("side = ") + side.text, 12, 8, Regular);
+  PrintText(30, 60, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angle.text, 13, 8,
+            Regular);
+  const std::optional<double> height = Worked([&] { return std::sin(theta) * s; });
+  const std::optional<double> area = WorkedFrom([&] { return b * *height / 2; }, height);
+
+  // The side and the base meet at (100, 140); side's extents and base span 180 units.
+  const std::optional<double> m = Worked([&] {
+    const double ox = std::cos(theta) * s;
+    const double oy = std::sqrt(std::fabs(s * s - ox * ox));
+    return checkedDiv(180, ox + oy + b);
+  });
+  if (m) {
+    const double bx = b * *m;
+    if (const std::optional<int16_t> length = Coordinate(s * *m))
+      DrawVector(0, 100, 140, *length, static_cast<float>(angle.value), 12, 0);
+    const float apexX = PenX(), apexY = PenY();
+    DrawLine(0, 100, 140, 0, bx, 0, 10, QString());
+    DrawLine(0, apexX, apexY, -1, 100 + bx, 140, 14, QString());
+  }
+  PrintText(115, 125, AngleLetter(), 13, 8, Regular);
+  DrawCircle(0, 100, 140, 30, 13, ArcAngle(1), static_cast<float>(theta), 0.0f);
+  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Triangle Area"));
+  PrintText(20, 165,
+            QStringLiteral("height = Sin(") + AngleLetter() + QStringLiteral(")") + Times() +
+                QStringLiteral("side"),
+            15, 8, Regular);
+  PrintFraction(20, 190, 8, QStringLiteral("Area"), 15, FlagTrue,
+                QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Regular);
+  q.questionText(
+      QStringLiteral("Calculate the area occupied by a triangle with the following dimensions. Length of "
+                     "one side = ") +
+      side.text + QStringLiteral(". base = ") + base.text + QStringLiteral(" and an angle ") + AngleLetter() +
+      QStringLiteral(" of ") + angle.text + QStringLiteral("."));
+
+  q.onCalc();
+  if (!height || !area) return;
+  PrintText(10, 25,
+            QStringLiteral("height = Sin(") + ValueText(angle.value) + QStringLiteral(")") + Times() +
+                ValueText(s) + QStringLiteral(" = ") + LengthText(*height),
+            15, 8, Regular);
+  const std::optional<double> end =
+      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true, ValueText(b) + Times() + ValueText(*height),
+                 QStringLiteral("2"));
+  if (end) TextAt(*end + 10, 60, QStringLiteral(" = ") + answer, 15);
+}
+
+void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
+  const Operand length = q.operand(LengthKey, 25);
+  const Operand radius = q.operand(LengthKey, 20);
+  const double l = length.value, r = radius.value;
+
+  PrintText(20, 40, QStringLiteral("radius = ") + radius.text, 12, 8, Regular);
+  PrintText(20, 60, QStringLiteral("length = ") + length.text, 10, 8, Regular);
+  const std::optional<double> end = Worked([&] { return r * r * PiValue; });
+  const std::optional<double> curved = Worked([&] { return 2 * PiValue * r * l; });
+  const std::optional<double> total = WorkedFrom([&] { return 2 * *end + *curved; }, end, curved);
+
+  // Standing on its end at (250, 130); radius and length span 100 units, the length divided by
+  // ScaleY so that both are drawn to one scale.
+  if (const std::optional<double> k = Worked([&] { return checkedDiv(100, std::fabs(r) + std::fabs(l)); })) {
+    const double rr = r * *k, hh = l * *k / ScaleY;
+    const auto R = static_cast<float>(rr);
+    DrawLine(0, 250 - rr, 130, 0, 2 * rr, -hh, 11, QStringLiteral("BF"));
+    DrawLine(0, 250 - rr, 130, 0, 2 * rr, -hh, 8, QStringLiteral("B"));
+    FillSolid(11);
+    DrawCircle(-3, 250, 130, R, 11, 0, 0, 0.5f);
+    DrawCircle(2, 250, 130, R, 11, ArcAngle(1), ArcAngle(180), 0.5f);
+    DrawCircle(-3, 250, static_cast<float>(130 - hh), R, 11, 0, 0, 0.5f);
+    FillNone();
+    DrawCircle(2, 250, static_cast<float>(130 - hh), R + 5, 14, 0, 0, 0.5f);
+    DrawLine(0, 250, 130, 0, -rr, 0, 12, QString());
+    if (const std::optional<int16_t> left = Coordinate(250 - rr)) {
+      DrawWedgeRight(*left, 130, 12, 6);
+      TextAt(*left - 45, 125, QStringLiteral("Radius"), 12);
+    }
+    TextAt(217, 130 - (hh + rr * 0.5) - 15, QStringLiteral("Circumference"), 14);
+    DrawHeightMark(static_cast<float>(250 + rr + 14), 130, static_cast<float>(hh / 2), 10, 0,
+                   QStringLiteral("length"), FlagTrue, FlagTrue);
+  }
+  const QString answer = q.answerChoices(AreaKey, total, QStringLiteral("Surface Area."));
+  PrintText(20, 160, QStringLiteral("End area = pi") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,
+            Regular);
+  PrintText(20, 175, QStringLiteral("Curved surface = circumference") + Times() + QStringLiteral("length"),
+            15, 8, Regular);
+  PrintText(
+      20, 190,
+      QStringLiteral("Total surface area = Curved surface + end surface") + Times() + QStringLiteral("2"), 15,
+      8, Regular);
+  q.questionText(QStringLiteral("Find the total surface area of a cylinder with a radius of ") + radius.text +
+                 QStringLiteral(" and length of ") + length.text + QStringLiteral("."));
+
+  q.onCalc();
+  if (!total) return;
+  const QString pi = ValueText(PiValue);
+  PrintText(10, 25,
+            QStringLiteral("End = ") + pi + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
+                ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
+            15, 8, Regular);
+  PrintText(10, 50,
+            QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l) +
+                QStringLiteral(" = ") + AreaText(*curved),
+            15, 8, Regular);
+  PrintText(10, 75,
+            QStringLiteral("Total surface = ") + ValueText(*curved) + QStringLiteral(" + ") +
+                ValueText(*end) + Times() + QStringLiteral("2 = ") + answer,
+            15, 8, Regular);
+}
+
+}  // namespace zv::quiz

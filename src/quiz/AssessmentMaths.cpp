@@ -1,0 +1,219 @@
+#include "quiz/AssessmentMaths.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "framework/DrawState.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Picture.h"
+#include "quiz/QuestionCycle.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv {
+
+namespace {
+
+QFont verdana(double points, bool bold = false) {
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The pictures measure in pixels; the pages are drawn light on black.
+void setUpPage(PictureBox& box, int widthTwips, int heightTwips) {
+  const int w = twipsToPixels(widthTwips), h = twipsToPixels(heightTwips);
+  box.setSizePx(w, h);
+  box.setScale(w, h);
+  box.picture().setBackColor(Qt::black);
+}
+
+}  // namespace
+
+AssessmentMaths::AssessmentMaths()
+    : PageWindow(QStringLiteral("AssessmentMaths"), QStringLiteral("SELF ASSESSMENT QUESTIONS")) {
+  fixSizeTwips(10440, 6195);
+  placeTwips(Picture1, 120, 120, 5775, 4095);
+  setUpPage(*Picture1, 5775, 4095);
+  placeTwips(Calcbox, 0, 0, 5055, 4095);
+  setUpPage(*Calcbox, 5055, 4095);
+
+  auto frame = [this](const char* caption, int left, int top, int width, int height, double points) {
+    auto* box = new QGroupBox(QString::fromLatin1(caption), this);
+    box->setFont(verdana(points, true));
+    placeTwips(box, left, top, width, height);
+    return box;
+  };
+  SSFrame3 = frame("Question.", 120, 4320, 5775, 1815, 9);
+  Label1 = new QLabel(SSFrame3);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setFont(verdana(9));
+  placeTwips(Label1, 240, 360, 5415, 1335);
+
+  SSFrame2 = frame("Calculations.", 6000, 0, 4335, 4215, 9);
+  SSFrame2->setEnabled(false);
+  Picture2 = new QLabel(SSFrame2);
+  Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Picture2->setStyleSheet(QStringLiteral("background-color: black"));
+  placeTwips(Picture2, 120, 240, 4095, 3855);
+
+  SSFrame1 = frame("Select the best answer.", 6000, 4320, 2655, 1815, 8.25);
+  const struct {
+    int left, top, width;
+  } places[] = {{120, 360, 2295}, {105, 735, 2295}, {120, 1080, 2415}, {120, 1440, 2415}};
+  for (int16_t i = 0; i < 4; ++i) {
+    auto* option = new QRadioButton(SSFrame1);
+    option->setFont(verdana(9));
+    placeTwips(option, places[i].left, places[i].top, places[i].width, 255);
+    // Only the learner's click marks an answer: a reset by code raises no click.
+    connect(option, &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
+    SSOption1.add(option);
+  }
+  SSOption1.setName(QStringLiteral("SSOption1"));
+
+  SSFrame4 = frame("Result", 8760, 4200, 1575, 975, 9);
+  Label2 = new QLabel(SSFrame4);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSizeF(9);
+  Label2->setFont(arial);
+  placeTwips(Label2, 240, 360, 1095, 375);
+
+  NewVals = new QPushButton(QStringLiteral("New Values."), this);
+  NewVals->setFont(verdana(9));
+  placeTwips(NewVals, 8760, 5280, 1575, 855);
+  connect(NewVals, &QPushButton::clicked, this, [this] { NewVals_Click(); });
+
+  nameControls({{SSFrame1, "SSFrame1"},
+                {SSFrame2, "SSFrame2"},
+                {SSFrame3, "SSFrame3"},
+                {SSFrame4, "SSFrame4"},
+                {Label1, "Label1"},
+                {Label2, "Label2"},
+                {Picture2, "Picture2"},
+                {NewVals, "NewVals"}});
+}
+
+AssessmentMaths::~AssessmentMaths() = default;
+
+void AssessmentMaths::Form_Load() {
+  setCaption(QStringLiteral("SELF ASSESSMENT QUESTIONS"));
+  InputLocked = FlagTrue;
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  clearAnswers();
+  for (QRadioButton* option : SSOption1) option->setEnabled(false);
+  SSFrame2->setEnabled(false);
+  NewVals->setEnabled(false);
+  TopicSlot = LoadSlot;
+  SubTopic[LoadSlot] = -1;
+  Proc_1();
+}
+
+void AssessmentMaths::Form_Activate() {
+  NumberMode = 0;
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  PageWindow::Form_Activate();
+}
+
+void AssessmentMaths::Form_QueryUnload(bool&) { DisableToolbarIfLast(); }
+
+void AssessmentMaths::Proc_1() {
+  showWindow();
+  Calcbox->picture().cls();
+  OriginX = 0;
+  CurrentForm = this;
+  RandomValues = FlagTrue;
+  OutputBox = &Picture1->picture();
+  TopicSlot = Slot;
+  clearAnswers();
+  NewQuestion();
+}
+
+void AssessmentMaths::NewVals_Click() {
+  Picture2->clear();
+  clearAnswers();
+  SSFrame2->setEnabled(false);
+  Label2->clear();
+  RandomValues = FlagTrue;
+  NewQuestion();
+  RandomValues = FlagFalse;
+}
+
+void AssessmentMaths::NewQuestion() {
+  InputLocked = FlagFalse;
+  NewVals->setEnabled(true);
+  NewVals->setFocus();
+  QuestionTitle.clear();
+  clearAnswers();
+  for (QRadioButton* option : SSOption1) option->setEnabled(true);
+  Label2->clear();
+  SSFrame2->setEnabled(false);
+  SSFrame3->setTitle(QStringLiteral("Question."));
+  Picture2->clear();
+
+  const int32_t type =
+      TopicSlot >= 0 && TopicSlot < SlotCount ? SubTopic[static_cast<std::size_t>(TopicSlot)] : -1;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const quiz::CycleQuestion question =
+      quiz::BuildQuestion(type, Picture1->picture(), Calcbox->picture(), RandomValues != FlagFalse);
+  QGuiApplication::restoreOverrideCursor();
+  QuestionTitle = question.title;
+  showQuestion(question.built);
+  setCaption(QStringLiteral("Self Assessment Questions ") + QuestionTitle);
+  CurrentForm = this;
+  InputLocked = FlagTrue;
+}
+
+void AssessmentMaths::showQuestion(const quiz::BuiltQuestion& built) {
+  Label1->setText(built.questionText);
+  if (built.choices) {
+    SSFrame1->setTitle(built.choices->frameCaption);
+    for (int16_t i = 0; i < 4; ++i) {
+      SSOption1(i).setText(built.choices->captions[static_cast<std::size_t>(i)]);
+      AnswerGrade[static_cast<std::size_t>(i)] = built.choices->grades[static_cast<std::size_t>(i)];
+    }
+  } else {
+    // No answers were built: a button that shows nothing grades nothing.
+    SSFrame1->setTitle(QStringLiteral("Select the best answer."));
+    AnswerGrade.fill(-1);
+  }
+}
+
+void AssessmentMaths::clearAnswers() {
+  for (QRadioButton* option : SSOption1) {
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+    option->setText(QString());
+  }
+}
+
+void AssessmentMaths::SSOption1_Click(int16_t index) {
+  SSFrame2->setEnabled(true);
+  Picture2->setPixmap(QPixmap::fromImage(Calcbox->picture().image()));
+  if (index >= 0 && index < static_cast<int16_t>(AnswerGrade.size()))
+    Label2->setText(quiz::GradeWord(AnswerGrade[static_cast<std::size_t>(index)]));
+}
+
+void AssessmentMaths::Draw3dLine(int16_t y, int32_t colour, int16_t width) {
+  quiz::Draw3dLine(y, colour, width);
+}
+
+void AssessmentMaths::sub8() {
+  quiz::OperandSource operands(quiz::ChosenOperands());
+  quiz::QuestionBuilder builder(Picture1->picture(), Calcbox->picture(), operands, RandomValues != FlagFalse);
+  QuestionTitle = QStringLiteral(":   ") + QString::fromLatin1(quiz::FindQuestionType(8)->title);
+  Procedure([&] { quiz::SphereSurfaceAreaQuestion(builder); });
+  showQuestion(builder.built());
+}
+
+}  // namespace zv

@@ -1,0 +1,217 @@
+// Percentage questions: one length as a percentage of another (type 11), a length increased by a
+// percentage (type 12), compound interest (type 13) and a quantity shared in proportional parts
+// (type 14).
+#include <QString>
+#include <cmath>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv::quiz {
+
+namespace {
+
+// A bracket as an arc of a circle of radius 80 or more: the left arc opens a bracket, the right
+// closes one.
+void OpenBracket(double x, double y, float radius) {
+  DrawCircle(0, static_cast<float>(x), static_cast<float>(y), radius, 15, ArcAngle(162), ArcAngle(198), 0.0f);
+}
+void CloseBracket(double x, double y, float radius) {
+  DrawCircle(0, static_cast<float>(x), static_cast<float>(y), radius, 15, ArcAngle(342), ArcAngle(18), 0.0f);
+}
+
+}  // namespace
+
+void LengthPercentageQuestion(QuestionBuilder& q) {
+  Operand l1 = q.operand(LengthKey, 120);
+  Operand l2 = q.operand(LengthKey, 88);
+  while (l1.value > l2.value) {
+    l1 = q.operand(LengthKey, 120);
+    l2 = q.operand(LengthKey, 88);
+  }
+
+  Draw3dLine(50, 13, 2);
+  Draw3dLine(160, 13, 2);
+  PrintText(100, 70, QStringLiteral("length L1. = ") + l1.text, 14, 10, Bold);
+  PrintText(100, 90, QStringLiteral("length L2. = ") + l2.text, 11, 10, Bold);
+  const std::optional<double> percentage = Worked([&] { return checkedDiv(l1.value, l2.value) * 100; });
+  const QString answer = q.answerChoices(PercentageKey, percentage, QStringLiteral("Percentage"));
+  const std::optional<double> end =
+      FractionAt(20, 180, 8, QString(), 15, false, QStringLiteral("L1"), QStringLiteral("L2"));
+  if (end) TextAt(*end + 10, 180, Times() + QStringLiteral("100"), 15);
+  q.questionText(QStringLiteral("To find the difference between two lengths where L1 = ") + l1.text +
+                 QStringLiteral(" and L2 = ") + l2.text +
+                 QStringLiteral(", one is expressed as a percentage of the other. Calculate this percentage "
+                                "difference."));
+
+  q.onCalc();
+  if (!percentage) return;
+  const std::optional<double> calcEnd = FractionAt(10, 30, 8, QStringLiteral("Expressed as a fraction "), 15,
+                                                   true, ValueText(l1.value), ValueText(l2.value));
+  if (calcEnd) TextAt(*calcEnd + 10, 30, Times() + QStringLiteral("100"), 15);
+  PrintText(10, 55, QStringLiteral(" = ") + answer, 15, 8, Regular);
+}
+
+void PercentageChangeQuestion(QuestionBuilder& q) {
+  const Operand length = q.operand(LengthKey, 250);
+  const Operand percent = q.operand(DecimalKey, 10);
+  const double l = length.value;
+
+  Draw3dLine(40, 11, 2);
+  Draw3dLine(150, 11, 2);
+  PrintText(70, 55, QStringLiteral("Original length = ") + length.text, 10, 10, Bold);
+  PrintText(70, 75, QStringLiteral("Percentage change = ") + percent.text + QStringLiteral("%"), 13, 10,
+            Bold);
+  const std::optional<double> end = FractionAt(20, 180, 8, QString(), 15, false,
+                                               QStringLiteral("Percentage change"), QStringLiteral("100"));
+  if (end) TextAt(*end + 10, 180, Times() + QStringLiteral("Original length"), 15);
+  q.questionText(QStringLiteral("An object has an original length of ") + length.text +
+                 QStringLiteral(". Under tension the dimension increases by ") + percent.text +
+                 QStringLiteral("%. Calculate the new length."));
+
+  q.onCalc();
+  const std::optional<double> increase = Worked([&] { return percent.value / 100 * l; });
+  const std::optional<double> newLength = WorkedFrom([&] { return l + *increase; }, increase);
+  const std::optional<double> fractionEnd =
+      FractionAt(10, 30, 8, QStringLiteral("As a fraction"), 15, true, percent.text, QStringLiteral("100"));
+  if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + ValueText(l), 15);
+  if (newLength) {
+    const QString dText = ValueText(*increase);
+    if (fractionEnd) TextAt(AfterPen(10), 30, QStringLiteral(" = ") + dText, 15);
+    // The length before with two decimals (250.00), the new one in its shortest form (275).
+    const double rounded = Val(FormatPattern(*newLength, QStringLiteral("0.00")));
+    PrintText(10, 70,
+              QStringLiteral("= ") + FormatPattern(l, QStringLiteral("0.00")) + QStringLiteral(" + ") +
+                  dText + QStringLiteral(" = ") + PlainText(rounded),
+              15, 8, Regular);
+  }
+  q.answerChoices(LengthKey, newLength, QStringLiteral("New length."));
+}
+
+void CompoundInterestQuestion(QuestionBuilder& q) {
+  Operand principal = q.operand(DecimalKey, 1000);
+  Operand rate = q.operand(DecimalKey, 5);
+  Operand years = q.operand(IntegerKey, 3);
+  while (years.value <= 1) {
+    principal = q.operand(DecimalKey, 1000);
+    rate = q.operand(DecimalKey, 5);
+    years = q.operand(IntegerKey, 3);
+  }
+
+  Draw3dLine(40, 6, 2);
+  Draw3dLine(140, 6, 2);
+  PrintText(50, 55, QStringLiteral("Principal. = ") + PoundSign() + principal.text, 13, 10, Bold);
+  PrintText(50, 85, QStringLiteral("Interest. = ") + rate.text + QStringLiteral("%"), 12, 10, Bold);
+  PrintText(50, 110, QStringLiteral("Period = ") + years.text + QStringLiteral(" years"), 10, 10, Bold);
+  const std::optional<double> final =
+      Worked([&] { return principal.value * std::pow(1 + rate.value / 100, years.value); });
+  const QString answer = q.answerChoices(CurrencyKey, final, QStringLiteral("Final value"));
+  PrintFraction(
+      15, 165, 8,
+      QStringLiteral("Principal after n years =   Principal ") + MultiplySign() + QStringLiteral("    1 + "),
+      15, FlagFalse, QStringLiteral("interest"), QStringLiteral("100"), Regular);
+  OpenBracket(310, 170, 80);
+  CloseBracket(240, 170, 80);
+  PrintText(325, 150, QStringLiteral("n years"), 15, 8, Regular);
+  q.questionText(
+      QStringLiteral("If ") + PoundSign() + principal.text + QStringLiteral(" is invested for ") +
+      years.text + QStringLiteral(" years at an interest rate of ") + rate.text +
+      QStringLiteral("%. What is the value of the principle plus interest at the end of this period?"));
+
+  q.onCalc();
+  if (!final) return;
+  // The bracket opens just after the "×" of the prefix, whose width is measured without drawing.
+  const QString lead =
+      QStringLiteral("After n years  =    ") + principal.text + QStringLiteral(" ") + MultiplySign();
+  const double leadWidth = SubSupWidth(lead, 8, Regular);
+  const std::optional<double> end =
+      FractionAt(10, 30, 8, lead + QStringLiteral("  1 + "), 15, false, rate.text, QStringLiteral("100"));
+  OpenBracket(100 + leadWidth, 40, 85);
+  if (end) {
+    TextAt(*end + 10, 15, years.text, 15);
+    CloseBracket(*end - 70, 40, 80);
+  }
+  PrintText(10, 70, QStringLiteral(" = ") + answer, 15, 8, Regular);
+}
+
+void ProportionalPartsQuestion(QuestionBuilder& q) {
+  const Operand quantity = q.operand(IntegerKey, 500);
+  const Operand a = q.operand(IntegerKey, 5);
+  const Operand b = q.operand(IntegerKey, 8);
+  const Operand c = q.operand(IntegerKey, 4);
+  const QString qText = quantity.text;
+  const double total = a.value + b.value + c.value;
+
+  PrintText(10, 25, QStringLiteral("Quantity. = ") + qText, 11, 8, Regular);
+  PrintText(10, 45, QStringLiteral("A. = ") + a.text + QStringLiteral(" parts"), 12, 8, Regular);
+  PrintText(10, 65, QStringLiteral("B. = ") + b.text + QStringLiteral(" parts"), 10, 8, Regular);
+  PrintText(10, 85, QStringLiteral("C. = ") + c.text + QStringLiteral(" parts"), 13, 8, Regular);
+
+  const QString totalText = ValueText(total);
+  auto share = [&](const Operand& part) {
+    return Worked([&] { return checkedDiv(quantity.value, total) * part.value; });
+  };
+  const std::optional<double> sa = share(a), sb = share(b), sc = share(c);
+  auto text = [](std::optional<double> v) { return v ? ValueText(*v) : QString(); };
+  const QString saText = text(sa), sbText = text(sb), scText = text(sc);
+  q.answerChoices(DecimalKey, sc, QStringLiteral("Amount given to C"));
+
+  // Three bars on the base line y 160 that stand 200 high together, each labelled in black.
+  const std::optional<double> k = WorkedFrom(
+      [&] { return checkedDiv(200, std::fabs(*sa) + std::fabs(*sb) + std::fabs(Val(scText))); }, sa, sb, sc);
+  if (k) {
+    const struct {
+      double x;
+      double share;
+      int32_t colour;
+      const QString& parts;
+    } bars[] = {{145, *sa, 12, a.text}, {200, *sb, 10, b.text}, {255, *sc, 13, c.text}};
+    for (const auto& bar : bars) {
+      DrawLine(0, static_cast<float>(bar.x), 160, 0, 50, static_cast<float>(-bar.share * *k), bar.colour,
+               QStringLiteral("BF"));
+      TextAt(bar.x + 5, 145, bar.parts + QStringLiteral(" parts"), 0);
+    }
+  }
+  // A = Quantity / Total parts × A, and the same for B and C, along one line.
+  const struct {
+    const char* name;
+    double gap;  // from the fraction to its "× A"
+  } formula[] = {{"A", 10}, {"B", 8}, {"C", 10}};
+  std::optional<double> x = 10;
+  for (const auto& part : formula) {
+    const QString name = QString::fromLatin1(part.name);
+    const std::optional<double> end =
+        FractionAt(x, 185, 8, name, 15, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
+    if (!end) break;
+    TextAt(*end + part.gap, 185, Times() + name, 15);
+    x = AfterPen(10);
+  }
+  q.questionText(QStringLiteral("A quantity is shared out in the following ratio. A = ") + a.text +
+                 QStringLiteral(" : B = ") + b.text + QStringLiteral(" : C = ") + c.text +
+                 QStringLiteral(". How much does C recieve."));
+
+  q.onCalc();
+  if (!sa || !sb || !sc) return;
+  const struct {
+    int16_t y;
+    const char* prefix;
+    const QString& parts;
+    const QString& shareText;
+  } lines[] = {{30, "a.)", a.text, saText}, {60, "b.)", b.text, sbText}, {90, "c.)", c.text, scText}};
+  for (const auto& line : lines) {
+    const std::optional<double> end = FractionAt(10, line.y, 8, QString::fromLatin1(line.prefix), 15, false,
+                                                 ValueText(quantity.value), totalText);
+    if (end) TextAt(*end + 10, line.y, Times() + line.parts + QStringLiteral(" = ") + line.shareText, 15);
+  }
+  PrintText(10, 120,
+            QStringLiteral("Quantity = ") + saText + QStringLiteral(" + ") + sbText + QStringLiteral(" + ") +
+                scText + QStringLiteral(" = ") + qText,
+            15, 8, Regular);
+}
+
+}  // namespace zv::quiz

@@ -1,0 +1,98 @@
+#include "quiz/QuizPage.h"
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/ColourNumber.h"
+#include "platform/Runtime.h"
+
+namespace zv::quiz {
+
+std::optional<int16_t> Coordinate(std::optional<double> value) {
+  if (!value) return std::nullopt;
+  return Derive<int16_t>([&] { return toInt16(*value); });
+}
+
+float PenX() { return OutputBox ? OutputBox->currentX() : 0.0f; }
+float PenY() { return OutputBox ? OutputBox->currentY() : 0.0f; }
+
+int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
+               int16_t size, bool bold) {
+  int16_t width = bold ? Bold : Regular;
+  const std::optional<int16_t> px = Coordinate(x), py = Coordinate(y);
+  if (px && py) PrintText(*px, *py, text, colour, size, width);
+  return width;
+}
+
+std::optional<double> FractionAt(std::optional<double> x, double y, int16_t size, const QString& prefix,
+                                 int32_t colour, bool withEquals, const QString& numerator,
+                                 const QString& denominator) {
+  const std::optional<int16_t> px = Coordinate(x), py = Coordinate(y);
+  if (!px || !py) return std::nullopt;
+  int16_t at = Regular;
+  PrintFraction(*px, *py, size, prefix, colour, withEquals ? FlagTrue : FlagFalse, numerator, denominator,
+                at);
+  return PenX();
+}
+
+void FillSolid(int32_t colour) {
+  if (!OutputBox) return;
+  OutputBox->setFillColor(ColourFromNumber(colour));
+  OutputBox->setFillStyle(kFillSolid);
+}
+
+void FillNone() {
+  if (OutputBox) OutputBox->setFillStyle(kFillTransparent);
+}
+
+void Draw3dLine(int16_t y, int32_t colour, int16_t width) {
+  // DrawLine sets the pen's width from its style: 10 + width draws the rule `width` broad.
+  DrawLine(static_cast<int16_t>(width > 1 ? 10 + width : 0), 30, y, 0, 310, 0, colour, QString());
+  if (OutputBox) OutputBox->setDrawWidth(1);
+}
+
+void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
+  const double o = opposite, a = adjacent;
+  const std::optional<double> theta = Worked([&] { return std::atan(checkedDiv(o, a)) * 180.0 / PiValue; });
+  const std::optional<double> k = Worked([&] { return checkedDiv(250, std::fabs(o) + std::fabs(a)); });
+  if (!k) return;
+  const double ax = a * *k, oy = o * *k;
+  constexpr double x0 = 150, y0 = 150;
+  DrawLine(0, x0, y0, 0, ax, 0, 2, QString());
+  DrawLine(0, x0 + ax, y0, 0, 0, -oy, 12, QString());
+  DrawLine(0, PenX(), PenY() / ScaleY, -1, x0, y0, 11, QString());
+  TextAt(x0 + ax + 5, y0 - oy / 2, QStringLiteral("opposite"), 12);
+  TextAt(ax / 2 + x0, 155, QStringLiteral("adjacent"), 10);
+  TextAt(ax / 4 + x0, y0 - oy / 2, QStringLiteral("hypotenuse"), 11);
+  if (!theta) return;
+  // An invisible guide: it moves the pen into the angle, where its mark goes.
+  if (const std::optional<int16_t> guide = Coordinate(ax / 5)) {
+    DrawVector(0, 150, 150, *guide, static_cast<float>(*theta / 2), 0, 0);
+    TextAt(PenX(), PenY() - 10.0, AngleLetter(), colour);
+  }
+  if (*theta != 0)
+    DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);
+}
+
+void DrawWaveSketch(int16_t x, int16_t y, double amplitude, double offset, int mode, int32_t colour) {
+  DrawLine(0, x, y, 0, 90, 0, 0, QString());
+  DrawLine(0, x + 45, y - 50, 0, 0, 100, 0, QString());
+  TextAt(x - 14, y - 2, QStringLiteral("0") + DegreeSign(), 15);
+  TextAt(x + 87, y - 12, QStringLiteral("360") + DegreeSign(), 15);
+  offset = offset / 2 + 1;
+  if (mode < 1 || mode > 4) return;
+  const bool cosine = mode >= 3;
+  const double sign = mode == 2 || mode == 4 ? -1.0 : 1.0;
+  auto level = [&](int step) {
+    const double angle = Radians(step * 4.0);
+    return y - sign * amplitude * (cosine ? std::cos(angle) : std::sin(angle));
+  };
+  const double x0 = x + offset;
+  if (cosine) DrawLine(0, x0, y, -1, x0, level(0), 15, QString());
+  for (int step = 0; step < 90; ++step)
+    DrawLine(0, x0 + step, level(step), -1, x0 + step + 1, level(step + 1), colour, QString());
+}
+
+}  // namespace zv::quiz

@@ -1,0 +1,81 @@
+#pragma once
+// What the question pages share while they draw: values worked in double precision and written
+// in the single-precision texts, texts at computed positions, the pen read back, the rules of the
+// question page and the figures more than one question draws.
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "framework/DrawState.h"
+#include "platform/Picture.h"
+#include "platform/StepFailure.h"
+
+namespace zv::quiz {
+
+// Pi and degrees in radians, in double precision.
+constexpr double PiValue = 3.14159265358979323846;
+inline double Radians(double degrees) { return degrees * (PiValue / 180.0); }
+// An angle in degrees as DrawCircle takes its start and end.
+inline float ArcAngle(double degrees) { return static_cast<float>(Radians(degrees)); }
+
+// A value worked from the operands: nothing when it cannot be computed (a division by zero, a
+// root of a negative) or lies beyond the single range its texts are written in. A page leaves out
+// the lines that use a value it has not got.
+template <typename F>
+std::optional<double> Worked(F&& compute) {
+  return Derive<double>([&] {
+    const double value = compute();
+    checkedSingle(value);
+    return value;
+  });
+}
+
+// Worked(compute) from values a page may not have: nothing when one of them is missing.
+template <typename F, typename... Inputs>
+std::optional<double> WorkedFrom(F&& compute, const std::optional<Inputs>&... inputs) {
+  if (!(inputs.has_value() && ...)) return std::nullopt;
+  return Worked(static_cast<F&&>(compute));
+}
+
+// A position or length on the page as a 16-bit whole number (a half to even); nothing when it is
+// missing or leaves the 16-bit range, and the lines that use it are left out.
+std::optional<int16_t> Coordinate(std::optional<double> value);
+
+// The pen of OutputBox (0 without one), in picture units.
+float PenX();
+float PenY();
+
+// Text (PrintText) with its top-left at the nearest whole units (a half to even) to (x, y);
+// left out when a position is missing or leaves the 16-bit range. Returns the drawn width.
+int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
+               int16_t size = 8, bool bold = false);
+
+// A fraction (PrintFraction) at whole units; returns where it ends (the pen's x), or nothing when
+// it was left out.
+std::optional<double> FractionAt(std::optional<double> x, double y, int16_t size, const QString& prefix,
+                                 int32_t colour, bool withEquals, const QString& numerator,
+                                 const QString& denominator);
+
+// The pen's x moved by dx: where the next piece of a line starts.
+inline double AfterPen(double dx) { return static_cast<double>(PenX()) + dx; }
+
+// The fill of the closed figures DrawCircle draws next: solid in a colour, or none.
+void FillSolid(int32_t colour);
+void FillNone();
+
+// A rule across the question page at height y: from x 30 to 340, `width` pixels broad.
+void Draw3dLine(int16_t y, int32_t colour, int16_t width);
+
+// A right-angled triangle whose angle θ lies at (150, 150): the adjacent side along the base,
+// the opposite side up at its right end, the hypotenuse back to the angle, their names, and the
+// angle's mark and arc in `colour`. 250 units of the page hold the two short sides.
+void DrawRightTriangle(double opposite, double adjacent, int32_t colour);
+
+// A small sketch of one cycle of a wave with its axes at (x, y): mode 1 sine, 2 negative sine,
+// 3 cosine, 4 negative cosine (any other draws the axes alone). The curve starts offset / 2 + 1
+// units right of x and spans 90 units in 90 steps of 4 degrees; the cosine modes draw the first
+// step, from the axis to the curve, in white.
+void DrawWaveSketch(int16_t x, int16_t y, double amplitude, double offset, int mode, int32_t colour);
+
+}  // namespace zv::quiz

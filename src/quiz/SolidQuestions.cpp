@@ -1,0 +1,163 @@
+// Solid questions: the surface of a sphere (type 8), the volume of a cylinder (type 9) and the
+// volume of a square-based pyramid (type 10).
+#include <QString>
+#include <cmath>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "quiz/QuestionTypes.h"
+#include "quiz/QuizPage.h"
+
+namespace zv::quiz {
+
+void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
+  const Operand diameter = q.operand(LengthKey, 50);
+  const double d = diameter.value, r = d / 2;
+  const QString dText = LengthText(d), rText = LengthText(r);
+
+  PrintText(20, 40, QStringLiteral("Sphere diameter = ") + dText, 13, 8, Regular);
+  PrintText(20, 70, QStringLiteral("Sphere radius = ") + rText, 14, 8, Regular);
+  const std::optional<double> area = Worked([&] { return 4 * PiValue * r * r; });
+
+  // The sphere is drawn with radius 75 whatever its size: a filled disc, its equator dashed at the
+  // back and solid at the front, a radius and the diameter's mark above it.
+  FillSolid(9);
+  DrawCircle(0, 270, 115, 75, 9, 0, 0, 0.0f);
+  FillNone();
+  // An arc that starts at 0 would be the whole ellipse: the first dash starts just above it.
+  for (int a = 0; a <= 180; a += 15)
+    DrawCircle(0, 270, 115, 75, 11, a == 0 ? 0.0001f : ArcAngle(a), ArcAngle(a + 5), 0.25f);
+  DrawCircle(0, 270, 115, 75, 11, ArcAngle(180), 0, 0.25f);
+  DrawVector(0, 270, 115, 75, 45, 14, FlagTrue);
+  TextAt(AfterPen(1), PenY() - 2.0, QStringLiteral("Radius."), 14);
+  DrawWidthMark(195, 21.25f, 74, 13, QStringLiteral("d"), FlagTrue, FlagTrue);
+  DrawLine(0, 195, 115, 0, 0, -93.75f, 13, QString());
+  DrawLine(0, 345, 115, 0, 0, -93.75f, 13, QString());
+  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Surface Area"));
+  PrintText(20, 190,
+            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +
+                QStringLiteral("r") + SquaredSign(),
+            15, 8, Regular);
+  q.questionText(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dText +
+                 QStringLiteral("."));
+
+  q.onCalc();
+  if (area)
+    PrintText(10, 25,
+              QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
+                  ValueText(r) + SquaredSign() + QStringLiteral(" = ") + answer,
+              15, 8, Regular);
+}
+
+void CylinderVolumeQuestion(QuestionBuilder& q) {
+  const Operand length = q.operand(LengthKey, 25);
+  const Operand radius = q.operand(LengthKey, 20);
+  const double l = length.value, r = radius.value;
+
+  PrintText(50, 40, QStringLiteral("radius = ") + radius.text, 11, 8, Regular);
+  PrintText(50, 60, QStringLiteral("length = ") + length.text, 14, 8, Regular);
+  const std::optional<double> end = Worked([&] { return r * r * PiValue; });
+  const std::optional<double> volume = WorkedFrom([&] { return l * *end; }, end);
+
+  // Upright, the bottom face centred at (250, 125); radius and length span 100 units.
+  if (const std::optional<double> k = Worked([&] { return checkedDiv(100, std::fabs(r) + std::fabs(l)); })) {
+    const double rr = r * *k, hh = l * *k;
+    const auto R = static_cast<float>(rr);
+    DrawCircle(0, 250, 125, R, 15, ArcAngle(180), ArcAngle(1), 0.5f);
+    DrawCircle(0, 250, static_cast<float>(125 - hh), R, 15, 0, 0, 0.5f);
+    DrawLine(0, 250 - rr, 125, 0, 0, -hh, 15, QString());
+    DrawLine(0, 250 + rr, 125, 0, 0, -hh, 15, QString());
+    DrawCircle(2, 250, 125, R, 15, ArcAngle(1), ArcAngle(180), 0.5f);
+    const std::optional<int16_t> top = Coordinate(125 - hh), arrow = Coordinate((rr - 5) / ScaleY);
+    if (top && arrow) {
+      DrawVector(0, 250, *top, *arrow, 30, 11, FlagTrue);
+      TextAt(AfterPen(10), PenY() - 10.0, QStringLiteral("Radius"), 11);
+    }
+    DrawHeightMark(static_cast<float>(250 + rr + 10), 125, static_cast<float>(hh / 2 - 5), 14, 0,
+                   QStringLiteral("Length"), FlagTrue, FlagTrue);
+  }
+  const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));
+  PrintText(20, 170, QStringLiteral("End area =  pi ") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,
+            Regular);
+  PrintText(20, 190, QStringLiteral("Volume = End Area") + Times() + QStringLiteral("length"), 15, 8,
+            Regular);
+  q.questionText(QStringLiteral("A cylinder has a radius of ") + radius.text +
+                 QStringLiteral(" and a length of ") + length.text +
+                 QStringLiteral(". Calculate its volume."));
+
+  q.onCalc();
+  if (!volume) return;
+  PrintText(10, 25,
+            QStringLiteral("End Area = ") + ValueText(PiValue) + Times() + ValueText(r) + SquaredSign() +
+                QStringLiteral(" = ") + AreaText(*end),
+            15, 8, Regular);
+  PrintText(
+      10, 50,
+      QStringLiteral("Volume = ") + ValueText(*end) + Times() + ValueText(l) + QStringLiteral(" = ") + answer,
+      15, 8, Regular);
+}
+
+void PyramidVolumeQuestion(QuestionBuilder& q) {
+  const Operand height = q.operand(LengthKey, 25);
+  const Operand base = q.operand(LengthKey, 20);
+  const double h = height.value, b = base.value;
+  const QString bText = LengthText(b), hText = LengthText(h);
+  const std::optional<double> baseArea = Worked([&] { return b * b; });
+  const std::optional<double> volume = WorkedFrom([&] { return h / 3 * *baseArea; }, baseArea);
+
+  PrintText(20, 20, QStringLiteral("base = ") + bText, 11, 8, Regular);
+  PrintText(20, 40, QStringLiteral("vertical height = ") + hText, 12, 8, Regular);
+
+  // The apex at (220, 30); base side and height span 200 units. Each corner is read back from the
+  // pen where the edge that reached it ended.
+  if (const std::optional<double> k = Worked([&] { return checkedDiv(200, std::fabs(b) + std::fabs(h)); })) {
+    const double bb = b * *k, hh = h * *k;
+    DrawLine(0, 220, 30, 0, static_cast<float>(-0.66 * bb), hh, 15, QString());
+    // The front left corner, taken whole; the scale keeps it on the page.
+    const std::optional<int16_t> p1x = Coordinate(PenX()), p1y = Coordinate(PenY() / ScaleY);
+    if (p1x && p1y) {
+      DrawLine(-2, 0, 0, 0, bb, 0, 15, QString());
+      const float f2x = PenX();
+      DrawLine(-3, 0, 0, 0, 220, 30, 15, QString());
+      DrawLine(0, *p1x, *p1y, 0, static_cast<float>(0.33 * bb), static_cast<float>(-0.2 * bb), 15, QString());
+      const float k1x = PenX(), k1y = PenY() / ScaleY;
+      DrawLine(-2, 0, 0, 0, bb, 0, 15, QString());
+      const float k2x = PenX();
+      DrawLine(-3, 0, 0, 0, f2x, *p1y, 15, QString());
+      DrawLine(0, 220, 30, -1, k1x, k1y, 15, QString());
+      DrawLine(0, 220, 30, -1, k2x, k1y, 15, QString());
+      if (const std::optional<int16_t> half = Coordinate(bb / 2 - 2))
+        DrawWidthMark(*p1x, static_cast<float>(30 + hh + 10), *half, 11, QStringLiteral("base"), FlagTrue,
+                      FlagTrue);
+      DrawHeightMark(static_cast<float>(*p1x + bb + 65), static_cast<float>(30 + hh),
+                     static_cast<float>(hh / 2.2), 12, -1, QStringLiteral("vertical height"), FlagTrue,
+                     FlagTrue);
+    }
+  }
+  const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));
+  const std::optional<double> end =
+      FractionAt(20, 185, 8, QStringLiteral("Volume"), 15, true, QStringLiteral("1"), QStringLiteral("3"));
+  if (end)
+    TextAt(*end + 10, 185,
+           MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 15);
+  q.questionText(QStringLiteral("A pyramid has a base which measures ") + bText + Times() + bText +
+                 QStringLiteral(" and a vertical height of ") + hText +
+                 QStringLiteral(". Calculate the volume ocupied by the object."));
+
+  q.onCalc();
+  if (!volume) return;
+  const std::optional<double> calcEnd =
+      FractionAt(10, 25, 8, QStringLiteral("Volume"), 15, true, QStringLiteral("1"), QStringLiteral("3"));
+  if (calcEnd)
+    TextAt(*calcEnd + 10, 25,
+           MultiplySign() + QStringLiteral(" ") + ValueText(*baseArea) + Times() + ValueText(h) +
+               QStringLiteral(" = ") + answer,
+           15);
+}
+
+}  // namespace zv::quiz

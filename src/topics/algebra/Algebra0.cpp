@@ -1,0 +1,450 @@
+#include "topics/algebra/Algebra0.h"
+
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/ExampleColumn.h"
+#include "framework/InputHooks.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/algebra/Algebra0Working.h"
+
+namespace zv {
+
+namespace {
+
+// The lines of a random page: each piece after the first `gap` units after the one before, the
+// note 20 units after the line and `noteDrop` units lower.
+void drawWorkedLines(const std::vector<WorkedLine>& lines, int16_t x, int16_t noteDrop) {
+  for (const WorkedLine& line : lines) {
+    for (std::size_t i = 0; i < line.pieces.size(); ++i) {
+      const LinePiece& piece = line.pieces[i];
+      PrintText(i == 0 ? x : PenXAfter(piece.gap), line.y, piece.text, piece.colour, 10, Bold);
+    }
+    PrintText(PenXAfter(20), static_cast<int16_t>(line.y + noteDrop), line.note, 9, 8, Regular);
+  }
+}
+
+// One line of an equation: the left side ending at `column`, the right side from column + 5,
+// then the note 20 units further at noteY. An empty text is left out.
+void equationLine(int16_t column, int16_t y, const QString& left, const QString& right, int32_t colour,
+                  const QString& note = {}, int16_t noteY = 0, int32_t noteColour = 9) {
+  if (!left.isEmpty()) PrintTextRight(column, y, left, colour, 10, Bold);
+  if (!right.isEmpty()) PrintText(static_cast<int16_t>(column + 5), y, right, colour, 10, Bold);
+  if (!note.isEmpty()) PrintText(PenXAfter(20), noteY, note, noteColour, 8, Regular);
+}
+
+// The width of a size-10 bold fraction without a prefix, measured by drawing it off the page.
+int fractionWidth(int16_t y, int32_t colour, const QString& numerator, const QString& denominator) {
+  return PrintFractionEnd(1000, y, 10, QString(), colour, false, numerator, denominator, true) - 1000;
+}
+
+// That fraction drawn so that it ends at `end`.
+void fractionEndingAt(int end, int16_t y, int32_t colour, const QString& numerator,
+                      const QString& denominator) {
+  const int width = fractionWidth(y, colour, numerator, denominator);
+  PrintFractionEnd(end - width, y, 10, QString(), colour, false, numerator, denominator, true);
+}
+
+}  // namespace
+
+Algebra0::Algebra0() : AlgebraRulesPages(QStringLiteral("Algebra0"), QStringLiteral("ALGEBRA 0"), Slot) {
+  createInputs(8);
+  createTriggers(3);
+  // Eight narrower pairs, clear of the buttons at the right of the panel.
+  for (int i = 0; i < 8; ++i) {
+    const int left = twipsToPixels(120 + 1100 * i), width = twipsToPixels(1050);
+    QPushButton& button = SelectButton(static_cast<int16_t>(i));
+    button.setGeometry(left, button.y(), width, button.height());
+    CaptionLabel& label = InputLabel(static_cast<int16_t>(i));
+    label.setGeometry(left, label.y(), width, label.height());
+  }
+}
+
+const SubTopicTable& Algebra0::SubTopics() const {
+  using A = Algebra0;
+  const QString decimal = QStringLiteral("Decimal No."), integer = QStringLiteral("Integer No."),
+                length = QStringLiteral("Length.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
+  const QString editor = QStringLiteral("Algebra Editor");
+  const QStringList editorOnly = {editor}, newValues = {QStringLiteral("New Values"), editor};
+  const auto constants = [&](std::initializer_list<double> defaults, const QString& key) {
+    InputField fields[] = {&A::N1, &A::N2, &A::N3, &A::N4, &A::N5, &A::N6, &A::N7, &A::N8};
+    std::vector<InputRow> rows;
+    int i = 0;
+    for (double d : defaults) {
+      rows.push_back({QStringLiteral("N") + ValueText(i + 1), fields[i], d, key});
+      ++i;
+    }
+    return rows;
+  };
+  static const SubTopicTable table = {
+      {
+          {tools,
+           editorOnly,
+           {{"Width [a]", &A::WidthA, 100, length, LabelForm::Length},
+            {"Height [b]", &A::HeightB, 75, length, LabelForm::Length}}},
+          {tools, editorOnly, constants({5, 10, 4, 6, 5, 10, 4, 6}, decimal)},
+          RulesRow(&A::a, &A::b, editor, NoLimit()),
+          {tools, newValues, {}},
+          {tools, editorOnly, constants({5, 10}, decimal)},
+          {tools, editorOnly, constants({2, 30}, decimal)},
+          {tools, newValues, {}},
+          {tools, editorOnly, constants({16, 4, 3, 3, 23, 3}, integer)},
+      },
+      DefaultsScope::SubTopicOnly,
+  };
+  return table;
+}
+
+void Algebra0::Proc_1() {
+  AlgebraRulesPages::Proc_1();
+  // The working shown goes once the page has been drawn for the newly opened sub-topic.
+  workingShown_ = false;
+}
+
+void Algebra0::results() {
+  if (ShowWorking != FlagFalse) workingShown_ = true;
+  AlgebraRulesPages::results();
+}
+
+void Algebra0::Trigger_Click(int16_t index) {
+  const SubTopicRow* row = SubTopics().subTopic(SubTopic[Slot]);
+  const QString caption = row ? row->triggers.value(index) : QString();
+  if (caption == QLatin1String("Algebra Editor")) {
+    ShowAlgebraEditor();
+  } else if (caption == QLatin1String("Next Example")) {
+    LastRuleShown = NextRule(LastRuleShown);
+    workingShown_ = false;
+    ShowWorking = FlagFalse;
+    results();
+  } else if (caption == QLatin1String("New Values")) {
+    results();
+  }
+}
+
+void Algebra0::WorkedExample(int32_t subTopic) {
+  // Every page but the rules has an empty calculations page of its own height.
+  if (subTopic != 2) Calcbox->setHeightPx(subTopic == 1 ? 167 : 148);
+  switch (subTopic) {
+    case 0:
+      SimplestOfAlgebraPage();
+      break;
+    case 1:
+      BalancingEquationPage();
+      break;
+    case 2:
+      AlgebraRulesPage(a, b, LastRuleShown, workingShown_);
+      return;
+    case 3:
+      OrderOfOperationsPage();
+      break;
+    case 4:
+      SolvingAdditionSubtractionPage();
+      break;
+    case 5:
+      SolvingMultiplicationDivisionPage();
+      break;
+    case 6:
+      CombiningLikeTermsPage();
+      break;
+    case 7:
+      ComplexEquationsPage();
+      break;
+    default:
+      return;
+  }
+  beginCalcPage();
+}
+
+// --- Simplest of Algebra ---
+
+void Algebra0::SimplestOfAlgebraPage() {
+  setPageCaption(QStringLiteral("Simplest of Algebra."));
+  const RectangleSums sums = RectangleOf(WidthA, HeightB);
+  const QString x = Times(), fa = ValueText(WidthA), fb = ValueText(HeightB);
+  // With no width and height at all there is no scale to draw the rectangle to.
+  if (sums.drawn) {
+    const DrawnRectangle& r = *sums.drawn;
+    DrawBox(250, 25, r.width, r.height, 12, BoxKind::Filled);
+    DrawLine(12, 250, 25, 0, r.width, r.height, 2, BoxKind::Outline);
+    DrawWidthMark(250, 25 + r.height + 10, r.halfWidthMark, 2, QStringLiteral("a = ") + LengthText(WidthA),
+                  FlagTrue, FlagTrue);
+    DrawHeightMark(250 + r.width + 10, 25 + r.height, r.height / 2 - 8, 2, 0,
+                   QStringLiteral("b = ") + LengthText(HeightB), FlagTrue, FlagTrue);
+  }
+  const QString plus = QStringLiteral(" + ");
+  PrintText(20, 180, QStringLiteral("Perimeter (c)"), 2, 10, Bold, LineUnderline);
+  PrintText(20, 205, QStringLiteral("c = a + b + a + b"), 2, 10, Bold);
+  PrintText(PenXAfter(20), 207, fa + plus + fb + plus + fa + plus + fb, 9, 8, Regular);
+  PrintText(20, 225, QStringLiteral("c = 2w + 2h"), 2, 10, Bold);
+  PrintText(PenXAfter(20), 227, QStringLiteral("2") + x + fa + QStringLiteral(" + 2") + x + fb, 9, 8,
+            Regular);
+  PrintText(20, 245, QStringLiteral("c = 2(a + b)"), 2, 10, Bold);
+  PrintText(PenXAfter(20), 247,
+            QStringLiteral("2") + x + QStringLiteral("(") + fa + plus + fb + QStringLiteral(")"), 9, 8,
+            Regular);
+  if (sums.perimeter) PrintText(20, 265, QStringLiteral("c = ") + LengthText(*sums.perimeter), 2, 10, Bold);
+
+  PrintText(380, 180, QStringLiteral("Area (d)"), 12, 10, Bold, LineUnderline);
+  PrintText(380, 205, QStringLiteral("d = a") + x + QStringLiteral("b"), 12, 10, Bold);
+  PrintText(PenXAfter(20), 207, fa + x + fb, 9, 8, Regular);
+  PrintText(380, 225, QStringLiteral("d = ab "), 12, 10, Bold);
+  if (sums.area) PrintText(380, 245, QStringLiteral("d = ") + AreaText(*sums.area), 12, 10, Bold);
+
+  PrintText(20, 295,
+            QStringLiteral("Note. 2a is the same as 2") + x + QStringLiteral("a   :   2(a + b) = 2") + x +
+                QStringLiteral("(a + b)   :   ab = a") + x + QStringLiteral("b"),
+            0, 8, Regular);
+}
+
+// --- Balancing an Equation ---
+
+void Algebra0::DrawWeight(int16_t x, int16_t y, const QString& label) {
+  const int16_t top = static_cast<int16_t>(y + 5);
+  for (int i = 1; i <= 5; ++i) {
+    const float linkY = static_cast<float>(top - 50 + 10 * i);
+    DrawCircle(0, x, linkY, 5, 0, 0, 0, 1.5f);
+    DrawLine(0, x, linkY, 0, 0, 7, 0, BoxKind::Line);
+  }
+  DrawBox(x - 15, top + 5, 30, 40, 8, BoxKind::Filled);
+  for (int j = 1; j <= 15; ++j) {
+    DrawLine(12, x - 15, top + 5, 0, static_cast<float>(-j), 41, 8, BoxKind::Line);
+    DrawLine(12, x + 15, top + 5, 0, static_cast<float>(j), 41, 8, BoxKind::Line);
+  }
+  PrintTextCentred(x, static_cast<int16_t>(top + 25), label, 15, 7, Regular);
+}
+
+void Algebra0::BalancingEquationPage() {
+  setPageCaption(QStringLiteral("Balancing an Equation."));
+  const Balance balance = BalanceOf({N1, N2, N3, N4, N5, N6, N7, N8});
+  // A side whose divisor is 0 has no value to weigh: then there is no beam and no weights.
+  if (balance.left && balance.right) {
+    // Each half of the beam ends where its weight hangs, 40 units lower.
+    const auto hangWeight = [this](const QString& label) {
+      if (!OutputBox) return;
+      const std::optional<int16_t> x = Derive<int16_t>([] { return toInt16(OutputBox->currentX()); });
+      const std::optional<int16_t> y =
+          Derive<int16_t>([] { return toInt16(toInt16(OutputBox->currentY()) + 40.0); });
+      if (x && y) DrawWeight(*x, *y, label);
+    };
+    DrawVector(16, 350, 47, 150, balance.tilt, 3, 0);
+    hangWeight(ValueText(*balance.right));
+    DrawVector(16, 350, 47, 150, static_cast<float>(balance.tilt + 180), 3, 0);
+    hangWeight(ValueText(*balance.left));
+  }
+  DrawCircle(-2, 350, 47, 5, 12, 0, 0, 1.0f);
+
+  const QString x = Times(), plus = QStringLiteral(" + ");
+  PrintFraction(80, 295, 8, QString(), 9, 0, QStringLiteral("N1") + x + QStringLiteral("(N2 + N3)"),
+                QStringLiteral("N4"), Regular);
+  PrintFraction(430, 295, 8, QString(), 12, 0, QStringLiteral("N5") + x + QStringLiteral("(N6 + N7)"),
+                QStringLiteral("N8"), Regular);
+
+  // A side's result: "Result = " and its value, or, where the factor above cancels the divisor,
+  // the sum left in the bracket with the two notes. Left out when the side has no value.
+  const auto result = [&](const std::optional<double>& value, bool cancels, double first, double second,
+                          int16_t x0, int16_t resultY, int16_t sumX, int32_t colour, const QString& pair) {
+    if (!value) return;
+    if (!cancels) {
+      PrintText(x0, resultY, QStringLiteral("Result = ") + SingleText(*value), colour, 10, Bold);
+      return;
+    }
+    PrintText(sumX, 250,
+              ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + SingleText(*value),
+              colour, 10, Bold);
+    PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
+    PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
+  };
+  PrintFraction(
+      50, 200, 10, QStringLiteral("Expression 1."), 9, 0,
+      ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
+      ValueText(N4), Bold);
+  result(balance.left, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
+  PrintText(320, 200, QStringLiteral("="), 0, 20, Bold);
+  PrintFraction(
+      400, 200, 10, QStringLiteral("Expression 2."), 12, 0,
+      ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
+      ValueText(N8), Bold);
+  result(balance.right, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
+
+  ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
+  ExampleLine(585, 85, QStringLiteral("(a * (b + c)) / d "));
+  ExampleLine(585, 105, QStringLiteral("(p * (q + s)) / t "));
+}
+
+// --- The random pages ---
+
+void Algebra0::OrderOfOperationsPage() {
+  setPageCaption(QStringLiteral("Order of Operations."));
+  drawWorkedLines(OrderOfOperationsLines(DrawOperationOperands()), 50, 5);
+  PrintText(430, 230, QStringLiteral("Parenthesis ( ) or Brackets [ ]."), 6, 8, Regular);
+  PrintText(430, 250, QStringLiteral("Exponents  n^2 same as n") + SquaredSign(), 6, 8, Regular);
+  PrintText(430, 270, QStringLiteral("Multiplication and Division from left to right."), 6, 8, Regular);
+  PrintText(430, 290, QStringLiteral("Addition and Subtraction from left to right."), 6, 8, Regular);
+}
+
+void Algebra0::CombiningLikeTermsPage() {
+  setPageCaption(QStringLiteral("Simplify an Expression by Combining Like Terms."));
+  const std::vector<WorkedLine> lines = LikeTermsLines(DrawLikeTermsOperands());
+  DrawDivider(10, 12);
+  PrintText(400, 15, QStringLiteral("Add and Subtract Coefficients"), 12, 10, Bold, LineUnderline);
+  drawWorkedLines({lines.begin(), lines.begin() + 3}, 100, 3);
+  DrawDivider(165, 6);
+  PrintText(400, 170, QStringLiteral("Add and Subtract Like Terms"), 6, 10, Bold, LineUnderline);
+  drawWorkedLines({lines.begin() + 3, lines.end()}, 100, 3);
+  PrintText(20, 295,
+            QStringLiteral("Note a = 1") + Times() +
+                QStringLiteral("a. : 0a = 0 : negative valuea are enclosed in brackets."),
+            0, 8, Regular);
+}
+
+// --- Solving equations ---
+
+void Algebra0::SolvingAdditionSubtractionPage() {
+  setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
+  const QString n1 = ValueText(N1), n2 = ValueText(N2);
+  const std::optional<double> difference = Derive([&] { return N1 - N2; });
+  const std::optional<double> sum = Derive([&] { return N2 + N1; });
+  const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
+  PrintText(500, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
+  PrintText(500, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
+
+  DrawDivider(10, 5);
+  PrintText(500, 15, QStringLiteral("Addition"), 5, 10, Bold, LineUnderline);
+  equationLine(195, 25, n1 + is, n2 + QStringLiteral(" + a"), 5,
+               QStringLiteral("Subtract ") + n2 + QStringLiteral(" from each side."), 28);
+  equationLine(195, 50, n1 + minus + n2 + is, n2 + QStringLiteral(" + a - ") + n2, 5,
+               QStringLiteral("Rearrange R.H. side."), 53);
+  equationLine(195, 75, n1 + minus + n2 + is, QStringLiteral(" a + ") + n2 + minus + n2, 5,
+               QStringLiteral("Calculate each side."), 78);
+  if (difference) {
+    equationLine(195, 100, ValueText(*difference) + is, QStringLiteral(" a"), 5,
+                 QStringLiteral("Swap variable 'a' to L.H.S."), 103);
+    equationLine(195, 125, QStringLiteral("a = "), ValueText(*difference), 5);
+  }
+  PrintParagraph(350, 150, 15,
+                 {QStringLiteral("Insert each line into the Algebra Editor and"),
+                  QStringLiteral("modify the value for a. Check for TRUE or FALSE.")},
+                 9, 8, Regular);
+
+  DrawDivider(185, 2);
+  PrintText(500, 190, QStringLiteral("Subtraction"), 2, 10, Bold, LineUnderline);
+  equationLine(195, 200, QStringLiteral("a - ") + n1 + is, n2, 2,
+               QStringLiteral("Add ") + n1 + QStringLiteral(" to each side."), 203);
+  equationLine(195, 225, QStringLiteral("a - ") + n1 + plus + n1 + is, n2 + plus + n1, 2,
+               QStringLiteral("Calculate each side."), 228);
+  equationLine(195, 250, QStringLiteral("a = "), n2 + plus + n1, 2, QStringLiteral("Add R.H.S."), 253);
+  if (sum) equationLine(195, 275, QStringLiteral("a = "), ValueText(*sum), 2);
+}
+
+void Algebra0::SolvingMultiplicationDivisionPage() {
+  setPageCaption(QStringLiteral("Solving Multiplication and Division Equations."));
+  const QString n1 = ValueText(N1), n2 = ValueText(N2), x = Times(), is = QStringLiteral(" = ");
+  // A zero N1 has no quotient: the answer's right side is left out.
+  const std::optional<double> quotient = Derive([&] { return checkedDiv(N2, N1); });
+  const std::optional<double> product = Derive([&] { return N2 * N1; });
+  constexpr int16_t column = 200;
+  constexpr int32_t note = 4;
+  PrintText(550, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
+  PrintText(550, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
+
+  DrawDivider(10, 2);
+  PrintText(500, 15, QStringLiteral("Multiplication"), 2, 10, Bold, LineUnderline);
+  equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2, QStringLiteral("Divide each side by ") + n1,
+               30, note);
+  fractionEndingAt(column, 60, 2, n1 + QStringLiteral("a"), n1);
+  PrintFraction(column + 5, 60, 10, QString(), 2, FlagTrue, n2, n1, Bold);
+  PrintText(PenXAfter(20), 65,
+            QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note, 8,
+            Regular);
+  equationLine(column, 90, QStringLiteral("a"), quotient ? is + ValueText(*quotient) : QString(), 2,
+               QStringLiteral("Answer."), 90, note);
+
+  DrawDivider(165, 9);
+  PrintText(500, 170, QStringLiteral("Division"), 9, 10, Bold, LineUnderline);
+  fractionEndingAt(column, 190, 9, QStringLiteral("a"), n1);
+  equationLine(column, 190, QString(), is + n2, 9, QStringLiteral("Multiply each side by ") + n1, 195, note);
+  int16_t timesWidth = Bold;
+  PrintTextRight(column, 225, MultiplySign() + QStringLiteral(" ") + n1, 9, 10, timesWidth);
+  const int width = fractionWidth(225, 9, QStringLiteral("a"), n1);
+  PrintFractionEnd(column - timesWidth - width - 5, 225, 10, QString(), 9, false, QStringLiteral("a"), n1,
+                   true);
+  equationLine(column, 225, QString(), is + n2 + x + n1, 9,
+               QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, 230,
+               note);
+  equationLine(column, 250, QStringLiteral("a"), product ? is + ValueText(*product) : QString(), 9,
+               QStringLiteral("Answer."), 250, note);
+
+  PrintText(
+      20, 295,
+      QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor."),
+      0, 8, Regular);
+}
+
+void Algebra0::ComplexEquationsPage() {
+  setPageCaption(QStringLiteral("Solving more Complex Equations."));
+  const ComplexEquation e = SolveComplexEquation({N1, N2, N3, N4, N5, N6});
+  const QString n1 = ValueText(N1), n2 = ValueText(N2), n3 = ValueText(N3), n4 = ValueText(N4),
+                n5 = ValueText(N5), n6 = ValueText(N6);
+  const QString x = Times(), is = QStringLiteral(" = ");
+  const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
+  constexpr int16_t column = 300;
+  const QString names[] = {n1, n2, n3, n4, n5, n6};
+  for (int i = 0; i < 6; ++i)
+    PrintText(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N%1 = ").arg(i + 1) + names[i], 12, 10,
+              Bold);
+
+  equationLine(column, 15,
+               n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
+                   QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
+               rightSide, 6);
+  // The steps need every derived value; past the single range they are left out.
+  if (e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient) {
+    const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
+                  r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
+    equationLine(column, 40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is,
+                 rightSide, 6, QStringLiteral("Multiply out the brackets."), 43);
+    equationLine(column, 65, l + xa + QStringLiteral(" + ") + k + is, rightSide, 6,
+                 QStringLiteral("Add L.H.S coefficients for a."), 68);
+    equationLine(column, 90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
+                 rightSide + QStringLiteral(" - ") + k, 6,
+                 QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92);
+    equationLine(column, 115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa, 6,
+                 QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118);
+    equationLine(column, 140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
+                 r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa, 6,
+                 QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143);
+    equationLine(column, 165, f + xa + is, r, 6,
+                 QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168);
+    fractionEndingAt(column - 20, 200, 6, f + xa, f);
+    PrintFraction(column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
+    PrintText(PenXAfter(20), 203,
+              QStringLiteral("Divide each side by ") + f + QStringLiteral(" and cancel L.H.S."), 9, 8,
+              Regular);
+    // A zero coefficient has no answer: "a =" stands alone.
+    equationLine(column, 235, QStringLiteral(" a = "), e.answer ? SingleSignedText(*e.answer) : QString(), 6,
+                 QStringLiteral("Best answer that will satisfy [a]."), 238);
+  }
+
+  PrintParagraph(
+      10, 250, 15,
+      {QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + xa + QStringLiteral("."),
+       QStringLiteral("Using the Algebra Editor insert the complete equation and test"),
+       QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."),
+       QStringLiteral("Number rounding may still not completely balance the equation.")},
+      0, 8, Regular);
+}
+
+}  // namespace zv

@@ -1,0 +1,228 @@
+#include "topics/algebra/Algebra1Maths.h"
+
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/algebra/BracketRules.h"
+
+namespace zv {
+
+namespace {
+
+// A grey line of the example column: size 8, not bold, underlined for a heading.
+void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlain) {
+  PrintText(x, y, text, 8, 8, Regular, lineMode);
+}
+
+// A result held to the single range; one beyond it leaves its line out.
+std::optional<double> Result(double value) {
+  return Derive([&] { return value; });
+}
+
+void PrintIf(int16_t x, int16_t y, const std::optional<QString>& text, int32_t colour, int16_t size,
+             int16_t bold) {
+  if (text) PrintText(x, y, *text, colour, size, bold);
+}
+
+void CalcLineIf(int16_t x, int16_t y, const std::optional<QString>& text) {
+  if (text) CalcLine(x, y, *text);
+}
+
+}  // namespace
+
+Algebra1Maths::Algebra1Maths() : Algebra1Pages(QStringLiteral("Algebra1Maths"), Slot, {134, true}) {}
+
+const SubTopicTable& Algebra1Maths::SubTopics() const {
+  using A = Algebra1Maths;
+  const QString decimal = QStringLiteral("Decimal No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const SubTopicRow fourVariables = {tools,
+                                     editor,
+                                     {{"Variable a", &A::a, 9, decimal},
+                                      {"Variable b", &A::b, 6, decimal},
+                                      {"Variable c", &A::c, 2, decimal},
+                                      {"Variable d", &A::d, 3, decimal}}};
+  static const SubTopicTable table = [&] {
+    SubTopicTable t;
+    t.subTopics = {{tools, editor, {{"Variable a", &A::a, 9, decimal}}}, fourVariables, fourVariables};
+    for (const SubTopicRow& row : FormulaAndTermsRows()) t.subTopics.push_back(row);
+    return t;
+  }();
+  return table;
+}
+
+void Algebra1Maths::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      LikeTermsPage();
+      break;
+    case 1:
+      UnlikeTermsPage();
+      break;
+    case 2:
+      ChangingSignsPage();
+      break;
+    case 3:
+      FormulaTransformationPage();
+      break;
+    case 4:
+      AdditionPage();
+      break;
+    case 5:
+      SubtractionPage();
+      break;
+    case 6:
+      AdditionSubtractionPage();
+      break;
+    case 7:
+      SubtractionAdditionPage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Algebra1Maths::LikeTermsPage() {
+  setPageCaption(QStringLiteral("Combining of Like Terms."));
+  Calcbox->setHeightPx(167);
+  const QString ta = ValueText(a), x = MultiplySign();
+  const std::optional<double> total = Result(10 * a), positive = Result(30 * a), negative = Result(-20 * a);
+
+  PrintText(20, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
+  PrintText(PenXAfter(10), 10, QStringLiteral("6a, -5a, 3a, 4a, -8a, 7a, -4a, 3a, -1a, -2a, 2a, 5a"), 8, 8,
+            Bold);
+  PrintText(20, 70, QStringLiteral("Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a"), 9, 10, Bold);
+  PrintText(350, 70, QStringLiteral("and -8a -5a, -4a, -1a, -2a"), 6, 10, Bold);
+  PrintText(20, 100, QStringLiteral("Sum each group 30a, -20a"), 2, 10, Bold);
+  PrintText(20, 130, QStringLiteral("Complete addition sum  30a + (-20a) = 10a"), 5, 10, Bold);
+  PrintIf(20, 160, ValueLine(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "), total), 3,
+          10, Bold);
+  DrawDivider(40, 12);
+  DrawDivider(190, 12);
+  PrintText(350, 200, QStringLiteral("Variable a = ") + ta, 1, 10, Bold);
+  Grey(50, 200, QStringLiteral("Examples."), LineUnderline);
+  Grey(50, 220, QStringLiteral("a = 2 : a = 7.3 : a = -3.5"));
+  Grey(50, 240, QStringLiteral("Equation Editor."), LineUnderline);
+  const auto terms = [&x](std::initializer_list<const char*> coefficients) {
+    QStringList parts;
+    for (const char* k : coefficients)
+      parts << QLatin1String(k) + QStringLiteral(" ") + x + QStringLiteral(" a");
+    return parts.join(QStringLiteral(" + "));
+  };
+  Grey(50, 260, terms({"6", "3", "4", "7", "3", "2", "5"}));
+  Grey(50, 280, terms({"(-8)", "(-5)", "(-4)", "(-1)", "(-2)"}));
+  PrintText(200, 305, QStringLiteral("Futher simplification is possible i.e. -1a is normally written as -a."),
+            0, 8, Regular);
+
+  beginCalcPage();
+  CalcLine(10, 20, QStringLiteral("6 + 3 + 4 + 7 + 3 + 2 + 5 = 30"));
+  CalcLine(10, 45, QStringLiteral("(-8) + (-5) + (-4) + (-1) + (-2) = -20"));
+  CalcLineIf(
+      10, 70,
+      ValueLine(QStringLiteral("30 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), positive));
+  CalcLineIf(
+      10, 95,
+      ValueLine(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), negative));
+  // The second group's sum as its plain text (at most seven digits, no brackets), inside the
+  // line's own brackets.
+  if (positive && negative && total)
+    CalcLine(10, 120,
+             ValueText(*positive) + QStringLiteral(" + (") + SingleText(*negative) + QStringLiteral(") = ") +
+                 ValueText(*total));
+}
+
+void Algebra1Maths::UnlikeTermsPage() {
+  setPageCaption(QStringLiteral("Combining of Unlike Terms."));
+  Calcbox->setHeightPx(134);
+  const QString x = MultiplySign();
+  const QString values[] = {ValueText(a), ValueText(b), ValueText(c), ValueText(d)};
+  const std::optional<double> results[] = {Result(2 * a), Result(-12 * b), Result(15 * c), Result(12 * d)};
+
+  PrintText(50, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
+  PrintText(PenXAfter(20), 10, QStringLiteral("9c, -5b, 4c, 4d, -5c, 8d, -3a, 7a, -2a, -7b, 2c, 5c"), 8, 8,
+            Bold);
+  const char* groups[] = {"(-3a) + 7a + (-2a) = 2a = ", "(-5b) + (-7b) = (-12b) = ",
+                          "9c + 4c + (-5c) + 2c + 5c = 15c = ", "4d + 8d = 12d = "};
+  for (int i = 0; i < 4; ++i)
+    PrintIf(50, static_cast<int16_t>(70 + 20 * i), ValueLine(QLatin1String(groups[i]), results[i]), i + 1, 10,
+            Bold);
+  PrintText(50, 150, QStringLiteral("2a + (-12b) + 15c + 12d"), 9, 10, Bold);
+  DrawDivider(40, 11);
+  DrawDivider(190, 11);
+  const char* letters[] = {"a", "b", "c", "d"};
+  const char* examples[] = {"a = 5", "b = -12", "c = -4.5", "d = 3.2"};
+  const QString editor[] = {
+      QStringLiteral("(-3) ") + x + QStringLiteral(" a + 7 ") + x + QStringLiteral(" a + (-2) ") + x +
+          QStringLiteral(" a"),
+      QStringLiteral("(-5) ") + x + QStringLiteral(" b + (-7) ") + x + QStringLiteral(" b"),
+      QStringLiteral("9 ") + x + QStringLiteral(" c + 4 ") + x + QStringLiteral(" c + (-5) ") + x +
+          QStringLiteral(" c + 2 ") + x + QStringLiteral(" c + 5 ") + x + QStringLiteral(" c"),
+      QStringLiteral("4 ") + x + QStringLiteral(" d + 8 ") + x + QStringLiteral(" d")};
+  Grey(20, 200, QStringLiteral("Examples."), LineUnderline);
+  Grey(150, 200, QStringLiteral("Equation Editor."), LineUnderline);
+  for (int i = 0; i < 4; ++i) {
+    const auto y = static_cast<int16_t>(220 + 20 * i);
+    PrintText(450, y,
+              QStringLiteral("Variable ") + QLatin1String(letters[i]) + QStringLiteral(" = ") + values[i], 1,
+              10, Bold);
+    Grey(20, y, QLatin1String(examples[i]));
+    Grey(150, y, editor[i]);
+  }
+
+  beginCalcPage();
+  const char* coefficients[] = {"2 ", "(-12) ", "15 ", "12 "};
+  for (int i = 0; i < 4; ++i)
+    CalcLineIf(10, static_cast<int16_t>(20 + 25 * i),
+               ValueLine(QLatin1String(coefficients[i]) + x + QStringLiteral(" ") + values[i] +
+                             QStringLiteral(" = "),
+                         results[i]));
+}
+
+void Algebra1Maths::ChangingSignsPage() {
+  setPageCaption(QStringLiteral("Changing the Signs."));
+  Calcbox->setHeightPx(134);
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c), td = ValueText(d);
+  // Each worked from left to right as written.
+  const std::optional<double> s1 = Result((b - c + d) + a), s2 = Result(a + b - c + d),
+                              s3 = Result(a - (b + c - d)), s4 = Result(a - b - c + d);
+  DrawBracketRules(320, 550, 250);
+  PrintIf(50, 50, ValueLine(QStringLiteral("a + (b - c + d) = "), s1), 1, 10, Bold);
+  PrintIf(50, 75, ValueLine(QStringLiteral("a + b - c + d = "), s2), 4, 10, Bold);
+  PrintText(250, 52, QStringLiteral("+ sign in front of bracket."), 0, 8, Regular);
+  PrintText(250, 65, QStringLiteral("Removing brackets has no effect on answer."), 0, 8, Regular);
+  DrawDivider(40, 7);
+  DrawDivider(110, 7);
+  DrawDivider(190, 7);
+  PrintIf(50, 130, ValueLine(QStringLiteral("a - (b + c - d) = "), s3), 5, 10, Bold);
+  PrintIf(50, 155, ValueLine(QStringLiteral("a - b - c + d = "), s4), 9, 10, Bold);
+  PrintText(250, 132, QStringLiteral("- sign in front of bracket."), 0, 8, Regular);
+  PrintText(250, 145, QStringLiteral("Removing brackets, change the signs between."), 0, 8, Regular);
+  PrintText(50, 220, QStringLiteral("Variable a = ") + ta, 2, 10, Bold);
+  PrintText(50, 240, QStringLiteral("Variable b = ") + tb, 2, 10, Bold);
+  PrintText(50, 260, QStringLiteral("Variable c = ") + tc, 2, 10, Bold);
+  PrintText(50, 280, QStringLiteral("Variable d = ") + td, 2, 10, Bold);
+  Grey(20, 3, QStringLiteral("Examples."), LineUnderline);
+  Grey(20, 17, QStringLiteral("a = 5 : b = -2 : c = -7 : d = 3"));
+  Grey(350, 3, QStringLiteral("Equation Editor."), LineUnderline);
+  Grey(350, 17, QStringLiteral("a - (b + c - d)   a - b + c - d"));
+
+  beginCalcPage();
+  const QString plus = QStringLiteral(" + "), minus = QStringLiteral(" - "), equals = QStringLiteral(" = ");
+  CalcLineIf(
+      10, 20,
+      ValueLine(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1));
+  CalcLineIf(10, 45, ValueLine(ta + plus + tb + minus + tc + plus + td + equals, s2));
+  CalcLineIf(
+      10, 70,
+      ValueLine(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3));
+  CalcLineIf(10, 95, ValueLine(ta + minus + tb + minus + tc + plus + td + equals, s4));
+}
+
+}  // namespace zv

@@ -1,0 +1,328 @@
+#include "topics/algebra/Algebra1Pages.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/CalcForm.h"
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
+#include "platform/Charset.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// A grey line of the lower example section: size 8, not bold, underlined for a heading.
+void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlain) {
+  PrintText(x, y, text, 8, 8, Regular, lineMode);
+}
+
+}  // namespace
+
+Algebra1Pages::Algebra1Pages(const QString& name, int16_t slot, Algebra1Layout layout)
+    : TopicWindow(name, QStringLiteral("ALGEBRA 1"), slot), layout_(layout) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+std::vector<SubTopicRow> Algebra1Pages::FormulaAndTermsRows() {
+  using A = Algebra1Pages;
+  const QString decimal = QStringLiteral("Decimal No."), length = QStringLiteral("Length.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const InputRow variableA = {"Variable a", &A::a, 9, decimal}, variableB = {"Variable b", &A::b, 6, decimal};
+  return {
+      {tools,
+       editor,
+       {{"Side a", &A::a, 9, length, LabelForm::Length, AtMost(9)},
+        {"Side b", &A::b, 6, length, LabelForm::Length, AtMost(9)}}},
+      {tools, editor, {variableA, variableB}},
+      {tools, editor, {variableB}},
+      {tools, editor, {variableA}},
+      {tools, editor, {variableA, variableB}},
+  };
+}
+
+// --- Formula transformation ---
+
+void Algebra1Pages::FormulaTransformationPage() {
+  setPageCaption(QStringLiteral("Formula Transformation."));
+  Form<CalcForm>().setCaption(caption());
+  Form<Theory>().setCaption(caption());
+  Calcbox->setHeightPx(300);
+  // Both sides are at most 9cm, so the area is at most 81cm and the texts stay in centimetres.
+  const double sideA = a, sideB = b, area = sideA * sideB;
+  const QString x = MultiplySign();
+  const QString areaLine = QStringLiteral("Area c = ") + LengthText(area) + SquaredSign();
+  const QString sideALine = QStringLiteral("Side a = ") + LengthText(sideA);
+  const QString sideBLine = QStringLiteral("Side b = ") + LengthText(sideB);
+
+  PrintText(270, 25,
+            QStringLiteral("Area of rectangle c = length side a ") + x + QStringLiteral(" length side b"), 0,
+            8, Bold);
+  const auto numberLines = [](std::initializer_list<int16_t> tops) {
+    int counter = 1;
+    for (int16_t top : tops)
+      PrintText(50, static_cast<int16_t>(top + 2), ValueText(counter++) + QStringLiteral(")."), 8, 8,
+                Regular);
+  };
+  numberLines({30, 60, 90, 120, 150});
+  PrintText(20, 5, QStringLiteral("Example 1. Transpose the formula to make c the subject."), 1, 8, Bold);
+  PrintFraction(100, 30, 10, QStringLiteral("a"), 12, FlagTrue, QStringLiteral("c"), QStringLiteral("b"),
+                Bold);
+  for (const auto& [y, colour] : {std::pair<int16_t, int32_t>{60, 9}, {90, 2}}) {
+    PrintText(100, y, QStringLiteral("a ") + x + QStringLiteral(" b = "), colour, 10, Bold);
+    PrintFraction(PenXAfter(), y, 10, QString(), colour, 0, QStringLiteral("c"), QStringLiteral("b"), Bold);
+    PrintText(PenXAfter(10), y, x + QStringLiteral(" b"), colour, 10, Bold);
+  }
+  PrintText(275, 60, QStringLiteral("Multiply L.H.S and R.H.S by b."), 0, 8, Regular);
+  PrintText(275, 90, QStringLiteral("Cancel variables b on R.H.S."), 0, 8, Regular);
+  PrintText(100, 120, QStringLiteral("a ") + x + QStringLiteral(" b = c"), 5, 10, Bold);
+  PrintText(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), 0, 8, Regular);
+  PrintText(100, 150, QStringLiteral("c = a ") + x + QStringLiteral(" b"), 1, 10, Bold);
+  PrintText(275, 150, areaLine, 1, 8, Regular);
+  PrintText(PenXAfter(20), 150, sideALine, 8, 8, Regular);
+  PrintText(PenXAfter(20), 150, sideBLine, 8, 8, Regular);
+  DrawDivider(170, 2);
+
+  numberLines({210, 240, 270});
+  PrintText(20, 175, QStringLiteral("Example 2. Now to make b the subject."), 4, 8, Bold);
+  PrintText(100, 210, QStringLiteral("a ") + x + QStringLiteral(" b = c"), 5, 10, Bold);
+  PrintText(275, 210, QStringLiteral("From line 4. above."), 0, 8, Regular);
+  PrintFraction(92, 240, 10, QString(), 3, 0, QStringLiteral("a ") + x + QStringLiteral(" b"),
+                QStringLiteral("a"), Bold);
+  PrintFraction(PenXAfter(10), 240, 10, QString(), 3, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
+                Bold);
+  PrintText(275, 240, QStringLiteral("Divide L.H.S and R.H.S by a and cancel."), 0, 8, Regular);
+  PrintFraction(100, 270, 10, QStringLiteral("b"), 4, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
+                Bold);
+  PrintText(275, 270, sideBLine, 4, 8, Regular);
+  PrintText(PenXAfter(20), 270, areaLine, 8, 8, Regular);
+  PrintText(PenXAfter(20), 270, sideALine, 8, 8, Regular);
+
+  beginCalcPage();
+  drawFormulaCalculations(sideA, sideB, area);
+}
+
+void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double area) {
+  const QString x = MultiplySign();
+  const QString sa = ValueText(sideA), sc = ValueText(area), sb = ValueText(sideB);
+  const QString product = sa + Times() + sb;
+  // The widths of the factors that the strokes cancel.
+  const int16_t widthB = SubSupWidth(sb, 8, Regular), widthA = SubSupWidth(sa, 8, Regular);
+  PrintFraction(10, 30, 8, QStringLiteral("1).  ") + sa, 9, FlagTrue, sc, sb, Regular);
+  PrintText(10, 60, QStringLiteral("2).  ") + product + QStringLiteral(" = "), 9, 8, Regular);
+  PrintFraction(PenXAfter(), 60, 8, QString(), 9, 0, sc, sb, Regular);
+  PrintText(PenXAfter(10), 60, x + QStringLiteral(" ") + sb, 9, 8, Regular);
+  PrintText(10, 90, QStringLiteral("3).  ") + product + QStringLiteral(" = "), 9, 8, Regular);
+  const int16_t x1 = PenXAfter();
+  int16_t x2 = Regular;
+  PrintFraction(x1, 90, 8, QString(), 9, 0, sc, sb, x2);
+  PrintText(static_cast<int16_t>(x2 + 10), 90, x + QStringLiteral(" ") + sb, 9, 8, Regular);
+  // A stroke rising 10 over a cancelled factor; the factor's text grows with the zoom.
+  const auto stroke = [](double left, int16_t y, int16_t width) {
+    const std::optional<int16_t> x0 = Derive<int16_t>([&] { return toInt16(left - Zoom); });
+    if (x0) DrawLineXY(*x0, y, width, 10, 12);
+  };
+  if (layout_.cancelStrokes) {
+    stroke((x2 - x1 - widthB) / 2.0 + x1 + 5, 109, widthB);
+    stroke(x2 + 21, 102, widthB);
+  }
+  PrintText(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + sc, 9, 8, Regular);
+  PrintText(10, 150, QStringLiteral("5).  ") + sc + QStringLiteral(" = ") + product, 9, 8, Regular);
+  DrawLine(0, 10, 180, 0, 390, 0, 12, QString());
+  PrintText(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + sc, 9, 8, Regular);
+  PrintFraction(10, 220, 8, QStringLiteral("2).  "), 9, 0, product, sa, Regular);
+  int16_t x3 = Regular;
+  PrintFraction(PenXAfter(10), 220, 8, QString(), 9, FlagTrue, sc, sa, x3);
+  if (layout_.cancelStrokes) {
+    stroke(32, 224, widthA);
+    stroke((x3 - 70 - widthA) / 2.0 + 32, 239, widthA);
+  }
+  PrintFraction(10, 250, 8, QStringLiteral("3).   ") + sb, 9, FlagTrue, sc, sa, Regular);
+}
+
+// --- Addition and subtraction of terms ---
+
+void Algebra1Pages::drawTermsPage(const TermsPage& page) {
+  Calcbox->setHeightPx(layout_.termsCalcHeight);
+  DrawDivider(40, page.ruleColour);
+  DrawDivider(210, page.ruleColour);
+  if (page.showA)
+    PrintText(350, 220, QStringLiteral("Variable a = ") + ValueText(a), page.valueColour, 10, Bold);
+  if (page.showB)
+    PrintText(350, 250, QStringLiteral("Variable b = ") + ValueText(b), page.valueColour, 10, Bold);
+  PrintText(50, 60, QStringLiteral("Example."), 8, 8, page.boldHeading ? Bold : Regular);
+  PrintText(135, 60, page.expression, page.expressionColour, 10, Bold);
+  int16_t y = 90;
+  for (const WorkedLine& line : page.steps) {
+    PrintText(120, y, line.text, line.colour, 10, Bold);
+    if (!line.comment.isEmpty()) PrintText(PenXAfter(line.gap), y, line.comment, 8, 7, Regular);
+    y = static_cast<int16_t>(y + 30);
+  }
+  Grey(50, 220, QStringLiteral("Example."), LineUnderline);
+  Grey(50, 240, page.example);
+  Grey(150, 220, QStringLiteral("Equation Editor."), LineUnderline);
+  for (int i = 0; i < page.editor.size(); ++i) Grey(150, static_cast<int16_t>(240 + 15 * i), page.editor[i]);
+
+  beginCalcPage();
+  for (int i = 0; i < page.calculations.size(); ++i)
+    CalcLine(10, static_cast<int16_t>(25 + 25 * i), page.calculations[i]);
+}
+
+void Algebra1Pages::AdditionPage() {
+  setPageCaption(QStringLiteral("Algebra Addition."));
+  const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
+  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 8 * a + 5 * b; }));
+  TermsPage page{12,
+                 1,
+                 true,
+                 true,
+                 true,
+                 QStringLiteral("8a + b + 4b"),
+                 5,
+                 {{QStringLiteral(" = (8 ") + x + QStringLiteral(" a) + (1 ") + x +
+                       QStringLiteral(" b) + (4 ") + x + QStringLiteral(" b)"),
+                   2, QStringLiteral("Insert brackets and multiplication signs."), 20},
+                  {QStringLiteral("= (8 ") + x + QStringLiteral(" a) + (1 + 4)b"), 4,
+                   QStringLiteral("group constants leaving variable b outside the brackets."), 10},
+                  {QStringLiteral("= 8a + 5b"), 6, QString(), 0}},
+                 QStringLiteral("a = 7 : b = 3"),
+                 {QStringLiteral("(8 ") + x + QStringLiteral(" a) + (1 ") + x + QStringLiteral(" b) + (4 ") +
+                      x + QStringLiteral(" b)"),
+                  QStringLiteral("(8 ") + x + QStringLiteral(" a) + (1 + 4) ") + x + QStringLiteral(" b"),
+                  QStringLiteral("8 ") + x + QStringLiteral(" a + 5 ") + x + QStringLiteral(" b")},
+                 {QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) + (1 ") + x +
+                      QStringLiteral(" ") + tb + QStringLiteral(") + (4 ") + x + QStringLiteral(" ") + tb +
+                      QStringLiteral(")"),
+                  QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) + (1 + 4) ") +
+                      x + QStringLiteral(" ") + tb,
+                  QStringLiteral(" = 8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" + 5 ") + x +
+                      QStringLiteral(" ") + tb}};
+  if (r) {
+    page.steps.push_back({*r, 9, QString(), 0});
+    page.calculations.append(*r);
+  }
+  // The third comment stands at a fixed place, in two lines.
+  PrintParagraph(220, 149, 11,
+                 {QStringLiteral("Carry out calculation as mixed variables"),
+                  QStringLiteral("cannot be simplified further.")},
+                 8, 7, Regular);
+  drawTermsPage(page);
+}
+
+void Algebra1Pages::SubtractionPage() {
+  setPageCaption(QStringLiteral("Algebra Subtraction."));
+  const QString x = MultiplySign(), tb = ValueText(b);
+  // The page works 7b - 9b, its calculations page -2b: the same number.
+  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * b - 9 * b; }));
+  const std::optional<QString> r2 = ValueLine(QStringLiteral(" = "), Derive([this] { return -2 * b; }));
+  TermsPage page{9,
+                 5,
+                 false,
+                 true,
+                 true,
+                 QStringLiteral("7b - 9b"),
+                 12,
+                 {{QStringLiteral(" = (7 ") + x + QStringLiteral(" b) - (9 ") + x + QStringLiteral(" b)"), 2,
+                   QStringLiteral("Insert brackets and multiplication signs."), 40},
+                  {QStringLiteral("= (7 - 9)b"), 4,
+                   QStringLiteral("group constants leaving variable b outside the brackets."), 40},
+                  {QStringLiteral("= -2b"), 6,
+                   QStringLiteral("subtracting the constants results in a negative value."), 40}},
+                 QStringLiteral("b = 12"),
+                 {QStringLiteral("(7 ") + x + QStringLiteral(" b) - (9 ") + x + QStringLiteral(" b)"),
+                  QStringLiteral("(7 - 9) ") + x + QStringLiteral(" b"),
+                  QStringLiteral("-2 ") + x + QStringLiteral(" b")},
+                 {QStringLiteral(" = (7 ") + x + QStringLiteral(" ") + tb + QStringLiteral(") - (9 ") + x +
+                      QStringLiteral(" ") + tb + QStringLiteral(")"),
+                  QStringLiteral(" = (7 - 9) ") + x + QStringLiteral(" ") + tb,
+                  QStringLiteral(" = -2 ") + x + QStringLiteral(" ") + tb}};
+  if (r) page.steps.push_back({*r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
+  if (r2) page.calculations.append(*r2);
+  drawTermsPage(page);
+}
+
+void Algebra1Pages::AdditionSubtractionPage() {
+  setPageCaption(QStringLiteral("Algebra Addition and Subtraction."));
+  const QString x = MultiplySign(), ta = ValueText(a);
+  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a; }));
+  TermsPage page{
+      5,
+      6,
+      true,
+      false,
+      true,
+      QStringLiteral("8a + 3a - 4a"),
+      2,
+      {{QStringLiteral(" = (8 ") + x + QStringLiteral(" a) + (3 ") + x + QStringLiteral(" a) - (4 ") + x +
+            QStringLiteral(" a)"),
+        12, QStringLiteral("Insert brackets and multiplication signs."), 20},
+       {QStringLiteral(" = (8 + 3 - 4)a"), 4,
+        QStringLiteral("group constants leaving variable a outside the brackets."), 40},
+       {QStringLiteral(" = 7a"), 2, QStringLiteral("calculate constant values and remove brackets."), 40}},
+      QStringLiteral("a = 7 "),
+      {QStringLiteral("(8 ") + x + QStringLiteral(" a) + (3 ") + x + QStringLiteral(" a) - (4 ") + x +
+           QStringLiteral(" a)"),
+       QStringLiteral("(8 + 3 - 4) ") + x + QStringLiteral(" a"),
+       QStringLiteral("7 ") + x + QStringLiteral(" a")},
+      {QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) + (3 ") + x +
+           QStringLiteral(" ") + ta + QStringLiteral(" ) - (4 ") + x + QStringLiteral(" ") + ta +
+           QStringLiteral(")"),
+       QStringLiteral(" = (8 + 3 - 4) ") + x + QStringLiteral(" ") + ta,
+       QStringLiteral("= 7 ") + x + QStringLiteral(" ") + ta}};
+  if (r) {
+    page.steps.push_back({*r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
+    page.calculations.append(*r);
+  }
+  drawTermsPage(page);
+}
+
+void Algebra1Pages::SubtractionAdditionPage() {
+  setPageCaption(QStringLiteral("Algebra Subtraction and Addition."));
+  const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
+  const std::optional<QString> r =
+      ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a - 2 * b + 4 * a; }));
+  TermsPage page{
+      2,
+      12,
+      true,
+      true,
+      false,
+      QStringLiteral("7a - 2b + 4a"),
+      4,
+      {{QStringLiteral(" = (7 ") + x + QStringLiteral(" a) - (2 ") + x + QStringLiteral(" b) + (4 ") + x +
+            QStringLiteral(" a)"),
+        2, QStringLiteral("Insert brackets and multiplication signs."), 20},
+       {QStringLiteral("= (7 + 4)a - 2b"), 1,
+        QStringLiteral("group constants leaving variable a outside the brackets."), 40},
+       {QStringLiteral("= 11a - 2b"), 9, QStringLiteral("add constant values and remove brackets."), 40}},
+      QStringLiteral("a = 7 : b = 2 "),
+      {QStringLiteral("(7 ") + x + QStringLiteral(" a) - (2 ") + x + QStringLiteral(" b) + (4 ") + x +
+           QStringLiteral(" a)"),
+       QStringLiteral("(7 + 4) ") + x + QStringLiteral(" a - 2 ") + x + QStringLiteral(" b"),
+       QStringLiteral("11 ") + x + QStringLiteral(" a - 2 ") + x + QStringLiteral(" b")},
+      {QStringLiteral(" = (7 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) - (2 ") + x +
+           QStringLiteral(" ") + tb + QStringLiteral(") + (4 ") + x + QStringLiteral(" ") + ta +
+           QStringLiteral(")"),
+       QStringLiteral("= (7 + 4) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" - 2 ") + x +
+           QStringLiteral(" ") + tb,
+       QStringLiteral("= 11 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" - 2 ") + x +
+           QStringLiteral(" ") + tb}};
+  if (r) {
+    page.steps.push_back(
+        {*r, 5, QStringLiteral("apply sign rules to multiplication before subtracting."), 40});
+    page.calculations.append(*r);
+  }
+  drawTermsPage(page);
+}
+
+}  // namespace zv

@@ -1,0 +1,346 @@
+#include "topics/algebra/Algebra2.h"
+
+#include <cmath>
+#include <optional>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawState.h"
+#include "framework/NumberText.h"
+#include "framework/SubTopicTable.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+namespace {
+
+// A comment beside a worked line: size 8, grey, not bold.
+void Comment(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 8, 8, Regular); }
+
+// A fraction, the division sign 10 after it and a second fraction 1 after the sign.
+void DivisionLine(int16_t x, int16_t y, int16_t size, int32_t colour, int16_t bold, const QString& numerator1,
+                  const QString& denominator1, const QString& numerator2, const QString& denominator2,
+                  int16_t withEquals = FlagTrue) {
+  PrintFraction(x, y, size, QString(), colour, withEquals, numerator1, denominator1, bold);
+  PrintText(PenXAfter(10), y, DivideSign(), colour, size, bold);
+  PrintFraction(PenXAfter(1), y, size, QString(), colour, 0, numerator2, denominator2, bold);
+}
+
+}  // namespace
+
+Algebra2::Algebra2() : TopicWindow(QStringLiteral("Algebra2"), QStringLiteral("ALGEBRA 2"), Slot) {
+  createInputs(4);
+  createTriggers(3);
+}
+
+const SubTopicTable& Algebra2::SubTopics() const {
+  using A = Algebra2;
+  const QString decimal = QStringLiteral("Decimal No.");
+  constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  const QStringList editor = {QStringLiteral("Equation Editor")};
+  const InputRow va = {"Variable a", &A::a, 2, decimal}, vb = {"Variable b", &A::b, 4, decimal},
+                 vc = {"Variable c", &A::c, 6, decimal};
+  const SubTopicRow threeLetters = {tools, editor, {va, vb, vc}};
+  static const SubTopicTable table = {
+      {threeLetters, threeLetters, threeLetters, {tools, editor, {va, vb}}},
+      DefaultsScope::EverySubTopic,
+      KeyPassing::Directly,
+  };
+  return table;
+}
+
+void Algebra2::WorkedExample(int32_t subTopic) {
+  switch (subTopic) {
+    case 0:
+      MultiplicationPage();
+      break;
+    case 1:
+      DivisionPage();
+      break;
+    case 2:
+      MultiplicationDivisionPage();
+      break;
+    case 3:
+      FurtherDivisionPage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Algebra2::drawPageFrame(const PageFrame& frame) {
+  Calcbox->setHeightPx(frame.calcHeight);
+  DrawDivider(frame.rule1, frame.ruleColour);
+  DrawDivider(frame.rule2, frame.ruleColour);
+  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + ValueText(a), frame.valueColour, 10,
+            Bold);
+  PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20),
+            QStringLiteral("Variable b = ") + ValueText(b), frame.valueColour, 10, Bold);
+  if (frame.showC)
+    PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 40),
+              QStringLiteral("Variable c = ") + ValueText(c), frame.valueColour, 10, Bold);
+  PrintText(frame.headingX, frame.headingY, QStringLiteral("Example."), 8, 8, Bold, LineUnderline);
+  PrintText(20, frame.lowerY, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
+  PrintText(20, static_cast<int16_t>(frame.lowerY + 20), frame.example, 8, 8, Regular);
+  PrintText(frame.editorX, frame.editorY, QStringLiteral("Equation Editor."), 8, 8, Regular, LineUnderline);
+  for (int i = 0; i < frame.editorLines.size(); ++i)
+    PrintText(frame.editorX, static_cast<int16_t>(frame.editorY + 20 + 15 * i), frame.editorLines[i], 8, 8,
+              Regular);
+}
+
+void Algebra2::MultiplicationPage() {
+  setPageCaption(QStringLiteral("Algebra Multiplication."));
+  const QString x = MultiplySign(), t = Times(), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const std::optional<QString> result =
+      ValueLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
+  drawPageFrame({148,
+                 40,
+                 210,
+                 9,
+                 400,
+                 220,
+                 6,
+                 true,
+                 30,
+                 60,
+                 220,
+                 QStringLiteral("a = 3 : b = 5 : c = 8"),
+                 150,
+                 220,
+                 {QStringLiteral("(8 ") + x + QStringLiteral(" a) ") + x + QStringLiteral(" (4 ") + x +
+                      QStringLiteral(" b) ") + x + QStringLiteral(" (-2 ") + x + QStringLiteral(" c)"),
+                  QStringLiteral("-(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2) ") + x +
+                      QStringLiteral(" a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c"),
+                  QStringLiteral("-64 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b ") + x +
+                      QStringLiteral(" c")}});
+  PrintText(120, 60, QStringLiteral("8a ") + x + QStringLiteral(" 4b ") + x + QStringLiteral(" (-2c)"), 5, 10,
+            Bold);
+  PrintText(100, 90,
+            QStringLiteral(" = (8 ") + x + QStringLiteral(" a) ") + x + QStringLiteral(" (4 ") + x +
+                QStringLiteral(" b) ") + x + QStringLiteral(" (-2 ") + x + QStringLiteral(" c)"),
+            12, 10, Bold);
+  PrintText(100, 120,
+            QStringLiteral(" = -(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2) ") + x +
+                QStringLiteral(" a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c"),
+            4, 10, Bold);
+  PrintText(100, 150,
+            QStringLiteral(" = -64 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b ") + x +
+                QStringLiteral(" c"),
+            2, 10, Bold);
+  if (result) PrintText(100, 180, *result, 9, 10, Bold);
+  Comment(350, 90, QStringLiteral("Expand equation."));
+  Comment(350, 120, QStringLiteral("Group constants and align variables."));
+  Comment(350, 150, QStringLiteral("Multiply constants."));
+
+  beginCalcPage();
+  CalcLine(10, 25,
+           QStringLiteral(" = (8") + t + ta + QStringLiteral(")") + t + QStringLiteral("(4") + t + tb +
+               QStringLiteral(")") + t + QStringLiteral("(-2") + t + tc + QStringLiteral(")"));
+  CalcLine(10, 50,
+           QStringLiteral(" = -(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2)") + t + ta + t +
+               tb + t + tc);
+  CalcLine(10, 75, QStringLiteral(" = -64") + t + ta + t + tb + t + tc);
+  if (result) CalcLine(10, 100, *result);
+}
+
+void Algebra2::DivisionPage() {
+  setPageCaption(QStringLiteral("Algebra Division."));
+  const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const std::optional<QString> result =
+      ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
+  // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
+  // and a bracketed negative "(-4)" as -4.
+  const std::optional<QString> shownResult =
+      ValueLine(QStringLiteral("= "), Derive([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
+  drawPageFrame({148,
+                 40,
+                 240,
+                 3,
+                 400,
+                 250,
+                 5,
+                 true,
+                 30,
+                 50,
+                 250,
+                 QStringLiteral("a = 9 : b = 5 : c = 7"),
+                 150,
+                 250,
+                 {QStringLiteral("(2 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b^2 ") + x +
+                      QStringLiteral(" c) / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
+                  QStringLiteral("(2 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
+                      QStringLiteral(" (b ") + x + QStringLiteral(" b) ") + x + QStringLiteral(" c)  / (a ") +
+                      x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
+                  QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b")}});
+  PrintFraction(130, 60, 10, QString(), 6, 0,
+                QStringLiteral("2a") + sq + QStringLiteral("b") + sq + QStringLiteral("c"),
+                QStringLiteral("abc"), Bold);
+  PrintFraction(120, 100, 10, QString(), 12, FlagTrue,
+                QStringLiteral("2(a ") + x + QStringLiteral(" a) ") + x + QStringLiteral(" (b ") + x +
+                    QStringLiteral(" b) ") + x + QStringLiteral(" c"),
+                QStringLiteral("a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c"), Bold);
+  Comment(200, 130, QStringLiteral("a,b and c cancelled above and below division line."));
+  PrintText(120, 150, QStringLiteral(" = 2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"), 4, 10,
+            Bold);
+  PrintText(120, 180, QStringLiteral(" = 2ab"), 2, 10, Bold);
+  if (result) PrintText(120, 210, *result, 9, 10, Bold);
+  Comment(400, 100, QStringLiteral("Expand equation."));
+  Comment(400, 150, QStringLiteral("c cancels completely."));
+  Comment(400, 180, QStringLiteral("More compact expression."));
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QString(), 9, FlagTrue,
+                QStringLiteral("2 ") + x + QStringLiteral(" (") + ta + t + ta + QStringLiteral(")") + t +
+                    QStringLiteral("(") + tb + t + tb + QStringLiteral(")") + t + tc,
+                ta + t + tb + t + tc, Regular);
+  CalcLine(10, 50, QStringLiteral(" = 2") + t + ta + t + tb);
+  if (shownResult) CalcLine(10, 75, *shownResult);
+}
+
+void Algebra2::MultiplicationDivisionPage() {
+  setPageCaption(QStringLiteral("Algebra Multiplication and Division."));
+  const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const std::optional<QString> result =
+      ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
+  drawPageFrame({148,
+                 30,
+                 210,
+                 13,
+                 400,
+                 220,
+                 12,
+                 true,
+                 20,
+                 50,
+                 230,
+                 QStringLiteral("a = 3 : b = 4 : c = 5"),
+                 20,
+                 270,
+                 {QStringLiteral("((3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b) / (4 ") + x +
+                  QStringLiteral(" c)) ") + x + QStringLiteral(" ((6 ") + x + QStringLiteral(" a^2 ") + x +
+                  QStringLiteral(" c) /(5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b))")}});
+  // A row of fractions: the first at x, each further one 10 after the previous one's end.
+  struct Part {
+    QString prefix;
+    int16_t withEquals;
+    QString numerator, denominator;
+    int32_t colour;
+  };
+  const auto row = [](int16_t x0, int16_t y, int16_t size, int16_t bold, std::initializer_list<Part> parts) {
+    bool first = true;
+    for (const Part& p : parts) {
+      PrintFraction(first ? x0 : PenXAfter(10), y, size, p.prefix, p.colour, p.withEquals, p.numerator,
+                    p.denominator, bold);
+      first = false;
+    }
+  };
+  const int16_t none = 0;
+  row(100, 50, 10, Bold,
+      {{QString(), none, QStringLiteral("3ab"), QStringLiteral("4c"), 4},
+       {t, none, QStringLiteral("6a") + sq + QStringLiteral("c"), QStringLiteral("5ab"), 4}});
+  row(100, 90, 10, Bold,
+      {{QString(), FlagTrue, QStringLiteral("3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
+        QStringLiteral("4 ") + x + QStringLiteral(" c"), 2},
+       {t, none,
+        QStringLiteral("6 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" a ") + x +
+            QStringLiteral(" c"),
+        QStringLiteral("5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"), 2}});
+  row(100, 130, 10, Bold,
+      {{QString(), FlagTrue, QStringLiteral("3 ") + x + QStringLiteral(" a"), QStringLiteral("4"), 9},
+       {t, none, QStringLiteral("6 ") + x + QStringLiteral(" a"), QStringLiteral("5"), 9}});
+  row(100, 175, 10, Bold,
+      {{QString(), FlagTrue, QStringLiteral("18 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" a"),
+        QStringLiteral("20"), 6},
+       {QString(), FlagTrue, QStringLiteral("9 ") + x + QStringLiteral(" a") + sq, QStringLiteral("10"), 5}});
+  if (result) PrintText(PenXAfter(10), 175, *result, 1, 10, Bold);
+  Comment(390, 90, QStringLiteral("Equation expanded, more readable."));
+  Comment(390, 130, QStringLiteral("b and c cancel completely."));
+  Comment(390, 175, QStringLiteral("Rewritten and simplified."));
+
+  beginCalcPage();
+  row(10, 25, 8, Regular,
+      {{QString(), FlagTrue, QStringLiteral("3") + t + ta + t + tb, QStringLiteral("4") + t + tc, 9},
+       {t, none, QStringLiteral("6") + t + ta + t + ta + t + tc, QStringLiteral("5") + t + ta + t + tb, 9}});
+  row(10, 60, 8, Regular,
+      {{QString(), FlagTrue, QStringLiteral("3") + t + ta, QStringLiteral("4"), 9},
+       {t, none, QStringLiteral("6") + t + ta, QStringLiteral("5"), 9},
+       {QString(), FlagTrue, QStringLiteral("18") + t + ta + t + ta, QStringLiteral("20"), 9}});
+  row(10, 95, 8, Regular,
+      {{QString(), FlagTrue, QStringLiteral("9") + t + ta + sq, QStringLiteral("10"), 9}});
+  if (result) CalcLine(PenXAfter(10), 95, *result);
+}
+
+void Algebra2::FurtherDivisionPage() {
+  setPageCaption(QStringLiteral("Further Algebra Division."));
+  const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
+  const QString ta = ValueText(a), tb = ValueText(b);
+  // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
+  const std::optional<QString> result = ValueLine(
+      QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
+  drawPageFrame({167,
+                 40,
+                 240,
+                 14,
+                 440,
+                 250,
+                 4,
+                 false,
+                 50,
+                 60,
+                 250,
+                 QStringLiteral("a = 8 : b = 2"),
+                 120,
+                 280,
+                 {QStringLiteral("((4 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b) / (2 ") + x +
+                  QStringLiteral(" a ") + x + QStringLiteral(" b)) / ((9 ") + x + QStringLiteral(" (a ") + x +
+                  QStringLiteral(" b)^2) / (4 ") + x + QStringLiteral(" b))")}});
+  DivisionLine(130, 60, 10, 6, Bold, QStringLiteral("4a") + sq + QStringLiteral("b"), QStringLiteral("2ab"),
+               QStringLiteral("9(ab)") + sq, QStringLiteral("4b"), 0);
+  DivisionLine(120, 100, 10, 2, Bold,
+               QStringLiteral("4 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
+                   QStringLiteral(" b"),
+               QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
+               QStringLiteral("9 ") + x + QStringLiteral(" ((a ") + x + QStringLiteral(" b) ") + x +
+                   QStringLiteral(" (a ") + x + QStringLiteral(" b))"),
+               QStringLiteral("4 ") + x + QStringLiteral(" b"));
+  DivisionLine(120, 130, 10, 12, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
+               QStringLiteral("9 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" b) ") + x +
+                   QStringLiteral(" a"),
+               QStringLiteral("4"));
+  DivisionLine(
+      120, 170, 10, 6, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
+      QStringLiteral("9 ") + x + QStringLiteral(" a") + sq + QStringLiteral(" ") + x + QStringLiteral(" b"),
+      QStringLiteral("4"));
+  DivisionLine(120, 210, 10, 1, Bold, QStringLiteral("4"), QStringLiteral("2"),
+               QStringLiteral("9 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
+               QStringLiteral("4"));
+  if (result) PrintText(PenXAfter(10), 210, *result, 5, 10, Bold);
+  Comment(350, 48, QStringLiteral("Equation could be written above and"));
+  Comment(350, 60, QStringLiteral("below a line in place of division sign."));
+  Comment(420, 110, QStringLiteral("Expand equation."));
+  Comment(420, 130, QStringLiteral("Simplify by cancelling."));
+  Comment(420, 170, QStringLiteral("Square a, remove brackets."));
+  Comment(420, 210, QStringLiteral("Cancel a across ") + DivideSign() + QStringLiteral(" sign."));
+
+  beginCalcPage();
+  DivisionLine(10, 25, 8, 9, Regular,
+               QStringLiteral("4") + t + QStringLiteral("(") + ta + t + ta + QStringLiteral(")") + t + tb,
+               QStringLiteral("2") + t + ta + t + tb,
+               QStringLiteral("9") + t + QStringLiteral("((") + ta + t + tb + QStringLiteral(")") + t +
+                   QStringLiteral("(") + ta + t + tb + QStringLiteral("))"),
+               QStringLiteral("4") + t + tb);
+  DivisionLine(10, 60, 8, 9, Regular, QStringLiteral("4") + t + ta, QStringLiteral("2"),
+               QStringLiteral("9") + t + QStringLiteral("(") + ta + t + tb + QStringLiteral(")") + t + ta,
+               QStringLiteral("4"));
+  DivisionLine(10, 95, 8, 9, Regular, QStringLiteral("4") + t + ta, QStringLiteral("2"),
+               QStringLiteral("9") + t + ta + sq + t + tb, QStringLiteral("4"));
+  DivisionLine(10, 130, 8, 9, Regular, QStringLiteral("4"), QStringLiteral("2"),
+               QStringLiteral("9") + t + ta + t + tb, QStringLiteral("4"));
+  if (result) CalcLine(PenXAfter(10), 130, *result);
+}
+
+}  // namespace zv

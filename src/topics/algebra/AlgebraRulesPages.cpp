@@ -1,0 +1,152 @@
+#include "topics/algebra/AlgebraRulesPages.h"
+
+#include <cmath>
+
+#include "framework/NumberText.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Charset.h"
+#include "platform/StepFailure.h"
+
+namespace zv {
+
+std::array<std::optional<double>, 13> RuleResults(double a, double b) {
+  std::array<std::optional<double>, 13> r;
+  r[3] = Derive([&] { return a * 0.5; });
+  r[4] = Derive([&] { return a * b; });
+  r[5] = Derive([&] { return std::pow(a, 4.0); });
+  r[6] = Derive([&] { return std::pow(a, 2.0); });
+  r[7] = Derive([&] { return 4 * a * a; });
+  r[8] = Derive([&] { return 3 * a * b * b; });
+  r[9] = Derive([&] { return std::pow(a, 0.25); });  // NaN for a negative a: no value
+  r[10] = Derive([&] { return 2 * a; });
+  r[11] = Derive([&] { return 3 * a * a; });
+  r[12] = Derive([&] { return 5 * a * b; });
+  return r;
+}
+
+namespace {
+
+// One of the twelve rules: where it stands, its text and its working with the values put in.
+struct Rule {
+  int16_t x, y;
+  QString expression;  // the main text, after any pieces drawn before it
+  QString working;     // empty: none
+};
+
+// The twelve rules for the value texts of a and b and the rules' results.
+std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
+    const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
+  const QString x = Times(), sq = SquaredSign();
+  const QString ab = ta + x + tb;
+  // " = " and the rule's value; empty when it has none.
+  const auto equalsResult = [&](int k) {
+    return results[k] ? QStringLiteral(" = ") + ValueText(*results[k]) : QString();
+  };
+  return {{
+      {20, 20, QStringLiteral("a = 1") + x + QStringLiteral("a = 1a"), QStringLiteral(" = 1") + x + ta},
+      {20, 40, QStringLiteral("-a = -1") + x + QStringLiteral("a = -1a"), QStringLiteral(" = -1") + x + ta},
+      {20, 65, QStringLiteral("= a") + DividedBy() + QStringLiteral("2 = .5") + x + QStringLiteral("a"),
+       QStringLiteral(" = .5") + x + ta + equalsResult(3)},
+      {20, 90, QStringLiteral("ab = a") + x + QStringLiteral("b"),
+       QStringLiteral(" = ") + ab + equalsResult(4)},
+      {20, 110,
+       QStringLiteral("= a") + x + QStringLiteral("a") + x + QStringLiteral("a") + x + QStringLiteral("a"),
+       QStringLiteral(" = ") + ta + x + ta + x + ta + x + ta + equalsResult(5)},
+      {20, 130, QStringLiteral("a") + sq + QStringLiteral(" = a") + x + QStringLiteral("a"),
+       QStringLiteral(" = ") + ta + x + ta + equalsResult(6)},
+      {20, 150,
+       QStringLiteral("(2a)") + sq + QStringLiteral(" = 2a") + x + QStringLiteral("2a = 2") + x +
+           QStringLiteral("2") + x + QStringLiteral("a") + x + QStringLiteral("a"),
+       QStringLiteral(" = 2") + x + QStringLiteral("2") + x + ta + x + ta + equalsResult(7)},
+      {20, 170,
+       QStringLiteral("3ab") + sq + QStringLiteral(" = 3") + x + QStringLiteral("ab") + sq +
+           QStringLiteral(" = ab") + sq + QStringLiteral(" + ab") + sq + QStringLiteral(" + ab") + sq +
+           QStringLiteral(" = 3") + x + QStringLiteral("a") + x + QStringLiteral("b") + x +
+           QStringLiteral("b"),
+       QStringLiteral(" = 3") + x + ta + x + tb + x + tb + equalsResult(8)},
+      {20, 195, QString(), equalsResult(9)},
+      {10, 220, QStringLiteral("2a = 2") + x + QStringLiteral("a = a + a"),
+       QStringLiteral(" = 2") + x + ta + QStringLiteral(" = ") + ta + QStringLiteral(" + ") + ta +
+           equalsResult(10)},
+      {10, 240,
+       QStringLiteral("3a") + sq + QStringLiteral(" = 3") + x + QStringLiteral("a") + sq +
+           QStringLiteral(" = 3") + x + QStringLiteral("a") + x + QStringLiteral("a = a") + sq +
+           QStringLiteral(" + a") + sq + QStringLiteral(" + a") + sq,
+       QStringLiteral("= ") + ta + sq + QStringLiteral(" + ") + ta + sq + QStringLiteral(" + ") + ta + sq +
+           equalsResult(11)},
+      {10, 260,
+       QStringLiteral("5ab = 5") + x + QStringLiteral("a") + x + QStringLiteral("b = ab + ab + ab + ab + ab"),
+       QStringLiteral(" = ") + ab + QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab +
+           QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab + equalsResult(12)},
+  }};
+}
+
+}  // namespace
+
+SubTopicRow AlgebraRulesPages::RulesRow(InputField a, InputField b, const QString& editor, InputLimit limit) {
+  const QString key = QStringLiteral("Decimal No.");
+  return {ToolPrint | ToolCopy | ToolNotes | ToolCalculations,
+          {QStringLiteral("Next Example"), editor},
+          {{QStringLiteral("Variable a"), a, 1.3, key, LabelForm::Value, limit},
+           {QStringLiteral("Variable b"), b, 2.8, key, LabelForm::Value, limit}}};
+}
+
+int16_t AlgebraRulesPages::NextRule(int32_t lastRuleShown) {
+  return static_cast<int16_t>(lastRuleShown + 1 >= RuleCount ? 0 : lastRuleShown + 1);
+}
+
+void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleShown, bool working) {
+  setPageCaption(QStringLiteral("Algebra Rules."));
+  PrintParagraph(20, 278, 12,
+                 {QStringLiteral("Numbers are constants or fixed amounts."),
+                  QStringLiteral("Letters or alpha characters represent variables."),
+                  QStringLiteral("Substitution is replacing variables with values.")},
+                 6, 8, Regular);
+  const QString ta = ValueText(a), tb = ValueText(b);
+  PrintText(550, 20, QStringLiteral("Variable a = ") + ta, 2, 8, Bold);
+  PrintText(550, 40, QStringLiteral("Variable b = ") + tb, 1, 8, Bold);
+
+  const std::array<std::optional<double>, 13> results = RuleResults(a, b);
+  const std::array<Rule, RuleCount> rules = RulesFor(ta, tb, results);
+
+  for (int k = 1; k <= RuleCount && k - 1 <= lastRuleShown; ++k) {
+    const Rule& rule = rules[k - 1];
+    PrintText(rule.x, rule.y, ValueText(k) + QStringLiteral(".)"), 9, 10, Bold);
+    int16_t workingGap = 10;
+    switch (k) {
+      case 3:
+        PrintFraction(PenXAfter(1), rule.y, 10, QString(), 5, 0, QStringLiteral("a"), QStringLiteral("2"),
+                      Bold);
+        break;
+      case 5:
+        PrintText(PenXAfter(10), rule.y, QStringLiteral("a"), 5, 10, Bold);
+        PrintText(PenXAfter(1), rule.y, QStringLiteral("4"), 5, 8, Regular);
+        break;
+      case 9:
+        // a to the power a quarter is the fourth root of a, the index over the root sign's stroke.
+        PrintText(PenXAfter(10), 195, QStringLiteral("a"), 5, 10, Bold);
+        PrintText(PenXAfter(1), 191, OneQuarterSign(), 5, 8, Regular);
+        PrintText(PenXAfter(10), 195, QStringLiteral(" = "), 5, 8, Bold);
+        PrintText(PenXAfter(5), 188, QStringLiteral("4"), 5, 8, Regular);
+        PrintRoot(PenXAfter(-10), 195, 10, QString(), 5, 0, QStringLiteral("a"), Bold);
+        workingGap = 15;
+        break;
+      default:
+        break;
+    }
+    if (!rule.expression.isEmpty()) PrintText(PenXAfter(10), rule.y, rule.expression, 5, 10, Bold);
+    // A rule without its value (rule 9 for a negative a, a result past the single range) shows
+    // no working.
+    if (!working || (k >= 3 && !results[k])) continue;
+    if (k == 12) {
+      PrintText(270, 275, rule.working, 12, 8, Regular);
+      continue;
+    }
+    PrintText(PenXAfter(workingGap), rule.y, rule.working, 12, 8, Regular);
+    if (k == 1) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + ta, 12, 8, Regular);
+    if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = -") + ta, 12, 8, Regular);
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,118 @@
+// The algebra editor driven as the learner drives it: samples, passes, R1 to R8, the message,
+// the keypad's line editing with Cut, Copy and Paste, and the notes page.
+#include "editors/AlgebraEditor.h"
+#include "framework/SharedState.h"
+#include "platform/Clipboard.h"
+#include "support/CaseName.h"
+#include "support/WindowTestSupport.h"
+
+namespace {
+
+using zv::AlgebraEditor;
+
+class AlgebraEditorTest : public zv::test::WindowTest<AlgebraEditor> {
+ protected:
+  static QString result(int line) { return controlText(QStringLiteral("Label4(%1)").arg(line)); }
+  static void keys(std::initializer_list<int> indexes) {
+    for (int k : indexes) click(QStringLiteral("Digits(%1)").arg(k));
+  }
+};
+
+TEST_F(AlgebraEditorTest, OpensClearedAndTheSamplesGiveTheWorkedFactorisation) {
+  show();
+  EXPECT_EQ(controlText("ExpressionTextBox(0)"), "");
+  EXPECT_EQ(controlText("InputLabel(0)"), "0");
+  EXPECT_EQ(result(0), "0");
+  EXPECT_EQ(controlText("Clear(0)"), "Sample Expressions");
+  EXPECT_EQ(controlText("Clear(1)"), "Sample Values");
+  click("Clear(1)");
+  click("Clear(0)");
+  EXPECT_EQ(controlText("Clear(0)"), "Clear Expressions");
+  EXPECT_EQ(controlText("Clear(1)"), "Clear Values");
+  EXPECT_EQ(result(0), "-20");
+  EXPECT_EQ(result(2), "-8");
+  EXPECT_EQ(result(3), "-8");
+  for (int line = 4; line < 8; ++line) EXPECT_EQ(result(line), "-700") << line;
+  EXPECT_EQ(result(1), "-2836");
+  EXPECT_EQ(controlText("Label10"),
+            "Expression valid?     1 + 2 = 2 + 1 [TRUE] : 1 + 2 = 5 [FALSE]    e.g. a / b = a * b / c = TRUE "
+            "or FALSE");
+}
+
+TEST_F(AlgebraEditorTest, ASyntaxErrorNamesItsLine) {
+  show();
+  click("Clear(1)");
+  click("Clear(0)");
+  messageBoxes();
+  setText("ExpressionTextBox(5)", "3 * (a");
+  click("ReFreshButton");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 6");
+  EXPECT_EQ(messageBoxes().calls()[0].title, "Expression evaluation error.");
+  setText("ExpressionTextBox(4)", "1 +");
+  click("ReFreshButton");
+  EXPECT_EQ(messageBoxes().calls().back().text, "Please re-check your entry for Expression  No. 5");
+}
+
+TEST_F(AlgebraEditorTest, ALineReferringToItsOwnResultCountsOnePassBehind) {
+  show();
+  setText("ExpressionTextBox(0)", "R8");
+  setText("ExpressionTextBox(7)", "R8 + 5");
+  click("ReFreshButton");
+  EXPECT_EQ(result(7), " 5");
+  EXPECT_EQ(result(0), " 0");
+  click("ReFreshButton");
+  EXPECT_EQ(result(7), " 10");
+  EXPECT_EQ(result(0), " 5");
+  setText("ExpressionTextBox(2)", "1 + 2 = 2 + 1");
+  click("ReFreshButton");
+  EXPECT_EQ(result(2), "True");
+}
+
+TEST_F(AlgebraEditorTest, KeypadEditsTheChosenLineWithCutCopyAndPaste) {
+  show();
+  click("Command1(2)");
+  EXPECT_EQ(controlText("Label6"), "Edit Expression 3.");
+  keys({1, 58, 45, 3});
+  EXPECT_EQ(controlText("TextInputBox"), "1E+3");
+  keys({45});
+  EXPECT_EQ(controlText("TextInputBox"), "1E+3 + ");
+  keys({53, 28});
+  EXPECT_EQ(controlText("TextInputBox"), "");
+  setText("TextInputBox", "abcdef");
+  keys({59});  // nothing cut or copied yet
+  EXPECT_EQ(controlText("TextInputBox"), "abcdef");
+  select("TextInputBox", 2, 2);
+  keys({52});
+  EXPECT_EQ(controlText("TextInputBox"), "abef");
+  EXPECT_EQ(zv::ClipboardText(), "cd");
+  select("TextInputBox", 2, 0);
+  keys({59});
+  EXPECT_EQ(controlText("TextInputBox"), "abcdef");
+  select("TextInputBox", 0, 1);
+  keys({60});  // Copy changes nothing
+  EXPECT_EQ(controlText("TextInputBox"), "abcdef");
+  setText("TextInputBox", "  6 * 7  ");
+  click("MoveTo");
+  EXPECT_EQ(controlText("ExpressionTextBox(2)"), "6 * 7");
+  EXPECT_EQ(result(2), " 42");
+  EXPECT_EQ(controlText("Label6"), "Select Expression to Edit.");
+}
+
+TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {
+  zv::ParagraphBreak = "\n\n";
+  AlgebraEditor& w = show();
+  setText("ExpressionTextBox(0)", "a * 2");
+  typeInto("SelectButton(0)", "-3");
+  EXPECT_EQ(controlText("InputLabel(0)"), "(-3)");
+  EXPECT_EQ(result(0), "-6");
+  click("Toolbar1(1)");
+  EXPECT_TRUE(w.Label12->isVisible());
+  EXPECT_FALSE(w.Frame->isVisible());
+  EXPECT_TRUE(w.Label12->text().startsWith("The Algebra Editor is designed"));
+  EXPECT_TRUE(w.Label12->text().contains("radians and degrees. \n\nNormal"));
+  click("Toolbar1(2)");
+  EXPECT_TRUE(w.Frame->isVisible());
+}
+
+}  // namespace

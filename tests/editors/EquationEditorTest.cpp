@@ -1,0 +1,163 @@
+// The expression editor driven as the learner drives it: keys, typed expressions, variables
+// through the input window, the evaluation message, "Rounding", and the topics' button hook.
+#include "editors/EditorWindows.h"
+#include "editors/EquationEditor.h"
+#include "framework/InputHooks.h"
+#include "platform/Random.h"
+#include "support/CaseName.h"
+#include "support/WindowTestSupport.h"
+
+namespace {
+
+using zv::EquationEditor;
+
+class EquationEditorTest : public zv::test::WindowTest<EquationEditor> {
+ protected:
+  // Clicks keypad keys by index.
+  static void keys(std::initializer_list<int> indexes) {
+    for (int k : indexes) click(QStringLiteral("Digits(%1)").arg(k));
+  }
+  static QString result() { return controlText("Label4"); }
+  static QString expression() { return controlText("EquationTextBox"); }
+  static QString evaluate(const QString& text) {
+    setText("EquationTextBox", text);
+    click("Enter");
+    return result();
+  }
+};
+
+TEST_F(EquationEditorTest, OpensWithTheEmptyExpressionEvaluatedAndItsFixedTexts) {
+  EquationEditor& w = show();
+  EXPECT_EQ(result(), " 0");
+  EXPECT_EQ(w.caption(), "Equation Editor");
+  EXPECT_EQ(controlText("Label1"),
+            "Notes:  Include numerical operators. :  Radians and degrees multiply or divide by 57.3. ");
+  EXPECT_EQ(controlText("Label5"),
+            "Expression valid?     1 + 2 = 2 + 1 [TRUE] : 1 + 2 = 5 [FALSE]    e.g. a / b = a * b / c");
+  EXPECT_EQ(controlText("SelectButton(5)"), "y");
+  EXPECT_EQ(w.Digits.size(), 43u);
+  EXPECT_EQ(w.Digits.at(41)->toolTip(), "Ratio of two sides of a right triangle");
+  EXPECT_EQ(controlText("Digits(49)"), " \\ ");
+  EXPECT_FALSE(w.Digits.count(14));
+}
+
+TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {
+  show();
+  const struct {
+    const char* name;
+    const char* expression;
+    const char* shown;
+  } cases[] = {
+      {"EqualityHolds", "1 + 2 = 2 + 1", "True"},
+      {"EqualityFails", "1 + 2 = 5", "False"},
+      {"Negative", "-1 / 2", "-.5"},
+      {"Small", "1E-5", " 1E-05"},
+      {"Whole", "7 \\ 2", " 3"},
+      {"NumericText", "\"12\"", " 12"},
+      {"Blank", "   ", " 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(evaluate(c.expression), c.shown);
+  }
+}
+
+TEST_F(EquationEditorTest, VariablesComeThroughTheInputWindowAndCountInTheResult) {
+  show();
+  typeInto("SelectButton(0)", "6");
+  typeInto("SelectButton(1)", "3");
+  EXPECT_EQ(evaluate("a / b"), " 2");
+  EXPECT_EQ(controlText("InputLabel(1)"), "3");
+  typeInto("SelectButton(1)", "-3");
+  EXPECT_EQ(controlText("InputLabel(1)"), "(-3)");
+  EXPECT_EQ(result(), "-2");
+  // "Clear" empties the expression and the result and keeps the variables.
+  keys({53});
+  EXPECT_EQ(expression(), "");
+  EXPECT_EQ(result(), "");
+  EXPECT_EQ(evaluate("a"), " 6");
+}
+
+TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndKeepTheResult) {
+  show();
+  evaluate("2 * 3");
+  const struct {
+    const char* name;
+    const char* expression;
+  } cases[] = {{"Syntax", "1 +"},
+               {"DivisionByZero", "1 / 0"},
+               {"NoNumberText", "\"abc\""},
+               {"Overflow", "10 ^ 400"},
+               {"UnknownFunction", "Foo(2)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messageBoxes().clear();
+    EXPECT_EQ(evaluate(c.expression), " 6");
+    ASSERT_EQ(messageBoxes().calls().size(), 1u);
+    EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry");
+    EXPECT_EQ(messageBoxes().calls()[0].title, "Equation evaluation error.");
+  }
+}
+
+TEST_F(EquationEditorTest, KeypadBuildsTheExpressionWithTheExponentFlag) {
+  show();
+  keys({1, 58, 46, 5});
+  EXPECT_EQ(expression(), "1E-5");
+  click("Enter");
+  EXPECT_EQ(result(), " 1E-05");
+  keys({46, 2});  // after Enter the sign has its blanks again
+  EXPECT_EQ(expression(), "1E-5 - 2");
+
+  keys({53, 1, 58, 5, 45, 2});  // the flag waits for the sign
+  EXPECT_EQ(expression(), "1E5+2");
+
+  keys({53, 52});  // "<Delete" on an empty expression
+  EXPECT_EQ(expression(), "");
+  keys({7, 45, 52});  // removes only the trailing blank
+  EXPECT_EQ(expression(), "7 +");
+  keys({53, 7, 54, 51, 54, 2, 59, 1});
+  EXPECT_EQ(expression(), "7 Mod 2 = 1");
+  click("Enter");
+  EXPECT_EQ(result(), "True");
+}
+
+TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {
+  show();
+  const struct {
+    const char* name;
+    const char* expression;
+    const char* rounded;
+  } cases[] = {{"Pi", "3.14159", " 3.14"},
+               {"HalfToEven", "0.125", " .12"},
+               {"Comparison", "1 = 1", " 0"},
+               {"Negative", "-2.71828", "-2.72"},
+               {"BeyondSingle", "1E+300", " 1E+300"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    evaluate(c.expression);
+    click("Rounding");
+    EXPECT_EQ(result(), c.rounded);
+  }
+}
+
+TEST_F(EquationEditorTest, SeededRndGivesTheSameValueOnEveryRun) {
+  show();
+  zv::SeedRandomForTests(7);
+  const QString first = evaluate("Rnd(1)");
+  zv::SeedRandomForTests(7);
+  EXPECT_EQ(evaluate("Rnd(1)"), first);
+  EXPECT_NE(evaluate("Rnd(1)"), first);
+}
+
+TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
+  zv::InstallEquationEditor();
+  zv::ShowEquationEditor();
+  auto* w = zv::WindowRegistry::instance().find<EquationEditor>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isShown());
+  EXPECT_EQ(result(), " 0");
+  // The input window's hooks stay installed beside it.
+  EXPECT_TRUE(typeInto("SelectButton(4)", "2"));
+}
+
+}  // namespace

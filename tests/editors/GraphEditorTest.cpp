@@ -1,0 +1,236 @@
+// The graph editor driven as the learner drives it: the single-x values, the sweep into the
+// chart, samples, clear toggles, pages, the keypad's line editing, and the failures.
+#include <cmath>
+
+#include "editors/GraphEditor.h"
+#include "platform/Clipboard.h"
+#include "support/CaseName.h"
+#include "support/WindowTestSupport.h"
+
+namespace {
+
+using zv::GraphEditor;
+
+class GraphEditorTest : public zv::test::WindowTest<GraphEditor> {
+ protected:
+  void resetWorld() override {
+    WindowTest::resetWorld();
+    zv::ResetGraphEditorState();
+  }
+  static QStringList values() {
+    return {controlText("Label4(0)"), controlText("Label4(1)"), controlText("Label4(2)")};
+  }
+  static zv::ChartControl& chart() { return *show().MSChart1; }
+  static void keys(std::initializer_list<int> indexes) {
+    for (int k : indexes) click(QStringLiteral("Digits(%1)").arg(k));
+  }
+};
+
+TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {
+  GraphEditor& w = show();
+  EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
+  EXPECT_EQ(controlText("InputLabel(7)"), "(-100)");
+  zv::ChartControl& c = *w.MSChart1;
+  EXPECT_EQ(c.rowCount(), 200);
+  EXPECT_EQ(c.categoryScale().divisionsPerLabel, 20);
+  EXPECT_FALSE(c.categoryScale().autoScale);
+  EXPECT_EQ(c.axisTitle(0), "Range x = x1 to x2");
+  EXPECT_EQ(c.rowLabel(1), "-100");
+  EXPECT_EQ(c.rowLabel(200), " 99");
+  // Row 111 is x = 10: series 1 is k(5) * x * q(2).
+  EXPECT_DOUBLE_EQ(c.value(111, 1), 2560);
+  EXPECT_DOUBLE_EQ(c.value(111, 3), 456);
+  EXPECT_EQ(controlText("Examples"), "Edit");
+  EXPECT_TRUE(w.MSChart1->isVisible());
+  EXPECT_FALSE(w.Frame->isVisible());
+  EXPECT_EQ(w.property("DummyTrig1").toInt(), 0);
+}
+
+TEST_F(GraphEditorTest, FormatYAndRangeByTen) {
+  GraphEditor& w = show();
+  click("Check2");
+  EXPECT_EQ(values(), QStringList({" = 2560.00", " = 36824.63", " = 456.00"}));
+  click("Check1");
+  EXPECT_EQ(w.MSChart1->rowCount(), 2000);
+  EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 200);
+  EXPECT_EQ(w.MSChart1->rowLabel(1), "-10");
+  EXPECT_EQ(w.MSChart1->rowLabel(2), "-9.99");
+}
+
+TEST_F(GraphEditorTest, SamplesSetTheirRangeAndExpressions) {
+  GraphEditor& w = show();
+  choose("Combo2", 8);
+  EXPECT_EQ(w.MSChart1->rowCount(), 720);
+  EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 72);
+  EXPECT_EQ(values(), QStringList({" =  .0174511210939224", " =  .859941404536004", " = -.841606489255686"}));
+  EXPECT_EQ(controlText("InputLabel(7)"), "-360");
+
+  choose("Combo2", 5);
+  EXPECT_EQ(w.MSChart1->rowCount(), 360);
+  EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 36);
+  EXPECT_EQ(controlText("Label4(0)"), " =  .999999993306926");
+  EXPECT_EQ(controlText("EquationTextBox(1)"), "");
+
+  // Ticking "Range x/10" first: the sample unticks it.
+  click("Check1");
+  choose("Combo2", 8);
+  EXPECT_FALSE(w.Check1->isChecked());
+  EXPECT_EQ(w.MSChart1->rowCount(), 720);
+}
+
+TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndLeavesTheChart) {
+  GraphEditor& w = show();
+  messageBoxes();
+  setText("EquationTextBox(0)", "Sqr(x)");
+  typeInto("SelectButton(6)", "-5");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 1");
+  EXPECT_EQ(messageBoxes().calls()[0].title, "Expression evaluation error.");
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(111, 1), 2560);  // the chart as it was
+
+  // At x 10 the sweep leaves the points Sqr cannot give empty rather than keep old values.
+  typeInto("SelectButton(6)", "10");
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(1, 1)));
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(100, 1)));
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(101, 1), 0);
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(105, 1), 2);
+}
+
+TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAnEmptyRangeEmptiesTheChart) {
+  GraphEditor& w = show();
+  typeInto("SelectButton(8)", "-99");  // x2 = x1 + 1: one point
+  EXPECT_EQ(w.MSChart1->rowCount(), 1);
+  EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 1);
+  EXPECT_EQ(w.MSChart1->rowLabel(1), "-100");
+
+  typeInto("SelectButton(8)", "-200");  // x2 below x1
+  EXPECT_EQ(w.MSChart1->rowCount(), 0);
+
+  messageBoxes().clear();
+  typeInto("SelectButton(8)", "99999999999");
+  EXPECT_EQ(w.RangeX2, 1000);
+  EXPECT_EQ(controlText("InputLabel(8)"), "1000");
+  ASSERT_FALSE(messageBoxes().calls().empty());
+  EXPECT_EQ(messageBoxes().calls().back().title, "Input range limited.");
+  EXPECT_EQ(w.MSChart1->rowCount(), 1100);
+}
+
+TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {
+  show();
+  setText("EquationTextBox(0)", "g");
+  setText("EquationTextBox(1)", "h");
+  typeInto("SelectButton(9)", "-5");
+  EXPECT_EQ(controlText("InputLabel(9)"), "(-5)");
+  EXPECT_EQ(controlText("Label4(0)"), " =  98");
+  EXPECT_EQ(controlText("Label4(1)"), " =  4.7");
+}
+
+TEST_F(GraphEditorTest, StatisticChoiceDrawsALinePerSeries) {
+  GraphEditor& w = show();
+  choose("Combo1", 3);
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(w.MSChart1->statisticLine(s).flags, 4);
+  EXPECT_EQ(w.MSChart1->statisticLine(2).colour, QColor(0, 255, 0));
+  EXPECT_EQ(w.MSChart1->statisticLine(1).styles.at(4), zv::ChartControl::PenDotted);
+  choose("Combo1", 0);
+  EXPECT_EQ(w.MSChart1->statisticLine(1).flags, 0);
+}
+
+TEST_F(GraphEditorTest, ClearTogglesAlternateWithoutEvaluating) {
+  GraphEditor& w = show();
+  click("Clear(1)");
+  EXPECT_EQ(controlText("Clear(1)"), "Default Values");
+  EXPECT_EQ(controlText("InputLabel(8)"), "0");
+  EXPECT_EQ(controlText("Label4(0)"), " =  2560");  // nothing evaluated
+  messageBoxes();
+  click("ReFreshButton");  // d = 0 makes the bell curve divide by zero
+  EXPECT_EQ(values(), QStringList({" =  0", " =  36824.6267231697", " =  456"}));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 2");
+  EXPECT_EQ(w.MSChart1->rowCount(), 200);  // the range stays
+  click("Clear(1)");
+  EXPECT_EQ(controlText("Clear(1)"), "Clear Values");
+  click("Clear(0)");
+  EXPECT_EQ(controlText("EquationTextBox(2)"), "");
+  EXPECT_EQ(controlText("Clear(0)"), "Default Equat.");
+  click("Clear(0)");
+  click("ReFreshButton");
+  EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
+}
+
+TEST_F(GraphEditorTest, PagesAndTheCopyFlag) {
+  GraphEditor& w = show();
+  click("Examples");
+  EXPECT_EQ(controlText("Examples"), "Graphs");
+  EXPECT_TRUE(w.Frame->isVisible());
+  EXPECT_FALSE(w.MSChart1->isVisible());
+  EXPECT_EQ(w.property("DummyTrig1").toInt(), -1);
+  click("Toolbar1(2)");
+  EXPECT_TRUE(w.MSChart1->isVisible());
+  EXPECT_EQ(w.property("DummyTrig1").toInt(), 0);
+  EXPECT_EQ(controlText("Examples"), "Graphs");
+  click("Toolbar1(1)");  // Notes leaves the flag alone
+  EXPECT_FALSE(w.MSChart1->isVisible());
+  EXPECT_TRUE(w.Label9->isVisible());
+  EXPECT_EQ(w.property("DummyTrig1").toInt(), 0);
+  EXPECT_TRUE(w.Label9->text().startsWith(
+      "Example expressions to illustrate use of operators and functions only.\r\n"));
+  EXPECT_TRUE(w.Label9->text().contains("Mod    +    -\r\n\r\nTo plot 360"));
+  EXPECT_TRUE(w.Label9->text().contains("results immediately updated.\r\n\nStatistical"));
+}
+
+TEST_F(GraphEditorTest, KeypadEditsALineAndMovesItBack) {
+  GraphEditor& w = show();
+  click("Examples");
+  keys({2, 58, 46, 5});
+  EXPECT_EQ(controlText("TextInputBox"), "2E-5");
+  keys({53, 2, 45, 3});
+  EXPECT_EQ(controlText("TextInputBox"), "2 + 3");
+  keys({53, 7, 51, 2});
+  EXPECT_EQ(controlText("TextInputBox"), "7Mod2");
+
+  keys({56});
+  EXPECT_EQ(controlText("TextInputBox"), "(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6");
+  EXPECT_EQ(controlText("Label6"), "Equation No. 2.");
+  EXPECT_EQ(controlText("MoveTo"), "Move to Equ. 2.");
+  keys({53, 1});
+  click("MoveTo");
+  EXPECT_EQ(controlText("EquationTextBox(1)"), "1");
+  EXPECT_EQ(controlText("Label6"), "Select Graph Expression to Edit.");
+
+  // Cut and Paste on the line.
+  keys({53});
+  setText("TextInputBox", "abcdef");
+  keys({59});  // Paste before any Cut inserts nothing
+  EXPECT_EQ(controlText("TextInputBox"), "abcdef");
+  select("TextInputBox", 2, 2);
+  keys({52});
+  EXPECT_EQ(controlText("TextInputBox"), "abef");
+  EXPECT_EQ(zv::ClipboardText(), "cd");
+  select("TextInputBox", 2, 0);
+  keys({59});
+  EXPECT_EQ(controlText("TextInputBox"), "abcdef");
+  EXPECT_EQ(w.TextInputBox->cursorPosition(), 4);
+}
+
+TEST_F(GraphEditorTest, KeypadStateAndTheCopyFlagOutliveClosing) {
+  show();
+  click("Examples");
+  keys({55, 53, 4, 2});
+  click("Clear(0)");
+  show().requestClose();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  GraphEditor& again = show();
+  // Loading shows the chart whatever the kept flag says; the next Examples click toggles it.
+  EXPECT_EQ(again.property("DummyTrig1").toInt(), -1);
+  EXPECT_EQ(controlText("Examples"), "Edit");
+  EXPECT_TRUE(again.MSChart1->isVisible());
+  click("Examples");
+  EXPECT_EQ(again.property("DummyTrig1").toInt(), 0);
+  EXPECT_EQ(controlText("Clear(0)"), "Clear Equations");  // the form's caption, the toggle kept
+  click("Clear(0)");
+  EXPECT_EQ(controlText("Clear(0)"), "Clear Equations");
+  EXPECT_EQ(controlText("EquationTextBox(0)"), "k(5) * (x * q(2))");
+}
+
+}  // namespace

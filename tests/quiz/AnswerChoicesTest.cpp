@@ -1,0 +1,135 @@
+// The four answers of a question: their values, texts by key, places and grades, and the grade a
+// chosen answer earns.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "platform/Random.h"
+#include "quiz/AnswerChoices.h"
+#include "quiz/QuizOperands.h"
+#include "quiz/QuizTestSupport.h"
+
+namespace {
+
+using namespace zv::quiz;
+
+constexpr std::array<int, 4> kInOrder{0, 1, 2, 3};
+
+// The captions in grade order 0 to 3 (one button a grade).
+std::array<QString, 4> ByGrade(const AnswerChoices& c) {
+  std::array<QString, 4> texts;
+  for (std::size_t b = 0; b < 4; ++b) texts[static_cast<std::size_t>(c.grades[b])] = c.captions[b];
+  return texts;
+}
+
+class AnswerChoicesTest : public zv::test::FixedRandomTest {};
+
+TEST_F(AnswerChoicesTest, SixtyAsAWholeNumberWithPatternZero) {
+  const AnswerChoices c = BuildAnswerChoices(IntegerKey, 60, QStringLiteral("LCM"), 0, {2, 0, 3, 1});
+  EXPECT_EQ(c.frameCaption, "Select 'LCM'");
+  EXPECT_EQ(c.answerText, "60");
+  // Value k on button positions[k], graded k.
+  EXPECT_EQ(c.captions, (std::array<QString, 4>{"54", "30", "60", "45"}));
+  EXPECT_EQ(c.grades, (std::array<int16_t, 4>{1, 3, 0, 2}));
+}
+
+TEST_F(AnswerChoicesTest, EachPatternBitChoosesTheSignOfOneWrongAnswer) {
+  const struct {
+    int pattern;
+    std::array<QString, 4> texts;
+  } cases[] = {{0, {"100", "90", "75", "50"}},   {1, {"100", "110", "75", "50"}},
+               {2, {"100", "90", "125", "50"}},  {3, {"100", "110", "125", "50"}},
+               {4, {"100", "90", "75", "150"}},  {5, {"100", "110", "75", "150"}},
+               {6, {"100", "90", "125", "150"}}, {7, {"100", "110", "125", "150"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(ByGrade(BuildAnswerChoices(DecimalKey, 100, "x", c.pattern, kInOrder)), c.texts);
+  }
+}
+
+TEST_F(AnswerChoicesTest, TextsByKey) {
+  struct Case {
+    const char* name;
+    QString key;
+    double answer;
+    std::array<QString, 4> texts;  // pattern 7: +10 %, +25 %, +50 %
+  };
+  const Case cases[] = {
+      {"Integer", IntegerKey, 70, {"70", "77", "87", "105"}},
+      {"Decimal", DecimalKey, 5.08, {"5.08", "5.59", "6.35", "7.62"}},
+      {"Percentage", PercentageKey, 100, {"100%", "110%", "125%", "150%"}},
+      {"Currency", CurrencyKey, 100, {"£100", "£110", "£125", "£150"}},
+      {"Length", LengthKey, 90, {"90cm", "99cm", "1.13m", "1.35m"}},
+      {"Area", AreaKey, 8000, {"8000cm²", "8800cm²", "1m²", "1.20m²"}},
+      {"Volume", VolumeKey, 3333.3333, {"3333.33cm³", "3666.67cm³", "4166.67cm³", "5000cm³"}},
+      {"Angle", AngleKey, 30, {" 30°", " 33°", "37.50°", " 45°"}},
+      {"Phase", PhaseKey, 30.5, {"30.50°", "33.55°", "38.13°", "45.75°"}},
+      {"NoneRound", NoneRoundKey, 1.0 / 3, {" .3333333", " .3666667", " .4166667", " .5"}},
+      {"Unknown", QStringLiteral("Colour."), 5, {"", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AnswerChoices choices = BuildAnswerChoices(c.key, c.answer, "x", 7, kInOrder);
+    EXPECT_EQ(choices.captions, c.texts);
+    EXPECT_EQ(choices.answerText, c.texts[0]);
+    EXPECT_EQ(choices.grades, (std::array<int16_t, 4>{0, 1, 2, 3}));  // an empty text keeps its grade
+  }
+}
+
+TEST_F(AnswerChoicesTest, RectangularReadsBothPartsFromTheText) {
+  const AnswerChoices c =
+      BuildAnswerChoices(RectangularKey, 0, QStringLiteral("Result"), 0, kInOrder, QStringLiteral("4$+j3"));
+  EXPECT_EQ(c.captions, (std::array<QString, 4>{"4+j3", "3.60+j2.70", "3+j2.25", "2+j1.50"}));
+  // No "$" in the text: both parts read as 0.
+  EXPECT_EQ(BuildAnswerChoices(RectangularKey, 7, "x", 0, kInOrder, "4+j3").captions[0], "0+j0");
+}
+
+TEST_F(AnswerChoicesTest, AWrongAnswerThatReadsAsTheTrueOneIsGradedCorrect) {
+  // 3 as a whole number: 3.3 and 3.75 read "3" too; 4.5 reads "4".
+  const AnswerChoices c = BuildAnswerChoices(IntegerKey, 3, "x", 7, {1, 3, 0, 2});
+  EXPECT_EQ(c.captions, (std::array<QString, 4>{"3", "3", "4", "3"}));
+  EXPECT_EQ(c.grades, (std::array<int16_t, 4>{GradeCorrect, GradeCorrect, GradeWrong, GradeCorrect}));
+  EXPECT_EQ(GradeWord(c.grades[0]), "Correct.");
+}
+
+TEST_F(AnswerChoicesTest, EachButtonHoldsTheTrueAnswerAboutAQuarterOfTheTime) {
+  std::array<int, 4> trueAt{};
+  constexpr int kQuestions = 4000;
+  for (int i = 0; i < kQuestions; ++i) {
+    const AnswerChoices c = BuildAnswerChoices(IntegerKey, 60, "x");
+    std::set<int16_t> grades(c.grades.begin(), c.grades.end());
+    ASSERT_EQ(grades.size(), 4u) << "one button a grade";
+    for (std::size_t b = 0; b < 4; ++b)
+      if (c.grades[b] == GradeCorrect) ++trueAt[b];
+  }
+  for (std::size_t b = 0; b < 4; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_NEAR(trueAt[b], kQuestions / 4, kQuestions / 20);
+  }
+}
+
+TEST_F(AnswerChoicesTest, EverySignPatternIsDrawn) {
+  std::set<std::array<QString, 4>> seen;
+  for (int i = 0; i < 400; ++i) seen.insert(ByGrade(BuildAnswerChoices(DecimalKey, 100, "x")));
+  EXPECT_EQ(seen.size(), 8u);
+}
+
+TEST_F(AnswerChoicesTest, TheSameSeedDrawsTheSameAnswers) {
+  zv::SeedRandomForTests(5);
+  const AnswerChoices first = BuildAnswerChoices(LengthKey, 43.01, "Hypotenuse");
+  zv::SeedRandomForTests(5);
+  const AnswerChoices second = BuildAnswerChoices(LengthKey, 43.01, "Hypotenuse");
+  EXPECT_EQ(first.captions, second.captions);
+  EXPECT_EQ(first.grades, second.grades);
+}
+
+TEST(GradeWordTest, NamesTheFourGrades) {
+  EXPECT_EQ(GradeWord(GradeCorrect), "Correct.");
+  EXPECT_EQ(GradeWord(GradeClose), "Close.");
+  EXPECT_EQ(GradeWord(GradeNotQuite), "Not Quite.");
+  EXPECT_EQ(GradeWord(GradeWrong), "Wrong.");
+  EXPECT_EQ(GradeWord(4), "");
+}
+
+}  // namespace

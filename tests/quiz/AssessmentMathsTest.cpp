@@ -1,0 +1,212 @@
+// The quiz window driven as the learner drives it: a question node clicked in the contents tree,
+// an answer clicked, "New Values." pressed; the pages read back from the pictures' draw logs.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <set>
+
+#include "framework/DrawState.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionCycle.h"
+#include "quiz/QuizOperands.h"
+#include "support/WindowTestSupport.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::AssessmentMaths;
+using zv::test::InOrder;
+
+class AssessmentMathsTest : public zv::test::WindowTest<AssessmentMaths> {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    zv::SeedRandomForTests(3);
+    zv::setClockForTests([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0)); });
+  }
+  void TearDown() override {
+    zv::quiz::ChooseOperands({});
+    zv::setClockForTests({});
+    WindowTest::TearDown();
+  }
+  void resetWorld() override { zv::test::ResetTopicWorld(); }
+
+  // The learner clicks contents node n (255 + question type).
+  static AssessmentMaths* clickNode(int n) {
+    zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();
+    index.TreeView1_NodeClick(index.Node(n));
+    return zv::WindowRegistry::instance().find<AssessmentMaths>();
+  }
+  static QString button(int k) { return QStringLiteral("SSOption1(%1)").arg(k); }
+  // The answer button holding grade g.
+  static int buttonGraded(const AssessmentMaths& quiz, int16_t g) {
+    for (int k = 0; k < 4; ++k)
+      if (quiz.AnswerGrade[static_cast<std::size_t>(k)] == g) return k;
+    ADD_FAILURE() << "no button graded " << g;
+    return 0;
+  }
+  static QStringList pageTexts(const AssessmentMaths& quiz) { return quiz.Picture1->picture().texts(); }
+  static QStringList calcTexts(const AssessmentMaths& quiz) { return quiz.Calcbox->picture().texts(); }
+  static QStringList captions(const AssessmentMaths& quiz) {
+    QStringList texts;
+    for (QRadioButton* option : quiz.SSOption1) texts << option->text();
+    return texts;
+  }
+};
+
+TEST_F(AssessmentMathsTest, AQuestionNodeShowsItsQuestionAndFourAnswers) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_TRUE(zv::CurrentForm.is(quiz));
+  EXPECT_EQ(quiz->caption(), "Self Assessment Questions :   Lowest Common Multiple.");
+  EXPECT_EQ(quiz->QuestionTitle, ":   Lowest Common Multiple.");
+  EXPECT_EQ(quiz->SSFrame1->title(), "Select 'LCM'");
+  EXPECT_EQ(quiz->SSFrame3->title(), "Question.");
+  EXPECT_TRUE(quiz->Label1->text().startsWith("Find the lowest common number into which both "));
+  const QStringList answers = captions(*quiz);
+  EXPECT_EQ(std::set<QString>(answers.begin(), answers.end()).size(), 4u);
+  for (const QString& a : answers) {
+    bool whole = false;
+    a.toInt(&whole);
+    EXPECT_TRUE(whole) << a.toStdString();
+  }
+  EXPECT_EQ(std::set<int16_t>(quiz->AnswerGrade.begin(), quiz->AnswerGrade.end()),
+            (std::set<int16_t>{0, 1, 2, 3}));
+  // Nothing is marked and the worked solution stays hidden until an answer is chosen.
+  EXPECT_EQ(quiz->Label2->text(), "");
+  EXPECT_FALSE(quiz->SSFrame2->isEnabled());
+  EXPECT_TRUE(quiz->Picture2->pixmap().isNull());
+  for (QRadioButton* option : quiz->SSOption1) EXPECT_FALSE(option->isChecked());
+  EXPECT_TRUE(InOrder(calcTexts(*quiz), {"Check.", "Check.", zv::quiz::RoundingNote}));
+  EXPECT_TRUE(zv::test::NoNumberFaults(pageTexts(*quiz) + calcTexts(*quiz)));
+}
+
+TEST_F(AssessmentMathsTest, AClickedAnswerShowsItsGradeAndTheWorkedSolution) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  ASSERT_TRUE(click(button(buttonGraded(*quiz, 1))));
+  EXPECT_EQ(controlText("Label2"), "Close.");
+  EXPECT_TRUE(quiz->SSFrame2->isEnabled());
+  EXPECT_FALSE(quiz->Picture2->pixmap().isNull());
+  // Another answer: its own grade; the worked solution stays.
+  const struct {
+    int16_t grade;
+    const char* word;
+  } grades[] = {{0, "Correct."}, {2, "Not Quite."}, {3, "Wrong."}};
+  for (const auto& g : grades) {
+    SCOPED_TRACE(g.word);
+    ASSERT_TRUE(click(button(buttonGraded(*quiz, g.grade))));
+    EXPECT_EQ(controlText("Label2"), g.word);
+    EXPECT_FALSE(quiz->Picture2->pixmap().isNull());
+  }
+}
+
+TEST_F(AssessmentMathsTest, NewValuesClearsTheMarkAndBuildsANewQuestion) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  const QString firstQuestion = quiz->Label1->text();
+  ASSERT_TRUE(click(button(buttonGraded(*quiz, 0))));
+  ASSERT_TRUE(click("NewVals"));
+  EXPECT_EQ(quiz->Label2->text(), "");
+  EXPECT_FALSE(quiz->SSFrame2->isEnabled());
+  EXPECT_TRUE(quiz->Picture2->pixmap().isNull());
+  for (QRadioButton* option : quiz->SSOption1) EXPECT_FALSE(option->isChecked());
+  EXPECT_NE(quiz->Label1->text(), firstQuestion);
+  EXPECT_EQ(quiz->caption(), "Self Assessment Questions :   Lowest Common Multiple.");
+  EXPECT_EQ(quiz->RandomValues, zv::FlagFalse);
+}
+
+TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
+  const struct {
+    int node;
+    std::vector<double> operands;
+    QString answer;
+    QString calcLine;
+  } cases[] = {{257, {25, 35}, "43.01cm", "1850 = 1225 + 625"},
+               {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 1.29m"},
+               {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2 = 5654.87cm²"},
+               {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.node);
+    zv::quiz::ChooseOperands(c.operands);
+    AssessmentMaths* quiz = clickNode(c.node);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(captions(*quiz).contains(c.answer));
+    EXPECT_EQ(quiz->SSOption1(buttonGraded(*quiz, 0)).text(), c.answer);
+    EXPECT_TRUE(calcTexts(*quiz).contains(c.calcLine));
+  }
+}
+
+TEST_F(AssessmentMathsTest, ATypeNotBuiltShowsAnEmptyQuestionThatGradesNothing) {
+  AssessmentMaths* quiz = clickNode(270);  // type 15
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(quiz->caption(), "Self Assessment Questions ");
+  EXPECT_TRUE(pageTexts(*quiz).isEmpty());
+  EXPECT_EQ(calcTexts(*quiz), QStringList{zv::quiz::RoundingNote});
+  EXPECT_EQ(captions(*quiz), (QStringList{"", "", "", ""}));
+  ASSERT_TRUE(click(button(0)));
+  EXPECT_EQ(quiz->Label2->text(), "");
+
+  // A type outside 0 to 28, which no node gives, the same.
+  zv::SubTopic[AssessmentMaths::Slot] = 29;
+  quiz->Proc_1();
+  EXPECT_EQ(quiz->caption(), "Self Assessment Questions ");
+  EXPECT_EQ(calcTexts(*quiz), QStringList{zv::quiz::RoundingNote});
+}
+
+TEST_F(AssessmentMathsTest, TheHeaderOfTheQuizGroupOpensNothing) {
+  EXPECT_EQ(clickNode(254), nullptr);
+  EXPECT_EQ(zv::CurrentForm.peek(), nullptr);
+}
+
+TEST_F(AssessmentMathsTest, TheQuestionIsDrawnAtZoomZeroAndTheZoomGivenBack) {
+  zv::Zoom = 2;
+  AssessmentMaths* quiz = clickNode(256);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(zv::Zoom, 2.0f);
+  const std::vector<zv::DrawCall> texts = quiz->Picture1->picture().calls(zv::DrawKind::Text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front().fontSize, 11);  // "Number ....", size 10 at zoom 0
+}
+
+TEST_F(AssessmentMathsTest, TheToolbarIsUnavailableWhileTheQuizIsActive) {
+  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) zv::SetToolbarButtonAvailable(b, true);
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  quiz->Form_Activate();
+  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) EXPECT_FALSE(zv::ToolbarButtonAvailable(b)) << b;
+  EXPECT_TRUE(zv::CurrentForm.is(quiz));
+}
+
+TEST_F(AssessmentMathsTest, TheSameSeedShowsTheSameQuestion) {
+  const QString first = clickNode(258)->Label1->text();
+  const QStringList firstAnswers = captions(*zv::WindowRegistry::instance().find<AssessmentMaths>());
+  zv::WindowRegistry::instance().unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::SubTopic[AssessmentMaths::Slot] = 0;  // as at start-up: the window's load builds type 0 first
+  zv::SeedRandomForTests(3);
+  AssessmentMaths* again = clickNode(258);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Label1->text(), first);
+  EXPECT_EQ(captions(*again), firstAnswers);
+}
+
+TEST_F(AssessmentMathsTest, ControlsAreNamedAndPlacedAsTheWindowLaysThemOut) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(controlText("NewVals"), "New Values.");
+  EXPECT_EQ(quiz->Picture1->geometry(), QRect(8, 8, 385, 273));
+  EXPECT_EQ(quiz->Calcbox->picture().pixelSize(), QSize(337, 273));
+  EXPECT_EQ(quiz->Calcbox->scaleWidth(), 337);
+  EXPECT_FALSE(quiz->Calcbox->isVisible());
+  EXPECT_EQ(quiz->SSOption1(1).geometry(), QRect(7, 49, 153, 17));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The figures the question pages share, drawn on their own: the rules, the right-angled triangle
+// and the wave sketch that no question draws yet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/DrawState.h"
+#include "framework/TextPrimitives.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "quiz/QuizPage.h"
+
+namespace {
+
+using zv::DrawCall;
+using zv::DrawKind;
+
+class QuizPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zv::ResetDrawState();
+    zv::OutputBox = &page;
+    zv::ScaleY = 1.28f;
+  }
+  void TearDown() override { zv::ResetDrawState(); }
+  zv::Picture page{QSize(385, 273)};
+};
+
+TEST_F(QuizPageTest, Draw3dLineIsARuleOfTheGivenWidthThenThePenIsThinAgain) {
+  zv::quiz::Draw3dLine(50, 13, 2);
+  const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x, 30);
+  EXPECT_EQ(lines[0].x2, 340);
+  EXPECT_NEAR(lines[0].y, 64, 1e-4);
+  EXPECT_EQ(lines[0].width, 2);
+  EXPECT_EQ(lines[0].colour, zv::ColourFromNumber(13));
+  EXPECT_EQ(page.drawWidth(), 1);
+}
+
+TEST_F(QuizPageTest, TheRightTriangleMarksItsAngle) {
+  zv::quiz::DrawRightTriangle(30, 40, 14);
+  const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+  ASSERT_GE(lines.size(), 3u);
+  // 250 units hold the two short sides: the adjacent 40 * 250 / 70 long from (150, 150).
+  EXPECT_EQ(lines[0].x, 150);
+  EXPECT_NEAR(lines[0].x2, 150 + 40 * 250.0 / 70, 1e-3);
+  EXPECT_NEAR(lines[1].y - lines[1].y2, 30 * 250.0 / 70 * 1.28, 1e-3);
+  EXPECT_EQ(lines[2].x2, 150);
+  const std::vector<DrawCall> arcs = page.calls(DrawKind::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  const double theta = std::atan(30.0 / 40.0);
+  EXPECT_NEAR(arcs[0].end, theta + 2 * M_PI / 180, 1e-5);
+  EXPECT_NEAR(arcs[0].radius, 40 * 250.0 / 70 / 3, 1e-3);
+}
+
+TEST_F(QuizPageTest, TheWaveSketchDrawsOneCycleOfItsMode) {
+  struct Case {
+    const char* name;
+    int mode;
+    double firstLevel, quarterLevel;  // the curve's height above the axis at 0 and at 90 degrees
+    int whiteLines;
+  };
+  const Case cases[] = {{"Sine", 1, 0, 20, 0},
+                        {"NegativeSine", 2, 0, -20, 0},
+                        {"Cosine", 3, 20, 0, 1},
+                        {"NegativeCosine", 4, -20, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.cls();
+    zv::quiz::DrawWaveSketch(100, 100, 20, 8, c.mode, 12);
+    EXPECT_EQ(page.texts(), (QStringList{"0°", "360°"}));
+    std::vector<DrawCall> curve;
+    int white = 0;
+    for (const DrawCall& line : page.calls(DrawKind::Line)) {
+      if (line.colour == zv::ColourFromNumber(12)) curve.push_back(line);
+      if (line.colour == zv::ColourFromNumber(15)) ++white;
+    }
+    ASSERT_EQ(curve.size(), 90u);
+    EXPECT_EQ(white, c.whiteLines);
+    EXPECT_EQ(curve.front().x, 105);  // offset 8 / 2 + 1 units right of x
+    EXPECT_NEAR(100 * 1.28 - curve.front().y, c.firstLevel * 1.28, 1e-3);
+    EXPECT_NEAR(100 * 1.28 - curve[22].y2 * 1.0, c.quarterLevel * 1.28, 1.0);
+    EXPECT_EQ(curve.back().x2, 195);
+  }
+  page.cls();
+  zv::quiz::DrawWaveSketch(100, 100, 20, 8, 5, 12);
+  EXPECT_EQ(page.calls(DrawKind::Line).size(), 2u);  // the axes alone
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+// The Algebra0 window through its pages as the learner sees them: every sub-topic's defaults,
+// the balance, the solved equations, the rules revealed one at a time with their working, and
+// the random pages.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/InputHooks.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "framework/ToolbarState.h"
+#include "platform/Clock.h"
+#include "platform/ColourNumber.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/algebra/Algebra0.h"
+
+using namespace zv;
+
+// Texts in failure messages.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kTimes = QStringLiteral(" \u00D7 ");
+constexpr int kCalculations = 4;
+
+class Algebra0Test : public test::TopicWindowTest<Algebra0> {
+ protected:
+  // The texts drawn on the page's line at logical y, left to right, joined by a blank.
+  static QString lineAt(const Algebra0& w, int y) {
+    std::vector<DrawCall> row;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Text))
+      if (c.y == std::nearbyint(y * 1.28) && c.x < 701) row.push_back(c);
+    std::stable_sort(row.begin(), row.end(), [](const DrawCall& l, const DrawCall& r) { return l.x < r.x; });
+    QStringList texts;
+    for (const DrawCall& c : row) texts << c.text;
+    return texts.join(QLatin1Char(' '));
+  }
+  // The page's texts in a colour number.
+  static QStringList textsIn(const Algebra0& w, int32_t colour) {
+    QStringList out;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Text))
+      if (c.colour == ColourFromNumber(colour)) out << c.text;
+    return out;
+  }
+  // The working of the rules page (light red, size 8).
+  static QStringList working(const Algebra0& w) { return textsIn(w, 12); }
+  static int rulesShown(const Algebra0& w) { return static_cast<int>(textsIn(w, 9).size()); }
+};
+
+// --- Every sub-topic as it opens ---
+
+struct DefaultsCase {
+  const char* name;
+  int subTopic;
+  const char* caption;
+  QStringList buttons;
+  QStringList labels;
+  QString key;
+  QStringList triggers;
+  int16_t tools;
+  QStringList texts;                           // drawn on the page, whole
+  std::vector<std::pair<int, QString>> lines;  // a line's y and how it starts
+};
+void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
+
+class Algebra0Defaults : public Algebra0Test, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(Algebra0Defaults, ShowTheSubTopicsValuesButtonsAndPage) {
+  const DefaultsCase& c = GetParam();
+  Algebra0& w = open(c.subTopic);
+  EXPECT_EQ(w.caption(), QStringLiteral("ALGEBRA 0:   ") + c.caption);
+  QStringList keys;
+  for (int i = 0; i < c.buttons.size(); ++i) keys << c.key;
+  test::ExpectInputPairs(w, c.buttons, c.labels, keys);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w.Trigger(static_cast<int16_t>(i)).isHidden(), i >= c.triggers.size());
+    if (i < c.triggers.size()) {
+      EXPECT_EQ(w.Trigger(static_cast<int16_t>(i)).text(), c.triggers[i]);
+    }
+  }
+  EXPECT_EQ(ToolbarFlags[Algebra0::Slot], c.tools);
+  const QStringList texts = pageTexts(w);
+  for (const QString& t : c.texts) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+  for (const auto& [y, start] : c.lines)
+    EXPECT_TRUE(lineAt(w, y).startsWith(start)) << lineAt(w, y).toStdString();
+  EXPECT_TRUE(calcTexts(w).isEmpty());
+  EXPECT_TRUE(test::NoNumberFaults(w));
+  // The notes fill all four paragraphs.
+  w.TheoryButton();
+  EXPECT_FALSE(TheoryText4.isEmpty());
+}
+
+constexpr int16_t kTools = ToolPrint | ToolCopy | ToolNotes;
+const QStringList kEditor = {"Algebra Editor"};
+const QStringList kNewValues = {"New Values", "Algebra Editor"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Algebra0, Algebra0Defaults,
+    ::testing::Values(DefaultsCase{"SimplestOfAlgebra",
+                                   0,
+                                   "Simplest of Algebra.",
+                                   {"Width [a]", "Height [b]"},
+                                   {"1m", "75cm"},
+                                   "Length.",
+                                   kEditor,
+                                   kTools,
+                                   {"c = 3.50m", QStringLiteral("d = 7500cm\u00B2"), "a = 1m", "b = 75cm",
+                                    "100 + 75 + 100 + 75", "2" + kTimes + "100 + 2" + kTimes + "75",
+                                    "2" + kTimes + "(100 + 75)", "100" + kTimes + "75"},
+                                   {}},
+                      DefaultsCase{"BalancingAnEquation",
+                                   1,
+                                   "Balancing an Equation.",
+                                   {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"},
+                                   {"5", "10", "4", "6", "5", "10", "4", "6"},
+                                   "Decimal No.",
+                                   kEditor,
+                                   kTools,
+                                   {"5" + kTimes + "(10 + 4)", "Algebra Editor."},
+                                   {{250, "Result = 11.66667"}, {240, "Result = 11.66667"}}},
+                      DefaultsCase{"AlgebraRules",
+                                   2,
+                                   "Algebra Rules.",
+                                   {"Variable a", "Variable b"},
+                                   {"1.30", "2.80"},
+                                   "Decimal No.",
+                                   {"Next Example", "Algebra Editor"},
+                                   kTools | ToolCalculations,
+                                   {"Variable a = 1.30", "Variable b = 2.80", "1.)",
+                                    "a = 1" + kTimes + "a = 1a", "Numbers are constants or fixed amounts."},
+                                   {}},
+                      DefaultsCase{"OrderOfOperations",
+                                   3,
+                                   "Order of Operations.",
+                                   {},
+                                   {},
+                                   "",
+                                   kNewValues,
+                                   kTools,
+                                   {"Answer.", "Parenthesis ( ) or Brackets [ ]."},
+                                   {}},
+                      DefaultsCase{"AdditionAndSubtraction",
+                                   4,
+                                   "Solving Addition and Subtraction Equations.",
+                                   {"N1", "N2"},
+                                   {"5", "10"},
+                                   "Decimal No.",
+                                   kEditor,
+                                   kTools,
+                                   {"N1 = 5", "N2 = 10", "Subtract 10 from each side."},
+                                   {{25, "5 = 10 + a"},
+                                    {50, "5 - 10 = 10 + a - 10"},
+                                    {75, "5 - 10 = a + 10 - 10"},
+                                    {100, "(-5) = a"},
+                                    {125, "a = (-5)"},
+                                    {200, "a - 5 = 10"},
+                                    {225, "a - 5 + 5 = 10 + 5"},
+                                    {250, "a = 10 + 5"},
+                                    {275, "a = 15"}}},
+                      DefaultsCase{
+                          "MultiplicationAndDivision",
+                          5,
+                          "Solving Multiplication and Division Equations.",
+                          {"N1", "N2"},
+                          {"2", "30"},
+                          "Decimal No.",
+                          kEditor,
+                          kTools,
+                          {"Divide each side by 2"},
+                          {{25, "2a = 30"}, {90, "a = 15 Answer."}, {190, "= 30"}, {250, "a = 60 Answer."}}},
+                      DefaultsCase{"CombiningLikeTerms",
+                                   6,
+                                   "Simplify an Expression by Combining Like Terms.",
+                                   {},
+                                   {},
+                                   "",
+                                   kNewValues,
+                                   kTools,
+                                   {"Add and Subtract Coefficients", "Add and Subtract Like Terms"},
+                                   {}},
+                      DefaultsCase{"ComplexEquations",
+                                   7,
+                                   "Solving more Complex Equations.",
+                                   {"N1", "N2", "N3", "N4", "N5", "N6"},
+                                   {"16", "4", "3", "3", "23", "3"},
+                                   "Integer No.",
+                                   kEditor,
+                                   kTools,
+                                   {"N6 = 3"},
+                                   {{15, "16" + kTimes + "a + 4" + kTimes + "(3" + kTimes +
+                                             "a + 3) = 23 + 3" + kTimes + "a"},
+                                    {115, "28" + kTimes + "a = 11 + 3" + kTimes + "a"},
+                                    {165, "25" + kTimes + "a = 11"},
+                                    {235, "a = .44"}}}),
+    test::CaseName());
+
+// --- Simplest of Algebra ---
+
+TEST_F(Algebra0Test, TheRectangleFollowsItsValues) {
+  Algebra0& w = open(0);
+  type(w, 0, "200");
+  EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d = 1.50m\u00B2")));
+  EXPECT_TRUE(pageTexts(w).contains("c = 5.50m"));
+  EXPECT_TRUE(pageTexts(w).contains("a = 2m"));
+  // No width and height at all: no rectangle and no marks, the texts still there.
+  type(w, 0, "0");
+  type(w, 1, "0");
+  EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::FilledBox).empty());
+  EXPECT_TRUE(pageTexts(w).contains("c = 0cm"));
+  EXPECT_FALSE(pageTexts(w).contains("a = 0cm"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// --- Balancing an Equation ---
+
+TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
+  Algebra0& w = open(1);
+  // The weights' labels (white): right then left, both level at first.
+  const auto weights = [&w] {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Text))
+      if (c.colour == ColourFromNumber(15)) out.push_back(c);
+    return out;
+  };
+  ASSERT_EQ(weights().size(), 2u);
+  EXPECT_EQ(weights()[0].text, "11.67");
+  EXPECT_EQ(weights()[1].text, "11.67");
+  EXPECT_EQ(weights()[0].y, weights()[1].y);
+
+  type(w, 0, "7");
+  type(w, 3, "7");
+  EXPECT_EQ(lineAt(w, 250), "10 + 4 = 14");
+  EXPECT_TRUE(pageTexts(w).contains("N1 nad N4 cancel above and below the line."));
+  EXPECT_TRUE(pageTexts(w).contains("Brackets no longer necessary."));
+  ASSERT_EQ(weights().size(), 2u);
+  EXPECT_EQ(weights()[1].text, "14");
+  EXPECT_GT(weights()[1].y, weights()[0].y);  // the left end is down
+
+  // A zero divisor: no beam, no weights, no left result; the pivot and the right side stay.
+  type(w, 3, "0");
+  EXPECT_TRUE(weights().empty());
+  EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::Ellipse).empty());
+  EXPECT_EQ(lineAt(w, 250), "");
+  EXPECT_EQ(lineAt(w, 240), "Result = 11.66667");
+  EXPECT_FALSE(w.Picture1->picture().calls(DrawKind::Circle).empty());
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// --- Solving equations ---
+
+TEST_F(Algebra0Test, AZeroCoefficientLeavesTheQuotientOut) {
+  Algebra0& w = open(5);
+  type(w, 0, "0");
+  EXPECT_EQ(lineAt(w, 90), "a Answer.");
+  EXPECT_EQ(textCall(w, "Answer.").x, 220);
+  EXPECT_TRUE(pageTexts(w).contains("Divide each side by 0"));
+  EXPECT_TRUE(lineAt(w, 250).startsWith("a = 0"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+
+  Algebra0& c = open(7);
+  type(c, 0, "3");
+  type(c, 1, "0");
+  EXPECT_EQ(lineAt(c, 235), "a =");
+  EXPECT_EQ(textCall(c, "Best answer that will satisfy [a].").x, 320);
+  EXPECT_TRUE(test::NoNumberFaults(c));
+}
+
+// Fractions are measured off the page and drawn to end on their column.
+TEST_F(Algebra0Test, FractionsEndOnTheirColumn) {
+  Algebra0& w = open(5);
+  type(w, 0, "12345.5");
+  const auto barsEndingAt = [&w](double y, double end) {
+    int n = 0;
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+      if (std::abs(c.y - y) < 20 && std::abs(std::max(c.x, c.x2) - end) < 1.0) ++n;
+    return n;
+  };
+  EXPECT_EQ(barsEndingAt(60 * 1.28, 200), 1);
+  EXPECT_EQ(barsEndingAt(190 * 1.28, 200), 1);
+}
+
+TEST_F(Algebra0Test, ValuesBeyondTheSingleRangeLeaveTheirResultsOut) {
+  Algebra0& w = open(7);
+  type(w, 1, "100000000000000000000");
+  type(w, 2, "100000000000000000000");
+  EXPECT_EQ(lineAt(w, 40), "");
+  EXPECT_TRUE(lineAt(w, 15).startsWith("16"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+
+  Algebra0& b = open(1);
+  type(b, 1, "100000000000000000000");
+  type(b, 0, "100000000000000000000");
+  EXPECT_EQ(lineAt(b, 250), "");
+  EXPECT_TRUE(test::NoNumberFaults(b));
+}
+
+// --- The rules ---
+
+TEST_F(Algebra0Test, RulesAreRevealedOneAtATimeAndTheCountIsKept) {
+  Algebra0& w = open(2);
+  EXPECT_EQ(rulesShown(w), 1);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  EXPECT_EQ(rulesShown(w), 12);
+  EXPECT_EQ(textCall(w, "10.)").x, 10);
+  w.Trigger(0).click();
+  EXPECT_EQ(rulesShown(w), 1);
+  for (int click = 1; click <= 4; ++click) w.Trigger(0).click();
+  type(w, 0, "2");
+  open(0);
+  open(2);
+  EXPECT_EQ(rulesShown(w), 5);
+  EXPECT_EQ(w.InputLabel(0).caption(), "1.30");
+}
+
+TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  EXPECT_TRUE(working(w).isEmpty());
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(ShowWorking, FlagFalse);
+  QStringList shown = working(w);
+  ASSERT_EQ(shown.size(), 14);  // rules 1 and 2 in two parts
+  EXPECT_EQ(shown[0], "= 1" + kTimes + "1.30");
+  EXPECT_EQ(shown[1], "= 1.30");
+  EXPECT_EQ(shown[9], "= 3" + kTimes + "1.30" + kTimes + "2.80" + kTimes + "2.80 = 30.58");
+  EXPECT_EQ(shown[10], "= 1.07");
+  const DrawCall rule12 = textCall(w, shown.last());
+  EXPECT_EQ(rule12.x, 270);
+  EXPECT_EQ(rule12.y, std::nearbyint(275 * 1.28));
+  EXPECT_TRUE(shown.last().endsWith("= 18.20"));
+  EXPECT_EQ(shown.last().count("1.30" + kTimes + "2.80"), 5);
+
+  // A changed value and a resize keep it; the shared flag is clear after each redraw.
+  type(w, 0, "2");
+  EXPECT_EQ(ShowWorking, FlagFalse);
+  w.Form_Resize();
+  shown = working(w);
+  ASSERT_EQ(shown.size(), 14);
+  EXPECT_EQ(shown[3], "= -2");
+  // "Next Example" takes it away, and shows all twelve rules once more from the first.
+  w.Trigger(0).click();
+  EXPECT_TRUE(working(w).isEmpty());
+  ToolbarCommand(kCalculations);
+  EXPECT_EQ(working(w).size(), 2);
+  // Opening a sub-topic draws it once more, then it is gone.
+  open(2);
+  w.Form_Resize();
+  EXPECT_TRUE(working(w).isEmpty());
+  EXPECT_EQ(ShowWorking, FlagFalse);
+}
+
+TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  type(w, 0, "-1.3");
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(pageTexts(w).contains("Variable a = (-1.30)"));
+  EXPECT_EQ(working(w).size(), 13);
+  EXPECT_FALSE(working(w).contains("= 1.07"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// --- The buttons ---
+
+TEST_F(Algebra0Test, AlgebraEditorButtonsOpenTheAlgebraEditor) {
+  int shown = 0;
+  WindowHooks hooks = SetWindowHooks({});
+  hooks.showAlgebraEditor = [&shown] { ++shown; };
+  SetWindowHooks(hooks);
+  for (int sub : {0, 1, 4, 5, 7}) open(sub).Trigger(0).click();
+  for (int sub : {2, 3, 6}) open(sub).Trigger(1).click();
+  EXPECT_EQ(shown, 8);
+}
+
+// --- The random pages ---
+
+TEST_F(Algebra0Test, RandomPagesDrawNewValuesAtEveryDrawing) {
+  setClockForTests([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 0)); });
+  for (int sub : {3, 6}) {
+    SCOPED_TRACE(sub);
+    Algebra0& w = open(sub);
+    SeedRandomForTests(9);
+    w.Trigger(0).click();
+    const QStringList first = pageTexts(w);
+    w.Trigger(0).click();
+    const QStringList next = pageTexts(w);
+    EXPECT_NE(next, first);
+    w.Form_Resize();
+    EXPECT_NE(pageTexts(w), next);
+    SeedRandomForTests(9);
+    w.Trigger(0).click();
+    EXPECT_EQ(pageTexts(w), first);  // one seed, one page
+    EXPECT_TRUE(test::NoNumberFaults(w));
+  }
+  setClockForTests({});
+}
+
+TEST_F(Algebra0Test, OrderOfOperationsHighlightsOneStepALine) {
+  Algebra0& w = open(3);
+  EXPECT_EQ(textsIn(w, 12).size(), 8);
+  EXPECT_EQ(textsIn(w, 9).size(), 9);  // a note for every line
+  EXPECT_EQ(textCall(w, "Answer.").y, std::nearbyint(240 * 1.28));
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The first algebra windows: Algebra1Maths (like and unlike terms, changing the signs, formula
+// transformation, addition and subtraction of terms) and the older Algebra1 that repeats five of
+// its pages.
+#include <gtest/gtest.h>
+
+#include "framework/CalcForm.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/algebra/Algebra1.h"
+#include "topics/algebra/Algebra1Maths.h"
+
+namespace {
+
+using zv::Algebra1;
+using zv::Algebra1Maths;
+
+const QString kTimes = QStringLiteral("\u00D7");
+
+// "×" for "*" in an expected text.
+QString t(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('*'), kTimes); }
+
+class Algebra1MathsTest : public zv::test::TopicWindowTest<Algebra1Maths> {};
+
+TEST_F(Algebra1MathsTest, EachSubTopicShowsItsInputsAndDefaults) {
+  struct Case {
+    int32_t subTopic;
+    QString page;
+    QStringList buttons, labels;
+  };
+  const Case cases[] = {
+      {0, "Combining of Like Terms.", {"Variable a"}, {"9"}},
+      {1,
+       "Combining of Unlike Terms.",
+       {"Variable a", "Variable b", "Variable c", "Variable d"},
+       {"9", "6", "2", "3"}},
+      {2,
+       "Changing the Signs.",
+       {"Variable a", "Variable b", "Variable c", "Variable d"},
+       {"9", "6", "2", "3"}},
+      {3, "Formula Transformation.", {"Side a", "Side b"}, {"9cm", "6cm"}},
+      {4, "Algebra Addition.", {"Variable a", "Variable b"}, {"9", "6"}},
+      {5, "Algebra Subtraction.", {"Variable b"}, {"6"}},
+      {6, "Algebra Addition and Subtraction.", {"Variable a"}, {"9"}},
+      {7, "Algebra Subtraction and Addition.", {"Variable a", "Variable b"}, {"9", "6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subTopic);
+    Algebra1Maths& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), "ALGEBRA 1:   " + c.page);
+    const QString key = c.subTopic == 3 ? "Length." : "Decimal No.";
+    zv::test::ExpectInputPairs(w, c.buttons, c.labels, QStringList(c.buttons.size(), key));
+    EXPECT_EQ(zv::ToolbarFlags[Algebra1Maths::Slot], 15);
+    EXPECT_EQ(w.Trigger(0).text(), "Equation Editor");
+    EXPECT_TRUE(w.Trigger(1).isHidden());
+    EXPECT_FALSE(calcTexts(w).isEmpty());
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(Algebra1MathsTest, TermsPagesWorkTheirDefaults) {
+  Algebra1Maths& like = open(0);
+  EXPECT_TRUE(pageTexts(like).contains("Result when a is '9' = 90"));
+  EXPECT_TRUE(
+      zv::test::InOrder(calcTexts(like), {t("30 * 9 = 270"), t("(-20) * 9 = (-180)"), "270 + (-180) = 90"}));
+
+  Algebra1Maths& unlike = open(1);
+  EXPECT_TRUE(
+      zv::test::InOrder(pageTexts(unlike), {"(-3a) + 7a + (-2a) = 2a = 18", "(-5b) + (-7b) = (-12b) = (-72)",
+                                            "9c + 4c + (-5c) + 2c + 5c = 15c = 30", "4d + 8d = 12d = 36"}));
+  EXPECT_TRUE(zv::test::InOrder(
+      calcTexts(unlike), {t("2 * 9 = 18"), t("(-12) * 6 = (-72)"), t("15 * 2 = 30"), t("12 * 3 = 36")}));
+
+  Algebra1Maths& signs = open(2);
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(signs), {"a + (b - c + d) = 16", "a + b - c + d = 16",
+                                                   "a - (b + c - d) = 4", "a - b - c + d = 4"}));
+  EXPECT_TRUE(zv::test::InOrder(calcTexts(signs), {"9 + (6 - 2 + 3) = 16", "9 + 6 - 2 + 3 = 16",
+                                                   "9 - (6 + 2 - 3) = 4", "9 - 6 - 2 + 3 = 4"}));
+  // The bracket rules from (320, 250), their second column from 550.
+  const zv::DrawCall heading = textCall(signs, "Rules for removing brackets.");
+  EXPECT_DOUBLE_EQ(heading.x, 320);
+  EXPECT_TRUE(heading.bold && heading.underline);
+  EXPECT_DOUBLE_EQ(textCall(signs, "a - (b - c) = a - b + c").x, 550);
+}
+
+TEST_F(Algebra1MathsTest, TypedValuesShowInBracketsAndTheirResults) {
+  Algebra1Maths& like = open(0);
+  type(like, 0, "-2");
+  EXPECT_TRUE(calcTexts(like).contains("(-60) + (40) = (-20)"));
+  type(like, 0, "7.3");
+  EXPECT_TRUE(pageTexts(like).contains("Result when a is '7.30' = 73"));
+  EXPECT_TRUE(calcTexts(like).contains("219 + (-146) = 73"));
+
+  Algebra1Maths& signs = open(2);
+  for (auto [index, value] : {std::pair<int16_t, const char*>{0, "5"}, {1, "-2"}, {2, "-7"}, {3, "3"}})
+    type(signs, index, value);
+  EXPECT_TRUE(calcTexts(signs).contains("5 - ((-2) + (-7) - 3) = 17"));
+  EXPECT_TRUE(pageTexts(signs).contains("a + b - c + d = 13"));
+
+  // Opening any sub-topic restores every default.
+  Algebra1Maths& again = open(1);
+  EXPECT_DOUBLE_EQ(again.a, 9);
+  EXPECT_DOUBLE_EQ(again.b, 6);
+}
+
+TEST_F(Algebra1MathsTest, AdditionAndSubtractionPagesEndInTheirResults) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString result;
+    QStringList calculations;
+  };
+  const Case cases[] = {
+      {"addition",
+       4,
+       "= 102",
+       {t(" = (8 * 9 ) + (1 * 6) + (4 * 6)"), t(" = (8 * 9 ) + (1 + 4) * 6"), t(" = 8 * 9 + 5 * 6"),
+        "= 102"}},
+      {"subtraction",
+       5,
+       "= (-12)",
+       {t(" = (7 * 6) - (9 * 6)"), t(" = (7 - 9) * 6"), t(" = -2 * 6"), "= (-12)"}},
+      {"addition and subtraction",
+       6,
+       "= 63",
+       {t(" = (8 * 9 ) + (3 * 9 ) - (4 * 9)"), t(" = (8 + 3 - 4) * 9"), t("= 7 * 9"), "= 63"}},
+      {"subtraction and addition",
+       7,
+       "= 87",
+       {t(" = (7 * 9 ) - (2 * 6) + (4 * 9)"), t("= (7 + 4) * 9 - 2 * 6"), t("= 11 * 9 - 2 * 6"), "= 87"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra1Maths& w = open(c.subTopic);
+    EXPECT_EQ(textCall(w, c.result).y, 230);  // y 180 at ScaleY 1.28
+    QStringList trimmed;
+    for (const QString& line : c.calculations) trimmed << line.trimmed();
+    EXPECT_EQ(calcTexts(w), trimmed);
+    EXPECT_EQ(w.Calcbox->picture().scaleHeight(), 134);
+  }
+  // Sub-topic 5's only input is b; sub-topic 6 uses a alone.
+  Algebra1Maths& subtraction = open(5);
+  type(subtraction, 0, "0.25");
+  EXPECT_TRUE(pageTexts(subtraction).contains("= (-0.50)"));
+  EXPECT_TRUE(pageTexts(subtraction).contains("Variable b = 0.25"));
+  Algebra1Maths& addition = open(4);
+  type(addition, 0, "-3");
+  EXPECT_TRUE(pageTexts(addition).contains("= 6"));
+  EXPECT_TRUE(calcTexts(addition).contains(t("= (8 * (-3) ) + (1 * 6) + (4 * 6)")));
+}
+
+TEST_F(Algebra1MathsTest, AResultBeyondSinglePrecisionIsLeftOut) {
+  Algebra1Maths& w = open(4);
+  zv::test::EnterValue(w, 0, "1e38");
+  EXPECT_TRUE(pageTexts(w).contains("= 8a + 5b"));
+  for (const zv::DrawCall& call : w.Picture1->picture().calls(zv::DrawKind::Text))
+    EXPECT_NE(call.y, 230) << call.text.toStdString();  // no result line
+  EXPECT_EQ(calcTexts(w).size(), 3);
+  EXPECT_TRUE(zv::test::NoNumberFaults(w));
+}
+
+TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
+  Algebra1Maths& w = open(3);
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(w),
+                                {QString::fromUtf8("Area c = 54cm\u00B2"), "Side a = 9cm", "Side b = 6cm"}));
+  EXPECT_EQ(zv::Form<zv::CalcForm>().caption(), w.caption());
+  EXPECT_EQ(w.Calcbox->picture().scaleHeight(), 300);
+  EXPECT_TRUE(
+      zv::test::InOrder(calcTexts(w), {t("4).  9 * 6 = 54"), t("5).  54 = 9 * 6"), t("1).  9 * 6 = 54")}));
+  // The counters restart for the second example.
+  EXPECT_EQ(pageTexts(w).filter(QRegularExpression("^[1-5]\\)\\.$")),
+            QStringList({"1).", "2).", "3).", "4).", "5).", "1).", "2).", "3)."}));
+  // Four cancel strokes in colour 12 on the calculations page.
+  int strokes = 0;
+  for (const zv::DrawCall& call : w.Calcbox->picture().calls(zv::DrawKind::Line))
+    if (call.colour == zv::ConsoleColour(12) && call.y != call.y2) ++strokes;
+  EXPECT_EQ(strokes, 4);
+
+  {
+    zv::MessageBoxRecorder boxes;
+    type(w, 0, "25");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 9cm");
+  }
+  EXPECT_EQ(w.InputLabel(0).caption(), "9cm");
+  EXPECT_TRUE(pageTexts(w).contains("Side a = 9cm"));
+  {
+    zv::MessageBoxRecorder boxes;
+    type(w, 1, "2.5");
+    type(w, 0, "9");
+    EXPECT_TRUE(boxes.calls().empty());
+  }
+  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 22.50cm\u00B2")));
+}
+
+class Algebra1Test : public zv::test::TopicWindowTest<Algebra1> {};
+
+TEST_F(Algebra1Test, ShowsTheFormulaAndTermsPagesWithoutStrokesAndWithTallerCalculations) {
+  Algebra1& w = open(0);
+  EXPECT_EQ(w.caption(), "ALGEBRA 1:   Formula Transformation.");
+  zv::test::ExpectInputPairs(w, {"Side a", "Side b"}, {"9cm", "6cm"}, {"Length.", "Length."});
+  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 54cm\u00B2")));
+  for (const zv::DrawCall& call : w.Calcbox->picture().calls(zv::DrawKind::Line))
+    EXPECT_EQ(call.y, call.y2);  // the rule only, no strokes
+  {
+    zv::MessageBoxRecorder boxes;
+    type(w, 1, "12");
+    EXPECT_EQ(boxes.calls().size(), 1u);
+  }
+  EXPECT_EQ(w.InputLabel(1).caption(), "9cm");
+
+  const QString results[] = {"= 102", "= (-12)", "= 63", "= 87"};
+  for (int32_t subTopic = 1; subTopic <= 4; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    Algebra1& terms = open(subTopic);
+    EXPECT_TRUE(pageTexts(terms).contains(results[subTopic - 1]));
+    EXPECT_EQ(terms.Calcbox->picture().scaleHeight(), 148);
+  }
+  zv::test::ExpectInputPairs(w, {"Variable a", "Variable b"}, {"9", "6"});
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The second algebra window: the four pages of multiplying and dividing terms, their results on
+// the page and on the calculations page, and the values the learner may type.
+#include <gtest/gtest.h>
+
+#include "framework/ToolbarState.h"
+#include "platform/Picture.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/algebra/Algebra2.h"
+
+namespace {
+
+using zv::Algebra2;
+
+class Algebra2Test : public zv::test::TopicWindowTest<Algebra2> {
+ protected:
+  // The result texts ("= ..." ending a page) on the page and on the calculations page.
+  static bool showsResult(Algebra2& w, const QString& result) {
+    return pageTexts(w).contains(result) && calcTexts(w).contains(result);
+  }
+};
+
+TEST_F(Algebra2Test, EachPageShowsItsResultOnBothPages) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString page, result;
+    int calcHeight;
+  };
+  const Case cases[] = {
+      {"multiplication", 0, "Algebra Multiplication.", "= (-3072)", 148},
+      {"division", 1, "Algebra Division.", "= 16", 148},
+      {"multiplication and division", 2, "Algebra Multiplication and Division.", "= 3.60", 148},
+      {"further division", 3, "Further Algebra Division.", "= 0.11", 167},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra2& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), "ALGEBRA 2:   " + c.page);
+    EXPECT_EQ(zv::ToolbarFlags[Algebra2::Slot], 15);
+    if (c.subTopic < 3)
+      zv::test::ExpectInputPairs(w, {"Variable a", "Variable b", "Variable c"}, {"2", "4", "6"},
+                                 {"Decimal No.", "Decimal No.", "Decimal No."});
+    else
+      zv::test::ExpectInputPairs(w, {"Variable a", "Variable b"}, {"2", "4"}, {"Decimal No.", "Decimal No."});
+    EXPECT_TRUE(showsResult(w, c.result));
+    EXPECT_EQ(w.Calcbox->picture().scaleHeight(), c.calcHeight);
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(Algebra2Test, DivisionWorksItsCalculationsFromTheShownValues) {
+  Algebra2& w = open(1);
+  type(w, 0, "2.345");
+  EXPECT_TRUE(pageTexts(w).contains("= 18.76"));
+  EXPECT_TRUE(calcTexts(w).contains("= 18.80"));  // from the shown 2.35
+  // A bracketed negative reads back as the negative it shows.
+  type(w, 0, "3");
+  type(w, 1, "-4");
+  EXPECT_TRUE(showsResult(w, "= (-24)"));
+  // Every opening restores 2, 4 and 6.
+  Algebra2& again = open(0);
+  EXPECT_DOUBLE_EQ(again.a, 2);
+  EXPECT_DOUBLE_EQ(again.b, 4);
+}
+
+TEST_F(Algebra2Test, TypedValuesEnterTheTemplatesAndResults) {
+  Algebra2& w = open(0);
+  type(w, 0, "-1");
+  EXPECT_TRUE(showsResult(w, "= 1536"));
+  type(w, 2, "-3");
+  EXPECT_TRUE(
+      calcTexts(w).contains(QStringLiteral("= (8 \u00D7 (-1)) \u00D7 (4 \u00D7 4) \u00D7 (-2 \u00D7 (-3))")));
+
+  Algebra2& squared = open(2);
+  type(squared, 0, "-3");
+  EXPECT_TRUE(showsResult(squared, "= 8.10"));
+  EXPECT_TRUE(calcTexts(squared).contains(QStringLiteral("9 \u00D7 (-3)\u00B2")));
+
+  Algebra2& further = open(3);
+  type(further, 0, "10");
+  type(further, 1, "10");
+  EXPECT_TRUE(showsResult(further, "= 0.009"));
+}
+
+TEST_F(Algebra2Test, AZeroDivisorLeavesOutBothResultsOnly) {
+  for (int16_t index : {0, 1}) {
+    SCOPED_TRACE(index);
+    Algebra2& w = open(3);
+    const int pageCount = pageTexts(w).size(), calcCount = calcTexts(w).size();
+    type(w, index, "0");
+    EXPECT_FALSE(pageTexts(w).contains("= 0.11"));
+    EXPECT_EQ(pageTexts(w).size(), pageCount - 1);
+    EXPECT_EQ(calcTexts(w).size(), calcCount - 1);
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The linear equations window: the simple equations worked with n1 and Result, the 16-bit
+// limits of both, and the random equations with their redraws.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include "framework/DrawState.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/algebra/LinearEquations.h"
+
+namespace {
+
+using zv::LinearEquations;
+using zv::LinearRandomValues;
+
+class LinearEquationsTest : public zv::test::TopicWindowTest<LinearEquations> {
+ protected:
+  void TearDown() override {
+    zv::setClockForTests({});
+    TopicWindowTest::TearDown();
+  }
+  // The clock stands still, so a seed alone fixes the numbers each drawing takes.
+  static void fixClock() {
+    zv::setClockForTests([] { return QDateTime(QDate(2026, 1, 5), QTime(10, 0)); });
+  }
+  // The first seed from 1 whose first drawing of four numbers has `property`.
+  template <typename P>
+  static uint64_t seedWhoseFirstDrawing(P property) {
+    for (uint64_t seed = 1; seed < 100000; ++seed) {
+      zv::SeedRandomForTests(seed);
+      if (property(zv::DrawRandomValues())) return seed;
+    }
+    ADD_FAILURE() << "no seed found";
+    return 0;
+  }
+  // The number a page line "label" + number shows, e.g. "n1 = 7".
+  static int shown(LinearEquations& w, const QString& label) {
+    for (const QString& t : pageTexts(w))
+      if (t.startsWith(label)) return t.mid(label.size()).toInt();
+    ADD_FAILURE() << "no line " << label.toStdString();
+    return 0;
+  }
+  // Texts that give x a value: "x = " followed by something.
+  static QStringList answerLines(LinearEquations& w) {
+    return pageTexts(w).filter(QRegularExpression(QStringLiteral("^x = .")));
+  }
+};
+
+TEST_F(LinearEquationsTest, SimpleEquationsShowTheirInputsAndEndInTheirAnswers) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString caption, answer;
+  };
+  const Case cases[] = {
+      {"divide", 0, "LINEAR EQUATIONS:   Simple Linear Equation. n1x", "x = 0.40"},
+      {"subtract", 1, "LINEAR EQUATIONS:   Simple Linear Equation. x + n1", "x = (-3)"},
+      {"add", 2, "LINEAR EQUATIONS:   Simple Linear Equation. x - n1", "x = 7"},
+      {"multiply", 3, QStringLiteral("LINEAR EQUATIONS:   Simple Linear Equation. x \u00F7 n1"), "x = 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinearEquations& w = open(c.subTopic);
+    EXPECT_EQ(w.caption(), c.caption);
+    zv::test::ExpectInputPairs(w, {"Number n1", "Result"}, {"5", "2"}, {"Integer No.", "Integer No."});
+    EXPECT_EQ(zv::ToolbarFlags[LinearEquations::Slot], zv::ToolPrint | zv::ToolCopy | zv::ToolNotes);
+    EXPECT_FALSE(w.Trigger(0).isHidden());
+    EXPECT_TRUE(w.Trigger(1).isHidden());
+    EXPECT_TRUE(
+        zv::test::InOrder(pageTexts(w), {"If", "n1 = 5", "and the", "Result = 2", "determine value of x"}));
+    EXPECT_EQ(answerLines(w), QStringList{c.answer});
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {
+  LinearEquations& w = open(2);
+  type(w, 0, "-4");
+  EXPECT_TRUE(pageTexts(w).contains("x - (-4)  = 2"));
+  EXPECT_EQ(answerLines(w), QStringList{"x = (-2)"});
+  // Every opening restores the defaults.
+  w.Proc_1();
+  EXPECT_EQ(w.N1, 5);
+  EXPECT_EQ(w.InputLabel(0).caption(), "5");
+
+  LinearEquations& d = open(0);
+  type(d, 0, "3");
+  type(d, 1, "10");
+  EXPECT_EQ(answerLines(d), QStringList{"x = 3.33"});
+}
+
+TEST_F(LinearEquationsTest, AZeroN1LeavesOutTheAnswerButNotTheWorking) {
+  LinearEquations& w = open(0);
+  {
+    zv::MessageBoxRecorder boxes;  // accepted without a message
+    type(w, 0, "0");
+    EXPECT_TRUE(boxes.calls().empty());
+  }
+  EXPECT_TRUE(answerLines(w).isEmpty());
+  EXPECT_TRUE(pageTexts(w).contains("0x  = 2"));
+  EXPECT_TRUE(pageTexts(w).contains("Cancel 0s"));
+  EXPECT_TRUE(zv::test::NoNumberFaults(w));
+}
+
+TEST_F(LinearEquationsTest, AValueBeyondSixteenBitsKeepsTheOldValueAndItsLabel) {
+  LinearEquations& w = open(0);
+  type(w, 0, "100000");
+  EXPECT_EQ(w.N1, 5);
+  EXPECT_EQ(w.InputLabel(0).caption(), "5");
+  EXPECT_TRUE(pageTexts(w).contains("n1 = 5"));
+  type(w, 1, "-40000");
+  EXPECT_EQ(w.Result, 2);
+  EXPECT_EQ(w.InputLabel(1).caption(), "2");
+}
+
+TEST_F(LinearEquationsTest, AnAnswerBeyondSixteenBitsShowsXEqualsAlone) {
+  LinearEquations& w = open(3);
+  type(w, 0, "300");
+  type(w, 1, "200");
+  EXPECT_TRUE(answerLines(w).isEmpty());
+  EXPECT_TRUE(pageTexts(w).contains("x ="));
+  EXPECT_TRUE(zv::test::NoNumberFaults(w));
+}
+
+TEST_F(LinearEquationsTest, RandomEquationsAreWorkedFromTheirNumbers) {
+  const LinearRandomValues example5{7, 2, 3, 5}, example6{3, 4, 1, 2}, twoDecimals6{2, 3, 1, 1},
+      example7{4, 3, 6, 1}, square7{9, 1, 9, 1};
+
+  const auto five = zv::SolveEquation5(example5);
+  ASSERT_TRUE(five);
+  EXPECT_EQ(five->coefficient, "4");
+  EXPECT_EQ(five->sum, "-7");
+  EXPECT_EQ(five->bracketedSum, "(-7)");
+  EXPECT_EQ(five->answer, "(-1.75)");
+  EXPECT_EQ(zv::SolveEquation5({4, 1, 1, 1})->answer, "(-0.67)");
+  EXPECT_FALSE(zv::SolveEquation5({3, 1, 3, 1}));
+  EXPECT_FALSE(zv::SolveEquation5({2, 1, 5, 1}));
+
+  const auto six = zv::SolveEquation6(example6);
+  ASSERT_TRUE(six);
+  EXPECT_EQ(six->n3, "5.50");
+  EXPECT_EQ(six->p, "22");
+  EXPECT_EQ(six->q, "12");
+  EXPECT_EQ(six->qLessOne, "11");
+  EXPECT_EQ(six->x, 2);
+  const auto decimals = zv::SolveEquation6(twoDecimals6);
+  ASSERT_TRUE(decimals);
+  EXPECT_EQ(decimals->n3, "1.67");
+  EXPECT_EQ(decimals->p, "5.01");  // from the text 1.67, not from 5 / 3
+  EXPECT_EQ(decimals->qLessOne, "5");
+  EXPECT_FALSE(zv::SolveEquation6({1, 1, 4, 6}));  // 0x = 0 holds for every x
+
+  const zv::Equation7Working seven = zv::SolveEquation7(example7);
+  EXPECT_EQ(seven.multiplier, "24");  // the product, though 12 is the lowest common multiple
+  EXPECT_EQ(seven.a, "6");
+  EXPECT_EQ(seven.b, "12");
+  EXPECT_EQ(seven.answer, "2");
+  EXPECT_EQ(zv::SolveEquation7(square7).multiplier, "81");
+}
+
+TEST_F(LinearEquationsTest, AFirstDrawingWithN1NotAboveN3IsDrawnAgain) {
+  fixClock();
+  LinearEquations& w = open(4);
+  EXPECT_TRUE(w.SelectButton(0).isHidden());
+  EXPECT_FALSE(w.Trigger(1).isHidden());
+  EXPECT_EQ(w.Trigger(1).text(), "New Values");
+  const uint64_t seed = seedWhoseFirstDrawing([](const LinearRandomValues& v) { return v.n1 <= v.n3; });
+  zv::SeedRandomForTests(seed);
+  w.Trigger_Click(1);  // New Values
+  const int n1 = shown(w, "n1 = "), n2 = shown(w, "n2 = "), n3 = shown(w, "n3 = "), n4 = shown(w, "n4 = ");
+  EXPECT_GT(n1, n3);
+  const auto working = zv::SolveEquation5({static_cast<int16_t>(n1), static_cast<int16_t>(n2),
+                                           static_cast<int16_t>(n3), static_cast<int16_t>(n4)});
+  ASSERT_TRUE(working);
+  EXPECT_TRUE(pageTexts(w).contains(working->coefficient + "x = " + working->bracketedSum));
+  EXPECT_EQ(answerLines(w), QStringList{"x = " + working->answer});
+  // Drawn 60 units right; the rules are not.
+  EXPECT_DOUBLE_EQ(textCall(w, QStringLiteral("n1 = %1").arg(n1)).x, 470);
+}
+
+TEST_F(LinearEquationsTest, NumbersThatSolveForEveryXAreDrawnAgain) {
+  fixClock();
+  LinearEquations& w = open(5);
+  const uint64_t seed =
+      seedWhoseFirstDrawing([](const LinearRandomValues& v) { return v.n1 == 1 && v.n2 == 1; });
+  zv::SeedRandomForTests(seed);
+  w.results();
+  EXPECT_FALSE(shown(w, "n1 = ") == 1 && shown(w, "n2 = ") == 1);
+  EXPECT_TRUE(zv::test::NoNumberFaults(w));
+}
+
+TEST_F(LinearEquationsTest, EveryRandomDrawingHoldsForTheNumbersItShows) {
+  for (int32_t subTopic : {4, 5, 6}) {
+    SCOPED_TRACE(subTopic);
+    LinearEquations& w = open(subTopic);
+    for (int pass = 0; pass < 20; ++pass) {
+      w.Trigger_Click(1);
+      const LinearRandomValues v{static_cast<int16_t>(shown(w, "n1 = ")),
+                                 static_cast<int16_t>(shown(w, "n2 = ")),
+                                 subTopic == 5 ? int16_t{1} : static_cast<int16_t>(shown(w, "n3 = ")),
+                                 subTopic == 4 ? static_cast<int16_t>(shown(w, "n4 = ")) : int16_t{1}};
+      if (subTopic == 4) {
+        EXPECT_EQ(answerLines(w), QStringList{"x = " + zv::SolveEquation5(v)->answer});
+      }
+      if (subTopic == 6) {
+        EXPECT_EQ(answerLines(w), QStringList{"x = " + zv::SolveEquation7(v).answer});
+      }
+      EXPECT_TRUE(zv::test::NoNumberFaults(w));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The simplifying window: removing brackets and factorising, the working column that the
+// Calculations command adds for one redraw, and values kept across sub-topics.
+#include <gtest/gtest.h>
+
+#include "framework/DrawState.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
+#include "framework/ToolbarState.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/algebra/Simplifying.h"
+
+namespace {
+
+using zv::Simplifying;
+
+constexpr int kCalculations = 4;
+
+// "×" for "*" in an expected text.
+QString t(const char* text) {
+  return QString::fromUtf8(text).replace(QLatin1Char('*'), QStringLiteral("\u00D7"));
+}
+
+class SimplifyingTest : public zv::test::TopicWindowTest<Simplifying> {};
+
+TEST_F(SimplifyingTest, EachPageWorksItsDefaultsAndShowsItsWorkingForOneRedraw) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QStringList buttons, labels;
+    QString result;
+    QStringList working;
+  };
+  const Case cases[] = {
+      {"brackets 1",
+       0,
+       {"Variable a", "Variable c"},
+       {"5", "3"},
+       "= 350",
+       {t("= 8 * 5 * (5 + 3) + 5 * 3 * (5 - 3)"), t("= 8 * 5 * 5 + 8 * 5 * 3 + 5 * 3 * 5 - 5 * 3 * 3"),
+        t("= 8 * 5 * 5 + 13 * 3 * 5 - 5 * 3 * 3")}},
+      {"brackets 2",
+       1,
+       {"Variable a", "Variable b"},
+       {"5", "7"},
+       "= (-138)",
+       {t("= 7 * 7 * (5 - 7) - 4 * 5 * (7 - 5)")}},
+      {"brackets 3",
+       2,
+       {"Variable c"},
+       {"3"},
+       "= 120",
+       {t("= (3 * 3 + 3) * (4 * 3 - 2)"), t("= 12 * 3 * 3 + 6 * 3 - 6")}},
+      {"factorising 1",
+       3,
+       {"Variable a", "Variable b"},
+       {"5", "7"},
+       "= (-10)",
+       {t("= (5 * 5) - (5 * 7)"), t("= 5 * (5 - 7)")}},
+      {"factorising 2",
+       4,
+       {"Variable a", "Variable b"},
+       {"5", "7"},
+       "= 78",
+       {t("= 3 * 5 + 9 * 7"), t("= 3 * (5 + 3 * 7)"), "3 is a factor of both 3 and 9."}},
+      {"factorising 3",
+       5,
+       {"Variable a", "Variable b", "Variable c"},
+       {"5", "7", "3"},
+       "= 14",
+       {t("= 2 * 5 + 4 * 7 - 8 * 3"), "2 is a factor of 2, 4 and 8."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simplifying& w = open(c.subTopic);
+    zv::test::ExpectInputPairs(w, c.buttons, c.labels, QStringList(c.buttons.size(), "Decimal No."));
+    EXPECT_EQ(zv::ToolbarFlags[Simplifying::Slot], 15);
+    EXPECT_TRUE(pageTexts(w).contains(c.result));
+    for (const QString& line : c.working) EXPECT_FALSE(pageTexts(w).contains(line)) << line.toStdString();
+
+    zv::ToolbarCommand(kCalculations);
+    EXPECT_TRUE(zv::test::InOrder(pageTexts(w), c.working));
+    EXPECT_TRUE(pageTexts(w).contains(c.result));
+    EXPECT_EQ(zv::ShowWorking, zv::FlagFalse);
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+
+    w.results();  // the next redraw
+    for (const QString& line : c.working) EXPECT_FALSE(pageTexts(w).contains(line)) << line.toStdString();
+  }
+}
+
+TEST_F(SimplifyingTest, ValuesAreKeptAcrossSubTopicsAndShowInBrackets) {
+  Simplifying& w = open(0);
+  type(w, 0, "2");
+  type(w, 1, "8");
+  EXPECT_TRUE(pageTexts(w).contains("= (-80)"));
+  Simplifying& other = open(3);
+  EXPECT_TRUE(pageTexts(other).contains("a = 2"));
+  EXPECT_EQ(other.InputLabel(0).caption(), "2");
+
+  Simplifying& page5 = open(5);
+  type(page5, 0, "23");
+  type(page5, 1, "31");
+  type(page5, 2, "-19");
+  EXPECT_TRUE(pageTexts(page5).contains("= 322"));
+  zv::ToolbarCommand(kCalculations);
+  EXPECT_TRUE(pageTexts(page5).contains(t("= 2 * 23 + 4 * 31 - 8 * (-19)")));
+
+  Simplifying& page2 = open(2);
+  type(page2, 0, "-1");
+  EXPECT_TRUE(pageTexts(page2).contains("= 0"));
+  zv::ToolbarCommand(kCalculations);
+  EXPECT_TRUE(pageTexts(page2).contains(t("= (3 * (-1) + 3) * (4 * (-1) - 2)")));
+}
+
+TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {
+  Simplifying& w = open(1);
+  const zv::DrawCall heading = textCall(w, "Rules for removing brackets.");
+  EXPECT_DOUBLE_EQ(heading.x, 280);
+  EXPECT_TRUE(heading.bold && heading.underline);
+  EXPECT_DOUBLE_EQ(textCall(w, "a + (b + c) = a + b + c").x, 540);
+  Simplifying& page3 = open(2);
+  EXPECT_EQ(findText(page3, "Rules for removing brackets."), nullptr);
+}
+
+}  // namespace
