@@ -6,6 +6,7 @@
 #include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
 #include "framework/DrawState.h"
+#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
@@ -116,6 +117,23 @@ TEST_F(StatsEditorTest, AFrequencyPastTheSixteenBitRangeKeepsTheOldValue) {
   typeInto("Freq(0)", "32767");
   EXPECT_EQ(rightAlignedAt(40)[10], "32770");
   expectNoNumberFaults();
+}
+
+TEST_F(StatsEditorTest, CellsAskThroughTheInputWindowWithTheirPrompts) {
+  show();
+  choose("Combo1", 4);
+  const struct {
+    const char* cell;
+    const char* prompt;
+  } cases[] = {{"Values(2)", "Value (2)"}, {"Values1(5)", "Value to (5)"}, {"Freq(3)", "Frequency (3)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    click(c.cell);
+    auto* input = zv::WindowRegistry::instance().find<zv::InputForm>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Input_Value_Box->title(), c.prompt);
+    EXPECT_EQ(zv::PendingInputKey(), "Positive Integer No.");
+  }
 }
 
 TEST_F(StatsEditorTest, NotesShowAndHide) {
