@@ -4,6 +4,7 @@
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
 #include "editors/Programming.h"
+#include "editors/StatsEditor.h"
 #include "quiz/AssessmentMaths.h"
 #include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Algebra1.h"
@@ -460,6 +461,7 @@ void RegisterWindows() {
   RegisterWindow<EquationEditor>(QStringLiteral("EquationEditor"));
   RegisterWindow<GraphEditor>(QStringLiteral("GraphEditor"));
   RegisterWindow<AlgebraEditor>(QStringLiteral("AlgebraEditor"));
+  RegisterWindow<StatsEditor>(QStringLiteral("StatsEditor"));
 }
 
 bool IsDisposableTopicWindow(const FormWindow* window) {

@@ -1,0 +1,737 @@
+#include "editors/StatsEditor.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+#include "editors/StatsCharts.h"
+#include "framework/CalcForm.h"
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
+#include "framework/InputForm.h"
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
+#include "framework/NotesFile.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/Theory.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "framework/VectorMarks.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int Slot = 126;
+constexpr int Rows = 16;
+
+const char* const ChartNames[] = {
+    "Frequency Polygon.", "Frequency Polygon (Grouped Data).",    "Bar Chart.",
+    "Histogram.",         "Histogram (Unequal Class Intervals).", "Cumulative Frequency Polygon.",
+    "Pie Chart."};
+const char* const Months[] = {"JAN 07", "FEB 07", "MAR 07", "APR 07", "MAY 07", "JUN 07", "JUL 07", "AUG 07",
+                              "SEP 07", "OCT 07", "NOV 07", "DEC 07", "JAN 08", "FEB 08", "MAR 08", "APR 08"};
+struct UnequalRow {
+  int from, to, frequency;
+};
+const UnequalRow UnequalTable[Rows] = {{2, 13, 64},  {14, 14, 23}, {15, 19, 7},  {20, 23, 56},
+                                       {24, 24, 12}, {25, 33, 65}, {34, 37, 14}, {38, 41, 23},
+                                       {42, 43, 47}, {44, 44, 76}, {45, 49, 42}, {50, 54, 85},
+                                       {55, 55, 34}, {56, 61, 43}, {62, 64, 57}, {65, 65, 86}};
+const int CumulativeFrequencies[Rows] = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
+const char* const ClassHeader = "Class x1 to x2    Freq.(f)";
+const QString Frequency = QStringLiteral("Frequency");
+
+// A default row's random frequency, 1 to 10.
+QString RandomFrequency() { return PlainText(static_cast<int>(Int(10 * static_cast<double>(Rnd()))) + 1); }
+
+// The toolbar's two pictures: a page of lines for the notes, three bars for the charts.
+QIcon NotesIcon() {
+  QPixmap pixmap(20, 20);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setBrush(Qt::white);
+  painter.drawRect(3, 1, 13, 17);
+  for (int y = 5; y <= 14; y += 3) painter.drawLine(6, y, 13, y);
+  return QIcon(pixmap);
+}
+QIcon GraphsIcon() {
+  QPixmap pixmap(20, 20);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.drawLine(2, 18, 18, 18);
+  painter.drawLine(2, 2, 2, 18);
+  const QColor colours[] = {QColor(0, 0, 255), QColor(0, 160, 0), QColor(255, 0, 0)};
+  const int heights[] = {8, 14, 5};
+  for (int b = 0; b < 3; ++b) painter.fillRect(4 + 5 * b, 18 - heights[b], 4, heights[b], colours[b]);
+  return QIcon(pixmap);
+}
+
+// The strict reading of a whole caption as a number; a caption that is no number fails.
+double StrictNumber(const QString& caption) {
+  bool ok = false;
+  const double value = caption.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) failStep(RunError::TypeMismatch);
+  return value;
+}
+
+// A page x or y computed in double, as a 16-bit coordinate; empty past the 16-bit range.
+std::optional<int16_t> Coordinate(double value) {
+  return Derive<int16_t>([&] { return toInt16(value); });
+}
+
+}  // namespace
+
+StatsEditor::StatsEditor() : PageWindow(QStringLiteral("StatsEditor"), QStringLiteral("Statistics Editor")) {
+  buildControls();
+  fixSizeTwips(14235, 10665);
+}
+
+StatsEditor::~StatsEditor() = default;
+
+void StatsEditor::buildControls() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 0, 0, 5900, 420);
+  auto* notes = new QAction(NotesIcon(), QStringLiteral("Notes"), this);
+  auto* graphs = new QAction(GraphsIcon(), QStringLiteral("Graphs"), this);
+  notes->setToolTip(QStringLiteral("Notes"));
+  graphs->setToolTip(QStringLiteral("Graphs"));
+  notes->setObjectName(QStringLiteral("Toolbar1(1)"));
+  graphs->setObjectName(QStringLiteral("Toolbar1(2)"));
+  Toolbar1->addAction(notes);
+  Toolbar1->addAction(graphs);
+  connect(notes, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
+  connect(graphs, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+  Combo1 = new QComboBox(this);
+  placeTwips(Combo1, 6000, 45, 4815, 330);
+
+  placeTwips(Picture1, 120, 480, 11655, 9615);
+  Picture1->setSizePx(twipsToPixels(11655), twipsToPixels(9615));
+  Picture1->setScale(581, 445);
+  Label9 = new QLabel(Picture1);
+  Label9->setWordWrap(true);
+  Label9->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  Label9->setStyleSheet(QStringLiteral("background: white"));
+  placeTwips(Label9, 120, 120, 11400, 8820);
+  Label9->hide();
+
+  SSPanel1 = new QFrame(this);
+  SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  placeTwips(SSPanel1, 11880, 480, 2175, 7095);
+  Label2 = new QLabel(SSPanel1);
+  placeTwips(Label2, 360, 240, 1695, 255);
+  for (int i = 0; i < Rows; ++i) {
+    const int top = 600 + 360 * i;
+    auto* number = new QLabel(QString::number(i), SSPanel1);
+    placeTwips(number, 120, top, 180, 255);
+    Nlabel.add(number);
+    CaptionLabel* cells[3];
+    const int lefts[] = {420, 960, 1560};
+    for (int c = 0; c < 3; ++c) {
+      auto* cell = new CaptionLabel(SSPanel1);
+      cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+      cell->setStyleSheet(QStringLiteral("background: white"));
+      placeTwips(cell, lefts[c], top, 495, 255);
+      cell->setProperty("statsColumn", c);
+      cell->setProperty("statsRow", i);
+      cell->installEventFilter(this);
+      cells[c] = cell;
+    }
+    Values.add(cells[0]);
+    Values1.add(cells[1]);
+    Freq.add(cells[2]);
+    connect(cells[0], &CaptionLabel::captionChanged, this, [this] { Values_Change(); });
+    connect(cells[1], &CaptionLabel::captionChanged, this, [this] { Values_Change(); });
+    connect(cells[2], &CaptionLabel::captionChanged, this, [this, i] { Freq_Change(i); });
+  }
+  Label1 = new QLabel(QStringLiteral("No. Values"), SSPanel1);
+  placeTwips(Label1, 120, 6600, 900, 315);
+  Combo2 = new QComboBox(SSPanel1);
+  placeTwips(Combo2, 1080, 6600, 975, 315);
+
+  SSPanel2 = new QLabel(this);
+  SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SSPanel2->setWordWrap(true);
+  SSPanel2->setAlignment(Qt::AlignCenter);
+  placeTwips(SSPanel2, 11880, 7680, 2175, 2415);
+
+  Nlabel.setName(QStringLiteral("Nlabel"));
+  Values.setName(QStringLiteral("Values"));
+  Values1.setName(QStringLiteral("Values1"));
+  Freq.setName(QStringLiteral("Freq"));
+  nameControls({{Toolbar1, "Toolbar1"},
+                {Combo1, "Combo1"},
+                {Combo2, "Combo2"},
+                {Label9, "Label9"},
+                {SSPanel1, "SSPanel1"},
+                {SSPanel2, "SSPanel2"},
+                {Label1, "Label1"},
+                {Label2, "Label2"}});
+
+  connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+  connect(Picture1, &PictureBox::clicked, this, [this] { Picture1_Click(); });
+}
+
+bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QVariant column = watched->property("statsColumn");
+    auto* cell = qobject_cast<QWidget*>(watched);
+    if (mouse->button() == Qt::LeftButton && column.isValid() && cell && cell->isEnabled()) {
+      Cell_Click(column.toInt(), watched->property("statsRow").toInt());
+      return true;
+    }
+  }
+  return PageWindow::eventFilter(watched, event);
+}
+
+void StatsEditor::Form_Load() {
+  TopicTitle = QStringLiteral("STATISTICS EDITOR");
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagTrue;
+  ScaleY = 1.0f;
+  LastRow = 15;
+  Randomize();
+  for (int n = 4; n <= LastRow; ++n) Combo2->addItem(QString::number(n));
+  Combo2->setCurrentIndex(0);
+  for (const char* name : ChartNames) Combo1->addItem(QString::fromLatin1(name));
+  Combo1->setCurrentIndex(0);
+  ChartType = 0;
+  SubTopic[Slot] = 0;
+  showWindow();
+  SetupChartType();
+}
+
+void StatsEditor::Form_Activate() {
+  NumberMode = 0;
+  CurrentForm = this;
+  DisableToolbar();
+  CentreInMainWindow(*this);
+}
+
+void StatsEditor::Form_Resize() {
+  fixSizeTwips(14235, 10665);
+  Picture1->setScale(581, 445);
+}
+
+void StatsEditor::writeCell(CaptionLabel& cell, const QString& caption) {
+  const int16_t locked = InputLocked;
+  InputLocked = FlagTrue;
+  cell.setCaption(caption);
+  InputLocked = locked;
+}
+
+void StatsEditor::Picture1_Click() {
+  if (auto* theory = WindowRegistry::instance().find<Theory>()) theory->hideWindow();
+  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
+}
+
+void StatsEditor::Combo1_Click(int item) {
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  ChartType = static_cast<int16_t>(item);
+  SubTopic[Slot] = item;
+  Label9->hide();
+  SetupChartType();
+}
+
+void StatsEditor::Combo2_Click() {
+  Label9->hide();
+  LastRow = static_cast<int16_t>(std::clamp(Combo2->currentIndex() + 4, 4, 15));
+  LayoutRows();
+  DrawChart();
+}
+
+void StatsEditor::Toolbar1_ButtonClick(int button) {
+  if (button == 1) {
+    Label9->show();
+    Label9->raise();
+    Picture1->picture().cls();
+    ShowNotes();
+  } else if (button == 2) {
+    Label9->hide();
+    DrawChart();
+  }
+}
+
+void StatsEditor::Cell_Click(int column, int index) {
+  InputLocked = FlagTrue;
+  ControlArray<CaptionLabel>& cells = column == 0 ? Values : column == 1 ? Values1 : Freq;
+  CurrentInput = &cells(index);
+  InputColumn = static_cast<int16_t>(column);
+  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
+  if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
+    theory->bringToFront();
+  OpenValueInput(QStringLiteral("Positive Integer No."), index);
+  InputLocked = FlagFalse;
+}
+
+void StatsEditor::OpenValueInput(const QString& typeKey, int index) {
+  const char* const prompts[] = {"Value (", "Value to (", "Frequency ("};
+  OpenInputWindow(typeKey,
+                  QString::fromLatin1(prompts[InputColumn]) + QString::number(index) + QLatin1Char(')'));
+}
+
+void StatsEditor::Values_Change() {
+  if (InputLocked) return;
+  Label9->hide();
+  if (ChartType == 1 || ChartType == 3 || ChartType == 5) FillClassIntervals();
+  DrawChart();
+}
+
+void StatsEditor::Freq_Change(int index) {
+  if (InputLocked) return;
+  Label9->hide();
+  // A frequency past the 16-bit range is refused: the row keeps its value and the cell shows
+  // it again, so that the cell and the chart agree.
+  const std::optional<double> typed = Derive<double>([] { return Val(InputValueText()); });
+  int16_t frequency = RowFrequency[index];
+  if (typed && StoreInputValueOrKeep(frequency, *typed)) RowFrequency[index] = frequency;
+  writeCell(Freq(index), PlainText(RowFrequency[index]));
+  DrawChart();
+}
+
+void StatsEditor::SetupChartType() {
+  showWindow();
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  InputLocked = FlagTrue;
+  TheoryAvailable = PrintAvailable = CopyAvailable = CalcAvailable = GraphAvailable = FlagFalse;
+  LastRow = 12;
+  LayoutRows();
+  LoadDefaultData();
+  Combo2->setEnabled(true);
+  if (ChartType == 0)
+    Label2->setText(QStringLiteral("Data(x)       Freq.(f)"));
+  else if (ChartType == 2 || ChartType == 6)
+    Label2->setText(QStringLiteral("Labels          Freq.(f)"));
+  else
+    Label2->setText(QString::fromLatin1(ClassHeader));
+  if (ChartType == 5) {
+    CalcAvailable = FlagTrue;
+    Combo2->setEnabled(false);
+  }
+  DrawChart();
+}
+
+void StatsEditor::LayoutRows() {
+  for (int i = 0; i < Rows; ++i) {
+    Nlabel(i).hide();
+    Values(i).hide();
+    Values1(i).hide();
+    Freq(i).hide();
+  }
+  const bool classes = ChartType == 1 || ChartType == 3 || ChartType == 4 || ChartType == 5;
+  for (int i = 0; i <= LastRow; ++i) {
+    Nlabel(i).show();
+    Values(i).show();
+    Freq(i).show();
+    if (classes) Values1(i).show();
+    if (ChartType == 2 || ChartType == 6) Values(i).setEnabled(false);
+    if (ChartType == 4) {
+      Values(i).setEnabled(true);
+      Values1(i).setEnabled(true);
+    }
+  }
+  const auto moveFreq = [this](int i, int left) { Freq(i).move(twipsToPixels(left), Freq(i).y()); };
+  for (int i = 0; i < Rows; ++i) {
+    if (ChartType == 0) {
+      moveFreq(i, 1260);
+      Values(i).setEnabled(false);
+    } else if (ChartType == 2 || ChartType == 6) {
+      Values1(i).hide();
+      Values(i).resize(twipsToPixels(1010), Values(i).height());
+      moveFreq(i, 1560);
+    } else {
+      if ((ChartType == 1 || ChartType == 3 || ChartType == 5) && i >= 1) {
+        Values(i).setEnabled(false);
+        Values1(i).setEnabled(false);
+      }
+      moveFreq(i, 1560);
+    }
+  }
+}
+
+void StatsEditor::LoadDefaultData() {
+  switch (ChartType) {
+    case 0:
+      for (int i = 0; i < Rows; ++i) {
+        Values(i).setCaption(QString::number(i));
+        Values1(i).setCaption(QString());
+        Freq(i).setCaption(RandomFrequency());
+      }
+      break;
+    case 2:
+    case 6:
+      for (int i = 0; i < Rows; ++i) Freq(i).setCaption(RandomFrequency());
+      for (int i = 0; i < Rows; ++i) Values(i).setCaption(QString::fromLatin1(Months[i]));
+      break;
+    case 4:
+      for (int i = 0; i < Rows; ++i) {
+        Values(i).setCaption(QString::number(UnequalTable[i].from));
+        Values1(i).setCaption(QString::number(UnequalTable[i].to));
+        Freq(i).setCaption(QString::number(UnequalTable[i].frequency));
+      }
+      break;
+    default:  // 1, 3 and 5: the classes 1-5, 6-10, ... 76-80
+      if (ChartType == 5) {
+        LastRow = 15;
+        LayoutRows();
+      }
+      for (int i = 0; i < Rows; ++i) {
+        Values(i).setCaption(QString::number(1 + 5 * i));
+        Values1(i).setCaption(QString::number(5 + 5 * i));
+        Freq(i).setCaption(RandomFrequency());
+      }
+      if (ChartType == 5)
+        for (int i = 0; i < Rows; ++i) Freq(i).setCaption(QString::number(CumulativeFrequencies[i]));
+      break;
+  }
+  for (int i = 0; i < Rows; ++i) Step([&] { RowFrequency[i] = CInt(Val(Freq(i).caption())); });
+}
+
+void StatsEditor::FillClassIntervals() {
+  // Every write happens under the lock, so the filled cells do not run this again; one chart
+  // of the filled rows follows.
+  const int16_t locked = InputLocked;
+  InputLocked = FlagTrue;
+  Step([&] {
+    const int16_t width = CInt(Val(Values1(0).caption()) - Val(Values(0).caption()));
+    for (int i = 1; i <= LastRow; ++i) {
+      Values(i).setCaption(SingleText(StrictNumber(Values1(i - 1).caption()) + 1));
+      Values1(i).setCaption(SingleText(StrictNumber(Values(i).caption()) + width));
+    }
+  });
+  InputLocked = locked;
+}
+
+void StatsEditor::DrawChart() {
+  Calcbox->picture().cls();
+  OutputBox = &Picture1->picture();
+  Picture1->picture().cls();
+  const int16_t saved = Zoom != 0 ? CInt(Zoom) : 0;
+  Zoom = 0;
+  OriginX = 0;
+  ScaleY = 1.0f;
+  InputLocked = FlagFalse;
+  for (int i = 0; i <= LastRow; ++i) {
+    Step([&] { RowValue[i] = Val(Values(i).caption()); });
+    Step([&] { RowValueTo[i] = Val(Values1(i).caption()); });
+    Step([&] { RowFrequency[i] = CInt(Val(Freq(i).caption())); });
+  }
+  switch (ChartType) {
+    case 0:
+      DrawFrequencyPolygon();
+      break;
+    case 1:
+      DrawGroupedPolygon();
+      break;
+    case 2:
+      DrawBarChart();
+      break;
+    case 3:
+      DrawHistogram();
+      break;
+    case 4:
+      DrawUnequalHistogram();
+      break;
+    case 5:
+      DrawCumulativePolygon();
+      break;
+    case 6:
+      DrawPieChart();
+      break;
+    default:
+      break;
+  }
+  OriginX = 0;
+  ScaleY = 1.0f;
+  SSPanel2->setText(caption());
+  CurrentForm = this;
+  OutputBox = &Picture1->picture();
+  Zoom = saved;
+  InputLocked = FlagTrue;
+}
+
+void StatsEditor::ShowNotes() {
+  TheoryText1 = TheoryText2 = TheoryText3 = TheoryText4 = QString();
+  if (const std::optional<NotesBlock> block = readNotes(objectName(), ChartType)) {
+    const QStringList& p = block->paragraphs;
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int k = 0; k < 4 && k < p.size(); ++k) *texts[k] = p[k];
+  }
+  const QString gap = ParagraphBreak.isEmpty() ? QStringLiteral("\n\n") : ParagraphBreak;
+  Label9->setText(TheoryText1 + gap + TheoryText2 + gap + TheoryText3 + gap + TheoryText4);
+}
+
+// The frame every chart shares: the caption names the chart, Calcbox takes its height (nothing
+// is drawn into it), and the chart is drawn at zoom 0.
+void StatsEditor::openChart(int16_t calcHeight) {
+  setCaption(TopicTitle + QStringLiteral(":   ") + QString::fromLatin1(ChartNames[ChartType]));
+  Calcbox->setHeightPx(calcHeight);
+}
+
+void StatsEditor::closeChart() {
+  OutputBox = &Calcbox->picture();
+  OriginX = 0;
+  ScaleY = 1.0f;
+}
+
+// The frequency scale of rows 0 to LastRow rounded up to a multiple of ten, with its twelve
+// labels left of the axis; returns how many units a frequency of 1 stands high.
+double StatsEditor::frequencyScale() {
+  std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
+  const int32_t top = RoundedScaleTop(frequencies);
+  const int32_t step = static_cast<int32_t>(std::nearbyint(top / 10.0));
+  for (int k = 0; k <= 11; ++k) PrintTextRight(40, 390 - 37 * k, PlainText(k * step), 0, 8, Regular);
+  return 370.0 / (top == 0 ? 1 : top);
+}
+
+void StatsEditor::DrawFrequencyPolygon() {
+  openChart(148);
+  PrintVerticalText(4, 160, Frequency, 0, Bold, 12);
+  DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
+  const double yScale = frequencyScale();
+  const double xStep = 480.0 / LastRow;
+  for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 0, BoxKind::Line);
+  PrintTextCentred(300, 427, QStringLiteral("Data Values x"), 0, 8, Bold);
+  for (int i = 0; i <= LastRow; ++i) {
+    const double x1 = 50 + i * xStep;
+    const double y1 = 400 - RowFrequency[i] * yScale;
+    const bool last = i == LastRow;
+    const double x2 = last ? x1 : 50 + (i + 1) * xStep;
+    const double y2 = last ? y1 : 400 - RowFrequency[i + 1] * yScale;
+    PrintTextCentred(CInt(x1), 410, SingleText(RowValue[i]), 0, 8, Regular);
+    DrawLine(0, x1, y1, -1, x2, y2, 12, BoxKind::Line);
+    DrawDot3(CInt(x1), CInt(y1), 9);
+  }
+  closeChart();
+}
+
+void StatsEditor::DrawGroupedPolygon() {
+  openChart(148);
+  PrintVerticalText(4, 160, Frequency, 0, Bold, 12);
+  const double yScale = frequencyScale();
+  const double xStep = 480.0 / (LastRow + 1);
+  const double half = xStep / 2;
+  for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 0, BoxKind::Line);
+  PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2."), 0, 8, Bold);
+  for (int i = 0; i <= LastRow; ++i) {
+    const double x1 = 50 + half + i * xStep;
+    const double y1 = 400 - RowFrequency[i] * yScale;
+    const bool last = i == LastRow;
+    const double x2 = last ? x1 : 50 + half + (i + 1) * xStep;
+    const double y2 = last ? y1 : 400 - RowFrequency[i + 1] * yScale;
+    PrintTextCentred(CInt(x1), 410, Values(i).caption() + QLatin1Char('-') + Values1(i).caption(), 0,
+                     labelSize(), Regular);
+    DrawLine(3, 50 + i * xStep, 400, 0, xStep, -(400 - y1), 6, BoxKind::Outline);
+    DrawLine(0, x1, y1, -1, x2, y2, 2, BoxKind::Line);
+    DrawDot3(CInt(x1), CInt(y1), 9);
+  }
+  DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
+  closeChart();
+}
+
+void StatsEditor::DrawBarChart() {
+  openChart(148);
+  PrintVerticalText(4, 160, Frequency, 0, Bold, 12);
+  DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
+  const double yScale = frequencyScale();
+  const double xStep = 480.0 / (LastRow + 1);
+  const double half = xStep / 2;
+  for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 0, BoxKind::Line);
+  PrintText(290, 427, QStringLiteral("Labels"), 0, 8, Bold);
+  for (int i = 0; i <= LastRow; ++i) {
+    const double x = 50 + half + i * xStep;
+    PrintTextCentred(CInt(x), 410, Values(i).caption(), 0, labelSize(), Regular);
+    DrawLine(0, x - 7, 400, 0, 15, -(RowFrequency[i] * yScale), 6, BoxKind::Filled);
+  }
+  closeChart();
+}
+
+void StatsEditor::DrawHistogram() {
+  openChart(148);
+  // The class width from row 0 alone (x2 - x1); a width of 0 reads the plain frequencies.
+  double width = RowValueTo[0] - RowValue[0];
+  if (width == 0) width = 1;
+  std::array<double, 17> f{};
+  for (int i = 0; i <= LastRow; ++i) Step([&] { f[i] = Val(Freq(i).caption()); });
+  DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
+  double top = 0;
+  for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);
+  const double step = top / 10;
+  const double yScale = 370 / (top == 0 ? 1 : top);
+  for (int k = 0; k <= 11; ++k) PrintTextRight(40, 390 - 37 * k, ValueText(k * step / width), 0, 8, Regular);
+  const double xStep = 480.0 / (LastRow + 1);
+  for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
+  PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
+  for (int i = 0; i <= LastRow; ++i) {
+    const double x = 50 + i * xStep;
+    PrintTextCentred(CInt(x), 410, SingleText(RowValue[i]), 0, labelSize(), Regular);
+    DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 14, BoxKind::Filled);
+    DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 0, BoxKind::Outline);
+  }
+  PrintTextCentred(530, 410, SingleText(width + RowValue[LastRow]), 0, labelSize(), Regular);
+  if (Val(Values1(0).caption()) - Val(Values(0).caption()) == 0) {
+    PrintVerticalText(4, 140, Frequency, 0, Bold, 12);
+  } else {
+    PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
+                  QStringLiteral("Frequency of class interval"),
+                  QStringLiteral("Width of class interval (x2 - x1)"), Regular);
+    PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
+  }
+  closeChart();
+}
+
+void StatsEditor::DrawUnequalHistogram() {
+  openChart(148);
+  std::vector<ClassRow> rows;
+  for (int i = 0; i <= LastRow; ++i) rows.push_back({RowValue[i], RowValueTo[i], RowFrequency[i]});
+  const std::vector<DensityBar> bars = UnequalDensities(rows);
+  // A class of width 0 or less gets no bar and no share of the base line.
+  double total = 0;
+  std::vector<int32_t> densities;
+  for (const DensityBar& bar : bars) {
+    if (!bar.density) continue;
+    total += bar.width;
+    densities.push_back(*bar.density);
+  }
+  PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
+  DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
+  const int32_t top = RoundedScaleTop(densities);
+  const double step = std::nearbyint(top / 10.0);
+  for (int k = 0; k <= 11; ++k) PrintTextRight(40, 390 - 37 * k, ValueText(k * step), 0, 8, Regular);
+  const double yScale = 370.0 / (top == 0 ? 1 : top);
+  const double xStep = 480.0 / LastRow;
+  for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
+  PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
+  double x = 50;
+  for (int i = 0; i <= LastRow; ++i) {
+    const DensityBar& bar = bars[i];
+    if (!bar.density) continue;
+    const double height = *bar.density * yScale;
+    const double barWidth = 480 * bar.width / total;
+    if (const std::optional<int16_t> left = Coordinate(x))
+      PrintTextCentred(*left, 410, SingleText(RowValue[i]), 0, labelSize(), Regular);
+    DrawLine(0, x, 400, 0, barWidth, -height, 11, BoxKind::Filled);
+    DrawLine(0, x, 400, 0, barWidth, -height, 0, BoxKind::Outline);
+    x += barWidth;
+  }
+  PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
+                QStringLiteral("Frequency of class interval"),
+                QStringLiteral("Width of class interval (x2 - x1)"), Regular);
+  closeChart();
+}
+
+void StatsEditor::DrawCumulativePolygon() {
+  openChart(300);
+  std::array<double, 17> cum{};
+  double total = 0;
+  std::vector<ClassRow> rows;
+  for (int i = 0; i <= LastRow; ++i) {
+    total += RowFrequency[i];
+    cum[i] = total;
+    rows.push_back({RowValue[i], RowValueTo[i], RowFrequency[i]});
+  }
+  const double half = (RowValueTo[0] - RowValue[0] + 1) / 2;
+  // Without an observation there are no quartiles: the box plot and its numbers are left out.
+  const std::optional<FiveNumbers> five = GroupedFiveNumbers(rows, half);
+  if (five) drawBoxPlot(five->lowest, five->lowerQuartile, five->median, five->upperQuartile, five->highest);
+
+  const double scale = total == 0 ? 0 : 350 / total;
+  PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold);
+  DrawMacro(50, 30, QStringLiteral("c0 d370 r520"));
+  // The labels follow the points: the label of k tenths of the total stands at its height.
+  const double step = total / 10;
+  for (int k = 0; k <= 10; ++k) PrintTextRight(45, 395 - 35 * k, ValueText(k * step), 0, 8, Regular);
+  const double xStep = 480.0 / LastRow;
+  for (int i = 0; i <= LastRow; ++i) {
+    const double x1 = 50 + i * xStep;
+    const double y1 = 400 - cum[i] * scale;
+    const bool last = i == LastRow;
+    const double x2 = last ? x1 : 50 + (i + 1) * xStep;
+    const double y2 = last ? y1 : 400 - cum[i + 1] * scale;
+    PrintTextCentred(CInt(x1), 410, SingleText(RowValueTo[i]), 0, labelSize(), Regular);
+    DrawLine(0, x1, y1, -1, x2, y2, 12, BoxKind::Line);
+    DrawLine(0, x1, 400, 0, 0, 5, 0, BoxKind::Line);
+    DrawDot3(CInt(x1), CInt(y1), 9);
+  }
+  PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
+
+  PrintText(350, 139, QStringLiteral("Cumulative Frequency"), 0, 8, Regular, LineUnderline);
+  long long running = 0;
+  for (int k = 0; k < Rows; ++k) {
+    const int16_t y = static_cast<int16_t>(158 + 15 * k);
+    running += RowFrequency[k];
+    PrintText(390, y, QStringLiteral("<="), 0, 10, Regular);
+    PrintText(410, y, SingleText(RowValueTo[k]), 0, 8, Regular);
+    PrintTextRight(370, y, PlainText(running), 0, 8, Regular);
+  }
+  PrintText(460, 250, QStringLiteral("Lowest value = ") + Values(0).caption(), 0, 8, Regular);
+  if (five) {
+    PrintText(460, 270, QStringLiteral("Lower Quartile =") + SingleText(five->lowerQuartile), 0, 8, Regular);
+    PrintText(460, 290, QStringLiteral("Median =") + SingleText(five->median), 0, 8, Regular);
+    PrintText(460, 310, QStringLiteral("Upper Quartile =") + SingleText(five->upperQuartile), 0, 8, Regular);
+  }
+  PrintText(460, 330, QStringLiteral("Highest value = ") + Values1(LastRow).caption(), 0, 8, Regular);
+  closeChart();
+}
+
+// The box plot of the five numbers, scaled so that they sum to 1100 units, with the median at
+// x = 300.
+void StatsEditor::drawBoxPlot(double lowest, double q1, double median, double q3, double highest) {
+  PrintText(150, 32, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
+  const std::optional<double> k =
+      Derive([&] { return checkedDiv(1100.0, lowest + q1 + median + q3 + highest); });
+  if (!k) return;
+  const double mid = *k * median;
+  const auto pos = [&](double v) { return 300 + *k * v - mid; };
+  const std::optional<int16_t> low = Coordinate(pos(lowest)), lower = Coordinate(pos(q1)),
+                               upper = Coordinate(pos(q3)), high = Coordinate(pos(highest));
+  if (!low || !lower || !upper || !high) return;
+  DrawLine(0, pos(q1), 70, 0, -(pos(q1) - pos(lowest)), 0, 2, BoxKind::Line);
+  DrawLine(0, pos(lowest), 60, 0, 0, 40, 8, BoxKind::Line);
+  PrintTextCentred(*low, 103, QStringLiteral("Lowest value ") + Values(0).caption(), 8, 7, Regular);
+  DrawLine(0, pos(q1), 50, 0, pos(q3) - pos(q1), 40, 2, BoxKind::Outline);
+  PrintTextRight(*lower, 93, QStringLiteral("Lower Quartile") + SingleText(q1), 8, 7, Regular);
+  DrawLine(2, 300, 103, 0, 0, -55, 8, BoxKind::Line);
+  PrintTextCentred(300, 106, QStringLiteral("Median") + SingleText(median), 8, 7, Regular);
+  DrawLine(0, pos(q3), 70, 0, pos(highest) - pos(q3), 0, 2, BoxKind::Line);
+  PrintText(*upper, 93, QStringLiteral("Upper Quartile") + SingleText(q3), 8, 7, Regular);
+  DrawLine(0, pos(highest), 60, 0, 0, 40, 8, BoxKind::Line);
+  PrintTextCentred(*high, 103, QStringLiteral("Highest value ") + Values1(LastRow).caption(), 8, 7, Regular);
+}
+
+void StatsEditor::DrawPieChart() {
+  openChart(267);
+  const std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
+  const std::vector<PieWedge> wedges = PieWedges(frequencies);
+  for (int i = 0; i <= LastRow; ++i) {
+    const PieWedge& wedge = wedges[i];
+    // An invisible line to the label point, where the pen is left.
+    DrawVector(0, 300, 220, 200, static_cast<float>(wedge.direction), 15, 0);
+    const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
+    PrintTextCentred(lx, static_cast<int16_t>(ly - 7), Values(i).caption(), 0, 7, Regular);
+    PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
+    // A row of frequency 0 draws no wedge.
+    if (wedge.end > wedge.start)
+      DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * 0.017453292),
+                 static_cast<float>(wedge.end * 0.017453292), 0);
+  }
+  DrawCircle(0, 300, 220, 180, 0, 0, 0, 0);
+  closeChart();
+}
+
+}  // namespace zv

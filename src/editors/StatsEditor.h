@@ -1,0 +1,90 @@
+#pragma once
+// The statistics chart editor: up to sixteen rows of a value, a class interval or a label with
+// its frequency, typed cell by cell through the input window, drawn as one of seven charts
+// (frequency polygons, bar chart, histograms of equal and unequal classes, cumulative
+// frequency polygon with box plot, pie chart) after every accepted entry. It is no topic
+// window: it keeps its chart type in SubTopic(126) itself and shows its notes in Label9.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolBar>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "framework/PageWindow.h"
+#include "platform/CaptionLabel.h"
+
+namespace zv {
+
+class StatsEditor : public PageWindow {
+  Q_OBJECT
+
+ public:
+  StatsEditor();
+  ~StatsEditor() override;
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+
+  QToolBar* Toolbar1 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QLabel* Label9 = nullptr;  // the notes, over the chart
+  QFrame* SSPanel1 = nullptr;
+  QLabel* SSPanel2 = nullptr;  // repeats the window caption
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;  // the grid's column header
+  ControlArray<QLabel> Nlabel;
+  ControlArray<CaptionLabel> Values;
+  ControlArray<CaptionLabel> Values1;
+  ControlArray<CaptionLabel> Freq;
+
+  QString TopicTitle;
+  int16_t ChartType = 0;
+  int16_t LastRow = 15;
+  int16_t InputColumn = 0;
+  // Copies of the grid's rows 0 to LastRow; element 16 stays 0.
+  std::array<double, 17> RowValue{};
+  std::array<double, 17> RowValueTo{};
+  std::array<int16_t, 17> RowFrequency{};
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void SetupChartType();
+  void LayoutRows();
+  void LoadDefaultData();
+  void FillClassIntervals();
+  void DrawChart();
+  void ShowNotes();
+  void OpenValueInput(const QString& typeKey, int index);
+  void Combo1_Click(int item);
+  void Combo2_Click();
+  void Toolbar1_ButtonClick(int button);
+  void Cell_Click(int column, int index);
+  void Values_Change();
+  void Freq_Change(int index);
+  void Picture1_Click();
+  // Writes a cell while its change handler is locked out.
+  static void writeCell(CaptionLabel& cell, const QString& caption);
+
+  // The charts and the frame they share.
+  void openChart(int16_t calcHeight);
+  void closeChart();
+  double frequencyScale();
+  void DrawFrequencyPolygon();
+  void DrawGroupedPolygon();
+  void DrawBarChart();
+  void DrawHistogram();
+  void DrawUnequalHistogram();
+  void DrawCumulativePolygon();
+  void drawBoxPlot(double lowest, double q1, double median, double q3, double highest);
+  void DrawPieChart();
+  int16_t labelSize() const { return LastRow < 11 ? 8 : 6; }
+};
+
+}  // namespace zv
