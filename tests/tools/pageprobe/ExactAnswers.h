@@ -122,7 +122,7 @@ inline Q decimalOf(const QString& text, int* places = nullptr) {
   return negative ? -value : value;
 }
 
-// The number a page writes after `from` in `text`: "(-x)" is negative; a pound sign before it
+// The number a page writes after `from` in `text`: "(-x)" is negative; a pound or dollar sign before it
 // and a unit after it are passed over.
 struct Shown {
   Q value;
@@ -130,7 +130,9 @@ struct Shown {
 };
 inline std::optional<Shown> shownNumber(const QString& text) {
   qsizetype i = 0;
-  while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QChar(0xA3))) ++i;
+  while (i < text.size() &&
+         (text[i] == QLatin1Char(' ') || text[i] == QChar(0xA3) || text[i] == QLatin1Char('$')))
+    ++i;
   bool negative = false;
   if (text.mid(i, 2) == QLatin1String("(-")) {
     negative = true;
@@ -149,6 +151,20 @@ inline std::optional<Shown> shownNumber(const QString& text) {
   Shown s;
   s.value = decimalOf(text.mid(i, j - i), &s.places);
   if (negative) s.value = -s.value;
+  // Pages measured in centimetres and grams write a large answer in metres or kilograms: the
+  // answer is read back in the page's small unit.
+  const QString unit = text.mid(j);
+  int power = 0;
+  if (unit.startsWith(QStringLiteral("m²")))
+    power = 4;
+  else if (unit.startsWith(QStringLiteral("m³")))
+    power = 6;
+  else if (unit.startsWith(QStringLiteral("kg")))
+    power = 3;
+  else if (unit.startsWith(QLatin1Char('m')) && (unit.size() == 1 || !unit[1].isLetter()))
+    power = 2;
+  s.value = s.value * Q::tenTo(power);
+  s.places += power;
   return s;
 }
 

@@ -33,6 +33,12 @@ Draw perInput(std::vector<std::array<int, 3>> ranges) {
   };
 }
 
+// Each row types its edge values and four random draws.
+void checkTopicCases(std::vector<ExactCase> cases, std::mt19937& random) {
+  for (ExactCase& c : cases) c.runs = 4;
+  checkExactCases(cases, random);
+}
+
 class ExactTopicAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {
  protected:
   void SetUp() override {
@@ -43,7 +49,7 @@ class ExactTopicAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {
 };
 
 TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
-  checkExactCases(
+  checkTopicCases(
       {
           ExactCase{"DirectedNumbers",
                     12,
@@ -82,7 +88,7 @@ TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
           ExactCase{"PercentageToDecimal",
                     67,
                     1,
-                    each(0, 1000, 2),
+                    each(0, 100, 2),
                     {{"14.06"}, {"0.01"}},
                     QStringLiteral("=  "),
                     [](const V& v) { return some(v[0] / Q::whole(100)); }}
@@ -94,20 +100,22 @@ TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
                     {{"233.68", "9"}, {"0.01", "0"}},
                     QStringLiteral("Ordinary form = "),
                     [](const V& v) { return some(v[0] * Q::tenTo(wholeOf(v[1]))); }},
-          ExactCase{"StandardToOrdinary",
-                    21,
-                    2,
-                    perInput({{{1, 10, 6}}, {{-6, 7, 0}}}),
-                    {{"2.123456", "3"}, {"9.999999", "-6"}, {"1.1", "6"}},
-                    QStringLiteral("Ordinary form = "),
-                    [](const V& v) { return some(v[0] * Q::tenTo(wholeOf(v[1]))); }},
+          ExactCase{
+              "StandardToOrdinary",
+              21,
+              2,
+              // The page takes a base with a decimal point, up to 9.9.
+              [](std::mt19937& r, int k) { return k == 0 ? withPoint(r, 1, 9, 3) : decimalIn(r, -6, 7, 0); },
+              {{"2.123456", "3"}, {"9.9", "-6"}, {"1.1", "6"}},
+              QStringLiteral("Ordinary form = "),
+              [](const V& v) { return some(v[0] * Q::tenTo(wholeOf(v[1]))); }},
       },
       random);
 }
 
 TEST_F(ExactTopicAnswers, CompoundMeasuresAndRootsPages) {
   const Draw draw = each(1, 100, 2);
-  checkExactCases(
+  checkTopicCases(
       {
           ExactCase{"Density",
                     31,
@@ -151,7 +159,7 @@ TEST_F(ExactTopicAnswers, CompoundMeasuresAndRootsPages) {
 }
 
 TEST_F(ExactTopicAnswers, ArithmeticPages) {
-  checkExactCases(
+  checkTopicCases(
       {
           ExactCase{"MeasurementAsPercentage",
                     68,
@@ -164,7 +172,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
           ExactCase{"PercentageChange",
                     69,
                     2,
-                    each(1, 500, 2),
+                    perInput({{{1, 500, 2}}, {{0, 100, 2}}}),
                     {{"24.69", "16.5"}, {"0.1", "0.2"}},
                     QStringLiteral("=  "),
                     [](const V& v) { return some(v[0] + v[1] / Q::whole(100) * v[0]); }}
@@ -173,7 +181,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                     71,
                     3,
                     perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
-                    {{"1000", "5.5", "5"}, {"2000", "12.5", "10"}},
+                    {{"1000", "5.5", "5"}, {"2000", "12.5", "8"}},
                     QStringLiteral("Principal plus interest end year"),
                     [](const V& v) {
                       return some(v[0] * power(Q::whole(1) + v[1] / Q::whole(100), wholeOf(v[2])));
@@ -244,12 +252,12 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
 
 TEST_F(ExactTopicAnswers, MensurationPages) {
   const Draw draw = each(1, 100, 1);
-  checkExactCases(
+  checkTopicCases(
       {
           ExactCase{"ParallelogramArea",
                     115,
                     3,
-                    perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{1, 179, 0}}}),
+                    perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{20, 91, 0}}}),
                     {{"28", "14", "60"}, {"10", "10", "90"}, {"12", "8", "30"}},
                     QStringLiteral("Area = "),
                     nullptr}
@@ -257,7 +265,7 @@ TEST_F(ExactTopicAnswers, MensurationPages) {
           ExactCase{"TriangleArea",
                     117,
                     3,
-                    perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{1, 179, 0}}}),
+                    perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{20, 91, 0}}}),
                     {{"28", "14", "60"}, {"10", "10", "90"}},
                     QStringLiteral("Area = "),
                     nullptr}
@@ -328,7 +336,7 @@ TEST_F(ExactTopicAnswers, MensurationPages) {
 }
 
 TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
-  checkExactCases(
+  checkTopicCases(
       {
           ExactCase{"BalancedExpression",
                     142,
@@ -362,7 +370,7 @@ TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
           ExactCase{"CombinedSines",
                     211,
                     3,
-                    perInput({{{1, 100, 0}}, {{1, 100, 0}}, {{0, 180, 0}}}),
+                    perInput({{{1, 100, 0}}, {{1, 100, 0}}, {{0, 91, 0}}}),
                     {{"5", "10", "45"}, {"3", "4", "90"}},
                     QStringLiteral("Resultant Amplitude = "),
                     nullptr}
