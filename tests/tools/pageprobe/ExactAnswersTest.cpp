@@ -3,234 +3,14 @@
 // shows must be the exact answer, worked in rationals from the typed decimals, rounded to the
 // digits the page writes. A value worked in single precision anywhere on the way shows
 // digits that fail this (99999.99 for 100 / 0.001, 5.37823954204561 for 1.4 to the 5th).
-#include <gtest/gtest.h>
-
-#include <QTextStream>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <optional>
-#include <random>
-#include <stdexcept>
-#include <vector>
-
-#include "pageprobe/PageProbe.h"
+#include "ExactAnswers.h"
 #include "shell/TopicGroups.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberSystems.h"
 
 namespace {
 
-__extension__ typedef __int128 Int128;
-
-Int128 gcdOf(Int128 a, Int128 b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b != 0) {
-    const Int128 r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
-}
-
-Int128 checkedMul(Int128 a, Int128 b) {
-  Int128 r = 0;
-  if (__builtin_mul_overflow(a, b, &r)) throw std::overflow_error("rational product");
-  return r;
-}
-
-Int128 checkedAdd(Int128 a, Int128 b) {
-  Int128 r = 0;
-  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("rational sum");
-  return r;
-}
-
-// An exact rational number, kept in lowest terms with a positive denominator.
-struct Q {
-  Int128 n = 0, d = 1;
-
-  static Q of(Int128 num, Int128 den) {
-    if (den == 0) throw std::domain_error("zero denominator");
-    if (den < 0) {
-      num = -num;
-      den = -den;
-    }
-    const Int128 g = gcdOf(num, den);
-    return g > 1 ? Q{num / g, den / g} : Q{num, den};
-  }
-  static Q whole(long long v) { return Q{v, 1}; }
-  static Q tenTo(int power) {
-    Int128 p = 1;
-    for (int i = 0; i < (power < 0 ? -power : power); ++i) p = checkedMul(p, 10);
-    return power < 0 ? Q{1, p} : Q{p, 1};
-  }
-};
-
-Q operator+(Q a, Q b) {
-  const Int128 g = gcdOf(a.d, b.d);
-  return Q::of(checkedAdd(checkedMul(a.n, b.d / g), checkedMul(b.n, a.d / g)), checkedMul(a.d / g, b.d));
-}
-Q operator-(Q a) { return Q{-a.n, a.d}; }
-Q operator-(Q a, Q b) { return a + (-b); }
-Q operator*(Q a, Q b) {
-  const Int128 g1 = gcdOf(a.n, b.d), g2 = gcdOf(b.n, a.d);
-  const Int128 s1 = g1 == 0 ? 1 : g1, s2 = g2 == 0 ? 1 : g2;
-  return Q::of(checkedMul(a.n / s1, b.n / s2), checkedMul(a.d / s2, b.d / s1));
-}
-Q operator/(Q a, Q b) {
-  if (b.n == 0) throw std::domain_error("division by zero");
-  return a * Q::of(b.d, b.n);
-}
-bool operator<(Q a, Q b) { return (a - b).n < 0; }
-bool operator<=(Q a, Q b) { return (a - b).n <= 0; }
-Q power(Q base, int index) {
-  Q r = Q::whole(1);
-  for (int i = 0; i < (index < 0 ? -index : index); ++i) r = r * base;
-  return index < 0 ? Q::whole(1) / r : r;
-}
-
-// A decimal text ("44.1623", "-0.001", "1E-09") read exactly; `places` receives the unit of its
-// last written digit as a power of ten (-4 for "44.1623").
-Q decimalOf(const QString& text, int* places = nullptr) {
-  QString t = text.trimmed();
-  bool negative = false;
-  if (t.startsWith(QLatin1Char('-'))) {
-    negative = true;
-    t.remove(0, 1);
-  }
-  int exponent = 0;
-  const qsizetype e = t.indexOf(QLatin1Char('E'));
-  if (e >= 0) {
-    exponent = t.mid(e + 1).toInt();
-    t = t.left(e);
-  }
-  const qsizetype point = t.indexOf(QLatin1Char('.'));
-  const int decimals = point < 0 ? 0 : static_cast<int>(t.size() - point - 1);
-  const QString digits = QString(t).remove(QLatin1Char('.'));
-  if (digits.isEmpty()) throw std::invalid_argument("no digits in " + text.toStdString());
-  Int128 n = 0;
-  for (const QChar c : digits) {
-    if (!c.isDigit()) throw std::invalid_argument("not a decimal: " + text.toStdString());
-    n = checkedAdd(checkedMul(n, 10), c.digitValue());
-  }
-  if (places) *places = exponent - decimals;
-  const Q value = Q{n, 1} * Q::tenTo(exponent - decimals);
-  return negative ? -value : value;
-}
-
-// The number a page writes after `from` in `text`: "(-x)" is negative, "+x" directed; a pound sign before it
-// and a unit after it are passed over.
-struct Shown {
-  Q value;
-  int places = 0;  // the unit of the last digit written, as a power of ten
-};
-std::optional<Shown> shownNumber(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QChar(0xA3))) ++i;
-  bool negative = false;
-  if (text.mid(i, 2) == QLatin1String("(-")) {
-    negative = true;
-    i += 2;
-  } else if (i < text.size() && text[i] == QLatin1Char('-')) {
-    negative = true;
-    ++i;
-  } else if (i < text.size() && text[i] == QLatin1Char('+')) {
-    ++i;  // a directed number: "+0.75"
-  }
-  qsizetype j = i;
-  while (j < text.size() && (text[j].isDigit() || text[j] == QLatin1Char('.'))) ++j;
-  if (j < text.size() && text[j] == QLatin1Char('E')) {
-    j += 2;  // "E+" or "E-"
-    while (j < text.size() && text[j].isDigit()) ++j;
-  }
-  if (j == i) return std::nullopt;
-  Shown s;
-  s.value = decimalOf(text.mid(i, j - i), &s.places);
-  if (negative) s.value = -s.value;
-  return s;
-}
-
-// How the page rounds to the digits it shows.
-enum class Halves {
-  EitherWay,     // the exact answer lies within half a unit of the last digit either side
-  AwayFromZero,  // ... and an exact half has gone away from zero, as the rounding notes teach
-};
-
-// Whether `shown` is `exact` rounded to the digits shown.
-::testing::AssertionResult roundsTo(const Shown& shown, Q exact, Halves halves) {
-  const Q half = Q::tenTo(shown.places) * Q::of(1, 2);
-  const Q off = exact - shown.value;  // the exact answer minus what is shown
-  bool ok = -half <= off && off <= half;
-  if (halves == Halves::AwayFromZero) ok = ok && (exact.n >= 0 ? off < half : -half < off);
-  if (ok) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "exact " << static_cast<long double>(exact.n) / exact.d;
-}
-
-// One page: the node, what is typed (index and text, built from the values drawn), the text
-// the answer follows, and the exact answer.
-struct ExactCase {
-  const char* name;
-  int node;
-  int inputs;                                       // values typed, into SelectButton 0, 1, ...
-  std::function<QString(std::mt19937&, int)> draw;  // a random value for input k
-  std::vector<std::vector<const char*>> edges;      // edge values, typed as they are
-  QString marker;                                   // the first page text starting so shows the answer
-  std::function<std::optional<Q>(const std::vector<Q>&)> exact;  // nothing: no answer shown
-  Halves halves = Halves::EitherWay;
-  bool squareRoot = false;  // the answer is the root of `exact`: checked through its square
-  // The unit the page rounds to, as a power of ten, where the digits shown do not tell it (a
-  // whole number rounded to tens shows as "6800"); nothing: the last digit shown.
-  std::function<std::optional<int>(const std::vector<Q>&)> unit = [](const std::vector<Q>&) {
-    return std::optional<int>();
-  };
-};
-
-// A decimal from `lo` to `hi` with up to `decimals` decimals (a whole number drawn as such).
-QString decimalIn(std::mt19937& random, int lo, int hi, int decimals) {
-  std::uniform_int_distribution<long long> whole(lo, hi - 1);
-  std::uniform_int_distribution<long long> fraction(0, static_cast<long long>(std::pow(10, decimals)) - 1);
-  std::uniform_int_distribution<int> places(0, decimals);
-  const int d = places(random);
-  QString text = QString::number(whole(random));
-  if (d > 0)
-    text += QLatin1Char('.') +
-            QString::number(fraction(random)).rightJustified(decimals, QLatin1Char('0')).left(d);
-  return text;
-}
-
-// A number with `decimals` decimals, its last one not 0, so that all of them are written.
-QString fixedDecimals(std::mt19937& random, int lo, int hi, int decimals) {
-  QString text = QString::number(std::uniform_int_distribution<int>(lo, hi - 1)(random)) + QLatin1Char('.');
-  for (int i = 0; i < decimals; ++i)
-    text += QString::number(std::uniform_int_distribution<int>(i + 1 < decimals ? 0 : 1, 9)(random));
-  return text;
-}
-
-// The power of ten of the leading figure of x (not 0): 3 for 6842.561, -2 for 0.05.
-int leadingPower(Q x) {
-  if (x.n < 0) x = -x;
-  int e = 0;
-  while (Q::tenTo(e + 1) <= x) ++e;
-  while (x < Q::tenTo(e)) --e;
-  return e;
-}
-
-QString withPoint(std::mt19937& random, int lo, int hi, int decimals) {
-  QString t = decimalIn(random, lo, hi, decimals);
-  return t.contains(QLatin1Char('.')) ? t : t + QStringLiteral(".5");
-}
-
-// sin of a whole multiple of 30 degrees, exactly.
-Q sineOf(const Q& degrees) {
-  if (degrees.d != 1 || degrees.n % 30 != 0) throw std::domain_error("not a multiple of 30");
-  const int k = static_cast<int>(((degrees.n / 30) % 12 + 12) % 12);
-  const int halves[] = {0, 1,  2,  2,  2,  1,
-                        0, -1, -2, -2, -2, -1};  // sin in halves; 60 and 120 are not rational
-  if (k == 2 || k == 4 || k == 8 || k == 10) throw std::domain_error("sine not rational");
-  return Q::of(halves[k], 2);
-}
+using namespace exactanswers;
 
 std::vector<ExactCase> exactCases() {
   using V = std::vector<Q>;
@@ -282,7 +62,7 @@ std::vector<ExactCase> exactCases() {
        QStringLiteral("Square root = "),
        [](const V& v) { return std::optional<Q>(v[0]); },
        Halves::EitherWay,
-       true},
+       2},
       {"RoundingToPlaces",
        18,
        2,
@@ -354,7 +134,7 @@ std::vector<ExactCase> exactCases() {
        QStringLiteral("hypotenuse = "),
        [](const V& v) { return std::optional<Q>(v[0] * v[0] + v[1] * v[1]); },
        Halves::EitherWay,
-       true},
+       2},
       {"CircleTheoremThirdAngle",
        110,
        1,
@@ -400,64 +180,7 @@ class ExactAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {};
 TEST_F(ExactAnswers, TypedValuesGiveTheExactAnswerRoundedToTheDigitsShown) {
   zv::RegisterWindows();
   std::mt19937 random(33);  // fixed: a failure names the values it typed
-  constexpr int kRandomRuns = 8;
-  for (const ExactCase& c : exactCases()) {
-    std::vector<std::vector<QString>> runs;
-    for (const auto& edge : c.edges) {
-      std::vector<QString> values;
-      for (const char* v : edge) values.push_back(QString::fromLatin1(v));
-      runs.push_back(values);
-    }
-    for (int i = 0; i < kRandomRuns; ++i) {
-      std::vector<QString> values;
-      for (int k = 0; k < c.inputs; ++k) values.push_back(c.draw(random, k));
-      runs.push_back(values);
-    }
-    for (const std::vector<QString>& values : runs) {
-      QStringList arguments = {QStringLiteral("--node"), QString::number(c.node)};
-      std::vector<Q> typed;
-      for (std::size_t k = 0; k < values.size(); ++k) {
-        arguments << QStringLiteral("--type") << QString::number(k) + QLatin1Char('=') + values[k];
-        typed.push_back(decimalOf(values[k]));
-      }
-      SCOPED_TRACE(std::string(c.name) + ": " + arguments.join(QLatin1Char(' ')).toStdString());
-      QString out, err;
-      QTextStream outStream(&out), errStream(&err);
-      ASSERT_EQ(zv::RunPageProbe(arguments, outStream, errStream), 0) << err.toStdString();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      outStream.flush();
-
-      std::optional<Q> exact;
-      try {
-        exact = c.exact(typed);
-      } catch (const std::domain_error&) {
-        exact.reset();  // no answer to a division by zero
-      }
-      QString answer;
-      for (const QString& line : out.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() >= 7 && fields[0] == QLatin1String("text") && fields[6].startsWith(c.marker)) {
-          answer = fields[6];
-          break;
-        }
-      }
-      if (!exact) continue;
-      ASSERT_FALSE(answer.isEmpty()) << "no answer on the page";
-      // The answer is the number after the last "=" of the line.
-      const qsizetype equals = answer.lastIndexOf(QLatin1Char('='));
-      std::optional<Shown> shown = shownNumber(answer.mid(equals + 1));
-      ASSERT_TRUE(shown) << answer.toStdString();
-      if (const std::optional<int> unit = c.unit(typed)) shown->places = *unit;
-      if (c.squareRoot) {
-        // Root shown r with its half unit h: (r - h)^2 <= x <= (r + h)^2.
-        const Q half = Q::tenTo(shown->places) * Q::of(1, 2);
-        const Q low = shown->value - half, high = shown->value + half;
-        EXPECT_TRUE(low * low <= *exact && *exact <= high * high) << answer.toStdString();
-      } else {
-        EXPECT_TRUE(roundsTo(*shown, *exact, c.halves)) << answer.toStdString();
-      }
-    }
-  }
+  checkExactCases(exactCases(), random);
 }
 
 }  // namespace

@@ -1,0 +1,416 @@
+// Final answers of the measure, percentage, finance, power and curve pages, typed through the
+// page probe and checked against the answer worked exactly (or, where pi, a sine or a root makes
+// it irrational, in long double) from the typed decimals.
+#include "ExactAnswers.h"
+#include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/numbers/NumberSystems.h"
+
+namespace {
+
+using namespace exactanswers;
+using V = std::vector<Q>;
+using R = std::vector<long double>;
+using Draw = std::function<QString(std::mt19937&, int)>;
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+std::optional<Q> some(Q q) { return q; }
+std::optional<long double> real(long double x) { return x; }
+long double sinDegrees(long double d) { return std::sin(d * kPi / 180); }
+long double cosDegrees(long double d) { return std::cos(d * kPi / 180); }
+int wholeOf(const Q& q) { return static_cast<int>(q.n / q.d); }
+
+// Every input drawn alike.
+Draw each(int lo, int hi, int decimals) {
+  return [=](std::mt19937& r, int) { return decimalIn(r, lo, hi, decimals); };
+}
+// Input k drawn from its own range (lo, hi, decimals).
+Draw perInput(std::vector<std::array<int, 3>> ranges) {
+  return [=](std::mt19937& r, int k) {
+    const auto& g = ranges[static_cast<std::size_t>(k)];
+    return decimalIn(r, g[0], g[1], g[2]);
+  };
+}
+
+// Each row types its edge values and four random draws.
+void checkTopicCases(std::vector<ExactCase> cases, std::mt19937& random) {
+  for (ExactCase& c : cases) c.runs = 4;
+  checkExactCases(cases, random);
+}
+
+class ExactTopicAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {
+ protected:
+  void SetUp() override {
+    zv::test::TopicWindowTest<zv::NumberSystems>::SetUp();
+    zv::RegisterWindows();
+  }
+  std::mt19937 random{33};  // fixed: a failure names the values it typed
+};
+
+TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
+  checkTopicCases(
+      {
+          ExactCase{"DirectedNumbers",
+                    12,
+                    2,
+                    each(-99, 99, 2),
+                    {{"0.3", "0.1"}, {"-63.2", "51.72"}},
+                    QStringLiteral("Answer = "),
+                    [](const V& v) { return some(v[0] - v[1]); }}
+              .skipping(1),
+          ExactCase{"SequenceSum",
+                    13,
+                    3,
+                    perInput({{{-99, 99, 0}}, {{-20, 20, 0}}, {{2, 10, 0}}}),
+                    {{"-7", "3", "5"}},
+                    QStringLiteral("Sum of the terms = "),
+                    [](const V& v) {
+                      const Q n = v[2];
+                      return some(n * (Q::whole(2) * v[0] + (n - Q::whole(1)) * v[1]) / Q::whole(2));
+                    }},
+          ExactCase{"ExponentToOrdinary",
+                    20,
+                    1,
+                    [](std::mt19937& r, int) {
+                      return decimalIn(r, 1, 1000, 0) + QLatin1Char('E') + decimalIn(r, -6, 7, 0);
+                    },
+                    {{"123E-2"}, {"55E-4"}},
+                    QStringLiteral("Ordinary = "),
+                    [](const V& v) { return some(v[0]); }},
+          ExactCase{"DecimalToPercentage",
+                    66,
+                    1,
+                    each(0, 100, 4),
+                    {{"14.0625"}, {"0.001"}},
+                    QStringLiteral("=  "),
+                    [](const V& v) { return some(v[0] * Q::whole(100)); }},
+          ExactCase{"PercentageToDecimal",
+                    67,
+                    1,
+                    each(0, 100, 2),
+                    {{"14.06"}, {"0.01"}},
+                    QStringLiteral("=  "),
+                    [](const V& v) { return some(v[0] / Q::whole(100)); }}
+              .skipping(1),
+          ExactCase{"FloatingPointOrdinary",
+                    253,
+                    2,
+                    perInput({{{1, 1000, 2}}, {{0, 10, 0}}}),
+                    {{"233.68", "9"}, {"0.01", "0"}},
+                    QStringLiteral("Ordinary form = "),
+                    [](const V& v) { return some(v[0] * Q::tenTo(wholeOf(v[1]))); }},
+          ExactCase{
+              "StandardToOrdinary",
+              21,
+              2,
+              // The page takes a base with a decimal point, up to 9.9.
+              [](std::mt19937& r, int k) { return k == 0 ? withPoint(r, 1, 9, 3) : decimalIn(r, -6, 7, 0); },
+              {{"2.123456", "3"}, {"9.9", "-6"}, {"1.1", "6"}},
+              QStringLiteral("Ordinary form = "),
+              [](const V& v) { return some(v[0] * Q::tenTo(wholeOf(v[1]))); }},
+      },
+      random);
+}
+
+TEST_F(ExactTopicAnswers, CompoundMeasuresAndRootsPages) {
+  const Draw draw = each(1, 100, 2);
+  checkTopicCases(
+      {
+          ExactCase{"Density",
+                    31,
+                    2,
+                    draw,
+                    {{"70", "35"}, {"1", "3"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[0] / v[1]); }},
+          ExactCase{"Mass",
+                    32,
+                    2,
+                    draw,
+                    {{"15.36", "12.5"}, {"0.1", "0.3"}},
+                    QStringLiteral("M = D × V = "),
+                    [](const V& v) { return some(v[0] * v[1]); }},
+          ExactCase{"Volume",
+                    33,
+                    2,
+                    draw,
+                    {{"19.55", "23.36"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[0] / v[1]); }},
+          ExactCase{"SquareRootOfProduct",
+                    39,
+                    3,
+                    each(1, 50, 2),
+                    {{"5", "2.3", "9.4"}, {"2", "0.5", "1"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[0] * v[1] * v[2]); }}
+              .rootOf(2),
+          ExactCase{"CubeRoot",
+                    40,
+                    1,
+                    each(1, 1000, 2),
+                    {{"2.54"}, {"64"}, {"0.5"}},
+                    QStringLiteral("Side = "),
+                    [](const V& v) { return some(v[0]); }}
+              .rootOf(3),
+      },
+      random);
+}
+
+TEST_F(ExactTopicAnswers, ArithmeticPages) {
+  checkTopicCases(
+      {
+          ExactCase{"MeasurementAsPercentage",
+                    68,
+                    2,
+                    each(1, 100, 2),
+                    {{"12.56", "13"}, {"1", "3"}},
+                    QStringLiteral("Means measure 1. is "),
+                    [](const V& v) { return some(v[0] / v[1] * Q::whole(100)); }}
+              .answerAfter(QStringLiteral(" is ")),
+          ExactCase{"PercentageChange",
+                    69,
+                    2,
+                    perInput({{{1, 500, 2}}, {{0, 100, 2}}}),
+                    {{"24.69", "16.5"}, {"0.1", "0.2"}},
+                    QStringLiteral("=  "),
+                    [](const V& v) { return some(v[0] + v[1] / Q::whole(100) * v[0]); }}
+              .skipping(1),
+          ExactCase{"CompoundInterest",
+                    71,
+                    3,
+                    perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
+                    {{"1000", "5.5", "5"}, {"2000", "12.5", "8"}},
+                    QStringLiteral("Principal plus interest end year"),
+                    [](const V& v) {
+                      return some(v[0] * power(Q::whole(1) + v[1] / Q::whole(100), wholeOf(v[2])));
+                    }}
+              .answerAfter(QStringLiteral("£")),
+          ExactCase{"Depreciation",
+                    73,
+                    3,
+                    perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
+                    {{"1000", "5.5", "5"}},
+                    QStringLiteral("Total Depreciation"),
+                    [](const V& v) {
+                      return some(v[0] - v[0] * power(Q::whole(1) - v[1] / Q::whole(100), wholeOf(v[2])));
+                    }},
+          ExactCase{"FractionToDecimal",
+                    85,
+                    2,
+                    each(1, 100, 0),
+                    {{"2", "5"}, {"2", "3"}, {"1", "7"}},
+                    QStringLiteral("=  "),
+                    [](const V& v) { return some(v[0] / v[1]); }},
+          ExactCase{"FractionToPercentage",
+                    86,
+                    2,
+                    each(1, 100, 0),
+                    {{"2", "5"}, {"1", "3"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[0] / v[1] * Q::whole(100)); }}
+              .skipping(1),
+          ExactCase{"Vat",
+                    218,
+                    2,
+                    perInput({{{1, 5000, 2}}, {{1, 30, 2}}}),
+                    {{"125.3", "17.5"}, {"0.1", "17.5"}},
+                    QStringLiteral("Total cost"),
+                    [](const V& v) { return some(v[0] + v[0] * v[1] / Q::whole(100)); }},
+          ExactCase{"HirePurchase",
+                    219,
+                    4,
+                    perInput({{{100, 5000, 2}}, {{1, 50, 2}}, {{10, 500, 2}}, {{1, 48, 0}}}),
+                    {{"1475", "12.5", "86.33", "24"}},
+                    QStringLiteral("Credit price"),
+                    [](const V& v) { return some(v[0] * v[1] / Q::whole(100) + v[2] * v[3]); }},
+          ExactCase{"SimpleInterest",
+                    220,
+                    3,
+                    perInput({{{100, 50000, 2}}, {{1, 15, 2}}, {{1, 25, 0}}}),
+                    {{"15000", "4.5", "8"}, {"0.1", "0.1", "1"}},
+                    QStringLiteral("End of year"),
+                    [](const V& v) { return some(v[0] + v[0] * v[1] * v[2] / Q::whole(100)); }},
+          ExactCase{"ForeignCurrency",
+                    221,
+                    2,
+                    perInput({{{1, 5000, 2}}, {{0, 3, 2}}}),
+                    {{"250", "1.6"}},
+                    QStringLiteral("US Dollars"),
+                    [](const V& v) { return some(v[0] * v[1]); }},
+          ExactCase{"NetMonthlyIncome",
+                    217,
+                    2,
+                    perInput({{{5000, 90000, 2}}, {{1, 500, 2}}}),
+                    {{"17500", "230.67"}, {"10000.01", "0.01"}},
+                    QStringLiteral("Net monthly income"),
+                    [](const V& v) { return some(v[0] / Q::whole(12) - v[1]); }},
+      },
+      random);
+}
+
+TEST_F(ExactTopicAnswers, MensurationPages) {
+  const Draw draw = each(1, 100, 1);
+  checkTopicCases(
+      {
+          ExactCase{"ParallelogramArea",
+                    115,
+                    3,
+                    perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{20, 91, 0}}}),
+                    {{"28", "14", "60"}, {"10", "10", "90"}, {"12", "8", "30"}},
+                    QStringLiteral("Area = "),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * v[1] * sinDegrees(v[2])); }),
+          ExactCase{"TriangleArea",
+                    117,
+                    3,
+                    perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{20, 91, 0}}}),
+                    {{"28", "14", "60"}, {"10", "10", "90"}},
+                    QStringLiteral("Area = "),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * v[1] * sinDegrees(v[2]) / 2); }),
+          ExactCase{"AnnulusArea",
+                    118,
+                    2,
+                    perInput({{{50, 99, 1}}, {{1, 49, 1}}}),
+                    {{"33", "22"}},
+                    QStringLiteral("Annulus area = "),
+                    nullptr}
+              .near([](const R& v) { return real(kPi * (v[0] * v[0] - v[1] * v[1])); }),
+          ExactCase{"CylinderSurfaceArea",
+                    119,
+                    2,
+                    draw,
+                    {{"10", "15"}, {"0.1", "0.2"}},
+                    QStringLiteral("Total surface area = "),
+                    nullptr}
+              .near([](const R& v) { return real(2 * kPi * v[0] * v[1] + 2 * kPi * v[0] * v[0]); }),
+          ExactCase{"PyramidSurfaceArea",
+                    120,
+                    2,
+                    draw,
+                    {{"28", "43"}, {"0.1", "0.3"}},
+                    QStringLiteral("Surface area = "),
+                    [](const V& v) { return some(v[0] * v[0] + Q::whole(2) * v[0] * v[1]); }},
+          // Areas up to 10000cm² (beyond, the page writes square metres).
+          ExactCase{"ConeSurfaceArea",
+                    122,
+                    2,
+                    perInput({{{20, 40, 1}}, {{1, 30, 1}}}),
+                    {{"13", "7"}},
+                    QStringLiteral("Total Surface Area  = "),
+                    nullptr}
+              .near([](const R& v) { return real(kPi * v[1] * v[1] / 4 + kPi * v[1] / 2 * v[0]); }),
+          ExactCase{"SphereSurfaceArea",
+                    123,
+                    1,
+                    each(1, 56, 1),
+                    {{"12.5"}, {"50"}},
+                    QStringLiteral("Surface Area = "),
+                    nullptr}
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          ExactCase{"CylinderVolume", 129, 2, draw, {{"2.5", "4"}}, QStringLiteral("Volume = "), nullptr}
+              .near([](const R& v) { return real(kPi * v[0] * v[0] * v[1]); }),
+          ExactCase{"PrismVolume",
+                    130,
+                    2,
+                    draw,
+                    {{"5", "4"}, {"0.1", "0.3"}},
+                    QStringLiteral("Volume = "),
+                    [](const V& v) { return some(v[0] * v[0] / Q::whole(2) * v[1]); }},
+          ExactCase{"PyramidVolume",
+                    131,
+                    2,
+                    draw,
+                    {{"5", "10"}, {"0.1", "0.3"}},
+                    QStringLiteral("Volume "),
+                    [](const V& v) { return some(v[0] * v[0] * v[1] / Q::whole(3)); }}
+              .answerAfter(QStringLiteral("Volume ")),
+          ExactCase{"ConeVolume", 132, 2, draw, {{"2.5", "10"}}, QStringLiteral("Volume = "), nullptr}.near(
+              [](const R& v) { return real(kPi * v[0] * v[0] * v[1] / 3); }),
+          ExactCase{"SphereVolume", 133, 1, draw, {{"75"}, {"0.3"}}, QStringLiteral("Volume = "), nullptr}
+              .near([](const R& v) { return real(4 * kPi * v[0] * v[0] * v[0] / 24); }),
+      },
+      random);
+}
+
+TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
+  checkTopicCases(
+      {
+          ExactCase{"BalancedExpression",
+                    142,
+                    8,
+                    each(1, 20, 0),
+                    {{"5", "10", "4", "6", "5", "10", "4", "6"}},
+                    QStringLiteral("Result = "),
+                    [](const V& v) { return some(v[0] * (v[1] + v[2]) / v[3]); }},
+          ExactCase{"LinearTimes",
+                    184,
+                    2,
+                    each(1, 100, 0),
+                    {{"5", "2"}, {"3", "1"}},
+                    QStringLiteral("x = "),
+                    [](const V& v) { return some(v[1] / v[0]); }},
+          ExactCase{"LinearDivide",
+                    187,
+                    2,
+                    each(1, 100, 0),
+                    {{"5", "2"}},
+                    QStringLiteral("x = "),
+                    [](const V& v) { return some(v[1] * v[0]); }},
+          ExactCase{"FractionalIndex",
+                    172,
+                    2,
+                    perInput({{{2, 1000, 0}}, {{2, 6, 0}}}),
+                    {{"7", "4"}, {"8", "3"}},
+                    QStringLiteral("= "),
+                    nullptr}
+              .near([](const R& v) { return real(std::pow(v[0], 1 / v[1])); }),
+          ExactCase{"CombinedSines",
+                    211,
+                    3,
+                    perInput({{{1, 100, 0}}, {{1, 100, 0}}, {{0, 91, 0}}}),
+                    {{"5", "10", "45"}, {"3", "4", "90"}},
+                    QStringLiteral("Resultant Amplitude = "),
+                    nullptr}
+              .near([](const R& v) {
+                return real(std::sqrt(v[0] * v[0] + v[1] * v[1] + 2 * v[0] * v[1] * cosDegrees(v[2])));
+              }),
+          ExactCase{"TangentAmplitude",
+                    213,
+                    1,
+                    each(0, 60, 0),
+                    {{"45"}, {"30"}, {"0"}},
+                    QStringLiteral("Amplitude at"),
+                    nullptr}
+              .near([](const R& v) { return real(10 * std::tan(v[0] * kPi / 180)); }),
+          ExactCase{"CosineAmplitude",
+                    212,
+                    2,
+                    perInput({{{1, 100, 1}}, {{0, 360, 0}}}),
+                    {{"75", "45"}, {"75", "90"}, {"7.5", "60"}},
+                    QStringLiteral("Amplitude at"),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * cosDegrees(v[1])); }),
+          // These two pages work with the radian as 57.3 degrees, the constant their working writes
+          // ("Degrees = 2.3 × 57.3 = 131.79"): the sum shown is true for that constant.
+          ExactCase{"DegreesToRadians",
+                    214,
+                    1,
+                    each(0, 360, 0),
+                    {{"45"}, {"180"}},
+                    QStringLiteral("Radians = "),
+                    [](const V& v) { return some(v[0] / Q::of(573, 10)); }},
+          ExactCase{"RadiansToDegrees",
+                    215,
+                    1,
+                    each(0, 6, 2),
+                    {{"2.3"}, {"1"}},
+                    QStringLiteral("Degrees = "),
+                    [](const V& v) { return some(v[0] * Q::of(573, 10)); }},
+      },
+      random);
+}
+
+}  // namespace
