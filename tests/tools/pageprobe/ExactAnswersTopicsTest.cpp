@@ -69,6 +69,31 @@ TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
                       const Q n = v[2];
                       return some(n * (Q::whole(2) * v[0] + (n - Q::whole(1)) * v[1]) / Q::whole(2));
                     }},
+          ExactCase{"TemperatureToCelsius",
+                    14,
+                    1,
+                    each(-40, 213, 2),
+                    {{"53"}, {"-40.25"}, {"212"}, {"32.01"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some((v[0] - Q::whole(32)) * Q::of(5, 9)); }},
+          ExactCase{"OrdinaryToStandard",
+                    22,
+                    1,
+                    [](std::mt19937& r, int) { return decimalIn(r, 0, 1000, 4); },
+                    {{"129.85"}, {"0.002356"}, {"46256.25"}},
+                    QStringLiteral("Standard Form. "),
+                    [](const V& v) -> std::optional<Q> {
+                      if (v[0].n == 0) return std::nullopt;
+                      return v[0] / Q::tenTo(leadingPower(v[0]));
+                    }}
+              .answerAfter(QStringLiteral("Standard Form. ")),
+          ExactCase{"FractionAsRecurringDecimal",
+                    24,
+                    2,
+                    each(1, 100, 0),
+                    {{"5", "7"}, {"1", "6"}, {"1", "3"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[0] / v[1]); }},
           ExactCase{"ExponentToOrdinary",
                     20,
                     1,
@@ -196,6 +221,42 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                     [](const V& v) {
                       return some(v[0] - v[0] * power(Q::whole(1) - v[1] / Q::whole(100), wholeOf(v[2])));
                     }},
+          ExactCase{"Appreciation",
+                    72,
+                    3,
+                    perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
+                    {{"1000", "5.5", "5"}, {"0.1", "0.1", "1"}},
+                    QStringLiteral("Total Appreciation"),
+                    [](const V& v) {
+                      return some(v[0] * power(Q::whole(1) + v[1] / Q::whole(100), wholeOf(v[2])) - v[0]);
+                    }},
+          ExactCase{"RatioWhole",
+                    76,
+                    3,
+                    each(1, 1000, 0),
+                    {{"25", "12", "5"}, {"1", "1", "1"}},
+                    QStringLiteral("a + b + c = "),
+                    [](const V& v) { return some(v[0] + v[1] + v[2]); }},
+          // The lower rate taxes the taxable income up to the band less the allowance, the higher
+          // rate what lies beyond the band.
+          ExactCase{
+              "IncomeTax",
+              222,
+              5,
+              perInput(
+                  {{{500, 5000, 2}}, {{1000, 8000, 2}}, {{1, 40, 1}}, {{5000, 40000, 2}}, {{20, 60, 1}}}),
+              {{"1200", "4768", "23", "9200", "40"}, {"1000.01", "4768", "22.5", "9200", "40.5"}},
+              QStringLiteral("Tax payable per annum"),
+              [](const V& v) {
+                const Q zero = Q::whole(0);
+                const Q taxable = v[0] * Q::whole(12) - v[1];
+                const Q width = v[3] - v[1];
+                Q lower = taxable < width ? taxable : width;
+                if (lower < zero) lower = zero;
+                Q higher = taxable - v[3];
+                if (higher < zero) higher = zero;
+                return some(lower / Q::whole(100) * v[2] + higher / Q::whole(100) * v[4]);
+              }},
           ExactCase{"FractionToDecimal",
                     85,
                     2,
