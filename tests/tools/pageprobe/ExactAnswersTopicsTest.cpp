@@ -474,4 +474,72 @@ TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
       random);
 }
 
+TEST_F(ExactTopicAnswers, TriangleRatioAndCirclePages) {
+  // A shorter side first, then a longer one, so that the ratio is a sine or cosine.
+  const Draw shortThenLong = perInput({{{1, 10, 2}}, {{10, 100, 2}}});
+  const Draw lengthAndAngle = perInput({{{1, 100, 2}}, {{1, 89, 1}}});
+  const auto degrees = [](long double radians) { return radians * 180 / kPi; };
+  checkTopicCases(
+      {
+          ExactCase{"SineAngle",
+                    49,
+                    2,
+                    shortThenLong,
+                    {{"3", "5"}, {"3.3", "7.1"}},
+                    QStringLiteral("angle \u00F8 = "),
+                    nullptr}
+              .near([=](const R& v) { return real(degrees(std::asin(v[0] / v[1]))); }),
+          ExactCase{"CosineAngle",
+                    50,
+                    2,
+                    perInput({{{1, 5, 2}}, {{10, 100, 2}}}),
+                    {{"3.3", "7.1"}},
+                    QStringLiteral("angle \u00F8 = "),
+                    nullptr}
+              .near([=](const R& v) { return real(degrees(std::acos(v[0] / v[1]))); }),
+          ExactCase{"TangentAngle",
+                    51,
+                    2,
+                    each(1, 100, 2),
+                    {{"3.3", "7.1"}, {"5", "5"}},
+                    QStringLiteral("angle \u00F8 = "),
+                    nullptr}
+              .near([=](const R& v) { return real(degrees(std::atan(v[0] / v[1]))); }),
+          ExactCase{"OppositeBySine",
+                    52,
+                    2,
+                    lengthAndAngle,
+                    {{"5", "60"}, {"7.3", "35.5"}, {"10", "30"}},
+                    QStringLiteral("opposite = "),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * sinDegrees(v[1])); }),
+          ExactCase{"AdjacentByCosine",
+                    53,
+                    2,
+                    lengthAndAngle,
+                    {{"5", "60"}, {"7.3", "35.5"}},
+                    QStringLiteral("adjacent = "),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * cosDegrees(v[1])); }),
+          ExactCase{"OppositeByTangent",
+                    54,
+                    2,
+                    lengthAndAngle,
+                    {{"4", "60"}, {"7.3", "45"}},
+                    QStringLiteral("opposite = "),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * std::tan(v[1] * kPi / 180)); }),
+          ExactCase{"RadiusFromDiameter",
+                    101,
+                    1,
+                    each(1, 500, 2),
+                    {{"2.64"}, {"3.35"}, {"0.01"}},
+                    QStringLiteral("Radius = "),
+                    [](const V& v) { return some(v[0] / Q::whole(2)); }},
+          ExactCase{
+              "CircleArea", 102, 1, each(1, 99, 1), {{"55"}, {"23.5"}}, QStringLiteral("Area = "), nullptr}
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+      },
+      random);
+}
 }  // namespace
