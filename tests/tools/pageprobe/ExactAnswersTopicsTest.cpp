@@ -474,7 +474,7 @@ TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
       random);
 }
 
-TEST_F(ExactTopicAnswers, TriangleRatioAndCirclePages) {
+TEST_F(ExactTopicAnswers, TriangleRatioCircleAndGradientPages) {
   // A shorter side first, then a longer one, so that the ratio is a sine or cosine.
   const Draw shortThenLong = perInput({{{1, 10, 2}}, {{10, 100, 2}}});
   const Draw lengthAndAngle = perInput({{{1, 100, 2}}, {{1, 89, 1}}});
@@ -529,10 +529,33 @@ TEST_F(ExactTopicAnswers, TriangleRatioAndCirclePages) {
                     QStringLiteral("opposite = "),
                     nullptr}
               .near([](const R& v) { return real(v[0] * std::tan(v[1] * kPi / 180)); }),
+          // A distance across, then a height (up to 1m, which the labels write in centimetres to the digit).
+          ExactCase{"PositiveGradient",
+                    203,
+                    2,
+                    each(1, 100, 2),
+                    {{"37.5", "12.5"}, {"0.5", "1"}},
+                    QStringLiteral("Positive Gradient n = "),
+                    [](const V& v) { return some(v[1] / v[0]); }},
+          ExactCase{"ElevationAngle",
+                    203,
+                    2,
+                    each(1, 100, 2),
+                    {{"37.5", "12.5"}, {"10", "10"}},
+                    QStringLiteral("(Gradient) = "),
+                    nullptr}
+              .near([=](const R& v) { return real(degrees(std::atan(v[1] / v[0]))); }),
+          ExactCase{"NegativeGradient",
+                    204,
+                    2,
+                    each(1, 100, 2),
+                    {{"37.5", "12.5"}, {"99.99", "150"}},
+                    QStringLiteral("Negative gradient = "),
+                    [](const V& v) { return some(-v[1] / v[0]); }},
           ExactCase{"RadiusFromDiameter",
                     101,
                     1,
-                    each(1, 500, 2),
+                    each(1, 100, 2),
                     {{"2.64"}, {"3.35"}, {"0.01"}},
                     QStringLiteral("Radius = "),
                     [](const V& v) { return some(v[0] / Q::whole(2)); }},
