@@ -474,7 +474,7 @@ TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
       random);
 }
 
-TEST_F(ExactTopicAnswers, TriangleRatioCircleAndGradientPages) {
+TEST_F(ExactTopicAnswers, TriangleRatioCircleGradientAndVectorPages) {
   // A shorter side first, then a longer one, so that the ratio is a sine or cosine.
   const Draw shortThenLong = perInput({{{1, 10, 2}}, {{10, 100, 2}}});
   const Draw lengthAndAngle = perInput({{{1, 100, 2}}, {{1, 89, 1}}});
@@ -552,6 +552,19 @@ TEST_F(ExactTopicAnswers, TriangleRatioCircleAndGradientPages) {
                     {{"37.5", "12.5"}, {"99.99", "150"}},
                     QStringLiteral("Negative gradient = "),
                     [](const V& v) { return some(-v[1] / v[0]); }},
+          // Two lengths, each with its angle.
+          ExactCase{"VectorResultant",
+                    89,
+                    4,
+                    perInput({{{1, 100, 1}}, {{-90, 91, 0}}, {{1, 100, 1}}, {{-90, 91, 0}}}),
+                    {{"100", "56", "75", "-85"}, {"50", "0", "50", "90"}},
+                    QStringLiteral("Resultant line = "),
+                    nullptr}
+              .near([](const R& v) {
+                const long double x = v[0] * cosDegrees(v[1]) + v[2] * cosDegrees(v[3]);
+                const long double y = v[0] * sinDegrees(v[1]) + v[2] * sinDegrees(v[3]);
+                return real(std::sqrt(x * x + y * y));
+              }),
           ExactCase{"RadiusFromDiameter",
                     101,
                     1,
