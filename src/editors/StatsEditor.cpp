@@ -9,6 +9,7 @@
 
 #include "editors/StatsCharts.h"
 #include "framework/CalcForm.h"
+#include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
@@ -727,8 +728,8 @@ void StatsEditor::DrawPieChart() {
     PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
     // A row of frequency 0 draws no wedge.
     if (wedge.end > wedge.start)
-      DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * 0.017453292),
-                 static_cast<float>(wedge.end * 0.017453292), 0);
+      DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * RadiansPerDegree),
+                 static_cast<float>(wedge.end * RadiansPerDegree), 0);
   }
   DrawCircle(0, 300, 220, 180, 0, 0, 0, 0);
   closeChart();

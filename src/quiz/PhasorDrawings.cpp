@@ -33,7 +33,7 @@ void PrintPolarForm(int16_t x, int16_t y, const QString& magnitude, double angle
   const std::optional<QString> magnitudeText =
       Derive<QString>([&] { return FormatPattern(Val(magnitude), QStringLiteral("#.0#")); });
   const std::optional<QString> angleText = Derive<QString>(
-      [&] { return AngleText(checkedSingle(Val(FormatPattern(angle, QStringLiteral("#.0#"))))); });
+      [&] { return AngleText(checkedWithinSingle(Val(FormatPattern(angle, QStringLiteral("#.0#"))))); });
   if (magnitudeText) PrintText(x, y, QStringLiteral("Polar form = ") + *magnitudeText, colour, 8, bold);
   const double cx = PenX();
   DrawLine(0, static_cast<float>(cx + 5), static_cast<float>(y - 2), 0, -5, 15, colour, QString());

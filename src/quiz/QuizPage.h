@@ -26,8 +26,7 @@ template <typename F>
 std::optional<double> Worked(F&& compute) {
   return Derive<double>([&] {
     const double value = compute();
-    checkedSingle(value);
-    return value;
+    return checkedWithinSingle(value);
   });
 }
 

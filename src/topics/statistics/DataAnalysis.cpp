@@ -572,8 +572,8 @@ void DataAnalysis::PieChartPage() {
     const auto x = Derive<int16_t>([&] { return toInt16(page.currentX() - OriginX); });
     const auto y = Derive<int16_t>([&] { return toInt16(page.currentY()); });
     if (x && y) PrintTextCentred(*x, *y, DegreesText(s.angle), 0, 8, Regular);
-    DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart) * 0.017453292f,
-               static_cast<float>(s.end) * 0.017453292f, 1);
+    DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
+               static_cast<float>(s.end * RadiansPerDegree), 1);
   }
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto colour = static_cast<int32_t>(i + 1);
@@ -825,8 +825,8 @@ std::array<double, 51> DataAnalysis::NormalCurveHeights() {
   constexpr double mean = 50, sigma = 14;
   std::array<double, 51> heights{};
   for (int k = 1; k <= 50; ++k)
-    heights[static_cast<std::size_t>(k)] = 3500 / std::sqrt(2 * 3.1415927 * sigma * sigma) *
-                                           std::exp(-((k - mean) * (k - mean)) / (2 * sigma * sigma));
+    heights[static_cast<std::size_t>(k)] =
+        3500 / std::sqrt(2 * Pi * sigma * sigma) * std::exp(-((k - mean) * (k - mean)) / (2 * sigma * sigma));
   return heights;
 }
 
