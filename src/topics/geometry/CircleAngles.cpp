@@ -36,6 +36,11 @@ double FreshRnd() {
 QString Deg() { return DegreeSign(); }
 QString Squared() { return SquaredSign(); }
 
+// The whole part of a value worked from typed decimals, taken of its 15 significant digits: the
+// arc from 2.05 to 32.05 is 30 degrees (not the 29 of its double, 29.999999999999996), and the
+// chord of 60 degrees on a radius of 100 is 100 (not 99).
+double WholePartAsShown(double value) { return Int(Val(PlainText(value))); }
+
 // A number as the plain text of a single: "3.141593", "264", "42.5".
 QString Plain(double value) { return SingleText(value); }
 
@@ -660,8 +665,8 @@ void CircleAngles::CyclicQuadrilateralsPage() {
     double length;
   };
   const auto side = [&](const char* name, double from, double to) {
-    const double arc = Int(std::fabs(to - from));
-    return Side{name, arc, Int(2 * R * SinDegrees(arc / 2))};
+    const double arc = WholePartAsShown(std::fabs(to - from));
+    return Side{name, arc, WholePartAsShown(2 * R * SinDegrees(arc / 2))};
   };
   const std::array<Side, 4> sides = {
       side("A to B", PositionA, PositionB), side("B to C", PositionB, PositionC),

@@ -18,6 +18,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pageprobe/PageProbe.h"
@@ -237,6 +238,22 @@ struct ExactCase {
     c.runs = n;
     return c;
   }
+
+  bool calculationPage = false;  // the answer is read from the calculation page
+  // Units the page may write after a number (its answer or an input's label), each with its size
+  // in the unit the row works in: a time worked in seconds shows as "3.49hours" or "500ms".
+  std::vector<std::pair<QString, Q>> units = {};
+
+  ExactCase onCalculationPage() const {
+    ExactCase c = *this;
+    c.calculationPage = true;
+    return c;
+  }
+  ExactCase inUnits(std::vector<std::pair<QString, Q>> sizes) const {
+    ExactCase c = *this;
+    c.units = std::move(sizes);
+    return c;
+  }
 };
 
 // A decimal from `lo` to `hi` with up to `decimals` decimals (a whole number drawn as such).
@@ -284,6 +301,24 @@ inline Q sineOf(const Q& degrees) {
   return Q::of(halves[k], 2);
 }
 
+// The size of the unit written after the number that starts `text` ("3.49hours"), from the row's
+// `units`; 1 where the page writes none of them.
+inline Q unitSize(const std::vector<std::pair<QString, Q>>& units, const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && !text[i].isDigit()) ++i;
+  while (i < text.size() && (text[i].isDigit() || text[i] == QLatin1Char('.'))) ++i;
+  if (i + 1 < text.size() && text[i] == QLatin1Char('E')) {
+    i += 2;
+    while (i < text.size() && text[i].isDigit()) ++i;
+  }
+  if (i < text.size() && text[i] == QLatin1Char(')')) ++i;
+  const QString unit = text.mid(i);
+  const std::pair<QString, Q>* longest = nullptr;
+  for (const auto& u : units)
+    if (unit.startsWith(u.first) && (!longest || u.first.size() > longest->first.size())) longest = &u;
+  return longest ? longest->second : Q::whole(1);
+}
+
 // Types each row's edge values and `runs` random draws through the page probe and checks the
 // answer the page shows against the exact (or reference) answer.
 inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& random) {
@@ -302,6 +337,7 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
     int checkedRuns = 0;
     for (const std::vector<QString>& values : runs) {
       QStringList arguments = {QStringLiteral("--node"), QString::number(c.node)};
+      if (c.calculationPage) arguments << QStringLiteral("--page") << QStringLiteral("calc");
       std::vector<Q> typed;
       std::vector<long double> typedReal;
       for (std::size_t k = 0; k < values.size(); ++k) {
@@ -325,7 +361,12 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
         if (fields.size() < 3 || fields[0] != QLatin1String("label")) continue;
         const std::size_t k = fields[1].toUInt();
         const std::optional<Shown> label = k < typed.size() ? shownNumber(fields[2]) : std::nullopt;
-        if (label && (label->value.n != typed[k].n || label->value.d != typed[k].d)) asTyped = false;
+        if (label && !c.units.empty()) {
+          // A label in a larger unit shows the value rounded to its digits.
+          if (!roundsTo(*label, typed[k] / unitSize(c.units, fields[2]), Halves::EitherWay)) asTyped = false;
+        } else if (label && (label->value.n != typed[k].n || label->value.d != typed[k].d)) {
+          asTyped = false;
+        }
       }
       if (&values - runs.data() < static_cast<std::ptrdiff_t>(c.edges.size())) {
         ASSERT_TRUE(asTyped) << "an edge value was not taken as typed";
@@ -357,8 +398,16 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
       if (!exact && !reference) continue;
       ASSERT_FALSE(answer.isEmpty()) << "no answer on the page";
       const qsizetype at = answer.lastIndexOf(c.after);
-      std::optional<Shown> shown = shownNumber(answer.mid(at < 0 ? 0 : at + c.after.size()));
+      const QString answerText = answer.mid(at < 0 ? 0 : at + c.after.size());
+      std::optional<Shown> shown = shownNumber(answerText);
       ASSERT_TRUE(shown) << answer.toStdString();
+      if (!c.units.empty()) {
+        // The answer in the unit the page writes it in.
+        const Q size = unitSize(c.units, answerText);
+        if (exact) exact = *exact / size;
+        if (reference)
+          reference = *reference * static_cast<long double>(size.d) / static_cast<long double>(size.n);
+      }
       if (const std::optional<int> unit = c.unit(typed)) shown->places = *unit;
       const Q half = Q::tenTo(shown->places) * Q::of(1, 2);
       if (reference) {

@@ -1,0 +1,796 @@
+// Final answers of the calculation pages, and of the speed, distance and time pages whose times
+// change unit, typed through the page probe and checked against the answer worked exactly (or,
+// where pi, a sine or a root makes it irrational, in long double) from the typed decimals.
+#include "ExactAnswers.h"
+#include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
+#include "topics/numbers/NumberSystems.h"
+
+namespace {
+
+using namespace exactanswers;
+using V = std::vector<Q>;
+using R = std::vector<long double>;
+using Draw = std::function<QString(std::mt19937&, int)>;
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+std::optional<Q> some(Q q) { return q; }
+std::optional<long double> real(long double x) { return x; }
+long double sinDegrees(long double d) { return std::sin(d * kPi / 180); }
+long double cosDegrees(long double d) { return std::cos(d * kPi / 180); }
+long double tanDegrees(long double d) { return std::tan(d * kPi / 180); }
+long double degreesOf(long double radians) { return radians * 180 / kPi; }
+Q hundredth(const Q& q) { return q / Q::whole(100); }
+Q magnitude(const Q& q) { return q < Q::whole(0) ? -q : q; }
+
+Draw each(int lo, int hi, int decimals) {
+  return [=](std::mt19937& r, int) { return decimalIn(r, lo, hi, decimals); };
+}
+Draw perInput(std::vector<std::array<int, 3>> ranges) {
+  return [=](std::mt19937& r, int k) {
+    const auto& g = ranges[static_cast<std::size_t>(k)];
+    return decimalIn(r, g[0], g[1], g[2]);
+  };
+}
+
+// A time worked in seconds, as the pages write it.
+const std::vector<std::pair<QString, Q>> kTimeUnits = {{QStringLiteral("hours"), Q::whole(3600)},
+                                                       {QStringLiteral("mins"), Q::whole(60)},
+                                                       {QStringLiteral("s"), Q::whole(1)},
+                                                       {QStringLiteral("ms"), Q::of(1, 1000)},
+                                                       {QStringLiteral("\u00B5s"), Q::of(1, 1000000)}};
+
+// Each row types its edge values and four random draws.
+void checkPageCases(std::vector<ExactCase> cases, std::mt19937& random) {
+  for (ExactCase& c : cases) c.runs = 4;
+  checkExactCases(cases, random);
+}
+
+// A row of the calculation page.
+ExactCase calc(ExactCase c) { return c.onCalculationPage(); }
+
+class ExactCalculationPages : public zv::test::TopicWindowTest<zv::NumberSystems> {
+ protected:
+  void SetUp() override {
+    zv::test::TopicWindowTest<zv::NumberSystems>::SetUp();
+    zv::RegisterWindows();
+  }
+  std::mt19937 random{33};  // fixed: a failure names the values it typed
+};
+
+TEST_F(ExactCalculationPages, SpeedDistanceAndTimeInTheirUnits) {
+  // Distance in miles, time in seconds (shown in hours, minutes, seconds or milliseconds), speed in mph.
+  const Draw distanceAndTime = perInput({{{1, 1000, 2}}, {{1, 100000, 1}}});
+  const Draw speedAndTime = perInput({{{1, 200, 2}}, {{1, 100000, 1}}});
+  const Draw distanceAndSpeed = perInput({{{1, 1000, 2}}, {{1, 200, 2}}});
+  const auto speed = [](const V& v) { return some(v[0] / (v[1] / Q::whole(3600))); };
+  const auto distance = [](const V& v) { return some(v[0] * v[1] / Q::whole(3600)); };
+  const auto time = [](const V& v) { return some(v[0] / v[1] * Q::whole(3600)); };
+  const std::vector<std::vector<const char*>> speedEdges = {
+      {"125", "12560"}, {"1", "3600"}, {"125.5", "0.5"}};
+  const std::vector<std::vector<const char*>> distanceEdges = {{"65", "2500"}, {"60", "30"}, {"0.5", "7.2"}};
+  const std::vector<std::vector<const char*>> timeEdges = {
+      {"560", "55"}, {"1", "99"}, {"1", "30"}, {"0.01", "90"}};
+  checkPageCases(
+      {
+          ExactCase{"Speed", 34, 2, distanceAndTime, speedEdges, QStringLiteral("= "), speed}.inUnits(
+              kTimeUnits),
+          calc(ExactCase{"SpeedWorking", 34, 2, distanceAndTime, speedEdges, QStringLiteral("= "), speed})
+              .inUnits(kTimeUnits),
+          ExactCase{"Distance", 35, 2, speedAndTime, distanceEdges, QStringLiteral("D = "), distance}.inUnits(
+              kTimeUnits),
+          calc(ExactCase{"DistanceWorking", 35, 2, speedAndTime, distanceEdges, QStringLiteral("D = "),
+                         distance})
+              .inUnits(kTimeUnits),
+          ExactCase{"Time", 36, 2, distanceAndSpeed, timeEdges, QStringLiteral("= "), time}.inUnits(
+              kTimeUnits),
+          calc(ExactCase{"TimeWorking", 36, 2, distanceAndSpeed, timeEdges, QStringLiteral("= "), time})
+              .inUnits(kTimeUnits),
+          calc(ExactCase{"DensityWorking",
+                         31,
+                         2,
+                         each(1, 100, 2),
+                         {{"70", "35"}, {"1", "3"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / v[1]); }}),
+          calc(ExactCase{"MassWorking",
+                         32,
+                         2,
+                         each(1, 100, 2),
+                         {{"15.36", "12.5"}, {"0.1", "0.3"}},
+                         QStringLiteral("M = "),
+                         [](const V& v) { return some(v[0] * v[1]); }}),
+          calc(ExactCase{"VolumeWorking",
+                         33,
+                         2,
+                         each(1, 100, 2),
+                         {{"19.55", "23.36"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / v[1]); }}),
+      },
+      random);
+}
+
+TEST_F(ExactCalculationPages, ArithmeticAndPercentagePages) {
+  const Draw bigWhole = each(0, 9999999, 0);
+  const Draw money = perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}});
+  const auto growth = [](const V& v, int sign) {
+    return some(v[0] * power(Q::whole(1) + Q::whole(sign) * hundredth(v[1]), static_cast<int>(v[2].n)));
+  };
+  const auto share = [](int k) {
+    return [k](const V& v) { return some(v[0] / (v[1] + v[2] + v[3]) * v[static_cast<std::size_t>(k)]); };
+  };
+  const Draw quantityAndParts = perInput({{{1, 10000, 0}}, {{1, 100, 0}}, {{1, 100, 0}}, {{1, 100, 0}}});
+  const std::vector<std::vector<const char*>> partsEdges = {{"500", "25", "12", "5"}, {"100", "1", "1", "1"}};
+  checkPageCases(
+      {
+          calc(ExactCase{"AdditionWorking",
+                         3,
+                         3,
+                         bigWhole,
+                         {{"1234567", "654321", "100"}, {"9999999", "9999999", "9999999"}},
+                         QString(),
+                         [](const V& v) { return some(v[0] + v[1] + v[2]); }}),
+          calc(ExactCase{
+              "SubtractionWorking",
+              4,
+              2,
+              perInput({{{5000000, 9999999, 0}}, {{0, 5000000, 0}}}),  // a smaller number taken away
+              {{"2700", "132"}, {"9999999", "1"}},
+              QString(),
+              [](const V& v) { return some(v[0] - v[1]); }}),
+          calc(ExactCase{"MultiplicationWorking",
+                         5,
+                         2,
+                         each(0, 9999, 0),
+                         {{"2527", "1234"}, {"4567", "9871"}},
+                         QString(),
+                         [](const V& v) { return some(v[0] * v[1]); }}),
+          // The divisor first, then the number divided.
+          calc(ExactCase{"DivisionWorking",
+                         6,
+                         2,
+                         perInput({{{1, 100, 0}}, {{0, 99999, 0}}}),
+                         {{"17", "45656"}, {"3", "1"}},
+                         QString(),
+                         [](const V& v) { return some(v[1] / v[0]); }}),
+          calc(ExactCase{"CompoundInterestWorking",
+                         71,
+                         3,
+                         money,
+                         {{"1000", "5.5", "5"}},
+                         QStringLiteral("= "),
+                         [=](const V& v) { return growth(v, 1); }}),
+          calc(ExactCase{"AppreciationWorking",
+                         72,
+                         3,
+                         money,
+                         {{"1000", "5.5", "5"}},
+                         QStringLiteral("= "),
+                         [=](const V& v) { return growth(v, 1); }}),
+          calc(ExactCase{"DepreciationWorking",
+                         73,
+                         3,
+                         money,
+                         {{"1000", "5.5", "5"}},
+                         QStringLiteral("= "),
+                         [=](const V& v) { return growth(v, -1); }}),
+          calc(ExactCase{"ReliabilityFactorWorking",
+                         74,
+                         4,
+                         [](std::mt19937& r, int) {
+                           return QStringLiteral("0.") +
+                                  QString::number(std::uniform_int_distribution<int>(50, 99)(r));
+                         },
+                         {{"0.8", "0.95", "0.75", "0.89"}},
+                         QStringLiteral("Reliability factor f"),
+                         [](const V& v) { return some(v[0] * v[1] * v[2] * v[3]); }}),
+          calc(ExactCase{"OperationalTimeWorking",
+                         74,
+                         4,
+                         [](std::mt19937& r, int) {
+                           return QStringLiteral("0.") +
+                                  QString::number(std::uniform_int_distribution<int>(50, 99)(r));
+                         },
+                         {{"0.8", "0.95", "0.75", "0.89"}, {"0.9", "0.9", "0.9", "0.9"}},
+                         QStringLiteral("% of time operational"),
+                         [](const V& v) { return some(v[0] * v[1] * v[2] * v[3] * Q::whole(100)); }}),
+          // The three shares stand only on the calculation page.
+          calc(ExactCase{"ShareA", 77, 4, quantityAndParts, partsEdges, QStringLiteral("× "), share(1)}),
+          calc(ExactCase{"ShareB", 77, 4, quantityAndParts, partsEdges, QStringLiteral("× "), share(2)})
+              .skipping(1),
+          calc(ExactCase{"ShareC", 77, 4, quantityAndParts, partsEdges, QStringLiteral("× "), share(3)})
+              .skipping(2),
+      },
+      random);
+}
+
+TEST_F(ExactCalculationPages, TriangleBearingAndCirclePages) {
+  const Draw twoSides = each(1, 70, 2);
+  const std::vector<std::vector<const char*>> sideEdges = {{"3", "4"}, {"3.3", "7.1"}, {"0.1", "0.2"}};
+  const Draw shortThenLong = perInput({{{1, 5, 2}}, {{10, 100, 2}}});
+  const Draw lengthAndAngle = perInput({{{1, 100, 2}}, {{1, 89, 1}}});
+  const std::vector<std::vector<const char*>> angleEdges = {{"5", "60"}, {"7.3", "35.5"}, {"10", "30"}};
+  // Points on a map of whole miles, each step rounded to the nearest mile.
+  const Draw points = [](std::mt19937& r, int k) {
+    return k % 2 == 0 ? decimalIn(r, -240, 241, 0) : decimalIn(r, -120, 121, 0);
+  };
+  const std::vector<std::vector<const char*>> pointEdges = {{"-80", "-70", "100", "55", "-170", "-20"},
+                                                            {"0", "0", "3", "4", "6", "8"}};
+  const auto step = [](std::size_t from, std::size_t to) {
+    return [=](const V& v) {
+      const Q dx = v[2 * to] - v[2 * from], dy = v[2 * to + 1] - v[2 * from + 1];
+      return some(dx * dx + dy * dy);
+    };
+  };
+  const Draw twoPositions = each(0, 360, 2);
+  const std::vector<std::vector<const char*>> positionEdges = {
+      {"50", "285"}, {"300", "285"}, {"0.01", "0.02"}};
+  const auto circumferenceAngle = [](const V& v) { return some(magnitude(v[1] - v[0]) * Q::of(1, 2)); };
+  checkPageCases(
+      {
+          calc(ExactCase{"LegSquared", 48, 2, twoSides, sideEdges, QStringLiteral("a² = "),
+                         [](const V& v) { return some(v[0] * v[0]); }}),
+          calc(ExactCase{"OtherLegSquared", 48, 2, twoSides, sideEdges, QStringLiteral("b² = "),
+                         [](const V& v) { return some(v[1] * v[1]); }}),
+          calc(ExactCase{"HypotenuseSquared", 48, 2, twoSides, sideEdges, QStringLiteral("c² = "),
+                         [](const V& v) { return some(v[0] * v[0] + v[1] * v[1]); }}),
+          calc(ExactCase{"LegFromHypotenuse", 48, 2, twoSides, sideEdges, QStringLiteral("= "),
+                         [](const V& v) { return some(v[0]); }}),
+          calc(ExactCase{"OtherLegFromHypotenuse", 48, 2, twoSides, sideEdges, QStringLiteral("= "),
+                         [](const V& v) { return some(v[1]); }})
+              .skipping(1),
+          calc(ExactCase{"Hypotenuse", 48, 2, twoSides, sideEdges, QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] * v[0] + v[1] * v[1]); }})
+              .skipping(2)
+              .rootOf(2),
+          calc(ExactCase{"SineRatio",
+                         49,
+                         2,
+                         shortThenLong,
+                         {{"3", "5"}, {"3.3", "7.1"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / v[1]); }}),
+          calc(ExactCase{
+                   "SineAngleWorking", 49, 2, shortThenLong, {{"3", "5"}}, QStringLiteral("= "), nullptr})
+              .skipping(1)
+              .near([](const R& v) { return real(degreesOf(std::asin(v[0] / v[1]))); }),
+          calc(ExactCase{"CosineRatio",
+                         50,
+                         2,
+                         shortThenLong,
+                         {{"4", "5"}, {"3.3", "7.1"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / v[1]); }}),
+          calc(ExactCase{
+                   "CosineAngleWorking", 50, 2, shortThenLong, {{"4", "5"}}, QStringLiteral("= "), nullptr})
+              .skipping(1)
+              .near([](const R& v) { return real(degreesOf(std::acos(v[0] / v[1]))); }),
+          calc(ExactCase{"TangentAngleWorking",
+                         51,
+                         2,
+                         each(1, 100, 2),
+                         {{"3", "4"}},
+                         QStringLiteral(") = "),
+                         nullptr})
+              .near([](const R& v) { return real(degreesOf(std::atan(v[0] / v[1]))); }),
+          calc(ExactCase{"ThirdAngle",
+                         51,
+                         2,
+                         each(1, 100, 2),
+                         {{"3", "4"}, {"5", "5"}},
+                         QStringLiteral("Third angle"),
+                         nullptr})
+              .near([](const R& v) { return real(90 - degreesOf(std::atan(v[0] / v[1]))); }),
+          calc(ExactCase{"SineValue", 52, 2, lengthAndAngle, angleEdges, QStringLiteral("Sin ("), nullptr})
+              .near([](const R& v) { return real(sinDegrees(v[1])); }),
+          calc(ExactCase{"OppositeBySineWorking", 52, 2, lengthAndAngle, angleEdges, QStringLiteral("Sin ("),
+                         nullptr})
+              .skipping(1)
+              .near([](const R& v) { return real(v[0] * sinDegrees(v[1])); }),
+          calc(ExactCase{"CosineValue", 53, 2, lengthAndAngle, angleEdges, QStringLiteral("Cos ("), nullptr})
+              .near([](const R& v) { return real(cosDegrees(v[1])); }),
+          calc(ExactCase{"AdjacentByCosineWorking", 53, 2, lengthAndAngle, angleEdges,
+                         QStringLiteral("Cos ("), nullptr})
+              .skipping(1)
+              .near([](const R& v) { return real(v[0] * cosDegrees(v[1])); }),
+          calc(ExactCase{"TangentValue", 54, 2, lengthAndAngle, angleEdges, QStringLiteral("Tan ("), nullptr})
+              .near([](const R& v) { return real(tanDegrees(v[1])); }),
+          calc(ExactCase{"OppositeByTangentWorking", 54, 2, lengthAndAngle, angleEdges,
+                         QStringLiteral("Tan ("), nullptr})
+              .skipping(1)
+              .near([](const R& v) { return real(v[0] * tanDegrees(v[1])); }),
+          // Two tangents from a point at distance d: d = radius / sin(90 - angle).
+          ExactCase{"TangentDistance",
+                    55,
+                    2,
+                    lengthAndAngle,
+                    {{"80", "60"}, {"100", "45"}, {"12.5", "30"}},
+                    QStringLiteral("d = "),
+                    nullptr}
+              .near([](const R& v) { return real(v[0] / cosDegrees(v[1])); }),
+          calc(ExactCase{"TangentDistanceWorking",
+                         55,
+                         2,
+                         lengthAndAngle,
+                         {{"80", "60"}, {"12.5", "30"}},
+                         QStringLiteral("= "),
+                         nullptr})
+              .near([](const R& v) { return real(v[0] / cosDegrees(v[1])); }),
+          calc(ExactCase{"BearingAB", 88, 6, points, pointEdges, QStringLiteral("AB = "), step(0, 1)})
+              .rootOf(2),
+          calc(ExactCase{"BearingBC", 88, 6, points, pointEdges, QStringLiteral("BC = "), step(1, 2)})
+              .rootOf(2),
+          calc(ExactCase{"BearingCA", 88, 6, points, pointEdges, QStringLiteral("= "), step(2, 0)}).rootOf(2),
+          calc(ExactCase{"RadiusWorking",
+                         101,
+                         1,
+                         each(1, 100, 2),
+                         {{"2.64"}, {"0.01"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / Q::whole(2)); }}),
+          calc(ExactCase{"CircleAreaWorking",
+                         102,
+                         1,
+                         each(1, 99, 1),
+                         {{"55"}, {"23.5"}},
+                         QStringLiteral("= "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          ExactCase{"Chord",
+                    103,
+                    2,
+                    perInput({{{1, 100, 2}}, {{1, 180, 1}}}),
+                    {{"25", "35"}, {"10", "60"}},
+                    QStringLiteral("Length of chord = "),
+                    nullptr}
+              .near([](const R& v) { return real(2 * v[0] * sinDegrees(v[1] / 2)); }),
+          calc(ExactCase{"ChordWorking",
+                         103,
+                         2,
+                         perInput({{{1, 100, 2}}, {{1, 180, 1}}}),
+                         {{"25", "35"}, {"10", "60"}, {"10", "180"}},
+                         QStringLiteral(") ×"),
+                         nullptr})
+              .near([](const R& v) { return real(2 * v[0] * sinDegrees(v[1] / 2)); }),
+          calc(ExactCase{"ThirdAngleWorking",
+                         110,
+                         1,
+                         each(0, 89, 2),
+                         {{"48"}, {"47.5"}},
+                         QStringLiteral("angle"),
+                         [](const V& v) { return some(Q::whole(90) - v[0]); }}),
+          calc(ExactCase{"CircumferenceAngleWorking", 111, 2, twoPositions, positionEdges,
+                         QStringLiteral("= "), circumferenceAngle}),
+          calc(ExactCase{"CircumferenceAngleOfSubtended", 112, 2, twoPositions, positionEdges,
+                         QStringLiteral("= "), circumferenceAngle}),
+          calc(ExactCase{"SubtendedAngle", 112, 2, twoPositions, positionEdges,
+                         QStringLiteral("Subtended angle"),
+                         [](const V& v) { return some(magnitude(v[1] - v[0])); }}),
+      },
+      random);
+}
+
+// Each side of the quadrilateral is the chord of the whole degrees of its arc, to the whole
+// centimetre below, on a radius of 100cm.
+TEST_F(ExactCalculationPages, CyclicQuadrilateralSides) {
+  const auto chord = [](std::size_t from, std::size_t to) {
+    return [=](const R& v) {
+      const long double arc = std::floor(std::fabs(v[to] - v[from]) + 1e-9L);
+      return real(std::floor(200 * sinDegrees(arc / 2) + 1e-9L));
+    };
+  };
+  const Draw wholePositions = each(0, 360, 0);
+  // Arcs of 60 and 180 degrees have whole chords (100cm and 200cm); 2.05 to 32.05 is a whole 30.
+  const std::vector<std::vector<const char*>> edges = {
+      {"35", "105", "173", "264"}, {"0", "60", "240", "300"}, {"2.05", "32.05", "92.05", "272.05"}};
+  checkPageCases(
+      {
+          calc(ExactCase{"SideAB", 113, 4, wholePositions, edges, QStringLiteral(") × "), nullptr})
+              .near(chord(0, 1)),
+          calc(ExactCase{"SideBC", 113, 4, wholePositions, edges, QStringLiteral(") × "), nullptr})
+              .skipping(1)
+              .near(chord(1, 2)),
+          calc(ExactCase{"SideCD", 113, 4, wholePositions, edges, QStringLiteral(") × "), nullptr})
+              .skipping(2)
+              .near(chord(2, 3)),
+          calc(ExactCase{"SideDA", 113, 4, wholePositions, edges, QStringLiteral(") × "), nullptr})
+              .skipping(3)
+              .near(chord(0, 3)),
+          ExactCase{"SideABOnThePicture", 113, 4, wholePositions, edges, QStringLiteral("Distance A to B "),
+                    nullptr}
+              .answerAfter(QStringLiteral("B "))
+              .near(chord(0, 1)),
+      },
+      random);
+}
+
+TEST_F(ExactCalculationPages, AreaAndVolumePages) {
+  const Draw draw = each(1, 100, 1);
+  const Draw sidesAndAngle = perInput({{{1, 100, 1}}, {{1, 100, 1}}, {{20, 91, 0}}});
+  const std::vector<std::vector<const char*>> sidesAndAngleEdges = {
+      {"28", "14", "60"}, {"10", "10", "90"}, {"12", "8", "30"}};
+  // A slant height, then a base diameter (areas up to 10000cm²: beyond, the page writes square metres).
+  const Draw cone = perInput({{{20, 40, 1}}, {{1, 30, 1}}});
+  checkPageCases(
+      {
+          calc(ExactCase{"ParallelogramHeight", 115, 3, sidesAndAngle, sidesAndAngleEdges,
+                         QStringLiteral("height = "), nullptr})
+              .near([](const R& v) { return real(v[1] * sinDegrees(v[2])); }),
+          calc(ExactCase{"ParallelogramAreaWorking", 115, 3, sidesAndAngle, sidesAndAngleEdges,
+                         QStringLiteral("Area = "), nullptr})
+              .near([](const R& v) { return real(v[0] * v[1] * sinDegrees(v[2])); }),
+          calc(ExactCase{"TrapeziumAreaWorking",
+                         116,
+                         3,
+                         each(1, 40, 1),
+                         {{"28", "19", "13"}, {"0.1", "0.2", "0.3"}},
+                         QStringLiteral("Area = "),
+                         [](const V& v) { return some((v[0] + v[2]) * Q::of(1, 2) * v[1]); }}),
+          calc(ExactCase{"TriangleHeight", 117, 3, sidesAndAngle, sidesAndAngleEdges,
+                         QStringLiteral("height = "), nullptr})
+              .near([](const R& v) { return real(v[1] * sinDegrees(v[2])); }),
+          calc(ExactCase{"TriangleAreaWorking", 117, 3, sidesAndAngle, sidesAndAngleEdges,
+                         QStringLiteral("= "), nullptr})
+              .near([](const R& v) { return real(v[0] * v[1] * sinDegrees(v[2]) / 2); }),
+          calc(ExactCase{"OuterCircleArea",
+                         118,
+                         2,
+                         perInput({{{50, 99, 1}}, {{1, 49, 1}}}),
+                         {{"33", "22"}},
+                         QStringLiteral("Area within A = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          calc(ExactCase{"InnerCircleArea",
+                         118,
+                         2,
+                         perInput({{{50, 99, 1}}, {{1, 49, 1}}}),
+                         {{"33", "22"}},
+                         QStringLiteral("Area within B = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[1] * v[1]); }),
+          calc(ExactCase{"AnnulusAreaWorking",
+                         118,
+                         2,
+                         perInput({{{50, 99, 1}}, {{1, 49, 1}}}),
+                         {{"33", "22"}},
+                         QStringLiteral("Annulus area = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * (v[0] * v[0] - v[1] * v[1])); }),
+          calc(ExactCase{"CylinderEndArea",
+                         119,
+                         2,
+                         draw,
+                         {{"10", "15"}, {"0.1", "0.2"}},
+                         QStringLiteral("End Area = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          calc(ExactCase{"CylinderCurvedArea",
+                         119,
+                         2,
+                         draw,
+                         {{"10", "15"}, {"0.1", "0.2"}},
+                         QStringLiteral("Curved area = "),
+                         nullptr})
+              .near([](const R& v) { return real(2 * kPi * v[0] * v[1]); }),
+          calc(ExactCase{"CylinderSurfaceAreaWorking",
+                         119,
+                         2,
+                         draw,
+                         {{"10", "15"}, {"0.1", "0.2"}},
+                         QStringLiteral("Total surface area = "),
+                         nullptr})
+              .near([](const R& v) { return real(2 * kPi * v[0] * v[1] + 2 * kPi * v[0] * v[0]); }),
+          calc(ExactCase{"PyramidBaseArea",
+                         120,
+                         2,
+                         draw,
+                         {{"28", "43"}, {"0.1", "0.3"}},
+                         QStringLiteral("Area base = "),
+                         [](const V& v) { return some(v[0] * v[0]); }}),
+          calc(ExactCase{"PyramidFaceArea",
+                         120,
+                         2,
+                         draw,
+                         {{"28", "43"}, {"0.1", "0.3"}},
+                         QStringLiteral("Area triangle"),
+                         [](const V& v) { return some(v[0] / Q::whole(2) * v[1]); }}),
+          calc(ExactCase{"PyramidSurfaceAreaWorking",
+                         120,
+                         2,
+                         draw,
+                         {{"28", "43"}, {"0.1", "0.3"}},
+                         QStringLiteral("Surface area = "),
+                         [](const V& v) { return some(v[0] * v[0] + Q::whole(2) * v[0] * v[1]); }}),
+          calc(ExactCase{"ConeSectorAngle",
+                         122,
+                         2,
+                         cone,
+                         {{"13", "7"}, {"20", "20"}},
+                         QStringLiteral("× 360"),
+                         [](const V& v) { return some(v[1] / Q::whole(2) / v[0] * Q::whole(360)); }}),
+          calc(ExactCase{"ConeCurvedArea",
+                         122,
+                         2,
+                         cone,
+                         {{"13", "7"}},
+                         QStringLiteral("Surface Area of Cone"),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[1] / 2 * v[0]); }),
+          calc(ExactCase{"ConeBaseArea", 122, 2, cone, {{"13", "7"}}, QStringLiteral("= "), nullptr})
+              .near([](const R& v) { return real(kPi * v[1] * v[1] / 4); }),
+          calc(ExactCase{"ConeSurfaceAreaWorking",
+                         122,
+                         2,
+                         cone,
+                         {{"13", "7"}},
+                         QStringLiteral("Total Surface Area"),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[1] * v[1] / 4 + kPi * v[1] / 2 * v[0]); }),
+          calc(ExactCase{"SphereSurfaceAreaWorking",
+                         123,
+                         1,
+                         each(1, 56, 1),
+                         {{"12.5"}, {"50"}},
+                         QStringLiteral("Surface Area = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          calc(ExactCase{"CylinderVolumeEndArea",
+                         129,
+                         2,
+                         draw,
+                         {{"2.5", "4"}},
+                         QStringLiteral("End Area = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          calc(ExactCase{"CylinderVolumeWorking",
+                         129,
+                         2,
+                         draw,
+                         {{"2.5", "4"}},
+                         QStringLiteral("Volume = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0] * v[1]); }),
+          calc(ExactCase{"PrismEndArea",
+                         130,
+                         2,
+                         draw,
+                         {{"5", "4"}, {"0.1", "0.3"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] * v[0] / Q::whole(2)); }}),
+          calc(ExactCase{"PrismVolumeWorking",
+                         130,
+                         2,
+                         draw,
+                         {{"5", "4"}, {"0.1", "0.3"}},
+                         QStringLiteral("Volume = "),
+                         [](const V& v) { return some(v[0] * v[0] / Q::whole(2) * v[1]); }}),
+          calc(ExactCase{"PyramidVolumeWorking",
+                         131,
+                         2,
+                         draw,
+                         {{"5", "10"}, {"0.1", "0.3"}},
+                         QStringLiteral("× "),
+                         [](const V& v) { return some(v[0] * v[0] * v[1] / Q::whole(3)); }}),
+          calc(ExactCase{"ConeBaseAreaForVolume",
+                         132,
+                         2,
+                         draw,
+                         {{"2.5", "10"}},
+                         QStringLiteral("base area = "),
+                         nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          calc(ExactCase{"ConeVolumeWorking", 132, 2, draw, {{"2.5", "10"}}, QStringLiteral("= "), nullptr})
+              .near([](const R& v) { return real(kPi * v[0] * v[0] * v[1] / 3); }),
+          calc(ExactCase{
+                   "SphereVolumeWorking", 133, 1, draw, {{"75"}, {"0.3"}}, QStringLiteral("× "), nullptr})
+              .near([](const R& v) { return real(4 * kPi * v[0] * v[0] * v[0] / 24); }),
+      },
+      random);
+}
+
+TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
+  const Draw acrossAndUp = each(1, 100, 2);
+  const Draw amplitudeAndAngle = perInput({{{1, 100, 1}}, {{0, 360, 0}}});
+  const Draw grid = each(-11, 12, 2);
+  const std::vector<std::vector<const char*>> gridEdges = {{"5", "-6", "-3", "6"},
+                                                           {"0.1", "0.2", "0.3", "0.1"}};
+  const Draw twoSines = perInput({{{1, 100, 0}}, {{1, 100, 0}}, {{0, 91, 0}}});
+  const std::vector<std::vector<const char*>> twoSinesEdges = {{"5", "10", "45"}, {"3", "4", "90"}};
+  // Annual salary, monthly deductions, weekly hours and hourly rate, then overtime hours and
+  // multiplier at the standard and at the higher rate.
+  const Draw wages = perInput({{{5000, 90000, 2}},
+                               {{1, 500, 2}},
+                               {{1, 50, 1}},
+                               {{1, 30, 2}},
+                               {{0, 20, 0}},
+                               {{1, 2, 1}},
+                               {{0, 20, 0}},
+                               {{2, 4, 0}}});
+  const std::vector<std::vector<const char*>> wageEdges = {
+      {"17500", "230.67", "37.5", "5.9", "7", "1.5", "5", "2"},
+      {"10000.01", "0.01", "0.5", "0.01", "1", "1.5", "1", "2"}};
+  const auto weekly = [](const V& v) { return v[2] * v[3]; };
+  const auto standard = [](const V& v) { return v[5] * v[4] * v[3]; };
+  const auto higher = [](const V& v) { return v[7] * v[6] * v[3]; };
+  const Draw hirePurchase = perInput({{{100, 5000, 2}}, {{1, 50, 2}}, {{10, 500, 2}}, {{1, 48, 0}}});
+  const std::vector<std::vector<const char*>> hireEdges = {{"1475", "12.5", "86.33", "24"}};
+  const auto credit = [](const V& v) { return v[0] * v[1] / Q::whole(100) + v[2] * v[3]; };
+  const Draw tax =
+      perInput({{{500, 5000, 2}}, {{1000, 8000, 2}}, {{1, 40, 1}}, {{5000, 40000, 2}}, {{20, 60, 1}}});
+  const std::vector<std::vector<const char*>> taxEdges = {{"1200", "4768", "23", "9200", "40"},
+                                                          {"1000.01", "4768", "22.5", "9200", "40.5"}};
+  const Draw simple = perInput({{{100, 50000, 2}}, {{1, 15, 2}}, {{1, 25, 0}}});
+  const std::vector<std::vector<const char*>> simpleEdges = {{"15000", "4.5", "8"}, {"0.1", "0.1", "1"}};
+  checkPageCases(
+      {
+          calc(ExactCase{"JourneySpeedWorking",
+                         201,
+                         4,
+                         [](std::mt19937& r, int k) {
+                           return k < 2 ? decimalIn(r, 900, 1700, 1) : decimalIn(r, 0, 240, 2);
+                         },
+                         {{"1300", "1400", "125", "163"}, {"1300", "1330", "12.5", "100"}},
+                         QStringLiteral("= "),
+                         [](const V& v) {
+                           // Times are hours x 100; equal times count as a sixtieth of an hour.
+                           const Q hours =
+                               (v[1] - v[0]).n == 0 ? Q::of(1, 60) : magnitude(v[1] - v[0]) / Q::whole(100);
+                           return some(magnitude(v[3] - v[2]) / hours);
+                         }}),
+          calc(ExactCase{"PositiveGradientWorking",
+                         203,
+                         2,
+                         acrossAndUp,
+                         {{"20", "15"}, {"0.5", "1"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[1] / v[0]); }}),
+          calc(ExactCase{"ElevationAngleWorking",
+                         203,
+                         2,
+                         acrossAndUp,
+                         {{"20", "15"}, {"10", "10"}},
+                         QStringLiteral("("),
+                         nullptr})
+              .near([](const R& v) { return real(degreesOf(std::atan(v[1] / v[0]))); }),
+          calc(ExactCase{"NegativeGradientWorking",
+                         204,
+                         2,
+                         acrossAndUp,
+                         {{"20", "15"}, {"99.99", "150"}},
+                         QStringLiteral(") = "),
+                         [](const V& v) { return some(-v[1] / v[0]); }}),
+          calc(ExactCase{"DepressionAngleWorking",
+                         204,
+                         2,
+                         acrossAndUp,
+                         {{"20", "15"}},
+                         QStringLiteral("("),
+                         nullptr})
+              .near([](const R& v) { return real(-degreesOf(std::atan(v[1] / v[0]))); }),
+          calc(ExactCase{"VerticalDistance", 206, 4, grid, gridEdges, QStringLiteral("Vertical distance"),
+                         [](const V& v) { return some(magnitude(v[3] - v[1])); }}),
+          calc(ExactCase{"HorizontalDistance", 206, 4, grid, gridEdges, QStringLiteral("Horizontal distance"),
+                         [](const V& v) { return some(magnitude(v[2] - v[0])); }}),
+          calc(ExactCase{"SlopeWorking", 206, 4, grid, gridEdges, QStringLiteral("= "),
+                         [](const V& v) {
+                           // A vertical line is taken one unit across.
+                           return some((v[2] - v[0]).n == 0 ? v[3] - v[1] : (v[3] - v[1]) / (v[2] - v[0]));
+                         }}),
+          calc(ExactCase{"SineAmplitudeWorking",
+                         210,
+                         2,
+                         amplitudeAndAngle,
+                         {{"75", "45"}, {"15", "180"}},
+                         QStringLiteral("= "),
+                         nullptr})
+              .skipping(2)
+              .near([](const R& v) { return real(v[0] * sinDegrees(v[1])); }),
+          calc(ExactCase{"InstantaneousAmplitudeA", 211, 3, twoSines, twoSinesEdges,
+                         QStringLiteral("Instantaneous Amplitude a"), nullptr})
+              .near([](const R& v) { return real(v[0] * sinDegrees(v[2])); }),
+          calc(ExactCase{"InstantaneousAmplitudeB", 211, 3, twoSines, twoSinesEdges,
+                         QStringLiteral("Instantaneous Amplitude b"), nullptr})
+              .near([](const R& v) { return real(v[0] * cosDegrees(v[2]) + v[1]); }),
+          calc(ExactCase{"ResultantAmplitudeWorking", 211, 3, twoSines, twoSinesEdges, QStringLiteral("= "),
+                         nullptr})
+              .near([](const R& v) {
+                return real(std::sqrt(v[0] * v[0] + v[1] * v[1] + 2 * v[0] * v[1] * cosDegrees(v[2])));
+              }),
+          calc(ExactCase{"ResultantAngle", 211, 3, twoSines, twoSinesEdges, QStringLiteral(") = "), nullptr})
+              .near([](const R& v) {
+                return real(degreesOf(std::atan(v[0] * sinDegrees(v[2]) / (v[0] * cosDegrees(v[2]) + v[1]))));
+              }),
+          calc(ExactCase{"CosineAmplitudeWorking",
+                         212,
+                         2,
+                         amplitudeAndAngle,
+                         {{"75", "45"}, {"75", "90"}},
+                         QStringLiteral("= "),
+                         nullptr})
+              .skipping(2)
+              .near([](const R& v) { return real(v[0] * cosDegrees(v[1])); }),
+          calc(ExactCase{"TangentAmplitudeWorking",
+                         213,
+                         1,
+                         each(0, 60, 0),
+                         {{"45"}, {"30"}, {"0"}},
+                         QStringLiteral("= "),
+                         nullptr})
+              .skipping(2)
+              .near([](const R& v) { return real(10 * tanDegrees(v[0])); }),
+          // The radian taken as 57.3 degrees, as the working writes it.
+          calc(ExactCase{"DegreesToRadiansWorking",
+                         214,
+                         1,
+                         each(0, 360, 0),
+                         {{"45"}, {"180"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / Q::of(573, 10)); }}),
+          calc(ExactCase{"RadiansToDegreesWorking",
+                         215,
+                         1,
+                         each(0, 6, 2),
+                         {{"2.3"}, {"1"}},
+                         QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] * Q::of(573, 10)); }}),
+          calc(ExactCase{"GrossMonthlyIncome", 217, 8, wages, wageEdges, QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] / Q::whole(12)); }}),
+          calc(ExactCase{"NetMonthlyIncomeWorking", 217, 8, wages, wageEdges,
+                         QStringLiteral("Nett monthly income"),
+                         [](const V& v) { return some(v[0] / Q::whole(12) - v[1]); }}),
+          calc(ExactCase{"WeeklyWage", 217, 8, wages, wageEdges, QStringLiteral("Normal weekly wage"),
+                         [=](const V& v) { return some(weekly(v)); }}),
+          calc(ExactCase{"OvertimeAtStandardRate", 217, 8, wages, wageEdges,
+                         QStringLiteral("Overtime pay at standard rate"),
+                         [=](const V& v) { return some(standard(v)); }}),
+          calc(ExactCase{"OvertimeAtHigherRate", 217, 8, wages, wageEdges,
+                         QStringLiteral("Overtime pay at higher rate"),
+                         [=](const V& v) { return some(higher(v)); }}),
+          calc(ExactCase{"TotalWeeklyWage", 217, 8, wages, wageEdges, QStringLiteral("Total wage for week"),
+                         [=](const V& v) { return some(weekly(v) + standard(v) + higher(v)); }}),
+          calc(ExactCase{"VatAmount",
+                         218,
+                         2,
+                         perInput({{{1, 5000, 2}}, {{1, 30, 2}}}),
+                         {{"125.3", "17.5"}, {"0.1", "17.5"}},
+                         QStringLiteral("× "),
+                         [](const V& v) { return some(v[0] * v[1] / Q::whole(100)); }}),
+          calc(ExactCase{"VatTotalWorking",
+                         218,
+                         2,
+                         perInput({{{1, 5000, 2}}, {{1, 30, 2}}}),
+                         {{"125.3", "17.5"}, {"0.1", "17.5"}},
+                         QStringLiteral("Total cost"),
+                         [](const V& v) { return some(v[0] + v[0] * v[1] / Q::whole(100)); }}),
+          calc(ExactCase{"Deposit", 219, 4, hirePurchase, hireEdges, QStringLiteral("× "),
+                         [](const V& v) { return some(v[0] * v[1] / Q::whole(100)); }}),
+          calc(ExactCase{"TotalOfRepayments", 219, 4, hirePurchase, hireEdges,
+                         QStringLiteral("Total of repayments"),
+                         [](const V& v) { return some(v[2] * v[3]); }}),
+          calc(ExactCase{"CreditPriceWorking", 219, 4, hirePurchase, hireEdges,
+                         QStringLiteral("Credit price"), [=](const V& v) { return some(credit(v)); }}),
+          calc(ExactCase{"SavingForCash", 219, 4, hirePurchase, hireEdges, QStringLiteral("Saving for cash"),
+                         [=](const V& v) { return some(credit(v) - v[0]); }}),
+          calc(ExactCase{"SimpleInterestAmount", 220, 3, simple, simpleEdges, QStringLiteral("= "),
+                         [](const V& v) { return some(v[0] * v[1] * v[2] / Q::whole(100)); }}),
+          calc(ExactCase{"SimpleInterestTotalWorking", 220, 3, simple, simpleEdges,
+                         QStringLiteral("End of year"),
+                         [](const V& v) { return some(v[0] + v[0] * v[1] * v[2] / Q::whole(100)); }}),
+          calc(ExactCase{"ForeignCurrencyWorking",
+                         221,
+                         2,
+                         perInput({{{1, 5000, 2}}, {{0, 3, 2}}}),
+                         {{"250", "1.6"}},
+                         QStringLiteral("US Dollars"),
+                         [](const V& v) { return some(v[0] * v[1]); }}),
+          calc(ExactCase{"AnnualIncome", 222, 5, tax, taxEdges, QStringLiteral("Annual income"),
+                         [](const V& v) { return some(v[0] * Q::whole(12)); }}),
+          calc(ExactCase{"TaxableIncome", 222, 5, tax, taxEdges, QStringLiteral("Taxable income"),
+                         [](const V& v) { return some(v[0] * Q::whole(12) - v[1]); }}),
+      },
+      random);
+}
+
+}  // namespace
