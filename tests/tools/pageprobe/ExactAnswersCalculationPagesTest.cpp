@@ -110,6 +110,22 @@ TEST_F(ExactCalculationPages, SpeedDistanceAndTimeInTheirUnits) {
                          [](const V& v) { return some(v[0] / v[1]); }}),
       },
       random);
+  // On a rounding boundary: 2.675 (hours, mph, miles) shows as 2.68, a half going away from zero as
+  // every two-decimal number text does; worked in single precision it shows 2.67.
+  std::vector<ExactCase> boundaries;
+  for (const ExactCase& c : std::vector<ExactCase>{
+           ExactCase{
+               "SpeedOnAHalf", 34, 2, distanceAndTime, {{"2.675", "3600"}}, QStringLiteral("= "), speed},
+           ExactCase{
+               "DistanceOnAHalf", 35, 2, speedAndTime, {{"2.675", "3600"}}, QStringLiteral("D = "), distance},
+           ExactCase{"TimeOnAHalf", 36, 2, distanceAndSpeed, {{"2.675", "1"}}, QStringLiteral("= "), time}}) {
+    for (const ExactCase& page : {c, calc(c)}) {
+      ExactCase b = page.inUnits(kTimeUnits).randomRuns(0);
+      b.halves = Halves::AwayFromZero;
+      boundaries.push_back(b);
+    }
+  }
+  checkExactCases(boundaries, random);
 }
 
 TEST_F(ExactCalculationPages, ArithmeticAndPercentagePages) {
@@ -799,6 +815,51 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
                          [](const V& v) { return some(v[0] * Q::whole(12) - v[1]); }}),
       },
       random);
+
+  // Sums of money on a rounding boundary (2.675, 1000.005, 109.675) go to the cent above, as
+  // the notes teach; worked in single precision they come out a cent below.
+  std::vector<ExactCase> boundaries = {
+      calc(ExactCase{"VatOnAHalf",
+                     218,
+                     2,
+                     nullptr,
+                     {{"10.7", "25"}},
+                     QStringLiteral("× "),
+                     [](const V& v) { return some(v[0] * v[1] / Q::whole(100)); }}),
+      calc(ExactCase{"SimpleInterestOnAHalf",
+                     220,
+                     3,
+                     nullptr,
+                     {{"107", "2.5", "1"}},
+                     QStringLiteral("= "),
+                     [](const V& v) { return some(v[0] * v[1] * v[2] / Q::whole(100)); }}),
+      calc(ExactCase{"SimpleInterestTotalOnAHalf",
+                     220,
+                     3,
+                     nullptr,
+                     {{"107", "2.5", "1"}},
+                     QStringLiteral("End of year"),
+                     [](const V& v) { return some(v[0] + v[0] * v[1] * v[2] / Q::whole(100)); }}),
+      calc(ExactCase{"ForeignCurrencyOnAHalf",
+                     221,
+                     2,
+                     nullptr,
+                     {{"1.07", "2.5"}},
+                     QStringLiteral("US Dollars"),
+                     [](const V& v) { return some(v[0] * v[1]); }}),
+      calc(ExactCase{"GrossMonthlyIncomeOnAHalf",
+                     217,
+                     1,
+                     nullptr,
+                     {{"12000.06"}},
+                     QStringLiteral("= "),
+                     [](const V& v) { return some(v[0] / Q::whole(12)); }}),
+  };
+  for (ExactCase& b : boundaries) {
+    b.halves = Halves::AwayFromZero;
+    b.runs = 0;
+  }
+  checkExactCases(boundaries, random);
 }
 
 }  // namespace
