@@ -69,6 +69,8 @@ std::optional<QString> ValueLine(const QString& prefix, const std::optional<doub
   return prefix + ValueText(*value);
 }
 
+double WholePartAsShown(double value) { return Int(Val(PlainText(value))); }
+
 double ShownNumber(const QString& text) {
   const QString t = text.trimmed();
   if (t.startsWith(QStringLiteral("(-")) && t.endsWith(QLatin1Char(')')))

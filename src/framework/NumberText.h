@@ -52,6 +52,12 @@ std::optional<QString> ValueLine(const QString& prefix, const std::optional<doub
 // where the runtime's reading of the text does, and past the single range.
 double ShownNumber(const QString& text);
 
+// The largest whole number not above the value as its 15 significant digits state it: a value
+// worked from typed decimals that is whole in decimals counts as that whole number, not as the
+// one below its double (0.57 x 100 is 57, not the 56.99... the double holds; 32.05 - 2.05 is 30).
+// Fails (StepFailed) on a value that is not finite.
+double WholePartAsShown(double value);
+
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.
 void AngleText(double degrees, QString& text);

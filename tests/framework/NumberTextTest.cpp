@@ -111,6 +111,27 @@ TEST(ShownNumber, ReadsBackWhatAValueTextShowsBracketedNegativesIncluded) {
   EXPECT_THROW(ShownNumber(QStringLiteral("(-1E+39)")), StepFailed);
 }
 
+// Whole parts of values worked from typed decimals are taken of the decimals, not of the double
+// just below them; a value truly below a whole number keeps the whole number below.
+TEST(WholePartAsShown, CutsTheDecimalsTheValueStates) {
+  const struct {
+    const char* name;
+    double value, expected;
+  } cases[] = {
+      {"difference of decimals", 32.05 - 2.05, 30},
+      {"product of decimals", 0.57 * 100, 57},
+      {"chord of a sixth of a turn", 200 * std::sin(30 * 3.14159265358979323846 / 180), 100},
+      {"truly below", 99.9999, 99},
+      {"negative", -2.5, -3},
+      {"whole", 7, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WholePartAsShown(c.value), c.expected);
+  }
+  EXPECT_THROW(WholePartAsShown(INFINITY), StepFailed);
+}
+
 // Held as doubles, the texts show the true digits of a value worked from typed decimals, and a
 // value that is not zero never shows as zero inside a sum.
 TEST(NumberTexts, ShowTheDoublesDigitsAndNeverANonZeroAsZero) {

@@ -36,11 +36,6 @@ double FreshRnd() {
 QString Deg() { return DegreeSign(); }
 QString Squared() { return SquaredSign(); }
 
-// The whole part of a value worked from typed decimals, taken of its 15 significant digits: the
-// arc from 2.05 to 32.05 is 30 degrees (not the 29 of its double, 29.999999999999996), and the
-// chord of 60 degrees on a radius of 100 is 100 (not 99).
-double WholePartAsShown(double value) { return Int(Val(PlainText(value))); }
-
 // A number as the plain text of a single: "3.141593", "264", "42.5".
 QString Plain(double value) { return SingleText(value); }
 
@@ -658,7 +653,9 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   DrawLine(0, points[3].x, points[3].y, -1, points[0].x, points[0].y, 4, BoxKind::Line);
 
   // Each side is the chord of the arc between its two points, whichever way round they were
-  // typed: the difference is taken as its magnitude (the chord of d and of -d is the same).
+  // typed: the difference is taken as its magnitude (the chord of d and of -d is the same). Both
+  // are cut to whole numbers as their decimals state them: the arc from 2.05 to 32.05 is 30
+  // degrees and the chord of 60 degrees is 100, not the 29 and 99 below their doubles.
   struct Side {
     const char* name;
     double arc;

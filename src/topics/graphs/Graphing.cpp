@@ -33,7 +33,7 @@ QVariant chartCell(const std::optional<double>& value) { return value ? QVariant
 // The largest whole number not above the value as its 15 significant digits state it, so that
 // 0.57 x 100 counts as 57 and not as the 56.99... its double product holds.
 std::optional<double> wholePartShown(double value) {
-  return Derive<double>([&] { return Int(Val(PlainText(value))); });
+  return Derive<double>([&] { return WholePartAsShown(value); });
 }
 
 // One chart row per whole x from -XRange to XRange: the empty column, the label (the signed text
