@@ -363,8 +363,10 @@ Value CallUser::eval(Ctx& ctx) const {
     if (kindv[i] == ArgKind::Variable && byRef[i]) {
       slots[i] = argv[i]->location(ctx);
     } else {
-      storeInto(storage[i], argv[i]->eval(ctx));
-      slots[i] = &storage[i];
+      // The slot is Empty (frames leave their slots so): the value is made right in it.
+      Value* at = new (&storage[i]) Value(argv[i]->eval(ctx));
+      if (at->isArray()) at->detachedArray()->fixed = false;  // a copy of the caller's array
+      slots[i] = at;
     }
   }
   Frame frame{slots, storage, false};
@@ -523,7 +525,7 @@ struct BinaryOf final : Binary {
     }
   }
 
-  static Value apply(const Value& a, const Value& b) {
+  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
     if constexpr (Op == BinOp::Add || Op == BinOp::Sub || Op == BinOp::Mul) {
       if (bothWhole(a, b)) {
         const int64_t x = a.intPayload(), y = b.intPayload();
@@ -572,6 +574,76 @@ struct BinaryVarLit final : VarLitBase {
                                      static_cast<const Literal*>(right.get())->value);
   }
 };
+
+// An operator with a variable operand and a variable or a literal beside it ("b - a", "2 * x",
+// "a + (b - a) * t"): the variable is read where it is, without a call through its node.
+template <BinOp Op>
+struct BinaryVar final : Binary {
+  // Each side's variable kind (see variableKind), kLiteral, or -1 when it is evaluated.
+  static constexpr int8_t kLiteral = 3;
+  int8_t leftKind = -1, rightKind = -1;
+  int leftSlot = 0, rightSlot = 0;
+  bool rightPure = false;  // the right side runs no code, so the left is read after it in place
+  const Value& operand(Ctx& ctx, int8_t kind, int slot, const Expr& node) const {
+    if (kind == kLiteral) return static_cast<const Literal&>(node).value;
+    return variableAt(ctx, kind, slot);
+  }
+  Value eval(Ctx& ctx) const override {
+    using Of = BinaryOf<Op, false>;
+    if (leftKind < 0) {
+      const Value a = left->eval(ctx);
+      return Of::apply(a, operand(ctx, rightKind, rightSlot, *right));
+    }
+    if (rightKind >= 0)
+      return Of::apply(operand(ctx, leftKind, leftSlot, *left), operand(ctx, rightKind, rightSlot, *right));
+    if (rightPure) {
+      const Value b = right->eval(ctx);
+      return Of::apply(operand(ctx, leftKind, leftSlot, *left), b);
+    }
+    const Value a = operand(ctx, leftKind, leftSlot, *left);  // a copy: the right side may change it
+    const Value b = right->eval(ctx);
+    return Of::apply(a, b);
+  }
+};
+
+template <BinOp Op>
+std::unique_ptr<Binary> makeBinaryVar(const Expr& l, const Expr& r) {
+  auto b = std::make_unique<BinaryVar<Op>>();
+  const auto kindOf = [](const Expr& e, int& slot) -> int8_t {
+    const int k = variableKind(&e, slot);
+    if (k >= 0) return static_cast<int8_t>(k);
+    return dynamic_cast<const Literal*>(&e) ? BinaryVar<Op>::kLiteral : -1;
+  };
+  b->leftKind = kindOf(l, b->leftSlot);
+  b->rightKind = kindOf(r, b->rightSlot);
+  b->rightPure = r.pure();
+  return b;
+}
+
+// A variable on either side, the other side a variable, a literal or evaluated; nullptr for
+// the operators other nodes serve (joining texts) and when neither side is a variable.
+std::unique_ptr<Binary> varNode(BinOp op, const Expr& l, const Expr& r) {
+  int slot = 0;
+  if (variableKind(&l, slot) < 0 && variableKind(&r, slot) < 0) return nullptr;
+  switch (op) {
+    case BinOp::Add:
+      return makeBinaryVar<BinOp::Add>(l, r);
+    case BinOp::Sub:
+      return makeBinaryVar<BinOp::Sub>(l, r);
+    case BinOp::Mul:
+      return makeBinaryVar<BinOp::Mul>(l, r);
+    case BinOp::Div:
+      return makeBinaryVar<BinOp::Div>(l, r);
+    case BinOp::IntDiv:
+      return makeBinaryVar<BinOp::IntDiv>(l, r);
+    case BinOp::Mod:
+      return makeBinaryVar<BinOp::Mod>(l, r);
+    case BinOp::Pow:
+      return makeBinaryVar<BinOp::Pow>(l, r);
+    default:
+      return nullptr;
+  }
+}
 
 std::unique_ptr<Binary> varLitNode(BinOp op) {
   switch (op) {
@@ -628,6 +700,9 @@ std::unique_ptr<Binary> binaryNode(BinOp op) {
 }  // namespace
 
 ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
+  // Brackets only group: an operand is the expression inside them.
+  while (auto* p = dynamic_cast<Paren*>(left.get())) left = std::move(p->inner);
+  while (auto* p = dynamic_cast<Paren*>(right.get())) right = std::move(p->inner);
   // A literal right operand is read in place, without a call.
   const bool literalRight = dynamic_cast<const Literal*>(right.get()) != nullptr;
   int slot = 0;
@@ -640,6 +715,7 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
       static_cast<VarLitBase*>(b.get())->slot = slot;
     }
   }
+  if (!b) b = varNode(op, *left, *right);
   if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);
   b->op = op;
   b->concat = op == BinOp::Concat;
@@ -699,7 +775,8 @@ int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const
     return a.objectPtr() == b.objectPtr() ? 0 : 1;
   }
   if (bothWhole(a, b)) return threeWay(a.intPayload(), b.intPayload());
-  if (bothDouble(a, b)) return threeWay(a.realPayload(), b.realPayload());
+  double x, y;
+  if (realPair(a, b, x, y)) return threeWay(x, y);
   if (a.isString() && b.isString()) return compareTexts(op, a.str(), b.str());
   const int c = compareValues(a, b, left->literal, right->literal);
   isNull = c == kNullCompare;
@@ -741,14 +818,18 @@ bool Compare::test(Ctx& ctx) const {
   return testOperands(ctx);
 }
 
-bool Compare::testOperands(Ctx& ctx) const {
+[[gnu::noinline]] bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
     Value ta, tb;
     const Value* a = leftIn.get(ctx, ta);
     const Value* b = a ? rightIn.get(ctx, tb) : nullptr;
-    if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
-    if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+    if (b) {
+      if (bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
+      double x, y;
+      if (realPair(*a, *b, x, y)) return holds(op, threeWay(x, y));
+      if (a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+    }
   } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
     // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
     const Value a = left->eval(ctx);

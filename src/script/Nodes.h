@@ -53,7 +53,10 @@ inline void storeInto(Value& target, Value v) {
 // A local variable or function result, in the frame's own storage.
 struct LocalVar final : Expr {
   int slot;
-  explicit LocalVar(int s) : slot(s) { readsInPlace = true; }
+  explicit LocalVar(int s) : slot(s) {
+    readsInPlace = true;
+    variable = 0;
+  }
   Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.storage[slot]; }
   bool pure() const override { return true; }
@@ -64,7 +67,10 @@ struct LocalVar final : Expr {
 // A parameter: the frame's own copy, or the caller's variable when passed by reference.
 struct ParamVar final : Expr {
   int slot;
-  explicit ParamVar(int s) : slot(s) { readsInPlace = true; }
+  explicit ParamVar(int s) : slot(s) {
+    readsInPlace = true;
+    variable = 1;
+  }
   Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return *ctx.slots[slot]; }
   bool pure() const override { return true; }
@@ -74,7 +80,10 @@ struct ParamVar final : Expr {
 
 struct GlobalVar final : Expr {
   int slot;
-  explicit GlobalVar(int s) : slot(s) { readsInPlace = true; }
+  explicit GlobalVar(int s) : slot(s) {
+    readsInPlace = true;
+    variable = 2;
+  }
   Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.globals[slot]; }
   bool pure() const override { return true; }
@@ -84,10 +93,16 @@ struct GlobalVar final : Expr {
 
 // The slot a variable node names: 0 for locals, 1 for parameters, 2 for globals; -1 otherwise.
 inline int variableKind(const Expr* e, int& slot) {
-  if (auto* l = dynamic_cast<const LocalVar*>(e)) return slot = l->slot, 0;
-  if (auto* p = dynamic_cast<const ParamVar*>(e)) return slot = p->slot, 1;
-  if (auto* g = dynamic_cast<const GlobalVar*>(e)) return slot = g->slot, 2;
-  return -1;
+  switch (e->variable) {
+    case 0:
+      return slot = static_cast<const LocalVar*>(e)->slot, 0;
+    case 1:
+      return slot = static_cast<const ParamVar*>(e)->slot, 1;
+    case 2:
+      return slot = static_cast<const GlobalVar*>(e)->slot, 2;
+    default:
+      return -1;
+  }
 }
 
 // The variable of a kind and slot as variableKind reports them.

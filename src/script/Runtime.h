@@ -43,6 +43,7 @@ struct Expr {
   bool literal = false;       // a number or text literal (decides text-number comparisons)
   bool concat = false;        // a Binary "&": chains of them are joined in one step
   bool readsInPlace = false;  // overrides read: a variable, an element or a literal
+  int8_t variable = -1;       // a variable node's kind (see variableKind), -1 for other nodes
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
@@ -178,6 +179,10 @@ struct Engine {
   bool hasDeadline = false;
   std::atomic<bool> stopRequested{false};
   std::atomic<bool> interrupt{false};
+  // The deadline the watchdog will raise `interrupt` at (steady clock ticks), 0 when it is not
+  // armed for this engine. It stays armed between runs: a run whose deadline is not before it
+  // needs no arming, and a raise before the run's own deadline only arms it again.
+  std::atomic<std::chrono::steady_clock::rep> armedAt{0};
   void checkpoint() {
     if (interrupt.load(std::memory_order_relaxed)) slowCheckpoint();
   }

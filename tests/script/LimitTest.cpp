@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "script/Lexer.h"
 #include "script/ScriptControl.h"
@@ -75,6 +76,34 @@ TEST(TimeLimit, StopsInsideSingleLongOperations) {
     EXPECT_EQ(engine.error().description, "Script timed out");
     EXPECT_EQ(engine.error().line, 1);
   }
+}
+
+// Runs one after another keep the watchdog armed between them: each must still stop at its own
+// limit, a raise that comes while the engine is idle must not fail the next run, and an engine
+// destroyed while armed must not be raised (the sanitizer sees a write to a freed engine).
+TEST(TimeLimit, HoldsForRunsOneAfterAnother) {
+  ScriptControl engine;
+  engine.setTimeout(150);
+  for (int i = 0; i < 50; ++i) engine.executeStatement("x = x + 1");
+  EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  engine.executeStatement("x = 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // past that run's deadline
+  EXPECT_NO_THROW(engine.executeStatement("x = 2"));
+  EXPECT_EQ(engine.eval("x").toString(), "2");
+  EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  engine.setTimeout(10000);
+  engine.executeStatement("x = 3");  // armed far ahead
+  engine.setTimeout(100);
+  EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);  // an earlier deadline
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  for (int i = 0; i < 3; ++i) {
+    ScriptControl brief;
+    brief.setTimeout(20);
+    brief.executeStatement("y = 1");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
 TEST(TimeLimit, StopsWhileALongTextIsRead) {
