@@ -798,6 +798,10 @@ inline bool holds(CmpOp op, int c) {
   const int bit = c < 0 ? 0 : (c > 0 ? 2 : 1);
   return (kHoldsMask[static_cast<std::size_t>(op)] >> bit) & 1u;
 }
+// Out of line, so that a test of whole numbers before it needs no registers saved.
+[[gnu::noinline]] bool textsHold(CmpOp op, const Value& a, const Value& b) {
+  return holds(op, compareTexts(op, a.str(), b.str()));
+}
 }  // namespace
 
 Value Compare::eval(Ctx& ctx) const {
@@ -807,16 +811,21 @@ Value Compare::eval(Ctx& ctx) const {
   return Value::boolean(holds(op, c));
 }
 
-bool Compare::test(Ctx& ctx) const {
-  if (leftIn.kind >= 0 && leftIn.kind <= 2 && rightIn.kind == InPlace::Literal) {
+namespace {
+// Compare::test, inline where a statement tests its condition.
+[[gnu::always_inline]] inline bool testCompare(const Compare& c, Ctx& ctx) {
+  if (c.leftIn.kind >= 0 && c.leftIn.kind <= 2 && c.rightIn.kind == InPlace::Literal) {
     // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
-    const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
-    const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-    if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
-    if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
+    const Value& a = variableAt(ctx, c.leftIn.kind, c.leftIn.slot);
+    const Value& b = static_cast<const Literal*>(c.rightIn.node)->value;
+    if (bothWhole(a, b)) return holds(c.op, threeWay(a.intPayload(), b.intPayload()));
+    if (a.isString() && b.isString()) return textsHold(c.op, a, b);
   }
-  return testOperands(ctx);
+  return c.testOperands(ctx);
 }
+}  // namespace
+
+bool Compare::test(Ctx& ctx) const { return testCompare(*this, ctx); }
 
 [[gnu::noinline]] bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {
@@ -978,7 +987,7 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
 Flow IfStmt::exec(Ctx& ctx) const {
   auto arm = arms.begin();
   if (firstCompare) {
-    if (firstCompare->test(ctx)) return execBlock(arm->second, ctx);
+    if (testCompare(*firstCompare, ctx)) return execBlock(arm->second, ctx);
     ++arm;
   }
   for (; arm != arms.end(); ++arm)

@@ -156,6 +156,27 @@ TEST(MemoryBudget, TextAndNumberCountOnce) {
   EXPECT_LT(more, 1100000u);
 }
 
+// Each thread counts short texts against bytes taken ahead from the shared count: an engine run
+// on a thread of its own gives everything back when the thread ends, and the count read on this
+// thread is what is in use.
+TEST(MemoryBudget, ThreadsGiveBackWhatTheyTookAhead) {
+  const std::size_t before = zv::script::memoryInUse();
+  std::thread worker([] {
+    ScriptControl engine;
+    engine.addCode(
+        "Dim a(2000)\nFor i = 0 To 2000: a(i) = \"item \" & i: Next\ns = \"\"\n"
+        "For i = 1 To 3000: s = s & Chr(65 + i Mod 26): Next");
+  });
+  worker.join();
+  EXPECT_EQ(zv::script::memoryInUse(), before);
+  {
+    ScriptControl engine;
+    engine.addCode("t = Space(100000) & \"x\"");
+    EXPECT_GT(zv::script::memoryInUse(), before + 100000);
+  }
+  EXPECT_EQ(zv::script::memoryInUse(), before);
+}
+
 TEST(Globals, GrowAsTextsAddThemAndKeepTheirValues) {
   ScriptControl engine;
   engine.addCode("Sub Inc(v)\n v = v + 1\nEnd Sub\ng0 = 1");
