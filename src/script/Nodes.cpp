@@ -34,13 +34,13 @@ struct PieceValues {
   Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
 };
 
+// The frame is the slots from `base` to the stack's top (the calls it made have left theirs).
 struct FrameGuard {
   Engine& eng;
   std::size_t base;
-  std::size_t count;
   ~FrameGuard() {
-    Value* const slots = &eng.stack[base];
-    for (std::size_t i = 0; i < count; ++i) slots[i].clear();
+    Value* const stack = eng.stack.get();
+    for (Value *v = stack + base, *end = stack + eng.sp; v != end; ++v) v->clear();
     eng.sp = base;
     --eng.depth;
   }
@@ -291,7 +291,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
   const std::size_t base = eng.sp;
   eng.sp += n;
   ++eng.depth;
-  FrameGuard guard{eng, base, n};
+  FrameGuard guard{eng, base};
   Value* storage = &eng.stack[base];
   Value** slots = &eng.slotStack[base];
   std::vector<WriteBack> writeBacks;
@@ -320,7 +320,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
     }
     storeInto(storage[i], a.eval(*caller));
   }
-  Frame frame{slots, storage, false};
+  Frame frame;
   Ctx ctx{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p.body, ctx);
   Value result = p.resultSlot >= 0 ? std::move(storage[p.resultSlot]) : Value();
@@ -355,12 +355,10 @@ Value CallUser::eval(Ctx& ctx) const {
   Value** const slots = &eng.slotStack[base];
   eng.sp = base + n;
   ++eng.depth;
-  FrameGuard guard{eng, base, n};
-  const uint8_t* byRef = p->byRef.data();
+  FrameGuard guard{eng, base};
   const ExprPtr* argv = args.data();
-  const ArgKind* kindv = kinds.data();
   for (std::size_t i = 0; i < nargs; ++i) {
-    if (kindv[i] == ArgKind::Variable && byRef[i]) {
+    if (variableArgs && kinds[i] == ArgKind::Variable && p->byRef[i]) {
       slots[i] = argv[i]->location(ctx);
     } else {
       // The slot is Empty (frames leave their slots so): the value is made right in it.
@@ -369,7 +367,7 @@ Value CallUser::eval(Ctx& ctx) const {
       slots[i] = at;
     }
   }
-  Frame frame{slots, storage, false};
+  Frame frame;
   Ctx inner{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p->body, inner);
   if (p->resultSlot < 0) return Value();

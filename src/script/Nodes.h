@@ -194,6 +194,7 @@ struct CallUser final : Expr {
   std::vector<ExprPtr> args;
   std::vector<ArgKind> kinds;  // filled by the parser, one per argument
   bool hasElementArgs = false;
+  bool variableArgs = false;  // an argument is a variable (ArgKind::Variable)
   Value eval(Ctx& ctx) const override;
 };
 
@@ -260,7 +261,7 @@ inline bool bothDouble(const Value& a, const Value& b) {
   return a.type() == VType::Double && b.type() == VType::Double;
 }
 // Double with Double, Integer or Long: computed in double precision.
-inline bool realPair(const Value& a, const Value& b, double& x, double& y) {
+[[gnu::always_inline]] inline bool realPair(const Value& a, const Value& b, double& x, double& y) {
   const auto realOrWhole = [](const Value& v, double& out) {
     switch (v.type()) {
       case VType::Double:

@@ -1222,7 +1222,7 @@ void classifyArgs(CallUser& c) {
     ArgKind k = ArgKind::Value;
     int slot;
     if (variableKind(a.get(), slot) >= 0)
-      k = ArgKind::Variable;
+      k = ArgKind::Variable, c.variableArgs = true;
     else if (a->isElement())
       k = ArgKind::Element, c.hasElementArgs = true;
     c.kinds.push_back(k);

@@ -28,7 +28,7 @@ void GlobalStore::emplace_back() {
   ++size_;
 }
 
-Engine::Engine() { globalFrame.slots = nullptr; }
+Engine::Engine() = default;
 
 void Engine::allocateStack() {
   static_assert(static_cast<int>(VType::Empty) == 0, "a zeroed value is Empty");

@@ -20,17 +20,16 @@ namespace zv::script {
 
 struct Engine;
 
+// What a procedure's run (or the top level's) keeps besides its variables.
 struct Frame {
-  Value** slots = nullptr;   // parameters: each points at storage or at a caller's variable
-  Value* storage = nullptr;  // parameters passed by value, the function result, locals
   bool resumeNext = false;
 };
 
 struct Ctx {
   Engine& eng;
   Frame* frame;
-  Value** slots = nullptr;  // the frame's, kept here to save a load on every variable
-  Value* storage = nullptr;
+  Value** slots = nullptr;   // parameters: each points at storage or at a caller's variable
+  Value* storage = nullptr;  // parameters passed by value, the function result, locals
   Value* globals = nullptr;  // the engine's global variables
 };
 

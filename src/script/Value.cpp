@@ -102,6 +102,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 // Without the bytes this thread holds ahead (other threads' are at most two slices each).
+void Value::destroy(HeapBlock* b) noexcept { delete b; }
+
 std::size_t memoryInUse() { return g_memory.load() - t_credit.bytes; }
 void setMemoryBudget(std::size_t bytes) { g_budget = bytes; }
 std::size_t memoryBudget() { return g_budget.load(); }
