@@ -904,8 +904,14 @@ Flow AppendAssign::exec(Ctx& ctx) const {
       b->text += add;
     }
   };
-  for (std::size_t i = 0; i < count; ++i) append(*at[i]);
-  chargeGrowth(*b);
+  const std::size_t room = b->text.capacity();
+  try {
+    for (std::size_t i = 0; i < count; ++i) append(*at[i]);
+  } catch (...) {
+    chargeGrowth(*b);  // what the pieces before the failing one added
+    throw;
+  }
+  if (b->text.capacity() != room) chargeGrowth(*b);  // else the block the text was charged for holds it
   return Flow::Normal;
 }
 
