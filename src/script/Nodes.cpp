@@ -177,6 +177,38 @@ StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
   return s;
 }
 
+namespace {
+struct CopyVariable final : Stmt {
+  int8_t kind = 0, fromKind = 0;
+  int slot = 0, fromSlot = 0;
+  ExprPtr value;  // the variable copied
+  Flow exec(Ctx& ctx) const override {
+    const Value& from = variableAt(ctx, fromKind, fromSlot);
+    Value& to = const_cast<Value&>(variableAt(ctx, kind, slot));
+    if (!from.isArray()) {
+      to = from;
+      return Flow::Normal;
+    }
+    storeInto(to, Value(from));  // an array: the variable gets a copy of its own
+    return Flow::Normal;
+  }
+};
+}  // namespace
+
+StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value) {
+  int slot = 0, fromSlot = 0;
+  const int kind = variableKind(&target, slot);
+  const int fromKind = variableKind(value.get(), fromSlot);
+  if (kind < 0 || fromKind < 0) return nullptr;
+  auto s = std::make_unique<CopyVariable>();
+  s->kind = static_cast<int8_t>(kind);
+  s->slot = slot;
+  s->fromKind = static_cast<int8_t>(fromKind);
+  s->fromSlot = fromSlot;
+  s->value = std::move(value);
+  return s;
+}
+
 void Index::setFastPaths() {
   if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);

@@ -399,6 +399,10 @@ struct AssignElement final : Stmt {
 // other assignment (value is then left as it was).
 StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
 
+// v = w with variables v and w: w's value copied without a call through its node; nullptr for
+// any other assignment (value is then left as it was).
+StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value);
+
 // v = v & x & y ..., appended in place when v holds the only reference to its text; with at
 // most kMaxAppendPieces pieces after v (longer chains are assigned as a whole).
 constexpr std::size_t kMaxAppendPieces = 16;

@@ -460,6 +460,7 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     }
   }
   if (StmtPtr step = makeStepAssign(*target, value)) return step;
+  if (StmtPtr copy = makeCopyAssign(*target, value)) return copy;
   int slot;
   const int kind = variableKind(target.get(), slot);
   if (kind == 0) {

@@ -181,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dim x\nFunction Bump()\n x = x + 10: Bump = 1\nEnd Function\n"
                     "x = 1\nShow x + Bump()\nShow x - Bump()\nShow (x) * Bump()\nShow x",
                     "2|10|21|31"},
+        ProgramCase{"VariableCopiedIntoVariable",
+                    "Sub SetTo(p, q)\n p = q\nEnd Sub\nFunction Same(v)\n Same = v\nEnd Function\n"
+                    "a = Array(1, 2): b = a: b(0) = 9: Show a(0) & b(0)\n"
+                    "s = \"x\": s = s: Show s & TypeName(s)\nn = 5: SetTo m, n: Show m\nShow Same(2.5)",
+                    "19|xString|5|2.5"},
         ProgramCase{"ByRefParameterChangedOnTheRight",
                     "Function F(a)\n a = a + 1: F = a\nEnd Function\nn = 1\nShow n + F(n)\nShow n", "3|2"},
         ProgramCase{"LocalsParametersGlobalsAndLiterals",
