@@ -93,8 +93,8 @@ TEST(TimeLimit, HoldsForRunsOneAfterAnother) {
   EXPECT_EQ(engine.eval("x").toString(), "2");
   EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);
   EXPECT_EQ(engine.error().number, err::TimedOut);
-  engine.setTimeout(10000);
-  engine.executeStatement("x = 3");  // armed far ahead
+  engine.setTimeout(1000000);
+  engine.executeStatement("x = 3");  // armed far ahead: a loop stopped only then would hang the test
   engine.setTimeout(100);
   EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);  // an earlier deadline
   EXPECT_EQ(engine.error().number, err::TimedOut);
