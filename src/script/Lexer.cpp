@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "script/ScriptError.h"
 
@@ -17,8 +19,13 @@ bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) !=
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 Value literalNumber(std::string_view text, int line, int column) {
+  // The lexer has read digits, a point and an exponent only: read directly when the number is
+  // an ordinary one, else by the language's general rules.
   double v;
-  if (!parseNumericText(text, v)) raiseAt(err::Syntax, line, column);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if ((ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) &&
+      !parseNumericText(text, v))
+    raiseAt(err::Syntax, line, column);
   // Whole numbers without a point or exponent are Integer or Long literals.
   if (text.find_first_of(".eEdD") == std::string_view::npos && std::fabs(v) <= 2147483647.0)
     return Value::whole(static_cast<int64_t>(v));
@@ -46,7 +53,12 @@ TokenList tokenize(std::string_view src, BudgetCharge* charge) {
   std::deque<Token>& out = list.tokens;
   // One lexeme for every distinct spelling, found by its source text (which tells the kind too:
   // a letter, a digit, "." or "&", or a quote first).
-  std::unordered_map<std::string_view, const Lexeme*> known;
+  // A text with few of them (a statement, an expression) looks through a short list and makes
+  // no hash table.
+  constexpr std::size_t kFew = 16;
+  std::pair<std::string_view, const Lexeme*> few[kFew];
+  std::size_t fewCount = 0;
+  std::unordered_map<std::string_view, const Lexeme*> known;  // once more than kFew
   int line = 1;
   std::size_t lineStart = 0;
   std::size_t i = 0;
@@ -73,12 +85,24 @@ TokenList tokenize(std::string_view src, BudgetCharge* charge) {
   };
   // The lexeme spelt `source` for a token of `kind`; `make` fills a new one.
   auto lexeme = [&](std::string_view source, auto make) -> const Lexeme* {
-    auto it = known.find(source);
-    if (it != known.end()) return it->second;
+    if (fewCount <= kFew) {
+      for (std::size_t k = 0; k < fewCount; ++k)
+        if (few[k].first == source) return few[k].second;
+    } else if (auto it = known.find(source); it != known.end()) {
+      return it->second;
+    }
     Lexeme& l = list.lexemes.emplace_back();
     make(l);
     if (charge) charge->add(sizeof(Lexeme) + 48 + l.text.capacity() + l.spelling.capacity());
-    known.emplace(source, &l);
+    if (fewCount < kFew) {
+      few[fewCount++] = {source, &l};
+    } else {
+      if (fewCount == kFew) {  // the list is full: the table from now on
+        known.insert(few, few + kFew);
+        ++fewCount;
+      }
+      known.emplace(source, &l);
+    }
     return &l;
   };
   auto newline = [&](std::size_t start) {

@@ -34,13 +34,13 @@ struct PieceValues {
   Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
 };
 
+// The frame is the slots from `base` to the stack's top (the calls it made have left theirs).
 struct FrameGuard {
   Engine& eng;
   std::size_t base;
-  std::size_t count;
   ~FrameGuard() {
-    Value* const slots = &eng.stack[base];
-    for (std::size_t i = 0; i < count; ++i) slots[i].clear();
+    Value* const stack = eng.stack.get();
+    for (Value *v = stack + base, *end = stack + eng.sp; v != end; ++v) v->clear();
     eng.sp = base;
     --eng.depth;
   }
@@ -177,6 +177,38 @@ StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
   return s;
 }
 
+namespace {
+struct CopyVariable final : Stmt {
+  int8_t kind = 0, fromKind = 0;
+  int slot = 0, fromSlot = 0;
+  ExprPtr value;  // the variable copied
+  Flow exec(Ctx& ctx) const override {
+    const Value& from = variableAt(ctx, fromKind, fromSlot);
+    Value& to = const_cast<Value&>(variableAt(ctx, kind, slot));
+    if (!from.isArray()) {
+      to = from;
+      return Flow::Normal;
+    }
+    storeInto(to, Value(from));  // an array: the variable gets a copy of its own
+    return Flow::Normal;
+  }
+};
+}  // namespace
+
+StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value) {
+  int slot = 0, fromSlot = 0;
+  const int kind = variableKind(&target, slot);
+  const int fromKind = variableKind(value.get(), fromSlot);
+  if (kind < 0 || fromKind < 0) return nullptr;
+  auto s = std::make_unique<CopyVariable>();
+  s->kind = static_cast<int8_t>(kind);
+  s->slot = slot;
+  s->fromKind = static_cast<int8_t>(fromKind);
+  s->fromSlot = fromSlot;
+  s->value = std::move(value);
+  return s;
+}
+
 void Index::setFastPaths() {
   if (args.size() > 2) return;
   baseKind = variableKind(base.get(), baseSlot);
@@ -291,7 +323,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
   const std::size_t base = eng.sp;
   eng.sp += n;
   ++eng.depth;
-  FrameGuard guard{eng, base, n};
+  FrameGuard guard{eng, base};
   Value* storage = &eng.stack[base];
   Value** slots = &eng.slotStack[base];
   std::vector<WriteBack> writeBacks;
@@ -320,7 +352,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
     }
     storeInto(storage[i], a.eval(*caller));
   }
-  Frame frame{slots, storage, false};
+  Frame frame;
   Ctx ctx{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p.body, ctx);
   Value result = p.resultSlot >= 0 ? std::move(storage[p.resultSlot]) : Value();
@@ -355,19 +387,19 @@ Value CallUser::eval(Ctx& ctx) const {
   Value** const slots = &eng.slotStack[base];
   eng.sp = base + n;
   ++eng.depth;
-  FrameGuard guard{eng, base, n};
-  const uint8_t* byRef = p->byRef.data();
+  FrameGuard guard{eng, base};
   const ExprPtr* argv = args.data();
-  const ArgKind* kindv = kinds.data();
   for (std::size_t i = 0; i < nargs; ++i) {
-    if (kindv[i] == ArgKind::Variable && byRef[i]) {
+    if (variableArgs && kinds[i] == ArgKind::Variable && p->byRef[i]) {
       slots[i] = argv[i]->location(ctx);
     } else {
-      storeInto(storage[i], argv[i]->eval(ctx));
-      slots[i] = &storage[i];
+      // The slot is Empty (frames leave their slots so): the value is made right in it.
+      Value* at = new (&storage[i]) Value(argv[i]->eval(ctx));
+      if (at->isArray()) at->detachedArray()->fixed = false;  // a copy of the caller's array
+      slots[i] = at;
     }
   }
-  Frame frame{slots, storage, false};
+  Frame frame;
   Ctx inner{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p->body, inner);
   if (p->resultSlot < 0) return Value();
@@ -523,7 +555,7 @@ struct BinaryOf final : Binary {
     }
   }
 
-  static Value apply(const Value& a, const Value& b) {
+  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
     if constexpr (Op == BinOp::Add || Op == BinOp::Sub || Op == BinOp::Mul) {
       if (bothWhole(a, b)) {
         const int64_t x = a.intPayload(), y = b.intPayload();
@@ -572,6 +604,76 @@ struct BinaryVarLit final : VarLitBase {
                                      static_cast<const Literal*>(right.get())->value);
   }
 };
+
+// An operator with a variable operand and a variable or a literal beside it ("b - a", "2 * x",
+// "a + (b - a) * t"): the variable is read where it is, without a call through its node.
+template <BinOp Op>
+struct BinaryVar final : Binary {
+  // Each side's variable kind (see variableKind), kLiteral, or -1 when it is evaluated.
+  static constexpr int8_t kLiteral = 3;
+  int8_t leftKind = -1, rightKind = -1;
+  int leftSlot = 0, rightSlot = 0;
+  bool rightPure = false;  // the right side runs no code, so the left is read after it in place
+  const Value& operand(Ctx& ctx, int8_t kind, int slot, const Expr& node) const {
+    if (kind == kLiteral) return static_cast<const Literal&>(node).value;
+    return variableAt(ctx, kind, slot);
+  }
+  Value eval(Ctx& ctx) const override {
+    using Of = BinaryOf<Op, false>;
+    if (leftKind < 0) {
+      const Value a = left->eval(ctx);
+      return Of::apply(a, operand(ctx, rightKind, rightSlot, *right));
+    }
+    if (rightKind >= 0)
+      return Of::apply(operand(ctx, leftKind, leftSlot, *left), operand(ctx, rightKind, rightSlot, *right));
+    if (rightPure) {
+      const Value b = right->eval(ctx);
+      return Of::apply(operand(ctx, leftKind, leftSlot, *left), b);
+    }
+    const Value a = operand(ctx, leftKind, leftSlot, *left);  // a copy: the right side may change it
+    const Value b = right->eval(ctx);
+    return Of::apply(a, b);
+  }
+};
+
+template <BinOp Op>
+std::unique_ptr<Binary> makeBinaryVar(const Expr& l, const Expr& r) {
+  auto b = std::make_unique<BinaryVar<Op>>();
+  const auto kindOf = [](const Expr& e, int& slot) -> int8_t {
+    const int k = variableKind(&e, slot);
+    if (k >= 0) return static_cast<int8_t>(k);
+    return dynamic_cast<const Literal*>(&e) ? BinaryVar<Op>::kLiteral : -1;
+  };
+  b->leftKind = kindOf(l, b->leftSlot);
+  b->rightKind = kindOf(r, b->rightSlot);
+  b->rightPure = r.pure();
+  return b;
+}
+
+// A variable on either side, the other side a variable, a literal or evaluated; nullptr for
+// the operators other nodes serve (joining texts) and when neither side is a variable.
+std::unique_ptr<Binary> varNode(BinOp op, const Expr& l, const Expr& r) {
+  int slot = 0;
+  if (variableKind(&l, slot) < 0 && variableKind(&r, slot) < 0) return nullptr;
+  switch (op) {
+    case BinOp::Add:
+      return makeBinaryVar<BinOp::Add>(l, r);
+    case BinOp::Sub:
+      return makeBinaryVar<BinOp::Sub>(l, r);
+    case BinOp::Mul:
+      return makeBinaryVar<BinOp::Mul>(l, r);
+    case BinOp::Div:
+      return makeBinaryVar<BinOp::Div>(l, r);
+    case BinOp::IntDiv:
+      return makeBinaryVar<BinOp::IntDiv>(l, r);
+    case BinOp::Mod:
+      return makeBinaryVar<BinOp::Mod>(l, r);
+    case BinOp::Pow:
+      return makeBinaryVar<BinOp::Pow>(l, r);
+    default:
+      return nullptr;
+  }
+}
 
 std::unique_ptr<Binary> varLitNode(BinOp op) {
   switch (op) {
@@ -628,6 +730,9 @@ std::unique_ptr<Binary> binaryNode(BinOp op) {
 }  // namespace
 
 ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
+  // Brackets only group: an operand is the expression inside them.
+  while (auto* p = dynamic_cast<Paren*>(left.get())) left = std::move(p->inner);
+  while (auto* p = dynamic_cast<Paren*>(right.get())) right = std::move(p->inner);
   // A literal right operand is read in place, without a call.
   const bool literalRight = dynamic_cast<const Literal*>(right.get()) != nullptr;
   int slot = 0;
@@ -640,6 +745,7 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
       static_cast<VarLitBase*>(b.get())->slot = slot;
     }
   }
+  if (!b) b = varNode(op, *left, *right);
   if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);
   b->op = op;
   b->concat = op == BinOp::Concat;
@@ -699,7 +805,8 @@ int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const
     return a.objectPtr() == b.objectPtr() ? 0 : 1;
   }
   if (bothWhole(a, b)) return threeWay(a.intPayload(), b.intPayload());
-  if (bothDouble(a, b)) return threeWay(a.realPayload(), b.realPayload());
+  double x, y;
+  if (realPair(a, b, x, y)) return threeWay(x, y);
   if (a.isString() && b.isString()) return compareTexts(op, a.str(), b.str());
   const int c = compareValues(a, b, left->literal, right->literal);
   isNull = c == kNullCompare;
@@ -721,6 +828,10 @@ inline bool holds(CmpOp op, int c) {
   const int bit = c < 0 ? 0 : (c > 0 ? 2 : 1);
   return (kHoldsMask[static_cast<std::size_t>(op)] >> bit) & 1u;
 }
+// Out of line, so that a test of whole numbers before it needs no registers saved.
+[[gnu::noinline]] bool textsHold(CmpOp op, const Value& a, const Value& b) {
+  return holds(op, compareTexts(op, a.str(), b.str()));
+}
 }  // namespace
 
 Value Compare::eval(Ctx& ctx) const {
@@ -730,25 +841,34 @@ Value Compare::eval(Ctx& ctx) const {
   return Value::boolean(holds(op, c));
 }
 
-bool Compare::test(Ctx& ctx) const {
-  if (leftIn.kind >= 0 && leftIn.kind <= 2 && rightIn.kind == InPlace::Literal) {
+namespace {
+// Compare::test, inline where a statement tests its condition.
+[[gnu::always_inline]] inline bool testCompare(const Compare& c, Ctx& ctx) {
+  if (c.leftIn.kind >= 0 && c.leftIn.kind <= 2 && c.rightIn.kind == InPlace::Literal) {
     // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
-    const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
-    const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-    if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
-    if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
+    const Value& a = variableAt(ctx, c.leftIn.kind, c.leftIn.slot);
+    const Value& b = static_cast<const Literal*>(c.rightIn.node)->value;
+    if (bothWhole(a, b)) return holds(c.op, threeWay(a.intPayload(), b.intPayload()));
+    if (a.isString() && b.isString()) return textsHold(c.op, a, b);
   }
-  return testOperands(ctx);
+  return c.testOperands(ctx);
 }
+}  // namespace
 
-bool Compare::testOperands(Ctx& ctx) const {
+bool Compare::test(Ctx& ctx) const { return testCompare(*this, ctx); }
+
+[[gnu::noinline]] bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
     Value ta, tb;
     const Value* a = leftIn.get(ctx, ta);
     const Value* b = a ? rightIn.get(ctx, tb) : nullptr;
-    if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
-    if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+    if (b) {
+      if (bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
+      double x, y;
+      if (realPair(*a, *b, x, y)) return holds(op, threeWay(x, y));
+      if (a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+    }
   } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
     // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
     const Value a = left->eval(ctx);
@@ -816,8 +936,14 @@ Flow AppendAssign::exec(Ctx& ctx) const {
       b->text += add;
     }
   };
-  for (std::size_t i = 0; i < count; ++i) append(*at[i]);
-  chargeGrowth(*b);
+  const std::size_t room = b->text.capacity();
+  try {
+    for (std::size_t i = 0; i < count; ++i) append(*at[i]);
+  } catch (...) {
+    chargeGrowth(*b);  // what the pieces before the failing one added
+    throw;
+  }
+  if (b->text.capacity() != room) chargeGrowth(*b);  // else the block the text was charged for holds it
   return Flow::Normal;
 }
 
@@ -897,7 +1023,7 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
 Flow IfStmt::exec(Ctx& ctx) const {
   auto arm = arms.begin();
   if (firstCompare) {
-    if (firstCompare->test(ctx)) return execBlock(arm->second, ctx);
+    if (testCompare(*firstCompare, ctx)) return execBlock(arm->second, ctx);
     ++arm;
   }
   for (; arm != arms.end(); ++arm)

@@ -53,7 +53,10 @@ inline void storeInto(Value& target, Value v) {
 // A local variable or function result, in the frame's own storage.
 struct LocalVar final : Expr {
   int slot;
-  explicit LocalVar(int s) : slot(s) { readsInPlace = true; }
+  explicit LocalVar(int s) : slot(s) {
+    readsInPlace = true;
+    variable = 0;
+  }
   Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.storage[slot]; }
   bool pure() const override { return true; }
@@ -64,7 +67,10 @@ struct LocalVar final : Expr {
 // A parameter: the frame's own copy, or the caller's variable when passed by reference.
 struct ParamVar final : Expr {
   int slot;
-  explicit ParamVar(int s) : slot(s) { readsInPlace = true; }
+  explicit ParamVar(int s) : slot(s) {
+    readsInPlace = true;
+    variable = 1;
+  }
   Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return *ctx.slots[slot]; }
   bool pure() const override { return true; }
@@ -74,7 +80,10 @@ struct ParamVar final : Expr {
 
 struct GlobalVar final : Expr {
   int slot;
-  explicit GlobalVar(int s) : slot(s) { readsInPlace = true; }
+  explicit GlobalVar(int s) : slot(s) {
+    readsInPlace = true;
+    variable = 2;
+  }
   Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.globals[slot]; }
   bool pure() const override { return true; }
@@ -84,10 +93,16 @@ struct GlobalVar final : Expr {
 
 // The slot a variable node names: 0 for locals, 1 for parameters, 2 for globals; -1 otherwise.
 inline int variableKind(const Expr* e, int& slot) {
-  if (auto* l = dynamic_cast<const LocalVar*>(e)) return slot = l->slot, 0;
-  if (auto* p = dynamic_cast<const ParamVar*>(e)) return slot = p->slot, 1;
-  if (auto* g = dynamic_cast<const GlobalVar*>(e)) return slot = g->slot, 2;
-  return -1;
+  switch (e->variable) {
+    case 0:
+      return slot = static_cast<const LocalVar*>(e)->slot, 0;
+    case 1:
+      return slot = static_cast<const ParamVar*>(e)->slot, 1;
+    case 2:
+      return slot = static_cast<const GlobalVar*>(e)->slot, 2;
+    default:
+      return -1;
+  }
 }
 
 // The variable of a kind and slot as variableKind reports them.
@@ -179,6 +194,7 @@ struct CallUser final : Expr {
   std::vector<ExprPtr> args;
   std::vector<ArgKind> kinds;  // filled by the parser, one per argument
   bool hasElementArgs = false;
+  bool variableArgs = false;  // an argument is a variable (ArgKind::Variable)
   Value eval(Ctx& ctx) const override;
 };
 
@@ -245,7 +261,7 @@ inline bool bothDouble(const Value& a, const Value& b) {
   return a.type() == VType::Double && b.type() == VType::Double;
 }
 // Double with Double, Integer or Long: computed in double precision.
-inline bool realPair(const Value& a, const Value& b, double& x, double& y) {
+[[gnu::always_inline]] inline bool realPair(const Value& a, const Value& b, double& x, double& y) {
   const auto realOrWhole = [](const Value& v, double& out) {
     switch (v.type()) {
       case VType::Double:
@@ -382,6 +398,10 @@ struct AssignElement final : Stmt {
 // v = v + k or v = v - k on a variable with a whole literal k, stepped in place; nullptr for any
 // other assignment (value is then left as it was).
 StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
+
+// v = w with variables v and w: w's value copied without a call through its node; nullptr for
+// any other assignment (value is then left as it was).
+StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value);
 
 // v = v & x & y ..., appended in place when v holds the only reference to its text; with at
 // most kMaxAppendPieces pieces after v (longer chains are assigned as a whole).

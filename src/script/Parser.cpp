@@ -25,6 +25,13 @@ const std::unordered_set<std::string>& reservedWords() {
 
 bool isReserved(const std::string& w) { return reservedWords().count(w) != 0; }
 
+// A word as compared with keywords: most words differ from a keyword in the first letter, which
+// is looked at before the whole text.
+struct Word {
+  const std::string& text;
+  bool operator==(const char* keyword) const { return text[0] == keyword[0] && text.compare(keyword) == 0; }
+};
+
 ExprPtr index(ExprPtr base, std::vector<ExprPtr> args);
 
 }  // namespace
@@ -35,7 +42,9 @@ Parser::Parser(Engine& eng, TokenList tokens, BudgetCharge* charge)
       list_(std::move(tokens)),
       globalsBefore_(eng.globals.size()),
       procsBefore_(eng.procs.size()),
-      explicitBefore_(eng.optionExplicit) {}
+      explicitBefore_(eng.optionExplicit) {
+  seek(0);  // the tokens end with Tok::End
+}
 
 void Parser::rollback() {
   for (const auto& n : newGlobals_) eng_.globalIndex.erase(n);
@@ -47,18 +56,20 @@ void Parser::rollback() {
 
 // ---- tokens
 
-const Token& Parser::peek(std::size_t ahead) const {
+const Token& Parser::peekAhead(std::size_t ahead) const {
   const std::size_t i = std::min(pos_ + ahead, toks_.size() - 1);
   return toks_[i];
 }
 
 const Token& Parser::next() {
-  const Token& t = toks_[pos_];
-  if (pos_ + 1 < toks_.size()) ++pos_;
+  const Token& t = *cur_;
+  if (pos_ + 1 < toks_.size()) seek(pos_ + 1);
   return t;
 }
 
-bool Parser::isKw(const Token& t, const char* word) const { return t.kind == Tok::Ident && t.text() == word; }
+bool Parser::isKw(const Token& t, const char* word) const {
+  return t.kind == Tok::Ident && Word{t.text()} == word;
+}
 
 bool Parser::atStatementEnd() const {
   const Tok k = peek().kind;
@@ -124,7 +135,7 @@ void Parser::prescan() {
     atStart = false;
     if (t.kind != Tok::Ident) continue;
     std::size_t j = i;
-    const bool visibility = t.text() == "public" || t.text() == "private";
+    const bool visibility = Word{t.text()} == "public" || Word{t.text()} == "private";
     if (visibility) ++j;
     if (j + 1 < toks_.size() && (isKw(toks_[j], "sub") || isKw(toks_[j], "function")) &&
         toks_[j + 1].kind == Tok::Ident && !isReserved(toks_[j + 1].text())) {
@@ -133,12 +144,14 @@ void Parser::prescan() {
       inProc = true;
       continue;
     }
-    if (t.text() == "end" && i + 1 < toks_.size() &&
+    if (Word{t.text()} == "end" && i + 1 < toks_.size() &&
         (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function"))) {
       inProc = false;
       continue;
     }
-    if (inProc || !(visibility || t.text() == "dim" || t.text() == "const" || t.text() == "redim")) continue;
+    if (inProc ||
+        !(visibility || Word{t.text()} == "dim" || Word{t.text()} == "const" || Word{t.text()} == "redim"))
+      continue;
     std::size_t k = visibility ? j : i + 1;
     if (k < toks_.size() && (isKw(toks_[k], "preserve") || (visibility && isKw(toks_[k], "const")))) ++k;
     // Names: the first, and each after a comma outside brackets.
@@ -169,7 +182,7 @@ void Parser::declareProcLocals(Scope& scope) {
     if (!atStart) continue;
     atStart = false;
     if (t.kind != Tok::Ident) continue;
-    if (t.text() == "end" && i + 1 < toks_.size() &&
+    if (Word{t.text()} == "end" && i + 1 < toks_.size() &&
         (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function")))
       return;
     if (t.text() != "dim" && t.text() != "const") continue;
@@ -300,7 +313,7 @@ bool Parser::atBlockEnd(bool singleLine) const {
   if (t.kind != Tok::Ident) return false;
   static const char* const enders[] = {"end", "else", "elseif", "case", "next", "loop", "wend"};
   for (const char* e : enders)
-    if (t.text() == e) return true;
+    if (Word{t.text()} == e) return true;
   return false;
 }
 
@@ -333,7 +346,7 @@ StmtPtr Parser::parseStatement(bool singleLine) {
   const Token& t = peek();
   StmtPtr s;
   if (t.kind != Tok::Ident) fail(err::ExpectedStatement);
-  const std::string& w = t.text();
+  const Word w{t.text()};
   if (w == "rem") {
     next();
     return nullptr;
@@ -406,7 +419,7 @@ StmtPtr Parser::parseStatement(bool singleLine) {
       st->expr = resolveCall(name, std::move(args), nameTok);
       s = std::move(st);
     }
-  } else if (isReserved(w)) {
+  } else if (isReserved(w.text)) {
     fail(err::ExpectedStatement);
   } else {
     s = parseNameStatement();
@@ -447,6 +460,7 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     }
   }
   if (StmtPtr step = makeStepAssign(*target, value)) return step;
+  if (StmtPtr copy = makeCopyAssign(*target, value)) return copy;
   int slot;
   const int kind = variableKind(target.get(), slot);
   if (kind == 0) {
@@ -518,7 +532,7 @@ StmtPtr Parser::parseNameStatement() {
       st->expr = resolveCall(name, std::move(args), nameTok);
       return st;
     }
-    pos_ = save;  // "Foo (a) + b, c": the bracket starts the first argument
+    seek(save);  // "Foo (a) + b, c": the bracket starts the first argument
   }
   std::vector<ExprPtr> args;
   if (!atStatementEnd()) args = parseBareArgs();
@@ -560,7 +574,7 @@ StmtPtr Parser::parseMemberStatement(ExprPtr base, ScriptObject* known) {
         continue;
       }
       if (!atStatementEnd()) {
-        pos_ = save;
+        seek(save);
         args = parseBareArgs();
       }
     } else if (!atStatementEnd()) {
@@ -1026,23 +1040,23 @@ ExprPtr Parser::parsePrimary() {
     default:
       fail(err::ExpectedExpression);
   }
-  if (t.text() == "true" || t.text() == "false") {
+  if (Word{t.text()} == "true" || Word{t.text()} == "false") {
     next();
-    return finish(std::make_unique<Constant>(Value::boolean(t.text() == "true")), t);
+    return finish(std::make_unique<Constant>(Value::boolean(Word{t.text()} == "true")), t);
   }
-  if (t.text() == "empty") {
+  if (Word{t.text()} == "empty") {
     next();
     return finish(std::make_unique<Constant>(Value()), t);
   }
-  if (t.text() == "null") {
+  if (Word{t.text()} == "null") {
     next();
     return finish(std::make_unique<Constant>(Value::null()), t);
   }
-  if (t.text() == "nothing") {
+  if (Word{t.text()} == "nothing") {
     next();
     return finish(std::make_unique<Constant>(Value::object(nullptr)), t);
   }
-  if (t.text() == "not") return parseNot();  // "a & Not b": Not as an operand takes the rest
+  if (Word{t.text()} == "not") return parseNot();  // "a & Not b": Not as an operand takes the rest
   if (isReserved(t.text())) fail(err::ExpectedExpression);
   return parseNameExpr();
 }
@@ -1209,7 +1223,7 @@ void classifyArgs(CallUser& c) {
     ArgKind k = ArgKind::Value;
     int slot;
     if (variableKind(a.get(), slot) >= 0)
-      k = ArgKind::Variable;
+      k = ArgKind::Variable, c.variableArgs = true;
     else if (a->isElement())
       k = ArgKind::Element, c.hasElementArgs = true;
     c.kinds.push_back(k);

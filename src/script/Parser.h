@@ -37,8 +37,14 @@ class Parser {
     Block hoisted;  // Const assignments, run before the scope's other statements
   };
 
-  const Token& peek(std::size_t ahead = 0) const;
+  // The token `ahead` places on (the last, Tok::End, past the end).
+  const Token& peek(std::size_t ahead = 0) const { return ahead == 0 ? *cur_ : peekAhead(ahead); }
+  const Token& peekAhead(std::size_t ahead) const;
   const Token& next();
+  void seek(std::size_t pos) {
+    pos_ = pos;
+    cur_ = &toks_[pos];
+  }
   bool isKw(const Token& t, const char* word) const;
   bool atKw(const char* word) const { return isKw(peek(), word); }
   bool atStatementEnd() const;
@@ -113,6 +119,7 @@ class Parser {
   TokenList list_;
   const std::deque<Token>& toks_ = list_.tokens;
   std::size_t pos_ = 0;
+  const Token* cur_ = nullptr;  // toks_[pos_]
   Scope global_;
   Scope* scope_ = &global_;
   int nesting_ = 0;

@@ -28,7 +28,7 @@ void GlobalStore::emplace_back() {
   ++size_;
 }
 
-Engine::Engine() { globalFrame.slots = nullptr; }
+Engine::Engine() = default;
 
 void Engine::allocateStack() {
   static_assert(static_cast<int>(VType::Empty) == 0, "a zeroed value is Empty");
@@ -41,7 +41,13 @@ void Engine::allocateStack() {
   }
 }
 
-Engine::~Engine() = default;
+namespace {
+void disarmEngine(Engine& eng);
+void armEngine(Engine& eng);
+}  // namespace
+
+// Under the watchdog's lock, so that it is not raising this engine at the same time.
+Engine::~Engine() { disarmEngine(*this); }
 
 void Engine::slowCheckpoint() {
   if (stopRequested.load(std::memory_order_relaxed)) {
@@ -57,6 +63,8 @@ void Engine::slowCheckpoint() {
     throw e;
   }
   interrupt = false;
+  // Raised for an earlier run's deadline: armed again for this one's.
+  if (hasDeadline) armEngine(*this);
 }
 
 namespace {
@@ -64,14 +72,19 @@ namespace {
 // One thread for the process that raises each armed engine's interrupt at its deadline.
 class Watchdog {
  public:
+  // Never destroyed, so that an engine destroyed at exit may still disarm.
   static Watchdog& instance() {
-    static Watchdog w;
-    return w;
+    static Watchdog* w = new Watchdog;
+    return *w;
   }
   void arm(Engine* eng, std::chrono::steady_clock::time_point at) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
-    armed_.emplace(eng, at);
+    if (!started_) {
+      std::thread([this] { loop(); }).detach();
+      started_ = true;
+    }
+    armed_[eng] = at;
+    eng->armedAt = at.time_since_epoch().count();
     // The thread looks again at `wakeAt_` anyway; only an earlier deadline needs it woken, so
     // that short runs one after another do not switch threads on every run.
     if (at < wakeAt_) wake_.notify_one();
@@ -79,24 +92,20 @@ class Watchdog {
   void disarm(Engine* eng) {
     std::lock_guard<std::mutex> lock(mutex_);
     armed_.erase(eng);
-  }
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-      wake_.notify_one();
-    }
-    if (thread_.joinable()) thread_.join();
+    eng->armedAt = 0;
   }
 
  private:
   void loop() {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!quit_) {
+    for (;;) {
       auto next = std::chrono::steady_clock::time_point::max();
       const auto now = std::chrono::steady_clock::now();
       for (auto it = armed_.begin(); it != armed_.end();) {
         if (it->second <= now) {
+          // Disarmed before raised: a run that finds its engine still armed and clears the
+          // raise of an earlier run (see DeadlineWatch) is raised again after.
+          it->first->armedAt = 0;
           it->first->interrupt = true;
           it = armed_.erase(it);
         } else {
@@ -115,11 +124,13 @@ class Watchdog {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::unordered_map<Engine*, std::chrono::steady_clock::time_point> armed_;
-  std::thread thread_;
+  bool started_ = false;
   // When the waiting thread looks at the deadlines next; min() while it is not waiting.
   std::chrono::steady_clock::time_point wakeAt_ = std::chrono::steady_clock::time_point::min();
-  bool quit_ = false;
 };
+
+void disarmEngine(Engine& eng) { Watchdog::instance().disarm(&eng); }
+void armEngine(Engine& eng) { Watchdog::instance().arm(&eng, eng.deadline); }
 
 }  // namespace
 
@@ -138,14 +149,18 @@ void checkRunLimit() {
 
 DeadlineWatch::DeadlineWatch(Engine& eng) : eng_(eng), outer_(t_running) {
   eng.interrupt = eng.stopRequested.load();
-  if (eng.hasDeadline) Watchdog::instance().arm(&eng, eng.deadline);
+  if (eng.hasDeadline) {
+    // Still armed at or before this deadline from an earlier run (runs one after another): the
+    // watchdog raises the engine then, and slowCheckpoint arms it again for this deadline.
+    const auto armed = eng.armedAt.load();
+    if (armed == 0 || armed > eng.deadline.time_since_epoch().count())
+      Watchdog::instance().arm(&eng, eng.deadline);
+  }
   t_running = &eng;
 }
 
-DeadlineWatch::~DeadlineWatch() {
-  t_running = outer_;
-  if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);
-}
+// The engine stays armed (see Engine::armedAt); a raise while it is idle is cleared by the next run.
+DeadlineWatch::~DeadlineWatch() { t_running = outer_; }
 
 HostDialogPause::HostDialogPause(Engine& eng) : eng_(eng), start_(std::chrono::steady_clock::now()) {
   if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);

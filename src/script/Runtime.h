@@ -20,17 +20,16 @@ namespace zv::script {
 
 struct Engine;
 
+// What a procedure's run (or the top level's) keeps besides its variables.
 struct Frame {
-  Value** slots = nullptr;   // parameters: each points at storage or at a caller's variable
-  Value* storage = nullptr;  // parameters passed by value, the function result, locals
   bool resumeNext = false;
 };
 
 struct Ctx {
   Engine& eng;
   Frame* frame;
-  Value** slots = nullptr;  // the frame's, kept here to save a load on every variable
-  Value* storage = nullptr;
+  Value** slots = nullptr;   // parameters: each points at storage or at a caller's variable
+  Value* storage = nullptr;  // parameters passed by value, the function result, locals
   Value* globals = nullptr;  // the engine's global variables
 };
 
@@ -43,6 +42,7 @@ struct Expr {
   bool literal = false;       // a number or text literal (decides text-number comparisons)
   bool concat = false;        // a Binary "&": chains of them are joined in one step
   bool readsInPlace = false;  // overrides read: a variable, an element or a literal
+  int8_t variable = -1;       // a variable node's kind (see variableKind), -1 for other nodes
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
@@ -178,6 +178,10 @@ struct Engine {
   bool hasDeadline = false;
   std::atomic<bool> stopRequested{false};
   std::atomic<bool> interrupt{false};
+  // The deadline the watchdog will raise `interrupt` at (steady clock ticks), 0 when it is not
+  // armed for this engine. It stays armed between runs: a run whose deadline is not before it
+  // needs no arming, and a raise before the run's own deadline only arms it again.
+  std::atomic<std::chrono::steady_clock::rep> armedAt{0};
   void checkpoint() {
     if (interrupt.load(std::memory_order_relaxed)) slowCheckpoint();
   }

@@ -178,6 +178,9 @@ void ScriptControl::executeStatement(const std::string& statement) {
       for (auto& [slot, proc] : program.procs) eng_->procs[static_cast<std::size_t>(slot)] = std::move(proc);
     } else {
       if (cache_->statements.size() >= kMaxCachedStatements) cache_->statements.clear();
+      // A sweep fills the cache: its table is made once at full size, not grown step by step.
+      if (cache_->statements.size() == kMaxCachedStatements / 32)
+        cache_->statements.reserve(kMaxCachedStatements);
       top = &cache_->statements.emplace(statement, std::move(program.top)).first->second;
     }
     try {

@@ -18,14 +18,68 @@ namespace {
 std::atomic<std::size_t> g_memory{0};
 std::atomic<std::size_t> g_budget{kDefaultMemoryBudget};
 
-// Counts a block's bytes against the budget; throws 7 past it.
-std::size_t charge(std::size_t bytes) {
+// Counts bytes against the budget as one step on the process's count; throws 7 past it.
+std::size_t chargeShared(std::size_t bytes) {
   const std::size_t before = g_memory.fetch_add(bytes, std::memory_order_relaxed);
   if (before + bytes > g_budget.load(std::memory_order_relaxed)) {
     g_memory.fetch_sub(bytes, std::memory_order_relaxed);
     raise(err::OutOfMemory);
   }
   return bytes;
+}
+
+// Small blocks are made and dropped all the time (short texts): each thread counts them against
+// bytes it has taken from the process's count ahead, so that most of them cost no atomic step.
+// The count may stand above what is in use by at most two slices a thread.
+constexpr std::size_t kCreditSlice = std::size_t{64} << 10;
+struct Credit {
+  std::size_t bytes = 0;
+  bool closed = false;  // the thread is ending: blocks freed from now on go straight back
+  ~Credit() {
+    g_memory.fetch_sub(bytes, std::memory_order_relaxed);
+    bytes = 0;
+    closed = true;
+  }
+};
+thread_local Credit t_credit;
+
+// Counts a block's bytes against the budget; throws 7 past it.
+std::size_t charge(std::size_t bytes) {
+  Credit& c = t_credit;
+  if (bytes <= c.bytes) {
+    c.bytes -= bytes;
+    return bytes;
+  }
+  if (bytes >= kCreditSlice || c.closed) return chargeShared(bytes);
+  // What is missing and a slice ahead; near the budget only what is missing.
+  const std::size_t missing = bytes - c.bytes;
+  const std::size_t before = g_memory.fetch_add(missing + kCreditSlice, std::memory_order_relaxed);
+  const std::size_t budget = g_budget.load(std::memory_order_relaxed);
+  if (before + missing + kCreditSlice > budget) {
+    g_memory.fetch_sub(kCreditSlice, std::memory_order_relaxed);
+    if (before + missing > budget) {
+      g_memory.fetch_sub(missing, std::memory_order_relaxed);
+      raise(err::OutOfMemory);
+    }
+    c.bytes = 0;
+    return bytes;
+  }
+  c.bytes = kCreditSlice;
+  return bytes;
+}
+
+// Gives counted bytes back.
+void release(std::size_t bytes) noexcept {
+  Credit& c = t_credit;
+  if (bytes >= kCreditSlice || c.closed) {
+    g_memory.fetch_sub(bytes, std::memory_order_relaxed);
+    return;
+  }
+  c.bytes += bytes;
+  if (c.bytes > 2 * kCreditSlice) {
+    g_memory.fetch_sub(c.bytes - kCreditSlice, std::memory_order_relaxed);
+    c.bytes = kCreditSlice;
+  }
 }
 
 // What the system's allocator adds to each block it gives (its header and rounding).
@@ -47,7 +101,10 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::size_t memoryInUse() { return g_memory.load(); }
+// Without the bytes this thread holds ahead (other threads' are at most two slices each).
+void Value::destroy(HeapBlock* b) noexcept { delete b; }
+
+std::size_t memoryInUse() { return g_memory.load() - t_credit.bytes; }
 void setMemoryBudget(std::size_t bytes) { g_budget = bytes; }
 std::size_t memoryBudget() { return g_budget.load(); }
 
@@ -58,9 +115,9 @@ void chargeGrowth(StringBlock& block) {
 }
 
 void chargeMemory(std::size_t bytes) { charge(bytes); }
-void releaseMemory(std::size_t bytes) noexcept { g_memory.fetch_sub(bytes, std::memory_order_relaxed); }
+void releaseMemory(std::size_t bytes) noexcept { release(bytes); }
 
-StringBlock::~StringBlock() { g_memory.fetch_sub(charged, std::memory_order_relaxed); }
+StringBlock::~StringBlock() { release(charged); }
 
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
@@ -95,7 +152,7 @@ void StringBlock::operator delete(void* p) noexcept {
   ::operator delete(p);
 }
 
-BudgetCharge::~BudgetCharge() { g_memory.fetch_sub(bytes_); }
+BudgetCharge::~BudgetCharge() { release(bytes_); }
 void BudgetCharge::add(std::size_t bytes) { bytes_ += charge(bytes); }
 
 ArrayBlock::~ArrayBlock() {
@@ -104,7 +161,7 @@ ArrayBlock::~ArrayBlock() {
     std::free(items);
   }
   std::free(cells);
-  g_memory.fetch_sub(charged, std::memory_order_relaxed);
+  release(charged);
 }
 
 namespace {
@@ -132,7 +189,7 @@ void ArrayBlock::widen() {
   cells = nullptr;
   compact = false;
   const std::size_t compactBytes = count * sizeof(uint64_t);
-  g_memory.fetch_sub(compactBytes, std::memory_order_relaxed);
+  release(compactBytes);
   charged -= compactBytes;
 }
 

@@ -236,11 +236,15 @@ class Value {
   int32_t realToLong() const;
   // The heap block of a text, array or object; nullptr for other types and the empty text.
   HeapBlock* block() const { return type_ >= VType::String ? heap_ : nullptr; }
-  void release() noexcept {
-    HeapBlock* b = block();
-    if (b && --b->refs == 0) delete b;
+  // Inline everywhere a value dies: for most values it is one test.
+  [[gnu::always_inline]] void release() noexcept {
+    if (type_ >= VType::String) {
+      HeapBlock* b = heap_;
+      if (b && --b->refs == 0) destroy(b);
+    }
     type_ = VType::Empty;
   }
+  static void destroy(HeapBlock* b) noexcept;  // the last reference is gone
   VType type_;
   // One word of payload: whole numbers in all 64 bits (so that copies move whole words), a
   // real, or the heap block of a text, array or object. A value is two words.

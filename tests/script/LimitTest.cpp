@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "script/Lexer.h"
 #include "script/ScriptControl.h"
@@ -77,6 +78,34 @@ TEST(TimeLimit, StopsInsideSingleLongOperations) {
   }
 }
 
+// Runs one after another keep the watchdog armed between them: each must still stop at its own
+// limit, a raise that comes while the engine is idle must not fail the next run, and an engine
+// destroyed while armed must not be raised (the sanitizer sees a write to a freed engine).
+TEST(TimeLimit, HoldsForRunsOneAfterAnother) {
+  ScriptControl engine;
+  engine.setTimeout(150);
+  for (int i = 0; i < 50; ++i) engine.executeStatement("x = x + 1");
+  EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  engine.executeStatement("x = 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // past that run's deadline
+  EXPECT_NO_THROW(engine.executeStatement("x = 2"));
+  EXPECT_EQ(engine.eval("x").toString(), "2");
+  EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  engine.setTimeout(1000000);
+  engine.executeStatement("x = 3");  // armed far ahead: a loop stopped only then would hang the test
+  engine.setTimeout(100);
+  EXPECT_THROW(engine.addCode("Do\nLoop"), ScriptException);  // an earlier deadline
+  EXPECT_EQ(engine.error().number, err::TimedOut);
+  for (int i = 0; i < 3; ++i) {
+    ScriptControl brief;
+    brief.setTimeout(20);
+    brief.executeStatement("y = 1");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
 TEST(TimeLimit, StopsWhileALongTextIsRead) {
   std::string code = "Show = 0\n";
   while (code.size() + 40 < zv::script::kMaxProgramLength) code += "x = \"some text\" & 12345 + y * 2\n";
@@ -125,6 +154,27 @@ TEST(MemoryBudget, TextAndNumberCountOnce) {
   const std::size_t more = zv::script::memoryInUse() - one;
   EXPECT_GT(more, 1000000u);
   EXPECT_LT(more, 1100000u);
+}
+
+// Each thread counts short texts against bytes taken ahead from the shared count: an engine run
+// on a thread of its own gives everything back when the thread ends, and the count read on this
+// thread is what is in use.
+TEST(MemoryBudget, ThreadsGiveBackWhatTheyTookAhead) {
+  const std::size_t before = zv::script::memoryInUse();
+  std::thread worker([] {
+    ScriptControl engine;
+    engine.addCode(
+        "Dim a(2000)\nFor i = 0 To 2000: a(i) = \"item \" & i: Next\ns = \"\"\n"
+        "For i = 1 To 3000: s = s & Chr(65 + i Mod 26): Next");
+  });
+  worker.join();
+  EXPECT_EQ(zv::script::memoryInUse(), before);
+  {
+    ScriptControl engine;
+    engine.addCode("t = Space(100000) & \"x\"");
+    EXPECT_GT(zv::script::memoryInUse(), before + 100000);
+  }
+  EXPECT_EQ(zv::script::memoryInUse(), before);
 }
 
 TEST(Globals, GrowAsTextsAddThemAndKeepTheirValues) {

@@ -172,6 +172,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "via o|ProgramClass"}),
     zv::test::CaseName());
 
+// Operands read where they are must still see the values the language's order gives: the left
+// operand before a call on the right that changes it.
+INSTANTIATE_TEST_SUITE_P(
+    Operands, Program,
+    ::testing::Values(
+        ProgramCase{"LeftReadBeforeACallThatChangesIt",
+                    "Dim x\nFunction Bump()\n x = x + 10: Bump = 1\nEnd Function\n"
+                    "x = 1\nShow x + Bump()\nShow x - Bump()\nShow (x) * Bump()\nShow x",
+                    "2|10|21|31"},
+        ProgramCase{"VariableCopiedIntoVariable",
+                    "Sub SetTo(p, q)\n p = q\nEnd Sub\nFunction Same(v)\n Same = v\nEnd Function\n"
+                    "a = Array(1, 2): b = a: b(0) = 9: Show a(0) & b(0)\n"
+                    "s = \"x\": s = s: Show s & TypeName(s)\nn = 5: SetTo m, n: Show m\nShow Same(2.5)",
+                    "19|xString|5|2.5"},
+        ProgramCase{"ByRefParameterChangedOnTheRight",
+                    "Function F(a)\n a = a + 1: F = a\nEnd Function\nn = 1\nShow n + F(n)\nShow n", "3|2"},
+        ProgramCase{"LocalsParametersGlobalsAndLiterals",
+                    "g = 3\nFunction G2(p)\n Dim l: l = 7\n"
+                    " G2 = l - p & \",\" & p * g & \",\" & 2 ^ p & \",\" & 100 \\ p & \",\" & l Mod p & "
+                    "\",\" & g / p\n"
+                    "End Function\nShow G2(2)",
+                    "5,6,4,50,1,1.5"},
+        ProgramCase{
+            "MixedNumbersCompared",
+            "Function Clamp(v, lo, hi)\n If v < lo Then\n Clamp = lo\n ElseIf v > hi Then\n Clamp = hi\n"
+            " Else\n Clamp = v\n End If\nEnd Function\nk = 3\nd = 3.0\n"
+            "Show Clamp(2.5, 3, 9) & \" \" & Clamp(9.5, 3, 9) & \" \" & Clamp(4.5, 3, 9)\n"
+            "Show (d = k) & \" \" & (d < k) & \" \" & (k >= d) & \" \" & (0.5 > k)\n"
+            "If d <> k Then Show \"differ\" Else Show \"same\"",
+            "3 9 4.5|True False True False|same"}),
+    zv::test::CaseName());
+
 INSTANTIATE_TEST_SUITE_P(
     Errors, Program,
     ::testing::Values(
