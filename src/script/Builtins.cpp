@@ -543,6 +543,58 @@ Value builtinInStr(Engine& eng, BuiltinArgs& a, std::size_t n) {
   return Value::longValue(static_cast<int32_t>(findText(eng, a.text(i), a.text(i + 1), start, textCompare)));
 }
 
+// Quick forms (see quickBuiltin): each applies only to arguments that need no conversion and
+// raise no error, and gives the same value as the full built-in for them.
+inline bool wholeArg(const Value& v, int32_t& out) {
+  if (v.type() != VType::Integer && v.type() != VType::Long) return false;
+  out = v.intPayload();
+  return true;
+}
+
+bool quickAsc(Engine&, const Value* const* at, std::size_t, Value& out) {
+  const Value& s = *at[0];
+  if (!s.isString() || s.str().empty()) return false;
+  out = Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s.str()[0])));
+  return true;
+}
+
+bool quickLen(Engine&, const Value* const* at, std::size_t, Value& out) {
+  if (!at[0]->isString()) return false;
+  out = Value::longValue(static_cast<int32_t>(at[0]->str().size()));
+  return true;
+}
+
+bool quickMid(Engine&, const Value* const* at, std::size_t n, Value& out) {
+  int32_t start, len = INT32_MAX;
+  if (!at[0]->isString() || !wholeArg(*at[1], start) || start < 1) return false;
+  if (n > 2 && (!wholeArg(*at[2], len) || len < 0)) return false;
+  const std::string& s = at[0]->str();
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  out = from >= s.size() ? Value::substring(std::string_view())
+                         : Value::substring(std::string_view(s).substr(from, static_cast<std::size_t>(len)));
+  return true;
+}
+
+template <bool FromLeft>
+bool quickEnd(Engine&, const Value* const* at, std::size_t, Value& out) {
+  int32_t count;
+  if (!at[0]->isString() || !wholeArg(*at[1], count) || count < 0) return false;
+  const std::string& s = at[0]->str();
+  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(count), s.size());
+  out = Value::substring(std::string_view(s).substr(FromLeft ? 0 : s.size() - k, k));
+  return true;
+}
+
+bool quickInStr(Engine& eng, const Value* const* at, std::size_t n, Value& out) {
+  int32_t start = 1;
+  if (n == 4 || (n == 3 && (!wholeArg(*at[0], start) || start < 1))) return false;
+  const Value& s = *at[n - 2];
+  const Value& t = *at[n - 1];
+  if (!s.isString() || !t.isString()) return false;
+  out = Value::longValue(static_cast<int32_t>(findText(eng, s.str(), t.str(), start, false)));
+  return true;
+}
+
 }  // namespace
 
 bool findBuiltin(const std::string& lowerName, BuiltinInfo& info) {
@@ -605,6 +657,25 @@ BuiltinFn directBuiltin(int id) {
       return builtinLen;
     case InStr:
       return builtinInStr;
+    default:
+      return nullptr;
+  }
+}
+
+BuiltinQuickFn quickBuiltin(int id) {
+  switch (id) {
+    case Asc:
+      return quickAsc;
+    case Left:
+      return quickEnd<true>;
+    case Right:
+      return quickEnd<false>;
+    case Mid:
+      return quickMid;
+    case Len:
+      return quickLen;
+    case InStr:
+      return quickInStr;
     default:
       return nullptr;
   }

@@ -393,6 +393,7 @@ void CallBuiltin::setBorrows() {
     borrowSlot[i] = slot;
   }
   allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
+  if (allBorrowed && n <= kQuickArgsMax) quick = quickBuiltin(id);
 }
 
 namespace {
@@ -408,6 +409,18 @@ namespace {
 }  // namespace
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  if (quick) {
+    // Every argument where it is, and no room made for converted ones.
+    const Value* at[kQuickArgsMax];
+    const std::size_t n = args.size();
+    for (std::size_t i = 0; i < n; ++i) at[i] = borrowed(ctx, i);
+    Value out;
+    if (quick(ctx.eng, at, n, out)) return out;
+  }
+  return evalFull(ctx);
+}
+
+Value CallBuiltin::evalFull(Ctx& ctx) const {
   // Arguments in place on the machine stack: a built-in call allocates nothing itself, reads
   // variables and literals without copying them (Mid(s, i, 1)), and makes a value only for an
   // argument it evaluates.
@@ -731,12 +744,21 @@ Value Compare::eval(Ctx& ctx) const {
 }
 
 bool Compare::test(Ctx& ctx) const {
-  if (leftIn.kind >= 0 && leftIn.kind <= 2 && rightIn.kind == InPlace::Literal) {
-    // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
-    const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
+  if (rightIn.kind == InPlace::Literal) {
     const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-    if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
-    if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
+    if (leftIn.kind >= 0 && leftIn.kind <= 2) {
+      // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
+      const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
+      if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
+      if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
+    } else if (leftIn.kind == InPlace::None && !left->readsInPlace) {
+      // A computed value against a literal ("InStr(s, c) > 0", "n Mod 3 = 0").
+      const Value a = left->eval(ctx);
+      if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
+      bool isNull;
+      const int c = compareOperands(a, b, isNull);
+      return !isNull && holds(op, c);
+    }
   }
   return testOperands(ctx);
 }

@@ -192,9 +192,12 @@ struct CallBuiltin final : Expr {
   std::vector<int> borrowSlot;
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
   BuiltinFn direct = nullptr;                  // see directBuiltin
+  BuiltinQuickFn quick = nullptr;              // see quickBuiltin; only with every argument read in place
   bool allBorrowed = false;                    // every argument read in place
+  static constexpr std::size_t kQuickArgsMax = 4;
   void setBorrows();
   Value eval(Ctx& ctx) const override;
+  Value evalFull(Ctx& ctx) const;
   // Argument i where it is, when borrowKind[i] says it is read in place.
   const Value* borrowed(Ctx& ctx, std::size_t i) const {
     return borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value

@@ -60,6 +60,8 @@ void chargeGrowth(StringBlock& block) {
 void chargeMemory(std::size_t bytes) { charge(bytes); }
 void releaseMemory(std::size_t bytes) noexcept { g_memory.fetch_sub(bytes, std::memory_order_relaxed); }
 
+void Value::freeBlock(HeapBlock* b) noexcept { delete b; }
+
 StringBlock::~StringBlock() { g_memory.fetch_sub(charged, std::memory_order_relaxed); }
 
 namespace {

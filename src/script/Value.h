@@ -236,11 +236,13 @@ class Value {
   int32_t realToLong() const;
   // The heap block of a text, array or object; nullptr for other types and the empty text.
   HeapBlock* block() const { return type_ >= VType::String ? heap_ : nullptr; }
-  void release() noexcept {
+  // Inline up to the count; the last owner frees the block out of line.
+  [[gnu::always_inline]] void release() noexcept {
     HeapBlock* b = block();
-    if (b && --b->refs == 0) delete b;
+    if (b && --b->refs == 0) freeBlock(b);
     type_ = VType::Empty;
   }
+  [[gnu::noinline]] static void freeBlock(HeapBlock* b) noexcept;
   VType type_;
   // One word of payload: whole numbers in all 64 bits (so that copies move whole words), a
   // real, or the heap block of a text, array or object. A value is two words.

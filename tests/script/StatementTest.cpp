@@ -89,7 +89,39 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"ShortResults",
                     "Show Mid(\"abc\", 2, 1) & Chr(65) & Left(\"xy\", 1) & Right(\"xy\", 1) & Trim(\" q \")\n"
                     "Show Len(Mid(\"abc\", 3, 5)) & TypeName(Mid(\"abc\", 4)) & Len(Left(\"ab\", 0))",
-                    "bAxyq|1String0"}),
+                    "bAxyq|1String0"},
+        // Texts and whole numbers in variables take the built-ins' quick forms; other kinds
+        // (a real start, a number as the text, Null) must give what the full built-ins give.
+        ProgramCase{
+            "TextBuiltinsOnVariables",
+            "s = \"hello\": n = 2: d = 2.5: t = 123: z = 0: big = 40000\n"
+            "Show Mid(s, n, 2) & \"|\" & Mid(s, d) & \"|\" & Mid(t, n) & \"|\" & Mid(s, big) & \"|\" & "
+            "Mid(s, n, z) & \"|\" & Mid(s, 4, big)\n"
+            "Show Left(s, n) & \"|\" & Right(s, big) & \"|\" & Left(s, z) & \"|\" & Right(t, n) & \"|\" & "
+            "Left(s, d)\n"
+            "Show InStr(s, \"l\") & InStr(n + 2, s, \"l\") & InStr(big, s, \"l\") & InStr(s, \"\") & "
+            "InStr(n, s, \"\") & InStr(t, 2) & InStr(d, s, \"l\") & InStr(s, \"lo\") & InStr(s, \"L\")\n"
+            "Show Asc(s) & \" \" & Asc(t) & \" \" & Len(s) & Len(t) & Len(big)\n"
+            "u = Null: Show IsNull(Mid(u, 1)) & IsNull(InStr(u, \"a\")) & IsNull(Left(u, 1)) & "
+            "IsNull(Len(u))",
+            "el|ello|23|||lo|he|hello||23|he|340122340|104 49 535|TrueTrueTrueTrue"},
+        ProgramCase{"TextBuiltinErrorsOnVariables",
+                    "On Error Resume Next\ns = \"abc\": e = \"\": m = -1: z = 0\n"
+                    "x = Mid(s, z): Show Err.Number: Err.Clear\n"
+                    "x = Mid(s, 1, m): Show Err.Number: Err.Clear\n"
+                    "x = Left(s, m): Show Err.Number: Err.Clear\n"
+                    "x = Asc(e): Show Err.Number: Err.Clear\n"
+                    "x = InStr(z, s, \"a\"): Show Err.Number: Err.Clear",
+                    "5|5|5|5|5"},
+        ProgramCase{"ComputedValueAgainstLiteral",
+                    "s = \"hello\": n = 7\n"
+                    "If InStr(s, \"z\") > 0 Then Show \"found\" Else Show \"none\"\n"
+                    "If Len(s) = 5 Then Show \"five\"\n"
+                    "If n Mod 3 = 1 Then Show \"one over\"\n"
+                    "If n / 2 > 3.4 Then Show \"real\"\n"
+                    "If Mid(s, 1, 1) = \"h\" Then Show \"h\"\n"
+                    "If Null + 1 > 0 Then Show \"null true\" Else Show \"null false\"",
+                    "none|five|one over|real|h|null false"}),
     zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
