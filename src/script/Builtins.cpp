@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "script/Ops.h"
+#include "script/QuickBuiltins.h"
 #include "script/Runtime.h"
 
 namespace zv::script {
@@ -327,7 +328,8 @@ std::size_t findLastIn(Engine& eng, std::string_view hay, std::string_view needl
   return std::string::npos;
 }
 
-// Position (1-based) of t in s at or after start, or 0.
+}  // namespace
+
 int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_t start, bool textCompare) {
   if (start > static_cast<int64_t>(s.size())) return 0;
   if (t.empty()) return start;
@@ -346,6 +348,8 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   const std::size_t p = textCompare ? findIn(eng, lower(s), lower(t), from) : findIn(eng, s, t, from);
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
+
+namespace {
 
 // FormatNumber: digits after the point, leading zero, brackets for negatives, grouping;
 // halves round away from zero.
@@ -541,58 +545,6 @@ Value builtinInStr(Engine& eng, BuiltinArgs& a, std::size_t n) {
   }
   const bool textCompare = n == 4 && compareArg(a[3]);
   return Value::longValue(static_cast<int32_t>(findText(eng, a.text(i), a.text(i + 1), start, textCompare)));
-}
-
-// Quick forms (see quickBuiltin): each applies only to arguments that need no conversion and
-// raise no error, and gives the same value as the full built-in for them.
-inline bool wholeArg(const Value& v, int32_t& out) {
-  if (v.type() != VType::Integer && v.type() != VType::Long) return false;
-  out = v.intPayload();
-  return true;
-}
-
-bool quickAsc(Engine&, const Value* const* at, std::size_t, Value& out) {
-  const Value& s = *at[0];
-  if (!s.isString() || s.str().empty()) return false;
-  out = Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s.str()[0])));
-  return true;
-}
-
-bool quickLen(Engine&, const Value* const* at, std::size_t, Value& out) {
-  if (!at[0]->isString()) return false;
-  out = Value::longValue(static_cast<int32_t>(at[0]->str().size()));
-  return true;
-}
-
-bool quickMid(Engine&, const Value* const* at, std::size_t n, Value& out) {
-  int32_t start, len = INT32_MAX;
-  if (!at[0]->isString() || !wholeArg(*at[1], start) || start < 1) return false;
-  if (n > 2 && (!wholeArg(*at[2], len) || len < 0)) return false;
-  const std::string& s = at[0]->str();
-  const std::size_t from = static_cast<std::size_t>(start - 1);
-  out = from >= s.size() ? Value::substring(std::string_view())
-                         : Value::substring(std::string_view(s).substr(from, static_cast<std::size_t>(len)));
-  return true;
-}
-
-template <bool FromLeft>
-bool quickEnd(Engine&, const Value* const* at, std::size_t, Value& out) {
-  int32_t count;
-  if (!at[0]->isString() || !wholeArg(*at[1], count) || count < 0) return false;
-  const std::string& s = at[0]->str();
-  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(count), s.size());
-  out = Value::substring(std::string_view(s).substr(FromLeft ? 0 : s.size() - k, k));
-  return true;
-}
-
-bool quickInStr(Engine& eng, const Value* const* at, std::size_t n, Value& out) {
-  int32_t start = 1;
-  if (n == 4 || (n == 3 && (!wholeArg(*at[0], start) || start < 1))) return false;
-  const Value& s = *at[n - 2];
-  const Value& t = *at[n - 1];
-  if (!s.isString() || !t.isString()) return false;
-  out = Value::longValue(static_cast<int32_t>(findText(eng, s.str(), t.str(), start, false)));
-  return true;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "script/Nodes.h"
 
+#include "script/QuickBuiltins.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -393,7 +395,13 @@ void CallBuiltin::setBorrows() {
     borrowSlot[i] = slot;
   }
   allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
-  if (allBorrowed && n <= kQuickArgsMax) quick = quickBuiltin(id);
+  if (allBorrowed && n >= 1 && n <= kQuickArgsMax) quick = quickBuiltin(id);
+  if (!quick) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    quickArgs[i].kind = borrowKind[i];
+    quickArgs[i].slot = borrowSlot[i];
+    if (borrowKind[i] == kBorrowLiteral) quickArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
+  }
 }
 
 namespace {
@@ -409,15 +417,46 @@ namespace {
 }  // namespace
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  Value out;
   if (quick) {
     // Every argument where it is, and no room made for converted ones.
     const Value* at[kQuickArgsMax];
-    const std::size_t n = args.size();
-    for (std::size_t i = 0; i < n; ++i) at[i] = borrowed(ctx, i);
-    Value out;
-    if (quick(ctx.eng, at, n, out)) return out;
+    quickArgsAt(ctx, at);
+    if (quick(ctx.eng, at, args.size(), out)) return out;
   }
-  return evalFull(ctx);
+  out = evalFull(ctx);
+  return out;
+}
+
+namespace {
+template <BuiltinQuickFn Quick>
+struct QuickCall final : CallBuiltin {
+  Value eval(Ctx& ctx) const override {
+    Value out;
+    const Value* at[kQuickArgsMax];
+    quickArgsAt(ctx, at);
+    if (!Quick(ctx.eng, at, args.size(), out)) out = evalFull(ctx);
+    return out;
+  }
+};
+
+template <BuiltinQuickFn Quick>
+ExprPtr quickCall(CallBuiltin& call) {
+  auto q = std::make_unique<QuickCall<Quick>>();
+  static_cast<CallBuiltin&>(*q) = std::move(call);
+  return q;
+}
+}  // namespace
+
+ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call) {
+  const BuiltinQuickFn f = call->quick;
+  if (f == quickMid) return quickCall<quickMid>(*call);
+  if (f == quickAsc) return quickCall<quickAsc>(*call);
+  if (f == quickInStr) return quickCall<quickInStr>(*call);
+  if (f == quickLen) return quickCall<quickLen>(*call);
+  if (f == quickEnd<true>) return quickCall<quickEnd<true>>(*call);
+  if (f == quickEnd<false>) return quickCall<quickEnd<false>>(*call);
+  return call;
 }
 
 Value CallBuiltin::evalFull(Ctx& ctx) const {
@@ -586,6 +625,44 @@ struct BinaryVarLit final : VarLitBase {
   }
 };
 
+// A variable on the left and anything but a literal on the right ("s + a(k) * b(k)",
+// "sum + Asc(c)"): the variable read without a call through its node; in place when the right
+// runs no code that could change it, else copied before the right is evaluated.
+struct VarAnyBase : Binary {
+  int kind = 0;
+  int slot = 0;
+};
+
+template <BinOp Op, bool RightPure>
+struct BinaryVarAny final : VarAnyBase {
+  Value eval(Ctx& ctx) const override {
+    if constexpr (RightPure) {
+      const Value b = right->eval(ctx);
+      return BinaryOf<Op, false>::apply(variableAt(ctx, kind, slot), b);
+    } else {
+      const Value a = variableAt(ctx, kind, slot);
+      const Value b = right->eval(ctx);
+      return BinaryOf<Op, false>::apply(a, b);
+    }
+  }
+};
+
+template <bool RightPure>
+std::unique_ptr<Binary> varAnyNode(BinOp op) {
+  switch (op) {
+    case BinOp::Add:
+      return std::make_unique<BinaryVarAny<BinOp::Add, RightPure>>();
+    case BinOp::Sub:
+      return std::make_unique<BinaryVarAny<BinOp::Sub, RightPure>>();
+    case BinOp::Mul:
+      return std::make_unique<BinaryVarAny<BinOp::Mul, RightPure>>();
+    case BinOp::Div:
+      return std::make_unique<BinaryVarAny<BinOp::Div, RightPure>>();
+    default:
+      return nullptr;
+  }
+}
+
 std::unique_ptr<Binary> varLitNode(BinOp op) {
   switch (op) {
     case BinOp::Add:
@@ -644,13 +721,21 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   // A literal right operand is read in place, without a call.
   const bool literalRight = dynamic_cast<const Literal*>(right.get()) != nullptr;
   int slot = 0;
-  const int kind = literalRight ? variableKind(left.get(), slot) : -1;
+  const int kind = variableKind(left.get(), slot);
   std::unique_ptr<Binary> b;
   if (kind >= 0) {
-    b = varLitNode(op);
-    if (b) {
-      static_cast<VarLitBase*>(b.get())->kind = kind;
-      static_cast<VarLitBase*>(b.get())->slot = slot;
+    if (literalRight) {
+      b = varLitNode(op);
+      if (b) {
+        static_cast<VarLitBase*>(b.get())->kind = kind;
+        static_cast<VarLitBase*>(b.get())->slot = slot;
+      }
+    } else {
+      b = right->pure() ? varAnyNode<true>(op) : varAnyNode<false>(op);
+      if (b) {
+        static_cast<VarAnyBase*>(b.get())->kind = kind;
+        static_cast<VarAnyBase*>(b.get())->slot = slot;
+      }
     }
   }
   if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);

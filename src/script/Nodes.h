@@ -182,7 +182,7 @@ struct CallUser final : Expr {
   Value eval(Ctx& ctx) const override;
 };
 
-struct CallBuiltin final : Expr {
+struct CallBuiltin : Expr {
   int id;
   std::vector<ExprPtr> args;
   // Per argument: the variable's kind (see variableKind) or kBorrowLiteral when the built-in
@@ -194,16 +194,36 @@ struct CallBuiltin final : Expr {
   BuiltinFn direct = nullptr;                  // see directBuiltin
   BuiltinQuickFn quick = nullptr;              // see quickBuiltin; only with every argument read in place
   bool allBorrowed = false;                    // every argument read in place
+  // With `quick`: each argument's place, kept here so that finding it takes no loads from the
+  // vectors above: a literal's value, or a variable's kind and slot.
   static constexpr std::size_t kQuickArgsMax = 4;
+  struct QuickArg {
+    const Value* fixed = nullptr;
+    int8_t kind = 0;
+    int slot = 0;
+    const Value* get(Ctx& ctx) const { return fixed ? fixed : &variableAt(ctx, kind, slot); }
+  };
+  QuickArg quickArgs[kQuickArgsMax];
   void setBorrows();
   Value eval(Ctx& ctx) const override;
   Value evalFull(Ctx& ctx) const;
+  // A quick form runs no script code, and its arguments are variables and literals.
+  bool pure() const override { return quick != nullptr; }
+  // Reads the quick form's arguments into at[0..count).
+  [[gnu::always_inline]] void quickArgsAt(Ctx& ctx, const Value** at) const {
+    at[0] = quickArgs[0].get(ctx);  // a quick form takes at least one argument
+    for (std::size_t i = 1; i < args.size(); ++i) at[i] = quickArgs[i].get(ctx);
+  }
   // Argument i where it is, when borrowKind[i] says it is read in place.
   const Value* borrowed(Ctx& ctx, std::size_t i) const {
     return borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
                                            : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
   }
 };
+
+// The call itself when it has a quick form, else a node that calls that form directly (and
+// inlines it) before the full built-in.
+ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call);
 
 // A Dim'd array's variable and a statement on it: Erase.
 struct EraseStmt final : Stmt {

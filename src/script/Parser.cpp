@@ -1199,7 +1199,7 @@ ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, 
   c->depth = depth + 1;
   c->args = std::move(args);
   c->setBorrows();
-  return finish(std::move(c), at);
+  return finish(specialiseCall(std::move(c)), at);
 }
 
 namespace {

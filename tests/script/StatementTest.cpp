@@ -113,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "x = Asc(e): Show Err.Number: Err.Clear\n"
                     "x = InStr(z, s, \"a\"): Show Err.Number: Err.Clear",
                     "5|5|5|5|5"},
+        ProgramCase{"VariableLeftOfACall",
+                    "Dim x\nFunction F()\n x = 10\n F = 5\nEnd Function\n"
+                    "x = 1: Show x + F(): Show x - F() & \" \" & x * F()\n"
+                    "s = \"ab\": n = 3: Show s + Mid(s, 1, 1) & \" \" & n + Len(s) & \" \" & n / Len(s)\n"
+                    "y = 4: z = 6: y = y + z: Show y",
+                    "6|5 50|aba 5 1.5|10"},
         ProgramCase{"ComputedValueAgainstLiteral",
                     "s = \"hello\": n = 7\n"
                     "If InStr(s, \"z\") > 0 Then Show \"found\" Else Show \"none\"\n"
