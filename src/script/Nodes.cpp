@@ -526,36 +526,43 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
   }
   parts[n++] = node;
   PieceValues<kMaxPieces> values(n);
-  const Value* at[kMaxPieces];  // a literal is read where it is, anything else from values
+  // Each piece's text: a literal's and a text's where they are, a whole number's digits written
+  // into `digits` (as CStr writes them), any other kind converted into values.
+  std::string_view view[kMaxPieces];
+  char digits[kMaxPieces][12];
   bool allNull = true;
   std::size_t total = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Expr* part = parts[n - 1 - i];
+    const Value* at;
     if (part->literal) {
-      at[i] = &part->read(ctx, values[i]);
+      at = &part->read(ctx, values[i]);
     } else {
       values[i] = part->eval(ctx);
-      at[i] = &values[i];
+      at = &values[i];
     }
-    const Value& v = *at[i];
+    const Value& v = *at;
     if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
     if (v.isNull()) continue;
     allNull = false;
-    if (!v.isString() && !v.isEmpty()) {
+    if (v.isString()) {
+      view[i] = v.str();
+    } else if (v.type() == VType::Integer || v.type() == VType::Long) {
+      const char* end = std::to_chars(digits[i], digits[i] + sizeof digits[i], v.intPayload()).ptr;
+      view[i] = std::string_view(digits[i], static_cast<std::size_t>(end - digits[i]));
+    } else if (!v.isEmpty()) {
       values[i] = Value::string(v.toString());
-      at[i] = &values[i];
+      view[i] = values[i].str();
     }
-    total += at[i]->str().size();
+    total += view[i].size();
   }
   if (allNull) return Value::null();
   if (total > kMaxStringLength) raise(err::OutOfStringSpace);
   std::string text(total, '\0');
   std::size_t pos = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (at[i]->isNull()) continue;
-    const std::string& piece = at[i]->str();
-    if (!piece.empty()) std::memcpy(&text[pos], piece.data(), piece.size());
-    pos += piece.size();
+    if (!view[i].empty()) std::memcpy(&text[pos], view[i].data(), view[i].size());
+    pos += view[i].size();
   }
   return Value::string(std::move(text));
 }

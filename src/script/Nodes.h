@@ -304,7 +304,7 @@ struct InPlace {
   void set(const Expr* e);
   // nullptr when an element is not where quickOffset looks (the node then evaluates it). An
   // element of a compact array is made in `tmp`.
-  const Value* get(Ctx& ctx, Value& tmp) const {
+  [[gnu::always_inline]] const Value* get(Ctx& ctx, Value& tmp) const {
     if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
     if (kind == Element) {
       Value* loc = nullptr;
