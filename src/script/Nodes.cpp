@@ -835,22 +835,48 @@ Value Compare::eval(Ctx& ctx) const {
   return Value::boolean(holds(op, c));
 }
 
+void Compare::setLead() {
+  lead = Lead::None;
+  if (rightIn.kind != InPlace::Literal) return;
+  const Value& b = static_cast<const Literal*>(rightIn.node)->value;
+  const bool whole = b.type() == VType::Integer || b.type() == VType::Long;
+  if (leftIn.kind >= 0 && leftIn.kind <= 2) {
+    if (whole) lead = Lead::VarWhole;
+    if (b.isString()) lead = Lead::VarText;
+  } else if (leftIn.kind == InPlace::None && !left->readsInPlace && whole) {
+    lead = Lead::ComputedWhole;
+  }
+}
+
 bool Compare::test(Ctx& ctx) const {
-  if (rightIn.kind == InPlace::Literal) {
-    const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-    if (leftIn.kind >= 0 && leftIn.kind <= 2) {
-      // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
+  switch (lead) {
+    case Lead::VarWhole: {
+      // "n < 2": decided here while the variable holds a whole number.
       const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
-      if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
-      if (a.isString() && b.isString()) return holds(op, compareTexts(op, a.str(), b.str()));
-    } else if (leftIn.kind == InPlace::None && !left->readsInPlace) {
-      // A computed value against a literal ("InStr(s, c) > 0", "n Mod 3 = 0").
+      if (a.type() == VType::Integer || a.type() == VType::Long)
+        return holds(op,
+                     threeWay(a.intPayload(), static_cast<const Literal*>(rightIn.node)->value.intPayload()));
+      break;
+    }
+    case Lead::VarText: {
+      // c = " ": decided here while the variable holds a text.
+      const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
+      if (a.isString())
+        return holds(op, compareTexts(op, a.str(), static_cast<const Literal*>(rightIn.node)->value.str()));
+      break;
+    }
+    case Lead::ComputedWhole: {
+      // "InStr(s, c) > 0", "n Mod 3 = 0": the value computed once, whatever kind it turns out.
       const Value a = left->eval(ctx);
-      if (bothWhole(a, b)) return holds(op, threeWay(a.intPayload(), b.intPayload()));
+      const Value& b = static_cast<const Literal*>(rightIn.node)->value;
+      if (a.type() == VType::Integer || a.type() == VType::Long)
+        return holds(op, threeWay(a.intPayload(), b.intPayload()));
       bool isNull;
       const int c = compareOperands(a, b, isNull);
       return !isNull && holds(op, c);
     }
+    case Lead::None:
+      break;
   }
   return testOperands(ctx);
 }

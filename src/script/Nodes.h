@@ -327,6 +327,11 @@ struct Compare final : Expr {
   InPlace leftIn, rightIn;
   bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
+  // The commonest conditions against a literal right operand, told apart once (see setLead):
+  // a variable against a whole number or a text, a computed value against a whole number.
+  enum class Lead : uint8_t { None, VarWhole, VarText, ComputedWhole };
+  Lead lead = Lead::None;
+  void setLead();
   bool test(Ctx& ctx) const override;
   bool testOperands(Ctx& ctx) const;  // test past its first case
   bool pure() const override { return left->pure() && right->pure(); }

@@ -918,6 +918,7 @@ ExprPtr Parser::parseCompare() {
       c->leftIn.set(c->left.get());
       c->rightIn.set(c->right.get());
       if (c->rightIn.kind == InPlace::None) c->leftIn.kind = InPlace::None;
+      c->setLead();
     }
     l = finish(std::move(c), at);
   }
