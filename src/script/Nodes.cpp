@@ -241,6 +241,22 @@ const Value& Index::read(Ctx& ctx, Value& tmp) const {
   return tmp = readElement(ctx, *base, ix);
 }
 
+bool Index::test(Ctx& ctx) const {
+  if (quick) {
+    // "If flags(i) Then": a compact Empty, Boolean or whole number element tested in its cell.
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0 && loc->arrayBlock()->compact) {
+      const uint64_t cell = loc->arrayBlock()->cells[at];
+      const uint64_t kind = cell >> 32;  // a double's cell has bits above these (see Value::toCell)
+      if (kind == static_cast<uint64_t>(VType::Empty) || kind == static_cast<uint64_t>(VType::Boolean) ||
+          kind == static_cast<uint64_t>(VType::Integer) || kind == static_cast<uint64_t>(VType::Long))
+        return static_cast<uint32_t>(cell) != 0;
+    }
+  }
+  return Expr::test(ctx);
+}
+
 bool Index::pure() const {
   if (!base->pure()) return false;
   for (const auto& a : args)

@@ -164,6 +164,7 @@ struct Index final : Expr {
   }
   Value eval(Ctx& ctx) const override;
   const Value& read(Ctx& ctx, Value& tmp) const override;
+  bool test(Ctx& ctx) const override;
   bool pure() const override;
   void assign(Ctx& ctx, Value v) const override;
   // The element itself, when the base is a variable or an element ("a(i)(j) = v").
@@ -388,7 +389,27 @@ struct AssignGlobal final : Stmt {
 struct AssignElement final : Stmt {
   ExprPtr target;  // an Index with `quick`
   ExprPtr value;
+  // A literal or constant value ("flags(j) = False", "a(i) = 0") as a compact cell, made once.
+  bool hasCell = false;
+  uint64_t valueCell = 0;
+  void setValue(ExprPtr v) {
+    value = std::move(v);
+    if (const auto* l = dynamic_cast<const Literal*>(value.get())) hasCell = l->value.toCell(valueCell);
+    if (const auto* c = dynamic_cast<const Constant*>(value.get())) hasCell = c->value.toCell(valueCell);
+  }
   Flow exec(Ctx& ctx) const override {
+    if (hasCell) {
+      const auto& x = static_cast<const Index&>(*target);
+      Value* loc = nullptr;
+      const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+      if (at >= 0) {
+        ArrayBlock* a = loc->arrayBlock();
+        if (a->refs == 1 && a->compact) {
+          a->cells[at] = valueCell;
+          return Flow::Normal;
+        }
+      }
+    }
     Value tmp;
     const Value& v = value->read(ctx, tmp);
     const auto& x = static_cast<const Index&>(*target);

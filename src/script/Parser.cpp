@@ -464,7 +464,7 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
   if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->quick) {
     auto s = std::make_unique<AssignElement>();
     s->target = std::move(target);
-    s->value = std::move(value);
+    s->setValue(std::move(value));
     return s;
   }
   auto s = std::make_unique<Assign>();

@@ -119,6 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "s = \"ab\": n = 3: Show s + Mid(s, 1, 1) & \" \" & n + Len(s) & \" \" & n / Len(s)\n"
                     "y = 4: z = 6: y = y + z: Show y",
                     "6|5 50|aba 5 1.5|10"},
+        // Literal stores go straight into compact cells; elements are tested in their cells.
+        ProgramCase{
+            "ConstantStoresAndElementConditions",
+            "Dim a(8)\na(0) = True: a(1) = False: a(2) = 0: a(3) = 5: a(4) = 2.5: a(5) = 0.0: "
+            "a(7) = -1\nb = a: a(3) = Null\n"
+            "For i = 0 To 8\n If b(i) Then r = r & \"T\" Else r = r & \"F\"\nNext\nShow r\n"
+            "Show IsNull(a(3)) & b(3) & TypeName(b(4)) & TypeName(b(0))\n"
+            "c = b: b(3) = 7: Show c(3) & b(3)\n"
+            "b(6) = \"x\": b(8) = \"\": b(1) = 1\n"
+            "For i = 0 To 8\n If i <> 6 And i <> 8 Then If b(i) Then q = q & \"T\" Else q = q & \"F\"\n"
+            "Next\nShow q & b(6)",
+            "TFFTTFFTF|True5DoubleBoolean|57|TTFTTFTx"},
         ProgramCase{"ComputedValueAgainstLiteral",
                     "s = \"hello\": n = 7\n"
                     "If InStr(s, \"z\") > 0 Then Show \"found\" Else Show \"none\"\n"
