@@ -142,11 +142,11 @@ struct Index final : Expr {
   // With `quick`: the element's offset when the base holds an array of as many dimensions, the
   // indices hold whole numbers and they are inside it; -1 otherwise (for the general path,
   // which reads the same variables again).
-  std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
+  [[gnu::always_inline]] std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
     return quick == 1 ? quickOffsetOf<1>(ctx, loc) : quickOffsetOf<2>(ctx, loc);
   }
   template <std::size_t N>
-  std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
+  [[gnu::always_inline]] std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
     int64_t ix[N];
     for (std::size_t i = 0; i < N; ++i) {
       const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
@@ -156,7 +156,7 @@ struct Index final : Expr {
     loc = baseLocation(ctx);
     return smallArrayOffset(loc, ix, N);
   }
-  Value* baseLocation(Ctx& ctx) const {
+  [[gnu::always_inline]] Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
     if (baseKind == 1) return ctx.slots[baseSlot];
     if (baseKind == 2) return &ctx.globals[baseSlot];
@@ -389,27 +389,7 @@ struct AssignGlobal final : Stmt {
 struct AssignElement final : Stmt {
   ExprPtr target;  // an Index with `quick`
   ExprPtr value;
-  // A literal or constant value ("flags(j) = False", "a(i) = 0") as a compact cell, made once.
-  bool hasCell = false;
-  uint64_t valueCell = 0;
-  void setValue(ExprPtr v) {
-    value = std::move(v);
-    if (const auto* l = dynamic_cast<const Literal*>(value.get())) hasCell = l->value.toCell(valueCell);
-    if (const auto* c = dynamic_cast<const Constant*>(value.get())) hasCell = c->value.toCell(valueCell);
-  }
   Flow exec(Ctx& ctx) const override {
-    if (hasCell) {
-      const auto& x = static_cast<const Index&>(*target);
-      Value* loc = nullptr;
-      const std::ptrdiff_t at = x.quickOffset(ctx, loc);
-      if (at >= 0) {
-        ArrayBlock* a = loc->arrayBlock();
-        if (a->refs == 1 && a->compact) {
-          a->cells[at] = valueCell;
-          return Flow::Normal;
-        }
-      }
-    }
     Value tmp;
     const Value& v = value->read(ctx, tmp);
     const auto& x = static_cast<const Index&>(*target);
@@ -424,6 +404,28 @@ struct AssignElement final : Stmt {
       }
     }
     target->assign(ctx, &v == &tmp ? std::move(tmp) : Value(v));
+    return Flow::Normal;
+  }
+};
+
+// The same with a literal or constant value that a compact cell holds ("flags(j) = False",
+// "a(i) = 0"): the cell is made once, when parsed.
+struct AssignElementCell final : Stmt {
+  ExprPtr target;  // an Index with `quick`
+  Value value;
+  uint64_t cell = 0;
+  Flow exec(Ctx& ctx) const override {
+    const auto& x = static_cast<const Index&>(*target);
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    if (at >= 0) {
+      ArrayBlock* a = loc->arrayBlock();
+      if (a->refs == 1 && a->compact) {
+        a->cells[at] = cell;
+        return Flow::Normal;
+      }
+    }
+    target->assign(ctx, value);
     return Flow::Normal;
   }
 };

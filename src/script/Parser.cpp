@@ -462,9 +462,20 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     return s;
   }
   if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->quick) {
+    const Value* fixed = nullptr;
+    if (const auto* l = dynamic_cast<const Literal*>(value.get())) fixed = &l->value;
+    if (const auto* c = dynamic_cast<const Constant*>(value.get())) fixed = &c->value;
+    uint64_t cell = 0;
+    if (fixed && fixed->toCell(cell)) {
+      auto s = std::make_unique<AssignElementCell>();
+      s->target = std::move(target);
+      s->value = *fixed;
+      s->cell = cell;
+      return s;
+    }
     auto s = std::make_unique<AssignElement>();
     s->target = std::move(target);
-    s->setValue(std::move(value));
+    s->value = std::move(value);
     return s;
   }
   auto s = std::make_unique<Assign>();
