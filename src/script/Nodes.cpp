@@ -222,6 +222,16 @@ namespace {
 }  // namespace
 
 Value Index::eval(Ctx& ctx) const {
+  if (quick) {
+    // Kept apart from the general path, whose room for indices would make every call pay.
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) return loc->arrayBlock()->get(static_cast<std::size_t>(at));
+  }
+  return evalGeneral(ctx);
+}
+
+Value Index::evalGeneral(Ctx& ctx) const {
   Value* loc = nullptr;
   Indices ix;
   const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
@@ -230,6 +240,19 @@ Value Index::eval(Ctx& ctx) const {
 }
 
 const Value& Index::read(Ctx& ctx, Value& tmp) const {
+  if (quick) {
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) {
+      const ArrayBlock* a = loc->arrayBlock();
+      if (!a->compact) return a->items[static_cast<std::size_t>(at)];
+      return tmp = a->get(static_cast<std::size_t>(at));
+    }
+  }
+  return readGeneral(ctx, tmp);
+}
+
+const Value& Index::readGeneral(Ctx& ctx, Value& tmp) const {
   Value* loc = nullptr;
   Indices ix;
   const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);

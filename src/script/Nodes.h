@@ -164,6 +164,9 @@ struct Index final : Expr {
   }
   Value eval(Ctx& ctx) const override;
   const Value& read(Ctx& ctx, Value& tmp) const override;
+  // eval and read past the quick path.
+  [[gnu::noinline]] Value evalGeneral(Ctx& ctx) const;
+  [[gnu::noinline]] const Value& readGeneral(Ctx& ctx, Value& tmp) const;
   bool test(Ctx& ctx) const override;
   bool pure() const override;
   void assign(Ctx& ctx, Value v) const override;
