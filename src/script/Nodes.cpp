@@ -876,15 +876,16 @@ Value Compare::eval(Ctx& ctx) const {
 
 void Compare::setLead() {
   lead = Lead::None;
-  if (rightIn.kind != InPlace::Literal) return;
-  const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-  const bool whole = b.type() == VType::Integer || b.type() == VType::Long;
-  if (leftIn.kind >= 0 && leftIn.kind <= 2) {
+  const Value* literal =
+      rightIn.kind == InPlace::Literal ? &static_cast<const Literal*>(rightIn.node)->value : nullptr;
+  const bool whole = literal && (literal->type() == VType::Integer || literal->type() == VType::Long);
+  if (literal && leftIn.kind >= 0 && leftIn.kind <= 2) {
     if (whole) lead = Lead::VarWhole;
-    if (b.isString()) lead = Lead::VarText;
-  } else if (leftIn.kind == InPlace::None && !left->readsInPlace && whole) {
+    if (literal->isString()) lead = Lead::VarText;
+  } else if (literal && leftIn.kind == InPlace::None && !left->readsInPlace && whole) {
     lead = Lead::ComputedWhole;
   }
+  if (lead == Lead::None && leftIn.kind != InPlace::None) lead = Lead::BothInPlace;
 }
 
 bool Compare::test(Ctx& ctx) const {
@@ -913,6 +914,15 @@ bool Compare::test(Ctx& ctx) const {
       bool isNull;
       const int c = compareOperands(a, b, isNull);
       return !isNull && holds(op, c);
+    }
+    case Lead::BothInPlace: {
+      // "a(j) > a(j + 1)", "names(k) = w": whole numbers or texts decided here.
+      Value ta, tb;
+      const Value* a = leftIn.get(ctx, ta);
+      const Value* b = a ? rightIn.get(ctx, tb) : nullptr;
+      if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
+      if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+      break;
     }
     case Lead::None:
       break;

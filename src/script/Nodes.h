@@ -331,13 +331,13 @@ struct Compare final : Expr {
   InPlace leftIn, rightIn;
   bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
-  // The commonest conditions against a literal right operand, told apart once (see setLead):
-  // a variable against a whole number or a text, a computed value against a whole number.
-  enum class Lead : uint8_t { None, VarWhole, VarText, ComputedWhole };
+  // The commonest conditions, told apart once (see setLead): a variable against a literal whole
+  // number or text, a computed value against a literal whole number, two operands in place.
+  enum class Lead : uint8_t { None, VarWhole, VarText, ComputedWhole, BothInPlace };
   Lead lead = Lead::None;
   void setLead();
   bool test(Ctx& ctx) const override;
-  bool testOperands(Ctx& ctx) const;  // test past its first case
+  bool testOperands(Ctx& ctx) const;  // test past its leads
   bool pure() const override { return left->pure() && right->pure(); }
   int compare(Ctx& ctx, bool& isNull) const;
   int compareOperands(const Value& a, const Value& b, bool& isNull) const;

@@ -131,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
             "For i = 0 To 8\n If i <> 6 And i <> 8 Then If b(i) Then q = q & \"T\" Else q = q & \"F\"\n"
             "Next\nShow q & b(6)",
             "TFFTTFFTF|True5DoubleBoolean|57|TTFTTFTx"},
+        ProgramCase{"OperandsInPlaceCompared",
+                    "Dim a(3): a(0) = 5: a(1) = \"5\": a(2) = Null: a(3) = 2.5\nx = 5: t = \"abc\"\n"
+                    "If a(0) = x Then r = r & \"1\"\n"
+                    "If a(1) = t Then r = r & \"X\" Else r = r & \"2\"\n"
+                    "If a(0) < a(3) Then r = r & \"X\" Else r = r & \"3\"\n"
+                    "If a(2) = a(0) Then r = r & \"X\" Else r = r & \"4\"\n"
+                    "If t > x Then r = r & \"5\"\n"
+                    "If a(1) = a(0) Then r = r & \"X\" Else r = r & \"6\"\n"
+                    "If a(1) > a(0) Then r = r & \"7\"\n"
+                    "Show r",
+                    "1234567"},
         ProgramCase{"ComputedValueAgainstLiteral",
                     "s = \"hello\": n = 7\n"
                     "If InStr(s, \"z\") > 0 Then Show \"found\" Else Show \"none\"\n"
