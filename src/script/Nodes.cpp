@@ -434,8 +434,9 @@ void CallBuiltin::setBorrows() {
     borrowSlot[i] = slot;
   }
   allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
-  if (allBorrowed && n >= 1 && n <= kQuickArgsMax) quick = quickBuiltin(id);
-  if (!quick) return;
+  const BuiltinQuickFn q = n >= 1 && n <= kQuickArgsMax ? quickBuiltin(id) : nullptr;
+  if (!q) return;
+  (allBorrowed ? quick : quickHeld) = q;
   for (std::size_t i = 0; i < n; ++i) {
     quickArgs[i].kind = borrowKind[i];
     quickArgs[i].slot = borrowSlot[i];
@@ -479,16 +480,39 @@ struct QuickCall final : CallBuiltin {
   }
 };
 
+// The same with some arguments evaluated ("Right("0000" & i, 5)"): each evaluated once, in
+// order, and the full built-in given the values made when the quick form does not apply.
+template <BuiltinQuickFn Quick>
+struct QuickCallHeld final : CallBuiltin {
+  Value eval(Ctx& ctx) const override {
+    const std::size_t n = args.size();
+    const Value* at[kQuickArgsMax];
+    Value held[kQuickArgsMax];
+    for (std::size_t i = 0; i < n; ++i)
+      at[i] = borrowKind[i] >= 0 ? quickArgs[i].get(ctx) : &(held[i] = args[i]->eval(ctx));
+    Value out;
+    if (Quick(ctx.eng, at, n, out)) return out;
+    Value own[kQuickArgsMax];
+    BuiltinArgs a(at, own);
+    out = direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
+    return out;
+  }
+};
+
 template <BuiltinQuickFn Quick>
 ExprPtr quickCall(CallBuiltin& call) {
-  auto q = std::make_unique<QuickCall<Quick>>();
-  static_cast<CallBuiltin&>(*q) = std::move(call);
+  std::unique_ptr<CallBuiltin> q;
+  if (call.quick)
+    q = std::make_unique<QuickCall<Quick>>();
+  else
+    q = std::make_unique<QuickCallHeld<Quick>>();
+  *q = std::move(call);
   return q;
 }
 }  // namespace
 
 ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call) {
-  const BuiltinQuickFn f = call->quick;
+  const BuiltinQuickFn f = call->quick ? call->quick : call->quickHeld;
   if (f == quickMid) return quickCall<quickMid>(*call);
   if (f == quickAsc) return quickCall<quickAsc>(*call);
   if (f == quickInStr) return quickCall<quickInStr>(*call);

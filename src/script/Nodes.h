@@ -197,7 +197,8 @@ struct CallBuiltin : Expr {
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
   BuiltinFn direct = nullptr;                  // see directBuiltin
   BuiltinQuickFn quick = nullptr;              // see quickBuiltin; only with every argument read in place
-  bool allBorrowed = false;                    // every argument read in place
+  BuiltinQuickFn quickHeld = nullptr;  // the same when some arguments are evaluated (see specialiseCall)
+  bool allBorrowed = false;            // every argument read in place
   // With `quick`: each argument's place, kept here so that finding it takes no loads from the
   // vectors above: a literal's value, or a variable's kind and slot.
   static constexpr std::size_t kQuickArgsMax = 4;

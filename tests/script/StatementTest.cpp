@@ -111,8 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "x = Mid(s, 1, m): Show Err.Number: Err.Clear\n"
                     "x = Left(s, m): Show Err.Number: Err.Clear\n"
                     "x = Asc(e): Show Err.Number: Err.Clear\n"
-                    "x = InStr(z, s, \"a\"): Show Err.Number: Err.Clear",
-                    "5|5|5|5|5"},
+                    "x = InStr(z, s, \"a\"): Show Err.Number: Err.Clear\n"
+                    "x = Mid(s & s, z): Show Err.Number: Err.Clear",
+                    "5|5|5|5|5|5"},
+        ProgramCase{"TextBuiltinsOnComputedArguments",
+                    "Show Mid(12345 + 1, 2, 2) & \"|\" & Right(\"0000\" & 7, 5) & \"|\" & InStr(1 + 1, "
+                    "\"hello\", \"l\") & "
+                    "\"|\" & Len(3 * 4) & \"|\" & IsNull(Left(Null + 1, 1)) & \"|\" & Asc(Chr(66) & \"x\")",
+                    "23|00007|3|2|True|66"},
         ProgramCase{"VariableLeftOfACall",
                     "Dim x\nFunction F()\n x = 10\n F = 5\nEnd Function\n"
                     "x = 1: Show x + F(): Show x - F() & \" \" & x * F()\n"
