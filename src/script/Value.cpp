@@ -1,9 +1,12 @@
 #include "script/Value.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -116,6 +119,15 @@ void* zeroedElements(std::size_t n, std::size_t size) {
   if (n == 0) return nullptr;
   void* p = std::calloc(n, size);
   if (!p) raise(err::OutOfMemory);
+  // A large block is asked for in huge pages where the system gives them on request: filling
+  // it then takes a few hundred page faults instead of thousands. Only a hint; failure is fine.
+  constexpr std::size_t kHugeFrom = std::size_t{4} << 20;
+  if (n * size >= kHugeFrom) {
+    const std::size_t page = 4096;
+    const auto start = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + n * size) & ~(page - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
   return p;
 }
 }  // namespace
