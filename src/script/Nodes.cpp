@@ -910,49 +910,62 @@ void Compare::setLead() {
     lead = Lead::ComputedWhole;
   }
   if (lead == Lead::None && leftIn.kind != InPlace::None) lead = Lead::BothInPlace;
-}
-
-bool Compare::test(Ctx& ctx) const {
   switch (lead) {
-    case Lead::VarWhole: {
-      // "n < 2": decided here while the variable holds a whole number.
-      const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
-      if (a.type() == VType::Integer || a.type() == VType::Long)
-        return holds(op,
-                     threeWay(a.intPayload(), static_cast<const Literal*>(rightIn.node)->value.intPayload()));
+    case Lead::VarWhole:
+      testFn = testLead<Lead::VarWhole>;
       break;
-    }
-    case Lead::VarText: {
-      // c = " ": decided here while the variable holds a text.
-      const Value& a = variableAt(ctx, leftIn.kind, leftIn.slot);
-      if (a.isString())
-        return holds(op, compareTexts(op, a.str(), static_cast<const Literal*>(rightIn.node)->value.str()));
+    case Lead::VarText:
+      testFn = testLead<Lead::VarText>;
       break;
-    }
-    case Lead::ComputedWhole: {
-      // "InStr(s, c) > 0", "n Mod 3 = 0": the value computed once, whatever kind it turns out.
-      const Value a = left->eval(ctx);
-      const Value& b = static_cast<const Literal*>(rightIn.node)->value;
-      if (a.type() == VType::Integer || a.type() == VType::Long)
-        return holds(op, threeWay(a.intPayload(), b.intPayload()));
-      bool isNull;
-      const int c = compareOperands(a, b, isNull);
-      return !isNull && holds(op, c);
-    }
-    case Lead::BothInPlace: {
-      // "a(j) > a(j + 1)", "names(k) = w": whole numbers or texts decided here.
-      Value ta, tb;
-      const Value* a = leftIn.get(ctx, ta);
-      const Value* b = a ? rightIn.get(ctx, tb) : nullptr;
-      if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
-      if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+    case Lead::ComputedWhole:
+      testFn = testLead<Lead::ComputedWhole>;
       break;
-    }
+    case Lead::BothInPlace:
+      testFn = testLead<Lead::BothInPlace>;
+      break;
     case Lead::None:
+      testFn = testLead<Lead::None>;
       break;
   }
-  return testOperands(ctx);
 }
+
+template <Compare::Lead L>
+bool Compare::testLead(const Compare& c, Ctx& ctx) {
+  const CmpOp op = c.op;
+  if constexpr (L == Lead::VarWhole) {
+    // "n < 2": decided here while the variable holds a whole number.
+    const Value& a = variableAt(ctx, c.leftIn.kind, c.leftIn.slot);
+    if (a.type() == VType::Integer || a.type() == VType::Long)
+      return holds(op,
+                   threeWay(a.intPayload(), static_cast<const Literal*>(c.rightIn.node)->value.intPayload()));
+  } else if constexpr (L == Lead::VarText) {
+    // c = " ": decided here while the variable holds a text.
+    const Value& a = variableAt(ctx, c.leftIn.kind, c.leftIn.slot);
+    if (a.isString())
+      return holds(op, compareTexts(op, a.str(), static_cast<const Literal*>(c.rightIn.node)->value.str()));
+  } else if constexpr (L == Lead::ComputedWhole) {
+    // "InStr(s, c) > 0", "n Mod 3 = 0": the value computed once, whatever kind it turns out.
+    const Value a = c.left->eval(ctx);
+    const Value& b = static_cast<const Literal*>(c.rightIn.node)->value;
+    if (a.type() == VType::Integer || a.type() == VType::Long)
+      return holds(op, threeWay(a.intPayload(), b.intPayload()));
+    bool isNull;
+    const int r = c.compareOperands(a, b, isNull);
+    return !isNull && holds(op, r);
+  } else if constexpr (L == Lead::BothInPlace) {
+    // "a(j) > a(j + 1)", "names(k) = w": whole numbers or texts decided here.
+    Value ta, tb;
+    const Value* a = c.leftIn.get(ctx, ta);
+    const Value* b = a ? c.rightIn.get(ctx, tb) : nullptr;
+    if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
+    if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
+  }
+  return c.testOperands(ctx);
+}
+
+template bool Compare::testLead<Compare::Lead::None>(const Compare&, Ctx&);  // the default testFn
+
+bool Compare::test(Ctx& ctx) const { return testFn(*this, ctx); }
 
 bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {

@@ -336,6 +336,10 @@ struct Compare final : Expr {
   // number or text, a computed value against a literal whole number, two operands in place.
   enum class Lead : uint8_t { None, VarWhole, VarText, ComputedWhole, BothInPlace };
   Lead lead = Lead::None;
+  // The test for the lead, a function of its own so that each keeps a short entry.
+  template <Lead L>
+  static bool testLead(const Compare& c, Ctx& ctx);
+  bool (*testFn)(const Compare&, Ctx&) = testLead<Lead::None>;
   void setLead();
   bool test(Ctx& ctx) const override;
   bool testOperands(Ctx& ctx) const;  // test past its leads
