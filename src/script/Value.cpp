@@ -185,18 +185,28 @@ struct SinglesKeeper {
 thread_local SinglesKeeper t_singlesKeeper;
 }  // namespace
 
+namespace {
+[[gnu::noinline]] Value longerText(std::string_view text) { return Value::string(std::string(text)); }
+
+[[gnu::noinline]] StringBlock* makeSingle(char ch) {
+  StringBlock*& c = t_singles[static_cast<unsigned char>(ch)];
+  (void)&t_singlesKeeper;  // registers the keeper once, with the first block
+  c = new StringBlock;
+  c->refs = 1;
+  c->text.assign(1, ch);
+  return c;
+}
+}  // namespace
+
 Value Value::substring(std::string_view text) {
-  if (text.size() > 1) return string(std::string(text));
+  // The longer texts and the first use of a character out of line, so that the common case
+  // keeps a short entry.
+  if (text.size() > 1) return longerText(text);
   Value v(VType::String);
   if (text.empty()) return v;
   // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
-  StringBlock*& c = t_singles[static_cast<unsigned char>(text[0])];
-  if (!c) {
-    (void)&t_singlesKeeper;  // registers the keeper once, with the first block
-    c = new StringBlock;
-    c->refs = 1;
-    c->text.assign(1, text[0]);
-  }
+  StringBlock* c = t_singles[static_cast<unsigned char>(text[0])];
+  if (!c) c = makeSingle(text[0]);
   ++c->refs;
   v.heap_ = c;
   return v;
