@@ -11,6 +11,9 @@
 // Both sides run on one processor (the one the benchmark starts on), so that a busier or slower
 // processor does not favour either.
 //
+// A program whose engine side is a function here is timed as a whole process by starting this
+// benchmark again with --run-row N, which runs that function once and exits.
+//
 //   bench_script_vs_python [--no-python] [--pairs N] [--only TEXT]
 #include <fcntl.h>
 #include <sched.h>
@@ -149,8 +152,14 @@ double processTime(const std::string& cmd) {
   return best;
 }
 
-std::string scriptrunPath(const char* argv0) {
-  std::string self = argv0;
+// This program's own path, for starting it again.
+std::string selfPath() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string scriptrunPath(const std::string& self) {
   const std::size_t slash = self.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : self.substr(0, slash);
   return dir + "/../tools/scriptrun";
@@ -187,23 +196,24 @@ int main(int argc, char** argv) {
   bool python = true;
   int pairs = 7;
   std::string only;
+  int runRow = -1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--no-python") == 0) {
+    if (std::strcmp(argv[i], "--run-row") == 0 && i + 1 < argc) {
+      runRow = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--no-python") == 0) {
       python = false;
     } else if (std::strcmp(argv[i], "--pairs") == 0 && i + 1 < argc) {
       pairs = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_script_vs_python [--no-python] [--pairs N] [--only TEXT]\n");
+      std::fprintf(stderr,
+                   "usage: bench_script_vs_python [--no-python] [--pairs N] [--only TEXT] [--run-row N]\n");
       return 2;
     }
   }
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(std::max(0, sched_getcpu()), &one);
-  sched_setaffinity(0, sizeof one, &one);  // inherited by the Python worker and the processes timed
-  const std::string scriptrun = scriptrunPath(argv[0]);
+  const std::string self = selfPath();
+  const std::string scriptrun = scriptrunPath(self.empty() ? std::string(argv[0]) : self);
   struct Row {
     const char* name;
     const char* vbs;  // nullptr: the engine side is a function here
@@ -228,6 +238,17 @@ int main(int argc, char** argv) {
       {"numeric formatting", "numformat.vbs", nullptr, "numformat.py"},
       {"cached expression x120000", nullptr, engineEvaluate, "evaluate.py"},
   };
+  constexpr int kRows = static_cast<int>(sizeof rows / sizeof rows[0]);
+  if (runRow >= 0) {
+    // A whole-process run of a program whose engine side is a function here.
+    if (runRow >= kRows || !rows[runRow].engine) return 2;
+    rows[runRow].engine(1);
+    return 0;
+  }
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(std::max(0, sched_getcpu()), &one);
+  sched_setaffinity(0, sizeof one, &one);  // inherited by the Python worker and the processes timed
   PythonWorker worker;
   std::printf(
       "%d pairs a program, each sample the best of runs for about %.1f s (3 to 25); ratio = engine / python3 "
@@ -236,7 +257,8 @@ int main(int argc, char** argv) {
   std::printf("%-30s %10s %10s %20s %20s\n", "program", "engine s", "python3 s", "in-process ratio",
               "whole-process ratio");
   std::vector<double> inProcess, wholeProcess;
-  for (const Row& r : rows) {
+  for (int row = 0; row < kRows; ++row) {
+    const Row& r = rows[row];
     if (!only.empty() && std::strstr(r.py, only.c_str()) == nullptr) continue;
     const std::string code = r.vbs ? readFile(workloadDir() + r.vbs) : std::string();
     double lastEngine = -1, lastPython = -1;
@@ -248,8 +270,10 @@ int main(int argc, char** argv) {
     Spread in, whole;
     if (python) {
       in = pairedRatios(pairs, engine, py);
-      if (r.vbs) {
-        const std::string engineCmd = "'" + scriptrun + "' --timeout-ms 0 '" + workloadDir() + r.vbs + "'";
+      if (r.vbs || !self.empty()) {
+        const std::string engineCmd =
+            r.vbs ? "'" + scriptrun + "' --timeout-ms 0 '" + workloadDir() + r.vbs + "'"
+                  : "'" + self + "' --run-row " + std::to_string(row);
         const std::string pythonCmd = std::string(kPython) + " -c \"import runpy; runpy.run_path('" +
                                       workloadDir() + r.py + "')['work']()\"";
         whole = pairedRatios(

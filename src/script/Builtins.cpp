@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "script/Ops.h"
+#include "script/QuickBuiltins.h"
 #include "script/Runtime.h"
 
 namespace zv::script {
@@ -327,7 +328,8 @@ std::size_t findLastIn(Engine& eng, std::string_view hay, std::string_view needl
   return std::string::npos;
 }
 
-// Position (1-based) of t in s at or after start, or 0.
+}  // namespace
+
 int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_t start, bool textCompare) {
   if (start > static_cast<int64_t>(s.size())) return 0;
   if (t.empty()) return start;
@@ -346,6 +348,8 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
   const std::size_t p = textCompare ? findIn(eng, lower(s), lower(t), from) : findIn(eng, s, t, from);
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
+
+namespace {
 
 // FormatNumber: digits after the point, leading zero, brackets for negatives, grouping;
 // halves round away from zero.
@@ -605,6 +609,25 @@ BuiltinFn directBuiltin(int id) {
       return builtinLen;
     case InStr:
       return builtinInStr;
+    default:
+      return nullptr;
+  }
+}
+
+BuiltinQuickFn quickBuiltin(int id) {
+  switch (id) {
+    case Asc:
+      return quickAsc;
+    case Left:
+      return quickEnd<true>;
+    case Right:
+      return quickEnd<false>;
+    case Mid:
+      return quickMid;
+    case Len:
+      return quickLen;
+    case InStr:
+      return quickInStr;
     default:
       return nullptr;
   }
@@ -884,41 +907,34 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const bool textCompare = n > 3 && compareArg(a[3]);
       const std::string hay = textCompare ? lower(s) : std::string();
       const std::string needle = textCompare ? lower(delim) : std::string();
-      std::vector<std::string> parts;
-      BudgetCharge partsCharge;  // the pieces count while they are made
-      const auto charged = [&partsCharge](const std::string& piece) {
-        partsCharge.add(sizeof(std::string) + (piece.size() > 15 ? piece.size() + 1 : 0));
-      };
-      if (!s.empty() && limit != 0) {
-        if (delim.empty()) {
-          parts.push_back(s);
-        } else {
-          std::size_t pos = 0;
-          for (;;) {
-            if (limit != -1 && static_cast<int32_t>(parts.size()) == limit - 1) {
-              parts.push_back(s.substr(pos));
-              break;
-            }
-            const std::size_t p = textCompare ? findIn(eng, hay, needle, pos) : findIn(eng, s, delim, pos);
-            if (p == std::string::npos) {
-              parts.push_back(s.substr(pos));
-              break;
-            }
-            parts.push_back(s.substr(pos, p - pos));
-            charged(parts.back());
-            pos = p + delim.size();
-            // No array holds more pieces than this: stop before splitting the rest.
-            if (parts.size() >= kMaxArrayElements) raise(err::OutOfMemory);
-            if ((parts.size() & 0xFFFF) == 0) eng.checkpointNow();
-          }
+      // The pieces are found twice: once to count them, so that the array is made at its size
+      // with no list of pieces in between, and once to make them where they lie in the text.
+      const auto eachPiece = [&](auto&& piece) {
+        if (s.empty() || limit == 0) return;
+        if (delim.empty()) return piece(std::size_t{0}, s.size());
+        std::size_t pos = 0;
+        for (std::size_t made = 0;; ++made) {
+          if (limit != -1 && static_cast<int32_t>(made) == limit - 1) return piece(pos, s.size() - pos);
+          const std::size_t p = textCompare ? findIn(eng, hay, needle, pos) : findIn(eng, s, delim, pos);
+          if (p == std::string::npos) return piece(pos, s.size() - pos);
+          piece(pos, p - pos);
+          pos = p + delim.size();
+          // No array holds more pieces than this: stop before splitting the rest.
+          if (made + 1 >= kMaxArrayElements) raise(err::OutOfMemory);
+          if ((made & 0xFFFF) == 0xFFFF) eng.checkpointNow();
         }
-      }
-      Value arr = Value::array({static_cast<int32_t>(parts.size()) - 1}, false);
+      };
+      std::size_t count = 0;
+      eachPiece([&count](std::size_t, std::size_t) { ++count; });
+      Value arr = Value::array({static_cast<int32_t>(count) - 1}, false);
       ArrayBlock* block = arr.arrayBlock();
-      for (std::size_t i = 0; i < parts.size(); ++i) {
-        block->items[i] = Value::string(std::move(parts[i]));
+      std::size_t i = 0;
+      const std::string_view text(s);
+      eachPiece([&](std::size_t from, std::size_t len) {
+        block->items[i] = Value::substring(text.substr(from, len));
         if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
-      }
+        ++i;
+      });
       return arr;
     }
     case Join: {

@@ -1,5 +1,7 @@
 #include "script/Nodes.h"
 
+#include "script/QuickBuiltins.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -252,6 +254,16 @@ namespace {
 }  // namespace
 
 Value Index::eval(Ctx& ctx) const {
+  if (quick) {
+    // Kept apart from the general path, whose room for indices would make every call pay.
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) return loc->arrayBlock()->get(static_cast<std::size_t>(at));
+  }
+  return evalGeneral(ctx);
+}
+
+Value Index::evalGeneral(Ctx& ctx) const {
   Value* loc = nullptr;
   Indices ix;
   const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
@@ -260,6 +272,19 @@ Value Index::eval(Ctx& ctx) const {
 }
 
 const Value& Index::read(Ctx& ctx, Value& tmp) const {
+  if (quick) {
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0) {
+      const ArrayBlock* a = loc->arrayBlock();
+      if (!a->compact) return a->items[static_cast<std::size_t>(at)];
+      return tmp = a->get(static_cast<std::size_t>(at));
+    }
+  }
+  return readGeneral(ctx, tmp);
+}
+
+const Value& Index::readGeneral(Ctx& ctx, Value& tmp) const {
   Value* loc = nullptr;
   Indices ix;
   const std::ptrdiff_t at = elementOffset(*this, ctx, ix, loc);
@@ -269,6 +294,22 @@ const Value& Index::read(Ctx& ctx, Value& tmp) const {
     return tmp = a->get(static_cast<std::size_t>(at));
   }
   return tmp = readElement(ctx, *base, ix);
+}
+
+bool Index::test(Ctx& ctx) const {
+  if (quick) {
+    // "If flags(i) Then": a compact Empty, Boolean or whole number element tested in its cell.
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    if (at >= 0 && loc->arrayBlock()->compact) {
+      const uint64_t cell = loc->arrayBlock()->cells[at];
+      const uint64_t kind = cell >> 32;  // a double's cell has bits above these (see Value::toCell)
+      if (kind == static_cast<uint64_t>(VType::Empty) || kind == static_cast<uint64_t>(VType::Boolean) ||
+          kind == static_cast<uint64_t>(VType::Integer) || kind == static_cast<uint64_t>(VType::Long))
+        return static_cast<uint32_t>(cell) != 0;
+    }
+  }
+  return Expr::test(ctx);
 }
 
 bool Index::pure() const {
@@ -425,6 +466,14 @@ void CallBuiltin::setBorrows() {
     borrowSlot[i] = slot;
   }
   allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
+  const BuiltinQuickFn q = n >= 1 && n <= kQuickArgsMax ? quickBuiltin(id) : nullptr;
+  if (!q) return;
+  (allBorrowed ? quick : quickHeld) = q;
+  for (std::size_t i = 0; i < n; ++i) {
+    quickArgs[i].kind = borrowKind[i];
+    quickArgs[i].slot = borrowSlot[i];
+    if (borrowKind[i] == kBorrowLiteral) quickArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
+  }
 }
 
 namespace {
@@ -440,6 +489,72 @@ namespace {
 }  // namespace
 
 Value CallBuiltin::eval(Ctx& ctx) const {
+  Value out;
+  if (quick) {
+    // Every argument where it is, and no room made for converted ones.
+    const Value* at[kQuickArgsMax];
+    quickArgsAt(ctx, at);
+    if (quick(ctx.eng, at, args.size(), out)) return out;
+  }
+  out = evalFull(ctx);
+  return out;
+}
+
+namespace {
+template <BuiltinQuickFn Quick>
+struct QuickCall final : CallBuiltin {
+  Value eval(Ctx& ctx) const override {
+    Value out;
+    const Value* at[kQuickArgsMax];
+    quickArgsAt(ctx, at);
+    if (!Quick(ctx.eng, at, args.size(), out)) out = evalFull(ctx);
+    return out;
+  }
+};
+
+// The same with some arguments evaluated ("Right("0000" & i, 5)"): each evaluated once, in
+// order, and the full built-in given the values made when the quick form does not apply.
+template <BuiltinQuickFn Quick>
+struct QuickCallHeld final : CallBuiltin {
+  Value eval(Ctx& ctx) const override {
+    const std::size_t n = args.size();
+    const Value* at[kQuickArgsMax];
+    Value held[kQuickArgsMax];
+    for (std::size_t i = 0; i < n; ++i)
+      at[i] = borrowKind[i] >= 0 ? quickArgs[i].get(ctx) : &(held[i] = args[i]->eval(ctx));
+    Value out;
+    if (Quick(ctx.eng, at, n, out)) return out;
+    Value own[kQuickArgsMax];
+    BuiltinArgs a(at, own);
+    out = direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
+    return out;
+  }
+};
+
+template <BuiltinQuickFn Quick>
+ExprPtr quickCall(CallBuiltin& call) {
+  std::unique_ptr<CallBuiltin> q;
+  if (call.quick)
+    q = std::make_unique<QuickCall<Quick>>();
+  else
+    q = std::make_unique<QuickCallHeld<Quick>>();
+  *q = std::move(call);
+  return q;
+}
+}  // namespace
+
+ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call) {
+  const BuiltinQuickFn f = call->quick ? call->quick : call->quickHeld;
+  if (f == quickMid) return quickCall<quickMid>(*call);
+  if (f == quickAsc) return quickCall<quickAsc>(*call);
+  if (f == quickInStr) return quickCall<quickInStr>(*call);
+  if (f == quickLen) return quickCall<quickLen>(*call);
+  if (f == quickEnd<true>) return quickCall<quickEnd<true>>(*call);
+  if (f == quickEnd<false>) return quickCall<quickEnd<false>>(*call);
+  return call;
+}
+
+Value CallBuiltin::evalFull(Ctx& ctx) const {
   // Arguments in place on the machine stack: a built-in call allocates nothing itself, reads
   // variables and literals without copying them (Mid(s, i, 1)), and makes a value only for an
   // argument it evaluates.
@@ -506,36 +621,43 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
   }
   parts[n++] = node;
   PieceValues<kMaxPieces> values(n);
-  const Value* at[kMaxPieces];  // a literal is read where it is, anything else from values
+  // Each piece's text: a literal's and a text's where they are, a whole number's digits written
+  // into `digits` (as CStr writes them), any other kind converted into values.
+  std::string_view view[kMaxPieces];
+  char digits[kMaxPieces][12];
   bool allNull = true;
   std::size_t total = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Expr* part = parts[n - 1 - i];
+    const Value* at;
     if (part->literal) {
-      at[i] = &part->read(ctx, values[i]);
+      at = &part->read(ctx, values[i]);
     } else {
       values[i] = part->eval(ctx);
-      at[i] = &values[i];
+      at = &values[i];
     }
-    const Value& v = *at[i];
+    const Value& v = *at;
     if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
     if (v.isNull()) continue;
     allNull = false;
-    if (!v.isString() && !v.isEmpty()) {
+    if (v.isString()) {
+      view[i] = v.str();
+    } else if (v.type() == VType::Integer || v.type() == VType::Long) {
+      const char* end = std::to_chars(digits[i], digits[i] + sizeof digits[i], v.intPayload()).ptr;
+      view[i] = std::string_view(digits[i], static_cast<std::size_t>(end - digits[i]));
+    } else if (!v.isEmpty()) {
       values[i] = Value::string(v.toString());
-      at[i] = &values[i];
+      view[i] = values[i].str();
     }
-    total += at[i]->str().size();
+    total += view[i].size();
   }
   if (allNull) return Value::null();
   if (total > kMaxStringLength) raise(err::OutOfStringSpace);
   std::string text(total, '\0');
   std::size_t pos = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (at[i]->isNull()) continue;
-    const std::string& piece = at[i]->str();
-    if (!piece.empty()) std::memcpy(&text[pos], piece.data(), piece.size());
-    pos += piece.size();
+    if (!view[i].empty()) std::memcpy(&text[pos], view[i].data(), view[i].size());
+    pos += view[i].size();
   }
   return Value::string(std::move(text));
 }
@@ -675,6 +797,44 @@ std::unique_ptr<Binary> varNode(BinOp op, const Expr& l, const Expr& r) {
   }
 }
 
+// A variable on the left and anything but a literal on the right ("s + a(k) * b(k)",
+// "sum + Asc(c)"): the variable read without a call through its node; in place when the right
+// runs no code that could change it, else copied before the right is evaluated.
+struct VarAnyBase : Binary {
+  int kind = 0;
+  int slot = 0;
+};
+
+template <BinOp Op, bool RightPure>
+struct BinaryVarAny final : VarAnyBase {
+  Value eval(Ctx& ctx) const override {
+    if constexpr (RightPure) {
+      const Value b = right->eval(ctx);
+      return BinaryOf<Op, false>::apply(variableAt(ctx, kind, slot), b);
+    } else {
+      const Value a = variableAt(ctx, kind, slot);
+      const Value b = right->eval(ctx);
+      return BinaryOf<Op, false>::apply(a, b);
+    }
+  }
+};
+
+template <bool RightPure>
+std::unique_ptr<Binary> varAnyNode(BinOp op) {
+  switch (op) {
+    case BinOp::Add:
+      return std::make_unique<BinaryVarAny<BinOp::Add, RightPure>>();
+    case BinOp::Sub:
+      return std::make_unique<BinaryVarAny<BinOp::Sub, RightPure>>();
+    case BinOp::Mul:
+      return std::make_unique<BinaryVarAny<BinOp::Mul, RightPure>>();
+    case BinOp::Div:
+      return std::make_unique<BinaryVarAny<BinOp::Div, RightPure>>();
+    default:
+      return nullptr;
+  }
+}
+
 std::unique_ptr<Binary> varLitNode(BinOp op) {
   switch (op) {
     case BinOp::Add:
@@ -736,13 +896,21 @@ ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
   // A literal right operand is read in place, without a call.
   const bool literalRight = dynamic_cast<const Literal*>(right.get()) != nullptr;
   int slot = 0;
-  const int kind = literalRight ? variableKind(left.get(), slot) : -1;
+  const int kind = variableKind(left.get(), slot);
   std::unique_ptr<Binary> b;
   if (kind >= 0) {
-    b = varLitNode(op);
-    if (b) {
-      static_cast<VarLitBase*>(b.get())->kind = kind;
-      static_cast<VarLitBase*>(b.get())->slot = slot;
+    if (literalRight) {
+      b = varLitNode(op);
+      if (b) {
+        static_cast<VarLitBase*>(b.get())->kind = kind;
+        static_cast<VarLitBase*>(b.get())->slot = slot;
+      }
+    } else {
+      b = right->pure() ? varAnyNode<true>(op) : varAnyNode<false>(op);
+      if (b) {
+        static_cast<VarAnyBase*>(b.get())->kind = kind;
+        static_cast<VarAnyBase*>(b.get())->slot = slot;
+      }
     }
   }
   if (!b) b = varNode(op, *left, *right);
@@ -828,10 +996,6 @@ inline bool holds(CmpOp op, int c) {
   const int bit = c < 0 ? 0 : (c > 0 ? 2 : 1);
   return (kHoldsMask[static_cast<std::size_t>(op)] >> bit) & 1u;
 }
-// Out of line, so that a test of whole numbers before it needs no registers saved.
-[[gnu::noinline]] bool textsHold(CmpOp op, const Value& a, const Value& b) {
-  return holds(op, compareTexts(op, a.str(), b.str()));
-}
 }  // namespace
 
 Value Compare::eval(Ctx& ctx) const {
@@ -841,23 +1005,76 @@ Value Compare::eval(Ctx& ctx) const {
   return Value::boolean(holds(op, c));
 }
 
-namespace {
-// Compare::test, inline where a statement tests its condition.
-[[gnu::always_inline]] inline bool testCompare(const Compare& c, Ctx& ctx) {
-  if (c.leftIn.kind >= 0 && c.leftIn.kind <= 2 && c.rightIn.kind == InPlace::Literal) {
-    // A variable against a literal ("n < 2", c = " "): the commonest conditions, decided first.
+void Compare::setLead() {
+  lead = Lead::None;
+  const Value* literal =
+      rightIn.kind == InPlace::Literal ? &static_cast<const Literal*>(rightIn.node)->value : nullptr;
+  const bool whole = literal && (literal->type() == VType::Integer || literal->type() == VType::Long);
+  if (literal && leftIn.kind >= 0 && leftIn.kind <= 2) {
+    if (whole) lead = Lead::VarWhole;
+    if (literal->isString()) lead = Lead::VarText;
+  } else if (literal && leftIn.kind == InPlace::None && !left->readsInPlace && whole) {
+    lead = Lead::ComputedWhole;
+  }
+  if (lead == Lead::None && leftIn.kind != InPlace::None) lead = Lead::BothInPlace;
+  switch (lead) {
+    case Lead::VarWhole:
+      testFn = testLead<Lead::VarWhole>;
+      break;
+    case Lead::VarText:
+      testFn = testLead<Lead::VarText>;
+      break;
+    case Lead::ComputedWhole:
+      testFn = testLead<Lead::ComputedWhole>;
+      break;
+    case Lead::BothInPlace:
+      testFn = testLead<Lead::BothInPlace>;
+      break;
+    case Lead::None:
+      testFn = testLead<Lead::None>;
+      break;
+  }
+}
+
+template <Compare::Lead L>
+bool Compare::testLead(const Compare& c, Ctx& ctx) {
+  const CmpOp op = c.op;
+  if constexpr (L == Lead::VarWhole) {
+    // "n < 2": decided here while the variable holds a whole number.
     const Value& a = variableAt(ctx, c.leftIn.kind, c.leftIn.slot);
+    if (a.type() == VType::Integer || a.type() == VType::Long)
+      return holds(op,
+                   threeWay(a.intPayload(), static_cast<const Literal*>(c.rightIn.node)->value.intPayload()));
+  } else if constexpr (L == Lead::VarText) {
+    // c = " ": decided here while the variable holds a text.
+    const Value& a = variableAt(ctx, c.leftIn.kind, c.leftIn.slot);
+    if (a.isString())
+      return holds(op, compareTexts(op, a.str(), static_cast<const Literal*>(c.rightIn.node)->value.str()));
+  } else if constexpr (L == Lead::ComputedWhole) {
+    // "InStr(s, c) > 0", "n Mod 3 = 0": the value computed once, whatever kind it turns out.
+    const Value a = c.left->eval(ctx);
     const Value& b = static_cast<const Literal*>(c.rightIn.node)->value;
-    if (bothWhole(a, b)) return holds(c.op, threeWay(a.intPayload(), b.intPayload()));
-    if (a.isString() && b.isString()) return textsHold(c.op, a, b);
+    if (a.type() == VType::Integer || a.type() == VType::Long)
+      return holds(op, threeWay(a.intPayload(), b.intPayload()));
+    bool isNull;
+    const int r = c.compareOperands(a, b, isNull);
+    return !isNull && holds(op, r);
+  } else if constexpr (L == Lead::BothInPlace) {
+    // "a(j) > a(j + 1)", "names(k) = w": whole numbers or texts decided here.
+    Value ta, tb;
+    const Value* a = c.leftIn.get(ctx, ta);
+    const Value* b = a ? c.rightIn.get(ctx, tb) : nullptr;
+    if (b && bothWhole(*a, *b)) return holds(op, threeWay(a->intPayload(), b->intPayload()));
+    if (b && a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
   }
   return c.testOperands(ctx);
 }
-}  // namespace
 
-bool Compare::test(Ctx& ctx) const { return testCompare(*this, ctx); }
+template bool Compare::testLead<Compare::Lead::None>(const Compare&, Ctx&);  // the default testFn
 
-[[gnu::noinline]] bool Compare::testOperands(Ctx& ctx) const {
+bool Compare::test(Ctx& ctx) const { return testFn(*this, ctx); }
+
+bool Compare::testOperands(Ctx& ctx) const {
   if (leftIn.kind != InPlace::None) {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
     Value ta, tb;
@@ -1023,7 +1240,7 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
 Flow IfStmt::exec(Ctx& ctx) const {
   auto arm = arms.begin();
   if (firstCompare) {
-    if (testCompare(*firstCompare, ctx)) return execBlock(arm->second, ctx);
+    if (firstCompare->test(ctx)) return execBlock(arm->second, ctx);
     ++arm;
   }
   for (; arm != arms.end(); ++arm)

@@ -157,11 +157,11 @@ struct Index final : Expr {
   // With `quick`: the element's offset when the base holds an array of as many dimensions, the
   // indices hold whole numbers and they are inside it; -1 otherwise (for the general path,
   // which reads the same variables again).
-  std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
+  [[gnu::always_inline]] std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
     return quick == 1 ? quickOffsetOf<1>(ctx, loc) : quickOffsetOf<2>(ctx, loc);
   }
   template <std::size_t N>
-  std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
+  [[gnu::always_inline]] std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
     int64_t ix[N];
     for (std::size_t i = 0; i < N; ++i) {
       const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
@@ -171,7 +171,7 @@ struct Index final : Expr {
     loc = baseLocation(ctx);
     return smallArrayOffset(loc, ix, N);
   }
-  Value* baseLocation(Ctx& ctx) const {
+  [[gnu::always_inline]] Value* baseLocation(Ctx& ctx) const {
     if (baseKind == 0) return &ctx.storage[baseSlot];
     if (baseKind == 1) return ctx.slots[baseSlot];
     if (baseKind == 2) return &ctx.globals[baseSlot];
@@ -179,6 +179,10 @@ struct Index final : Expr {
   }
   Value eval(Ctx& ctx) const override;
   const Value& read(Ctx& ctx, Value& tmp) const override;
+  // eval and read past the quick path.
+  [[gnu::noinline]] Value evalGeneral(Ctx& ctx) const;
+  [[gnu::noinline]] const Value& readGeneral(Ctx& ctx, Value& tmp) const;
+  bool test(Ctx& ctx) const override;
   bool pure() const override;
   void assign(Ctx& ctx, Value v) const override;
   // The element itself, when the base is a variable or an element ("a(i)(j) = v").
@@ -198,7 +202,7 @@ struct CallUser final : Expr {
   Value eval(Ctx& ctx) const override;
 };
 
-struct CallBuiltin final : Expr {
+struct CallBuiltin : Expr {
   int id;
   std::vector<ExprPtr> args;
   // Per argument: the variable's kind (see variableKind) or kBorrowLiteral when the built-in
@@ -208,15 +212,39 @@ struct CallBuiltin final : Expr {
   std::vector<int> borrowSlot;
   static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
   BuiltinFn direct = nullptr;                  // see directBuiltin
-  bool allBorrowed = false;                    // every argument read in place
+  BuiltinQuickFn quick = nullptr;              // see quickBuiltin; only with every argument read in place
+  BuiltinQuickFn quickHeld = nullptr;  // the same when some arguments are evaluated (see specialiseCall)
+  bool allBorrowed = false;            // every argument read in place
+  // With `quick`: each argument's place, kept here so that finding it takes no loads from the
+  // vectors above: a literal's value, or a variable's kind and slot.
+  static constexpr std::size_t kQuickArgsMax = 4;
+  struct QuickArg {
+    const Value* fixed = nullptr;
+    int8_t kind = 0;
+    int slot = 0;
+    const Value* get(Ctx& ctx) const { return fixed ? fixed : &variableAt(ctx, kind, slot); }
+  };
+  QuickArg quickArgs[kQuickArgsMax];
   void setBorrows();
   Value eval(Ctx& ctx) const override;
+  Value evalFull(Ctx& ctx) const;
+  // A quick form runs no script code, and its arguments are variables and literals.
+  bool pure() const override { return quick != nullptr; }
+  // Reads the quick form's arguments into at[0..count).
+  [[gnu::always_inline]] void quickArgsAt(Ctx& ctx, const Value** at) const {
+    at[0] = quickArgs[0].get(ctx);  // a quick form takes at least one argument
+    for (std::size_t i = 1; i < args.size(); ++i) at[i] = quickArgs[i].get(ctx);
+  }
   // Argument i where it is, when borrowKind[i] says it is read in place.
   const Value* borrowed(Ctx& ctx, std::size_t i) const {
     return borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
                                            : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
   }
 };
+
+// The call itself when it has a quick form, else a node that calls that form directly (and
+// inlines it) before the full built-in.
+ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call);
 
 // A Dim'd array's variable and a statement on it: Erase.
 struct EraseStmt final : Stmt {
@@ -297,7 +325,7 @@ struct InPlace {
   void set(const Expr* e);
   // nullptr when an element is not where quickOffset looks (the node then evaluates it). An
   // element of a compact array is made in `tmp`.
-  const Value* get(Ctx& ctx, Value& tmp) const {
+  [[gnu::always_inline]] const Value* get(Ctx& ctx, Value& tmp) const {
     if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
     if (kind == Element) {
       Value* loc = nullptr;
@@ -320,8 +348,17 @@ struct Compare final : Expr {
   InPlace leftIn, rightIn;
   bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;
+  // The commonest conditions, told apart once (see setLead): a variable against a literal whole
+  // number or text, a computed value against a literal whole number, two operands in place.
+  enum class Lead : uint8_t { None, VarWhole, VarText, ComputedWhole, BothInPlace };
+  Lead lead = Lead::None;
+  // The test for the lead, a function of its own so that each keeps a short entry.
+  template <Lead L>
+  static bool testLead(const Compare& c, Ctx& ctx);
+  bool (*testFn)(const Compare&, Ctx&) = testLead<Lead::None>;
+  void setLead();
   bool test(Ctx& ctx) const override;
-  bool testOperands(Ctx& ctx) const;  // test past its first case
+  bool testOperands(Ctx& ctx) const;  // test past its leads
   bool pure() const override { return left->pure() && right->pure(); }
   int compare(Ctx& ctx, bool& isNull) const;
   int compareOperands(const Value& a, const Value& b, bool& isNull) const;
@@ -391,6 +428,28 @@ struct AssignElement final : Stmt {
       }
     }
     target->assign(ctx, &v == &tmp ? std::move(tmp) : Value(v));
+    return Flow::Normal;
+  }
+};
+
+// The same with a literal or constant value that a compact cell holds ("flags(j) = False",
+// "a(i) = 0"): the cell is made once, when parsed.
+struct AssignElementCell final : Stmt {
+  ExprPtr target;  // an Index with `quick`
+  Value value;
+  uint64_t cell = 0;
+  Flow exec(Ctx& ctx) const override {
+    const auto& x = static_cast<const Index&>(*target);
+    Value* loc = nullptr;
+    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    if (at >= 0) {
+      ArrayBlock* a = loc->arrayBlock();
+      if (a->refs == 1 && a->compact) {
+        a->cells[at] = cell;
+        return Flow::Normal;
+      }
+    }
+    target->assign(ctx, value);
     return Flow::Normal;
   }
 };

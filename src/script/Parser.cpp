@@ -476,6 +476,17 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     return s;
   }
   if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->quick) {
+    const Value* fixed = nullptr;
+    if (const auto* l = dynamic_cast<const Literal*>(value.get())) fixed = &l->value;
+    if (const auto* c = dynamic_cast<const Constant*>(value.get())) fixed = &c->value;
+    uint64_t cell = 0;
+    if (fixed && fixed->toCell(cell)) {
+      auto s = std::make_unique<AssignElementCell>();
+      s->target = std::move(target);
+      s->value = *fixed;
+      s->cell = cell;
+      return s;
+    }
     auto s = std::make_unique<AssignElement>();
     s->target = std::move(target);
     s->value = std::move(value);
@@ -932,6 +943,7 @@ ExprPtr Parser::parseCompare() {
       c->leftIn.set(c->left.get());
       c->rightIn.set(c->right.get());
       if (c->rightIn.kind == InPlace::None) c->leftIn.kind = InPlace::None;
+      c->setLead();
     }
     l = finish(std::move(c), at);
   }
@@ -1213,7 +1225,7 @@ ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, 
   c->depth = depth + 1;
   c->args = std::move(args);
   c->setBorrows();
-  return finish(std::move(c), at);
+  return finish(specialiseCall(std::move(c)), at);
 }
 
 namespace {

@@ -250,6 +250,11 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& args, std::size_t count);
 // nullptr for the others.
 using BuiltinFn = Value (*)(Engine& eng, BuiltinArgs& args, std::size_t count);
 BuiltinFn directBuiltin(int id);
+// The quick form of a built-in: the call with its arguments where they are, when each has the
+// type the built-in takes without conversion (a text, a whole number) and a value that raises
+// no error. False when it does not apply (`out` untouched); the full built-in then runs.
+using BuiltinQuickFn = bool (*)(Engine& eng, const Value* const* at, std::size_t count, Value& out);
+BuiltinQuickFn quickBuiltin(int id);
 // Built-ins that hand control to the host (MsgBox, CreateObject, ...).
 bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.

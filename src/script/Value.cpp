@@ -1,9 +1,12 @@
 #include "script/Value.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -171,6 +174,15 @@ void* zeroedElements(std::size_t n, std::size_t size) {
   if (n == 0) return nullptr;
   void* p = std::calloc(n, size);
   if (!p) raise(err::OutOfMemory);
+  // A large block is asked for in huge pages where the system gives them on request: filling
+  // it then takes a few hundred page faults instead of thousands. Only a hint; failure is fine.
+  constexpr std::size_t kHugeFrom = std::size_t{4} << 20;
+  if (n * size >= kHugeFrom) {
+    const std::size_t page = 4096;
+    const auto start = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + n * size) & ~(page - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
   return p;
 }
 }  // namespace
@@ -228,18 +240,28 @@ struct SinglesKeeper {
 thread_local SinglesKeeper t_singlesKeeper;
 }  // namespace
 
+namespace {
+[[gnu::noinline]] Value longerText(std::string_view text) { return Value::string(std::string(text)); }
+
+[[gnu::noinline]] StringBlock* makeSingle(char ch) {
+  StringBlock*& c = t_singles[static_cast<unsigned char>(ch)];
+  (void)&t_singlesKeeper;  // registers the keeper once, with the first block
+  c = new StringBlock;
+  c->refs = 1;
+  c->text.assign(1, ch);
+  return c;
+}
+}  // namespace
+
 Value Value::substring(std::string_view text) {
-  if (text.size() > 1) return string(std::string(text));
+  // The longer texts and the first use of a character out of line, so that the common case
+  // keeps a short entry.
+  if (text.size() > 1) return longerText(text);
   Value v(VType::String);
   if (text.empty()) return v;
   // One-character texts (Mid(s, i, 1), Chr) are shared, one block per character and thread.
-  StringBlock*& c = t_singles[static_cast<unsigned char>(text[0])];
-  if (!c) {
-    (void)&t_singlesKeeper;  // registers the keeper once, with the first block
-    c = new StringBlock;
-    c->refs = 1;
-    c->text.assign(1, text[0]);
-  }
+  StringBlock* c = t_singles[static_cast<unsigned char>(text[0])];
+  if (!c) c = makeSingle(text[0]);
   ++c->refs;
   v.heap_ = c;
   return v;

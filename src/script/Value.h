@@ -57,7 +57,7 @@ class Value {
     if (HeapBlock* b = block()) ++b->refs;
   }
   Value(Value&& o) noexcept : type_(o.type_), w_(o.w_) { o.type_ = VType::Empty; }
-  Value& operator=(const Value& o) noexcept {
+  [[gnu::always_inline]] Value& operator=(const Value& o) noexcept {
     if (HeapBlock* b = o.block()) ++b->refs;
     const VType t = o.type_;
     const int64_t w = o.w_;
@@ -66,7 +66,7 @@ class Value {
     w_ = w;
     return *this;
   }
-  Value& operator=(Value&& o) noexcept {
+  [[gnu::always_inline]] Value& operator=(Value&& o) noexcept {
     if (this != &o) {
       release();
       type_ = o.type_;
@@ -75,7 +75,7 @@ class Value {
     }
     return *this;
   }
-  ~Value() { release(); }
+  [[gnu::always_inline]] ~Value() { release(); }
   void clear() noexcept {
     release();
     type_ = VType::Empty;

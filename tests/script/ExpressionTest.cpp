@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ExprCase{"NullPropagates", "IsNull(Null + 1)", "True", "Boolean"}),
     zv::test::CaseName());
 
+INSTANTIATE_TEST_SUITE_P(Joining, Expression,
+                         ::testing::Values(ExprCase{"JoinChainOfEveryKind",
+                                                    "\"n\" & 7 & \"|\" & -32768 & \"|\" & 100000 & \"|\" & "
+                                                    "(-2147483647 - 1) & \"|\" & True & \"|\" & "
+                                                    "2.5 & \"|\" & Empty & \"|\" & Null & \"end\"",
+                                                    "n7|-32768|100000|-2147483648|True|2.5||end", "String"},
+                                           ExprCase{"JoinChainOfNulls", "IsNull(Null & Null & Null)", "True",
+                                                    "Boolean"}),
+                         zv::test::CaseName());
+
 INSTANTIATE_TEST_SUITE_P(
     Literals, Expression,
     ::testing::Values(
@@ -178,6 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "Hour(TimeSerial(13, 5, 0)) * 100 + Minute(TimeSerial(13, 5, 0))", "1305",
                                "Integer"},
                       ExprCase{"Timer", "Timer >= 0", "True", "Boolean"}),
+    zv::test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Splitting, Expression,
+    ::testing::Values(
+        ExprCase{"SplitKeepsEmptyPieces", "Join(Split(\",a,,b,\", \",\"), \"|\")", "|a||b|", "String"},
+        ExprCase{"SplitCounted", "Join(Split(\"a,,b,c\", \",\", 2), \"|\")", "a|,b,c", "String"},
+        ExprCase{"SplitCountedZero", "UBound(Split(\"a,b\", \",\", 0))", "-1", "Long"},
+        ExprCase{"SplitWithoutDelimiter", "UBound(Split(\"abc\", \"\")) & Split(\"abc\", \"\")(0)", "0abc",
+                 "String"},
+        ExprCase{"SplitAsTextKeepsCase", "Join(Split(\"AxBXcx\", \"X\", -1, 1), \"|\")", "A|B|c|", "String"},
+        ExprCase{"SplitLongDelimiter", "Join(Split(\"one<>two<>three\", \"<>\"), \"|\")", "one|two|three",
+                 "String"}),
     zv::test::CaseName());
 
 }  // namespace

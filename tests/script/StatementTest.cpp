@@ -89,7 +89,74 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"ShortResults",
                     "Show Mid(\"abc\", 2, 1) & Chr(65) & Left(\"xy\", 1) & Right(\"xy\", 1) & Trim(\" q \")\n"
                     "Show Len(Mid(\"abc\", 3, 5)) & TypeName(Mid(\"abc\", 4)) & Len(Left(\"ab\", 0))",
-                    "bAxyq|1String0"}),
+                    "bAxyq|1String0"},
+        // Texts and whole numbers in variables take the built-ins' quick forms; other kinds
+        // (a real start, a number as the text, Null) must give what the full built-ins give.
+        ProgramCase{
+            "TextBuiltinsOnVariables",
+            "s = \"hello\": n = 2: d = 2.5: t = 123: z = 0: big = 40000\n"
+            "Show Mid(s, n, 2) & \"|\" & Mid(s, d) & \"|\" & Mid(t, n) & \"|\" & Mid(s, big) & \"|\" & "
+            "Mid(s, n, z) & \"|\" & Mid(s, 4, big)\n"
+            "Show Left(s, n) & \"|\" & Right(s, big) & \"|\" & Left(s, z) & \"|\" & Right(t, n) & \"|\" & "
+            "Left(s, d)\n"
+            "Show InStr(s, \"l\") & InStr(n + 2, s, \"l\") & InStr(big, s, \"l\") & InStr(s, \"\") & "
+            "InStr(n, s, \"\") & InStr(t, 2) & InStr(d, s, \"l\") & InStr(s, \"lo\") & InStr(s, \"L\")\n"
+            "Show Asc(s) & \" \" & Asc(t) & \" \" & Len(s) & Len(t) & Len(big)\n"
+            "u = Null: Show IsNull(Mid(u, 1)) & IsNull(InStr(u, \"a\")) & IsNull(Left(u, 1)) & "
+            "IsNull(Len(u))",
+            "el|ello|23|||lo|he|hello||23|he|340122340|104 49 535|TrueTrueTrueTrue"},
+        ProgramCase{"TextBuiltinErrorsOnVariables",
+                    "On Error Resume Next\ns = \"abc\": e = \"\": m = -1: z = 0\n"
+                    "x = Mid(s, z): Show Err.Number: Err.Clear\n"
+                    "x = Mid(s, 1, m): Show Err.Number: Err.Clear\n"
+                    "x = Left(s, m): Show Err.Number: Err.Clear\n"
+                    "x = Asc(e): Show Err.Number: Err.Clear\n"
+                    "x = InStr(z, s, \"a\"): Show Err.Number: Err.Clear\n"
+                    "x = Mid(s & s, z): Show Err.Number: Err.Clear",
+                    "5|5|5|5|5|5"},
+        ProgramCase{"TextBuiltinsOnComputedArguments",
+                    "Show Mid(12345 + 1, 2, 2) & \"|\" & Right(\"0000\" & 7, 5) & \"|\" & InStr(1 + 1, "
+                    "\"hello\", \"l\") & "
+                    "\"|\" & Len(3 * 4) & \"|\" & IsNull(Left(Null + 1, 1)) & \"|\" & Asc(Chr(66) & \"x\")",
+                    "23|00007|3|2|True|66"},
+        ProgramCase{"VariableLeftOfACall",
+                    "Dim x\nFunction F()\n x = 10\n F = 5\nEnd Function\n"
+                    "x = 1: Show x + F(): Show x - F() & \" \" & x * F()\n"
+                    "s = \"ab\": n = 3: Show s + Mid(s, 1, 1) & \" \" & n + Len(s) & \" \" & n / Len(s)\n"
+                    "y = 4: z = 6: y = y + z: Show y",
+                    "6|5 50|aba 5 1.5|10"},
+        // Literal stores go straight into compact cells; elements are tested in their cells.
+        ProgramCase{
+            "ConstantStoresAndElementConditions",
+            "Dim a(8)\na(0) = True: a(1) = False: a(2) = 0: a(3) = 5: a(4) = 2.5: a(5) = 0.0: "
+            "a(7) = -1\nb = a: a(3) = Null\n"
+            "For i = 0 To 8\n If b(i) Then r = r & \"T\" Else r = r & \"F\"\nNext\nShow r\n"
+            "Show IsNull(a(3)) & b(3) & TypeName(b(4)) & TypeName(b(0))\n"
+            "c = b: b(3) = 7: Show c(3) & b(3)\n"
+            "b(6) = \"x\": b(8) = \"\": b(1) = 1\n"
+            "For i = 0 To 8\n If i <> 6 And i <> 8 Then If b(i) Then q = q & \"T\" Else q = q & \"F\"\n"
+            "Next\nShow q & b(6)",
+            "TFFTTFFTF|True5DoubleBoolean|57|TTFTTFTx"},
+        ProgramCase{"OperandsInPlaceCompared",
+                    "Dim a(3): a(0) = 5: a(1) = \"5\": a(2) = Null: a(3) = 2.5\nx = 5: t = \"abc\"\n"
+                    "If a(0) = x Then r = r & \"1\"\n"
+                    "If a(1) = t Then r = r & \"X\" Else r = r & \"2\"\n"
+                    "If a(0) < a(3) Then r = r & \"X\" Else r = r & \"3\"\n"
+                    "If a(2) = a(0) Then r = r & \"X\" Else r = r & \"4\"\n"
+                    "If t > x Then r = r & \"5\"\n"
+                    "If a(1) = a(0) Then r = r & \"X\" Else r = r & \"6\"\n"
+                    "If a(1) > a(0) Then r = r & \"7\"\n"
+                    "Show r",
+                    "1234567"},
+        ProgramCase{"ComputedValueAgainstLiteral",
+                    "s = \"hello\": n = 7\n"
+                    "If InStr(s, \"z\") > 0 Then Show \"found\" Else Show \"none\"\n"
+                    "If Len(s) = 5 Then Show \"five\"\n"
+                    "If n Mod 3 = 1 Then Show \"one over\"\n"
+                    "If n / 2 > 3.4 Then Show \"real\"\n"
+                    "If Mid(s, 1, 1) = \"h\" Then Show \"h\"\n"
+                    "If Null + 1 > 0 Then Show \"null true\" Else Show \"null false\"",
+                    "none|five|one over|real|h|null false"}),
     zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
