@@ -147,7 +147,7 @@ void checkRunLimit() {
   if (t_running) t_running->checkpointNow();
 }
 
-DeadlineWatch::DeadlineWatch(Engine& eng) : eng_(eng), outer_(t_running) {
+DeadlineWatch::DeadlineWatch(Engine& eng) : outer_(t_running) {
   eng.interrupt = eng.stopRequested.load();
   if (eng.hasDeadline) {
     // Still armed at or before this deadline from an earlier run (runs one after another): the

@@ -270,7 +270,6 @@ class DeadlineWatch {
   DeadlineWatch& operator=(const DeadlineWatch&) = delete;
 
  private:
-  Engine& eng_;
   Engine* outer_;
 };
 // Pauses the time limit while the host shows a dialog: the deadline moves on by the time the
