@@ -211,6 +211,7 @@ struct ExactCase {
   QString after = QStringLiteral("=");  // the answer is the number after the last such text
   int skip = 0;                         // lines starting with `marker` passed over first
   int runs = 8;                         // random runs besides the edges
+  QString page = {};                    // the page the answer is on ("calc"); empty: the main page
 
   ExactCase near(std::function<std::optional<long double>(const std::vector<long double>&)> f) const {
     ExactCase c = *this;
@@ -235,6 +236,11 @@ struct ExactCase {
   ExactCase randomRuns(int n) const {
     ExactCase c = *this;
     c.runs = n;
+    return c;
+  }
+  ExactCase onPage(const QString& name) const {
+    ExactCase c = *this;
+    c.page = name;
     return c;
   }
 };
@@ -302,6 +308,7 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
     int checkedRuns = 0;
     for (const std::vector<QString>& values : runs) {
       QStringList arguments = {QStringLiteral("--node"), QString::number(c.node)};
+      if (!c.page.isEmpty()) arguments << QStringLiteral("--page") << c.page;
       std::vector<Q> typed;
       std::vector<long double> typedReal;
       for (std::size_t k = 0; k < values.size(); ++k) {
