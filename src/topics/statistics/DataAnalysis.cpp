@@ -1441,10 +1441,12 @@ void DataAnalysis::MovingAveragePage() {
   const int weeks = std::clamp<int>(Derive<int16_t>([this] { return CInt(WeekCount); }).value_or(0), 0, 60);
   const int points = std::clamp<int>(Derive<int16_t>([this] { return CInt(PointCount); }).value_or(0), 1, 60);
   Randomize();
+  // Each week's data is the two-decimal value the table shows, so that every sum and average
+  // worked from it is true for the data the learner reads.
   std::vector<double> weekly(static_cast<std::size_t>(weeks) + 1);
   for (int w = 0; w <= weeks; ++w)
     weekly[static_cast<std::size_t>(w)] =
-        25 * NextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks);
+        Round(25 * NextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks), 2);
   const auto rounded = [](double v) { return SingleSignedText(Round(v, 2)); };
 
   PrintText(50, 5, QStringLiteral("Week"), 9, 8, Bold);
