@@ -3,6 +3,10 @@
 // against the answer worked exactly, or in long double where a sine or a root makes it
 // irrational, from the decimals the page was given or shows.
 #include "ExactAnswers.h"
+
+#include <QRegularExpression>
+
+#include <map>
 #include "shell/TopicGroups.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberSystems.h"
@@ -191,6 +195,126 @@ TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
               }),
       },
       random);
+}
+
+// The data-analysis pages draw their data at random: each seed's page is read back, its
+// statistics worked exactly from the data as shown, and compared with the answers it shows.
+struct DrawnText {
+  double x, y;
+  int colour;
+  bool bold;
+  QString text;
+};
+std::vector<DrawnText> drawnTexts(int node, int seed, const char* page) {
+  std::vector<DrawnText> texts;
+  for (const QStringList& row :
+       probe({QStringLiteral("--node"), QString::number(node), QStringLiteral("--seed"),
+              QString::number(seed), QStringLiteral("--page"), QString::fromLatin1(page)}))
+    if (row.size() >= 7 && row[0] == QLatin1String("text"))
+      texts.push_back(
+          {row[1].toDouble(), row[2].toDouble(), row[3].toInt(), row[5] == QLatin1String("1"), row[6]});
+  return texts;
+}
+// A text that is one number alone ("12.5", " 7", ".7", "(-3)").
+bool isNumberText(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^\\s*(\\(-)?-?[0-9]*(\\.?[0-9]+)\\)?$"));
+  return number.match(text).hasMatch();
+}
+::testing::AssertionResult showsExactly(const QString& text, const Q& exact) {
+  const std::optional<Shown> shown = shownNumber(text);
+  if (!shown) return ::testing::AssertionFailure() << "no number in " << text.toStdString();
+  return roundsTo(*shown, exact, Halves::EitherWay) << " shown " << text.toStdString();
+}
+
+TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
+  for (int seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    {
+      // Frequency distribution: each row's x × f, the totals and the mean.
+      const std::vector<DrawnText> calc = drawnTexts(224, seed, "calc");
+      std::map<double, std::vector<QString>> rows;
+      QString mean;
+      for (const DrawnText& t : calc) {
+        if (t.text.startsWith(QLatin1String("= ")))
+          mean = t.text.mid(2);
+        else if (shownNumber(t.text) && t.text.at(0).isDigit())
+          rows[t.y].push_back(t.text);
+      }
+      Q sumF, sumXF;
+      int tableRows = 0;
+      for (const auto& [y, row] : rows) {
+        if (row.size() != 3 || tableRows == 10) continue;
+        ++tableRows;
+        const Q x = numberIn(row[0]), f = numberIn(row[1]);
+        EXPECT_TRUE(showsExactly(row[2], x * f));
+        sumF = sumF + f;
+        sumXF = sumXF + x * f;
+      }
+      ASSERT_EQ(tableRows, 10);
+      ASSERT_FALSE(mean.isEmpty());
+      EXPECT_TRUE(showsExactly(mean, sumXF / sumF));
+    }
+    {
+      // Moving average: each window's sum and average from the weekly data shown, and the
+      // example sum on the calculations page.
+      const std::vector<DrawnText> page = drawnTexts(235, seed, "main");
+      std::vector<Q> data{Q{}};  // weeks from 1, in drawing order
+      QStringList sums;          // weeks from the window's width
+      for (const DrawnText& t : page) {
+        if (t.bold || !isNumberText(t.text)) continue;
+        if (t.colour == 0x800000) data.push_back(numberIn(t.text));  // dark blue: the data
+        if (t.colour == 0x0000FF) sums << t.text;                    // red: the sums
+      }
+      ASSERT_GE(data.size(), 10u);
+      ASSERT_FALSE(sums.empty());
+      const int weeks = static_cast<int>(data.size()) - 1;
+      const int points = weeks - static_cast<int>(sums.size()) + 1;
+      for (int week = points; week <= weeks; ++week) {
+        Q total;
+        for (int w = week - points + 1; w <= week; ++w) total = total + data[static_cast<std::size_t>(w)];
+        EXPECT_TRUE(showsExactly(sums[week - points], total)) << "week " << week;
+      }
+      const QStringList calc =
+          textsOf(probe({QStringLiteral("--node"), QStringLiteral("235"), QStringLiteral("--seed"),
+                         QString::number(seed), QStringLiteral("--page"), QStringLiteral("calc")}));
+      ASSERT_FALSE(calc.isEmpty());
+      // "Sum for week W = S + (A - B) = T"
+      const QString line = calc.first();
+      const qsizetype eq = line.indexOf(QLatin1String(" = ")), plus = line.indexOf(QLatin1String(" + ("));
+      const qsizetype minus = line.indexOf(QLatin1String(" - "), plus),
+                      last = line.lastIndexOf(QLatin1String(" = "));
+      const Q before = numberIn(line.mid(eq + 3, plus - eq - 3)),
+              in = numberIn(line.mid(plus + 4, minus - plus - 4)), out = numberIn(line.mid(minus + 3));
+      EXPECT_TRUE(showsExactly(line.mid(last + 3), before + in - out)) << line.toStdString();
+    }
+    {
+      // Correlation: r from the five pairs shown, and the check sum of the calculations page.
+      const std::vector<DrawnText> page = drawnTexts(234, seed, "main");
+      std::map<double, std::vector<QString>> rows;
+      QString r;
+      for (const DrawnText& t : page) {
+        if (t.text.startsWith(QLatin1String("= "))) r = t.text.mid(2);
+        if (isNumberText(t.text)) rows[t.y].push_back(t.text);
+      }
+      std::vector<std::pair<long double, long double>> pairs;
+      for (const auto& [y, row] : rows)  // the five pairs, then their sums
+        if (row.size() == 7 && pairs.size() < 5)
+          pairs.emplace_back(std::stold(row[0].toStdString()), std::stold(row[1].toStdString()));
+      ASSERT_EQ(pairs.size(), 5u);
+      long double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+      for (const auto& [x, y] : pairs) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        syy += y * y;
+        sxy += x * y;
+      }
+      const long double n = 5;
+      const long double exactR = (n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
+      ASSERT_FALSE(r.isEmpty());
+      EXPECT_NEAR(std::stold(r.toStdString()), exactR, 0.005L + 1e-12L) << r.toStdString();
+    }
+  }
 }
 
 }  // namespace
