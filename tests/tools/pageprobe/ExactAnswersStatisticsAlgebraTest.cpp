@@ -317,4 +317,120 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
   }
 }
 
+TEST_F(ExactStatisticsAlgebraAnswers, AlgebraPages) {
+  const Draw values = each(-20, 20, 2);
+  const auto row = [&](const char* name, int node, int inputs, const char* marker,
+                       std::function<Q(const V&)> exact, int skip) {
+    return ExactCase{name,
+                     node,
+                     inputs,
+                     values,
+                     {},
+                     QString::fromUtf8(marker),
+                     [exact](const V& v) { return some(exact(v)); }}
+        .skipping(skip);
+  };
+  const Q two = Q::whole(2);
+  checkExactCases(
+      {
+          // The rectangle's sides in centimetres; the perimeter and the area.
+          ExactCase{"RectanglePerimeter",
+                    141,
+                    2,
+                    each(1, 100, 2),
+                    {{"100", "75"}, {"33.3", "75"}},
+                    QStringLiteral("c = "),
+                    [](const V& v) { return some(Q::whole(2) * (v[0] + v[1])); }}
+              .skipping(3),
+          ExactCase{"RectangleArea",
+                    141,
+                    2,
+                    each(1, 100, 2),
+                    {{"100", "75"}, {"33.3", "75"}},
+                    QStringLiteral("d = "),
+                    [](const V& v) { return some(v[0] * v[1]); }}
+              .skipping(2),
+          ExactCase{"DivisionEquation",
+                    146,
+                    2,
+                    perInput({{{1, 20, 0}}, {{1, 100, 0}}}),
+                    {{"2", "30"}, {"3", "10"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[1] / v[0]); }}
+              .skipping(1),
+          ExactCase{"MultiplicationEquation",
+                    146,
+                    2,
+                    perInput({{{1, 20, 0}}, {{1, 100, 0}}}),
+                    {{"2", "30"}},
+                    QStringLiteral("= "),
+                    [](const V& v) { return some(v[1] * v[0]); }}
+              .skipping(4),
+          row(
+              "LikeTermsResult", 150, 1, "Result when a is", [](const V& v) { return Q::whole(10) * v[0]; },
+              0),
+          row(
+              "UnlikeTermsA", 151, 4, "(-3a)", [](const V& v) { return Q::whole(2) * v[0]; }, 0),
+          row(
+              "UnlikeTermsB", 151, 4, "(-5b)", [](const V& v) { return Q::whole(-12) * v[1]; }, 0),
+          row(
+              "UnlikeTermsC", 151, 4, "9c + 4c", [](const V& v) { return Q::whole(15) * v[2]; }, 0),
+          row(
+              "UnlikeTermsD", 151, 4, "4d", [](const V& v) { return Q::whole(12) * v[3]; }, 0),
+          row(
+              "SignsInsideAdded", 152, 4,
+              "a + (b - c + d) = ", [](const V& v) { return v[0] + v[1] - v[2] + v[3]; }, 0),
+          row(
+              "SignsInsideSubtracted", 152, 4,
+              "a - (b + c - d) = ", [](const V& v) { return v[0] - v[1] - v[2] + v[3]; }, 0),
+          ExactCase{"FormulaArea",
+                    153,
+                    2,
+                    each(0, 9, 2),
+                    {{"9", "6"}, {"2.5", "0.4"}},
+                    QStringLiteral("Area c = "),
+                    [](const V& v) { return some(v[0] * v[1]); }},
+          row(
+              "AdditionOfTerms", 154, 2, "= ",
+              [](const V& v) { return Q::whole(8) * v[0] + Q::whole(5) * v[1]; }, 3),
+          row(
+              "SubtractionOfTerms", 155, 1, "= ", [](const V& v) { return Q::whole(-2) * v[0]; }, 3),
+          row(
+              "AdditionAndSubtraction", 156, 1, "= ", [](const V& v) { return Q::whole(7) * v[0]; }, 3),
+          row(
+              "SubtractionAndAddition", 157, 2, "= ",
+              [](const V& v) { return Q::whole(11) * v[0] - Q::whole(2) * v[1]; }, 3),
+          row(
+              "Multiplication", 159, 3, "= ", [](const V& v) { return Q::whole(-64) * v[0] * v[1] * v[2]; },
+              3)
+              .onPage(QStringLiteral("calc")),
+          row(
+              "Division", 160, 3, "= ", [two](const V& v) { return two * v[0] * v[1]; }, 1)
+              .onPage(QStringLiteral("calc")),
+          // (3ab / 4c) × (6a²c / 5ab) = 0.9a²; (4a²b / 2ab) ÷ (9(ab)² / 4b) = 8 / 9ab.
+          row(
+              "MultiplicationAndDivision", 161, 3, "= ",
+              [](const V& v) { return Q::of(9, 10) * v[0] * v[0]; }, 0),
+          row(
+              "FurtherDivision", 162, 2, "= ",
+              [](const V& v) { return Q::whole(8) / (Q::whole(9) * v[0] * v[1]); }, 0),
+          // Whole numbers only: the keys refuse a decimal point.
+          ExactCase{"LinearPlus",
+                    185,
+                    2,
+                    each(-500, 500, 0),
+                    {{"5", "2"}},
+                    QStringLiteral("x = "),
+                    [](const V& v) { return some(v[1] - v[0]); }},
+          ExactCase{"LinearMinus",
+                    186,
+                    2,
+                    each(-500, 500, 0),
+                    {{"5", "2"}},
+                    QStringLiteral("x = "),
+                    [](const V& v) { return some(v[1] + v[0]); }},
+      },
+      random);
+}
+
 }  // namespace
