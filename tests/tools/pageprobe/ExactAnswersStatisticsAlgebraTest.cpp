@@ -433,4 +433,109 @@ TEST_F(ExactStatisticsAlgebraAnswers, AlgebraPages) {
       random);
 }
 
+// The chart graphs: every row of the chart holds the series values of its whole x;
+// the calculations tables of the quadratics show the whole parts of their values at x = step,
+// 2 step, ..., 13 step (step: a tenth of an x range beyond 20, else 1).
+TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
+  struct ChartCase {
+    const char* name;
+    int node;
+    int inputs;  // typed values before the x range
+    std::function<std::vector<Q>(const V&, const Q&)> series;
+  };
+  const ChartCase charts[] = {
+      {"Diagonals", 194, 1,
+       [](const V& v, const Q& x) {
+         return std::vector<Q>{x, x * v[0]};
+       }},
+      {"StraightLine", 195, 2, [](const V& v, const Q& x) { return std::vector<Q>{v[0] * x + v[1]}; }},
+      {"Quadratic", 196, 1, [](const V& v, const Q& x) { return std::vector<Q>{v[0] * x * x}; }},
+      {"FullQuadratic", 197, 3,
+       [](const V& v, const Q& x) { return std::vector<Q>{v[0] * x * x + v[1] * x + v[2]}; }},
+      {"Simultaneous", 198, 2,
+       [](const V& v, const Q& x) {
+         return std::vector<Q>{v[0] * x + v[1], -x};
+       }},
+  };
+  for (const ChartCase& c : charts) {
+    for (int run = 0; run < 4; ++run) {
+      QStringList arguments = {QStringLiteral("--node"), QString::number(c.node), QStringLiteral("--page"),
+                               QStringLiteral("chart")};
+      V typed;
+      for (int k = 0; k < c.inputs; ++k) {
+        const QString text = run == 0 ? QStringLiteral("0.1") : decimalIn(random, -20, 20, 2);
+        arguments << QStringLiteral("--type") << QString::number(k) + QLatin1Char('=') + text;
+        typed.push_back(decimalOf(text));
+      }
+      const int range = std::uniform_int_distribution<int>(1, 30)(random);
+      arguments << QStringLiteral("--type")
+                << QString::number(c.inputs) + QStringLiteral("=") + QString::number(range);
+      SCOPED_TRACE(std::string(c.name) + ": " + arguments.join(QLatin1Char(' ')).toStdString());
+      int rows = 0;
+      for (const QStringList& row : probe(arguments)) {
+        if (row.size() < 4 || row[0] != QLatin1String("row")) continue;
+        ++rows;
+        const Q x = decimalOf(row[2]);
+        const std::vector<Q> expected = c.series(typed, x);
+        ASSERT_EQ(row.size(), static_cast<qsizetype>(3 + expected.size()));
+        // Plotted values, not texts: true to a double's working (a single's is off by parts in 10^7).
+        for (std::size_t s = 0; s < expected.size(); ++s) {
+          const long double want = static_cast<long double>(expected[s].n) / expected[s].d;
+          EXPECT_NEAR(std::stold(row[static_cast<qsizetype>(3 + s)].toStdString()), want,
+                      1e-12L * (1 + std::fabs(want)))
+              << "x " << row[2].toStdString();
+        }
+      }
+      EXPECT_EQ(rows, 2 * range + 1);
+    }
+  }
+
+  for (const int node : {196, 197}) {
+    for (int run = 0; run < 4; ++run) {
+      const int inputs = node == 196 ? 1 : 3;
+      QStringList arguments = {QStringLiteral("--node"), QString::number(node), QStringLiteral("--page"),
+                               QStringLiteral("calc")};
+      V typed;
+      for (int k = 0; k < inputs; ++k) {
+        const QString text = run == 0 ? QStringLiteral("100") : decimalIn(random, -20, 20, 2);
+        arguments << QStringLiteral("--type") << QString::number(k) + QLatin1Char('=') + text;
+        typed.push_back(decimalOf(text));
+      }
+      // 21 has a step of 2.1, whose multiples squared are whole numbers a double misses.
+      const int range = run == 0 ? 21 : std::uniform_int_distribution<int>(1, 100)(random);
+      arguments << QStringLiteral("--type")
+                << QString::number(inputs) + QStringLiteral("=") + QString::number(range);
+      SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+      const Q step = range > 20 ? Q::of(range, 10) : Q::whole(1);
+      std::map<double, QStringList> columns;
+      for (const DrawnText& t : [&] {
+             std::vector<DrawnText> texts;
+             for (const QStringList& row : probe(arguments))
+               if (row.size() >= 7 && row[0] == QLatin1String("text") && isNumberText(row[6]) &&
+                   row[2].toDouble() > 30)
+                 texts.push_back({row[1].toDouble(), row[2].toDouble(), 0, false, row[6]});
+             return texts;
+           }())
+        columns[t.x] << t.text;
+      ASSERT_EQ(columns.size(), 13u);
+      int k = 0;
+      for (const auto& [x, column] : columns) {
+        const Q value = step * Q::whole(++k);
+        const std::vector<Q> expected =
+            node == 196 ? std::vector<Q>{value, value * value, typed[0] * value * value}
+                        : std::vector<Q>{value, typed[0] * value * value, typed[1] * value,
+                                         typed[0] * value * value + typed[1] * value + typed[2]};
+        ASSERT_EQ(column.size(), static_cast<qsizetype>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+          const Q shown = numberIn(column[static_cast<qsizetype>(i)]);
+          const Q whole = floorOf(expected[i]);
+          EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d)
+              << "x " << static_cast<double>(value.n) / value.d << ": "
+              << column[static_cast<qsizetype>(i)].toStdString();
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
