@@ -538,4 +538,105 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
   }
 }
 
+// The quiz: for each seed's question, the answer the quiz grades correct (grade 0) is the
+// exact answer of the question as its text states the operands, to the digits the answer shows.
+TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
+  using Operands = std::vector<long double>;
+  struct QuizCase {
+    const char* name;
+    int node;
+    std::function<long double(const Operands&)> answer;  // from the question's numbers in order
+  };
+  const auto degrees = [](long double radians) { return radians * 180 / kPi; };
+  const QuizCase cases[] = {
+      {"SquareRoot", 256, [](const Operands& o) { return std::sqrt(o[0]); }},
+      {"Pythagoras", 257, [](const Operands& o) { return std::hypot(o[0], o[1]); }},
+      {"AngleUsingSine", 258, [=](const Operands& o) { return degrees(std::asin(o[1] / o[0])); }},
+      {"AdjacentUsingCos", 259, [](const Operands& o) { return o[1] * cosDegrees(o[0]); }},
+      {"ParallelogramArea", 260, [](const Operands& o) { return o[0] * o[1]; }},
+      {"TriangleArea", 261, [](const Operands& o) { return o[0] * o[1] * sinDegrees(o[2]) / 2; }},
+      {"CylinderSurface", 262,
+       [](const Operands& o) { return 2 * kPi * o[0] * o[0] + 2 * kPi * o[0] * o[1]; }},
+      {"SphereSurface", 263, [](const Operands& o) { return kPi * o[0] * o[0]; }},
+      {"CylinderVolume", 264, [](const Operands& o) { return kPi * o[0] * o[0] * o[1]; }},
+      {"PyramidVolume", 265, [](const Operands& o) { return o[0] * o[1] * o[2] / 3; }},
+      {"LengthAsPercentage", 266, [](const Operands& o) { return o[0] / o[1] * 100; }},
+      {"PercentageChange", 267, [](const Operands& o) { return o[0] * (1 + o[1] / 100); }},
+      {"CompoundInterest", 268, [](const Operands& o) { return o[0] * std::pow(1 + o[2] / 100, o[1]); }},
+      {"Gradient", 280, [](const Operands& o) { return o[0] / o[1]; }},
+      {"SineCurve", 281, [](const Operands& o) { return o[1] * sinDegrees(o[0]); }},
+      {"DegreesToRadians", 282, [](const Operands& o) { return o[0] * kPi / 180; }},
+  };
+  // A number not part of a name ("n1"), with its unit: metres are read in centimetres.
+  static const QRegularExpression number(
+      QStringLiteral("(?<![A-Za-z0-9.])(\\d+(?:\\.\\d+)?)(m(?![a-z²³]))?"));
+  for (const QuizCase& c : cases) {
+    for (int seed = 1; seed <= 5; ++seed) {
+      const std::vector<QStringList> rows = probe({QStringLiteral("--node"), QString::number(c.node),
+                                                   QStringLiteral("--seed"), QString::number(seed)});
+      QString question;
+      std::map<QString, QString> options;
+      QString correct;
+      for (const QStringList& row : rows) {
+        if (row.size() >= 3 && row[0] == QLatin1String("control") && row[1] == QLatin1String("Label1"))
+          question = row[2];
+        if (row.size() >= 3 && row[0] == QLatin1String("control") &&
+            row[1].startsWith(QLatin1String("SSOption1(")))
+          options[row[1].mid(10, 1)] = row[2];
+        if (row.size() >= 3 && row[0] == QLatin1String("grade") && row[2] == QLatin1String("0"))
+          correct = row[1];
+      }
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed) + ": " + question.toStdString());
+      ASSERT_FALSE(question.isEmpty());
+      ASSERT_TRUE(options.count(correct));
+      Operands operands;
+      for (auto m = number.globalMatch(question); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        operands.push_back(std::stold(match.captured(1).toStdString()) *
+                           (match.captured(2).isEmpty() ? 1 : 100));
+      }
+      const std::optional<Shown> shown = shownNumber(options[correct]);
+      ASSERT_TRUE(shown) << options[correct].toStdString();
+      const long double value = static_cast<long double>(shown->value.n) / shown->value.d;
+      const long double half = static_cast<long double>(Q::tenTo(shown->places).n) /
+                               static_cast<long double>(Q::tenTo(shown->places).d) / 2;
+      const long double want = c.answer(operands);
+      EXPECT_LE(std::fabs(value - want), half + 1e-12L * (1 + std::fabs(want)))
+          << options[correct].toStdString() << " against " << static_cast<double>(want);
+    }
+  }
+
+  // Standard form: (n1^i1 × n2^i2 ÷ n3^i3) × n4^i4, to the two decimals shown.
+  for (int seed = 1; seed <= 5; ++seed) {
+    QString question, correct;
+    std::map<QString, QString> options;
+    for (const QStringList& row : probe({QStringLiteral("--node"), QStringLiteral("276"),
+                                         QStringLiteral("--seed"), QString::number(seed)})) {
+      if (row.size() >= 3 && row[0] == QLatin1String("control") && row[1] == QLatin1String("Label1"))
+        question = row[2];
+      if (row.size() >= 3 && row[0] == QLatin1String("control") &&
+          row[1].startsWith(QLatin1String("SSOption1(")))
+        options[row[1].mid(10, 1)] = row[2];
+      if (row.size() >= 3 && row[0] == QLatin1String("grade") && row[2] == QLatin1String("0"))
+        correct = row[1];
+    }
+    SCOPED_TRACE(question.toStdString());
+    std::vector<long double> o;
+    for (auto m = number.globalMatch(question); m.hasNext();)
+      o.push_back(std::stold(m.next().captured(1).toStdString()));
+    ASSERT_EQ(o.size(), 8u);
+    // Too many digits for the exact rationals; long double keeps parts in 10^18.
+    const auto raised = [&](int k) { return std::pow(o[2 * k], o[2 * k + 1]); };
+    const long double want = raised(0) * raised(1) / raised(2) * raised(3);
+    const std::optional<Shown> shown = shownNumber(options[correct]);
+    ASSERT_TRUE(shown) << options[correct].toStdString();
+    EXPECT_EQ(shown->places, -2);
+    // An answer beyond 10^13 has more digits than a double holds: there the check asks for the
+    // first 15 significant digits only.
+    EXPECT_LE(std::fabs(static_cast<long double>(shown->value.n) / shown->value.d - want),
+              0.005L + 4e-15L * want)
+        << options[correct].toStdString() << " against " << static_cast<double>(want);
+  }
+}
+
 }  // namespace
