@@ -288,6 +288,36 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       EXPECT_TRUE(showsExactly(line.mid(last + 3), before + in - out)) << line.toStdString();
     }
     {
+      // Standard deviation: the mean, the total of the squared deviations, the variance and
+      // the standard deviation of the twelve values listed first on the calculations page.
+      const std::vector<DrawnText> calc = drawnTexts(225, seed, "calc");
+      std::vector<Q> data;
+      QStringList answers, totals;
+      for (const DrawnText& t : calc) {
+        if (t.x == 50 && isNumberText(t.text)) data.push_back(numberIn(t.text));
+        if (t.text.startsWith(QLatin1String("= "))) answers << t.text.mid(2);
+        if (t.text.startsWith(QLatin1String("Total = "))) totals << t.text.mid(8);
+      }
+      ASSERT_EQ(data.size(), 12u);
+      ASSERT_EQ(answers.size(), 3);
+      ASSERT_EQ(totals.size(), 2);
+      Q sum;
+      for (const Q& x : data) sum = sum + x;
+      const Q n = Q::whole(12), mean = sum / n;
+      Q squares;
+      for (const Q& x : data) squares = squares + (x - mean) * (x - mean);
+      EXPECT_TRUE(showsExactly(totals[0], sum));
+      EXPECT_TRUE(showsExactly(answers[0], mean));
+      EXPECT_TRUE(showsExactly(totals[1], squares));
+      EXPECT_TRUE(showsExactly(answers[1], squares / n));
+      const std::optional<Shown> deviation = shownNumber(answers[2]);
+      ASSERT_TRUE(deviation);
+      const Q half = Q::tenTo(deviation->places) * Q::of(1, 2);
+      EXPECT_TRUE(power(deviation->value - half, 2) <= squares / n &&
+                  squares / n <= power(deviation->value + half, 2))
+          << answers[2].toStdString();
+    }
+    {
       // Correlation: r from the five pairs shown, and the check sum of the calculations page.
       const std::vector<DrawnText> page = drawnTexts(234, seed, "main");
       std::map<double, std::vector<QString>> rows;
@@ -604,6 +634,30 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
       EXPECT_LE(std::fabs(value - want), half + 1e-12L * (1 + std::fabs(want)))
           << options[correct].toStdString() << " against " << static_cast<double>(want);
     }
+  }
+
+  // Standard deviation of the twelve values the question shows, over the twelve.
+  for (int seed = 1; seed <= 5; ++seed) {
+    std::vector<long double> data;
+    QString correct;
+    std::map<QString, QString> options;
+    for (const QStringList& row : probe({QStringLiteral("--node"), QStringLiteral("283"),
+                                         QStringLiteral("--seed"), QString::number(seed)})) {
+      if (row.size() >= 7 && row[0] == QLatin1String("text") && isNumberText(row[6]))
+        data.push_back(std::stold(row[6].toStdString()));
+      if (row.size() >= 3 && row[0] == QLatin1String("control") &&
+          row[1].startsWith(QLatin1String("SSOption1(")))
+        options[row[1].mid(10, 1)] = row[2];
+      if (row.size() >= 3 && row[0] == QLatin1String("grade") && row[2] == QLatin1String("0"))
+        correct = row[1];
+    }
+    SCOPED_TRACE("standard deviation, seed " + std::to_string(seed));
+    ASSERT_EQ(data.size(), 12u);
+    long double sum = 0, squares = 0;
+    for (const long double x : data) sum += x;
+    for (const long double x : data) squares += (x - sum / 12) * (x - sum / 12);
+    EXPECT_NEAR(std::stold(options[correct].toStdString()), std::sqrt(squares / 12), 0.005L + 1e-12L)
+        << options[correct].toStdString();
   }
 
   // Standard form: (n1^i1 × n2^i2 ÷ n3^i3) × n4^i4, to the two decimals shown.
