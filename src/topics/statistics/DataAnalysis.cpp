@@ -786,7 +786,8 @@ void DataAnalysis::MultiplicationLawPage() {
     PrintFraction(PenXAfter(10), 280, 8, Times(), 3, 0, QStringLiteral("1"), QStringLiteral("6"), Bold);
   PrintFraction(PenXAfter(10), 280, 8, QString(), 3, FlagTrue, QStringLiteral("1"), QStringLiteral("46656"),
                 Bold);
-  PrintText(PenXAfter(10), 280, QStringLiteral(" = 2.14337E-05"), 3, 8, Bold);
+  // One chance in 6^6, written as the number it is (2.143347E-05).
+  PrintText(PenXAfter(10), 280, QStringLiteral(" = ") + SingleText(1.0 / 46656.0), 3, 8, Bold);
   PrintText(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."), 12, 8,
             Regular);
 
