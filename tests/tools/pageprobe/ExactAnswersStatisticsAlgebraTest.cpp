@@ -318,6 +318,30 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
           << answers[2].toStdString();
     }
     {
+      // Pie chart: each slice's whole degrees, value × 360 / total cut to its whole part.
+      std::map<double, QStringList> rows;
+      for (const DrawnText& t : drawnTexts(226, seed, "calc"))
+        if (t.y > 60) rows[t.y] << t.text;
+      std::vector<std::pair<Q, QString>> slices;
+      Q total;
+      for (const auto& [y, row] : rows) {
+        if (row.size() != 3 || !row[1].startsWith(QStringLiteral("\u00D7"))) continue;
+        slices.emplace_back(numberIn(row[0]), row[2]);
+        total = total + numberIn(row[0]);
+      }
+      ASSERT_EQ(slices.size(), 10u);
+      for (const auto& [value, angle] : slices) {
+        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total);
+        EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d) << angle.toStdString();
+      }
+      // Six dice all showing one number: one chance in 6^6.
+      QString chance;
+      for (const DrawnText& t : drawnTexts(229, seed, "main"))
+        if (t.text.trimmed().startsWith(QLatin1String("= ")) && t.text.contains(QLatin1Char('E')))
+          chance = t.text.trimmed().mid(2);
+      EXPECT_TRUE(showsExactly(chance, Q::of(1, 46656)));
+    }
+    {
       // Correlation: r from the five pairs shown, and the check sum of the calculations page.
       const std::vector<DrawnText> page = drawnTexts(234, seed, "main");
       std::map<double, std::vector<QString>> rows;
