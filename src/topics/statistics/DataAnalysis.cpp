@@ -1253,8 +1253,9 @@ void DataAnalysis::SamplingPage() {
       CalcLine(*x, 65, QStringLiteral(" = ") + (score ? ValueText(*score) : QString()));
   }
   CalcLine(10, 95,
+           // The table's area with all its digits, so that 2 × area × 100 is the percentage shown.
            QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
-               ValueText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+               PlainText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
                ValueText((0.5 - tail.tail) * 2 * 100));
   CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
 }
