@@ -342,6 +342,20 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       EXPECT_TRUE(showsExactly(chance, Q::of(1, 46656)));
     }
     {
+      // Sampling: the percentage is twice the table's area shown, as a percentage.
+      const QStringList calc =
+          textsOf(probe({QStringLiteral("--node"), QStringLiteral("233"), QStringLiteral("--seed"),
+                         QString::number(seed), QStringLiteral("--page"), QStringLiteral("calc")}));
+      const QString prefix = QStringLiteral("Using table data for 'P' = 2 \u00D7 ");
+      const auto line =
+          std::find_if(calc.begin(), calc.end(), [&](const QString& t) { return t.startsWith(prefix); });
+      ASSERT_NE(line, calc.end());
+      const QString rest = line->mid(prefix.size());
+      const Q area = numberIn(rest.left(rest.indexOf(QLatin1Char(' '))));
+      EXPECT_TRUE(showsExactly(rest.mid(rest.lastIndexOf(QLatin1String("= ")) + 2), Q::whole(200) * area))
+          << line->toStdString();
+    }
+    {
       // Correlation: r from the five pairs shown, and the check sum of the calculations page.
       const std::vector<DrawnText> page = drawnTexts(234, seed, "main");
       std::map<double, std::vector<QString>> rows;
