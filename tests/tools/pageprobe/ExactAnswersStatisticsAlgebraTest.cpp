@@ -356,6 +356,46 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
           << line->toStdString();
     }
     {
+      // Seasonality: the trend line's slope from the sums shown, its intercept from the slope
+      // shown, and the example's trend value from both as shown.
+      const QStringList calc =
+          textsOf(probe({QStringLiteral("--node"), QStringLiteral("236"), QStringLiteral("--seed"),
+                         QString::number(seed), QStringLiteral("--page"), QStringLiteral("calc")}));
+      static const QRegularExpression numberPattern(
+          QStringLiteral("(?<![A-Za-z0-9.])(\\(-|-)?(\\d*\\.?\\d+)"));
+      const auto numbersIn = [](const QString& text) {
+        std::vector<Q> found;
+        for (auto m = numberPattern.globalMatch(text); m.hasNext();) {
+          const QRegularExpressionMatch match = m.next();
+          const Q value = decimalOf(match.captured(2));
+          found.push_back(match.captured(1).isEmpty() ? value : -value);
+        }
+        return found;
+      };
+      ASSERT_GE(calc.size(), 10);
+      ASSERT_EQ(calc[0], QStringLiteral("m ="));
+      const std::vector<Q> top = numbersIn(calc[1]), bottom = numbersIn(calc[2]);
+      ASSERT_EQ(top.size(), 4u);
+      ASSERT_EQ(bottom.size(), 3u);  // (12 × sum x²) - (sum x)²
+      const Q slope = (top[0] * top[1] - top[2] * top[3]) / (bottom[0] * bottom[1] - bottom[2] * bottom[2]);
+      EXPECT_TRUE(showsExactly(calc[3].mid(2), slope)) << calc[1].toStdString();
+      const Q m = numberIn(calc[3].mid(2));
+      const std::vector<Q> intercept = numbersIn(calc[5]);
+      ASSERT_EQ(intercept.size(), 3u);
+      EXPECT_TRUE(showsExactly(calc[7].mid(2), (intercept[0] - m * intercept[2]) / numberIn(calc[6])));
+      const Q c = numberIn(calc[7].mid(2));
+      const auto example = std::find_if(calc.begin(), calc.end(), [](const QString& t) {
+        return t.startsWith(QLatin1String("Year ")) && t.contains(QLatin1String(" + "));
+      });
+      ASSERT_NE(example, calc.end());
+      const std::vector<Q> trend = numbersIn(example->mid(example->indexOf(QLatin1String(" = ")) + 3));
+      ASSERT_EQ(trend.size(), 4u) << example->toStdString();  // m × x + c = t
+      EXPECT_TRUE(trend[0].n == m.n && trend[0].d == m.d && trend[2].n == c.n && trend[2].d == c.d)
+          << example->toStdString();
+      EXPECT_TRUE(showsExactly(example->mid(example->lastIndexOf(QLatin1String("= ")) + 2), m * trend[1] + c))
+          << example->toStdString();
+    }
+    {
       // Correlation: r from the five pairs shown, and the check sum of the calculations page.
       const std::vector<DrawnText> page = drawnTexts(234, seed, "main");
       std::map<double, std::vector<QString>> rows;
