@@ -220,6 +220,19 @@ bool isNumberText(const QString& text) {
   static const QRegularExpression number(QStringLiteral("^\\s*(\\(-)?-?[0-9]*(\\.?[0-9]+)\\)?$"));
   return number.match(text).hasMatch();
 }
+// The numbers written in a text, in order, as the page writes them ("(-0.02)", ".53", "12");
+// a digit inside a name ("n1", "Qrt.3") is not one.
+std::vector<Q> numbersIn(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("(?<![A-Za-z0-9.])(\\(-|-)?(\\d*\\.?\\d+)"));
+  std::vector<Q> found;
+  for (auto m = pattern.globalMatch(text); m.hasNext();) {
+    const QRegularExpressionMatch match = m.next();
+    const Q value = decimalOf(match.captured(2));
+    found.push_back(match.captured(1).isEmpty() ? value : -value);
+  }
+  return found;
+}
+
 ::testing::AssertionResult showsExactly(const QString& text, const Q& exact) {
   const std::optional<Shown> shown = shownNumber(text);
   if (!shown) return ::testing::AssertionFailure() << "no number in " << text.toStdString();
@@ -361,17 +374,6 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       const QStringList calc =
           textsOf(probe({QStringLiteral("--node"), QStringLiteral("236"), QStringLiteral("--seed"),
                          QString::number(seed), QStringLiteral("--page"), QStringLiteral("calc")}));
-      static const QRegularExpression numberPattern(
-          QStringLiteral("(?<![A-Za-z0-9.])(\\(-|-)?(\\d*\\.?\\d+)"));
-      const auto numbersIn = [](const QString& text) {
-        std::vector<Q> found;
-        for (auto m = numberPattern.globalMatch(text); m.hasNext();) {
-          const QRegularExpressionMatch match = m.next();
-          const Q value = decimalOf(match.captured(2));
-          found.push_back(match.captured(1).isEmpty() ? value : -value);
-        }
-        return found;
-      };
       ASSERT_GE(calc.size(), 10);
       ASSERT_EQ(calc[0], QStringLiteral("m ="));
       const std::vector<Q> top = numbersIn(calc[1]), bottom = numbersIn(calc[2]);
@@ -768,6 +770,45 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     EXPECT_LE(std::fabs(static_cast<long double>(shown->value.n) / shown->value.d - want),
               0.005L + 4e-15L * want)
         << options[correct].toStdString() << " against " << static_cast<double>(want);
+  }
+}
+
+// The random arc and segment pages: each answer from the angle and radius the calculations
+// page writes.
+TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
+  const auto near = [](const QString& text, long double want) -> ::testing::AssertionResult {
+    const std::optional<Shown> shown = shownNumber(text);
+    if (!shown) return ::testing::AssertionFailure() << "no number in " << text.toStdString();
+    const long double value = static_cast<long double>(shown->value.n) / shown->value.d;
+    const long double half =
+        static_cast<long double>(Q::tenTo(shown->places).n) / Q::tenTo(shown->places).d / 2;
+    if (std::fabs(value - want) <= half + 1e-12L * (1 + std::fabs(want)))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text.toStdString() << " against " << static_cast<double>(want);
+  };
+  const auto real = [](const Q& q) { return static_cast<long double>(q.n) / q.d; };
+  for (int seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto calc = [&](int node) {
+      return textsOf(probe({QStringLiteral("--node"), QString::number(node), QStringLiteral("--seed"),
+                            QString::number(seed), QStringLiteral("--page"), QStringLiteral("calc")}));
+    };
+    // "Arc length =", angle, "360", "× 2 × 3.141593 × r = L"
+    const QStringList arc = calc(106);
+    ASSERT_EQ(arc.size(), 4);
+    const std::vector<Q> arcNumbers = numbersIn(arc[3]);
+    ASSERT_EQ(arcNumbers.size(), 4u);
+    EXPECT_TRUE(near(arc[3].mid(arc[3].lastIndexOf(QLatin1String("= ")) + 2),
+                     real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[2])));
+    // Sector, triangle and segment of a circle of radius r cm.
+    const QStringList segment = calc(108);
+    ASSERT_EQ(segment.size(), 6);
+    const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[1]);
+    const long double sector = angle / 360 * kPi * r * r, triangle = sinDegrees(angle) * r * r / 2;
+    const auto answer = [](const QString& t) { return t.mid(t.lastIndexOf(QLatin1String("= ")) + 2); };
+    EXPECT_TRUE(near(answer(segment[3]), sector));
+    EXPECT_TRUE(near(answer(segment[4]), triangle));
+    EXPECT_TRUE(near(answer(segment[5]), sector - triangle));
   }
 }
 
