@@ -11,6 +11,7 @@ namespace {
 struct Quarter {
   int quarter = 0;
   double rest = 0.0;
+  double restDegrees = 0.0;
 };
 
 Quarter reduce(double degrees) {
@@ -19,8 +20,18 @@ Quarter reduce(double degrees) {
   const double quarters = std::nearbyint(turn / 90.0);
   Quarter q;
   q.quarter = static_cast<int>(quarters) % 4;
-  q.rest = (turn - quarters * 90.0) * RadiansPerDegree;
+  q.restDegrees = turn - quarters * 90.0;
+  q.rest = q.restDegrees * RadiansPerDegree;
   return q;
+}
+
+// The sine of the rest: exactly a half at 30 degrees either way (the double nearest 30 degrees
+// in radians has a sine just below 0.5, which a page that takes the whole part of a length
+// worked from it would show one short).
+double sinOfRest(const Quarter& q) {
+  if (q.restDegrees == 30.0) return 0.5;
+  if (q.restDegrees == -30.0) return -0.5;
+  return std::sin(q.rest);
 }
 
 }  // namespace
@@ -30,11 +41,11 @@ double SinDegrees(double degrees) {
   const Quarter q = reduce(degrees);
   switch (q.quarter) {
     case 0:
-      return std::sin(q.rest);
+      return sinOfRest(q);
     case 1:
       return std::cos(q.rest);
     case 2:
-      return -std::sin(q.rest);
+      return -sinOfRest(q);
     default:
       return -std::cos(q.rest);
   }
@@ -47,11 +58,11 @@ double CosDegrees(double degrees) {
     case 0:
       return std::cos(q.rest);
     case 1:
-      return -std::sin(q.rest);
+      return -sinOfRest(q);
     case 2:
       return -std::cos(q.rest);
     default:
-      return std::sin(q.rest);
+      return sinOfRest(q);
   }
 }
 

@@ -30,8 +30,20 @@ TEST(Degrees, OtherAnglesAgreeWithTheRadianFunctions) {
     EXPECT_NEAR(CosDegrees(d), std::cos(radians), 1e-14);
     EXPECT_NEAR(TanDegrees(d), std::tan(radians), 1e-13 * (1 + std::fabs(std::tan(radians))));
   }
-  EXPECT_NEAR(SinDegrees(30), 0.5, 1e-16);
-  EXPECT_NEAR(CosDegrees(60), 0.5, 1e-16);
+}
+
+// Sines and cosines of a half are exactly a half, so that a length worked from them and cut to
+// its whole part (a chord of 60 degrees in a circle of radius 100 is 100) is not one short.
+TEST(Degrees, SinesOfAHalfAreExactlyAHalf) {
+  const struct {
+    double degrees, sine;
+  } cases[] = {{30, 0.5}, {150, 0.5}, {210, -0.5}, {330, -0.5}, {-30, -0.5}, {390, 0.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    EXPECT_EQ(SinDegrees(c.degrees), c.sine);
+    EXPECT_EQ(CosDegrees(90 - c.degrees), c.sine);
+  }
+  EXPECT_EQ(std::floor(200 * SinDegrees(30)), 100.0);
 }
 
 TEST(Degrees, TangentOfAQuarterTurnIsNotANumberToShow) {

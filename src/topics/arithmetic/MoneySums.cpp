@@ -32,11 +32,10 @@ MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, b
   return table;
 }
 
-TaxBands SplitTaxableIncome(double taxableIncome, double allowances, double lowTaxBand) {
+TaxBands SplitTaxableIncome(double taxableIncome, double lowTaxBand) {
   TaxBands bands;
-  const double lowerWidth = checkedWithinSingle(static_cast<double>(lowTaxBand) - allowances);
-  bands.lowerTaxed = std::max(0.0, std::min(taxableIncome, lowerWidth));
-  bands.higherTaxed = std::max(0.0, checkedWithinSingle(static_cast<double>(taxableIncome) - lowTaxBand));
+  bands.lowerTaxed = std::max(0.0, std::min(taxableIncome, lowTaxBand));
+  bands.higherTaxed = std::max(0.0, checkedWithinSingle(taxableIncome - lowTaxBand));
   return bands;
 }
 

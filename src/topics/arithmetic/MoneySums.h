@@ -35,13 +35,14 @@ struct MoneyTable {
 // cannot be rounded ends the table, so that no row shows a stale value.
 MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract);
 
-// The tax of the two bands: each band taxes only the part of the taxable income that lies in
-// it, the lower from 0 up to (band - allowances), the higher above the band.
+// The tax of the two bands: each band taxes only the part of the taxable income (the income
+// left after the allowances) that lies in it, the lower from 0 up to the band, the higher above
+// the band, so that every pound of it is taxed once and no tax is negative.
 struct TaxBands {
   double lowerTaxed = 0;   // income taxed at the lower rate
   double higherTaxed = 0;  // income taxed at the higher rate
 };
 // Fails (StepFailed) where a difference leaves the single range.
-TaxBands SplitTaxableIncome(double taxableIncome, double allowances, double lowTaxBand);
+TaxBands SplitTaxableIncome(double taxableIncome, double lowTaxBand);
 
 }  // namespace zv

@@ -408,11 +408,10 @@ void PersonalFinance::IncomeTaxPage() {
   const Amount annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
   AnnualIncome = annual.value_or(0.0);
   const Amount taxableIncome = DeriveFrom([&] { return static_cast<double>(*annual) - Allowances; }, annual);
-  // Each band taxes only the part of the taxable income that falls in it, so that no tax is
-  // ever negative.
+  // The allowances come off the income once; each band then taxes only the part of the taxable
+  // income that falls in it, so that every pound of it is taxed once and no tax is negative.
   std::optional<TaxBands> bands;
-  if (taxableIncome)
-    bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, Allowances, LowTaxBand); });
+  if (taxableIncome) bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, LowTaxBand); });
   const Amount lowerTax =
       DeriveFrom([&] { return static_cast<double>(bands->lowerTaxed) / 100.0 * LowTaxRate; }, bands);
   const Amount higherTax =
@@ -442,8 +441,11 @@ void PersonalFinance::IncomeTaxPage() {
         QStringLiteral("Taxable income = annual income - personal allowance = ") + MoneyText(*taxableIncome),
         1, 8, Bold);
   if (lowerTax) {
+    // The whole band is taxed once the taxable income reaches it, else the taxable income.
+    const QString lowerStretch =
+        bands->lowerTaxed == LowTaxBand ? QStringLiteral("lower tax band") : QStringLiteral("taxable income");
     PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
-                  QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), Bold);
+                  lowerStretch, QStringLiteral("100"), Bold);
     PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(*lowerTax), 12, 8,
               Bold);
   }
@@ -469,14 +471,11 @@ void PersonalFinance::IncomeTaxPage() {
     CalcLine(10, 50,
              QStringLiteral("Taxable income = ") + ValueText(*annual) + QStringLiteral(" -  ") +
                  ValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*taxableIncome));
-  // Where a band taxes less than its formula's stretch, the amount actually taxed is shown.
+  // Each band's numerator is the amount it taxes; the higher band's is its formula where the
+  // taxable income reaches beyond the band.
   if (lowerTax) {
-    const Amount lowerStretch = Derive([&] { return static_cast<double>(LowTaxBand) - Allowances; });
-    const QString lowerTaxed = bands->lowerTaxed == lowerStretch
-                                   ? ValueText(LowTaxBand) + QStringLiteral(" - ") + ValueText(Allowances)
-                                   : ValueText(bands->lowerTaxed);
     PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue,
-                  lowerTaxed, QStringLiteral("100"), Regular);
+                  ValueText(bands->lowerTaxed), QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 85,
              x + " " + ValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
   }

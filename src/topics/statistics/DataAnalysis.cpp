@@ -786,7 +786,8 @@ void DataAnalysis::MultiplicationLawPage() {
     PrintFraction(PenXAfter(10), 280, 8, Times(), 3, 0, QStringLiteral("1"), QStringLiteral("6"), Bold);
   PrintFraction(PenXAfter(10), 280, 8, QString(), 3, FlagTrue, QStringLiteral("1"), QStringLiteral("46656"),
                 Bold);
-  PrintText(PenXAfter(10), 280, QStringLiteral(" = 2.14337E-05"), 3, 8, Bold);
+  // One chance in 6^6, written as the number it is (2.143347E-05).
+  PrintText(PenXAfter(10), 280, QStringLiteral(" = ") + SingleText(1.0 / 46656.0), 3, 8, Bold);
   PrintText(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."), 12, 8,
             Regular);
 
@@ -1252,8 +1253,9 @@ void DataAnalysis::SamplingPage() {
       CalcLine(*x, 65, QStringLiteral(" = ") + (score ? ValueText(*score) : QString()));
   }
   CalcLine(10, 95,
+           // The table's area with all its digits, so that 2 × area × 100 is the percentage shown.
            QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
-               ValueText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+               PlainText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
                ValueText((0.5 - tail.tail) * 2 * 100));
   CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
 }
@@ -1441,10 +1443,12 @@ void DataAnalysis::MovingAveragePage() {
   const int weeks = std::clamp<int>(Derive<int16_t>([this] { return CInt(WeekCount); }).value_or(0), 0, 60);
   const int points = std::clamp<int>(Derive<int16_t>([this] { return CInt(PointCount); }).value_or(0), 1, 60);
   Randomize();
+  // Each week's data is the two-decimal value the table shows, so that every sum and average
+  // worked from it is true for the data the learner reads.
   std::vector<double> weekly(static_cast<std::size_t>(weeks) + 1);
   for (int w = 0; w <= weeks; ++w)
     weekly[static_cast<std::size_t>(w)] =
-        25 * NextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks);
+        Round(25 * NextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks), 2);
   const auto rounded = [](double v) { return SingleSignedText(Round(v, 2)); };
 
   PrintText(50, 5, QStringLiteral("Week"), 9, 8, Bold);

@@ -212,6 +212,7 @@ struct ExactCase {
   QString after = QStringLiteral("=");  // the answer is the number after the last such text
   int skip = 0;                         // lines starting with `marker` passed over first
   int runs = 8;                         // random runs besides the edges
+  QString page = {};                    // the page the answer is on ("calc"); empty: the main page
 
   ExactCase near(std::function<std::optional<long double>(const std::vector<long double>&)> f) const {
     ExactCase c = *this;
@@ -239,19 +240,19 @@ struct ExactCase {
     return c;
   }
 
-  bool calculationPage = false;  // the answer is read from the calculation page
   // Units the page may write after a number (its answer or an input's label), each with its size
   // in the unit the row works in: a time worked in seconds shows as "3.49hours" or "500ms".
   std::vector<std::pair<QString, Q>> units = {};
 
-  ExactCase onCalculationPage() const {
-    ExactCase c = *this;
-    c.calculationPage = true;
-    return c;
-  }
+  ExactCase onCalculationPage() const { return onPage(QStringLiteral("calc")); }
   ExactCase inUnits(std::vector<std::pair<QString, Q>> sizes) const {
     ExactCase c = *this;
     c.units = std::move(sizes);
+    return c;
+  }
+  ExactCase onPage(const QString& name) const {
+    ExactCase c = *this;
+    c.page = name;
     return c;
   }
 };
@@ -337,7 +338,7 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
     int checkedRuns = 0;
     for (const std::vector<QString>& values : runs) {
       QStringList arguments = {QStringLiteral("--node"), QString::number(c.node)};
-      if (c.calculationPage) arguments << QStringLiteral("--page") << QStringLiteral("calc");
+      if (!c.page.isEmpty()) arguments << QStringLiteral("--page") << c.page;
       std::vector<Q> typed;
       std::vector<long double> typedReal;
       for (std::size_t k = 0; k < values.size(); ++k) {

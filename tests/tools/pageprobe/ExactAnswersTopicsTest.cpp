@@ -237,8 +237,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                     {{"25", "12", "5"}, {"1", "1", "1"}},
                     QStringLiteral("a + b + c = "),
                     [](const V& v) { return some(v[0] + v[1] + v[2]); }},
-          // The lower rate taxes the taxable income up to the band less the allowance, the higher
-          // rate what lies beyond the band.
+          // The lower rate taxes the taxable income up to the band, the higher rate the rest.
           ExactCase{
               "IncomeTax",
               222,
@@ -250,8 +249,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
               [](const V& v) {
                 const Q zero = Q::whole(0);
                 const Q taxable = v[0] * Q::whole(12) - v[1];
-                const Q width = v[3] - v[1];
-                Q lower = taxable < width ? taxable : width;
+                Q lower = taxable < v[3] ? taxable : v[3];
                 if (lower < zero) lower = zero;
                 Q higher = taxable - v[3];
                 if (higher < zero) higher = zero;

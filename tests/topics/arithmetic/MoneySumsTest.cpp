@@ -82,26 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     test::CaseName());
 
-TEST(SplitTaxableIncome, EachBandTaxesOnlyThePartOfTheIncomeInIt) {
+TEST(SplitTaxableIncome, EveryPoundOfTheTaxableIncomeIsTaxedOnce) {
   struct Case {
-    double taxable, allowances, band, lower, higher;
+    double taxable, band, lower, higher;
   };
   const Case cases[] = {
-      {9632, 4768, 9200, 4432, 432},  // the defaults: both bands as their formulas read
-      {9200, 4768, 9200, 4432, 0},
-      {7232, 4768, 9200, 4432, 0},
-      {1232, 4768, 9200, 1232, 0},
-      {-1168, 4768, 9200, 0, 0},
-      {0, 4768, 9200, 0, 0},
-      {5000, 9500, 9200, 0, 0},  // allowances above the band: no lower band at all
+      {9632, 9200, 9200, 432},  // the defaults: the whole band, then the rest
+      {9200, 9200, 9200, 0},   {7232, 9200, 7232, 0}, {0.01, 9200, 0.01, 0}, {-1168, 9200, 0, 0},
+      {0, 9200, 0, 0},         {5000, 0, 0, 5000},  // no lower band: all at the higher rate
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taxable);
-    const TaxBands bands = SplitTaxableIncome(c.taxable, c.allowances, c.band);
+    const TaxBands bands = SplitTaxableIncome(c.taxable, c.band);
     EXPECT_DOUBLE_EQ(bands.lowerTaxed, c.lower);
     EXPECT_DOUBLE_EQ(bands.higherTaxed, c.higher);
+    if (c.taxable > 0) {
+      EXPECT_DOUBLE_EQ(bands.lowerTaxed + bands.higherTaxed, c.taxable);
+    }
   }
-  EXPECT_FALSE(Step([] { SplitTaxableIncome(1, 3e38, -3e38); }));
+  EXPECT_FALSE(Step([] { SplitTaxableIncome(3e38, -3e38); }));
 }
 
 }  // namespace

@@ -619,8 +619,8 @@ TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
     EXPECT_FALSE(text.contains("0%")) << text.toStdString();
   EXPECT_TRUE(findText(window, "Probability (fractional area under curve) ="));
   EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. ="));
-  EXPECT_TRUE(calcTexts(window).contains("Using table data for 'P' = 2 " + kTimes + " 0.50 " + kTimes +
-                                         " 100 = 100"));
+  EXPECT_TRUE(
+      calcTexts(window).contains("Using table data for 'P' = 2 " + kTimes + " 0.5 " + kTimes + " 100 = 100"));
   // The whole area under the curve is blue.
   for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
     EXPECT_NE(c.colour, zv::ColourFromNumber(2));
