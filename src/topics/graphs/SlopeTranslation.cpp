@@ -147,8 +147,9 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   // slope and no angle.
   const std::optional<double> n = Derive([&] { return checkedDivWithinSingle(bc, ab); });
   const QString gradient = n ? ValueText(sign * *n) : (page.down ? QStringLiteral("-") : QStringLiteral("+"));
-  const std::optional<double> angle =
-      ab == 0 && bc == 0 ? std::nullopt : std::optional<double>(sign * SlopeDegrees(bc, ab));
+  const bool hasAngle = ab != 0 || bc != 0;
+  const double angleDegrees = hasAngle ? sign * SlopeDegrees(bc, ab) : 0.0;
+  const std::optional<double> angle = hasAngle ? std::optional<double>(angleDegrees) : std::nullopt;
   const QString angleValue = angle ? QStringLiteral(" = ") + AngleText(*angle) : QString();
   // The two legs together are 400 long, whatever the lengths typed.
   const double k =
@@ -172,11 +173,11 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   if (angle) {
     // The arc at A from AB to AC (below AB for a depression), then the angle symbol inside it
     // on the bisector.
-    const double magnitude = std::fabs(*angle);
+    const double magnitude = std::fabs(angleDegrees);
     const float start = F((page.down ? 360 - magnitude : 1) * RadiansPerDegree);
     const float end = F((page.down ? 0 : magnitude) * RadiansPerDegree);
     DrawCircle(0, x0, y0, 40, 6, start, end, 0);
-    DrawVector(0, x0, y0, 20, F(*angle / 2), 15, 0);
+    DrawVector(0, x0, y0, 20, F(angleDegrees / 2), 15, 0);
     const QPointF tip = PenPosition();  // its y already in page units
     PrintText(CInt(tip.x() + 10), CInt(tip.y() - 7), AngleLetter(), 6, 8, Regular);
   }

@@ -1189,6 +1189,7 @@ void DataAnalysis::SamplingPage() {
   const std::optional<double> score =
       spread ? StandardScore(Tolerance, ValueCount, spread->deviation) : std::optional<double>();
   const TailLookup tail = score ? LookUpTail(*score) : TailLookup{};
+  const QString scoreText = score ? ValueText(*score) : QString();
   const QString percent = tail.row ? ValueText(tail.percent) + QStringLiteral("%") : QString();
 
   DrawSigmaSpan(340, 175, 36, 9, QStringLiteral("1"));
@@ -1250,7 +1251,7 @@ void DataAnalysis::SamplingPage() {
                       ValueText(std::sqrt(ValueCount)),
                   ValueText(spread->deviation), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-      CalcLine(*x, 65, QStringLiteral(" = ") + (score ? ValueText(*score) : QString()));
+      CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
   }
   CalcLine(10, 95,
            // The table's area with all its digits, so that 2 × area × 100 is the percentage shown.
