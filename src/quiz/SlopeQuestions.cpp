@@ -29,8 +29,9 @@ void SectorAreaQuestion(QuestionBuilder& q) {
     e = q.drawn(s - 10, 170);
     if (e > 359) e = 359;
   } while (!(e - s >= 10));
-  // The angle shown and worked is whole; the pie spans the exact angles and the area takes the
-  // exact radius.
+  // The angle shown and worked is whole and the radius is worked as the question states it (to
+  // two decimals), so that the answer marked right is the sum of the numbers the learner reads.
+  r = ShownNumber(ValueText(r));
   const double angle = Int(e - s);
   const std::optional<double> area = Worked([&] { return r * r * (angle / 360 * PiValue); });
 

@@ -676,6 +676,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
       {"Gradient", 280, [](const Operands& o) { return o[0] / o[1]; }},
       {"SineCurve", 281, [](const Operands& o) { return o[1] * sinDegrees(o[0]); }},
       {"DegreesToRadians", 282, [](const Operands& o) { return o[0] * kPi / 180; }},
+      {"DistributiveLaw", 272, [](const Operands& o) { return o[0] * (o[1] + o[2]); }},
   };
   // A number not part of a name ("n1"), with its unit: metres are read in centimetres.
   static const QRegularExpression number(
@@ -809,6 +810,215 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     EXPECT_TRUE(near(answer(segment[3]), sector));
     EXPECT_TRUE(near(answer(segment[4]), triangle));
     EXPECT_TRUE(near(answer(segment[5]), sector - triangle));
+  }
+}
+
+// The equation and index pages: typed values, the answer the last step shows. Lines are counted
+// where the answer stands alone after its "a =".
+TEST_F(ExactStatisticsAlgebraAnswers, EquationAndIndexPages) {
+  const auto whole = [](const Q& q) { return static_cast<int>(q.n); };
+  const Draw indices = each(-3, 4, 0);  // wider random powers outgrow the exact fractions
+  const auto baseThree = [&](const V& v) {
+    return power(Q::whole(3), whole(v[0])) * power(Q::whole(5), whole(v[1])) /
+           (power(Q::whole(8), whole(v[2])) / power(Q::whole(6), whole(v[3])));
+  };
+  // The bases stand at 3, 5, 8 and 6; the four indices are typed. The answer follows the four
+  // lines "= n" of the bases; past 10^15 it shows the first 15 figures a double holds, then zeros.
+  ExactCase standardForm = ExactCase{
+      "StandardFormProducts",
+      175,
+      4,
+      indices,
+      {{"4", "2", "5", "-3"}, {"9", "9", "-9", "9"}, {"-9", "-9", "-9", "-9"}, {"0", "0", "0", "0"}},
+      QStringLiteral("= "),
+      [=](const V& v) {
+        return some(baseThree(v));
+      }}.skipping(4);
+  standardForm.unit = [=](const V& v) {
+    const Q value = baseThree(v);
+    return value.d == 1 && Q::tenTo(15) <= value ? std::optional<int>(leadingPower(value) - 14)
+                                                 : std::nullopt;
+  };
+  checkExactCases(
+      {
+          ExactCase{"AdditionEquation",
+                    145,
+                    2,
+                    each(-500, 500, 2),
+                    {{"5", "10"}, {"0.1", "0.3"}, {"-2.5", "7.25"}},
+                    QString(),
+                    [](const V& v) { return some(v[0] - v[1]); }}
+              .skipping(16),
+          ExactCase{"SubtractionEquation",
+                    145,
+                    2,
+                    each(-500, 500, 2),
+                    {{"5", "10"}, {"0.1", "0.2"}, {"-2.5", "7.25"}},
+                    QString(),
+                    [](const V& v) { return some(v[1] + v[0]); }}
+              .skipping(30),
+          // n1a + n2(n3a + n4) = n5 + n6a: a = (n5 - n2n4) / (n1 + n2n3 - n6); the keys take
+          // whole numbers only.
+          ExactCase{"ComplexEquation",
+                    148,
+                    6,
+                    each(-20, 20, 0),
+                    {{"16", "4", "3", "3", "23", "3"}, {"3", "1", "7", "2", "10", "1"}},
+                    QString(),
+                    [](const V& v) { return some((v[4] - v[1] * v[3]) / (v[0] + v[1] * v[2] - v[5])); }}
+              .skipping(35),
+          // The value line follows "= b" and the product: its positive value after a double blank.
+          ExactCase{"MultiplyingIndices",
+                    173,
+                    4,
+                    perInput({{{1, 10, 1}}, {{-3, 6, 0}}, {{0, 6, 0}}, {{0, 6, 0}}}),
+                    {{"7", "4", "2", "5"}, {"2.5", "-3", "1", "0"}, {"1.1", "0", "0", "0"}},
+                    QStringLiteral("=  "),
+                    [=](const V& v) { return some(power(v[0], whole(v[1]) + whole(v[2]) + whole(v[3]))); }},
+          // Only a positive combined index shows its value.
+          ExactCase{"DividingIndices",
+                    174,
+                    4,
+                    perInput({{{1, 10, 1}}, {{0, 10, 0}}, {{0, 4, 0}}, {{0, 4, 0}}}),
+                    {{"7", "4", "2", "1"}, {"2.5", "9", "1", "3"}, {"7", "4", "2", "2"}},
+                    QStringLiteral("=  "),
+                    [=](const V& v) {
+                      const int sum = whole(v[1]) - whole(v[2]) - whole(v[3]);
+                      return sum > 0 ? some(power(v[0], sum)) : std::nullopt;
+                    }},
+          standardForm,
+      },
+      random);
+}
+
+// The pages that draw their own numbers, each drawn from a fixed seed: the answer from the
+// numbers the page writes.
+TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
+  const auto real = [](const Q& q) { return static_cast<long double>(q.n) / q.d; };
+  // The number written after "name = " on one of `texts`.
+  const auto named = [](const QStringList& texts, const QString& name) {
+    for (const QString& t : texts)
+      if (t.startsWith(name + QStringLiteral(" = "))) return numberIn(t.mid(name.size() + 3));
+    throw std::invalid_argument("no " + name.toStdString());
+  };
+  const auto lastStarting = [](const QStringList& texts, const QString& start) {
+    QString found;
+    for (const QString& t : texts)
+      if (t.startsWith(start)) found = t;
+    return found.mid(found.indexOf(start) + start.size());
+  };
+  const auto rounds = [](const QString& text, const Q& exact) {
+    const std::optional<Shown> shown = shownNumber(text);
+    if (!shown) return ::testing::AssertionFailure() << "no number in " << text.toStdString();
+    return roundsTo(*shown, exact, Halves::EitherWay) << " shown " << text.toStdString();
+  };
+  // `text` within half its last digit of `want`, give or take `slack` for digits the page's
+  // inputs do not show.
+  const auto near = [](const QString& text, long double want,
+                       long double slack) -> ::testing::AssertionResult {
+    const std::optional<Shown> shown = shownNumber(text);
+    if (!shown) return ::testing::AssertionFailure() << "no number in " << text.toStdString();
+    const long double value = static_cast<long double>(shown->value.n) / shown->value.d;
+    const long double half =
+        static_cast<long double>(Q::tenTo(shown->places).n) / Q::tenTo(shown->places).d / 2;
+    if (std::fabs(value - want) <= half + slack + 1e-12L * (1 + std::fabs(want)))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text.toStdString() << " against " << static_cast<double>(want);
+  };
+  const auto page = [](int node, int seed, const char* which, const QStringList& more = {}) {
+    return textsOf(
+        probe(QStringList{QStringLiteral("--node"), QString::number(node), QStringLiteral("--seed"),
+                          QString::number(seed), QStringLiteral("--page"), QString::fromLatin1(which)} +
+              more));
+  };
+  {  // Gradient: the rise over the run the ruler measures on the drawing
+    const QStringList t = page(199, 1, "calc");
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_TRUE(rounds(t[3].mid(2), numberIn(t[1]) / numberIn(t[2])));
+  }
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    {  // n1x + n2 = n3x - n4
+      const QStringList t = page(188, seed, "main");
+      const Q n1 = named(t, "n1"), n2 = named(t, "n2"), n3 = named(t, "n3"), n4 = named(t, "n4");
+      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("x = ")), (-n2 - n4) / (n1 - n3)));
+    }
+    {  // n1x - x / n2 = n3, n3 as the page writes it
+      const QStringList t = page(189, seed, "main");
+      const Q n1 = named(t, "n1"), n2 = named(t, "n2"), n3 = named(t, "n3");
+      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n3 * n2 / (n1 * n2 - Q::whole(1))));
+    }
+    {  // x / n1 = n2 / n3, in the working and in the check
+      const QStringList t = page(190, seed, "main");
+      const Q n1 = named(t, "n1"), n2 = named(t, "n2"), n3 = named(t, "n3");
+      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("x = ")), n1 * n2 / n3));
+      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n1 * n2 / n3));
+    }
+    {  // Sector area: the angle and radius to seven figures, so a little slack for their last digit.
+      const QStringList t = page(109, seed, "calc");
+      ASSERT_EQ(t.size(), 5);
+      const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[1]);
+      const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[1]) - 6));
+      const long double circle = kPi * r * r, sector = angle / 360 * circle;
+      EXPECT_TRUE(near(t[0].mid(t[0].lastIndexOf(QLatin1String("= ")) + 2), circle, kPi * r * rUnit));
+      EXPECT_TRUE(
+          near(t[4].mid(t[4].lastIndexOf(QLatin1String("= ")) + 2), sector, sector * (rUnit / r + 1e-6L)));
+    }
+    {  // The chance of the balls drawn: the fraction of eight, then its value
+      const QStringList t = page(228, seed, "main");
+      ASSERT_GE(t.size(), 4);
+      const QString value =
+          lastStarting(t.mid(0, t.indexOf(QStringLiteral("Probability increases with the number of "
+                                                         "opportunities"))),
+                       QStringLiteral("= "));
+      EXPECT_TRUE(rounds(value, numberIn(t[1]) / numberIn(t[2])));
+    }
+    {  // (upper - lower) x RND + lower, RND written to two decimals, the value to the nearest whole
+      const QStringList t = page(232, seed, "calc");
+      ASSERT_EQ(t.size(), 60);
+      for (int i = 0; i < 60; i += 3) {
+        const std::vector<Q> o = numbersIn(t[i]);
+        ASSERT_EQ(o.size(), 4u) << t[i].toStdString();
+        const Q span = o[0] - o[1], low = o[3], least = span * (o[2] - Q::of(1, 200)) + low,
+                most = span * (o[2] + Q::of(1, 200)) + low, shown = numberIn(t[i + 2]);
+        EXPECT_TRUE(least - Q::of(1, 2) <= shown && shown <= most + Q::of(1, 2))
+            << t[i].toStdString() << " = " << t[i + 2].toStdString();
+      }
+    }
+    // The quiz: the option graded right, worked from the numbers the question and its page show.
+    const auto quiz = [&](int node, QString* question) {
+      const std::vector<QStringList> rows = probe(
+          {QStringLiteral("--node"), QString::number(node), QStringLiteral("--seed"), QString::number(seed)});
+      std::map<QString, QString> options;
+      QString correct;
+      for (const QStringList& row : rows) {
+        if (row.size() >= 3 && row[0] == QLatin1String("control") && row[1] == QLatin1String("Label1"))
+          *question = row[2];
+        if (row.size() >= 3 && row[0] == QLatin1String("control") &&
+            row[1].startsWith(QLatin1String("SSOption1(")))
+          options[row[1].mid(10, 1)] = row[2];
+        if (row.size() >= 3 && row[0] == QLatin1String("grade") && row[2] == QLatin1String("0"))
+          correct = row[1];
+      }
+      return std::make_pair(textsOf(rows), options[correct]);
+    };
+    QString question;
+    {  // A quantity shared in the parts A : B : C; C's share
+      const auto [t, answer] = quiz(269, &question);
+      const Q quantity = named(t, "Quantity.");
+      std::vector<Q> parts;
+      for (const char* name : {"A.", "B.", "C."}) parts.push_back(named(t, QString::fromLatin1(name)));
+      EXPECT_TRUE(rounds(answer, quantity / (parts[0] + parts[1] + parts[2]) * parts[2]))
+          << question.toStdString();
+    }
+    {  // Minor sector: the whole angle shown over 360 of the circle of the radius the question states
+      const auto [t, answer] = quiz(271, &question);
+      const std::vector<Q> radius = numbersIn(question);
+      ASSERT_EQ(radius.size(), 1u) << question.toStdString();
+      const QString angle = lastStarting(t, QStringLiteral("Minor sector angle."));
+      const long double r = real(radius[0]);
+      EXPECT_TRUE(near(answer, real(numberIn(angle)) / 360 * kPi * r * r, 0)) << question.toStdString();
+    }
   }
 }
 
