@@ -320,6 +320,21 @@ inline Q unitSize(const std::vector<std::pair<QString, Q>>& units, const QString
   return longest ? longest->second : Q::whole(1);
 }
 
+// What the page probe prints for `arguments`, with its exit code and errors.
+struct ProbeRun {
+  int code = 0;
+  QString out, err;
+};
+inline ProbeRun runPageProbe(const QStringList& arguments) {
+  ProbeRun run;
+  QTextStream outStream(&run.out), errStream(&run.err);
+  run.code = zv::RunPageProbe(arguments, outStream, errStream);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  outStream.flush();
+  errStream.flush();
+  return run;
+}
+
 // Types each row's edge values and `runs` random draws through the page probe and checks the
 // answer the page shows against the exact (or reference) answer.
 inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& random) {
@@ -347,11 +362,9 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
         typedReal.push_back(std::stold(values[k].toStdString()));
       }
       SCOPED_TRACE(std::string(c.name) + ": " + arguments.join(QLatin1Char(' ')).toStdString());
-      QString out, err;
-      QTextStream outStream(&out), errStream(&err);
-      ASSERT_EQ(zv::RunPageProbe(arguments, outStream, errStream), 0) << err.toStdString();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      outStream.flush();
+      const ProbeRun run = runPageProbe(arguments);
+      ASSERT_EQ(run.code, 0) << run.err.toStdString();
+      const QString& out = run.out;
 
       // A value the page limits (a range clamp, a key it refuses) shows in its label as another
       // number: the page then works another sum, so a random run like that is not checked. The

@@ -1,38 +1,14 @@
 // Final answers of the calculation pages, and of the speed, distance and time pages whose times
 // change unit, typed through the page probe and checked against the answer worked exactly (or,
 // where pi, a sine or a root makes it irrational, in long double) from the typed decimals.
-#include "ExactAnswers.h"
-#include "shell/TopicGroups.h"
-#include "topics/TopicTestSupport.h"
-#include "topics/numbers/NumberSystems.h"
+#include "ExactPageRows.h"
 
 namespace {
 
 using namespace exactanswers;
-using V = std::vector<Q>;
-using R = std::vector<long double>;
-using Draw = std::function<QString(std::mt19937&, int)>;
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
-std::optional<Q> some(Q q) { return q; }
-std::optional<long double> real(long double x) { return x; }
-long double sinDegrees(long double d) { return std::sin(d * kPi / 180); }
-long double cosDegrees(long double d) { return std::cos(d * kPi / 180); }
-long double tanDegrees(long double d) { return std::tan(d * kPi / 180); }
-long double degreesOf(long double radians) { return radians * 180 / kPi; }
 Q hundredth(const Q& q) { return q / Q::whole(100); }
 Q magnitude(const Q& q) { return q < Q::whole(0) ? -q : q; }
-
-Draw each(int lo, int hi, int decimals) {
-  return [=](std::mt19937& r, int) { return decimalIn(r, lo, hi, decimals); };
-}
-Draw perInput(std::vector<std::array<int, 3>> ranges) {
-  return [=](std::mt19937& r, int k) {
-    const auto& g = ranges[static_cast<std::size_t>(k)];
-    return decimalIn(r, g[0], g[1], g[2]);
-  };
-}
 
 // A time worked in seconds, as the pages write it.
 const std::vector<std::pair<QString, Q>> kTimeUnits = {{QStringLiteral("hours"), Q::whole(3600)},
@@ -41,23 +17,10 @@ const std::vector<std::pair<QString, Q>> kTimeUnits = {{QStringLiteral("hours"),
                                                        {QStringLiteral("ms"), Q::of(1, 1000)},
                                                        {QStringLiteral("\u00B5s"), Q::of(1, 1000000)}};
 
-// Each row types its edge values and four random draws.
-void checkPageCases(std::vector<ExactCase> cases, std::mt19937& random) {
-  for (ExactCase& c : cases) c.runs = 4;
-  checkExactCases(cases, random);
-}
-
 // A row of the calculation page.
 ExactCase calc(ExactCase c) { return c.onCalculationPage(); }
 
-class ExactCalculationPages : public zv::test::TopicWindowTest<zv::NumberSystems> {
- protected:
-  void SetUp() override {
-    zv::test::TopicWindowTest<zv::NumberSystems>::SetUp();
-    zv::RegisterWindows();
-  }
-  std::mt19937 random{33};  // fixed: a failure names the values it typed
-};
+class ExactCalculationPages : public ExactPagesTest {};
 
 TEST_F(ExactCalculationPages, SpeedDistanceAndTimeInTheirUnits) {
   // Distance in miles, time in seconds (shown in hours, minutes, seconds or milliseconds), speed in mph.
@@ -72,7 +35,7 @@ TEST_F(ExactCalculationPages, SpeedDistanceAndTimeInTheirUnits) {
   const std::vector<std::vector<const char*>> distanceEdges = {{"65", "2500"}, {"60", "30"}, {"0.5", "7.2"}};
   const std::vector<std::vector<const char*>> timeEdges = {
       {"560", "55"}, {"1", "99"}, {"1", "30"}, {"0.01", "90"}};
-  checkPageCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"Speed", 34, 2, distanceAndTime, speedEdges, QStringLiteral("= "), speed}.inUnits(
               kTimeUnits),
@@ -139,7 +102,7 @@ TEST_F(ExactCalculationPages, ArithmeticAndPercentagePages) {
   };
   const Draw quantityAndParts = perInput({{{1, 10000, 0}}, {{1, 100, 0}}, {{1, 100, 0}}, {{1, 100, 0}}});
   const std::vector<std::vector<const char*>> partsEdges = {{"500", "25", "12", "5"}, {"100", "1", "1", "1"}};
-  checkPageCases(
+  checkWithFourRandomRuns(
       {
           calc(ExactCase{"AdditionWorking",
                          3,
@@ -252,7 +215,7 @@ TEST_F(ExactCalculationPages, TriangleBearingAndCirclePages) {
   const std::vector<std::vector<const char*>> positionEdges = {
       {"50", "285"}, {"300", "285"}, {"0.01", "0.02"}};
   const auto circumferenceAngle = [](const V& v) { return some(magnitude(v[1] - v[0]) * Q::of(1, 2)); };
-  checkPageCases(
+  checkWithFourRandomRuns(
       {
           calc(ExactCase{"LegSquared", 48, 2, twoSides, sideEdges, QStringLiteral("a² = "),
                          [](const V& v) { return some(v[0] * v[0]); }}),
@@ -409,7 +372,7 @@ TEST_F(ExactCalculationPages, CyclicQuadrilateralSides) {
   // Arcs of 60 and 180 degrees have whole chords (100cm and 200cm); 2.05 to 32.05 is a whole 30.
   const std::vector<std::vector<const char*>> edges = {
       {"35", "105", "173", "264"}, {"0", "60", "240", "300"}, {"2.05", "32.05", "92.05", "272.05"}};
-  checkPageCases(
+  checkWithFourRandomRuns(
       {
           calc(ExactCase{"SideAB", 113, 4, wholePositions, edges, QStringLiteral(") × "), nullptr})
               .near(chord(0, 1)),
@@ -437,7 +400,7 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
       {"28", "14", "60"}, {"10", "10", "90"}, {"12", "8", "30"}};
   // A slant height, then a base diameter (areas up to 10000cm²: beyond, the page writes square metres).
   const Draw cone = perInput({{{20, 40, 1}}, {{1, 30, 1}}});
-  checkPageCases(
+  checkWithFourRandomRuns(
       {
           calc(ExactCase{"ParallelogramHeight", 115, 3, sidesAndAngle, sidesAndAngleEdges,
                          QStringLiteral("height = "), nullptr})
@@ -647,7 +610,7 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
                                                           {"1000.01", "4768", "22.5", "9200", "40.5"}};
   const Draw simple = perInput({{{100, 50000, 2}}, {{1, 15, 2}}, {{1, 25, 0}}});
   const std::vector<std::vector<const char*>> simpleEdges = {{"15000", "4.5", "8"}, {"0.1", "0.1", "1"}};
-  checkPageCases(
+  checkWithFourRandomRuns(
       {
           calc(ExactCase{"JourneySpeedWorking",
                          201,

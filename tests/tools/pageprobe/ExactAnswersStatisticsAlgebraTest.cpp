@@ -2,49 +2,22 @@
 // through the page probe (or drawn from a fixed seed and read back from the page) and checked
 // against the answer worked exactly, or in long double where a sine or a root makes it
 // irrational, from the decimals the page was given or shows.
-#include "ExactAnswers.h"
+#include "ExactPageRows.h"
 
 #include <QRegularExpression>
 
 #include <map>
-#include "shell/TopicGroups.h"
-#include "topics/TopicTestSupport.h"
-#include "topics/numbers/NumberSystems.h"
 
 namespace {
 
 using namespace exactanswers;
-using V = std::vector<Q>;
-using R = std::vector<long double>;
-using Draw = std::function<QString(std::mt19937&, int)>;
-
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
-std::optional<Q> some(Q q) { return q; }
-std::optional<long double> real(long double x) { return x; }
-long double sinDegrees(long double d) { return std::sin(d * kPi / 180); }
-long double cosDegrees(long double d) { return std::cos(d * kPi / 180); }
-
-// Input k drawn from its own range (lo, hi, decimals).
-Draw perInput(std::vector<std::array<int, 3>> ranges) {
-  return [=](std::mt19937& r, int k) {
-    const auto& g = ranges[static_cast<std::size_t>(k)];
-    return decimalIn(r, g[0], g[1], g[2]);
-  };
-}
-Draw each(int lo, int hi, int decimals) {
-  return [=](std::mt19937& r, int) { return decimalIn(r, lo, hi, decimals); };
-}
 
 // What the page probe prints for `arguments`, one line a row, split at its tabs.
 std::vector<QStringList> probe(const QStringList& arguments) {
-  QString out, err;
-  QTextStream outStream(&out), errStream(&err);
-  EXPECT_EQ(zv::RunPageProbe(arguments, outStream, errStream), 0) << err.toStdString();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  outStream.flush();
+  const ProbeRun run = runPageProbe(arguments);
+  EXPECT_EQ(run.code, 0) << run.err.toStdString();
   std::vector<QStringList> rows;
-  for (const QString& line : out.split(QLatin1Char('\n')))
+  for (const QString& line : run.out.split(QLatin1Char('\n')))
     if (!line.isEmpty()) rows.push_back(line.split(QLatin1Char('\t')));
   return rows;
 }
@@ -63,21 +36,17 @@ Q numberIn(const QString& text) {
   return s->value;
 }
 
+class ExactStatisticsAlgebraAnswers : public ExactPagesTest {
+ protected:
+  ExactStatisticsAlgebraAnswers() { random.seed(3305); }  // fixed: a failure names the values it typed
+};
+
 // Floor of an exact rational.
 Q floorOf(const Q& q) {
   Int128 f = q.n / q.d;
   if (q.n < 0 && f * q.d != q.n) --f;
   return Q{f, 1};
 }
-
-class ExactStatisticsAlgebraAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {
- protected:
-  void SetUp() override {
-    zv::test::TopicWindowTest<zv::NumberSystems>::SetUp();
-    zv::RegisterWindows();
-  }
-  std::mt19937 random{3305};  // fixed: a failure names the values it typed
-};
 
 TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
   checkExactCases(

@@ -1,55 +1,18 @@
 // Final answers of the measure, percentage, finance, power and curve pages, typed through the
 // page probe and checked against the answer worked exactly (or, where pi, a sine or a root makes
 // it irrational, in long double) from the typed decimals.
-#include "ExactAnswers.h"
-#include "shell/TopicGroups.h"
-#include "topics/TopicTestSupport.h"
-#include "topics/numbers/NumberSystems.h"
+#include "ExactPageRows.h"
 
 namespace {
 
 using namespace exactanswers;
-using V = std::vector<Q>;
-using R = std::vector<long double>;
-using Draw = std::function<QString(std::mt19937&, int)>;
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
-std::optional<Q> some(Q q) { return q; }
-std::optional<long double> real(long double x) { return x; }
-long double sinDegrees(long double d) { return std::sin(d * kPi / 180); }
-long double cosDegrees(long double d) { return std::cos(d * kPi / 180); }
 int wholeOf(const Q& q) { return static_cast<int>(q.n / q.d); }
 
-// Every input drawn alike.
-Draw each(int lo, int hi, int decimals) {
-  return [=](std::mt19937& r, int) { return decimalIn(r, lo, hi, decimals); };
-}
-// Input k drawn from its own range (lo, hi, decimals).
-Draw perInput(std::vector<std::array<int, 3>> ranges) {
-  return [=](std::mt19937& r, int k) {
-    const auto& g = ranges[static_cast<std::size_t>(k)];
-    return decimalIn(r, g[0], g[1], g[2]);
-  };
-}
-
-// Each row types its edge values and four random draws.
-void checkTopicCases(std::vector<ExactCase> cases, std::mt19937& random) {
-  for (ExactCase& c : cases) c.runs = 4;
-  checkExactCases(cases, random);
-}
-
-class ExactTopicAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {
- protected:
-  void SetUp() override {
-    zv::test::TopicWindowTest<zv::NumberSystems>::SetUp();
-    zv::RegisterWindows();
-  }
-  std::mt19937 random{33};  // fixed: a failure names the values it typed
-};
+class ExactTopicAnswers : public ExactPagesTest {};
 
 TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
-  checkTopicCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"DirectedNumbers",
                     12,
@@ -140,7 +103,7 @@ TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
 
 TEST_F(ExactTopicAnswers, CompoundMeasuresAndRootsPages) {
   const Draw draw = each(1, 100, 2);
-  checkTopicCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"Density",
                     31,
@@ -184,7 +147,7 @@ TEST_F(ExactTopicAnswers, CompoundMeasuresAndRootsPages) {
 }
 
 TEST_F(ExactTopicAnswers, ArithmeticPages) {
-  checkTopicCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"MeasurementAsPercentage",
                     68,
@@ -311,7 +274,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
 
 TEST_F(ExactTopicAnswers, MensurationPages) {
   const Draw draw = each(1, 100, 1);
-  checkTopicCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"ParallelogramArea",
                     115,
@@ -395,7 +358,7 @@ TEST_F(ExactTopicAnswers, MensurationPages) {
 }
 
 TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
-  checkTopicCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"BalancedExpression",
                     142,
@@ -477,7 +440,7 @@ TEST_F(ExactTopicAnswers, TriangleRatioCircleGradientAndVectorPages) {
   const Draw shortThenLong = perInput({{{1, 10, 2}}, {{10, 100, 2}}});
   const Draw lengthAndAngle = perInput({{{1, 100, 2}}, {{1, 89, 1}}});
   const auto degrees = [](long double radians) { return radians * 180 / kPi; };
-  checkTopicCases(
+  checkWithFourRandomRuns(
       {
           ExactCase{"SineAngle",
                     49,
