@@ -402,9 +402,11 @@ void TriangleRatios::TangentPage() {
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("From trigonometric tables or using calculator."));
+  // Without an adjacent side the ratio a / b has no value: its line and the third angle are left
+  // out.
+  if (!AngleOfLegs(a, b)) return;
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
                 ValueText(a), ValueText(b), Regular);
-  if (!hasAngle) return;
   CalcLine(PenXAfter(10), 50, QStringLiteral(") = ") + AngleText(AngleX));
   CalcLine(10, 75,
            QStringLiteral("Third angle = 180 - (") + ValueText(AngleX) + QStringLiteral(" + 90) = ") +

@@ -97,7 +97,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"angle " + kAngle + " = 36.87" + kDeg},
        {third + " = 180 - (36.87 + 90) = 53.13"}},
-      {"TangentUpright", 3, {{1, "0"}}, {"angle " + kAngle + " =  90" + kDeg}, {") =  90" + kDeg}},
+      {"TangentUpright", 3, {{1, "0"}}, {"angle " + kAngle + " =  90" + kDeg}},
       {"TangentWithNoSides", 3, {{0, "0"}, {1, "0"}}, {}, {}, {kDeg, third}},
       {"OppositeBySin",
        4,
@@ -120,6 +120,23 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(zv::test::RunPageCase<TriangleRatios>(c).empty());
+  }
+}
+
+// With no adjacent side the tangent's ratio divides by zero: its calculation lines are left out,
+// the inverse and the third angle with it, and nothing is left half written.
+TEST_F(TriangleRatiosTest, TangentWithNoAdjacentSideLeavesOutTheRatioLines) {
+  struct Case {
+    const char* name;
+    const char* opposite;
+  };
+  for (const Case& c : {Case{"Upright", "3"}, Case{"NoSides", "0"}}) {
+    SCOPED_TRACE(c.name);
+    TriangleRatios& window = open(3);
+    type(window, 0, QString::fromLatin1(c.opposite));
+    type(window, 1, "0");
+    EXPECT_EQ(calcTexts(window), QStringList({"From trigonometric tables or using calculator."}));
+    EXPECT_TRUE(window.Calcbox->picture().calls(zv::DrawKind::Line).empty()) << "a fraction bar";
   }
 }
 
