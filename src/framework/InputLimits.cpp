@@ -18,9 +18,12 @@ namespace {
 
 const QString kLimitTitle = QStringLiteral("Input range limited.");
 
-QString messagePrefix(int16_t mode) {
+// `shown`: the value the clamp moved the typed value to.
+QString messagePrefix(int16_t mode, double shown) {
   switch (mode) {
     case 0:
+      // A negative value, held at -limit, has to lie below it.
+      if (shown < 0) return QStringLiteral("Your input value is out of range and must be less than ");
       return QStringLiteral("Your input value is out of range and must be greater than ");
     case 2:
       return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
@@ -110,7 +113,7 @@ void reportLimited(double shown, int16_t mode, bool exact) {
   pendingHeld.reset();
   const QString text = heldText(shown, exact);
   if (mode != LimitSilentNegative && mode != LimitSilentAtMost)
-    MsgBox(messagePrefix(mode) + text, MbOkOnly, kLimitTitle);
+    MsgBox(messagePrefix(mode, shown) + text, MbOkOnly, kLimitTitle);
   if (CurrentInput) CurrentInput->setCaption(text);
 }
 

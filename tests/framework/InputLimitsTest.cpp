@@ -15,6 +15,7 @@ namespace {
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString kLess = QStringLiteral("Your input value is out of range and must be less than ");
 const QString kGreaterOrEqual =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 
@@ -58,7 +59,7 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       {"Decimal No.", 1, 100, 99.5, 99.5, "", ""},
       {"Decimal No.", 0, 5, 3, 5, kGreater + "5", "5"},
       {"Decimal No.", 0, 5, 0, 5, kGreater + "5", "5"},
-      {"Decimal No.", 0, 5, -3, -5, kGreater + "(-5)", "(-5)"},
+      {"Decimal No.", 0, 5, -3, -5, kLess + "(-5)", "(-5)"},  // -3 is greater than -5: too small in size
       {"Decimal No.", 0, 5, 5, 5, "", ""},
       {"Decimal No.", 0, 5, -7, -7, "", ""},
       {"Positive Integer No.", 2, 2, 1, 2, kGreaterOrEqual + "2", "2"},
