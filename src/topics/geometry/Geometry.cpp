@@ -22,6 +22,12 @@ namespace {
 constexpr int16_t CalcHeight = 148;
 // The start of an arc that would begin at exactly 0 degrees.
 constexpr double JustAboveZero = 0.0001;
+// Room for an arm's label beyond its tip, in logical units: a label above the tip rises up to
+// 15 (an upright arm's), one below it starts 5 under the tip and is one line high.
+constexpr double LabelAbove = 15;
+constexpr double LabelBelow = 16;
+// The first height clear of the heading at y 30 of the angle constructions.
+constexpr double BelowHeading = 41;
 
 QString StepCaption(int step) { return QStringLiteral("Step %1.").arg(step); }
 
@@ -87,6 +93,13 @@ void Geometry::SetDefaults() {
   Stepping = false;
 }
 
+void Geometry::TakeInput(int32_t subTopic, int16_t index, double value) {
+  TopicWindow::TakeInput(subTopic, index, value);
+  const InputRow* input = SubTopics().input(subTopic, index);
+  if (input != nullptr && std::isfinite(value) && value != std::nearbyint(value))
+    showInLabel(index, input->labelText(*this));
+}
+
 void Geometry::Trigger_Click(int16_t) {
   CurrentForm = this;
   ++StepIndex;
@@ -133,16 +146,29 @@ void Geometry::WorkedExample(int32_t subTopic) {
 
 // --- Drawing helpers ---
 
+bool Geometry::mirrored() const {
+  const bool onAngle = currentSubTopic() == 3 || currentSubTopic() == 4 || currentSubTopic() == 6;
+  return onAngle && Angle < 0;
+}
+
 double Geometry::direction(double degrees) const {
-  const bool mirrored = currentSubTopic() == 3 || currentSubTopic() == 4 || currentSubTopic() == 6;
-  return mirrored && Angle < 0 ? -degrees : degrees;
+  // Within 0 to 360, so that a mirrored arm's label stands below its tip.
+  return mirrored() ? TurnedIntoCircle(-degrees) : degrees;
+}
+
+int16_t Geometry::baseLine(int16_t usual, double rise, double near, double top) const {
+  if (OutputBox == nullptr) return usual;
+  const double above = mirrored() ? near : rise + LabelAbove;
+  const double below = mirrored() ? rise + LabelBelow : near;
+  const double highest = std::ceil(top + above);
+  const double lowest = std::floor(OutputBox->scaleHeight() / ScaleY - below);
+  return static_cast<int16_t>(std::min(std::max(static_cast<double>(usual), highest), lowest));
 }
 
 void Geometry::arc(QPoint centre, double radius, int32_t colour, double from, double to,
                    int16_t style) const {
-  const bool mirrored = direction(1) < 0;
-  double start = TurnedIntoCircle(mirrored ? -to : from);
-  const double end = TurnedIntoCircle(mirrored ? -from : to);
+  double start = TurnedIntoCircle(mirrored() ? -to : from);
+  const double end = TurnedIntoCircle(mirrored() ? -from : to);
   if (start == 0) start = JustAboveZero;
   DrawCircle(style, static_cast<float>(centre.x()), static_cast<float>(centre.y()),
              static_cast<float>(std::fabs(radius)), colour, Radians(start), Radians(end), 0);
@@ -158,7 +184,8 @@ QPoint Geometry::arm(int16_t style, QPoint from, int16_t length, double degrees,
 }
 
 void Geometry::angleMarker(QPoint v) const {
-  PrintText(static_cast<int16_t>(v.x() + 20), static_cast<int16_t>(v.y() - 17), AngleLetter(), 1, 10, Bold);
+  const int16_t y = static_cast<int16_t>(mirrored() ? v.y() + 5 : v.y() - 17);
+  PrintText(static_cast<int16_t>(v.x() + 20), y, AngleLetter(), 1, 10, Bold);
   arc(v, 40, 1, 0.001, std::abs(Angle), 2);
 }
 
@@ -341,8 +368,11 @@ void Geometry::BisectingAnAnglePage() {
   Calcbox->setHeightPx(CalcHeight);
   Steps steps(*this, 4);
   const double theta = std::abs(Angle);
-  const QPoint o(150, 275);
   constexpr int16_t length = 300;
+  // The figure's furthest tip is that of the arm O-X or of the bisector O-C; the labels of O, Y
+  // and B stand up to 8 units the other side of the base line.
+  const double rise = std::max(length * SinDegrees(theta), length * 1.5 * SinDegrees(theta / 2)) / ScaleY;
+  const QPoint o(150, baseLine(275, rise, 8, BelowHeading));
   angleMarker(o);
   PrintText(20, 30, Degrees(QStringLiteral("Steps to bisect an angle of ") + SignedText(Angle)), 1, 8, Bold,
             LineUnderline);
@@ -385,8 +415,9 @@ void Geometry::CentreOfRhombusPage() {
   setPageCaption(QStringLiteral("Finding the Centre of Rhombus."));
   Calcbox->setHeightPx(CalcHeight);
   const double theta = std::abs(Angle);
-  const QPoint a(150, 250);
   constexpr int16_t side = 225;
+  // B and C lie furthest from A-D; the labels of A and D stand up to 8 units the other side.
+  const QPoint a(150, baseLine(250, side * SinDegrees(theta) / ScaleY, 8, BelowHeading));
   PrintText(20, 30, QStringLiteral("Steps to find centre."), 1, 8, Bold, LineUnderline);
   PrintText(20, 50, QStringLiteral("1. Construct the Rhombus."), 1, 8, Regular);
   angleMarker(a);
@@ -414,8 +445,13 @@ void Geometry::RepeatingAnAnglePage() {
   setPageCaption(QStringLiteral("Repeating an angle."));
   Calcbox->setHeightPx(CalcHeight);
   const double theta = std::abs(Angle);
-  const QPoint o(50, 150), j(350, 270), q(425, 270);
-  constexpr int16_t r = 75;
+  constexpr int16_t r = 75, copyArm = 150;
+  // The copy's line C-D: the arm J-K reaches furthest from it; the labels of C, D, J and Q stand
+  // up to 16 units the other side of it (above it when mirrored, clear of the copy); the figure
+  // keeps below the list of steps, which ends at y 131.
+  const int16_t line = baseLine(270, copyArm * SinDegrees(theta) / ScaleY, 16, 131);
+  const int16_t labelY = static_cast<int16_t>(mirrored() ? line - 15 : line + 5);
+  const QPoint o(50, 150), j(350, line), q(425, line);
   // The chord X-Y of the arc at O, and the direction from Q to R on the copy.
   const double chord = 2.0 * r * SinDegrees(theta / 2.0);
   const double phi = CInt(180.0 - (90.0 - theta / 2.0));
@@ -442,15 +478,15 @@ void Geometry::RepeatingAnAnglePage() {
   }
   if (steps.begin(3)) {
     PrintText(320, 60, QStringLiteral("3. Draw line C to D."), 1, 8, Regular);
-    DrawLine(0, 250, 270, -1, 650, 270, 0, BoxKind::Line);
-    PrintText(250, 275, QStringLiteral("C"), 9, 8, Bold);
-    PrintText(650, 275, QStringLiteral("D"), 9, 8, Bold);
+    DrawLine(0, 250, line, -1, 650, line, 0, BoxKind::Line);
+    PrintText(250, labelY, QStringLiteral("C"), 9, 8, Bold);
+    PrintText(650, labelY, QStringLiteral("D"), 9, 8, Bold);
   }
   if (steps.begin(4)) {
     PrintText(320, 75, QStringLiteral("4. Repeat the O,X radius centred on J, beginning at Q."), 1, 8,
               Regular);
     arc(j, r, 12, JustAboveZero, 120);
-    PrintText(350, 275, QStringLiteral("J"), 2, 8, Bold);
+    PrintText(350, labelY, QStringLiteral("J"), 2, 8, Bold);
     DrawDot3(q.x(), q.y(), 12);
     DrawDot3(j.x(), j.y(), 2);
     arm(2, j, r, theta / 2.0, 8, FlagTrue, QString(), Regular);
@@ -458,7 +494,7 @@ void Geometry::RepeatingAnAnglePage() {
   if (steps.begin(5)) {
     PrintText(320, 90, QStringLiteral("5. Using compasses copy the distance X to Y."), 1, 8, Regular);
     DrawLine(2, x.x(), x.y(), -1, y.x(), y.y(), 6, BoxKind::Line);
-    PrintText(425, 275, QStringLiteral("Q"), 12, 8, Bold);
+    PrintText(425, labelY, QStringLiteral("Q"), 12, 8, Bold);
   }
   if (steps.begin(6)) {
     PrintText(320, 105, QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."), 1, 8,
@@ -468,7 +504,7 @@ void Geometry::RepeatingAnAnglePage() {
   }
   if (steps.begin(7)) {
     PrintText(320, 120, QStringLiteral("7. Draw line J,K to reproduce original angle."), 1, 8, Regular);
-    arm(0, j, 150, theta, 9, 0, QStringLiteral("K"), Bold);
+    arm(0, j, copyArm, theta, 9, 0, QStringLiteral("K"), Bold);
   }
   endConstruction();
 }

@@ -32,6 +32,8 @@ class Geometry : public TopicWindow {
   const SubTopicTable& SubTopics() const override;
   void SetDefaults() override;
   void WorkedExample(int32_t subTopic) override;
+  // A typed fraction of a degree is held rounded: the label shows the whole angle drawn.
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
 
  private:
   class Steps;
@@ -46,8 +48,10 @@ class Geometry : public TopicWindow {
   void FixedAngles30And60Page();
   void FixedAngles90And45Page();
 
+  // Whether the construction is drawn on a negative angle: the mirror image in its base line.
+  bool mirrored() const;
   // The figure's direction for a direction of the construction drawn on a positive angle: the
-  // same, or negated where the typed angle is negative (the mirror image in the base line).
+  // same, or negated (taken into 0 to 360) where the figure is mirrored.
   double direction(double degrees) const;
   // A compass arc of the figure from `from` to `to` degrees (anticlockwise), mirrored with the
   // figure: a mirrored arc runs from -to to -from. Angles are taken into 0 to 360, and an arc
@@ -57,7 +61,13 @@ class Geometry : public TopicWindow {
   // from the pen in whole logical units.
   QPoint arm(int16_t style, QPoint from, int16_t length, double degrees, int32_t colour, int16_t arrow,
              const QString& label, int16_t bold) const;
-  // The angle's symbol and a dotted arc of radius 40 from the base line to the angle at v.
+  // The height of a construction's base line: `usual` where the figure fits, else moved the least
+  // that keeps it between `top` and the foot of the page. The figure rises `rise` logical units
+  // from the line to its furthest tip (above the line, below it when mirrored), that tip's label
+  // beyond it, and reaches `near` units to the other side.
+  int16_t baseLine(int16_t usual, double rise, double near, double top) const;
+  // The angle's symbol and a dotted arc of radius 40 from the base line to the angle at v, the
+  // symbol on the side of the arc.
   void angleMarker(QPoint v) const;
   // The bisection of the points x1 < x2 at height y, with the text beside it (long distances).
   void markBisection(int16_t x1, int16_t x2, int16_t y, const QString& text, int32_t colour) const;

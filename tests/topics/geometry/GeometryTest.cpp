@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/Degrees.h"
@@ -143,21 +145,25 @@ TEST_F(GeometryTest, CircleCentreShowsStepsAndKeepsTheSecondFigure) {
 }
 
 TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
+  const QString restricted = "Your input value is out of range and has been restricted to ";
   struct Case {
     const char* name;
     const char* typed;
     int16_t stored;
-    bool told;
+    QString message;  // empty: none
   };
   const Case cases[] = {
-      {"Above90", "120", 90, true},
-      {"Below10", "4", 10, true},
-      {"Zero", "0", 10, true},
-      {"HalfUpToEven", "47.5", 48, false},
-      {"HalfDownToEven", "46.5", 46, false},
-      {"NegativeAbove", "-95", -90, true},
-      {"NegativeBelow", "-5", -10, true},
-      {"NegativeWithin", "-50", -50, false},
+      {"Above90", "120", 90, restricted + " 90" + kDeg},
+      {"Below10", "4", 10, "Your input value is out of range and must be greater than  10" + kDeg},
+      {"Zero", "0", 10, "Your input value is out of range and must be greater than  10" + kDeg},
+      {"HalfUpToEven", "47.5", 48, {}},
+      {"HalfDownToEven", "46.5", 46, {}},
+      {"HalfUpToTheLimit", "9.5", 10, {}},
+      {"NegativeHalfToTheLimit", "-9.5", -10, {}},
+      {"NegativeAbove", "-95", -90, restricted + "-90" + kDeg},
+      // -5 is greater than -10 but too small in size: it is told what a negative angle must be.
+      {"NegativeBelow", "-5", -10, "Your input value is out of range and must be less than -10" + kDeg},
+      {"NegativeWithin", "-50", -50, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,12 +171,69 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
     MessageBoxRecorder boxes;
     type(w, 0, QString::fromLatin1(c.typed));
     EXPECT_EQ(w.Angle, c.stored);
-    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
-    if (c.told) {
+    ASSERT_EQ(boxes.calls().size(), c.message.isEmpty() ? 0u : 1u);
+    if (!c.message.isEmpty()) {
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text.toStdString(), c.message.toStdString());
     }
-    // The heading follows the angle, its sign kept.
+    // The label and the heading show the angle drawn, its sign kept.
+    EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(c.stored).toStdString());
     EXPECT_TRUE(pageTexts(w).contains("Steps to copy an angle of" + SignedText(c.stored) + kDeg));
+  }
+}
+
+// The angle constructions at the steepest angles either way, and mirrored: every text lies whole
+// on the page and clear of the heading, every line on the page and out of the heading, and the
+// angle's sign on the side of the base line where its arc is.
+TEST_F(GeometryTest, AngleConstructionsStayOnThePageAndClearOfTheHeading) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"Bisecting50", 3, "50"},       {"Bisecting85", 3, "85"},       {"Bisecting90", 3, "90"},
+      {"BisectingMinus10", 3, "-10"}, {"BisectingMinus50", 3, "-50"}, {"BisectingMinus90", 3, "-90"},
+      {"Rhombus90", 4, "90"},         {"RhombusMinus50", 4, "-50"},   {"RhombusMinus90", 4, "-90"},
+      {"Repeating90", 6, "90"},       {"RepeatingMinus50", 6, "-50"}, {"RepeatingMinus90", 6, "-90"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Geometry& w = open(c.subTopic);
+    type(w, 0, QString::fromLatin1(c.typed));
+    const Picture& page = w.Picture1->picture();
+    const QRectF sheet(0, 0, page.scaleWidth(), page.scaleHeight());
+    const std::vector<DrawCall> texts = page.calls(DrawKind::Text);
+    const auto heading = std::find_if(texts.begin(), texts.end(),
+                                      [](const DrawCall& t) { return t.text.startsWith("Steps to "); });
+    ASSERT_NE(heading, texts.end());
+    const QRectF top(QPointF(heading->x, heading->y), QPointF(heading->x2, heading->y2));
+    for (const DrawCall& t : texts) {
+      SCOPED_TRACE(t.text.toStdString());
+      const QRectF box(QPointF(t.x, t.y), QPointF(t.x2, t.y2));
+      EXPECT_TRUE(sheet.contains(box)) << box.top() << " to " << box.bottom();
+      if (&t != &*heading) {
+        EXPECT_FALSE(box.intersects(top)) << box.left() << ", " << box.top();
+      }
+    }
+    for (const DrawCall& l : page.calls(DrawKind::Line)) {
+      const QPointF from(l.x, l.y), to(l.x2, l.y2);
+      EXPECT_TRUE(sheet.contains(from) && sheet.contains(to)) << to.x() << ", " << to.y();
+      for (int k = 0; k <= 20; ++k) EXPECT_FALSE(top.contains(from + (to - from) * (k / 20.0)));
+    }
+    // The angle's sign and its dotted arc of radius 40 at the vertex.
+    if (c.subTopic == 6) continue;
+    const DrawCall sign = textCall(w, AngleLetter());
+    const std::vector<Arc> all = arcs(w);
+    const auto arc = std::find_if(all.begin(), all.end(), [](const Arc& a) { return a.radius == 40; });
+    ASSERT_NE(arc, all.end());
+    const bool arcAbove = std::sin((arc->start + arc->end) / 2 * RadiansPerDegree) > 0;
+    EXPECT_EQ(arcAbove, c.typed[0] != '-');
+    if (arcAbove) {
+      EXPECT_LE(sign.y2, arc->y);
+    } else {
+      EXPECT_GE(sign.y, arc->y);
+    }
   }
 }
 
@@ -237,14 +300,17 @@ TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
     EXPECT_TRUE(same(mirrored[i].start, -positive[i].end));
     EXPECT_TRUE(same(mirrored[i].end, -positive[i].start));
   }
-  // The arms lie below the base line (y grows downwards), mirrored in it.
+  // The arms lie below the base line (y grows downwards), mirrored in it; the base line is raised
+  // so that the mirror image fits on the page.
   const std::vector<DrawCall> lines = w.Picture1->picture().calls(DrawKind::Line);
   ASSERT_EQ(lines.size(), positiveLines.size());
-  const double base = 275 * 1.28;  // the base line on the picture
+  const double base = 275 * 1.28;    // the base line on the picture, at O
+  const double raised = lines[0].y;  // the first arm starts at O
+  EXPECT_LT(raised, base);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(lines[i].x2, positiveLines[i].x2, 1.5);
-    EXPECT_NEAR(lines[i].y2 - base, base - positiveLines[i].y2, 2.0);
+    EXPECT_NEAR(lines[i].y2 - raised, base - positiveLines[i].y2, 2.0);
   }
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
