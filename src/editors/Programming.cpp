@@ -378,9 +378,13 @@ bool Programming::SaveProgramAs() {
         MbOkOnly);
     return false;
   }
+  const QByteArray bytes = ProgramFileBytes(text);
+  if (bytes.size() > MaxProgramFileBytes) {
+    MsgBox(QStringLiteral("The program is too large for a program file, so it was not saved."), MbOkOnly);
+    return false;
+  }
   // Written whole or not at all: a failed save leaves an existing file as it was.
   QSaveFile file(path);
-  const QByteArray bytes = ProgramFileBytes(text);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     MsgBox(QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
     return false;

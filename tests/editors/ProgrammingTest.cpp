@@ -376,6 +376,33 @@ TEST_F(ProgrammingTest, OpeningAFileTooLargeForAProgramIsRefused) {
   EXPECT_EQ(messageBoxes().calls().size(), 1u);
 }
 
+TEST_F(ProgrammingTest, AProgramSavedOpensAgainAndOneTooLargeForAProgramFileIsNotSaved) {
+  // The longest program whose file Open takes, in lines as a learner's.
+  const qint64 longest = zv::MaxProgramFileBytes - 4;  // the two quotes and the final CR LF
+  QString fits;
+  while (fits.size() + 64 <= longest) fits += "REM " + QString(58, QLatin1Char('x')) + CrLf;
+  fits += "REM " + QString(longest - fits.size() - 4, QLatin1Char('y'));
+  ASSERT_EQ(zv::ProgramFileBytes(fits).size(), zv::MaxProgramFileBytes);
+
+  Programming& w = withProgram(fits + "z");
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  EXPECT_FALSE(QFile::exists(path("big.tvn")));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "The program is too large for a program file, so it was not saved.");
+
+  EXPECT_TRUE(setText("Program", fits));
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  EXPECT_EQ(fileBytes(path("big.tvn")).size(), zv::MaxProgramFileBytes);
+  EXPECT_TRUE(setText("Program", Programming::DesignText()));
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  EXPECT_EQ(w.Program->text(), fits + " \r\n");
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+}
+
 // --- Printing ---
 
 TEST_F(ProgrammingTest, PrintingWritesTheDocumentAndLeavesTheClipboardAlone) {
