@@ -24,7 +24,9 @@ bool FitsProgramFile(const QString& program);
 QString StripWriteQuotes(QString text);
 // The program a file's bytes hold, as Open puts it into the pane.
 QString ReadProgramFile(const QByteArray& bytes);
-// Program files larger than this are refused: no program the workbench runs is that long.
+// Program files larger than this are refused by Open and never written by Save As, so that a
+// saved program always opens again: no program the workbench runs is that long (the engine
+// takes a text of at most as many characters).
 constexpr qint64 MaxProgramFileBytes = 1 << 20;
 
 // The sample list: entry 0 is the heading "Sample Code.", entries 1 to SampleCount the

@@ -1,9 +1,11 @@
 #include "editors/Programming.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QTimer>
 
 #include "editors/InputTextForm.h"
 #include "editors/ProgramFile.h"
@@ -26,6 +28,8 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString PrintProblem = QStringLiteral("There was a problem printing to your printer.");
+// How often a running program lets the window take the learner's clicks, in milliseconds.
+constexpr int RunPollInterval = 50;
 
 QFont arial(double points, bool bold = false) {
   QFont font(QStringLiteral("Arial"));
@@ -47,22 +51,31 @@ QLabel* titlePanel(const QString& caption, QWidget* parent) {
 bool sameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 // Answers a program's InputBox and MsgBox through the platform's dialogs, and its Date, Time,
-// Now and Timer from the platform's clock.
+// Now and Timer from the platform's clock. Closing a message box stops the program, and while
+// it runs the window's events are processed, so that STOP takes the learner's click.
 class WorkbenchHost : public script::ScriptHost {
  public:
+  explicit WorkbenchHost(script::ScriptControl& engine) : engine_(engine) {}
   std::string inputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override {
     return EngineText(InputDialog(ScriptText(prompt), ScriptText(title), ScriptText(defaultText)));
   }
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
-    return MsgBox(ScriptText(prompt), buttons, ScriptText(title));
+    const int answer = MsgBoxOrClose(ScriptText(prompt), buttons, ScriptText(title));
+    if (answer != MbResultClosed) return answer;
+    engine_.requestStop();
+    return MbResultCancel;  // never read: the run ends as the box closes
   }
+  void poll() override { QCoreApplication::processEvents(); }
   bool localTime(script::LocalTime& now) override {
     const QDateTime clock = Now();
     now = {clock.date().year(),   clock.date().month(),  clock.date().day(), clock.time().hour(),
            clock.time().minute(), clock.time().second(), clock.time().msec()};
     return true;
   }
+
+ private:
+  script::ScriptControl& engine_;
 };
 
 // The toolbar's buttons, numbered from 1.
@@ -76,11 +89,12 @@ QString Programming::DesignText() { return QStringLiteral("Programming Pane.") +
 Programming::Programming()
     : PageWindow(QStringLiteral("Programming"), QStringLiteral("BASIC Programming.")),
       engine_(std::make_unique<script::ScriptControl>()),
-      host_(std::make_unique<WorkbenchHost>()) {
+      host_(std::make_unique<WorkbenchHost>(*engine_)) {
   buildControls();
   fixSizeTwips(FixedWidth, FixedHeight);
   OutputObject = std::make_unique<ProgramClass>(*RunProg);
   engine_->setHost(host_.get());
+  engine_->setPollInterval(RunPollInterval);
 }
 
 Programming::~Programming() {
@@ -130,11 +144,18 @@ void Programming::buildControls() {
   placeTwips(SSPanel1, 120, 8880, 1335, 1125);
   SSPanel1->setFont(arial(8));
 
+  // RUN and STOP share the place of one button, STOP on the right.
   RunButton = new QPushButton(QStringLiteral("RUN"), this);
-  placeTwips(RunButton, 120, 480, 1335, 495);
+  placeTwips(RunButton, 120, 480, 645, 495);
   RunButton->setToolTip(QStringLiteral("Executes the program."));
   RunButton->setFont(arial(10, true));
   connect(RunButton, &QPushButton::clicked, this, [this] { RunButton_Click(); });
+  StopButton = new QPushButton(QStringLiteral("STOP"), this);
+  placeTwips(StopButton, 810, 480, 645, 495);
+  StopButton->setToolTip(QStringLiteral("Stops the running program."));
+  StopButton->setFont(arial(10, true));
+  StopButton->setEnabled(false);
+  connect(StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
 
   InputLabel = new CaptionLabel(this);
   InputLabel->hide();
@@ -147,6 +168,7 @@ void Programming::buildControls() {
                 {ConvertProg, "ConvertProg"},
                 {Label1, "Label1"},
                 {RunButton, "RunButton"},
+                {StopButton, "StopButton"},
                 {SSPanel1, "SSPanel1"},
                 {SSPanel2, "SSPanel2"},
                 {Toolbar1, "Toolbar1"},
@@ -203,8 +225,11 @@ void Programming::Form_Resize() {
 }
 
 void Programming::Form_QueryUnload(bool& cancel) {
-  // A program waiting in one of its own dialogs still runs on this window.
+  // A running program is stopped first; the window is then closed as usual, its question
+  // about the program included.
   if (running_) {
+    closeAfterRun_ = true;
+    engine_->requestStop();
     cancel = true;
     return;
   }
@@ -228,7 +253,7 @@ void Programming::showPanes(bool panes) {
 
 void Programming::RunButton_Click() {
   if (running_) return;  // a program waiting in its own dialog is still running
-  running_ = true;
+  showRunning(true);
   RunProg->clear();
   ConvertProg->setText(ScriptText(script::convertProgram(EngineText(Program->text()))));
   // A fresh engine for every run: no variable or procedure of an earlier program is left.
@@ -238,12 +263,30 @@ void Programming::RunButton_Click() {
     engine_->addCode(EngineText(ConvertProg->text()));
     engine_->run("Main");
   } catch (const script::ScriptException&) {
-    reportRunError();
+    if (engine_->error().number == script::err::Stopped)
+      RunProg->appendLine(QStringLiteral("Program stopped."));
+    else
+      reportRunError();
   } catch (const std::exception& e) {
     // A failure the engine's error does not describe.
     MsgBox(QStringLiteral("ERROR # 0") + CrLf + QString::fromLocal8Bit(e.what()), MbOkOnly);
   }
-  running_ = false;
+  showRunning(false);
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    QTimer::singleShot(0, this, [this] { requestClose(); });
+  }
+}
+
+void Programming::StopButton_Click() {
+  if (running_) engine_->requestStop();
+}
+
+void Programming::showRunning(bool running) {
+  running_ = running;
+  StopButton->setEnabled(running);
+  for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, Combo1})
+    command->setEnabled(!running);
 }
 
 void Programming::reportRunError() {
@@ -335,9 +378,13 @@ bool Programming::SaveProgramAs() {
         MbOkOnly);
     return false;
   }
+  const QByteArray bytes = ProgramFileBytes(text);
+  if (bytes.size() > MaxProgramFileBytes) {
+    MsgBox(QStringLiteral("The program is too large for a program file, so it was not saved."), MbOkOnly);
+    return false;
+  }
   // Written whole or not at all: a failed save leaves an existing file as it was.
   QSaveFile file(path);
-  const QByteArray bytes = ProgramFileBytes(text);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     MsgBox(QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
     return false;

@@ -4,7 +4,9 @@
 // through the "Output" object. A toolbar opens, saves and prints programs, cuts, copies and
 // pastes within the program pane and switches to the notes; a list offers the sample
 // programs; statement and function buttons insert code, some through the line keyboard
-// (InputTextForm), whose accepted line arrives through the InputLabel mailbox.
+// (InputTextForm), whose accepted line arrives through the InputLabel mailbox. A running
+// program hands the window its events every few hundredths of a second, so that STOP, or
+// closing one of the program's message boxes, ends it.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,7 @@ class Programming : public PageWindow {
   ProgramPane* ConvertProg = nullptr;  // hidden: the converted script text
   QLabel* Label1 = nullptr;            // the notes view
   QPushButton* RunButton = nullptr;
+  QPushButton* StopButton = nullptr;  // takes a click only while a program runs
   QLabel* SSPanel1 = nullptr;
   QLabel* SSPanel2 = nullptr;
   QToolBar* Toolbar1 = nullptr;
@@ -62,6 +65,7 @@ class Programming : public PageWindow {
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel) override;
   void RunButton_Click();
+  void StopButton_Click();
   void Toolbar1_ButtonClick(int16_t button);
   void Combo1_Click();
   void StateMents_Click(int16_t index);
@@ -91,11 +95,14 @@ class Programming : public PageWindow {
   void InsertAtCursor(const QString& text);
   void OpenLineKeyboard();
   void reportRunError();
+  // While a program runs only Stop and the panes take the learner's input.
+  void showRunning(bool running);
 
   std::unique_ptr<script::ScriptControl> engine_;
   std::unique_ptr<script::ScriptHost> host_;
   std::unique_ptr<ProgramClass> OutputObject;
   bool running_ = false;
+  bool closeAfterRun_ = false;  // the window was asked to close while a program ran
 };
 
 }  // namespace zv

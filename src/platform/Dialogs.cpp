@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -69,8 +70,33 @@ std::vector<Choice> buttonChoices(int style) {
   }
 }
 
-int showRealMessageBox(const MessageBoxCall& call) {
+// What closing a box gives a caller that does not ask for MbResultClosed, as the real box's
+// escape button: Cancel, else No, else Abort, else the only button.
+int closingAnswer(int style) {
+  const std::vector<Choice> choices = buttonChoices(style);
+  for (const int escape : {MbResultCancel, MbResultNo, MbResultAbort})
+    for (const Choice& c : choices)
+      if (c.result == escape) return c.result;
+  return choices.front().result;
+}
+
+// Notes whether a box is closed by Escape or its title bar rather than by a button.
+class CloseWatch : public QObject {
+ public:
+  bool closed = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+      closed = true;
+    // A dialog closes itself after a button too; only the window system's close is the learner's.
+    if (event->type() == QEvent::Close && event->spontaneous()) closed = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+int showRealMessageBox(const MessageBoxCall& call, bool reportClose) {
   QMessageBox box(QApplication::activeWindow());
+  CloseWatch watch;
+  box.installEventFilter(&watch);
   box.setWindowTitle(call.title);
   box.setText(call.text);
   switch (call.style & 0x70) {
@@ -94,12 +120,16 @@ int showRealMessageBox(const MessageBoxCall& call) {
   for (const Choice& c : choices) buttons |= c.button;
   box.setStandardButtons(buttons);
   const int pressed = box.exec();
+  if (watch.closed && reportClose) return MbResultClosed;
   for (const Choice& c : choices)
     if (pressed == c.button) return c.result;
-  // Closed with Escape or the title bar: Cancel where there is one, else the only button.
-  for (const Choice& c : choices)
-    if (c.result == MbResultCancel) return c.result;
-  return choices.front().result;
+  return MbResultClosed;
+}
+
+int askMessageBox(const QString& text, int style, const QString& title, bool reportClose) {
+  MessageBoxCall call{text, style, title.isEmpty() ? QApplication::applicationName() : title};
+  const int answer = messageResponder() ? messageResponder()(call) : showRealMessageBox(call, reportClose);
+  return answer == MbResultClosed && !reportClose ? closingAnswer(style) : answer;
 }
 
 QString askForFile(const FileDialogCall& call, QWidget* parent) {
@@ -114,9 +144,11 @@ QString askForFile(const FileDialogCall& call, QWidget* parent) {
 }  // namespace
 
 int MsgBox(const QString& text, int style, const QString& title) {
-  MessageBoxCall call{text, style, title.isEmpty() ? QApplication::applicationName() : title};
-  if (messageResponder()) return messageResponder()(call);
-  return showRealMessageBox(call);
+  return askMessageBox(text, style, title, false);
+}
+
+int MsgBoxOrClose(const QString& text, int style, const QString& title) {
+  return askMessageBox(text, style, title, true);
 }
 
 void setMessageBoxResponder(MessageBoxResponder responder) { messageResponder() = std::move(responder); }

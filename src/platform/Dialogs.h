@@ -27,6 +27,9 @@ enum MsgBoxStyle : int {
 
 // The button the user chose.
 enum MsgBoxResult : int {
+  // The box closed with Escape or its title bar, not by a button. Only MsgBoxOrClose returns
+  // it; MsgBox gives closing the answer the box's Cancel button would (else its only button).
+  MbResultClosed = 0,
   MbResultOk = 1,
   MbResultCancel = 2,
   MbResultAbort = 3,
@@ -44,13 +47,17 @@ struct MessageBoxCall {
 
 // Shows a message box and returns the chosen button. An empty title shows the application's title.
 int MsgBox(const QString& text, int style = MbOkOnly, const QString& title = QString());
+// The same, for a caller that tells closing the box from its buttons: Escape or the title bar
+// gives MbResultClosed.
+int MsgBoxOrClose(const QString& text, int style = MbOkOnly, const QString& title = QString());
 
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void setMessageBoxResponder(MessageBoxResponder responder);  // empty: real dialogs again
 MessageBoxResponder messageBoxResponder();
 
 // Records every message box while alive and answers each from a queue (then OK, or Yes/Retry
-// for button sets without OK). Restores the responder it replaced when destroyed.
+// for button sets without OK); MbResultClosed in the queue answers as closing the box. Restores the responder
+// it replaced when destroyed.
 class MessageBoxRecorder {
  public:
   MessageBoxRecorder();

@@ -1045,16 +1045,26 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const std::string title = n > 1 ? textOf(a[1]) : std::string();
       const std::string def = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::string(def);
-      const HostDialogPause pause(eng);
-      return Value::string(eng.host->inputBox(prompt, title, def));
+      std::string answer;
+      {
+        const HostDialogPause pause(eng);
+        answer = eng.host->inputBox(prompt, title, def);
+      }
+      eng.checkpoint();  // a stop asked for while the box was open ends the run before its answer is used
+      return Value::string(std::move(answer));
     }
     case MsgBox: {
       const std::string& prompt = a.text(0);
       const int32_t buttons = n > 1 ? a[1].toLong() : 0;
       const std::string title = n > 2 ? textOf(a[2]) : std::string();
       if (!eng.host) return Value::integer(1);
-      const HostDialogPause pause(eng);
-      return Value::integer(static_cast<int16_t>(eng.host->msgBox(prompt, buttons, title)));
+      int answer = 0;
+      {
+        const HostDialogPause pause(eng);
+        answer = eng.host->msgBox(prompt, buttons, title);
+      }
+      eng.checkpoint();  // a stop asked for while the box was open ends the run before its answer is used
+      return Value::integer(static_cast<int16_t>(answer));
     }
     case CreateObject:
     case GetObject:

@@ -205,12 +205,14 @@ TokenList tokenize(std::string_view src, BudgetCharge* charge) {
         v = v * (hex ? 16 : 8) + static_cast<uint64_t>(isDigit(d) ? d - '0' : d - 'a' + 10);
         if (v > 0xFFFFFFFFull) raiseAt(err::Overflow, line, column);
       }
-      if (j < n && src[j] == '&') ++j;  // type suffix
+      const bool longSuffix = j < n && src[j] == '&';
+      if (longSuffix) ++j;
       Token& t = push(Tok::Number, i);
-      // A value up to &HFFFF is a 16-bit pattern (&HFFFF is -1); a larger one a 32-bit pattern,
-      // an Integer still when its value fits 16 bits (&HFFFFFFFF).
-      t.lexeme = lexeme(src.substr(i, j - i), [v](Lexeme& made) {
-        if (v <= 0xFFFF)
+      // Without the Long suffix a value up to &HFFFF is a 16-bit pattern (&HFFFF is -1); with it,
+      // or past 16 bits, a 32-bit pattern (&HFFFF& is 65535), an Integer still when its value
+      // fits 16 bits (&HFFFFFFFF& is -1).
+      t.lexeme = lexeme(src.substr(i, j - i), [v, longSuffix](Lexeme& made) {
+        if (v <= 0xFFFF && !longSuffix)
           made.number = Value::integer(static_cast<int16_t>(static_cast<uint16_t>(v)));
         else
           made.number = Value::whole(static_cast<int32_t>(static_cast<uint32_t>(v)));

@@ -49,22 +49,37 @@ void armEngine(Engine& eng);
 // Under the watchdog's lock, so that it is not raising this engine at the same time.
 Engine::~Engine() { disarmEngine(*this); }
 
+namespace {
+[[noreturn]] void endRun(int number) {
+  ScriptException e(number, errorDescription(number));
+  e.fatal = true;
+  throw e;
+}
+}  // namespace
+
 void Engine::slowCheckpoint() {
   if (stopRequested.load(std::memory_order_relaxed)) {
     stopRequested = false;
     interrupt = false;
-    ScriptException e(err::Stopped, errorDescription(err::Stopped));
-    e.fatal = true;
-    throw e;
+    endRun(err::Stopped);
   }
-  if (hasDeadline && std::chrono::steady_clock::now() >= deadline) {
-    ScriptException e(err::TimedOut, errorDescription(err::TimedOut));
-    e.fatal = true;
-    throw e;
-  }
+  const auto now = std::chrono::steady_clock::now();
+  if (hasDeadline && now >= deadline) endRun(err::TimedOut);
   interrupt = false;
-  // Raised for an earlier run's deadline: armed again for this one's.
-  if (hasDeadline) armEngine(*this);
+  if (pollEvery.count() > 0 && now >= nextPoll) {
+    // The host's turn, outside the time limit; a stop it asks for ends the run here.
+    if (host) host->poll();
+    const auto after = std::chrono::steady_clock::now();
+    deadline += after - now;
+    nextPoll = after + pollEvery;
+    if (stopRequested.load()) {
+      stopRequested = false;
+      interrupt = false;
+      endRun(err::Stopped);
+    }
+  }
+  // Raised for an earlier run's deadline, or for this run's poll: armed again for what comes next.
+  if (watched()) armEngine(*this);
 }
 
 namespace {
@@ -130,7 +145,7 @@ class Watchdog {
 };
 
 void disarmEngine(Engine& eng) { Watchdog::instance().disarm(&eng); }
-void armEngine(Engine& eng) { Watchdog::instance().arm(&eng, eng.deadline); }
+void armEngine(Engine& eng) { Watchdog::instance().arm(&eng, eng.wakeAt()); }
 
 }  // namespace
 
@@ -149,12 +164,11 @@ void checkRunLimit() {
 
 DeadlineWatch::DeadlineWatch(Engine& eng) : outer_(t_running) {
   eng.interrupt = eng.stopRequested.load();
-  if (eng.hasDeadline) {
+  if (eng.watched()) {
     // Still armed at or before this deadline from an earlier run (runs one after another): the
     // watchdog raises the engine then, and slowCheckpoint arms it again for this deadline.
     const auto armed = eng.armedAt.load();
-    if (armed == 0 || armed > eng.deadline.time_since_epoch().count())
-      Watchdog::instance().arm(&eng, eng.deadline);
+    if (armed == 0 || armed > eng.wakeAt().time_since_epoch().count()) armEngine(eng);
   }
   t_running = &eng;
 }
@@ -163,14 +177,14 @@ DeadlineWatch::DeadlineWatch(Engine& eng) : outer_(t_running) {
 DeadlineWatch::~DeadlineWatch() { t_running = outer_; }
 
 HostDialogPause::HostDialogPause(Engine& eng) : eng_(eng), start_(std::chrono::steady_clock::now()) {
-  if (eng_.hasDeadline) Watchdog::instance().disarm(&eng_);
+  if (eng_.watched()) Watchdog::instance().disarm(&eng_);
 }
 
 HostDialogPause::~HostDialogPause() {
-  if (!eng_.hasDeadline) return;
+  if (!eng_.watched()) return;
   eng_.deadline += std::chrono::steady_clock::now() - start_;
   eng_.interrupt = eng_.stopRequested.load();
-  Watchdog::instance().arm(&eng_, eng_.deadline);
+  armEngine(eng_);
 }
 
 namespace {

@@ -182,6 +182,16 @@ struct Engine {
   // armed for this engine. It stays armed between runs: a run whose deadline is not before it
   // needs no arming, and a raise before the run's own deadline only arms it again.
   std::atomic<std::chrono::steady_clock::rep> armedAt{0};
+  // The host's polls: zero, or how often a run calls host->poll(), and when it does next.
+  std::chrono::steady_clock::duration pollEvery{};
+  std::chrono::steady_clock::time_point nextPoll;
+  // Whether the watchdog raises `interrupt` for this run, and when: the deadline or the next
+  // poll, whichever comes first.
+  bool watched() const { return hasDeadline || pollEvery.count() > 0; }
+  std::chrono::steady_clock::time_point wakeAt() const {
+    if (pollEvery.count() > 0 && (!hasDeadline || nextPoll < deadline)) return nextPoll;
+    return deadline;
+  }
   void checkpoint() {
     if (interrupt.load(std::memory_order_relaxed)) slowCheckpoint();
   }

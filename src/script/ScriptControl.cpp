@@ -1,5 +1,6 @@
 #include "script/ScriptControl.h"
 
+#include <algorithm>
 #include <cctype>
 #include <new>
 #include <unordered_map>
@@ -75,9 +76,11 @@ auto ScriptControl::guarded(F&& body) -> decltype(body()) {
   cache_->busy = true;
   eng.nativeBase = &base;
   eng.stopRequested = false;
+  const auto now = std::chrono::steady_clock::now();
   eng.hasDeadline = timeoutMs_ > 0;
-  if (eng.hasDeadline)
-    eng.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
+  if (eng.hasDeadline) eng.deadline = now + std::chrono::milliseconds(timeoutMs_);
+  eng.pollEvery = std::chrono::milliseconds(std::max(pollMs_, 0));
+  eng.nextPoll = now + eng.pollEvery;
   eng.globalFrame.resumeNext = false;
   DeadlineWatch watch(eng);
   try {

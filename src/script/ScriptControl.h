@@ -64,6 +64,10 @@ class ScriptControl {
   // Asks a running operation to end with error "Script stopped"; safe from any thread.
   void requestStop();
 
+  // How often a running operation calls the host's poll(), in milliseconds; 0 or less (the
+  // default) means never.
+  void setPollInterval(int milliseconds) { pollMs_ = milliseconds; }
+
  private:
   template <typename F>
   auto guarded(F&& body) -> decltype(body());
@@ -71,6 +75,7 @@ class ScriptControl {
   std::unique_ptr<Engine> eng_;
   ScriptErrorInfo error_;
   int timeoutMs_ = 10000;
+  int pollMs_ = 0;
   struct Cache;
   std::unique_ptr<Cache> cache_;
 };

@@ -62,6 +62,10 @@ class ScriptHost {
   // Rnd and Randomize from the host's generator when it has one (true), else the engine's own.
   virtual bool rnd(double /*argument*/, float& /*value*/) { return false; }
   virtual bool randomize() { return false; }
+  // Called on the engine's thread about every poll interval while code runs
+  // (ScriptControl::setPollInterval), so that a window can take the learner's clicks; a stop
+  // requested here ends the run at once. The time spent here does not count to the time limit.
+  virtual void poll() {}
 };
 
 }  // namespace zv::script

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
@@ -146,6 +147,70 @@ TEST_F(ProgrammingTest, ADialogAnsweredAfterTheTimeLimitDoesNotTimeTheProgramOut
   EXPECT_TRUE(click("RunButton"));
   EXPECT_EQ(w.RunProg->text(), "\r\n5");
   EXPECT_TRUE(messageBoxes().calls().empty());
+}
+
+// --- Stopping a program ---
+
+TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClosesKeepingTheProgram) {
+  const QString program = "START\r\nDO\r\nMsgBox \"again\"\r\nLOOP\r\nFINISH";
+  Programming& w = withProgram(program);
+  std::vector<zv::MessageBoxCall> boxes;
+  zv::setMessageBoxResponder([&](const zv::MessageBoxCall& call) {
+    boxes.push_back(call);
+    if (call.title == "New Program or Change?") return int(zv::MbResultYes);
+    if (boxes.size() > 1) w.engine().requestStop();  // a run that went on is ended all the same
+    return int(zv::MbResultClosed);                  // Escape, or the box's title bar
+  });
+  EXPECT_TRUE(click("RunButton"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "again");
+  EXPECT_EQ(w.RunProg->text(), "\r\nProgram stopped.");
+  EXPECT_EQ(w.Program->text(), program);
+  EXPECT_TRUE(w.RunButton->isEnabled());
+  // The window closes as usual: the learner keeps the program by saving it.
+  answerFile(path("kept.tvn"));
+  w.requestClose();
+  EXPECT_FALSE(loaded());
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "Do you want to save your existing program?");
+  EXPECT_EQ(fileBytes(path("kept.tvn")), zv::ProgramFileBytes(program));
+}
+
+TEST_F(ProgrammingTest, StopEndsARunningProgramAndRunWorksAgain) {
+  Programming& w = withProgram("START\r\nPRINT 1\r\nDO\r\nLOOP\r\nFINISH");
+  w.engine().setTimeout(5000);  // the loop's end, should STOP not reach it
+  EXPECT_FALSE(w.StopButton->isEnabled());
+  bool onlyStopWhileRunning = false;
+  QTimer::singleShot(100, &w, [&] {
+    onlyStopWhileRunning = w.StopButton->isEnabled() && !w.RunButton->isEnabled() &&
+                           !w.Toolbar1->isEnabled() && !w.Combo1->isEnabled();
+    EXPECT_TRUE(click("StopButton"));
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(click("RunButton"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  EXPECT_TRUE(onlyStopWhileRunning);
+  EXPECT_EQ(w.RunProg->text(), "\r\n1\r\nProgram stopped.");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_FALSE(w.StopButton->isEnabled());
+  EXPECT_TRUE(w.Toolbar1->isEnabled());
+  EXPECT_EQ(run("START\r\nPRINT 2\r\nFINISH"), "\r\n2");
+}
+
+TEST_F(ProgrammingTest, ClosingTheWindowWhileAProgramRunsStopsItAndThenAsksAboutTheProgram) {
+  const QString program = "START\r\nDO\r\nLOOP\r\nFINISH";
+  Programming& w = withProgram(program);
+  w.engine().setTimeout(5000);
+  messageBoxes().queueAnswer(zv::MbResultCancel);  // to the save question: the window stays
+  QTimer::singleShot(100, &w, [&] { w.requestClose(); });
+  EXPECT_TRUE(click("RunButton"));
+  EXPECT_EQ(w.RunProg->text(), "\r\nProgram stopped.");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  QCoreApplication::processEvents();  // the close goes on once the run has ended
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].title, "New Program or Change?");
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(w.Program->text(), program);
 }
 
 TEST_F(ProgrammingTest, DateAndTimeComeFromTheClock) {
@@ -308,6 +373,33 @@ TEST_F(ProgrammingTest, OpeningAFileTooLargeForAProgramIsRefused) {
   answerFile(path("big.tvn"));
   EXPECT_TRUE(click("Toolbar1(1)"));
   EXPECT_EQ(w.Program->text(), Programming::DesignText());
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+}
+
+TEST_F(ProgrammingTest, AProgramSavedOpensAgainAndOneTooLargeForAProgramFileIsNotSaved) {
+  // The longest program whose file Open takes, in lines as a learner's.
+  const qint64 longest = zv::MaxProgramFileBytes - 4;  // the two quotes and the final CR LF
+  QString fits;
+  while (fits.size() + 64 <= longest) fits += "REM " + QString(58, QLatin1Char('x')) + CrLf;
+  fits += "REM " + QString(longest - fits.size() - 4, QLatin1Char('y'));
+  ASSERT_EQ(zv::ProgramFileBytes(fits).size(), zv::MaxProgramFileBytes);
+
+  Programming& w = withProgram(fits + "z");
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  EXPECT_FALSE(QFile::exists(path("big.tvn")));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "The program is too large for a program file, so it was not saved.");
+
+  EXPECT_TRUE(setText("Program", fits));
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  EXPECT_EQ(fileBytes(path("big.tvn")).size(), zv::MaxProgramFileBytes);
+  EXPECT_TRUE(setText("Program", Programming::DesignText()));
+  answerFile(path("big.tvn"));
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  EXPECT_EQ(w.Program->text(), fits + " \r\n");
   EXPECT_EQ(messageBoxes().calls().size(), 1u);
 }
 

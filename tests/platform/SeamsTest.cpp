@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/StepFailure.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -25,6 +29,61 @@ TEST(MessageBoxTest, RecorderSeesEveryCallAndAnswersFromItsQueue) {
   // A box that names no title carries the application's title.
   EXPECT_EQ(boxes.calls()[1].title, QApplication::applicationName());
 }
+
+TEST(MessageBoxTest, ClosingIsReportedOnlyToTheCallerThatAsksForIt) {
+  zv::MessageBoxRecorder boxes;
+  for (int i = 0; i < 4; ++i) boxes.queueAnswer(zv::MbResultClosed);
+  EXPECT_EQ(zv::MsgBoxOrClose(QStringLiteral("Again")), zv::MbResultClosed);
+  // Elsewhere closing answers as the box's escape button does.
+  EXPECT_EQ(zv::MsgBox(QStringLiteral("Done")), zv::MbResultOk);
+  EXPECT_EQ(zv::MsgBox(QStringLiteral("Save?"), zv::MbYesNo), zv::MbResultNo);
+  EXPECT_EQ(zv::MsgBox(QStringLiteral("Save?"), zv::MbYesNoCancel), zv::MbResultCancel);
+}
+
+// Presses a key on the next modal box shown, as the learner does.
+void pressOnNextBox(int key) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, key] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+  });
+  timer->start(10);
+}
+
+struct RealBoxCase {
+  const char* name;
+  int style;
+  int key;
+  bool reportClose;
+  int answer;
+};
+
+class RealMessageBox : public ::testing::TestWithParam<RealBoxCase> {};
+
+TEST_P(RealMessageBox, EscapeClosesTheBox) {
+  const RealBoxCase& c = GetParam();
+  const zv::MessageBoxResponder saved = zv::messageBoxResponder();
+  zv::setMessageBoxResponder({});
+  pressOnNextBox(c.key);
+  const QString text = QStringLiteral("Again");
+  EXPECT_EQ(c.reportClose ? zv::MsgBoxOrClose(text, c.style) : zv::MsgBox(text, c.style), c.answer);
+  zv::setMessageBoxResponder(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seams, RealMessageBox,
+    ::testing::Values(
+        RealBoxCase{"EscapeReported", zv::MbOkOnly, Qt::Key_Escape, true, zv::MbResultClosed},
+        RealBoxCase{"EscapeWithCancelReported", zv::MbOkCancel, Qt::Key_Escape, true, zv::MbResultClosed},
+        RealBoxCase{"EnterIsTheButton", zv::MbOkOnly, Qt::Key_Return, true, zv::MbResultOk},
+        RealBoxCase{"EscapeIsOk", zv::MbOkOnly, Qt::Key_Escape, false, zv::MbResultOk},
+        RealBoxCase{"EscapeIsNo", zv::MbYesNo, Qt::Key_Escape, false, zv::MbResultNo},
+        RealBoxCase{"EscapeIsCancel", zv::MbYesNoCancel, Qt::Key_Escape, false, zv::MbResultCancel}),
+    zv::test::CaseName());
 
 TEST(FileDialogTest, FilterAndResponder) {
   EXPECT_EQ(zv::QtFileFilter(QStringLiteral("TVN Text Files|*.TVN")),

@@ -24,6 +24,16 @@ ZV_CONFORMANCE_TABLE(
     C{"HexLeadingZeros", "Show TypeName(&H00000000000000FF) & (&H00000000000000FF)", "Integer255"},
     C{"HexIntegerLiteral", "Show TypeName(&hFFFF) & (&hFFFF)", "Integer-1"},
     C{"HexPastSixteenBits", "Show TypeName(&h10000) & (&h10000)", "Long65536"},
+    // The Long suffix reads the digits as a 32-bit pattern, whatever their number.
+    C{"HexLongSuffixGreen", "Show TypeName(&h00ff00&) & (&h00ff00&)", "Long65280"},
+    C{"HexLongSuffixFourDigits", "Show TypeName(&hff00&) & (&hff00&)", "Long65280"},
+    C{"HexLongSuffixTopBit", "Show TypeName(&h8000&) & (&h8000&)", "Long32768"},
+    C{"HexLongSuffixAllOnes", "Show TypeName(&hffff&) & (&hffff&)", "Long65535"},
+    C{"HexLongSuffixSmall", "Show TypeName(&h7fff&) & (&h7fff&)", "Integer32767"},
+    C{"OctalIntegerPattern", "Show TypeName(&o177777) & (&o100000)", "Integer-32768"},
+    C{"OctalLongSuffixAllOnes", "Show TypeName(&o177777&) & (&o177777&)", "Long65535"},
+    C{"OctalLongSuffixTopBit", "Show TypeName(&O100000&) & (&O100000&)", "Long32768"},
+    C{"HexLongSuffixInSum", "Show &hff00& + &h8000& & \"|\" & (&hffff& And &hff00&)", "98048|65280"},
     // Comparisons
     // A text that is no number against a number literal cannot be compared;
     // against a number held in a variable it is the greater.

@@ -1,5 +1,6 @@
 // What the host gives a script beyond its dialogs: the time limit stands still while a dialog
-// is open, and Date, Time, Now and Timer read the host's clock when it keeps one.
+// is open, a stop the host asks for in a dialog or a poll ends the run there, and Date, Time,
+// Now and Timer read the host's clock when it keeps one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,6 +88,93 @@ TEST(SlowDialog, TheLimitStillHoldsAfterTheDialog) {
   } catch (const ScriptException&) {
     EXPECT_EQ(engine.error().number, err::TimedOut);
     EXPECT_GE(engine.error().line, 3);  // in the loop, not in the dialog
+  }
+}
+
+// A host that asks for a stop from inside its dialogs or its polls, as a window does when the
+// learner closes a box or clicks Stop.
+class StoppingHost : public zv::script::ScriptHost {
+ public:
+  ScriptControl* engine = nullptr;
+  int stopAtPoll = 0;  // the poll that asks for the stop; 0: none does
+  int polls = 0;
+  int dialogs = 0;
+  std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+    ++dialogs;
+    engine->requestStop();
+    return "1";
+  }
+  int msgBox(const std::string&, int, const std::string&) override {
+    ++dialogs;
+    engine->requestStop();
+    return 1;
+  }
+  void poll() override {
+    if (++polls == stopAtPoll) engine->requestStop();
+  }
+};
+
+struct StopCase {
+  const char* name;
+  const char* code;
+};
+
+class StopInADialog : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopInADialog, EndsTheRunBeforeTheAnswerIsUsed) {
+  StoppingHost host;
+  zv::script::CallbackObject output;
+  std::vector<std::string> shown;
+  output.addMethod("Show", [&](std::vector<zv::script::Value>& args) {
+    shown.push_back(args.at(0).toString());
+    return zv::script::Value();
+  });
+  ScriptControl engine;
+  host.engine = &engine;
+  engine.setHost(&host);
+  engine.addObject("Output", &output);
+  engine.addCode(GetParam().code);
+  EXPECT_THROW(engine.run("Main"), ScriptException);
+  EXPECT_EQ(engine.error().number, err::Stopped);
+  EXPECT_EQ(host.dialogs, 1);
+  EXPECT_TRUE(shown.empty());
+  // The next run is not stopped by the last one's request.
+  EXPECT_EQ(engine.eval("1 + 1").toString(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, StopInADialog,
+    ::testing::Values(StopCase{"MsgBoxInALoop", "Sub Main()\n Do\n  MsgBox \"again\"\n Loop\nEnd Sub\n"},
+                      StopCase{"MsgBoxThenShow",
+                               "Sub Main()\n On Error Resume Next\n r = MsgBox(\"a\")\n Show r\nEnd Sub\n"},
+                      StopCase{"InputBoxThenShow", "Sub Main()\n Show InputBox(\"a\")\nEnd Sub\n"}),
+    zv::test::CaseName());
+
+TEST(HostPoll, IsCalledWhileARunGoesOnAndItsStopEndsTheRun) {
+  StoppingHost host;
+  host.stopAtPoll = 3;
+  ScriptControl engine;
+  host.engine = &engine;
+  engine.setHost(&host);
+  engine.setTimeout(0);  // nothing but the stop ends the loop
+  engine.setPollInterval(10);
+  engine.addCode("Sub Main()\n Do\n Loop\nEnd Sub\n");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(engine.run("Main"), ScriptException);
+  EXPECT_EQ(engine.error().number, err::Stopped);
+  EXPECT_EQ(engine.error().line, 2);  // the loop's
+  EXPECT_EQ(host.polls, 3);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // The time limit holds beside the polls; without an interval there are none.
+  for (const int interval : {10, 0}) {
+    SCOPED_TRACE(interval);
+    engine.setPollInterval(interval);
+    engine.setTimeout(100);
+    host.stopAtPoll = 0;
+    host.polls = 0;
+    EXPECT_THROW(engine.run("Main"), ScriptException);
+    EXPECT_EQ(engine.error().number, err::TimedOut);
+    EXPECT_EQ(host.polls > 0, interval > 0);
   }
 }
 
