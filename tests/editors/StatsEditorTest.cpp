@@ -285,6 +285,19 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   expectNoNumberFaults();
 }
 
+TEST_F(StatsEditorTest, CumulativeQuartilesOfOneAndTwoObservationsLieAmongThem) {
+  show();
+  choose("Combo1", 5);
+  for (int i = 0; i < 16; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), i == 3 ? "1" : "0");
+  // The one observation is 16 + 2.5 (class 16-20).
+  for (const char* line : {"Lower Quartile =18.5", "Median =18.5", "Upper Quartile =18.5"})
+    EXPECT_TRUE(texts().contains(line)) << line;
+  typeInto("Freq(5)", "1");  // and 26 + 2.5
+  for (const char* line : {"Lower Quartile =18.5", "Median =18.5", "Upper Quartile =28.5"})
+    EXPECT_TRUE(texts().contains(line)) << line;
+  expectNoNumberFaults();
+}
+
 TEST_F(StatsEditorTest, PieOfThirteenEqualRows) {
   show();
   choose("Combo1", 6);
@@ -349,6 +362,16 @@ TEST(StatsChartsTest, FiveNumbersOfGroupedData) {
   EXPECT_EQ(five->upperQuartile, 75);
   EXPECT_EQ(five->highest, 95);
   EXPECT_FALSE(zv::GroupedFiveNumbers({{1, 5, 0}}, 2.5));
+  // One or two observations: no quartile stands below the first.
+  const std::optional<zv::FiveNumbers> one = zv::GroupedFiveNumbers({{1, 5, 0}, {6, 10, 1}}, 2.5);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->lowerQuartile, 8.5);
+  EXPECT_EQ(one->median, 8.5);
+  const std::optional<zv::FiveNumbers> two = zv::GroupedFiveNumbers({{1, 5, 1}, {6, 10, 1}}, 2.5);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->lowerQuartile, 3.5);
+  EXPECT_EQ(two->median, 3.5);
+  EXPECT_EQ(two->upperQuartile, 8.5);
   // Counts past the 16-bit range.
   const std::optional<zv::FiveNumbers> big = zv::GroupedFiveNumbers({{1, 5, 32767}, {6, 10, 32767}}, 2.5);
   ASSERT_TRUE(big);
