@@ -1,5 +1,7 @@
 // The expression editor driven as the learner drives it: keys, typed expressions, variables
 // through the input window, the evaluation message, "Rounding", and the topics' button hook.
+#include <QKeyEvent>
+
 #include "editors/EditorWindows.h"
 #include "editors/EquationEditor.h"
 #include "framework/InputHooks.h"
@@ -119,6 +121,15 @@ TEST_F(EquationEditorTest, KeypadBuildsTheExpressionWithTheExponentFlag) {
   EXPECT_EQ(expression(), "7 Mod 2 = 1");
   click("Enter");
   EXPECT_EQ(result(), "True");
+}
+
+TEST_F(EquationEditorTest, ReturnInTheExpressionBoxEvaluatesAsEnterDoes) {
+  EquationEditor& w = show();
+  keys({6, 47, 7});
+  EXPECT_EQ(expression(), "6 * 7");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(w.EquationTextBox, &press);
+  EXPECT_EQ(result(), " 42");
 }
 
 TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {
