@@ -11,7 +11,6 @@
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "platform/ColourNumber.h"
-#include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -170,6 +169,8 @@ void AlgebraEditor::buildControls() {
                 {Label10, "Label10"}});
   connect(ReFreshButton, &QPushButton::clicked, this, [this] { EvaluateLines(); });
   connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
+  // Return in the edit box does what "Enter" does (nothing while it is unavailable).
+  connect(TextInputBox, &QLineEdit::returnPressed, MoveTo, &QPushButton::click);
 }
 
 void AlgebraEditor::Form_Load() {
@@ -265,6 +266,8 @@ void AlgebraEditor::zeroValues() {
 }
 
 void AlgebraEditor::RecalculateLines() {
+  // The four passes are one action: one time limit, one message, one box per line's script.
+  const EditorAction action(ScriptControl1);
   InputLocked = FlagFalse;
   OriginX = 0;
   ScaleY = 1.0f;
@@ -276,20 +279,22 @@ void AlgebraEditor::RecalculateLines() {
 }
 
 void AlgebraEditor::EvaluateLines() {
+  EditorAction action(ScriptControl1);
   OriginX = 0;
   QString name;
   try {
-    ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
+    Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
     for (int i = 0; i < 8; ++i) {
       name = QString::fromLatin1(LineNames[i]);
+      action.setLine(i);
       Label4(i).setText(StrText(Evaluate(ScriptControl1, ExpressionTextBox(i).text())));
     }
     name = QString::fromLatin1(LineNames[7]);
     for (int i = 0; i < 8; ++i)
-      ScriptControl1.executeStatement((QStringLiteral("R%1 = ").arg(i + 1) + Label4(i).text()).toStdString());
+      Execute(ScriptControl1, QStringLiteral("R%1 = ").arg(i + 1) + Label4(i).text());
   } catch (const std::exception&) {
-    MsgBox(QStringLiteral("Please re-check your entry for Expression ") + name, MbOkOnly,
-           QStringLiteral("Expression evaluation error."));
+    action.report(QStringLiteral("Please re-check your entry for Expression ") + name,
+                  QStringLiteral("Expression evaluation error."));
   }
 }
 
@@ -351,6 +356,8 @@ void AlgebraEditor::Command1_Click(int line) {
   edit_.text = ExpressionTextBox(line).text();
   MoveTo->setEnabled(true);
   Label6->setText(Command1(line).text());
+  // The keyboard goes on where the line is edited.
+  TextInputBox->setFocus(Qt::OtherFocusReason);
 }
 
 void AlgebraEditor::Digits_Click(int index) {

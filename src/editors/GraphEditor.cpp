@@ -333,27 +333,30 @@ void GraphEditor::RedrawGraphs() {
 }
 
 void GraphEditor::EvaluateExpressions() {
+  // One click is one action: its evaluations, the single x's and the sweep's, share one time
+  // limit, and it shows one message.
+  EditorAction action(ScriptControl1);
   const int factor = Check1->isChecked() ? 10 : 1;
   const double divisor = Check1->isChecked() ? 100 : 1;
   // The single x: any failure ends the evaluation with the message, the chart untouched.
   expressionName_.clear();
   try {
-    ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
+    Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
     double g = 0, h = 0;
     for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
-    ScriptControl1.executeStatement((QStringLiteral("g = ") + SignedText(g)).toStdString());
+    Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
     for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
-    ScriptControl1.executeStatement((QStringLiteral("h = ") + SignedText(h)).toStdString());
+    Execute(ScriptControl1, QStringLiteral("h = ") + SignedText(h));
     for (int e = 0; e < 3; ++e) {
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
+      action.setLine(e);
       const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
       const QString shown =
           Check2->isChecked() ? FormatPattern(EngineNumber(y), QStringLiteral("0.00")) : StrText(y);
       Label4(e).setText(QStringLiteral(" = ") + shown);
     }
   } catch (const std::exception&) {
-    MsgBox(QStringLiteral("Please re-check your entry for Expression") + expressionName_, MbOkOnly,
-           QStringLiteral("Expression evaluation error."));
+    reportFailure(action);
     return;
   }
 
@@ -366,15 +369,24 @@ void GraphEditor::EvaluateExpressions() {
   const int count = MSChart1->rowCount();
   const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
   MSChart1->setCategoryScale({false, step, step, true});
-  for (int series = 1; series <= 3; ++series) sweep(series, factor, divisor);
+  for (int series = 1; series <= 3; ++series) sweep(action, series, factor, divisor);
   MSChart1->editCopy();
 }
 
-void GraphEditor::sweep(int series, int factor, double divisor) {
+void GraphEditor::reportFailure(EditorAction& action) {
+  action.report(QStringLiteral("Please re-check your entry for Expression") + expressionName_,
+                QStringLiteral("Expression evaluation error."));
+}
+
+void GraphEditor::sweep(EditorAction& action, int series, int factor, double divisor) {
   static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
   static const int styles[] = {ChartControl::PenDotted, ChartControl::PenDashDot, ChartControl::PenDashed};
   MSChart1->setColumn(series);
-  const std::string expression = EquationTextBox(series - 1).text().toStdString();
+  const QString expression = EquationTextBox(series - 1).text();
+  action.setLine(series - 1);
+  // The sweep ends at the action's time limit (with the message naming the line) or at a box
+  // of the line's script that was closed; the row labels are written all the same.
+  bool ended = action.lineCancelled();
   int row = 1;
   const long long last = static_cast<long long>(RangeX2) * factor;
   for (long long j = static_cast<long long>(RangeX1) * factor + 1; j <= last; ++j, ++row) {
@@ -382,11 +394,19 @@ void GraphEditor::sweep(int series, int factor, double divisor) {
     MSChart1->setRow(row);
     const double x = static_cast<double>(j - 1) / divisor;
     const QString xText = SignedText(x);
-    try {
-      ScriptControl1.executeStatement("x = " + xText.toStdString());
-      MSChart1->setDataValue(EngineNumber(ScriptControl1.eval(expression)));
-    } catch (const std::exception&) {
-      // The point stays empty.
+    if (!ended) {
+      try {
+        Execute(ScriptControl1, QStringLiteral("x = ") + xText);
+        MSChart1->setDataValue(EngineNumber(Evaluate(ScriptControl1, expression)));
+      } catch (const std::exception& failure) {
+        // The point stays empty; past the time limit so does the rest of the line.
+        if (EditorAction::isTimeLimit(failure)) {
+          expressionName_ = QStringLiteral(" No. %1").arg(series);
+          reportFailure(action);
+          ended = true;
+        }
+      }
+      ended = ended || action.lineCancelled();
     }
     if (series == 1) MSChart1->setRowLabel(xText);
   }
@@ -414,10 +434,10 @@ void GraphEditor::InputLabel_Change(int index) {
   if (InputLocked) return;
   if (index == 7 || index == 8) {
     int32_t& bound = index == 7 ? RangeX1 : RangeX2;
-    {
-      HeldValueReport report;
-      StoreInputValue(bound, Val(InputValueText()));
-    }
+    // One message for the entry, naming the window's own limit: a value past 32 bits is held
+    // and then clamped to 1000 within the same report.
+    HeldValueReport report;
+    StoreInputValue(bound, Val(InputValueText()));
     LimitInputValue(bound, 1000, LimitAtMost);
   } else {
     TryExecute(ScriptControl1, QString::fromLatin1(ValueStatements[index]) + InputLabel(index).caption());
@@ -431,6 +451,8 @@ void GraphEditor::Combo1_Click(int item) {
 }
 
 void GraphEditor::Combo2_Click(int item) {
+  // Unticking "Range x/10" evaluates too: both evaluations are this one action.
+  const EditorAction action(ScriptControl1);
   RangeX1 = -100;
   RangeX2 = 100;
   writeLabel(6, QStringLiteral("10"));

@@ -87,7 +87,9 @@ class GraphEditor : public PageWindow {
   void FillNotesText();
   void RedrawGraphs();
   void EvaluateExpressions();
-  void sweep(int series, int factor, double divisor);
+  void sweep(EditorAction& action, int series, int factor, double divisor);
+  // The evaluation message naming expressionName_, once per action.
+  void reportFailure(EditorAction& action);
   void SelectButton_Click(int index);
   void InputLabel_Change(int index);
   void Combo1_Click(int item);
