@@ -65,7 +65,7 @@ class GraphEditor : public PageWindow {
   QPushButton* Examples = nullptr;
   QToolBar* Toolbar1 = nullptr;
   ChartControl* MSChart1 = nullptr;
-  QLabel* Label9 = nullptr;  // the notes, under the chart
+  QLabel* Label9 = nullptr;  // the notes, shown where the chart and the keypad are hidden
   QFrame* Frame = nullptr;   // the keypad
   ControlArray<QPushButton> Digits;
   QPushButton* MoveTo = nullptr;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "editors/AlgebraEditor.h"
+#include "editors/EditorLayout.h"
 #include "framework/SharedState.h"
 #include "platform/Clipboard.h"
 #include "support/CaseName.h"
@@ -142,6 +143,16 @@ TEST_F(AlgebraEditorTest, ALinesScriptShowsOneBoxForOneAction) {
   EXPECT_EQ(result(4), " 2");
   click("ReFreshButton");  // the next action shows it again
   EXPECT_EQ(messageBoxes().calls().size(), 2u);
+}
+
+TEST_F(AlgebraEditorTest, EveryControlIsReadableOnBothPages) {
+  AlgebraEditor& w = show();  // the buttons offer "Sample Expressions" and "Sample Values"
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Clear(1)");
+  click("Clear(0)");
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Toolbar1(1)");
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {

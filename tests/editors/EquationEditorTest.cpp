@@ -2,6 +2,7 @@
 // through the input window, the evaluation message, "Rounding", and the topics' button hook.
 #include <QKeyEvent>
 
+#include "editors/EditorLayout.h"
 #include "editors/EditorWindows.h"
 #include "editors/EquationEditor.h"
 #include "framework/InputHooks.h"
@@ -41,6 +42,7 @@ TEST_F(EquationEditorTest, OpensWithTheEmptyExpressionEvaluatedAndItsFixedTexts)
   EXPECT_EQ(w.Digits.at(41)->toolTip(), "Ratio of two sides of a right triangle");
   EXPECT_EQ(controlText("Digits(49)"), " \\ ");
   EXPECT_FALSE(w.Digits.count(14));
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 
 TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {

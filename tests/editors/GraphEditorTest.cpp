@@ -2,6 +2,7 @@
 // chart, samples, clear toggles, pages, the keypad's line editing, and the failures.
 #include <cmath>
 
+#include "editors/EditorLayout.h"
 #include "editors/GraphEditor.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -224,6 +225,17 @@ TEST_F(GraphEditorTest, PagesAndTheCopyFlag) {
       "Example expressions to illustrate use of operators and functions only.\r\n"));
   EXPECT_TRUE(w.Label9->text().contains("Mod    +    -\r\n\r\nTo plot 360"));
   EXPECT_TRUE(w.Label9->text().contains("results immediately updated.\r\n\nStatistical"));
+}
+
+TEST_F(GraphEditorTest, EveryControlIsReadableOnEachPage) {
+  GraphEditor& w = show();
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Examples");  // the keypad
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Toolbar1(1)");  // the notes
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Examples");
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 
 TEST_F(GraphEditorTest, KeypadEditsALineAndMovesItBack) {

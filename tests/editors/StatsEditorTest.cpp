@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <cmath>
 
+#include "editors/EditorLayout.h"
 #include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
 #include "framework/DrawState.h"
@@ -221,16 +222,39 @@ TEST_F(StatsEditorTest, EqualClassesFillFromRowZero) {
 TEST_F(StatsEditorTest, UnequalClassesDefaultTable) {
   show();
   choose("Combo1", 4);
-  EXPECT_EQ(rightAlignedAt(40)[10], "80");
+  // Every default class is at least two values wide (x2 above x1).
+  for (int i = 0; i < 16; ++i)
+    EXPECT_GT(controlText(QStringLiteral("Values1(%1)").arg(i)).toInt(),
+              controlText(QStringLiteral("Values(%1)").arg(i)).toInt())
+        << i;
+  EXPECT_EQ(rightAlignedAt(40)[10], "40");
   std::vector<double> densities, widths;
   for (const DrawCall* box : calls(DrawKind::FilledBox)) {
-    densities.push_back(std::round((box->y - box->y2) / (370.0 / 80)));
+    densities.push_back(std::round((box->y - box->y2) / (330.0 / 40)));
     widths.push_back(box->x2 - box->x);
   }
-  EXPECT_EQ(densities, (std::vector<double>{5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34}));
+  EXPECT_EQ(densities, (std::vector<double>{5, 12, 2, 14, 6, 8, 4, 6, 24, 38, 10, 17, 17}));
   ASSERT_EQ(widths.size(), 13u);
-  EXPECT_NEAR(widths[0], 480.0 * 12 / 54, 1e-3);
+  EXPECT_NEAR(widths[0], 480.0 * 12 / 55, 1e-3);
   EXPECT_NEAR(calls(DrawKind::FilledBox).back()->x2, 530, 1e-3);
+}
+
+TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
+  StatsEditor& w = show();
+  for (int type = 0; type < 7; ++type) {  // the bar chart's wide label cells come before type 3
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    EXPECT_TRUE(zv::test::ControlsReadable(w));
+    EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+  }
+  // Classes one value wide typed by the learner: a label with no room is left out.
+  choose("Combo1", 4);
+  typeInto("Values1(1)", "14");
+  typeInto("Values(2)", "15");
+  typeInto("Values1(2)", "15");
+  EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+  EXPECT_TRUE(texts().contains("14"));
+  EXPECT_EQ(calls(DrawKind::FilledBox).size(), 13u);
 }
 
 TEST_F(StatsEditorTest, UnequalClassOfNoWidthGetsNoBar) {
