@@ -11,7 +11,6 @@
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "platform/ColourNumber.h"
-#include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -77,30 +76,33 @@ void AlgebraEditor::buildControls() {
     Toolbar1->addAction(action);
     connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
   }
-  // The notes page: Picture1 with Label12, hidden at load; the editor page is Frame.
-  placeTwips(Picture1, 0, 420, 13000, 7600);
+  // The notes page: Picture1 with Label12, hidden at load; the editor page is Frame. Both fill
+  // the window under the toolbar.
+  placeTwips(Picture1, 0, 420, 13000, 8100);
   Label12 = new QLabel(Picture1);
   Label12->setWordWrap(true);
   Label12->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  placeTwips(Label12, 240, 240, 12500, 7000);
+  placeTwips(Label12, 240, 240, 12500, 7600);
   Frame = new QFrame(this);
-  placeTwips(Frame, 0, 420, 13000, 7600);
+  placeTwips(Frame, 0, 420, 13000, 8100);
 
+  // The lines one under the other (360 high, so that neighbours do not overlap); the keypad,
+  // the variables and the notes below them.
   for (int i = 0; i < 8; ++i) {
     auto* command = new QPushButton(QStringLiteral("Edit Expression %1.").arg(i + 1), Frame);
-    placeTwips(command, 120, 480 + 360 * i - 420, 2055, 375);
+    placeTwips(command, 120, 60 + 360 * i, 2055, 360);
     Command1.add(command);
     auto* box = new QLineEdit(Frame);
-    placeTwips(box, 2280, 480 + 360 * i - 420, 7935, 375);
+    placeTwips(box, 2280, 60 + 360 * i, 7935, 360);
     ExpressionTextBox.add(box);
     auto* result = new QLabel(Frame);
-    placeTwips(result, 10320, 480 + 360 * i - 420, 2600, 375);
+    placeTwips(result, 10320, 60 + 360 * i, 2600, 360);
     Label4.add(result);
     connect(command, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
   colourLines();
   auto* keypad = new QFrame(Frame);
-  placeTwips(keypad, 0, 2640, 8400, 3120);
+  placeTwips(keypad, 0, 2760, 8400, 3120);
   TextInputBox = new QLineEdit(keypad);
   placeTwips(TextInputBox, 240, 240, 6000, 375);
   MoveTo = new QPushButton(QStringLiteral("Enter"), keypad);
@@ -117,37 +119,38 @@ void AlgebraEditor::buildControls() {
   }
   Digits.at(28)->setToolTip(QStringLiteral("Delete one character left."));
   ReFreshButton = new QPushButton(QStringLiteral("="), Frame);
-  placeTwips(ReFreshButton, 7440, 3120, 855, 375);
+  placeTwips(ReFreshButton, 7440, 3000, 855, 375);
+  // Wide enough for "Sample Expressions".
   for (int e = 0; e < 3; ++e) {
     static const char* const captions[] = {"Clear Expressions", "Clear Values", "Clear All"};
     auto* button = new QPushButton(QString::fromLatin1(captions[e]), Frame);
-    placeTwips(button, 120 + 1800 * e, 5880, 1695, 375);
+    placeTwips(button, 120 + 2280 * e, 5940, 2160, 375);
     Clear.add(button);
     connect(button, &QPushButton::clicked, this, [this, e] { Clear_Click(e); });
   }
   for (int i = 0; i < 14; ++i) {
     auto* button = new QPushButton(Frame);
     const int column = i / 7, row = i % 7;
-    placeTwips(button, 8520 + 2160 * column, 2700 + 420 * row, 375, 375);
+    placeTwips(button, 8520 + 2160 * column, 3060 + 420 * row, 375, 375);
     SelectButton.add(button);
     auto* label = new CaptionLabel(Frame);
-    placeTwips(label, 9000 + 2160 * column, 2700 + 420 * row, 1560, 375);
+    placeTwips(label, 9000 + 2160 * column, 3060 + 420 * row, 1560, 375);
     InputLabel.add(label);
     connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
     connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
   }
   auto* constants = new QLabel(QStringLiteral("Constants  pi = 3.142 : r = 57.30"), Frame);
-  placeTwips(constants, 8520, 5700, 4300, 300);
+  placeTwips(constants, 8520, 6060, 4300, 300);
   Label1 = new QLabel(Frame);
-  placeTwips(Label1, 120, 6360, 6000, 300);
+  placeTwips(Label1, 120, 6420, 6000, 300);
   Label8 = new QLabel(Frame);
-  placeTwips(Label8, 6240, 6360, 6600, 300);
+  placeTwips(Label8, 6240, 6420, 6600, 300);
   Label9 = new QLabel(Frame);
   placeTwips(Label9, 120, 6720, 12700, 300);
   Label10 = new QLabel(Frame);
-  placeTwips(Label10, 120, 7080, 12700, 300);
-  Label7 = new QLabel(Frame);
-  placeTwips(Label7, 120, 7380, 12700, 220);
+  placeTwips(Label10, 120, 7020, 12700, 300);
+  Label7 = new QLabel(Frame);  // two lines
+  placeTwips(Label7, 120, 7320, 12700, 600);
 
   ExpressionTextBox.setName(QStringLiteral("ExpressionTextBox"));
   Label4.setName(QStringLiteral("Label4"));
@@ -170,6 +173,8 @@ void AlgebraEditor::buildControls() {
                 {Label10, "Label10"}});
   connect(ReFreshButton, &QPushButton::clicked, this, [this] { EvaluateLines(); });
   connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
+  // Return in the edit box does what "Enter" does (nothing while it is unavailable).
+  connect(TextInputBox, &QLineEdit::returnPressed, MoveTo, &QPushButton::click);
 }
 
 void AlgebraEditor::Form_Load() {
@@ -265,6 +270,8 @@ void AlgebraEditor::zeroValues() {
 }
 
 void AlgebraEditor::RecalculateLines() {
+  // The four passes are one action: one time limit, one message, one box per line's script.
+  const EditorAction action(ScriptControl1);
   InputLocked = FlagFalse;
   OriginX = 0;
   ScaleY = 1.0f;
@@ -276,20 +283,22 @@ void AlgebraEditor::RecalculateLines() {
 }
 
 void AlgebraEditor::EvaluateLines() {
+  EditorAction action(ScriptControl1);
   OriginX = 0;
   QString name;
   try {
-    ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
+    Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
     for (int i = 0; i < 8; ++i) {
       name = QString::fromLatin1(LineNames[i]);
+      action.setLine(i);
       Label4(i).setText(StrText(Evaluate(ScriptControl1, ExpressionTextBox(i).text())));
     }
     name = QString::fromLatin1(LineNames[7]);
     for (int i = 0; i < 8; ++i)
-      ScriptControl1.executeStatement((QStringLiteral("R%1 = ").arg(i + 1) + Label4(i).text()).toStdString());
+      Execute(ScriptControl1, QStringLiteral("R%1 = ").arg(i + 1) + Label4(i).text());
   } catch (const std::exception&) {
-    MsgBox(QStringLiteral("Please re-check your entry for Expression ") + name, MbOkOnly,
-           QStringLiteral("Expression evaluation error."));
+    action.report(QStringLiteral("Please re-check your entry for Expression ") + name,
+                  QStringLiteral("Expression evaluation error."));
   }
 }
 
@@ -351,6 +360,8 @@ void AlgebraEditor::Command1_Click(int line) {
   edit_.text = ExpressionTextBox(line).text();
   MoveTo->setEnabled(true);
   Label6->setText(Command1(line).text());
+  // The keyboard goes on where the line is edited.
+  TextInputBox->setFocus(Qt::OtherFocusReason);
 }
 
 void AlgebraEditor::Digits_Click(int index) {

@@ -1,7 +1,12 @@
 #include "editors/EditorScript.h"
 
 #include <QLineEdit>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <set>
 
 #include "framework/NotesFile.h"
 #include "platform/Clipboard.h"
@@ -40,15 +45,108 @@ QString StrText(const Value& value) {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+struct EditorAction::State {
+  bool limited = false;
+  Clock::time_point deadline;
+  int line = -1;
+  std::map<int, int> boxAnswers;
+  std::map<int, std::string> inputAnswers;
+  std::set<int> cancelledLines;
+  bool reported = false;
+
+  // Shows a dialog; the time the learner takes over it does not count against the action.
+  template <typename Dialog>
+  auto aside(Dialog&& dialog) {
+    const Clock::time_point start = Clock::now();
+    auto answer = dialog();
+    deadline += Clock::now() - start;
+    return answer;
+  }
+};
+
+namespace {
+
+EditorAction::State* running = nullptr;  // the action under way, if any
+
+// Runs one engine call with what is left of the running action's time as the engine's limit.
+template <typename Call>
+auto withinAction(script::ScriptControl& engine, Call&& call) {
+  if (running == nullptr || !running->limited) return call();
+  const long long left =
+      std::chrono::ceil<std::chrono::milliseconds>(running->deadline - Clock::now()).count();
+  if (left <= 0) {
+    script::ScriptException timedOut(script::err::TimedOut, script::errorDescription(script::err::TimedOut));
+    timedOut.fatal = true;
+    throw timedOut;
+  }
+  const int saved = engine.timeout();
+  engine.setTimeout(static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
+  struct Restore {
+    script::ScriptControl& engine;
+    int timeout;
+    ~Restore() { engine.setTimeout(timeout); }
+  } restore{engine, saved};
+  return call();
+}
+
+}  // namespace
+
+EditorAction::EditorAction(const script::ScriptControl& engine) : state_(running) {
+  if (state_ != nullptr) return;
+  owned_ = std::make_unique<State>();
+  owned_->limited = engine.timeout() > 0;
+  owned_->deadline = Clock::now() + std::chrono::milliseconds(engine.timeout());
+  state_ = running = owned_.get();
+}
+
+EditorAction::~EditorAction() {
+  if (owned_) running = nullptr;
+}
+
+void EditorAction::setLine(int line) { state_->line = line; }
+
+bool EditorAction::lineCancelled() const { return state_->cancelledLines.count(state_->line) != 0; }
+
+void EditorAction::report(const QString& text, const QString& title) {
+  if (state_->reported) return;
+  state_->reported = true;
+  state_->aside([&] { return MsgBox(text, MbOkOnly, title); });
+}
+
+bool EditorAction::isTimeLimit(const std::exception& failure) {
+  const auto* engineFailure = dynamic_cast<const script::ScriptException*>(&failure);
+  return engineFailure != nullptr && engineFailure->fatal;
+}
+
 std::string PlatformScriptHost::inputBox(const std::string& prompt, const std::string& title,
                                          const std::string& defaultText) {
-  return InputDialog(QString::fromStdString(prompt), QString::fromStdString(title),
-                     QString::fromStdString(defaultText))
-      .toStdString();
+  const auto show = [&] {
+    return InputDialog(QString::fromStdString(prompt), QString::fromStdString(title),
+                       QString::fromStdString(defaultText))
+        .toStdString();
+  };
+  if (running == nullptr) return show();
+  const auto shown = running->inputAnswers.find(running->line);
+  if (shown != running->inputAnswers.end()) return shown->second;
+  const std::string answer = running->aside(show);
+  running->inputAnswers[running->line] = answer;
+  return answer;
 }
 
 int PlatformScriptHost::msgBox(const std::string& prompt, int buttons, const std::string& title) {
-  return MsgBox(QString::fromStdString(prompt), buttons, QString::fromStdString(title));
+  const auto show = [&] {
+    return MsgBox(QString::fromStdString(prompt), buttons, QString::fromStdString(title));
+  };
+  if (running == nullptr) return show();
+  const auto shown = running->boxAnswers.find(running->line);
+  if (shown != running->boxAnswers.end()) return shown->second;
+  const int answer = running->aside(show);
+  running->boxAnswers[running->line] = answer;
+  // A box closed or escaped answers Cancel where it has one.
+  if (answer == MbResultCancel) running->cancelledLines.insert(running->line);
+  return answer;
 }
 
 bool PlatformScriptHost::rnd(double argument, float& value) {
@@ -66,9 +164,16 @@ PlatformScriptHost& EditorScriptHost() {
   return host;
 }
 
+void Execute(script::ScriptControl& engine, const QString& statement) {
+  withinAction(engine, [&] {
+    engine.executeStatement(statement.toStdString());
+    return true;
+  });
+}
+
 bool TryExecute(script::ScriptControl& engine, const QString& statement) {
   try {
-    engine.executeStatement(statement.toStdString());
+    Execute(engine, statement);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -76,7 +181,7 @@ bool TryExecute(script::ScriptControl& engine, const QString& statement) {
 }
 
 Value Evaluate(script::ScriptControl& engine, const QString& expression) {
-  return engine.eval(expression.toStdString());
+  return withinAction(engine, [&] { return engine.eval(expression.toStdString()); });
 }
 
 void KeypadLine::append(const QString& caption) {

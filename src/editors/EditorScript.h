@@ -3,6 +3,8 @@
 // (StrText), the host that answers a script's dialogs and its Rnd and Randomize from the
 // platform, and the keypad's edit line.
 #include <QString>
+#include <exception>
+#include <memory>
 
 #include "script/ScriptControl.h"
 
@@ -17,7 +19,8 @@ namespace zv {
 QString StrText(const script::Value& value);
 
 // Answers InputBox and MsgBox through the platform's dialogs, and Rnd and Randomize from the
-// platform's one generator, so that a seeded run gives the same numbers.
+// platform's one generator, so that a seeded run gives the same numbers. Within an EditorAction
+// a line's first box is shown and its later ones get the same answer without showing.
 class PlatformScriptHost : public script::ScriptHost {
  public:
   std::string inputBox(const std::string& prompt, const std::string& title,
@@ -29,9 +32,42 @@ class PlatformScriptHost : public script::ScriptHost {
 // The host every editor's engine uses.
 PlatformScriptHost& EditorScriptHost();
 
+// One learner action of an editor (a click, an entry) with every evaluation it makes. Its
+// evaluations share one time limit, the engine's as the action begins (each runs with what is
+// left of it, none once it is used up); a line's script shows at most one message box and one
+// input box, later calls getting the first one's answer; and the editor shows at most one
+// message of its own. An action begun while another runs joins it.
+class EditorAction {
+ public:
+  explicit EditorAction(const script::ScriptControl& engine);
+  ~EditorAction();
+  EditorAction(const EditorAction&) = delete;
+  EditorAction& operator=(const EditorAction&) = delete;
+
+  // The line whose script the following evaluations run (its dialogs are answered per line).
+  void setLine(int line);
+  // Whether a box of the current line was closed or cancelled: its sweep ends there.
+  bool lineCancelled() const;
+  // Shows the editor's message box unless the action has shown one already.
+  void report(const QString& text, const QString& title);
+  // Whether a failure is the end of the action's time (or a stop), which no later evaluation of
+  // the action can get past.
+  static bool isTimeLimit(const std::exception& failure);
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> owned_;  // empty when the action joined another
+  State* state_;
+};
+
+// Runs one statement within the running action's time (the engine's own limit outside one);
+// throws (script::ScriptException) when the engine refuses it.
+void Execute(script::ScriptControl& engine, const QString& statement);
 // Runs one statement; false (and nothing else) when the engine refuses it.
 bool TryExecute(script::ScriptControl& engine, const QString& statement);
-// The value of an expression; throws (script::ScriptException) when the engine refuses it.
+// The value of an expression, within the running action's time; throws
+// (script::ScriptException) when the engine refuses it.
 script::Value Evaluate(script::ScriptControl& engine, const QString& expression);
 
 // The keypad's line: the text being built and whether "E" waits for its sign.

@@ -136,6 +136,8 @@ EquationEditor::EquationEditor()
   connect(EquationTextBox, &QLineEdit::textChanged, this,
           [this](const QString& text) { equation_.text = text; });
   connect(Enter, &QPushButton::clicked, this, [this] { Enter_Click(); });
+  // Return in the expression box does what "Enter" does.
+  connect(EquationTextBox, &QLineEdit::returnPressed, Enter, &QPushButton::click);
   connect(Rounding, &QPushButton::clicked, this, [this] { Rounding_Click(); });
 }
 

@@ -143,31 +143,32 @@ void GraphEditor::buildControls() {
   for (int i = 0; i < 2; ++i) {
     auto* button =
         new QPushButton(i == 0 ? QStringLiteral("Clear Equations") : QStringLiteral("Clear Values"), this);
-    placeTwips(button, 2040 + 1560 * i, 1860, 1455, 375);
+    placeTwips(button, 2040 + 1590 * i, 1860, 1530, 375);
     Clear.add(button);
     connect(button, &QPushButton::clicked, this, [this, i] { Clear_Click(i); });
   }
   Check1 = new QCheckBox(QStringLiteral("Range x/10"), this);
-  placeTwips(Check1, 5160, 1860, 1500, 375);
+  placeTwips(Check1, 5220, 1860, 1500, 375);
   Combo1 = new QComboBox(this);
-  placeTwips(Combo1, 6780, 1860, 2400, 375);
+  placeTwips(Combo1, 6840, 1860, 2400, 375);
 
-  placeTwips(Picture1, 120, 2340, 10000, 8000);
+  // The page leaves the panels at its right the width of the arrays' title.
+  placeTwips(Picture1, 120, 2340, 9700, 8000);
   Label9 = new QLabel(Picture1);
   Label9->setWordWrap(true);
   Label9->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  placeTwips(Label9, 0, 0, 10000, 8000);
+  placeTwips(Label9, 0, 0, 9700, 8000);
   MSChart1 = new ChartControl(Picture1);
   MSChart1->setColumnCount(3);
   MSChart1->setChartType(ChartControl::Line2d);
-  placeTwips(MSChart1, 0, 0, 10000, 8000);
+  placeTwips(MSChart1, 0, 0, 9700, 8000);
   Frame = new QFrame(Picture1);
-  placeTwips(Frame, 0, 0, 10000, 8000);
+  placeTwips(Frame, 0, 0, 9700, 8000);
 
   auto* values = new QGroupBox(QStringLiteral("Variables"), this);
-  placeTwips(values, 10260, 2340, 1800, 4920);
+  placeTwips(values, 9880, 2340, 1560, 4920);
   auto* arrays = new QGroupBox(QStringLiteral("SUM array g = k() : h = q()"), this);
-  placeTwips(arrays, 12120, 2340, 2000, 5400);
+  placeTwips(arrays, 11500, 2340, 2675, 5400);
   auto* label3 = new QLabel(QStringLiteral("Array Values"), arrays);
   placeTwips(label3, 120, 240, 1700, 240);
   for (int i = 0; i < 19; ++i) {
@@ -177,21 +178,21 @@ void GraphEditor::buildControls() {
     placeTwips(button, 120, top, i < 9 ? 375 : 555, 375);
     SelectButton.add(button);
     auto* label = new CaptionLabel(panel);
-    placeTwips(label, i < 9 ? 600 : 780, top, 1100, 375);
+    placeTwips(label, i < 9 ? 540 : 780, top, i < 9 ? 960 : 1100, 375);
     InputLabel.add(label);
     connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
     connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
   }
   auto* constants = new QGroupBox(QStringLiteral("Constants"), this);
-  placeTwips(constants, 10260, 7800, 3860, 700);
+  placeTwips(constants, 9880, 7800, 4295, 700);
   auto* label5 = new QLabel(QStringLiteral("pi = 3.142 : r = 57.30"), constants);
   placeTwips(label5, 120, 300, 3600, 300);
   auto* label7 =
       new QLabel(QStringLiteral("Include all numeric operators within the equation i.e. a * b."), this);
   label7->setWordWrap(true);
-  placeTwips(label7, 10260, 8600, 3860, 600);
+  placeTwips(label7, 9880, 8600, 4295, 600);
   auto* label8 = new QLabel(QStringLiteral("Use x1 and x2 for horizontal shift."), this);
-  placeTwips(label8, 10260, 9300, 3860, 400);
+  placeTwips(label8, 9880, 9300, 4295, 400);
 
   EquationTextBox.setName(QStringLiteral("EquationTextBox"));
   Label1.setName(QStringLiteral("Label1"));
@@ -235,7 +236,7 @@ void GraphEditor::buildKeypad() {
   placeTwips(Label6, 240, 720, 7000, 375);
   for (int k = 0; k < 60; ++k) {
     auto* key = new QPushButton(Frame);
-    placeTwips(key, 240 + 960 * (k % 10), 1200 + 480 * (k / 10), 855, 375);
+    placeTwips(key, 240 + 930 * (k % 10), 1200 + 480 * (k / 10), 855, 375);
     Digits.add(key);
     connect(key, &QPushButton::clicked, this, [this, k] { Digits_Click(k); });
   }
@@ -248,6 +249,8 @@ void GraphEditor::Form_Load() {
   OutputBox = &Picture1->picture();
   InputLocked = FlagTrue;
   Frame->hide();
+  // The notes show only where neither the chart nor the keypad covers them (toolbar "Notes").
+  Label9->hide();
   MoveTo->setEnabled(false);
   StatisticFlag = 0;
   RangeX1 = -100;
@@ -333,27 +336,30 @@ void GraphEditor::RedrawGraphs() {
 }
 
 void GraphEditor::EvaluateExpressions() {
+  // One click is one action: its evaluations, the single x's and the sweep's, share one time
+  // limit, and it shows one message.
+  EditorAction action(ScriptControl1);
   const int factor = Check1->isChecked() ? 10 : 1;
   const double divisor = Check1->isChecked() ? 100 : 1;
   // The single x: any failure ends the evaluation with the message, the chart untouched.
   expressionName_.clear();
   try {
-    ScriptControl1.executeStatement((QStringLiteral("x = ") + InputLabel(6).caption()).toStdString());
+    Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
     double g = 0, h = 0;
     for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
-    ScriptControl1.executeStatement((QStringLiteral("g = ") + SignedText(g)).toStdString());
+    Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
     for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
-    ScriptControl1.executeStatement((QStringLiteral("h = ") + SignedText(h)).toStdString());
+    Execute(ScriptControl1, QStringLiteral("h = ") + SignedText(h));
     for (int e = 0; e < 3; ++e) {
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
+      action.setLine(e);
       const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
       const QString shown =
           Check2->isChecked() ? FormatPattern(EngineNumber(y), QStringLiteral("0.00")) : StrText(y);
       Label4(e).setText(QStringLiteral(" = ") + shown);
     }
   } catch (const std::exception&) {
-    MsgBox(QStringLiteral("Please re-check your entry for Expression") + expressionName_, MbOkOnly,
-           QStringLiteral("Expression evaluation error."));
+    reportFailure(action);
     return;
   }
 
@@ -366,15 +372,24 @@ void GraphEditor::EvaluateExpressions() {
   const int count = MSChart1->rowCount();
   const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
   MSChart1->setCategoryScale({false, step, step, true});
-  for (int series = 1; series <= 3; ++series) sweep(series, factor, divisor);
+  for (int series = 1; series <= 3; ++series) sweep(action, series, factor, divisor);
   MSChart1->editCopy();
 }
 
-void GraphEditor::sweep(int series, int factor, double divisor) {
+void GraphEditor::reportFailure(EditorAction& action) {
+  action.report(QStringLiteral("Please re-check your entry for Expression") + expressionName_,
+                QStringLiteral("Expression evaluation error."));
+}
+
+void GraphEditor::sweep(EditorAction& action, int series, int factor, double divisor) {
   static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
   static const int styles[] = {ChartControl::PenDotted, ChartControl::PenDashDot, ChartControl::PenDashed};
   MSChart1->setColumn(series);
-  const std::string expression = EquationTextBox(series - 1).text().toStdString();
+  const QString expression = EquationTextBox(series - 1).text();
+  action.setLine(series - 1);
+  // The sweep ends at the action's time limit (with the message naming the line) or at a box
+  // of the line's script that was closed; the row labels are written all the same.
+  bool ended = action.lineCancelled();
   int row = 1;
   const long long last = static_cast<long long>(RangeX2) * factor;
   for (long long j = static_cast<long long>(RangeX1) * factor + 1; j <= last; ++j, ++row) {
@@ -382,11 +397,19 @@ void GraphEditor::sweep(int series, int factor, double divisor) {
     MSChart1->setRow(row);
     const double x = static_cast<double>(j - 1) / divisor;
     const QString xText = SignedText(x);
-    try {
-      ScriptControl1.executeStatement("x = " + xText.toStdString());
-      MSChart1->setDataValue(EngineNumber(ScriptControl1.eval(expression)));
-    } catch (const std::exception&) {
-      // The point stays empty.
+    if (!ended) {
+      try {
+        Execute(ScriptControl1, QStringLiteral("x = ") + xText);
+        MSChart1->setDataValue(EngineNumber(Evaluate(ScriptControl1, expression)));
+      } catch (const std::exception& failure) {
+        // The point stays empty; past the time limit so does the rest of the line.
+        if (EditorAction::isTimeLimit(failure)) {
+          expressionName_ = QStringLiteral(" No. %1").arg(series);
+          reportFailure(action);
+          ended = true;
+        }
+      }
+      ended = ended || action.lineCancelled();
     }
     if (series == 1) MSChart1->setRowLabel(xText);
   }
@@ -414,10 +437,10 @@ void GraphEditor::InputLabel_Change(int index) {
   if (InputLocked) return;
   if (index == 7 || index == 8) {
     int32_t& bound = index == 7 ? RangeX1 : RangeX2;
-    {
-      HeldValueReport report;
-      StoreInputValue(bound, Val(InputValueText()));
-    }
+    // One message for the entry, naming the window's own limit: a value past 32 bits is held
+    // and then clamped to 1000 within the same report.
+    HeldValueReport report;
+    StoreInputValue(bound, Val(InputValueText()));
     LimitInputValue(bound, 1000, LimitAtMost);
   } else {
     TryExecute(ScriptControl1, QString::fromLatin1(ValueStatements[index]) + InputLabel(index).caption());
@@ -431,6 +454,8 @@ void GraphEditor::Combo1_Click(int item) {
 }
 
 void GraphEditor::Combo2_Click(int item) {
+  // Unticking "Range x/10" evaluates too: both evaluations are this one action.
+  const EditorAction action(ScriptControl1);
   RangeX1 = -100;
   RangeX2 = 100;
   writeLabel(6, QStringLiteral("10"));
@@ -479,6 +504,7 @@ void GraphEditor::ShowChartOrKeypad() {
   const bool keypad = GraphEditorKeptState().dummyTrig1 != 0;
   MSChart1->setVisible(!keypad);
   Frame->setVisible(keypad);
+  Label9->hide();
   Examples->setText(keypad ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
 }
 

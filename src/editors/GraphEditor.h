@@ -65,7 +65,7 @@ class GraphEditor : public PageWindow {
   QPushButton* Examples = nullptr;
   QToolBar* Toolbar1 = nullptr;
   ChartControl* MSChart1 = nullptr;
-  QLabel* Label9 = nullptr;  // the notes, under the chart
+  QLabel* Label9 = nullptr;  // the notes, shown where the chart and the keypad are hidden
   QFrame* Frame = nullptr;   // the keypad
   ControlArray<QPushButton> Digits;
   QPushButton* MoveTo = nullptr;
@@ -87,7 +87,9 @@ class GraphEditor : public PageWindow {
   void FillNotesText();
   void RedrawGraphs();
   void EvaluateExpressions();
-  void sweep(int series, int factor, double divisor);
+  void sweep(EditorAction& action, int series, int factor, double divisor);
+  // The evaluation message naming expressionName_, once per action.
+  void reportFailure(EditorAction& action);
   void SelectButton_Click(int index);
   void InputLabel_Change(int index);
   void Combo1_Click(int item);

@@ -1,5 +1,6 @@
 #include "editors/StatsCharts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
@@ -37,9 +38,10 @@ std::optional<FiveNumbers> GroupedFiveNumbers(const std::vector<ClassRow>& rows,
   int32_t n = 0;
   for (const ClassRow& row : rows) n += row.frequency > 0 ? row.frequency : 0;
   if (n == 0) return std::nullopt;
-  // Observation number k (1-based) lies in the first class whose running total reaches k.
+  // Observation number k (1-based) lies in the first class whose running total reaches k; a
+  // quartile of one or two observations rounds to position 0, which is the first.
   const auto observation = [&](int32_t k) -> double {
-    if (k < 1) return 0;
+    k = std::max<int32_t>(k, 1);
     int32_t seen = 0;
     for (const ClassRow& row : rows) {
       seen += row.frequency > 0 ? row.frequency : 0;

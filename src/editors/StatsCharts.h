@@ -30,7 +30,8 @@ std::vector<DensityBar> UnequalDensities(const std::vector<ClassRow>& rows);
 
 // The five-number summary of grouped data: every class expanded into its observations, each at
 // the class's lower limit plus `half`; the quartiles are observations number n/4, n/2 and 3n/4
-// (rounded halves to even; observation 0 counts as 0). Empty when there is no observation.
+// (rounded halves to even; a position below 1 takes the first observation, so that one or two
+// observations give quartiles among them). Empty when there is no observation.
 struct FiveNumbers {
   double lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
   int32_t count = 0;

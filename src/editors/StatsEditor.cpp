@@ -45,13 +45,21 @@ const char* const Months[] = {"JAN 07", "FEB 07", "MAR 07", "APR 07", "MAY 07", 
 struct UnequalRow {
   int from, to, frequency;
 };
-const UnequalRow UnequalTable[Rows] = {{2, 13, 64},  {14, 14, 23}, {15, 19, 7},  {20, 23, 56},
-                                       {24, 24, 12}, {25, 33, 65}, {34, 37, 14}, {38, 41, 23},
-                                       {42, 43, 47}, {44, 44, 76}, {45, 49, 42}, {50, 54, 85},
-                                       {55, 55, 34}, {56, 61, 43}, {62, 64, 57}, {65, 65, 86}};
+// Every class at least two values wide: the page gives the width as x2 - x1, and the x1 labels
+// of narrower bars run together.
+const UnequalRow UnequalTable[Rows] = {{2, 13, 64},  {14, 15, 23}, {16, 19, 7},  {20, 23, 56},
+                                       {24, 25, 12}, {26, 33, 65}, {34, 37, 14}, {38, 41, 23},
+                                       {42, 43, 47}, {44, 45, 76}, {46, 49, 42}, {50, 54, 85},
+                                       {55, 56, 34}, {57, 61, 43}, {62, 64, 57}, {65, 66, 86}};
 const int CumulativeFrequencies[Rows] = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
 const char* const ClassHeader = "Class x1 to x2    Freq.(f)";
 const QString Frequency = QStringLiteral("Frequency");
+// The histograms' bars rise at most this far above the base line (y 400), so that the formula
+// drawn over them (y 30 to 60) stays clear of the tallest; their scale labels follow.
+constexpr double DensityBarsHeight = 330;
+constexpr int DensityLabelStep = 33;
+// The least room between two labels of the base line, in page units.
+constexpr double LabelGap = 4;
 
 // A default row's random frequency, 1 to 10.
 QString RandomFrequency() { return PlainText(static_cast<int>(Int(10 * static_cast<double>(Rnd()))) + 1); }
@@ -126,15 +134,16 @@ void StatsEditor::buildControls() {
   placeTwips(Label9, 120, 120, 11400, 8820);
   Label9->hide();
 
+  // The data panel is as wide as its widest header; the row numbers take two digits.
   SSPanel1 = new QFrame(this);
   SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  placeTwips(SSPanel1, 11880, 480, 2175, 7095);
+  placeTwips(SSPanel1, 11820, 480, 2355, 7095);
   Label2 = new QLabel(SSPanel1);
-  placeTwips(Label2, 360, 240, 1695, 255);
+  placeTwips(Label2, 120, 240, 2175, 255);
   for (int i = 0; i < Rows; ++i) {
     const int top = 600 + 360 * i;
     auto* number = new QLabel(QString::number(i), SSPanel1);
-    placeTwips(number, 120, top, 180, 255);
+    placeTwips(number, 120, top, 270, 255);
     Nlabel.add(number);
     CaptionLabel* cells[3];
     const int lefts[] = {420, 960, 1560};
@@ -156,15 +165,15 @@ void StatsEditor::buildControls() {
     connect(cells[2], &CaptionLabel::captionChanged, this, [this, i] { Freq_Change(i); });
   }
   Label1 = new QLabel(QStringLiteral("No. Values"), SSPanel1);
-  placeTwips(Label1, 120, 6600, 900, 315);
+  placeTwips(Label1, 120, 6600, 1020, 315);
   Combo2 = new QComboBox(SSPanel1);
-  placeTwips(Combo2, 1080, 6600, 975, 315);
+  placeTwips(Combo2, 1200, 6600, 975, 315);
 
   SSPanel2 = new QLabel(this);
   SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SSPanel2->setWordWrap(true);
   SSPanel2->setAlignment(Qt::AlignCenter);
-  placeTwips(SSPanel2, 11880, 7680, 2175, 2415);
+  placeTwips(SSPanel2, 11820, 7680, 2355, 2415);
 
   Nlabel.setName(QStringLiteral("Nlabel"));
   Values.setName(QStringLiteral("Values"));
@@ -356,6 +365,8 @@ void StatsEditor::LayoutRows() {
       Values(i).resize(twipsToPixels(1010), Values(i).height());
       moveFreq(i, 1560);
     } else {
+      // The labels' wide cells of the bar and pie charts would cover the x2 column.
+      Values(i).resize(twipsToPixels(495), Values(i).height());
       if ((ChartType == 1 || ChartType == 3 || ChartType == 5) && i >= 1) {
         Values(i).setEnabled(false);
         Values1(i).setEnabled(false);
@@ -573,8 +584,10 @@ void StatsEditor::DrawHistogram() {
   double top = 0;
   for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);
   const double step = top / 10;
-  const double yScale = 370 / (top == 0 ? 1 : top);
-  for (int k = 0; k <= 11; ++k) PrintTextRight(40, 390 - 37 * k, ValueText(k * step / width), 0, 8, Regular);
+  const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
+  for (int k = 0; k <= 11; ++k)
+    PrintTextRight(40, static_cast<int16_t>(390 - DensityLabelStep * k), ValueText(k * step / width), 0, 8,
+                   Regular);
   const double xStep = 480.0 / (LastRow + 1);
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
@@ -613,19 +626,27 @@ void StatsEditor::DrawUnequalHistogram() {
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
   const int32_t top = RoundedScaleTop(densities);
   const double step = std::nearbyint(top / 10.0);
-  for (int k = 0; k <= 11; ++k) PrintTextRight(40, 390 - 37 * k, ValueText(k * step), 0, 8, Regular);
-  const double yScale = 370.0 / (top == 0 ? 1 : top);
+  for (int k = 0; k <= 11; ++k)
+    PrintTextRight(40, static_cast<int16_t>(390 - DensityLabelStep * k), ValueText(k * step), 0, 8, Regular);
+  const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
   const double xStep = 480.0 / LastRow;
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
   double x = 50;
+  double labelsEnd = -1e9;  // the right edge of the last x1 label drawn
   for (int i = 0; i <= LastRow; ++i) {
     const DensityBar& bar = bars[i];
     if (!bar.density) continue;
     const double height = *bar.density * yScale;
     const double barWidth = 480 * bar.width / total;
-    if (const std::optional<int16_t> left = Coordinate(x))
-      PrintTextCentred(*left, 410, SingleText(RowValue[i]), 0, labelSize(), Regular);
+    // An x1 label that would run into the one before it (a narrow bar) is left out.
+    const QString label = SingleText(RowValue[i]);
+    const double halfWidth = SubSupWidth(label, labelSize(), Regular) / 2.0;
+    const std::optional<int16_t> left = Coordinate(x);
+    if (left && *left - halfWidth >= labelsEnd + LabelGap) {
+      PrintTextCentred(*left, 410, label, 0, labelSize(), Regular);
+      labelsEnd = *left + halfWidth;
+    }
     DrawLine(0, x, 400, 0, barWidth, -height, 11, BoxKind::Filled);
     DrawLine(0, x, 400, 0, barWidth, -height, 0, BoxKind::Outline);
     x += barWidth;
@@ -677,7 +698,7 @@ void StatsEditor::DrawCumulativePolygon() {
     const int16_t y = static_cast<int16_t>(158 + 15 * k);
     running += RowFrequency[k];
     PrintText(390, y, QStringLiteral("<="), 0, 10, Regular);
-    PrintText(410, y, SingleText(RowValueTo[k]), 0, 8, Regular);
+    PrintText(413, y, SingleText(RowValueTo[k]), 0, 8, Regular);  // a gap after "<="
     PrintTextRight(370, y, PlainText(running), 0, 8, Regular);
   }
   PrintText(460, 250, QStringLiteral("Lowest value = ") + Values(0).caption(), 0, 8, Regular);

@@ -1,6 +1,9 @@
 // The algebra editor driven as the learner drives it: samples, passes, R1 to R8, the message,
 // the keypad's line editing with Cut, Copy and Paste, and the notes page.
+#include <QKeyEvent>
+
 #include "editors/AlgebraEditor.h"
+#include "editors/EditorLayout.h"
 #include "framework/SharedState.h"
 #include "platform/Clipboard.h"
 #include "support/CaseName.h"
@@ -97,6 +100,59 @@ TEST_F(AlgebraEditorTest, KeypadEditsTheChosenLineWithCutCopyAndPaste) {
   EXPECT_EQ(controlText("ExpressionTextBox(2)"), "6 * 7");
   EXPECT_EQ(result(2), " 42");
   EXPECT_EQ(controlText("Label6"), "Select Expression to Edit.");
+}
+
+TEST_F(AlgebraEditorTest, AfterChoosingALineTheKeyboardTypesIntoTheEditBoxAndReturnEnters) {
+  AlgebraEditor& w = show();
+  click("Command1(2)");
+  // The keys go where the window's focus is, as the keyboard sends them.
+  QWidget* keyboard = w.focusWidget();
+  ASSERT_EQ(keyboard, w.TextInputBox);
+  for (QChar c : QStringLiteral("6 * 7")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(keyboard, &press);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(keyboard, &enter);
+  EXPECT_EQ(controlText("ExpressionTextBox(2)"), "6 * 7");
+  EXPECT_EQ(result(2), " 42");
+  EXPECT_EQ(controlText("Label6"), "Select Expression to Edit.");
+}
+
+TEST_F(AlgebraEditorTest, AFailingLineGivesOneMessageForOneActionAndTheNextClickWorks) {
+  show();
+  messageBoxes();
+  setText("ExpressionTextBox(2)", "a / 0");
+  typeInto("SelectButton(0)", "2");  // an entry evaluates four passes
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
+  click("Clear(0)");  // "Sample Expressions"
+  EXPECT_EQ(controlText("ExpressionTextBox(2)"), "a * (b + c)");
+  EXPECT_EQ(result(0), " 10");
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+}
+
+TEST_F(AlgebraEditorTest, ALinesScriptShowsOneBoxForOneAction) {
+  show();
+  messageBoxes();
+  click("Command1(4)");
+  setText("TextInputBox", "MsgBox(\"Line five\") + 1");
+  click("MoveTo");  // four passes
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Line five");
+  EXPECT_EQ(result(4), " 2");
+  click("ReFreshButton");  // the next action shows it again
+  EXPECT_EQ(messageBoxes().calls().size(), 2u);
+}
+
+TEST_F(AlgebraEditorTest, EveryControlIsReadableOnBothPages) {
+  AlgebraEditor& w = show();  // the buttons offer "Sample Expressions" and "Sample Values"
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Clear(1)");
+  click("Clear(0)");
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Toolbar1(1)");
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {

@@ -1,5 +1,8 @@
 // The expression editor driven as the learner drives it: keys, typed expressions, variables
 // through the input window, the evaluation message, "Rounding", and the topics' button hook.
+#include <QKeyEvent>
+
+#include "editors/EditorLayout.h"
 #include "editors/EditorWindows.h"
 #include "editors/EquationEditor.h"
 #include "framework/InputHooks.h"
@@ -39,6 +42,7 @@ TEST_F(EquationEditorTest, OpensWithTheEmptyExpressionEvaluatedAndItsFixedTexts)
   EXPECT_EQ(w.Digits.at(41)->toolTip(), "Ratio of two sides of a right triangle");
   EXPECT_EQ(controlText("Digits(49)"), " \\ ");
   EXPECT_FALSE(w.Digits.count(14));
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 
 TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {
@@ -119,6 +123,15 @@ TEST_F(EquationEditorTest, KeypadBuildsTheExpressionWithTheExponentFlag) {
   EXPECT_EQ(expression(), "7 Mod 2 = 1");
   click("Enter");
   EXPECT_EQ(result(), "True");
+}
+
+TEST_F(EquationEditorTest, ReturnInTheExpressionBoxEvaluatesAsEnterDoes) {
+  EquationEditor& w = show();
+  keys({6, 47, 7});
+  EXPECT_EQ(expression(), "6 * 7");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(w.EquationTextBox, &press);
+  EXPECT_EQ(result(), " 42");
 }
 
 TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {

@@ -2,8 +2,10 @@
 // chart, samples, clear toggles, pages, the keypad's line editing, and the failures.
 #include <cmath>
 
+#include "editors/EditorLayout.h"
 #include "editors/GraphEditor.h"
 #include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
 
@@ -107,13 +109,59 @@ TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAnEmptyRangeEmptiesTheChart) {
   typeInto("SelectButton(8)", "-200");  // x2 below x1
   EXPECT_EQ(w.MSChart1->rowCount(), 0);
 
+  // Past 32 bits: one message, naming the limit the window keeps.
   messageBoxes().clear();
   typeInto("SelectButton(8)", "99999999999");
   EXPECT_EQ(w.RangeX2, 1000);
   EXPECT_EQ(controlText("InputLabel(8)"), "1000");
-  ASSERT_FALSE(messageBoxes().calls().empty());
-  EXPECT_EQ(messageBoxes().calls().back().title, "Input range limited.");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and has been restricted to 1000");
+  EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
   EXPECT_EQ(w.MSChart1->rowCount(), 1100);
+}
+
+TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsItsSweep) {
+  GraphEditor& w = show();
+  messageBoxes();
+  setText("EquationTextBox(0)", "MsgBox(\"Plot it\")");
+  click("ReFreshButton");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Plot it");
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(1, 1), 1);  // every point answered as the first box was
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(200, 1), 1);
+
+  setText("EquationTextBox(0)", "k(5) * (x * q(2))");
+  setText("EquationTextBox(2)", "x + MsgBox(\"Go on?\", 1)");
+  messageBoxes().clear();
+  messageBoxes().queueAnswer(zv::MbResultCancel);
+  click("ReFreshButton");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(controlText("Label4(2)"), " =  12");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(1, 3)));
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(200, 3)));
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(111, 1), 2560);  // the other lines are plotted
+  EXPECT_EQ(w.MSChart1->rowLabel(200), " 99");
+}
+
+TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
+  GraphEditor& w = show();
+  // A line that is quick at the single x and slow over the range, far slower in all than the
+  // limit: each point alone keeps within it.
+  constexpr int kLimitMs = 1500;
+  w.ScriptControl1.setTimeout(kLimitMs);
+  setText("EquationTextBox(2)", "Len(Replace(String(Abs(x) * 20000, \"a\"), \"a\", \"bb\"))");
+  messageBoxes();
+  click("ReFreshButton");
+  EXPECT_EQ(controlText("Label4(2)"), " =  400000");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
+  // The sweep of the line stopped where the limit ran out: its last points stay empty, the
+  // lines before it are whole and the row labels are all written.
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(200, 3)));
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(200, 1), 32 * 99 * 8);
+  EXPECT_EQ(w.MSChart1->rowLabel(200), " 99");
+  EXPECT_EQ(w.ScriptControl1.timeout(), kLimitMs);  // the engine's own limit is kept
 }
 
 TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {
@@ -177,6 +225,17 @@ TEST_F(GraphEditorTest, PagesAndTheCopyFlag) {
       "Example expressions to illustrate use of operators and functions only.\r\n"));
   EXPECT_TRUE(w.Label9->text().contains("Mod    +    -\r\n\r\nTo plot 360"));
   EXPECT_TRUE(w.Label9->text().contains("results immediately updated.\r\n\nStatistical"));
+}
+
+TEST_F(GraphEditorTest, EveryControlIsReadableOnEachPage) {
+  GraphEditor& w = show();
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Examples");  // the keypad
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Toolbar1(1)");  // the notes
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
+  click("Examples");
+  EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 
 TEST_F(GraphEditorTest, KeypadEditsALineAndMovesItBack) {

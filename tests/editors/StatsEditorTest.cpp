@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <cmath>
 
+#include "editors/EditorLayout.h"
 #include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
 #include "framework/DrawState.h"
@@ -221,16 +222,39 @@ TEST_F(StatsEditorTest, EqualClassesFillFromRowZero) {
 TEST_F(StatsEditorTest, UnequalClassesDefaultTable) {
   show();
   choose("Combo1", 4);
-  EXPECT_EQ(rightAlignedAt(40)[10], "80");
+  // Every default class is at least two values wide (x2 above x1).
+  for (int i = 0; i < 16; ++i)
+    EXPECT_GT(controlText(QStringLiteral("Values1(%1)").arg(i)).toInt(),
+              controlText(QStringLiteral("Values(%1)").arg(i)).toInt())
+        << i;
+  EXPECT_EQ(rightAlignedAt(40)[10], "40");
   std::vector<double> densities, widths;
   for (const DrawCall* box : calls(DrawKind::FilledBox)) {
-    densities.push_back(std::round((box->y - box->y2) / (370.0 / 80)));
+    densities.push_back(std::round((box->y - box->y2) / (330.0 / 40)));
     widths.push_back(box->x2 - box->x);
   }
-  EXPECT_EQ(densities, (std::vector<double>{5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34}));
+  EXPECT_EQ(densities, (std::vector<double>{5, 12, 2, 14, 6, 8, 4, 6, 24, 38, 10, 17, 17}));
   ASSERT_EQ(widths.size(), 13u);
-  EXPECT_NEAR(widths[0], 480.0 * 12 / 54, 1e-3);
+  EXPECT_NEAR(widths[0], 480.0 * 12 / 55, 1e-3);
   EXPECT_NEAR(calls(DrawKind::FilledBox).back()->x2, 530, 1e-3);
+}
+
+TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
+  StatsEditor& w = show();
+  for (int type = 0; type < 7; ++type) {  // the bar chart's wide label cells come before type 3
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    EXPECT_TRUE(zv::test::ControlsReadable(w));
+    EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+  }
+  // Classes one value wide typed by the learner: a label with no room is left out.
+  choose("Combo1", 4);
+  typeInto("Values1(1)", "14");
+  typeInto("Values(2)", "15");
+  typeInto("Values1(2)", "15");
+  EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+  EXPECT_TRUE(texts().contains("14"));
+  EXPECT_EQ(calls(DrawKind::FilledBox).size(), 13u);
 }
 
 TEST_F(StatsEditorTest, UnequalClassOfNoWidthGetsNoBar) {
@@ -282,6 +306,19 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   EXPECT_EQ(textStarting(QStringLiteral("Median")), nullptr);
   EXPECT_EQ(dots().size(), 16u);
   EXPECT_TRUE(texts().contains("Lowest value = 1"));
+  expectNoNumberFaults();
+}
+
+TEST_F(StatsEditorTest, CumulativeQuartilesOfOneAndTwoObservationsLieAmongThem) {
+  show();
+  choose("Combo1", 5);
+  for (int i = 0; i < 16; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), i == 3 ? "1" : "0");
+  // The one observation is 16 + 2.5 (class 16-20).
+  for (const char* line : {"Lower Quartile =18.5", "Median =18.5", "Upper Quartile =18.5"})
+    EXPECT_TRUE(texts().contains(line)) << line;
+  typeInto("Freq(5)", "1");  // and 26 + 2.5
+  for (const char* line : {"Lower Quartile =18.5", "Median =18.5", "Upper Quartile =28.5"})
+    EXPECT_TRUE(texts().contains(line)) << line;
   expectNoNumberFaults();
 }
 
@@ -349,6 +386,16 @@ TEST(StatsChartsTest, FiveNumbersOfGroupedData) {
   EXPECT_EQ(five->upperQuartile, 75);
   EXPECT_EQ(five->highest, 95);
   EXPECT_FALSE(zv::GroupedFiveNumbers({{1, 5, 0}}, 2.5));
+  // One or two observations: no quartile stands below the first.
+  const std::optional<zv::FiveNumbers> one = zv::GroupedFiveNumbers({{1, 5, 0}, {6, 10, 1}}, 2.5);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->lowerQuartile, 8.5);
+  EXPECT_EQ(one->median, 8.5);
+  const std::optional<zv::FiveNumbers> two = zv::GroupedFiveNumbers({{1, 5, 1}, {6, 10, 1}}, 2.5);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->lowerQuartile, 3.5);
+  EXPECT_EQ(two->median, 3.5);
+  EXPECT_EQ(two->upperQuartile, 8.5);
   // Counts past the 16-bit range.
   const std::optional<zv::FiveNumbers> big = zv::GroupedFiveNumbers({{1, 5, 32767}, {6, 10, 32767}}, 2.5);
   ASSERT_TRUE(big);

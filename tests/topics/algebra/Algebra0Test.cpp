@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "framework/InputHooks.h"
+#include "editors/AlgebraEditor.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
@@ -15,6 +19,8 @@
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MDIForm1.h"
 #include "support/CaseName.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra0.h"
@@ -370,13 +376,30 @@ TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
 // --- The buttons ---
 
 TEST_F(Algebra0Test, AlgebraEditorButtonsOpenTheAlgebraEditor) {
-  int shown = 0;
-  WindowHooks hooks = SetWindowHooks({});
-  hooks.showAlgebraEditor = [&shown] { ++shown; };
-  SetWindowHooks(hooks);
-  for (int sub : {0, 1, 4, 5, 7}) open(sub).Trigger(0).click();
-  for (int sub : {2, 3, 6}) open(sub).Trigger(1).click();
-  EXPECT_EQ(shown, 8);
+  // The program as it starts: the main window registers the windows and installs the hooks.
+  QTemporaryDir lockDir;
+  auto main = std::make_unique<MDIForm1>();
+  main->LockFolder = lockDir.path();
+  main->resize(1024, 768);
+  ASSERT_TRUE(main->MDIForm_Load());
+  const struct {
+    int subTopic;
+    const char* button;
+  } buttons[] = {{0, "Trigger(0)"}, {1, "Trigger(0)"}, {2, "Trigger(1)"}, {3, "Trigger(1)"},
+                 {4, "Trigger(0)"}, {5, "Trigger(0)"}, {6, "Trigger(1)"}, {7, "Trigger(0)"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.subTopic);
+    Algebra0& topic = open(b.subTopic);
+    topic.bringToFront();
+    ASSERT_EQ(controlText(b.button), "Algebra Editor");
+    click(b.button);
+    auto* editor = WindowRegistry::instance().find<AlgebraEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(main->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), editor->subWindow());
+    EXPECT_TRUE(topic.isShown());  // the topic stays open behind it
+  }
+  main.reset();
 }
 
 // --- The random pages ---
