@@ -1,5 +1,6 @@
 #include "topics/algebra/Algebra1Maths.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/DrawMacro.h"
@@ -99,7 +100,9 @@ void Algebra1Maths::LikeTermsPage() {
   PrintText(PenXAfter(10), 10, QStringLiteral("6a, -5a, 3a, 4a, -8a, 7a, -4a, 3a, -1a, -2a, 2a, 5a"), 8, 8,
             Bold);
   PrintText(20, 70, QStringLiteral("Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a"), 9, 10, Bold);
-  PrintText(350, 70, QStringLiteral("and -8a -5a, -4a, -1a, -2a"), 6, 10, Bold);
+  // The negative group follows the positive one, at 350 or past its measured end.
+  PrintText(std::max<int16_t>(350, PenXAfter(10)), 70, QStringLiteral("and -8a -5a, -4a, -1a, -2a"), 6, 10,
+            Bold);
   PrintText(20, 100, QStringLiteral("Sum each group 30a, -20a"), 2, 10, Bold);
   PrintText(20, 130, QStringLiteral("Complete addition sum  30a + (-20a) = 10a"), 5, 10, Bold);
   PrintIf(20, 160, ValueLine(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "), total), 3,

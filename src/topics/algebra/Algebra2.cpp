@@ -1,5 +1,6 @@
 #include "topics/algebra/Algebra2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -307,6 +308,7 @@ void Algebra2::FurtherDivisionPage() {
                QStringLiteral("9 ") + x + QStringLiteral(" ((a ") + x + QStringLiteral(" b) ") + x +
                    QStringLiteral(" (a ") + x + QStringLiteral(" b))"),
                QStringLiteral("4 ") + x + QStringLiteral(" b"));
+  const int16_t expandedEnd = PenXAfter();
   DivisionLine(120, 130, 10, 12, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
                QStringLiteral("9 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" b) ") + x +
                    QStringLiteral(" a"),
@@ -321,10 +323,12 @@ void Algebra2::FurtherDivisionPage() {
   if (result) PrintText(PenXAfter(10), 210, *result, 5, 10, Bold);
   Comment(350, 48, QStringLiteral("Equation could be written above and"));
   Comment(350, 60, QStringLiteral("below a line in place of division sign."));
-  Comment(420, 110, QStringLiteral("Expand equation."));
-  Comment(420, 130, QStringLiteral("Simplify by cancelling."));
-  Comment(420, 170, QStringLiteral("Square a, remove brackets."));
-  Comment(420, 210, QStringLiteral("Cancel a across ") + DivideSign() + QStringLiteral(" sign."));
+  // The comments stand in one column at 420, or past the widest line, the expanded one.
+  const int16_t comments = std::max<int16_t>(420, static_cast<int16_t>(expandedEnd + 15));
+  Comment(comments, 110, QStringLiteral("Expand equation."));
+  Comment(comments, 130, QStringLiteral("Simplify by cancelling."));
+  Comment(comments, 170, QStringLiteral("Square a, remove brackets."));
+  Comment(comments, 210, QStringLiteral("Cancel a across ") + DivideSign() + QStringLiteral(" sign."));
 
   beginCalcPage();
   DivisionLine(10, 25, 8, 9, Regular,

@@ -1,9 +1,12 @@
 #include "topics/graphs/Graphing.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
@@ -47,6 +50,36 @@ std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
     data.push_back(row);
   }
   return data;
+}
+
+// A dimension mark's label, measured as the mark prints it (size 8, not bold).
+QSizeF markLabelSize(const QString& label) {
+  const double width = SubSupWidth(label, 8, Regular);
+  // The measure left the label's font on the picture.
+  return {width, OutputBox ? OutputBox->textHeight(label) : 0.0};
+}
+
+// A label's box meets the visible ruler, the segment from a to b, or comes within 5 units of it.
+bool meetsRuler(const QRectF& label, const QPointF& a, const QPointF& b) {
+  const QRectF box = label.adjusted(-5, -5, 5, 5);
+  if (box.contains(a) || box.contains(b)) return true;
+  const QLineF ruler(a, b);
+  const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                          {box.topRight(), box.bottomRight()},
+                          {box.bottomRight(), box.bottomLeft()},
+                          {box.bottomLeft(), box.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+    return ruler.intersects(edge) == QLineF::BoundedIntersection;
+  });
+}
+
+// How far from its side of the triangle a mark stands: 10, or further out (by twos) until the
+// label placed by `labelAt(offset)` keeps clear of the ruler, as it must near a vertical ruler.
+template <typename LabelAt>
+double markOffset(LabelAt labelAt, const QPointF& a, const QPointF& b) {
+  double offset = 10;
+  while (offset < 80 && meetsRuler(labelAt(offset), a, b)) offset += 2;
+  return offset;
 }
 
 }  // namespace
@@ -491,10 +524,31 @@ void Graphing::GradientAtPointPage() {
   const bool upperHalf = RulerAngle <= 180;
   const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
   const QString sign = rising ? QStringLiteral("+") : QStringLiteral("-");
-  DrawWidthMark(static_cast<float>(tipRight ? x2 : x1), static_cast<float>(y2 + (upperHalf ? 10 : -10)),
-                CInt(std::fabs(x1 - x2) / 2), 9, run, FlagTrue, FlagTrue);
-  DrawHeightMark(static_cast<float>(x1 + (tipRight ? 10 : -10)), static_cast<float>(upperHalf ? y2 : y1),
-                 static_cast<float>(std::fabs(y2 - y1) / 2 - 8), 9, -1, rise, FlagTrue, FlagTrue);
+  // The visible ruler, and where each mark's label would stand at an offset from its side.
+  const QPointF along(75 * CosDegrees(angle), -75 * SinDegrees(angle)), centre(cx, cy);
+  const QPointF rulerA = centre - along, rulerB = centre + along;
+  const double widthLeft = tipRight ? x2 : x1;
+  const int16_t halfSpan = CInt(std::fabs(x1 - x2) / 2);
+  const QSizeF runSize = markLabelSize(run), riseSize = markLabelSize(rise);
+  const double runOffset = markOffset(
+      [&](double offset) {
+        const double y = y2 + (upperHalf ? offset : -offset);
+        return QRectF(widthLeft + halfSpan - runSize.width() / 2 + 2, y - 6, runSize.width(),
+                      runSize.height());
+      },
+      rulerA, rulerB);
+  const double lowerEnd = upperHalf ? y2 : y1, segment = std::fabs(y2 - y1) / 2 - 8;
+  const double riseOffset = markOffset(
+      [&](double offset) {
+        const double x = x1 + (tipRight ? offset : -offset);
+        return QRectF(x - riseSize.width() / 2, lowerEnd - (segment + 13), riseSize.width(),
+                      riseSize.height());
+      },
+      rulerA, rulerB);
+  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(y2 + (upperHalf ? runOffset : -runOffset)),
+                halfSpan, 9, run, FlagTrue, FlagTrue);
+  DrawHeightMark(static_cast<float>(x1 + (tipRight ? riseOffset : -riseOffset)), static_cast<float>(lowerEnd),
+                 static_cast<float>(segment), 9, -1, rise, FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.
   const QString gradient = Derive<QString>([&] {
                              return ValueText(checkedDiv(std::fabs(y1 - y2), std::fabs(x1 - x2)));

@@ -35,6 +35,19 @@ void DrawCross(double x, double y, double top) {
   DrawLine(0, F(x), F(top), 0, 0, 10, 13, BoxKind::Line);
 }
 
+// A corner's label written on its filled box, in the largest size from 8 down to 6 that fits
+// the box's width; a box too narrow even for that has the label beside it, in the box's colour.
+void PrintBoxLabel(double left, double top, double boxWidth, const QString& text, int32_t colour,
+                   int32_t boxColour) {
+  for (int16_t size = 8; size >= 6; --size) {
+    if (SubSupWidth(text, size, Regular) <= boxWidth) {
+      PrintText(CInt(left), CInt(top), text, colour, size, Regular);
+      return;
+    }
+  }
+  PrintText(CInt(left + boxWidth + 3), CInt(top), text, boxColour, 8, Regular);
+}
+
 }  // namespace
 
 // What the elevation and depression pages draw differently; the triangle and its working are one.
@@ -308,8 +321,8 @@ void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour) {
   DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / scale), 9, BoxKind::Filled);
   const QPointF corner = PenPosition();  // the box's lower-right corner, picture units
   DrawCross(x, y, y - 5);
-  PrintText(CInt(corner.x() - 12 * BoxWidth), CInt((corner.y() - 12 * BoxHeight) / scale),
-            sx + QLatin1Char(',') + sy, 14, 8, Regular);
+  PrintBoxLabel(corner.x() - 12 * BoxWidth, (corner.y() - 12 * BoxHeight) / scale, 12 * BoxWidth,
+                sx + QLatin1Char(',') + sy, 14, 9);
 }
 
 void SlopeTranslation::TranslationPage() {
@@ -324,7 +337,7 @@ void SlopeTranslation::TranslationPage() {
   DrawCross(x, y, y - 5);
   PrintText(410, 140, QStringLiteral("Translated Position  x + x1 = ") + ValueText(nx), 2, 8, Bold);
   PrintText(410, 160, QStringLiteral("Translated Position  y + y1 = ") + ValueText(ny), 2, 8, Bold);
-  PrintText(CInt(x), CInt(y), ValueText(nx) + QLatin1Char(',') + ValueText(ny), 14, 8, Regular);
+  PrintBoxLabel(x, y, 12 * BoxWidth, ValueText(nx) + QLatin1Char(',') + ValueText(ny), 14, 4);
   PrintParagraph(350, 260, 14,
                  {QStringLiteral("All the points are translated to other points"),
                   QStringLiteral("in the same direction by the same amount."),

@@ -1,5 +1,7 @@
 #include "topics/graphs/Vectors.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,40 @@ int32_t StepLength(int32_t dx, int32_t dy) {
 
 Vectors::Vectors() : TopicWindow(QStringLiteral("Vectors"), QStringLiteral("VECTORS"), Slot) {
   createInputs(6);
+  // The value labels can be dragged onto the page with the mouse.
+  for (CaptionLabel* label : InputLabel) {
+    label->setCursor(Qt::OpenHandCursor);
+    label->installEventFilter(this);
+  }
+}
+
+bool Vectors::eventFilter(QObject* watched, QEvent* event) {
+  auto* label = qobject_cast<CaptionLabel*>(watched);
+  const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                     event->type() == QEvent::MouseButtonRelease;
+  if (label == nullptr || !mouse) return TopicWindow::eventFilter(watched, event);
+  const auto* press = static_cast<QMouseEvent*>(event);
+  const QPoint at = press->position().toPoint();
+  if (event->type() == QEvent::MouseButtonPress && press->button() == Qt::LeftButton) {
+    dragFrom_ = at;
+    dragging_ = false;
+  } else if (event->type() == QEvent::MouseMove && (press->buttons() & Qt::LeftButton) && dragFrom_) {
+    if (!dragging_ && (at - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragging_ = true;
+      label->setCursor(Qt::ClosedHandCursor);
+    }
+  } else if (event->type() == QEvent::MouseButtonRelease && press->button() == Qt::LeftButton && dragFrom_) {
+    const bool dropped = dragging_;
+    dragFrom_.reset();
+    dragging_ = false;
+    label->setCursor(Qt::OpenHandCursor);
+    // Released over the page (or over a control already lying on it): a drop there.
+    const QPoint global = label->mapToGlobal(at);
+    QWidget* under = childAt(mapFromGlobal(global));
+    if (dropped && under != nullptr && (under == Picture1 || Picture1->isAncestorOf(under)))
+      Picture1->dropControl(label, Picture1->toUnits(Picture1->mapFromGlobal(global)));
+  }
+  return TopicWindow::eventFilter(watched, event);
 }
 
 const SubTopicTable& Vectors::SubTopics() const {
@@ -89,8 +125,14 @@ void Vectors::Picture1_DragDrop(QWidget* source, float x, float y) {
   const double value =
       source != nullptr && ControlShowsText(source, &shown) ? shown.trimmed().toDouble(&isNumber) : 1;
   if (isNumber && value == 0) {
-    const QPoint at = Picture1->mapToGlobal(Picture1->toPixels(QPointF(x, y)).toPoint());
-    source->move(source->parentWidget() ? source->parentWidget()->mapFromGlobal(at) : at);
+    // It lies on the page from then on: within the input panel it would be hidden past its edge.
+    if (source->parentWidget() != Picture1 && source != Picture1) {
+      const bool wasShown = source->isVisible();
+      source->setParent(Picture1);
+      source->setVisible(wasShown);
+      source->raise();
+    }
+    source->move(Picture1->toPixels(QPointF(x, y)).toPoint());
   }
   results();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The vectors window: bearings worked from three points on a map with column vectors, and the
 // vector parallelogram of two vectors from one origin with their resultant.
+#include <QPoint>
 #include <cstdint>
+#include <optional>
 
 #include "framework/TopicWindow.h"
 
@@ -25,11 +27,15 @@ class Vectors : public TopicWindow {
   double LengthOB = 75;
   double AngleOB = -85;
 
-  // A control dropped on the page: one whose value is 0 moves there; the page is redrawn.
-  // Nothing on the window starts a drag, so only a caller that drops a control reaches it.
+  // A control dropped on the page: one whose value is 0 moves there, onto the page; the page is
+  // redrawn. The learner drags a value label there with the mouse.
   void Picture1_DragDrop(QWidget* source, float x, float y) override;
 
  protected:
+  // A value label pressed, moved past the drag distance and released over the page is dropped
+  // there.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
   float DefaultScaleY() const override { return 1.0f; }
@@ -43,6 +49,9 @@ class Vectors : public TopicWindow {
   // sign goes.
   int16_t PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, double top, double bottom,
                             int16_t bold);
+
+  std::optional<QPoint> dragFrom_;  // where a value label was pressed, while the button is held
+  bool dragging_ = false;
 };
 
 }  // namespace zv

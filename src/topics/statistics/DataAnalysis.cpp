@@ -684,9 +684,15 @@ void DataAnalysis::drawTreeLevels() {
     TossCoin(100, l.coinY, outcome);
     PrintText(20, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);
     for (const auto& [y, spread] : l.forks) DrawTreeBranch(l.forkX, y, spread);
-    PrintText(l.chanceX, l.chanceY, QStringLiteral("1"), 8, 8, Regular);
-    DrawLine(0, l.chanceX - 2, l.chanceY + 13, 0, 10, 0, 8, BoxKind::Line);
-    PrintText(l.chanceX, static_cast<int16_t>(l.chanceY + 15), QString::fromLatin1(l.chance), 8, 8, Regular);
+    // The bar stays where it is; the 1 stands on it and the count hangs under it, by the
+    // height the figures measure at the zoom in use.
+    SubSupWidth(QStringLiteral("1"), 8, Regular);
+    const double figure = OutputBox ? OutputBox->textHeight() / ScaleY : 13.0;
+    const auto barY = static_cast<int16_t>(l.chanceY + 13);
+    PrintText(l.chanceX, static_cast<int16_t>(std::floor(barY - figure - 1)), QStringLiteral("1"), 8, 8,
+              Regular);
+    DrawLine(0, l.chanceX - 2, barY, 0, 10, 0, 8, BoxKind::Line);
+    PrintText(l.chanceX, static_cast<int16_t>(barY + 2), QString::fromLatin1(l.chance), 8, 8, Regular);
   }
 }
 
@@ -1505,13 +1511,17 @@ void DataAnalysis::MovingAveragePage() {
     table[r][2] = weekly[r];
     table[r][3] = windows.averageSeries[r];
   }
+  // A label on every week of more than 16 does not fit the chart's width once the weeks have two
+  // figures: the filler is told of at least 21 rows, which it labels every second row.
+  const auto labelRows = static_cast<int16_t>(weeks > 16 ? std::max(weeks, 21) : weeks);
   fillChartWindow({{QStringLiteral("Weekly data"), 100, 1}, {QStringLiteral("Moving average"), 240, 2}},
-                  table, {0, 1, 2, 0}, QStringLiteral("Weeks"));
+                  table, {0, 1, 2, 0}, QStringLiteral("Weeks"), labelRows);
 }
 
 void DataAnalysis::fillChartWindow(const std::vector<LegendWord>& legend,
                                    const std::vector<std::vector<QVariant>>& table,
-                                   const std::vector<int16_t>& colours, const QString& xTitle) {
+                                   const std::vector<int16_t>& colours, const QString& xTitle,
+                                   std::optional<int16_t> labelRows) {
   Plotform& chart = Form<Plotform>();
   OutputBox = &chart.Picture1->picture();
   ScaleY = 1.0f;
@@ -1525,8 +1535,8 @@ void DataAnalysis::fillChartWindow(const std::vector<LegendWord>& legend,
   Zoom = savedZoom;
   CurrentForm = &chart;
   Step([&] {
-    SetupChart(table, colours, static_cast<int16_t>(table.size() - 1), 3, xTitle, QStringLiteral("Data"),
-               ChartCopy::KeepOnly);
+    SetupChart(table, colours, labelRows.value_or(static_cast<int16_t>(table.size() - 1)), 3, xTitle,
+               QStringLiteral("Data"), ChartCopy::KeepOnly);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -136,8 +137,11 @@ class DataAnalysis : public TopicWindow {
     int16_t x;
     int32_t colour;
   };
+  // The chart filler spaces the category labels by `labelRows`, the table's rows but one
+  // unless the page asks for wider spacing.
   void fillChartWindow(const std::vector<LegendWord>& legend, const std::vector<std::vector<QVariant>>& table,
-                       const std::vector<int16_t>& colours, const QString& xTitle);
+                       const std::vector<int16_t>& colours, const QString& xTitle,
+                       std::optional<int16_t> labelRows = std::nullopt);
   // The normal curve of the standard-deviation and sampling pages: heights 1 to 50 (element 0
   // stays 0), mean 50 and sigma 14.
   static std::array<double, 51> NormalCurveHeights();

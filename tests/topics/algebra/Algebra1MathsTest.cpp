@@ -10,6 +10,7 @@
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra1Maths.h"
@@ -196,6 +197,15 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
     EXPECT_TRUE(boxes.calls().empty());
   }
   EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 22.50cm\u00B2")));
+}
+
+TEST_F(Algebra1MathsTest, LikeTermsGroupsStandApart) {
+  Algebra1Maths& w = open(0);
+  const zv::DrawCall positive = textCall(w, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a");
+  const zv::DrawCall negative = textCall(w, "and -8a -5a, -4a, -1a, -2a");
+  EXPECT_TRUE(zv::test::TextsApart(positive, negative, 5));
+  EXPECT_EQ(negative.y, positive.y);
+  EXPECT_LE(zv::test::TextBox(negative).right(), w.Picture1->scaleWidth());
 }
 
 class Algebra1Test : public zv::test::TopicWindowTest<Algebra1> {};

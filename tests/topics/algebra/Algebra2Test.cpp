@@ -4,6 +4,7 @@
 
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra2.h"
 
@@ -92,6 +93,23 @@ TEST_F(Algebra2Test, AZeroDivisorLeavesOutBothResultsOnly) {
     EXPECT_EQ(pageTexts(w).size(), pageCount - 1);
     EXPECT_EQ(calcTexts(w).size(), calcCount - 1);
     EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
+}
+
+TEST_F(Algebra2Test, FurtherDivisionCommentsStandClearOfTheWorking) {
+  Algebra2& w = open(3);
+  const zv::Picture& page = w.Picture1->picture();
+  const QString comments[] = {"Expand equation.", "Simplify by cancelling.", "Square a, remove brackets.",
+                              "Cancel a across \u00F7 sign."};
+  for (const QString& comment : comments) {
+    SCOPED_TRACE(comment.toStdString());
+    const zv::DrawCall said = textCall(w, comment);
+    EXPECT_EQ(said.x, zv::test::TextBox(textCall(w, "Expand equation.")).left());  // one column
+    for (const zv::DrawCall& c : page.calls(zv::DrawKind::Text)) {
+      if (c.text != comment) EXPECT_TRUE(zv::test::TextsApart(said, c, 4));
+    }
+    for (const zv::DrawCall& bar : page.calls(zv::DrawKind::Line))
+      EXPECT_TRUE(zv::test::LineMissesText(bar, said, 4));
   }
 }
 

@@ -14,10 +14,12 @@
 #include "framework/ToolbarState.h"
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
+#include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -379,6 +381,29 @@ TEST_F(GraphingTest, TheRulerReadsItsRiseAndRunOffTheDrawnTips) {
   w.RulerAngle = 360;
   ASSERT_TRUE(spin("UpDown1(1)", true));
   EXPECT_EQ(w.RulerAngle, 0);
+}
+
+TEST_F(GraphingTest, TheRiseAndRunLabelsKeepOffTheRulerAtEveryAngle) {
+  Graphing& w = open(7);
+  const QColor ruler = zv::ColourFromNumber(1), marks = zv::ColourFromNumber(9);
+  for (int angle = 0; angle <= 360; ++angle) {
+    SCOPED_TRACE(angle);
+    w.RulerAngle = angle - 1;
+    ASSERT_TRUE(spin("UpDown1(1)", true));
+    const zv::Picture& page = w.Picture1->picture();
+    std::vector<DrawCall> rulerLines;
+    for (const DrawCall& c : page.calls(DrawKind::Line))
+      if (c.colour == ruler && std::fabs(std::hypot(c.x2 - c.x, c.y2 - c.y) - 75) < 1)
+        rulerLines.push_back(c);
+    ASSERT_EQ(rulerLines.size(), 2u);
+    int labels = 0;
+    for (const DrawCall& text : page.calls(DrawKind::Text)) {
+      if (text.colour != marks) continue;
+      ++labels;
+      for (const DrawCall& line : rulerLines) EXPECT_TRUE(zv::test::LineMissesText(line, text));
+    }
+    EXPECT_EQ(labels, 2);  // the run and the rise
+  }
 }
 
 // --- The chord and the journey ---

@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -296,6 +297,38 @@ TEST_F(SlopeTranslationTest, TheBoxIsTranslatedAndReflectedOnTheGrid) {
   w.results();
   EXPECT_EQ(w.StartX, 3);
   EXPECT_EQ(w.InputLabel(0).caption(), "3");
+}
+
+TEST_F(SlopeTranslationTest, EachBoxLabelFitsItsBoxOrStandsBesideIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString start, moved;  // the labels of the blue and the red box
+  };
+  const Case cases[] = {
+      {"Defaults", {}, "(-9),(-7)", "(-12),(-1)"},
+      {"TwoDigitsEachWay",
+       {{0, "-12"}, {1, "-12"}, {2, "5"}, {4, "2"}, {5, "2"}},
+       "(-12),(-12)",
+       "(-10),(-10)"},
+      {"ANarrowBox", {{2, "1"}}, "(-9),(-7)", "(-12),(-1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlopeTranslation& w = open(4);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    const std::vector<DrawCall> boxes = w.Picture1->picture().calls(DrawKind::FilledBox);
+    ASSERT_EQ(boxes.size(), 2u);
+    const QString labels[] = {c.start, c.moved};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(labels[i].toStdString());
+      const QRectF label = zv::test::TextBox(textCall(w, labels[i]));
+      const double left = std::min(boxes[i].x, boxes[i].x2), right = std::max(boxes[i].x, boxes[i].x2);
+      const bool within = label.left() >= left && label.right() <= right;
+      EXPECT_TRUE(within || label.left() >= right)
+          << label.left() << " " << label.right() << " box " << left << " " << right;
+    }
+  }
 }
 
 TEST_F(SlopeTranslationTest, ExtremeValuesNeverBreakAPage) {

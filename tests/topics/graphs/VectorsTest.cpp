@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <cmath>
 #include <vector>
 
@@ -214,6 +217,56 @@ TEST_F(VectorsTest, ADroppedControlMovesOnlyWhenItsValueIsZero) {
   EXPECT_EQ(other.pos(), otherAt);
   // Each drop redraws the page.
   textCall(w, "Scale in miles from centre.");
+}
+
+TEST_F(VectorsTest, TheLearnerDragsAValueLabelOfNoughtOntoThePage) {
+  Vectors& w = open(0);
+  type(w, 0, "0");
+  // Mouse events as the window system delivers them to the label the button went down on.
+  const auto send = [](QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                       Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(to.mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&to, &event);
+  };
+  // Press on the label, move past the drag distance, let go at (x, y) of the page.
+  const auto drag = [&](QWidget& label, QPoint release, bool move = true) {
+    const QPoint grip(5, 5);
+    send(label, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    if (move) send(label, QEvent::MouseMove, grip + QPoint(0, -30), Qt::NoButton, Qt::LeftButton);
+    send(label, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+  };
+  const auto onPage = [&](QWidget& label, double x, double y) {
+    return label.mapFromGlobal(w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(x, y)).toPoint()));
+  };
+  zv::CaptionLabel& zero = w.InputLabel(0);
+  zv::CaptionLabel& other = w.InputLabel(1);  // "(-70)"
+  const QPoint zeroAt = zero.pos(), otherAt = other.pos();
+
+  // A click without a move, and a drag let go over the input panel, drop nothing.
+  w.Picture1->picture().cls();
+  drag(zero, onPage(zero, 100, 50), false);
+  drag(zero, QPoint(zero.width() + 20, 5));
+  EXPECT_EQ(zero.pos(), zeroAt);
+  EXPECT_TRUE(w.Picture1->picture().texts().isEmpty());
+
+  // A label showing another value is dropped but stays; the page is redrawn.
+  drag(other, onPage(other, 100, 50));
+  EXPECT_EQ(other.pos(), otherAt);
+  textCall(w, "Scale in miles from centre.");
+
+  // The label of nought lies on the page where it was let go, and is seen there.
+  w.Picture1->picture().cls();
+  drag(zero, onPage(zero, 100, 50));
+  const QPoint target = w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(100, 50)).toPoint());
+  EXPECT_EQ(zero.mapToGlobal(QPoint(0, 0)), target);
+  EXPECT_TRUE(zero.isVisible());
+  EXPECT_FALSE(zero.visibleRegion().isEmpty());
+  EXPECT_EQ(zero.caption(), "0");
+  textCall(w, "Scale in miles from centre.");
+  // Dragged again from the page, it moves on.
+  drag(zero, onPage(zero, 300, 120));
+  EXPECT_EQ(zero.mapToGlobal(QPoint(0, 0)),
+            w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(300, 120)).toPoint()));
 }
 
 TEST_F(VectorsTest, ExtremeValuesNeverBreakAPage) {

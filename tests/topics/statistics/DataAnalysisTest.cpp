@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <numeric>
+#include <optional>
 
 #include "framework/NumberText.h"
 #include "framework/Plotform.h"
@@ -20,6 +24,7 @@
 #include "platform/Runtime.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/statistics/StatisticsWorking.h"
@@ -378,6 +383,33 @@ TEST_F(DataAnalysisTest, TreeButtonStepsThroughOneTwoAndThreeCoins) {
             "Three Heads, with three coins = .5 " + kTimes + " .5 " + kTimes + " .5 = .125");
 }
 
+TEST_F(DataAnalysisTest, EachLevelsChanceShowsItsBarBetweenItsFigures) {
+  // At every zoom the 1 stands above the bar and the count below it, neither over it.
+  const QColor grey = zv::ColourFromNumber(8);
+  for (int zoom = 0; zoom <= 4; ++zoom) {
+    SCOPED_TRACE(zoom);
+    zv::Zoom = static_cast<float>(zoom);
+    DataAnalysis& window = open(3);
+    const zv::Picture& page = window.Picture1->picture();
+    int bars = 0;
+    for (const DrawCall& bar : page.calls(DrawKind::Line)) {
+      if (bar.colour != grey || bar.y != bar.y2 || std::fabs(bar.x2 - bar.x - 10) > 0.5) continue;
+      ++bars;
+      std::optional<DrawCall> one, count;
+      for (const DrawCall& text : page.calls(DrawKind::Text)) {
+        if (text.colour != grey || text.x < bar.x || text.x > bar.x2) continue;
+        if (text.text == "1") one = text;
+        if (text.text == "2" || text.text == "4" || text.text == "8") count = text;
+      }
+      ASSERT_TRUE(one && count);
+      EXPECT_LE(zv::test::TextBox(*one).bottom(), bar.y);
+      EXPECT_GE(zv::test::TextBox(*count).top(), bar.y);
+    }
+    EXPECT_EQ(bars, 3);
+  }
+  zv::Zoom = 0;
+}
+
 // --- Addition law and the pointer game ---
 
 TEST_F(DataAnalysisTest, TwoRedBallsReadTwoEighthsAQuarter) {
@@ -693,6 +725,31 @@ TEST_F(DataAnalysisTest, MovingAverageFillsTheChartWindowWithWeeksAndAverages) {
   EXPECT_EQ(zv::CurrentForm.get(), &window);
   EXPECT_TRUE(findText(window, "Example."));
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+TEST_F(DataAnalysisTest, EveryWeekLabelOfTheChartIsShownWhole) {
+  // The labels the chart window shows under its x axis, as drawn.
+  const auto shownLabels = [] {
+    zv::ChartControl& control = zv::WindowChart(&zv::Form<zv::Plotform>());
+    control.image();
+    QStringList shown;
+    auto* view = control.findChild<QGraphicsView*>();
+    if (view == nullptr) return shown;
+    for (QGraphicsItem* item : view->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+        shown << text->toPlainText();
+    return shown;
+  };
+  DataAnalysis& window = open(11);
+  const QStringList atDefault = shownLabels();
+  EXPECT_TRUE(atDefault.contains("10") && atDefault.contains("20")) << atDefault.join(' ').toStdString();
+  for (const char* weeks : {"15", "17", "19", "20", "21", "35", "50"}) {
+    SCOPED_TRACE(weeks);
+    type(window, 0, weeks);
+    const QStringList shown = shownLabels();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.contains("...")) << shown.join(' ').toStdString();
+  }
 }
 
 TEST_F(DataAnalysisTest, WeeksRetypedWithFiftyPointsBecomeSixtyAndDraw) {
