@@ -26,10 +26,12 @@ case "$cmd" in
     exec build/release/src/zalvetta
     ;;
   test)
+    # Each test binary runs whole, all its cases in one process (ZV_TEST_CASES=OFF): starting
+    # the program's libraries under the sanitizers once per case took most of the test run.
     # -g1: line tables only, enough for the sanitizers' stack traces; full debug information
     # made the objects forty times larger and the links of the test binaries slow.
     cmake -S . -B build/test $(generator build/test) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
-      -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON >/dev/null
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF >/dev/null
     cmake --build build/test -j"$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
     ;;
