@@ -7,8 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 
-jobs=$(nproc)
+# ZV_JOBS limits the build and test jobs (default: one per processor).
+jobs=${ZV_JOBS:-$(nproc)}
 cmd=${1:-run}
+# Ninja where the build folder is new (an older folder keeps the generator it was made with).
+generator() {
+  if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null; then echo "-GNinja"; fi
+}
 case "$cmd" in
   run)
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF >/dev/null
@@ -21,8 +26,12 @@ case "$cmd" in
     exec build/release/src/zalvetta
     ;;
   test)
-    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
-      -DZV_SANITIZE=ON -DZV_TESTS=ON >/dev/null
+    # Each test binary runs whole, all its cases in one process (ZV_TEST_CASES=OFF): starting
+    # the program's libraries under the sanitizers once per case took most of the test run.
+    # -g1: line tables only, enough for the sanitizers' stack traces; full debug information
+    # made the objects forty times larger and the links of the test binaries slow.
+    cmake -S . -B build/test $(generator build/test) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF >/dev/null
     cmake --build build/test -j"$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
     ;;

@@ -4,13 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' | sort)
-bad=()
-for f in "${files[@]}"; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
-if [ ${#bad[@]} -gt 0 ]; then
+# One clang-format for all the files (one process per file took minutes); it names each file it
+# would change.
+status=0
+out=$(clang-format --dry-run --Werror "${files[@]}" 2>&1) || status=$?
+mapfile -t bad < <(printf '%s\n' "$out" | grep -oE '^[^:]+\.(cpp|h):[0-9]+:[0-9]+: error' | cut -d: -f1 | sort -u)
+if [ "$status" -ne 0 ] || [ ${#bad[@]} -gt 0 ]; then
   echo "Not formatted as .clang-format says (run clang-format -i on them):"
-  printf '  %s\n' "${bad[@]}"
+  if [ ${#bad[@]} -gt 0 ]; then printf '  %s\n' "${bad[@]}"; else printf '%s\n' "$out"; fi
   exit 1
 fi
 echo "${#files[@]} files formatted as .clang-format says"
