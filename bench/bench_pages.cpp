@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
 
   zv::MDIForm1 main;
   main.CheckForOtherCopy = false;
+  main.OpenMaximised = false;  // measured at one size, whatever the screen
   main.resize(1024, 768);
   main.MDIForm_Load();
   QCoreApplication::processEvents();

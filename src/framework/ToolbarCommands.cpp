@@ -164,7 +164,12 @@ void ToolbarCommand(int16_t button) {
     case Graph:
       Step([] { Form<Theory>().bringToFront(); });
       Step([] { Form<CalcForm>().bringToFront(); });
-      Step([] { Form<Plotform>().showWindow(); });
+      Step([] {
+        // Shown already behind the topic, the chart comes in front again.
+        Plotform& chart = Form<Plotform>();
+        chart.showWindow();
+        chart.bringToFront();
+      });
       break;
     case ScaleDown:
       // The first failure ends the command; Scale Down stores the size itself.

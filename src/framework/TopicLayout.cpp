@@ -105,8 +105,18 @@ void FitSponsorWindow() {
   // A maximised window would ignore the placement: restore it first.
   if (sponsor->frame()->isMaximized()) sponsor->frame()->showNormal();
   const QSize main = MainWindowSizeTwips();
-  sponsor->moveTwips(-60, -60);
-  sponsor->setSizeTwips(main.width() - 100, main.height() - 1200);
+  QSize size(main.width() - 100, main.height() - 1200);
+  const QMdiSubWindow* sub = sponsor->subWindow();
+  if (const QMdiArea* area = sub ? sub->mdiArea() : nullptr) {
+    // Past the corner of an area that scrolls, it would make the area scroll: it lies at the
+    // corner, within the area.
+    const QSize view = area->viewport()->size();
+    size = size.boundedTo(QSize(pixelsToTwips(view.width()), pixelsToTwips(view.height())));
+    sponsor->moveTwips(0, 0);
+  } else {
+    sponsor->moveTwips(-60, -60);
+  }
+  sponsor->setSizeTwips(size.width(), size.height());
   sponsor->sendToBack();
 }
 

@@ -24,7 +24,8 @@ void SizeCalcbox();
 void ShowInputs(TopicWindow& form, int16_t count);
 // Trigger(i) enabled and shown when show i is set, otherwise disabled and hidden.
 void ShowTriggers(TopicWindow& form, bool show0, bool show1, bool show2);
-// Places the sponsor window just beyond the main area's top-left corner, behind the others.
+// Places the sponsor window behind the others: at the top-left corner of the main window's
+// area and within it (just beyond the corner when there is no area).
 void FitSponsorWindow();
 
 // The sponsor window, created when needed (the shell installs this; empty: no sponsor window).

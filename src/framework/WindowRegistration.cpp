@@ -29,6 +29,12 @@ void ForgetWindows() { registrations().clear(); }
 
 bool IsWindowRegistered(const QString& windowName) { return registrations().count(windowName) != 0; }
 
+QStringList RegisteredWindowNames() {
+  QStringList names;
+  for (const auto& entry : registrations()) names << entry.first;
+  return names;
+}
+
 std::optional<WindowKind> RegisteredKind(const QString& windowName) {
   auto it = registrations().find(windowName);
   if (it == registrations().end()) return std::nullopt;

@@ -6,6 +6,7 @@
 // from TopicWindow is one; any other registered window is not, so the toolbar and the layout
 // leave it alone (IsNonTopicForm in ToolbarState.h).
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -50,6 +51,8 @@ void RegisterWindow(const QString& windowName, WindowKind kind = KindOf<W>()) {
 // Forgets every registration (tests).
 void ForgetWindows();
 bool IsWindowRegistered(const QString& windowName);
+// Every registered window name, in alphabetical order.
+QStringList RegisteredWindowNames();
 // The kind a window name was registered with; empty for a name never registered.
 std::optional<WindowKind> RegisteredKind(const QString& windowName);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "platform/WindowRegistry.h"
 
@@ -51,19 +52,51 @@ void FormWindow::setSizeTwips(int width, int height) {
   sizingByCode_ = true;
   frame()->resize(size);
   sizingByCode_ = false;
+  keepInArea();
   Form_Resize();
 }
 
 void FormWindow::fixSizeTwips(int width, int height) {
-  const QSize size(twipsToPixels(width), twipsToPixels(height));
   sizingByCode_ = true;
-  resize(size);
-  frame()->setFixedSize(size);
+  setFixedSize(twipsToPixels(width), twipsToPixels(height));
   fixedSize_ = true;
+  fixFrameSize();
   sizingByCode_ = false;
 }
 
-void FormWindow::moveTwips(int left, int top) { frame()->move(twipsToPixels(left), twipsToPixels(top)); }
+void FormWindow::fixFrameSize() {
+  if (!subWindow_ || !fixedSize_) return;
+  subWindow_->setFixedSize(size().grownBy(subWindow_->contentsMargins()));
+}
+
+void FormWindow::moveTwips(int left, int top) {
+  frame()->move(twipsToPixels(left), twipsToPixels(top));
+  keepInArea();
+}
+
+void FormWindow::keepInArea() {
+  QMdiArea* area = subWindow_ ? subWindow_->mdiArea() : nullptr;
+  if (!area) return;
+  const QSize view = area->viewport()->size();
+  const QRect place = subWindow_->geometry();
+  const int left = std::min(place.left(), std::max(0, view.width() - place.width()));
+  const int top = std::min(place.top(), std::max(0, view.height() - place.height()));
+  if (left != place.left() || top != place.top()) subWindow_->move(left, top);
+}
+
+void FormWindow::activatePrevious() {
+  QMdiArea* area = subWindow_ ? subWindow_->mdiArea() : nullptr;
+  if (!area || area->currentSubWindow() != subWindow_) return;
+  const QList<QMdiSubWindow*> used = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = used.crbegin(); it != used.crend(); ++it) {
+    QMdiSubWindow* sub = *it;
+    if (sub == subWindow_ || !sub->isVisible() || sub->isMinimized()) continue;
+    const auto* window = qobject_cast<const FormWindow*>(sub->widget());
+    if (window && window->unloading_) continue;
+    area->setActiveSubWindow(sub);
+    return;
+  }
+}
 
 void FormWindow::ensureHosted() {
   QMdiArea* area = WindowRegistry::instance().mdiArea();
@@ -72,22 +105,23 @@ void FormWindow::ensureHosted() {
   subWindow_ = area->addSubWindow(this);
   subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
   subWindow_->setWindowTitle(windowTitle());
-  subWindow_->resize(size);
-  if (fixedSize_) {
-    // The frame now carries the fixed outer size; the contents fill it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    subWindow_->setFixedSize(size);
-  }
+  if (fixedSize_)
+    fixFrameSize();
+  else
+    subWindow_->resize(size);
 }
 
 void FormWindow::showWindow() {
   ensureHosted();
   frame()->show();
   show();
+  keepInArea();
 }
 
-void FormWindow::hideWindow() { frame()->hide(); }
+void FormWindow::hideWindow() {
+  activatePrevious();
+  frame()->hide();
+}
 
 bool FormWindow::isShown() const { return frame()->isVisible(); }
 

@@ -51,17 +51,23 @@ class FormWindow : public QWidget {
   void setCaption(const QString& caption);
 
   // Outer size and position, in twips. Setting a different size runs Form_Resize at once.
+  // A window moved or grown past the main window's area moves up and left until it fits
+  // (keepInArea).
   int widthTwips() const;
   int heightTwips() const;
   int leftTwips() const;
   int topTwips() const;
   void setSizeTwips(int width, int height);
-  // Gives the window an outer size that the user cannot change, without running Form_Resize
-  // (for windows laid out once, in their constructor or Form_Load).
+  // Gives the window an inside (client) size that the user cannot change, without running
+  // Form_Resize (for windows laid out once, in their constructor or Form_Load). Its frame inside
+  // the main window adds its own title bar and borders around that size.
   void fixSizeTwips(int width, int height);
   void moveTwips(int left, int top);
 
+  // Shows the window where it fits inside the main window's area (keepInArea).
   void showWindow();
+  // Hides the window; when it was the current one, the window used last before it becomes
+  // active (activatePrevious).
   void hideWindow();
   bool isShown() const;
   void bringToFront();
@@ -75,6 +81,15 @@ class FormWindow : public QWidget {
   // Asks this window to close as the user's close button does (query, then unload).
   void requestClose();
 
+  // Moves a window that reaches past the right or bottom edge of the main window's area up and
+  // left until it fits, never past the area's top-left corner (a window larger than the area
+  // stays at that corner, and the area scrolls to the rest).
+  void keepInArea();
+  // When this window is the area's current one, activates the window of the area used last
+  // before it that is still in view: the area itself would give the activation to whichever
+  // window the keyboard moves on to.
+  void activatePrevious();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -83,6 +98,8 @@ class FormWindow : public QWidget {
  private:
   friend class WindowRegistry;
   void ensureHosted();
+  // The frame's fixed size around the fixed inside size.
+  void fixFrameSize();
 
   QMdiSubWindow* subWindow_ = nullptr;
   bool sizingByCode_ = false;

@@ -13,6 +13,8 @@ WindowRegistry& WindowRegistry::instance() {
 void WindowRegistry::setMdiArea(QMdiArea* area) {
   mdiArea_ = area;
   if (!area) return;
+  // Closing a window gives the activation back to the window used before it.
+  area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
     if (!sub) return;
     if (auto* window = qobject_cast<FormWindow*>(sub->widget())) window->Form_Activate();
@@ -48,6 +50,9 @@ void WindowRegistry::unload(FormWindow* window) {
       break;
     }
   }
+  // The window the learner used last before this one takes over, with its own handlers run;
+  // at shutdown nothing is activated any more.
+  if (!unloadingAll_) window->activatePrevious();
   window->frame()->hide();
   // Handlers of this window may still be on the stack: destroy it from the event loop.
   if (QMdiSubWindow* sub = window->subWindow_) {
@@ -84,7 +89,9 @@ bool WindowRef::is(const FormWindow* window) const {
 }
 
 void WindowRegistry::unloadAll() {
+  unloadingAll_ = true;
   while (!windows_.empty()) unload(windows_.begin()->second);
+  unloadingAll_ = false;
 }
 
 }  // namespace zv

@@ -47,6 +47,7 @@ class WindowRegistry {
   FormWindow* findByType(std::type_index type) const { return lookup(type); }
 
   // Runs Form_Unload, forgets the window and destroys it once control returns to the event loop.
+  // The window used last before it becomes the active one (FormWindow::activatePrevious).
   void unload(FormWindow* window);
 
   // Unloads every window (at shutdown and between tests).
@@ -65,6 +66,7 @@ class WindowRegistry {
   std::map<std::type_index, FormWindow*> windows_;
   std::map<std::type_index, std::function<FormWindow*()>> factories_;
   QMdiArea* mdiArea_ = nullptr;
+  bool unloadingAll_ = false;
 };
 
 // A reference to a window that survives its unloading: using it afterwards creates the window

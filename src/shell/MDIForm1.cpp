@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolBar>
@@ -64,6 +65,9 @@ QString EditorWindowName(int16_t index) {
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   MdiArea = new QMdiArea(this);
+  // A window reaching past the area (a large editor on a small screen) is scrolled to.
+  MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(MdiArea);
   MdiArea->viewport()->installEventFilter(this);
   WindowRegistry::instance().setMdiArea(MdiArea);
@@ -177,7 +181,7 @@ void MDIForm1::fillWindowList() {
     action->deleteLater();
   }
   windowList_.clear();
-  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList(QMdiArea::CreationOrder);
   int number = 0;
   for (QMdiSubWindow* sub : windows) {
     if (!sub->isVisible()) continue;
@@ -244,9 +248,19 @@ bool MDIForm1::MDIForm_Load() {
   ParagraphBreak = QStringLiteral("\n\n");
   HelperWindowCount = 3;
   for (int16_t button = 1; button <= 7; ++button) SetToolbarButtonAvailable(button, false);
-  show();
+  showOnScreen();
   showStartWindows();
   return true;
+}
+
+void MDIForm1::showOnScreen() {
+  if (!OpenMaximised) {
+    show();
+    return;
+  }
+  // Where no window manager maximises the window, it still takes the whole available screen.
+  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+  showMaximized();
 }
 
 void MDIForm1::showStartWindows() {

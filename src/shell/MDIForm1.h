@@ -59,6 +59,9 @@ class MDIForm1 : public QMainWindow {
   QString LockFolder;
   // Tools that run beside a running program (the page probe) skip the single-copy check.
   bool CheckForOtherCopy = true;
+  // Start-up shows the main window maximised on the available screen, as a desktop program
+  // holding child windows opens; tools and tests that set a size of their own keep it.
+  bool OpenMaximised = true;
 
   void MDIForm_Resize();
   void MDIForm_Click();
@@ -109,6 +112,7 @@ class MDIForm1 : public QMainWindow {
   void buildEditorsMenu();
   void buildWindowMenu();
   void fillWindowList();
+  void showOnScreen();
   void showStartWindows();
 
   std::unique_ptr<SingleInstance> instance_;

@@ -40,6 +40,7 @@ class MainWindowTest : public ShellTest {
     zv::DisableToolbar();
     main_ = std::make_unique<zv::MDIForm1>();
     main_->LockFolder = lockDir_.path();
+    main_->OpenMaximised = false;
     main_->resize(1024, 768);
   }
   void TearDown() override {

@@ -47,6 +47,7 @@ class MainWindowWithTopicsTest : public zv::test::TopicTest {
     TopicTest::SetUp();
     main_ = std::make_unique<zv::MDIForm1>();
     main_->LockFolder = lockDir_.path();
+    main_->OpenMaximised = false;
     main_->resize(1024, 768);
     ASSERT_TRUE(main_->MDIForm_Load());
   }

@@ -516,6 +516,7 @@ class Probe {
     } chosenOperandsReset;
     MDIForm1 main;
     main.CheckForOtherCopy = false;  // may run beside the program and beside other probes
+    main.OpenMaximised = false;      // every page is probed at one size, whatever the screen
     main.resize(1024, 768);
     main.MDIForm_Load();
     QCoreApplication::processEvents();

@@ -1,0 +1,315 @@
+// Every control of every window within the learner's reach, in the real main window with the
+// real registrations: the main window opens on the whole screen, its area scrolls to a window
+// that reaches past it, a window that fixes its size fixes its inside, a window opens where it
+// fits, closing a window gives the activation back to the window used before it, and the chart
+// command brings the chart in front.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Plotform.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
+#include "framework/WindowRegistration.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MDIForm1.h"
+#include "shell/MathsTreeIndex.h"
+#include "shell/SponsorWebSite.h"
+#include "support/CaseName.h"
+#include "topics/TopicTestSupport.h"
+
+namespace {
+
+using zv::Form;
+using zv::FormWindow;
+using zv::WindowRegistry;
+
+constexpr int AdditionOfFractionsNode = 81;
+constexpr int MovingAverageNode = 235;
+constexpr int FirstQuizNode = 255;
+
+std::string text(const QRect& r) {
+  return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+QString nameOf(const QMdiSubWindow* sub) {
+  return sub ? zv::FormName(qobject_cast<FormWindow*>(sub->widget())) : "none";
+}
+
+struct MainSize {
+  const char* name;
+  QSize size;
+};
+
+// The main window at one of the sizes a learner's screen gives it, after its start-up.
+class WindowReachTest : public zv::test::TopicTest, public ::testing::WithParamInterface<MainSize> {
+ protected:
+  void SetUp() override {
+    TopicTest::SetUp();
+    main_ = std::make_unique<zv::MDIForm1>();
+    main_->LockFolder = lockDir_.path();
+    main_->OpenMaximised = false;
+    main_->resize(GetParam().size);
+    ASSERT_TRUE(main_->MDIForm_Load());
+    main_->activateWindow();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    main_.reset();
+    TopicTest::TearDown();
+  }
+  QMdiArea& area() const { return *main_->MdiArea; }
+  // The window opened as the Editors menu opens an editor: shown, created first if need be,
+  // brought to the front, and the sponsor window put back behind.
+  static FormWindow* open(const QString& name) {
+    FormWindow* window = zv::OpenWindow(name);
+    if (!window) return nullptr;
+    zv::CurrentForm = window;
+    window->bringToFront();
+    zv::FitSponsorWindow();
+    QCoreApplication::processEvents();
+    return window;
+  }
+  static FormWindow* loadedWindow(const QString& name) {
+    for (FormWindow* window : WindowRegistry::instance().loaded())
+      if (zv::FormName(window) == name) return window;
+    return nullptr;
+  }
+  // A node of the contents tree clicked.
+  static FormWindow* openNode(int node) {
+    zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+    index.TreeView1_NodeClick(index.Node(node));
+    QCoreApplication::processEvents();
+    return zv::CurrentForm.peek();
+  }
+  // What scrolling the area can bring into view, in its viewport's coordinates.
+  QRect reachable() const {
+    const QScrollBar* h = area().horizontalScrollBar();
+    const QScrollBar* v = area().verticalScrollBar();
+    const bool across = area().horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool down = area().verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    return area().viewport()->rect().adjusted(
+        across ? h->minimum() - h->value() : 0, down ? v->minimum() - v->value() : 0,
+        across ? h->maximum() - h->value() : 0, down ? v->maximum() - v->value() : 0);
+  }
+  // Controls laid out on purpose past their window's inside at its opening size: a topic
+  // window's caption panel, beyond the right edge until the window is made wider, and the
+  // chart window's chart and the picture under it, as wide as the window less 100 twips
+  // (a pixel or two more than its inside).
+  static bool placedPastTheInside(const FormWindow& window, const QString& control) {
+    if (control == QLatin1String("SSPanel1"))
+      return zv::RegisteredKind(zv::FormName(&window)) == zv::WindowKind::Topic;
+    return zv::FormName(&window) == QLatin1String("Plotform") &&
+           (control == QLatin1String("MSChart1") || control == QLatin1String("Picture1"));
+  }
+  // The window's inside lies within its frame, and each control it shows lies within the
+  // inside and within what the area shows or scrolls to.
+  void expectWithinReach(FormWindow& window) const {
+    QMdiSubWindow* frame = window.subWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->contentsRect().contains(window.geometry()))
+        << "inside " << text(window.geometry()) << " frame " << text(frame->contentsRect());
+    const QRect reach = reachable();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+      const QString name = control->objectName();
+      if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisibleTo(&window) ||
+          control->size().isEmpty() || placedPastTheInside(window, name))
+        continue;
+      const QRect inWindow(control->mapTo(&window, QPoint()), control->size());
+      const QRect inArea(control->mapTo(area().viewport(), QPoint()), control->size());
+      EXPECT_TRUE(window.rect().contains(inWindow))
+          << name.toStdString() << " " << text(inWindow) << " outside the inside " << text(window.rect());
+      EXPECT_TRUE(reach.contains(inArea))
+          << name.toStdString() << " " << text(inArea) << " out of reach " << text(reach);
+    }
+  }
+  // The frame lies whole within what the area shows.
+  void expectInView(const FormWindow& window) const {
+    const QRect place = window.subWindow()->geometry();
+    EXPECT_TRUE(area().viewport()->rect().contains(place))
+        << text(place) << " in the view " << text(area().viewport()->rect());
+  }
+  QMdiSubWindow* active() const { return area().activeSubWindow(); }
+
+  QTemporaryDir lockDir_;
+  std::unique_ptr<zv::MDIForm1> main_;
+};
+
+// Every window the shell registers, topic windows and the others, opened in turn: each control
+// it shows can be reached.
+TEST_P(WindowReachTest, EveryControlOfEveryRegisteredWindowIsWithinReach) {
+  const QStringList names = zv::RegisteredWindowNames();
+  ASSERT_GT(names.size(), 40);
+  zv::MessageBoxRecorder boxes;
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    FormWindow* window = open(name);
+    ASSERT_NE(window, nullptr);
+    expectWithinReach(*window);
+    WindowRegistry::instance().unload(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// At start-up nothing reaches past the area, so it shows no scroll bar; the editors and the
+// workbench that do (at 1024 x 768) are scrolled to, their far corner and their near one alike.
+TEST_P(WindowReachTest, TheAreaScrollsToAWindowThatReachesPastIt) {
+  const QScrollBar& across = *area().horizontalScrollBar();
+  const QScrollBar& down = *area().verticalScrollBar();
+  EXPECT_EQ(across.maximum(), across.minimum());
+  EXPECT_EQ(down.maximum(), down.minimum());
+  const struct {
+    const char* name;
+    int16_t item;  // of the Editors menu
+  } editors[] = {{"Programming", 10}, {"GraphEditor", 2}, {"StatsEditor", 4}};
+  for (const auto& editor : editors) {
+    SCOPED_TRACE(editor.name);
+    main_->editor_Click(editor.item);
+    QCoreApplication::processEvents();
+    FormWindow* window = loadedWindow(QString::fromLatin1(editor.name));
+    ASSERT_NE(window, nullptr);
+    const QRect view = area().viewport()->rect();
+    for (bool farEnd : {true, false}) {
+      area().horizontalScrollBar()->setValue(farEnd ? across.maximum() : across.minimum());
+      area().verticalScrollBar()->setValue(farEnd ? down.maximum() : down.minimum());
+      const QRect place = window->subWindow()->geometry();
+      if (farEnd) {
+        EXPECT_LE(place.right(), view.right()) << text(place);
+        EXPECT_LE(place.bottom(), view.bottom()) << text(place);
+      } else {
+        EXPECT_GE(place.left(), 0) << text(place);
+        EXPECT_GE(place.top(), 0) << text(place);
+      }
+    }
+    window->requestClose();
+  }
+}
+
+// The quiz opened from the contents tree beside a topic window lies whole in view, and so does
+// a window that places itself lower and further right than the area reaches.
+TEST_P(WindowReachTest, AWindowOpensWhereItFitsInTheArea) {
+  openNode(AdditionOfFractionsNode);
+  FormWindow* quiz = openNode(FirstQuizNode + 5);
+  ASSERT_NE(quiz, nullptr);
+  ASSERT_EQ(zv::FormName(quiz), "AssessmentMaths");
+  expectInView(*quiz);
+
+  FormWindow* editor = open(QStringLiteral("EquationEditor"));
+  ASSERT_NE(editor, nullptr);
+  const QSize view = area().viewport()->size();
+  editor->moveTwips(zv::pixelsToTwips(view.width() - 100), zv::pixelsToTwips(view.height() - 100));
+  expectInView(*editor);
+}
+
+// After a window closes, the window the learner used last before it becomes the active one,
+// with its own toolbar: an editor, the workbench or the contents window closed over a topic
+// gives the topic back, never the contents window or the sponsors' page.
+TEST_P(WindowReachTest, ClosingAWindowActivatesTheOneUsedBeforeIt) {
+  const struct {
+    const char* name;
+    std::function<FormWindow*()> openOver;
+  } closings[] = {
+      {"graph editor", [] { return open(QStringLiteral("GraphEditor")); }},
+      {"workbench", [] { return open(QStringLiteral("Programming")); }},
+      {"contents window",
+       [this] {
+         main_->ContentsMenu_Click();
+         return static_cast<FormWindow*>(&Form<zv::MathsTreeIndex>());
+       }},
+  };
+  for (const auto& closing : closings) {
+    SCOPED_TRACE(closing.name);
+    FormWindow* topic = openNode(AdditionOfFractionsNode);
+    ASSERT_NE(topic, nullptr);
+    FormWindow* over = closing.openOver();
+    ASSERT_NE(over, nullptr);
+    ASSERT_EQ(active(), over->subWindow());
+    ASSERT_FALSE(main_->ToolbarButtons[0]->isEnabled());
+
+    over->subWindow()->close();  // its close button
+    QCoreApplication::processEvents();
+    EXPECT_EQ(active(), topic->subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_EQ(area().subWindowList(QMdiArea::StackingOrder).constLast(), topic->subWindow());
+    EXPECT_TRUE(zv::CurrentForm.is(topic));
+    EXPECT_TRUE(main_->ToolbarButtons[0]->isEnabled());  // print, as the topic offers it
+  }
+}
+
+// The chart command brings the chart in front of the topic that covered it.
+TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
+  FormWindow* topic = openNode(MovingAverageNode);
+  ASSERT_NE(topic, nullptr);
+  ASSERT_EQ(zv::FormName(topic), "DataAnalysis");
+  ASSERT_TRUE(zv::ToolbarButtonAvailable(5));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    main_->Toolbar1_ButtonClick(5);
+    QCoreApplication::processEvents();
+    zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->isShown());
+    EXPECT_EQ(active(), chart->subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_EQ(area().subWindowList(QMdiArea::StackingOrder).constLast(), chart->subWindow());
+    topic->bringToFront();  // the learner clicks the topic: it covers the chart
+    QCoreApplication::processEvents();
+    ASSERT_EQ(active(), topic->subWindow());
+  }
+}
+
+// A window that fixes its size fixes its inside; its frame adds the title bar and borders, so
+// nothing inside is cut off: the quiz shows its fourth answer and "New Values." whole.
+TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
+  const struct {
+    const char* name;
+    int width, height;  // twips
+  } fixed[] = {{"AssessmentMaths", 10440, 6195}, {"EquationEditor", 9000, 5280},
+               {"GraphEditor", 14235, 11025},    {"StatsEditor", 14235, 10665},
+               {"AlgebraEditor", 13155, 8520},   {"Programming", 14235, 10665}};
+  for (const auto& window : fixed) {
+    SCOPED_TRACE(window.name);
+    FormWindow* shown = open(QString::fromLatin1(window.name));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), QSize(zv::twipsToPixels(window.width), zv::twipsToPixels(window.height)));
+    EXPECT_TRUE(shown->subWindow()->contentsRect().contains(shown->geometry()));
+    EXPECT_GT(shown->subWindow()->height(), shown->height());  // the title bar
+  }
+  FormWindow* quiz = loadedWindow(QStringLiteral("AssessmentMaths"));
+  ASSERT_NE(quiz, nullptr);
+  for (const char* name : {"SSOption1(3)", "NewVals"}) {
+    SCOPED_TRACE(name);
+    auto* control = quiz->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(quiz->rect().contains(QRect(control->mapTo(quiz, QPoint()), control->size())));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, WindowReachTest,
+                         ::testing::Values(MainSize{"Size1024x768", QSize(1024, 768)},
+                                           MainSize{"Size1280x1024", QSize(1280, 1024)}),
+                         zv::test::CaseName());
+
+// The program opens its main window maximised on the whole available screen.
+TEST(MainWindowOnScreen, StartUpShowsTheMainWindowMaximisedOnTheScreen) {
+  zv::test::ResetTopicWorld();
+  QTemporaryDir lockDir;
+  {
+    zv::MDIForm1 main;
+    main.LockFolder = lockDir.path();
+    main.resize(1024, 768);
+    ASSERT_TRUE(main.MDIForm_Load());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.isMaximized());
+    ASSERT_NE(main.screen(), nullptr);
+    EXPECT_EQ(main.frameGeometry().size(), main.screen()->availableGeometry().size());
+  }
+  zv::test::ResetTopicWorld();
+}
+
+}  // namespace
