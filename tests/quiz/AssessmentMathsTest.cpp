@@ -137,6 +137,8 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
                {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2 = 5654.87cm²"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {10, 5, 10, 5, 10, 5, 10, 5}, "10000000000", "= 10000000000"},
+               // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).
+               {280, {117.03, 68.46}, "0.59", "117"},
                {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1", "= 1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
