@@ -1,6 +1,7 @@
 #include "framework/NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
@@ -31,6 +32,10 @@ QString ValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const bool negative = value < 0.0;  // a negative zero is not negative
   const double v = std::fabs(value);
+  // A value held at the single range is written as the single it is, as its input label and the
+  // range message write it (3.402823E+38), not as the 39 digits of its two-decimal text.
+  if (v >= static_cast<double>(std::numeric_limits<float>::max()))
+    return negative ? inBrackets(SingleText(v)) : SingleText(v);
 
   QString t = FormatPattern(v, QStringLiteral("0.00"));
   if (t.endsWith(QLatin1String(".00"))) t.chop(3);

@@ -39,11 +39,16 @@ void setUpPage(PictureBox& box, int widthTwips, int heightTwips) {
 
 AssessmentMaths::AssessmentMaths()
     : PageWindow(QStringLiteral("AssessmentMaths"), QStringLiteral("SELF ASSESSMENT QUESTIONS")) {
-  fixSizeTwips(10440, 6195);
+  // The worked solution is drawn as wide as Calcbox and down to its note at y 195 (250 pixels),
+  // so the box that shows it is that wide and reaches below the note; the frame around it, the
+  // window and the controls to its right make room for it.
+  constexpr int calcWidth = 5055, calcHeight = 4095, solutionHeight = 3960;
+  constexpr int widened = calcWidth - 4095;
+  fixSizeTwips(10440 + widened, 6195);
   placeTwips(Picture1, 120, 120, 5775, 4095);
   setUpPage(*Picture1, 5775, 4095);
-  placeTwips(Calcbox, 0, 0, 5055, 4095);
-  setUpPage(*Calcbox, 5055, 4095);
+  placeTwips(Calcbox, 0, 0, calcWidth, calcHeight);
+  setUpPage(*Calcbox, calcWidth, calcHeight);
 
   auto frame = [this](const char* caption, int left, int top, int width, int height, double points) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), this);
@@ -58,14 +63,14 @@ AssessmentMaths::AssessmentMaths()
   Label1->setFont(verdana(9));
   placeTwips(Label1, 240, 360, 5415, 1335);
 
-  SSFrame2 = frame("Calculations.", 6000, 0, 4335, 4215, 9);
+  SSFrame2 = frame("Calculations.", 6000, 0, 4335 + widened, 4215, 9);
   SSFrame2->setEnabled(false);
   Picture2 = new QLabel(SSFrame2);
   Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Picture2->setStyleSheet(QStringLiteral("background-color: black"));
-  placeTwips(Picture2, 120, 240, 4095, 3855);
+  placeTwips(Picture2, 120, 240, calcWidth, solutionHeight);
 
-  SSFrame1 = frame("Select the best answer.", 6000, 4320, 2655, 1815, 8.25);
+  SSFrame1 = frame("Select the best answer.", 6000, 4320, 2655 + widened, 1815, 8.25);
   const struct {
     int left, top, width;
   } places[] = {{120, 360, 2295}, {105, 735, 2295}, {120, 1080, 2415}, {120, 1440, 2415}};
@@ -79,7 +84,7 @@ AssessmentMaths::AssessmentMaths()
   }
   SSOption1.setName(QStringLiteral("SSOption1"));
 
-  SSFrame4 = frame("Result", 8760, 4200, 1575, 975, 9);
+  SSFrame4 = frame("Result", 8760 + widened, 4200, 1575, 975, 9);
   Label2 = new QLabel(SSFrame4);
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSizeF(9);
@@ -88,7 +93,7 @@ AssessmentMaths::AssessmentMaths()
 
   NewVals = new QPushButton(QStringLiteral("New Values."), this);
   NewVals->setFont(verdana(9));
-  placeTwips(NewVals, 8760, 5280, 1575, 855);
+  placeTwips(NewVals, 8760 + widened, 5280, 1575, 855);
   connect(NewVals, &QPushButton::clicked, this, [this] { NewVals_Click(); });
 
   nameControls({{SSFrame1, "SSFrame1"},

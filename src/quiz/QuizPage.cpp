@@ -3,6 +3,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/ColourNumber.h"
@@ -13,6 +14,24 @@ namespace zv::quiz {
 std::optional<int16_t> Coordinate(std::optional<double> value) {
   if (!value) return std::nullopt;
   return Derive<int16_t>([&] { return toInt16(*value); });
+}
+
+double LengthAsShown(double cm) {
+  return Derive<double>([&] {
+           QString text = LengthText(cm);
+           double unit = 1;
+           if (text.endsWith(QLatin1String("km"))) {
+             unit = 1e5;
+             text.chop(2);
+           } else if (text.endsWith(QLatin1String("cm"))) {
+             text.chop(2);
+           } else if (text.endsWith(QLatin1Char('m'))) {
+             unit = 1e2;
+             text.chop(1);
+           }
+           return checkedWithinSingle(ShownNumber(text) * unit);
+         })
+      .value_or(cm);
 }
 
 float PenX() { return OutputBox ? OutputBox->currentX() : 0.0f; }

@@ -37,6 +37,11 @@ std::optional<double> WorkedFrom(F&& compute, const std::optional<Inputs>&... in
   return Worked(static_cast<F&&>(compute));
 }
 
+// A length in centimetres as LengthText shows it, read back in centimetres: 116.71 shows as
+// "1.17m" and is 117, so that an answer is worked from the distance the learner reads. A length
+// whose text cannot be read back stays as it is.
+double LengthAsShown(double cm);
+
 // A position or length on the page as a 16-bit whole number (a half to even); nothing when it is
 // missing or leaves the 16-bit range, and the lines that use it are left out.
 std::optional<int16_t> Coordinate(std::optional<double> value);

@@ -60,23 +60,25 @@ void SectorAreaQuestion(QuestionBuilder& q) {
 }
 
 void GradientQuestion(QuestionBuilder& q) {
-  const Operand ab = q.operand(LengthKey, 100);
-  const Operand bc = q.operand(LengthKey, 50);
-  const QString abText = LengthText(ab.value), bcText = LengthText(bc.value);
-  const std::optional<double> gradient = Worked([&] { return checkedDiv(bc.value, ab.value); });
+  // The distances are worked as the question states them: a distance of a metre or more is shown
+  // in metres to two decimals, so to the whole centimetre.
+  const double ab = LengthAsShown(q.operand(LengthKey, 100).value);
+  const double bc = LengthAsShown(q.operand(LengthKey, 50).value);
+  const QString abText = LengthText(ab), bcText = LengthText(bc);
+  const std::optional<double> gradient = Worked([&] { return checkedDiv(bc, ab); });
   const QString gradientText = gradient ? ValueText(*gradient) : QString();
   // The slope's angle in degrees, and the scale at which its three sides are 350 units long.
   const std::optional<double> theta =
       WorkedFrom([&] { return std::atan(*gradient) * 180 / PiValue; }, gradient);
-  const double hypotenuse = std::sqrt(ab.value * ab.value + bc.value * bc.value);
+  const double hypotenuse = std::sqrt(ab * ab + bc * bc);
   const std::optional<double> k =
-      Worked([&] { return checkedDiv(350, std::fabs(ab.value) + std::fabs(bc.value) + hypotenuse); });
+      Worked([&] { return checkedDiv(350, std::fabs(ab) + std::fabs(bc) + hypotenuse); });
 
   PrintText(30, 30, QStringLiteral("distance AB = ") + abText, 12, 8, Regular);
   PrintText(30, 50, QStringLiteral("distance BC = ") + bcText, 11, 8, Regular);
   if (k && theta) {
     // The rise is divided by ScaleY, so that it is drawn to the same scale as the run.
-    const double run = ab.value * *k, rise = bc.value * *k / ScaleY;
+    const double run = ab * *k, rise = bc * *k / ScaleY;
     PrintText(135, 150, QStringLiteral("A"), 14, 8, Regular);
     DrawLine(0, 150, 160, 0, static_cast<float>(run), 0, 12, QString());
     TextAt(150 + run + 7, 150, QStringLiteral("B"), 14);
@@ -97,7 +99,7 @@ void GradientQuestion(QuestionBuilder& q) {
       bcText + QStringLiteral(" over a distance of ") + abText + QStringLiteral(". Calculate the gradient."));
 
   q.onCalc();
-  FractionAt(10, 25, 8, QStringLiteral("Gradient"), 15, true, ValueText(bc.value), ValueText(ab.value));
+  FractionAt(10, 25, 8, QStringLiteral("Gradient"), 15, true, ValueText(bc), ValueText(ab));
   if (gradient) TextAt(AfterPen(10), 25, QStringLiteral("= ") + gradientText, 15);
 }
 

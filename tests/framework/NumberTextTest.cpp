@@ -67,6 +67,15 @@ TEST(ValueText, BandsHalvesAndSigns) {
   }
 }
 
+// A value held at the single range reads as its input label writes it, not as 39 digits.
+TEST(ValueText, AValueHeldAtTheSingleRangeIsItsSinglesText) {
+  const double held = std::numeric_limits<float>::max();
+  EXPECT_EQ(u8(ValueText(held)), "3.402823E+38");
+  EXPECT_EQ(u8(ValueText(-held)), "(-3.402823E+38)");
+  EXPECT_EQ(u8(ValueText(1e15)), "1000000000000000");  // below it every digit stays
+  EXPECT_EQ(u8(ValueText(3.4e38)), "340000000000000000000000000000000000000");
+}
+
 TEST(ValueText, DoubleRoundsItsOwnDigits) {
   // Half of a shown 57.87 is 28.935: held as a single it would read 28.93.
   EXPECT_EQ(u8(ValueText(57.87 / 2)), "28.94");

@@ -4,9 +4,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
@@ -134,6 +137,8 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
                {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2 = 5654.87cm²"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {10, 5, 10, 5, 10, 5, 10, 5}, "10000000000", "= 10000000000"},
+               // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).
+               {280, {117.03, 68.46}, "0.59", "117"},
                {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1", "= 1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
@@ -207,6 +212,29 @@ TEST_F(AssessmentMathsTest, TheSameSeedShowsTheSameQuestion) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Label1->text(), first);
   EXPECT_EQ(captions(*again), firstAnswers);
+}
+
+// The worked solution shown once an answer is picked holds every figure it draws: no text of it
+// runs past the box that shows it, whatever the type and its numbers.
+TEST_F(AssessmentMathsTest, TheWorkedSolutionLiesWithinItsBox) {
+  for (int type = 0; type <= 28; ++type) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE("type " + std::to_string(type) + ", seed " + std::to_string(seed));
+      zv::SeedRandomForTests(seed);
+      AssessmentMaths* quiz = clickNode(255 + type);
+      ASSERT_NE(quiz, nullptr);
+      ASSERT_TRUE(click(button(0)));
+      const QPixmap shown = quiz->Picture2->pixmap();
+      ASSERT_FALSE(shown.isNull());
+      const double width = std::min(quiz->Picture2->width(), shown.width());
+      const double height = std::min(quiz->Picture2->height(), shown.height());
+      for (const zv::DrawCall& t : quiz->Calcbox->picture().calls(zv::DrawKind::Text)) {
+        EXPECT_GE(t.px, 0) << t.text.toStdString();
+        EXPECT_LE(t.px2, width) << t.text.toStdString();
+        EXPECT_LE(t.py2, height) << t.text.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(AssessmentMathsTest, ControlsAreNamedAndPlacedAsTheWindowLaysThemOut) {

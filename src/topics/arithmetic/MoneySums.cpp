@@ -16,6 +16,8 @@ double CurrencyRound(double value) {
   return checkedWithinSingle(Round(value, 4));
 }
 
+double MoneySum(double value) { return checkedWithinSingle(Round(value, 4)); }
+
 MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract) {
   MoneyTable table;
   table.closing = start;
@@ -25,8 +27,7 @@ MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, b
       table.years.push_back({opening, std::nullopt});
       const double change = CurrencyRound((rate / 100.0) * opening);
       table.years.back().change = change;
-      table.closing = checkedWithinSingle(subtract ? static_cast<double>(opening) - change
-                                                   : static_cast<double>(opening) + change);
+      table.closing = MoneySum(subtract ? opening - change : opening + change);
     }
   });
   return table;
@@ -35,7 +36,7 @@ MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, b
 TaxBands SplitTaxableIncome(double taxableIncome, double lowTaxBand) {
   TaxBands bands;
   bands.lowerTaxed = std::max(0.0, std::min(taxableIncome, lowTaxBand));
-  bands.higherTaxed = std::max(0.0, checkedWithinSingle(taxableIncome - lowTaxBand));
+  bands.higherTaxed = std::max(0.0, MoneySum(taxableIncome - lowTaxBand));
   return bands;
 }
 

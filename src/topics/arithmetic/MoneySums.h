@@ -13,6 +13,12 @@ namespace zv {
 // RunError::Overflow instead of converting undefinedly.
 double CurrencyRound(double value);
 
+// A sum or difference of money amounts, held to the four decimals money is worked to: what a
+// double's working leaves past them never shows (1000 less depreciations that take it all is 0,
+// not -2.7E-15). Unlike CurrencyRound it counts any amount within the single range, and fails
+// (StepFailed) past it.
+double MoneySum(double value);
+
 // The largest money amount the interest pages work with: every opening value and every
 // year's amount stays within the range that CurrencyRound accepts.
 constexpr double MoneyLimit = 9.2e14;
@@ -31,13 +37,14 @@ struct MoneyTable {
 };
 
 // `years` years from `start` at `rate` percent a year: each year's change rounded to money and
-// added (or subtracted), the opening amount rounded too when roundOpening. A year whose amounts
-// cannot be rounded ends the table, so that no row shows a stale value.
+// added (or subtracted) as a MoneySum, the opening amount rounded too when roundOpening. A year
+// whose amounts cannot be rounded ends the table, so that no row shows a stale value.
 MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract);
 
 // The tax of the two bands: each band taxes only the part of the taxable income (the income
 // left after the allowances) that lies in it, the lower from 0 up to the band, the higher above
-// the band, so that every pound of it is taxed once and no tax is negative.
+// the band, so that every pound of it is taxed once and no tax is negative. The part above the
+// band is a MoneySum.
 struct TaxBands {
   double lowerTaxed = 0;   // income taxed at the lower rate
   double higherTaxed = 0;  // income taxed at the higher rate

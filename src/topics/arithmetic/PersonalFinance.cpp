@@ -23,7 +23,8 @@ namespace zv {
 namespace {
 
 // An amount the page derives; empty when it cannot be formed, and the lines that use it are
-// left out.
+// left out. A difference of amounts (or a sum that can come to nothing) is a MoneySum, so that
+// an amount that comes to nothing shows as nothing, not as the residue of the double working.
 using Amount = std::optional<double>;
 
 // An overtime pay: money, or "0.00" for none.
@@ -136,7 +137,7 @@ void PersonalFinance::WagesPage() {
   Calcbox->setHeightPx(234);
 
   const Amount grossMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0; });
-  const Amount netMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0 - Deductions; });
+  const Amount netMonthly = Derive([&] { return MoneySum(static_cast<double>(Salary) / 12.0 - Deductions); });
   const Amount normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
   // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
   const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
@@ -274,8 +275,7 @@ void PersonalFinance::HirePurchasePage() {
   const Amount repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
   const Amount creditPrice =
       DeriveFrom([&] { return static_cast<double>(*deposit) + *repaymentTotal; }, deposit, repaymentTotal);
-  const Amount saving =
-      DeriveFrom([&] { return static_cast<double>(*creditPrice) - CashPrice; }, creditPrice);
+  const Amount saving = DeriveFrom([&] { return MoneySum(*creditPrice - CashPrice); }, creditPrice);
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
@@ -335,7 +335,7 @@ void PersonalFinance::SimpleInterestPage() {
   const QString years = ValueText(Years);
   const Amount interest =
       Derive([&] { return ShownNumber(years) * (static_cast<double>(Principal) * Rate) / 100.0; });
-  const Amount endValue = DeriveFrom([&] { return static_cast<double>(*interest) + Principal; }, interest);
+  const Amount endValue = DeriveFrom([&] { return MoneySum(*interest + Principal); }, interest);
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
@@ -407,7 +407,7 @@ void PersonalFinance::IncomeTaxPage() {
 
   const Amount annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
   AnnualIncome = annual.value_or(0.0);
-  const Amount taxableIncome = DeriveFrom([&] { return static_cast<double>(*annual) - Allowances; }, annual);
+  const Amount taxableIncome = DeriveFrom([&] { return MoneySum(*annual - Allowances); }, annual);
   // The allowances come off the income once; each band then taxes only the part of the taxable
   // income that falls in it, so that every pound of it is taxed once and no tax is negative.
   std::optional<TaxBands> bands;
@@ -480,7 +480,7 @@ void PersonalFinance::IncomeTaxPage() {
              x + " " + ValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
   }
   if (higherTax) {
-    const Amount higherStretch = Derive([&] { return static_cast<double>(*taxableIncome) - LowTaxBand; });
+    const Amount higherStretch = Derive([&] { return MoneySum(*taxableIncome - LowTaxBand); });
     const QString higherTaxed =
         bands->higherTaxed == higherStretch
             ? ValueText(*taxableIncome) + QStringLiteral(" - ") + ValueText(LowTaxBand)

@@ -625,6 +625,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     const char* name;
     int node;
     std::function<long double(const Operands&)> answer;  // from the question's numbers in order
+    std::vector<QString> chosen = {};                    // further runs on these --operands
   };
   const auto degrees = [](long double radians) { return radians * 180 / kPi; };
   const QuizCase cases[] = {
@@ -642,7 +643,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
       {"LengthAsPercentage", 266, [](const Operands& o) { return o[0] / o[1] * 100; }},
       {"PercentageChange", 267, [](const Operands& o) { return o[0] * (1 + o[1] / 100); }},
       {"CompoundInterest", 268, [](const Operands& o) { return o[0] * std::pow(1 + o[2] / 100, o[1]); }},
-      {"Gradient", 280, [](const Operands& o) { return o[0] / o[1]; }},
+      // A distance of a metre or more is stated in metres to two decimals.
+      {"Gradient", 280, [](const Operands& o) { return o[0] / o[1]; }, {"117.03,68.46", "104.49,145.6"}},
       {"SineCurve", 281, [](const Operands& o) { return o[1] * sinDegrees(o[0]); }},
       {"DegreesToRadians", 282, [](const Operands& o) { return o[0] * kPi / 180; }},
       {"DistributiveLaw", 272, [](const Operands& o) { return o[0] * (o[1] + o[2]); }},
@@ -651,9 +653,15 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
   static const QRegularExpression number(
       QStringLiteral("(?<![A-Za-z0-9.])(\\d+(?:\\.\\d+)?)(m(?![a-z²³]))?"));
   for (const QuizCase& c : cases) {
-    for (int seed = 1; seed <= 5; ++seed) {
-      const std::vector<QStringList> rows = probe({QStringLiteral("--node"), QString::number(c.node),
-                                                   QStringLiteral("--seed"), QString::number(seed)});
+    std::vector<QStringList> runs;
+    for (int seed = 1; seed <= 5; ++seed)
+      runs.push_back({QStringLiteral("--node"), QString::number(c.node), QStringLiteral("--seed"),
+                      QString::number(seed)});
+    for (const QString& operands : c.chosen)
+      runs.push_back({QStringLiteral("--operands"), operands, QStringLiteral("--node"),
+                      QString::number(c.node), QStringLiteral("--seed"), QStringLiteral("1")});
+    for (const QStringList& run : runs) {
+      const std::vector<QStringList> rows = probe(run);
       QString question;
       std::map<QString, QString> options;
       QString correct;
@@ -666,7 +674,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
         if (row.size() >= 3 && row[0] == QLatin1String("grade") && row[2] == QLatin1String("0"))
           correct = row[1];
       }
-      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed) + ": " + question.toStdString());
+      SCOPED_TRACE(std::string(c.name) + " " + run.join(QLatin1Char(' ')).toStdString() + ": " +
+                   question.toStdString());
       ASSERT_FALSE(question.isEmpty());
       ASSERT_TRUE(options.count(correct));
       Operands operands;

@@ -8,7 +8,9 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/AlgebraRules.h"
 
@@ -71,6 +73,17 @@ TEST_F(AlgebraRulesTest, ANegativeValueIsTakenAsItsMagnitudeAndTheWorkingShowsOn
   EXPECT_EQ(CalcAvailable, FlagFalse);
   w.Form_Activate();
   EXPECT_EQ(CalcAvailable, FlagTrue);
+}
+
+// A value typed past the single range is held there and written as its label writes it.
+TEST_F(AlgebraRulesTest, AValueHeldAtTheSingleRangeReadsAsItsLabelWritesIt) {
+  AlgebraRules& w = load();
+  MessageBoxRecorder boxes;
+  type(w, 0, QStringLiteral("1") + QString(39, QChar('0')));
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(w.InputLabel(0).caption(), "3.402823E+38");
+  EXPECT_TRUE(pageTexts(w).contains("Variable a = 3.402823E+38"));
+  EXPECT_TRUE(test::NoTextContains(pageTexts(w), {"340282"}));
 }
 
 TEST_F(AlgebraRulesTest, TheCountOfRulesOutlivesTheWindow) {

@@ -6,6 +6,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "platform/Dialogs.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Simplifying.h"
 
@@ -110,6 +111,20 @@ TEST_F(SimplifyingTest, ValuesAreKeptAcrossSubTopicsAndShowInBrackets) {
   EXPECT_TRUE(pageTexts(page2).contains("= 0"));
   zv::ToolbarCommand(kCalculations);
   EXPECT_TRUE(pageTexts(page2).contains(t("= (3 * (-1) + 3) * (4 * (-1) - 2)")));
+}
+
+// A value typed past the single range is held there and written as its label writes it.
+TEST_F(SimplifyingTest, AValueHeldAtTheSingleRangeReadsAsItsLabelWritesIt) {
+  Simplifying& w = open(0);
+  zv::MessageBoxRecorder boxes;
+  type(w, 0, QStringLiteral("1") + QString(39, QChar('0')));
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(w.InputLabel(0).caption(), "3.402823E+38");
+  EXPECT_TRUE(pageTexts(w).contains("a = 3.402823E+38"));
+  Simplifying& other = open(3);  // the label written afresh from the value held
+  EXPECT_EQ(other.InputLabel(0).caption(), "3.402823E+38");
+  EXPECT_TRUE(pageTexts(other).contains("a = 3.402823E+38"));
+  EXPECT_TRUE(zv::test::NoNumberFaults(other));
 }
 
 TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {

@@ -25,6 +25,16 @@ TEST(CurrencyRound, KeepsFourDecimalsAndRefusesWhatItCannotCount) {
   EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38); }));
 }
 
+TEST(MoneySum, KeepsFourDecimalsOfAnyAmountWithinTheSingleRange) {
+  // 1000 less seven years' depreciation at 91.05% leaves -2.7E-15 in a double.
+  EXPECT_EQ(MoneySum(1000.0 - 910.5 - 81.4898 - 7.2933 - 0.6527 - 0.0585 - 0.0052 - 0.0005), 0.0);
+  EXPECT_EQ(MoneySum(0.1 + 0.2), 0.3);
+  EXPECT_EQ(MoneySum(17500.0 / 12 - 230.67), 1227.6633);
+  EXPECT_EQ(MoneySum(-2.71828), -2.7183);
+  EXPECT_EQ(MoneySum(3e38), 3e38);  // beyond what CurrencyRound counts
+  EXPECT_FALSE(Step([] { MoneySum(4e38); }));
+}
+
 struct YearCase {
   const char* name;
   double start, rate;
@@ -69,6 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                       YearCase{"Depreciation", 1000, 10, 2, false, true, {1000, 900}, {100, 90}, 810, true},
                       YearCase{"NoYears", 250, 5, 0, true, false, {}, {}, 250, true},
+                      // The last year leaves -2.7E-15 in a double's working: the value is 0.
+                      YearCase{"DepreciatedToNothing",
+                               1000,
+                               91.05,
+                               7,
+                               false,
+                               true,
+                               {1000, 89.5, 8.0102, 0.7169, 0.0642, 0.0057, 0.0005},
+                               {910.5, 81.4898, 7.2933, 0.6527, 0.0585, 0.0052, 0.0005},
+                               0,
+                               true},
                       // The second year's change cannot be counted in ten-thousandths: the table ends there.
                       YearCase{"EndsWhereTheChangeCannotBeRounded",
                                9.0e14,
@@ -88,8 +109,9 @@ TEST(SplitTaxableIncome, EveryPoundOfTheTaxableIncomeIsTaxedOnce) {
   };
   const Case cases[] = {
       {9632, 9200, 9200, 432},  // the defaults: the whole band, then the rest
-      {9200, 9200, 9200, 0},   {7232, 9200, 7232, 0}, {0.01, 9200, 0.01, 0}, {-1168, 9200, 0, 0},
-      {0, 9200, 0, 0},         {5000, 0, 0, 5000},  // no lower band: all at the higher rate
+      {9200, 9200, 9200, 0},    {7232, 9200, 7232, 0}, {0.01, 9200, 0.01, 0}, {-1168, 9200, 0, 0},
+      {0, 9200, 0, 0},          {5000, 0, 0, 5000},  // no lower band: all at the higher rate
+      {0.1 + 0.2, 0.3, 0.3, 0},                      // a double's residue above the band is no income
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taxable);

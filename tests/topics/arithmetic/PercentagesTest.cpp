@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Percentages.h"
 
@@ -352,6 +353,20 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   type(d, 1, "150");
   EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "(-500)"));
   EXPECT_TRUE(test::NoNumberFaults(d));
+}
+
+// Money is worked to four decimals: a value the depreciations take to nothing is 0, not the
+// residue of the double working (-2.743899E-15).
+TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
+  Percentages& d = open(7);
+  type(d, 0, "1000");
+  type(d, 1, "91.05");
+  type(d, 2, "7");
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0.0005"));
+  EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
+                                    "1000 - Value end of year  7.  " + kPound + "0 = " + kPound + "1000"));
+  EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "0");
+  EXPECT_TRUE(test::NoTextContains(pageTexts(d) + calcTexts(d), {"E-"}));
 }
 
 TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMessage) {

@@ -455,6 +455,33 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
         x + " lower tax rate =", x + " Higher tax rate =", "Tax payable per annum = tax @ 23% + tax @ 40% ="},
        {u("Taxable income = 3600 -  4768 = £-1168.00"), "Tax payable per annum = 0 + 0 ="},
        {u("£-3127.84"), u("£-4147.20"), u("£1019.36")}},
+      // Amounts that come to nothing are nothing, as a zero amount shows, not the residue a double's
+      // working leaves (2.8E-14 shown as "£0.00", 9.094947E-13 taxed).
+      {"net income that comes to nothing",
+       0,
+       {{0, "1000.8"}, {1, "83.4"}},
+       {"Net monthly income = Gross monthly Income - deductions ="},
+       {"Nett monthly income = 83.40 - 83.40 ="},
+       {"E-", u("£0.00")}},
+      {"saving that comes to nothing",
+       2,
+       {{0, "100.7"}, {2, "90.63"}, {3, "1"}, {1, "10"}},
+       {"Saving for cash payment = credit price - cash price ="},
+       {"Saving for cash payment = 100.70 - 100.70 ="},
+       {"E-", u("£0.00")}},
+      {"end value that comes to nothing",
+       3,
+       {{0, "102.43"}, {1, "10"}, {2, "-10"}},
+       {"End of year (-10). = principal + simple interest ="},
+       {"End of year (-10). = 102.43 + (-102.43) ="},
+       {"E-", u("£0.00")}},
+      {"taxable income that comes to nothing",
+       5,
+       {{0, "397.04"}, {1, "4764.48"}},
+       {"Taxable income = annual income - personal allowance =",
+        "Tax payable per annum = tax @ 23% + tax @ 40% ="},
+       {"Taxable income = 4764.48 -  4764.48 =", "0", "Tax payable per annum = 0 + 0 ="},
+       {"E-", u("£0.00")}},
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.name);
