@@ -106,7 +106,9 @@ TEST_F(Algebra2Test, FurtherDivisionCommentsStandClearOfTheWorking) {
     const zv::DrawCall said = textCall(w, comment);
     EXPECT_EQ(said.x, zv::test::TextBox(textCall(w, "Expand equation.")).left());  // one column
     for (const zv::DrawCall& c : page.calls(zv::DrawKind::Text)) {
-      if (c.text != comment) EXPECT_TRUE(zv::test::TextsApart(said, c, 4));
+      if (c.text != comment) {
+        EXPECT_TRUE(zv::test::TextsApart(said, c, 4));
+      }
     }
     for (const zv::DrawCall& bar : page.calls(zv::DrawKind::Line))
       EXPECT_TRUE(zv::test::LineMissesText(bar, said, 4));
