@@ -181,6 +181,19 @@ TEST(ScaledUnitText, SignRules) {
   expectTexts(cases);
 }
 
+// Past 15 digits a scaled measure is written as the single it comes from, never as the
+// double's digits padded with zeros.
+TEST(ScaledUnitText, MeasuresPastFifteenDigitsInExponentForm) {
+  const double single = 3.4028234663852886e38;
+  const UnitCase cases[] = {
+      {"Length", LengthText, single, "3.402823E+33km"},
+      {"Length", LengthText, -single, "(-3.402823E+38)cm"},  // signed: the smallest unit
+      {"Area", AreaText, single, "3.402823E+34m\u00B2"},
+      {"Length", LengthText, 9.99e16, "999000000000km"},
+  };
+  expectTexts(cases);
+}
+
 TEST(TemperatureText, WholeValuesPlainOthersTwoDecimals) {
   const UnitCase cases[] = {
       {"Celsius", Celsius, -5.5, "(-5.50)°C"},

@@ -173,10 +173,10 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
       {"LeftHalf", {{1, "120"}, {3, "120"}}, "Resultant line = 1.75m", "Phase =  120" + kDeg},
       {"EqualAndOpposite", {{0, "75"}, {1, "0"}, {3, "180"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
       {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
-      // A resultant past the single range is still worked and shown in full.
+      // A resultant past the single range is still worked, and written in exponent form.
       {"LengthsAtTheTopOfTheRange",
        {{0, "3.4e38"}, {2, "3.4e38"}, {3, "56"}},
-       "Resultant line = 6800000000000000000000000000000000km",
+       "Resultant line = 6.8E+33km",
        "Phase =  56" + kDeg},
   };
   for (const Case& c : cases) {
