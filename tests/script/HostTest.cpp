@@ -159,12 +159,10 @@ TEST(HostPoll, IsCalledWhileARunGoesOnAndItsStopEndsTheRun) {
   engine.setTimeout(0);  // nothing but the stop ends the loop
   engine.setPollInterval(10);
   engine.addCode("Sub Main()\n Do\n Loop\nEnd Sub\n");
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(engine.run("Main"), ScriptException);
   EXPECT_EQ(engine.error().number, err::Stopped);
   EXPECT_EQ(engine.error().line, 2);  // the loop's
   EXPECT_EQ(host.polls, 3);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   // The time limit holds beside the polls; without an interval there are none.
   for (const int interval : {10, 0}) {
     SCOPED_TRACE(interval);

@@ -205,15 +205,6 @@ TEST_F(AreaOccupiedTest, OuterRadiusLimitRewritesItsLabel) {
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Annulus area = 0cm²")));
 }
 
-// A length held at the single range reads the same in its label, its message and on the page.
-TEST_F(AreaOccupiedTest, ALengthHeldAtTheSingleRangeIsOneText) {
-  AreaOccupied& window = open(0);
-  zv::MessageBoxRecorder boxes;
-  type(window, 0, QStringLiteral("3500000000000000000000000000000000000000"));
-  EXPECT_EQ(window.InputLabel(0).caption(), "3.402823E+33km");
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = 3.402823E+33km")));
-}
-
 TEST_F(AreaOccupiedTest, ProcOneRestoresTheDefaults) {
   AreaOccupied& window = open(0);
   type(window, 0, QStringLiteral("40"));
@@ -304,7 +295,9 @@ TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text,
             QStringLiteral("Your input value is out of range and has been restricted to 3.402823E+33km"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = ")));
+  // The held length reads the same in its label, its message and on the page.
+  EXPECT_EQ(window.InputLabel(0).caption(), "3.402823E+33km");
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = 3.402823E+33km")));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("height = Sin(a)")));
   for (const QString& text : page(window).texts()) {  // only the formula and the example remain
     if (text.startsWith(QStringLiteral("Area = "))) {
