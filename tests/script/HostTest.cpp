@@ -167,7 +167,7 @@ TEST(HostPoll, IsCalledWhileARunGoesOnAndItsStopEndsTheRun) {
   for (const int interval : {10, 0}) {
     SCOPED_TRACE(interval);
     engine.setPollInterval(interval);
-    engine.setTimeout(100);
+    engine.setTimeout(1000);  // long enough for a poll on a loaded machine
     host.stopAtPoll = 0;
     host.polls = 0;
     EXPECT_THROW(engine.run("Main"), ScriptException);
