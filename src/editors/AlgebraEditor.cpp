@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "framework/CalcForm.h"
-#include "framework/InputForm.h"
+#include "framework/InputPair.h"
 #include "framework/NotesFile.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
@@ -62,7 +62,7 @@ AlgebraEditor::AlgebraEditor()
     : PageWindow(QStringLiteral("AlgebraEditor"), QStringLiteral("Algebra Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
   buildControls();
-  fixSizeTwips(13155, 8520);
+  fixSizeTwips(FixedWidth, FixedHeight);
 }
 
 AlgebraEditor::~AlgebraEditor() = default;
@@ -180,7 +180,7 @@ void AlgebraEditor::buildControls() {
 void AlgebraEditor::Form_Load() {
   const QSize main = MainWindowSizeTwips();
   moveTwips((main.width() - widthTwips()) / 2, main.height() / 10);
-  InputLocked = FlagTrue;
+  LockInputLabels();
   MoveTo->setEnabled(false);
   Picture1->hide();
   TryExecute(
@@ -208,23 +208,14 @@ void AlgebraEditor::Form_Activate() {
   CentreInMainWindow(*this);
 }
 
-void AlgebraEditor::Form_Resize() { fixSizeTwips(13155, 8520); }
-
 void AlgebraEditor::Form_QueryUnload(bool&) {
   expressionsCleared_ = false;
   valuesCleared_ = false;
   DisableToolbarIfLast();
 }
 
-void AlgebraEditor::writeLabel(int index, const QString& caption) {
-  const int16_t locked = InputLocked;
-  InputLocked = FlagTrue;
-  InputLabel(index).setCaption(caption);
-  InputLocked = locked;
-}
-
 void AlgebraEditor::SetSampleValues() {
-  for (int i = 0; i < 14; ++i) writeLabel(i, QString::fromLatin1(SampleTexts[i]));
+  for (int i = 0; i < 14; ++i) ShowInLabel(InputLabel(i), QString::fromLatin1(SampleTexts[i]));
   for (int i = 0; i < 14; ++i)
     TryExecute(ScriptControl1, QString::fromLatin1(VariableNames[i]) + QStringLiteral(" = ") +
                                    QString::fromLatin1(SampleTexts[i]));
@@ -262,7 +253,7 @@ void AlgebraEditor::blankLines() {
 }
 
 void AlgebraEditor::zeroValues() {
-  for (int i = 0; i < 14; ++i) writeLabel(i, QStringLiteral("0"));
+  for (int i = 0; i < 14; ++i) ShowInLabel(InputLabel(i), QStringLiteral("0"));
   for (int i = 0; i < 8; ++i) Label4(i).setText(QStringLiteral("0"));
   for (const char* name : VariableNames)
     TryExecute(ScriptControl1, QString::fromLatin1(name) + QStringLiteral(" = 0"));
@@ -272,14 +263,13 @@ void AlgebraEditor::zeroValues() {
 void AlgebraEditor::RecalculateLines() {
   // The four passes are one action: one time limit, one message, one box per line's script.
   const EditorAction action(ScriptControl1);
-  InputLocked = FlagFalse;
   OriginX = 0;
   ScaleY = 1.0f;
   for (int pass = 0; pass < 4; ++pass) EvaluateLines();
   OriginX = 0;
   ScaleY = 1.0f;
   CurrentForm = this;
-  InputLocked = FlagTrue;
+  LockInputLabels();
 }
 
 void AlgebraEditor::EvaluateLines() {
@@ -304,15 +294,12 @@ void AlgebraEditor::EvaluateLines() {
 
 void AlgebraEditor::SelectButton_Click(int index) {
   CurrentForm = this;
-  InputLocked = FlagTrue;
-  CurrentInput = &InputLabel(index);
   if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
   if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
   if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
     theory->bringToFront();
   InputType = QStringLiteral("Decimal No.");
-  OpenInputWindow(InputType, SelectButton(index).text());
-  InputLocked = FlagFalse;
+  OpenInputFor(InputLabel(index), InputType, SelectButton(index).text());
 }
 
 void AlgebraEditor::InputLabel_Change(int index) {

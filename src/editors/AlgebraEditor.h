@@ -23,9 +23,12 @@ class AlgebraEditor : public PageWindow {
   AlgebraEditor();
   ~AlgebraEditor() override;
 
+  // The fixed inside size, in twips.
+  static constexpr int FixedWidth = 13155;
+  static constexpr int FixedHeight = 8520;
+
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Resize() override;
   void Form_QueryUnload(bool& cancel) override;
 
   ControlArray<QLineEdit> ExpressionTextBox;
@@ -65,7 +68,6 @@ class AlgebraEditor : public PageWindow {
   void MoveTo_Click();
   void Toolbar1_ButtonClick(int button);
   void colourLines();
-  void writeLabel(int index, const QString& caption);
 
   int editLine_ = 0;
   KeypadLine edit_;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/InputForm.h"
+#include "framework/InputPair.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "platform/Dialogs.h"
@@ -77,7 +77,7 @@ const char* const VariablePrefixes[] = {"A = ", "B = ", "C = ", "D = ", "x = ", 
 EquationEditor::EquationEditor()
     : PageWindow(QStringLiteral("EquationEditor"), QStringLiteral("Equation Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
-  placeTwips(Picture1, 0, 0, 9000, 5280);
+  placeTwips(Picture1, 0, 0, FixedWidth, FixedHeight);
   Picture1->lower();
 
   EquationTextBox = new QLineEdit(this);
@@ -120,7 +120,7 @@ EquationEditor::EquationEditor()
   placeTwips(Label1, 120, 4140, 8760, 375);
   Label5 = new QLabel(this);
   placeTwips(Label5, 120, 4560, 8760, 375);
-  fixSizeTwips(9000, 5280);
+  fixSizeTwips(FixedWidth, FixedHeight);
 
   nameControls({{EquationTextBox, "EquationTextBox"},
                 {Label4, "Label4"},
@@ -159,7 +159,7 @@ void EquationEditor::Form_Load() {
   const QSize main = MainWindowSizeTwips();
   moveTwips(main.width() / 2 - 4500, main.height() / 5);
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
+  LockInputLabels();
   TryExecute(ScriptControl1, QStringLiteral("Public a, b, c, d, y, x"));
   Label1->setText(EditorNote(objectName(), 0));
   Label5->setText(EditorNote(objectName(), 1));
@@ -172,13 +172,12 @@ void EquationEditor::Form_Load() {
 
 void EquationEditor::results() {
   OutputBox = &Picture1->picture();
-  InputLocked = FlagFalse;
   OriginX = 0;
   ScaleY = 1.0f;
   EvaluateEquation();
   OriginX = 0;
   ScaleY = 1.0f;
-  InputLocked = FlagTrue;
+  LockInputLabels();
 }
 
 void EquationEditor::EvaluateEquation() {
@@ -206,10 +205,7 @@ void EquationEditor::Rounding_Click() {
 
 void EquationEditor::SelectButton_Click(int index) {
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
-  CurrentInput = &InputLabel(index);
-  OpenInputWindow(QStringLiteral("Decimal No."), SelectButton(index).text());
-  InputLocked = FlagFalse;
+  OpenInputFor(InputLabel(index), QStringLiteral("Decimal No."), SelectButton(index).text());
 }
 
 void EquationEditor::InputLabel_Change(int index) {

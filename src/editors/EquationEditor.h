@@ -22,6 +22,10 @@ class EquationEditor : public PageWindow {
   EquationEditor();
   ~EquationEditor() override;
 
+  // The fixed inside size, in twips (the page fills it).
+  static constexpr int FixedWidth = 9000;
+  static constexpr int FixedHeight = 5280;
+
   void Form_Load() override;
   // Evaluates the expression and shows the result.
   void results();

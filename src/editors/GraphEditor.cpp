@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "framework/CalcForm.h"
-#include "framework/InputForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
+#include "framework/InputPair.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
 #include "framework/Plotform.h"
@@ -104,7 +104,7 @@ GraphEditor::GraphEditor() : PageWindow(QStringLiteral("GraphEditor"), QStringLi
   ScriptControl1.setHost(&EditorScriptHost());
   buildControls();
   buildKeypad();
-  fixSizeTwips(14235, 11025);
+  fixSizeTwips(FixedWidth, FixedHeight);
 }
 
 GraphEditor::~GraphEditor() = default;
@@ -247,7 +247,7 @@ void GraphEditor::buildKeypad() {
 
 void GraphEditor::Form_Load() {
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
+  LockInputLabels();
   Frame->hide();
   // The notes show only where neither the chart nor the keypad covers them (toolbar "Notes").
   Label9->hide();
@@ -276,8 +276,8 @@ void GraphEditor::SetUpGraphEditor() {
   CurrentForm = this;
   OutputBox = &Picture1->picture();
   PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
-  writeLabel(7, ValueText(RangeX1));
-  writeLabel(8, ValueText(RangeX2));
+  ShowInLabel(InputLabel(7), ValueText(RangeX1));
+  ShowInLabel(InputLabel(8), ValueText(RangeX2));
   RedrawGraphs();
   OutputBox = &Calcbox->picture();
   OriginX = 0;
@@ -290,15 +290,6 @@ void GraphEditor::Form_Activate() {
   CurrentForm = this;
 }
 
-void GraphEditor::Form_Resize() { fixSizeTwips(14235, 11025); }
-
-void GraphEditor::writeLabel(int index, const QString& caption) {
-  const int16_t locked = InputLocked;
-  InputLocked = FlagTrue;
-  InputLabel(index).setCaption(caption);
-  InputLocked = locked;
-}
-
 void GraphEditor::SetDefaultEquations() {
   EquationTextBox(0).setText(QStringLiteral("k(5) * (x * q(2))"));
   EquationTextBox(1).setText(
@@ -307,7 +298,7 @@ void GraphEditor::SetDefaultEquations() {
 }
 
 void GraphEditor::SetDefaultValues() {
-  for (int i = 0; i < 19; ++i) InputLabel(i).setCaption(QString::fromLatin1(DefaultCaptions[i]));
+  for (int i = 0; i < 19; ++i) ShowInLabel(InputLabel(i), QString::fromLatin1(DefaultCaptions[i]));
   for (const char* statement : DefaultStatements) TryExecute(ScriptControl1, QString::fromLatin1(statement));
 }
 
@@ -324,7 +315,6 @@ void GraphEditor::FillNotesText() {
 
 void GraphEditor::RedrawGraphs() {
   OutputBox = &Picture1->picture();
-  InputLocked = FlagFalse;
   OriginX = 0;
   ScaleY = 1.0f;
   EvaluateExpressions();
@@ -332,7 +322,7 @@ void GraphEditor::RedrawGraphs() {
   ScaleY = 1.0f;
   CurrentForm = this;
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
+  LockInputLabels();
 }
 
 void GraphEditor::EvaluateExpressions() {
@@ -422,15 +412,12 @@ void GraphEditor::sweep(EditorAction& action, int series, int factor, double div
 void GraphEditor::SelectButton_Click(int index) {
   CurrentForm = this;
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
-  CurrentInput = &InputLabel(index);
   if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
   if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
   if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
     theory->bringToFront();
   InputType = index == 7 || index == 8 ? QStringLiteral("Integer No.") : QStringLiteral("Decimal No.");
-  OpenInputWindow(InputType, SelectButton(index).text());
-  InputLocked = FlagFalse;
+  OpenInputFor(InputLabel(index), InputType, SelectButton(index).text());
 }
 
 void GraphEditor::InputLabel_Change(int index) {
@@ -458,16 +445,16 @@ void GraphEditor::Combo2_Click(int item) {
   const EditorAction action(ScriptControl1);
   RangeX1 = -100;
   RangeX2 = 100;
-  writeLabel(6, QStringLiteral("10"));
-  writeLabel(7, QStringLiteral("-100"));
-  writeLabel(8, QStringLiteral("100"));
+  ShowInLabel(InputLabel(6), QStringLiteral("10"));
+  ShowInLabel(InputLabel(7), QStringLiteral("-100"));
+  ShowInLabel(InputLabel(8), QStringLiteral("100"));
   if (item > 0 && item < 9) {
     for (int e = 0; e < 3; ++e) EquationTextBox(e).setText(QString::fromLatin1(Samples[item].equations[e]));
   }
   if (item == 5 || item == 8) {
-    writeLabel(6, item == 5 ? QStringLiteral("90") : QStringLiteral("1"));
-    writeLabel(7, item == 5 ? QStringLiteral("0") : QStringLiteral("-360"));
-    writeLabel(8, QStringLiteral("360"));
+    ShowInLabel(InputLabel(6), item == 5 ? QStringLiteral("90") : QStringLiteral("1"));
+    ShowInLabel(InputLabel(7), item == 5 ? QStringLiteral("0") : QStringLiteral("-360"));
+    ShowInLabel(InputLabel(8), QStringLiteral("360"));
     Check1->setChecked(false);
     RangeX1 = item == 5 ? 0 : -360;
     RangeX2 = 360;
@@ -491,7 +478,7 @@ void GraphEditor::Clear_Click(int index) {
     state.valuesCleared = !state.valuesCleared;
     if (state.valuesCleared) {
       Clear(1).setText(QStringLiteral("Default Values"));
-      for (int i = 0; i < 19; ++i) InputLabel(i).setCaption(QStringLiteral("0"));
+      for (int i = 0; i < 19; ++i) ShowInLabel(InputLabel(i), QStringLiteral("0"));
       for (const char* statement : ZeroStatements) TryExecute(ScriptControl1, QString::fromLatin1(statement));
     } else {
       SetDefaultValues();

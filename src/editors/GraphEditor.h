@@ -44,9 +44,12 @@ class GraphEditor : public PageWindow {
   GraphEditor();
   ~GraphEditor() override;
 
+  // The fixed inside size, in twips.
+  static constexpr int FixedWidth = 14235;
+  static constexpr int FixedHeight = 11025;
+
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Resize() override;
 
   int dummyTrig1() const { return GraphEditorKeptState().dummyTrig1; }
   void setDummyTrig1(int value) { GraphEditorKeptState().dummyTrig1 = static_cast<int16_t>(value); }
@@ -102,8 +105,6 @@ class GraphEditor : public PageWindow {
   void Digits_Click(int index);
   void MoveTo_Click();
   void showEditText();
-  // Writes a value label while its change handler is locked out.
-  void writeLabel(int index, const QString& caption);
 
   QString expressionName_;
 };

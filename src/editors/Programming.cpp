@@ -219,11 +219,6 @@ void Programming::Form_Activate() {
   CentreInMainWindow(*this);
 }
 
-void Programming::Form_Resize() {
-  // Whatever the resize, the window keeps its size; fixing it runs no second resize.
-  if (widthTwips() != FixedWidth || heightTwips() != FixedHeight) fixSizeTwips(FixedWidth, FixedHeight);
-}
-
 void Programming::Form_QueryUnload(bool& cancel) {
   // A running program is stopped first; the window is then closed as usual, its question
   // about the program included.

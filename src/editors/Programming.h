@@ -33,7 +33,7 @@ class Programming : public PageWindow {
   Programming();
   ~Programming() override;
 
-  // The fixed outer size, in twips.
+  // The fixed inside size, in twips.
   static constexpr int FixedWidth = 14235;
   static constexpr int FixedHeight = 10665;
   // The pane's text when the window opens.
@@ -62,7 +62,6 @@ class Programming : public PageWindow {
   // Handlers.
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Resize() override;
   void Form_QueryUnload(bool& cancel) override;
   void RunButton_Click();
   void StopButton_Click();

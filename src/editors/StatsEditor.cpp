@@ -13,9 +13,9 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
-#include "framework/InputForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
+#include "framework/InputPair.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
@@ -103,7 +103,7 @@ std::optional<int16_t> Coordinate(double value) {
 
 StatsEditor::StatsEditor() : PageWindow(QStringLiteral("StatsEditor"), QStringLiteral("Statistics Editor")) {
   buildControls();
-  fixSizeTwips(14235, 10665);
+  fixSizeTwips(FixedWidth, FixedHeight);
 }
 
 StatsEditor::~StatsEditor() = default;
@@ -210,7 +210,7 @@ void StatsEditor::Form_Load() {
   TopicTitle = QStringLiteral("STATISTICS EDITOR");
   CurrentForm = this;
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
+  LockInputLabels();
   ScaleY = 1.0f;
   LastRow = 15;
   Randomize();
@@ -229,18 +229,6 @@ void StatsEditor::Form_Activate() {
   CurrentForm = this;
   DisableToolbar();
   CentreInMainWindow(*this);
-}
-
-void StatsEditor::Form_Resize() {
-  fixSizeTwips(14235, 10665);
-  Picture1->setScale(581, 445);
-}
-
-void StatsEditor::writeCell(CaptionLabel& cell, const QString& caption) {
-  const int16_t locked = InputLocked;
-  InputLocked = FlagTrue;
-  cell.setCaption(caption);
-  InputLocked = locked;
 }
 
 void StatsEditor::Picture1_Click() {
@@ -277,21 +265,14 @@ void StatsEditor::Toolbar1_ButtonClick(int button) {
 }
 
 void StatsEditor::Cell_Click(int column, int index) {
-  InputLocked = FlagTrue;
   ControlArray<CaptionLabel>& cells = column == 0 ? Values : column == 1 ? Values1 : Freq;
-  CurrentInput = &cells(index);
   InputColumn = static_cast<int16_t>(column);
   if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
   if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
     theory->bringToFront();
-  OpenValueInput(QStringLiteral("Positive Integer No."), index);
-  InputLocked = FlagFalse;
-}
-
-void StatsEditor::OpenValueInput(const QString& typeKey, int index) {
   const char* const prompts[] = {"Value (", "Value to (", "Frequency ("};
-  OpenInputWindow(typeKey,
-                  QString::fromLatin1(prompts[InputColumn]) + QString::number(index) + QLatin1Char(')'));
+  OpenInputFor(cells(index), QStringLiteral("Positive Integer No."),
+               QString::fromLatin1(prompts[InputColumn]) + QString::number(index) + QLatin1Char(')'));
 }
 
 void StatsEditor::Values_Change() {
@@ -309,7 +290,7 @@ void StatsEditor::Freq_Change(int index) {
   const std::optional<double> typed = Derive<double>([] { return Val(InputValueText()); });
   int16_t frequency = RowFrequency[index];
   if (typed && StoreInputValueOrKeep(frequency, *typed)) RowFrequency[index] = frequency;
-  writeCell(Freq(index), PlainText(RowFrequency[index]));
+  ShowInLabel(Freq(index), PlainText(RowFrequency[index]));
   DrawChart();
 }
 
@@ -317,7 +298,7 @@ void StatsEditor::SetupChartType() {
   showWindow();
   CurrentForm = this;
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
+  LockInputLabels();
   TheoryAvailable = PrintAvailable = CopyAvailable = CalcAvailable = GraphAvailable = FlagFalse;
   LastRow = 12;
   LayoutRows();
@@ -417,8 +398,7 @@ void StatsEditor::LoadDefaultData() {
 void StatsEditor::FillClassIntervals() {
   // Every write happens under the lock, so the filled cells do not run this again; one chart
   // of the filled rows follows.
-  const int16_t locked = InputLocked;
-  InputLocked = FlagTrue;
+  const InputLabelsLock lock;
   Step([&] {
     const int16_t width = CInt(Val(Values1(0).caption()) - Val(Values(0).caption()));
     for (int i = 1; i <= LastRow; ++i) {
@@ -426,7 +406,6 @@ void StatsEditor::FillClassIntervals() {
       Values1(i).setCaption(SingleText(StrictNumber(Values(i).caption()) + width));
     }
   });
-  InputLocked = locked;
 }
 
 void StatsEditor::DrawChart() {
@@ -437,7 +416,6 @@ void StatsEditor::DrawChart() {
   Zoom = 0;
   OriginX = 0;
   ScaleY = 1.0f;
-  InputLocked = FlagFalse;
   for (int i = 0; i <= LastRow; ++i) {
     Step([&] { RowValue[i] = Val(Values(i).caption()); });
     Step([&] { RowValueTo[i] = Val(Values1(i).caption()); });
@@ -474,7 +452,7 @@ void StatsEditor::DrawChart() {
   CurrentForm = this;
   OutputBox = &Picture1->picture();
   Zoom = saved;
-  InputLocked = FlagTrue;
+  LockInputLabels();
 }
 
 void StatsEditor::ShowNotes() {

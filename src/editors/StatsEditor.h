@@ -24,9 +24,12 @@ class StatsEditor : public PageWindow {
   StatsEditor();
   ~StatsEditor() override;
 
+  // The fixed inside size, in twips.
+  static constexpr int FixedWidth = 14235;
+  static constexpr int FixedHeight = 10665;
+
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Resize() override;
 
   QToolBar* Toolbar1 = nullptr;
   QComboBox* Combo1 = nullptr;
@@ -61,7 +64,6 @@ class StatsEditor : public PageWindow {
   void FillClassIntervals();
   void DrawChart();
   void ShowNotes();
-  void OpenValueInput(const QString& typeKey, int index);
   void Combo1_Click(int item);
   void Combo2_Click();
   void Toolbar1_ButtonClick(int button);
@@ -69,8 +71,6 @@ class StatsEditor : public PageWindow {
   void Values_Change();
   void Freq_Change(int index);
   void Picture1_Click();
-  // Writes a cell while its change handler is locked out.
-  static void writeCell(CaptionLabel& cell, const QString& caption);
 
   // The charts and the frame they share.
   void openChart(int16_t calcHeight);

@@ -5,7 +5,9 @@
 // as they reach a topic window's), and the habits every such window shares:
 //   - its controls are placed in twips (placeTwips, FormWindow.h) and named in one place
 //     (nameControls; an element of a control array "NAME(I)", ControlArray::setName);
-//   - a window laid out once fixes its size (fixSizeTwips), which runs no Form_Resize;
+//   - a window laid out once fixes its size (fixSizeTwips), which runs no Form_Resize, and
+//     overrides no Form_Resize: the size stays as fixed;
+//   - its input pairs open the input window and write their labels through InputPair.h;
 //   - on activation the toolbar's seven buttons become unavailable (DisableToolbar);
 //   - it draws outside a redraw through drawOnPicture1 (PageDrawing.h), which puts every
 //     piece of drawing state back afterwards;

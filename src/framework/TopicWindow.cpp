@@ -8,6 +8,7 @@
 
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
+#include "framework/InputPair.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextEntry.h"
@@ -255,20 +256,21 @@ void TopicWindow::Picture1_Click() {
 void TopicWindow::SelectButton_Click(int16_t index) {
   CurrentForm = this;
   OutputBox = &Picture1->picture();
-  InputLocked = FlagTrue;
-  Step([&] { CurrentInput = &InputLabel(index); });
-  Step([] { Form<CalcForm>().hideWindow(); });
-  Step([] {
-    Theory& notes = Form<Theory>();
-    if (notes.isShown()) notes.bringToFront();
+  CaptionLabel* label = nullptr;
+  Step([&] { label = &InputLabel(index); });
+  OpenInputFor(label, [&] {
+    Step([] { Form<CalcForm>().hideWindow(); });
+    Step([] {
+      Theory& notes = Form<Theory>();
+      if (notes.isShown()) notes.bringToFront();
+    });
+    QString key;
+    Step([&] {
+      key = InputTypeFor(currentSubTopic(), index);
+      if (!key.isEmpty() && SubTopics().keys == KeyPassing::ThroughInputType) InputType = key;
+    });
+    Step([&] { OpenInputForm(key.isEmpty() ? InputType : key, index); });
   });
-  QString key;
-  Step([&] {
-    key = InputTypeFor(currentSubTopic(), index);
-    if (!key.isEmpty() && SubTopics().keys == KeyPassing::ThroughInputType) InputType = key;
-  });
-  Step([&] { OpenInputForm(key.isEmpty() ? InputType : key, index); });
-  InputLocked = FlagFalse;
 }
 
 void TopicWindow::InputLabel_Change(int16_t index) {
@@ -377,8 +379,7 @@ void TopicWindow::setInputPair(int16_t index, const QString& buttonCaption, cons
 }
 
 void TopicWindow::showInLabel(int16_t index, const QString& text) {
-  InputLocked = FlagTrue;
-  Step([&] { InputLabel(index).setCaption(text); });
+  Step([&] { ShowInLabel(InputLabel(index), text); });
 }
 
 void TopicWindow::setTriggerCaption(int16_t index, const QString& caption) {

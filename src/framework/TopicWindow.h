@@ -129,7 +129,7 @@ class TopicWindow : public FormWindow {
   // Captions of SelectButton(index) and InputLabel(index) (written while InputLocked holds).
   void setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText);
   // Shows `text` in InputLabel(index): the value in use after a typed value was changed, or the
-  // value a page works with. The change is never taken as a typed entry (InputLocked is set).
+  // value a page works with. The change is never taken as a typed entry (ShowInLabel, InputPair.h).
   void showInLabel(int16_t index, const QString& text);
   // The caption of extra button Trigger(index), where a page writes it (a toggle's next state).
   void setTriggerCaption(int16_t index, const QString& caption);

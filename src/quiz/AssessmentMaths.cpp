@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "framework/DrawState.h"
+#include "framework/InputPair.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
@@ -110,7 +111,7 @@ AssessmentMaths::~AssessmentMaths() = default;
 
 void AssessmentMaths::Form_Load() {
   setCaption(QStringLiteral("SELF ASSESSMENT QUESTIONS"));
-  InputLocked = FlagTrue;
+  LockInputLabels();
   CurrentForm = this;
   OutputBox = &Picture1->picture();
   clearAnswers();
@@ -154,7 +155,6 @@ void AssessmentMaths::NewVals_Click() {
 }
 
 void AssessmentMaths::NewQuestion() {
-  InputLocked = FlagFalse;
   NewVals->setEnabled(true);
   NewVals->setFocus();
   QuestionTitle.clear();
@@ -175,7 +175,7 @@ void AssessmentMaths::NewQuestion() {
   showQuestion(question.built);
   setCaption(QStringLiteral("Self Assessment Questions ") + QuestionTitle);
   CurrentForm = this;
-  InputLocked = FlagTrue;
+  LockInputLabels();
 }
 
 void AssessmentMaths::showQuestion(const quiz::BuiltQuestion& built) {

@@ -171,4 +171,8 @@ TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {
   EXPECT_TRUE(w.Frame->isVisible());
 }
 
+TEST_F(AlgebraEditorTest, KeepsItsSize) {
+  EXPECT_TRUE(zv::test::SizeKept(show(), zv::AlgebraEditor::FixedWidth, zv::AlgebraEditor::FixedHeight));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ChartControl.h"
+#include "platform/FormWindow.h"
 #include "platform/Picture.h"
 
 namespace zv::test {
@@ -127,6 +128,16 @@ inline ::testing::AssertionResult PageTextsApart(const Picture& page) {
   }
   if (faults.isEmpty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window laid out once keeps its inside size of `width` by `height` twips when code sets
+// another size, with no Form_Resize of its own.
+inline ::testing::AssertionResult SizeKept(FormWindow& window, int width, int height) {
+  window.setSizeTwips(width / 2, height / 2);
+  const QSize expected(twipsToPixels(width), twipsToPixels(height));
+  if (window.size() == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << window.width() << "x" << window.height() << " pixels, not "
+                                       << expected.width() << "x" << expected.height();
 }
 
 }  // namespace zv::test

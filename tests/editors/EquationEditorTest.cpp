@@ -173,4 +173,8 @@ TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
   EXPECT_TRUE(typeInto("SelectButton(4)", "2"));
 }
 
+TEST_F(EquationEditorTest, KeepsItsSize) {
+  EXPECT_TRUE(zv::test::SizeKept(show(), zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight));
+}
+
 }  // namespace

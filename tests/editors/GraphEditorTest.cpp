@@ -292,4 +292,8 @@ TEST_F(GraphEditorTest, KeypadStateAndTheCopyFlagOutliveClosing) {
   EXPECT_EQ(controlText("EquationTextBox(0)"), "k(5) * (x * q(2))");
 }
 
+TEST_F(GraphEditorTest, KeepsItsSize) {
+  EXPECT_TRUE(zv::test::SizeKept(show(), zv::GraphEditor::FixedWidth, zv::GraphEditor::FixedHeight));
+}
+
 }  // namespace

@@ -412,4 +412,8 @@ TEST(StatsChartsTest, PieOfAllZeroAndOfLargeTotals) {
   EXPECT_EQ(large[1].end, 360);
 }
 
+TEST_F(StatsEditorTest, KeepsItsSize) {
+  EXPECT_TRUE(zv::test::SizeKept(show(), zv::StatsEditor::FixedWidth, zv::StatsEditor::FixedHeight));
+}
+
 }  // namespace

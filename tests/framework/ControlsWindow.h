@@ -15,6 +15,7 @@
 
 #include "framework/InputForm.h"
 #include "framework/InputHooks.h"
+#include "framework/InputPair.h"
 #include "framework/PageWindow.h"
 #include "framework/SharedState.h"
 #include "platform/CaptionLabel.h"
@@ -111,9 +112,7 @@ class ControlsWindow : public zv::PageWindow {
       });
     });
     connect(ValueButton, &QPushButton::clicked, this, [this] {
-      zv::CurrentInput = ValueLabel;
-      zv::InputLocked = zv::FlagFalse;
-      zv::OpenInputWindow(QStringLiteral("Positive Decimal No."), QStringLiteral("Value"));
+      zv::OpenInputFor(*ValueLabel, QStringLiteral("Positive Decimal No."), QStringLiteral("Value"));
     });
     connect(ValueLabel, &zv::CaptionLabel::captionChanged, this,
             [this] { log(QStringLiteral("value ") + zv::InputValueText()); });
