@@ -7,25 +7,26 @@
 // below. With Engine::specialForms off the parser builds only the general forms (a test runs
 // the conformance programs both ways and compares them).
 //
-//   general form            special form            when
-//   ----------------------  ----------------------  -----------------------------------------
-//   BinaryOf<Op, false>     BinaryOf<Op, true>      right a literal (any operator)
-//     (both evaluated)      BinaryVarLit<Op>        left a variable, right a literal
-//                           BinaryVarAny<Op, Pure>  left a variable, right evaluated
-//                           BinaryVar<Op>           right a variable, left a variable or evaluated
-//                             (the last three: ArithmeticOps only; see makeBinary's table)
-//   Compare (compare)       leftIn/rightIn, the     operands variables, literals or elements
-//                           leads of testLead       found in place
-//   CallBuiltin (evalFull   borrowKind / allBorrowed arguments read in place
-//     with values)          QuickCall, QuickCallHeld a built-in with a quick form (QuickBuiltins.h)
-//   Index (evalGeneral)     quick (quickOffset)     a variable array with one or two indices
-//                                                   that are variables or "v + k"
-//   Assign                  AssignLocal/Global      a local or global variable
-//                           AssignElement, ...Cell  an element with Index::quick
-//                           StepVariable            v = v + k, v = v - k (makeStepAssign)
-//                           CopyVariable            v = w (makeCopyAssign)
-//                           AppendAssign            v = v & x & ...
-//   IfStmt (virtual test)   firstCompare            the first condition a comparison
+//   general form           special form             when
+//   ---------------------  -----------------------  -----------------------------------------
+//   BinaryOf<Op, false>    BinaryOf<Op, true>       right a literal (AllBinOps)
+//     (both evaluated)     BinaryVarLit<Op>         left a variable, right a literal
+//                          BinaryVarAny<Op, Pure>   left a variable, right evaluated
+//                          BinaryVar<Op>            right a variable, left a variable or
+//                                                   evaluated (these three ArithmeticOps;
+//                                                   specialBinary in Nodes.cpp has the table)
+//   Compare::compare       leftIn / rightIn and     operands that are variables, literals or
+//                          testLead's leads         elements found in place
+//   CallBuiltin::evalFull  borrowKind               arguments read in place
+//     (values made)        QuickCall, QuickCallHeld a built-in with a quick form
+//   Index::evalGeneral     Index::quick             an array variable with one or two indices,
+//                                                   each a variable or "v + k"
+//   Assign                 AssignLocal, ...Global   a local or global variable
+//                          AssignElement, ...Cell   an element with Index::quick
+//                          StepVariable             v = v + k or v = v - k (makeStepAssign)
+//                          CopyVariable             v = w (makeCopyAssign)
+//                          AppendAssign             v = v & x & ...
+//   IfStmt (arm's test)    IfStmt::firstCompare     the first condition a comparison
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -159,13 +160,13 @@ struct Index final : Expr {
   Index() { readsInPlace = true; }
   ExprPtr base;
   std::vector<ExprPtr> args;
-  // With one or two indices: the base and each index when they are variables (see
-  // variableKind), read in place without calls through their nodes; -1 otherwise. Set by
+  // With one or two indices: the base and each index when they are variables (their Operand
+  // kinds), read in place without calls through their nodes; Operand::None otherwise. Set by
   // setFastPaths.
-  int baseKind = -1, baseSlot = 0;
+  int baseKind = Operand::None, baseSlot = 0;
   // An index "v + k" or "v - k" with a whole literal k is read as the variable v and argAdd
   // (k or -k) while v holds a whole number.
-  int argKind[2] = {-1, -1}, argSlot[2] = {0, 0};
+  int argKind[2] = {Operand::None, Operand::None}, argSlot[2] = {0, 0};
   int32_t argAdd[2] = {0, 0};
   void setFastPaths();
   int32_t indexAt(Ctx& ctx, std::size_t i) const {
