@@ -451,17 +451,17 @@ Value callProc(Engine& eng, const Proc& proc, std::vector<Value>& args) {
   return invokeProc(eng, proc, nullptr, nullptr, &args);
 }
 
-void CallBuiltin::setBorrows() {
+void CallBuiltin::setBorrows(bool inPlace) {
   const std::size_t n = args.size();
-  borrowKind.assign(n, -1);
+  borrowKind.assign(n, Operand::None);
   borrowSlot.assign(n, 0);
   direct = directBuiltin(id);
-  if (builtinCallsHost(id)) return;  // the host might run script code that changes a variable
+  if (!inPlace || builtinCallsHost(id)) return;  // the host might run script code that changes a variable
   for (std::size_t i = n; i-- > 0;) {
     int slot = 0;
     int kind = variableKind(args[i].get(), slot);
     if (kind < 0 && !args[i]->pure()) break;  // this argument may change earlier ones
-    if (kind < 0 && dynamic_cast<const Literal*>(args[i].get())) kind = kBorrowLiteral;
+    if (kind < 0 && dynamic_cast<const Literal*>(args[i].get())) kind = Operand::Literal;
     borrowKind[i] = static_cast<int8_t>(kind);
     borrowSlot[i] = slot;
   }
@@ -472,7 +472,7 @@ void CallBuiltin::setBorrows() {
   for (std::size_t i = 0; i < n; ++i) {
     quickArgs[i].kind = borrowKind[i];
     quickArgs[i].slot = borrowSlot[i];
-    if (borrowKind[i] == kBorrowLiteral) quickArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
+    if (borrowKind[i] == Operand::Literal) quickArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
   }
 }
 
@@ -719,6 +719,7 @@ struct BinaryOf final : Binary {
   }
 };
 
+// Left a variable, right a literal ("n - 1", "i Mod 7"): both read in place.
 template <BinOp Op>
 struct BinaryVarLit final : VarLitBase {
   Value eval(Ctx& ctx) const override {
@@ -727,79 +728,9 @@ struct BinaryVarLit final : VarLitBase {
   }
 };
 
-// An operator with a variable operand and a variable or a literal beside it ("b - a", "2 * x",
-// "a + (b - a) * t"): the variable is read where it is, without a call through its node.
-template <BinOp Op>
-struct BinaryVar final : Binary {
-  // Each side's variable kind (see variableKind), kLiteral, or -1 when it is evaluated.
-  static constexpr int8_t kLiteral = 3;
-  int8_t leftKind = -1, rightKind = -1;
-  int leftSlot = 0, rightSlot = 0;
-  bool rightPure = false;  // the right side runs no code, so the left is read after it in place
-  const Value& operand(Ctx& ctx, int8_t kind, int slot, const Expr& node) const {
-    if (kind == kLiteral) return static_cast<const Literal&>(node).value;
-    return variableAt(ctx, kind, slot);
-  }
-  Value eval(Ctx& ctx) const override {
-    using Of = BinaryOf<Op, false>;
-    if (leftKind < 0) {
-      const Value a = left->eval(ctx);
-      return Of::apply(a, operand(ctx, rightKind, rightSlot, *right));
-    }
-    if (rightKind >= 0)
-      return Of::apply(operand(ctx, leftKind, leftSlot, *left), operand(ctx, rightKind, rightSlot, *right));
-    if (rightPure) {
-      const Value b = right->eval(ctx);
-      return Of::apply(operand(ctx, leftKind, leftSlot, *left), b);
-    }
-    const Value a = operand(ctx, leftKind, leftSlot, *left);  // a copy: the right side may change it
-    const Value b = right->eval(ctx);
-    return Of::apply(a, b);
-  }
-};
-
-template <BinOp Op>
-std::unique_ptr<Binary> makeBinaryVar(const Expr& l, const Expr& r) {
-  auto b = std::make_unique<BinaryVar<Op>>();
-  const auto kindOf = [](const Expr& e, int& slot) -> int8_t {
-    const int k = variableKind(&e, slot);
-    if (k >= 0) return static_cast<int8_t>(k);
-    return dynamic_cast<const Literal*>(&e) ? BinaryVar<Op>::kLiteral : -1;
-  };
-  b->leftKind = kindOf(l, b->leftSlot);
-  b->rightKind = kindOf(r, b->rightSlot);
-  b->rightPure = r.pure();
-  return b;
-}
-
-// A variable on either side, the other side a variable, a literal or evaluated; nullptr for
-// the operators other nodes serve (joining texts) and when neither side is a variable.
-std::unique_ptr<Binary> varNode(BinOp op, const Expr& l, const Expr& r) {
-  int slot = 0;
-  if (variableKind(&l, slot) < 0 && variableKind(&r, slot) < 0) return nullptr;
-  switch (op) {
-    case BinOp::Add:
-      return makeBinaryVar<BinOp::Add>(l, r);
-    case BinOp::Sub:
-      return makeBinaryVar<BinOp::Sub>(l, r);
-    case BinOp::Mul:
-      return makeBinaryVar<BinOp::Mul>(l, r);
-    case BinOp::Div:
-      return makeBinaryVar<BinOp::Div>(l, r);
-    case BinOp::IntDiv:
-      return makeBinaryVar<BinOp::IntDiv>(l, r);
-    case BinOp::Mod:
-      return makeBinaryVar<BinOp::Mod>(l, r);
-    case BinOp::Pow:
-      return makeBinaryVar<BinOp::Pow>(l, r);
-    default:
-      return nullptr;
-  }
-}
-
-// A variable on the left and anything but a literal on the right ("s + a(k) * b(k)",
-// "sum + Asc(c)"): the variable read without a call through its node; in place when the right
-// runs no code that could change it, else copied before the right is evaluated.
+// Left a variable, right evaluated ("s + a(k) * b(k)", "sum + Asc(c)"): the variable read
+// without a call through its node; in place when the right runs no code that could change it
+// (RightPure), else copied before the right is evaluated.
 struct VarAnyBase : Binary {
   int kind = 0;
   int slot = 0;
@@ -818,103 +749,90 @@ struct BinaryVarAny final : VarAnyBase {
     }
   }
 };
+template <BinOp Op>
+using BinaryVarPure = BinaryVarAny<Op, true>;
+template <BinOp Op>
+using BinaryVarHeld = BinaryVarAny<Op, false>;
 
-template <bool RightPure>
-std::unique_ptr<Binary> varAnyNode(BinOp op) {
-  switch (op) {
-    case BinOp::Add:
-      return std::make_unique<BinaryVarAny<BinOp::Add, RightPure>>();
-    case BinOp::Sub:
-      return std::make_unique<BinaryVarAny<BinOp::Sub, RightPure>>();
-    case BinOp::Mul:
-      return std::make_unique<BinaryVarAny<BinOp::Mul, RightPure>>();
-    case BinOp::Div:
-      return std::make_unique<BinaryVarAny<BinOp::Div, RightPure>>();
-    default:
-      return nullptr;
+// Right a variable, left a variable or evaluated ("b - a", "a + (b - a) * t"): the variables
+// read where they are, the left evaluated first.
+struct VarVarBase : Binary {
+  int8_t leftKind = Operand::None, rightKind = Operand::None;  // leftKind None: evaluated
+  int leftSlot = 0, rightSlot = 0;
+};
+
+template <BinOp Op>
+struct BinaryVar final : VarVarBase {
+  Value eval(Ctx& ctx) const override {
+    using Of = BinaryOf<Op, false>;
+    if (leftKind == Operand::None) {
+      const Value a = left->eval(ctx);
+      return Of::apply(a, variableAt(ctx, rightKind, rightSlot));
+    }
+    return Of::apply(variableAt(ctx, leftKind, leftSlot), variableAt(ctx, rightKind, rightSlot));
   }
+};
+
+template <BinOp Op>
+using BinaryLit = BinaryOf<Op, true>;
+template <BinOp Op>
+using BinaryGeneral = BinaryOf<Op, false>;
+
+// A Node<Op> for op when the list holds op; nullptr otherwise.
+template <template <BinOp> class Node, BinOp... Ops>
+std::unique_ptr<Binary> nodeFor(BinOp op, BinOps<Ops...>) {
+  std::unique_ptr<Binary> b;
+  (void)((op == Ops && (b = std::make_unique<Node<Ops>>(), true)) || ...);
+  return b;
 }
 
-std::unique_ptr<Binary> varLitNode(BinOp op) {
-  switch (op) {
-    case BinOp::Add:
-      return std::make_unique<BinaryVarLit<BinOp::Add>>();
-    case BinOp::Sub:
-      return std::make_unique<BinaryVarLit<BinOp::Sub>>();
-    case BinOp::Mul:
-      return std::make_unique<BinaryVarLit<BinOp::Mul>>();
-    case BinOp::Div:
-      return std::make_unique<BinaryVarLit<BinOp::Div>>();
-    case BinOp::IntDiv:
-      return std::make_unique<BinaryVarLit<BinOp::IntDiv>>();
-    case BinOp::Mod:
-      return std::make_unique<BinaryVarLit<BinOp::Mod>>();
-    default:
-      return nullptr;
+// The special form for an arithmetic operator, by the kinds of its operands (V a variable, L
+// a literal, E evaluated); nullptr for the general form:
+//   left \ right   L                V                E
+//   V              BinaryVarLit     BinaryVar        BinaryVarAny (pure or held)
+//   E              BinaryOf<true>   BinaryVar        - (general)
+std::unique_ptr<Binary> specialBinary(BinOp op, const Expr& l, const Expr& r) {
+  int leftSlot = 0, rightSlot = 0;
+  const int leftKind = variableKind(&l, leftSlot);
+  const int rightKind = variableKind(&r, rightSlot);
+  const bool literalRight = dynamic_cast<const Literal*>(&r) != nullptr;
+  if (literalRight) {
+    auto b = leftKind == Operand::None ? nullptr : nodeFor<BinaryVarLit>(op, ArithmeticOps{});
+    if (!b) return nodeFor<BinaryLit>(op, AllBinOps{});
+    static_cast<VarLitBase&>(*b).kind = leftKind;
+    static_cast<VarLitBase&>(*b).slot = leftSlot;
+    return b;
   }
-}
-
-template <bool L>
-std::unique_ptr<Binary> binaryNode(BinOp op) {
-  switch (op) {
-    case BinOp::Add:
-      return std::make_unique<BinaryOf<BinOp::Add, L>>();
-    case BinOp::Sub:
-      return std::make_unique<BinaryOf<BinOp::Sub, L>>();
-    case BinOp::Mul:
-      return std::make_unique<BinaryOf<BinOp::Mul, L>>();
-    case BinOp::Div:
-      return std::make_unique<BinaryOf<BinOp::Div, L>>();
-    case BinOp::IntDiv:
-      return std::make_unique<BinaryOf<BinOp::IntDiv, L>>();
-    case BinOp::Mod:
-      return std::make_unique<BinaryOf<BinOp::Mod, L>>();
-    case BinOp::Pow:
-      return std::make_unique<BinaryOf<BinOp::Pow, L>>();
-    case BinOp::Concat:
-      return std::make_unique<BinaryOf<BinOp::Concat, L>>();
-    case BinOp::And:
-      return std::make_unique<BinaryOf<BinOp::And, L>>();
-    case BinOp::Or:
-      return std::make_unique<BinaryOf<BinOp::Or, L>>();
-    case BinOp::Xor:
-      return std::make_unique<BinaryOf<BinOp::Xor, L>>();
-    case BinOp::Eqv:
-      return std::make_unique<BinaryOf<BinOp::Eqv, L>>();
-    case BinOp::Imp:
-      return std::make_unique<BinaryOf<BinOp::Imp, L>>();
+  if (rightKind != Operand::None) {
+    auto b = nodeFor<BinaryVar>(op, ArithmeticOps{});
+    if (b) {
+      auto& v = static_cast<VarVarBase&>(*b);
+      v.leftKind = static_cast<int8_t>(leftKind);
+      v.leftSlot = leftSlot;
+      v.rightKind = static_cast<int8_t>(rightKind);
+      v.rightSlot = rightSlot;
+    }
+    return b;
   }
-  return nullptr;
+  if (leftKind == Operand::None) return nullptr;
+  auto b =
+      r.pure() ? nodeFor<BinaryVarPure>(op, ArithmeticOps{}) : nodeFor<BinaryVarHeld>(op, ArithmeticOps{});
+  if (b) {
+    static_cast<VarAnyBase&>(*b).kind = leftKind;
+    static_cast<VarAnyBase&>(*b).slot = leftSlot;
+  }
+  return b;
 }
 
 }  // namespace
 
-ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right) {
+ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right, bool specialForms) {
   // Brackets only group: an operand is the expression inside them.
   while (auto* p = dynamic_cast<Paren*>(left.get())) left = std::move(p->inner);
   while (auto* p = dynamic_cast<Paren*>(right.get())) right = std::move(p->inner);
-  // A literal right operand is read in place, without a call.
-  const bool literalRight = dynamic_cast<const Literal*>(right.get()) != nullptr;
-  int slot = 0;
-  const int kind = variableKind(left.get(), slot);
   std::unique_ptr<Binary> b;
-  if (kind >= 0) {
-    if (literalRight) {
-      b = varLitNode(op);
-      if (b) {
-        static_cast<VarLitBase*>(b.get())->kind = kind;
-        static_cast<VarLitBase*>(b.get())->slot = slot;
-      }
-    } else {
-      b = right->pure() ? varAnyNode<true>(op) : varAnyNode<false>(op);
-      if (b) {
-        static_cast<VarAnyBase*>(b.get())->kind = kind;
-        static_cast<VarAnyBase*>(b.get())->slot = slot;
-      }
-    }
-  }
-  if (!b) b = varNode(op, *left, *right);
-  if (!b) b = literalRight ? binaryNode<true>(op) : binaryNode<false>(op);
+  if (specialForms) b = specialBinary(op, *left, *right);
+  if (!b) b = nodeFor<BinaryGeneral>(op, AllBinOps{});
   b->op = op;
   b->concat = op == BinOp::Concat;
   b->depth = std::max(left->depth, right->depth) + 1;
@@ -935,16 +853,16 @@ inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
 void InPlace::set(const Expr* e) {
   node = e;
   kind = static_cast<int8_t>(variableKind(e, slot));
-  if (kind >= 0) return;
-  if (dynamic_cast<const struct Literal*>(e)) {
-    kind = Literal;
+  if (kind != Operand::None) return;
+  if (dynamic_cast<const Literal*>(e)) {
+    kind = Operand::Literal;
   } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->quick) {
-    kind = Element;
+    kind = Operand::Element;
   }
 }
 
 [[gnu::always_inline]] inline int Compare::compare(Ctx& ctx, bool& isNull) const {
-  if (leftIn.kind != InPlace::None) {
+  if (leftIn.kind != Operand::None) {
     // Nothing on the right runs code, so both operands are read where they are.
     Value ta, tb;
     const Value* a = leftIn.get(ctx, ta);
@@ -1008,15 +926,15 @@ Value Compare::eval(Ctx& ctx) const {
 void Compare::setLead() {
   lead = Lead::None;
   const Value* literal =
-      rightIn.kind == InPlace::Literal ? &static_cast<const Literal*>(rightIn.node)->value : nullptr;
+      rightIn.kind == Operand::Literal ? &static_cast<const Literal*>(rightIn.node)->value : nullptr;
   const bool whole = literal && (literal->type() == VType::Integer || literal->type() == VType::Long);
-  if (literal && leftIn.kind >= 0 && leftIn.kind <= 2) {
+  if (literal && Operand::isVariable(leftIn.kind)) {
     if (whole) lead = Lead::VarWhole;
     if (literal->isString()) lead = Lead::VarText;
-  } else if (literal && leftIn.kind == InPlace::None && !left->readsInPlace && whole) {
+  } else if (literal && leftIn.kind == Operand::None && !left->readsInPlace && whole) {
     lead = Lead::ComputedWhole;
   }
-  if (lead == Lead::None && leftIn.kind != InPlace::None) lead = Lead::BothInPlace;
+  if (lead == Lead::None && leftIn.kind != Operand::None) lead = Lead::BothInPlace;
   switch (lead) {
     case Lead::VarWhole:
       testFn = testLead<Lead::VarWhole>;
@@ -1075,7 +993,7 @@ template bool Compare::testLead<Compare::Lead::None>(const Compare&, Ctx&);  // 
 bool Compare::test(Ctx& ctx) const { return testFn(*this, ctx); }
 
 bool Compare::testOperands(Ctx& ctx) const {
-  if (leftIn.kind != InPlace::None) {
+  if (leftIn.kind != Operand::None) {
     // Whole numbers or texts read in place ("n < 2", c = " ", a(j) > a(j + 1)): decided here.
     Value ta, tb;
     const Value* a = leftIn.get(ctx, ta);
@@ -1086,7 +1004,7 @@ bool Compare::testOperands(Ctx& ctx) const {
       if (realPair(*a, *b, x, y)) return holds(op, threeWay(x, y));
       if (a->isString() && b->isString()) return holds(op, compareTexts(op, a->str(), b->str()));
     }
-  } else if (rightIn.kind != InPlace::None && !left->readsInPlace) {
+  } else if (rightIn.kind != Operand::None && !left->readsInPlace) {
     // A computed left and a plain right ("InStr(v, c) > 0"): the right read where it is.
     const Value a = left->eval(ctx);
     Value tb;

@@ -1,5 +1,32 @@
 #pragma once
 // The node types of the resolved tree.
+//
+// Besides the general form of each construct the parser builds special forms for the commonest
+// shapes, each giving the same results with fewer calls through nodes. Each reads its operands
+// by Operand kind (Runtime.h) and, for binary operators, serves the operators of one list
+// below. With Engine::specialForms off the parser builds only the general forms (a test runs
+// the conformance programs both ways and compares them).
+//
+//   general form           special form             when
+//   ---------------------  -----------------------  -----------------------------------------
+//   BinaryOf<Op, false>    BinaryOf<Op, true>       right a literal (AllBinOps)
+//     (both evaluated)     BinaryVarLit<Op>         left a variable, right a literal
+//                          BinaryVarAny<Op, Pure>   left a variable, right evaluated
+//                          BinaryVar<Op>            right a variable, left a variable or
+//                                                   evaluated (these three ArithmeticOps;
+//                                                   specialBinary in Nodes.cpp has the table)
+//   Compare::compare       leftIn / rightIn and     operands that are variables, literals or
+//                          testLead's leads         elements found in place
+//   CallBuiltin::evalFull  borrowKind               arguments read in place
+//     (values made)        QuickCall, QuickCallHeld a built-in with a quick form
+//   Index::evalGeneral     Index::quick             an array variable with one or two indices,
+//                                                   each a variable or "v + k"
+//   Assign                 AssignLocal, ...Global   a local or global variable
+//                          AssignElement, ...Cell   an element with Index::quick
+//                          StepVariable             v = v + k or v = v - k (makeStepAssign)
+//                          CopyVariable             v = w (makeCopyAssign)
+//                          AppendAssign             v = v & x & ...
+//   IfStmt (arm's test)    IfStmt::firstCompare     the first condition a comparison
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,7 +82,7 @@ struct LocalVar final : Expr {
   int slot;
   explicit LocalVar(int s) : slot(s) {
     readsInPlace = true;
-    variable = 0;
+    variable = Operand::Local;
   }
   Value eval(Ctx& ctx) const override { return ctx.storage[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.storage[slot]; }
@@ -69,7 +96,7 @@ struct ParamVar final : Expr {
   int slot;
   explicit ParamVar(int s) : slot(s) {
     readsInPlace = true;
-    variable = 1;
+    variable = Operand::Param;
   }
   Value eval(Ctx& ctx) const override { return *ctx.slots[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return *ctx.slots[slot]; }
@@ -82,7 +109,7 @@ struct GlobalVar final : Expr {
   int slot;
   explicit GlobalVar(int s) : slot(s) {
     readsInPlace = true;
-    variable = 2;
+    variable = Operand::Global;
   }
   Value eval(Ctx& ctx) const override { return ctx.globals[slot]; }
   const Value& read(Ctx& ctx, Value&) const override { return ctx.globals[slot]; }
@@ -91,24 +118,25 @@ struct GlobalVar final : Expr {
   void assign(Ctx& ctx, Value v) const override { storeInto(*location(ctx), std::move(v)); }
 };
 
-// The slot a variable node names: 0 for locals, 1 for parameters, 2 for globals; -1 otherwise.
+// The Operand kind of a variable node (Local, Param or Global) and its slot; Operand::None for
+// any other node.
 inline int variableKind(const Expr* e, int& slot) {
   switch (e->variable) {
-    case 0:
-      return slot = static_cast<const LocalVar*>(e)->slot, 0;
-    case 1:
-      return slot = static_cast<const ParamVar*>(e)->slot, 1;
-    case 2:
-      return slot = static_cast<const GlobalVar*>(e)->slot, 2;
+    case Operand::Local:
+      return slot = static_cast<const LocalVar*>(e)->slot, Operand::Local;
+    case Operand::Param:
+      return slot = static_cast<const ParamVar*>(e)->slot, Operand::Param;
+    case Operand::Global:
+      return slot = static_cast<const GlobalVar*>(e)->slot, Operand::Global;
     default:
-      return -1;
+      return Operand::None;
   }
 }
 
 // The variable of a kind and slot as variableKind reports them.
 inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
-  if (kind == 1) return *ctx.slots[slot];
-  if (kind == 0) return ctx.storage[slot];
+  if (kind == Operand::Param) return *ctx.slots[slot];
+  if (kind == Operand::Local) return ctx.storage[slot];
   return ctx.globals[slot];
 }
 
@@ -132,13 +160,13 @@ struct Index final : Expr {
   Index() { readsInPlace = true; }
   ExprPtr base;
   std::vector<ExprPtr> args;
-  // With one or two indices: the base and each index when they are variables (see
-  // variableKind), read in place without calls through their nodes; -1 otherwise. Set by
+  // With one or two indices: the base and each index when they are variables (their Operand
+  // kinds), read in place without calls through their nodes; Operand::None otherwise. Set by
   // setFastPaths.
-  int baseKind = -1, baseSlot = 0;
+  int baseKind = Operand::None, baseSlot = 0;
   // An index "v + k" or "v - k" with a whole literal k is read as the variable v and argAdd
   // (k or -k) while v holds a whole number.
-  int argKind[2] = {-1, -1}, argSlot[2] = {0, 0};
+  int argKind[2] = {Operand::None, Operand::None}, argSlot[2] = {0, 0};
   int32_t argAdd[2] = {0, 0};
   void setFastPaths();
   int32_t indexAt(Ctx& ctx, std::size_t i) const {
@@ -172,9 +200,9 @@ struct Index final : Expr {
     return smallArrayOffset(loc, ix, N);
   }
   [[gnu::always_inline]] Value* baseLocation(Ctx& ctx) const {
-    if (baseKind == 0) return &ctx.storage[baseSlot];
-    if (baseKind == 1) return ctx.slots[baseSlot];
-    if (baseKind == 2) return &ctx.globals[baseSlot];
+    if (baseKind == Operand::Local) return &ctx.storage[baseSlot];
+    if (baseKind == Operand::Param) return ctx.slots[baseSlot];
+    if (baseKind == Operand::Global) return &ctx.globals[baseSlot];
     return base->location(ctx);
   }
   Value eval(Ctx& ctx) const override;
@@ -205,14 +233,13 @@ struct CallUser final : Expr {
 struct CallBuiltin : Expr {
   int id;
   std::vector<ExprPtr> args;
-  // Per argument: the variable's kind (see variableKind) or kBorrowLiteral when the built-in
-  // may read it in place, -1 when the argument is evaluated into a value of its own. A variable is read in
+  // Per argument: its Operand kind (a variable or a literal) when the built-in may read it in
+  // place, Operand::None when it is evaluated into a value of its own. A variable is read in
   // place only when no later argument can run code that changes it. Set by setBorrows.
   std::vector<int8_t> borrowKind;
   std::vector<int> borrowSlot;
-  static constexpr int8_t kBorrowLiteral = 3;  // a literal argument, read in place
-  BuiltinFn direct = nullptr;                  // see directBuiltin
-  BuiltinQuickFn quick = nullptr;              // see quickBuiltin; only with every argument read in place
+  BuiltinFn direct = nullptr;          // see directBuiltin
+  BuiltinQuickFn quick = nullptr;      // see quickBuiltin; only with every argument read in place
   BuiltinQuickFn quickHeld = nullptr;  // the same when some arguments are evaluated (see specialiseCall)
   bool allBorrowed = false;            // every argument read in place
   // With `quick`: each argument's place, kept here so that finding it takes no loads from the
@@ -225,7 +252,8 @@ struct CallBuiltin : Expr {
     const Value* get(Ctx& ctx) const { return fixed ? fixed : &variableAt(ctx, kind, slot); }
   };
   QuickArg quickArgs[kQuickArgsMax];
-  void setBorrows();
+  // With inPlace false, every argument is evaluated and no quick form is chosen.
+  void setBorrows(bool inPlace);
   Value eval(Ctx& ctx) const override;
   Value evalFull(Ctx& ctx) const;
   // A quick form runs no script code, and its arguments are variables and literals.
@@ -237,8 +265,8 @@ struct CallBuiltin : Expr {
   }
   // Argument i where it is, when borrowKind[i] says it is read in place.
   const Value* borrowed(Ctx& ctx, std::size_t i) const {
-    return borrowKind[i] == kBorrowLiteral ? &static_cast<const Literal&>(*args[i]).value
-                                           : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
+    return borrowKind[i] == Operand::Literal ? &static_cast<const Literal&>(*args[i]).value
+                                             : &variableAt(ctx, borrowKind[i], borrowSlot[i]);
   }
 };
 
@@ -272,13 +300,24 @@ struct Member final : Expr {
 
 enum class BinOp : uint8_t { Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat, And, Or, Xor, Eqv, Imp };
 
+// Lists of operators, each the set a family of nodes serves (see makeBinary).
+template <BinOp... Ops>
+struct BinOps {};
+using ArithmeticOps =
+    BinOps<BinOp::Add, BinOp::Sub, BinOp::Mul, BinOp::Div, BinOp::IntDiv, BinOp::Mod, BinOp::Pow>;
+using AllBinOps =
+    BinOps<BinOp::Add, BinOp::Sub, BinOp::Mul, BinOp::Div, BinOp::IntDiv, BinOp::Mod, BinOp::Pow,
+           BinOp::Concat, BinOp::And, BinOp::Or, BinOp::Xor, BinOp::Eqv, BinOp::Imp>;
+
 // A binary operator; each operator is its own subclass (see makeBinary).
 struct Binary : Expr {
   BinOp op;
   ExprPtr left, right;
   bool pure() const override { return left->pure() && right->pure(); }
 };
-ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right);
+// The node for "left op right": a special form when one applies and specialForms is on, else
+// the general form.
+ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right, bool specialForms = true);
 
 // Integer or Long on both sides: the common case of counters and indices.
 inline bool bothWhole(const Value& a, const Value& b) {
@@ -318,16 +357,16 @@ enum class CmpOp : uint8_t { Eq, Ne, Lt, Le, Gt, Ge, Is };
 // An operand read where it is, without a call through its node: a variable, a literal or an
 // element that Index::quickOffset finds.
 struct InPlace {
-  enum : int8_t { None = -1, Literal = 3, Element = 4 };  // else a kind of variableKind
-  int8_t kind = None;
+  int8_t kind = Operand::None;  // a variable's kind, Literal or Element
+
   int slot = 0;
   const Expr* node = nullptr;
   void set(const Expr* e);
   // nullptr when an element is not where quickOffset looks (the node then evaluates it). An
   // element of a compact array is made in `tmp`.
   [[gnu::always_inline]] const Value* get(Ctx& ctx, Value& tmp) const {
-    if (kind == Literal) return &static_cast<const struct Literal*>(node)->value;
-    if (kind == Element) {
+    if (kind == Operand::Literal) return &static_cast<const Literal*>(node)->value;
+    if (kind == Operand::Element) {
       Value* loc = nullptr;
       const std::ptrdiff_t at = static_cast<const Index*>(node)->quickOffset(ctx, loc);
       if (at < 0) return nullptr;
@@ -344,7 +383,7 @@ struct Compare final : Expr {
   CmpOp op;
   ExprPtr left, right;
   // Both operands read in place when each is a variable, a literal or a simple element (set
-  // by the parser, not for Is); left.kind is None otherwise.
+  // by the parser, not for Is); leftIn.kind is Operand::None otherwise.
   InPlace leftIn, rightIn;
   bool rightPure = false;  // the right operand runs no code, so the left may be read in place
   Value eval(Ctx& ctx) const override;

@@ -32,7 +32,7 @@ struct Word {
   bool operator==(const char* keyword) const { return text[0] == keyword[0] && text.compare(keyword) == 0; }
 };
 
-ExprPtr index(ExprPtr base, std::vector<ExprPtr> args);
+ExprPtr index(bool specialForms, ExprPtr base, std::vector<ExprPtr> args);
 
 }  // namespace
 
@@ -363,12 +363,7 @@ StmtPtr Parser::parseStatement(bool singleLine) {
       s = parseDim(false);
     }
   } else if (w == "erase") {
-    next();
-    const Token nameTok = peek();
-    const std::string name = expectIdent();
-    auto e = std::make_unique<EraseStmt>();
-    e->target = resolveTarget(name, nullptr, nameTok);
-    s = std::move(e);
+    s = parseErase();
   } else if (w == "redim") {
     next();
     s = parseDim(true);
@@ -398,27 +393,7 @@ StmtPtr Parser::parseStatement(bool singleLine) {
     next();
     s = parseNameStatement();
   } else if (w == "call") {
-    next();
-    // "Call (((f))) (x)": the name in brackets is the name.
-    const std::size_t brackets = bracketedName(false);
-    for (std::size_t i = 0; i < brackets; ++i) next();
-    const Token& nameTok = peek();
-    const std::string name = expectIdent();
-    for (std::size_t i = 0; i < brackets; ++i) next();
-    ScriptObject* known = knownObject(name);
-    if (peek().kind == Tok::Dot) {
-      ExprPtr base = resolveValue(name, nullptr, nameTok);
-      ExprPtr call = parseMemberChain(std::move(base), known);
-      auto st = std::make_unique<ExprStmt>();
-      st->expr = std::move(call);
-      s = std::move(st);
-    } else {
-      std::vector<ExprPtr> args;
-      if (peek().kind == Tok::LParen) args = parseParenArgs();
-      auto st = std::make_unique<ExprStmt>();
-      st->expr = resolveCall(name, std::move(args), nameTok);
-      s = std::move(st);
-    }
+    s = parseCallStatement();
   } else if (isReserved(w.text)) {
     fail(err::ExpectedStatement);
   } else {
@@ -432,7 +407,38 @@ StmtPtr Parser::parseStatement(bool singleLine) {
   return s;
 }
 
+StmtPtr Parser::parseErase() {
+  next();  // Erase
+  const Token nameTok = peek();
+  const std::string name = expectIdent();
+  auto e = std::make_unique<EraseStmt>();
+  e->target = resolveTarget(name, nullptr, nameTok);
+  return e;
+}
+
+StmtPtr Parser::parseCallStatement() {
+  next();  // Call
+  // "Call (((f))) (x)": the name in brackets is the name.
+  const std::size_t brackets = bracketedName(false);
+  for (std::size_t i = 0; i < brackets; ++i) next();
+  const Token& nameTok = peek();
+  const std::string name = expectIdent();
+  for (std::size_t i = 0; i < brackets; ++i) next();
+  ScriptObject* known = knownObject(name);
+  auto st = std::make_unique<ExprStmt>();
+  if (peek().kind == Tok::Dot) {
+    ExprPtr base = resolveValue(name, nullptr, nameTok);
+    st->expr = parseMemberChain(std::move(base), known);
+  } else {
+    std::vector<ExprPtr> args;
+    if (peek().kind == Tok::LParen) args = parseParenArgs();
+    st->expr = resolveCall(name, std::move(args), nameTok);
+  }
+  return st;
+}
+
 StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
+  if (!eng_.specialForms) return generalAssign(std::move(target), std::move(value));
   // v = v & x & y becomes an in-place append when v is the leftmost operand.
   Expr* leftmost = value.get();
   std::size_t pieces = 0;
@@ -463,13 +469,13 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
   if (StmtPtr copy = makeCopyAssign(*target, value)) return copy;
   int slot;
   const int kind = variableKind(target.get(), slot);
-  if (kind == 0) {
+  if (kind == Operand::Local) {
     auto s = std::make_unique<AssignLocal>();
     s->slot = slot;
     s->value = std::move(value);
     return s;
   }
-  if (kind == 2) {
+  if (kind == Operand::Global) {
     auto s = std::make_unique<AssignGlobal>();
     s->slot = slot;
     s->value = std::move(value);
@@ -492,6 +498,10 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     s->value = std::move(value);
     return s;
   }
+  return generalAssign(std::move(target), std::move(value));
+}
+
+StmtPtr Parser::generalAssign(ExprPtr target, ExprPtr value) {
   auto s = std::make_unique<Assign>();
   s->target = std::move(target);
   s->value = std::move(value);
@@ -514,7 +524,8 @@ StmtPtr Parser::parseNameStatement() {
     if (peek().kind == Tok::LParen) {
       // "a(i)(j) = v" or "f(x)(i)": an element of an element or of a call's result.
       ExprPtr e = resolveValue(name, &args, nameTok);
-      while (peek().kind == Tok::LParen) e = finish(index(std::move(e), parseParenArgs()), nameTok);
+      while (peek().kind == Tok::LParen)
+        e = finish(index(eng_.specialForms, std::move(e), parseParenArgs()), nameTok);
       if (peek().kind == Tok::Eq) {
         next();
         return makeAssign(std::move(e), parseExpr());
@@ -664,6 +675,11 @@ StmtPtr Parser::parseConst() {
   return nullptr;  // constants are known before the code runs
 }
 
+// The first condition when it is a comparison, for IfStmt to test without a virtual call.
+const Compare* Parser::firstCompareOf(const IfStmt& s) const {
+  return eng_.specialForms ? dynamic_cast<const Compare*>(s.arms.front().first.get()) : nullptr;
+}
+
 StmtPtr Parser::parseIf() {
   next();  // If
   auto s = std::make_unique<IfStmt>();
@@ -675,7 +691,7 @@ StmtPtr Parser::parseIf() {
     // optional "End If".
     Block then = parseBlock(true);
     s->arms.emplace_back(std::move(cond), std::move(then));
-    s->firstCompare = dynamic_cast<const Compare*>(s->arms.front().first.get());
+    s->firstCompare = firstCompareOf(*s);
     if (atKw("else")) {
       next();
       s->elseBlock = parseBlock(true);
@@ -689,7 +705,7 @@ StmtPtr Parser::parseIf() {
   }
   Block then = parseBlock();
   s->arms.emplace_back(std::move(cond), std::move(then));
-  s->firstCompare = dynamic_cast<const Compare*>(s->arms.front().first.get());
+  s->firstCompare = firstCompareOf(*s);
   for (;;) {
     if (atKw("elseif")) {
       next();
@@ -869,7 +885,7 @@ ExprPtr Parser::finish(ExprPtr e, const Token& at) {
 }
 
 ExprPtr Parser::binary(BinOp op, ExprPtr l, ExprPtr r, const Token& at) {
-  return finish(makeBinary(op, std::move(l), std::move(r)), at);
+  return finish(makeBinary(op, std::move(l), std::move(r), eng_.specialForms), at);
 }
 
 ExprPtr Parser::parseExpr() {
@@ -939,10 +955,10 @@ ExprPtr Parser::parseCompare() {
     c->depth = std::max(l->depth, c->right->depth) + 1;
     c->left = std::move(l);
     c->rightPure = c->right->pure();
-    if (op != CmpOp::Is) {
+    if (op != CmpOp::Is && eng_.specialForms) {
       c->leftIn.set(c->left.get());
       c->rightIn.set(c->right.get());
-      if (c->rightIn.kind == InPlace::None) c->leftIn.kind = InPlace::None;
+      if (c->rightIn.kind == Operand::None) c->leftIn.kind = Operand::None;
       c->setLead();
     }
     l = finish(std::move(c), at);
@@ -1128,7 +1144,8 @@ ExprPtr Parser::parseNameExpr(const Token nameTok) {
     e = resolveValue(name, &args, nameTok);
     known = nullptr;
     // An element of what a call or an element gives: "Split(s)(0)", "a(i)(j)".
-    while (peek().kind == Tok::LParen) e = finish(index(std::move(e), parseParenArgs()), nameTok);
+    while (peek().kind == Tok::LParen)
+      e = finish(index(eng_.specialForms, std::move(e), parseParenArgs()), nameTok);
   } else {
     e = resolveValue(name, nullptr, nameTok);
   }
@@ -1224,7 +1241,7 @@ ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, 
   for (const auto& a : args) depth = std::max(depth, a->depth);
   c->depth = depth + 1;
   c->args = std::move(args);
-  c->setBorrows();
+  c->setBorrows(eng_.specialForms);
   return finish(specialiseCall(std::move(c)), at);
 }
 
@@ -1242,14 +1259,14 @@ void classifyArgs(CallUser& c) {
   }
 }
 
-ExprPtr index(ExprPtr base, std::vector<ExprPtr> args) {
+ExprPtr index(bool specialForms, ExprPtr base, std::vector<ExprPtr> args) {
   auto ix = std::make_unique<Index>();
   int depth = 0;
   for (const auto& a : args) depth = std::max(depth, a->depth);
   ix->depth = depth + 1;
   ix->base = std::move(base);
   ix->args = std::move(args);
-  ix->setFastPaths();
+  if (specialForms) ix->setFastPaths();
   return ix;
 }
 }  // namespace
@@ -1260,7 +1277,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
   if (!selfCall && scope_->isProc && name == scope_->funcName)
     var = std::make_unique<LocalVar>(scope_->resultSlot);
   if (var || (!selfCall && findVariable(name, var))) {
-    if (args) var = index(std::move(var), std::move(*args));
+    if (args) var = index(eng_.specialForms, std::move(var), std::move(*args));
     return finish(std::move(var), at);
   }
   if (auto p = eng_.procIndex.find(name); p != eng_.procIndex.end()) {
@@ -1305,7 +1322,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
 ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at) {
   ExprPtr var;
   if (findVariable(name, var)) {
-    if (!args.empty()) var = index(std::move(var), std::move(args));
+    if (!args.empty()) var = index(eng_.specialForms, std::move(var), std::move(args));
     return finish(std::move(var), at);
   }
   if (auto p = eng_.procIndex.find(name); p == eng_.procIndex.end()) {
@@ -1340,7 +1357,7 @@ ExprPtr Parser::resolveTarget(const std::string& name, std::vector<ExprPtr>* arg
       return finish(std::make_unique<Failing>(err::IllegalAssignment), at);
     var = declareVariable(name);
   }
-  if (args) var = index(std::move(var), std::move(*args));
+  if (args) var = index(eng_.specialForms, std::move(var), std::move(*args));
   return finish(std::move(var), at);
 }
 

@@ -76,7 +76,12 @@ class Parser {
   StmtPtr parseWhile();
   StmtPtr parseExit();
   StmtPtr parseOnError();
+  StmtPtr parseErase();
+  StmtPtr parseCallStatement();
+  const Compare* firstCompareOf(const IfStmt& s) const;
+  // An assignment in its special form when one applies (see Nodes.h), else generalAssign's.
   StmtPtr makeAssign(ExprPtr target, ExprPtr value);
+  StmtPtr generalAssign(ExprPtr target, ExprPtr value);
 
   // Expressions.
   ExprPtr parseExpr();

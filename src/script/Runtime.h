@@ -35,14 +35,22 @@ struct Ctx {
 
 enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 
+// Where a special form reads an operand without a call through its node (see Nodes.h): a
+// variable in one of its three stores, a literal's value, or an array element found in place;
+// None when the operand is evaluated through its node.
+struct Operand {
+  enum Kind : int8_t { None = -1, Local = 0, Param = 1, Global = 2, Literal = 3, Element = 4 };
+  static bool isVariable(int kind) { return kind >= Local && kind <= Global; }
+};
+
 struct Expr {
   int line = 0;
   int column = 0;
-  int depth = 1;              // height of the subtree, bounded by the parser
-  bool literal = false;       // a number or text literal (decides text-number comparisons)
-  bool concat = false;        // a Binary "&": chains of them are joined in one step
-  bool readsInPlace = false;  // overrides read: a variable, an element or a literal
-  int8_t variable = -1;       // a variable node's kind (see variableKind), -1 for other nodes
+  int depth = 1;                    // height of the subtree, bounded by the parser
+  bool literal = false;             // a number or text literal (decides text-number comparisons)
+  bool concat = false;              // a Binary "&": chains of them are joined in one step
+  bool readsInPlace = false;        // overrides read: a variable, an element or a literal
+  int8_t variable = Operand::None;  // a variable node's Operand kind: Local, Param or Global
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
@@ -155,6 +163,9 @@ struct Engine {
   std::unordered_map<std::string, int> procIndex;
   std::vector<AddedObject> objects;
   bool optionExplicit = false;
+  // Whether the parser builds the special forms (Nodes.h) or only the general forms they stand
+  // for; off only to check that both give the same results.
+  bool specialForms = true;
 
   // Call stack of values.
   static constexpr std::size_t kStackSlots = 1u << 15;

@@ -257,15 +257,19 @@ Value ScriptControl::eval(const std::string& expression) {
   });
 }
 
+void ScriptControl::setSpecialForms(bool on) { eng_->specialForms = on; }
+
 void ScriptControl::reset() {
   if (cache_->busy) {
     error_ = unlocatedError(err::InvalidCall, errorDescription(err::InvalidCall));
     throw locatedCopy(error_);
   }
   ScriptHost* host = eng_->host;
+  const bool specialForms = eng_->specialForms;
   cache_->clear();
   eng_ = std::make_unique<Engine>();
   eng_->host = host;
+  eng_->specialForms = specialForms;
   error_ = ScriptErrorInfo();
 }
 

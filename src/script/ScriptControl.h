@@ -50,7 +50,7 @@ class ScriptControl {
   // parsing declared no name is cached too, so running it again costs no parsing.
   void executeStatement(const std::string& statement);
 
-  // Forgets all code, variables and objects; the host, time limit and language stay.
+  // Forgets all code, variables and objects; the host, time limit, language and forms stay.
   void reset();
 
   // The last error; number 0 after a successful operation.
@@ -60,6 +60,10 @@ class ScriptControl {
   // Time limit of one operation in milliseconds; 0 or less means none. Default 10000.
   void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
   int timeout() const { return timeoutMs_; }
+
+  // Whether code added from now on is built with the engine's special forms (the default) or
+  // with only the general forms they stand for; the results must be the same (tests check it).
+  void setSpecialForms(bool on);
 
   // Asks a running operation to end with error "Script stopped"; safe from any thread.
   void requestStop();

@@ -1,7 +1,8 @@
 #pragma once
 // Table-driven conformance checks: a program runs on a fresh engine with "Output", and what
 // it shows is compared with what the language gives. A run-time or syntax error ends the
-// shown lines with "error N@L" (number and line).
+// shown lines with "error N@L" (number and line). Every program also runs with the engine's
+// special forms off (only the general forms built), and must show the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,9 +17,10 @@ struct ConformanceCase {
   const char* shown;  // lines joined by "|"
 };
 
-inline std::string conformanceRun(const char* code) {
+inline std::string conformanceRun(const char* code, bool specialForms = true) {
   EngineWithOutput e;
   e.engine.setTimeout(5000);
+  e.engine.setSpecialForms(specialForms);
   try {
     return e.run(code);
   } catch (const ScriptException& ex) {
@@ -39,5 +41,10 @@ inline std::string conformanceName(const ::testing::TestParamInfo<ConformanceCas
   class Suite : public ::testing::TestWithParam<zv::script::testing::ConformanceCase> {};                 \
   TEST_P(Suite, ShowsWhatTheLanguageGives) {                                                              \
     EXPECT_EQ(zv::script::testing::conformanceRun(GetParam().code), GetParam().shown) << GetParam().code; \
+  }                                                                                                       \
+  TEST_P(Suite, GeneralFormsShowTheSame) {                                                                \
+    EXPECT_EQ(zv::script::testing::conformanceRun(GetParam().code, false),                                \
+              zv::script::testing::conformanceRun(GetParam().code))                                       \
+        << GetParam().code;                                                                               \
   }                                                                                                       \
   INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::Values(__VA_ARGS__), zv::script::testing::conformanceName)
