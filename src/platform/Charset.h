@@ -27,6 +27,11 @@ inline QString AngleLetter() { return QString(Chr1252(248)); }
 inline QString OneQuarterSign() { return QString(Chr1252(188)); }
 // The one-half sign (code 189).
 inline QString OneHalfSign() { return QString(Chr1252(189)); }
+// The micro sign (code 181).
+inline QString MicroSign() { return QString(Chr1252(181)); }
+// The Greek small letter sigma of a standard deviation (U+03C3); the code page has no code for
+// it, so a file gets "?".
+inline QString SigmaLetter() { return QString(QChar(0x03C3)); }
 
 // Decodes text read from a file, byte by byte.
 QString FromWindows1252(const QByteArray& bytes);

@@ -4,6 +4,11 @@
 // evenly distributed random values, sampling, correlation, moving averages and seasonal
 // variation. Almost every sub-topic works on random data that the window makes itself; the
 // extra buttons deal new values, toss, throw or spin, and the worked example follows.
+// DataAnalysis.cpp holds the sub-topic table and the events; the pages lie in one source a
+// family of sub-topics: DataAnalysisFrequency (frequency, pie chart), DataAnalysisProbability,
+// DataAnalysisDistribution (standard deviation, sampling, even distribution),
+// DataAnalysisQuartiles (quartiles, cumulative frequency) and DataAnalysisTrends (correlation,
+// moving average, seasonality).
 #include <QVariant>
 #include <array>
 #include <cstdint>
@@ -103,6 +108,8 @@ class DataAnalysis : public TopicWindow {
   void newPairs();
   // New raw fractions for the even-distribution page.
   void newEvenFractions();
+  // The next random number as the pages use it, uniform in [0, 1).
+  static double nextRandom();
   // One spin of the pointer game, drawn straight onto the page; "New Balls".
   void spinPointer();
   void newGame();
@@ -142,12 +149,6 @@ class DataAnalysis : public TopicWindow {
   void fillChartWindow(const std::vector<LegendWord>& legend, const std::vector<std::vector<QVariant>>& table,
                        const std::vector<int16_t>& colours, const QString& xTitle,
                        std::optional<int16_t> labelRows = std::nullopt);
-  // The normal curve of the standard-deviation and sampling pages: heights 1 to 50 (element 0
-  // stays 0), mean 50 and sigma 14.
-  static std::array<double, 51> NormalCurveHeights();
-  // One standard-deviation span: a tick, a dimension line labelled "±" label "σ" about
-  // 2 x halfLength long, and a closing tick.
-  void DrawSigmaSpan(int16_t x, int16_t y, int16_t halfLength, int32_t colour, const QString& label);
   // The data step and the quartile step of the quartiles page.
   void drawQuartileValues(int16_t firstColumnX, int32_t colour);
   void drawQuartileStep();

@@ -1,0 +1,374 @@
+#include "topics/statistics/DataAnalysis.h"
+
+// The distribution pages: the normal curve of the standard deviation and of sampling, and the
+// continuous even distribution.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "framework/Degrees.h"
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/statistics/StatisticsWorking.h"
+
+namespace zv {
+
+namespace {
+
+// The normal curve of the standard-deviation and sampling pages: heights 1 to 50 (element 0
+// stays 0), mean 50 and sigma 14.
+std::array<double, 51> NormalCurveHeights() {
+  constexpr double mean = 50, sigma = 14;
+  std::array<double, 51> heights{};
+  for (int k = 1; k <= 50; ++k)
+    heights[static_cast<std::size_t>(k)] =
+        3500 / std::sqrt(2 * Pi * sigma * sigma) * std::exp(-((k - mean) * (k - mean)) / (2 * sigma * sigma));
+  return heights;
+}
+
+// One standard-deviation span: a tick, a dimension line labelled "±" label "σ" about
+// 2 x halfLength long, and a closing tick.
+void DrawSigmaSpan(int16_t x, int16_t y, int16_t halfLength, int32_t colour, const QString& label) {
+  DrawLine(0, x, y - 15, 0, 0, 20, 0, BoxKind::Line);
+  DrawWidthMark(x, y, halfLength, colour, PlusMinusSign() + label + SigmaLetter(), -1, -1);
+  // The closing tick stands where the mark's line ended.
+  if (const auto end = Derive<int16_t>([] { return PenXAfter(); }))
+    DrawLine(0, *end, y - 15, 0, 0, 20, 0, BoxKind::Line);
+}
+
+// The spans of one, two and three standard deviations, the first at height y.
+void drawSigmaSpans(int16_t y) {
+  DrawSigmaSpan(340, y, 36, 9, QStringLiteral("1"));
+  DrawSigmaSpan(302, static_cast<int16_t>(y + 15), 74, 6, QStringLiteral("2"));
+  DrawSigmaSpan(258, static_cast<int16_t>(y + 30), 120, 3, QStringLiteral("3"));
+}
+
+// The standard-deviation page's curve, in two mirrored halves meeting at its peak.
+void drawNormalCurve() {
+  const std::array<double, 51> heights = NormalCurveHeights();
+  for (const int16_t side : {int16_t{1}, int16_t{-1}}) {
+    const float base = side > 0 ? 228.0f : 528.0f;
+    double previousK = 0, previousH = 0;
+    for (int k = 1; k <= 50; ++k) {
+      const double h = heights[static_cast<std::size_t>(k)];
+      DrawLine(0, static_cast<float>(base + side * 3 * previousK), static_cast<float>(previousH + 150), -1,
+               static_cast<float>(base + side * 3 * k), static_cast<float>(150 - h), 12, BoxKind::Line);
+      previousK = k;
+      previousH = -h;
+    }
+  }
+}
+
+// The curve's formula and the symbols it uses.
+void drawNormalFormula() {
+  PrintText(235, 240, QStringLiteral("Y = "), 12, 8, Regular);
+  if (const auto barX = Derive<int16_t>([] { return PenXAfter(5); }))
+    DrawLine(0, *barX, 248, 0, 70, 0, 12, BoxKind::Line);
+  PrintText(288, 232, QStringLiteral("1"), 12, 8, Regular);
+  PrintText(263, 255,
+            QStringLiteral("2 ") + MultiplySign() + QStringLiteral(" pi ") + MultiplySign() +
+                QStringLiteral(" ") + SigmaLetter() + SquaredSign(),
+            12, 8, Regular);
+  DrawMacro(252, 270, QStringLiteral("c12 f3 m4,-22 r69"));
+  PrintText(335, 235, QStringLiteral("e "), 12, 9, Regular);
+  if (const auto exponentX = Derive<int16_t>([] { return PenXAfter(-5); }))
+    PrintFraction(*exponentX, 238, 8, QString(), 12, 0, QStringLiteral("-(X - M)") + SquaredSign(),
+                  QStringLiteral("2") + SigmaLetter() + SquaredSign(), Regular);
+  PrintText(335, 260, QStringLiteral("Formula to derive the normal distribution curve."), 0, 7, Regular);
+  PrintText(312, 278, QStringLiteral("Other Symbols used"), 8, 7, Regular, LineUnderline);
+  PrintText(312, 290, SigmaLetter() + QStringLiteral(" (sigma) standard deviation."), 8, 7, Regular);
+  PrintText(312, 300, QStringLiteral("N number of values  :  M mean : SUM sum of values."), 8, 7, Regular);
+}
+
+// The method: a formula and an explanation for each of its seven steps.
+void drawDeviationMethod() {
+  const QString sumSquares = QStringLiteral("SUM(X - M)") + SquaredSign();
+  const auto explain = [](int16_t y, const char* text) {
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      PrintText(*x, y, QString::fromLatin1(text), 8, 8, Regular);
+  };
+  const auto number = [](int16_t y, const char* text) {
+    PrintText(5, y, QString::fromLatin1(text), 0, 8, Bold);
+  };
+  number(12, "1.");
+  PrintText(25, 12, QStringLiteral("SUM(X)"), 5, 8, Regular);
+  explain(12, "Sum values.");
+  number(42, "2.");
+  PrintFraction(15, 42, 8, QString(), 5, 0, QStringLiteral("SUM(X)"), QStringLiteral("N"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 42, QStringLiteral(" =  M"), 5, 8, Regular);
+  explain(42, "Mean.");
+  number(70, "3.");
+  PrintText(25, 70, QStringLiteral("X - M"), 5, 8, Regular);
+  explain(70, "Deviations.");
+  number(95, "4.");
+  PrintText(25, 95, QStringLiteral("(X - M)") + SquaredSign(), 5, 8, Regular);
+  explain(95, "Squared.");
+  number(125, "5.");
+  PrintText(25, 125, sumSquares, 5, 8, Regular);
+  explain(125, "Total.");
+  number(165, "6.");
+  PrintFraction(15, 165, 8, QString(), 5, 0, sumSquares, QStringLiteral("N"), Regular);
+  explain(165, "Variance.");
+  number(220, "7.");
+  PrintRootPair(20, 220, 8, QString(), 5, 0, sumSquares, QStringLiteral("N"), Regular);
+  PrintText(120, 220, QStringLiteral("Standard Deviation."), 8, 8, Regular);
+}
+
+// The calculations page: the seven steps worked on the random data.
+void drawDeviationWorking(const std::vector<double>& data, const DeviationWorking& w) {
+  const auto heading = [](int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Bold); };
+  const auto two = [](double v) { return SingleText(Round(v, 2)); };
+  heading(20, 15, QStringLiteral("1. Total Values"));
+  for (std::size_t i = 0; i < data.size(); ++i)
+    CalcLine(50, static_cast<int16_t>(12 * (i + 1) + 20), two(data[i]));
+  CalcLine(10, 190, QStringLiteral("Total = ") + two(w.total));
+  heading(20, 220, QStringLiteral("2. Find mean"));
+  PrintFraction(10, 250, 8, QStringLiteral("Mean"), 9, FlagTrue, two(w.total), QStringLiteral("12"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 250, QStringLiteral(" = ") + two(w.mean));
+  heading(170, 15, QStringLiteral("3. Deviations"));
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const auto y = static_cast<int16_t>(12 * (i + 1) + 20);
+    const double d = w.deviations[i];
+    CalcLine(150, y, two(data[i]));
+    CalcLine(185, y, QStringLiteral(" - "));
+    CalcLine(205, y, SingleText(w.mean));
+    CalcLine(240, y, QStringLiteral(" = "));
+    PrintTextRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + SingleText(d), 9, 8, Regular);
+  }
+  heading(320, 15, QStringLiteral("4. Deviations") + SquaredSign());
+  for (std::size_t i = 0; i < data.size(); ++i)
+    PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), two(w.squares[i]), 9, 8, Regular);
+  heading(320, 190, QStringLiteral("5. Totaled"));
+  CalcLine(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
+  heading(200, 213, QStringLiteral("6. Variance"));
+  PrintFraction(200, 240, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 240, QStringLiteral(" = ") + two(w.variance));
+  heading(200, 270, QStringLiteral("7. Standard Deviation"));
+  PrintRootPair(200, 300, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 300, QStringLiteral(" = ") + two(w.deviation));
+}
+
+// The sales of the first ten shops, and "more ..." when there are more.
+void drawShopSales(const std::vector<double>& sales) {
+  PrintText(10, 5, QStringLiteral("Sales at each shop."), 0, 8, Bold);
+  const int count = static_cast<int>(sales.size());
+  const int listed = std::min(count, 10);
+  for (int k = 1; k <= listed; ++k) {
+    const auto y = static_cast<int16_t>(12 * k + 10);
+    PrintText(0, y, QStringLiteral("Shop No."), 4, 8, Regular);
+    PrintTextRight(70, y, ValueText(k), 4, 8, Regular);
+    PrintText(80, y, QStringLiteral("Sold"), 1, 8, Regular);
+    PrintTextRight(123, y, ValueText(sales[static_cast<std::size_t>(k - 1)]), 1, 8, Regular);
+  }
+  if (count > 10) PrintText(10, 142, QStringLiteral("more ..."), 4, 8, Regular);
+}
+
+// The sampling page's curve: the area under it in strokes every 3 units, blue within the
+// score's reach of the middle, green beyond; without a score all of it is blue.
+void drawSampleArea(std::optional<double> score) {
+  const std::array<double, 51> heights = NormalCurveHeights();
+  const double position = score ? 10 * *score : 31;
+  const auto threshold = static_cast<float>(50 - (50.0 / 30) * position);
+  const auto width = static_cast<int16_t>(CInt(14 + Zoom / 2.0));
+  for (const int16_t side : {int16_t{1}, int16_t{-1}}) {
+    const float base = side > 0 ? 228.0f : 528.0f;
+    float previousX = base, previousH = 0;
+    for (int j = 1; j <= 51; ++j) {
+      const auto h = static_cast<float>(-heights[static_cast<std::size_t>(j - 1)]);
+      const int32_t colour = threshold > static_cast<float>(j) ? 2 : 9;
+      const auto x = static_cast<float>(base + side * 3 * j);
+      DrawLine(0, previousX, previousH + 150, -1, x, h + 150, colour, BoxKind::Line);
+      DrawLine(width, previousX, previousH + 150, -1, previousX, 150, colour, BoxKind::Line);
+      previousX = x;
+      previousH = h;
+    }
+  }
+}
+
+// The sample's figures and the formulas of its standard deviation and standard score; the
+// micro sign stands for the mean of all shops.
+void drawSamplingFormula(const QString& tolerance, double shops, const std::optional<SpreadOfValues>& spread,
+                         const QString& percent) {
+  PrintText(10, 170, QStringLiteral("No shops sampled = ") + ValueText(shops), 4, 8, Regular);
+  PrintText(10, 185, QStringLiteral("tolerance = ") + tolerance + QStringLiteral(" item(s)"), 6, 8, Regular);
+  PrintText(10, 200,
+            QStringLiteral("average sales = ") + (spread ? ValueText(spread->mean) : QString()) +
+                QStringLiteral(" ") + PlusMinusSign() + Trim(tolerance),
+            2, 8, Regular);
+  PrintRootPair(415, 285, 10, QString(), 12, 0,
+                QStringLiteral(" .  (X - ") + MicroSign() + QStringLiteral(")") + SquaredSign(),
+                QStringLiteral("N"), Regular);
+  DrawSigma(438, 281, 12);
+  PrintText(310, 278, QStringLiteral("Standard Deviation"), 12, 7, Regular);
+  PrintText(352, 290, QStringLiteral("of sample = "), 12, 7, Regular);
+  PrintText(510, 225, QStringLiteral("X = sold at individual shop"), 0, 7, Regular);
+  PrintText(510, 240, MicroSign() + QStringLiteral(" = average sales all shops"), 0, 7, Regular);
+  PrintText(510, 255, QStringLiteral("N = No. shops sampled"), 0, 7, Regular);
+  PrintFraction(15, 275, 8, QStringLiteral("P"), 9, FlagTrue,
+                QStringLiteral("tolerance ") + MultiplySign() + QStringLiteral("     N"),
+                QStringLiteral("Standard Deviation"), Regular);
+  if (const auto rootX = Derive<int16_t>([] { return PenXAfter(-30 + Zoom); }))
+    DrawMacro(*rootX, 275, QStringLiteral("c9 m3,3 m5,-8 r10"));
+  PrintText(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + percent, 9, 8, Regular);
+}
+
+}  // namespace
+
+// --- Standard deviation and the normal curve ---
+
+void DataAnalysis::StandardDeviationPage() {
+  Calcbox->setHeightPx(334);
+  drawSigmaSpans(150);
+  PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 12, 8, Bold);
+  PrintText(330, 60, QStringLiteral("Y"), 12, 8, Regular);
+  PrintText(350, 200, QStringLiteral("Values of  X"), 0, 8, Regular);
+  drawNormalCurve();
+
+  Randomize();
+  std::vector<double> data;
+  for (int i = 1; i <= 12; ++i) data.push_back(Round(9 * nextRandom() + 1, 0));
+  PrintText(40, 265, QStringLiteral("Random Data Values."), 8, 8, Regular, LineUnderline);
+  for (std::size_t i = 0; i < data.size(); ++i)
+    PrintTextRight(static_cast<int16_t>(40 * (i / 3 + 1)), static_cast<int16_t>(10 * (i % 3 + 1) + 270),
+                   SingleText(Round(data[i], 2)), 8, 8, Regular);
+  drawNormalFormula();
+  drawDeviationMethod();
+
+  const auto w = WorkDeviations(data);
+  if (!w) return;
+  beginCalcPage();
+  drawDeviationWorking(data, *w);
+}
+
+// --- Sampling ---
+
+void DataAnalysis::SamplingPage() {
+  Calcbox->setHeightPx(167);
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  Randomize();
+  const int count = Derive<int16_t>([this] { return CInt(ValueCount); }).value_or(0);
+  std::vector<double> sales;
+  Sales.fill(0);
+  for (int k = 1; k <= count && k <= 24; ++k) {
+    Sales[static_cast<std::size_t>(k)] = CInt(10 * nextRandom() + 1);
+    sales.push_back(Sales[static_cast<std::size_t>(k)]);
+  }
+
+  drawShopSales(sales);
+  // Equal sales have no spread and so no score: the page then finds no table row, as for a
+  // score past the table, rather than reading a score of 0 as no chance at all.
+  const std::optional<SpreadOfValues> spread = SpreadOf(sales);
+  const std::optional<double> score =
+      spread ? StandardScore(Tolerance, ValueCount, spread->deviation) : std::optional<double>();
+  const TailLookup tail = score ? LookUpTail(*score) : TailLookup{};
+  const QString scoreText = score ? ValueText(*score) : QString();
+  const QString percent = tail.row ? ValueText(tail.percent) + QStringLiteral("%") : QString();
+
+  drawSigmaSpans(175);
+  PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
+  drawSampleArea(score);
+  const QString tolerance = ValueText(Tolerance);
+  drawSamplingFormula(tolerance, ValueCount, spread, percent);
+
+  beginCalcPage();
+  if (spread) {
+    PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation"), 9, FlagTrue,
+                  ValueText(spread->sumOfSquares), ValueText(ValueCount), Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
+    PrintFraction(10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
+                  tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") +
+                      ValueText(std::sqrt(ValueCount)),
+                  ValueText(spread->deviation), Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
+  }
+  CalcLine(10, 95,
+           // The table's area with all its digits, so that 2 x area x 100 is the percentage shown.
+           QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
+               PlainText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+               ValueText((0.5 - tail.tail) * 2 * 100));
+  CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
+}
+
+// --- Continuous even distribution ---
+
+void DataAnalysis::newEvenFractions() {
+  Randomize();
+  for (LoopIndex = 1; LoopIndex <= 20; ++LoopIndex)
+    EvenFractions[static_cast<std::size_t>(LoopIndex)] = nextRandom();
+}
+
+void DataAnalysis::EvenDistributionPage() {
+  Calcbox->setHeightPx(347);
+  if (OutputBox)
+    OutputBox->setToolTipText(QStringLiteral("Click 'Calculations Toolbar' button for each method."));
+  // The marker stands beside the formula the calculations page works; the dots plot the other.
+  DrawDot3(-30, ShowRounded ? 297 : 282, 3);
+  setTriggerCaption(1, ShowRounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values"));
+  PrintText(-70, 60, QStringLiteral("Lower Value = ") + NumberText(LowerValue, FlagTrue), 1, 8, Bold);
+  PrintText(-70, 40, QStringLiteral("Upper Value = ") + NumberText(UpperValue, FlagTrue), 4, 8, Bold);
+  PrintText(-20, 275,
+            QStringLiteral("(upper value - lower value) ") + MultiplySign() +
+                QStringLiteral(" RND + lower value = n"),
+            12, 8, Bold);
+  PrintText(-20, 290,
+            QStringLiteral("(upper value + 1 - lower value) ") + MultiplySign() +
+                QStringLiteral(" RND + lower value = n"),
+            9, 8, Bold);
+  PrintText(0, 303, QStringLiteral("Includes both end points for rounded down values."), 8, 6, Regular);
+  PrintText(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold);
+  PrintText(60, 150, QStringLiteral("n"), 0, 8, Regular);
+  PrintText(420, 170, QStringLiteral("Values"), 0, 8, Regular);
+  for (int16_t k = 1; k <= 21; ++k) {
+    PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
+    DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
+  }
+  for (std::size_t i = 1; i <= 20; ++i) {
+    const double r = EvenFractions[i];
+    const auto x = static_cast<int16_t>(15 * i + 100);
+    PrintText(static_cast<int16_t>(15 * i + 97), 160, ValueText(i), 0, 6, Regular);
+    if (ShowRounded) {
+      if (const auto y =
+              Derive<int16_t>([&] { return CInt(155 - 2 * EvenActualValue(LowerValue, UpperValue, r)); }))
+        DrawDot3(x, *y, 9);
+    } else if (const auto y = Derive<int16_t>(
+                   [&] { return CInt(155 - 2 * EvenWholeValue(LowerValue, UpperValue, r)); })) {
+      DrawDot3(x, *y, 12);
+    }
+  }
+
+  beginCalcPage();
+  const QString lower = ValueText(LowerValue);
+  const QString start = QStringLiteral("(") + ValueText(UpperValue) +
+                        (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
+                        QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
+  for (std::size_t i = 1; i <= 20; ++i) {
+    const double r = EvenFractions[i];
+    const auto y = static_cast<int16_t>(15 * i + 5);
+    const double worked = ShowRounded ? EvenWholeValue(LowerValue, UpperValue, r)
+                                      : CInt(Round(EvenActualValue(LowerValue, UpperValue, r), 2));
+    CalcLine(10, y, start + SingleText(Round(r, 2)) + QStringLiteral(" + ") + lower);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, y, QStringLiteral(" = "));
+    if (const auto x = Derive<int16_t>([this] { return PenXAfter(ShowRounded ? 40 : 60); }))
+      PrintTextRight(*x, y, SignedWholeText(worked), 9, 8, Regular);
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,217 @@
+#include "topics/statistics/DataAnalysis.h"
+
+// The frequency distribution with its three averages, and the pie chart.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/Degrees.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/statistics/StatisticsWorking.h"
+
+namespace zv {
+
+namespace {
+
+QString DegreesText(double degrees) { return ValueText(Int(degrees)) + DegreeSign(); }
+
+}  // namespace
+
+void DataAnalysis::newDataSet() {
+  Randomize();
+  std::vector<int16_t> values;
+  for (int i = 1; i <= 100; ++i) {
+    // 0 to 9, the two ends half as likely as the others.
+    DataValues[static_cast<std::size_t>(i)] = CInt(9 * nextRandom());
+    values.push_back(DataValues[static_cast<std::size_t>(i)]);
+  }
+  const std::array<int16_t, 10> counts = CountFrequencies(values);
+  std::copy(counts.begin(), counts.end(), Frequencies.begin());
+}
+
+void DataAnalysis::FrequencyDistributionPage() {
+  Calcbox->setHeightPx(250);
+  if (OutputBox)
+    OutputBox->setToolTipText(QStringLiteral("Click 'Calculations Toolbar' button for each method."));
+  setTriggerCaption(0, QStringLiteral("Random Values"));
+  setTriggerCaption(1, Stage == 1   ? QStringLiteral("Calculate Median")
+                       : Stage == 2 ? QStringLiteral("Calculate Mode")
+                                    : QStringLiteral("Calculate Mean"));
+  std::array<int16_t, 10> counts{};
+  std::copy(Frequencies.begin(), Frequencies.begin() + 10, counts.begin());
+  const FrequencySummary s = SummariseFrequencies(counts);
+
+  for (int16_t k = 1; k <= 3; ++k) DrawDot2(-30, static_cast<int16_t>(230 + 25 * k), Stage == k ? 4 : 15);
+  DrawBox(10, 203, 440, 30, 3, BoxKind::Filled);
+  DrawBox(10, 203, 440, 30, 11, BoxKind::Outline);
+  PrintText(25, 205, QStringLiteral("Values (x)"), 14, 8, Bold);
+  PrintText(25, 220, QStringLiteral("Frequency  (f)"), 10, 8, Bold);
+  PrintText(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold);
+  PrintText(185, 100, QStringLiteral("Frequency (f)"), 0, 8, Regular);
+  PrintText(370, 170, QStringLiteral("Values (x)"), 0, 8, Regular);
+  for (int16_t i = 1; i <= 11; ++i) {
+    PrintTextRight(270, static_cast<int16_t>(10 * i + 40), ValueText(22 - 2 * i), 0, 6, Regular);
+    DrawLine(0, 280, 10 * i + 45, 0, 250, 0, 7, BoxKind::Line);
+  }
+  for (int16_t v = 0; v <= 9; ++v) {
+    const int16_t f = counts[static_cast<std::size_t>(v)];
+    PrintText(static_cast<int16_t>(20 * v + 305), 160, ValueText(v), 0, 6, Regular);
+    DrawLine(0, 20 * v + 300, 155, 0, 15, -5.0f * f, 12, BoxKind::Filled);
+    PrintTextRight(static_cast<int16_t>(30 * v + 130), 205, ValueText(v), 14, 8, Bold);
+    PrintTextRight(static_cast<int16_t>(30 * v + 130), 220, ValueText(f), 10, 8, Bold);
+  }
+  PrintFraction(420, 250, 8, QStringLiteral("Mean"), 0, FlagTrue, ValueText(s.sumXF), ValueText(s.sumF),
+                Regular);
+  PrintText(PenXAfter(10), 250, QStringLiteral(" = ") + SingleText(s.mean), 0, 8, Regular);
+  std::sort(DataValues.begin() + 1, DataValues.begin() + 101);
+  PrintText(420, 275, QStringLiteral("Median = ") + ValueText(s.medianEstimate), 0, 8, Regular);
+  PrintText(420, 300, QStringLiteral("Mode = ") + ValueText(s.mode), 0, 8, Regular);
+  const QString times = QStringLiteral(" ") + MultiplySign();
+  PrintFraction(-20, 250, 8, QStringLiteral("Mean "), 6, FlagTrue,
+                QStringLiteral("Sum (x1 ") + times + QStringLiteral(" f1) + (x2 ") + times +
+                    QStringLiteral(" f2) + ... etc."),
+                QStringLiteral("Sum  f1 + f2 + ... etc."), Bold);
+  PrintParagraph(-20, 275, 25,
+                 {QStringLiteral("Median = Middle value of a set."),
+                  QStringLiteral("Mode = Most frequently occurring number.")},
+                 6, 8, Bold);
+
+  beginCalcPage();
+  if (Stage == 1) drawMeanWorking(s.sumX, s.sumF, s.sumXF, s.mean);
+  if (Stage == 2) drawMedianWorking(s.mode, s.mean, s.medianEstimate);
+  if (Stage == 3) drawModeWorking(s.mode);
+}
+
+void DataAnalysis::drawMeanWorking(int32_t sumX, int32_t sumF, int32_t sumXF, double mean) {
+  CalcLine(10, 15, QStringLiteral("Arithmetic Mean."));
+  CalcLine(10, 32,
+           QStringLiteral("Values x        Frequency         Values ") + MultiplySign() +
+               QStringLiteral(" Frequency"));
+  for (int16_t v = 0; v <= 9; ++v) {
+    const int16_t f = Frequencies[static_cast<std::size_t>(v)];
+    const auto row = static_cast<int16_t>(12 * v + 52);
+    PrintTextRight(40, row, ValueText(v), 9, 8, Regular);
+    PrintTextRight(122, row, ValueText(f), 9, 8, Regular);
+    PrintTextRight(228, row, ValueText(v * f), 9, 8, Regular);
+  }
+  const std::array<std::pair<int16_t, int32_t>, 3> totals = {{{40, sumX}, {122, sumF}, {228, sumXF}}};
+  for (const auto& [x, total] : totals) {
+    int16_t width = Regular;
+    PrintTextRight(x, 175, ValueText(total), 9, 8, width);
+    DrawLine(0, x - width, 175, 0, width, 0, 9, BoxKind::Line);
+  }
+  PrintFraction(20, 205, 8, QStringLiteral("Arithmetic Mean"), 9, FlagTrue, ValueText(sumXF), ValueText(sumF),
+                Regular);
+  PrintText(PenXAfter(10), 205, QStringLiteral(" = ") + SingleText(mean), 9, 8, Regular);
+}
+
+void DataAnalysis::drawMedianWorking(int16_t mode, double mean, double medianEstimate) {
+  const auto at = [this](int i) { return DataValues[static_cast<std::size_t>(i)]; };
+  CalcLine(10, 5, QStringLiteral("Median (data is symmetrical about mean)."));
+  CalcLine(260, 15, QStringLiteral("Sorted Data."));
+  for (int16_t c = 0; c <= 9; ++c)
+    for (int16_t k = 0; k <= 9; ++k)
+      CalcLine(static_cast<int16_t>(201 + 20 * c), static_cast<int16_t>(32 + 12 * k),
+               ValueText(at(10 * c + k + 1)));
+  DrawBox(280, 140, 10, 12, 12, BoxKind::Outline);
+  DrawBox(300, 32, 10, 12, 12, BoxKind::Outline);
+  const QString a = ValueText(at(50)), b = ValueText(at(51));
+  CalcLine(10, 30, QStringLiteral("Middle values.") + a + QStringLiteral(" and ") + b);
+  const QString middle = PlainText((at(50) + at(51)) / 2.0);
+  PrintFraction(10, 60, 8, QStringLiteral("Average"), 9, FlagTrue, a + QStringLiteral(" + ") + b,
+                QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 60, QStringLiteral(" = ") + middle);
+  CalcLine(10, 85, QStringLiteral("Median = ") + middle);
+  CalcLine(10, 160, QStringLiteral("or when some skew shows in the distribution."));
+  PrintFraction(10, 190, 8, QStringLiteral("Median"), 9, FlagTrue,
+                QStringLiteral("Mode + (2 ") + MultiplySign() + QStringLiteral(" Mean)"), QStringLiteral("3"),
+                Regular);
+  PrintFraction(10, 220, 8, QString(), 9, FlagTrue,
+                ValueText(mode) + QStringLiteral(" + (2 ") + MultiplySign() + QStringLiteral(" ") +
+                    SingleText(mean) + QStringLiteral(")"),
+                QStringLiteral("3"), Regular);
+  CalcLine(PenXAfter(10), 220, QStringLiteral("= ") + ValueText(medianEstimate));
+}
+
+void DataAnalysis::drawModeWorking(int16_t mode) {
+  CalcLine(10, 15, QStringLiteral("Mode."));
+  CalcLine(10, 35, QStringLiteral("Value  Frequency."));
+  for (int16_t v = 0; v <= 9; ++v) {
+    const auto row = static_cast<int16_t>(12 * (v + 1) + 52);
+    PrintTextRight(30, row, ValueText(v), 9, 8, Regular);
+    PrintTextRight(85, row, ValueText(Frequencies[static_cast<std::size_t>(v)]), 9, 8, Regular);
+  }
+  CalcLine(120, 190, QStringLiteral("Mode = ") + ValueText(mode));
+}
+
+void DataAnalysis::PieChartPage() {
+  Calcbox->setHeightPx(267);
+  setTriggerCaption(0, QStringLiteral("Random Values"));
+  Randomize();
+  std::vector<int16_t> values;
+  int32_t total = 0;
+  for (int i = 1; i <= 10; ++i) {
+    // 1 to 100, all equally likely.
+    values.push_back(static_cast<int16_t>(Int(100 * nextRandom() + 1)));
+    total += values.back();
+  }
+  const std::vector<PieSlice> slices = PieSlices(values);
+  const std::optional<double> factor = SliceFactor(total);
+  if (!factor) return;
+
+  PrintText(-20, 205, QStringLiteral("Total values = ") + ValueText(total), 1, 8, Bold);
+  PrintText(120, 205, QStringLiteral("Slice factor = ") + ValueText(*factor), 4, 8, Bold);
+  PrintText(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const PieSlice& s = slices[i];
+    const auto colour = static_cast<int32_t>(i + 1);
+    // A white line from the centre at the middle of the slice; its label stands at its tip.
+    DrawVector(0, 450, 120, 140, static_cast<float>(s.start + s.angle / 2), 15, 0);
+    const Picture& page = *OutputBox;
+    const auto x = Derive<int16_t>([&] { return toInt16(page.currentX() - OriginX); });
+    const auto y = Derive<int16_t>([&] { return toInt16(page.currentY()); });
+    if (x && y) PrintTextCentred(*x, *y, DegreesText(s.angle), 0, 8, Regular);
+    DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
+               static_cast<float>(s.end * RadiansPerDegree), 1);
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto colour = static_cast<int32_t>(i + 1);
+    const auto y = static_cast<int16_t>(15 * colour);
+    DrawBox(10, y, 10, 7, colour, BoxKind::Filled);
+    PrintText(35, y, ValueText(values[i]), colour, 8, Regular);
+    PrintText(60, y, AngleLetter() + QStringLiteral(" = ") + DegreesText(slices[i].angle), colour, 8,
+              Regular);
+  }
+  PrintFraction(20, 260, 8, QStringLiteral("Slice factor"), 2, FlagTrue, QStringLiteral("360") + DegreeSign(),
+                QStringLiteral("Total of all values"), Bold);
+  PrintText(20, 285,
+            QStringLiteral("Individual slice angle ") + AngleLetter() + QStringLiteral(" = slice value ") +
+                MultiplySign() + QStringLiteral(" slice factor"),
+            2, 8, Bold);
+
+  beginCalcPage();
+  PrintFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, FlagTrue, QStringLiteral("360") + DegreeSign(),
+                ValueText(total), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*factor));
+  CalcLine(50, 50, QStringLiteral("Individual slice angles "));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto row = static_cast<int16_t>(13 * (i + 1) + 60);
+    PrintTextRight(70, row, ValueText(values[i]), 9, 8, Regular);
+    CalcLine(80, row, MultiplySign() + QStringLiteral("   ") + ValueText(*factor) + QStringLiteral(" = "));
+    PrintTextRight(185, row, DegreesText(slices[i].angle), 9, 8, Regular);
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,218 @@
+#include "topics/statistics/DataAnalysis.h"
+
+// The quartiles page, and the cumulative frequency with its box plot.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/ToolbarState.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "topics/statistics/StatisticsWorking.h"
+
+namespace zv {
+
+// --- Quartiles ---
+
+void DataAnalysis::QuartilesPage() {
+  const QStringList method = {QStringLiteral("1. Determine range of statistical values."),
+                              QStringLiteral("2. Arrange data into descending order."),
+                              QStringLiteral("3. Divide range of values into four equal parts."),
+                              QStringLiteral("4. Position quartile divisions from lower number end.")};
+  PrintParagraph(-20, 255, 15, method, 6, 8, Bold);
+  if (RangeMin > RangeMax) {
+    const double formerMin = RangeMin;
+    RangeMin = RangeMax;
+    RangeMax = CInt(formerMin);
+    showInLabel(0, SingleText(RangeMin));
+    showInLabel(1, SingleText(RangeMax));
+  }
+  const QString range = QStringLiteral("Random data values. Range ") + SingleText(RangeMin) +
+                        QStringLiteral(" to ") + SingleText(RangeMax) + QStringLiteral(".");
+  PrintText(20, 10, range, 9, 8, Bold);
+  if (NewQuartileData) {
+    Randomize();
+    for (QuartileIndex = 0; QuartileIndex < 48; ++QuartileIndex)
+      DataValues[static_cast<std::size_t>(QuartileIndex)] =
+          CInt(Int((RangeMax - RangeMin) * nextRandom()) + RangeMin);
+  }
+  drawQuartileValues(100, 4);
+  // Descending, in place; equal values stay where they are.
+  for (QuartileIndex = 0; QuartileIndex < 48; ++QuartileIndex)
+    for (int j = QuartileIndex + 1; j < 48; ++j)
+      if (DataValues[static_cast<std::size_t>(j)] > DataValues[static_cast<std::size_t>(QuartileIndex)])
+        std::swap(DataValues[static_cast<std::size_t>(j)],
+                  DataValues[static_cast<std::size_t>(QuartileIndex)]);
+  PrintText(360, 200, QStringLiteral("Data sorted into descending order."), 4, 8, Bold);
+  drawQuartileValues(400, 6);
+  QuartileIndex = 0;
+
+  const bool quartileStep = ValuesArranged;
+  ValuesArranged = !quartileStep;
+  setTriggerCaption(0, quartileStep ? QStringLiteral("Random values") : QStringLiteral("Arrange values"));
+  SetToolbarButtonAvailable(4, quartileStep);
+  if (!quartileStep) return;
+  Calcbox->setHeightPx(148);
+  OutputBox->cls();
+  drawQuartileStep();
+  PrintParagraph(20, 255, 15, method, 6, 8, Bold);
+
+  beginCalcPage();
+  static const std::array<const char*, 4> ranges = {
+      "Upper inter-quartile range ", "Upper middle inter-quartile range ",
+      "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+  for (std::size_t g = 0; g < 4; ++g)
+    PrintText(10, static_cast<int16_t>(25 * (g + 1)),
+              QString::fromLatin1(ranges[g]) + ValueText(DataValues[12 * g]) + QStringLiteral(" to ") +
+                  ValueText(DataValues[12 * g + 11]),
+              static_cast<int32_t>(g + 1), 8, Regular);
+}
+
+void DataAnalysis::drawQuartileValues(int16_t firstColumnX, int32_t colour) {
+  for (std::size_t i = 0; i < 48; ++i)
+    PrintTextRight(static_cast<int16_t>(firstColumnX + 50 * (i / 16)),
+                   static_cast<int16_t>(30 + 10 * (i % 16)), ValueText(DataValues[i]), colour, 8, Regular);
+}
+
+void DataAnalysis::drawQuartileStep() {
+  PrintText(160, 10,
+            QStringLiteral("Random data values. Range ") + SingleText(RangeMin) + QStringLiteral(" to ") +
+                SingleText(RangeMax) + QStringLiteral("."),
+            9, 10, Bold);
+  DrawLine(0, 15, 200, 0, 560, 0, 0, BoxKind::Line);
+  PrintText(5, 50, QStringLiteral("Largest value."), 12, 8, Regular);
+  PrintText(492, 50, QStringLiteral("Smallest value."), 12, 8, Regular);
+  struct Group {
+    const char* label;
+    int16_t labelX, firstX;
+    float dividerX;
+  };
+  static const std::array<Group, 4> groups = {{{"Upper quartile.", 45, 19, 158.6f},
+                                               {"Upper middle quartile.", 178, 165, 304.2f},
+                                               {"Lower middle quartile.", 324, 311, 449.8f},
+                                               {"Lower quartile.", 481, 455, 595.4f}}};
+  for (std::size_t g = 0; g < 4; ++g)
+    PrintText(groups[g].labelX, 205, QString::fromLatin1(groups[g].label), static_cast<int32_t>(g + 1), 8,
+              Regular);
+  for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 200, 11, BoxKind::Line);
+  // Each group a staircase of its 12 values with stems down to the axis.
+  for (std::size_t g = 0; g < 4; ++g)
+    for (int k = 0; k < 12; ++k) {
+      const auto x = static_cast<int16_t>(groups[g].firstX + 10 * k);
+      PrintText(x, static_cast<int16_t>(71 + 10 * k),
+                ValueText(DataValues[12 * g + static_cast<std::size_t>(k)]), static_cast<int32_t>(g + 1), 8,
+                Regular);
+      DrawLine(0, x, static_cast<float>(83 + 10 * k), -1, x, 197, 7, BoxKind::Line);
+    }
+}
+
+// --- Cumulative frequency and box plot ---
+
+void DataAnalysis::CumulativeFrequencyPage() {
+  Calcbox->setHeightPx(200);
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  // A grey grid of further random values behind the page.
+  for (int16_t x = -20; x <= 540; x = static_cast<int16_t>(x + 40))
+    for (LoopIndex = 10; LoopIndex <= 200; LoopIndex = static_cast<int16_t>(LoopIndex + 10)) {
+      Randomize();
+      PrintTextRight(x, LoopIndex, ValueText(CInt(RangeMax * nextRandom())), 8, 8, Regular);
+    }
+  PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + SingleText(RangeMax), 9,
+            8, Regular);
+  std::vector<int16_t> values;
+  for (int i = 1; i <= 1000; ++i) values.push_back(CInt(RangeMax * nextRandom()));
+  std::sort(values.begin(), values.end());
+  std::copy(values.begin(), values.end(), DataValues.begin() + 1);
+  drawBoxPlot({values[0], values[249], values[499], values[749], values[999]});
+
+  const ClassBounds classes = ClassesOfRange(RangeMax);
+  const std::array<int32_t, 10> shaped = ShapeIntoBell(CountInClasses(values, classes));
+  for (std::size_t j = 0; j < 10; ++j) {
+    ClassLower[j + 1] = classes.lower[j];
+    ClassUpper[j + 1] = classes.upper[j];
+    Frequencies[j + 1] = static_cast<int16_t>(shaped[j]);
+  }
+  double total = 0;
+  for (std::size_t j = 0; j < 10; ++j) {
+    total += shaped[j];
+    CumulativeFrequency[j + 1] = CInt(total);
+  }
+  drawCumulativePolygon(total);
+  drawClassTable(shaped);
+}
+
+void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
+  // Lowest, lower quartile, median, upper quartile, highest; the median stands at x 230. Five
+  // values adding up to 0 collapse onto the median line.
+  const std::array<int16_t, 5> at = BoxPlotPositions(values).value_or(std::array<int16_t, 5>{});
+  const auto X = [&at](std::size_t i) { return static_cast<float>(230 + at[i] - at[2]); };
+  const auto label = [](float x, int16_t y, const char* word, int16_t value) {
+    PrintTextCentred(static_cast<int16_t>(x), y, QString::fromLatin1(word) + ValueText(value), 8, 7, Regular);
+  };
+  PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
+  DrawLine(0, X(1), 270, 0, static_cast<float>(at[0] - at[1]), 0, 2, BoxKind::Line);
+  DrawLine(0, X(0), 260, 0, 0, 40, 8, BoxKind::Line);
+  label(X(0), 303, "Lowest value", values[0]);
+  DrawLine(0, X(1), 250, 0, static_cast<float>(at[3] - at[1]), 40, 2, BoxKind::Outline);
+  label(X(1), 293, "Lower Quartile", values[1]);
+  DrawLine(2, 230, 300, 0, 0, -55, 8, BoxKind::Line);
+  label(230, 303, "Median", values[2]);
+  DrawLine(0, X(3), 270, 0, static_cast<float>(at[4] - at[3]), 0, 2, BoxKind::Line);
+  label(X(3), 293, "Upper Quartile", values[3]);
+  DrawLine(0, X(4), 260, 0, 0, 40, 8, BoxKind::Line);
+  label(X(4), 303, "Highest value", values[4]);
+}
+
+void DataAnalysis::drawClassTable(const std::array<int32_t, 10>& frequencies) {
+  beginCalcPage();
+  PrintText(10, 25, QStringLiteral("Class Interval."), 1, 8, Regular);
+  PrintText(140, 25, QStringLiteral("Frequency."), 9, 8, Regular);
+  PrintText(240, 25, QStringLiteral("Cumulative Frequency."), 2, 8, Regular);
+  double running = 0;
+  for (std::size_t i = 1; i <= 10; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 35);
+    const QString f = ValueText(frequencies[i - 1]);
+    PrintTextRight(65, y, ValueText(ClassLower[i]) + QStringLiteral("  to "), 1, 8, Regular);
+    PrintTextRight(110, y, ValueText(ClassUpper[i]), 1, 8, Regular);
+    PrintTextRight(180, y, f, 9, 8, Regular);
+    PrintTextRight(270, y, f + QStringLiteral(" + "), 4, 8, Regular);
+    PrintTextRight(315, y, SingleText(running), 4, 8, Regular);
+    running += frequencies[i - 1];
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      PrintText(*x, y, QStringLiteral(" = "), 4, 8, Regular);
+    PrintTextRight(375, y, SingleText(running), 2, 8, Regular);
+  }
+}
+
+void DataAnalysis::drawCumulativePolygon(double total) {
+  OriginX = 65;
+  DrawBox(128, 7, 300, 210, 8, BoxKind::Filled);
+  DrawLine(0, 125, 5, 0, 300, 210, static_cast<int32_t>(0x8000000F), BoxKind::Filled);
+  DrawLine(0, 200, 195, -1, 400, 195, 0, BoxKind::Line);
+  DrawLine(0, 200, 195, -1, 200, 25, 0, BoxKind::Line);
+  PrintText(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4, 8, Regular);
+  PrintText(250, 200, QStringLiteral("Statistical Values"), 1, 8, Regular);
+  PrintText(135, 100, QStringLiteral("Cumulative"), 2, 8, Regular);
+  PrintText(135, 115, QStringLiteral("Frequency."), 2, 8, Regular);
+  PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
+  PrintText(380, 197, SingleText(RangeMax), 1, 8, Regular);
+  PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular);
+  PrintText(175, 37, QStringLiteral("999"), 2, 8, Regular);
+  // A range or a total of 0 leaves the polygon without points.
+  if (RangeMax == 0 || total == 0) return;
+  const double vy = 180 / total;
+  const auto height = [&](std::size_t j) { return static_cast<float>(195 - CumulativeFrequency[j] * vy); };
+  DrawLine(0, 200, 195, -1, 200, height(1), 13, BoxKind::Line);
+  for (std::size_t j = 1; j <= 10; ++j)
+    DrawLine(-3, 0, 0, 0, static_cast<float>(181 + 20 * j), height(j), 12, BoxKind::Line);
+  for (std::size_t j = 1; j <= 10; ++j) DrawDot3(static_cast<int16_t>(181 + 20 * j), CInt(height(j)), 12);
+}
+
+}  // namespace zv

@@ -1,0 +1,426 @@
+#include "topics/statistics/DataAnalysis.h"
+
+// The pages of paired and timed data: correlation with its scatter diagram, the moving average
+// and seasonality, the last two with a chart in the chart window.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "framework/DrawMacro.h"
+#include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "framework/PageDrawing.h"
+#include "framework/Plotform.h"
+#include "framework/SetupChart.h"
+#include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
+#include "platform/Charset.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/StepFailure.h"
+#include "platform/WindowRegistry.h"
+#include "topics/statistics/StatisticsWorking.h"
+
+namespace zv {
+
+namespace {
+
+// A value of the tables of data to two decimals, with its sign's place.
+QString roundedText(double v) { return SingleSignedText(Round(v, 2)); }
+
+// The table of the first ten pairs with their squares, products and sums, and the totals of
+// all the pairs under it.
+void drawPairTable(const std::vector<double>& xs, const std::vector<double>& ys,
+                   const CorrelationSums& sums) {
+  struct Column {
+    QString heading;
+    int16_t headingX, right;
+    int32_t colour;
+  };
+  const QString squared = SquaredSign();
+  const std::array<Column, 7> columns = {
+      {{QStringLiteral("X"), 100, 115, 1},
+       {QStringLiteral("Y"), 160, 175, 2},
+       {QStringLiteral("X") + squared, 220, 235, 3},
+       {QStringLiteral("Y") + squared, 280, 295, 4},
+       {QStringLiteral("X ") + MultiplySign() + QStringLiteral(" Y"), 335, 365, 5},
+       {QStringLiteral("X + Y"), 400, 430, 0},
+       {QStringLiteral("(X + Y)") + squared, 460, 493, 0}}};
+  PrintText(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
+  for (const Column& c : columns) PrintText(c.headingX, 20, c.heading, c.colour, 8, Bold);
+  const auto count = static_cast<int16_t>(xs.size());
+  const int16_t shown = std::min<int16_t>(count, 10);
+  for (int16_t i = 1; i <= shown; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 25);
+    const double X = xs[static_cast<std::size_t>(i - 1)], Y = ys[static_cast<std::size_t>(i - 1)];
+    PrintText(40, y, QString(QChar(64 + i)), 12, 8, Bold);
+    const std::array<double, 7> row = {X, Y, X * X, Y * Y, X * Y, X + Y, (X + Y) * (X + Y)};
+    for (std::size_t c = 0; c < 7; ++c)
+      PrintTextRight(columns[c].right, y, SingleSignedText(Round(row[c], 2)), columns[c].colour, 8, Regular);
+  }
+  int16_t i = static_cast<int16_t>(shown + 1);
+  if (count > 10) {
+    ++i;
+    PrintText(40, static_cast<int16_t>(12 * i + 15), QStringLiteral("more ..."), 12, 8, Regular);
+  }
+  DrawSigma(46, static_cast<int16_t>(12 * i + 37), 12);
+  const std::array<double, 7> totals = {sums.sumX,  sums.sumY,      sums.sumX2,     sums.sumY2,
+                                        sums.sumXY, sums.sumXplusY, sums.sumXplusY2};
+  for (std::size_t c = 0; c < 7; ++c)
+    PrintTextRight(columns[c].right, static_cast<int16_t>(12 * i + 35), ValueText(totals[c]),
+                   columns[c].colour, 8, Regular);
+}
+
+// The coefficient's formula, the check of the totals and what the symbols mean; rText is
+// " = r", or nothing without a coefficient.
+void drawCorrelationFormula(const QString& rText) {
+  const QString times = Times();
+  const QString squared = SquaredSign();
+  OriginX = 0;
+  PrintRootFraction(20, 250, 8, QStringLiteral("r"), 9, FlagTrue,
+                    QStringLiteral("(N") + times + QStringLiteral("SUM(X") + times +
+                        QStringLiteral("Y)) - (SUM(X)") + times + QStringLiteral("SUM(Y))"),
+                    QStringLiteral("(N") + times + QStringLiteral("SUM(X") + squared +
+                        QStringLiteral(") - (SUM(X))") + squared + QStringLiteral(")") + times +
+                        QStringLiteral("(N") + times + QStringLiteral("SUM(Y") + squared +
+                        QStringLiteral(") - (SUM(Y))") + squared + QStringLiteral(")"),
+                    Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, 250, rText);
+  PrintText(20, 283, QStringLiteral("Check."), 0, 8, Regular);
+  PrintText(33, 300,
+            QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + squared +
+                QStringLiteral(" + SUM(Y)") + squared + QStringLiteral(" + 2") + times +
+                QStringLiteral("SUM(X") + times + QStringLiteral("Y) = SUM(X + Y)") + squared,
+            0, 8, Regular);
+  OriginX = 65;
+  DrawSigma(385, 223, 6);
+  PrintText(390, 220, QStringLiteral("Sum of values"), 6, 8, Regular);
+  PrintParagraph(
+      377, 235, 15,
+      {QStringLiteral("N = No. pairs of observations"), QStringLiteral("r is the correlation coefficient"),
+       QStringLiteral("when r = 1 there is a linear relationship,"),
+       QStringLiteral("and where r = 0 the values are random.")},
+      6, 8, Regular);
+}
+
+// The calculations page: the formula with the totals of `count` pairs.
+void drawCorrelationWorking(double count, const CorrelationSums& sums, const QString& rText) {
+  const QString times = Times();
+  const QString squared = SquaredSign();
+  const QString n = ValueText(count);
+  PrintRootFraction(10, 35, 8, QStringLiteral("r"), 9, FlagTrue,
+                    QStringLiteral("(") + n + times + ValueText(sums.sumXY) + QStringLiteral(") - ( ") +
+                        ValueText(sums.sumX) + times + ValueText(sums.sumY) + QStringLiteral(") "),
+                    QStringLiteral("((") + n + times + ValueText(sums.sumX2) + QStringLiteral(") - ") +
+                        ValueText(sums.sumX) + QStringLiteral(" ") + squared + QStringLiteral(")") + times +
+                        QStringLiteral("((") + n + times + ValueText(sums.sumY2) + QStringLiteral(") - ") +
+                        ValueText(sums.sumY) + squared + QStringLiteral(")"),
+                    Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, 35, rText);
+  CalcLine(10, 80,
+           QStringLiteral("SUM X + Y = ") + ValueText(sums.sumX) + QStringLiteral(" + ") +
+               ValueText(sums.sumY) + QStringLiteral(" = ") + ValueText(sums.sumX + sums.sumY));
+  CalcLine(10, 105,
+           QStringLiteral("SUM (X + Y)") + squared + QStringLiteral(" = ") + ValueText(sums.sumX2) +
+               QStringLiteral(" + ") + ValueText(sums.sumY2) + QStringLiteral(" + (2") + times +
+               ValueText(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
+}
+
+// The quarterly table's headings and, for each quarter, its year, data, X, X x Y and X squared.
+void drawQuarterTable(const std::vector<double>& quarterly) {
+  struct Column {
+    QString heading;
+    int16_t headingX;
+    int32_t colour;
+  };
+  const std::array<Column, 8> columns = {
+      {{QStringLiteral("Year"), 26, 9},
+       {QStringLiteral("Qtr."), 91, 1},
+       {QStringLiteral("Data 'Y'"), 143, 12},
+       {QStringLiteral("Quarters 'X'"), 212, 5},
+       {QStringLiteral("X ") + MultiplySign() + QStringLiteral(" Y"), 331, 4},
+       {QStringLiteral("X") + SquaredSign(), 416, 2},
+       {QStringLiteral("Trend 't'"), 494, 3},
+       {QStringLiteral("Deviations 'Y - t'"), 559, 6}}};
+  for (const Column& c : columns) PrintText(c.headingX, 5, c.heading, c.colour, 8, Bold);
+  const int count = static_cast<int>(quarterly.size());
+  for (int i = 0; i < count; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 22);
+    const double Y = quarterly[static_cast<std::size_t>(i)];
+    if (i % 4 == 0) PrintText(26, y, QStringLiteral("200") + ValueText(i / 4), 9, 8, Regular);
+    PrintText(97, y, ValueText(i % 4 + 1), 1, 8, Regular);
+    PrintTextRight(175, y, roundedText(Y), 12, 8, Regular);
+    PrintTextRight(260, y, ValueText(i), 5, 8, Regular);
+    PrintTextRight(364, y, roundedText(i * Y), 4, 8, Regular);
+    PrintTextRight(429, y, ValueText(i * i), 2, 8, Regular);
+  }
+}
+
+// The totals under the table of `count` quarters and, for each quarter, its trend and deviation.
+void drawTrendColumns(int count, const TrendFit& fit) {
+  const auto totalsY = static_cast<int16_t>(12 * count + 32);
+  PrintTextRight(175, totalsY, roundedText(fit.sumY), 12, 8, Regular);
+  PrintTextRight(260, totalsY, ValueText(fit.sumX), 5, 8, Regular);
+  PrintTextRight(364, totalsY, roundedText(fit.sumXY), 4, 8, Regular);
+  PrintTextRight(429, totalsY, ValueText(fit.sumX2), 2, 8, Regular);
+  DrawSigma(91, static_cast<int16_t>(12 * count + 34), 0);
+  for (int i = 0; i < count; ++i) {
+    const auto y = static_cast<int16_t>(12 * i + 22);
+    PrintTextRight(533, y, roundedText(fit.trend[static_cast<std::size_t>(i)]), 3, 8, Regular);
+    PrintTextRight(637, y, roundedText(fit.deviations[static_cast<std::size_t>(i)]), 6, 8, Regular);
+  }
+}
+
+// The forecast of one quarter of the year 2000 and the formulas of m and c.
+void drawTrendFormula(const TrendFit& fit, double quarter, double forecast) {
+  const QString times = Times();
+  PrintText(420, 245,
+            QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = m") + times +
+                QStringLiteral("x + c = ") + roundedText(forecast),
+            3, 8, Regular);
+  PrintText(20, 265, QStringLiteral("where"), 0, 8, Regular);
+  const QString squared = SquaredSign();
+  PrintFraction(20, 290, 8, QStringLiteral("m"), 0, FlagTrue,
+                QStringLiteral("(N") + times + QStringLiteral("SUM( X") + times +
+                    QStringLiteral("Y)) - (SUM(X)") + times + QStringLiteral("SUM(Y))"),
+                QStringLiteral("(N") + times + QStringLiteral("SUM(X") + squared +
+                    QStringLiteral(") - (SUM(X))") + squared + QStringLiteral(")"),
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit.m), 0, 8, Regular);
+  PrintText(345, 290, QStringLiteral("and"), 0, 8, Regular);
+  PrintFraction(385, 290, 8, QStringLiteral("c = "), 0, 0,
+                QStringLiteral("SUM(Y) - m") + times + QStringLiteral("SUM(X)"), QStringLiteral("N"),
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit.c), 0, 8, Regular);
+}
+
+// The calculations page: m and c worked from the totals, the forecast, and the deviations laid
+// out by year with each quarter's average, the seasonal correction factor.
+void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double forecast) {
+  const QString times = Times();
+  const QString squared = SquaredSign();
+  const QString n = ValueText(count);
+  PrintFraction(10, 35, 8, QStringLiteral("m"), 9, FlagTrue,
+                QStringLiteral("(") + n + times + ValueText(fit.sumXY) + QStringLiteral(" ) - ( ") +
+                    ValueText(fit.sumX) + times + ValueText(fit.sumY) + QStringLiteral(" )"),
+                QStringLiteral("(") + n + times + ValueText(fit.sumX2) + QStringLiteral(") - ") +
+                    ValueText(fit.sumX) + squared,
+                Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 35, QStringLiteral(" = ") + ValueText(fit.m));
+  PrintFraction(10, 75, 8, QStringLiteral("c"), 9, FlagTrue,
+                QStringLiteral(" ") + ValueText(fit.sumY) + QStringLiteral(" - (") + ValueText(fit.m) +
+                    times + ValueText(fit.sumX) + QStringLiteral(")"),
+                n, Regular);
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+    CalcLine(*x, 75, QStringLiteral(" = ") + ValueText(fit.c));
+  CalcLine(10, 100, QStringLiteral("Example."));
+  CalcLine(10, 120,
+           QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = ") +
+               ValueText(fit.m) + times + ValueText(quarter) + QStringLiteral(" + ") + ValueText(fit.c) +
+               QStringLiteral(" = ") + roundedText(forecast));
+  CalcLine(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
+  for (int q = 1; q <= 4; ++q)
+    CalcLine(static_cast<int16_t>(100 * q + 35), 165, QStringLiteral("Qrt.") + ValueText(q));
+  for (int i = 0; i < count; ++i) {
+    const int year = i / 4, q = i % 4 + 1;
+    const auto y = static_cast<int16_t>(15 * year + 180);
+    if (q == 1) CalcLine(15, y, QStringLiteral("200") + ValueText(year));
+    PrintTextRight(static_cast<int16_t>(100 * q + 70), y,
+                   ValueText(fit.deviations[static_cast<std::size_t>(i)]), 9, 8, Regular);
+  }
+  const SeasonalFactors seasons = FactorsOfSeasons(fit.deviations);
+  const int lastYear = seasons.yearRows - 1;
+  CalcLine(15, static_cast<int16_t>(15 * lastYear + 200), QStringLiteral("Qrt. Avg."));
+  CalcLine(200, static_cast<int16_t>(15 * lastYear + 220), QStringLiteral("(seasonal correction factors)"));
+  for (int q = 1; q <= 4; ++q)
+    PrintTextRight(static_cast<int16_t>(100 * q + 70), static_cast<int16_t>(15 * lastYear + 200),
+                   ValueText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
+}
+
+}  // namespace
+
+// --- Correlation and scatter diagram ---
+
+void DataAnalysis::newPairs() {
+  Randomize();
+  for (int i = 1; i <= 24; ++i)
+    ValuesX[static_cast<std::size_t>(i)] = Round(static_cast<float>(10 * Rnd() + i), 2);
+  Randomize();
+  for (int i = 1; i <= 24; ++i)
+    ValuesY[static_cast<std::size_t>(i)] = Round(static_cast<float>(10 * Rnd() + i), 2);
+}
+
+void DataAnalysis::CorrelationPage() {
+  Calcbox->setHeightPx(167);
+  if (OutputBox) OutputBox->setToolTipText(QStringLiteral("To best see 'X,Y' relationships make N = 5 "));
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  const auto count = static_cast<int16_t>(std::clamp(CInt(ValueCount), int16_t{0}, int16_t{24}));
+  std::vector<double> xs, ys;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
+    xs.push_back(ValuesX[i]);
+    ys.push_back(ValuesY[i]);
+  }
+  const CorrelationSums sums = Correlate(xs, ys);
+  drawPairTable(xs, ys, sums);
+  const QString rText = sums.r ? QStringLiteral(" = ") + ValueText(*sums.r) : QString();
+  drawCorrelationFormula(rText);
+  setTriggerCaption(1, ShowScatter ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter"));
+  if (ShowScatter) drawScatter(count);
+
+  beginCalcPage();
+  drawCorrelationWorking(ValueCount, sums, rText);
+}
+
+void DataAnalysis::drawScatter(int16_t count) {
+  constexpr int16_t left = 150, top = 80;
+  DrawLine(0, left, top, 0, 350, 230, 11, BoxKind::FilledShadowed);
+  DrawMacro(left + 30, top + 20, QStringLiteral("c0 d190, r300"));
+  PrintText(left + 3, top + 110, QStringLiteral("Y"), 2, 8, Regular);
+  PrintText(left + 170, top + 219, QStringLiteral("X"), 1, 8, Regular);
+  for (int16_t k = 12; k >= 0; --k)
+    PrintTextRight(left + 27, CInt((top + 205) - 16 * k), SignedText(3 * k), 8, 7, Regular);
+  for (int16_t k = 0; k <= 12; ++k)
+    PrintText(CInt(24 * k + (left + 30)), top + 210, SignedText(3 * k), 8, 7, Regular);
+  // Five units a unit of Y, while the scale labels stand 16 units apart for steps of 3.
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i)
+    DrawDot2(CInt(8 * ValuesX[i] + (left + 32)), CInt((top + 205) - 5 * ValuesY[i]), 12);
+}
+
+// --- Moving average ---
+
+void DataAnalysis::MovingAveragePage() {
+  Calcbox->setHeightPx(148);
+  if (OutputBox) OutputBox->setToolTipText(QString());
+  setTriggerCaption(0, QStringLiteral("New Values"));
+  // The weeks reach 60 when they are typed again after the points reached 50.
+  const int weeks = std::clamp<int>(Derive<int16_t>([this] { return CInt(WeekCount); }).value_or(0), 0, 60);
+  const int points = std::clamp<int>(Derive<int16_t>([this] { return CInt(PointCount); }).value_or(0), 1, 60);
+  Randomize();
+  // Each week's data is the two-decimal value the table shows, so that every sum and average
+  // worked from it is true for the data the learner reads.
+  std::vector<double> weekly(static_cast<std::size_t>(weeks) + 1);
+  for (int w = 0; w <= weeks; ++w)
+    weekly[static_cast<std::size_t>(w)] =
+        Round(25 * nextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks), 2);
+
+  PrintText(50, 5, QStringLiteral("Week"), 9, 8, Bold);
+  PrintText(115, 5, QStringLiteral("Data"), 1, 8, Bold);
+  PrintText(180, 5, QStringLiteral("Sum"), 12, 8, Bold);
+  PrintText(237, 5, QStringLiteral("Moving"), 2, 8, Bold);
+  PrintText(237, 17, QStringLiteral("average"), 2, 8, Bold);
+  for (int w = 1; w <= weeks; ++w) {
+    const auto y = static_cast<int16_t>(12 * w + 20);
+    PrintTextRight(70, y, ValueText(w), 9, 8, Regular);
+    PrintTextRight(140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
+  }
+  const MovingWindows windows = MoveWindows(weekly, points);
+  const double half = points / 2.0;
+  for (int w = points; w <= weeks; ++w) {
+    const double total = windows.sums[static_cast<std::size_t>(w)];
+    PrintTextRight(205, static_cast<int16_t>(12 * w + 20), roundedText(total), 12, 8, Regular);
+    PrintTextRight(270, CInt(12 * (w - half) + 20), roundedText(total / points), 2, 8, Regular);
+  }
+  DrawBracketLabels(220, 34, CInt(6 * points - 18), 2, QString(), QString(), QString(), Regular);
+  DrawHeightMark(160, static_cast<float>(12 * points + 18), static_cast<float>(6 * points - 15), 12, 0,
+                 ValueText(points) + QStringLiteral(" weeks"), FlagTrue, FlagFalse);
+  PrintText(157, CInt(12 * points + 17), QStringLiteral(" = "), 12, 8, Bold);
+
+  OriginX = 100;
+  PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
+  const int example = CInt((weeks - points) * nextRandom() + points);
+  const auto at = [&](const std::vector<double>& series, int week) {
+    return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
+  };
+  PrintText(280, 130,
+            QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = Sum for wk.") +
+                ValueText(example - 1),
+            6, 8, Regular);
+  PrintText(280, 145,
+            QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - Data wk. ") +
+                ValueText(example - points) + QStringLiteral(")"),
+            6, 8, Regular);
+  PrintText(280, 160, QStringLiteral(" = ") + ValueText(at(windows.sums, example)), 6, 8, Regular);
+
+  beginCalcPage();
+  // The window before the first has no sum: it shows as 0.
+  CalcLine(10, 25,
+           QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = ") +
+               ValueText(at(windows.sums, example - 1)) + QStringLiteral(" + (") +
+               ValueText(at(weekly, example)) + QStringLiteral(" - ") +
+               ValueText(at(weekly, example - points)) + QStringLiteral(") = ") +
+               ValueText(at(windows.sums, example)));
+
+  std::vector<std::vector<QVariant>> table(static_cast<std::size_t>(weeks) + 1, std::vector<QVariant>(4));
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    table[r][1] = SignedText(static_cast<int32_t>(r));
+    table[r][2] = weekly[r];
+    table[r][3] = windows.averageSeries[r];
+  }
+  // A label on every week of more than 16 does not fit the chart's width once the weeks have two
+  // figures: the filler is told of at least 21 rows, which it labels every second row.
+  const auto labelRows = static_cast<int16_t>(weeks > 16 ? std::max(weeks, 21) : weeks);
+  fillChartWindow({{QStringLiteral("Weekly data"), 100, 1}, {QStringLiteral("Moving average"), 240, 2}},
+                  table, {0, 1, 2, 0}, QStringLiteral("Weeks"), labelRows);
+}
+
+void DataAnalysis::fillChartWindow(const std::vector<LegendWord>& legend,
+                                   const std::vector<std::vector<QVariant>>& table,
+                                   const std::vector<int16_t>& colours, const QString& xTitle,
+                                   std::optional<int16_t> labelRows) {
+  Plotform& chart = Form<Plotform>();
+  chart.setCaption(caption());
+  // The chart window becomes CurrentForm, where the chart filler looks for its chart; the page's
+  // drawing state is put back afterwards.
+  drawOnPage(chart, chart.Picture1->picture(), PageFrame{0, 1.0f}, [&] {
+    OutputBox->cls();
+    // The legend words keep their size whatever the zoom of the page.
+    const float savedZoom = Zoom;
+    Zoom = 0;
+    for (const LegendWord& word : legend) PrintText(word.x, 2, word.text, word.colour, 8, Regular);
+    Zoom = savedZoom;
+    SetupChart(table, colours, labelRows.value_or(static_cast<int16_t>(table.size() - 1)), 3, xTitle,
+               QStringLiteral("Data"), ChartCopy::KeepOnly);
+  });
+}
+
+// --- Seasonality ---
+
+void DataAnalysis::SeasonalityPage() {
+  Calcbox->setHeightPx(300);
+  const int count =
+      std::clamp<int>(Derive<int16_t>([this] { return CInt(QuarterCount); }).value_or(0), 0, 25);
+  // The running sequence, not re-seeded: quarter q of each year lies between 0 and q.
+  std::vector<double> quarterly;
+  for (int i = 0; i < count; ++i) quarterly.push_back(Round(nextRandom() * (i % 4 + 1), 2));
+  drawQuarterTable(quarterly);
+  const std::optional<TrendFit> fit = FitTrend(quarterly);
+  if (!fit) return;
+  drawTrendColumns(count, *fit);
+  PrintText(220, 245, QStringLiteral("Trend line 't' = mx + c"), 3, 8, Regular);
+  Randomize();
+  double quarter = 0;
+  for (int k = 2; k <= 4; ++k) quarter = Int(k * nextRandom());
+  const double forecast = fit->m * quarter + fit->c;
+  drawTrendFormula(*fit, quarter, forecast);
+
+  beginCalcPage();
+  drawSeasonalWorking(count, *fit, quarter, forecast);
+
+  std::vector<std::vector<QVariant>> table(static_cast<std::size_t>(count), std::vector<QVariant>(4));
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    table[r][1] = SignedText(static_cast<int32_t>(r % 4 + 1));
+    table[r][2] = fit->deviations[r];
+    table[r][3] = fit->trend[r];
+  }
+  fillChartWindow({{QStringLiteral("Trend line"), 50, 3}, {QStringLiteral("Deviations"), 250, 6}}, table,
+                  {0, 6, 3, 0}, QStringLiteral("Quarters"));
+}
+
+}  // namespace zv
