@@ -620,7 +620,8 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
   DataAnalysis& window = open(9);
   type(window, 0, "5");
-  // This seed gives five shops that each sold 8.
+  // This seed, at this moment, gives five shops that each sold 8.
+  fixClock(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
   seedRandom(359);
   window.Trigger(0).click();
   for (int k = 1; k <= 5; ++k) ASSERT_EQ(window.Sales[static_cast<std::size_t>(k)], 8) << k;
