@@ -6,7 +6,6 @@
 #include "editors/EditorWindows.h"
 #include "editors/EquationEditor.h"
 #include "framework/InputHooks.h"
-#include "platform/Random.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
 
@@ -155,9 +154,9 @@ TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {
 
 TEST_F(EquationEditorTest, SeededRndGivesTheSameValueOnEveryRun) {
   show();
-  zv::SeedRandomForTests(7);
+  seedRandom(7);
   const QString first = evaluate("Rnd(1)");
-  zv::SeedRandomForTests(7);
+  seedRandom(7);
   EXPECT_EQ(evaluate("Rnd(1)"), first);
   EXPECT_NE(evaluate("Rnd(1)"), first);
 }

@@ -15,7 +15,6 @@
 #include "editors/Programming.h"
 #include "framework/SharedState.h"
 #include "platform/Clipboard.h"
-#include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
@@ -35,7 +34,6 @@ class ProgrammingTest : public zv::test::WindowTest<Programming> {
     messageBoxes();  // every message box is recorded, and one not answered is OK
   }
   void TearDown() override {
-    zv::setClockForTests({});
     zv::setPrinterPdfOutput(QString());
     zv::setPrintDialogResponder({});
     WindowTest::TearDown();
@@ -213,7 +211,7 @@ TEST_F(ProgrammingTest, ClosingTheWindowWhileAProgramRunsStopsItAndThenAsksAbout
 }
 
 TEST_F(ProgrammingTest, DateAndTimeComeFromTheClock) {
-  zv::setClockForTests([] { return QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30)); });
+  fixClock(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30)));
   EXPECT_EQ(
       run("START\r\nPRINT Year(Date) & \"/\" & Hour(Time) & \"/\" & Day(Now) & \"/\" & Timer\r\nFINISH"),
       "\r\n2024/13/29/49530");

@@ -18,10 +18,13 @@
 #include "framework/ValueTypeKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
+#include "support/TestSigns.h"
 
 using namespace zv;
 
 namespace {
+
+using namespace zv::test::signs;
 
 const QString kSeeMore = QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
 
@@ -164,13 +167,12 @@ struct Script {
 };
 
 TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
-  const QString micro = QStringLiteral("\u00B5");
   const Script scripts[] = {
       {"Resistance.", {"k4.7"}, "4.7", "4.70R"},
       {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.70k"},
       {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.70M"},
       {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.70R"},
-      {"Capacitance.", {"t10"}, "10", "10" + micro + "F"},
+      {"Capacitance.", {"t10"}, "10", "10" + kMicro + "F"},
       {"Capacitance.", {"t10", "mnF"}, "0.01", "10nF"},
       {"Capacitance.", {"t10", "mpF"}, "1E-05", "10pF"},
       {"Joules.", {"t5", "mDecimal No. \u00D7 .1", "mDecimal No. \u00D7 .1"}, "0.05", "50mJ"},
@@ -402,7 +404,6 @@ struct Acceptance {
 };
 
 TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
-  const QString micro = QStringLiteral("\u00B5");
   const QString ohm = "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.";
   const Acceptance cases[] = {
       {"Resistance.", "0", ohm, "1R", 1},
@@ -415,10 +416,10 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
       {"Inductance.", "0", "Zero inductance is a short-circuit and has been adjusted to 1H.", "1H", 1},
       {"Frequency.", "0",
        "Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz.", "1Hz", 1},
-      {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1" + micro + "F.",
-       "1" + micro + "F", 1e-6},
-      {"Capacitance.", "22", "", "22" + micro + "F", 22e-6},
-      {"Capacitance.", "1.2.3", "", "1.20" + micro + "F", 1.2e-6},
+      {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1" + kMicro + "F.",
+       "1" + kMicro + "F", 1e-6},
+      {"Capacitance.", "22", "", "22" + kMicro + "F", 22e-6},
+      {"Capacitance.", "1.2.3", "", "1.20" + kMicro + "F", 1.2e-6},
       {"Angle.", "400", "", " 360\u00B0", 360},
       {"Angle.", "-725", "", "-360\u00B0", -360},
       {"Positive Angle.", "365", "", " 360\u00B0", 360},

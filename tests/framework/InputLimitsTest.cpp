@@ -8,10 +8,13 @@
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
 #include "platform/Dialogs.h"
+#include "support/TestSigns.h"
 
 using namespace zv;
 
 namespace {
+
+using namespace zv::test::signs;
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
@@ -48,7 +51,6 @@ struct LimitCase {
 };
 
 TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
-  const QString micro = QStringLiteral("\u00B5");
   const LimitCase cases[] = {
       {"Decimal No.", -1, 100, 150, 100, kRestricted + "100", "100"},
       {"Decimal No.", -1, 100, -150, -100, kRestricted + "(-100)", "(-100)"},
@@ -74,7 +76,7 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       {"Decimal No.", 5, 100, 100, 100, "", ""},
       {"Decimal No.", 5, 100, -150, -150, "", ""},
       {"Decimal No.", 3, 1, 50, 50, "", ""},  // a mode no caller uses changes nothing
-      {"Capacitance.", 0, 1e-6, 0, 1e-6, kGreater + "1" + micro + "F", "1" + micro + "F"},
+      {"Capacitance.", 0, 1e-6, 0, 1e-6, kGreater + "1" + kMicro + "F", "1" + kMicro + "F"},
       {"Length.", -1, 1000, 5000, 1000, kRestricted + "10m", "10m"},
       {"Angle.", -1, 360, 400, 360, kRestricted + " 360\u00B0", " 360\u00B0"},
       {"Binary No.", -1, 255, 300, 255, kRestricted + "00000255", "00000255"},

@@ -14,6 +14,7 @@
 #include "framework/WindowRegistration.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
+#include "support/WindowTestSupport.h"
 
 namespace zvtest {
 
@@ -132,18 +133,6 @@ class NamedWindow : public zv::FormWindow {
 };
 
 // Every test starts from start-up state with no window loaded.
-class FrameworkTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::ForgetWindows();
-    zv::ResetSharedState();
-    zv::DisableToolbar();
-    zv::SetWindowHooks({});
-  }
-};
+class FrameworkTest : public zv::test::WorldTest {};
 
 }  // namespace zvtest

@@ -57,7 +57,7 @@ class ToolbarCommandsTest : public zvtest::FrameworkTest {
     ParagraphBreak = QStringLiteral("\n\n");
   }
   void TearDown() override {
-    reset();
+    FrameworkTest::TearDown();
     WindowRegistry::instance().setMdiArea(nullptr);
     setPrinterPdfOutput(QString());
   }

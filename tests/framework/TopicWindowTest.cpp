@@ -219,7 +219,7 @@ TEST_F(TopicWindowTest, ClosingTheLastTopicWindowDisablesTheToolbarOnlyWhenNothi
   WindowRegistry::instance().unload<ContentsStandIn>();
   Form<SampleTopic>().requestClose();
   for (int button = 1; button <= 7; ++button) EXPECT_FALSE(ToolbarButtonAvailable(button)) << button;
-  reset();
+  resetWorld();
   WindowRegistry::instance().setMdiArea(nullptr);
 }
 

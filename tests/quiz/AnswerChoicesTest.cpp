@@ -5,7 +5,6 @@
 #include <array>
 #include <set>
 
-#include "platform/Random.h"
 #include "quiz/AnswerChoices.h"
 #include "quiz/QuizOperands.h"
 #include "quiz/QuizTestSupport.h"
@@ -116,9 +115,9 @@ TEST_F(AnswerChoicesTest, EverySignPatternIsDrawn) {
 }
 
 TEST_F(AnswerChoicesTest, TheSameSeedDrawsTheSameAnswers) {
-  zv::SeedRandomForTests(5);
+  seedRandom(5);
   const AnswerChoices first = BuildAnswerChoices(LengthKey, 43.01, "Hypotenuse");
-  zv::SeedRandomForTests(5);
+  seedRandom(5);
   const AnswerChoices second = BuildAnswerChoices(LengthKey, 43.01, "Hypotenuse");
   EXPECT_EQ(first.captions, second.captions);
   EXPECT_EQ(first.grades, second.grades);

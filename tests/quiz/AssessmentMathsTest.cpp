@@ -14,8 +14,6 @@
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionCycle.h"
 #include "quiz/QuizOperands.h"
@@ -27,19 +25,16 @@ namespace {
 using zv::AssessmentMaths;
 using zv::test::InOrder;
 
-class AssessmentMathsTest : public zv::test::WindowTest<AssessmentMaths> {
+class AssessmentMathsTest : public zv::test::WindowTest<AssessmentMaths, zv::test::TopicWorldTest> {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    zv::SeedRandomForTests(3);
-    zv::setClockForTests([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0)); });
+    seedRandom(3);
   }
   void TearDown() override {
     zv::quiz::ChooseOperands({});
-    zv::setClockForTests({});
     WindowTest::TearDown();
   }
-  void resetWorld() override { zv::test::ResetTopicWorld(); }
 
   // The learner clicks contents node n (255 + question type).
   static AssessmentMaths* clickNode(int n) {
@@ -207,7 +202,7 @@ TEST_F(AssessmentMathsTest, TheSameSeedShowsTheSameQuestion) {
   zv::WindowRegistry::instance().unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   zv::SubTopic[AssessmentMaths::Slot] = 0;  // as at start-up: the window's load builds type 0 first
-  zv::SeedRandomForTests(3);
+  seedRandom(3);
   AssessmentMaths* again = clickNode(258);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Label1->text(), first);
@@ -220,7 +215,7 @@ TEST_F(AssessmentMathsTest, TheWorkedSolutionLiesWithinItsBox) {
   for (int type = 0; type <= 28; ++type) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       SCOPED_TRACE("type " + std::to_string(type) + ", seed " + std::to_string(seed));
-      zv::SeedRandomForTests(seed);
+      seedRandom(seed);
       AssessmentMaths* quiz = clickNode(255 + type);
       ASSERT_NE(quiz, nullptr);
       ASSERT_TRUE(click(button(0)));

@@ -151,7 +151,7 @@ TEST_F(LaterGeneratorsTest, TheRadiansDiscIsHatchedAndItsSectorSolid) {
 TEST_F(LaterGeneratorsTest, TwelveRandomValuesBetweenOneAndTen) {
   for (const int seed : {3, 8, 21}) {
     SCOPED_TRACE(seed);
-    zv::SeedRandomForTests(static_cast<uint64_t>(seed));
+    seedRandom(static_cast<uint64_t>(seed));
     const zv::quiz::BuiltQuestion& built = build(28);
     QStringList values;
     for (const DrawCall& text : page.calls(DrawKind::Text))

@@ -510,10 +510,10 @@ TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
 TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
   for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
     SCOPED_TRACE(type);
-    zv::SeedRandomForTests(21);
+    seedRandom(21);
     const QString first = build(type).questionText;
     const QStringList firstPage = pageTexts();
-    zv::SeedRandomForTests(21);
+    seedRandom(21);
     EXPECT_EQ(build(type).questionText, first);
     EXPECT_EQ(pageTexts(), firstPage);
   }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "quiz/QuizOperands.h"
 #include "quiz/QuizTestSupport.h"
@@ -66,9 +65,9 @@ TEST_F(QuizOperandsTest, DrawsBetweenHalfAndOneAndAHalfTimesTheNominal) {
 }
 
 TEST_F(QuizOperandsTest, TheSameSeedDrawsTheSameOperand) {
-  zv::SeedRandomForTests(9);
+  seedRandom(9);
   const Operand first = RandomiseOperand(DecimalKey, 1000);
-  zv::SeedRandomForTests(9);
+  seedRandom(9);
   EXPECT_EQ(RandomiseOperand(DecimalKey, 1000).text, first.text);
 }
 

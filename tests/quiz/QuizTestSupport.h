@@ -1,29 +1,25 @@
 #pragma once
 // What the quiz's tests share: a fixed random sequence; a question built on two pictures the size of the
-// window's, with a fixed random sequence and clock, and its pages read back from their draw logs.
+// window's, with that sequence, and its pages read back from their draw logs.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QStringList>
 #include <vector>
 
 #include "framework/DrawState.h"
-#include "platform/Clock.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
 #include "quiz/QuestionTypes.h"
 #include "topics/TopicTestSupport.h"
 
 namespace zv::test {
 
-// A fixed random sequence and a fixed clock, so that seeding "from the clock" repeats too.
-class FixedRandomTest : public ::testing::Test {
+// The world's fixed random sequence and clock, from the quiz's own seed.
+class FixedRandomTest : public WorldTest {
  protected:
   void SetUp() override {
-    SeedRandomForTests(3);
-    setClockForTests([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0)); });
+    WorldTest::SetUp();
+    seedRandom(3);
   }
-  void TearDown() override { setClockForTests({}); }
 };
 
 class QuestionTest : public FixedRandomTest {

@@ -57,7 +57,7 @@ TEST_F(BackForwardTest, StepsAcrossGroupHeadersAndWrapRound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    resetAll();
+    resetWorld();
     registerFakes(std::make_integer_sequence<int, zv::GroupCount>{});
     contents();
     if (c.from == 255 || c.from == 260) {
@@ -103,7 +103,7 @@ TEST_F(BackForwardTest, BackFromTheFirstTopicReopensItWithItsDefaults) {
 TEST_F(BackForwardTest, NothingChosenYetOpensTheFirstTopicBothWays) {
   for (bool forward : {true, false}) {
     SCOPED_TRACE(forward);
-    resetAll();
+    resetWorld();
     registerFakes(std::make_integer_sequence<int, zv::GroupCount>{});
     contents();
     if (forward)

@@ -15,9 +15,9 @@
 #include <QTreeWidget>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 
+#include "MainWindowFixture.h"
 #include "framework/Copy_right.h"
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
@@ -30,7 +30,6 @@
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
-#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Fractions.h"
 
 namespace {
@@ -41,20 +40,8 @@ using zv::WindowRegistry;
 
 constexpr int AdditionOfFractionsNode = 81;
 
-class MainWindowWithTopicsTest : public zv::test::TopicTest {
+class MainWindowWithTopicsTest : public zvtest::StartedMainWindowTest {
  protected:
-  void SetUp() override {
-    TopicTest::SetUp();
-    main_ = std::make_unique<zv::MDIForm1>();
-    main_->LockFolder = lockDir_.path();
-    main_->OpenMaximised = false;
-    main_->resize(1024, 768);
-    ASSERT_TRUE(main_->MDIForm_Load());
-  }
-  void TearDown() override {
-    main_.reset();
-    TopicTest::TearDown();
-  }
   // The learner picks "Addition of Fractions" in the contents tree.
   Fractions& openAddition() {
     zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
@@ -80,9 +67,6 @@ class MainWindowWithTopicsTest : public zv::test::TopicTest {
       if (sub->isVisible()) shown << sub;
     return shown;
   }
-
-  QTemporaryDir lockDir_;
-  std::unique_ptr<zv::MDIForm1> main_;
 };
 
 TEST_F(MainWindowWithTopicsTest, CascadeMovesTheWindowsAndKeepsTheirSizes) {

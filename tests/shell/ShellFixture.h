@@ -14,6 +14,7 @@
 #include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "topics/TopicTestSupport.h"
 
 namespace zvtest {
 
@@ -63,23 +64,18 @@ void registerFakes(std::integer_sequence<int, G...>) {
 }
 
 // Every group window registered, nothing loaded, shared state at its start.
-class ShellTest : public ::testing::Test {
+class ShellTest : public zv::test::TopicWorldTest {
  protected:
   void SetUp() override {
-    resetAll();
+    TopicWorldTest::SetUp();
     registerFakes(std::make_integer_sequence<int, zv::GroupCount>{});
   }
   void TearDown() override {
-    resetAll();
+    TopicWorldTest::TearDown();
     zv::MathsTreeIndex::SetIndexFolder(QString());
   }
-  static void resetAll() {
-    zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::ForgetWindows();
-    zv::ResetSharedState();
-    zv::nav::Reset();
-    zv::MathsTreeIndex::ForgetIndex();
+  void resetWorld() override {
+    TopicWorldTest::resetWorld();
     proc1Calls().clear();
     loadCount() = 0;
   }

@@ -3,27 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTextBrowser>
 
 #include "platform/WindowRegistry.h"
 #include "shell/SponsorWebSite.h"
+#include "support/WindowTestSupport.h"
 
 namespace {
 
-class Sponsor : public ::testing::Test {
+class Sponsor : public zv::test::WorldTest {
  protected:
   void SetUp() override {
+    WorldTest::SetUp();
     zv::SponsorWebSite::SetUrlOpener([this](const QUrl& url) {
       opened << url;
       return true;
     });
   }
   void TearDown() override {
-    zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WorldTest::TearDown();
     zv::SponsorWebSite::SetUrlOpener({});
   }
   QList<QUrl> opened;

@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "MainWindowFixture.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
@@ -23,7 +23,6 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
 #include "support/CaseName.h"
-#include "topics/TopicTestSupport.h"
 
 namespace {
 
@@ -49,22 +48,15 @@ struct MainSize {
 };
 
 // The main window at one of the sizes a learner's screen gives it, after its start-up.
-class WindowReachTest : public zv::test::TopicTest, public ::testing::WithParamInterface<MainSize> {
+class WindowReachTest : public zvtest::StartedMainWindowTest, public ::testing::WithParamInterface<MainSize> {
  protected:
   void SetUp() override {
-    TopicTest::SetUp();
-    main_ = std::make_unique<zv::MDIForm1>();
-    main_->LockFolder = lockDir_.path();
-    main_->OpenMaximised = false;
-    main_->resize(GetParam().size);
-    ASSERT_TRUE(main_->MDIForm_Load());
+    StartedMainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     main_->activateWindow();
     QCoreApplication::processEvents();
   }
-  void TearDown() override {
-    main_.reset();
-    TopicTest::TearDown();
-  }
+  QSize mainSize() const override { return GetParam().size; }
   QMdiArea& area() const { return *main_->MdiArea; }
   // The window opened as the Editors menu opens an editor: shown, created first if need be,
   // brought to the front, and the sponsor window put back behind.
@@ -137,9 +129,6 @@ class WindowReachTest : public zv::test::TopicTest, public ::testing::WithParamI
         << text(place) << " in the view " << text(area().viewport()->rect());
   }
   QMdiSubWindow* active() const { return area().activeSubWindow(); }
-
-  QTemporaryDir lockDir_;
-  std::unique_ptr<zv::MDIForm1> main_;
 };
 
 // Every window the shell registers, topic windows and the others, opened in turn: each control
@@ -296,8 +285,9 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, WindowReachTest,
                          zv::test::CaseName());
 
 // The program opens its main window maximised on the whole available screen.
-TEST(MainWindowOnScreen, StartUpShowsTheMainWindowMaximisedOnTheScreen) {
-  zv::test::ResetTopicWorld();
+class MainWindowOnScreen : public zv::test::TopicWorldTest {};
+
+TEST_F(MainWindowOnScreen, StartUpShowsTheMainWindowMaximisedOnTheScreen) {
   QTemporaryDir lockDir;
   {
     zv::MDIForm1 main;
@@ -309,7 +299,6 @@ TEST(MainWindowOnScreen, StartUpShowsTheMainWindowMaximisedOnTheScreen) {
     ASSERT_NE(main.screen(), nullptr);
     EXPECT_EQ(main.frameGeometry().size(), main.screen()->availableGeometry().size());
   }
-  zv::test::ResetTopicWorld();
 }
 
 }  // namespace

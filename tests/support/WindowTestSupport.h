@@ -1,12 +1,16 @@
 #pragma once
-// The fixture for the tests of any window W, topic window or not: a clean world with the real
-// input window installed and W registered under its class name, and the learner's actions on
-// W's controls by name, the same verbs as the page probe's (ControlDriver.h). Each verb fails
-// the test when the control, item or value is not there, and returns whether it acted.
-// Dialogs are answered through the platform's seams: queue an answer before the action.
+// The fixtures for the tests of windows. WorldTest: the clean world, with a fixed clock and
+// random sequence, that every such test starts from. WindowTest<W>, on it, for any window W,
+// topic window or not: the real input window installed, W registered under its class name, and
+// the learner's actions on W's controls by name, the same verbs as the page probe's
+// (ControlDriver.h). Each verb fails the test when the control, item or value is not there, and
+// returns whether it acted. Dialogs are answered through the platform's seams: queue an answer
+// before the action.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <type_traits>
@@ -17,7 +21,9 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "framework/WindowRegistration.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Random.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv::test {
@@ -47,11 +53,39 @@ inline void ResetWindowWorld() {
   SetWindowHooks({});
 }
 
-template <typename W>
-class WindowTest : public ::testing::Test {
+// The world every test of a window starts from: cleared before and after each test, the clock
+// fixed and the random generator seeded, so that a page drawn from random values (or from the
+// clock, which Randomize mixes in) is the same on every run.
+class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetWorld();
+    fixClock(fixedNow());
+    seedRandom(kFixedSeed);
+  }
+  void TearDown() override {
+    resetWorld();
+    setClockForTests({});
+  }
+  // What SetUp and TearDown clear; a fixture with more shared state clears that as well.
+  virtual void resetWorld() { ResetWindowWorld(); }
+
+  // The generator's sequence from `seed` on, for a test that needs a particular one.
+  static void seedRandom(uint64_t seed) { SeedRandomForTests(seed); }
+  // The clock reads `now` until the test ends.
+  static void fixClock(const QDateTime& now) {
+    setClockForTests([now] { return now; });
+  }
+  static constexpr uint64_t kFixedSeed = 1;
+  static QDateTime fixedNow() { return QDateTime(QDate(2026, 3, 1), QTime(9, 30)); }
+};
+
+// World is the world W's tests clear: WorldTest, or a fixture on it that clears more.
+template <typename W, typename World = WorldTest>
+class WindowTest : public World {
+ protected:
+  void SetUp() override {
+    World::SetUp();
     InstallInputWindow();
     // The main, contents and sponsor windows count as open, as after the program's start-up.
     HelperWindowCount = 3;
@@ -61,10 +95,8 @@ class WindowTest : public ::testing::Test {
     setInputDialogResponder(previousInput_);
     setFileDialogResponder(previousFile_);
     messageBoxes_.reset();
-    resetWorld();
+    World::TearDown();
   }
-  // What SetUp and TearDown clear; a fixture with more shared state clears that as well.
-  virtual void resetWorld() { ResetWindowWorld(); }
 
   // W, opened as its registration opens it (shown, and its Form_Load run on first use).
   static W& show() { return static_cast<W&>(*OpenWindow(WindowClassName<W>())); }

@@ -1,10 +1,12 @@
 #pragma once
 // One row of a topic window's page table and the one test body every window's page table runs:
-// open the sub-topic, type the values, press the extra buttons, then read both pages.
+// open the sub-topic, type the values, press the extra buttons, then read both pages. Beside it
+// the bodies of a window's limit table and of its check of extreme values.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,58 @@ std::vector<MessageBoxCall> RunPageCase(const PageCase& c) {
   EXPECT_TRUE(NoTextContains(page + calc, c.absent));
   EXPECT_TRUE(NoNumberFaults(window));
   return boxes.calls();
+}
+
+// One typed value and what the limit of its input makes of it.
+struct LimitCase {
+  const char* name;
+  int32_t subTopic;
+  int16_t index;         // the value button
+  QString typed;         // typed, or put in whole where the keys cannot type it
+  QString label;         // the value label afterwards ("": not checked)
+  bool told;             // one "Input range limited." box
+  QString message = {};  // that box's text ("": not checked)
+};
+
+// Runs a limit case on window W, opening the sub-topic with `open`, and returns the window, for
+// the checks of the value it holds.
+template <typename W>
+W& RunLimitCase(const LimitCase& c, W& (*open)(int32_t) = OpenTopic<W>) {
+  W& window = open(c.subTopic);
+  MessageBoxRecorder boxes;
+  TypeOrEnter(window, c.index, c.typed);
+  if (!c.label.isEmpty()) {
+    EXPECT_EQ(window.InputLabel(c.index).caption(), c.label);
+  }
+  const std::vector<MessageBoxCall> calls = boxes.calls();
+  EXPECT_EQ(calls.size(), c.told ? 1u : 0u);
+  if (c.told && calls.size() == 1) {
+    EXPECT_EQ(calls[0].title, "Input range limited.");
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(calls[0].text, c.message);
+    }
+  }
+  EXPECT_TRUE(NoNumberFaults(window));
+  return window;
+}
+
+// Sub-topics 0 to `subTopics` - 1 of window W, every shown value put in whole as 0, as either
+// end of the single range and as a tiny fraction (values the keys cannot type): each page is
+// drawn, and without a number fault.
+template <typename W>
+void CheckExtremeValues(int32_t subTopics) {
+  for (int32_t sub = 0; sub < subTopics; ++sub) {
+    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
+      W& window = OpenTopic<W>(sub);
+      SCOPED_TRACE(std::to_string(sub) + " " + text);
+      MessageBoxRecorder boxes;
+      for (int16_t i = 0;
+           i < static_cast<int16_t>(window.SelectButton.size()) && !window.SelectButton(i).isHidden(); ++i)
+        EnterValue(window, i, QString::fromLatin1(text));
+      EXPECT_TRUE(NoNumberFaults(window));
+      EXPECT_FALSE((PageTexts(window) + CalcTexts(window)).isEmpty());
+    }
+  }
 }
 
 }  // namespace zv::test

@@ -30,16 +30,21 @@ inline void ResetTopicWorld() {
   nav::Reset();
 }
 
-// Fixture: a clean world with the real input window installed, cleaned again afterwards. The
-// main, contents and sponsor windows count as open, as after the program's start-up.
-class TopicTest : public ::testing::Test {
+// WorldTest's world with the topic world cleared as well: no contents index, no history.
+class TopicWorldTest : public WorldTest {
+ protected:
+  void resetWorld() override { ResetTopicWorld(); }
+};
+
+// Fixture: the topic world with the real input window installed. The main, contents and sponsor
+// windows count as open, as after the program's start-up.
+class TopicTest : public TopicWorldTest {
  protected:
   void SetUp() override {
-    ResetTopicWorld();
+    TopicWorldTest::SetUp();
     InstallInputWindow();
     HelperWindowCount = 3;
   }
-  void TearDown() override { ResetTopicWorld(); }
 };
 
 // The learner chooses sub-topic `subTopic` of window W.
@@ -164,12 +169,11 @@ inline ::testing::AssertionResult NoNumberFaults(TopicWindow& window) {
   return NoNumberFaults(PageTexts(window) + CalcTexts(window));
 }
 
-// Fixture for the tests of topic window W: WindowTest's clean world (and its verbs) with the
-// topic world cleared as TopicTest clears it, and the learner's actions on W's pages.
+// Fixture for the tests of topic window W: WindowTest's verbs in the topic world, and the
+// learner's actions on W's pages.
 template <typename W>
-class TopicWindowTest : public WindowTest<W> {
+class TopicWindowTest : public WindowTest<W, TopicWorldTest> {
  protected:
-  void resetWorld() override { ResetTopicWorld(); }
   static W& open(int32_t subTopic) { return OpenTopic<W>(subTopic); }
   static void type(TopicWindow& window, int16_t index, const QString& text) {
     TypeValue(window, index, text);

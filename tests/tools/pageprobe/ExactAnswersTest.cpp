@@ -6,7 +6,6 @@
 #include "ExactAnswers.h"
 #include "shell/TopicGroups.h"
 #include "topics/TopicTestSupport.h"
-#include "topics/numbers/NumberSystems.h"
 
 namespace {
 
@@ -175,7 +174,7 @@ std::vector<ExactCase> exactCases() {
   };
 }
 
-class ExactAnswers : public zv::test::TopicWindowTest<zv::NumberSystems> {};
+class ExactAnswers : public zv::test::TopicTest {};
 
 TEST_F(ExactAnswers, TypedValuesGiveTheExactAnswerRoundedToTheDigitsShown) {
   zv::RegisterWindows();

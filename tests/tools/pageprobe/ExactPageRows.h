@@ -13,7 +13,6 @@
 #include "ExactAnswers.h"
 #include "shell/TopicGroups.h"
 #include "topics/TopicTestSupport.h"
-#include "topics/numbers/NumberSystems.h"
 
 namespace exactanswers {
 
@@ -48,10 +47,10 @@ inline void checkWithFourRandomRuns(std::vector<ExactCase> cases, std::mt19937& 
   checkExactCases(cases, random);
 }
 
-class ExactPagesTest : public zv::test::TopicWindowTest<zv::NumberSystems> {
+class ExactPagesTest : public zv::test::TopicTest {
  protected:
   void SetUp() override {
-    zv::test::TopicWindowTest<zv::NumberSystems>::SetUp();
+    TopicTest::SetUp();
     zv::RegisterWindows();
   }
   std::mt19937 random{33};  // fixed: a failure names the values it typed

@@ -3,7 +3,6 @@
 // the random pages.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -15,13 +14,12 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
-#include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIForm1.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra0.h"
 
@@ -32,7 +30,8 @@ static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
+using namespace zv::test::signs;
+
 constexpr int kCalculations = 4;
 
 class Algebra0Test : public test::TopicWindowTest<Algebra0> {
@@ -109,102 +108,102 @@ const QStringList kNewValues = {"New Values", "Algebra Editor"};
 
 INSTANTIATE_TEST_SUITE_P(
     Algebra0, Algebra0Defaults,
-    ::testing::Values(DefaultsCase{"SimplestOfAlgebra",
-                                   0,
-                                   "Simplest of Algebra.",
-                                   {"Width [a]", "Height [b]"},
-                                   {"1m", "75cm"},
-                                   "Length.",
-                                   kEditor,
-                                   kTools,
-                                   {"c = 3.50m", QStringLiteral("d = 7500cm\u00B2"), "a = 1m", "b = 75cm",
-                                    "100 + 75 + 100 + 75", "2" + kTimes + "100 + 2" + kTimes + "75",
-                                    "2" + kTimes + "(100 + 75)", "100" + kTimes + "75"},
-                                   {}},
-                      DefaultsCase{"BalancingAnEquation",
-                                   1,
-                                   "Balancing an Equation.",
-                                   {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"},
-                                   {"5", "10", "4", "6", "5", "10", "4", "6"},
-                                   "Decimal No.",
-                                   kEditor,
-                                   kTools,
-                                   {"5" + kTimes + "(10 + 4)", "Algebra Editor."},
-                                   {{250, "Result = 11.66667"}, {240, "Result = 11.66667"}}},
-                      DefaultsCase{"AlgebraRules",
-                                   2,
-                                   "Algebra Rules.",
-                                   {"Variable a", "Variable b"},
-                                   {"1.30", "2.80"},
-                                   "Decimal No.",
-                                   {"Next Example", "Algebra Editor"},
-                                   kTools | ToolCalculations,
-                                   {"Variable a = 1.30", "Variable b = 2.80", "1.)",
-                                    "a = 1" + kTimes + "a = 1a", "Numbers are constants or fixed amounts."},
-                                   {}},
-                      DefaultsCase{"OrderOfOperations",
-                                   3,
-                                   "Order of Operations.",
-                                   {},
-                                   {},
-                                   "",
-                                   kNewValues,
-                                   kTools,
-                                   {"Answer.", "Parenthesis ( ) or Brackets [ ]."},
-                                   {}},
-                      DefaultsCase{"AdditionAndSubtraction",
-                                   4,
-                                   "Solving Addition and Subtraction Equations.",
-                                   {"N1", "N2"},
-                                   {"5", "10"},
-                                   "Decimal No.",
-                                   kEditor,
-                                   kTools,
-                                   {"N1 = 5", "N2 = 10", "Subtract 10 from each side."},
-                                   {{25, "5 = 10 + a"},
-                                    {50, "5 - 10 = 10 + a - 10"},
-                                    {75, "5 - 10 = a + 10 - 10"},
-                                    {100, "(-5) = a"},
-                                    {125, "a = (-5)"},
-                                    {200, "a - 5 = 10"},
-                                    {225, "a - 5 + 5 = 10 + 5"},
-                                    {250, "a = 10 + 5"},
-                                    {275, "a = 15"}}},
-                      DefaultsCase{
-                          "MultiplicationAndDivision",
-                          5,
-                          "Solving Multiplication and Division Equations.",
-                          {"N1", "N2"},
-                          {"2", "30"},
-                          "Decimal No.",
-                          kEditor,
-                          kTools,
-                          {"Divide each side by 2"},
-                          {{25, "2a = 30"}, {90, "a = 15 Answer."}, {190, "= 30"}, {250, "a = 60 Answer."}}},
-                      DefaultsCase{"CombiningLikeTerms",
-                                   6,
-                                   "Simplify an Expression by Combining Like Terms.",
-                                   {},
-                                   {},
-                                   "",
-                                   kNewValues,
-                                   kTools,
-                                   {"Add and Subtract Coefficients", "Add and Subtract Like Terms"},
-                                   {}},
-                      DefaultsCase{"ComplexEquations",
-                                   7,
-                                   "Solving more Complex Equations.",
-                                   {"N1", "N2", "N3", "N4", "N5", "N6"},
-                                   {"16", "4", "3", "3", "23", "3"},
-                                   "Integer No.",
-                                   kEditor,
-                                   kTools,
-                                   {"N6 = 3"},
-                                   {{15, "16" + kTimes + "a + 4" + kTimes + "(3" + kTimes +
-                                             "a + 3) = 23 + 3" + kTimes + "a"},
-                                    {115, "28" + kTimes + "a = 11 + 3" + kTimes + "a"},
-                                    {165, "25" + kTimes + "a = 11"},
-                                    {235, "a = .44"}}}),
+    ::testing::Values(
+        DefaultsCase{"SimplestOfAlgebra",
+                     0,
+                     "Simplest of Algebra.",
+                     {"Width [a]", "Height [b]"},
+                     {"1m", "75cm"},
+                     "Length.",
+                     kEditor,
+                     kTools,
+                     {"c = 3.50m", QStringLiteral("d = 7500cm\u00B2"), "a = 1m", "b = 75cm",
+                      "100 + 75 + 100 + 75", "2" + kSpacedTimes + "100 + 2" + kSpacedTimes + "75",
+                      "2" + kSpacedTimes + "(100 + 75)", "100" + kSpacedTimes + "75"},
+                     {}},
+        DefaultsCase{"BalancingAnEquation",
+                     1,
+                     "Balancing an Equation.",
+                     {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"},
+                     {"5", "10", "4", "6", "5", "10", "4", "6"},
+                     "Decimal No.",
+                     kEditor,
+                     kTools,
+                     {"5" + kSpacedTimes + "(10 + 4)", "Algebra Editor."},
+                     {{250, "Result = 11.66667"}, {240, "Result = 11.66667"}}},
+        DefaultsCase{"AlgebraRules",
+                     2,
+                     "Algebra Rules.",
+                     {"Variable a", "Variable b"},
+                     {"1.30", "2.80"},
+                     "Decimal No.",
+                     {"Next Example", "Algebra Editor"},
+                     kTools | ToolCalculations,
+                     {"Variable a = 1.30", "Variable b = 2.80", "1.)", "a = 1" + kSpacedTimes + "a = 1a",
+                      "Numbers are constants or fixed amounts."},
+                     {}},
+        DefaultsCase{"OrderOfOperations",
+                     3,
+                     "Order of Operations.",
+                     {},
+                     {},
+                     "",
+                     kNewValues,
+                     kTools,
+                     {"Answer.", "Parenthesis ( ) or Brackets [ ]."},
+                     {}},
+        DefaultsCase{"AdditionAndSubtraction",
+                     4,
+                     "Solving Addition and Subtraction Equations.",
+                     {"N1", "N2"},
+                     {"5", "10"},
+                     "Decimal No.",
+                     kEditor,
+                     kTools,
+                     {"N1 = 5", "N2 = 10", "Subtract 10 from each side."},
+                     {{25, "5 = 10 + a"},
+                      {50, "5 - 10 = 10 + a - 10"},
+                      {75, "5 - 10 = a + 10 - 10"},
+                      {100, "(-5) = a"},
+                      {125, "a = (-5)"},
+                      {200, "a - 5 = 10"},
+                      {225, "a - 5 + 5 = 10 + 5"},
+                      {250, "a = 10 + 5"},
+                      {275, "a = 15"}}},
+        DefaultsCase{"MultiplicationAndDivision",
+                     5,
+                     "Solving Multiplication and Division Equations.",
+                     {"N1", "N2"},
+                     {"2", "30"},
+                     "Decimal No.",
+                     kEditor,
+                     kTools,
+                     {"Divide each side by 2"},
+                     {{25, "2a = 30"}, {90, "a = 15 Answer."}, {190, "= 30"}, {250, "a = 60 Answer."}}},
+        DefaultsCase{"CombiningLikeTerms",
+                     6,
+                     "Simplify an Expression by Combining Like Terms.",
+                     {},
+                     {},
+                     "",
+                     kNewValues,
+                     kTools,
+                     {"Add and Subtract Coefficients", "Add and Subtract Like Terms"},
+                     {}},
+        DefaultsCase{"ComplexEquations",
+                     7,
+                     "Solving more Complex Equations.",
+                     {"N1", "N2", "N3", "N4", "N5", "N6"},
+                     {"16", "4", "3", "3", "23", "3"},
+                     "Integer No.",
+                     kEditor,
+                     kTools,
+                     {"N6 = 3"},
+                     {{15, "16" + kSpacedTimes + "a + 4" + kSpacedTimes + "(3" + kSpacedTimes +
+                               "a + 3) = 23 + 3" + kSpacedTimes + "a"},
+                      {115, "28" + kSpacedTimes + "a = 11 + 3" + kSpacedTimes + "a"},
+                      {165, "25" + kSpacedTimes + "a = 11"},
+                      {235, "a = .44"}}}),
     test::CaseName());
 
 // --- Simplest of Algebra ---
@@ -333,15 +332,15 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   EXPECT_EQ(ShowWorking, FlagFalse);
   QStringList shown = working(w);
   ASSERT_EQ(shown.size(), 14);  // rules 1 and 2 in two parts
-  EXPECT_EQ(shown[0], "= 1" + kTimes + "1.30");
+  EXPECT_EQ(shown[0], "= 1" + kSpacedTimes + "1.30");
   EXPECT_EQ(shown[1], "= 1.30");
-  EXPECT_EQ(shown[9], "= 3" + kTimes + "1.30" + kTimes + "2.80" + kTimes + "2.80 = 30.58");
+  EXPECT_EQ(shown[9], "= 3" + kSpacedTimes + "1.30" + kSpacedTimes + "2.80" + kSpacedTimes + "2.80 = 30.58");
   EXPECT_EQ(shown[10], "= 1.07");
   const DrawCall rule12 = textCall(w, shown.last());
   EXPECT_EQ(rule12.x, 270);
   EXPECT_EQ(rule12.y, std::nearbyint(275 * 1.28));
   EXPECT_TRUE(shown.last().endsWith("= 18.20"));
-  EXPECT_EQ(shown.last().count("1.30" + kTimes + "2.80"), 5);
+  EXPECT_EQ(shown.last().count("1.30" + kSpacedTimes + "2.80"), 5);
 
   // A changed value and a resize keep it; the shared flag is clear after each redraw.
   type(w, 0, "2");
@@ -405,11 +404,10 @@ TEST_F(Algebra0Test, AlgebraEditorButtonsOpenTheAlgebraEditor) {
 // --- The random pages ---
 
 TEST_F(Algebra0Test, RandomPagesDrawNewValuesAtEveryDrawing) {
-  setClockForTests([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 0)); });
   for (int sub : {3, 6}) {
     SCOPED_TRACE(sub);
     Algebra0& w = open(sub);
-    SeedRandomForTests(9);
+    seedRandom(9);
     w.Trigger(0).click();
     const QStringList first = pageTexts(w);
     w.Trigger(0).click();
@@ -417,12 +415,11 @@ TEST_F(Algebra0Test, RandomPagesDrawNewValuesAtEveryDrawing) {
     EXPECT_NE(next, first);
     w.Form_Resize();
     EXPECT_NE(pageTexts(w), next);
-    SeedRandomForTests(9);
+    seedRandom(9);
     w.Trigger(0).click();
     EXPECT_EQ(pageTexts(w), first);  // one seed, one page
     EXPECT_TRUE(test::NoNumberFaults(w));
   }
-  setClockForTests({});
 }
 
 TEST_F(Algebra0Test, OrderOfOperationsHighlightsOneStepALine) {

@@ -7,10 +7,10 @@
 
 #include "framework/NumberText.h"
 #include "framework/UnitText.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
+#include "support/WindowTestSupport.h"
 #include "topics/algebra/Algebra0Working.h"
 #include "topics/algebra/AlgebraRulesPages.h"
 
@@ -18,7 +18,7 @@ using namespace zv;
 
 namespace {
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
+using namespace zv::test::signs;
 
 // The trimmed texts of the lines' pieces in `colour`, line by line.
 QStringList PiecesIn(const std::vector<WorkedLine>& lines, int32_t colour) {
@@ -55,19 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OperationsCase{"Example",
                        {2, 3, 5, 2, 4, 3},
-                       {"(2 + 3)", "2^3", "(8 + 6)", "4" + kTimes + "5", "20 / 5", "4" + kTimes + "2",
-                        "8 + 14", "22 - 7"},
+                       {"(2 + 3)", "2^3", "(8 + 6)", "4" + kSpacedTimes + "5", "20 / 5",
+                        "4" + kSpacedTimes + "2", "8 + 14", "22 - 7"},
                        "15"},
         // The quotient 2/3 shows two decimals from the division on; the sums keep its full value.
         OperationsCase{"FractionalQuotient",
                        {1, 1, 3, 1, 1, 1},
-                       {"(1 + 1)", "1^1", "(1 + 6)", "1" + kTimes + "2", "2 / 3", "0.67" + kTimes + "1",
-                        "0.67 + 7", "7.67 - 7"},
+                       {"(1 + 1)", "1^1", "(1 + 6)", "1" + kSpacedTimes + "2", "2 / 3",
+                        "0.67" + kSpacedTimes + "1", "0.67 + 7", "7.67 - 7"},
                        "0.67"},
         OperationsCase{"LargestPower",
                        {1, 1, 1, 8, 1, 4},
-                       {"(1 + 1)", "8^4", "(4096 + 6)", "1" + kTimes + "2", "2 / 1", "2" + kTimes + "1",
-                        "2 + 4102", "4104 - 7"},
+                       {"(1 + 1)", "8^4", "(4096 + 6)", "1" + kSpacedTimes + "2", "2 / 1",
+                        "2" + kSpacedTimes + "1", "2 + 4102", "4104 - 7"},
                        "4097"}),
     test::CaseName());
 
@@ -75,20 +75,20 @@ TEST(OrderOfOperationsLines, ShowTheWholeExpressionOnTheFirstLine) {
   const std::vector<WorkedLine> lines = OrderOfOperationsLines({2, 3, 5, 2, 4, 3});
   QString first;
   for (const LinePiece& p : lines.front().pieces) first += p.text;
-  EXPECT_EQ(first, "4(2 + 3)  / 5" + kTimes + "2 + (2^3 + 6) - 7");
+  EXPECT_EQ(first, "4(2 + 3)  / 5" + kSpacedTimes + "2 + (2^3 + 6) - 7");
 }
 
 // The operands of one seed and clock are the same every time, and always in their ranges.
-TEST(RandomOperands, RepeatForOneSeedAndStayInRange) {
-  setClockForTests([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 0)); });
-  SeedRandomForTests(5);
+class RandomOperands : public test::WorldTest {};
+
+TEST_F(RandomOperands, RepeatForOneSeedAndStayInRange) {
+  seedRandom(5);
   const OperationOperands first = DrawOperationOperands();
   const LikeTermsOperands firstTerms = DrawLikeTermsOperands();
-  SeedRandomForTests(5);
+  seedRandom(5);
   const OperationOperands again = DrawOperationOperands();
   EXPECT_EQ(PiecesIn(OrderOfOperationsLines(first), 0), PiecesIn(OrderOfOperationsLines(again), 0));
   EXPECT_EQ(DrawLikeTermsOperands(), firstTerms);
-  setClockForTests({});
   for (int i = 0; i < 200; ++i) {
     const OperationOperands r = DrawOperationOperands();
     for (int16_t v : {r.r1, r.r2, r.r3, r.r4, r.r5}) {

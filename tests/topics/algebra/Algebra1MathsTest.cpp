@@ -10,6 +10,7 @@
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "support/TestSigns.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra1.h"
@@ -20,7 +21,7 @@ namespace {
 using zv::Algebra1;
 using zv::Algebra1Maths;
 
-const QString kTimes = QStringLiteral("\u00D7");
+using namespace zv::test::signs;
 
 // "×" for "*" in an expected text.
 QString t(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('*'), kTimes); }

@@ -2,15 +2,12 @@
 // limits of both, and the random equations with their redraws.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/LinearEquations.h"
@@ -20,21 +17,14 @@ namespace {
 using zv::LinearEquations;
 using zv::LinearRandomValues;
 
+// The world's clock stands still, so a seed alone fixes the numbers each drawing takes.
 class LinearEquationsTest : public zv::test::TopicWindowTest<LinearEquations> {
  protected:
-  void TearDown() override {
-    zv::setClockForTests({});
-    TopicWindowTest::TearDown();
-  }
-  // The clock stands still, so a seed alone fixes the numbers each drawing takes.
-  static void fixClock() {
-    zv::setClockForTests([] { return QDateTime(QDate(2026, 1, 5), QTime(10, 0)); });
-  }
   // The first seed from 1 whose first drawing of four numbers has `property`.
   template <typename P>
   static uint64_t seedWhoseFirstDrawing(P property) {
     for (uint64_t seed = 1; seed < 100000; ++seed) {
-      zv::SeedRandomForTests(seed);
+      seedRandom(seed);
       if (property(zv::DrawRandomValues())) return seed;
     }
     ADD_FAILURE() << "no seed found";
@@ -166,13 +156,12 @@ TEST_F(LinearEquationsTest, RandomEquationsAreWorkedFromTheirNumbers) {
 }
 
 TEST_F(LinearEquationsTest, AFirstDrawingWithN1NotAboveN3IsDrawnAgain) {
-  fixClock();
   LinearEquations& w = open(4);
   EXPECT_TRUE(w.SelectButton(0).isHidden());
   EXPECT_FALSE(w.Trigger(1).isHidden());
   EXPECT_EQ(w.Trigger(1).text(), "New Values");
   const uint64_t seed = seedWhoseFirstDrawing([](const LinearRandomValues& v) { return v.n1 <= v.n3; });
-  zv::SeedRandomForTests(seed);
+  seedRandom(seed);
   w.Trigger_Click(1);  // New Values
   const int n1 = shown(w, "n1 = "), n2 = shown(w, "n2 = "), n3 = shown(w, "n3 = "), n4 = shown(w, "n4 = ");
   EXPECT_GT(n1, n3);
@@ -186,11 +175,10 @@ TEST_F(LinearEquationsTest, AFirstDrawingWithN1NotAboveN3IsDrawnAgain) {
 }
 
 TEST_F(LinearEquationsTest, NumbersThatSolveForEveryXAreDrawnAgain) {
-  fixClock();
   LinearEquations& w = open(5);
   const uint64_t seed =
       seedWhoseFirstDrawing([](const LinearRandomValues& v) { return v.n1 == 1 && v.n2 == 1; });
-  zv::SeedRandomForTests(seed);
+  seedRandom(seed);
   w.results();
   EXPECT_FALSE(shown(w, "n1 = ") == 1 && shown(w, "n2 = ") == 1);
   EXPECT_TRUE(zv::test::NoNumberFaults(w));

@@ -20,6 +20,7 @@
 #include "platform/Printer.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/FractionDrawing.h"
@@ -143,7 +144,7 @@ class ConversionPages : public FractionsTest, public ::testing::WithParamInterfa
 
 TEST_P(ConversionPages, ShowTheWorkedExample) { zv::test::RunPageCase<Fractions>(GetParam()); }
 
-const QString kDiv = QStringLiteral(" \u00F7 ");
+using namespace zv::test::signs;
 
 INSTANTIATE_TEST_SUITE_P(
     Fractions, ConversionPages,
@@ -153,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Decimal Number = 1.25", "Expressed as an Improper Fraction", "125", "100",
                   "To simplify fraction Numerator and Denominator divided by 25",
-                  "As a simplified Improper Fraction", "5", "4", "Check. 5" + kDiv + "4 = 1.25", "Examples.",
-                  "Decimal Number = 0.25 : 4.625", "Proper Fraction: Numerator less than Denominator.",
+                  "As a simplified Improper Fraction", "5", "4", "Check. 5" + kSpacedDivide + "4 = 1.25",
+                  "Examples.", "Decimal Number = 0.25 : 4.625",
+                  "Proper Fraction: Numerator less than Denominator.",
                   "Improper Fraction: Numerator greater than Denominator."},
                  {},
                  {}},
@@ -163,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "0.25"}},
                  {"Decimal Number = 0.25", "Expressed as a Proper Fraction =", "25", "100",
                   "To simplify fraction Numerator and Denominator are divided by 25",
-                  "As a simplified Proper Fraction =", "1", "4", "Check. 1" + kDiv + "4 = 0.25"},
+                  "As a simplified Proper Fraction =", "1", "4", "Check. 1" + kSpacedDivide + "4 = 0.25"},
                  {},
                  {}},
         PageCase{"ImproperFractionSimplifiedBy125",
                  0,
                  {{0, "1.375"}},
                  {"1375", "1000", "To simplify fraction Numerator and Denominator divided by 125", "11", "8",
-                  "Check. 11" + kDiv + "8 = 1.375"},
+                  "Check. 11" + kSpacedDivide + "8 = 1.375"},
                  {},
                  {}},
         // The greatest common divisor, however large: 3125/100000 is 1/32.
@@ -178,14 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {{0, "0.03125"}},
                  {"3125", "100000", "To simplify fraction Numerator and Denominator are divided by 3125", "1",
-                  "32", "Check. 1" + kDiv + "32 = 0.03125"},
+                  "32", "Check. 1" + kSpacedDivide + "32 = 0.03125"},
                  {},
                  {"160"}},
         // A fraction already in its lowest terms shows no simplification.
         PageCase{"AlreadyInLowestTerms",
                  0,
                  {{0, "0.7"}},
-                 {"Expressed as a Proper Fraction =", "7", "10", "Check. 7" + kDiv + "10 = 0.7"},
+                 {"Expressed as a Proper Fraction =", "7", "10", "Check. 7" + kSpacedDivide + "10 = 0.7"},
                  {},
                  {"As a simplified Proper Fraction ="}},
         PageCase{"MixedNumberFromTheDefault",
@@ -215,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FractionToDecimal",
                  6,
                  {},
-                 {"2", "5", "2", "5", "= 2" + kDiv + "5", "=  .4", "n", "d",
+                 {"2", "5", "2", "5", "= 2" + kSpacedDivide + "5", "=  .4", "n", "d",
                   "Divide the denominator into the numerator.", "Examples.", "13", "15", ",", "34", "10",
                   "Equation Editor.", "1 / 12 or 24 / 6"},
                  {},
@@ -223,9 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FractionToPercentage",
                  7,
                  {},
-                 {"2", "5", "\u00D7 100", "=  (2" + kDiv + "5) \u00D7 100", "= 40%", "n", "d", "\u00D7 100",
-                  "Divide n by d and multiply by 100.", "Example.", "7", "8", "Equation Editor.",
-                  "1 / 4 or 5 / 64"},
+                 {"2", "5", "\u00D7 100", "=  (2" + kSpacedDivide + "5) \u00D7 100", "= 40%", "n", "d",
+                  "\u00D7 100", "Divide n by d and multiply by 100.", "Example.", "7", "8",
+                  "Equation Editor.", "1 / 4 or 5 / 64"},
                  {},
                  {}}),
     zv::test::CaseName());
@@ -271,7 +273,7 @@ TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
   // 7/4: the pie shows the whole part 1 and then 3 of 4 parts; the fraction row keeps 7/4.
   Fractions& window = open(6);
   typeAll(window, {7, 4});
-  EXPECT_TRUE(InOrder(pageTexts(window), {"1", "3", "4", "7", "4", "= 7" + kDiv + "4"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"1", "3", "4", "7", "4", "= 7" + kSpacedDivide + "4"}));
 }
 
 TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
@@ -311,8 +313,6 @@ TEST_P(ArithmeticPages, ShowTheWorkedExample) {
   EXPECT_TRUE(NoNumberFaults(shown));
 }
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
-
 INSTANTIATE_TEST_SUITE_P(
     Fractions, ArithmeticPages,
     ::testing::Values(
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "+",
                         "5",
                         "40",
-                        "n1 = n1" + kTimes + "8 : n2 = n2" + kTimes + "5",
+                        "n1 = n1" + kSpacedTimes + "8 : n2 = n2" + kSpacedTimes + "5",
                         "=",
                         "21",
                         "40",
@@ -372,12 +372,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "Equation Editor.",
                         "(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"},
                        {"Numerator and Denominator both"}},
-        ArithmeticCase{
-            "AdditionOfHalves",
-            2,
-            {1, 2, 1, 2},
-            {"1", "2", "1", "2", "n1 = n1" + kTimes + "1 : n2 = n2" + kTimes + "1", "=", "2", "2", "= 1"},
-            {"Find LCM of 2 and 2."}},
+        ArithmeticCase{"AdditionOfHalves",
+                       2,
+                       {1, 2, 1, 2},
+                       {"1", "2", "1", "2", "n1 = n1" + kSpacedTimes + "1 : n2 = n2" + kSpacedTimes + "1",
+                        "=", "2", "2", "= 1"},
+                       {"Find LCM of 2 and 2."}},
         ArithmeticCase{"AdditionSimplifiedToAMixedNumber",
                        2,
                        {3, 4, 3, 4},
@@ -391,12 +391,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {"750", "250", "1", "250", "=", "751", "250", "= 3", "1", "250"},
                        {}},
         // The true lowest common multiple, beyond 100 multiples of either denominator.
-        ArithmeticCase{"AdditionLcmBeyondAHundredMultiples",
-                       2,
-                       {1, 101, 1, 103},
-                       {"Find LCM of 101 and 103.", "103", "10403", "101", "10403",
-                        "n1 = n1" + kTimes + "103 : n2 = n2" + kTimes + "101", "=", "204", "10403"},
-                       {"10100"}},
+        ArithmeticCase{
+            "AdditionLcmBeyondAHundredMultiples",
+            2,
+            {1, 101, 1, 103},
+            {"Find LCM of 101 and 103.", "103", "10403", "101", "10403",
+             "n1 = n1" + kSpacedTimes + "103 : n2 = n2" + kSpacedTimes + "101", "=", "204", "10403"},
+            {"10100"}},
         ArithmeticCase{"SubtractionDefault",
                        3,
                        {},
@@ -418,8 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "1",
                         "8",
                         "=",
-                        "2" + kTimes + "1",
-                        "5" + kTimes + "8",
+                        "2" + kSpacedTimes + "1",
+                        "5" + kSpacedTimes + "8",
                         "=",
                         "2",
                         "40",
@@ -440,8 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "n2",
                         "d2",
                         "=",
-                        "n1" + kTimes + "n2",
-                        "d1" + kTimes + "d2",
+                        "n1" + kSpacedTimes + "n2",
+                        "d1" + kSpacedTimes + "d2",
                         "n = numerator : d = denominator.",
                         "Example.",
                         "9",
@@ -449,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\u00D7",
                         "8",
                         "2",
-                        "(9 / 15)" + kTimes + "(8 / 2)"},
+                        "(9 / 15)" + kSpacedTimes + "(8 / 2)"},
                        {}},
         ArithmeticCase{"DivisionDefault",
                        5,
@@ -468,8 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "1",
                         "8",
                         "=",
-                        "2" + kTimes + "8",
-                        "5" + kTimes + "1",
+                        "2" + kSpacedTimes + "8",
+                        "5" + kSpacedTimes + "1",
                         "=",
                         "16",
                         "5",
@@ -485,8 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "n2",
                         "d2",
                         "=",
-                        "n1" + kTimes + "d2",
-                        "d1" + kTimes + "n2",
+                        "n1" + kSpacedTimes + "d2",
+                        "d1" + kSpacedTimes + "n2",
                         "Invert n2, d2 and multiply.",
                         "Example.",
                         "25",
@@ -494,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\u00F7",
                         "1",
                         "6",
-                        "(25 / 12)" + kDiv + "(1 / 6)"},
+                        "(25 / 12)" + kSpacedDivide + "(1 / 6)"},
                        {"Numerator and Denominator both"}},
         // A zero denominator: no common denominator, no result, no pie for that fraction.
         ArithmeticCase{"AdditionZeroDenominator",
@@ -513,17 +514,17 @@ INSTANTIATE_TEST_SUITE_P(
                        5,
                        {2, 5, 0, 8},
                        {"n2 = 0", "How many", "0", "8", "2", "5", "\u00F7", "0", "8", "Step 1.", "Step 2."},
-                       {"2" + kTimes + "8", "16", "= 0", "Ans. 3.20"}},
+                       {"2" + kSpacedTimes + "8", "16", "= 0", "Ans. 3.20"}},
         ArithmeticCase{"DivisionByAFractionOverZero",
                        5,
                        {2, 5, 1, 0},
                        {"d2 = 0", "How many", "1", "0", "2", "5", "\u00F7", "1", "0", "Step 1.", "Step 2."},
-                       {"2" + kTimes + "0", "5" + kTimes + "1", "= 0", "Ans. 0"}},
+                       {"2" + kSpacedTimes + "0", "5" + kSpacedTimes + "1", "= 0", "Ans. 0"}},
         ArithmeticCase{"DivisionOfAFractionOverZero",
                        5,
                        {2, 0, 1, 8},
                        {"d1 = 0", "2", "0", "\u00F7", "1", "8", "Step 1."},
-                       {"2" + kTimes + "8", "0" + kTimes + "1", "16"}}),
+                       {"2" + kSpacedTimes + "8", "0" + kSpacedTimes + "1", "16"}}),
     zv::test::CaseName());
 
 // The largest and zero values on every fraction page: exact results, no fault shown.

@@ -2,12 +2,10 @@
 // with the number of paragraphs it has (the texts themselves are the file's).
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include "framework/SharedState.h"
 #include "framework/TopicWindow.h"
 #include "platform/WindowRegistry.h"
+#include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Fractions.h"
 #include "topics/arithmetic/Percentages.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -67,16 +65,7 @@ const NotesCase kCases[] = {
     {"RatioMaths2", openAt<RatioMaths>, 2, 0},
 };
 
-class NotesTest : public ::testing::TestWithParam<NotesCase> {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetSharedState();
-  }
-};
+class NotesTest : public test::TopicWorldTest, public ::testing::WithParamInterface<NotesCase> {};
 
 TEST_P(NotesTest, ParagraphsOfTheSubTopic) {
   const NotesCase& c = GetParam();

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Percentages.h"
@@ -23,8 +24,8 @@ using namespace zv;
 
 namespace {
 
-const QString kTimes = QString(QChar(0x00D7));
-const QString kPound = QString(QChar(0x00A3));
+using namespace zv::test::signs;
+
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 
 class PercentagesTest : public test::TopicWindowTest<Percentages> {};
@@ -192,9 +193,8 @@ TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
 
 TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
   Percentages& w = open(1);
-  EXPECT_EQ(pageTexts(w).mid(0, 6),
-            QStringList({"0", "1.0", "Percentage =  14.0625%",
-                         "=  14.0625 " + QString(QChar(0x00F7)) + " 100", "=  .140625", ".140625"}));
+  EXPECT_EQ(pageTexts(w).mid(0, 6), QStringList({"0", "1.0", "Percentage =  14.0625%",
+                                                 "=  14.0625 " + kDivide + " 100", "=  .140625", ".140625"}));
   type(w, 0, "100");
   const DrawCall* label = findText(w, "1");
   ASSERT_NE(label, nullptr);
@@ -245,7 +245,7 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   QStringList texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Amount. = 24.69"));
   EXPECT_TRUE(texts.contains("Percentage Change. = 16.5%"));
-  EXPECT_TRUE(texts.contains("=  (16.5 " + QString(QChar(0x00F7)) + " 100) " + kTimes + "  24.69 = 4.07385"));
+  EXPECT_TRUE(texts.contains("=  (16.5 " + kDivide + " 100) " + kTimes + "  24.69 = 4.07385"));
   EXPECT_TRUE(texts.contains("=  24.69 + 4.07385 =  28.76385"));
 
   Percentages& e = open(4);
@@ -259,7 +259,7 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   texts = pageTexts(e);
   EXPECT_FALSE(texts.join('|').contains("Error. ="));
   EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
-  EXPECT_TRUE(texts.contains("Margin of error allowed usually " + QString(QChar(0x00B1)) + " percentage."));
+  EXPECT_TRUE(texts.contains("Margin of error allowed usually " + kPlusMinus + " percentage."));
   EXPECT_TRUE(test::NoNumberFaults(e));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/PersonalFinance.h"
@@ -27,7 +28,7 @@ namespace {
 
 using zv::PersonalFinance;
 
-const QString kTimes = QStringLiteral("\u00D7");
+using namespace zv::test::signs;
 
 class PersonalFinanceTest : public zv::test::TopicWindowTest<PersonalFinance> {};
 

@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/RatioMaths.h"
 
@@ -37,7 +38,7 @@ class RatioMathsTest : public zv::test::TopicWindowTest<RatioMaths> {
   }
 };
 
-const QString kTimes = QStringLiteral("\u00D7");
+using namespace zv::test::signs;
 
 // --- Set-up ---
 

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Ratio.h"
 
@@ -18,7 +19,7 @@ using namespace zv;
 
 namespace {
 
-const QString kTimes = QString(QChar(0x00D7));
+using namespace zv::test::signs;
 
 class RatioTest : public test::TopicWindowTest<Ratio> {
  protected:
@@ -145,7 +146,7 @@ TEST_F(RatioTest, NotesAndDefaultsReturnOnSetUp) {
   Ratio& w = open(0);
   w.TheoryButton();
   EXPECT_TRUE(TheoryText2.startsWith("To convert numbers expressed as a ratio"));
-  EXPECT_TRUE(TheoryText3.endsWith("20 " + QString(QChar(0x00F7)) + " 4 = 5mA. Therefore, 5mA " + kTimes +
+  EXPECT_TRUE(TheoryText3.endsWith("20 " + kDivide + " 4 = 5mA. Therefore, 5mA " + kTimes +
                                    " 5 = 25mA in the other branch. Total current = 20mA + 25mA = 45mA."));
   EXPECT_FALSE(TheoryText4.isEmpty());
   type(w, 0, "7");

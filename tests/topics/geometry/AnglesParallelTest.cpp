@@ -8,6 +8,7 @@
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/AnglesParallel.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using zv::AnglesParallel;
 
-const QString kDeg = QStringLiteral("\u00B0");
+using namespace zv::test::signs;
 
 class AnglesParallelTest : public zv::test::TopicWindowTest<AnglesParallel> {
  protected:

@@ -9,12 +9,11 @@
 #include "framework/InputHooks.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
-#include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/CircleAngles.h"
@@ -24,22 +23,15 @@ namespace {
 using zv::CircleAngles;
 using zv::test::PageCase;
 
-const QString kAngle = QStringLiteral("\u00F8");
-const QString kDeg = QStringLiteral("\u00B0");
-const QString kSq = QStringLiteral("\u00B2");
-const QString kTimes = QStringLiteral("\u00D7");
+using namespace zv::test::signs;
 
 class CircleAnglesTest : public zv::test::TopicWindowTest<CircleAngles> {
  protected:
   void SetUp() override {
     zv::test::TopicWindowTest<CircleAngles>::SetUp();
-    // A fixed clock and sequence: the random pages draw the same figures on every run.
-    zv::setClockForTests([] { return QDateTime(QDate(2026, 1, 5), QTime(10, 30)); });
-    zv::SeedRandomForTests(5);
-  }
-  void TearDown() override {
-    zv::setClockForTests({});
-    zv::test::TopicWindowTest<CircleAngles>::TearDown();
+    // The world's fixed clock, and this file's sequence: the random pages draw the same figures
+    // on every run.
+    seedRandom(5);
   }
   // The number in the first page text that starts with `prefix`; NaN when there is none.
   static double shownNumber(const QStringList& texts, const QString& prefix) {
@@ -117,10 +109,15 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"CircleArea",
        1,
        {},
-       {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSq},
-       {"Area = 3.141593 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSq}},
-      {"CircleAreaPastTheSingleRange", 1, {{0, "3e38"}}, {"pi = 3.141593"}, {}, {"Diameter = ", "m" + kSq}},
-      {"CircleAreaInSquareMetres", 1, {{0, "60"}}, {"Area = 1.13m" + kSq}},
+       {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
+       {"Area = 3.141593 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
+      {"CircleAreaPastTheSingleRange",
+       1,
+       {{0, "3e38"}},
+       {"pi = 3.141593"},
+       {},
+       {"Diameter = ", "m" + kSquared}},
+      {"CircleAreaInSquareMetres", 1, {{0, "60"}}, {"Area = 1.13m" + kSquared}},
       {"Chord",
        2,
        {},

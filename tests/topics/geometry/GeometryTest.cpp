@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/Geometry.h"
 
@@ -19,7 +20,7 @@ using namespace zv;
 
 namespace {
 
-const QString kDeg = DegreeSign();
+using namespace zv::test::signs;
 
 class GeometryTest : public test::TopicWindowTest<Geometry> {
  protected:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
 #include <set>
@@ -9,9 +8,8 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "platform/Charset.h"
-#include "platform/Clock.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleAnglesMaths.h"
 
@@ -19,19 +17,14 @@ using namespace zv;
 
 namespace {
 
-const QString kDeg = DegreeSign();
+using namespace zv::test::signs;
 
 class TriangleAnglesMathsTest : public test::TopicWindowTest<TriangleAnglesMaths> {
  protected:
   void SetUp() override {
     TopicWindowTest::SetUp();
-    // Random figures repeat from a fixed sequence and a fixed clock.
-    SeedRandomForTests(39);
-    setClockForTests([] { return QDateTime(QDate(2026, 3, 1), QTime(9, 30, 0)); });
-  }
-  void TearDown() override {
-    setClockForTests({});
-    TopicWindowTest::TearDown();
+    // Random figures repeat from a fixed sequence and the world's fixed clock.
+    seedRandom(39);
   }
 
   // The whole numbers of the first text on `texts` that matches `pattern` (its captures).

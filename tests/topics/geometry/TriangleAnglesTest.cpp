@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "platform/Charset.h"
-#include "platform/Clock.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleAngles.h"
 
@@ -15,19 +12,14 @@ using namespace zv;
 
 namespace {
 
-const QString kDeg = DegreeSign();
+using namespace zv::test::signs;
 
 // The older edition: the same pages with its own placings, colours and texts.
 class TriangleAnglesTest : public test::TopicWindowTest<TriangleAngles> {
  protected:
   void SetUp() override {
     TopicWindowTest::SetUp();
-    SeedRandomForTests(56);
-    setClockForTests([] { return QDateTime(QDate(2026, 3, 1), QTime(9, 30, 0)); });
-  }
-  void TearDown() override {
-    setClockForTests({});
-    TopicWindowTest::TearDown();
+    seedRandom(56);
   }
   static double objectTop(TriangleAngles& w) { return w.Picture1->toUnits(w.Picture2->pos()).y(); }
 };

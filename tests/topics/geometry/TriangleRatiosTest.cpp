@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleRatios.h"
@@ -19,10 +20,7 @@ namespace {
 using zv::TriangleRatios;
 using zv::test::PageCase;
 
-const QString kAngle = QStringLiteral("\u00F8");
-const QString kDeg = QStringLiteral("\u00B0");
-const QString kSq = QStringLiteral("\u00B2");
-const QString kTimes = QStringLiteral("\u00D7");
+using namespace zv::test::signs;
 
 class TriangleRatiosTest : public zv::test::TopicWindowTest<TriangleRatios> {};
 
@@ -74,14 +72,15 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        0,
        {},
        {"opposite = 3cm", "adjacent = 4cm", "hypotenuse = 5cm"},
-       {"a" + kSq + " = 5" + kSq + " - 4" + kSq + " = 9", "b" + kSq + " = 5" + kSq + " - 3" + kSq + " = 16",
-        "c" + kSq + " = 3" + kSq + " + 4" + kSq + " = 25", "= 3", "= 4", "= 5"}},
+       {"a" + kSquared + " = 5" + kSquared + " - 4" + kSquared + " = 9",
+        "b" + kSquared + " = 5" + kSquared + " - 3" + kSquared + " = 16",
+        "c" + kSquared + " = 3" + kSquared + " + 4" + kSquared + " = 25", "= 3", "= 4", "= 5"}},
       {"PythagorasPastTheSingleRange",
        0,
        {{0, "3e38"}, {1, "3e38"}},
        {},
        {},
-       {"hypotenuse = ", "c" + kSq + " = 3"}},
+       {"hypotenuse = ", "c" + kSquared + " = 3"}},
       {"PythagorasWithNoSides", 0, {{0, "0"}, {1, "0"}}, {"hypotenuse = 0cm"}, {"= 0"}},
       {"SineDefaults", 1, {}, {"angle " + kAngle + " = 36.87" + kDeg}, {"= 0.60", "= 36.87" + kDeg}},
       {"SineUpright",

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
@@ -30,8 +31,7 @@ using zv::Graphing;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kDeg = QStringLiteral("\u00B0");
-const QString kSquared = QStringLiteral("\u00B2");
+using namespace zv::test::signs;
 
 class GraphingTest : public zv::test::TopicWindowTest<Graphing> {
  protected:
@@ -60,7 +60,7 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
     QStringList buttons, labels, keys;
     int16_t tools;
   };
-  const QString pm = QStringLiteral("\u00B1   x range");
+  const QString pm = kPlusMinus + "   x range";
   const QString dec = "Decimal No.", whole = "Positive Integer No.", pos = "Positive Decimal No.";
   const Case cases[] = {
       {192, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, {dec}, 15},
@@ -129,14 +129,7 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
 }
 
 TEST_F(GraphingTest, TypedValuesAreHeldToTheirLimits) {
-  struct Case {
-    const char* name;
-    int32_t subTopic;
-    int16_t index;
-    QString typed, label;
-    bool told;
-  };
-  const Case cases[] = {
+  const zv::test::LimitCase cases[] = {
       {"LevelAbove120", 0, 0, "150", "120", true},
       {"LevelBelowMinus120", 0, 0, "-150", "(-120)", true},
       {"UprightAbove400", 1, 0, "500", "400", true},
@@ -148,17 +141,9 @@ TEST_F(GraphingTest, TypedValuesAreHeldToTheirLimits) {
       {"StartTimeBeforeTheDay", 9, 0, "850", "900", true},
       {"MilesBeyond240", 9, 3, "300", "240", true},
   };
-  for (const Case& c : cases) {
+  for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Graphing& w = open(c.subTopic);
-    zv::MessageBoxRecorder boxes;
-    zv::test::TypeOrEnter(w, c.index, c.typed);
-    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
-    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
-    if (c.told) {
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    }
-    EXPECT_TRUE(NoNumberFaults(w));
+    zv::test::RunLimitCase<Graphing>(c);
   }
 }
 
@@ -466,20 +451,6 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
   }
 }
 
-TEST_F(GraphingTest, ExtremeValuesNeverBreakAPage) {
-  // Whatever reaches a value past the keys, each page is drawn without a number fault.
-  for (int32_t sub = 0; sub < 10; ++sub) {
-    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
-      Graphing& w = open(sub);
-      SCOPED_TRACE(std::to_string(sub) + " " + text);
-      zv::MessageBoxRecorder boxes;
-      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
-           ++i)
-        zv::test::EnterValue(w, i, QString::fromLatin1(text));
-      EXPECT_TRUE(NoNumberFaults(w));
-      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
-    }
-  }
-}
+TEST_F(GraphingTest, ExtremeValuesNeverBreakAPage) { zv::test::CheckExtremeValues<Graphing>(10); }
 
 }  // namespace

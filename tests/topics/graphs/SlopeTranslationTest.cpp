@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
@@ -25,7 +26,7 @@ using zv::SlopeTranslation;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kDeg = QStringLiteral("\u00B0");
+using namespace zv::test::signs;
 
 class SlopeTranslationTest : public zv::test::TopicWindowTest<SlopeTranslation> {
  protected:
@@ -89,14 +90,7 @@ TEST_F(SlopeTranslationTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndToo
 }
 
 TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
-  struct Case {
-    const char* name;
-    int32_t subTopic;
-    int16_t index;
-    QString typed, label;
-    bool told;
-  };
-  const Case cases[] = {
+  const zv::test::LimitCase cases[] = {
       {"PointBeyondTheGrid", 2, 0, "20", "12", true},
       {"PointBelowTheGrid", 3, 3, "-20", "(-12)", true},
       {"WidthAbove5", 4, 2, "7", "5", true},
@@ -104,17 +98,9 @@ TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
       // A corner too big for a whole number keeps the box where it was.
       {"TooBigForAWholeNumber", 4, 0, "40000", "(-9)", false},
   };
-  for (const Case& c : cases) {
+  for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SlopeTranslation& w = open(c.subTopic);
-    zv::MessageBoxRecorder boxes;
-    zv::test::TypeOrEnter(w, c.index, c.typed);
-    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
-    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
-    if (c.told) {
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    }
-    EXPECT_TRUE(NoNumberFaults(w));
+    zv::test::RunLimitCase<SlopeTranslation>(c);
   }
   // Values the keys cannot type, entered whole: a distance or a width with a minus sign is
   // taken as its magnitude, a corner with a half is rounded to the even neighbour.
@@ -332,19 +318,7 @@ TEST_F(SlopeTranslationTest, EachBoxLabelFitsItsBoxOrStandsBesideIt) {
 }
 
 TEST_F(SlopeTranslationTest, ExtremeValuesNeverBreakAPage) {
-  // Whatever reaches a value past the keys, each page is drawn without a number fault.
-  for (int32_t sub = 0; sub < 6; ++sub) {
-    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
-      SlopeTranslation& w = open(sub);
-      SCOPED_TRACE(std::to_string(sub) + " " + text);
-      zv::MessageBoxRecorder boxes;
-      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
-           ++i)
-        zv::test::EnterValue(w, i, QString::fromLatin1(text));
-      EXPECT_TRUE(NoNumberFaults(w));
-      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
-    }
-  }
+  zv::test::CheckExtremeValues<SlopeTranslation>(6);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
@@ -27,8 +28,7 @@ using zv::Vectors;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kDeg = QStringLiteral("\u00B0");
-const QString kSquared = QStringLiteral("\u00B2");
+using namespace zv::test::signs;
 
 class VectorsTest : public zv::test::TopicWindowTest<Vectors> {
  protected:
@@ -68,30 +68,15 @@ TEST_F(VectorsTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
 }
 
 TEST_F(VectorsTest, TypedValuesAreHeldToTheirLimits) {
-  struct Case {
-    const char* name;
-    int32_t subTopic;
-    int16_t index;
-    QString typed, label;
-    bool told;
-  };
-  const Case cases[] = {
+  const zv::test::LimitCase cases[] = {
       {"AcrossBeyond240", 0, 0, "250", "240", true},
       {"DownBeyond120", 0, 3, "-130", "(-120)", true},
       // A value too big for a whole number keeps the point where it was, and its label says so.
       {"TooBigForAWholeNumber", 0, 2, "40000", "100", false},
   };
-  for (const Case& c : cases) {
+  for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Vectors& w = open(c.subTopic);
-    zv::MessageBoxRecorder boxes;
-    zv::test::TypeOrEnter(w, c.index, c.typed);
-    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label);
-    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
-    if (c.told) {
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    }
-    EXPECT_TRUE(NoNumberFaults(w));
+    zv::test::RunLimitCase<Vectors>(c);
   }
   // A length entered with a minus sign (the keys type none) is taken as its magnitude.
   Vectors& w = open(1);
@@ -269,20 +254,6 @@ TEST_F(VectorsTest, TheLearnerDragsAValueLabelOfNoughtOntoThePage) {
             w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(300, 120)).toPoint()));
 }
 
-TEST_F(VectorsTest, ExtremeValuesNeverBreakAPage) {
-  // Whatever reaches a value past the keys, each page is drawn without a number fault.
-  for (int32_t sub = 0; sub < 2; ++sub) {
-    for (const char* text : {"0", "3.4e38", "-3.4e38", "1e-30"}) {
-      Vectors& w = open(sub);
-      SCOPED_TRACE(std::to_string(sub) + " " + text);
-      zv::MessageBoxRecorder boxes;
-      for (int16_t i = 0; i < static_cast<int16_t>(w.SelectButton.size()) && !w.SelectButton(i).isHidden();
-           ++i)
-        zv::test::EnterValue(w, i, QString::fromLatin1(text));
-      EXPECT_TRUE(NoNumberFaults(w));
-      EXPECT_FALSE((pageTexts(w) + calcTexts(w)).isEmpty());
-    }
-  }
-}
+TEST_F(VectorsTest, ExtremeValuesNeverBreakAPage) { zv::test::CheckExtremeValues<Vectors>(2); }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "topics/PageCases.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/MensurationTestSupport.h"
 
@@ -152,17 +153,13 @@ TEST_F(AreaOccupiedTest, ParallelogramScaleAndRectangleAtNinetyDegrees) {
 
 // --- Typed values and their range rules ---
 
-struct LimitCase {
-  const char* name;
-  int subTopic;
-  int16_t index;
-  const char* typed;
+// A typed value and the value its rule stores.
+struct RuledValue : zv::test::LimitCase {
   double stored;
-  bool told;  // the "Input range limited." box
 };
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuledValue& c, std::ostream* os) { *os << c.name; }
 
-class AreaOccupiedLimits : public AreaOccupiedTest, public ::testing::WithParamInterface<LimitCase> {};
+class AreaOccupiedLimits : public AreaOccupiedTest, public ::testing::WithParamInterface<RuledValue> {};
 
 double valueOf(const AreaOccupied& w, int subTopic, int16_t index) {
   if (subTopic == 3) return index == 0 ? w.OuterRadius : w.InnerRadius;
@@ -170,30 +167,23 @@ double valueOf(const AreaOccupied& w, int subTopic, int16_t index) {
 }
 
 TEST_P(AreaOccupiedLimits, StoresTheRuledValue) {
-  const LimitCase& c = GetParam();
-  AreaOccupied& window = open(c.subTopic);
-  zv::MessageBoxRecorder boxes;
-  type(window, c.index, QString::fromLatin1(c.typed));
+  const RuledValue& c = GetParam();
+  const AreaOccupied& window = zv::test::RunLimitCase<AreaOccupied>(c, open);
   EXPECT_EQ(valueOf(window, c.subTopic, c.index), c.stored);
-  ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
-  if (c.told) {
-    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-  }
-  EXPECT_TRUE(NoNumberFaults(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, AreaOccupiedLimits,
-                         ::testing::Values(LimitCase{"ParallelogramAbove90", 0, 2, "100", 90, true},
-                                           LimitCase{"ParallelogramBelow30", 0, 2, "20", 30, true},
-                                           LimitCase{"TrapeziumAbove170", 1, 3, "175", 170, true},
-                                           LimitCase{"TrapeziumBelow30", 1, 3, "10", 30, true},
-                                           LimitCase{"TriangleAbove90", 2, 2, "120", 90, true},
-                                           LimitCase{"TriangleTenStays", 2, 2, "10", 10, false},
-                                           LimitCase{"HalfDownToEven", 2, 2, "44.5", 44, false},
-                                           LimitCase{"HalfUpToEven", 2, 2, "45.5", 46, false},
-                                           LimitCase{"OuterBelowInner", 3, 0, "10", 22, true},
-                                           LimitCase{"InnerAboveOuter", 3, 1, "40", 33, true},
-                                           LimitCase{"InnerBelowOuterStays", 3, 1, "30", 30, false}),
+                         ::testing::Values(RuledValue{{"ParallelogramAbove90", 0, 2, "100", "", true}, 90},
+                                           RuledValue{{"ParallelogramBelow30", 0, 2, "20", "", true}, 30},
+                                           RuledValue{{"TrapeziumAbove170", 1, 3, "175", "", true}, 170},
+                                           RuledValue{{"TrapeziumBelow30", 1, 3, "10", "", true}, 30},
+                                           RuledValue{{"TriangleAbove90", 2, 2, "120", "", true}, 90},
+                                           RuledValue{{"TriangleTenStays", 2, 2, "10", "", false}, 10},
+                                           RuledValue{{"HalfDownToEven", 2, 2, "44.5", "", false}, 44},
+                                           RuledValue{{"HalfUpToEven", 2, 2, "45.5", "", false}, 46},
+                                           RuledValue{{"OuterBelowInner", 3, 0, "10", "", true}, 22},
+                                           RuledValue{{"InnerAboveOuter", 3, 1, "40", "", true}, 33},
+                                           RuledValue{{"InnerBelowOuterStays", 3, 1, "30", "", false}, 30}),
                          zv::test::CaseName());
 
 TEST_F(AreaOccupiedTest, OuterRadiusLimitRewritesItsLabel) {

@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberConversion.h"
@@ -24,8 +25,10 @@ using zv::NumberConversion;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kTimes10 = QStringLiteral("\u00D7  10");
-const QString kDivide10 = QStringLiteral("\u00F7 10");
+using namespace zv::test::signs;
+
+const QString kTimes10 = kTimes + "  10";
+const QString kDivide10 = kDivide + " 10";
 
 class NumberConversionTest : public zv::test::TopicWindowTest<NumberConversion> {};
 

@@ -12,10 +12,10 @@
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberSystems.h"
@@ -28,9 +28,8 @@ using zv::NumberSystems;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kTimes = QStringLiteral("\u00D7");
-const QString kDivide = QStringLiteral("\u00F7");
-const QString kDegree = QStringLiteral("\u00B0");
+using namespace zv::test::signs;
+
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
 const QString kZeroDivisor = QStringLiteral("Dividing by zero has resulted in an error.");
@@ -102,10 +101,10 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
        false},
       {11,
        title + "Temperature Conversion Application.",
-       {"Temp. " + kDegree + "F"},
-       {"53" + kDegree + "F"},
+       {"Temp. " + kDeg + "F"},
+       {"53" + kDeg + "F"},
        "Temperature F.",
-       {"Equation Editor", "Temp. " + kDegree + "C"},
+       {"Equation Editor", "Temp. " + kDeg + "C"},
        false},
       {12, title + "Matrices Addition.", {}, {}, "", {"Next Set?"}, true},
       {13, title + "Matrices Multiplication.", {}, {}, "", {"Next Set?"}, true},
@@ -330,29 +329,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"5 + 3 = 8"},
                  {}},
+        PageCase{"TemperatureDefault",
+                 11,
+                 {},
+                 {"Input", "Temp.", "Subtract", "11.67" + kDeg + "C", "100" + kDeg + "C", "212" + kDeg + "F",
+                  "0" + kDeg + "C", "32" + kDeg + "F", "= 11.67" + kDeg + "C"},
+                 {},
+                 {},
+                 {}},
         PageCase{
-            "TemperatureDefault",
-            11,
-            {},
-            {"Input", "Temp.", "Subtract", "11.67" + kDegree + "C", "100" + kDegree + "C",
-             "212" + kDegree + "F", "0" + kDegree + "C", "32" + kDegree + "F", "= 11.67" + kDegree + "C"},
-            {},
-            {},
-            {}},
-        PageCase{"TemperatureCelsius",
-                 11,
-                 {},
-                 {"127.40" + kDegree + "F", "+ 32 = 127.40" + kDegree + "F"},
-                 {},
-                 {},
-                 {1}},
-        PageCase{"TemperatureFreezing",
-                 11,
-                 {{0, "32"}},
-                 {"0" + kDegree + "C", "= 0" + kDegree + "C"},
-                 {},
-                 {},
-                 {}}),
+            "TemperatureCelsius", 11, {}, {"127.40" + kDeg + "F", "+ 32 = 127.40" + kDeg + "F"}, {}, {}, {1}},
+        PageCase{"TemperatureFreezing", 11, {{0, "32"}}, {"0" + kDeg + "C", "= 0" + kDeg + "C"}, {}, {}, {}}),
     zv::test::CaseName());
 
 TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {
@@ -479,9 +466,9 @@ TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
   window.Trigger(1).click();
   EXPECT_TRUE(window.CelsiusMode);
   EXPECT_EQ(window.Temperature, 53.0);
-  EXPECT_EQ(window.SelectButton(0).text(), "Temp. " + kDegree + "C");
-  EXPECT_EQ(window.InputLabel(0).caption(), "53" + kDegree + "C");
-  EXPECT_EQ(window.Trigger(1).text(), "Temp. " + kDegree + "F");
+  EXPECT_EQ(window.SelectButton(0).text(), "Temp. " + kDeg + "C");
+  EXPECT_EQ(window.InputLabel(0).caption(), "53" + kDeg + "C");
+  EXPECT_EQ(window.Trigger(1).text(), "Temp. " + kDeg + "F");
 }
 
 // --- Limits ---
@@ -507,11 +494,11 @@ TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirLimits) {
        "Your input value is out of range and must be greater than or equal to 2"},
       // Beyond the 16-bit field: the count in use stays, silently.
       {"FortyThousandTerms", 10, false, 2, "40000", 5, "5", ""},
-      {"CelsiusNegative", 11, true, 0, "-5", 0, "0" + kDegree + "C", ""},
+      {"CelsiusNegative", 11, true, 0, "-5", 0, "0" + kDeg + "C", ""},
       // Far below freezing too: silently 0, not a message telling of -100 while 0 is stored.
-      {"CelsiusFarBelow", 11, true, 0, "-150", 0, "0" + kDegree + "C", ""},
-      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDegree + "C", kRestricted + "100" + kDegree + "C"},
-      {"FahrenheitTooCold", 11, false, 0, "10", 32, "32" + kDegree + "F", kGreater + "32" + kDegree + "F"},
+      {"CelsiusFarBelow", 11, true, 0, "-150", 0, "0" + kDeg + "C", ""},
+      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDeg + "C", kRestricted + "100" + kDeg + "C"},
+      {"FahrenheitTooCold", 11, false, 0, "10", 32, "32" + kDeg + "F", kGreater + "32" + kDeg + "F"},
       {"DirectedTooLarge", 9, false, 0, "150", 100, "100", kRestricted + "100"},
       {"SignedSumUnlimited", 5, false, 0, "-1234.5", -1234.5, "(-1234.5)", ""},
   };
@@ -596,7 +583,7 @@ QStringList EntriesAt(const zv::Picture& picture, int32_t colour, double from, d
 }
 
 TEST_F(NumberSystemsTest, MatrixSumEqualsAPlusBInAllThreePlaces) {
-  zv::SeedRandomForTests(7);
+  seedRandom(7);
   NumberSystems& window = open(12);
   const zv::Picture& page = window.Picture1->picture();
   QStringList diagonal;
@@ -630,7 +617,7 @@ TEST_F(NumberSystemsTest, MatrixSumEqualsAPlusBInAllThreePlaces) {
 }
 
 TEST_F(NumberSystemsTest, MatrixProductMatchesItsWorking) {
-  zv::SeedRandomForTests(11);
+  seedRandom(11);
   NumberSystems& window = open(13);
   const zv::Picture& page = window.Picture1->picture();
   const QStringList calc = calcTexts(window);
@@ -651,7 +638,7 @@ TEST_F(NumberSystemsTest, MatrixProductMatchesItsWorking) {
 }
 
 TEST_F(NumberSystemsTest, EveryRedrawDrawsNewMatrices) {
-  zv::SeedRandomForTests(3);
+  seedRandom(3);
   NumberSystems& window = open(12);
   const QStringList first = calcTexts(window);
   bool changed = false;

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberFactors.h"
@@ -23,7 +24,7 @@ using zv::NumberTypes;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kTimes = QStringLiteral(" \u00D7");
+using namespace zv::test::signs;
 
 class NumberTypesTest : public zv::test::TopicWindowTest<NumberTypes> {};
 
@@ -125,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  {"N = 64", "1", "is a factor of", "64", "2", "4", "8", "16", "32", "64", "is a factor of",
-                  "64", "2   is a Prime Number", "4 = 2" + kTimes + " 2",
-                  "16 = 2" + kTimes + " 2" + kTimes + " 2" + kTimes + " 2", "19   is a Prime Number",
-                  "20 = 2" + kTimes + " 2" + kTimes + " 5", "Examples.", "Integer Numbers = 456, 123, 5"},
+                  "64", "2   is a Prime Number", "4 = 2 " + kTimes + " 2",
+                  "16 = 2 " + kTimes + " 2 " + kTimes + " 2 " + kTimes + " 2", "19   is a Prime Number",
+                  "20 = 2 " + kTimes + " 2 " + kTimes + " 5", "Examples.", "Integer Numbers = 456, 123, 5"},
                  {},
                  {}},
         PageCase{"64IsNotPrime",
@@ -172,18 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "3",
                   "5",
                   "Combination of prime factors to equal 30",
-                  "5" + kTimes,
-                  "3" + kTimes,
-                  "2" + kTimes,
+                  "5 " + kTimes,
+                  "3 " + kTimes,
+                  "2 " + kTimes,
                   "= 30",
                   "N2 = 36",
                   "Prime factors of 36",
                   "2",
                   "3",
-                  "3" + kTimes,
-                  "3" + kTimes,
-                  "2" + kTimes,
-                  "2" + kTimes,
+                  "3 " + kTimes,
+                  "3 " + kTimes,
+                  "2 " + kTimes,
+                  "2 " + kTimes,
                   "= 36",
                   "Check.",
                   "180",
@@ -194,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "36",
                   "= 5",
                   "Smallest combination which includes all above factors.",
-                  "5" + kTimes,
-                  "3" + kTimes,
-                  "3" + kTimes,
-                  "2" + kTimes,
-                  "2" + kTimes,
+                  "5 " + kTimes,
+                  "3 " + kTimes,
+                  "3 " + kTimes,
+                  "2 " + kTimes,
+                  "2 " + kTimes,
                   "= 180",
                   "Lowest Common Multiple = 180",
                   "The lowest common number into which",
@@ -221,15 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"LowestCommonMultipleOfTwoLargePrimes",
                  4,
                  {{0, "997"}, {1, "991"}},
-                 {"Check.", "988027", "997", "= 991", "Check.", "988027", "991", "= 997", "997" + kTimes,
-                  "991" + kTimes, "= 988027", "Lowest Common Multiple = 988027"},
+                 {"Check.", "988027", "997", "= 991", "Check.", "988027", "991", "= 997", "997 " + kTimes,
+                  "991 " + kTimes, "= 988027", "Lowest Common Multiple = 988027"},
                  {},
                  {}},
         PageCase{"CombinationReadsEveryFactor",
                  4,
                  {{0, "120"}, {1, "58"}},
-                 {"Smallest combination which includes all above factors.", "29" + kTimes, "5" + kTimes,
-                  "3" + kTimes, "2" + kTimes, "2" + kTimes, "2" + kTimes, "= 3480",
+                 {"Smallest combination which includes all above factors.", "29 " + kTimes, "5 " + kTimes,
+                  "3 " + kTimes, "2 " + kTimes, "2 " + kTimes, "2 " + kTimes, "= 3480",
                   "Lowest Common Multiple = 3480"},
                  {},
                  {}},
@@ -378,7 +379,7 @@ TEST_F(NumberTypesTest, FactorLinesAndCombinationsArePlaced) {
     EXPECT_EQ(box.colour, zv::ColourFromNumber(15));
     const DrawCall* last = nullptr;
     for (const DrawCall& c : calls)
-      if (c.kind == DrawKind::Text && c.text.endsWith(kTimes) && std::abs(c.y - 2 * 1.28 - box.y) < 1.0)
+      if (c.kind == DrawKind::Text && c.text.endsWith(" " + kTimes) && std::abs(c.y - 2 * 1.28 - box.y) < 1.0)
         last = &c;
     ASSERT_NE(last, nullptr);
     EXPECT_LT(box.x, last->x2);

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/CompoundMeasures.h"
@@ -22,8 +23,7 @@ using zv::test::InOrder;
 using zv::test::NoneContains;
 using zv::test::NoNumberFaults;
 
-const QString kX = QStringLiteral(" \u00D7 ");
-const QString kCubed = QStringLiteral("\u00B3");
+using namespace zv::test::signs;
 
 class CompoundMeasuresTest : public zv::test::TopicWindowTest<CompoundMeasures> {};
 
@@ -67,7 +67,7 @@ TEST_P(MeasurePages, ShowTheWorkedExampleAndItsCalculations) {
   zv::test::RunPageCase<CompoundMeasures>(GetParam());
 }
 
-const QString kSpeedRule = "Total distance travelled = average speed" + kX + "time taken";
+const QString kSpeedRule = "Total distance travelled = average speed" + kSpacedTimes + "time taken";
 
 INSTANTIATE_TEST_SUITE_P(
     CompoundMeasures, MeasurePages,
@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm" + kCubed, "Volume = 12.50cm" + kCubed,
-                  "M = D" + kX + "V = 192g"},
-                 {"M = 15.36" + kX + "12.50 = 192 = 192g"},
+                  "M = D" + kSpacedTimes + "V = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
                  {}},
         PageCase{"MassOfNegativeDensity",
                  1,
                  {{0, "-15.36"}},
-                 {"Density = (-15.36)g/cm" + kCubed, "M = D" + kX + "V = 192g"},
-                 {"M = (-15.36)" + kX + "12.50 = (-192) = 192g"},
+                 {"Density = (-15.36)g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
+                 {"M = (-15.36)" + kSpacedTimes + "12.50 = (-192) = 192g"},
                  {}},
         PageCase{"VolumeDefaults",
                  2,
@@ -108,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Average speed =", "Total distance travelled", "Time taken", kSpeedRule},
                  {"S =", "125", "3.49", "= 35.83 = 35.83mph"},
                  {}},
-        PageCase{
-            "DistanceDefaults",
-            4,
-            {},
-            {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins", "D = S" + kX + "T = 45.14miles",
-             "a" + kX + "(b / 3600)", "1 minute = 60 seconds", kSpeedRule},
-            {"D = 65" + kX + "(2500 / 3600) = 45.14 = 45.14miles"},
-            {}},
+        PageCase{"DistanceDefaults",
+                 4,
+                 {},
+                 {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins",
+                  "D = S" + kSpacedTimes + "T = 45.14miles", "a" + kSpacedTimes + "(b / 3600)",
+                  "1 minute = 60 seconds", kSpeedRule},
+                 {"D = 65" + kSpacedTimes + "(2500 / 3600) = 45.14 = 45.14miles"},
+                 {}},
         PageCase{"TimeDefaults",
                  5,
                  {},

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/Laws.h"
 
@@ -20,8 +21,8 @@ using namespace zv;
 
 namespace {
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
-const QString kDivide = QStringLiteral(" \u00F7 ");
+using namespace zv::test::signs;
+
 constexpr int kCalculations = 4;
 
 using Pairs = std::vector<std::pair<QString, QString>>;  // a text and the one drawn after it
@@ -93,22 +94,24 @@ Pairs hiddenAfter(const QStringList& lines) {
   return pairs;
 }
 
-const QString kAssociative[] = {"12 + (3 + 4) =", "(12 + 3) + 4 =", "12" + kTimes + "(3" + kTimes + "4) =",
-                                "(12" + kTimes + "3)" + kTimes + "4 ="};
+const QString kAssociative[] = {
+    "12 + (3 + 4) =", "(12 + 3) + 4 =", "12" + kSpacedTimes + "(3" + kSpacedTimes + "4) =",
+    "(12" + kSpacedTimes + "3)" + kSpacedTimes + "4 ="};
 const QString kNonAssociative[] = {
-    "12 - (3 - 4) =", "(12 - 3) - 4 =", "12" + kDivide + "(3" + kDivide + "4) =",
-    "(12" + kDivide + "3)" + kDivide + "4 ="};
+    "12 - (3 - 4) =", "(12 - 3) - 4 =", "12" + kSpacedDivide + "(3" + kSpacedDivide + "4) =",
+    "(12" + kSpacedDivide + "3)" + kSpacedDivide + "4 ="};
 const QString kCommutative[] = {"12 + 3 + 4 =",
                                 "4 + 3 + 12 =",
                                 "12 + 4 + 3 =",
-                                "12" + kTimes + "3" + kTimes + "4 =",
-                                "4" + kTimes + "3" + kTimes + "12 =",
-                                "12" + kTimes + "4" + kTimes + "3 ="};
-const QString kNonCommutative[] = {"12 - 3 - 4 =", "4 - 3 - 12 =", "12" + kDivide + "3" + kDivide + "4 =",
-                                   "4" + kDivide + "3" + kDivide + "12 ="};
-const QString kDistributive[] = {
-    "12" + kTimes + "(3 + 4 ) =", "(3 + 4)" + kTimes + "12 =", "12" + kTimes + "3 + 12" + kTimes + "4 =",
-    "3" + kTimes + "12 + 4" + kTimes + "12 ="};
+                                "12" + kSpacedTimes + "3" + kSpacedTimes + "4 =",
+                                "4" + kSpacedTimes + "3" + kSpacedTimes + "12 =",
+                                "12" + kSpacedTimes + "4" + kSpacedTimes + "3 ="};
+const QString kNonCommutative[] = {
+    "12 - 3 - 4 =", "4 - 3 - 12 =", "12" + kSpacedDivide + "3" + kSpacedDivide + "4 =",
+    "4" + kSpacedDivide + "3" + kSpacedDivide + "12 ="};
+const QString kDistributive[] = {"12" + kSpacedTimes + "(3 + 4 ) =", "(3 + 4)" + kSpacedTimes + "12 =",
+                                 "12" + kSpacedTimes + "3 + 12" + kSpacedTimes + "4 =",
+                                 "3" + kSpacedTimes + "12 + 4" + kSpacedTimes + "12 ="};
 
 INSTANTIATE_TEST_SUITE_P(
     Laws, LawsPages,
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"No matter where brackets are placed", "the result is always the same.", "Variable a = 12",
                   "Variable b = 3", "Variable c = 4", "Addition.", "a + (b + c) = (a + b) + c",
                   "Multiplication.", "a(bc) = (ab)c", "Example.", "a = 55 : b = 63 : c = 25",
-                  "Equation Editor.", "a + (b + c)", "(a" + kTimes + "b)" + kTimes + "c"},
+                  "Equation Editor.", "a + (b + c)", "(a" + kSpacedTimes + "b)" + kSpacedTimes + "c"},
                  hiddenAfter({kAssociative[0], kAssociative[1], kAssociative[2], kAssociative[3]}),
                  {{kAssociative[0], "19"},
                   {kAssociative[1], "19"},
@@ -131,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Non Associative Laws.",
             {"The placing of brackets affect the result.", "<>", "means NOT equal to.", "Subtraction.",
              "a - (b - c) <> (a - b) - c", "Division.",
-             "a" + kDivide + "(b" + kDivide + "c) <> (a" + kDivide + "b)" + kDivide + "c",
+             "a" + kSpacedDivide + "(b" + kSpacedDivide + "c) <> (a" + kSpacedDivide + "b)" + kSpacedDivide +
+                 "c",
              "a = 5 : b = 8 : c = 9", "(a / b) / c"},
             hiddenAfter({kNonAssociative[0], kNonAssociative[1], kNonAssociative[2], kNonAssociative[3]}),
             {{kNonAssociative[0], "13"},
@@ -143,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Commutative Laws.",
                  {"Numbers can be added or multiplied in any order.", "a + b + c = c + b + a = a + c + b",
                   "Addition.", "Multiplication.",
-                  "a" + kTimes + "b" + kTimes + "c = c" + kTimes + "b" + kTimes + "a = a" + kTimes + "c" +
-                      kTimes + "b",
+                  "a" + kSpacedTimes + "b" + kSpacedTimes + "c = c" + kSpacedTimes + "b" + kSpacedTimes +
+                      "a = a" + kSpacedTimes + "c" + kSpacedTimes + "b",
                   "a = 15 : b = 17 : c = 3", "c + a + b"},
                  hiddenAfter({kCommutative[0], kCommutative[1], kCommutative[2], kCommutative[3],
                               kCommutative[4], kCommutative[5]}),
@@ -160,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Non Commutative Laws.",
             {"Subtraction and Division must only be.", "carried out in the stated order.",
              "a - b - c <> c - a - b", "Subtraction.", "Division.",
-             "a" + kDivide + "b" + kDivide + "c <> c" + kDivide + "b" + kDivide + "a", "<>",
-             "means NOT equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
+             "a" + kSpacedDivide + "b" + kSpacedDivide + "c <> c" + kSpacedDivide + "b" + kSpacedDivide + "a",
+             "<>", "means NOT equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
             hiddenAfter({kNonCommutative[0], kNonCommutative[1], kNonCommutative[2], kNonCommutative[3]}),
             {{kNonCommutative[0], "5"},
              {kNonCommutative[1], "(-11)"},
@@ -172,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             "Distributive Laws.",
             {"Numbers inside the brackets are multiplied", "Variable a = 12", "Multiplication and Addition.",
-             "a(b + c) = ab + ac", "(b + c)a = ba + ca", "a = 75 : b = 18 : c = 92", "a" + kTimes + "(b + c)",
-             "a" + kTimes + "b + a" + kTimes + "c"},
+             "a(b + c) = ab + ac", "(b + c)a = ba + ca", "a = 75 : b = 18 : c = 92",
+             "a" + kSpacedTimes + "(b + c)", "a" + kSpacedTimes + "b + a" + kSpacedTimes + "c"},
             hiddenAfter({kDistributive[0], kDistributive[1]}),
             {{kDistributive[0], kDistributive[2]},
              {kDistributive[2], "84"},
@@ -217,7 +221,7 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
   }
   // The distributive page works with the typed values too.
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(pageTexts(w).contains("5" + kTimes + "(3 + (-1000) ) ="));
+  EXPECT_TRUE(pageTexts(w).contains("5" + kSpacedTimes + "(3 + (-1000) ) ="));
   EXPECT_TRUE(pageTexts(w).contains("(-4985)"));
 
   WindowRegistry::instance().unload(&w);
@@ -238,19 +242,19 @@ TEST_F(LawsTest, AZeroDivisorShowsNoNumberAndThePageGoesOn) {
       {"c zero, associative division",
        1,
        2,
-       {{"12" + kDivide + "(3" + kDivide + "0) =", NonFiniteText},
-        {"(12" + kDivide + "3)" + kDivide + "0 =", NonFiniteText},
+       {{"12" + kSpacedDivide + "(3" + kSpacedDivide + "0) =", NonFiniteText},
+        {"(12" + kSpacedDivide + "3)" + kSpacedDivide + "0 =", NonFiniteText},
         {"12 - (3 - 0) =", "9"}}},
       {"b zero: b / c is 0",
        1,
        1,
-       {{"12" + kDivide + "(0" + kDivide + "4) =", NonFiniteText},
-        {"(12" + kDivide + "0)" + kDivide + "4 =", NonFiniteText}}},
+       {{"12" + kSpacedDivide + "(0" + kSpacedDivide + "4) =", NonFiniteText},
+        {"(12" + kSpacedDivide + "0)" + kSpacedDivide + "4 =", NonFiniteText}}},
       {"a zero, commutative division",
        3,
        0,
-       {{"0" + kDivide + "3" + kDivide + "4 =", "0"},
-        {"4" + kDivide + "3" + kDivide + "0 =", NonFiniteText}}},
+       {{"0" + kSpacedDivide + "3" + kSpacedDivide + "4 =", "0"},
+        {"4" + kSpacedDivide + "3" + kSpacedDivide + "0 =", NonFiniteText}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/MathematicalRules.h"
 
@@ -20,8 +21,8 @@ using namespace zv;
 
 namespace {
 
-const QString kTimes = QStringLiteral(" \u00D7 ");
-const QString kDivide = QStringLiteral(" \u00F7 ");
+using namespace zv::test::signs;
+
 const QString kTip = QStringLiteral("Click Calculations tool bar button for result.");
 constexpr int kCalculations = 4;
 
@@ -84,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Sign Rules.",
                   {"Number a", "Number b"},
                   {"25", "(-30)"},
-                  {"Number a = 25", "Number b = (-30)", "25" + kTimes + "(-30) =", "?",
-                   "25" + kDivide + "(-30) =", "?", "Multiplying          Dividing",
-                   "(+a)" + kTimes + "(+b)   and  (+a)" + kDivide + "(+b)   result positive", "Example.",
-                   "a = -(55) : b = -(63)"},
-                  {"25" + kTimes + "(-30) =", "(-750)", "25" + kDivide + "(-30) =", "(-0.83)"}},
+                  {"Number a = 25", "Number b = (-30)", "25" + kSpacedTimes + "(-30) =", "?",
+                   "25" + kSpacedDivide + "(-30) =", "?", "Multiplying          Dividing",
+                   "(+a)" + kSpacedTimes + "(+b)   and  (+a)" + kSpacedDivide + "(+b)   result positive",
+                   "Example.", "a = -(55) : b = -(63)"},
+                  {"25" + kSpacedTimes + "(-30) =", "(-750)", "25" + kSpacedDivide + "(-30) =", "(-0.83)"}},
         RulesCase{"AdditionIdentity",
                   1,
                   "Identity Law for Addition.",
@@ -101,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Identity Multiplication Law.",
                   {"Real Number"},
                   {"(-256.35)"},
-                  {"Real number n = (-256.35)", "(-256.35)" + kTimes + "1", "= n", "1" + kTimes + "(-256.35)",
-                   "= n"},
-                  {"(-256.35)" + kTimes + "1", "= (-256.35)", "1" + kTimes + "(-256.35)", "= (-256.35)"}},
+                  {"Real number n = (-256.35)", "(-256.35)" + kSpacedTimes + "1", "= n",
+                   "1" + kSpacedTimes + "(-256.35)", "= n"},
+                  {"(-256.35)" + kSpacedTimes + "1", "= (-256.35)", "1" + kSpacedTimes + "(-256.35)",
+                   "= (-256.35)"}},
         RulesCase{
             "AdditiveInverse",
             3,
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"(-256.35)"},
                   {"Value n = (-256.35)", "(-256.35) \u00D7", "1", "(-256.35)", "= ?",
                    "The multiplicative inverse of (n) is", "= 1"},
-                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kTimes + "(-0.004) = 1"}},
+                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1"}},
         RulesCase{"Inequalities",
                   5,
                   "Inequalities.",
@@ -342,8 +344,8 @@ TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
   EXPECT_EQ(pageTexts(w).count("?"), 2);
   EXPECT_TRUE(test::NoNumberFaults(w));
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(test::InOrder(pageTexts(w),
-                            {"25" + kTimes + "0 =", "0", "25" + kDivide + "0 =", NonFiniteText, "Example."}));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), {"25" + kSpacedTimes + "0 =", "0",
+                                           "25" + kSpacedDivide + "0 =", NonFiniteText, "Example."}));
 
   open(4);
   type(w, 0, QStringLiteral("0"));
@@ -351,7 +353,7 @@ TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
   ToolbarCommand(kCalculations);
   EXPECT_TRUE(pageTexts(w).contains("= " + NonFiniteText));
   for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
-  EXPECT_FALSE(pageTexts(w).contains("0" + kTimes + NonFiniteText + " = 1"));
+  EXPECT_FALSE(pageTexts(w).contains("0" + kSpacedTimes + NonFiniteText + " = 1"));
   EXPECT_TRUE(pageTexts(w).contains("Numbers = .0025, 16.6, 82"));  // the page is drawn to its end
 }
 
@@ -376,7 +378,7 @@ TEST_F(MathematicalRulesTest, NotesFollowTheSubTopic) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[sub]) << i;
   }
   open(0).TheoryButton();
-  EXPECT_TRUE(TheoryText4.endsWith("5" + kTimes + "(-6) = (-30)."));
+  EXPECT_TRUE(TheoryText4.endsWith("5" + kSpacedTimes + "(-6) = (-30)."));
   open(5).TheoryButton();
   EXPECT_TRUE(TheoryText4.contains(QStringLiteral("between 0 and \u00B11. Clicking")));
 }

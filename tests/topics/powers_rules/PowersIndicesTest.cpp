@@ -14,6 +14,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersIndices.h"
@@ -27,7 +28,7 @@ using zv::test::NoneContains;
 using zv::test::NoneStartsWith;
 using zv::test::NoNumberFaults;
 
-const QString kX = QStringLiteral(" \u00D7 ");
+using namespace zv::test::signs;
 
 class PowersIndicesTest : public zv::test::TopicWindowTest<PowersIndices> {
  protected:
@@ -135,33 +136,34 @@ TEST_P(PowersPages, ShowTheWorkedExample) {
   EXPECT_TRUE(NoneStartsWith(pageTexts(zv::Form<PowersIndices>()), startsAbsent));
 }
 
-const QString kSeven11 = "= 7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" + kX + "7" +
-                         kX + "7" + kX + "7" + kX + "7";
+const QString kSeven11 = "= 7" + kSpacedTimes + "7" + kSpacedTimes + "7" + kSpacedTimes + "7" + kSpacedTimes +
+                         "7" + kSpacedTimes + "7" + kSpacedTimes + "7" + kSpacedTimes + "7" + kSpacedTimes +
+                         "7" + kSpacedTimes + "7" + kSpacedTimes + "7";
 
 INSTANTIATE_TEST_SUITE_P(
     PowersIndices, PowersPages,
     ::testing::Values(
-        PageCase{
-            "PowersDefaults",
-            0,
-            {},
-            {"Base number = 7", "n = 7", "Index = 4", "4", "= 7" + kX + "7" + kX + "7" + kX + "7", "=  2401",
-             "The index of (n) is the number of times (n) is multiplied together.", "Example.", "b^x"},
-            {},
-            {}},
+        PageCase{"PowersDefaults",
+                 0,
+                 {},
+                 {"Base number = 7", "n = 7", "Index = 4", "4",
+                  "= 7" + kSpacedTimes + "7" + kSpacedTimes + "7" + kSpacedTimes + "7", "=  2401",
+                  "The index of (n) is the number of times (n) is multiplied together.", "Example.", "b^x"},
+                 {},
+                 {}},
         PageCase{"PowersNegativeIndex",
                  0,
                  {{1, "-2"}},
-                 {"Index = (-2)", "(-2)", "=", "1", "7" + kX + "7", "As a simplified fraction. =", "1", "49",
-                  "Decimal =  .0204081632653061"},
+                 {"Index = (-2)", "(-2)", "=", "1", "7" + kSpacedTimes + "7",
+                  "As a simplified fraction. =", "1", "49", "Decimal =  .0204081632653061"},
                  {},
                  {}},
         PageCase{"PowersIndexZero", 0, {{1, "0"}}, {"Index = 0", "= 1"}, {}, {"=  "}},
-        PageCase{"PowersIndexOne", 0, {{1, "1"}}, {"= 7", "=  7"}, {}, {"= 7" + kX}},
+        PageCase{"PowersIndexOne", 0, {{1, "1"}}, {"= 7", "=  7"}, {}, {"= 7" + kSpacedTimes}},
         PageCase{"PowersDecimalBase",
                  0,
                  {{0, "2.5"}, {1, "3"}},
-                 {"n = 2.50", "= 2.50" + kX + "2.50" + kX + "2.50", "=  15.625"},
+                 {"n = 2.50", "= 2.50" + kSpacedTimes + "2.50" + kSpacedTimes + "2.50", "=  15.625"},
                  {},
                  {}},
         // 1 over 0 to the fourth has no value: neither fraction nor the decimal is drawn.
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "0"}, {1, "-4"}},
                  {"Index = (-4)", "The index of (n) is the number of times (n) is multiplied together."},
                  {},
-                 {"0" + kX, "As a simplified fraction.", "Decimal"}},
+                 {"0" + kSpacedTimes, "As a simplified fraction.", "Decimal"}},
         // A power too small for a double is 0: the product stands, 1 over 0 does not.
         PageCase{"PowersTinyBaseNegativeIndex",
                  0,
@@ -219,14 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"MultiplyingToNegative",
                  2,
                  {{1, "1"}, {2, "-2"}, {3, "-1"}},
-                 {"1 + (-2) + (-1)", "(-2)", "=", "1", "7" + kX + "7", "=  .0204081632653061"},
+                 {"1 + (-2) + (-1)", "(-2)", "=", "1", "7" + kSpacedTimes + "7", "=  .0204081632653061"},
                  {},
                  {}},
         PageCase{"DividingDefaults",
                  3,
                  {},
                  {"Sum of Indices  = 7", "4 - 2 - 5", "\u00F7 7", "= 7", "(-3)", "=", "1",
-                  "7" + kX + "7" + kX + "7", "Subtract the indices.", "i1 - i2 - i3", "b^(x - y)"},
+                  "7" + kSpacedTimes + "7" + kSpacedTimes + "7", "Subtract the indices.", "i1 - i2 - i3",
+                  "b^(x - y)"},
                  {},
                  {"=  "}},
         PageCase{"DividingToZero", 3, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, {}, {"=  "}},
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
              "5",   "n4",   "= 6",     "(-3)",
              "3",   "4",    "\u00D7",  "5",
              "2",   "8",    "5",       "\u00F7",
-             "6",   "(-3)", "=",       "81" + kX + "25",
+             "6",   "(-3)", "=",       "81" + kSpacedTimes + "25",
              "=",   "2025", "7077888", "First calculate the value of each base to the power of the index.",
              "n1",  "i1"},
             {},
@@ -259,7 +262,7 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
   window.Index3 = 2;
   window.results();
   EXPECT_TRUE(
-      InOrder(pageTexts(window), {"81" + kX + "25", "0 \u00F7 0.005", "2025", "0",
+      InOrder(pageTexts(window), {"81" + kSpacedTimes + "25", "0 \u00F7 0.005", "2025", "0",
                                   "First calculate the value of each base to the power of the index."}));
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
     EXPECT_NE(call.y, 243) << call.text.toStdString();  // the last row's place, y 190
@@ -408,7 +411,8 @@ TEST(ProductText, RepeatsTheTextWithTheMultiplicationSign) {
     int n;
     QString expected;
   };
-  const Case cases[] = {{"Zero", 0, "7"}, {"One", 1, "7"}, {"Three", 3, "7" + kX + "7" + kX + "7"}};
+  const Case cases[] = {
+      {"Zero", 0, "7"}, {"One", 1, "7"}, {"Three", 3, "7" + kSpacedTimes + "7" + kSpacedTimes + "7"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(zv::ProductText("7", c.n), c.expected);

@@ -6,6 +6,7 @@
 #include "framework/SharedState.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersPageChecks.h"
@@ -17,8 +18,7 @@ using zv::Roots;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kX = QStringLiteral(" \u00D7 ");
-const QString kCubed = QStringLiteral("cm\u00B3");
+using namespace zv::test::signs;
 
 class RootsTest : public zv::test::TopicWindowTest<Roots> {};
 
@@ -38,7 +38,7 @@ TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
        {"5", "2.30", "9.40"},
        "Positive Decimal No.",
        15},
-      {2, "Cube Roots.", {"Number"}, {"2.54" + kCubed}, "Cubed.", 7},
+      {2, "Cube Roots.", {"Number"}, {"2.54cm" + kCubed}, "Cubed.", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subTopic);
@@ -74,29 +74,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Number ...  2.54", "2.54", "Square root =  1.593738", "N =", "n", "when N\u00B2 = n",
                   "Example.", "5.196 =", "27", "Equation Editor.", "Sqr(27)"},
-                 {"Check.", "= 1.59" + kX + "1.59 = 2.54"}},
-        PageCase{"SquareOfZero", 0, {{0, "0"}}, {"Square root =  0"}, {"Check.", "= 0" + kX + "0 = 0"}},
-        PageCase{"SquareOfTwo", 0, {{0, "2"}}, {"Square root =  1.414214"}, {"= 1.41" + kX + "1.41 = 2"}},
+                 {"Check.", "= 1.59" + kSpacedTimes + "1.59 = 2.54"}},
+        PageCase{
+            "SquareOfZero", 0, {{0, "0"}}, {"Square root =  0"}, {"Check.", "= 0" + kSpacedTimes + "0 = 0"}},
+        PageCase{"SquareOfTwo",
+                 0,
+                 {{0, "2"}},
+                 {"Square root =  1.414214"},
+                 {"= 1.41" + kSpacedTimes + "1.41 = 2"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
         PageCase{"SquareOfNegative", 0, {{0, "-4"}}, {"Number ...  (-4)", "when N\u00B2 = n"}, {"Check."}},
         PageCase{"ProductDefaults",
                  1,
                  {},
-                 {"a = 5", "b = 2.30", "c = 9.40", "5" + kX + "2.30" + kX + "9.40", "=", "5", "\u00D7",
-                  "2.30", "\u00D7", "9.40", "= 10.40", "a \u00D7 b \u00D7 c", "a = 25 : b = 12 : c = 56",
-                  "Sqr(a)" + kX + "Sqr(b)" + kX + "Sqr(c)"},
-                 {"5" + kX + "2.30" + kX + "9.40", "=", "108.10", "= 10.40"}},
+                 {"a = 5", "b = 2.30", "c = 9.40", "5" + kSpacedTimes + "2.30" + kSpacedTimes + "9.40", "=",
+                  "5", "\u00D7", "2.30", "\u00D7", "9.40", "= 10.40", "a \u00D7 b \u00D7 c",
+                  "a = 25 : b = 12 : c = 56", "Sqr(a)" + kSpacedTimes + "Sqr(b)" + kSpacedTimes + "Sqr(c)"},
+                 {"5" + kSpacedTimes + "2.30" + kSpacedTimes + "9.40", "=", "108.10", "= 10.40"}},
         PageCase{"ProductWithZero", 1, {{1, "0"}}, {"b = 0", "= 0"}, {"= 0"}},
+        PageCase{"CubeDefaults",
+                 2,
+                 {},
+                 {"Cube number = 2.54cm" + kCubed, "2.54", "3",
+                  "1.36" + kSpacedTimes + "1.36" + kSpacedTimes + "1.36", "3", "1.36cm", "Side = 1.36cm",
+                  "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
+                 {}},
         PageCase{
-            "CubeDefaults",
-            2,
-            {},
-            {"Cube number = 2.54" + kCubed, "2.54", "3", "1.36" + kX + "1.36" + kX + "1.36", "3", "1.36cm",
-             "Side = 1.36cm", "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
-            {}},
-        PageCase{"CubeOf27", 2, {{0, "27"}}, {"3" + kX + "3" + kX + "3", "Side = 3cm"}, {}},
-        PageCase{"CubeOf1000", 2, {{0, "1000"}}, {"Cube number = 1000" + kCubed, "Side = 10cm"}, {}},
-        PageCase{"CubeOfAMillion", 2, {{0, "1000000"}}, {"Cube number = 1000000" + kCubed, "Side = 1m"}, {}}),
+            "CubeOf27", 2, {{0, "27"}}, {"3" + kSpacedTimes + "3" + kSpacedTimes + "3", "Side = 3cm"}, {}},
+        PageCase{"CubeOf1000", 2, {{0, "1000"}}, {"Cube number = 1000cm" + kCubed, "Side = 10cm"}, {}},
+        PageCase{
+            "CubeOfAMillion", 2, {{0, "1000000"}}, {"Cube number = 1000000cm" + kCubed, "Side = 1m"}, {}}),
     zv::test::CaseName());
 
 TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {

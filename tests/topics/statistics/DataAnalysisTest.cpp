@@ -3,7 +3,6 @@
 // pointer game and the limits of the typed values.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -16,14 +15,14 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/ChartControl.h"
-#include "platform/Clock.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
+#include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -37,20 +36,15 @@ using zv::DrawKind;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kTimes = QStringLiteral("\u00D7");
+using namespace zv::test::signs;
 
-// A fixed clock and a fixed random sequence: the pages that re-seed from the clock then give
-// the same page on every run.
+// The world's fixed clock and a random sequence of this file's seed: the pages that re-seed from
+// the clock then give the same page on every run.
 class DataAnalysisTest : public zv::test::TopicWindowTest<DataAnalysis> {
  protected:
   void SetUp() override {
     TopicWindowTest::SetUp();
-    zv::setClockForTests([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0)); });
-    zv::SeedRandomForTests(41);
-  }
-  void TearDown() override {
-    zv::setClockForTests({});
-    TopicWindowTest::TearDown();
+    seedRandom(41);
   }
 
   // Picture y of a logical row on the page.
@@ -199,10 +193,10 @@ TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
   for (int subTopic : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
     SCOPED_TRACE(subTopic);
     // Each time a fresh window: loading it draws the correlation pairs from the sequence too.
-    zv::SeedRandomForTests(7);
+    seedRandom(7);
     const QStringList first = pageTexts(open(subTopic));
     zv::WindowRegistry::instance().unload<DataAnalysis>();
-    zv::SeedRandomForTests(7);
+    seedRandom(7);
     EXPECT_EQ(pageTexts(open(subTopic)), first);
     zv::WindowRegistry::instance().unload<DataAnalysis>();
   }
@@ -211,43 +205,26 @@ TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
 // --- Typed values and their limits ---
 
 TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
-  struct Case {
-    const char* name;
-    int subTopic;
-    int16_t index;
-    QString typed;
-    QString label;
-    QString message;  // empty: none
-  };
   const QString restricted = "Your input value is out of range and has been restricted to ";
   const QString greater = "Your input value is out of range and must be greater than ";
-  const Case cases[] = {
-      {"NineDiceBecomeSix", 5, 0, "9", "6", restricted + "6"},
-      {"NoDiceBecomeOne", 5, 0, "0", "1", ""},
-      {"DiceValueNineBecomesSix", 5, 1, "9", "6", restricted + "6"},
-      {"DiceValueNoneBecomesOne", 5, 1, "0", "1", ""},
-      {"MinRangeHeldToMaxRange", 6, 0, "500", "480", restricted + "480"},
-      {"MaxRangeHeldTo999", 7, 0, "1200", "999", restricted + "999"},
-      {"LowerValueHeldTo50", 8, 0, "-70", "(-50)", restricted + "(-50)"},
-      {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.3", greater + "0.3"},
-      {"ToleranceLoweredToOne", 9, 1, "3", "1", restricted + "1"},
-      {"TooFewValuesRaisedToFive", 10, 0, "2", "5", greater + "5"},
-      {"WeeksRaisedToPointsAndTen", 11, 0, "12", "15", greater + "15"},
-      {"PointsLoweredToWeeks", 11, 1, "60", "20", restricted + "20"},
-      {"QuartersRaisedToFour", 12, 0, "2", "4", greater + "4"},
+  const zv::test::LimitCase cases[] = {
+      {"NineDiceBecomeSix", 5, 0, "9", "6", true, restricted + "6"},
+      {"NoDiceBecomeOne", 5, 0, "0", "1", false},
+      {"DiceValueNineBecomesSix", 5, 1, "9", "6", true, restricted + "6"},
+      {"DiceValueNoneBecomesOne", 5, 1, "0", "1", false},
+      {"MinRangeHeldToMaxRange", 6, 0, "500", "480", true, restricted + "480"},
+      {"MaxRangeHeldTo999", 7, 0, "1200", "999", true, restricted + "999"},
+      {"LowerValueHeldTo50", 8, 0, "-70", "(-50)", true, restricted + "(-50)"},
+      {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.3", true, greater + "0.3"},
+      {"ToleranceLoweredToOne", 9, 1, "3", "1", true, restricted + "1"},
+      {"TooFewValuesRaisedToFive", 10, 0, "2", "5", true, greater + "5"},
+      {"WeeksRaisedToPointsAndTen", 11, 0, "12", "15", true, greater + "15"},
+      {"PointsLoweredToWeeks", 11, 1, "60", "20", true, restricted + "20"},
+      {"QuartersRaisedToFour", 12, 0, "2", "4", true, greater + "4"},
   };
-  for (const Case& c : cases) {
+  for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    DataAnalysis& window = open(c.subTopic);
-    zv::MessageBoxRecorder boxes;
-    type(window, c.index, c.typed);
-    EXPECT_EQ(window.InputLabel(c.index).caption(), c.label);
-    ASSERT_EQ(boxes.calls().size(), c.message.isEmpty() ? 0u : 1u);
-    if (!c.message.isEmpty()) {
-      EXPECT_EQ(boxes.calls()[0].text, c.message);
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    }
-    EXPECT_TRUE(NoNumberFaults(window));
+    zv::test::RunLimitCase<DataAnalysis>(c);
   }
 }
 
@@ -342,7 +319,7 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
     ASSERT_EQ(row.size(), 3);
     const int value = row[0].toInt();
     listed += value;
-    EXPECT_EQ(row[2], QString::number(value * 360 / total) + QStringLiteral("\u00B0"));
+    EXPECT_EQ(row[2], QString::number(value * 360 / total) + kDeg);
   }
   EXPECT_EQ(listed, total);
   // Ten filled slices, the last ending at 360 degrees.
@@ -416,7 +393,7 @@ TEST_F(DataAnalysisTest, TwoRedBallsReadTwoEighthsAQuarter) {
   // A deal with two red balls, found along the fixed sequence.
   DataAnalysis* window = nullptr;
   for (uint64_t seed = 1; seed < 200; ++seed) {
-    zv::SeedRandomForTests(seed);
+    seedRandom(seed);
     window = &open(4);
     if (window->RedBallCount == 2) break;
   }
@@ -643,8 +620,9 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
   DataAnalysis& window = open(9);
   type(window, 0, "5");
-  // This seed gives five shops that each sold 8.
-  zv::SeedRandomForTests(359);
+  // This seed, at this moment, gives five shops that each sold 8.
+  fixClock(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
+  seedRandom(359);
   window.Trigger(0).click();
   for (int k = 1; k <= 5; ++k) ASSERT_EQ(window.Sales[static_cast<std::size_t>(k)], 8) << k;
   for (const QString& text : pageTexts(window) + calcTexts(window))

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "support/CaseName.h"
+#include "support/WindowTestSupport.h"
 #include "topics/statistics/StatisticsWorking.h"
 
 namespace {
@@ -54,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         AverageCase{"NoValues", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 9, 0, 3}),
     zv::test::CaseName());
 
-TEST(StatisticsWorking, HundredRandomValuesGiveFrequenciesAddingToHundred) {
-  SeedRandomForTests(41);
+class StatisticsWorking : public test::WorldTest {};
+
+TEST_F(StatisticsWorking, HundredRandomValuesGiveFrequenciesAddingToHundred) {
+  seedRandom(41);
   for (int set = 0; set < 20; ++set) {
     SCOPED_TRACE(set);
     std::vector<int16_t> values;
@@ -70,7 +73,7 @@ TEST(StatisticsWorking, HundredRandomValuesGiveFrequenciesAddingToHundred) {
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 3);
 }
 
-TEST(StatisticsWorking, MiddleOfHundredAveragesTheFiftiethAndFiftyFirst) {
+TEST_F(StatisticsWorking, MiddleOfHundredAveragesTheFiftiethAndFiftyFirst) {
   std::vector<int16_t> sorted(100, 4);
   for (std::size_t i = 50; i < 100; ++i) sorted[i] = 5;
   EXPECT_EQ(MiddleOfHundred(sorted), 4.5);
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "0.65"}),
     zv::test::CaseName());
 
-TEST(StatisticsWorking, SliceAnglesAreTrueForTheValues) {
+TEST_F(StatisticsWorking, SliceAnglesAreTrueForTheValues) {
   // 55 of 550 is exactly 36 degrees, which a factor rounded to a single or a double could miss.
   const std::vector<PieSlice> slices = PieSlices({55, 495});
   EXPECT_EQ(Int(slices[0].angle), 36);
@@ -160,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TermsCase{"Eight", 8, ReducedFraction{1, 1}}),
     zv::test::CaseName());
 
-TEST(StatisticsWorking, LowestTermsOfNothingOverNothingIsNothing) {
+TEST_F(StatisticsWorking, LowestTermsOfNothingOverNothingIsNothing) {
   EXPECT_FALSE(LowestTerms(0, 0).has_value());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
@@ -26,8 +27,7 @@ using zv::DrawKind;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kDeg = QStringLiteral("\u00B0");
-const QString kX = QStringLiteral(" \u00D7 ");
+using namespace zv::test::signs;
 
 class ComplexTest : public zv::test::TopicWindowTest<ComplexNumbers> {};
 
@@ -109,13 +109,14 @@ TEST_P(ComplexPages, ShowTheWorkedExample) { zv::test::RunPageCase<ComplexNumber
 INSTANTIATE_TEST_SUITE_P(
     Complex, ComplexPages,
     ::testing::Values(
-        PageCase{"PolarToRectangularDefaults",
-                 0,
-                 {},
-                 {"Polar Amplitude = 6.2", "Phase Angle =  45" + kDeg, "Polar form = 6.2", "45" + kDeg,
-                  "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38"},
-                 {"r = V * Cos \u00F8 = 6.20" + kX + "0.71 = 4.38",
-                  "j = V" + kX + "Sin \u00F8 = 6.20" + kX + "0.71 = +j4.38", "= 4.38 +j4.38"}},
+        PageCase{
+            "PolarToRectangularDefaults",
+            0,
+            {},
+            {"Polar Amplitude = 6.2", "Phase Angle =  45" + kDeg, "Polar form = 6.2", "45" + kDeg, "(4.38)",
+             "(+j4.38)", "Rectangular form = 4.38 +j4.38"},
+            {"r = V * Cos \u00F8 = 6.20" + kSpacedTimes + "0.71 = 4.38",
+             "j = V" + kSpacedTimes + "Sin \u00F8 = 6.20" + kSpacedTimes + "0.71 = +j4.38", "= 4.38 +j4.38"}},
         PageCase{"PolarStraightUp", 0, {{0, "5"}, {1, "90"}}, {"Rectangular form = .0 +j5.0"}, {}},
         PageCase{"PolarNegativeAngle", 0, {{1, "-30"}}, {"Phase Angle = -30" + kDeg}, {}},
         PageCase{"RectangularToPolarDefaults",
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"Rectangular form 1.41+j1.41", "Rectangular form (-1.03)-j2.82", "Resultant Amplitude = 6.0",
              "Resultant Phase =  295" + kDeg, "Rectangular form 2.54-j5.44"},
-            {"Resultant Amplitude = 2.0" + kX + "3.0 = 6.0", "Resultant Phase = 45.0 + 250.0 =  295" + kDeg}},
+            {"Resultant Amplitude = 2.0" + kSpacedTimes + "3.0 = 6.0",
+             "Resultant Phase = 45.0 + 250.0 =  295" + kDeg}},
         PageCase{
             "DivisionDefaults",
             5,
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Frequency = 12Hz", "Xc = 37.89R", "Impedance Z = 70.96R", "Phase Angle -32.28" + kDeg,
                   "Polar form = 100V", "-32.28" + kDeg},
-                 {") = -32.28" + kDeg, "Vr = 1.41" + kX + "60 = 84.55 = 84.55V"}},
+                 {") = -32.28" + kDeg, "Vr = 1.41" + kSpacedTimes + "60 = 84.55 = 84.55V"}},
         PageCase{"CircuitValuesDefaults",
                  7,
                  {},

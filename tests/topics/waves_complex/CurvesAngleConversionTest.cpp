@@ -16,6 +16,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
@@ -27,7 +28,7 @@ using zv::DrawKind;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kDeg = QStringLiteral("\u00B0");
+using namespace zv::test::signs;
 
 // NoNumberFaults, past the tangent page's own sentence "peaks at infinity. ...".
 ::testing::AssertionResult NoFaults(zv::TopicWindow& w) {
@@ -44,7 +45,6 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
     QString page;
     QStringList buttons, labels, keys;
   };
-  const QString phi = QStringLiteral("\u00F8");
   const Case cases[] = {
       {0,
        "Sine Curve.",
@@ -62,8 +62,8 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
        {"75cm", " 45" + kDeg},
        {"Length.", "Positive Angle."}},
       {3, "Tangent Curve.", {"Phase angle"}, {" 45" + kDeg}, {"Positive Angle."}},
-      {4, "Degrees to Radians.", {"angle " + phi}, {" 45" + kDeg}, {"Positive Angle."}},
-      {5, "Radians to Degrees.", {phi + " in Radians"}, {"2.30"}, {"Positive Decimal No."}},
+      {4, "Degrees to Radians.", {"angle " + kAngle}, {" 45" + kDeg}, {"Positive Angle."}},
+      {5, "Radians to Degrees.", {kAngle + " in Radians"}, {"2.30"}, {"Positive Decimal No."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subTopic);
@@ -104,8 +104,6 @@ TEST_P(CurvesPages, ShowTheWorkedExample) {
   EXPECT_TRUE(zv::test::RunPageCase<CurvesAngleConversion>(GetParam()).empty());
 }
 
-const QString kX = QStringLiteral(" \u00D7 ");
-
 INSTANTIATE_TEST_SUITE_P(
     Curves, CurvesPages,
     ::testing::Values(
@@ -114,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             {},
             {"Peak amplitude = 75cm", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 53.03cm",
-             "Instantaneous values of y = Sin(\u00F8)" + kX + "peak amplitude."},
-            {"= Sin(45)" + kX + "75", "= 0.71" + kX + "75", "= 53.03cm"}},
+             "Instantaneous values of y = Sin(\u00F8)" + kSpacedTimes + "peak amplitude."},
+            {"= Sin(45)" + kSpacedTimes + "75", "= 0.71" + kSpacedTimes + "75", "= 53.03cm"}},
         PageCase{"SineAt270IsNegative",
                  0,
                  {{1, "270"}},
                  {"Amplitude at  270" + kDeg + " = (-75)cm"},
-                 {"= Sin(270)" + kX + "75", "= (-1)" + kX + "75", "= (-75)cm"}},
+                 {"= Sin(270)" + kSpacedTimes + "75", "= (-1)" + kSpacedTimes + "75", "= (-75)cm"}},
         PageCase{"SineMetresInTheValueLinesOnly",
                  0,
                  {{0, "150"}, {1, "90"}},
@@ -130,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"Peak amplitude = 75cm", "Amplitude at  45" + kDeg + " = 53.03cm"},
-                 {"= Cos(45)" + kX + "75", "= 0.71" + kX + "75.00", "= 53.03cm"}},
+                 {"= Cos(45)" + kSpacedTimes + "75", "= 0.71" + kSpacedTimes + "75.00", "= 53.03cm"}},
         PageCase{"TangentDefaults",
                  3,
                  {},
                  {"Y Scale = 10", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 10cm",
                   "peaks at infinity. Y scale is only a relative value."},
-                 {"= Tan(45)" + kX + "10", "= 1" + kX + "10", "= 10cm"}},
+                 {"= Tan(45)" + kSpacedTimes + "10", "= 1" + kSpacedTimes + "10", "= 10cm"}},
         PageCase{
             "TangentAtItsLimit", 3, {{0, "80"}}, {"Amplitude at  80" + kDeg + " = 56.71cm"}, {"= 56.71cm"}},
         PageCase{"CombinedDefaults",
@@ -144,10 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
                   "Angle between A and B =  45" + kDeg, "Resultant Amplitude = 13.99cm",
-                  "Resultant angle. = 14.64" + kDeg, "Instantaneous Amplitude a = Sin(\u00F8)" + kX + "A"},
-                 {"Instantaneous Amplitude a = Sin(45)" + kX + "5 = 3.54",
-                  "Instantaneous Amplitude b = (Cos(45)" + kX + "5 ) + 10 = 13.54", "= 13.99cm", "3.54",
-                  "13.54", ") = 14.64" + kDeg}},
+                  "Resultant angle. = 14.64" + kDeg,
+                  "Instantaneous Amplitude a = Sin(\u00F8)" + kSpacedTimes + "A"},
+                 {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "5 = 3.54",
+                  "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "5 ) + 10 = 13.54", "= 13.99cm",
+                  "3.54", "13.54", ") = 14.64" + kDeg}},
         PageCase{"CombinedInPhase",
                  1,
                  {{2, "0"}},
@@ -174,39 +173,29 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RadiansToDegreesDefault",
                  5,
                  {},
-                 {"Radians = 2.30", "Degrees = 131.79" + kDeg, "Degrees = Radians" + kX + "57.3"},
-                 {"Degrees = 2.30" + kX + "57.3", "= 131.79" + kDeg}},
+                 {"Radians = 2.30", "Degrees = 131.79" + kDeg, "Degrees = Radians" + kSpacedTimes + "57.3"},
+                 {"Degrees = 2.30" + kSpacedTimes + "57.3", "= 131.79" + kDeg}},
         PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees = 57.30" + kDeg}, {}}),
     zv::test::CaseName());
 
 TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
   struct Case {
-    const char* name;
-    int subTopic;
-    int16_t index;
-    QString typed;
+    zv::test::LimitCase entry;
     double CurvesAngleConversion::*value;
     double stored;
-    bool told;
   };
   const Case cases[] = {
-      {"PhaseDifferenceAbove90", 1, 2, "100", &CurvesAngleConversion::PhaseDifference, 90, true},
-      {"TangentAbove80", 3, 0, "85", &CurvesAngleConversion::PhaseAngle, 80, true},
-      {"TangentAt80", 3, 0, "80", &CurvesAngleConversion::PhaseAngle, 80, false},
-      {"RadiansAbove628", 5, 0, "7", &CurvesAngleConversion::Radians, 6.28, true},
-      {"DegreesHeldAt360ByTheInputWindow", 4, 0, "400", &CurvesAngleConversion::Degrees, 360, false},
-      {"SinePhaseHasNoLimitOfItsOwn", 0, 1, "300", &CurvesAngleConversion::PhaseAngle, 300, false},
+      {{"PhaseDifferenceAbove90", 1, 2, "100", "", true}, &CurvesAngleConversion::PhaseDifference, 90},
+      {{"TangentAbove80", 3, 0, "85", "", true}, &CurvesAngleConversion::PhaseAngle, 80},
+      {{"TangentAt80", 3, 0, "80", "", false}, &CurvesAngleConversion::PhaseAngle, 80},
+      {{"RadiansAbove628", 5, 0, "7", "", true}, &CurvesAngleConversion::Radians, 6.28},
+      {{"DegreesHeldAt360ByTheInputWindow", 4, 0, "400", "", false}, &CurvesAngleConversion::Degrees, 360},
+      {{"SinePhaseHasNoLimitOfItsOwn", 0, 1, "300", "", false}, &CurvesAngleConversion::PhaseAngle, 300},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CurvesAngleConversion& w = open(c.subTopic);
-    zv::MessageBoxRecorder boxes;
-    type(w, c.index, c.typed);
+    SCOPED_TRACE(c.entry.name);
+    CurvesAngleConversion& w = zv::test::RunLimitCase<CurvesAngleConversion>(c.entry);
     EXPECT_DOUBLE_EQ(w.*c.value, c.stored);
-    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
-    if (c.told) {
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    }
     EXPECT_TRUE(NoFaults(w));
   }
   // The page is drawn for the held value.
