@@ -159,7 +159,6 @@ namespace {
 
 // The axes of a curve page, their quarter lines and the degree labels; the tangent's y axis is longer.
 void drawCurveAxes(bool tangent) {
-  // Axes and their quarter lines.
   const int16_t quarter = tangent ? 2 : 3;
   DrawLine(0, 100, 140, 0, 225, 0, kAxisColour, QString());
   PrintText(330, 133, QStringLiteral("x"), kAxisColour, 8, Regular);
