@@ -11,8 +11,6 @@ std::function<QDateTime()>& testClock() {
 
 QDateTime Now() { return testClock() ? testClock()() : QDateTime::currentDateTime(); }
 
-double SecondsSinceMidnight() { return Now().time().msecsSinceStartOfDay() / 1000.0; }
-
 void setClockForTests(std::function<QDateTime()> clock) { testClock() = std::move(clock); }
 
 }  // namespace zv

@@ -72,18 +72,6 @@ inline float checkedDivSingle(float a, float b) {
   return checkedSingle(static_cast<double>(a) / static_cast<double>(b));
 }
 
-// Integer division and remainder (the language's "\" and Mod) on whole operands.
-inline int32_t checkedIntDiv(int32_t a, int32_t b) {
-  if (b == 0) failStep(RunError::DivisionByZero);
-  if (a == std::numeric_limits<int32_t>::min() && b == -1) failStep(RunError::Overflow);
-  return a / b;
-}
-inline int32_t checkedMod(int32_t a, int32_t b) {
-  if (b == 0) failStep(RunError::DivisionByZero);
-  if (b == -1) return 0;
-  return a % b;
-}
-
 // Conversion to an integer type: round half to even, fail outside the type's range.
 template <typename Int>
 Int checkedNarrow(double value) {

@@ -53,7 +53,4 @@ class OperandSource {
 void ChooseOperands(std::vector<double> values);
 const std::vector<double>& ChosenOperands();
 
-// "1" or "0", each about half the time (seeded from the clock first).
-QString RandomBinaryDigit();
-
 }  // namespace zv::quiz

@@ -133,7 +133,6 @@ TEST(ClockTest, TestsCanFixTheClock) {
   const QDateTime fixed(QDate(2026, 1, 2), QTime(10, 0, 30, 500));
   zv::setClockForTests([&] { return fixed; });
   EXPECT_EQ(zv::Now(), fixed);
-  EXPECT_DOUBLE_EQ(zv::SecondsSinceMidnight(), 36030.5);
   zv::setClockForTests(nullptr);
 }
 
@@ -175,8 +174,6 @@ TEST(StepFailureTest, CheckedOperationsTable) {
       {"nan narrowing", [] { zv::toInt32(std::nan("")); }, true, zv::RunError::Overflow},
       {"zero divisor", [] { zv::checkedDivSingle(1.0f, 0.0f); }, true, zv::RunError::DivisionByZero},
       {"single overflow", [] { zv::checkedDivSingle(3e38f, 1e-10f); }, true, zv::RunError::Overflow},
-      {"integer division", [] { zv::checkedIntDiv(-2147483647 - 1, -1); }, true, zv::RunError::Overflow},
-      {"mod by zero", [] { zv::checkedMod(5, 0); }, true, zv::RunError::DivisionByZero},
       {"index",
        [] {
          std::vector<int> v(3);

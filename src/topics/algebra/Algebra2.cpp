@@ -71,7 +71,7 @@ void Algebra2::WorkedExample(int32_t subTopic) {
   }
 }
 
-void Algebra2::drawPageFrame(const PageFrame& frame) {
+void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
   Calcbox->setHeightPx(frame.calcHeight);
   DrawDivider(frame.rule1, frame.ruleColour);
   DrawDivider(frame.rule2, frame.ruleColour);
@@ -96,26 +96,26 @@ void Algebra2::MultiplicationPage() {
   const QString x = MultiplySign(), t = Times(), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
       ValueLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
-  drawPageFrame({148,
-                 40,
-                 210,
-                 9,
-                 400,
-                 220,
-                 6,
-                 true,
-                 30,
-                 60,
-                 220,
-                 QStringLiteral("a = 3 : b = 5 : c = 8"),
-                 150,
-                 220,
-                 {QStringLiteral("(8 ") + x + QStringLiteral(" a) ") + x + QStringLiteral(" (4 ") + x +
-                      QStringLiteral(" b) ") + x + QStringLiteral(" (-2 ") + x + QStringLiteral(" c)"),
-                  QStringLiteral("-(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2) ") + x +
-                      QStringLiteral(" a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c"),
-                  QStringLiteral("-64 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b ") + x +
-                      QStringLiteral(" c")}});
+  drawExampleFrame({148,
+                    40,
+                    210,
+                    9,
+                    400,
+                    220,
+                    6,
+                    true,
+                    30,
+                    60,
+                    220,
+                    QStringLiteral("a = 3 : b = 5 : c = 8"),
+                    150,
+                    220,
+                    {QStringLiteral("(8 ") + x + QStringLiteral(" a) ") + x + QStringLiteral(" (4 ") + x +
+                         QStringLiteral(" b) ") + x + QStringLiteral(" (-2 ") + x + QStringLiteral(" c)"),
+                     QStringLiteral("-(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2) ") + x +
+                         QStringLiteral(" a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c"),
+                     QStringLiteral("-64 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b ") + x +
+                         QStringLiteral(" c")}});
   PrintText(120, 60, QStringLiteral("8a ") + x + QStringLiteral(" 4b ") + x + QStringLiteral(" (-2c)"), 5, 10,
             Bold);
   PrintText(100, 90,
@@ -156,26 +156,26 @@ void Algebra2::DivisionPage() {
   // and a bracketed negative "(-4)" as -4.
   const std::optional<QString> shownResult =
       ValueLine(QStringLiteral("= "), Derive([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
-  drawPageFrame({148,
-                 40,
-                 240,
-                 3,
-                 400,
-                 250,
-                 5,
-                 true,
-                 30,
-                 50,
-                 250,
-                 QStringLiteral("a = 9 : b = 5 : c = 7"),
-                 150,
-                 250,
-                 {QStringLiteral("(2 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b^2 ") + x +
-                      QStringLiteral(" c) / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
-                  QStringLiteral("(2 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
-                      QStringLiteral(" (b ") + x + QStringLiteral(" b) ") + x + QStringLiteral(" c)  / (a ") +
-                      x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
-                  QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b")}});
+  drawExampleFrame({148,
+                    40,
+                    240,
+                    3,
+                    400,
+                    250,
+                    5,
+                    true,
+                    30,
+                    50,
+                    250,
+                    QStringLiteral("a = 9 : b = 5 : c = 7"),
+                    150,
+                    250,
+                    {QStringLiteral("(2 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b^2 ") + x +
+                         QStringLiteral(" c) / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
+                     QStringLiteral("(2 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
+                         QStringLiteral(" (b ") + x + QStringLiteral(" b) ") + x +
+                         QStringLiteral(" c)  / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
+                     QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b")}});
   PrintFraction(130, 60, 10, QString(), 6, 0,
                 QStringLiteral("2a") + sq + QStringLiteral("b") + sq + QStringLiteral("c"),
                 QStringLiteral("abc"), Bold);
@@ -207,23 +207,24 @@ void Algebra2::MultiplicationDivisionPage() {
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
   const std::optional<QString> result =
       ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
-  drawPageFrame({148,
-                 30,
-                 210,
-                 13,
-                 400,
-                 220,
-                 12,
-                 true,
-                 20,
-                 50,
-                 230,
-                 QStringLiteral("a = 3 : b = 4 : c = 5"),
-                 20,
-                 270,
-                 {QStringLiteral("((3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b) / (4 ") + x +
-                  QStringLiteral(" c)) ") + x + QStringLiteral(" ((6 ") + x + QStringLiteral(" a^2 ") + x +
-                  QStringLiteral(" c) /(5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b))")}});
+  drawExampleFrame(
+      {148,
+       30,
+       210,
+       13,
+       400,
+       220,
+       12,
+       true,
+       20,
+       50,
+       230,
+       QStringLiteral("a = 3 : b = 4 : c = 5"),
+       20,
+       270,
+       {QStringLiteral("((3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b) / (4 ") + x +
+        QStringLiteral(" c)) ") + x + QStringLiteral(" ((6 ") + x + QStringLiteral(" a^2 ") + x +
+        QStringLiteral(" c) /(5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b))")}});
   // A row of fractions: the first at x, each further one 10 after the previous one's end.
   struct Part {
     QString prefix;
@@ -282,23 +283,24 @@ void Algebra2::FurtherDivisionPage() {
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
   const std::optional<QString> result = ValueLine(
       QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
-  drawPageFrame({167,
-                 40,
-                 240,
-                 14,
-                 440,
-                 250,
-                 4,
-                 false,
-                 50,
-                 60,
-                 250,
-                 QStringLiteral("a = 8 : b = 2"),
-                 120,
-                 280,
-                 {QStringLiteral("((4 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b) / (2 ") + x +
-                  QStringLiteral(" a ") + x + QStringLiteral(" b)) / ((9 ") + x + QStringLiteral(" (a ") + x +
-                  QStringLiteral(" b)^2) / (4 ") + x + QStringLiteral(" b))")}});
+  drawExampleFrame(
+      {167,
+       40,
+       240,
+       14,
+       440,
+       250,
+       4,
+       false,
+       50,
+       60,
+       250,
+       QStringLiteral("a = 8 : b = 2"),
+       120,
+       280,
+       {QStringLiteral("((4 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b) / (2 ") + x +
+        QStringLiteral(" a ") + x + QStringLiteral(" b)) / ((9 ") + x + QStringLiteral(" (a ") + x +
+        QStringLiteral(" b)^2) / (4 ") + x + QStringLiteral(" b))")}});
   DivisionLine(130, 60, 10, 6, Bold, QStringLiteral("4a") + sq + QStringLiteral("b"), QStringLiteral("2ab"),
                QStringLiteral("9(ab)") + sq, QStringLiteral("4b"), 0);
   DivisionLine(120, 100, 10, 2, Bold,

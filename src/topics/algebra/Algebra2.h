@@ -35,7 +35,7 @@ class Algebra2 : public TopicWindow {
 
   // What the four pages share around their worked lines: the calculations page's height, the
   // rules, the value lines, the "Example." heading and the lower example section.
-  struct PageFrame {
+  struct ExampleFrame {
     int16_t calcHeight;
     int16_t rule1, rule2;
     int32_t ruleColour;
@@ -48,7 +48,7 @@ class Algebra2 : public TopicWindow {
     int16_t editorX, editorY;  // "Equation Editor."; its lines from 20 below it, 15 apart
     QStringList editorLines;
   };
-  void drawPageFrame(const PageFrame& frame);
+  void drawExampleFrame(const ExampleFrame& frame);
 };
 
 }  // namespace zv

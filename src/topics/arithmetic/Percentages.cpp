@@ -504,15 +504,10 @@ void Percentages::drawValueChange(bool appreciation) {
 
 // --- Product of percentages ---
 
-void Percentages::ProductOfPercentagesPage() {
-  setPageCaption(QStringLiteral("Product of Percentages."));
-  Calcbox->setHeightPx(148);
-  const double m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
-  const double f = m * b * k * p;
-  const QString factorText = ValueText(f);
-  const QString percentText =
-      ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
+namespace {
 
+// The four units of the computer, left to right: monitor, base unit, keyboard and printer.
+void drawComputerUnits() {
   // Monitor.
   DrawBox(20, 20, 120, 75, 7, BoxKind::Filled);
   DrawBox(20, 20, 120, 75, 0, BoxKind::Outline);
@@ -540,6 +535,20 @@ void Percentages::ProductOfPercentagesPage() {
   DrawBox(450, 70, 100, 30, 8, BoxKind::Outline);
   DrawLine(0, 455, 85, 0, 90, 0, 9, BoxKind::Line);
   DrawLine(0, 455, 88, 0, 90, 0, 9, BoxKind::Line);
+}
+
+}  // namespace
+
+void Percentages::ProductOfPercentagesPage() {
+  setPageCaption(QStringLiteral("Product of Percentages."));
+  Calcbox->setHeightPx(148);
+  const double m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
+  const double f = m * b * k * p;
+  const QString factorText = ValueText(f);
+  const QString percentText =
+      ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
+
+  drawComputerUnits();
 
   struct Unit {
     int16_t centre;

@@ -132,6 +132,44 @@ void PersonalFinance::WorkedExample(int32_t subTopic) {
   }
 }
 
+// What the wages page works out: it shows each on the page, then works it on the calculations page.
+struct PersonalFinance::WageSums {
+  Amount grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage;
+  QString stdHours, highHours;  // the overtime hours as the page shows them
+};
+
+// The wages page's calculations page.
+void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
+  beginCalcPage();
+  if (s.grossMonthly) {
+    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, ValueText(Salary),
+                  QStringLiteral("12"), Regular);
+    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
+  }
+  if (s.grossMonthly && s.netMonthly)
+    CalcLine(10, 50,
+             QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) + QStringLiteral(" - ") +
+                 ValueText(Deductions) + QStringLiteral(" = ") + MoneyText(*s.netMonthly));
+  DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
+  if (s.normalWage)
+    CalcLine(10, 100,
+             QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + Times() +
+                 MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*s.normalWage));
+  if (s.stdPay)
+    CalcLine(10, 125,
+             QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + Times() +
+                 s.stdHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*s.stdPay));
+  if (s.highPay)
+    CalcLine(10, 150,
+             QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + Times() +
+                 s.highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*s.highPay));
+  if (s.totalWage)
+    CalcLine(10, 175,
+             QStringLiteral("Total wage for week = ") + ValueText(*s.normalWage) + QStringLiteral(" + ") +
+                 ValueText(*s.stdPay) + QStringLiteral(" + ") + ValueText(*s.highPay) +
+                 QStringLiteral(" = ") + MoneyText(*s.totalWage));
+}
+
 void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
@@ -201,34 +239,7 @@ void PersonalFinance::WagesPage() {
       QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."), 0,
       7, Regular);
 
-  beginCalcPage();
-  if (grossMonthly) {
-    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, ValueText(Salary),
-                  QStringLiteral("12"), Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*grossMonthly));
-  }
-  if (grossMonthly && netMonthly)
-    CalcLine(10, 50,
-             QStringLiteral("Nett monthly income = ") + ValueText(*grossMonthly) + QStringLiteral(" - ") +
-                 ValueText(Deductions) + QStringLiteral(" = ") + MoneyText(*netMonthly));
-  DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
-  if (normalWage)
-    CalcLine(10, 100,
-             QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + Times() +
-                 MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*normalWage));
-  if (stdPay)
-    CalcLine(10, 125,
-             QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + Times() +
-                 stdHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*stdPay));
-  if (highPay)
-    CalcLine(10, 150,
-             QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + Times() +
-                 highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*highPay));
-  if (totalWage)
-    CalcLine(10, 175,
-             QStringLiteral("Total wage for week = ") + ValueText(*normalWage) + QStringLiteral(" + ") +
-                 ValueText(*stdPay) + QStringLiteral(" + ") + ValueText(*highPay) + QStringLiteral(" = ") +
-                 MoneyText(*totalWage));
+  drawWagesCalcPage({grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage, stdHours, highHours});
 }
 
 void PersonalFinance::VatPage() {
@@ -401,6 +412,51 @@ void PersonalFinance::CurrencyPage() {
                  QStringLiteral(" = $") + ValueText(*dollars));
 }
 
+// What the income tax page works out: it shows each on the page, then works it on the calculations page.
+struct PersonalFinance::TaxSums {
+  Amount annual, taxableIncome;
+  std::optional<TaxBands> bands;
+  Amount lowerTax, higherTax, totalTax;
+  QString lowRate, highRate;  // the two rates as the page shows them
+};
+
+// The income tax page's calculations page.
+void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
+  const QString x = MultiplySign();
+  beginCalcPage();
+  if (s.annual)
+    CalcLine(10, 25,
+             QStringLiteral("Annual income = ") + ValueText(Income) + " " + x + QStringLiteral(" 12 = ") +
+                 MoneyText(*s.annual));
+  if (s.taxableIncome)
+    CalcLine(10, 50,
+             QStringLiteral("Taxable income = ") + ValueText(*s.annual) + QStringLiteral(" -  ") +
+                 ValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
+  // Each band's numerator is the amount it taxes; the higher band's is its formula where the
+  // taxable income reaches beyond the band.
+  if (s.lowerTax) {
+    PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + s.lowRate + QStringLiteral("%"), 9, FlagTrue,
+                  ValueText(s.bands->lowerTaxed), QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 85,
+             x + " " + ValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*s.lowerTax));
+  }
+  if (s.higherTax) {
+    const Amount higherStretch = Derive([&] { return MoneySum(*s.taxableIncome - LowTaxBand); });
+    const QString higherTaxed =
+        s.bands->higherTaxed == higherStretch
+            ? ValueText(*s.taxableIncome) + QStringLiteral(" - ") + ValueText(LowTaxBand)
+            : ValueText(s.bands->higherTaxed);
+    PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + s.highRate + QStringLiteral("%"), 9, FlagTrue,
+                  higherTaxed, QStringLiteral("100"), Regular);
+    CalcLine(PenXAfter(10), 120,
+             x + " " + ValueText(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*s.higherTax));
+  }
+  if (s.totalTax)
+    CalcLine(10, 150,
+             QStringLiteral("Tax payable per annum = ") + ValueText(*s.lowerTax) + QStringLiteral(" + ") +
+                 ValueText(*s.higherTax) + QStringLiteral(" = ") + MoneyText(*s.totalTax));
+}
+
 void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
@@ -462,38 +518,7 @@ void PersonalFinance::IncomeTaxPage() {
               0, 8, Bold);
   DrawDivider(360, 7);
 
-  beginCalcPage();
-  if (annual)
-    CalcLine(10, 25,
-             QStringLiteral("Annual income = ") + ValueText(Income) + " " + x + QStringLiteral(" 12 = ") +
-                 MoneyText(*annual));
-  if (taxableIncome)
-    CalcLine(10, 50,
-             QStringLiteral("Taxable income = ") + ValueText(*annual) + QStringLiteral(" -  ") +
-                 ValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*taxableIncome));
-  // Each band's numerator is the amount it taxes; the higher band's is its formula where the
-  // taxable income reaches beyond the band.
-  if (lowerTax) {
-    PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 9, FlagTrue,
-                  ValueText(bands->lowerTaxed), QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 85,
-             x + " " + ValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*lowerTax));
-  }
-  if (higherTax) {
-    const Amount higherStretch = Derive([&] { return MoneySum(*taxableIncome - LowTaxBand); });
-    const QString higherTaxed =
-        bands->higherTaxed == higherStretch
-            ? ValueText(*taxableIncome) + QStringLiteral(" - ") + ValueText(LowTaxBand)
-            : ValueText(bands->higherTaxed);
-    PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 9, FlagTrue,
-                  higherTaxed, QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 120,
-             x + " " + ValueText(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*higherTax));
-  }
-  if (totalTax)
-    CalcLine(10, 150,
-             QStringLiteral("Tax payable per annum = ") + ValueText(*lowerTax) + QStringLiteral(" + ") +
-                 ValueText(*higherTax) + QStringLiteral(" = ") + MoneyText(*totalTax));
+  drawIncomeTaxCalcPage({annual, taxableIncome, bands, lowerTax, higherTax, totalTax, lowRate, highRate});
 }
 
 }  // namespace zv

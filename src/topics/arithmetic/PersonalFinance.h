@@ -60,6 +60,11 @@ class PersonalFinance : public TopicWindow {
   void SimpleInterestPage();
   void CurrencyPage();
   void IncomeTaxPage();
+
+  struct WageSums;
+  void drawWagesCalcPage(const WageSums& s);
+  struct TaxSums;
+  void drawIncomeTaxCalcPage(const TaxSums& s);
 };
 
 }  // namespace zv

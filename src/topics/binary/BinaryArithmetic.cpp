@@ -453,6 +453,30 @@ void BinaryArithmetic::BinarySubtractionPage() {
 
 // --- Floating point ---
 
+namespace {
+
+// The names under the register's two fields: the mantissa with its binary point and sign bit, the exponent
+// with its sign bit.
+void drawRegisterLabels() {
+  DrawMacro(146, 214, QStringLiteral("c0 f5 r75 f5 e5 r75 e5"));
+  PrintText(190, 225, QStringLiteral("Mantissa 10-bits"), 4, 8, Regular);
+  PrintText(160, 238, QStringLiteral("(Fractional 2's complement)"), 4, 8, Regular);
+  PrintText(110, 253, QStringLiteral("Binary point"), 0, 8, Regular);
+  DrawLine(0, 140, 215, 0, 0, 35, 0, BoxKind::Line);
+  DrawWedgeDown(140, 215, 0, 6);
+  PrintText(65, 237, QStringLiteral("Sign bit"), 0, 8, Regular);
+  DrawLine(0, 115, 212, 0, -20, 20, 0, BoxKind::Line);
+  DrawWedge(115, 212, 213, 0, 8);
+  PrintText(310, 253, QStringLiteral("Sign bit"), 0, 8, Regular);
+  DrawLine(0, 330, 215, 0, 0, 35, 0, BoxKind::Line);
+  DrawWedgeDown(330, 215, 0, 6);
+  PrintText(350, 225, QStringLiteral("Exponent 6-bits"), 1, 8, Regular);
+  PrintText(360, 238, QStringLiteral("(Integer 2's complement)"), 1, 8, Regular);
+  DrawMacro(346, 214, QStringLiteral("c0 f5 r35 f5 e5 r35 e5"));
+}
+
+}  // namespace
+
 void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   setPageCaption(QStringLiteral("Floating Point Binary Numbers."));
   PrintText(400, 4, QStringLiteral("Decimal to Fractional Binary."), 0, 8, Regular, LineUnderline);
@@ -501,21 +525,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const QString mantissaSign = MantissaValue < 0 ? QStringLiteral("1") : QStringLiteral("0");
   const QString exponentSign = e1 < 0 ? QStringLiteral("1") : QStringLiteral("0");
   drawRegister(190);
-  DrawMacro(146, 214, QStringLiteral("c0 f5 r75 f5 e5 r75 e5"));
-  PrintText(190, 225, QStringLiteral("Mantissa 10-bits"), 4, 8, Regular);
-  PrintText(160, 238, QStringLiteral("(Fractional 2's complement)"), 4, 8, Regular);
-  PrintText(110, 253, QStringLiteral("Binary point"), 0, 8, Regular);
-  DrawLine(0, 140, 215, 0, 0, 35, 0, BoxKind::Line);
-  DrawWedgeDown(140, 215, 0, 6);
-  PrintText(65, 237, QStringLiteral("Sign bit"), 0, 8, Regular);
-  DrawLine(0, 115, 212, 0, -20, 20, 0, BoxKind::Line);
-  DrawWedge(115, 212, 213, 0, 8);
-  PrintText(310, 253, QStringLiteral("Sign bit"), 0, 8, Regular);
-  DrawLine(0, 330, 215, 0, 0, 35, 0, BoxKind::Line);
-  DrawWedgeDown(330, 215, 0, 6);
-  PrintText(350, 225, QStringLiteral("Exponent 6-bits"), 1, 8, Regular);
-  PrintText(360, 238, QStringLiteral("(Integer 2's complement)"), 1, 8, Regular);
-  DrawMacro(346, 214, QStringLiteral("c0 f5 r35 f5 e5 r35 e5"));
+  drawRegisterLabels();
 
   QString digits = (FractionBits(m) + QStringLiteral("0000000000")).left(9);
   if (mantissaSign == QLatin1String("1")) {

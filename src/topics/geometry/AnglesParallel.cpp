@@ -34,8 +34,6 @@ struct SliderSetting {
 constexpr std::array<SliderSetting, 5> SliderSettings = {
     {{0, 360, 45}, {20, 75, 48}, {10, 90, 50}, {10, 90, 50}, {10, 90, 50}}};
 
-QString Deg() { return DegreeSign(); }
-
 }  // namespace
 
 AnglesParallel::AnglesParallel()
@@ -96,7 +94,7 @@ void AnglesParallel::WorkedExample(int32_t subTopic) {
 void AnglesParallel::AngleNamesPage() {
   setPageCaption(QStringLiteral("Angle Names."));
   const int theta = angle();
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   PrintText(550, 30, QStringLiteral("Angle shown is ") + AngleText(theta), 9, 8, Bold);
   // The zoomed labels move clear of the disc.
   PrintText(WholeUnit(500 + Zoom), 190, QStringLiteral("0") + deg, 5, 8, Regular);
@@ -139,7 +137,7 @@ void AnglesParallel::AngleNamesPage() {
 void AnglesParallel::VerticallyOppositeAnglesPage() {
   setPageCaption(QStringLiteral("Vertically Opposite Angles."));
   const int theta = angle();
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   PrintText(50, 50, QStringLiteral("Opposite angles 'a' = ") + AngleText(theta), 6, 10, Bold);
   Label1->setText(QStringLiteral("Adjust angle 'a' between 20") + deg + QStringLiteral(" and 75") + deg);
   DrawLine(12, 100, CentreY, -1, 600, CentreY, 0, BoxKind::Line);
@@ -221,7 +219,7 @@ void AnglesParallel::drawParallels(const ParallelPage& page) {
 void AnglesParallel::AlternateAnglesPage() {
   setPageCaption(QStringLiteral("Alternate Angles."));
   const int theta = angle();
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   drawParallels({QStringLiteral("Alternate angles 'a' = ") + AngleText(180 - theta),
                  2,
                  QStringLiteral("Decrease angle 'a' from 170") + deg + QStringLiteral(" to 90") + deg,
@@ -241,7 +239,7 @@ void AnglesParallel::AlternateAnglesPage() {
 void AnglesParallel::CorrespondingAnglesPage() {
   setPageCaption(QStringLiteral("Corresponding Angles."));
   const int theta = angle();
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   drawParallels({QStringLiteral("Corresponding angles 'a' = ") + AngleText(theta),
                  1,
                  QStringLiteral("Increase angle 'a' from 10") + deg + QStringLiteral(" to 90") + deg,
@@ -260,7 +258,7 @@ void AnglesParallel::CorrespondingAnglesPage() {
 void AnglesParallel::SupplementaryAnglesPage() {
   setPageCaption(QStringLiteral("Supplementary Angles."));
   const int theta = angle();
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   drawParallels({QStringLiteral("Angle 'a' = ") + AngleText(180 - theta),
                  1,
                  QStringLiteral("Adjust angle 'a' between 170") + deg + QStringLiteral(" and 90") + deg,

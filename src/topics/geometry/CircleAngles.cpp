@@ -33,17 +33,11 @@ double FreshRnd() {
   return Rnd();
 }
 
-QString Deg() { return DegreeSign(); }
-QString Squared() { return SquaredSign(); }
-
-// A number as the plain text of a single: "3.141593", "264", "42.5".
-QString Plain(double value) { return SingleText(value); }
-
 // The four direction labels round a circle, each the number and the degree sign.
 void ScaleLabels(const std::array<PagePoint, 4>& at, int32_t colour) {
   const std::array<const char*, 4> names = {"0", "90", "180", "270"};
   for (std::size_t i = 0; i < at.size(); ++i)
-    PrintText(at[i].x, at[i].y, QString::fromLatin1(names[i]) + Deg(), colour, 8, Regular);
+    PrintText(at[i].x, at[i].y, QString::fromLatin1(names[i]) + DegreeSign(), colour, 8, Regular);
 }
 
 // The picture's fill colour made solid for the next figure; FillOff makes it transparent again.
@@ -175,7 +169,8 @@ void CircleAngles::RadiusOfACirclePage() {
   ExampleColumn(20, 140, {QStringLiteral("Diameter (d) = 25m")}, 185, {QStringLiteral("d / 2")});
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, Plain(d), QStringLiteral("2"), Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, SingleText(d), QStringLiteral("2"),
+                Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + LengthText(d / 2));
 }
 
@@ -189,11 +184,11 @@ void CircleAngles::CircleAreaPage() {
   DrawVector(0, 500, 125, 100, static_cast<float>(theta + 180), 12, 1);
 
   const std::optional<double> area = Derive([&] { return r * r * Pi; });
-  const QString x = MultiplySign(), sq = Squared();
+  const QString x = MultiplySign(), sq = SquaredSign();
   PrintText(50, 40, QStringLiteral("Radius = ") + LengthText(r), 9, 8, Bold);
   if (const std::optional<double> d = Derive([&] { return 2 * r; }))
     PrintText(50, 60, QStringLiteral("Diameter = ") + LengthText(*d), 12, 8, Bold);
-  PrintText(50, 80, QStringLiteral("pi = ") + Plain(Pi), 2, 8, Bold);
+  PrintText(50, 80, QStringLiteral("pi = ") + SingleText(Pi), 2, 8, Bold);
   if (area) PrintText(50, 100, QStringLiteral("Area = ") + AreaText(*area), 6, 8, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Radius is the distance from the circle centre"),
@@ -214,7 +209,8 @@ void CircleAngles::CircleAreaPage() {
   ExampleLine(420, 295, QStringLiteral("a ") + x + QStringLiteral(" x ^2"));
 
   beginCalcPage();
-  CalcLine(10, 25, QStringLiteral("Area = ") + Plain(Pi) + Times() + Plain(r) + Times() + Plain(r));
+  CalcLine(10, 25,
+           QStringLiteral("Area = ") + SingleText(Pi) + Times() + SingleText(r) + Times() + SingleText(r));
   if (area) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + AreaText(*area));
 }
 
@@ -245,17 +241,18 @@ void CircleAngles::ChordOfACirclePage() {
                  6, 8, Bold);
   ExampleHeading(20, 110, QStringLiteral("Example."));
   ExampleLine(20, 130, QStringLiteral("Radius (a) = 1.5cm"));
-  ExampleLine(20, 145, QStringLiteral("angle (b) = 42.5") + Deg());
+  ExampleLine(20, 145, QStringLiteral("angle (b) = 42.5") + DegreeSign());
   ExampleHeading(20, 160, QStringLiteral("Equation Editor."));
   ExampleLine(20, 180,
               QStringLiteral("Sin((b / 57.3) / 2 ) ") + x + QStringLiteral(" a ") + x + QStringLiteral(" 2"));
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Length of Chord = Sin("));
-  PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, Plain(angle), QStringLiteral("2"), Regular);
+  PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, SingleText(angle), QStringLiteral("2"),
+                Regular);
   if (chord)
     CalcLine(PenXAfter(5), 25,
-             QStringLiteral(") ") + x + Plain(r) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
+             QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
                  LengthText(*chord));
 }
 
@@ -267,14 +264,14 @@ void CircleAngles::TangentOfACirclePage() {
   ScaleLabels({{{560, 130}, {440, 40}, {315, 125}, {440, 230}}}, 5);
   DrawFilledCircle(450, 140, R, 0, 11);
   const double t = Int(FreshRnd() * 360);
-  PrintText(20, 50, QStringLiteral("Contact point. ") + Plain(t) + Deg(), 12, 8, Bold);
+  PrintText(20, 50, QStringLiteral("Contact point. ") + SingleText(t) + DegreeSign(), 12, 8, Bold);
   const PagePoint contact = DrawVectorTo(12, 450, 140, R, t, 9);
   DrawVector(12, contact.x, contact.y, R, static_cast<float>(t + 90), 12, 0);
   DrawVector(12, contact.x, contact.y, R, static_cast<float>(t - 90), 12, 0);
   PrintText(20, 260, QStringLiteral("A line drawn which touches one point on the circle."), 12, 8, Bold);
   PrintParagraph(
       20, 275, 15,
-      {QStringLiteral("A line drawn at 90") + Deg() + QStringLiteral(" will pass through the centre"),
+      {QStringLiteral("A line drawn at 90") + DegreeSign() + QStringLiteral(" will pass through the centre"),
        QStringLiteral("of the circle.")},
       9, 8, Bold);
   beginCalcPage();
@@ -288,13 +285,14 @@ void CircleAngles::ArcOfACirclePage() {
   ScaleLabels({{{560, 130}, {440, 45}, {320, 125}, {440, 223}}}, 5);
   const double a1 = Int(FreshRnd() * 359);
   const double a2 = std::fmin(Int(FreshRnd() * 180 + a1), 359.0);
-  PrintText(20, 50, QStringLiteral("Minor arc angle ") + Plain(a2 - a1) + Deg(), 12, 8, Bold);
-  PrintText(20, 70, QStringLiteral("Major arc angle ") + Plain(360 - (a2 - a1)) + Deg(), 2, 8, Bold);
+  PrintText(20, 50, QStringLiteral("Minor arc angle ") + SingleText(a2 - a1) + DegreeSign(), 12, 8, Bold);
+  PrintText(20, 70, QStringLiteral("Major arc angle ") + SingleText(360 - (a2 - a1)) + DegreeSign(), 2, 8,
+            Bold);
   DrawCircle(-2, 450, 140, 100, 11, 0, 0, 1.0f);
   DrawArcDegrees(2, 450, 140, 100, 1, a1, a2, true);
   DrawCircle(13, 450, 140, 100, 2, 0, 0, 1.0f);
   DrawArcDegrees(13, 450, 140, 100, 12, a1, a2);
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   PrintText(20, 245, QStringLiteral("Minor arc is less than 180") + deg, 12, 8, Bold);
   PrintText(20, 260, QStringLiteral("Major arc is greater than 180") + deg, 2, 8, Bold);
   PrintParagraph(20, 275, 15,
@@ -336,10 +334,10 @@ void CircleAngles::LengthOfAnArcPage() {
             x + QStringLiteral(" 2 ") + x + QStringLiteral(" pi ") + x + QStringLiteral(" r"), 12, 8, Bold);
 
   beginCalcPage();
-  PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, Plain(angle), QStringLiteral("360"),
-                Regular);
+  PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, SingleText(angle),
+                QStringLiteral("360"), Regular);
   CalcLine(PenXAfter(10), 30,
-           x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + Plain(Pi) + Times() + Plain(r) +
+           x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + SingleText(Pi) + Times() + SingleText(r) +
                QStringLiteral(" = ") + LengthText(length));
 }
 
@@ -379,8 +377,10 @@ void CircleAngles::SegmentOfACirclePage() {
   PrintText(minor.x, minor.y, QStringLiteral("Minor segment "), 12, 8, Bold);
   // Both angles cut to whole degrees, the major one the rest of the turn, so they make 360.
   const double minorAngle = Int(s.end - s.start);
-  PrintText(20, 50, QStringLiteral("Minor segment angle ") + Plain(minorAngle) + Deg(), 12, 8, Bold);
-  PrintText(20, 75, QStringLiteral("Major segment angle ") + Plain(360 - minorAngle) + Deg(), 2, 8, Bold);
+  PrintText(20, 50, QStringLiteral("Minor segment angle ") + SingleText(minorAngle) + DegreeSign(), 12, 8,
+            Bold);
+  PrintText(20, 75, QStringLiteral("Major segment angle ") + SingleText(360 - minorAngle) + DegreeSign(), 2,
+            8, Bold);
   PrintParagraph(
       20, 245, 15,
       {QStringLiteral("Minor segment is an area enclosed"), QStringLiteral("by a minor arc and a chord.")},
@@ -411,11 +411,12 @@ void CircleAngles::AreaOfASegmentPage() {
   const double sector = r * r * (angle / 360 * Pi);
   const double triangle = r * r * (SinDegrees(angle) * 0.5);
   const double segment = sector - triangle;
-  const QString sign = AngleLetter(), x = MultiplySign(), sq = Squared();
-  PrintText(20, 25, QStringLiteral("Radius.") + Plain(r) + QStringLiteral("cm."), 4, 8, Bold);
+  const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
+  PrintText(20, 25, QStringLiteral("Radius.") + SingleText(r) + QStringLiteral("cm."), 4, 8, Bold);
   PrintText(20, 50,
-            QStringLiteral("Minor Segment angle ") + sign + QStringLiteral(" = ") + Plain(angle) + Deg(), 12,
-            8, Bold);
+            QStringLiteral("Minor Segment angle ") + sign + QStringLiteral(" = ") + SingleText(angle) +
+                DegreeSign(),
+            12, 8, Bold);
   PrintText(20, 75, QStringLiteral("Sector Area = ") + AreaText(sector), 3, 8, Bold);
   PrintText(20, 100, QStringLiteral("Triangle Area = ") + AreaText(triangle), 4, 8, Bold);
   PrintText(20, 125, QStringLiteral("Segment Area = ") + AreaText(segment), 1, 8, Bold);
@@ -430,17 +431,18 @@ void CircleAngles::AreaOfASegmentPage() {
             4, 8, Bold);
 
   beginCalcPage();
-  PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, Plain(angle), QStringLiteral("360"),
-                Regular);
-  CalcLine(PenXAfter(10), 30,
-           Times() + Plain(Pi) + Times() + Plain(r) + sq + QStringLiteral(" = ") + AreaText(sector));
+  PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
+                QStringLiteral("360"), Regular);
+  CalcLine(
+      PenXAfter(10), 30,
+      Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") + AreaText(sector));
   CalcLine(10, 60,
-           QStringLiteral("Triangle Area = Sin (") + Plain(angle) + QStringLiteral(") ") + x +
-               QStringLiteral(" .5 ") + x + QStringLiteral(" ") + Plain(r) + sq + QStringLiteral(" = ") +
+           QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
+               QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq + QStringLiteral(" = ") +
                AreaText(triangle));
   CalcLine(10, 90,
-           QStringLiteral("Segment Area = ") + Plain(sector) + QStringLiteral(" - ") + Plain(triangle) +
-               QStringLiteral(" = ") + AreaText(segment));
+           QStringLiteral("Segment Area = ") + SingleText(sector) + QStringLiteral(" - ") +
+               SingleText(triangle) + QStringLiteral(" = ") + AreaText(segment));
 }
 
 void CircleAngles::SectorAreaPage() {
@@ -455,11 +457,12 @@ void CircleAngles::SectorAreaPage() {
   FillOff();
 
   const double total = R * R * Pi, sector = R * R * (d / 360 * Pi);
-  const QString sign = AngleLetter(), x = MultiplySign(), sq = Squared();
+  const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
   PrintText(20, 30, QStringLiteral("Radius.") + LengthText(R), 1, 8, Bold);
   // Both angles are the true angles cut to whole degrees.
-  PrintText(20, 50, QStringLiteral("Minor sector angle ") + Plain(Int(d)) + Deg(), 12, 8, Bold);
-  PrintText(20, 70, QStringLiteral("Major sector angle ") + Plain(Int(360 - d)) + Deg(), 2, 8, Bold);
+  PrintText(20, 50, QStringLiteral("Minor sector angle ") + SingleText(Int(d)) + DegreeSign(), 12, 8, Bold);
+  PrintText(20, 70, QStringLiteral("Major sector angle ") + SingleText(Int(360 - d)) + DegreeSign(), 2, 8,
+            Bold);
   PrintText(20, 90, QStringLiteral("Total Circle Area = ") + AreaText(total), 8, 8, Bold);
   PrintText(20, 110, QStringLiteral("Sector Area = ") + AreaText(sector), 12, 8, Bold);
   PrintText(20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."), 12, 8,
@@ -473,12 +476,13 @@ void CircleAngles::SectorAreaPage() {
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();
   CalcLine(10, 25,
-           QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + Plain(R) + sq +
+           QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + SingleText(R) + sq +
                QStringLiteral(" = ") + AreaText(total));
-  PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, Plain(d), QStringLiteral("360"),
+  PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
-  CalcLine(PenXAfter(10), 60,
-           Times() + Plain(Pi) + Times() + Plain(R) + sq + QStringLiteral(" = ") + AreaText(sector));
+  CalcLine(
+      PenXAfter(10), 60,
+      Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") + AreaText(sector));
 }
 
 // --- The circle theorems ---
@@ -487,7 +491,7 @@ void CircleAngles::CircleTheoremPage() {
   setPageCaption(QStringLiteral("Circle Theorem."));
   Calcbox->setHeightPx(148);
   const double a = AngleA, c = 90 - a;
-  const QString deg = Deg();
+  const QString deg = DegreeSign();
   DrawCircle(-2, 500, 135, 100, 14, 0, 0, 1.0f);
   DrawCircle(0, 500, 135, 100, 0, 0, 0, 1.0f);
   DrawLine(0, 400, 60, 0, 0, 150, 6, BoxKind::Line);
@@ -504,8 +508,8 @@ void CircleAngles::CircleTheoremPage() {
 
   PrintText(20, 50, QStringLiteral("angle a = ") + AngleText(a), 12, 8, Bold);
   PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
-  PrintText(20, 100, QStringLiteral("angle c = ") + Plain(c) + deg, 5, 8, Bold);
-  PrintText(20, 125, QStringLiteral("angle = 'a = ") + Plain(c) + deg, 3, 8, Bold);
+  PrintText(20, 100, QStringLiteral("angle c = ") + SingleText(c) + deg, 5, 8, Bold);
+  PrintText(20, 125, QStringLiteral("angle = 'a = ") + SingleText(c) + deg, 3, 8, Bold);
   PrintText(415, 125, QStringLiteral("a") + deg, 12, 8, Regular);
   PrintText(static_cast<int16_t>(p.x - 10), static_cast<int16_t>(p.y + 5), QStringLiteral("b") + deg, 9, 8,
             Regular);
@@ -520,7 +524,8 @@ void CircleAngles::CircleTheoremPage() {
                  12, 8, Bold);
 
   beginCalcPage();
-  CalcLine(10, 25, QStringLiteral("angle 'a = 90 - ") + Plain(a) + QStringLiteral(" = ") + Plain(c) + deg);
+  CalcLine(10, 25,
+           QStringLiteral("angle 'a = 90 - ") + SingleText(a) + QStringLiteral(" = ") + SingleText(c) + deg);
 }
 
 // The disc and scale of the circumference and subtended angle pages.
@@ -549,8 +554,8 @@ CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   // The page works the two positions in increasing order. The typed values stay as the labels
   // show them, so that a later entry of either one starts from what the learner typed.
   const AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle)};
-  PrintText(20, 50, QStringLiteral("Start angle ") + Plain(range.start) + Deg(), 4, 8, Bold);
-  PrintText(20, 75, QStringLiteral("End angle ") + Plain(range.end) + Deg(), 2, 8, Bold);
+  PrintText(20, 50, QStringLiteral("Start angle ") + SingleText(range.start) + DegreeSign(), 4, 8, Bold);
+  PrintText(20, 75, QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign(), 2, 8, Bold);
   return range;
 }
 
@@ -577,21 +582,24 @@ void CircleAngles::CircumferenceAnglePage() {
             angle > 90 ? QStringLiteral("Circumference angle is obtuse.")
                        : QStringLiteral("Circumference angle is acute."),
             1, 8, Bold);
-  PrintText(20, 145, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + Plain(angle) + Deg(),
-            1, 8, Bold);
+  PrintText(
+      20, 145,
+      QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + SingleText(angle) + DegreeSign(), 1,
+      8, Bold);
   PrintParagraph(20, 255, 15,
                  {QStringLiteral("The vertex of the angles is positioned on"),
                   QStringLiteral("the circumference of the circle.")},
                  6, 8, Bold);
-  PrintParagraph(20, 285, 15,
-                 {QStringLiteral("Acute angles are < 90") + Deg(),
-                  QStringLiteral("Obtuse angles are > 90") + Deg() + QStringLiteral(" and < 180") + Deg()},
-                 1, 8, Bold);
+  PrintParagraph(
+      20, 285, 15,
+      {QStringLiteral("Acute angles are < 90") + DegreeSign(),
+       QStringLiteral("Obtuse angles are > 90") + DegreeSign() + QStringLiteral(" and < 180") + DegreeSign()},
+      1, 8, Bold);
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
-                Plain(e) + QStringLiteral(" - ") + Plain(s), QStringLiteral("2"), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Plain(angle) + Deg());
+                SingleText(e) + QStringLiteral(" - ") + SingleText(s), QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + SingleText(angle) + DegreeSign());
 }
 
 void CircleAngles::SubtendedAnglePage() {
@@ -600,7 +608,7 @@ void CircleAngles::SubtendedAnglePage() {
   constexpr int16_t r = 100;
   const AngleRange range = drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
   const double s = range.start, e = range.end, angle = e - s;
-  PrintText(20, 100, QStringLiteral("Subtended angle = ") + Plain(angle) + Deg(), 12, 8, Bold);
+  PrintText(20, 100, QStringLiteral("Subtended angle = ") + SingleText(angle) + DegreeSign(), 12, 8, Bold);
   const QString kind = angle <= 90    ? QStringLiteral("Subtended angle is acute.")
                        : angle <= 180 ? QStringLiteral("Subtended angle is obtuse.")
                                       : QStringLiteral("Subtended angle is reflex.");
@@ -626,11 +634,11 @@ void CircleAngles::SubtendedAnglePage() {
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
-                Plain(e) + QStringLiteral(" - ") + Plain(s), QStringLiteral("2"), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + Plain(angle / 2) + Deg());
+                SingleText(e) + QStringLiteral(" - ") + SingleText(s), QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + SingleText(angle / 2) + DegreeSign());
   CalcLine(10, 60,
-           QStringLiteral("Subtended angle = ") + Plain(angle / 2) + Times() + QStringLiteral("2 = ") +
-               Plain(angle) + Deg());
+           QStringLiteral("Subtended angle = ") + SingleText(angle / 2) + Times() + QStringLiteral("2 = ") +
+               SingleText(angle) + DegreeSign());
 }
 
 void CircleAngles::CyclicQuadrilateralsPage() {
@@ -687,8 +695,8 @@ void CircleAngles::CyclicQuadrilateralsPage() {
               positionColours[i], 8, Bold);
   PrintText(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), 4, 8, Bold);
   PrintParagraph(20, 270, 15,
-                 {QStringLiteral("Angles formed at A and C = 180") + Deg(),
-                  QStringLiteral("Angles formed at B and D = 180") + Deg()},
+                 {QStringLiteral("Angles formed at A and C = 180") + DegreeSign(),
+                  QStringLiteral("Angles formed at B and D = 180") + DegreeSign()},
                  6, 8, Bold);
   PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
 
@@ -698,7 +706,7 @@ void CircleAngles::CyclicQuadrilateralsPage() {
     PrintFraction(
         10, y, 8,
         QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
-        FlagFalse, Plain(sides[i].arc), QStringLiteral("2"), Regular);
+        FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
     CalcLine(PenXAfter(5), y,
              QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
                  LengthText(sides[i].length));

@@ -40,8 +40,12 @@ PagePoint DrawVectorTo(int16_t style, int16_t x, int16_t y, int16_t length, doub
   if (OutputBox == nullptr) return tip;
   // Without the head the pen's x is the picture x, with it the logical x.
   const double penX = OutputBox->currentX(), penY = OutputBox->currentY();
-  Step([&] { tip.x = toInt16(arrow ? penX : penX - OriginX); });
-  Step([&] { tip.y = toInt16(arrow ? penY * ScaleY : penY); });
+  if (const std::optional<int16_t> tipX =
+          Derive<int16_t>([&] { return toInt16(arrow ? penX : penX - OriginX); }))
+    tip.x = *tipX;
+  if (const std::optional<int16_t> tipY =
+          Derive<int16_t>([&] { return toInt16(arrow ? penY * ScaleY : penY); }))
+    tip.y = *tipY;
   return tip;
 }
 

@@ -47,8 +47,6 @@ std::optional<double> LegFrom(double hypotenuse, double leg) {
   });
 }
 
-QString Angle() { return AngleLetter(); }
-
 // A line of the grey example column, given by its height.
 struct ExampleRow {
   int16_t y;
@@ -161,7 +159,7 @@ void TriangleRatios::DrawRightTriangle(int32_t colour) {
   DrawLine(0, static_cast<float>(250 + w), static_cast<float>(260 - h), -1, 250, 260, HypotenuseColour,
            BoxKind::Line);
 
-  const QString x = Angle();
+  const QString x = AngleLetter();
   const int16_t right = WholeUnit(250 + w + 5), middle = WholeUnit(250 + w / 2),
                 nameX = WholeUnit(250 + w / 2 - 4);
   PrintText(right, WholeUnit(260 - h / 2 - 6), QStringLiteral("side opposite"), OppositeColour, 8, Regular);
@@ -188,6 +186,31 @@ void TriangleRatios::drawUprightFigure(int16_t hypotenuseY, const QString& sideN
 }
 
 // --- Pythagoras ---
+
+namespace {
+
+// The three forms of the theorem, the side names and the examples.
+void drawPythagorasFormulas() {
+  const QString sq = SquaredSign();
+  PrintText(550, 40, QStringLiteral("a") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - b") + sq,
+            OppositeColour, 10, Bold);
+  PrintText(550, 60, QStringLiteral("b") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - a") + sq,
+            AdjacentColour, 10, Bold);
+  PrintText(550, 80, QStringLiteral("c") + sq + QStringLiteral(" = a") + sq + QStringLiteral(" + b") + sq,
+            HypotenuseColour, 10, Bold);
+  PrintRoot(550, 230, 10, QStringLiteral("a"), OppositeColour, FlagTrue,
+            QStringLiteral("c") + sq + QStringLiteral(" - b") + sq, Bold);
+  PrintRoot(550, 270, 10, QStringLiteral("b"), AdjacentColour, FlagTrue,
+            QStringLiteral("c") + sq + QStringLiteral(" - a") + sq, Bold);
+  PrintRoot(550, 310, 10, QStringLiteral("c"), HypotenuseColour, FlagTrue,
+            QStringLiteral("a") + sq + QStringLiteral(" + b") + sq, Bold);
+  PrintText(150, 380, QStringLiteral("a = opposite"), OppositeColour, 8, Bold);
+  PrintText(250, 380, QStringLiteral("b = adjacent"), AdjacentColour, 8, Bold);
+  PrintText(350, 380, QStringLiteral("c = hypotenuse"), HypotenuseColour, 8, Bold);
+  ExampleColumn(25, 220, {QStringLiteral("a = 1.25cm : b = 2.6cm")}, 265, {QStringLiteral("Sqr(a^2 + b^2)")});
+}
+
+}  // namespace
 
 void TriangleRatios::PythagoreanTheoremPage() {
   setPageCaption(QStringLiteral("Pythagorean Theorem."));
@@ -235,22 +258,7 @@ void TriangleRatios::PythagoreanTheoremPage() {
                   QStringLiteral("sum of the squares of the other two sides.")},
                  0, 8, Regular);
 
-  PrintText(550, 40, QStringLiteral("a") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - b") + sq,
-            OppositeColour, 10, Bold);
-  PrintText(550, 60, QStringLiteral("b") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - a") + sq,
-            AdjacentColour, 10, Bold);
-  PrintText(550, 80, QStringLiteral("c") + sq + QStringLiteral(" = a") + sq + QStringLiteral(" + b") + sq,
-            HypotenuseColour, 10, Bold);
-  PrintRoot(550, 230, 10, QStringLiteral("a"), OppositeColour, FlagTrue,
-            QStringLiteral("c") + sq + QStringLiteral(" - b") + sq, Bold);
-  PrintRoot(550, 270, 10, QStringLiteral("b"), AdjacentColour, FlagTrue,
-            QStringLiteral("c") + sq + QStringLiteral(" - a") + sq, Bold);
-  PrintRoot(550, 310, 10, QStringLiteral("c"), HypotenuseColour, FlagTrue,
-            QStringLiteral("a") + sq + QStringLiteral(" + b") + sq, Bold);
-  PrintText(150, 380, QStringLiteral("a = opposite"), OppositeColour, 8, Bold);
-  PrintText(250, 380, QStringLiteral("b = adjacent"), AdjacentColour, 8, Bold);
-  PrintText(350, 380, QStringLiteral("c = hypotenuse"), HypotenuseColour, 8, Bold);
-  ExampleColumn(25, 220, {QStringLiteral("a = 1.25cm : b = 2.6cm")}, 265, {QStringLiteral("Sqr(a^2 + b^2)")});
+  drawPythagorasFormulas();
 
   beginCalcPage();
   if (!hypotenuse) return;
@@ -288,7 +296,7 @@ struct TriangleRatios::AngleFromSides {
 
 void TriangleRatios::drawAngleFromSides(const AngleFromSides& page, bool hasAngle) {
   if (hasAngle)
-    PrintText(30, 70, QStringLiteral("angle ") + Angle() + QStringLiteral(" = ") + AngleText(AngleX),
+    PrintText(30, 70, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(AngleX),
               page.colour, 8, Bold);
   if (!page.ratioPrefix.isEmpty())
     PrintFraction(460, 320, 8, page.ratioPrefix, page.colour, FlagTrue, page.numerator, page.denominator,
@@ -303,7 +311,7 @@ void TriangleRatios::SinePage() {
   setPageCaption(QStringLiteral("Sine"));
   Calcbox->setHeightPx(148);
   const double a = Opposite, c = Hypotenuse;
-  const QString x = Angle();
+  const QString x = AngleLetter();
   PrintText(30, 30, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
   PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
   if (const std::optional<double> b = LegFrom(c, a)) Adjacent = *b;
@@ -344,7 +352,7 @@ void TriangleRatios::CosinePage() {
   setPageCaption(QStringLiteral("Cosine"));
   Calcbox->setHeightPx(148);
   const double b = Adjacent, c = Hypotenuse;
-  const QString x = Angle();
+  const QString x = AngleLetter();
   PrintText(30, 30, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
   PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
   if (const std::optional<double> a = LegFrom(c, b)) Opposite = *a;
@@ -381,7 +389,7 @@ void TriangleRatios::TangentPage() {
   setPageCaption(QStringLiteral("Tangent"));
   Calcbox->setHeightPx(148);
   const double a = Opposite, b = Adjacent;
-  const QString x = Angle();
+  const QString x = AngleLetter();
   PrintText(30, 30, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
   PrintText(30, 50, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
   if (const std::optional<double> c = Derive([&] { return std::sqrt(b * b + a * a); })) Hypotenuse = *c;
@@ -468,7 +476,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
     // c cos x: the difference of the squares is never below 0.
     Adjacent = std::sqrt(std::fmax(0.0, c * c - *a * *a));
   }
-  const QString angle = Angle();
+  const QString angle = AngleLetter();
   drawSideFromAngle({QStringLiteral("hypotenuse"), c, 5, QStringLiteral("opposite"), a, OppositeColour,
                      QStringLiteral("opposite = Sin ") + angle + QStringLiteral(" ") + MultiplySign() +
                          QStringLiteral(" hypotenuse"),
@@ -494,7 +502,7 @@ void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
       drawUprightFigure(150, QStringLiteral("adjacent"), 205, AdjacentColour);
     }
   }
-  const QString angle = Angle();
+  const QString angle = AngleLetter();
   drawSideFromAngle({QStringLiteral("hypotenuse"), c, 6, QStringLiteral("adjacent"), b, AdjacentColour,
                      QStringLiteral("adjacent = Cos ") + angle + QStringLiteral(" ") + MultiplySign() +
                          QStringLiteral(" hypotenuse"),
@@ -513,7 +521,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
   // At 90 degrees the tangent has no value: the side, the triangle and the sums are left out.
   const std::optional<double> a = Derive([&] { return b * TanDegrees(x); });
   if (a) Opposite = *a;
-  const QString angle = Angle();
+  const QString angle = AngleLetter();
   drawSideFromAngle({QStringLiteral("adjacent"), b, 3, QStringLiteral("opposite"), a, OppositeColour,
                      QStringLiteral("opposite = Tan ") + angle + QStringLiteral(" ") + MultiplySign() +
                          QStringLiteral(" adjacent"),
@@ -528,7 +536,7 @@ void TriangleRatios::TangentPropertiesPage() {
   setPageCaption(QStringLiteral("Tangent Properties."));
   Calcbox->setHeightPx(148);
   const double r = Radius, angle = AngleX, a = 90 - angle;
-  const QString x = Angle(), deg = DegreeSign();
+  const QString x = AngleLetter(), deg = DegreeSign();
   constexpr int16_t DrawnRadius = 80;
 
   DrawCircle(0, 150, 150, DrawnRadius, 3, 0, 0, 1.0f);

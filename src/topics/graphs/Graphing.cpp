@@ -488,6 +488,28 @@ void Graphing::SimultaneousGraphPage() {
 
 // --- Gradient pages ---
 
+namespace {
+
+// The ruler through (cx, cy) at `angle`, its tips 51 units either side of the point read back as drawn,
+// and the rise-and-run triangle whose right angle is at K; gives the two tips.
+std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float angle) {
+  DrawVector(0, cx, cy, 51, angle, 15, 0);
+  const QPointF t1 = PenPosition();
+  const QPointF k(t1.x(), 2 * py - t1.y());
+  DrawLine(2, static_cast<float>(t1.x()), static_cast<float>(t1.y()), 0, 0,
+           static_cast<float>(2 * (py - t1.y())), 8, QString());
+  DrawVector(0, cx, cy, 51, angle + 180, 15, 0);
+  const QPointF t2 = PenPosition();
+  DrawLine(2, static_cast<float>(t2.x()), static_cast<float>(t2.y()), -1, static_cast<float>(k.x()),
+           static_cast<float>(k.y()), 8, QString());
+  DrawVector(0, cx, cy, 75, angle, 1, 0);
+  DrawVector(0, cx, cy, 75, angle + 180, 1, 0);
+  DrawDot2(cx, cy, 1);
+  return {t1, t2};
+}
+
+}  // namespace
+
 void Graphing::GradientAtPointPage() {
   setPageCaption(QStringLiteral("Gradient of a Point on a Curve."));
   Calcbox->setHeightPx(148);
@@ -502,20 +524,7 @@ void Graphing::GradientAtPointPage() {
   const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
   const int16_t cx = CInt(px), cy = CInt(py);
 
-  // The ruler's tips 51 units either side of the point, read back as drawn; the right angle
-  // of the rise-and-run triangle at K.
-  DrawVector(0, cx, cy, 51, angle, 15, 0);
-  const QPointF t1 = PenPosition();
-  const QPointF k(t1.x(), 2 * py - t1.y());
-  DrawLine(2, static_cast<float>(t1.x()), static_cast<float>(t1.y()), 0, 0,
-           static_cast<float>(2 * (py - t1.y())), 8, QString());
-  DrawVector(0, cx, cy, 51, angle + 180, 15, 0);
-  const QPointF t2 = PenPosition();
-  DrawLine(2, static_cast<float>(t2.x()), static_cast<float>(t2.y()), -1, static_cast<float>(k.x()),
-           static_cast<float>(k.y()), 8, QString());
-  DrawVector(0, cx, cy, 75, angle, 1, 0);
-  DrawVector(0, cx, cy, 75, angle + 180, 1, 0);
-  DrawDot2(cx, cy, 1);
+  const auto [t1, t2] = drawRuler(cx, cy, py, angle);
 
   const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
   const QString run = ValueText(std::fabs(x1 - x2) / kSquare), rise = ValueText(std::fabs(y1 - y2) / kSquare);

@@ -142,6 +142,51 @@ void AreaOccupied::WorkedExample(int32_t subTopic) {
 
 // --- Parallelogram and trapezium ---
 
+namespace {
+
+// The parallelogram page's fixed part: the four sample shapes, the rules and the examples.
+void drawParallelogramExplanation() {
+  // Sample shapes along y 380, named below.
+  DrawLine(0, 305, 380, 0, 50, -50, 2, BoxKind::Outline);
+  DrawLine(0, 380, 380, 0, 75, -50, 3, BoxKind::Outline);
+  const auto slanted = [](int16_t x, int16_t angle, int16_t width, int32_t colour) {
+    DrawVector(0, x, 380, 50, angle, colour, 0);
+    DrawLine(-2, 0, 0, 0, width, 0, colour, QString());
+    DrawVector(0, static_cast<int16_t>(x + width), 380, 50, angle, colour, 0);
+    DrawLine(0, x, 380, 0, width, 0, colour, QString());
+  };
+  slanted(475, 45, 50, 1);
+  slanted(575, 75, 75, 9);
+  PrintTextCentred(330, 385, QStringLiteral("Square"), 0, 7, Regular);
+  PrintTextCentred(420, 385, QStringLiteral("Rectangle"), 0, 7, Regular);
+  PrintTextCentred(500, 385, QStringLiteral("Rhombus"), 0, 7, Regular);
+  PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), 0, 7, Regular);
+
+  PrintParagraph(20, 225, 15,
+                 {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 9, 7,
+                 Regular);
+  PrintText(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7, Regular);
+  PrintParagraph(20, 285, 15,
+                 {QStringLiteral("A quadrilateral with parallel opposite sides."),
+                  QStringLiteral("Angles a and c are equal. Angles b and d are equal.")},
+                 4, 8, Bold);
+  PrintParagraph(
+      20, 320, 20,
+      {QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" :  c + d = 180") + DegreeSign(),
+       QStringLiteral("a + b + c + d = 360") + DegreeSign(),
+       QStringLiteral("Area = base") + Times() + QStringLiteral("height")},
+      4, 8, Bold);
+  ExampleHeading(285, 5, QStringLiteral("Example."));
+  ExampleLine(285, 25, QStringLiteral("base (x) 12.5cm"));
+  ExampleLine(285, 40, QStringLiteral("slant height (b) 8cm"));
+  ExampleLine(285, 55, QStringLiteral("angle (a) = 85") + DegreeSign());
+  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
+  ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
+}
+
+}  // namespace
+
 void AreaOccupied::ParallelogramAreaPage() {
   setPageCaption(QStringLiteral("Parallelogram Area."));
   Calcbox->setHeightPx(148);
@@ -195,43 +240,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
   text(Whole(q.brx - 15), Whole(226), QStringLiteral("d"), 5, 8, Regular);
 
-  // Sample shapes along y 380, named below.
-  DrawLine(0, 305, 380, 0, 50, -50, 2, BoxKind::Outline);
-  DrawLine(0, 380, 380, 0, 75, -50, 3, BoxKind::Outline);
-  const auto slanted = [](int16_t x, int16_t angle, int16_t width, int32_t colour) {
-    DrawVector(0, x, 380, 50, angle, colour, 0);
-    DrawLine(-2, 0, 0, 0, width, 0, colour, QString());
-    DrawVector(0, static_cast<int16_t>(x + width), 380, 50, angle, colour, 0);
-    DrawLine(0, x, 380, 0, width, 0, colour, QString());
-  };
-  slanted(475, 45, 50, 1);
-  slanted(575, 75, 75, 9);
-  PrintTextCentred(330, 385, QStringLiteral("Square"), 0, 7, Regular);
-  PrintTextCentred(420, 385, QStringLiteral("Rectangle"), 0, 7, Regular);
-  PrintTextCentred(500, 385, QStringLiteral("Rhombus"), 0, 7, Regular);
-  PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), 0, 7, Regular);
-
-  PrintParagraph(20, 225, 15,
-                 {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 9, 7,
-                 Regular);
-  PrintText(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7, Regular);
-  PrintParagraph(20, 285, 15,
-                 {QStringLiteral("A quadrilateral with parallel opposite sides."),
-                  QStringLiteral("Angles a and c are equal. Angles b and d are equal.")},
-                 4, 8, Bold);
-  PrintParagraph(
-      20, 320, 20,
-      {QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" :  c + d = 180") + DegreeSign(),
-       QStringLiteral("a + b + c + d = 360") + DegreeSign(),
-       QStringLiteral("Area = base") + Times() + QStringLiteral("height")},
-      4, 8, Bold);
-  ExampleHeading(285, 5, QStringLiteral("Example."));
-  ExampleLine(285, 25, QStringLiteral("base (x) 12.5cm"));
-  ExampleLine(285, 40, QStringLiteral("slant height (b) 8cm"));
-  ExampleLine(285, 55, QStringLiteral("angle (a) = 85") + DegreeSign());
-  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
-  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
-  ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
+  drawParallelogramExplanation();
 
   beginCalcPage();
   if (height)
@@ -243,6 +252,32 @@ void AreaOccupied::ParallelogramAreaPage() {
            QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) + QStringLiteral(" = ") +
                AreaText(v->area));
 }
+
+namespace {
+
+// The trapezium page's fixed part: the rules and the examples.
+void drawTrapeziumExplanation() {
+  PrintParagraph(
+      20, 310, 20,
+      {QStringLiteral("A quadrilateral with one pair of parallel sides."),
+       QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" c + d = 180") + DegreeSign(),
+       QStringLiteral("a + b + c + d = 360") + DegreeSign(),
+       QStringLiteral("Area = (base + top)") + Times() + QStringLiteral(".5") + Times() +
+           QStringLiteral("height")},
+      3, 8, Bold);
+  PrintText(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0, 8, Regular);
+  ExampleHeading(530, 145, QStringLiteral("Example."));
+  ExampleLine(530, 165, QStringLiteral("base (x) = 56cm"));
+  ExampleLine(530, 180, QStringLiteral("height (y) = 35cm"));
+  ExampleLine(530, 195, QStringLiteral("top (b) = 23cm"));
+  ExampleLine(530, 210, QStringLiteral("angle (a) = 55") + DegreeSign());
+  ExampleHeading(530, 240, QStringLiteral("Equation Editor."));
+  ExampleLine(
+      530, 260,
+      QStringLiteral("Area = (x + b)") + Times() + QStringLiteral("0.5") + Times() + QStringLiteral("y"));
+}
+
+}  // namespace
 
 void AreaOccupied::TrapeziumAreaPage() {
   setPageCaption(QStringLiteral("Trapezium Area."));
@@ -299,24 +334,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
   text(Whole(q.brx - 15), Whole(236), QStringLiteral("d"), 5, 8, Regular);
 
-  PrintParagraph(
-      20, 310, 20,
-      {QStringLiteral("A quadrilateral with one pair of parallel sides."),
-       QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" c + d = 180") + DegreeSign(),
-       QStringLiteral("a + b + c + d = 360") + DegreeSign(),
-       QStringLiteral("Area = (base + top)") + Times() + QStringLiteral(".5") + Times() +
-           QStringLiteral("height")},
-      3, 8, Bold);
-  PrintText(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0, 8, Regular);
-  ExampleHeading(530, 145, QStringLiteral("Example."));
-  ExampleLine(530, 165, QStringLiteral("base (x) = 56cm"));
-  ExampleLine(530, 180, QStringLiteral("height (y) = 35cm"));
-  ExampleLine(530, 195, QStringLiteral("top (b) = 23cm"));
-  ExampleLine(530, 210, QStringLiteral("angle (a) = 55") + DegreeSign());
-  ExampleHeading(530, 240, QStringLiteral("Equation Editor."));
-  ExampleLine(
-      530, 260,
-      QStringLiteral("Area = (x + b)") + Times() + QStringLiteral("0.5") + Times() + QStringLiteral("y"));
+  drawTrapeziumExplanation();
 
   beginCalcPage();
   if (!area) return;

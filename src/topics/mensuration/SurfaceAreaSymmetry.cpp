@@ -115,6 +115,31 @@ void SurfaceAreaSymmetry::WorkedExample(int32_t subTopic) {
 
 // --- Cone and sphere ---
 
+namespace {
+
+// The cone page's formulas and examples.
+void drawConeFormulas() {
+  const int16_t end = PrintFractionEnd(-25, 250, 8, QStringLiteral("Sector angle ") + AngleLetter(), 12, true,
+                                       QStringLiteral("Radius"), QStringLiteral("Slant height"), true);
+  if (const auto x = Whole(end + 10)) PrintText(*x, 250, Times() + QStringLiteral("360"), 12, 8, Bold);
+  PrintText(-25, 300,
+            QStringLiteral("Curved Surface Area = pi") + Times() + QStringLiteral("Radius") + Times() +
+                QStringLiteral("Slant height"),
+            9, 8, Bold);
+  PrintText(-25, 275, QStringLiteral("Area of Base = pi") + Times() + QStringLiteral("r") + SquaredSign(), 5,
+            8, Bold);
+  ExampleHeading(465, 240, QStringLiteral("Example."));
+  ExampleLine(465, 260, QStringLiteral("slant height (a) = 13cm"));
+  ExampleLine(465, 275, QStringLiteral("diameter (d) = 7cm"));
+  ExampleLine(465, 290, QStringLiteral("pi (c) = 3.142"));
+  ExampleHeading(-60, 10, QStringLiteral("Equation Editor."));
+  ExampleLine(50, 10,
+              QStringLiteral("(c") + Times() + QStringLiteral("(d / 2)^2) + (c") + Times() +
+                  QStringLiteral("(d / 2)") + Times() + QStringLiteral("a)"));
+}
+
+}  // namespace
+
 void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   setPageCaption(QStringLiteral("Surface Area of a Cone."));
   Calcbox->setHeightPx(148);
@@ -169,23 +194,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
     PrintText(-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(v->total), 1, 8, Bold);
   }
-  const int16_t end = PrintFractionEnd(-25, 250, 8, QStringLiteral("Sector angle ") + AngleLetter(), 12, true,
-                                       QStringLiteral("Radius"), QStringLiteral("Slant height"), true);
-  if (const auto x = Whole(end + 10)) PrintText(*x, 250, Times() + QStringLiteral("360"), 12, 8, Bold);
-  PrintText(-25, 300,
-            QStringLiteral("Curved Surface Area = pi") + Times() + QStringLiteral("Radius") + Times() +
-                QStringLiteral("Slant height"),
-            9, 8, Bold);
-  PrintText(-25, 275, QStringLiteral("Area of Base = pi") + Times() + QStringLiteral("r") + SquaredSign(), 5,
-            8, Bold);
-  ExampleHeading(465, 240, QStringLiteral("Example."));
-  ExampleLine(465, 260, QStringLiteral("slant height (a) = 13cm"));
-  ExampleLine(465, 275, QStringLiteral("diameter (d) = 7cm"));
-  ExampleLine(465, 290, QStringLiteral("pi (c) = 3.142"));
-  ExampleHeading(-60, 10, QStringLiteral("Equation Editor."));
-  ExampleLine(50, 10,
-              QStringLiteral("(c") + Times() + QStringLiteral("(d / 2)^2) + (c") + Times() +
-                  QStringLiteral("(d / 2)") + Times() + QStringLiteral("a)"));
+  drawConeFormulas();
 
   beginCalcPage();
   if (!v) return;

@@ -35,11 +35,6 @@ FrequencySummary SummariseFrequencies(const std::array<int16_t, 10>& frequencies
   return s;
 }
 
-double MiddleOfHundred(const std::vector<int16_t>& sorted) {
-  if (sorted.size() < 51) return 0;
-  return (sorted[49] + sorted[50]) / 2.0;
-}
-
 std::optional<double> SliceFactor(int32_t total) {
   if (total == 0) return std::nullopt;
   return 360.0 / total;

@@ -24,9 +24,6 @@ struct FrequencySummary {
 };
 FrequencySummary SummariseFrequencies(const std::array<int16_t, 10>& frequencies);
 
-// The middle of 100 sorted values: the average of the 50th and 51st (1-based).
-double MiddleOfHundred(const std::vector<int16_t>& sorted);
-
 // One slice of a pie chart of whole values, in degrees anticlockwise from the positive x axis.
 struct PieSlice {
   double angle = 0;     // value x 360 / total

@@ -419,6 +419,32 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
 
 // --- Circuits ---
 
+namespace {
+
+// The voltage triangle of a resistance r and a reactance, its sides in their true ratio on the page.
+void drawVoltageTriangle(double r, double reactance) {
+  const double triangleScale =
+      Derive([&] {
+        return checkedDiv(150.0, static_cast<double>(std::fabs(reactance)) + std::fabs(r));
+      }).value_or(0.0);
+  const double vr = r * triangleScale, vc = reactance * triangleScale / ScaleY;
+  DrawLine(0, 160 + vr, 150 + vc, 0, 0, -vc, 12, QString());
+  // A label whose place leaves the 16-bit range is left out.
+  const auto labelAt = [](double x, double y) {
+    return Derive<std::pair<int16_t, int16_t>>([&] { return std::pair{toInt16(x), toInt16(y)}; });
+  };
+  if (const auto at = labelAt(165.0 + vr, 145.0 + vc / 2))
+    pageLine(at->first, at->second, QStringLiteral("-jVc"), 12);
+  DrawLine(0, 160, 150, 0, vr, 0, 6, QString());
+  if (const auto at = labelAt(160.0 + vr / 2, 138)) pageLine(at->first, at->second, QStringLiteral("Vr"), 6);
+  DrawLine(0, 160, 150, 0, vr, vc, 3, QString());
+  if (const auto at = labelAt(160.0 + vr / 2, 153.0 + vc / 2))
+    pageLine(at->first, at->second, QStringLiteral("V"), 3);
+  pageLine(150, 150, AngleLetter(), 1);
+}
+
+}  // namespace
+
 void ComplexNumbers::RCSeriesInComplexFormPage() {
   setPageCaption(QStringLiteral("RC Series in Complex Form."));
   Calcbox->setHeightPx(234);
@@ -442,25 +468,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   DrawHeightMark(271, 132, 16, 12, -1, vcText, 0, FlagTrue);
   pageLine(400, 75, QStringLiteral("Phase Angle ") + AngleText(phase), 1);
 
-  // The voltage triangle, its sides in their true ratio on the page.
-  const double triangleScale =
-      Derive([&] {
-        return checkedDiv(150.0, static_cast<double>(std::fabs(s.reactance)) + std::fabs(r));
-      }).value_or(0.0);
-  const double vr = r * triangleScale, vc = s.reactance * triangleScale / ScaleY;
-  DrawLine(0, 160 + vr, 150 + vc, 0, 0, -vc, 12, QString());
-  // A label whose place leaves the 16-bit range is left out.
-  const auto labelAt = [](double x, double y) {
-    return Derive<std::pair<int16_t, int16_t>>([&] { return std::pair{toInt16(x), toInt16(y)}; });
-  };
-  if (const auto at = labelAt(165.0 + vr, 145.0 + vc / 2))
-    pageLine(at->first, at->second, QStringLiteral("-jVc"), 12);
-  DrawLine(0, 160, 150, 0, vr, 0, 6, QString());
-  if (const auto at = labelAt(160.0 + vr / 2, 138)) pageLine(at->first, at->second, QStringLiteral("Vr"), 6);
-  DrawLine(0, 160, 150, 0, vr, vc, 3, QString());
-  if (const auto at = labelAt(160.0 + vr / 2, 153.0 + vc / 2))
-    pageLine(at->first, at->second, QStringLiteral("V"), 3);
-  pageLine(150, 150, AngleLetter(), 1);
+  drawVoltageTriangle(r, s.reactance);
 
   PrintPolarForm(200, 270, VoltageText(v), phase, 3, Bold);
   drawCircuitAxes();

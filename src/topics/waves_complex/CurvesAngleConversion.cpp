@@ -155,16 +155,10 @@ void CurvesAngleConversion::SineCurvePage() { drawCurvePage(CurveKind::Sine); }
 void CurvesAngleConversion::CosineCurvePage() { drawCurvePage(CurveKind::Cosine); }
 void CurvesAngleConversion::TangentCurvePage() { drawCurvePage(CurveKind::Tangent); }
 
-void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
-  const CurveText t = curveText(kind);
-  const bool tangent = kind == CurveKind::Tangent;
-  setPageCaption(t.caption);
-  Calcbox->setHeightPx(kCalcHeight);
-  const double phase = PhaseAngle, peak = PeakAmplitude;
-  const CurveValues c = CurveAt(kind, peak, phase);
-  const QString angleText = AngleText(phase);
+namespace {
 
-  // Axes and their quarter lines.
+// The axes of a curve page, their quarter lines and the degree labels; the tangent's y axis is longer.
+void drawCurveAxes(bool tangent) {
   const int16_t quarter = tangent ? 2 : 3;
   DrawLine(0, 100, 140, 0, 225, 0, kAxisColour, QString());
   PrintText(330, 133, QStringLiteral("x"), kAxisColour, 8, Regular);
@@ -184,6 +178,20 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   PrintText(180, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(225, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(270, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
+}
+
+}  // namespace
+
+void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
+  const CurveText t = curveText(kind);
+  const bool tangent = kind == CurveKind::Tangent;
+  setPageCaption(t.caption);
+  Calcbox->setHeightPx(kCalcHeight);
+  const double phase = PhaseAngle, peak = PeakAmplitude;
+  const CurveValues c = CurveAt(kind, peak, phase);
+  const QString angleText = AngleText(phase);
+
+  drawCurveAxes(tangent);
 
   // The value lines.
   const int16_t column = t.column;

@@ -73,14 +73,6 @@ TEST_F(StatisticsWorking, HundredRandomValuesGiveFrequenciesAddingToHundred) {
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 3);
 }
 
-TEST_F(StatisticsWorking, MiddleOfHundredAveragesTheFiftiethAndFiftyFirst) {
-  std::vector<int16_t> sorted(100, 4);
-  for (std::size_t i = 50; i < 100; ++i) sorted[i] = 5;
-  EXPECT_EQ(MiddleOfHundred(sorted), 4.5);
-  sorted[49] = 5;
-  EXPECT_EQ(MiddleOfHundred(sorted), 5);
-}
-
 // --- Pie slices ---
 
 struct PieCase {
