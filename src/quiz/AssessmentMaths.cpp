@@ -112,7 +112,6 @@ void AssessmentMaths::Form_Load() {
   setCaption(QStringLiteral("SELF ASSESSMENT QUESTIONS"));
   InputLocked = FlagTrue;
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   clearAnswers();
   for (QRadioButton* option : SSOption1) option->setEnabled(false);
   SSFrame2->setEnabled(false);
@@ -125,7 +124,6 @@ void AssessmentMaths::Form_Load() {
 void AssessmentMaths::Form_Activate() {
   NumberMode = 0;
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   PageWindow::Form_Activate();
 }
 
@@ -134,10 +132,8 @@ void AssessmentMaths::Form_QueryUnload(bool&) { DisableToolbarIfLast(); }
 void AssessmentMaths::Proc_1() {
   showWindow();
   Calcbox->picture().cls();
-  OriginX = 0;
   CurrentForm = this;
   RandomValues = FlagTrue;
-  OutputBox = &Picture1->picture();
   TopicSlot = Slot;
   clearAnswers();
   NewQuestion();
