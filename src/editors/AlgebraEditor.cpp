@@ -193,7 +193,6 @@ void AlgebraEditor::Form_Load() {
   }
   SetSampleExpressions();
   SetSampleValues();
-  ScaleY = 1.0f;
   if (const std::optional<NotesBlock> page = readNotes(objectName(), 1))
     Label12->setText(page->paragraphs.join(ParagraphBreak));
   showWindow();
@@ -263,18 +262,15 @@ void AlgebraEditor::zeroValues() {
 void AlgebraEditor::RecalculateLines() {
   // The four passes are one action: one time limit, one message, one box per line's script.
   const EditorAction action(ScriptControl1);
-  OriginX = 0;
-  ScaleY = 1.0f;
-  for (int pass = 0; pass < 4; ++pass) EvaluateLines();
-  OriginX = 0;
-  ScaleY = 1.0f;
+  redraw(PageFrame{0, 1.0f}, [this] {
+    for (int pass = 0; pass < 4; ++pass) EvaluateLines();
+  });
   CurrentForm = this;
   LockInputLabels();
 }
 
 void AlgebraEditor::EvaluateLines() {
   EditorAction action(ScriptControl1);
-  OriginX = 0;
   QString name;
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());

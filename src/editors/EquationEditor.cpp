@@ -158,30 +158,21 @@ void EquationEditor::buildKeypad() {
 void EquationEditor::Form_Load() {
   const QSize main = MainWindowSizeTwips();
   moveTwips(main.width() / 2 - 4500, main.height() / 5);
-  OutputBox = &Picture1->picture();
   LockInputLabels();
   TryExecute(ScriptControl1, QStringLiteral("Public a, b, c, d, y, x"));
   Label1->setText(EditorNote(objectName(), 0));
   Label5->setText(EditorNote(objectName(), 1));
-  ScaleY = 1.0f;
   showWindow();
-  OutputBox = &Picture1->picture();
   for (int i = 0; i < 6; ++i) SelectButton(i).setText(QString::fromLatin1(VariableNames[i]));
   results();
 }
 
 void EquationEditor::results() {
-  OutputBox = &Picture1->picture();
-  OriginX = 0;
-  ScaleY = 1.0f;
-  EvaluateEquation();
-  OriginX = 0;
-  ScaleY = 1.0f;
+  redraw(PageFrame{0, 1.0f}, [this] { EvaluateEquation(); });
   LockInputLabels();
 }
 
 void EquationEditor::EvaluateEquation() {
-  OriginX = 0;
   try {
     Label4->setText(StrText(Evaluate(ScriptControl1, EquationTextBox->text())));
   } catch (const std::exception&) {

@@ -246,7 +246,6 @@ void GraphEditor::buildKeypad() {
 }
 
 void GraphEditor::Form_Load() {
-  OutputBox = &Picture1->picture();
   LockInputLabels();
   Frame->hide();
   // The notes show only where neither the chart nor the keypad covers them (toolbar "Notes").
@@ -259,7 +258,6 @@ void GraphEditor::Form_Load() {
   SetDefaultEquations();
   SetDefaultValues();
   for (int k = 0; k < 60; ++k) Digits(k).setText(QString::fromLatin1(KeyCaptions[k]));
-  ScaleY = 1.0f;
   for (const char* item : StatisticItems) Combo1->addItem(QString::fromLatin1(item));
   Combo2->addItems(
       {QStringLiteral("Sample Equations."), QStringLiteral("y = -ax^2"), QStringLiteral("y = ax^2 + bx + c"),
@@ -274,14 +272,10 @@ void GraphEditor::Form_Load() {
 void GraphEditor::SetUpGraphEditor() {
   showWindow();
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
   ShowInLabel(InputLabel(7), ValueText(RangeX1));
   ShowInLabel(InputLabel(8), ValueText(RangeX2));
   RedrawGraphs();
-  OutputBox = &Calcbox->picture();
-  OriginX = 0;
-  ScaleY = 1.0f;
   FillNotesText();
 }
 
@@ -314,14 +308,8 @@ void GraphEditor::FillNotesText() {
 }
 
 void GraphEditor::RedrawGraphs() {
-  OutputBox = &Picture1->picture();
-  OriginX = 0;
-  ScaleY = 1.0f;
-  EvaluateExpressions();
-  OriginX = 0;
-  ScaleY = 1.0f;
+  redraw(PageFrame{0, 1.0f}, [this] { EvaluateExpressions(); });
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   LockInputLabels();
 }
 

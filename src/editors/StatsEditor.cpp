@@ -209,9 +209,7 @@ bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
 void StatsEditor::Form_Load() {
   TopicTitle = QStringLiteral("STATISTICS EDITOR");
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   LockInputLabels();
-  ScaleY = 1.0f;
   LastRow = 15;
   Randomize();
   for (int n = 4; n <= LastRow; ++n) Combo2->addItem(QString::number(n));
@@ -238,7 +236,6 @@ void StatsEditor::Picture1_Click() {
 
 void StatsEditor::Combo1_Click(int item) {
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   ChartType = static_cast<int16_t>(item);
   SubTopic[Slot] = item;
   Label9->hide();
@@ -297,7 +294,6 @@ void StatsEditor::Freq_Change(int index) {
 void StatsEditor::SetupChartType() {
   showWindow();
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   LockInputLabels();
   TheoryAvailable = PrintAvailable = CopyAvailable = CalcAvailable = GraphAvailable = FlagFalse;
   LastRow = 12;
@@ -410,17 +406,20 @@ void StatsEditor::FillClassIntervals() {
 
 void StatsEditor::DrawChart() {
   Calcbox->picture().cls();
-  OutputBox = &Picture1->picture();
   Picture1->picture().cls();
-  const int16_t saved = Zoom != 0 ? CInt(Zoom) : 0;
-  Zoom = 0;
-  OriginX = 0;
-  ScaleY = 1.0f;
   for (int i = 0; i <= LastRow; ++i) {
     Step([&] { RowValue[i] = Val(Values(i).caption()); });
     Step([&] { RowValueTo[i] = Val(Values1(i).caption()); });
     Step([&] { RowFrequency[i] = CInt(Val(Freq(i).caption())); });
   }
+  redraw(
+      PageFrame{0, 1.0f}, [this] { drawChartOfType(); }, RedrawZoom::AtZero);
+  SSPanel2->setText(caption());
+  CurrentForm = this;
+  LockInputLabels();
+}
+
+void StatsEditor::drawChartOfType() {
   switch (ChartType) {
     case 0:
       DrawFrequencyPolygon();
@@ -446,13 +445,6 @@ void StatsEditor::DrawChart() {
     default:
       break;
   }
-  OriginX = 0;
-  ScaleY = 1.0f;
-  SSPanel2->setText(caption());
-  CurrentForm = this;
-  OutputBox = &Picture1->picture();
-  Zoom = saved;
-  LockInputLabels();
 }
 
 void StatsEditor::ShowNotes() {
@@ -471,12 +463,6 @@ void StatsEditor::ShowNotes() {
 void StatsEditor::openChart(int16_t calcHeight) {
   setCaption(TopicTitle + QStringLiteral(":   ") + QString::fromLatin1(ChartNames[ChartType]));
   Calcbox->setHeightPx(calcHeight);
-}
-
-void StatsEditor::closeChart() {
-  OutputBox = &Calcbox->picture();
-  OriginX = 0;
-  ScaleY = 1.0f;
 }
 
 // The frequency scale of rows 0 to LastRow rounded up to a multiple of ten, with its twelve
@@ -507,7 +493,6 @@ void StatsEditor::DrawFrequencyPolygon() {
     DrawLine(0, x1, y1, -1, x2, y2, 12, BoxKind::Line);
     DrawDot3(CInt(x1), CInt(y1), 9);
   }
-  closeChart();
 }
 
 void StatsEditor::DrawGroupedPolygon() {
@@ -531,7 +516,6 @@ void StatsEditor::DrawGroupedPolygon() {
     DrawDot3(CInt(x1), CInt(y1), 9);
   }
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
-  closeChart();
 }
 
 void StatsEditor::DrawBarChart() {
@@ -548,7 +532,6 @@ void StatsEditor::DrawBarChart() {
     PrintTextCentred(CInt(x), 410, Values(i).caption(), 0, labelSize(), Regular);
     DrawLine(0, x - 7, 400, 0, 15, -(RowFrequency[i] * yScale), 6, BoxKind::Filled);
   }
-  closeChart();
 }
 
 void StatsEditor::DrawHistogram() {
@@ -584,7 +567,6 @@ void StatsEditor::DrawHistogram() {
                   QStringLiteral("Width of class interval (x2 - x1)"), Regular);
     PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
   }
-  closeChart();
 }
 
 void StatsEditor::DrawUnequalHistogram() {
@@ -632,7 +614,6 @@ void StatsEditor::DrawUnequalHistogram() {
   PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
                 QStringLiteral("Frequency of class interval"),
                 QStringLiteral("Width of class interval (x2 - x1)"), Regular);
-  closeChart();
 }
 
 void StatsEditor::DrawCumulativePolygon() {
@@ -686,7 +667,6 @@ void StatsEditor::DrawCumulativePolygon() {
     PrintText(460, 310, QStringLiteral("Upper Quartile =") + SingleText(five->upperQuartile), 0, 8, Regular);
   }
   PrintText(460, 330, QStringLiteral("Highest value = ") + Values1(LastRow).caption(), 0, 8, Regular);
-  closeChart();
 }
 
 // The box plot of the five numbers, scaled so that they sum to 1100 units, with the median at
@@ -731,7 +711,6 @@ void StatsEditor::DrawPieChart() {
                  static_cast<float>(wedge.end * RadiansPerDegree), 0);
   }
   DrawCircle(0, 300, 220, 180, 0, 0, 0, 0);
-  closeChart();
 }
 
 }  // namespace zv

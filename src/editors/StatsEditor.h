@@ -62,7 +62,9 @@ class StatsEditor : public PageWindow {
   void LayoutRows();
   void LoadDefaultData();
   void FillClassIntervals();
+  // Clears the pages, reads the rows and redraws the chart of ChartType at zoom 0.
   void DrawChart();
+  void drawChartOfType();
   void ShowNotes();
   void Combo1_Click(int item);
   void Combo2_Click();
@@ -74,7 +76,6 @@ class StatsEditor : public PageWindow {
 
   // The charts and the frame they share.
   void openChart(int16_t calcHeight);
-  void closeChart();
   double frequencyScale();
   void DrawFrequencyPolygon();
   void DrawGroupedPolygon();

@@ -66,17 +66,59 @@ bool isStep(QChar c) {
   }
 }
 
+// The commands as the macro reads them: blanks trimmed (blanks only), lower case, one blank at
+// each end.
+QString macroText(const QString& commands) {
+  int first = 0;
+  int last = static_cast<int>(commands.size());
+  while (first < last && commands[first] == QLatin1Char(' ')) ++first;
+  while (last > first && commands[last - 1] == QLatin1Char(' ')) --last;
+  return QLatin1Char(' ') + commands.mid(first, last - first).toLower() + QLatin1Char(' ');
+}
+
+struct Offset {
+  float dx = 0;
+  float dy = 0;
+};
+
+// The step of the command at text[i], its number in text[i + 1, wordEnd): n * scale across, and
+// that times ScaleY up or down; "m p,q" steps by (p * scale, q * scale * ScaleY), a word without
+// a comma by (p * scale, 0). Fails past the single range.
+Offset stepOffset(const QString& text, int i, int wordEnd, int32_t scale) {
+  if (text[i] == QLatin1Char('m')) {
+    const int comma = indexOrEnd(text, QLatin1Char(','), i + 1);
+    const float p = checkedSingle(leadingNumber(text, i + 1, comma < wordEnd ? comma : wordEnd));
+    const float q = comma < wordEnd ? checkedSingle(leadingNumber(text, comma + 1, wordEnd)) : 0.0f;
+    return {checkedSingle(static_cast<double>(p) * scale),
+            checkedSingle(static_cast<double>(q) * scale * ScaleY)};
+  }
+  const float n = checkedSingle(leadingNumber(text, i + 1, wordEnd));
+  const float across = checkedSingle(static_cast<double>(n) * scale);
+  const float down = checkedSingle(static_cast<double>(across) * ScaleY);
+  switch (text[i].unicode()) {
+    case 'u':
+      return {0, -down};
+    case 'd':
+      return {0, down};
+    case 'l':
+      return {-across, 0};
+    case 'r':
+      return {across, 0};
+    case 'e':
+      return {across, -down};
+    case 'f':
+      return {across, down};
+    default:  // g
+      return {-across, down};
+  }
+}
+
 }  // namespace
 
 void DrawMacro(float x, float y, QString commands) {
   Picture* box = OutputBox;
   if (box == nullptr) return;
-  // Trim blanks only, lower-case, one blank at each end.
-  int first = 0;
-  int last = static_cast<int>(commands.size());
-  while (first < last && commands[first] == QLatin1Char(' ')) ++first;
-  while (last > first && commands[last - 1] == QLatin1Char(' ')) --last;
-  const QString text = QLatin1Char(' ') + commands.mid(first, last - first).toLower() + QLatin1Char(' ');
+  const QString text = macroText(commands);
 
   float mx = x + OriginX;
   float my = y * ScaleY;
@@ -108,48 +150,9 @@ void DrawMacro(float x, float y, QString commands) {
     } else if (isStep(c)) {
       const int wordEnd = indexOrEnd(text, QLatin1Char(' '), i + 1);
       Step([&] {
-        float dx = 0;
-        float dy = 0;
-        if (c == QLatin1Char('m')) {
-          // p up to the comma, q after it; a word without a comma steps by (p, 0).
-          const int comma = indexOrEnd(text, QLatin1Char(','), i + 1);
-          const float p = checkedSingle(leadingNumber(text, i + 1, comma < wordEnd ? comma : wordEnd));
-          const float q = comma < wordEnd ? checkedSingle(leadingNumber(text, comma + 1, wordEnd)) : 0.0f;
-          dx = checkedSingle(static_cast<double>(p) * scale);
-          dy = checkedSingle(static_cast<double>(q) * scale * ScaleY);
-        } else {
-          const float n = checkedSingle(leadingNumber(text, i + 1, wordEnd));
-          const float across = checkedSingle(static_cast<double>(n) * scale);
-          const float down = checkedSingle(static_cast<double>(across) * ScaleY);
-          switch (c.unicode()) {
-            case 'u':
-              dy = -down;
-              break;
-            case 'd':
-              dy = down;
-              break;
-            case 'l':
-              dx = -across;
-              break;
-            case 'r':
-              dx = across;
-              break;
-            case 'e':
-              dx = across;
-              dy = -down;
-              break;
-            case 'f':
-              dx = across;
-              dy = down;
-              break;
-            default:  // g
-              dx = -across;
-              dy = down;
-              break;
-          }
-        }
-        const float ex = mx + dx;
-        const float ey = my + dy;
+        const Offset step = stepOffset(text, i, wordEnd, scale);
+        const float ex = mx + step.dx;
+        const float ey = my + step.dy;
         if (draw && fits16(mx) && fits16(my) && fits16(ex) && fits16(ey))
           Step([&] { box->line(mx, my, ex, ey); });
         if (move) {

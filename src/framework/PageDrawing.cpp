@@ -1,5 +1,7 @@
 #include "framework/PageDrawing.h"
 
+#include <cmath>
+
 #include "framework/SharedState.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
@@ -58,6 +60,22 @@ class SavedPen {
 };
 
 }  // namespace
+
+bool redrawPage(Picture& page, PageFrame frame, const std::function<void()>& draw, RedrawZoom zoom) {
+  const float heldZoom = Zoom != 0 ? std::nearbyint(Zoom) : 0.0f;
+  if (zoom == RedrawZoom::AtZero) Zoom = 0;
+  drawOn(page, frame);
+  const bool completed = Procedure(draw);
+  if (zoom == RedrawZoom::AtZero) Zoom = heldZoom;
+  drawOn(page, PageFrame{0, frame.scaleY});
+  return completed;
+}
+
+void drawOn(Picture& picture, PageFrame frame) {
+  OutputBox = &picture;
+  OriginX = frame.originX;
+  ScaleY = frame.scaleY;
+}
 
 void drawOnPage(FormWindow& window, Picture& page, PageFrame frame, const std::function<void()>& draw) {
   CurrentForm = &window;

@@ -1,7 +1,8 @@
 #pragma once
-// Drawing on a window's page outside a redraw: after an entry or a click, a window redraws
-// only the part of its page that changed, in the page's own origin and scale, instead of
-// running its whole redraw.
+// A window's page is drawn in one of two ways. A redraw (redrawPage) draws the whole page: every
+// window's redraw goes through it, a topic window's worked example, a PageWindow's redraw and the
+// quiz's question alike. A drawing outside a redraw (drawOnPage) changes only the part of the
+// page that changed after an entry or a click, in the page's own origin and scale.
 #include <cstdint>
 #include <functional>
 
@@ -15,6 +16,22 @@ struct PageFrame {
   int16_t originX = 0;
   float scaleY = 1.0f;
 };
+
+// Whether a redraw draws at the toolbar's zoom or at zoom 0 (a page laid out for one size: the
+// quiz's questions, the statistics editor's charts).
+enum class RedrawZoom { AsSet, AtZero };
+
+// A whole redraw of `page`: sets up OutputBox := page, OriginX and ScaleY := frame (and Zoom := 0
+// for RedrawZoom::AtZero), runs `draw` as a procedure (a failing statement ends it), then puts
+// the resting state back however the draw ended: OutputBox the page, OriginX 0, ScaleY
+// frame.scaleY, and a zoom held at 0 given back as a whole number. Clearing the page and its pen
+// are the caller's. Returns whether the draw completed.
+bool redrawPage(Picture& page, PageFrame frame, const std::function<void()>& draw,
+                RedrawZoom zoom = RedrawZoom::AsSet);
+
+// Within a redraw, sends what the primitives draw next to `picture` in `frame`: a window's
+// calculations page, the quiz's worked solution or its question page again.
+void drawOn(Picture& picture, PageFrame frame);
 
 // Makes `window` the current window, then runs `draw` on `page` in `frame` as a procedure (a
 // failing statement ends it, DrawState.h's rules). Afterwards every piece of drawing state it

@@ -20,8 +20,8 @@ PageWindow::~PageWindow() = default;
 
 void PageWindow::Form_Activate() { DisableToolbar(); }
 
-void PageWindow::drawOnPicture1(PageFrame frame, const std::function<void()>& draw) {
-  drawOnPage(*this, Picture1->picture(), frame, draw);
+bool PageWindow::redraw(PageFrame frame, const std::function<void()>& draw, RedrawZoom zoom) {
+  return redrawPage(Picture1->picture(), frame, draw, zoom);
 }
 
 void PageWindow::fillNotes(int block) {

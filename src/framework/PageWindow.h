@@ -9,8 +9,9 @@
 //     overrides no Form_Resize: the size stays as fixed;
 //   - its input pairs open the input window and write their labels through InputPair.h;
 //   - on activation the toolbar's seven buttons become unavailable (DisableToolbar);
-//   - it draws outside a redraw through drawOnPicture1 (PageDrawing.h), which puts every
-//     piece of drawing state back afterwards;
+//   - it redraws its page through redraw (redrawPage, PageDrawing.h), as a topic window's
+//     redraw does: set up, draw, and OutputBox, OriginX and ScaleY put back however the draw
+//     ended;
 //   - its notes are blocks of resources/notes/<window name>.txt, read as a topic window's.
 // It is registered with RegisterWindow<W>(name) (WindowRegistration.h) like any window, and
 // counts as a window that is not a topic window.
@@ -42,8 +43,10 @@ class PageWindow : public FormWindow {
   PictureBox* Calcbox = nullptr;
 
  protected:
-  // Draws on Picture1 outside a redraw, in the page's origin and scale (see drawOnPage).
-  void drawOnPicture1(PageFrame frame, const std::function<void()>& draw);
+  // Redraws Picture1: `draw` runs with OutputBox on it in `frame`; afterwards OutputBox is
+  // Picture1, OriginX 0 and ScaleY frame.scaleY (redrawPage). Clearing the page is the
+  // caller's. Returns whether the draw completed.
+  bool redraw(PageFrame frame, const std::function<void()>& draw, RedrawZoom zoom = RedrawZoom::AsSet);
   // The notes of block `block`: the notes window takes this window's caption, and TheoryText1
   // to TheoryText4 are emptied, then filled from the window's notes file.
   void fillNotes(int block);

@@ -9,6 +9,7 @@
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputPair.h"
+#include "framework/PageDrawing.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextEntry.h"
@@ -185,21 +186,18 @@ void TopicWindow::results() {
   }
   OutputBox = &Picture1->picture();
   Step([] { OutputBox->cls(); });
-  OriginX = 0;
-  Step([this] {
-    if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic())) OriginX = row->origin;
+  int16_t origin = 0;
+  Step([&] {
+    if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic())) origin = row->origin;
   });
-  ScaleY = DefaultScaleY();
   // Captions that the page writes while drawing are never taken as typed entries.
   InputLocked = FlagTrue;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-  Procedure([this] { WorkedExample(currentSubTopic()); });
+  redrawPage(Picture1->picture(), PageFrame{origin, DefaultScaleY()},
+             [this] { WorkedExample(currentSubTopic()); });
 
-  OriginX = 0;
-  ScaleY = DefaultScaleY();
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   QGuiApplication::restoreOverrideCursor();
   if (!Panel3D1->isHidden()) {
     SSPanel1->setText(caption());
@@ -387,10 +385,8 @@ void TopicWindow::setTriggerCaption(int16_t index, const QString& caption) {
 }
 
 void TopicWindow::beginCalcPage() {
-  OutputBox = &Calcbox->picture();
-  OriginX = 0;
+  drawOn(Calcbox->picture(), PageFrame{0, 1.0f});
   SizeCalcbox();
-  ScaleY = 1.0f;
 }
 
 bool TopicWindow::StoreInput(double& target, double value) { return StoreInputValue(target, value); }

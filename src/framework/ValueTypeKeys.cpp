@@ -169,10 +169,50 @@ int32_t heldInt32(double value) {
   return static_cast<int32_t>(r);
 }
 
+// The rules whose text is the value (held single) in its unit, written by one writer each.
+struct MeasureRule {
+  UnitRule rule;
+  void (*write)(double value, QString& text);
+};
+const MeasureRule MeasureRules[] = {
+    {UnitRule::Bytes, BytesText},
+    {UnitRule::Length, LengthText},
+    {UnitRule::Area, AreaText},
+    {UnitRule::Volume, VolumeText},
+    {UnitRule::Force, ForceText},
+    {UnitRule::Money, MoneyText},
+    {UnitRule::Angle, AngleText},
+    {UnitRule::PositiveAngle, AngleText},
+    {UnitRule::Octal, OctalText},
+    {UnitRule::Scientific, ScientificText},
+    {UnitRule::Resistance, ResistanceText},
+    {UnitRule::Voltage, VoltageText},
+    {UnitRule::Current, CurrentText},
+    {UnitRule::AmpsPerVolt, AmpsPerVoltText},
+    {UnitRule::AmpHour, AmpHourText},
+    {UnitRule::Capacitance, CapacitanceText},
+    {UnitRule::Inductance, InductanceText},
+    {UnitRule::Power, PowerText},
+    {UnitRule::Time, TimeText},
+    {UnitRule::Flux, FluxText},
+    {UnitRule::Energy, EnergyText},
+    {UnitRule::VoltAmp, VoltAmpText},
+    {UnitRule::Weight, WeightText},
+    {UnitRule::Velocity, VelocityText},
+    {UnitRule::Density, DensityText},
+    {UnitRule::Speed, SpeedText},
+    {UnitRule::Miles, MilesText},
+};
+
 // The unit text of a value by a rule; `digits` is the text the digit-field rules show.
 QString unitText(UnitRule rule, double value, const QString& digits) {
   const double v = HeldSingle(value);
   QString text;
+  for (const MeasureRule& measure : MeasureRules) {
+    if (measure.rule != rule) continue;
+    measure.write(v, text);
+    return text;
+  }
   switch (rule) {
     case UnitRule::Number:
       NumberText(v, text, 0);
@@ -180,33 +220,14 @@ QString unitText(UnitRule rule, double value, const QString& digits) {
     case UnitRule::IntegerNumber:
       NumberText(v, text, -1);
       break;
-    case UnitRule::Bytes:
-      BytesText(v, text);
-      break;
-    case UnitRule::Length:
-      LengthText(v, text);
-      break;
-    case UnitRule::Area:
-      AreaText(v, text);
-      break;
-    case UnitRule::Volume:
-      VolumeText(v, text);
-      break;
-    case UnitRule::Force:
-      ForceText(v, text);
-      break;
-    case UnitRule::Money:
-      MoneyText(v, text);
-      break;
-    case UnitRule::Angle:
-    case UnitRule::PositiveAngle:
-      AngleText(v, text);
-      break;
     case UnitRule::TemperatureC:
       TemperatureText(v, text, -1);
       break;
     case UnitRule::TemperatureF:
       TemperatureText(v, text, 0);
+      break;
+    case UnitRule::Frequency:
+      FrequencyText(v, text, 0);
       break;
     case UnitRule::ByteField:
       ByteFieldText(heldInt32(value), text);
@@ -214,74 +235,16 @@ QString unitText(UnitRule rule, double value, const QString& digits) {
     case UnitRule::ExponentDigits:
       ExponentText(digits, text);
       break;
-    case UnitRule::Octal:
-      OctalText(v, text);
-      break;
     case UnitRule::HexDigitsText:
       HexText(digits, text);
       break;
     case UnitRule::HexFieldDigits:
       HexFieldText(digits, text);
       break;
-    case UnitRule::Scientific:
-      ScientificText(v, text);
-      break;
     case UnitRule::TypedText:
       text = digits;
       break;
-    case UnitRule::Resistance:
-      ResistanceText(v, text);
-      break;
-    case UnitRule::Voltage:
-      VoltageText(v, text);
-      break;
-    case UnitRule::Current:
-      CurrentText(v, text);
-      break;
-    case UnitRule::AmpsPerVolt:
-      AmpsPerVoltText(v, text);
-      break;
-    case UnitRule::AmpHour:
-      AmpHourText(v, text);
-      break;
-    case UnitRule::Capacitance:
-      CapacitanceText(v, text);
-      break;
-    case UnitRule::Inductance:
-      InductanceText(v, text);
-      break;
-    case UnitRule::Frequency:
-      FrequencyText(v, text, 0);
-      break;
-    case UnitRule::Power:
-      PowerText(v, text);
-      break;
-    case UnitRule::Time:
-      TimeText(v, text);
-      break;
-    case UnitRule::Flux:
-      FluxText(v, text);
-      break;
-    case UnitRule::Energy:
-      EnergyText(v, text);
-      break;
-    case UnitRule::VoltAmp:
-      VoltAmpText(v, text);
-      break;
-    case UnitRule::Weight:
-      WeightText(v, text);
-      break;
-    case UnitRule::Velocity:
-      VelocityText(v, text);
-      break;
-    case UnitRule::Density:
-      DensityText(v, text);
-      break;
-    case UnitRule::Speed:
-      SpeedText(v, text);
-      break;
-    case UnitRule::Miles:
-      MilesText(v, text);
+    default:  // a measure rule, written above
       break;
   }
   return text;

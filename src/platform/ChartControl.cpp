@@ -282,6 +282,109 @@ void ChartControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
 }
 
+namespace {
+
+// The range of the values a chart shows, widened by each value and statistic line.
+struct ValueRange {
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
+  void widen(double v) {
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+};
+
+// The sums over a series' written cells that its statistic lines come from.
+struct SeriesSums {
+  double n = 0, sum = 0, sumSq = 0, sumX = 0, sumXX = 0, sumXY = 0;
+  double minimum = std::numeric_limits<double>::infinity(), maximum = -minimum;
+};
+
+// Series s (from 1) of the chart as the module draws it: a bar set, or a line or area through
+// its written cells.
+ChartDrawing::Item seriesItem(const std::vector<double>& column, int s, int rows, bool bars, int chartType,
+                              const ChartControl::Pen& pen) {
+  ChartDrawing::Item series;
+  series.colour = pen.colour;
+  if (bars) {
+    series.kind = ChartDrawing::Item::Bars;
+    series.name = QString::number(s);
+    for (double v : column) series.heights.push_back(std::isnan(v) ? 0.0 : v);
+  } else {
+    series.kind = isArea(chartType) ? ChartDrawing::Item::Area : ChartDrawing::Item::Line;
+    series.pen = QPen(pen.colour, pen.width, qtPenStyle(pen.style));
+    for (int r = 0; r < rows; ++r)
+      if (!std::isnan(column[static_cast<std::size_t>(r)]))
+        series.points.emplace_back(r, column[static_cast<std::size_t>(r)]);
+  }
+  return series;
+}
+
+SeriesSums sumSeries(const std::vector<double>& column, int rows, ValueRange& range) {
+  SeriesSums sums;
+  for (int r = 0; r < rows; ++r) {
+    const double v = column[static_cast<std::size_t>(r)];
+    if (std::isnan(v)) continue;
+    range.widen(v);
+    sums.n += 1;
+    sums.sum += v;
+    sums.sumSq += v * v;
+    sums.sumX += r;
+    sums.sumXX += static_cast<double>(r) * r;
+    sums.sumXY += r * v;
+    sums.minimum = std::min(sums.minimum, v);
+    sums.maximum = std::max(sums.maximum, v);
+  }
+  return sums;
+}
+
+// The statistic lines `wanted` asks for over a series with these sums (n > 0), in `colour`.
+void addStatisticLines(ChartDrawing& drawing, const ChartControl::StatisticLine& wanted, const QColor& colour,
+                       const SeriesSums& sums, int rows, ValueRange& range) {
+  auto addLine = [&](int flag, double y0, double y1) {
+    ChartDrawing::Item line;
+    line.kind = ChartDrawing::Item::Statistic;
+    auto style = wanted.styles.find(flag);
+    line.pen =
+        QPen(colour, 1, qtPenStyle(style == wanted.styles.end() ? ChartControl::PenSolid : style->second));
+    line.points = {QPointF(0, y0), QPointF(std::max(0, rows - 1), y1)};
+    drawing.items.push_back(std::move(line));
+    range.widen(y0);
+    range.widen(y1);
+  };
+  const double n = sums.n;
+  const double mean = sums.sum / n;
+  if (wanted.flags & ChartControl::StatMinimum)
+    addLine(ChartControl::StatMinimum, sums.minimum, sums.minimum);
+  if (wanted.flags & ChartControl::StatMaximum)
+    addLine(ChartControl::StatMaximum, sums.maximum, sums.maximum);
+  if (wanted.flags & ChartControl::StatMean) addLine(ChartControl::StatMean, mean, mean);
+  if (wanted.flags & ChartControl::StatStdDev) {
+    const double sd = std::sqrt(std::max(0.0, sums.sumSq / n - mean * mean));
+    addLine(ChartControl::StatStdDev, mean + sd, mean + sd);
+    addLine(ChartControl::StatStdDev, mean - sd, mean - sd);
+  }
+  if (wanted.flags & ChartControl::StatTrend) {
+    const double denominator = n * sums.sumXX - sums.sumX * sums.sumX;
+    const double slope = denominator == 0 ? 0 : (n * sums.sumXY - sums.sumX * sums.sum) / denominator;
+    const double intercept = (sums.sum - slope * sums.sumX) / n;
+    addLine(ChartControl::StatTrend, intercept, intercept + slope * std::max(0, rows - 1));
+  }
+}
+
+// Category labels every `spacing` rows; labels must be unique on the axis.
+void addCategories(ChartDrawing& drawing, const std::vector<QString>& labels, int rows, int spacing) {
+  QStringList used;
+  for (int r = 0; r < rows; r += spacing) {
+    QString label = labels[static_cast<std::size_t>(r)];
+    while (used.contains(label)) label += QChar(0x200B);
+    used.append(label);
+    drawing.categories.emplace_back(label, r);
+  }
+}
+
+}  // namespace
+
 void ChartControl::refresh() {
   dirty_ = false;
   QWidget* chartView = view();
@@ -293,97 +396,32 @@ void ChartControl::refresh() {
   drawing.xTitle = titles_[0];
   drawing.yTitle = titles_[1];
 
-  double low = std::numeric_limits<double>::infinity();
-  double high = -low;
-  auto widen = [&](double v) {
-    low = std::min(low, v);
-    high = std::max(high, v);
-  };
-
+  ValueRange range;
   for (int s = 1; s <= columns_; ++s) {
     const Pen pen = seriesPen(s);
     const std::vector<double>& column = values_[static_cast<std::size_t>(s - 1)];
-    ChartDrawing::Item series;
-    series.colour = pen.colour;
-    if (bars) {
-      series.kind = ChartDrawing::Item::Bars;
-      series.name = QString::number(s);
-      for (double v : column) series.heights.push_back(std::isnan(v) ? 0.0 : v);
-    } else {
-      series.kind = isArea(chartType_) ? ChartDrawing::Item::Area : ChartDrawing::Item::Line;
-      series.pen = QPen(pen.colour, pen.width, qtPenStyle(pen.style));
-      for (int r = 0; r < rows; ++r)
-        if (!std::isnan(column[static_cast<std::size_t>(r)]))
-          series.points.emplace_back(r, column[static_cast<std::size_t>(r)]);
-    }
-    drawing.items.push_back(std::move(series));
+    drawing.items.push_back(seriesItem(column, s, rows, bars, chartType_, pen));
     // The statistic lines that the series asks for, over its written cells.
-    double n = 0, sum = 0, sumSq = 0, sumX = 0, sumXX = 0, sumXY = 0;
-    double minimum = std::numeric_limits<double>::infinity(), maximum = -minimum;
-    for (int r = 0; r < rows; ++r) {
-      const double v = column[static_cast<std::size_t>(r)];
-      if (std::isnan(v)) continue;
-      widen(v);
-      n += 1;
-      sum += v;
-      sumSq += v * v;
-      sumX += r;
-      sumXX += static_cast<double>(r) * r;
-      sumXY += r * v;
-      minimum = std::min(minimum, v);
-      maximum = std::max(maximum, v);
-    }
+    const SeriesSums sums = sumSeries(column, rows, range);
     auto stats = statistics_.find(s);
-    if (stats == statistics_.end() || stats->second.flags == 0 || n == 0 || rows == 0) continue;
+    if (stats == statistics_.end() || stats->second.flags == 0 || sums.n == 0 || rows == 0) continue;
     const StatisticLine& wanted = stats->second;
-    const QColor colour = wanted.colour.isValid() ? wanted.colour : pen.colour;
-    auto addLine = [&](int flag, double y0, double y1) {
-      ChartDrawing::Item line;
-      line.kind = ChartDrawing::Item::Statistic;
-      auto style = wanted.styles.find(flag);
-      line.pen = QPen(colour, 1, qtPenStyle(style == wanted.styles.end() ? PenSolid : style->second));
-      line.points = {QPointF(0, y0), QPointF(std::max(0, rows - 1), y1)};
-      drawing.items.push_back(std::move(line));
-      widen(y0);
-      widen(y1);
-    };
-    const double mean = sum / n;
-    if (wanted.flags & StatMinimum) addLine(StatMinimum, minimum, minimum);
-    if (wanted.flags & StatMaximum) addLine(StatMaximum, maximum, maximum);
-    if (wanted.flags & StatMean) addLine(StatMean, mean, mean);
-    if (wanted.flags & StatStdDev) {
-      const double sd = std::sqrt(std::max(0.0, sumSq / n - mean * mean));
-      addLine(StatStdDev, mean + sd, mean + sd);
-      addLine(StatStdDev, mean - sd, mean - sd);
-    }
-    if (wanted.flags & StatTrend) {
-      const double denominator = n * sumXX - sumX * sumX;
-      const double slope = denominator == 0 ? 0 : (n * sumXY - sumX * sum) / denominator;
-      const double intercept = (sum - slope * sumX) / n;
-      addLine(StatTrend, intercept, intercept + slope * std::max(0, rows - 1));
-    }
+    addStatisticLines(drawing, wanted, wanted.colour.isValid() ? wanted.colour : pen.colour, sums, rows,
+                      range);
   }
 
-  // Category labels every labelSpacing() rows; labels must be unique on the axis.
-  const int spacing = labelSpacing();
-  QStringList used;
-  for (int r = 0; r < rows; r += spacing) {
-    QString label = labels_[static_cast<std::size_t>(r)];
-    while (used.contains(label)) label += QChar(0x200B);
-    used.append(label);
-    drawing.categories.emplace_back(label, r);
-  }
+  addCategories(drawing, labels_, rows, labelSpacing());
   drawing.xLow = bars ? -0.5 : 0;
   drawing.xHigh = bars ? rows - 0.5 : std::max(1, rows - 1);
-  if (low > high) {
-    low = 0;
-    high = 1;
-  } else if (low == high) {
-    low -= 1;
-    high += 1;
+  if (range.low > range.high) {
+    range.low = 0;
+    range.high = 1;
+  } else if (range.low == range.high) {
+    range.low -= 1;
+    range.high += 1;
   }
-  drawing.yLow = low;
-  drawing.yHigh = high;
+  drawing.yLow = range.low;
+  drawing.yHigh = range.high;
   chartPrintModule()->drawChart(chartView, drawing);
 }
 

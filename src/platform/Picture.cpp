@@ -44,6 +44,29 @@ double ellipseParameterDegrees(double theta, double rx, double ry) {
   return std::atan2(std::sin(theta) * rx, std::cos(theta) * ry) * kDegreesPerRadian;
 }
 
+// The sweep from angle a0 to a1 (radians, both at least 0), within one turn.
+double sweepBetween(double a0, double a1) {
+  double sweep = a1 - a0;
+  if (sweep < 0) sweep += kTwoPi;
+  return std::min(sweep, kTwoPi);
+}
+
+// The box an ellipse is drawn in about `centre`: r pixels on the x scale, the aspect stretching
+// one axis, shrunk by `inset` on every side (half a thick inside-solid pen).
+struct EllipseBox {
+  double rx;
+  double ry;
+  QRectF rect;
+};
+EllipseBox ellipseBox(QPointF centre, double r, double aspect, double inset) {
+  const double ratio = std::fabs(aspect);
+  const double rx = ratio > 1 ? r / ratio : r;
+  const double ry = ratio > 1 ? r : r * ratio;
+  QRectF rect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+  if (inset > 0) rect = rect.adjusted(inset, inset, -inset, -inset);
+  return {rx, ry, rect};
+}
+
 void setPoints(DrawCall& call, double x1, double y1, double x2, double y2, QPointF p1, QPointF p2) {
   call.x = x1;
   call.y = y1;
@@ -435,21 +458,15 @@ void Picture::paintEllipse(double x, double y, double radius, std::optional<QCol
   const double a0 = std::fabs(start);
   const double a1 = std::fabs(end);
   const bool whole = a0 == a1;
-  double sweep = a1 - a0;
-  if (sweep < 0) sweep += kTwoPi;
-  sweep = std::min(sweep, kTwoPi);
+  const double sweep = sweepBetween(a0, a1);
 
-  // The radius is measured on the x scale; the aspect stretches one axis.
+  // The radius is measured on the x scale.
   const double r = std::min(radius * std::fabs(pixelsPerUnitX()), kPixelLimit);
-  const double ratio = std::fabs(aspect);
-  const double rx = ratio > 1 ? r / ratio : r;
-  const double ry = ratio > 1 ? r : r * ratio;
   const QPointF centre(call.px, call.py);
-  QRectF rect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-  if (drawStyle_ == kInsideSolid && drawWidth_ > 1) {
-    const double inset = (drawWidth_ - 1) / 2.0;
-    rect = rect.adjusted(inset, inset, -inset, -inset);
-  }
+  const double inset = drawStyle_ == kInsideSolid && drawWidth_ > 1 ? (drawWidth_ - 1) / 2.0 : 0.0;
+  const EllipseBox box = ellipseBox(centre, r, aspect, inset);
+  const double rx = box.rx, ry = box.ry;
+  const QRectF& rect = box.rect;
 
   QPainterPath path;
   QPainterPath radii;

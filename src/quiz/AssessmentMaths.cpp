@@ -113,7 +113,6 @@ void AssessmentMaths::Form_Load() {
   setCaption(QStringLiteral("SELF ASSESSMENT QUESTIONS"));
   LockInputLabels();
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   clearAnswers();
   for (QRadioButton* option : SSOption1) option->setEnabled(false);
   SSFrame2->setEnabled(false);
@@ -126,7 +125,6 @@ void AssessmentMaths::Form_Load() {
 void AssessmentMaths::Form_Activate() {
   NumberMode = 0;
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   PageWindow::Form_Activate();
 }
 
@@ -135,10 +133,8 @@ void AssessmentMaths::Form_QueryUnload(bool&) { DisableToolbarIfLast(); }
 void AssessmentMaths::Proc_1() {
   showWindow();
   Calcbox->picture().cls();
-  OriginX = 0;
   CurrentForm = this;
   RandomValues = FlagTrue;
-  OutputBox = &Picture1->picture();
   TopicSlot = Slot;
   clearAnswers();
   NewQuestion();

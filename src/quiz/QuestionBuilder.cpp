@@ -1,6 +1,6 @@
 #include "quiz/QuestionBuilder.h"
 
-#include "framework/DrawState.h"
+#include "framework/PageDrawing.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
 
@@ -28,7 +28,7 @@ QString QuestionBuilder::answerChoices(const QString& key, std::optional<double>
   return built_.choices->answerText;
 }
 
-void QuestionBuilder::onPage() { OutputBox = &page_; }
+void QuestionBuilder::onPage() { drawOn(page_, QuestionFrame); }
 
 void QuestionBuilder::clearPage() {
   onPage();
@@ -36,7 +36,7 @@ void QuestionBuilder::clearPage() {
 }
 
 void QuestionBuilder::onCalc() {
-  OutputBox = &calc_;
+  drawOn(calc_, QuestionFrame);
   calc_.cls();
 }
 

@@ -19,6 +19,7 @@
 #include <QString>
 #include <optional>
 
+#include "framework/PageDrawing.h"
 #include "quiz/AnswerChoices.h"
 #include "quiz/QuizOperands.h"
 
@@ -27,6 +28,9 @@ class Picture;
 }
 
 namespace zv::quiz {
+
+// The origin and scale of both pictures of a question.
+constexpr PageFrame QuestionFrame{0, 1.28f};
 
 // What a generator built besides its two pictures.
 struct BuiltQuestion {

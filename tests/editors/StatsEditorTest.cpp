@@ -191,10 +191,16 @@ TEST_F(StatsEditorTest, ChartTypeAndRowCount) {
 }
 
 TEST_F(StatsEditorTest, ChartsAreDrawnAtZoomZeroAndTheZoomReturns) {
-  show();
+  StatsEditor& w = show();
   zv::Zoom = 2;
+  zv::OutputBox = nullptr;
+  zv::OriginX = 5;
   click("Toolbar1(2)");
   EXPECT_EQ(zv::Zoom, 2);
+  // The chart's redraw leaves the page as the output, in the editor's origin and scale.
+  EXPECT_EQ(zv::OutputBox, &w.Picture1->picture());
+  EXPECT_EQ(zv::OriginX, 0);
+  EXPECT_FLOAT_EQ(zv::ScaleY, 1.0f);
   const DrawCall* title = textStarting(QStringLiteral("Data Values x"));
   ASSERT_NE(title, nullptr);
   EXPECT_DOUBLE_EQ(title->fontSize, 9);

@@ -105,7 +105,7 @@ class ControlsWindow : public zv::PageWindow {
             [this](bool on) { log(QStringLiteral("Check1 %1").arg(on ? 1 : 0)); });
     connect(Picture1, &zv::PictureBox::dragDrop, this, [this](QWidget* source, QPointF at) {
       log(QStringLiteral("drop %1 %2,%3").arg(source->objectName()).arg(at.x()).arg(at.y()));
-      drawOnPicture1({0, 1.0f}, [at] {
+      zv::drawOnPage(*this, Picture1->picture(), {0, 1.0f}, [at] {
         zv::OutputBox->setCurrentX(static_cast<float>(at.x()));
         zv::OutputBox->setCurrentY(static_cast<float>(at.y()));
         zv::OutputBox->printLine(QStringLiteral("dropped"));

@@ -11,6 +11,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/WindowRegistration.h"
 #include "platform/ColourNumber.h"
+#include "platform/StepFailure.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
 
@@ -248,6 +249,55 @@ TEST_F(PageWindowTest, DrawingOutsideARedrawPutsEveryPieceOfDrawingStateBack) {
   EXPECT_EQ(page.drawMode(), zv::kCopyPen);
   EXPECT_EQ(page.drawWidth(), 1);
   EXPECT_FLOAT_EQ(page.currentX(), 7);
+}
+
+// A redraw, however its draw ended and on whichever picture, leaves OutputBox on the page in
+// its resting frame, and a zoom held at 0 is given back.
+TEST_F(PageWindowTest, ARedrawPutsTheRestingStateBackHoweverItsDrawEnded) {
+  ControlsWindow& w = window();
+  zv::Picture& page = w.Picture1->picture();
+  struct Case {
+    const char* name;
+    bool fails;
+    zv::RedrawZoom zoom;
+    float zoomSeen, zoomAfter;
+  };
+  const Case cases[] = {{"Completes", false, zv::RedrawZoom::AsSet, 2.4f, 2.4f},
+                        {"Fails", true, zv::RedrawZoom::AsSet, 2.4f, 2.4f},
+                        {"CompletesAtZoomZero", false, zv::RedrawZoom::AtZero, 0.0f, 2.0f},
+                        {"FailsAtZoomZero", true, zv::RedrawZoom::AtZero, 0.0f, 2.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::Picture other;
+    zv::OutputBox = nullptr;
+    zv::OriginX = 5;
+    zv::ScaleY = 2.0f;
+    zv::Zoom = 2.4f;
+    int16_t originSeen = 0;
+    float scaleSeen = 0, zoomSeen = -1;
+    const bool completed = zv::redrawPage(
+        page, {30, 1.28f},
+        [&] {
+          originSeen = zv::OriginX;
+          scaleSeen = zv::ScaleY;
+          zoomSeen = zv::Zoom;
+          EXPECT_EQ(zv::OutputBox, &page);
+          zv::drawOn(other, {7, 3.0f});
+          zv::OutputBox->printLine(QStringLiteral("calculation"));
+          if (c.fails) zv::failStep(zv::RunError::Overflow);
+          zv::OutputBox->printLine(QStringLiteral("end"));
+        },
+        c.zoom);
+    EXPECT_EQ(completed, !c.fails);
+    EXPECT_EQ(originSeen, 30);
+    EXPECT_FLOAT_EQ(scaleSeen, 1.28f);
+    EXPECT_FLOAT_EQ(zoomSeen, c.zoomSeen);
+    EXPECT_EQ(other.texts(), c.fails ? QStringList{"calculation"} : QStringList({"calculation", "end"}));
+    EXPECT_EQ(zv::OutputBox, &page);
+    EXPECT_EQ(zv::OriginX, 0);
+    EXPECT_FLOAT_EQ(zv::ScaleY, 1.28f);
+    EXPECT_FLOAT_EQ(zv::Zoom, c.zoomAfter);
+  }
 }
 
 }  // namespace
