@@ -55,6 +55,7 @@ class StatsEditor : public PageWindow {
 
  private:
   void buildControls();
+  void buildToolbar();
   void SetupChartType();
   void LayoutRows();
   void LoadDefaultData();
