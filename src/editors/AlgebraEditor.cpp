@@ -33,27 +33,51 @@ const char* const SampleLines[] = {
 const char* const LineNames[] = {" No. 1", " No. 2", "No. 3",  " No. 4",
                                  " No. 5", "No. 6",  " No. 7", " No. 8"};
 
-struct KeyDef {
-  int index;
-  const char* caption;
-  int left, top, width;
-};
-const KeyDef Keys[] = {
-    {0, "0", 240, 1200, 375},          {1, "1", 720, 1200, 375},       {2, "2", 1200, 1200, 375},
-    {3, "3", 1680, 1200, 375},         {4, "4", 2160, 1200, 375},      {5, "5", 2640, 1200, 375},
-    {6, "6", 3120, 1200, 375},         {7, "7", 3600, 1200, 375},      {8, "8", 4080, 1200, 375},
-    {9, "9", 4560, 1200, 375},         {10, "a", 5040, 1200, 375},     {11, "b", 5520, 1200, 375},
-    {12, "c", 6000, 1200, 375},        {13, "d", 6480, 1200, 375},     {14, "m", 6960, 1200, 375},
-    {15, "n", 7440, 1200, 375},        {16, "x", 240, 1680, 375},      {21, "y", 720, 1680, 375},
-    {22, "j", 1200, 1680, 375},        {23, "k", 1680, 1680, 375},     {24, "p", 2160, 1680, 375},
-    {25, "q", 2640, 1680, 375},        {26, "s", 3120, 1680, 375},     {27, "t", 3600, 1680, 375},
-    {19, "pi", 6000, 1680, 375},       {20, "r", 6480, 1680, 375},     {58, "E", 6960, 1680, 375},
-    {42, "Sqr(", 240, 2160, 495},      {44, ".", 840, 2160, 375},      {45, " + ", 1320, 2160, 375},
-    {46, " - ", 1800, 2160, 375},      {47, " * ", 2280, 2160, 375},   {48, " / ", 2760, 2160, 375},
-    {49, " \\ ", 3240, 2160, 375},     {50, "^", 3720, 2160, 375},     {30, "(", 4200, 2160, 375},
-    {31, ")", 4680, 2160, 375},        {54, "Space", 5160, 2160, 855}, {60, "Copy", 6120, 2160, 735},
-    {52, "Cut", 6960, 2160, 615},      {59, "Paste", 7680, 2160, 615}, {53, "Clear", 4920, 2640, 855},
-    {28, "< Delete", 5880, 2640, 855},
+// The keypad: index, caption and place in its frame (twips; every key 375 high).
+const std::vector<KeypadKey> Keys = {
+    {0, "0", 240, 1200, 375},
+    {1, "1", 720, 1200, 375},
+    {2, "2", 1200, 1200, 375},
+    {3, "3", 1680, 1200, 375},
+    {4, "4", 2160, 1200, 375},
+    {5, "5", 2640, 1200, 375},
+    {6, "6", 3120, 1200, 375},
+    {7, "7", 3600, 1200, 375},
+    {8, "8", 4080, 1200, 375},
+    {9, "9", 4560, 1200, 375},
+    {10, "a", 5040, 1200, 375},
+    {11, "b", 5520, 1200, 375},
+    {12, "c", 6000, 1200, 375},
+    {13, "d", 6480, 1200, 375},
+    {14, "m", 6960, 1200, 375},
+    {15, "n", 7440, 1200, 375},
+    {16, "x", 240, 1680, 375},
+    {21, "y", 720, 1680, 375},
+    {22, "j", 1200, 1680, 375},
+    {23, "k", 1680, 1680, 375},
+    {24, "p", 2160, 1680, 375},
+    {25, "q", 2640, 1680, 375},
+    {26, "s", 3120, 1680, 375},
+    {27, "t", 3600, 1680, 375},
+    {19, "pi", 6000, 1680, 375},
+    {20, "r", 6480, 1680, 375},
+    {58, "E", 6960, 1680, 375},
+    {42, "Sqr(", 240, 2160, 495},
+    {44, ".", 840, 2160, 375},
+    {45, " + ", 1320, 2160, 375},
+    {46, " - ", 1800, 2160, 375},
+    {47, " * ", 2280, 2160, 375},
+    {48, " / ", 2760, 2160, 375},
+    {49, " \\ ", 3240, 2160, 375},
+    {50, "^", 3720, 2160, 375},
+    {30, "(", 4200, 2160, 375},
+    {31, ")", 4680, 2160, 375},
+    {54, "Space", 5160, 2160, 855},
+    {60, "Copy", 6120, 2160, 735},
+    {52, "Cut", 6960, 2160, 615},
+    {59, "Paste", 7680, 2160, 615},
+    {53, "Clear", 4920, 2640, 855},
+    {28, "< Delete", 5880, 2640, 855, "Delete one character left."},
 };
 
 }  // namespace
@@ -68,14 +92,7 @@ AlgebraEditor::AlgebraEditor()
 AlgebraEditor::~AlgebraEditor() = default;
 
 void AlgebraEditor::buildControls() {
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 0, 0, 13000, 420);
-  for (int b = 1; b <= 2; ++b) {
-    auto* action = new QAction(b == 1 ? QStringLiteral("Notes") : QStringLiteral("Edit Expressions"), this);
-    action->setObjectName(QStringLiteral("Toolbar1(%1)").arg(b));
-    Toolbar1->addAction(action);
-    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
-  }
+  buildToolbar();
   // The notes page: Picture1 with Label12, hidden at load; the editor page is Frame. Both fill
   // the window under the toolbar.
   placeTwips(Picture1, 0, 420, 13000, 8100);
@@ -101,23 +118,7 @@ void AlgebraEditor::buildControls() {
     connect(command, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
   colourLines();
-  auto* keypad = new QFrame(Frame);
-  placeTwips(keypad, 0, 2760, 8400, 3120);
-  TextInputBox = new QLineEdit(keypad);
-  placeTwips(TextInputBox, 240, 240, 6000, 375);
-  MoveTo = new QPushButton(QStringLiteral("Enter"), keypad);
-  placeTwips(MoveTo, 6360, 240, 855, 375);
-  Label6 = new QLabel(QStringLiteral("Select Expression to Edit."), keypad);
-  placeTwips(Label6, 240, 720, 6000, 375);
-  for (const KeyDef& key : Keys) {
-    auto* button = new QPushButton(QString::fromLatin1(key.caption), keypad);
-    placeTwips(button, key.left, key.top, key.width, 375);
-    button->setObjectName(QStringLiteral("Digits(%1)").arg(key.index));
-    const int index = key.index;
-    connect(button, &QPushButton::clicked, this, [this, index] { Digits_Click(index); });
-    Digits[key.index] = button;
-  }
-  Digits.at(28)->setToolTip(QStringLiteral("Delete one character left."));
+  buildKeypad();
   ReFreshButton = new QPushButton(QStringLiteral("="), Frame);
   placeTwips(ReFreshButton, 7440, 3000, 855, 375);
   // Wide enough for "Sample Expressions".
@@ -158,12 +159,8 @@ void AlgebraEditor::buildControls() {
   SelectButton.setName(QStringLiteral("SelectButton"));
   InputLabel.setName(QStringLiteral("InputLabel"));
   Clear.setName(QStringLiteral("Clear"));
-  nameControls({{Toolbar1, "Toolbar1"},
-                {Label12, "Label12"},
+  nameControls({{Label12, "Label12"},
                 {Frame, "Frame"},
-                {TextInputBox, "TextInputBox"},
-                {MoveTo, "MoveTo"},
-                {Label6, "Label6"},
                 {ReFreshButton, "ReFreshButton"},
                 {constants, "Label5"},
                 {Label1, "Label1"},
@@ -172,6 +169,32 @@ void AlgebraEditor::buildControls() {
                 {Label9, "Label9"},
                 {Label10, "Label10"}});
   connect(ReFreshButton, &QPushButton::clicked, this, [this] { EvaluateLines(); });
+}
+
+void AlgebraEditor::buildToolbar() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 0, 0, 13000, 420);
+  for (int b = 1; b <= 2; ++b) {
+    auto* action = new QAction(b == 1 ? QStringLiteral("Notes") : QStringLiteral("Edit Expressions"), this);
+    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), b));
+    Toolbar1->addAction(action);
+    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
+  }
+  nameControls({{Toolbar1, "Toolbar1"}});
+}
+
+// The edit box, "Enter" and the keys, in a frame under the lines.
+void AlgebraEditor::buildKeypad() {
+  auto* keypad = new QFrame(Frame);
+  placeTwips(keypad, 0, 2760, 8400, 3120);
+  TextInputBox = new QLineEdit(keypad);
+  placeTwips(TextInputBox, 240, 240, 6000, 375);
+  MoveTo = new QPushButton(QStringLiteral("Enter"), keypad);
+  placeTwips(MoveTo, 6360, 240, 855, 375);
+  Label6 = new QLabel(QStringLiteral("Select Expression to Edit."), keypad);
+  placeTwips(Label6, 240, 720, 6000, 375);
+  BuildKeypad(Digits, QStringLiteral("Digits"), keypad, Keys, [this](int index) { Digits_Click(index); });
+  nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});
   connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
   // Return in the edit box does what "Enter" does (nothing while it is unavailable).
   connect(TextInputBox, &QLineEdit::returnPressed, MoveTo, &QPushButton::click);
@@ -369,7 +392,7 @@ void AlgebraEditor::Digits_Click(int index) {
   else if (index == 53)
     edit_.clear();
   else
-    edit_.append(Digits.at(index)->text());
+    edit_.append(Digits(index).text());
   Label6->setText(Command1(editLine_).text());
   TextInputBox->setText(edit_.text);
 }

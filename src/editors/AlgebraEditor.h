@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
-#include <map>
 
 #include "editors/EditorScript.h"
+#include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 
@@ -41,7 +41,7 @@ class AlgebraEditor : public PageWindow {
   QLineEdit* TextInputBox = nullptr;
   QLabel* Label6 = nullptr;
   QPushButton* MoveTo = nullptr;
-  std::map<int, QPushButton*> Digits;
+  Keypad Digits;
   QToolBar* Toolbar1 = nullptr;
   QFrame* Frame = nullptr;    // the editor page
   QLabel* Label12 = nullptr;  // the notes page's text, on Picture1
@@ -54,6 +54,8 @@ class AlgebraEditor : public PageWindow {
 
  private:
   void buildControls();
+  void buildToolbar();
+  void buildKeypad();
   void SetSampleValues();
   void SetSampleExpressions();
   void blankLines();

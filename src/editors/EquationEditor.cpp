@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/InputForm.h"
 #include "framework/InputPair.h"
+#include "framework/Keypad.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "platform/Dialogs.h"
@@ -14,58 +16,51 @@ namespace zv {
 
 namespace {
 
-struct KeyDef {
-  int index;
-  const char* caption;
-  const char* tip;
-  int left, top, width;
-};
-
-// The keypad: index, caption, tool tip and place in the frame (twips; every key 375 high).
-const KeyDef Keys[] = {
-    {0, "0", "Numeric 0", 240, 840, 375},
-    {1, "1", "Numeric 1", 720, 840, 375},
-    {2, "2", "Numeric 2", 1200, 840, 375},
-    {3, "3", "Numeric 3", 1680, 840, 375},
-    {4, "4", "Numeric 4", 2160, 840, 375},
-    {5, "5", "Numeric 5", 2640, 840, 375},
-    {6, "6", "Numeric 6", 3120, 840, 375},
-    {7, "7", "Numeric 7", 3600, 840, 375},
-    {8, "8", "Numeric 8", 4080, 840, 375},
-    {9, "9", "Numeric 9", 4560, 840, 375},
-    {10, "a", "Variable a", 5040, 840, 375},
-    {11, "b", "Variable b", 5520, 840, 375},
-    {12, "c", "Variable c", 6000, 840, 375},
-    {13, "d", "variable d", 6480, 840, 375},
-    {15, "x", "Variable x", 240, 1320, 375},
-    {16, "y", "Variable y", 720, 1320, 375},
-    {58, "E", "To write expression in Exponent form.", 1200, 1320, 375},
-    {32, "Abs(", "The absolute value of a number.", 1680, 1320, 495},
-    {33, "Atn(", "Inverse trigonometric function of Tan.", 2280, 1320, 495},
-    {34, "Cos(", "Ratio of two sides of a right triangle.", 2880, 1320, 495},
-    {35, "Exp(", "Complements the action of Log.", 3480, 1320, 495},
-    {36, "Fix(", "Removes the fractional part of number.", 4080, 1320, 495},
-    {37, "Int(", "Removes the fractional part of number.", 4680, 1320, 495},
-    {38, "Log(", "See Graph Editor for format.", 5280, 1320, 495},
-    {51, "Mod", "Divide two numbers and return only the remainder", 5880, 1320, 495},
-    {39, "Rnd(", "Returns a value less than 1 but greater than or equal to zero.", 6480, 1320, 495},
-    {40, "Sgn(", "Returns value of the Sgn function.", 240, 1800, 495},
-    {41, "Sin(", "Ratio of two sides of a right triangle", 840, 1800, 495},
-    {42, "Sqr(", "Square root of a number.", 1440, 1800, 495},
-    {43, "Tan(", "Ratio of two sides of a right triangle.", 2040, 1800, 495},
-    {44, ".", "Decimal point.", 2640, 1800, 375},
-    {45, " + ", "Addition sign.", 3120, 1800, 375},
-    {46, " - ", "Subtraction sign.", 3600, 1800, 375},
-    {47, " * ", "Multiplication sign.", 4080, 1800, 375},
-    {48, " / ", "Divides two numbers and returns a floating-point result.", 4560, 1800, 375},
-    {49, " \\ ", "Divides two numbers and returns an integer result", 5040, 1800, 375},
-    {50, "^ ", "Raise a number to the power of an exponent", 5520, 1800, 375},
-    {30, "(", "Open brackets", 6000, 1800, 375},
-    {31, ")", "Close brackets", 6480, 1800, 375},
-    {59, " = ", "Equals sign.", 1200, 2280, 375},
-    {54, "Space", "Insert Space", 1680, 2280, 855},
-    {53, "Clear", "Clear equation.", 2640, 2280, 855},
-    {52, "<Delete", "Delete one character left.", 3600, 2280, 1215},
+// The keypad: index, caption, place in the frame (twips; every key 375 high) and tool tip.
+const std::vector<KeypadKey> Keys = {
+    {0, "0", 240, 840, 375, "Numeric 0"},
+    {1, "1", 720, 840, 375, "Numeric 1"},
+    {2, "2", 1200, 840, 375, "Numeric 2"},
+    {3, "3", 1680, 840, 375, "Numeric 3"},
+    {4, "4", 2160, 840, 375, "Numeric 4"},
+    {5, "5", 2640, 840, 375, "Numeric 5"},
+    {6, "6", 3120, 840, 375, "Numeric 6"},
+    {7, "7", 3600, 840, 375, "Numeric 7"},
+    {8, "8", 4080, 840, 375, "Numeric 8"},
+    {9, "9", 4560, 840, 375, "Numeric 9"},
+    {10, "a", 5040, 840, 375, "Variable a"},
+    {11, "b", 5520, 840, 375, "Variable b"},
+    {12, "c", 6000, 840, 375, "Variable c"},
+    {13, "d", 6480, 840, 375, "variable d"},
+    {15, "x", 240, 1320, 375, "Variable x"},
+    {16, "y", 720, 1320, 375, "Variable y"},
+    {58, "E", 1200, 1320, 375, "To write expression in Exponent form."},
+    {32, "Abs(", 1680, 1320, 495, "The absolute value of a number."},
+    {33, "Atn(", 2280, 1320, 495, "Inverse trigonometric function of Tan."},
+    {34, "Cos(", 2880, 1320, 495, "Ratio of two sides of a right triangle."},
+    {35, "Exp(", 3480, 1320, 495, "Complements the action of Log."},
+    {36, "Fix(", 4080, 1320, 495, "Removes the fractional part of number."},
+    {37, "Int(", 4680, 1320, 495, "Removes the fractional part of number."},
+    {38, "Log(", 5280, 1320, 495, "See Graph Editor for format."},
+    {51, "Mod", 5880, 1320, 495, "Divide two numbers and return only the remainder"},
+    {39, "Rnd(", 6480, 1320, 495, "Returns a value less than 1 but greater than or equal to zero."},
+    {40, "Sgn(", 240, 1800, 495, "Returns value of the Sgn function."},
+    {41, "Sin(", 840, 1800, 495, "Ratio of two sides of a right triangle"},
+    {42, "Sqr(", 1440, 1800, 495, "Square root of a number."},
+    {43, "Tan(", 2040, 1800, 495, "Ratio of two sides of a right triangle."},
+    {44, ".", 2640, 1800, 375, "Decimal point."},
+    {45, " + ", 3120, 1800, 375, "Addition sign."},
+    {46, " - ", 3600, 1800, 375, "Subtraction sign."},
+    {47, " * ", 4080, 1800, 375, "Multiplication sign."},
+    {48, " / ", 4560, 1800, 375, "Divides two numbers and returns a floating-point result."},
+    {49, " \\ ", 5040, 1800, 375, "Divides two numbers and returns an integer result"},
+    {50, "^ ", 5520, 1800, 375, "Raise a number to the power of an exponent"},
+    {30, "(", 6000, 1800, 375, "Open brackets"},
+    {31, ")", 6480, 1800, 375, "Close brackets"},
+    {59, " = ", 1200, 2280, 375, "Equals sign."},
+    {54, "Space", 1680, 2280, 855, "Insert Space"},
+    {53, "Clear", 2640, 2280, 855, "Clear equation."},
+    {52, "<Delete", 3600, 2280, 1215, "Delete one character left."},
 };
 
 const char* const VariableNames[] = {"a", "b", "c", "d", "x", "y"};
@@ -144,15 +139,7 @@ EquationEditor::EquationEditor()
 EquationEditor::~EquationEditor() = default;
 
 void EquationEditor::buildKeypad() {
-  for (const KeyDef& key : Keys) {
-    auto* button = new QPushButton(QString::fromLatin1(key.caption), Frame);
-    button->setToolTip(QString::fromLatin1(key.tip));
-    placeTwips(button, key.left, key.top, key.width, 375);
-    button->setObjectName(QStringLiteral("Digits(%1)").arg(key.index));
-    const int index = key.index;
-    connect(button, &QPushButton::clicked, this, [this, index] { Digits_Click(index); });
-    Digits[key.index] = button;
-  }
+  BuildKeypad(Digits, QStringLiteral("Digits"), Frame, Keys, [this](int index) { Digits_Click(index); });
 }
 
 void EquationEditor::Form_Load() {
@@ -213,7 +200,7 @@ void EquationEditor::Digits_Click(int index) {
     EquationTextBox->clear();
     Label4->clear();
   } else
-    equation_.append(Digits.at(index)->text());
+    equation_.append(Digits(index).text());
   // The box shows the text without leading blanks and copies it back.
   QString shown = equation_.text;
   while (shown.startsWith(QLatin1Char(' '))) shown.remove(0, 1);

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <map>
 
 #include "editors/EditorScript.h"
+#include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 
@@ -40,7 +40,7 @@ class EquationEditor : public PageWindow {
   QLabel* Label2 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label5 = nullptr;
-  std::map<int, QPushButton*> Digits;  // the keypad; indexes 14, 17 to 29 and 55 to 57 do not exist
+  Keypad Digits;  // the keypad; indexes 14, 17 to 29 and 55 to 57 do not exist
   QFrame* Frame = nullptr;
   QFrame* Panel3D1 = nullptr;
   script::ScriptControl ScriptControl1;

@@ -40,7 +40,8 @@ const char* const DefaultStatements[] = {"a = -4",    "b = 6",       "c = -4",  
 const char* const ZeroStatements[] = {"A = 0",    "B = 0",    "C = 0",    "D = 0",    "m = 0",    "n = 0",
                                       "x = 0",    "k(0) = 0", "k(1) = 0", "k(2) = 0", "k(3) = 0", "k(4) = 0",
                                       "k(5) = 0", "k(6) = 0", "q(0) = 0", "q(1) = 0", "q(2) = 0"};
-const char* const KeyCaptions[] = {
+// The keypad's captions, in rows of ten.
+const std::vector<const char*> KeyCaptions = {
     "0",    "1",    "2",    "3",     "4",     "5",       "6",       "7",       "8",    "9",
     "a",    "b",    "c",    "d",     "m",     "n",       "x",       "g",       "h",    "pi",
     "r",    "k(0)", "k(1)", "k(2)",  "k(3)",  "k(4)",    "k(5)",    "q(0)",    "q(1)", "q(2)",
@@ -110,21 +111,7 @@ GraphEditor::GraphEditor() : PageWindow(QStringLiteral("GraphEditor"), QStringLi
 GraphEditor::~GraphEditor() = default;
 
 void GraphEditor::buildControls() {
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 0, 0, 14100, 420);
-  auto* notes = new QAction(QStringLiteral("Notes"), this);
-  auto* graphs = new QAction(QStringLiteral("Graphs"), this);
-  notes->setObjectName(QStringLiteral("Toolbar1(1)"));
-  graphs->setObjectName(QStringLiteral("Toolbar1(2)"));
-  Toolbar1->addAction(notes);
-  Toolbar1->addAction(graphs);
-  connect(notes, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
-  connect(graphs, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
-  Check2 = new QCheckBox(QStringLiteral("Format y"), Toolbar1);
-  Toolbar1->addWidget(Check2);
-  Combo2 = new QComboBox(Toolbar1);
-  Toolbar1->addWidget(Combo2);
-
+  buildToolbar();
   for (int e = 0; e < 3; ++e) {
     auto* caption = new QLabel(QStringLiteral("Equation No. %1.").arg(e + 1), this);
     placeTwips(caption, 120, 540 + 420 * e, 1500, 375);
@@ -151,19 +138,7 @@ void GraphEditor::buildControls() {
   placeTwips(Check1, 5220, 1860, 1500, 375);
   Combo1 = new QComboBox(this);
   placeTwips(Combo1, 6840, 1860, 2400, 375);
-
-  // The page leaves the panels at its right the width of the arrays' title.
-  placeTwips(Picture1, 120, 2340, 9700, 8000);
-  Label9 = new QLabel(Picture1);
-  Label9->setWordWrap(true);
-  Label9->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  placeTwips(Label9, 0, 0, 9700, 8000);
-  MSChart1 = new ChartControl(Picture1);
-  MSChart1->setColumnCount(3);
-  MSChart1->setChartType(ChartControl::Line2d);
-  placeTwips(MSChart1, 0, 0, 9700, 8000);
-  Frame = new QFrame(Picture1);
-  placeTwips(Frame, 0, 0, 9700, 8000);
+  buildPage();
 
   auto* values = new QGroupBox(QStringLiteral("Variables"), this);
   placeTwips(values, 9880, 2340, 1560, 4920);
@@ -183,6 +158,67 @@ void GraphEditor::buildControls() {
     connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
     connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
   }
+  buildNotes();
+
+  EquationTextBox.setName(QStringLiteral("EquationTextBox"));
+  Label1.setName(QStringLiteral("Label1"));
+  Label4.setName(QStringLiteral("Label4"));
+  SelectButton.setName(QStringLiteral("SelectButton"));
+  InputLabel.setName(QStringLiteral("InputLabel"));
+  Clear.setName(QStringLiteral("Clear"));
+  nameControls({{Check1, "Check1"},
+                {Combo1, "Combo1"},
+                {ReFreshButton, "ReFreshButton"},
+                {Examples, "Examples"},
+                {values, "Panel3D1"},
+                {arrays, "SSPanel1"},
+                {label3, "Label3"}});
+
+  connect(ReFreshButton, &QPushButton::clicked, this, [this] { ReFreshButton_Click(); });
+  connect(Examples, &QPushButton::clicked, this, [this] { Examples_Click(); });
+  // A change of "Range x/10", by the learner or by a sample, evaluates again.
+  connect(Check1, &QCheckBox::toggled, this, [this] { RedrawGraphs(); });
+  connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
+}
+
+// The toolbar: "Notes", "Graphs", "Format y" and the sample equations.
+void GraphEditor::buildToolbar() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 0, 0, 14100, 420);
+  for (int b = 1; b <= 2; ++b) {
+    auto* action = new QAction(b == 1 ? QStringLiteral("Notes") : QStringLiteral("Graphs"), this);
+    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), b));
+    Toolbar1->addAction(action);
+    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
+  }
+  Check2 = new QCheckBox(QStringLiteral("Format y"), Toolbar1);
+  Toolbar1->addWidget(Check2);
+  Combo2 = new QComboBox(Toolbar1);
+  Toolbar1->addWidget(Combo2);
+  nameControls({{Toolbar1, "Toolbar1"}, {Check2, "Check2"}, {Combo2, "Combo2"}});
+  connect(Check2, &QCheckBox::toggled, this, [this] { EvaluateExpressions(); });
+  connect(Combo2, &QComboBox::activated, this, [this](int item) { Combo2_Click(item); });
+}
+
+// The page with what covers it in turn: the notes, the chart and the keypad's frame. The page
+// leaves the panels at its right the width of the arrays' title.
+void GraphEditor::buildPage() {
+  placeTwips(Picture1, 120, 2340, 9700, 8000);
+  Label9 = new QLabel(Picture1);
+  Label9->setWordWrap(true);
+  Label9->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  placeTwips(Label9, 0, 0, 9700, 8000);
+  MSChart1 = new ChartControl(Picture1);
+  MSChart1->setColumnCount(3);
+  MSChart1->setChartType(ChartControl::Line2d);
+  placeTwips(MSChart1, 0, 0, 9700, 8000);
+  Frame = new QFrame(Picture1);
+  placeTwips(Frame, 0, 0, 9700, 8000);
+  nameControls({{MSChart1, "MSChart1"}, {Label9, "Label9"}, {Frame, "Frame"}});
+}
+
+// The constants and the notes under the panels.
+void GraphEditor::buildNotes() {
   auto* constants = new QGroupBox(QStringLiteral("Constants"), this);
   placeTwips(constants, 9880, 7800, 4295, 700);
   auto* label5 = new QLabel(QStringLiteral("pi = 3.142 : r = 57.30"), constants);
@@ -193,38 +229,7 @@ void GraphEditor::buildControls() {
   placeTwips(label7, 9880, 8600, 4295, 600);
   auto* label8 = new QLabel(QStringLiteral("Use x1 and x2 for horizontal shift."), this);
   placeTwips(label8, 9880, 9300, 4295, 400);
-
-  EquationTextBox.setName(QStringLiteral("EquationTextBox"));
-  Label1.setName(QStringLiteral("Label1"));
-  Label4.setName(QStringLiteral("Label4"));
-  SelectButton.setName(QStringLiteral("SelectButton"));
-  InputLabel.setName(QStringLiteral("InputLabel"));
-  Clear.setName(QStringLiteral("Clear"));
-  nameControls({{Toolbar1, "Toolbar1"},
-                {Check1, "Check1"},
-                {Check2, "Check2"},
-                {Combo1, "Combo1"},
-                {Combo2, "Combo2"},
-                {ReFreshButton, "ReFreshButton"},
-                {Examples, "Examples"},
-                {MSChart1, "MSChart1"},
-                {Label9, "Label9"},
-                {Frame, "Frame"},
-                {values, "Panel3D1"},
-                {arrays, "SSPanel1"},
-                {constants, "SSPanel2"},
-                {label3, "Label3"},
-                {label5, "Label5"},
-                {label7, "Label7"},
-                {label8, "Label8"}});
-
-  connect(ReFreshButton, &QPushButton::clicked, this, [this] { ReFreshButton_Click(); });
-  connect(Examples, &QPushButton::clicked, this, [this] { Examples_Click(); });
-  // A change of "Range x/10", by the learner or by a sample, evaluates again.
-  connect(Check1, &QCheckBox::toggled, this, [this] { RedrawGraphs(); });
-  connect(Check2, &QCheckBox::toggled, this, [this] { EvaluateExpressions(); });
-  connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
-  connect(Combo2, &QComboBox::activated, this, [this](int item) { Combo2_Click(item); });
+  nameControls({{constants, "SSPanel2"}, {label5, "Label5"}, {label7, "Label7"}, {label8, "Label8"}});
 }
 
 void GraphEditor::buildKeypad() {
@@ -234,13 +239,8 @@ void GraphEditor::buildKeypad() {
   placeTwips(MoveTo, 7440, 240, 1800, 375);
   Label6 = new QLabel(QStringLiteral("Select Equation to Edit."), Frame);
   placeTwips(Label6, 240, 720, 7000, 375);
-  for (int k = 0; k < 60; ++k) {
-    auto* key = new QPushButton(Frame);
-    placeTwips(key, 240 + 930 * (k % 10), 1200 + 480 * (k / 10), 855, 375);
-    Digits.add(key);
-    connect(key, &QPushButton::clicked, this, [this, k] { Digits_Click(k); });
-  }
-  Digits.setName(QStringLiteral("Digits"));
+  BuildKeypad(Digits, QStringLiteral("Digits"), Frame, GridKeys(KeyCaptions, {10, 240, 1200, 930, 480, 855}),
+              [this](int index) { Digits_Click(index); });
   nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});
   connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
 }
@@ -257,7 +257,6 @@ void GraphEditor::Form_Load() {
   TryExecute(ScriptControl1, QStringLiteral("Public a, b, c, d, m, n, x1, x2, k(6), q(2)"));
   SetDefaultEquations();
   SetDefaultValues();
-  for (int k = 0; k < 60; ++k) Digits(k).setText(QString::fromLatin1(KeyCaptions[k]));
   for (const char* item : StatisticItems) Combo1->addItem(QString::fromLatin1(item));
   Combo2->addItems(
       {QStringLiteral("Sample Equations."), QStringLiteral("y = -ax^2"), QStringLiteral("y = ax^2 + bx + c"),

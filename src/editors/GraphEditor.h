@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "editors/EditorScript.h"
+#include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartControl.h"
@@ -70,7 +71,7 @@ class GraphEditor : public PageWindow {
   ChartControl* MSChart1 = nullptr;
   QLabel* Label9 = nullptr;  // the notes, shown where the chart and the keypad are hidden
   QFrame* Frame = nullptr;   // the keypad
-  ControlArray<QPushButton> Digits;
+  Keypad Digits;
   QPushButton* MoveTo = nullptr;
   QLineEdit* TextInputBox = nullptr;
   QLabel* Label6 = nullptr;
@@ -83,6 +84,9 @@ class GraphEditor : public PageWindow {
 
  private:
   void buildControls();
+  void buildToolbar();
+  void buildPage();
+  void buildNotes();
   void buildKeypad();
   void SetUpGraphEditor();
   void SetDefaultEquations();

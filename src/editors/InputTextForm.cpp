@@ -112,20 +112,18 @@ void InputTextForm::buildControls() {
   placeTwips(Message, 120, 240, 6540, 405);
   Message->setWordWrap(true);
 
-  std::vector<QPushButton*> keys(KeyCount, nullptr);
+  std::vector<KeypadKey> keys;
   for (int row = 0; row < 3; ++row) {
     int x = 120;
     for (int key : RowKeys[row]) {
       if (key < 0) break;
-      auto* button = new QPushButton(Input_Value_Box);
-      placeTwips(button, x, 720 + KeyPitch * row, keyWidth(key), KeySize);
-      button->setFocusPolicy(Qt::NoFocus);  // the line keeps the focus
-      connect(button, &QPushButton::clicked, this, [this, key] { Digits_Click(static_cast<int16_t>(key)); });
-      keys[static_cast<std::size_t>(key)] = button;
+      keys.push_back({key, nullptr, x, 720 + KeyPitch * row, keyWidth(key)});
       x += keyWidth(key) + (KeyPitch - KeySize);
     }
   }
-  for (QPushButton* key : keys) Digits.add(key);
+  // The captions are written when the window loads; the line keeps the focus.
+  BuildKeypad(Digits, QStringLiteral("Digits"), Input_Value_Box, keys,
+              [this](int index) { Digits_Click(static_cast<int16_t>(index)); }, {KeySize, false});
 
   InputValue = new QLineEdit(Input_Value_Box);
   placeTwips(InputValue, 120, 1860, 6540, 375);
@@ -155,7 +153,6 @@ void InputTextForm::buildControls() {
                 {Label1, "Label1"},
                 {OK, "OK"},
                 {Cancel, "Cancel"}});
-  Digits.setName(QStringLiteral("Digits"));
 }
 
 void InputTextForm::setExample(const QString& example) {

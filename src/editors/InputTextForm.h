@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "framework/HelperWindow.h"
+#include "framework/Keypad.h"
 #include "platform/CaptionLabel.h"
 
 namespace zv {
@@ -30,7 +31,7 @@ class InputTextForm : public HelperWindow {
   // Controls, named as the window names them.
   QGroupBox* Input_Value_Box = nullptr;
   QLineEdit* InputValue = nullptr;
-  ControlArray<QPushButton> Digits;
+  Keypad Digits;
   QCheckBox* Check1 = nullptr;
   QLabel* Message = nullptr;
   QLabel* Label1 = nullptr;

@@ -130,7 +130,7 @@ void Programming::buildControls() {
   for (int16_t i = 1; i <= 9; ++i) {
     QAction* action = Toolbar1->addAction(QString::fromLatin1(ToolbarTips[i - 1]));
     action->setToolTip(action->text());
-    action->setObjectName(QStringLiteral("Toolbar1(%1)").arg(i));
+    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), i));
     connect(action, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
   }
 
@@ -178,17 +178,13 @@ void Programming::buildControls() {
 
 void Programming::buildButtons() {
   // The statement buttons down the left, under RUN; the function buttons in two columns on the right.
-  int row = 0;
-  for (const StatementButton& s : StatementButtons()) {
-    auto* button = new QPushButton(QString::fromLatin1(s.caption), this);
-    placeTwips(button, 120, 1080 + 450 * row++, 1335, 405);
-    button->setToolTip(QString::fromLatin1(s.tip));
-    button->setFocusPolicy(Qt::NoFocus);  // the program pane keeps its caret
-    button->setObjectName(QStringLiteral("StateMents(%1)").arg(s.index));
-    const int16_t index = s.index;
-    connect(button, &QPushButton::clicked, this, [this, index] { StateMents_Click(index); });
-    StateMents[index] = button;
-  }
+  std::vector<KeypadKey> statements;
+  for (const StatementButton& s : StatementButtons())
+    statements.push_back(
+        {s.index, s.caption, 120, 1080 + 450 * static_cast<int>(statements.size()), 1335, s.tip});
+  // The program pane keeps its caret.
+  BuildKeypad(StateMents, QStringLiteral("StateMents"), this, statements,
+              [this](int index) { StateMents_Click(static_cast<int16_t>(index)); }, {405, false});
   const std::vector<FunctionButton>& functions = FunctionButtons();
   for (std::size_t i = 0; i < functions.size(); ++i) {
     auto* button = new QPushButton(QString::fromLatin1(functions[i].caption), this);

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "editors/ProgramClass.h"
 #include "editors/ProgramPane.h"
+#include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 #include "script/ScriptControl.h"
@@ -50,7 +50,7 @@ class Programming : public PageWindow {
   QLabel* SSPanel2 = nullptr;
   QToolBar* Toolbar1 = nullptr;
   QComboBox* Combo1 = nullptr;
-  std::map<int16_t, QPushButton*> StateMents;
+  Keypad StateMents;
   ControlArray<QPushButton> Functions;
   CaptionLabel* InputLabel = nullptr;  // hidden mailbox of the line keyboard
 

@@ -109,18 +109,7 @@ StatsEditor::StatsEditor() : PageWindow(QStringLiteral("StatsEditor"), QStringLi
 StatsEditor::~StatsEditor() = default;
 
 void StatsEditor::buildControls() {
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 0, 0, 5900, 420);
-  auto* notes = new QAction(NotesIcon(), QStringLiteral("Notes"), this);
-  auto* graphs = new QAction(GraphsIcon(), QStringLiteral("Graphs"), this);
-  notes->setToolTip(QStringLiteral("Notes"));
-  graphs->setToolTip(QStringLiteral("Graphs"));
-  notes->setObjectName(QStringLiteral("Toolbar1(1)"));
-  graphs->setObjectName(QStringLiteral("Toolbar1(2)"));
-  Toolbar1->addAction(notes);
-  Toolbar1->addAction(graphs);
-  connect(notes, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
-  connect(graphs, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+  buildToolbar();
   Combo1 = new QComboBox(this);
   placeTwips(Combo1, 6000, 45, 4815, 330);
 
@@ -179,8 +168,7 @@ void StatsEditor::buildControls() {
   Values.setName(QStringLiteral("Values"));
   Values1.setName(QStringLiteral("Values1"));
   Freq.setName(QStringLiteral("Freq"));
-  nameControls({{Toolbar1, "Toolbar1"},
-                {Combo1, "Combo1"},
+  nameControls({{Combo1, "Combo1"},
                 {Combo2, "Combo2"},
                 {Label9, "Label9"},
                 {SSPanel1, "SSPanel1"},
@@ -191,6 +179,21 @@ void StatsEditor::buildControls() {
   connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
   connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
   connect(Picture1, &PictureBox::clicked, this, [this] { Picture1_Click(); });
+}
+
+// The toolbar's two pictured buttons, "Notes" and "Graphs".
+void StatsEditor::buildToolbar() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 0, 0, 5900, 420);
+  for (int b = 1; b <= 2; ++b) {
+    const QString caption = b == 1 ? QStringLiteral("Notes") : QStringLiteral("Graphs");
+    auto* action = new QAction(b == 1 ? NotesIcon() : GraphsIcon(), caption, this);
+    action->setToolTip(caption);
+    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), b));
+    Toolbar1->addAction(action);
+    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
+  }
+  nameControls({{Toolbar1, "Toolbar1"}});
 }
 
 bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -58,6 +58,7 @@ class StatsEditor : public PageWindow {
 
  private:
   void buildControls();
+  void buildToolbar();
   void SetupChartType();
   void LayoutRows();
   void LoadDefaultData();

@@ -75,6 +75,25 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The keypad's places: three rows of keys 255 twips square, 360 apart; Delete is two columns
+// wide.
+std::vector<KeypadKey> InputKeys() {
+  std::vector<KeypadKey> keys;
+  for (int i = 0; i < KeypadButtonCount; ++i) {
+    int row = 0;
+    int column = i;
+    if (i >= 10 && i <= 23) {
+      row = 1;
+      column = i <= KeypadDelete ? i - 10 : i - 9;
+    } else if (i >= 24) {
+      row = 2;
+      column = i - 24;
+    }
+    keys.push_back({i, nullptr, 120 + 360 * column, 720 + 360 * row, i == KeypadDelete ? 615 : 255});
+  }
+  return keys;
+}
+
 }  // namespace
 
 // --- The typing box ---
@@ -196,23 +215,9 @@ void InputForm::buildControls() {
   colour(Heading, Qt::yellow, Qt::blue);
   connect(Heading, &CaptionLabel::captionChanged, this, [this] { Heading_Change(); });
 
-  // Keypad: three rows; Delete is two columns wide.
-  for (int i = 0; i < KeypadButtonCount; ++i) {
-    auto* button = new QPushButton(Input_Value_Box);
-    int row = 0;
-    int column = i;
-    if (i >= 10 && i <= 23) {
-      row = 1;
-      column = i <= KeypadDelete ? i - 10 : i - 9;
-    } else if (i >= 24) {
-      row = 2;
-      column = i - 24;
-    }
-    placeTwips(button, 120 + 360 * column, 720 + 360 * row, i == KeypadDelete ? 615 : 255, 255);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, [this, i] { Digits_Click(static_cast<int16_t>(i)); });
-    Digits.add(button);
-  }
+  // The captions are written when the window loads; the typed value keeps the focus.
+  BuildKeypad(Digits, QStringLiteral("Digits"), Input_Value_Box, InputKeys(),
+              [this](int index) { Digits_Click(static_cast<int16_t>(index)); }, {255, false});
 
   Label1 = new QLabel(QStringLiteral("Actual Value"), Input_Value_Box);
   placeTwips(Label1, 120, 1755, 975, 465);
@@ -260,7 +265,6 @@ void InputForm::buildControls() {
                 {multOption_[2], "MultOption(3)"},
                 {Cancel, "Cancel"},
                 {OK, "OK"}});
-  Digits.setName(QStringLiteral("Digits"));
 }
 
 QPushButton& InputForm::MultOption(int index) const { return *checkedAt(multOption_, index - 1); }

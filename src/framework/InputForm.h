@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "framework/HelperWindow.h"
+#include "framework/Keypad.h"
 #include "framework/ValueTypeKeys.h"
 #include "platform/CaptionLabel.h"
 
@@ -58,7 +59,7 @@ class InputForm : public HelperWindow {
   QGroupBox* Input_Value_Box = nullptr;
   QLabel* Message = nullptr;
   CaptionLabel* Heading = nullptr;
-  ControlArray<QPushButton> Digits;
+  Keypad Digits;
   QLabel* Label1 = nullptr;
   InputBox* InputValue = nullptr;
   QLabel* Label2 = nullptr;

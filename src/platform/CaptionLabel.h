@@ -4,6 +4,7 @@
 // against captions that code writes.
 #include <QLabel>
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "platform/StepFailure.h"
@@ -22,6 +23,11 @@ class CaptionLabel : public QLabel {
  signals:
   void captionChanged();
 };
+
+// The name of element I of the control array NAME: "NAME(I)".
+inline QString ControlElementName(const QString& array, long long index) {
+  return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
 
 // A control array: elements by index; a missing element is a failing statement (error 9),
 // so the step that names it is skipped. A named array names each element "NAME(I)".
@@ -45,9 +51,55 @@ class ControlArray {
 
  private:
   void nameElement(std::size_t i) {
-    if (!name_.isEmpty()) controls_[i]->setObjectName(QStringLiteral("%1(%2)").arg(name_).arg(i));
+    if (!name_.isEmpty()) controls_[i]->setObjectName(ControlElementName(name_, static_cast<long long>(i)));
   }
   std::vector<Control*> controls_;
+  QString name_;
+};
+
+// A control array whose indexes have gaps (a keypad without keys 14 and 17 to 29): elements by
+// their own index, a missing one failing as in ControlArray; named "NAME(I)" as ControlArray.
+template <typename Control>
+class SparseControlArray {
+ public:
+  void put(long long index, Control* control) {
+    controls_[index] = control;
+    nameElement(index, control);
+  }
+  void setName(const QString& name) {
+    name_ = name;
+    for (const auto& [index, control] : controls_) nameElement(index, control);
+  }
+  Control& operator()(long long index) const {
+    const auto found = controls_.find(index);
+    if (found == controls_.end()) failStep(RunError::SubscriptOutOfRange);
+    return *found->second;
+  }
+  bool contains(long long index) const { return controls_.count(index) != 0; }
+  std::size_t size() const { return controls_.size(); }  // the elements there are
+
+  // The elements in index order.
+  class Iterator {
+   public:
+    explicit Iterator(typename std::map<long long, Control*>::const_iterator at) : at_(at) {}
+    Control* operator*() const { return at_->second; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+   private:
+    typename std::map<long long, Control*>::const_iterator at_;
+  };
+  Iterator begin() const { return Iterator(controls_.begin()); }
+  Iterator end() const { return Iterator(controls_.end()); }
+
+ private:
+  void nameElement(long long index, Control* control) {
+    if (!name_.isEmpty()) control->setObjectName(ControlElementName(name_, index));
+  }
+  std::map<long long, Control*> controls_;
   QString name_;
 };
 

@@ -29,6 +29,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "platform/AppSetup.h"
+#include "platform/CaptionLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/StepFailure.h"
@@ -92,7 +93,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MDIForm1"));
   nameControls({{MdiArea, "MdiArea"}, {Toolbar1, "Toolbar1"}});
   for (int i = 0; i < 7; ++i)
-    ToolbarButtons[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Toolbar1(%1)").arg(i + 1));
+    ToolbarButtons[static_cast<std::size_t>(i)]->setObjectName(
+        ControlElementName(QStringLiteral("Toolbar1"), i + 1));
 }
 
 MDIForm1::~MDIForm1() {

@@ -38,9 +38,9 @@ TEST_F(EquationEditorTest, OpensWithTheEmptyExpressionEvaluatedAndItsFixedTexts)
             "Expression valid?     1 + 2 = 2 + 1 [TRUE] : 1 + 2 = 5 [FALSE]    e.g. a / b = a * b / c");
   EXPECT_EQ(controlText("SelectButton(5)"), "y");
   EXPECT_EQ(w.Digits.size(), 43u);
-  EXPECT_EQ(w.Digits.at(41)->toolTip(), "Ratio of two sides of a right triangle");
+  EXPECT_EQ(w.Digits(41).toolTip(), "Ratio of two sides of a right triangle");
   EXPECT_EQ(controlText("Digits(49)"), " \\ ");
-  EXPECT_FALSE(w.Digits.count(14));
+  EXPECT_FALSE(w.Digits.contains(14));
   EXPECT_TRUE(zv::test::ControlsReadable(w));
 }
 

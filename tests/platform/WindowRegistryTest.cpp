@@ -113,6 +113,21 @@ TEST(ControlArrayTest, MissingElementFailsTheStatement) {
   EXPECT_FALSE(reached);
 }
 
+// A keypad's array: each element named by its own index, whenever it came; a gap fails.
+TEST(ControlArrayTest, SparseArrayNamesByIndexAndFailsAtAGap) {
+  zv::SparseControlArray<zv::CaptionLabel> keys;
+  zv::CaptionLabel three, fifteen;
+  keys.put(3, &three);
+  keys.setName(QStringLiteral("Digits"));
+  keys.put(15, &fifteen);
+  EXPECT_EQ(three.objectName(), QStringLiteral("Digits(3)"));
+  EXPECT_EQ(fifteen.objectName(), QStringLiteral("Digits(15)"));
+  EXPECT_EQ(&keys(15), &fifteen);
+  EXPECT_EQ(keys.size(), 2u);
+  EXPECT_FALSE(keys.contains(4));
+  EXPECT_FALSE(zv::Step([&] { keys(4).setCaption(QStringLiteral("x")); }));
+}
+
 }  // namespace
 
 namespace {

@@ -36,14 +36,6 @@
 
 namespace zv {
 
-const char* const PageProbeUsage =
-    "usage: pageprobe (--node N | --window NAME [--subtopic K]) [--type I=TEXT | --type NAME=TEXT]... "
-    "[--trigger K]... [--toolbar K]... [--zoom Z] [--click NAME]... [--choose NAME=K]... [--text "
-    "NAME=TEXT]... "
-    "[--select NAME=S,L]... [--slide NAME=V]... [--spin NAME=up|down]... [--drop NAME=X,Y]... "
-    "[--reply OK|Yes|No|Cancel]... [--inputbox TEXT]... [--file PATH]... [--close WINDOW]... [--pdf FILE] "
-    "[--operands V,V,...]... [--controls] [--seed S] [--page main|calc|chart] [--png FILE]";
-
 namespace {
 
 enum class ActionKind {
@@ -55,19 +47,11 @@ enum class ActionKind {
   Trigger,
   Toolbar,
   Zoom,
-  Click,
-  Choose,
-  SetText,
-  Select,
-  Slide,
-  Spin,
-  Drop,
-  Reply,
-  InputBox,
-  File,
-  Close,
+  Control,  // one of ControlOptions
   Operands
 };
+
+struct ControlOption;
 
 struct Action {
   ActionKind kind = ActionKind::Node;
@@ -78,6 +62,7 @@ struct Action {
   QString name;                // NAME, WINDOW
   QString text;                // NAME (--window), TEXT, PATH
   std::vector<double> values;  // --operands
+  const ControlOption* control = nullptr;
 };
 
 struct Options {
@@ -140,80 +125,216 @@ QString Unescape(const QString& text) {
   return out;
 }
 
-// The control options NAME=VALUE; false (with the reason) when VALUE is not of the option's form.
-bool ParseControlOption(const QString& option, const QString& value, Action& action, QString& error) {
-  QString rest;
-  const auto bad = [&](const char* form) {
-    error = option + QStringLiteral(" takes ") + QString::fromLatin1(form);
-    return false;
+// The button a message box starts with: the first of its set unless it names the second or third.
+int DefaultButton(int style) {
+  static const std::vector<std::vector<int>> sets = {
+      {MbResultOk},
+      {MbResultOk, MbResultCancel},
+      {MbResultAbort, MbResultRetry, MbResultIgnore},
+      {MbResultYes, MbResultNo, MbResultCancel},
+      {MbResultYes, MbResultNo},
+      {MbResultRetry, MbResultCancel},
   };
-  if (option == QLatin1String("--click")) {
-    action.kind = ActionKind::Click;
-    action.name = value;
-    return true;
+  const int set = style & 7;
+  if (set >= static_cast<int>(sets.size())) return MbResultOk;
+  const auto& buttons = sets[static_cast<std::size_t>(set)];
+  const auto chosen = static_cast<std::size_t>((style >> 8) & 3);
+  return chosen < buttons.size() ? buttons[chosen] : buttons.front();
+}
+
+// Answers every dialog of the run and keeps what it showed: a message box with the answer
+// queued for it (--reply), or else its default button; an input dialog with the text queued
+// (--inputbox), or else its default text; a file dialog with the path queued (--file), or else
+// as cancelled; a print dialog with OK when prints go to a PDF file (--pdf).
+class DialogLog {
+ public:
+  DialogLog()
+      : previous_(messageBoxResponder()),
+        previousInput_(inputDialogResponder()),
+        previousFile_(fileDialogResponder()),
+        previousPrint_(printDialogResponder()) {
+    setMessageBoxResponder([this](const MessageBoxCall& call) {
+      calls.push_back(call);
+      if (replies.empty()) return DefaultButton(call.style);
+      const int reply = replies.front();
+      replies.pop_front();
+      return reply;
+    });
+    setInputDialogResponder([this](const InputDialogCall& call) {
+      inputCalls.push_back(call);
+      if (inputs.empty()) return call.defaultText;
+      const QString text = inputs.front();
+      inputs.pop_front();
+      return text;
+    });
+    setFileDialogResponder([this](const FileDialogCall&) {
+      if (files.empty()) return QString();
+      const QString path = files.front();
+      files.pop_front();
+      return path;
+    });
   }
-  if (option == QLatin1String("--choose")) {
-    action.kind = ActionKind::Choose;
-    if (!SplitAssignment(value, action.name, rest) || !ParseInteger(rest, action.number))
-      return bad("NAME=K");
-    return true;
+  ~DialogLog() {
+    setMessageBoxResponder(previous_);
+    setInputDialogResponder(previousInput_);
+    setFileDialogResponder(previousFile_);
+    setPrintDialogResponder(previousPrint_);
+    setPrinterPdfOutput(QString());
   }
-  if (option == QLatin1String("--text")) {
-    action.kind = ActionKind::SetText;
-    if (!SplitAssignment(value, action.name, rest)) return bad("NAME=TEXT");
-    action.text = Unescape(rest);
-    return true;
+  DialogLog(const DialogLog&) = delete;
+  DialogLog& operator=(const DialogLog&) = delete;
+
+  void printTo(const QString& pdf) {
+    setPrinterPdfOutput(pdf);
+    setPrintDialogResponder([](QPrinter&) { return true; });
   }
-  if (option == QLatin1String("--select")) {
-    action.kind = ActionKind::Select;
-    double start = 0, length = 0;
-    if (!SplitAssignment(value, action.name, rest) || !ParsePair(rest, start, length) ||
-        start != static_cast<long long>(start) || length != static_cast<long long>(length))
-      return bad("NAME=S,L");
-    action.number = static_cast<long long>(start);
-    action.number2 = static_cast<long long>(length);
-    return true;
-  }
-  if (option == QLatin1String("--slide")) {
-    action.kind = ActionKind::Slide;
-    if (!SplitAssignment(value, action.name, rest) || !ParseInteger(rest, action.number))
-      return bad("NAME=V");
-    return true;
-  }
-  if (option == QLatin1String("--spin")) {
-    action.kind = ActionKind::Spin;
-    if (!SplitAssignment(value, action.name, rest) ||
-        (rest != QLatin1String("up") && rest != QLatin1String("down")))
-      return bad("NAME=up or NAME=down");
-    action.number = rest == QLatin1String("up") ? 1 : 0;
-    return true;
-  }
-  if (option == QLatin1String("--drop")) {
-    action.kind = ActionKind::Drop;
-    if (!SplitAssignment(value, action.name, rest) || !ParsePair(rest, action.value, action.value2))
-      return bad("NAME=X,Y");
-    return true;
-  }
-  if (option == QLatin1String("--reply")) {
-    action.kind = ActionKind::Reply;
-    static const std::vector<std::pair<const char*, int>> replies = {
-        {"OK", MbResultOk}, {"Yes", MbResultYes}, {"No", MbResultNo}, {"Cancel", MbResultCancel}};
-    for (const auto& [word, result] : replies)
-      if (value == QLatin1String(word)) action.number = result;
-    if (action.number == 0) return bad("OK, Yes, No or Cancel");
-    return true;
-  }
-  if (option == QLatin1String("--inputbox") || option == QLatin1String("--file")) {
-    action.kind = option == QLatin1String("--file") ? ActionKind::File : ActionKind::InputBox;
-    action.text = value;
-    return true;
-  }
-  if (option == QLatin1String("--close")) {
-    action.kind = ActionKind::Close;
-    action.name = value;
-    return true;
-  }
-  error = QStringLiteral("unknown option ") + option;
+
+  std::vector<MessageBoxCall> calls;
+  std::vector<InputDialogCall> inputCalls;
+  std::deque<int> replies;
+  std::deque<QString> inputs;
+  std::deque<QString> files;
+
+ private:
+  MessageBoxResponder previous_;
+  InputDialogResponder previousInput_;
+  FileDialogResponder previousFile_;
+  PrintDialogResponder previousPrint_;
+};
+
+// The control options: what each one's value looks like (for the usage line, and for the error
+// when the value is not of that form; nullptr: any value goes), how it reads the value into an
+// action, and what it does when the action's turn comes (an error text; empty when done).
+struct ControlOption {
+  const char* name;
+  const char* form;
+  const char* expects;
+  bool (*read)(const QString& value, Action& action);
+  QString (*apply)(const Action& action, DialogLog& dialogs);
+};
+
+int ClampToInt(long long value) {
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The driver for the current window's controls.
+ControlDriver CurrentDriver() { return ControlDriver(CurrentForm.peek()); }
+
+// NAME=K, NAME=V: a name and a whole number.
+bool ReadNameNumber(const QString& value, Action& action) {
+  QString rest;
+  return SplitAssignment(value, action.name, rest) && ParseInteger(rest, action.number);
+}
+
+bool ReadName(const QString& value, Action& action) {
+  action.name = value;
+  return true;
+}
+
+bool ReadText(const QString& value, Action& action) {
+  action.text = value;
+  return true;
+}
+
+bool ReadSelection(const QString& value, Action& action) {
+  QString rest;
+  double start = 0, length = 0;
+  if (!SplitAssignment(value, action.name, rest) || !ParsePair(rest, start, length) ||
+      start != static_cast<long long>(start) || length != static_cast<long long>(length))
+    return false;
+  action.number = static_cast<long long>(start);
+  action.number2 = static_cast<long long>(length);
+  return true;
+}
+
+bool ReadSpin(const QString& value, Action& action) {
+  QString rest;
+  if (!SplitAssignment(value, action.name, rest) ||
+      (rest != QLatin1String("up") && rest != QLatin1String("down")))
+    return false;
+  action.number = rest == QLatin1String("up") ? 1 : 0;
+  return true;
+}
+
+bool ReadReply(const QString& value, Action& action) {
+  static const std::vector<std::pair<const char*, int>> replies = {
+      {"OK", MbResultOk}, {"Yes", MbResultYes}, {"No", MbResultNo}, {"Cancel", MbResultCancel}};
+  for (const auto& [word, result] : replies)
+    if (value == QLatin1String(word)) action.number = result;
+  return action.number != 0;
+}
+
+const ControlOption ControlOptions[] = {
+    {"--click", "NAME", nullptr, ReadName,
+     [](const Action& action, DialogLog&) { return CurrentDriver().click(action.name); }},
+    {"--choose", "NAME=K", "NAME=K", ReadNameNumber,
+     [](const Action& action, DialogLog&) {
+       return CurrentDriver().choose(action.name, ClampToInt(action.number));
+     }},
+    {"--text", "NAME=TEXT", "NAME=TEXT",
+     [](const QString& value, Action& action) {
+       QString rest;
+       if (!SplitAssignment(value, action.name, rest)) return false;
+       action.text = Unescape(rest);
+       return true;
+     },
+     [](const Action& action, DialogLog&) { return CurrentDriver().setText(action.name, action.text); }},
+    {"--select", "NAME=S,L", "NAME=S,L", ReadSelection,
+     [](const Action& action, DialogLog&) {
+       return CurrentDriver().select(action.name, ClampToInt(action.number), ClampToInt(action.number2));
+     }},
+    {"--slide", "NAME=V", "NAME=V", ReadNameNumber,
+     [](const Action& action, DialogLog&) {
+       return CurrentDriver().slide(action.name, ClampToInt(action.number));
+     }},
+    {"--spin", "NAME=up|down", "NAME=up or NAME=down", ReadSpin,
+     [](const Action& action, DialogLog&) { return CurrentDriver().spin(action.name, action.number != 0); }},
+    {"--drop", "NAME=X,Y", "NAME=X,Y",
+     [](const QString& value, Action& action) {
+       QString rest;
+       return SplitAssignment(value, action.name, rest) && ParsePair(rest, action.value, action.value2);
+     },
+     [](const Action& action, DialogLog&) {
+       return CurrentDriver().drop(action.name, action.value, action.value2);
+     }},
+    {"--reply", "OK|Yes|No|Cancel", "OK, Yes, No or Cancel", ReadReply,
+     [](const Action& action, DialogLog& dialogs) {
+       dialogs.replies.push_back(static_cast<int>(action.number));
+       return QString();
+     }},
+    {"--inputbox", "TEXT", nullptr, ReadText,
+     [](const Action& action, DialogLog& dialogs) {
+       dialogs.inputs.push_back(action.text);
+       return QString();
+     }},
+    {"--file", "PATH", nullptr, ReadText,
+     [](const Action& action, DialogLog& dialogs) {
+       dialogs.files.push_back(action.text);
+       return QString();
+     }},
+    {"--close", "WINDOW", nullptr, ReadName,
+     [](const Action& action, DialogLog&) {
+       auto* window = qobject_cast<FormWindow*>(FindWindowByName(action.name));
+       if (!window) return QStringLiteral("no window \"%1\"").arg(action.name);
+       window->requestClose();
+       return QString();
+     }},
+};
+
+const ControlOption* FindControlOption(const QString& option) {
+  for (const ControlOption& known : ControlOptions)
+    if (option == QLatin1String(known.name)) return &known;
+  return nullptr;
+}
+
+// A control option's value read into the action; false (with the reason) when it is not of the
+// option's form.
+bool ReadControlOption(const ControlOption& option, const QString& value, Action& action, QString& error) {
+  action.kind = ActionKind::Control;
+  action.control = &option;
+  if (option.read(value, action)) return true;
+  error = QLatin1String(option.name) + QStringLiteral(" takes ") + QLatin1String(option.expects);
   return false;
 }
 
@@ -230,10 +351,42 @@ bool ParseOperands(const QString& text, std::vector<double>& values) {
   return true;
 }
 
-bool IsControlOption(const QString& option) {
-  static const QStringList options = {"--click", "--choose", "--text",     "--select", "--slide", "--spin",
-                                      "--drop",  "--reply",  "--inputbox", "--file",   "--close"};
-  return options.contains(option);
+// --node N, --subtopic K, --trigger K, --toolbar K; false (with the reason) when the number is
+// not one the option takes.
+bool ReadNumbered(const QString& option, const QString& value, bool byWindow, Action& action,
+                  QString& error) {
+  if (!ParseInteger(value, action.number)) {
+    error = option + QStringLiteral(" needs a whole number");
+    return false;
+  }
+  if (option == QLatin1String("--subtopic")) {
+    action.kind = ActionKind::SubTopic;
+    if (!byWindow) error = QStringLiteral("--subtopic follows --window");
+  } else if (option == QLatin1String("--trigger")) {
+    action.kind = ActionKind::Trigger;
+  } else if (option == QLatin1String("--toolbar")) {
+    action.kind = ActionKind::Toolbar;
+    if (action.number < 1 || action.number > 7) error = QStringLiteral("--toolbar takes 1 to 7");
+  }
+  return error.isEmpty();
+}
+
+// --type I=TEXT types through SelectButton I; --type NAME=TEXT through control NAME.
+bool ReadType(const QString& value, Action& action, QString& error) {
+  action.kind = ActionKind::Type;
+  QString name;
+  if (!SplitAssignment(value, name, action.text)) {
+    error = QStringLiteral("--type takes I=TEXT or NAME=TEXT");
+    return false;
+  }
+  long long number = 0;
+  if (ParseInteger(name, number)) {
+    action.number = number;
+  } else {
+    action.kind = ActionKind::TypeInto;
+    action.name = name;
+  }
+  return true;
 }
 
 // Reads the options; false (with the reason) when they are not what the usage line says.
@@ -254,52 +407,19 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     const QString value = arguments[++i];
     Action action;
     action.kind = ActionKind::Node;
-    long long number = 0;
     if (option == QLatin1String("--node") || option == QLatin1String("--subtopic") ||
         option == QLatin1String("--trigger") || option == QLatin1String("--toolbar")) {
-      if (!ParseInteger(value, number)) {
-        error = option + QStringLiteral(" needs a whole number");
-        return false;
-      }
-      action.number = number;
-      if (option == QLatin1String("--node")) {
-        ++opened;
-      } else if (option == QLatin1String("--subtopic")) {
-        action.kind = ActionKind::SubTopic;
-        if (!byWindow) {
-          error = QStringLiteral("--subtopic follows --window");
-          return false;
-        }
-      } else if (option == QLatin1String("--trigger")) {
-        action.kind = ActionKind::Trigger;
-      } else {
-        action.kind = ActionKind::Toolbar;
-        if (number < 1 || number > 7) {
-          error = QStringLiteral("--toolbar takes 1 to 7");
-          return false;
-        }
-      }
+      if (!ReadNumbered(option, value, byWindow, action, error)) return false;
+      if (action.kind == ActionKind::Node) ++opened;
     } else if (option == QLatin1String("--window")) {
       action.kind = ActionKind::Window;
       action.text = value;
       byWindow = true;
       ++opened;
     } else if (option == QLatin1String("--type")) {
-      // I=TEXT types through SelectButton I; NAME=TEXT through control NAME.
-      action.kind = ActionKind::Type;
-      QString name;
-      if (!SplitAssignment(value, name, action.text)) {
-        error = QStringLiteral("--type takes I=TEXT or NAME=TEXT");
-        return false;
-      }
-      if (ParseInteger(name, number)) {
-        action.number = number;
-      } else {
-        action.kind = ActionKind::TypeInto;
-        action.name = name;
-      }
-    } else if (IsControlOption(option)) {
-      if (!ParseControlOption(option, value, action, error)) return false;
+      if (!ReadType(value, action, error)) return false;
+    } else if (const ControlOption* control = FindControlOption(option)) {
+      if (!ReadControlOption(*control, value, action, error)) return false;
     } else if (option == QLatin1String("--operands")) {
       action.kind = ActionKind::Operands;
       if (!ParseOperands(value, action.values)) {
@@ -418,83 +538,6 @@ QString DrawLine(const DrawCall& call) {
   return {};
 }
 
-// The button a message box starts with: the first of its set unless it names the second or third.
-int DefaultButton(int style) {
-  static const std::vector<std::vector<int>> sets = {
-      {MbResultOk},
-      {MbResultOk, MbResultCancel},
-      {MbResultAbort, MbResultRetry, MbResultIgnore},
-      {MbResultYes, MbResultNo, MbResultCancel},
-      {MbResultYes, MbResultNo},
-      {MbResultRetry, MbResultCancel},
-  };
-  const int set = style & 7;
-  if (set >= static_cast<int>(sets.size())) return MbResultOk;
-  const auto& buttons = sets[static_cast<std::size_t>(set)];
-  const auto chosen = static_cast<std::size_t>((style >> 8) & 3);
-  return chosen < buttons.size() ? buttons[chosen] : buttons.front();
-}
-
-// Answers every dialog of the run and keeps what it showed: a message box with the answer
-// queued for it (--reply), or else its default button; an input dialog with the text queued
-// (--inputbox), or else its default text; a file dialog with the path queued (--file), or else
-// as cancelled; a print dialog with OK when prints go to a PDF file (--pdf).
-class DialogLog {
- public:
-  DialogLog()
-      : previous_(messageBoxResponder()),
-        previousInput_(inputDialogResponder()),
-        previousFile_(fileDialogResponder()),
-        previousPrint_(printDialogResponder()) {
-    setMessageBoxResponder([this](const MessageBoxCall& call) {
-      calls.push_back(call);
-      if (replies.empty()) return DefaultButton(call.style);
-      const int reply = replies.front();
-      replies.pop_front();
-      return reply;
-    });
-    setInputDialogResponder([this](const InputDialogCall& call) {
-      inputCalls.push_back(call);
-      if (inputs.empty()) return call.defaultText;
-      const QString text = inputs.front();
-      inputs.pop_front();
-      return text;
-    });
-    setFileDialogResponder([this](const FileDialogCall&) {
-      if (files.empty()) return QString();
-      const QString path = files.front();
-      files.pop_front();
-      return path;
-    });
-  }
-  ~DialogLog() {
-    setMessageBoxResponder(previous_);
-    setInputDialogResponder(previousInput_);
-    setFileDialogResponder(previousFile_);
-    setPrintDialogResponder(previousPrint_);
-    setPrinterPdfOutput(QString());
-  }
-  DialogLog(const DialogLog&) = delete;
-  DialogLog& operator=(const DialogLog&) = delete;
-
-  void printTo(const QString& pdf) {
-    setPrinterPdfOutput(pdf);
-    setPrintDialogResponder([](QPrinter&) { return true; });
-  }
-
-  std::vector<MessageBoxCall> calls;
-  std::vector<InputDialogCall> inputCalls;
-  std::deque<int> replies;
-  std::deque<QString> inputs;
-  std::deque<QString> files;
-
- private:
-  MessageBoxResponder previous_;
-  InputDialogResponder previousInput_;
-  FileDialogResponder previousFile_;
-  PrintDialogResponder previousPrint_;
-};
-
 class Probe {
  public:
   Probe(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
@@ -589,40 +632,12 @@ class Probe {
         main.ToolbarButtons[static_cast<std::size_t>(action.number - 1)]->trigger();
         return 0;
       case ActionKind::TypeInto:
-        return drive("--type", driver().typeInto(action.name, action.text));
-      case ActionKind::Click:
-        return drive("--click", driver().click(action.name));
-      case ActionKind::Choose:
-        return drive("--choose", driver().choose(action.name, clampToInt(action.number)));
-      case ActionKind::SetText:
-        return drive("--text", driver().setText(action.name, action.text));
-      case ActionKind::Select:
-        return drive("--select",
-                     driver().select(action.name, clampToInt(action.number), clampToInt(action.number2)));
-      case ActionKind::Slide:
-        return drive("--slide", driver().slide(action.name, clampToInt(action.number)));
-      case ActionKind::Spin:
-        return drive("--spin", driver().spin(action.name, action.number != 0));
-      case ActionKind::Drop:
-        return drive("--drop", driver().drop(action.name, action.value, action.value2));
-      case ActionKind::Reply:
-        dialogs_.replies.push_back(static_cast<int>(action.number));
-        return 0;
-      case ActionKind::InputBox:
-        dialogs_.inputs.push_back(action.text);
-        return 0;
-      case ActionKind::File:
-        dialogs_.files.push_back(action.text);
-        return 0;
+        return drive("--type", CurrentDriver().typeInto(action.name, action.text));
+      case ActionKind::Control:
+        return drive(action.control->name, action.control->apply(action, dialogs_));
       case ActionKind::Operands:
         quiz::ChooseOperands(action.values);
         return 0;
-      case ActionKind::Close: {
-        auto* window = qobject_cast<FormWindow*>(FindWindowByName(action.name));
-        if (!window) return drive("--close", QStringLiteral("no window \"%1\"").arg(action.name));
-        window->requestClose();
-        return 0;
-      }
       case ActionKind::Zoom: {
         Zoom = static_cast<float>(action.value);
         if (auto* window = dynamic_cast<TopicWindow*>(CurrentForm.peek())) {
@@ -640,20 +655,12 @@ class Probe {
     return 1;
   }
 
-  // The driver for the current window's controls.
-  static ControlDriver driver() { return ControlDriver(CurrentForm.peek()); }
-
   // A control action's outcome: an unknown window, control, item or value ends the run with
   // one line and exit code 2.
   int drive(const char* option, const QString& error) {
     if (error.isEmpty()) return 0;
     err_ << "pageprobe: " << option << ": " << error << "\n";
     return 2;
-  }
-
-  static int clampToInt(long long value) {
-    return static_cast<int>(
-        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 
   void printControls(FormWindow* window) {
@@ -740,11 +747,22 @@ class Probe {
 
 }  // namespace
 
+QString PageProbeUsage() {
+  QString usage = QStringLiteral(
+      "usage: pageprobe (--node N | --window NAME [--subtopic K]) [--type I=TEXT | --type NAME=TEXT]... "
+      "[--trigger K]... [--toolbar K]... [--zoom Z]");
+  for (const ControlOption& option : ControlOptions)
+    usage += QStringLiteral(" [%1 %2]...").arg(QLatin1String(option.name), QLatin1String(option.form));
+  return usage + QStringLiteral(
+                     " [--pdf FILE] [--operands V,V,...]... [--controls] [--seed S] [--page main|calc|chart] "
+                     "[--png FILE]");
+}
+
 int RunPageProbe(const QStringList& arguments, QTextStream& out, QTextStream& err) {
   Options options;
   QString error;
   if (!ParseOptions(arguments, options, error)) {
-    err << "pageprobe: " << error << "\n" << PageProbeUsage << "\n";
+    err << "pageprobe: " << error << "\n" << PageProbeUsage() << "\n";
     err.flush();
     return 2;
   }

@@ -65,7 +65,8 @@ class QTextStream;
 
 namespace zv {
 
-extern const char* const PageProbeUsage;
+// The usage line a bad option prints.
+QString PageProbeUsage();
 
 int RunPageProbe(const QStringList& arguments, QTextStream& out, QTextStream& err);
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <set>
@@ -130,6 +131,21 @@ TEST_F(PageProbeTest, BadOptionsExitTwoWithTheUsageLine) {
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.lines.isEmpty());
     EXPECT_TRUE(run.err.contains(QStringLiteral("usage: pageprobe (--node N | --window NAME")));
+  }
+}
+
+// Every option the usage line names is one the parser reads (a value of the wrong form is
+// reported as such, never as an unknown option).
+TEST_F(PageProbeTest, EveryOptionOfTheUsageLineIsRead) {
+  std::set<QString> options;
+  QRegularExpressionMatchIterator found =
+      QRegularExpression(QStringLiteral("--[a-z]+")).globalMatch(zv::PageProbeUsage());
+  while (found.hasNext()) options.insert(found.next().captured());
+  EXPECT_TRUE(options.count(QStringLiteral("--close")));
+  for (const QString& option : options) {
+    SCOPED_TRACE(option.toStdString());
+    const ProbeRun run = probe({option, QStringLiteral("x")});
+    EXPECT_FALSE(run.err.contains(QStringLiteral("unknown option ") + option)) << run.err.toStdString();
   }
 }
 
