@@ -182,7 +182,6 @@ void EquationEditor::Rounding_Click() {
 }
 
 void EquationEditor::SelectButton_Click(int index) {
-  OutputBox = &Picture1->picture();
   OpenInputFor(InputLabel(index), QStringLiteral("Decimal No."), SelectButton(index).text());
 }
 

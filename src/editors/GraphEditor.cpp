@@ -398,7 +398,6 @@ void GraphEditor::sweep(EditorAction& action, int series, int factor, double div
 
 void GraphEditor::SelectButton_Click(int index) {
   CurrentForm = this;
-  OutputBox = &Picture1->picture();
   if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
   if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
   if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
