@@ -63,4 +63,9 @@ void ChooseOperands(std::vector<double> values) { chosenOperands() = std::move(v
 
 const std::vector<double>& ChosenOperands() { return chosenOperands(); }
 
+QString RandomBinaryDigit() {
+  Randomize();
+  return Int(static_cast<double>(Rnd()) * 10) >= 5 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 }  // namespace zv::quiz

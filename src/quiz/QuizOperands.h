@@ -53,4 +53,8 @@ class OperandSource {
 void ChooseOperands(std::vector<double> values);
 const std::vector<double>& ChosenOperands();
 
+// "1" or "0", each about half the time (seeded from the clock first). Kept for the quiz window
+// (AssessmentMaths); no question asks for a binary digit yet.
+QString RandomBinaryDigit();
+
 }  // namespace zv::quiz

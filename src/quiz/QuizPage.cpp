@@ -95,4 +95,23 @@ void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
     DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);
 }
 
+void DrawWaveSketch(int16_t x, int16_t y, double amplitude, double offset, int mode, int32_t colour) {
+  DrawLine(0, x, y, 0, 90, 0, 0, QString());
+  DrawLine(0, x + 45, y - 50, 0, 0, 100, 0, QString());
+  TextAt(x - 14, y - 2, QStringLiteral("0") + DegreeSign(), 15);
+  TextAt(x + 87, y - 12, QStringLiteral("360") + DegreeSign(), 15);
+  offset = offset / 2 + 1;
+  if (mode < 1 || mode > 4) return;
+  const bool cosine = mode >= 3;
+  const double sign = mode == 2 || mode == 4 ? -1.0 : 1.0;
+  auto level = [&](int step) {
+    const double angle = Radians(step * 4.0);
+    return y - sign * amplitude * (cosine ? std::cos(angle) : std::sin(angle));
+  };
+  const double x0 = x + offset;
+  if (cosine) DrawLine(0, x0, y, -1, x0, level(0), 15, QString());
+  for (int step = 0; step < 90; ++step)
+    DrawLine(0, x0 + step, level(step), -1, x0 + step + 1, level(step + 1), colour, QString());
+}
+
 }  // namespace zv::quiz

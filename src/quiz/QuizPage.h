@@ -76,4 +76,11 @@ void Draw3dLine(int16_t y, int32_t colour, int16_t width);
 // angle's mark and arc in `colour`. 250 units of the page hold the two short sides.
 void DrawRightTriangle(double opposite, double adjacent, int32_t colour);
 
+// A small sketch of one cycle of a wave with its axes at (x, y): mode 1 sine, 2 negative sine,
+// 3 cosine, 4 negative cosine (any other draws the axes alone). The curve starts offset / 2 + 1
+// units right of x and spans 90 units in 90 steps of 4 degrees; the cosine modes draw the first
+// step, from the axis to the curve, in white.
+// Kept for the quiz window (AssessmentMaths); no question draws a sketch yet.
+void DrawWaveSketch(int16_t x, int16_t y, double amplitude, double offset, int mode, int32_t colour);
+
 }  // namespace zv::quiz

@@ -88,4 +88,14 @@ TEST_F(QuizOperandsTest, ASourceHandsOutItsValuesInOrderThenNothing) {
   EXPECT_EQ(OperandSource().next(), std::nullopt);
 }
 
+TEST_F(QuizOperandsTest, RandomBinaryDigitIsEachDigitAboutHalfTheTime) {
+  int ones = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const QString d = RandomBinaryDigit();
+    ASSERT_TRUE(d == "0" || d == "1");
+    ones += d == "1";
+  }
+  EXPECT_NEAR(ones, 1000, 120);
+}
+
 }  // namespace

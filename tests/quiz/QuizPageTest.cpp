@@ -1,5 +1,6 @@
-// The figures the question pages share, drawn on their own: the rules and the right-angled
-// triangle.
+// The figures the question pages share, drawn on their own: the rules, the right-angled triangle,
+// and the wave sketch, phasor, polar form, complex axes and tolerance dimension that no question
+// draws yet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "framework/TextPrimitives.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
+#include "quiz/PhasorDrawings.h"
 #include "quiz/QuizPage.h"
 #include "topics/TopicTestSupport.h"
 
@@ -54,6 +56,96 @@ TEST_F(QuizPageTest, TheRightTriangleMarksItsAngle) {
   const double theta = std::atan(30.0 / 40.0);
   EXPECT_NEAR(arcs[0].end, theta + 2 * M_PI / 180, 1e-5);
   EXPECT_NEAR(arcs[0].radius, 40 * 250.0 / 70 / 3, 1e-3);
+}
+
+TEST_F(QuizPageTest, TheWaveSketchDrawsOneCycleOfItsMode) {
+  struct Case {
+    const char* name;
+    int mode;
+    double firstLevel, quarterLevel;  // the curve's height above the axis at 0 and at 90 degrees
+    int whiteLines;
+  };
+  const Case cases[] = {{"Sine", 1, 0, 20, 0},
+                        {"NegativeSine", 2, 0, -20, 0},
+                        {"Cosine", 3, 20, 0, 1},
+                        {"NegativeCosine", 4, -20, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.cls();
+    zv::quiz::DrawWaveSketch(100, 100, 20, 8, c.mode, 12);
+    EXPECT_EQ(page.texts(), (QStringList{"0°", "360°"}));
+    std::vector<DrawCall> curve;
+    int white = 0;
+    for (const DrawCall& line : page.calls(DrawKind::Line)) {
+      if (line.colour == zv::ColourFromNumber(12)) curve.push_back(line);
+      if (line.colour == zv::ColourFromNumber(15)) ++white;
+    }
+    ASSERT_EQ(curve.size(), 90u);
+    EXPECT_EQ(white, c.whiteLines);
+    EXPECT_EQ(curve.front().x, 105);  // offset 8 / 2 + 1 units right of x
+    EXPECT_NEAR(100 * 1.28 - curve.front().y, c.firstLevel * 1.28, 1e-3);
+    EXPECT_NEAR(100 * 1.28 - curve[22].y2 * 1.0, c.quarterLevel * 1.28, 1.0);
+    EXPECT_EQ(curve.back().x2, 195);
+  }
+  page.cls();
+  zv::quiz::DrawWaveSketch(100, 100, 20, 8, 5, 12);
+  EXPECT_EQ(page.calls(DrawKind::Line).size(), 2u);  // the axes alone
+}
+
+TEST_F(QuizPageTest, APhasorWithItsDottedProjections) {
+  zv::quiz::DrawPhasorWithProjections(100, 150, 2, 30, 30, "V", 12);
+  const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+  ASSERT_EQ(lines.size(), 3u);
+  const double h = std::cos(M_PI / 6) * 60, v = std::sin(M_PI / 6) * 60;
+  EXPECT_NEAR(lines[0].x2 - lines[0].x, h, 1e-3);
+  EXPECT_NEAR(lines[0].y - lines[0].y2, v * 1.28, 1e-3);
+  EXPECT_EQ(lines[0].colour, zv::ColourFromNumber(12));
+  EXPECT_NEAR(lines[1].x, 100 + h, 1e-3);  // down from the tip to the axis
+  EXPECT_EQ(lines[1].colour, zv::ColourFromNumber(7));
+  EXPECT_NEAR(lines[2].y, (150 - v) * 1.28, 1e-3);  // across from the y axis
+  EXPECT_NEAR(lines[2].x2, 100 + h, 1e-3);
+  EXPECT_EQ(page.texts(), QStringList{"V"});
+}
+
+TEST_F(QuizPageTest, PolarFormWithItsAngleSign) {
+  int16_t bold = 0;
+  zv::quiz::PrintPolarForm(20, 40, "12.345", 36.871, 15, bold);
+  EXPECT_EQ(page.texts(), (QStringList{"Polar form = 12.35", "36.87°"}));
+  // A magnitude beyond the number range leaves its text out, not "inf".
+  zv::Picture other{QSize(385, 273)};
+  zv::OutputBox = &other;
+  int16_t regular = 0;
+  zv::quiz::PrintPolarForm(20, 40, "1e400", 1e300, 15, regular);
+  EXPECT_TRUE(other.texts().isEmpty());
+  zv::OutputBox = &page;
+  EXPECT_GT(bold, 0);  // the drawn width
+  const DrawCall first = zv::test::TextCall(page, "Polar form = 12.35");
+  const DrawCall angle = zv::test::TextCall(page, "36.87°");
+  EXPECT_NEAR(angle.x, first.x + first.textWidth + 10, 1.0);
+  EXPECT_FALSE(angle.bold);
+  EXPECT_EQ(page.calls(DrawKind::Line).size(), 2u);
+}
+
+TEST_F(QuizPageTest, ComplexAxesAndTheirLabels) {
+  zv::quiz::DrawComplexAxes();
+  EXPECT_EQ(page.texts(), (QStringList{"+j", "-j", "-r", "+r"}));
+  const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].x, 75);
+  EXPECT_EQ(lines[0].x2, 325);
+  EXPECT_NEAR(lines[1].y2 - lines[1].y, 160 * 1.28, 1e-3);
+}
+
+TEST_F(QuizPageTest, AToleranceDimensionBetweenTwoTicks) {
+  zv::quiz::DrawToleranceDimension(50, 100, 80, 14, 0.5);
+  EXPECT_EQ(page.texts(), QStringList{"±0.5"});
+  const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines.front().x, 50);  // the first tick
+  EXPECT_EQ(lines.front().colour, zv::ColourFromNumber(0));
+  EXPECT_EQ(lines.back().colour, zv::ColourFromNumber(0));  // the second tick
+  EXPECT_GT(lines.back().x, 50 + 80 + 14);
+  EXPECT_EQ(page.calls(DrawKind::Circle).size(), 1u);
 }
 
 TEST(ComplexPartText, IsTheJNotationOfAPart) {
