@@ -786,12 +786,12 @@ std::unique_ptr<Binary> nodeFor(BinOp op, BinOps<Ops...>) {
   return b;
 }
 
-// The special form for an arithmetic operator, by the kinds of its operands (V a variable, L
+// The fast form for an arithmetic operator, by the kinds of its operands (V a variable, L
 // a literal, E evaluated); nullptr for the general form:
 //   left \ right   L                V                E
 //   V              BinaryVarLit     BinaryVar        BinaryVarAny (pure or held)
 //   E              BinaryOf<true>   BinaryVar        - (general)
-std::unique_ptr<Binary> specialBinary(BinOp op, const Expr& l, const Expr& r) {
+std::unique_ptr<Binary> fastBinary(BinOp op, const Expr& l, const Expr& r) {
   int leftSlot = 0, rightSlot = 0;
   const int leftKind = variableKind(&l, leftSlot);
   const int rightKind = variableKind(&r, rightSlot);
@@ -826,12 +826,12 @@ std::unique_ptr<Binary> specialBinary(BinOp op, const Expr& l, const Expr& r) {
 
 }  // namespace
 
-ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right, bool specialForms) {
+ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right, bool fastForms) {
   // Brackets only group: an operand is the expression inside them.
   while (auto* p = dynamic_cast<Paren*>(left.get())) left = std::move(p->inner);
   while (auto* p = dynamic_cast<Paren*>(right.get())) right = std::move(p->inner);
   std::unique_ptr<Binary> b;
-  if (specialForms) b = specialBinary(op, *left, *right);
+  if (fastForms) b = fastBinary(op, *left, *right);
   if (!b) b = nodeFor<BinaryGeneral>(op, AllBinOps{});
   b->op = op;
   b->concat = op == BinOp::Concat;

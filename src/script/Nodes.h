@@ -1,20 +1,20 @@
 #pragma once
 // The node types of the resolved tree.
 //
-// Besides the general form of each construct the parser builds special forms for the commonest
+// Besides the general form of each construct the parser builds fast forms for the commonest
 // shapes, each giving the same results with fewer calls through nodes. Each reads its operands
 // by Operand kind (Runtime.h) and, for binary operators, serves the operators of one list
-// below. With Engine::specialForms off the parser builds only the general forms (a test runs
+// below. With Engine::fastForms off the parser builds only the general forms (a test runs
 // the conformance programs both ways and compares them).
 //
-//   general form           special form             when
+//   general form           fast form             when
 //   ---------------------  -----------------------  -----------------------------------------
 //   BinaryOf<Op, false>    BinaryOf<Op, true>       right a literal (AllBinOps)
 //     (both evaluated)     BinaryVarLit<Op>         left a variable, right a literal
 //                          BinaryVarAny<Op, Pure>   left a variable, right evaluated
 //                          BinaryVar<Op>            right a variable, left a variable or
 //                                                   evaluated (these three ArithmeticOps;
-//                                                   specialBinary in Nodes.cpp has the table)
+//                                                   fastBinary in Nodes.cpp has the table)
 //   Compare::compare       leftIn / rightIn and     operands that are variables, literals or
 //                          testLead's leads         elements found in place
 //   CallBuiltin::evalFull  borrowKind               arguments read in place
@@ -315,9 +315,9 @@ struct Binary : Expr {
   ExprPtr left, right;
   bool pure() const override { return left->pure() && right->pure(); }
 };
-// The node for "left op right": a special form when one applies and specialForms is on, else
+// The node for "left op right": a fast form when one applies and fastForms is on, else
 // the general form.
-ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right, bool specialForms = true);
+ExprPtr makeBinary(BinOp op, ExprPtr left, ExprPtr right, bool fastForms = true);
 
 // Integer or Long on both sides: the common case of counters and indices.
 inline bool bothWhole(const Value& a, const Value& b) {

@@ -32,7 +32,7 @@ struct Word {
   bool operator==(const char* keyword) const { return text[0] == keyword[0] && text.compare(keyword) == 0; }
 };
 
-ExprPtr index(bool specialForms, ExprPtr base, std::vector<ExprPtr> args);
+ExprPtr index(bool fastForms, ExprPtr base, std::vector<ExprPtr> args);
 
 }  // namespace
 
@@ -438,7 +438,7 @@ StmtPtr Parser::parseCallStatement() {
 }
 
 StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
-  if (!eng_.specialForms) return generalAssign(std::move(target), std::move(value));
+  if (!eng_.fastForms) return generalAssign(std::move(target), std::move(value));
   // v = v & x & y becomes an in-place append when v is the leftmost operand.
   Expr* leftmost = value.get();
   std::size_t pieces = 0;
@@ -525,7 +525,7 @@ StmtPtr Parser::parseNameStatement() {
       // "a(i)(j) = v" or "f(x)(i)": an element of an element or of a call's result.
       ExprPtr e = resolveValue(name, &args, nameTok);
       while (peek().kind == Tok::LParen)
-        e = finish(index(eng_.specialForms, std::move(e), parseParenArgs()), nameTok);
+        e = finish(index(eng_.fastForms, std::move(e), parseParenArgs()), nameTok);
       if (peek().kind == Tok::Eq) {
         next();
         return makeAssign(std::move(e), parseExpr());
@@ -677,7 +677,7 @@ StmtPtr Parser::parseConst() {
 
 // The first condition when it is a comparison, for IfStmt to test without a virtual call.
 const Compare* Parser::firstCompareOf(const IfStmt& s) const {
-  return eng_.specialForms ? dynamic_cast<const Compare*>(s.arms.front().first.get()) : nullptr;
+  return eng_.fastForms ? dynamic_cast<const Compare*>(s.arms.front().first.get()) : nullptr;
 }
 
 StmtPtr Parser::parseIf() {
@@ -885,7 +885,7 @@ ExprPtr Parser::finish(ExprPtr e, const Token& at) {
 }
 
 ExprPtr Parser::binary(BinOp op, ExprPtr l, ExprPtr r, const Token& at) {
-  return finish(makeBinary(op, std::move(l), std::move(r), eng_.specialForms), at);
+  return finish(makeBinary(op, std::move(l), std::move(r), eng_.fastForms), at);
 }
 
 ExprPtr Parser::parseExpr() {
@@ -955,7 +955,7 @@ ExprPtr Parser::parseCompare() {
     c->depth = std::max(l->depth, c->right->depth) + 1;
     c->left = std::move(l);
     c->rightPure = c->right->pure();
-    if (op != CmpOp::Is && eng_.specialForms) {
+    if (op != CmpOp::Is && eng_.fastForms) {
       c->leftIn.set(c->left.get());
       c->rightIn.set(c->right.get());
       if (c->rightIn.kind == Operand::None) c->leftIn.kind = Operand::None;
@@ -1145,7 +1145,7 @@ ExprPtr Parser::parseNameExpr(const Token nameTok) {
     known = nullptr;
     // An element of what a call or an element gives: "Split(s)(0)", "a(i)(j)".
     while (peek().kind == Tok::LParen)
-      e = finish(index(eng_.specialForms, std::move(e), parseParenArgs()), nameTok);
+      e = finish(index(eng_.fastForms, std::move(e), parseParenArgs()), nameTok);
   } else {
     e = resolveValue(name, nullptr, nameTok);
   }
@@ -1241,7 +1241,7 @@ ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, 
   for (const auto& a : args) depth = std::max(depth, a->depth);
   c->depth = depth + 1;
   c->args = std::move(args);
-  c->setBorrows(eng_.specialForms);
+  c->setBorrows(eng_.fastForms);
   return finish(specialiseCall(std::move(c)), at);
 }
 
@@ -1259,14 +1259,14 @@ void classifyArgs(CallUser& c) {
   }
 }
 
-ExprPtr index(bool specialForms, ExprPtr base, std::vector<ExprPtr> args) {
+ExprPtr index(bool fastForms, ExprPtr base, std::vector<ExprPtr> args) {
   auto ix = std::make_unique<Index>();
   int depth = 0;
   for (const auto& a : args) depth = std::max(depth, a->depth);
   ix->depth = depth + 1;
   ix->base = std::move(base);
   ix->args = std::move(args);
-  if (specialForms) ix->setFastPaths();
+  if (fastForms) ix->setFastPaths();
   return ix;
 }
 }  // namespace
@@ -1277,7 +1277,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
   if (!selfCall && scope_->isProc && name == scope_->funcName)
     var = std::make_unique<LocalVar>(scope_->resultSlot);
   if (var || (!selfCall && findVariable(name, var))) {
-    if (args) var = index(eng_.specialForms, std::move(var), std::move(*args));
+    if (args) var = index(eng_.fastForms, std::move(var), std::move(*args));
     return finish(std::move(var), at);
   }
   if (auto p = eng_.procIndex.find(name); p != eng_.procIndex.end()) {
@@ -1322,7 +1322,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
 ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at) {
   ExprPtr var;
   if (findVariable(name, var)) {
-    if (!args.empty()) var = index(eng_.specialForms, std::move(var), std::move(args));
+    if (!args.empty()) var = index(eng_.fastForms, std::move(var), std::move(args));
     return finish(std::move(var), at);
   }
   if (auto p = eng_.procIndex.find(name); p == eng_.procIndex.end()) {
@@ -1357,7 +1357,7 @@ ExprPtr Parser::resolveTarget(const std::string& name, std::vector<ExprPtr>* arg
       return finish(std::make_unique<Failing>(err::IllegalAssignment), at);
     var = declareVariable(name);
   }
-  if (args) var = index(eng_.specialForms, std::move(var), std::move(*args));
+  if (args) var = index(eng_.fastForms, std::move(var), std::move(*args));
   return finish(std::move(var), at);
 }
 

@@ -79,7 +79,7 @@ class Parser {
   StmtPtr parseErase();
   StmtPtr parseCallStatement();
   const Compare* firstCompareOf(const IfStmt& s) const;
-  // An assignment in its special form when one applies (see Nodes.h), else generalAssign's.
+  // An assignment in its fast form when one applies (see Nodes.h), else generalAssign's.
   StmtPtr makeAssign(ExprPtr target, ExprPtr value);
   StmtPtr generalAssign(ExprPtr target, ExprPtr value);
 

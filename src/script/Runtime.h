@@ -35,7 +35,7 @@ struct Ctx {
 
 enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 
-// Where a special form reads an operand without a call through its node (see Nodes.h): a
+// Where a fast form reads an operand without a call through its node (see Nodes.h): a
 // variable in one of its three stores, a literal's value, or an array element found in place;
 // None when the operand is evaluated through its node.
 struct Operand {
@@ -163,9 +163,9 @@ struct Engine {
   std::unordered_map<std::string, int> procIndex;
   std::vector<AddedObject> objects;
   bool optionExplicit = false;
-  // Whether the parser builds the special forms (Nodes.h) or only the general forms they stand
+  // Whether the parser builds the fast forms (Nodes.h) or only the general forms they stand
   // for; off only to check that both give the same results.
-  bool specialForms = true;
+  bool fastForms = true;
 
   // Call stack of values.
   static constexpr std::size_t kStackSlots = 1u << 15;

@@ -257,7 +257,7 @@ Value ScriptControl::eval(const std::string& expression) {
   });
 }
 
-void ScriptControl::setSpecialForms(bool on) { eng_->specialForms = on; }
+void ScriptControl::setFastForms(bool on) { eng_->fastForms = on; }
 
 void ScriptControl::reset() {
   if (cache_->busy) {
@@ -265,11 +265,11 @@ void ScriptControl::reset() {
     throw locatedCopy(error_);
   }
   ScriptHost* host = eng_->host;
-  const bool specialForms = eng_->specialForms;
+  const bool fastForms = eng_->fastForms;
   cache_->clear();
   eng_ = std::make_unique<Engine>();
   eng_->host = host;
-  eng_->specialForms = specialForms;
+  eng_->fastForms = fastForms;
   error_ = ScriptErrorInfo();
 }
 

@@ -61,9 +61,9 @@ class ScriptControl {
   void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
   int timeout() const { return timeoutMs_; }
 
-  // Whether code added from now on is built with the engine's special forms (the default) or
+  // Whether code added from now on is built with the engine's fast forms (the default) or
   // with only the general forms they stand for; the results must be the same (tests check it).
-  void setSpecialForms(bool on);
+  void setFastForms(bool on);
 
   // Asks a running operation to end with error "Script stopped"; safe from any thread.
   void requestStop();

@@ -2,7 +2,7 @@
 // Table-driven conformance checks: a program runs on a fresh engine with "Output", and what
 // it shows is compared with what the language gives. A run-time or syntax error ends the
 // shown lines with "error N@L" (number and line). Every program also runs with the engine's
-// special forms off (only the general forms built), and must show the same.
+// fast forms off (only the general forms built), and must show the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,10 +17,10 @@ struct ConformanceCase {
   const char* shown;  // lines joined by "|"
 };
 
-inline std::string conformanceRun(const char* code, bool specialForms = true) {
+inline std::string conformanceRun(const char* code, bool fastForms = true) {
   EngineWithOutput e;
   e.engine.setTimeout(5000);
-  e.engine.setSpecialForms(specialForms);
+  e.engine.setFastForms(fastForms);
   try {
     return e.run(code);
   } catch (const ScriptException& ex) {

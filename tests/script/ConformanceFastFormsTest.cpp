@@ -1,5 +1,5 @@
-// The shapes the engine builds special forms for (Nodes.h), with the values and kinds at their
-// edges: each row also runs with the special forms off and must show the same.
+// The shapes the engine builds fast forms for (Nodes.h), with the values and kinds at their
+// edges: each row also runs with the fast forms off and must show the same.
 #include "Conformance.h"
 
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using C = zv::script::testing::ConformanceCase;
 
 ZV_CONFORMANCE_TABLE(
-    SpecialForms,
+    FastForms,
     // A variable and a literal, a variable and a variable, a value and a variable
     C{"VarLitIntegerBecomesLong", "n = 32767\nShow TypeName(n + 1) & (n + 1)", "Long32768"},
     C{"VarLitTextNumber", "s = \"4\"\nShow s + 1", "5"},
