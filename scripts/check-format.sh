@@ -3,7 +3,7 @@
 # the files. Run `clang-format -i FILE` to mend one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t files < <(find src tests tools bench fuzz cmake -name '*.cpp' -o -name '*.h' | sort)
 # One clang-format for all the files (one process per file took minutes); it names each file it
 # would change.
 status=0

@@ -100,8 +100,10 @@ if ! mount -t proc proc "$root/proc" || ! mount --rbind /dev "$root/dev"; then
 fi
 mount --make-rslave "$root/dev"
 
+# The command runs in a UTF-8 locale, as on a learner's machine (Debian gives a user one), so a
+# fault that shows only there fails here too; C.UTF-8 is the one a minimal root has.
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
   /bin/bash -c "cd /src/zalvetta && $command_text" || status=$?
 stage "$command_text in the fresh root"
 exit "$status"

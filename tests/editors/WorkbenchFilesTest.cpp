@@ -62,8 +62,7 @@ TEST(SampleList, HeadingThenThirteenSamplesEachExactlyAsShipped) {
                          "05-CharacterStrings", "06-Counting",  "07-DoUntilLoops", "08-Inequalities",
                          "09-MathsFunctions",   "10-Operators", "11-Programming",  "12-Subroutines",
                          "13-VBScript"};
-  const QString dir =
-      QStringLiteral(__FILE__).section(QLatin1Char('/'), 0, -3) + QStringLiteral("/../resources/samples/");
+  const QString dir = QStringLiteral(ZV_SOURCE_DIR "/resources/samples/");
   for (int i = 1; i <= SampleCount; ++i) {
     SCOPED_TRACE(files[i - 1]);
     QFile file(dir + QString::fromLatin1(files[i - 1]) + QStringLiteral(".bas"));

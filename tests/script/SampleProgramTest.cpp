@@ -13,10 +13,7 @@
 namespace {
 
 // The copy the program ships (resources/samples), which the workbench's sample list shows.
-std::string samplesDir() {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/../../resources/samples/";
-}
+std::string samplesDir() { return ZV_SOURCE_DIR "/resources/samples/"; }
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

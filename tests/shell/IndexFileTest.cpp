@@ -66,9 +66,7 @@ TEST(IndexFile, MissingFileListsNothing) {
 
 TEST(IndexFile, ShippedIndexHasAnItemForEveryTopicNumber) {
   // The shipped file lies in the source tree's resources folder.
-  const QString here = QString::fromUtf8(__FILE__);
-  const QString path =
-      here.left(here.lastIndexOf(QLatin1String("/tests/"))) + "/resources/MathematicsIndex.txt";
+  const QString path = QStringLiteral(ZV_SOURCE_DIR "/resources/MathematicsIndex.txt");
   const std::vector<QString> shipped = zv::ReadIndexFile(path, 300);
   ASSERT_EQ(shipped.size(), 253u);
   for (const QString& item : shipped) EXPECT_FALSE(item.isEmpty());

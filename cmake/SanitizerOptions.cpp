@@ -1,0 +1,17 @@
+// Runtime settings of the address sanitizer, built into every program of the sanitized build
+// (the tests, the tools they run, and the program the second-copy test starts). A setting
+// given in ASAN_OPTIONS still overrides these.
+//
+// intercept_tls_get_addr=0: the sanitizer runtime that GCC 12 ships takes a thread-local block
+// of a library loaded at run time for a block with glibc's pre-2.25 header whenever the block
+// starts 16 bytes into a page, and reads the two words before it as the block's start and size.
+// glibc 2.25 and later have no such header and allocate those blocks with malloc, so a small
+// block that happens to start there is read as a range that is not memory: the leak check at
+// exit then crashes ("Tracer caught signal 11") after every test has passed. Whether a run meets
+// it depends on how many small blocks were allocated before, which the locale alone changes.
+// With the interception off, the checker no longer takes those blocks as roots; they are heap
+// blocks reached through the thread's block vector, which it scans with the static thread-local
+// area, so leaks are still found and reported.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
