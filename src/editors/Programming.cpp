@@ -51,14 +51,19 @@ QLabel* titlePanel(const QString& caption, QWidget* parent) {
 bool sameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 // Answers a program's InputBox and MsgBox through the platform's dialogs, and its Date, Time,
-// Now and Timer from the platform's clock. Closing a message box stops the program, and while
-// it runs the window's events are processed, so that STOP takes the learner's click.
+// Now and Timer from the platform's clock. The input box's Stop and closing a message box stop
+// the program, and while it runs the window's events are processed, so that STOP takes the
+// learner's click.
 class WorkbenchHost : public script::ScriptHost {
  public:
   explicit WorkbenchHost(script::ScriptControl& engine) : engine_(engine) {}
   std::string inputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override {
-    return EngineText(InputDialog(ScriptText(prompt), ScriptText(title), ScriptText(defaultText)));
+    // The box is modal: its own Stop is the one way out of a program that asks again and again.
+    const InputDialogAnswer answer =
+        InputDialogOrStop(ScriptText(prompt), ScriptText(title), ScriptText(defaultText));
+    if (answer.stop) engine_.requestStop();  // the run ends as the box closes
+    return EngineText(answer.text);
   }
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
     const int answer = MsgBoxOrClose(ScriptText(prompt), buttons, ScriptText(title));
@@ -216,10 +221,10 @@ void Programming::Form_Activate() {
 }
 
 void Programming::Form_QueryUnload(bool& cancel) {
-  // A running program is stopped first; the window is then closed as usual, its question
+  // A running program is stopped first; the close is then asked again as usual, its question
   // about the program included.
   if (running_) {
-    closeAfterRun_ = true;
+    putOffClose();
     engine_->requestStop();
     cancel = true;
     return;
@@ -255,7 +260,7 @@ void Programming::RunButton_Click() {
     engine_->run("Main");
   } catch (const script::ScriptException&) {
     if (engine_->error().number == script::err::Stopped)
-      RunProg->appendLine(QStringLiteral("Program stopped."));
+      showStopped();
     else
       reportRunError();
   } catch (const std::exception& e) {
@@ -263,10 +268,7 @@ void Programming::RunButton_Click() {
     MsgBox(QStringLiteral("ERROR # 0") + CrLf + QString::fromLocal8Bit(e.what()), MbOkOnly);
   }
   showRunning(false);
-  if (closeAfterRun_) {
-    closeAfterRun_ = false;
-    QTimer::singleShot(0, this, [this] { requestClose(); });
-  }
+  if (closePutOff()) QTimer::singleShot(0, this, [this] { askPutOffCloseAgain(); });
 }
 
 void Programming::StopButton_Click() {
@@ -278,6 +280,15 @@ void Programming::showRunning(bool running) {
   StopButton->setEnabled(running);
   for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, Combo1})
     command->setEnabled(!running);
+}
+
+void Programming::showStopped() {
+  // On a line of its own below what the program showed, or the pane's first line.
+  const QString stopped = QStringLiteral("Program stopped.");
+  if (RunProg->document()->isEmpty())
+    RunProg->setText(stopped);
+  else
+    RunProg->appendLine(stopped);
 }
 
 void Programming::reportRunError() {

@@ -94,6 +94,7 @@ class Programming : public PageWindow {
   void InsertAtCursor(const QString& text);
   void OpenLineKeyboard();
   void reportRunError();
+  void showStopped();
   // While a program runs only Stop and the panes take the learner's input.
   void showRunning(bool running);
 
@@ -101,7 +102,6 @@ class Programming : public PageWindow {
   std::unique_ptr<script::ScriptHost> host_;
   std::unique_ptr<ProgramClass> OutputObject;
   bool running_ = false;
-  bool closeAfterRun_ = false;  // the window was asked to close while a program ran
 };
 
 }  // namespace zv

@@ -1,12 +1,18 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "platform/ChartPrintModule.h"
 
@@ -132,6 +138,34 @@ int askMessageBox(const QString& text, int style, const QString& title, bool rep
   return answer == MbResultClosed && !reportClose ? closingAnswer(style) : answer;
 }
 
+// An input dialog whose third button, Stop, ends what asked (done with StopCode); OK gives the
+// text, and Cancel, Escape or closing the box give "".
+InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call) {
+  constexpr int StopCode = 2;
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(call.title);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* prompt = new QLabel(call.prompt, &dialog);
+  auto* edit = new QLineEdit(call.defaultText, &dialog);
+  prompt->setBuddy(edit);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in the box is OK, never Stop
+  QPushButton* stop = buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::DestructiveRole);
+  stop->setObjectName(QStringLiteral("Stop"));
+  stop->setToolTip(QStringLiteral("Stops the running program."));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(stop, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(StopCode); });
+  layout->addWidget(prompt);
+  layout->addWidget(edit);
+  layout->addWidget(buttons);
+  edit->selectAll();
+  edit->setFocus();
+  const int result = dialog.exec();
+  if (result == StopCode) return InputDialogAnswer::Stop();
+  return result == QDialog::Accepted ? edit->text() : QString();
+}
+
 QString askForFile(const FileDialogCall& call, QWidget* parent) {
   if (fileResponder()) return fileResponder()(call);
   QFileDialog dialog(parent, call.title, QString(), QtFileFilter(call.filter));
@@ -204,11 +238,18 @@ PrintDialogResponder printDialogResponder() { return printResponder(); }
 
 QString InputDialog(const QString& prompt, const QString& title, const QString& defaultText) {
   const InputDialogCall call{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText};
-  if (inputResponder()) return inputResponder()(call);
+  if (inputResponder()) return inputResponder()(call).text;  // a Stop this box does not offer is Cancel
   bool accepted = false;
   const QString text = QInputDialog::getText(QApplication::activeWindow(), call.title, call.prompt,
                                              QLineEdit::Normal, call.defaultText, &accepted);
   return accepted ? text : QString();
+}
+
+InputDialogAnswer InputDialogOrStop(const QString& prompt, const QString& title, const QString& defaultText) {
+  const InputDialogCall call{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText,
+                             true};
+  if (inputResponder()) return inputResponder()(call);
+  return showStoppableInputDialog(call);
 }
 
 void setInputDialogResponder(InputDialogResponder responder) { inputResponder() = std::move(responder); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -105,10 +106,26 @@ struct InputDialogCall {
   QString prompt;
   QString title;
   QString defaultText;
+  bool offersStop = false;  // the box has a Stop button (InputDialogOrStop)
+};
+// What the user answered: the text typed ("" for Cancel, Escape or closing the box), or Stop.
+struct InputDialogAnswer {
+  InputDialogAnswer(QString typed = QString()) : text(std::move(typed)) {}  // NOLINT: a text is typed
+  static InputDialogAnswer Stop() {
+    InputDialogAnswer answer;
+    answer.stop = true;
+    return answer;
+  }
+  QString text;
+  bool stop = false;
 };
 QString InputDialog(const QString& prompt, const QString& title = QString(),
                     const QString& defaultText = QString());
-using InputDialogResponder = std::function<QString(const InputDialogCall&)>;
+// The same box with a Stop button beside OK and Cancel, for a running program that the user
+// may end from the box.
+InputDialogAnswer InputDialogOrStop(const QString& prompt, const QString& title = QString(),
+                                    const QString& defaultText = QString());
+using InputDialogResponder = std::function<InputDialogAnswer(const InputDialogCall&)>;
 void setInputDialogResponder(InputDialogResponder responder);  // empty: the real dialog again
 InputDialogResponder inputDialogResponder();
 

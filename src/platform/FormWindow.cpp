@@ -135,10 +135,17 @@ void FormWindow::bringToFront() {
 
 void FormWindow::sendToBack() { frame()->lower(); }
 
-void FormWindow::requestClose() {
+bool FormWindow::requestClose() {
   bool cancel = false;
   Form_QueryUnload(cancel);
   if (!cancel) WindowRegistry::instance().unload(this);
+  return !cancel;
+}
+
+void FormWindow::askPutOffCloseAgain() {
+  if (!closePutOff_) return;
+  closePutOff_ = false;
+  emit putOffCloseAnswered(requestClose());
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

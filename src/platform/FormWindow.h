@@ -78,8 +78,11 @@ class FormWindow : public QWidget {
   const QWidget* frame() const;
   QMdiSubWindow* subWindow() const { return subWindow_; }
 
-  // Asks this window to close as the user's close button does (query, then unload).
-  void requestClose();
+  // Asks this window to close as the user's close button does (query, then unload); true when
+  // the window unloaded.
+  bool requestClose();
+  // True while a close this window was asked for waits until its work has ended (putOffClose).
+  bool closePutOff() const { return closePutOff_; }
 
   // Moves a window that reaches past the right or bottom edge of the main window's area up and
   // left until it fits, never past the area's top-left corner (a window larger than the area
@@ -90,7 +93,18 @@ class FormWindow : public QWidget {
   // window the keyboard moves on to.
   void activatePrevious();
 
+ signals:
+  // The close that was put off has been asked again (askPutOffCloseAgain): whether the window
+  // unloaded, or stays because the learner kept it.
+  void putOffCloseAnswered(bool unloaded);
+
  protected:
+  // From Form_QueryUnload, which also sets cancel: a window that must end its work before it
+  // can answer a close (a running program stops first) puts the close off, and asks it again
+  // with askPutOffCloseAgain once the work has ended.
+  void putOffClose() { closePutOff_ = true; }
+  void askPutOffCloseAgain();
+
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -105,6 +119,7 @@ class FormWindow : public QWidget {
   bool sizingByCode_ = false;
   bool fixedSize_ = false;
   bool unloading_ = false;
+  bool closePutOff_ = false;
 };
 
 }  // namespace zv

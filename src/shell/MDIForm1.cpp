@@ -351,9 +351,25 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   MDIForm_QueryUnload();
-  // Then every child window gets its own close request; the close is never refused.
-  for (FormWindow* window : WindowRegistry::instance().loaded()) {
-    if (WindowRegistry::instance().isLoaded(window)) window->requestClose();
+  // Then every child window is asked before any is unloaded. One that refuses (a changed
+  // program whose question is cancelled) keeps the main window open; one that puts the close
+  // off (a running program stops first, then asks about the program) has the main window's
+  // close asked again once it has closed.
+  WindowRegistry& registry = WindowRegistry::instance();
+  for (FormWindow* window : registry.loaded()) {
+    bool cancel = false;
+    if (registry.isLoaded(window)) window->Form_QueryUnload(cancel);
+    if (!cancel) continue;
+    if (window->closePutOff()) {
+      connect(
+          window, &FormWindow::putOffCloseAnswered, this,
+          [this](bool unloaded) {
+            if (unloaded) close();
+          },
+          Qt::SingleShotConnection);
+    }
+    event->ignore();
+    return;
   }
   MDIForm_Unload();
   event->accept();

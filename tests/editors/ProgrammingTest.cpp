@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "editors/InputTextForm.h"
 #include "editors/ProgramFile.h"
@@ -162,7 +163,7 @@ TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClose
   EXPECT_TRUE(click("RunButton"));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "again");
-  EXPECT_EQ(w.RunProg->text(), "\r\nProgram stopped.");
+  EXPECT_EQ(w.RunProg->text(), "Program stopped.");  // no empty line before it
   EXPECT_EQ(w.Program->text(), program);
   EXPECT_TRUE(w.RunButton->isEnabled());
   // The window closes as usual: the learner keeps the program by saving it.
@@ -173,6 +174,39 @@ TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClose
   EXPECT_EQ(boxes[1].text, "Do you want to save your existing program?");
   EXPECT_EQ(fileBytes(path("kept.tvn")), zv::ProgramFileBytes(program));
 }
+
+struct InputStopCase {
+  const char* name;
+  std::vector<zv::InputDialogAnswer> answers;  // to the program's boxes, the last one Stop
+  QString runPane;
+};
+
+class InputBoxStop : public ProgrammingTest, public ::testing::WithParamInterface<InputStopCase> {};
+
+TEST_P(InputBoxStop, EndsAProgramThatAsksForeverAtTheBoxWhereStopIsChosen) {
+  const InputStopCase& c = GetParam();
+  const QString program = "START\r\nDo: x = InputBox(\"n\"): Show \"[\" & x & \"]\": Loop\r\nFINISH";
+  Programming& w = withProgram(program);
+  for (const zv::InputDialogAnswer& answer : c.answers) answerInput(answer);
+  EXPECT_TRUE(click("RunButton"));
+  // No box after Stop (an unanswered one fails the test), and every box offers Stop.
+  EXPECT_EQ(inputCalls.size(), c.answers.size());
+  for (const zv::InputDialogCall& call : inputCalls) EXPECT_TRUE(call.offersStop);
+  EXPECT_EQ(w.RunProg->text(), c.runPane);
+  EXPECT_EQ(w.Program->text(), program);
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_TRUE(w.RunButton->isEnabled());
+  EXPECT_FALSE(w.StopButton->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workbench, InputBoxStop,
+    ::testing::Values(InputStopCase{"AtTheFirstBox", {zv::InputDialogAnswer::Stop()}, "Program stopped."},
+                      // Cancel (as Escape and closing the box) gives the program "".
+                      InputStopCase{"AfterCancelAndAnAnswer",
+                                    {QString(), QStringLiteral("7"), zv::InputDialogAnswer::Stop()},
+                                    "\r\n[]\r\n[7]\r\nProgram stopped."}),
+    zv::test::CaseName());
 
 TEST_F(ProgrammingTest, StopEndsARunningProgramAndRunWorksAgain) {
   Programming& w = withProgram("START\r\nPRINT 1\r\nDO\r\nLOOP\r\nFINISH");
@@ -201,7 +235,7 @@ TEST_F(ProgrammingTest, ClosingTheWindowWhileAProgramRunsStopsItAndThenAsksAbout
   messageBoxes().queueAnswer(zv::MbResultCancel);  // to the save question: the window stays
   QTimer::singleShot(100, &w, [&] { w.requestClose(); });
   EXPECT_TRUE(click("RunButton"));
-  EXPECT_EQ(w.RunProg->text(), "\r\nProgram stopped.");
+  EXPECT_EQ(w.RunProg->text(), "Program stopped.");  // no empty line before it
   EXPECT_TRUE(messageBoxes().calls().empty());
   QCoreApplication::processEvents();  // the close goes on once the run has ended
   ASSERT_EQ(messageBoxes().calls().size(), 1u);

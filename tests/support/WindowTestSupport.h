@@ -130,20 +130,22 @@ class WindowTest : public World {
     if (!messageBoxes_) messageBoxes_.emplace();
     return *messageBoxes_;
   }
-  // The next input dialog gets `text` (Cancel: ""); unanswered ones fail the test.
-  void answerInput(const QString& text) {
-    inputAnswers_.push_back(text);
+  // The next input dialog gets `answer`: a text (Cancel: "") or InputDialogAnswer::Stop();
+  // unanswered ones fail the test.
+  void answerInput(const InputDialogAnswer& answer) {
+    inputAnswers_.push_back(answer);
     setInputDialogResponder([this](const InputDialogCall& call) {
       inputCalls.push_back(call);
       if (inputAnswers_.empty()) {
         ADD_FAILURE() << "unexpected input dialog: " << call.prompt.toStdString();
-        return QString();
+        return InputDialogAnswer();
       }
-      const QString answer = inputAnswers_.front();
+      const InputDialogAnswer next = inputAnswers_.front();
       inputAnswers_.pop_front();
-      return answer;
+      return next;
     });
   }
+  void answerInput(const QString& text) { answerInput(InputDialogAnswer(text)); }
   // The next file dialog gets `path` ("" cancels); unanswered ones fail the test.
   void answerFile(const QString& path) {
     fileAnswers_.push_back(path);
@@ -171,7 +173,7 @@ class WindowTest : public World {
   // The responders the test run installed, put back after each test.
   InputDialogResponder previousInput_ = inputDialogResponder();
   FileDialogResponder previousFile_ = fileDialogResponder();
-  std::deque<QString> inputAnswers_;
+  std::deque<InputDialogAnswer> inputAnswers_;
   std::deque<QString> fileAnswers_;
 };
 
