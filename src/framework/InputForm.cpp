@@ -293,7 +293,8 @@ void InputForm::Form_Unload() {
   HelperWindow::Form_Unload();
 }
 
-void InputForm::Open(const QString& typeKey, const QString& frameCaption) {
+void InputForm::Open(const QString& typeKey, const QString& frameCaption, bool wholeNumbers) {
+  wholeNumbers_ = wholeNumbers;
   Input_Value_Box->setTitle(frameCaption);
   OutputValue->clear();
   Heading->setCaption(typeKey);
@@ -353,11 +354,15 @@ void InputForm::focusInput() { InputValue->setFocus(Qt::OtherFocusReason); }
 
 void InputForm::setInputText(const QString& text) { InputValue->setText(text); }
 
+bool InputForm::formatEntry(const QString& typed, double entry, QString& shown) const {
+  return EntryUnitText(keyRow(), typed, wholeNumbers_ ? std::nearbyint(entry) : entry, shown);
+}
+
 void InputForm::refreshShownValue() {
   const QString typed = InputValue->text();
   EntryValue = ReadInputValue(typed);
   QString shown;
-  if (EntryUnitText(keyRow(), typed, EntryValue, shown)) FormattedValue = shown;
+  if (formatEntry(typed, EntryValue, shown)) FormattedValue = shown;
   BaseValue = EntryValue;
   OutputValue->setText(FormattedValue);
 }
@@ -418,7 +423,7 @@ void InputForm::MultOption_Click(int16_t index) {
   EntryValue = heldFinite((row.scalesEntry && index > 1 ? EntryValue : BaseValue) * factor);
   const QString text = PlainText(EntryValue);
   QString shown;
-  if (EntryUnitText(row, text, EntryValue, shown)) FormattedValue = shown;
+  if (formatEntry(text, EntryValue, shown)) FormattedValue = shown;
   setInputText(text);
   OutputValue->setText(FormattedValue);
 }
@@ -443,7 +448,7 @@ void InputForm::AcceptInput() {
     QString shown;
     const bool formatted = row.unit == UnitRule::Scientific
                                ? Step([&] { ScientificText(HeldSingle(value), shown); })
-                               : EntryUnitText(row, typed, value, shown);
+                               : formatEntry(typed, value, shown);
     if (formatted) FormattedValue = shown;
     const QString reason = zeroCorrection(typeKey);
     if (!reason.isEmpty() && value == 0.0) {
@@ -509,20 +514,33 @@ void InputForm::changeEvent(QEvent* event) {
 
 // --- Wiring: how the topic windows reach this window ---
 
+namespace {
+
+void openInputWindow(const QString& key, const QString& frameCaption, bool wholeNumbers) {
+  InputForm& form = Form<InputForm>();
+  form.showWindow();
+  form.Open(key, frameCaption, wholeNumbers);
+  form.bringToFront();
+}
+
+}  // namespace
+
 void OpenInputWindow(const QString& key, int16_t index) {
   QString frameCaption;
+  bool wholeNumbers = false;
   Step([&] {
     auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
     if (topic) frameCaption = topic->SelectButton(index).text();
   });
-  OpenInputWindow(key, frameCaption);
+  Step([&] {
+    auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
+    wholeNumbers = topic != nullptr && topic->takesWholeNumbers(index);
+  });
+  openInputWindow(key, frameCaption, wholeNumbers);
 }
 
 void OpenInputWindow(const QString& key, const QString& frameCaption) {
-  InputForm& form = Form<InputForm>();
-  form.showWindow();
-  form.Open(key, frameCaption);
-  form.bringToFront();
+  openInputWindow(key, frameCaption, false);
 }
 
 void InstallInputWindow() {

@@ -75,7 +75,9 @@ class InputForm : public HelperWindow {
   double BaseValue = 0.0;
 
   // Sets the window up for an entry: frame caption, empty boxes, the key, keypad and focus.
-  void Open(const QString& key, const QString& frameCaption);
+  // wholeNumbers: the value goes into a whole-number variable, so the formatted value shows the
+  // typed value rounded as it will be stored (a half to even: 9.5 shows as 10).
+  void Open(const QString& key, const QString& frameCaption, bool wholeNumbers = false);
 
   // Handlers.
   void Form_Load() override;
@@ -111,8 +113,11 @@ class InputForm : public HelperWindow {
   void focusInput();
   void endEntry();
   void setInputText(const QString& text);
+  // The formatted value's text of an entry, as the value will be stored.
+  bool formatEntry(const QString& typed, double entry, QString& shown) const;
 
   std::array<QPushButton*, 3> multOption_{};
+  bool wholeNumbers_ = false;
   bool wasActive_ = false;
   bool busy_ = false;     // inside AcceptInput: its message boxes do not abandon the entry
   bool closing_ = false;  // unloading: deactivation no longer counts

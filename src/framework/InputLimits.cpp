@@ -22,6 +22,7 @@ const QString kLimitTitle = QStringLiteral("Input range limited.");
 QString messagePrefix(int16_t mode, double shown) {
   switch (mode) {
     case 0:
+    case 3:
       // A negative value, held at -limit, has to lie below it.
       if (shown < 0) return QStringLiteral("Your input value is out of range and must be less than ");
       return QStringLiteral("Your input value is out of range and must be greater than ");
@@ -35,7 +36,7 @@ QString messagePrefix(int16_t mode, double shown) {
 // Tests the value against the limit by the mode and, when it lies outside, moves it to the
 // bound. Returns whether it lay outside.
 bool clampByMode(double& v, double limit, int16_t mode) {
-  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 4 || mode == 5;
+  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 5;
   if (!known) return false;
   if (std::isnan(v)) {
     v = limit;
@@ -61,6 +62,10 @@ bool clampByMode(double& v, double limit, int16_t mode) {
     case 2:
       if (size >= std::fabs(limit)) return false;
       if (v < limit) v = limit;
+      return true;
+    case 3:
+      if (v >= limit) return false;
+      v = limit;
       return true;
     case 5:
       if (v <= limit) return false;

@@ -10,6 +10,7 @@ namespace zv {
 constexpr int16_t LimitAtMost = -1;          // |value| <= limit; also 1
 constexpr int16_t LimitAtLeast = 0;          // |value| >= limit, keeping the sign
 constexpr int16_t LimitAtLeastPositive = 2;  // |value| >= limit, else the limit itself
+constexpr int16_t LimitNotBelow = 3;         // value >= limit, else the limit itself (a negative too)
 constexpr int16_t LimitSilentNegative = 4;   // value >= limit, no message
 constexpr int16_t LimitSilentAtMost = 5;     // value <= limit, no message
 

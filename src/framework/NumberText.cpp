@@ -1,7 +1,6 @@
 #include "framework/NumberText.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
@@ -26,16 +25,18 @@ QString notShownAsZero(double value, const QString& text) {
 
 QString inBrackets(const QString& text) { return QStringLiteral("(-") + text + QLatin1Char(')'); }
 
+// Past fifteen whole digits, as the double's 15 significant digits state the magnitude: a
+// fixed-decimal text would only pad those digits with zeros (1E+20 as 21 digits, a single's
+// 3.402823E+38 as 39), so such a value is written at the 7 digits of a single, in exponent form.
+bool pastFifteenDigits(double magnitude) { return Val(PlainText(magnitude)) >= 1e15; }
+
 }  // namespace
 
 QString ValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const bool negative = value < 0.0;  // a negative zero is not negative
   const double v = std::fabs(value);
-  // A value held at the single range is written as the single it is, as its input label and the
-  // range message write it (3.402823E+38), not as the 39 digits of its two-decimal text.
-  if (v >= static_cast<double>(std::numeric_limits<float>::max()))
-    return negative ? inBrackets(SingleText(v)) : SingleText(v);
+  if (pastFifteenDigits(v)) return negative ? inBrackets(SingleText(v)) : SingleText(v);
 
   QString t = FormatPattern(v, QStringLiteral("0.00"));
   if (t.endsWith(QLatin1String(".00"))) t.chop(3);
@@ -61,7 +62,7 @@ QString NumberText(double value, int16_t twoDecimals) {
   if (!std::isfinite(value)) return NonFiniteText;
   const bool negative = value < 0.0;
   const double v = std::fabs(value);
-  const QString t = isWhole(v) || twoDecimals != 0
+  const QString t = isWhole(v) || twoDecimals != 0 || pastFifteenDigits(v)
                         ? ValueText(v)
                         : notShownAsZero(v, FormatPattern(v, QStringLiteral("0.0#######")));
   return negative ? inBrackets(t) : t;
@@ -111,7 +112,7 @@ void JNotationText(double value, QString& text, int16_t withJ) {
 
 QString MoneyText(double amount) {
   if (!std::isfinite(amount)) return NonFiniteText;
-  if (amount == 0.0) return QString();
+  if (pastFifteenDigits(std::fabs(amount))) return PoundSign() + SingleText(amount);
   return PoundSign() + FormatPattern(amount, QStringLiteral("#0.00"));
 }
 

@@ -23,7 +23,9 @@ inline const QString NonFiniteText = QStringLiteral("Error");
 // decimals; a whole number without decimals ("2", "100"); below about 0.095 at most three
 // decimals, a half to even ("0.094", "0.062", "0.002" for 0.0015); where those leave nothing
 // (below 0.0005, and 0.0005 itself) the value's text at 7 significant digits ("0.0005",
-// "1E-09"); a negative value as "(-x)".
+// "1E-09"); a value past fifteen whole digits at 7 significant digits in exponent form ("1E+15",
+// "3.402823E+38"), since more digits than the double's fifteen would only be padding; a negative
+// value as "(-x)".
 QString ValueText(double value);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
@@ -38,7 +40,8 @@ QString DirectedText(double value);
 
 // A value that may carry more decimals: a whole value, or any value when twoDecimals is
 // non-zero, by ValueText; otherwise one to eight decimals ("2.5", "0.125"), and a value too
-// small for eight in exponent form ("1E-09"). A negative value as "(-x)".
+// small for eight in exponent form ("1E-09"), one past fifteen whole digits as ValueText writes it
+// ("3.402823E+38"). A negative value as "(-x)".
 void NumberText(double value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(double value, int16_t twoDecimals);
@@ -70,7 +73,8 @@ QString AngleText(double degrees);
 void JNotationText(double value, QString& text, int16_t withJ);
 QString JNotationText(double value, int16_t withJ);
 
-// A sum of money in pounds: "£12.50", "£-5.00"; exactly 0 gives the empty text.
+// A sum of money in pounds: "£12.50", "£-5.00", "£0.00"; past fifteen whole digits the pound sign
+// and the 7-digit exponent form ("£3E+37").
 void MoneyText(double amount, QString& text);
 QString MoneyText(double amount);
 

@@ -27,6 +27,11 @@ class InputField {
   InputField(T W::*member) : member_(static_cast<T TopicWindow::*>(member)) {}
 
   bool holdsText() const { return std::holds_alternative<QString TopicWindow::*>(member_); }
+  // A 16- or 32-bit integer member, which takes a typed value rounded (a half to even).
+  bool holdsWholeNumbers() const {
+    return std::holds_alternative<int16_t TopicWindow::*>(member_) ||
+           std::holds_alternative<int32_t TopicWindow::*>(member_);
+  }
   // The value as a number (a text: its leading number).
   double read(const TopicWindow& window) const;
   // The text of a text member; empty for a number.
@@ -109,13 +114,13 @@ inline InputLimit AtLeast(double bound) { return {false, false, {{bound, std::nu
 inline InputLimit SilentAtMost(double bound) {
   return {false, false, {{bound, std::nullopt, LimitSilentAtMost}}};
 }
-// Within lo to hi: at most hi, then at least lo by `lowMode` (LimitAtLeast, LimitAtLeastPositive
-// or LimitSilentNegative). LimitSilentNegative goes first, so that every negative value becomes lo
-// without a message (at most hi first would tell of -hi for one below -hi, then store lo). With
-// 0 <= lo <= hi at most one of the two moves a value.
+// Within lo to hi: at most hi, then at least lo by `lowMode` (LimitAtLeast, LimitAtLeastPositive,
+// LimitNotBelow or LimitSilentNegative). LimitNotBelow and LimitSilentNegative go first, so that
+// every negative value becomes lo with one message or none (at most hi first would tell of -hi for
+// one below -hi, then store lo). With 0 <= lo <= hi at most one of the two moves a value.
 inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) {
   const InputClamp high = {hi, std::nullopt, LimitAtMost}, low = {lo, std::nullopt, lowMode};
-  if (lowMode == LimitSilentNegative) return {false, false, {low, high}};
+  if (lowMode == LimitSilentNegative || lowMode == LimitNotBelow) return {false, false, {low, high}};
   return {false, false, {high, low}};
 }
 // A bound read from another value of the window when the value is typed: at least

@@ -337,6 +337,11 @@ void TopicWindow::SetUpSubTopic(int32_t subTopic) {
   if (Panel3D1->isHidden() != noPanel) Panel3D1->setHidden(noPanel);
 }
 
+bool TopicWindow::takesWholeNumbers(int16_t index) const {
+  const InputRow* input = SubTopics().input(currentSubTopic(), index);
+  return input != nullptr && input->value.holdsWholeNumbers();
+}
+
 QString TopicWindow::InputTypeFor(int32_t subTopic, int16_t index) const {
   const InputRow* input = SubTopics().input(subTopic, index);
   return input ? input->key : QString();

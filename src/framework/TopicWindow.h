@@ -74,6 +74,9 @@ class TopicWindow : public FormWindow {
 
   // SubTopic(TopicSlot); fails (error 9) for a slot outside 0 to 137.
   int32_t currentSubTopic() const;
+  // Whether input pair index of the current sub-topic stores whole numbers (an integer member
+  // of the table), so that the input window shows a typed 9.5 as the 10 it becomes.
+  bool takesWholeNumbers(int16_t index) const;
 
  protected:
   // --- What a concrete window supplies ---

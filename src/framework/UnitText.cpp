@@ -81,13 +81,7 @@ void writeScaled(const ScaledUnit& u, double value, QString& text) {
                        : u.baseFactor != 1.0 ? scaled(m, Scale::Times, u.baseFactor)
                                              : m;
   const QString* unit = chosen ? &chosen->unit : &u.baseUnit;
-  // Past 15 digits a two-decimal text only pads the double's digits with zeros: such a
-  // measure is written as the single it comes from, as its input label writes it.
-  const double size = std::fabs(shown);
-  QString number = ValueText(shown);
-  if (size >= 1e15 && !number.contains(QLatin1Char('E')))
-    number = shown < 0 ? QStringLiteral("(-") + SingleText(size) + QLatin1Char(')') : SingleText(size);
-  text = prefix + number + *unit;
+  text = prefix + ValueText(shown) + *unit;
 }
 
 // The common metric bands below the base unit: milli below 1, micro below 0.001.

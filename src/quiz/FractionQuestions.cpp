@@ -40,8 +40,13 @@ std::optional<double> ShowDecimalEquivalent(double num, double den) {
     const int64_t r = *remainder / k, dd = *denominator / k;
     // A proper fraction already in lowest terms gets no mixed-number line.
     if (!(static_cast<double>(r) == num && static_cast<double>(dd) == den)) {
-      PrintText(20, 95, QStringLiteral(" = ") + PlainText(*whole), 15, 8, Regular);
-      FractionAt(AfterPen(-5), 95, 8, QString(), 15, false, PlainText(r), PlainText(dd));
+      if (*whole == 0) {
+        // A proper fraction has no whole part to write: it follows the equals sign alone.
+        FractionAt(20, 95, 8, QString(), 15, true, PlainText(r), PlainText(dd));
+      } else {
+        PrintText(20, 95, QStringLiteral(" = ") + PlainText(*whole), 15, 8, Regular);
+        FractionAt(AfterPen(-5), 95, 8, QString(), 15, false, PlainText(r), PlainText(dd));
+      }
     }
   }
   PrintText(10, 125, QStringLiteral("Decimal equivalent = ") + ValueText(*q), 15, 8, Regular);

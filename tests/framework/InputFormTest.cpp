@@ -167,7 +167,12 @@ struct Script {
 };
 
 TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
+  // Past fifteen whole digits the formatted value takes exponent form, as the label will show it.
+  const QString nines40(40, QChar('9')), nines20(20, QChar('9'));
   const Script scripts[] = {
+      {"Decimal No.", {"t" + nines40}, nines40, "3.402823E+38"},
+      {"Positive Integer No.", {"t" + nines20}, nines20, "1E+20"},
+      {"Money.", {"t" + nines20}, nines20, "\u00A31E+20"},
       {"Resistance.", {"k4.7"}, "4.7", "4.70R"},
       {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.70k"},
       {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.70M"},

@@ -67,13 +67,31 @@ TEST(ValueText, BandsHalvesAndSigns) {
   }
 }
 
-// A value held at the single range reads as its input label writes it, not as 39 digits.
-TEST(ValueText, AValueHeldAtTheSingleRangeIsItsSinglesText) {
+// Past fifteen whole digits a number reads in the exponent form of a single, as its input label
+// writes it, not as 39 digits of which all but fifteen are padding; up to fifteen every digit stays.
+TEST(NumberTexts, PastFifteenWholeDigitsInExponentForm) {
   const double held = std::numeric_limits<float>::max();
-  EXPECT_EQ(u8(ValueText(held)), "3.402823E+38");
-  EXPECT_EQ(u8(ValueText(-held)), "(-3.402823E+38)");
-  EXPECT_EQ(u8(ValueText(1e15)), "1000000000000000");  // below it every digit stays
-  EXPECT_EQ(u8(ValueText(3.4e38)), "340000000000000000000000000000000000000");
+  const struct {
+    const char* name;
+    QString text;
+    const char* expected;
+  } cases[] = {
+      {"single range", ValueText(held), "3.402823E+38"},
+      {"single range negative", ValueText(-held), "(-3.402823E+38)"},
+      {"sixteen digits", ValueText(1e15), "1E+15"},
+      {"twenty-one digits", ValueText(1e20), "1E+20"},
+      {"below the single range", ValueText(3.4e38), "3.4E+38"},
+      {"rounds up to sixteen digits", ValueText(999999999999999.6), "1E+15"},
+      {"fifteen digits", ValueText(999999999999999.0), "999999999999999"},
+      {"more decimals", NumberText(held, 0), "3.402823E+38"},
+      {"more decimals negative", NumberText(-1e20, 0), "(-1E+20)"},
+      {"money", MoneyText(3e37), "£3E+37"},
+      {"money of fifteen digits", MoneyText(123456789012345.0), "£123456789012345.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(c.text), u8(QString::fromUtf8(c.expected)));
+  }
 }
 
 TEST(ValueText, DoubleRoundsItsOwnDigits) {
@@ -184,9 +202,10 @@ TEST(AngleText, WholeAnglesKeepTheSignedBlank) {
   }
 }
 
-TEST(MoneyText, PoundsWithTwoDecimalsAndEmptyForZero) {
+// A result of no money at all still reads as money: a line never ends in its "=".
+TEST(MoneyText, PoundsWithTwoDecimalsZeroIncluded) {
   const ValueCase cases[] = {
-      {0, ""},         {-0.0, ""},           {0.5, "£0.50"}, {12.5, "£12.50"},
+      {0, "£0.00"},    {-0.0, "£0.00"},      {0.5, "£0.50"}, {12.5, "£12.50"},
       {0.75, "£0.75"}, {1234.5, "£1234.50"}, {-5, "£-5.00"},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/Runtime.h"
 #include "quiz/QuizPage.h"
 #include "quiz/QuizTestSupport.h"
+#include "topics/TextBoxes.h"
 
 namespace {
 
@@ -90,6 +91,18 @@ TEST_F(LaterGeneratorsTest, TheFractionRuleStandsBelowThePageAsItsCoordinatesSay
   EXPECT_TRUE(rule.bold);
   EXPECT_EQ(rule.colour, zv::ColourFromNumber(10));
   EXPECT_FALSE(calcTexts().contains("= 0"));  // 15/32 gets no mixed-number line
+}
+
+// A product below one reduces to a proper fraction, which has no whole part to write: "= 3/4",
+// never "= 0 3/4".
+TEST_F(LaterGeneratorsTest, AProperFractionFollowsTheEqualsSignWithoutAWholePart) {
+  build(15, {4, 4, 6, 8});
+  EXPECT_FALSE(calcTexts().contains("= 0"));
+  const zv::DrawCall* equals = zv::test::FindText(calc, "=", 2);  // the product's two come first
+  ASSERT_NE(equals, nullptr);
+  const zv::DrawCall numerator = zv::test::TextCall(calc, "3");
+  EXPECT_NEAR(numerator.y, equals->y, 20);
+  EXPECT_GT(numerator.x, zv::test::TextBox(*equals).right());
 }
 
 TEST_F(LaterGeneratorsTest, TheSectorIsADiscWithARedPieAndTheFillIsResetAfterwards) {

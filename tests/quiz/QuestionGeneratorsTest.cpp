@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                       15,
                       {4, 4, 6, 8},
                       {},
-                      {"24", "32", "= 0", "3", "4", "Decimal equivalent = 0.75"},
+                      {"24", "32", "=", "3", "4", "Decimal equivalent = 0.75"},
                       " .75",
                       "Select 'Decimal No.'",
                       ""},

@@ -1,5 +1,6 @@
 #include "topics/algebra/Simplifying.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/DrawMacro.h"
@@ -21,6 +22,10 @@ namespace {
 std::optional<QString> ResultLine(double result) {
   return ValueLine(QStringLiteral(" = "), Derive([&] { return result; }));
 }
+
+// Where the next value of the heading stands: at its place, or past the value before it where
+// that one's text reaches further (a value written in exponent form).
+int16_t nextHeadingX(int16_t place) { return std::max<int16_t>(place, PenXAfter(20)); }
 
 }  // namespace
 
@@ -89,7 +94,7 @@ void Simplifying::drawBracketsPage(const BracketsPage& page) {
   DrawDivider(50, page.dividerColour);
   DrawDivider(230, page.dividerColour);
   PrintText(150, 15, filled(QStringLiteral("a = {a}")), page.headingColour, 10, Bold);
-  PrintText(250, 15, filled(QStringLiteral("%1 = {%1}").arg(QLatin1Char(page.secondLetter))),
+  PrintText(nextHeadingX(250), 15, filled(QStringLiteral("%1 = {%1}").arg(QLatin1Char(page.secondLetter))),
             page.headingColour, 10, Bold);
   PrintText(20, 70, filled(QLatin1String(page.expression)), 4, 8, Bold);
   PrintText(20, 100, filled(QLatin1String(page.steps[0])), 1, 8, Bold);
@@ -187,8 +192,10 @@ void Simplifying::drawFactorisingPage(const FactorisingPage& page) {
   DrawDivider(50, page.dividerColour);
   DrawDivider(230, page.dividerColour);
   PrintText(150, page.headingY, filled(QStringLiteral("a = {a}")), page.headingColour, 10, Bold);
-  PrintText(250, page.headingY, filled(QStringLiteral("b = {b}")), page.headingColour, 10, Bold);
-  if (page.showC) PrintText(350, 15, filled(QStringLiteral("c = {c}")), page.headingColour, 10, Bold);
+  PrintText(nextHeadingX(250), page.headingY, filled(QStringLiteral("b = {b}")), page.headingColour, 10,
+            Bold);
+  if (page.showC)
+    PrintText(nextHeadingX(350), 15, filled(QStringLiteral("c = {c}")), page.headingColour, 10, Bold);
   PrintText(150, 70, filled(QLatin1String(page.expression)), page.expressionColour, 10, Bold);
   if (working)
     PrintText(page.workingX, 70, filled(QLatin1String(page.working[0])), page.workingColour, 8, Regular);

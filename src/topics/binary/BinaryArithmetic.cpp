@@ -155,14 +155,15 @@ const SubTopicTable& BinaryArithmetic::SubTopics() const {
       {},
       {{"Decimal No.", &B::SignedDecimal, -56.125, decimal, LabelForm::Value, AtMost(SevenDigits)}},
       origin};
-  // The operands are whole numbers from 1 upward.
+  // The operands are whole numbers from 1 upward: a value below 1, a negative one too, is held at 1
+  // and the learner told.
   const auto operands = [&](double limit) {
-    return SubTopicRow{
-        tools,
-        {},
-        {{"Integer No. A", &B::FirstNumber, 251, positive, LabelForm::Value, Magnitude(Between(1, limit))},
-         {"Integer No. B", &B::SecondNumber, 37, positive, LabelForm::Value, Magnitude(Between(1, limit))}},
-        origin};
+    const InputLimit range = Between(1, limit, LimitNotBelow);
+    return SubTopicRow{tools,
+                       {},
+                       {{"Integer No. A", &B::FirstNumber, 251, positive, LabelForm::Value, range},
+                        {"Integer No. B", &B::SecondNumber, 37, positive, LabelForm::Value, range}},
+                       origin};
   };
   static const SubTopicTable table = {{
       signedDecimal,

@@ -801,7 +801,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, EquationAndIndexPages) {
            (power(Q::whole(8), whole(v[2])) / power(Q::whole(6), whole(v[3])));
   };
   // The bases stand at 3, 5, 8 and 6; the four indices are typed. The answer follows the four
-  // lines "= n" of the bases; past 10^15 it shows the first 15 figures a double holds, then zeros.
+  // lines "= n" of the bases; past fifteen whole digits it is written at seven figures in exponent
+  // form, whose digits tell the unit it is rounded to.
   ExactCase standardForm = ExactCase{
       "StandardFormProducts",
       175,
@@ -812,11 +813,6 @@ TEST_F(ExactStatisticsAlgebraAnswers, EquationAndIndexPages) {
       [=](const V& v) {
         return some(baseThree(v));
       }}.skipping(4);
-  standardForm.unit = [=](const V& v) {
-    const Q value = baseThree(v);
-    return value.d == 1 && Q::tenTo(15) <= value ? std::optional<int>(leadingPower(value) - 14)
-                                                 : std::nullopt;
-  };
   checkExactCases(
       {
           ExactCase{"AdditionEquation",

@@ -2,16 +2,20 @@
 // Calculations command adds for one redraw, and values kept across sub-topics.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Simplifying.h"
 
 namespace {
 
+using zv::CaptionLabel;
 using zv::Simplifying;
 
 constexpr int kCalculations = 4;
@@ -125,6 +129,43 @@ TEST_F(SimplifyingTest, AValueHeldAtTheSingleRangeReadsAsItsLabelWritesIt) {
   EXPECT_EQ(other.InputLabel(0).caption(), "3.402823E+38");
   EXPECT_TRUE(pageTexts(other).contains("a = 3.402823E+38"));
   EXPECT_TRUE(zv::test::NoNumberFaults(other));
+}
+
+// A value past fifteen digits reads in exponent form in its label and on the heading, whole, and
+// each next value of the heading stands clear of it on the page.
+TEST_F(SimplifyingTest, LongValuesReadInExponentFormAndTheHeadingMakesRoom) {
+  const QString nines40(40, QChar('9')), nines20(20, QChar('9'));
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString typed;
+    QString shown;
+    QStringList heading;  // the values after a, in order
+  };
+  const Case cases[] = {
+      {"factorising 1, single range", 3, nines40, "3.402823E+38", {"b = 7"}},
+      {"factorising 1, twenty digits", 3, nines20, "1E+20", {"b = 7"}},
+      {"factorising 3, negative", 5, "-" + nines20, "(-1E+20)", {"b = 7", "c = 3"}},
+      {"brackets 1", 0, nines40, "3.402823E+38", {"c = 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simplifying& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    type(w, 0, c.typed);
+    const CaptionLabel& label = w.InputLabel(0);
+    EXPECT_EQ(label.caption(), c.shown);
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.caption()), label.contentsRect().width());
+    zv::DrawCall before = textCall(w, "a = " + c.shown);
+    for (const QString& next : c.heading) {
+      const zv::DrawCall after = textCall(w, next);
+      EXPECT_TRUE(zv::test::TextsApart(before, after, 10));
+      EXPECT_GT(after.x, before.x);
+      before = after;
+    }
+    EXPECT_LE(zv::test::TextBox(before).right(), w.Picture1->scaleWidth());
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
 }
 
 TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {

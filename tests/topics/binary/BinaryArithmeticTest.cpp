@@ -165,6 +165,9 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
       {"BcdTooLarge", 3, 0, "123456", false, 99999, "has been restricted to"},
       {"ZeroRaisedToOne", 4, 0, "0", false, 1, "must be greater than"},
       {"AdditionToThousand", 4, 1, "1500", false, 1000, "has been restricted to"},
+      // A negative operand, which the keys refuse, is held at 1 and told, not taken as its size.
+      {"AdditionNegativeHeldAtOne", 4, 0, "-5", true, 1, "must be greater than 1"},
+      {"SubtractionFarBelowHeldAtOne", 5, 1, "-300", true, 1, "must be greater than 1"},
       {"SubtractionByteField", 5, 0, "300", false, 255, "has been restricted to"},
       {"ExponentTwelve", 6, 1, "-20", false, -12, "has been restricted to"},
       {"HugeMantissa", 6, 0, "1E30", true, 9999999, "has been restricted to"},
@@ -198,6 +201,7 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
       EXPECT_TRUE(boxes.calls()[0].text.contains(c.message)) << boxes.calls()[0].text.toStdString();
+      EXPECT_EQ(w.InputLabel(c.index).caption(), zv::ValueText(c.expected));  // the value in use
     }
     EXPECT_TRUE(NoNumberFaults(w));
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
@@ -180,6 +182,31 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
     // The label and the heading show the angle drawn, its sign kept.
     EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(c.stored).toStdString());
     EXPECT_TRUE(pageTexts(w).contains("Steps to copy an angle of" + SignedText(c.stored) + kDeg));
+  }
+}
+
+// The angle is whole: while the learner types, the input window's formatted value already shows
+// the angle that will be held, a half rounded to even, not the typed decimals.
+TEST_F(GeometryTest, TheInputWindowShowsTheWholeAngleItWillHold) {
+  const struct {
+    const char* typed;
+    int16_t held;
+  } cases[] = {{"9.5", 10}, {"46.5", 46}, {"47.5", 48}, {"-12.5", -12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Geometry& w = open(6);
+    w.SelectButton(0).click();
+    InputForm* form = WindowRegistry::instance().find<InputForm>();
+    ASSERT_NE(form, nullptr);
+    for (const QChar ch : QString::fromLatin1(c.typed)) {
+      QKeyEvent press(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+      QCoreApplication::sendEvent(form->InputValue, &press);
+    }
+    EXPECT_EQ(form->OutputValue->text().toStdString(), AngleText(c.held).toStdString());
+    form->AcceptInput();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Angle, c.held);
+    EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(c.held).toStdString());
   }
 }
 
