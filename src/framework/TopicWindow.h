@@ -74,6 +74,8 @@ class TopicWindow : public FormWindow {
 
   // SubTopic(TopicSlot); fails (error 9) for a slot outside 0 to 137.
   int32_t currentSubTopic() const;
+  // The sub-topic table the window works from now (its inputs, defaults and limits).
+  const SubTopicTable& subTopicTable() const { return SubTopics(); }
 
  protected:
   // --- What a concrete window supplies ---
