@@ -17,6 +17,8 @@
 //   - Covered: a fill (a filled box, or a closed figure with a fill style) drawn after a text
 //     covers part of the text's ink shrunk by one pixel. A fill drawn before a text is the
 //     ground the text stands on.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QLineF>
 #include <QPainterPath>
@@ -238,6 +240,13 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
     }
   }
   return findings;
+}
+
+// The whole picture breaks none of the rules; else the findings, one a line.
+inline ::testing::AssertionResult Fits(const Picture& picture) {
+  const QStringList findings = FitFindings(picture, QRectF(QPointF(0, 0), QSizeF(picture.pixelSize())));
+  if (findings.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace zv::test
