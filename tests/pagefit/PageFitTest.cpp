@@ -128,7 +128,6 @@ const PendingPage PendingFitPages[] = {
     {123, "Sphere Surface Area: texts under a figure"},
     {129, "Cylinder Volume: texts under a figure"},
     {131, "Pyramid Volume: texts under a figure"},
-    {132, "Cone Volume: texts past the page, under a figure"},
     {133, "Sphere Volume: texts under a figure"},
     {141, "Simplest of Algebra.: texts under a figure"},
     {142, "Balancing an Equation.: texts under a figure"},
