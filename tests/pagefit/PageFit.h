@@ -3,19 +3,21 @@
 //
 // The rules, one finding each:
 //   - A text's ink is the tight box of its glyphs in the font it was drawn with (the real font,
-//     as the picture measured it), at the place it was drawn. A text of blanks has no ink and is
-//     not checked; neither is a text a later fill in the back colour covers whole (erased).
+//     as the picture measured it), at the place it was drawn; against figures, the tight box of
+//     each of its words (runs without blanks), so that a bracket drawn in a text's blanks is
+//     clear. A text of blanks has no ink and is not checked; neither is a text a later fill in
+//     the back colour covers whole (erased).
 //   - Outside: a text's ink reaches past the box that shows the picture (the page, or the part
 //     of the solution picture its frame shows) by more than half a pixel.
 //   - Overprint: the inks of two texts overlap by more than one pixel both across and down.
 //     The same text drawn twice at the same place is one text.
-//   - Under a figure: more than TouchLength pixels of a figure run within a text's ink shrunk by
-//     one pixel each side. The figures are the lines, the edges of boxes, the outlines of
-//     circles, ellipses and arcs, the radii of pies, and the dots of pset. A label that stands
-//     beside its line (touching it at the line's end) or whose corner a line grazes has less of
-//     the line within it and is fine; a line that runs through a text is not.
+//   - Under a figure: more than TouchLength pixels of a figure run within a text's words' inks,
+//     each shrunk by one pixel each side. The figures are the lines, the edges of boxes, the
+//     outlines of circles, ellipses and arcs, the radii of pies, and the dots of pset. A label
+//     that stands beside its line (touching it at the line's end) or whose corner a line grazes
+//     has less of the line within it and is fine; a line that runs through a text is not.
 //   - Covered: a fill (a filled box, or a closed figure with a fill style) drawn after a text
-//     covers part of the text's ink shrunk by one pixel. A fill drawn before a text is the
+//     covers part of a word's ink shrunk by one pixel. A fill drawn before a text is the
 //     ground the text stands on.
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -39,10 +42,11 @@ namespace zv::test {
 // How much of a figure may run within a text's (shrunk) ink: the line that ends at its label.
 constexpr double TouchLength = 3.0;
 
-// The ink of a text on its picture, in pixels; empty for a text of blanks.
-inline QRectF InkBox(const DrawCall& text) {
+// The ink of a text on its picture, in pixels, word by word (a word: a run without blanks); none
+// for a text of blanks.
+inline std::vector<QRectF> WordInks(const DrawCall& text) {
   using Key = std::tuple<QString, double, bool, bool, bool, QString>;
-  static std::map<Key, std::pair<QRectF, double>> measured;  // tight box from the baseline, ascent
+  static std::map<Key, std::vector<QRectF>> measured;  // from the text's top-left corner
   const Key key{text.fontName, text.fontSize, text.bold, text.italic, text.underline, text.text};
   auto at = measured.find(key);
   if (at == measured.end()) {
@@ -52,17 +56,29 @@ inline QRectF InkBox(const DrawCall& text) {
     font.setBold(text.bold);
     font.setItalic(text.italic);
     const QFontMetricsF metrics(font, &resolution);
-    QRectF ink;
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    std::vector<QRectF> words;
     double lineTop = 0;
     for (const QString& line : text.text.split(QLatin1Char('\n'))) {
-      if (!line.trimmed().isEmpty()) ink |= metrics.tightBoundingRect(line).translated(0, lineTop);
+      for (auto m = word.globalMatch(line); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        const double left = metrics.horizontalAdvance(line.left(w.capturedStart()));
+        words.push_back(metrics.tightBoundingRect(w.captured()).translated(left, lineTop + metrics.ascent()));
+      }
       lineTop += metrics.lineSpacing();
     }
-    at = measured.emplace(key, std::make_pair(ink, metrics.ascent())).first;
+    at = measured.emplace(key, words).first;
   }
-  const auto& [ink, ascent] = at->second;
-  if (ink.isNull()) return {};
-  return ink.translated(text.px, text.py + ascent);
+  std::vector<QRectF> inks = at->second;
+  for (QRectF& ink : inks) ink.translate(text.px, text.py);
+  return inks;
+}
+
+// The ink of a text as one box; empty for a text of blanks.
+inline QRectF InkBox(const DrawCall& text) {
+  QRectF box;
+  for (const QRectF& w : WordInks(text)) box |= w;
+  return box;
 }
 
 // How long the part of a segment within a box is.
@@ -223,18 +239,23 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
         findings << name(*ink.call) + QStringLiteral(" and ") + name(*inks[j].call) +
                         QStringLiteral(" overprint at ") + Where(both);
     }
-    const QRectF inner = ink.box.adjusted(1, 1, -1, -1);
-    if (inner.isEmpty()) continue;
+    std::vector<QRectF> inner;
+    for (const QRectF& w : WordInks(*ink.call))
+      if (const QRectF shrunk = w.adjusted(1, 1, -1, -1); !shrunk.isEmpty()) inner.push_back(shrunk);
     for (const Figure& f : figures) {
       double within = 0;
-      for (const QPolygonF& stroke : f.strokes)
-        for (int p = 0; p + 1 < stroke.size(); ++p)
-          within += LengthWithin(QLineF(stroke[p], stroke[p + 1]), inner);
+      bool covered = false;
+      for (const QRectF& w : inner) {
+        for (const QPolygonF& stroke : f.strokes)
+          for (int p = 0; p + 1 < stroke.size(); ++p)
+            within += LengthWithin(QLineF(stroke[p], stroke[p + 1]), w);
+        covered = covered || (f.at > ink.at && !f.fill.isEmpty() && f.fill.intersects(w));
+      }
       if (within > TouchLength)
         findings << name(*ink.call) + QStringLiteral(" at ") + Where(ink.box) +
                         QStringLiteral(" lies under a ") + f.name + QStringLiteral(" (") +
                         QString::number(within, 'f', 0) + QStringLiteral(" px of it)");
-      else if (f.at > ink.at && !f.fill.isEmpty() && f.fill.intersects(inner))
+      else if (covered)
         findings << name(*ink.call) + QStringLiteral(" at ") + Where(ink.box) +
                         QStringLiteral(" is covered by a filled ") + f.name;
     }

@@ -166,8 +166,6 @@ const PendingPage PendingFitQuestionTypes[] = {
     {5, "Parallelogram Area. texts under a figure"},
     {6, "Triangle Area. texts under a figure"},
     {8, "Sphere Surface Area. texts under a figure"},
-    {13, "Compound Interest. texts overprint, under a figure"},
-    {14, "Proportional Parts Quantity Division. texts past the page, under a figure"},
     {15, "Multiplication of Fractions. texts past the page"},
     {26, "Sine Curve. texts under a figure"},
     {28, "Standard Deviation. texts under a figure"},
