@@ -68,8 +68,8 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
   return values;
 }
 
-// Pages whose findings are known and wait for their mend, by contents node: the check draws them
-// and leaves their findings unreported until the page is mended and its row taken out.
+// Pages whose findings are known and wait for their mend, by contents node (the kinds found in
+// the reason): the check passes them by until the page is mended and its row taken out.
 struct PendingPage {
   int node;
   const char* findings;
@@ -80,7 +80,6 @@ const PendingPage PendingFitPages[] = {
     {6, "Division: texts under a figure"},
     {8, "Further Addition: texts under a figure"},
     {9, "Further Subtraction: texts under a figure"},
-    {12, "Directed Numbers: texts under a figure"},
     {13, "Finding Next Number in a Sequence: texts past the page"},
     {14, "Temperature Conversion Application.: texts overprint, under a figure"},
     {21, "Standard Form or Index (SI) To Ordinary Form: texts past the page"},
@@ -94,7 +93,7 @@ const PendingPage PendingFitPages[] = {
     {40, "Cube Roots: texts under a figure"},
     {48, "Pythagorean Theorem: texts overprint, under a figure"},
     {49, "Sine: texts under a figure"},
-    {50, "Cosine: texts under a figure"},
+    {50, "Cosine: texts overprint, under a figure"},
     {51, "Tangent: texts under a figure"},
     {52, "Find Length of Opposite Side using Sin: texts under a figure"},
     {53, "Find Length of Adjacent Side using Cos: texts under a figure"},
@@ -151,7 +150,6 @@ const PendingPage PendingFitPages[] = {
     {227, "Probability Tree: texts under a figure"},
     {231, "Cumulative Frequency, Box Plot: texts overprint, under a figure, covered by a fill"},
     {232, "Continuous Even Distribution: texts under a figure"},
-    {233, "Sampling Theory: texts under a figure"},
     {235, "Moving Average: texts past the page, overprint"},
     {236, "Seasonality: texts overprint"},
     {239, "Simple Binary to Decimal: texts overprint"},
@@ -168,7 +166,6 @@ const PendingPage PendingFitQuestionTypes[] = {
     {8, "Sphere Surface Area. texts under a figure"},
     {15, "Multiplication of Fractions. texts past the page"},
     {26, "Sine Curve. texts under a figure"},
-    {28, "Standard Deviation. texts under a figure"},
 };
 
 template <std::size_t N>
