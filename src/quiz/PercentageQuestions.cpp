@@ -111,13 +111,18 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   const std::optional<double> final =
       Worked([&] { return principal.value * std::pow(1 + rate.value / 100, years.value); });
   const QString answer = q.answerChoices(CurrencyKey, final, QStringLiteral("Final value"));
-  PrintFraction(
-      15, 165, 8,
-      QStringLiteral("Principal after n years =   Principal ") + MultiplySign() + QStringLiteral("    1 + "),
-      15, FlagFalse, QStringLiteral("interest"), QStringLiteral("100"), Regular);
-  OpenBracket(310, 170, 80);
-  CloseBracket(240, 170, 80);
-  PrintText(325, 150, QStringLiteral("n years"), 15, 8, Regular);
+  // The brackets stand by the measured texts: the opening one in the blanks after the "×", the
+  // closing one just after the fraction, and the power "n years" after it.
+  const QString formulaLead = QStringLiteral("Principal after n years =   Principal ") + MultiplySign();
+  const std::optional<double> formulaEnd =
+      FractionAt(10, 165, 8, formulaLead + QStringLiteral("    1 + "), 15, false, QStringLiteral("interest"),
+                 QStringLiteral("100"));
+  // An arc of radius 80 from 162 to 198 degrees (or 342 to 18) stands 76 to 80 units from its centre.
+  OpenBracket(10 + SubSupWidth(formulaLead, 8, Regular) + 84, 170, 80);
+  if (formulaEnd) {
+    CloseBracket(*formulaEnd - 75, 170, 80);
+    TextAt(*formulaEnd + 8, 150, QStringLiteral("n years"), 15);
+  }
   q.questionText(
       QStringLiteral("If ") + PoundSign() + principal.text + QStringLiteral(" is invested for ") +
       years.text + QStringLiteral(" years at an interest rate of ") + rate.text +
@@ -174,22 +179,21 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
     for (const auto& bar : bars) {
       DrawLine(0, static_cast<float>(bar.x), 160, 0, 50, static_cast<float>(-bar.share * *k), bar.colour,
                QStringLiteral("BF"));
-      TextAt(bar.x + 5, 145, bar.parts + QStringLiteral(" parts"), 0);
+      // A label of two figures is a size smaller, to stay within its bar.
+      TextAt(bar.x + (bar.parts.size() > 1 ? 3 : 5), 145, bar.parts + QStringLiteral(" parts"), 0,
+             bar.parts.size() > 1 ? 7 : 8);
     }
   }
-  // A = Quantity / Total parts × A, and the same for B and C, along one line.
-  const struct {
-    const char* name;
-    double gap;  // from the fraction to its "× A"
-  } formula[] = {{"A", 10}, {"B", 8}, {"C", 10}};
-  std::optional<double> x = 10;
-  for (const auto& part : formula) {
-    const QString name = QString::fromLatin1(part.name);
+  // A = Quantity / Total parts × A, and the same for B and C, along one line: the gaps are narrow
+  // enough for the three to end within the picture.
+  std::optional<double> x = 6;
+  for (const char* part : {"A", "B", "C"}) {
+    const QString name = QString::fromLatin1(part);
     const std::optional<double> end =
         FractionAt(x, 185, 8, name, 15, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
     if (!end) break;
-    TextAt(*end + part.gap, 185, Times() + name, 15);
-    x = AfterPen(10);
+    TextAt(*end + 2, 185, Times() + name, 15);
+    x = AfterPen(6);
   }
   q.questionText(QStringLiteral("A quantity is shared out in the following ratio. A = ") + a.text +
                  QStringLiteral(" : B = ") + b.text + QStringLiteral(" : C = ") + c.text +

@@ -28,6 +28,8 @@ constexpr double LabelAbove = 15;
 constexpr double LabelBelow = 16;
 // The first height clear of the heading at y 30 of the angle constructions.
 constexpr double BelowHeading = 41;
+// How far the labels of a construction's base line reach on the side away from the angle.
+constexpr double BaseLineLabels = 20;
 
 QString StepCaption(int step) { return QStringLiteral("Step %1.").arg(step); }
 
@@ -41,6 +43,24 @@ double TurnedIntoCircle(double degrees) {
 }
 
 float Radians(double degrees) { return static_cast<float>(degrees * RadiansPerDegree); }
+
+// Whether the parts drawn from `vertex` at `scale` of their length keep out of `block` (the list
+// of steps), in logical units. A tip's label counts as a box from 25 left of the tip to 50 right
+// of it and LabelAbove above it to LabelBelow below it.
+bool ClearOf(const QRectF& block, QPointF vertex, const std::vector<Geometry::Part>& parts, double scale,
+             bool mirrored, double scaleY) {
+  for (const Geometry::Part& part : parts) {
+    const double rise = part.length * scale * SinDegrees(part.degrees) / scaleY;
+    const QPointF tip(vertex.x() + part.length * scale * CosDegrees(part.degrees),
+                      vertex.y() + (mirrored ? rise : -rise));
+    for (int i = 0; i <= 50; ++i)
+      if (block.contains(vertex + (tip - vertex) * (i / 50.0))) return false;
+    if (part.labelled && block.intersects(QRectF(QPointF(tip.x() - 25, tip.y() - LabelAbove),
+                                                 QPointF(tip.x() + 50, tip.y() + LabelBelow))))
+      return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -165,6 +185,17 @@ int16_t Geometry::baseLine(int16_t usual, double rise, double near, double top) 
   return static_cast<int16_t>(std::min(std::max(static_cast<double>(usual), highest), lowest));
 }
 
+std::pair<int16_t, double> Geometry::fitBelowSteps(const QRectF& steps, double x, int16_t usual, double rise,
+                                                   const std::vector<Part>& parts) const {
+  const int16_t line = baseLine(usual, rise, BaseLineLabels, BelowHeading);
+  if (OutputBox == nullptr || ClearOf(steps, QPointF(x, line), parts, 1.0, mirrored(), ScaleY))
+    return {line, 1.0};
+  const double foot = OutputBox->scaleHeight() / ScaleY;
+  const double room = foot - steps.bottom() - BaseLineLabels - (mirrored() ? LabelBelow : LabelAbove);
+  const double scale = rise > 0 ? std::clamp(room / rise, 0.0, 1.0) : 1.0;
+  return {baseLine(usual, rise * scale, BaseLineLabels, steps.bottom()), scale};
+}
+
 void Geometry::arc(QPoint centre, double radius, int32_t colour, double from, double to,
                    int16_t style) const {
   double start = TurnedIntoCircle(mirrored() ? -to : from);
@@ -184,9 +215,25 @@ QPoint Geometry::arm(int16_t style, QPoint from, int16_t length, double degrees,
 }
 
 void Geometry::angleMarker(QPoint v) const {
-  const int16_t y = static_cast<int16_t>(mirrored() ? v.y() + 5 : v.y() - 17);
-  PrintText(static_cast<int16_t>(v.x() + 20), y, AngleLetter(), 1, 10, Bold);
+  // The symbol stands within the angle beyond its arc, between the base line and the bisector
+  // (or diagonal) that halves the angle; an angle too narrow for that has it just beyond its arm.
+  const double theta = std::abs(Angle);
+  const double left = theta >= 45 ? 60 * CosDegrees(theta / 4) - 5 : 34;
+  const double middle =
+      theta >= 45 ? 60 * SinDegrees(theta / 4) / ScaleY : 44 * TanDegrees(theta) / ScaleY + 8;
+  const auto y = static_cast<int16_t>(std::lround(mirrored() ? v.y() + middle - 6 : v.y() - middle - 6));
+  PrintText(static_cast<int16_t>(std::lround(v.x() + left)), y, AngleLetter(), 1, 10, Bold);
   arc(v, 40, 1, 0.001, std::abs(Angle), 2);
+}
+
+void Geometry::besideArm(QPoint point, double towards, const QString& label, int32_t colour,
+                         int16_t bold) const {
+  // The label's middle stands 12 units from the point in the direction `towards`.
+  constexpr double away = 12;
+  const double across = CosDegrees(towards) * away;
+  const double up = (mirrored() ? -1 : 1) * SinDegrees(towards) * away;
+  PrintText(static_cast<int16_t>(std::lround(point.x() + across - 5)),
+            static_cast<int16_t>(std::lround(point.y() - up - 6)), label, colour, 8, bold);
 }
 
 void Geometry::markBisection(int16_t x1, int16_t x2, int16_t y, const QString& text, int32_t colour) const {
@@ -368,11 +415,14 @@ void Geometry::BisectingAnAnglePage() {
   Calcbox->setHeightPx(CalcHeight);
   Steps steps(*this, 4);
   const double theta = std::abs(Angle);
-  constexpr int16_t length = 300;
   // The figure's furthest tip is that of the arm O-X or of the bisector O-C; the labels of O, Y
-  // and B stand up to 8 units the other side of the base line.
-  const double rise = std::max(length * SinDegrees(theta), length * 1.5 * SinDegrees(theta / 2)) / ScaleY;
-  const QPoint o(150, baseLine(275, rise, 8, BelowHeading));
+  // and B and the angle's symbol stand the other side of the base line. Where the figure would
+  // run into the list of steps it stands below the list, shrunk to the room left.
+  const double rise = std::max(300 * SinDegrees(theta), 450 * SinDegrees(theta / 2)) / ScaleY;
+  const std::vector<Part> parts = {{300, theta, true}, {450, theta / 2, true}, {300, 0, true}};
+  const auto [line, scale] = fitBelowSteps(QRectF(0, 0, 300, 125), 150, 275, rise, parts);
+  const auto length = static_cast<int16_t>(std::lround(300 * scale));
+  const QPoint o(150, line);
   angleMarker(o);
   PrintText(20, 30, Degrees(QStringLiteral("Steps to bisect an angle of ") + SignedText(Angle)), 1, 8, Bold,
             LineUnderline);
@@ -388,10 +438,14 @@ void Geometry::BisectingAnAnglePage() {
   QPoint a, b;
   if (steps.begin(2)) {
     PrintText(20, 70, QStringLiteral("2. Scribe two lines at A and B."), 1, 8, Regular);
-    a = arm(0, o, length / 2, theta, 5, 0, QStringLiteral("A"), Bold);
+    // A and B lie halfway along their arms, where the arcs cross them: their labels stand off the
+    // arms outside the angle, clear of the arcs.
+    a = arm(0, o, length / 2, theta, 5, 0, QString(), Bold);
     DrawDot3(a.x(), a.y(), 5);
-    b = arm(0, o, length / 2, 0, 5, 0, QStringLiteral("B"), Bold);
+    besideArm(a, theta + 50, QStringLiteral("A"), 5);
+    b = arm(0, o, length / 2, 0, 5, 0, QString(), Bold);
     DrawDot3(b.x(), b.y(), 5);
+    besideArm(b, 320, QStringLiteral("B"), 5);
     arc(o, 150, 12, theta - 10, theta + 10);
     arc(o, 150, 12, 350, 10);
   }
@@ -415,9 +469,13 @@ void Geometry::CentreOfRhombusPage() {
   setPageCaption(QStringLiteral("Finding the Centre of Rhombus."));
   Calcbox->setHeightPx(CalcHeight);
   const double theta = std::abs(Angle);
-  constexpr int16_t side = 225;
-  // B and C lie furthest from A-D; the labels of A and D stand up to 8 units the other side.
-  const QPoint a(150, baseLine(250, side * SinDegrees(theta) / ScaleY, 8, BelowHeading));
+  // B and C lie furthest from A-D; the labels of A and D and the angle's symbol stand the other
+  // side. Where the figure would run into the list of steps it stands below it, shrunk to fit.
+  const std::vector<Part> parts = {{225, theta, true}, {450 * CosDegrees(theta / 2), theta / 2, true}};
+  const auto [line, scale] =
+      fitBelowSteps(QRectF(0, 0, 180, 80), 150, 250, 225 * SinDegrees(theta) / ScaleY, parts);
+  const auto side = static_cast<int16_t>(std::lround(225 * scale));
+  const QPoint a(150, line);
   PrintText(20, 30, QStringLiteral("Steps to find centre."), 1, 8, Bold, LineUnderline);
   PrintText(20, 50, QStringLiteral("1. Construct the Rhombus."), 1, 8, Regular);
   angleMarker(a);
@@ -427,8 +485,10 @@ void Geometry::CentreOfRhombusPage() {
   PrintText(a.x() - 15, a.y() - 5, QStringLiteral("A"), 0, 8, Regular);
   const QPoint b = arm(0, a, side, theta, 0, 0, QStringLiteral("B"), Regular);
   DrawDot3(b.x(), b.y(), 9);
-  const QPoint d = arm(0, a, side, 0, 0, 0, QStringLiteral("D"), Regular);
+  // The side D-C leaves D upwards: D's label stands outside the figure, beside the base line.
+  const QPoint d = arm(0, a, side, 0, 0, 0, QString(), Regular);
   DrawDot3(d.x(), d.y(), 9);
+  besideArm(d, 270, QStringLiteral("D"), 0, Regular);
   if (steps.shown(2)) DrawLine(1, b.x(), b.y(), -1, d.x(), d.y(), 12, BoxKind::Line);
   const QPoint c = arm(0, b, side, 0, 0, 0, QStringLiteral("C"), Regular);
   DrawDot3(c.x(), c.y(), 9);
@@ -455,8 +515,9 @@ void Geometry::RepeatingAnAnglePage() {
   // The chord X-Y of the arc at O, and the direction from Q to R on the copy.
   const double chord = 2.0 * r * SinDegrees(theta / 2.0);
   const double phi = CInt(180.0 - (90.0 - theta / 2.0));
-  PrintText(320, 10, Degrees(QStringLiteral("Steps to copy an angle of") + SignedText(Angle)), 1, 8, Bold,
-            LineUnderline);
+  // One blank between "of" and the angle, whatever its sign.
+  PrintText(320, 10, Degrees(QStringLiteral("Steps to copy an angle of ") + SignedText(Angle).trimmed()), 1,
+            8, Bold, LineUnderline);
   PrintText(320, 30, QStringLiteral("1. Draw the lines for the angle to be copied A-O-B."), 1, 8, Regular);
   Steps steps(*this, 7);
 
@@ -468,11 +529,17 @@ void Geometry::RepeatingAnAnglePage() {
   QPoint x, y;
   if (steps.begin(2)) {
     PrintText(320, 45, QStringLiteral("2. Draw an arc to determine points X and Y."), 1, 8, Regular);
+    // X and Y stand left of their points, clear of the arms: above the upper point and below the
+    // lower one, whichever of them the mirror puts there.
     x = arm(0, o, r, theta / 2.0, 0, 0, QString(), Regular);
-    PrintText(x.x() - 10, x.y() - 10, QStringLiteral("X"), 9, 8, Bold);
-    DrawDot3(x.x(), x.y(), 12);
     y = arm(0, o, r, 360.0 - theta / 2.0, 0, 0, QString(), Regular);
-    PrintText(y.x() - 10, y.y() + 5, QStringLiteral("Y"), 9, 8, Bold);
+    const QPoint& upper = x.y() <= y.y() ? x : y;
+    const QPoint& lower = x.y() <= y.y() ? y : x;
+    PrintText(upper.x() - 10, upper.y() - 16, &upper == &x ? QStringLiteral("X") : QStringLiteral("Y"), 9, 8,
+              Bold);
+    PrintText(lower.x() - 10, lower.y() + 5, &lower == &x ? QStringLiteral("X") : QStringLiteral("Y"), 9, 8,
+              Bold);
+    DrawDot3(x.x(), x.y(), 12);
     DrawDot3(y.x(), y.y(), 12);
     arc(o, r, 12, 360.0 - theta / 2.0, theta / 2.0);
   }
@@ -499,7 +566,9 @@ void Geometry::RepeatingAnAnglePage() {
   if (steps.begin(6)) {
     PrintText(320, 105, QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."), 1, 8,
               Regular);
-    arm(2, q, CInt(chord), phi, 8, 0, QStringLiteral("R"), Bold);
+    // R stands beyond the tip, where the arc that cuts the radius does not run.
+    const QPoint tip = arm(2, q, CInt(chord), phi, 8, 0, QString(), Bold);
+    besideArm(tip, phi, QStringLiteral("R"), 8);
     arc(q, chord, 12, phi - 10, phi + 10);
   }
   if (steps.begin(7)) {

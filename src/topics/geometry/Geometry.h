@@ -2,8 +2,11 @@
 // The geometry constructions window: nine ruler-and-compass constructions, each revealed one
 // step per click of the step button, three of them drawn on an angle the learner types.
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/TopicWindow.h"
 
@@ -48,6 +51,16 @@ class Geometry : public TopicWindow {
   void FixedAngles30And60Page();
   void FixedAngles90And45Page();
 
+ public:
+  // A straight part of an angle construction from its vertex: `length` x units in the direction
+  // `degrees` of the construction (mirrored with it), and whether a label stands at its tip.
+  struct Part {
+    double length;
+    double degrees;
+    bool labelled;
+  };
+
+ private:
   // Whether the construction is drawn on a negative angle: the mirror image in its base line.
   bool mirrored() const;
   // The figure's direction for a direction of the construction drawn on a positive angle: the
@@ -66,9 +79,18 @@ class Geometry : public TopicWindow {
   // from the line to its furthest tip (above the line, below it when mirrored), that tip's label
   // beyond it, and reaches `near` units to the other side.
   int16_t baseLine(int16_t usual, double rise, double near, double top) const;
+  // The base line of an angle construction whose parts (file-local in the source) rise `rise`
+  // from it with their tips' labels, and the scale of their lengths: the usual line at full size
+  // where the figure keeps out of the list of steps (`steps`, logical units), else the figure
+  // below the list, shrunk to the room left.
+  std::pair<int16_t, double> fitBelowSteps(const QRectF& steps, double x, int16_t usual, double rise,
+                                           const std::vector<Part>& parts) const;
   // The angle's symbol and a dotted arc of radius 40 from the base line to the angle at v, the
   // symbol on the side of the arc.
   void angleMarker(QPoint v) const;
+  // The label of a point of the figure, standing 12 units off it in the construction's direction
+  // `towards` (mirrored with it), its middle there.
+  void besideArm(QPoint point, double towards, const QString& label, int32_t colour, int16_t bold = 1) const;
   // The bisection of the points x1 < x2 at height y, with the text beside it (long distances).
   void markBisection(int16_t x1, int16_t x2, int16_t y, const QString& text, int32_t colour) const;
   // The closing of every construction: the calculation page, on which nothing is drawn.

@@ -260,7 +260,13 @@ void Volume::ConeVolumePage() {
   }
 
   constexpr double x0 = 450, y0 = 275;
-  const double k = Derive([&] { return FitScale(220, r, height); }).value_or(0.0);
+  // The base's ellipse is at most 95 units across its radius, whatever the cone's shape: wider, it
+  // ran over the texts left of it and put the height mark's label past the page.
+  constexpr double widestBase = 95;
+  const double k = Derive([&] {
+                     const double fit = FitScale(220, r, height);
+                     return r == 0 ? fit : std::min(fit, FitScale(widestBase, r, 0));
+                   }).value_or(0.0);
   const double drawnR = k * r, h = k * height;
   DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5);
   DrawCircle(2, x0, y0, drawnR, 8, Radians(1), Radians(180), 0.5);
@@ -271,7 +277,13 @@ void Volume::ConeVolumePage() {
   if (const auto x = Whole(PenPosition().x + 2)) DrawWedgeRight(*x, static_cast<int16_t>(y0), 1, 7);
   if (const auto x = Whole(x0 - drawnR - 5))
     PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0, QStringLiteral("vertical height"), -1, -1);
+  // A mark too short for its label has the label beside it, clear of its heads.
+  const QString heightLabel = QStringLiteral("vertical height");
+  const bool shortMark = h / 2 - 8 < 10;
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0, shortMark ? QString() : heightLabel, -1, -1);
+  if (shortMark)
+    PrintText(static_cast<int16_t>(std::lround(x0 + drawnR + 20)),
+              static_cast<int16_t>(std::lround(y0 - h / 2 - 7)), heightLabel, 12, 8, Regular);
   DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
 
   valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "framework/Degrees.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
+#include "pagefit/PageFit.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -181,7 +183,7 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
     }
     // The label and the heading show the angle drawn, its sign kept.
     EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(c.stored).toStdString());
-    EXPECT_TRUE(pageTexts(w).contains("Steps to copy an angle of" + SignedText(c.stored) + kDeg));
+    EXPECT_TRUE(pageTexts(w).contains("Steps to copy an angle of " + QString::number(c.stored) + kDeg));
   }
 }
 
@@ -302,6 +304,19 @@ TEST_F(GeometryTest, RepeatingAnAngleLaysOffTheChordFromQ) {
   }
 }
 
+// The angle constructions at angles inside their limits too: no text runs into another, lies under
+// a line it does not label or leaves the page (the rules of the page check).
+TEST_F(GeometryTest, AngleConstructionsFitAtAnglesWithinTheLimits) {
+  for (const int subTopic : {3, 4, 6}) {
+    for (const char* angle : {"-50", "85", "-85", "30", "-30", "70"}) {
+      SCOPED_TRACE(std::to_string(subTopic) + " at " + angle);
+      Geometry& w = open(subTopic);
+      type(w, 0, QString::fromLatin1(angle));
+      EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+    }
+  }
+}
+
 TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
   Geometry& w = open(3);
   const std::vector<Arc> positive = arcs(w);
@@ -328,17 +343,21 @@ TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
     EXPECT_TRUE(same(mirrored[i].start, -positive[i].end));
     EXPECT_TRUE(same(mirrored[i].end, -positive[i].start));
   }
-  // The arms lie below the base line (y grows downwards), mirrored in it; the base line is raised
-  // so that the mirror image fits on the page.
+  // The arms lie below the base line (y grows downwards), mirrored in it about the vertex O; the
+  // figure stands below the list of steps, shrunk about O to the room left under it.
   const std::vector<DrawCall> lines = w.Picture1->picture().calls(DrawKind::Line);
   ASSERT_EQ(lines.size(), positiveLines.size());
-  const double base = 275 * 1.28;    // the base line on the picture, at O
-  const double raised = lines[0].y;  // the first arm starts at O
-  EXPECT_LT(raised, base);
+  const QPointF o(lines[0].x, lines[0].y), positiveO(positiveLines[0].x, positiveLines[0].y);
+  const double scale = QLineF(o, QPointF(lines[0].x2, lines[0].y2)).length() /
+                       QLineF(positiveO, QPointF(positiveLines[0].x2, positiveLines[0].y2)).length();
+  EXPECT_LT(scale, 1);
+  EXPECT_GT(scale, 0.5);
+  EXPECT_LT(o.y(), positiveO.y());
+  EXPECT_GT(o.y(), textCall(w, "4. Draw line O - C through intersection.").y2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(lines[i].x2, positiveLines[i].x2, 1.5);
-    EXPECT_NEAR(lines[i].y2 - raised, base - positiveLines[i].y2, 2.0);
+    EXPECT_NEAR(lines[i].x2 - o.x(), scale * (positiveLines[i].x2 - positiveO.x()), 2.5);
+    EXPECT_NEAR(lines[i].y2 - o.y(), -scale * (positiveLines[i].y2 - positiveO.y()), 2.5);
   }
   EXPECT_TRUE(test::NoNumberFaults(w));
 }

@@ -1,0 +1,273 @@
+#pragma once
+// Whether a drawn page fits: read from the picture's draw log, in the picture's pixels.
+//
+// The rules, one finding each:
+//   - A text's ink is the tight box of its glyphs in the font it was drawn with (the real font,
+//     as the picture measured it), at the place it was drawn; against figures, the tight box of
+//     each of its words (runs without blanks), so that a bracket drawn in a text's blanks is
+//     clear. A text of blanks has no ink and is not checked; neither is a text a later fill in
+//     the back colour covers whole (erased).
+//   - Outside: a text's ink reaches past the box that shows the picture (the page, or the part
+//     of the solution picture its frame shows) by more than half a pixel.
+//   - Overprint: the inks of two texts overlap by more than one pixel both across and down.
+//     The same text drawn twice at the same place is one text.
+//   - Under a figure: more than TouchLength pixels of a figure run within a text's words' inks,
+//     each shrunk by one pixel each side. The figures are the lines, the edges of boxes, the
+//     outlines of circles, ellipses and arcs, the radii of pies, and the dots of pset. A label
+//     that stands beside its line (touching it at the line's end) or whose corner a line grazes
+//     has less of the line within it and is fine; a line that runs through a text is not.
+//   - Covered: a fill (a filled box, or a closed figure with a fill style) drawn after a text
+//     covers part of a word's ink shrunk by one pixel. A fill drawn before a text is the
+//     ground the text stands on.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/Picture.h"
+
+namespace zv::test {
+
+// How much of a figure may run within a text's (shrunk) ink: the line that ends at its label.
+constexpr double TouchLength = 3.0;
+
+// The ink of a text on its picture, in pixels, word by word (a word: a run without blanks); none
+// for a text of blanks.
+inline std::vector<QRectF> WordInks(const DrawCall& text) {
+  using Key = std::tuple<QString, double, bool, bool, bool, QString>;
+  static std::map<Key, std::vector<QRectF>> measured;  // from the text's top-left corner
+  const Key key{text.fontName, text.fontSize, text.bold, text.italic, text.underline, text.text};
+  auto at = measured.find(key);
+  if (at == measured.end()) {
+    static const QImage resolution(1, 1, QImage::Format_RGB32);  // a picture's resolution
+    QFont font(text.fontName);
+    font.setPointSizeF(text.fontSize);
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    const QFontMetricsF metrics(font, &resolution);
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    std::vector<QRectF> words;
+    double lineTop = 0;
+    for (const QString& line : text.text.split(QLatin1Char('\n'))) {
+      for (auto m = word.globalMatch(line); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        const double left = metrics.horizontalAdvance(line.left(w.capturedStart()));
+        words.push_back(metrics.tightBoundingRect(w.captured()).translated(left, lineTop + metrics.ascent()));
+      }
+      lineTop += metrics.lineSpacing();
+    }
+    at = measured.emplace(key, words).first;
+  }
+  std::vector<QRectF> inks = at->second;
+  for (QRectF& ink : inks) ink.translate(text.px, text.py);
+  return inks;
+}
+
+// The ink of a text as one box; empty for a text of blanks.
+inline QRectF InkBox(const DrawCall& text) {
+  QRectF box;
+  for (const QRectF& w : WordInks(text)) box |= w;
+  return box;
+}
+
+// How long the part of a segment within a box is.
+inline double LengthWithin(const QLineF& segment, const QRectF& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = segment.dx(), dy = segment.dy();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {segment.x1() - box.left(), box.right() - segment.x1(), segment.y1() - box.top(),
+                       box.bottom() - segment.y1()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return 0;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return 0;
+  }
+  return (t1 - t0) * segment.length();
+}
+
+// A figure of the log: the lines it draws and the area it fills, in pixels.
+struct Figure {
+  std::size_t at = 0;  // its place in the log
+  std::vector<QPolygonF> strokes;
+  QPainterPath fill;    // empty: it fills nothing
+  bool erases = false;  // a fill in the picture's back colour
+  QString name;
+};
+
+// The outline of a circle, ellipse, arc or pie as the picture draws it: radius on the x scale,
+// aspect the vertical radius over the horizontal one, angles anticlockwise from 3 o'clock, a
+// negative angle drawing the radius to it.
+inline Figure RoundFigure(const DrawCall& c, double pixelsPerUnitX) {
+  Figure f;
+  const double r = c.radius * std::fabs(pixelsPerUnitX);
+  const double rx = c.aspect > 1 ? r / c.aspect : r, ry = c.aspect > 1 ? r : r * c.aspect;
+  const QPointF centre(c.px, c.py);
+  const double a0 = std::fabs(c.start), a1 = std::fabs(c.end);
+  const bool whole = a0 == a1;
+  double sweep = whole ? 2 * M_PI : a1 - a0;
+  if (sweep < 0) sweep += 2 * M_PI;
+  const auto rim = [&](double angle) {
+    return centre + QPointF(rx * std::cos(angle), -ry * std::sin(angle));
+  };
+  const int steps = std::clamp(static_cast<int>(std::max(rx, ry) * sweep / 3), 8, 720);
+  QPolygonF outline;
+  for (int i = 0; i <= steps; ++i) outline << rim(a0 + sweep * i / steps);
+  const bool pie = c.kind == DrawKind::Pie || (c.start < 0 && c.end < 0);
+  if (c.kind == DrawKind::Pie || c.start < 0) outline.prepend(centre);
+  if (c.kind == DrawKind::Pie || c.end < 0) outline << centre;
+  f.strokes.push_back(outline);
+  if ((whole || pie) && c.fillStyle != kFillTransparent) {
+    QPainterPath area;
+    area.addPolygon(outline);
+    area.closeSubpath();
+    f.fill = area;
+  }
+  return f;
+}
+
+// The figures a log draws, in its order.
+inline std::vector<Figure> Figures(const Picture& picture) {
+  const double perUnitX = picture.pixelSize().width() / picture.scaleWidth();
+  std::vector<Figure> figures;
+  const auto& log = picture.log();
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const DrawCall& c = log[i];
+    Figure f;
+    const QPointF a(c.px, c.py), b(c.px2, c.py2);
+    switch (c.kind) {
+      case DrawKind::Line:
+        f.strokes.push_back(QPolygonF({a, b}));
+        f.name = QStringLiteral("line");
+        break;
+      case DrawKind::Box:
+      case DrawKind::FilledBox: {
+        const QRectF box = QRectF(a, b).normalized();
+        f.strokes.push_back(QPolygonF(box) << box.topLeft());
+        if (c.kind == DrawKind::FilledBox || c.fillStyle != kFillTransparent) f.fill.addRect(box);
+        f.name = QStringLiteral("box");
+        break;
+      }
+      case DrawKind::Circle:
+      case DrawKind::Ellipse:
+      case DrawKind::Arc:
+      case DrawKind::Pie:
+        f = RoundFigure(c, perUnitX);
+        f.name = c.kind == DrawKind::Arc ? QStringLiteral("arc") : QStringLiteral("circle");
+        break;
+      case DrawKind::Point: {
+        const double half = c.width / 2.0;
+        f.strokes.push_back(QPolygonF({a - QPointF(half, 0), a + QPointF(half, 0)}));
+        f.name = QStringLiteral("dot");
+        break;
+      }
+      default:
+        continue;
+    }
+    f.at = i;
+    // A figure in the back colour, or drawn with no pen, draws no line to see.
+    if (c.colour == picture.backColor() || c.drawMode == kNop || c.style == kTransparentLine)
+      f.strokes.clear();
+    const QColor fill = c.kind == DrawKind::FilledBox ? c.colour : c.fillColour;
+    f.erases = !f.fill.isEmpty() && fill == picture.backColor() &&
+               (c.kind == DrawKind::FilledBox || c.fillStyle == kFillSolid);
+    figures.push_back(std::move(f));
+  }
+  return figures;
+}
+
+// Where a figure stands, for a finding.
+inline QString Where(const QRectF& r) {
+  return QStringLiteral("(%1,%2)-(%3,%4)")
+      .arg(r.left(), 0, 'f', 0)
+      .arg(r.top(), 0, 'f', 0)
+      .arg(r.right(), 0, 'f', 0)
+      .arg(r.bottom(), 0, 'f', 0);
+}
+
+// What breaks the rules on `picture` shown in `shown` (pixels), one line a finding.
+inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
+  struct Ink {
+    const DrawCall* call;
+    std::size_t at;
+    QRectF box;
+  };
+  const std::vector<Figure> figures = Figures(picture);
+  std::vector<Ink> inks;
+  const auto& log = picture.log();
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const DrawCall& c = log[i];
+    if (c.kind != DrawKind::Text) continue;
+    const QRectF box = InkBox(c);
+    if (box.isEmpty()) continue;
+    const bool erased = std::any_of(figures.begin(), figures.end(), [&](const Figure& f) {
+      return f.at > i && f.erases && f.fill.contains(box);
+    });
+    const bool again = std::any_of(inks.begin(), inks.end(), [&](const Ink& k) {
+      return k.call->text == c.text && k.call->px == c.px && k.call->py == c.py;
+    });
+    if (!erased && !again) inks.push_back({&c, i, box});
+  }
+  const auto name = [](const DrawCall& c) { return QLatin1Char('"') + c.text + QLatin1Char('"'); };
+  QStringList findings;
+  const QRectF page = shown.adjusted(-0.5, -0.5, 0.5, 0.5);
+  for (std::size_t k = 0; k < inks.size(); ++k) {
+    const Ink& ink = inks[k];
+    if (!page.contains(ink.box))
+      findings << name(*ink.call) + QStringLiteral(" at ") + Where(ink.box) +
+                      QStringLiteral(" reaches past ") + Where(shown);
+    for (std::size_t j = k + 1; j < inks.size(); ++j) {
+      const QRectF both = ink.box & inks[j].box;
+      if (both.width() > 1 && both.height() > 1)
+        findings << name(*ink.call) + QStringLiteral(" and ") + name(*inks[j].call) +
+                        QStringLiteral(" overprint at ") + Where(both);
+    }
+    std::vector<QRectF> inner;
+    for (const QRectF& w : WordInks(*ink.call))
+      if (const QRectF shrunk = w.adjusted(1, 1, -1, -1); !shrunk.isEmpty()) inner.push_back(shrunk);
+    for (const Figure& f : figures) {
+      double within = 0;
+      bool covered = false;
+      for (const QRectF& w : inner) {
+        for (const QPolygonF& stroke : f.strokes)
+          for (int p = 0; p + 1 < stroke.size(); ++p)
+            within += LengthWithin(QLineF(stroke[p], stroke[p + 1]), w);
+        covered = covered || (f.at > ink.at && !f.fill.isEmpty() && f.fill.intersects(w));
+      }
+      if (within > TouchLength)
+        findings << name(*ink.call) + QStringLiteral(" at ") + Where(ink.box) +
+                        QStringLiteral(" lies under a ") + f.name + QStringLiteral(" (") +
+                        QString::number(within, 'f', 0) + QStringLiteral(" px of it)");
+      else if (covered)
+        findings << name(*ink.call) + QStringLiteral(" at ") + Where(ink.box) +
+                        QStringLiteral(" is covered by a filled ") + f.name;
+    }
+  }
+  return findings;
+}
+
+// The whole picture breaks none of the rules; else the findings, one a line.
+inline ::testing::AssertionResult Fits(const Picture& picture) {
+  const QStringList findings = FitFindings(picture, QRectF(QPointF(0, 0), QSizeF(picture.pixelSize())));
+  if (findings.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace zv::test
