@@ -1,6 +1,6 @@
 #include "script/Nodes.h"
 
-#include "script/QuickBuiltins.h"
+#include "script/FastBuiltins.h"
 
 #include <algorithm>
 #include <charconv>
@@ -137,7 +137,7 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
 namespace {
 // A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
 struct VarLitBase : Binary {
-  int kind = 0;
+  Operand kind = Operand::None;
   int slot = 0;
 };
 
@@ -147,7 +147,7 @@ namespace {
 // v = v + k or v = v - k with a whole literal k: the variable's number changes in place while it
 // keeps its type; otherwise the sum is computed in full.
 struct StepVariable final : Stmt {
-  int kind = 0;
+  Operand kind = Operand::None;
   int slot = 0;
   int32_t step = 0;
   bool integerStep = false;  // the literal is an Integer: an Integer variable may stay one
@@ -164,9 +164,10 @@ struct StepVariable final : Stmt {
 
 StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
   int slot = 0;
-  const int kind = variableKind(&target, slot);
+  const Operand kind = variableKind(&target, slot);
   const auto* b = dynamic_cast<const VarLitBase*>(value.get());
-  if (kind < 0 || !b || b->kind != kind || b->slot != slot || (b->op != BinOp::Add && b->op != BinOp::Sub))
+  if (!isVariable(kind) || !b || b->kind != kind || b->slot != slot ||
+      (b->op != BinOp::Add && b->op != BinOp::Sub))
     return nullptr;
   const Value& k = static_cast<const Literal&>(*b->right).value;
   if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) return nullptr;
@@ -181,7 +182,7 @@ StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
 
 namespace {
 struct CopyVariable final : Stmt {
-  int8_t kind = 0, fromKind = 0;
+  Operand kind = Operand::None, fromKind = Operand::None;
   int slot = 0, fromSlot = 0;
   ExprPtr value;  // the variable copied
   Flow exec(Ctx& ctx) const override {
@@ -199,13 +200,13 @@ struct CopyVariable final : Stmt {
 
 StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value) {
   int slot = 0, fromSlot = 0;
-  const int kind = variableKind(&target, slot);
-  const int fromKind = variableKind(value.get(), fromSlot);
-  if (kind < 0 || fromKind < 0) return nullptr;
+  const Operand kind = variableKind(&target, slot);
+  const Operand fromKind = variableKind(value.get(), fromSlot);
+  if (!isVariable(kind) || !isVariable(fromKind)) return nullptr;
   auto s = std::make_unique<CopyVariable>();
-  s->kind = static_cast<int8_t>(kind);
+  s->kind = kind;
   s->slot = slot;
-  s->fromKind = static_cast<int8_t>(fromKind);
+  s->fromKind = fromKind;
   s->fromSlot = fromSlot;
   s->value = std::move(value);
   return s;
@@ -217,27 +218,28 @@ void Index::setFastPaths() {
   for (std::size_t i = 0; i < args.size(); ++i) {
     argKind[i] = variableKind(args[i].get(), argSlot[i]);
     const auto* b = dynamic_cast<const VarLitBase*>(args[i].get());
-    if (argKind[i] >= 0 || !b || (b->op != BinOp::Add && b->op != BinOp::Sub)) continue;
+    if (isVariable(argKind[i]) || !b || (b->op != BinOp::Add && b->op != BinOp::Sub)) continue;
     const Value& k = static_cast<const Literal&>(*b->right).value;
     if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) continue;
     argKind[i] = b->kind;
     argSlot[i] = b->slot;
     argAdd[i] = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
   }
-  if (baseKind >= 0 && !args.empty() && argKind[0] >= 0 && (args.size() == 1 || argKind[1] >= 0))
-    quick = static_cast<int>(args.size());
+  if (isVariable(baseKind) && !args.empty() && isVariable(argKind[0]) &&
+      (args.size() == 1 || isVariable(argKind[1])))
+    fastIndices = static_cast<int>(args.size());
 }
 
 namespace {
 
 // The element's offset in the array its base holds, when the base is an array variable with as
-// many dimensions (one or two) and the indices are inside it: read in place by quickOffset
+// many dimensions (one or two) and the indices are inside it: read in place by fastOffset
 // first, else with the indices evaluated into `ix`. -1 otherwise, for the general path with the
 // indices already evaluated.
 [[gnu::always_inline]] inline std::ptrdiff_t elementOffset(const Index& x, Ctx& ctx, Indices& ix,
                                                            Value*& loc) {
-  if (x.quick) {
-    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+  if (x.fastIndices) {
+    const std::ptrdiff_t at = x.fastOffset(ctx, loc);
     if (at >= 0) return at;
   }
   const std::size_t n = x.args.size();
@@ -254,10 +256,10 @@ namespace {
 }  // namespace
 
 Value Index::eval(Ctx& ctx) const {
-  if (quick) {
+  if (fastIndices) {
     // Kept apart from the general path, whose room for indices would make every call pay.
     Value* loc = nullptr;
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    const std::ptrdiff_t at = fastOffset(ctx, loc);
     if (at >= 0) return loc->arrayBlock()->get(static_cast<std::size_t>(at));
   }
   return evalGeneral(ctx);
@@ -272,9 +274,9 @@ Value Index::evalGeneral(Ctx& ctx) const {
 }
 
 const Value& Index::read(Ctx& ctx, Value& tmp) const {
-  if (quick) {
+  if (fastIndices) {
     Value* loc = nullptr;
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    const std::ptrdiff_t at = fastOffset(ctx, loc);
     if (at >= 0) {
       const ArrayBlock* a = loc->arrayBlock();
       if (!a->compact) return a->items[static_cast<std::size_t>(at)];
@@ -297,10 +299,10 @@ const Value& Index::readGeneral(Ctx& ctx, Value& tmp) const {
 }
 
 bool Index::test(Ctx& ctx) const {
-  if (quick) {
+  if (fastIndices) {
     // "If flags(i) Then": a compact Empty, Boolean or whole number element tested in its cell.
     Value* loc = nullptr;
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    const std::ptrdiff_t at = fastOffset(ctx, loc);
     if (at >= 0 && loc->arrayBlock()->compact) {
       const uint64_t cell = loc->arrayBlock()->cells[at];
       const uint64_t kind = cell >> 32;  // a double's cell has bits above these (see Value::toCell)
@@ -459,20 +461,21 @@ void CallBuiltin::setBorrows(bool inPlace) {
   if (!inPlace || builtinCallsHost(id)) return;  // the host might run script code that changes a variable
   for (std::size_t i = n; i-- > 0;) {
     int slot = 0;
-    int kind = variableKind(args[i].get(), slot);
-    if (kind < 0 && !args[i]->pure()) break;  // this argument may change earlier ones
-    if (kind < 0 && dynamic_cast<const Literal*>(args[i].get())) kind = Operand::Literal;
-    borrowKind[i] = static_cast<int8_t>(kind);
+    Operand kind = variableKind(args[i].get(), slot);
+    if (kind == Operand::None && !args[i]->pure()) break;  // this argument may change earlier ones
+    if (kind == Operand::None && dynamic_cast<const Literal*>(args[i].get())) kind = Operand::Literal;
+    borrowKind[i] = kind;
     borrowSlot[i] = slot;
   }
-  allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
-  const BuiltinQuickFn q = n >= 1 && n <= kQuickArgsMax ? quickBuiltin(id) : nullptr;
+  allBorrowed =
+      std::all_of(borrowKind.begin(), borrowKind.end(), [](Operand k) { return k != Operand::None; });
+  const BuiltinFastFn q = n >= 1 && n <= kFastArgsMax ? fastBuiltin(id) : nullptr;
   if (!q) return;
-  (allBorrowed ? quick : quickHeld) = q;
+  (allBorrowed ? fast : fastHeld) = q;
   for (std::size_t i = 0; i < n; ++i) {
-    quickArgs[i].kind = borrowKind[i];
-    quickArgs[i].slot = borrowSlot[i];
-    if (borrowKind[i] == Operand::Literal) quickArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
+    fastArgs[i].kind = borrowKind[i];
+    fastArgs[i].slot = borrowSlot[i];
+    if (borrowKind[i] == Operand::Literal) fastArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
   }
 }
 
@@ -490,67 +493,67 @@ namespace {
 
 Value CallBuiltin::eval(Ctx& ctx) const {
   Value out;
-  if (quick) {
+  if (fast) {
     // Every argument where it is, and no room made for converted ones.
-    const Value* at[kQuickArgsMax];
-    quickArgsAt(ctx, at);
-    if (quick(ctx.eng, at, args.size(), out)) return out;
+    const Value* at[kFastArgsMax];
+    fastArgsAt(ctx, at);
+    if (fast(ctx.eng, at, args.size(), out)) return out;
   }
   out = evalFull(ctx);
   return out;
 }
 
 namespace {
-template <BuiltinQuickFn Quick>
-struct QuickCall final : CallBuiltin {
+template <BuiltinFastFn Fast>
+struct FastCall final : CallBuiltin {
   Value eval(Ctx& ctx) const override {
     Value out;
-    const Value* at[kQuickArgsMax];
-    quickArgsAt(ctx, at);
-    if (!Quick(ctx.eng, at, args.size(), out)) out = evalFull(ctx);
+    const Value* at[kFastArgsMax];
+    fastArgsAt(ctx, at);
+    if (!Fast(ctx.eng, at, args.size(), out)) out = evalFull(ctx);
     return out;
   }
 };
 
 // The same with some arguments evaluated ("Right("0000" & i, 5)"): each evaluated once, in
-// order, and the full built-in given the values made when the quick form does not apply.
-template <BuiltinQuickFn Quick>
-struct QuickCallHeld final : CallBuiltin {
+// order, and the full built-in given the values made when the fast form does not apply.
+template <BuiltinFastFn Fast>
+struct FastCallHeld final : CallBuiltin {
   Value eval(Ctx& ctx) const override {
     const std::size_t n = args.size();
-    const Value* at[kQuickArgsMax];
-    Value held[kQuickArgsMax];
+    const Value* at[kFastArgsMax];
+    Value held[kFastArgsMax];
     for (std::size_t i = 0; i < n; ++i)
-      at[i] = borrowKind[i] >= 0 ? quickArgs[i].get(ctx) : &(held[i] = args[i]->eval(ctx));
+      at[i] = borrowKind[i] != Operand::None ? fastArgs[i].get(ctx) : &(held[i] = args[i]->eval(ctx));
     Value out;
-    if (Quick(ctx.eng, at, n, out)) return out;
-    Value own[kQuickArgsMax];
+    if (Fast(ctx.eng, at, n, out)) return out;
+    Value own[kFastArgsMax];
     BuiltinArgs a(at, own);
     out = direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
     return out;
   }
 };
 
-template <BuiltinQuickFn Quick>
-ExprPtr quickCall(CallBuiltin& call) {
+template <BuiltinFastFn Fast>
+ExprPtr fastCall(CallBuiltin& call) {
   std::unique_ptr<CallBuiltin> q;
-  if (call.quick)
-    q = std::make_unique<QuickCall<Quick>>();
+  if (call.fast)
+    q = std::make_unique<FastCall<Fast>>();
   else
-    q = std::make_unique<QuickCallHeld<Quick>>();
+    q = std::make_unique<FastCallHeld<Fast>>();
   *q = std::move(call);
   return q;
 }
 }  // namespace
 
 ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call) {
-  const BuiltinQuickFn f = call->quick ? call->quick : call->quickHeld;
-  if (f == quickMid) return quickCall<quickMid>(*call);
-  if (f == quickAsc) return quickCall<quickAsc>(*call);
-  if (f == quickInStr) return quickCall<quickInStr>(*call);
-  if (f == quickLen) return quickCall<quickLen>(*call);
-  if (f == quickEnd<true>) return quickCall<quickEnd<true>>(*call);
-  if (f == quickEnd<false>) return quickCall<quickEnd<false>>(*call);
+  const BuiltinFastFn f = call->fast ? call->fast : call->fastHeld;
+  if (f == fastMid) return fastCall<fastMid>(*call);
+  if (f == fastAsc) return fastCall<fastAsc>(*call);
+  if (f == fastInStr) return fastCall<fastInStr>(*call);
+  if (f == fastLen) return fastCall<fastLen>(*call);
+  if (f == fastEnd<true>) return fastCall<fastEnd<true>>(*call);
+  if (f == fastEnd<false>) return fastCall<fastEnd<false>>(*call);
   return call;
 }
 
@@ -567,7 +570,7 @@ Value CallBuiltin::evalFull(Ctx& ctx) const {
     for (std::size_t i = 0; i < n; ++i) at[i] = borrowed(ctx, i);
   } else {
     for (std::size_t i = 0; i < n; ++i)
-      at[i] = borrowKind[i] >= 0 ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
+      at[i] = borrowKind[i] != Operand::None ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
   }
   return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
 }
@@ -732,7 +735,7 @@ struct BinaryVarLit final : VarLitBase {
 // without a call through its node; in place when the right runs no code that could change it
 // (RightPure), else copied before the right is evaluated.
 struct VarAnyBase : Binary {
-  int kind = 0;
+  Operand kind = Operand::None;
   int slot = 0;
 };
 
@@ -757,7 +760,7 @@ using BinaryVarHeld = BinaryVarAny<Op, false>;
 // Right a variable, left a variable or evaluated ("b - a", "a + (b - a) * t"): the variables
 // read where they are, the left evaluated first.
 struct VarVarBase : Binary {
-  int8_t leftKind = Operand::None, rightKind = Operand::None;  // leftKind None: evaluated
+  Operand leftKind = Operand::None, rightKind = Operand::None;  // leftKind None: evaluated
   int leftSlot = 0, rightSlot = 0;
 };
 
@@ -793,8 +796,8 @@ std::unique_ptr<Binary> nodeFor(BinOp op, BinOps<Ops...>) {
 //   E              BinaryOf<true>   BinaryVar        - (general)
 std::unique_ptr<Binary> fastBinary(BinOp op, const Expr& l, const Expr& r) {
   int leftSlot = 0, rightSlot = 0;
-  const int leftKind = variableKind(&l, leftSlot);
-  const int rightKind = variableKind(&r, rightSlot);
+  const Operand leftKind = variableKind(&l, leftSlot);
+  const Operand rightKind = variableKind(&r, rightSlot);
   const bool literalRight = dynamic_cast<const Literal*>(&r) != nullptr;
   if (literalRight) {
     auto b = leftKind == Operand::None ? nullptr : nodeFor<BinaryVarLit>(op, ArithmeticOps{});
@@ -807,9 +810,9 @@ std::unique_ptr<Binary> fastBinary(BinOp op, const Expr& l, const Expr& r) {
     auto b = nodeFor<BinaryVar>(op, ArithmeticOps{});
     if (b) {
       auto& v = static_cast<VarVarBase&>(*b);
-      v.leftKind = static_cast<int8_t>(leftKind);
+      v.leftKind = leftKind;
       v.leftSlot = leftSlot;
-      v.rightKind = static_cast<int8_t>(rightKind);
+      v.rightKind = rightKind;
       v.rightSlot = rightSlot;
     }
     return b;
@@ -852,11 +855,11 @@ inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
 
 void InPlace::set(const Expr* e) {
   node = e;
-  kind = static_cast<int8_t>(variableKind(e, slot));
+  kind = variableKind(e, slot);
   if (kind != Operand::None) return;
   if (dynamic_cast<const Literal*>(e)) {
     kind = Operand::Literal;
-  } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->quick) {
+  } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->fastIndices) {
     kind = Operand::Element;
   }
 }
@@ -928,7 +931,7 @@ void Compare::setLead() {
   const Value* literal =
       rightIn.kind == Operand::Literal ? &static_cast<const Literal*>(rightIn.node)->value : nullptr;
   const bool whole = literal && (literal->type() == VType::Integer || literal->type() == VType::Long);
-  if (literal && Operand::isVariable(leftIn.kind)) {
+  if (literal && isVariable(leftIn.kind)) {
     if (whole) lead = Lead::VarWhole;
     if (literal->isString()) lead = Lead::VarText;
   } else if (literal && leftIn.kind == Operand::None && !left->readsInPlace && whole) {

@@ -41,12 +41,12 @@ ZV_CONFORMANCE_TABLE(
     C{"IfElseIfChain", "x = 2\nIf x = 1 Then\n Show 1\nElseIf x = 2 Then\n Show 2\nElse\n Show 3\nEnd If",
       "2"},
     // Built-ins with their arguments read in place
-    C{"QuickBuiltins",
+    C{"FastBuiltins",
       "s = \"hello\"\nShow Mid(s, 2, 3) & Left(s, 2) & Right(s, 1) & Len(s) & Asc(s) & InStr(s, \"l\")",
       "ellheo51043"},
-    C{"QuickBuiltinsOnNumbers", "n = 12345\nShow Mid(n, 2, 2) & Len(n)", "235"},
-    C{"QuickMidStartZero", "s = \"ab\"\ni = 0\nShow Mid(s, i)", "error 5@3"},
-    C{"QuickWithArgumentEvaluated", "i = 7\nShow Right(\"000\" & i, 3)", "007"},
+    C{"FastBuiltinsOnNumbers", "n = 12345\nShow Mid(n, 2, 2) & Len(n)", "235"},
+    C{"FastMidStartZero", "s = \"ab\"\ni = 0\nShow Mid(s, i)", "error 5@3"},
+    C{"FastWithArgumentEvaluated", "i = 7\nShow Right(\"000\" & i, 3)", "007"},
     C{"ArgumentChangedByLaterCall",
       "Dim s\nFunction F()\n s = \"zz\"\n F = 1\nEnd Function\ns = \"abc\"\nShow Mid(s, F())", "abc"},
     // Elements found in place
