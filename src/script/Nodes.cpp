@@ -19,7 +19,6 @@ bool truthOf(const Value& v) {
   return v.toBool();
 }
 
-// Releases a call's frame on every way out of the call.
 // Room for up to N values of which only the first `count` are made (Empty) and destroyed.
 template <std::size_t N>
 struct PieceValues {
@@ -36,6 +35,67 @@ struct PieceValues {
   Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
 };
 
+// The pieces of "a & b & c & ...", each read or evaluated in turn and checked as "&" checks its
+// operands: an array or an object raises once the piece after it is evaluated (the first piece)
+// or at once (the others), before the next piece runs. Each is kept as the text it adds: a
+// literal's and a text's where they are, a whole number's digits written into `digits` (as CStr
+// writes them), any other kind converted into `values`. Null adds nothing.
+struct ConcatPieces {
+  PieceValues<kMaxConcatPieces> values;
+  std::string_view view[kMaxConcatPieces];
+  char digits[kMaxConcatPieces][12];
+  std::size_t count;
+  std::size_t total = 0;
+  bool allNull = true;
+  const Value* first = nullptr;  // the first piece, noted with the second
+  explicit ConcatPieces(std::size_t n) : values(n), count(n) {}
+  // Piece i from its node: a literal read where it is, anything else evaluated into values[i].
+  void take(std::size_t i, const Expr& part, Ctx& ctx) {
+    const Value* v;
+    if (part.literal) {
+      v = &part.read(ctx, values[i]);
+    } else {
+      values[i] = part.eval(ctx);
+      v = &values[i];
+    }
+    if (i == 0) {
+      first = v;
+      return;
+    }
+    if (i == 1) note(0, *first);
+    note(i, *v);
+  }
+  // Piece i is `v`, which stays where it is while the pieces are used.
+  void note(std::size_t i, const Value& v) {
+    if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
+    if (v.isNull()) return;
+    allNull = false;
+    if (v.isString()) {
+      view[i] = v.str();
+    } else if (v.type() == VType::Integer || v.type() == VType::Long) {
+      const char* end = std::to_chars(digits[i], digits[i] + sizeof digits[i], v.intPayload()).ptr;
+      view[i] = std::string_view(digits[i], static_cast<std::size_t>(end - digits[i]));
+    } else if (!v.isEmpty()) {
+      values[i] = Value::string(v.toString());
+      view[i] = values[i].str();
+    }
+    total += view[i].size();
+  }
+  // The joined text (Null when every piece was Null); error 14 past the length cap.
+  Value joined() const {
+    if (allNull) return Value::null();
+    if (total > kMaxStringLength) raise(err::OutOfStringSpace);
+    std::string text(total, '\0');
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!view[i].empty()) std::memcpy(&text[pos], view[i].data(), view[i].size());
+      pos += view[i].size();
+    }
+    return Value::string(std::move(text));
+  }
+};
+
+// Releases a call's frame on every way out of the call.
 // The frame is the slots from `base` to the stack's top (the calls it made have left theirs).
 struct FrameGuard {
   Engine& eng;
@@ -613,56 +673,18 @@ namespace {
 // "a & b & c & ...": the pieces are evaluated left to right and joined into one new text,
 // instead of a new text for every "&".
 Value evalConcatChain(Ctx& ctx, const Binary& top) {
-  constexpr std::size_t kMaxPieces = 16;
-  const Expr* parts[kMaxPieces];
+  const Expr* parts[kMaxConcatPieces];
   std::size_t n = 0;
   const Expr* node = &top;
-  while (node->concat && n + 1 < kMaxPieces) {
+  while (node->concat && n + 1 < kMaxConcatPieces) {
     const auto* b = static_cast<const Binary*>(node);
     parts[n++] = b->right.get();
     node = b->left.get();
   }
   parts[n++] = node;
-  PieceValues<kMaxPieces> values(n);
-  // Each piece's text: a literal's and a text's where they are, a whole number's digits written
-  // into `digits` (as CStr writes them), any other kind converted into values.
-  std::string_view view[kMaxPieces];
-  char digits[kMaxPieces][12];
-  bool allNull = true;
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Expr* part = parts[n - 1 - i];
-    const Value* at;
-    if (part->literal) {
-      at = &part->read(ctx, values[i]);
-    } else {
-      values[i] = part->eval(ctx);
-      at = &values[i];
-    }
-    const Value& v = *at;
-    if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
-    if (v.isNull()) continue;
-    allNull = false;
-    if (v.isString()) {
-      view[i] = v.str();
-    } else if (v.type() == VType::Integer || v.type() == VType::Long) {
-      const char* end = std::to_chars(digits[i], digits[i] + sizeof digits[i], v.intPayload()).ptr;
-      view[i] = std::string_view(digits[i], static_cast<std::size_t>(end - digits[i]));
-    } else if (!v.isEmpty()) {
-      values[i] = Value::string(v.toString());
-      view[i] = values[i].str();
-    }
-    total += view[i].size();
-  }
-  if (allNull) return Value::null();
-  if (total > kMaxStringLength) raise(err::OutOfStringSpace);
-  std::string text(total, '\0');
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!view[i].empty()) std::memcpy(&text[pos], view[i].data(), view[i].size());
-    pos += view[i].size();
-  }
-  return Value::string(std::move(text));
+  ConcatPieces pieces(n);
+  for (std::size_t i = 0; i < n; ++i) pieces.take(i, *parts[n - 1 - i], ctx);
+  return pieces.joined();
 }
 
 template <BinOp Op, bool LiteralRight>
@@ -1038,50 +1060,36 @@ Flow Assign::exec(Ctx& ctx) const {
 }
 
 Flow AppendAssign::exec(Ctx& ctx) const {
-  // The pieces are evaluated first, as the whole right side would be.
-  const std::size_t count = tails.size();  // at most kMaxAppendPieces, as the parser makes it
-  PieceValues<kMaxAppendPieces> pieces(count);
-  const Value* at[kMaxAppendPieces];  // a literal is read where it is, anything else from pieces
-  for (std::size_t i = 0; i < count; ++i)
-    at[i] = tails[i]->literal ? &tails[i]->read(ctx, pieces[i]) : &(pieces[i] = tails[i]->eval(ctx));
+  // The pieces as the general form takes them (evalConcatChain): the variable's value first,
+  // then each piece evaluated and checked in turn, so that a piece that runs code sees the
+  // variable as it was and a piece that fails leaves it so.
+  const std::size_t count = tails.size() + 1;  // at most kMaxConcatPieces, as the parser makes it
+  ConcatPieces pieces(count);
   Value* loc = target->location(ctx);
-  StringBlock* b = loc ? loc->uniqueString() : nullptr;
+  pieces.values[0] = *loc;
+  pieces.first = &pieces.values[0];
+  for (std::size_t i = 1; i < count; ++i) pieces.take(i, *tails[i - 1], ctx);
+  // Appended in place when the variable still holds the text read first and nothing else holds it.
+  StringBlock* b = nullptr;
+  if (loc->sameText(pieces.values[0])) {
+    if (pieces.total > kMaxStringLength) raise(err::OutOfStringSpace);
+    pieces.values[0].clear();  // the variable keeps the text, and view[0] valid
+    b = loc->uniqueString();
+  }
   if (!b) {
-    Value v = loc ? *loc : target->eval(ctx);
-    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, *at[i]);
-    if (loc)
-      *loc = std::move(v);
-    else
-      target->assign(ctx, std::move(v));
+    storeInto(*loc, pieces.joined());
     return Flow::Normal;
   }
-  auto append = [b](const Value& t) {
-    if (t.isNull() || t.isEmpty()) return;
-    if (t.isArray() || t.isObject()) raise(err::TypeMismatch);
-    if (t.isString()) {
-      if (b->text.size() + t.str().size() > kMaxStringLength) raise(err::OutOfStringSpace);
-      b->text += t.str();
-    } else if (t.type() == VType::Integer || t.type() == VType::Long) {
-      // A whole number's digits go straight onto the text, as CStr writes them.
-      char digits[16];
-      const char* end = std::to_chars(digits, digits + sizeof digits, t.intPayload()).ptr;
-      const auto size = static_cast<std::size_t>(end - digits);
-      if (b->text.size() + size > kMaxStringLength) raise(err::OutOfStringSpace);
-      b->text.append(digits, size);
-    } else {
-      const std::string add = t.toString();
-      if (b->text.size() + add.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-      b->text += add;
+  const std::size_t size = b->text.size(), room = b->text.capacity();
+  for (std::size_t i = 1; i < count; ++i) b->text.append(pieces.view[i]);
+  if (b->text.capacity() != room) {
+    try {
+      chargeGrowth(*b);
+    } catch (...) {
+      b->text.resize(size);  // past the memory budget: the variable as it was
+      throw;
     }
-  };
-  const std::size_t room = b->text.capacity();
-  try {
-    for (std::size_t i = 0; i < count; ++i) append(*at[i]);
-  } catch (...) {
-    chargeGrowth(*b);  // what the pieces before the failing one added
-    throw;
   }
-  if (b->text.capacity() != room) chargeGrowth(*b);  // else the block the text was charged for holds it
   return Flow::Normal;
 }
 

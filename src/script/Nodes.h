@@ -503,9 +503,14 @@ StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
 // any other assignment (value is then left as it was).
 StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value);
 
+// The pieces of a "&" chain joined in one step; a longer chain is joined in parts.
+constexpr std::size_t kMaxConcatPieces = 16;
+
 // v = v & x & y ..., appended in place when v holds the only reference to its text; with at
-// most kMaxAppendPieces pieces after v (longer chains are assigned as a whole).
-constexpr std::size_t kMaxAppendPieces = 16;
+// most kMaxAppendPieces pieces after v (longer chains are assigned as a whole). It gives what
+// the general form's chain gives, whatever the pieces do: each piece is evaluated and checked
+// before the next, against the value v held before any of them ran.
+constexpr std::size_t kMaxAppendPieces = kMaxConcatPieces - 1;
 struct AppendAssign final : Stmt {
   ExprPtr target;
   std::vector<ExprPtr> tails;
