@@ -35,66 +35,6 @@ struct PieceValues {
   Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
 };
 
-// The pieces of "a & b & c & ...", each read or evaluated in turn and checked as "&" checks its
-// operands: an array or an object raises once the piece after it is evaluated (the first piece)
-// or at once (the others), before the next piece runs. Each is kept as the text it adds: a
-// literal's and a text's where they are, a whole number's digits written into `digits` (as CStr
-// writes them), any other kind converted into `values`. Null adds nothing.
-struct ConcatPieces {
-  PieceValues<kMaxConcatPieces> values;
-  std::string_view view[kMaxConcatPieces];
-  char digits[kMaxConcatPieces][12];
-  std::size_t count;
-  std::size_t total = 0;
-  bool allNull = true;
-  const Value* first = nullptr;  // the first piece, noted with the second
-  explicit ConcatPieces(std::size_t n) : values(n), count(n) {}
-  // Piece i from its node: a literal read where it is, anything else evaluated into values[i].
-  void take(std::size_t i, const Expr& part, Ctx& ctx) {
-    const Value* v;
-    if (part.literal) {
-      v = &part.read(ctx, values[i]);
-    } else {
-      values[i] = part.eval(ctx);
-      v = &values[i];
-    }
-    if (i == 0) {
-      first = v;
-      return;
-    }
-    if (i == 1) note(0, *first);
-    note(i, *v);
-  }
-  // Piece i is `v`, which stays where it is while the pieces are used.
-  void note(std::size_t i, const Value& v) {
-    if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
-    if (v.isNull()) return;
-    allNull = false;
-    if (v.isString()) {
-      view[i] = v.str();
-    } else if (v.type() == VType::Integer || v.type() == VType::Long) {
-      const char* end = std::to_chars(digits[i], digits[i] + sizeof digits[i], v.intPayload()).ptr;
-      view[i] = std::string_view(digits[i], static_cast<std::size_t>(end - digits[i]));
-    } else if (!v.isEmpty()) {
-      values[i] = Value::string(v.toString());
-      view[i] = values[i].str();
-    }
-    total += view[i].size();
-  }
-  // The joined text (Null when every piece was Null); error 14 past the length cap.
-  Value joined() const {
-    if (allNull) return Value::null();
-    if (total > kMaxStringLength) raise(err::OutOfStringSpace);
-    std::string text(total, '\0');
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!view[i].empty()) std::memcpy(&text[pos], view[i].data(), view[i].size());
-      pos += view[i].size();
-    }
-    return Value::string(std::move(text));
-  }
-};
-
 // Releases a call's frame on every way out of the call.
 // The frame is the slots from `base` to the stack's top (the calls it made have left theirs).
 struct FrameGuard {
@@ -671,7 +611,9 @@ void Member::assign(Ctx& ctx, Value v) const {
 namespace {
 
 // "a & b & c & ...": the pieces are evaluated left to right and joined into one new text,
-// instead of a new text for every "&".
+// instead of a new text for every "&". An array or an object fails as "&" fails it, once both
+// its operands are evaluated: the first piece after the second, any other at once, before the
+// pieces after it run.
 Value evalConcatChain(Ctx& ctx, const Binary& top) {
   const Expr* parts[kMaxConcatPieces];
   std::size_t n = 0;
@@ -682,9 +624,56 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
     node = b->left.get();
   }
   parts[n++] = node;
-  ConcatPieces pieces(n);
-  for (std::size_t i = 0; i < n; ++i) pieces.take(i, *parts[n - 1 - i], ctx);
-  return pieces.joined();
+  PieceValues<kMaxConcatPieces> values(n);
+  // Each piece's text: a literal's and a text's where they are, a whole number's digits written
+  // into `digits` (as CStr writes them), any other kind converted into values.
+  const Value* at[kMaxConcatPieces];
+  std::string_view view[kMaxConcatPieces];
+  char digits[kMaxConcatPieces][12];
+  bool allNull = true;
+  std::size_t total = 0;
+  const auto take = [&](std::size_t i) {
+    const Expr* part = parts[n - 1 - i];
+    if (part->literal) {
+      at[i] = &part->read(ctx, values[i]);
+    } else {
+      values[i] = part->eval(ctx);
+      at[i] = &values[i];
+    }
+  };
+  const auto note = [&](std::size_t i) {
+    const Value& v = *at[i];
+    if (v.type() >= VType::Array) raise(err::TypeMismatch);  // an array or an object (the last kinds)
+    if (v.isNull()) return;
+    allNull = false;
+    if (v.isString()) {
+      view[i] = v.str();
+    } else if (v.type() == VType::Integer || v.type() == VType::Long) {
+      const char* end = std::to_chars(digits[i], digits[i] + sizeof digits[i], v.intPayload()).ptr;
+      view[i] = std::string_view(digits[i], static_cast<std::size_t>(end - digits[i]));
+    } else if (!v.isEmpty()) {
+      values[i] = Value::string(v.toString());
+      view[i] = values[i].str();
+    }
+    total += view[i].size();
+  };
+  take(0);
+  take(1);
+  note(0);
+  note(1);
+  for (std::size_t i = 2; i < n; ++i) {
+    take(i);
+    note(i);
+  }
+  if (allNull) return Value::null();
+  if (total > kMaxStringLength) raise(err::OutOfStringSpace);
+  std::string text(total, '\0');
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!view[i].empty()) std::memcpy(&text[pos], view[i].data(), view[i].size());
+    pos += view[i].size();
+  }
+  return Value::string(std::move(text));
 }
 
 template <BinOp Op, bool LiteralRight>
@@ -1059,29 +1048,79 @@ Flow Assign::exec(Ctx& ctx) const {
   return Flow::Normal;
 }
 
-Flow AppendAssign::exec(Ctx& ctx) const {
-  // The pieces as the general form takes them (evalConcatChain): the variable's value first,
-  // then each piece evaluated and checked in turn, so that a piece that runs code sees the
-  // variable as it was and a piece that fails leaves it so.
-  const std::size_t count = tails.size() + 1;  // at most kMaxConcatPieces, as the parser makes it
-  ConcatPieces pieces(count);
+namespace {
+// An append whose pieces run no code (PiecesPure), so that the variable stays as it is while
+// they are evaluated, or may run some.
+template <bool PiecesPure>
+struct AppendAssignOf final : AppendAssign {
+  Flow exec(Ctx& ctx) const override;
+};
+
+template <bool PiecesPure>
+Flow AppendAssignOf<PiecesPure>::exec(Ctx& ctx) const {
+  // What the general form's chain gives (evalConcatChain): the variable's value as it was before
+  // any piece ran, each piece evaluated and checked before the next, and the variable left as it
+  // was when one fails.
+  const std::size_t count = tails.size();  // 1 to kMaxAppendPieces, as the parser makes it
+  PieceValues<kMaxAppendPieces> pieces(count);
+  const Value* at[kMaxAppendPieces];  // a literal is read where it is, anything else from pieces
   Value* loc = target->location(ctx);
-  pieces.values[0] = *loc;
-  pieces.first = &pieces.values[0];
-  for (std::size_t i = 1; i < count; ++i) pieces.take(i, *tails[i - 1], ctx);
-  // Appended in place when the variable still holds the text read first and nothing else holds it.
-  StringBlock* b = nullptr;
-  if (loc->sameText(pieces.values[0])) {
-    if (pieces.total > kMaxStringLength) raise(err::OutOfStringSpace);
-    pieces.values[0].clear();  // the variable keeps the text, and view[0] valid
-    b = loc->uniqueString();
+  // Pieces that may run code may change the variable: its value is held from the start. Pieces
+  // that run none leave it as it is, so it is read in place.
+  Value before;
+  if constexpr (!PiecesPure) before = *loc;
+  const Value& first = PiecesPure ? *loc : before;
+  const auto take = [&](std::size_t i) {
+    const Expr& tail = *tails[i];
+    at[i] = tail.literal ? &tail.read(ctx, pieces[i]) : &(pieces[i] = tail.eval(ctx));
+  };
+  // Arrays and objects (the last kinds) fail "&": the variable's value once the first piece is
+  // evaluated, a piece at once.
+  take(0);
+  if (first.type() >= VType::Array || at[0]->type() >= VType::Array) raise(err::TypeMismatch);
+  for (std::size_t i = 1; i < count; ++i) {
+    take(i);
+    if (at[i]->type() >= VType::Array) raise(err::TypeMismatch);
   }
+  const Value* from = loc;  // the value the pieces go after
+  if constexpr (!PiecesPure) {
+    loc = target->location(ctx);  // found again after the pieces' code
+    if (loc->sameText(before)) {
+      before.clear();  // the variable still holds the text read first: appended to in place
+      from = loc;
+    } else {
+      from = &before;
+    }
+  }
+  StringBlock* b = from == loc ? loc->uniqueString() : nullptr;
   if (!b) {
-    storeInto(*loc, pieces.joined());
+    Value v = *from;
+    for (std::size_t i = 0; i < count; ++i) v = opConcat(v, *at[i]);
+    storeInto(*loc, std::move(v));
     return Flow::Normal;
   }
   const std::size_t size = b->text.size(), room = b->text.capacity();
-  for (std::size_t i = 1; i < count; ++i) b->text.append(pieces.view[i]);
+  const auto append = [b, size](const char* text, std::size_t n) {
+    if (b->text.size() + n > kMaxStringLength) {
+      b->text.resize(size);  // the text too long: the variable as it was
+      raise(err::OutOfStringSpace);
+    }
+    b->text.append(text, n);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const Value& t = *at[i];
+    if (t.isString()) {
+      append(t.str().data(), t.str().size());
+    } else if (t.type() == VType::Integer || t.type() == VType::Long) {
+      // A whole number's digits go straight onto the text, as CStr writes them.
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, t.intPayload()).ptr;
+      append(digits, static_cast<std::size_t>(end - digits));
+    } else if (!t.isNull() && !t.isEmpty()) {
+      const std::string add = t.toString();
+      append(add.data(), add.size());
+    }
+  }
   if (b->text.capacity() != room) {
     try {
       chargeGrowth(*b);
@@ -1091,6 +1130,18 @@ Flow AppendAssign::exec(Ctx& ctx) const {
     }
   }
   return Flow::Normal;
+}
+}  // namespace
+
+std::unique_ptr<AppendAssign> makeAppendAssign(std::vector<ExprPtr>& tails) {
+  const bool pure = std::all_of(tails.begin(), tails.end(), [](const ExprPtr& t) { return t->pure(); });
+  std::unique_ptr<AppendAssign> s;
+  if (pure)
+    s = std::make_unique<AppendAssignOf<true>>();
+  else
+    s = std::make_unique<AppendAssignOf<false>>();
+  s->tails = std::move(tails);
+  return s;
 }
 
 namespace {

@@ -509,13 +509,14 @@ constexpr std::size_t kMaxConcatPieces = 16;
 // v = v & x & y ..., appended in place when v holds the only reference to its text; with at
 // most kMaxAppendPieces pieces after v (longer chains are assigned as a whole). It gives what
 // the general form's chain gives, whatever the pieces do: each piece is evaluated and checked
-// before the next, against the value v held before any of them ran.
+// before the next, after the value v held before any of them ran.
 constexpr std::size_t kMaxAppendPieces = kMaxConcatPieces - 1;
-struct AppendAssign final : Stmt {
+struct AppendAssign : Stmt {
   ExprPtr target;
   std::vector<ExprPtr> tails;
-  Flow exec(Ctx& ctx) const override;
 };
+// The node for the pieces x, y, ... (taken from `tails`); its target is set by the caller.
+std::unique_ptr<AppendAssign> makeAppendAssign(std::vector<ExprPtr>& tails);
 
 struct DimItem {
   ExprPtr target;

@@ -451,8 +451,6 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     int ts = -1, vs = -1;
     const Operand tk = variableKind(target.get(), ts);
     if (isVariable(tk) && tk == variableKind(leftmost, vs) && ts == vs) {
-      auto s = std::make_unique<AppendAssign>();
-      s->target = std::move(target);
       std::vector<ExprPtr> tails;
       ExprPtr node = std::move(value);
       while (node.get() != leftmost) {
@@ -461,7 +459,9 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
         ExprPtr left = std::move(b->left);
         node = std::move(left);
       }
-      s->tails.assign(std::make_move_iterator(tails.rbegin()), std::make_move_iterator(tails.rend()));
+      std::reverse(tails.begin(), tails.end());
+      auto s = makeAppendAssign(tails);
+      s->target = std::move(target);
       return s;
     }
   }
