@@ -10,8 +10,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "script/FastBuiltins.h"
 #include "script/Ops.h"
-#include "script/QuickBuiltins.h"
 #include "script/Runtime.h"
 
 namespace zv::script {
@@ -614,20 +614,20 @@ BuiltinFn directBuiltin(int id) {
   }
 }
 
-BuiltinQuickFn quickBuiltin(int id) {
+BuiltinFastFn fastBuiltin(int id) {
   switch (id) {
     case Asc:
-      return quickAsc;
+      return fastAsc;
     case Left:
-      return quickEnd<true>;
+      return fastEnd<true>;
     case Right:
-      return quickEnd<false>;
+      return fastEnd<false>;
     case Mid:
-      return quickMid;
+      return fastMid;
     case Len:
-      return quickLen;
+      return fastLen;
     case InStr:
-      return quickInStr;
+      return fastInStr;
     default:
       return nullptr;
   }

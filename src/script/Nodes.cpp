@@ -1,6 +1,6 @@
 #include "script/Nodes.h"
 
-#include "script/QuickBuiltins.h"
+#include "script/FastBuiltins.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,7 +19,6 @@ bool truthOf(const Value& v) {
   return v.toBool();
 }
 
-// Releases a call's frame on every way out of the call.
 // Room for up to N values of which only the first `count` are made (Empty) and destroyed.
 template <std::size_t N>
 struct PieceValues {
@@ -36,6 +35,7 @@ struct PieceValues {
   Value& operator[](std::size_t i) { return reinterpret_cast<Value*>(bytes)[i]; }
 };
 
+// Releases a call's frame on every way out of the call.
 // The frame is the slots from `base` to the stack's top (the calls it made have left theirs).
 struct FrameGuard {
   Engine& eng;
@@ -137,7 +137,7 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx) {
 namespace {
 // A variable and a literal ("n - 1", "i Mod 7"): the variable is read in place.
 struct VarLitBase : Binary {
-  int kind = 0;
+  Operand kind = Operand::None;
   int slot = 0;
 };
 
@@ -147,7 +147,7 @@ namespace {
 // v = v + k or v = v - k with a whole literal k: the variable's number changes in place while it
 // keeps its type; otherwise the sum is computed in full.
 struct StepVariable final : Stmt {
-  int kind = 0;
+  Operand kind = Operand::None;
   int slot = 0;
   int32_t step = 0;
   bool integerStep = false;  // the literal is an Integer: an Integer variable may stay one
@@ -164,9 +164,10 @@ struct StepVariable final : Stmt {
 
 StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
   int slot = 0;
-  const int kind = variableKind(&target, slot);
+  const Operand kind = variableKind(&target, slot);
   const auto* b = dynamic_cast<const VarLitBase*>(value.get());
-  if (kind < 0 || !b || b->kind != kind || b->slot != slot || (b->op != BinOp::Add && b->op != BinOp::Sub))
+  if (!isVariable(kind) || !b || b->kind != kind || b->slot != slot ||
+      (b->op != BinOp::Add && b->op != BinOp::Sub))
     return nullptr;
   const Value& k = static_cast<const Literal&>(*b->right).value;
   if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) return nullptr;
@@ -181,7 +182,7 @@ StmtPtr makeStepAssign(const Expr& target, ExprPtr& value) {
 
 namespace {
 struct CopyVariable final : Stmt {
-  int8_t kind = 0, fromKind = 0;
+  Operand kind = Operand::None, fromKind = Operand::None;
   int slot = 0, fromSlot = 0;
   ExprPtr value;  // the variable copied
   Flow exec(Ctx& ctx) const override {
@@ -199,13 +200,13 @@ struct CopyVariable final : Stmt {
 
 StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value) {
   int slot = 0, fromSlot = 0;
-  const int kind = variableKind(&target, slot);
-  const int fromKind = variableKind(value.get(), fromSlot);
-  if (kind < 0 || fromKind < 0) return nullptr;
+  const Operand kind = variableKind(&target, slot);
+  const Operand fromKind = variableKind(value.get(), fromSlot);
+  if (!isVariable(kind) || !isVariable(fromKind)) return nullptr;
   auto s = std::make_unique<CopyVariable>();
-  s->kind = static_cast<int8_t>(kind);
+  s->kind = kind;
   s->slot = slot;
-  s->fromKind = static_cast<int8_t>(fromKind);
+  s->fromKind = fromKind;
   s->fromSlot = fromSlot;
   s->value = std::move(value);
   return s;
@@ -217,27 +218,28 @@ void Index::setFastPaths() {
   for (std::size_t i = 0; i < args.size(); ++i) {
     argKind[i] = variableKind(args[i].get(), argSlot[i]);
     const auto* b = dynamic_cast<const VarLitBase*>(args[i].get());
-    if (argKind[i] >= 0 || !b || (b->op != BinOp::Add && b->op != BinOp::Sub)) continue;
+    if (isVariable(argKind[i]) || !b || (b->op != BinOp::Add && b->op != BinOp::Sub)) continue;
     const Value& k = static_cast<const Literal&>(*b->right).value;
     if ((k.type() != VType::Integer && k.type() != VType::Long) || k.intPayload() == INT32_MIN) continue;
     argKind[i] = b->kind;
     argSlot[i] = b->slot;
     argAdd[i] = b->op == BinOp::Add ? k.intPayload() : -k.intPayload();
   }
-  if (baseKind >= 0 && !args.empty() && argKind[0] >= 0 && (args.size() == 1 || argKind[1] >= 0))
-    quick = static_cast<int>(args.size());
+  if (isVariable(baseKind) && !args.empty() && isVariable(argKind[0]) &&
+      (args.size() == 1 || isVariable(argKind[1])))
+    fastIndices = static_cast<int>(args.size());
 }
 
 namespace {
 
 // The element's offset in the array its base holds, when the base is an array variable with as
-// many dimensions (one or two) and the indices are inside it: read in place by quickOffset
+// many dimensions (one or two) and the indices are inside it: read in place by fastOffset
 // first, else with the indices evaluated into `ix`. -1 otherwise, for the general path with the
 // indices already evaluated.
 [[gnu::always_inline]] inline std::ptrdiff_t elementOffset(const Index& x, Ctx& ctx, Indices& ix,
                                                            Value*& loc) {
-  if (x.quick) {
-    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+  if (x.fastIndices) {
+    const std::ptrdiff_t at = x.fastOffset(ctx, loc);
     if (at >= 0) return at;
   }
   const std::size_t n = x.args.size();
@@ -254,10 +256,10 @@ namespace {
 }  // namespace
 
 Value Index::eval(Ctx& ctx) const {
-  if (quick) {
+  if (fastIndices) {
     // Kept apart from the general path, whose room for indices would make every call pay.
     Value* loc = nullptr;
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    const std::ptrdiff_t at = fastOffset(ctx, loc);
     if (at >= 0) return loc->arrayBlock()->get(static_cast<std::size_t>(at));
   }
   return evalGeneral(ctx);
@@ -272,9 +274,9 @@ Value Index::evalGeneral(Ctx& ctx) const {
 }
 
 const Value& Index::read(Ctx& ctx, Value& tmp) const {
-  if (quick) {
+  if (fastIndices) {
     Value* loc = nullptr;
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    const std::ptrdiff_t at = fastOffset(ctx, loc);
     if (at >= 0) {
       const ArrayBlock* a = loc->arrayBlock();
       if (!a->compact) return a->items[static_cast<std::size_t>(at)];
@@ -297,10 +299,10 @@ const Value& Index::readGeneral(Ctx& ctx, Value& tmp) const {
 }
 
 bool Index::test(Ctx& ctx) const {
-  if (quick) {
+  if (fastIndices) {
     // "If flags(i) Then": a compact Empty, Boolean or whole number element tested in its cell.
     Value* loc = nullptr;
-    const std::ptrdiff_t at = quickOffset(ctx, loc);
+    const std::ptrdiff_t at = fastOffset(ctx, loc);
     if (at >= 0 && loc->arrayBlock()->compact) {
       const uint64_t cell = loc->arrayBlock()->cells[at];
       const uint64_t kind = cell >> 32;  // a double's cell has bits above these (see Value::toCell)
@@ -459,20 +461,21 @@ void CallBuiltin::setBorrows(bool inPlace) {
   if (!inPlace || builtinCallsHost(id)) return;  // the host might run script code that changes a variable
   for (std::size_t i = n; i-- > 0;) {
     int slot = 0;
-    int kind = variableKind(args[i].get(), slot);
-    if (kind < 0 && !args[i]->pure()) break;  // this argument may change earlier ones
-    if (kind < 0 && dynamic_cast<const Literal*>(args[i].get())) kind = Operand::Literal;
-    borrowKind[i] = static_cast<int8_t>(kind);
+    Operand kind = variableKind(args[i].get(), slot);
+    if (kind == Operand::None && !args[i]->pure()) break;  // this argument may change earlier ones
+    if (kind == Operand::None && dynamic_cast<const Literal*>(args[i].get())) kind = Operand::Literal;
+    borrowKind[i] = kind;
     borrowSlot[i] = slot;
   }
-  allBorrowed = std::all_of(borrowKind.begin(), borrowKind.end(), [](int8_t k) { return k >= 0; });
-  const BuiltinQuickFn q = n >= 1 && n <= kQuickArgsMax ? quickBuiltin(id) : nullptr;
+  allBorrowed =
+      std::all_of(borrowKind.begin(), borrowKind.end(), [](Operand k) { return k != Operand::None; });
+  const BuiltinFastFn q = n >= 1 && n <= kFastArgsMax ? fastBuiltin(id) : nullptr;
   if (!q) return;
-  (allBorrowed ? quick : quickHeld) = q;
+  (allBorrowed ? fast : fastHeld) = q;
   for (std::size_t i = 0; i < n; ++i) {
-    quickArgs[i].kind = borrowKind[i];
-    quickArgs[i].slot = borrowSlot[i];
-    if (borrowKind[i] == Operand::Literal) quickArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
+    fastArgs[i].kind = borrowKind[i];
+    fastArgs[i].slot = borrowSlot[i];
+    if (borrowKind[i] == Operand::Literal) fastArgs[i].fixed = &static_cast<const Literal&>(*args[i]).value;
   }
 }
 
@@ -490,67 +493,67 @@ namespace {
 
 Value CallBuiltin::eval(Ctx& ctx) const {
   Value out;
-  if (quick) {
+  if (fast) {
     // Every argument where it is, and no room made for converted ones.
-    const Value* at[kQuickArgsMax];
-    quickArgsAt(ctx, at);
-    if (quick(ctx.eng, at, args.size(), out)) return out;
+    const Value* at[kFastArgsMax];
+    fastArgsAt(ctx, at);
+    if (fast(ctx.eng, at, args.size(), out)) return out;
   }
   out = evalFull(ctx);
   return out;
 }
 
 namespace {
-template <BuiltinQuickFn Quick>
-struct QuickCall final : CallBuiltin {
+template <BuiltinFastFn Fast>
+struct FastCall final : CallBuiltin {
   Value eval(Ctx& ctx) const override {
     Value out;
-    const Value* at[kQuickArgsMax];
-    quickArgsAt(ctx, at);
-    if (!Quick(ctx.eng, at, args.size(), out)) out = evalFull(ctx);
+    const Value* at[kFastArgsMax];
+    fastArgsAt(ctx, at);
+    if (!Fast(ctx.eng, at, args.size(), out)) out = evalFull(ctx);
     return out;
   }
 };
 
 // The same with some arguments evaluated ("Right("0000" & i, 5)"): each evaluated once, in
-// order, and the full built-in given the values made when the quick form does not apply.
-template <BuiltinQuickFn Quick>
-struct QuickCallHeld final : CallBuiltin {
+// order, and the full built-in given the values made when the fast form does not apply.
+template <BuiltinFastFn Fast>
+struct FastCallHeld final : CallBuiltin {
   Value eval(Ctx& ctx) const override {
     const std::size_t n = args.size();
-    const Value* at[kQuickArgsMax];
-    Value held[kQuickArgsMax];
+    const Value* at[kFastArgsMax];
+    Value held[kFastArgsMax];
     for (std::size_t i = 0; i < n; ++i)
-      at[i] = borrowKind[i] >= 0 ? quickArgs[i].get(ctx) : &(held[i] = args[i]->eval(ctx));
+      at[i] = borrowKind[i] != Operand::None ? fastArgs[i].get(ctx) : &(held[i] = args[i]->eval(ctx));
     Value out;
-    if (Quick(ctx.eng, at, n, out)) return out;
-    Value own[kQuickArgsMax];
+    if (Fast(ctx.eng, at, n, out)) return out;
+    Value own[kFastArgsMax];
     BuiltinArgs a(at, own);
     out = direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
     return out;
   }
 };
 
-template <BuiltinQuickFn Quick>
-ExprPtr quickCall(CallBuiltin& call) {
+template <BuiltinFastFn Fast>
+ExprPtr fastCall(CallBuiltin& call) {
   std::unique_ptr<CallBuiltin> q;
-  if (call.quick)
-    q = std::make_unique<QuickCall<Quick>>();
+  if (call.fast)
+    q = std::make_unique<FastCall<Fast>>();
   else
-    q = std::make_unique<QuickCallHeld<Quick>>();
+    q = std::make_unique<FastCallHeld<Fast>>();
   *q = std::move(call);
   return q;
 }
 }  // namespace
 
 ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call) {
-  const BuiltinQuickFn f = call->quick ? call->quick : call->quickHeld;
-  if (f == quickMid) return quickCall<quickMid>(*call);
-  if (f == quickAsc) return quickCall<quickAsc>(*call);
-  if (f == quickInStr) return quickCall<quickInStr>(*call);
-  if (f == quickLen) return quickCall<quickLen>(*call);
-  if (f == quickEnd<true>) return quickCall<quickEnd<true>>(*call);
-  if (f == quickEnd<false>) return quickCall<quickEnd<false>>(*call);
+  const BuiltinFastFn f = call->fast ? call->fast : call->fastHeld;
+  if (f == fastMid) return fastCall<fastMid>(*call);
+  if (f == fastAsc) return fastCall<fastAsc>(*call);
+  if (f == fastInStr) return fastCall<fastInStr>(*call);
+  if (f == fastLen) return fastCall<fastLen>(*call);
+  if (f == fastEnd<true>) return fastCall<fastEnd<true>>(*call);
+  if (f == fastEnd<false>) return fastCall<fastEnd<false>>(*call);
   return call;
 }
 
@@ -567,7 +570,7 @@ Value CallBuiltin::evalFull(Ctx& ctx) const {
     for (std::size_t i = 0; i < n; ++i) at[i] = borrowed(ctx, i);
   } else {
     for (std::size_t i = 0; i < n; ++i)
-      at[i] = borrowKind[i] >= 0 ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
+      at[i] = borrowKind[i] != Operand::None ? borrowed(ctx, i) : a.hold(i, args[i]->eval(ctx));
   }
   return direct ? direct(ctx.eng, a, n) : callBuiltin(id, ctx.eng, a, n);
 }
@@ -608,37 +611,40 @@ void Member::assign(Ctx& ctx, Value v) const {
 namespace {
 
 // "a & b & c & ...": the pieces are evaluated left to right and joined into one new text,
-// instead of a new text for every "&".
+// instead of a new text for every "&". An array or an object fails as "&" fails it, once both
+// its operands are evaluated: the first piece after the second, any other at once, before the
+// pieces after it run.
 Value evalConcatChain(Ctx& ctx, const Binary& top) {
-  constexpr std::size_t kMaxPieces = 16;
-  const Expr* parts[kMaxPieces];
+  const Expr* parts[kMaxConcatPieces];
   std::size_t n = 0;
   const Expr* node = &top;
-  while (node->concat && n + 1 < kMaxPieces) {
+  while (node->concat && n + 1 < kMaxConcatPieces) {
     const auto* b = static_cast<const Binary*>(node);
     parts[n++] = b->right.get();
     node = b->left.get();
   }
   parts[n++] = node;
-  PieceValues<kMaxPieces> values(n);
+  PieceValues<kMaxConcatPieces> values(n);
   // Each piece's text: a literal's and a text's where they are, a whole number's digits written
   // into `digits` (as CStr writes them), any other kind converted into values.
-  std::string_view view[kMaxPieces];
-  char digits[kMaxPieces][12];
+  const Value* at[kMaxConcatPieces];
+  std::string_view view[kMaxConcatPieces];
+  char digits[kMaxConcatPieces][12];
   bool allNull = true;
   std::size_t total = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  const auto take = [&](std::size_t i) {
     const Expr* part = parts[n - 1 - i];
-    const Value* at;
     if (part->literal) {
-      at = &part->read(ctx, values[i]);
+      at[i] = &part->read(ctx, values[i]);
     } else {
       values[i] = part->eval(ctx);
-      at = &values[i];
+      at[i] = &values[i];
     }
-    const Value& v = *at;
-    if (v.isArray() || v.isObject()) raise(err::TypeMismatch);
-    if (v.isNull()) continue;
+  };
+  const auto note = [&](std::size_t i) {
+    const Value& v = *at[i];
+    if (v.type() >= VType::Array) raise(err::TypeMismatch);  // an array or an object (the last kinds)
+    if (v.isNull()) return;
     allNull = false;
     if (v.isString()) {
       view[i] = v.str();
@@ -650,6 +656,14 @@ Value evalConcatChain(Ctx& ctx, const Binary& top) {
       view[i] = values[i].str();
     }
     total += view[i].size();
+  };
+  take(0);
+  take(1);
+  note(0);
+  note(1);
+  for (std::size_t i = 2; i < n; ++i) {
+    take(i);
+    note(i);
   }
   if (allNull) return Value::null();
   if (total > kMaxStringLength) raise(err::OutOfStringSpace);
@@ -732,7 +746,7 @@ struct BinaryVarLit final : VarLitBase {
 // without a call through its node; in place when the right runs no code that could change it
 // (RightPure), else copied before the right is evaluated.
 struct VarAnyBase : Binary {
-  int kind = 0;
+  Operand kind = Operand::None;
   int slot = 0;
 };
 
@@ -757,7 +771,7 @@ using BinaryVarHeld = BinaryVarAny<Op, false>;
 // Right a variable, left a variable or evaluated ("b - a", "a + (b - a) * t"): the variables
 // read where they are, the left evaluated first.
 struct VarVarBase : Binary {
-  int8_t leftKind = Operand::None, rightKind = Operand::None;  // leftKind None: evaluated
+  Operand leftKind = Operand::None, rightKind = Operand::None;  // leftKind None: evaluated
   int leftSlot = 0, rightSlot = 0;
 };
 
@@ -793,8 +807,8 @@ std::unique_ptr<Binary> nodeFor(BinOp op, BinOps<Ops...>) {
 //   E              BinaryOf<true>   BinaryVar        - (general)
 std::unique_ptr<Binary> fastBinary(BinOp op, const Expr& l, const Expr& r) {
   int leftSlot = 0, rightSlot = 0;
-  const int leftKind = variableKind(&l, leftSlot);
-  const int rightKind = variableKind(&r, rightSlot);
+  const Operand leftKind = variableKind(&l, leftSlot);
+  const Operand rightKind = variableKind(&r, rightSlot);
   const bool literalRight = dynamic_cast<const Literal*>(&r) != nullptr;
   if (literalRight) {
     auto b = leftKind == Operand::None ? nullptr : nodeFor<BinaryVarLit>(op, ArithmeticOps{});
@@ -807,9 +821,9 @@ std::unique_ptr<Binary> fastBinary(BinOp op, const Expr& l, const Expr& r) {
     auto b = nodeFor<BinaryVar>(op, ArithmeticOps{});
     if (b) {
       auto& v = static_cast<VarVarBase&>(*b);
-      v.leftKind = static_cast<int8_t>(leftKind);
+      v.leftKind = leftKind;
       v.leftSlot = leftSlot;
-      v.rightKind = static_cast<int8_t>(rightKind);
+      v.rightKind = rightKind;
       v.rightSlot = rightSlot;
     }
     return b;
@@ -852,11 +866,11 @@ inline int compareTexts(CmpOp op, const std::string& x, const std::string& y) {
 
 void InPlace::set(const Expr* e) {
   node = e;
-  kind = static_cast<int8_t>(variableKind(e, slot));
+  kind = variableKind(e, slot);
   if (kind != Operand::None) return;
   if (dynamic_cast<const Literal*>(e)) {
     kind = Operand::Literal;
-  } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->quick) {
+  } else if (const auto* x = dynamic_cast<const Index*>(e); x && x->fastIndices) {
     kind = Operand::Element;
   }
 }
@@ -928,7 +942,7 @@ void Compare::setLead() {
   const Value* literal =
       rightIn.kind == Operand::Literal ? &static_cast<const Literal*>(rightIn.node)->value : nullptr;
   const bool whole = literal && (literal->type() == VType::Integer || literal->type() == VType::Long);
-  if (literal && Operand::isVariable(leftIn.kind)) {
+  if (literal && isVariable(leftIn.kind)) {
     if (whole) lead = Lead::VarWhole;
     if (literal->isString()) lead = Lead::VarText;
   } else if (literal && leftIn.kind == Operand::None && !left->readsInPlace && whole) {
@@ -1034,52 +1048,100 @@ Flow Assign::exec(Ctx& ctx) const {
   return Flow::Normal;
 }
 
-Flow AppendAssign::exec(Ctx& ctx) const {
-  // The pieces are evaluated first, as the whole right side would be.
-  const std::size_t count = tails.size();  // at most kMaxAppendPieces, as the parser makes it
+namespace {
+// An append whose pieces run no code (PiecesPure), so that the variable stays as it is while
+// they are evaluated, or may run some.
+template <bool PiecesPure>
+struct AppendAssignOf final : AppendAssign {
+  Flow exec(Ctx& ctx) const override;
+};
+
+template <bool PiecesPure>
+Flow AppendAssignOf<PiecesPure>::exec(Ctx& ctx) const {
+  // What the general form's chain gives (evalConcatChain): the variable's value as it was before
+  // any piece ran, each piece evaluated and checked before the next, and the variable left as it
+  // was when one fails.
+  const std::size_t count = tails.size();  // 1 to kMaxAppendPieces, as the parser makes it
   PieceValues<kMaxAppendPieces> pieces(count);
   const Value* at[kMaxAppendPieces];  // a literal is read where it is, anything else from pieces
-  for (std::size_t i = 0; i < count; ++i)
-    at[i] = tails[i]->literal ? &tails[i]->read(ctx, pieces[i]) : &(pieces[i] = tails[i]->eval(ctx));
   Value* loc = target->location(ctx);
-  StringBlock* b = loc ? loc->uniqueString() : nullptr;
+  // Pieces that may run code may change the variable: its value is held from the start. Pieces
+  // that run none leave it as it is, so it is read in place.
+  Value before;
+  if constexpr (!PiecesPure) before = *loc;
+  const Value& first = PiecesPure ? *loc : before;
+  const auto take = [&](std::size_t i) {
+    const Expr& tail = *tails[i];
+    at[i] = tail.literal ? &tail.read(ctx, pieces[i]) : &(pieces[i] = tail.eval(ctx));
+  };
+  // Arrays and objects (the last kinds) fail "&": the variable's value once the first piece is
+  // evaluated, a piece at once.
+  take(0);
+  if (first.type() >= VType::Array || at[0]->type() >= VType::Array) raise(err::TypeMismatch);
+  for (std::size_t i = 1; i < count; ++i) {
+    take(i);
+    if (at[i]->type() >= VType::Array) raise(err::TypeMismatch);
+  }
+  const Value* from = loc;  // the value the pieces go after
+  if constexpr (!PiecesPure) {
+    loc = target->location(ctx);  // found again after the pieces' code
+    if (loc->sameText(before)) {
+      before.clear();  // the variable still holds the text read first: appended to in place
+      from = loc;
+    } else {
+      from = &before;
+    }
+  }
+  StringBlock* b = from == loc ? loc->uniqueString() : nullptr;
   if (!b) {
-    Value v = loc ? *loc : target->eval(ctx);
+    Value v = *from;
     for (std::size_t i = 0; i < count; ++i) v = opConcat(v, *at[i]);
-    if (loc)
-      *loc = std::move(v);
-    else
-      target->assign(ctx, std::move(v));
+    storeInto(*loc, std::move(v));
     return Flow::Normal;
   }
-  auto append = [b](const Value& t) {
-    if (t.isNull() || t.isEmpty()) return;
-    if (t.isArray() || t.isObject()) raise(err::TypeMismatch);
+  const std::size_t size = b->text.size(), room = b->text.capacity();
+  const auto append = [b, size](const char* text, std::size_t n) {
+    if (b->text.size() + n > kMaxStringLength) {
+      b->text.resize(size);  // the text too long: the variable as it was
+      raise(err::OutOfStringSpace);
+    }
+    b->text.append(text, n);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const Value& t = *at[i];
     if (t.isString()) {
-      if (b->text.size() + t.str().size() > kMaxStringLength) raise(err::OutOfStringSpace);
-      b->text += t.str();
+      append(t.str().data(), t.str().size());
     } else if (t.type() == VType::Integer || t.type() == VType::Long) {
       // A whole number's digits go straight onto the text, as CStr writes them.
       char digits[16];
       const char* end = std::to_chars(digits, digits + sizeof digits, t.intPayload()).ptr;
-      const auto size = static_cast<std::size_t>(end - digits);
-      if (b->text.size() + size > kMaxStringLength) raise(err::OutOfStringSpace);
-      b->text.append(digits, size);
-    } else {
+      append(digits, static_cast<std::size_t>(end - digits));
+    } else if (!t.isNull() && !t.isEmpty()) {
       const std::string add = t.toString();
-      if (b->text.size() + add.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-      b->text += add;
+      append(add.data(), add.size());
     }
-  };
-  const std::size_t room = b->text.capacity();
-  try {
-    for (std::size_t i = 0; i < count; ++i) append(*at[i]);
-  } catch (...) {
-    chargeGrowth(*b);  // what the pieces before the failing one added
-    throw;
   }
-  if (b->text.capacity() != room) chargeGrowth(*b);  // else the block the text was charged for holds it
+  if (b->text.capacity() != room) {
+    try {
+      chargeGrowth(*b);
+    } catch (...) {
+      b->text.resize(size);  // past the memory budget: the variable as it was
+      throw;
+    }
+  }
   return Flow::Normal;
+}
+}  // namespace
+
+std::unique_ptr<AppendAssign> makeAppendAssign(std::vector<ExprPtr>& tails) {
+  const bool pure = std::all_of(tails.begin(), tails.end(), [](const ExprPtr& t) { return t->pure(); });
+  std::unique_ptr<AppendAssign> s;
+  if (pure)
+    s = std::make_unique<AppendAssignOf<true>>();
+  else
+    s = std::make_unique<AppendAssignOf<false>>();
+  s->tails = std::move(tails);
+  return s;
 }
 
 namespace {

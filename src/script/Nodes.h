@@ -7,26 +7,26 @@
 // below. With Engine::fastForms off the parser builds only the general forms (a test runs
 // the conformance programs both ways and compares them).
 //
-//   general form           fast form             when
-//   ---------------------  -----------------------  -----------------------------------------
-//   BinaryOf<Op, false>    BinaryOf<Op, true>       right a literal (AllBinOps)
-//     (both evaluated)     BinaryVarLit<Op>         left a variable, right a literal
-//                          BinaryVarAny<Op, Pure>   left a variable, right evaluated
-//                          BinaryVar<Op>            right a variable, left a variable or
-//                                                   evaluated (these three ArithmeticOps;
-//                                                   fastBinary in Nodes.cpp has the table)
-//   Compare::compare       leftIn / rightIn and     operands that are variables, literals or
-//                          testLead's leads         elements found in place
-//   CallBuiltin::evalFull  borrowKind               arguments read in place
-//     (values made)        QuickCall, QuickCallHeld a built-in with a quick form
-//   Index::evalGeneral     Index::quick             an array variable with one or two indices,
-//                                                   each a variable or "v + k"
-//   Assign                 AssignLocal, ...Global   a local or global variable
-//                          AssignElement, ...Cell   an element with Index::quick
-//                          StepVariable             v = v + k or v = v - k (makeStepAssign)
-//                          CopyVariable             v = w (makeCopyAssign)
-//                          AppendAssign             v = v & x & ...
-//   IfStmt (arm's test)    IfStmt::firstCompare     the first condition a comparison
+//   general form           fast form                 when
+//   ---------------------  ------------------------  -----------------------------------------
+//   BinaryOf<Op, false>    BinaryOf<Op, true>        right a literal (AllBinOps)
+//     (both evaluated)     BinaryVarLit<Op>          left a variable, right a literal
+//                          BinaryVarAny<Op, Pure>    left a variable, right evaluated
+//                          BinaryVar<Op>             right a variable, left a variable or
+//                                                    evaluated (these three ArithmeticOps;
+//                                                    fastBinary in Nodes.cpp has the table)
+//   Compare::compare       leftIn / rightIn and      operands that are variables, literals or
+//                          testLead's leads          elements found in place
+//   CallBuiltin::evalFull  borrowKind                arguments read in place
+//     (values made)        FastCall, FastCallHeld    a built-in with a fast form (FastBuiltins.h)
+//   Index::evalGeneral     Index::fastIndices        an array variable with one or two indices,
+//                                                    each a variable or "v + k"
+//   Assign                 AssignLocal, ...Global    a local or global variable
+//                          AssignElement, ...Cell    an element with Index::fastIndices
+//                          StepVariable              v = v + k or v = v - k (makeStepAssign)
+//                          CopyVariable              v = w (makeCopyAssign)
+//   Assign of a "&" chain  AppendAssign              v = v & x & ... (evalConcatChain's rules)
+//   IfStmt (arm's test)    IfStmt::firstCompare      the first condition a comparison
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -120,7 +120,7 @@ struct GlobalVar final : Expr {
 
 // The Operand kind of a variable node (Local, Param or Global) and its slot; Operand::None for
 // any other node.
-inline int variableKind(const Expr* e, int& slot) {
+inline Operand variableKind(const Expr* e, int& slot) {
   switch (e->variable) {
     case Operand::Local:
       return slot = static_cast<const LocalVar*>(e)->slot, Operand::Local;
@@ -134,7 +134,7 @@ inline int variableKind(const Expr* e, int& slot) {
 }
 
 // The variable of a kind and slot as variableKind reports them.
-inline const Value& variableAt(Ctx& ctx, int kind, int slot) {
+inline const Value& variableAt(Ctx& ctx, Operand kind, int slot) {
   if (kind == Operand::Param) return *ctx.slots[slot];
   if (kind == Operand::Local) return ctx.storage[slot];
   return ctx.globals[slot];
@@ -163,14 +163,16 @@ struct Index final : Expr {
   // With one or two indices: the base and each index when they are variables (their Operand
   // kinds), read in place without calls through their nodes; Operand::None otherwise. Set by
   // setFastPaths.
-  int baseKind = Operand::None, baseSlot = 0;
+  Operand baseKind = Operand::None;
+  int baseSlot = 0;
   // An index "v + k" or "v - k" with a whole literal k is read as the variable v and argAdd
   // (k or -k) while v holds a whole number.
-  int argKind[2] = {Operand::None, Operand::None}, argSlot[2] = {0, 0};
+  Operand argKind[2] = {Operand::None, Operand::None};
+  int argSlot[2] = {0, 0};
   int32_t argAdd[2] = {0, 0};
   void setFastPaths();
   int32_t indexAt(Ctx& ctx, std::size_t i) const {
-    if (argKind[i] >= 0) {
+    if (isVariable(argKind[i])) {
       const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
       if (v.type() == VType::Integer || v.type() == VType::Long) {
         const int64_t x = static_cast<int64_t>(v.intPayload()) + argAdd[i];
@@ -181,15 +183,15 @@ struct Index final : Expr {
     }
     return args[i]->eval(ctx).toLong();
   }
-  int quick = 0;  // 1 or 2: an array variable with as many indices, each read as above
-  // With `quick`: the element's offset when the base holds an array of as many dimensions, the
+  int fastIndices = 0;  // 1 or 2: an array variable with as many indices, each read as above
+  // With fastIndices: the element's offset when the base holds an array of as many dimensions, the
   // indices hold whole numbers and they are inside it; -1 otherwise (for the general path,
   // which reads the same variables again).
-  [[gnu::always_inline]] std::ptrdiff_t quickOffset(Ctx& ctx, Value*& loc) const {
-    return quick == 1 ? quickOffsetOf<1>(ctx, loc) : quickOffsetOf<2>(ctx, loc);
+  [[gnu::always_inline]] std::ptrdiff_t fastOffset(Ctx& ctx, Value*& loc) const {
+    return fastIndices == 1 ? fastOffsetOf<1>(ctx, loc) : fastOffsetOf<2>(ctx, loc);
   }
   template <std::size_t N>
-  [[gnu::always_inline]] std::ptrdiff_t quickOffsetOf(Ctx& ctx, Value*& loc) const {
+  [[gnu::always_inline]] std::ptrdiff_t fastOffsetOf(Ctx& ctx, Value*& loc) const {
     int64_t ix[N];
     for (std::size_t i = 0; i < N; ++i) {
       const Value& v = variableAt(ctx, argKind[i], argSlot[i]);
@@ -207,7 +209,7 @@ struct Index final : Expr {
   }
   Value eval(Ctx& ctx) const override;
   const Value& read(Ctx& ctx, Value& tmp) const override;
-  // eval and read past the quick path.
+  // eval and read past the fast form.
   [[gnu::noinline]] Value evalGeneral(Ctx& ctx) const;
   [[gnu::noinline]] const Value& readGeneral(Ctx& ctx, Value& tmp) const;
   bool test(Ctx& ctx) const override;
@@ -236,32 +238,32 @@ struct CallBuiltin : Expr {
   // Per argument: its Operand kind (a variable or a literal) when the built-in may read it in
   // place, Operand::None when it is evaluated into a value of its own. A variable is read in
   // place only when no later argument can run code that changes it. Set by setBorrows.
-  std::vector<int8_t> borrowKind;
+  std::vector<Operand> borrowKind;
   std::vector<int> borrowSlot;
-  BuiltinFn direct = nullptr;          // see directBuiltin
-  BuiltinQuickFn quick = nullptr;      // see quickBuiltin; only with every argument read in place
-  BuiltinQuickFn quickHeld = nullptr;  // the same when some arguments are evaluated (see specialiseCall)
-  bool allBorrowed = false;            // every argument read in place
-  // With `quick`: each argument's place, kept here so that finding it takes no loads from the
+  BuiltinFn direct = nullptr;        // see directBuiltin
+  BuiltinFastFn fast = nullptr;      // see fastBuiltin; only with every argument read in place
+  BuiltinFastFn fastHeld = nullptr;  // the same when some arguments are evaluated (see specialiseCall)
+  bool allBorrowed = false;          // every argument read in place
+  // With `fast`: each argument's place, kept here so that finding it takes no loads from the
   // vectors above: a literal's value, or a variable's kind and slot.
-  static constexpr std::size_t kQuickArgsMax = 4;
-  struct QuickArg {
+  static constexpr std::size_t kFastArgsMax = 4;
+  struct FastArg {
     const Value* fixed = nullptr;
-    int8_t kind = 0;
+    Operand kind = Operand::None;
     int slot = 0;
     const Value* get(Ctx& ctx) const { return fixed ? fixed : &variableAt(ctx, kind, slot); }
   };
-  QuickArg quickArgs[kQuickArgsMax];
-  // With inPlace false, every argument is evaluated and no quick form is chosen.
+  FastArg fastArgs[kFastArgsMax];
+  // With inPlace false, every argument is evaluated and no fast form is chosen.
   void setBorrows(bool inPlace);
   Value eval(Ctx& ctx) const override;
   Value evalFull(Ctx& ctx) const;
-  // A quick form runs no script code, and its arguments are variables and literals.
-  bool pure() const override { return quick != nullptr; }
-  // Reads the quick form's arguments into at[0..count).
-  [[gnu::always_inline]] void quickArgsAt(Ctx& ctx, const Value** at) const {
-    at[0] = quickArgs[0].get(ctx);  // a quick form takes at least one argument
-    for (std::size_t i = 1; i < args.size(); ++i) at[i] = quickArgs[i].get(ctx);
+  // A fast form runs no script code, and its arguments are variables and literals.
+  bool pure() const override { return fast != nullptr; }
+  // Reads the fast form's arguments into at[0..count).
+  [[gnu::always_inline]] void fastArgsAt(Ctx& ctx, const Value** at) const {
+    at[0] = fastArgs[0].get(ctx);  // a fast form takes at least one argument
+    for (std::size_t i = 1; i < args.size(); ++i) at[i] = fastArgs[i].get(ctx);
   }
   // Argument i where it is, when borrowKind[i] says it is read in place.
   const Value* borrowed(Ctx& ctx, std::size_t i) const {
@@ -270,7 +272,7 @@ struct CallBuiltin : Expr {
   }
 };
 
-// The call itself when it has a quick form, else a node that calls that form directly (and
+// The call itself when it has a fast form, else a node that calls that form directly (and
 // inlines it) before the full built-in.
 ExprPtr specialiseCall(std::unique_ptr<CallBuiltin> call);
 
@@ -355,20 +357,20 @@ inline Value wholeResult(int64_t r, const Value& a, const Value& b) {
 enum class CmpOp : uint8_t { Eq, Ne, Lt, Le, Gt, Ge, Is };
 
 // An operand read where it is, without a call through its node: a variable, a literal or an
-// element that Index::quickOffset finds.
+// element that Index::fastOffset finds.
 struct InPlace {
-  int8_t kind = Operand::None;  // a variable's kind, Literal or Element
+  Operand kind = Operand::None;  // a variable's kind, Literal or Element
 
   int slot = 0;
   const Expr* node = nullptr;
   void set(const Expr* e);
-  // nullptr when an element is not where quickOffset looks (the node then evaluates it). An
+  // nullptr when an element is not where fastOffset looks (the node then evaluates it). An
   // element of a compact array is made in `tmp`.
   [[gnu::always_inline]] const Value* get(Ctx& ctx, Value& tmp) const {
     if (kind == Operand::Literal) return &static_cast<const Literal*>(node)->value;
     if (kind == Operand::Element) {
       Value* loc = nullptr;
-      const std::ptrdiff_t at = static_cast<const Index*>(node)->quickOffset(ctx, loc);
+      const std::ptrdiff_t at = static_cast<const Index*>(node)->fastOffset(ctx, loc);
       if (at < 0) return nullptr;
       const ArrayBlock* a = loc->arrayBlock();
       if (!a->compact) return &a->items[static_cast<std::size_t>(at)];
@@ -447,17 +449,17 @@ struct AssignGlobal final : Stmt {
   }
 };
 
-// a(i) = x or a(i, j) = x on an array variable with indices read in place (see Index::quick):
+// a(i) = x or a(i, j) = x on an array variable with indices read in place (see Index::fastIndices):
 // a number or a Boolean goes straight into an unshared compact array's cell.
 struct AssignElement final : Stmt {
-  ExprPtr target;  // an Index with `quick`
+  ExprPtr target;  // an Index with fastIndices
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
     Value tmp;
     const Value& v = value->read(ctx, tmp);
     const auto& x = static_cast<const Index&>(*target);
     Value* loc = nullptr;
-    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    const std::ptrdiff_t at = x.fastOffset(ctx, loc);
     uint64_t cell;
     if (at >= 0) {
       ArrayBlock* a = loc->arrayBlock();
@@ -474,13 +476,13 @@ struct AssignElement final : Stmt {
 // The same with a literal or constant value that a compact cell holds ("flags(j) = False",
 // "a(i) = 0"): the cell is made once, when parsed.
 struct AssignElementCell final : Stmt {
-  ExprPtr target;  // an Index with `quick`
+  ExprPtr target;  // an Index with fastIndices
   Value value;
   uint64_t cell = 0;
   Flow exec(Ctx& ctx) const override {
     const auto& x = static_cast<const Index&>(*target);
     Value* loc = nullptr;
-    const std::ptrdiff_t at = x.quickOffset(ctx, loc);
+    const std::ptrdiff_t at = x.fastOffset(ctx, loc);
     if (at >= 0) {
       ArrayBlock* a = loc->arrayBlock();
       if (a->refs == 1 && a->compact) {
@@ -501,14 +503,20 @@ StmtPtr makeStepAssign(const Expr& target, ExprPtr& value);
 // any other assignment (value is then left as it was).
 StmtPtr makeCopyAssign(const Expr& target, ExprPtr& value);
 
+// The pieces of a "&" chain joined in one step; a longer chain is joined in parts.
+constexpr std::size_t kMaxConcatPieces = 16;
+
 // v = v & x & y ..., appended in place when v holds the only reference to its text; with at
-// most kMaxAppendPieces pieces after v (longer chains are assigned as a whole).
-constexpr std::size_t kMaxAppendPieces = 16;
-struct AppendAssign final : Stmt {
+// most kMaxAppendPieces pieces after v (longer chains are assigned as a whole). It gives what
+// the general form's chain gives, whatever the pieces do: each piece is evaluated and checked
+// before the next, after the value v held before any of them ran.
+constexpr std::size_t kMaxAppendPieces = kMaxConcatPieces - 1;
+struct AppendAssign : Stmt {
   ExprPtr target;
   std::vector<ExprPtr> tails;
-  Flow exec(Ctx& ctx) const override;
 };
+// The node for the pieces x, y, ... (taken from `tails`); its target is set by the caller.
+std::unique_ptr<AppendAssign> makeAppendAssign(std::vector<ExprPtr>& tails);
 
 struct DimItem {
   ExprPtr target;

@@ -449,10 +449,8 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
   }
   if (pieces > 0 && pieces <= kMaxAppendPieces) {
     int ts = -1, vs = -1;
-    const int tk = variableKind(target.get(), ts);
-    if (tk >= 0 && tk == variableKind(leftmost, vs) && ts == vs) {
-      auto s = std::make_unique<AppendAssign>();
-      s->target = std::move(target);
+    const Operand tk = variableKind(target.get(), ts);
+    if (isVariable(tk) && tk == variableKind(leftmost, vs) && ts == vs) {
       std::vector<ExprPtr> tails;
       ExprPtr node = std::move(value);
       while (node.get() != leftmost) {
@@ -461,14 +459,16 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
         ExprPtr left = std::move(b->left);
         node = std::move(left);
       }
-      s->tails.assign(std::make_move_iterator(tails.rbegin()), std::make_move_iterator(tails.rend()));
+      std::reverse(tails.begin(), tails.end());
+      auto s = makeAppendAssign(tails);
+      s->target = std::move(target);
       return s;
     }
   }
   if (StmtPtr step = makeStepAssign(*target, value)) return step;
   if (StmtPtr copy = makeCopyAssign(*target, value)) return copy;
   int slot;
-  const int kind = variableKind(target.get(), slot);
+  const Operand kind = variableKind(target.get(), slot);
   if (kind == Operand::Local) {
     auto s = std::make_unique<AssignLocal>();
     s->slot = slot;
@@ -481,7 +481,7 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     s->value = std::move(value);
     return s;
   }
-  if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->quick) {
+  if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->fastIndices) {
     const Value* fixed = nullptr;
     if (const auto* l = dynamic_cast<const Literal*>(value.get())) fixed = &l->value;
     if (const auto* c = dynamic_cast<const Constant*>(value.get())) fixed = &c->value;
@@ -561,7 +561,7 @@ StmtPtr Parser::parseNameStatement() {
   auto st = std::make_unique<ExprStmt>();
   st->expr = resolveCall(name, std::move(args), nameTok);
   int slot;
-  if (variableKind(st->expr.get(), slot) >= 0)
+  if (isVariable(variableKind(st->expr.get(), slot)))
     st->expr = finish(std::make_unique<Failing>(err::TypeMismatch), nameTok);
   return st;
 }
@@ -783,7 +783,7 @@ StmtPtr Parser::parseFor() {
     auto s = std::make_unique<ForStmt>();
     s->var = resolveTarget(name, nullptr, nameTok);
     int slot;
-    if (variableKind(s->var.get(), slot) < 0) failAt(err::Syntax, nameTok);
+    if (!isVariable(variableKind(s->var.get(), slot))) failAt(err::Syntax, nameTok);
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw("to", err::ExpectedTo);
@@ -1251,7 +1251,7 @@ void classifyArgs(CallUser& c) {
   for (const auto& a : c.args) {
     ArgKind k = ArgKind::Value;
     int slot;
-    if (variableKind(a.get(), slot) >= 0)
+    if (isVariable(variableKind(a.get(), slot)))
       k = ArgKind::Variable, c.variableArgs = true;
     else if (a->isElement())
       k = ArgKind::Element, c.hasElementArgs = true;

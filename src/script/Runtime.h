@@ -37,20 +37,21 @@ enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 
 // Where a fast form reads an operand without a call through its node (see Nodes.h): a
 // variable in one of its three stores, a literal's value, or an array element found in place;
-// None when the operand is evaluated through its node.
-struct Operand {
-  enum Kind : int8_t { None = -1, Local = 0, Param = 1, Global = 2, Literal = 3, Element = 4 };
-  static bool isVariable(int kind) { return kind >= Local && kind <= Global; }
-};
+// None when the operand is evaluated through its node. None is the zero value, so that a kind
+// never set reads as None, never as a variable.
+enum class Operand : int8_t { None = 0, Local, Param, Global, Literal, Element };
+inline bool isVariable(Operand kind) {
+  return kind == Operand::Local || kind == Operand::Param || kind == Operand::Global;
+}
 
 struct Expr {
   int line = 0;
   int column = 0;
-  int depth = 1;                    // height of the subtree, bounded by the parser
-  bool literal = false;             // a number or text literal (decides text-number comparisons)
-  bool concat = false;              // a Binary "&": chains of them are joined in one step
-  bool readsInPlace = false;        // overrides read: a variable, an element or a literal
-  int8_t variable = Operand::None;  // a variable node's Operand kind: Local, Param or Global
+  int depth = 1;                     // height of the subtree, bounded by the parser
+  bool literal = false;              // a number or text literal (decides text-number comparisons)
+  bool concat = false;               // a Binary "&": chains of them are joined in one step
+  bool readsInPlace = false;         // overrides read: a variable, an element or a literal
+  Operand variable = Operand::None;  // a variable node's kind: Local, Param or Global
   virtual ~Expr() = default;
   virtual Value eval(Ctx& ctx) const = 0;
   // The variable this expression names, for by-reference passing; nullptr otherwise.
@@ -271,11 +272,11 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& args, std::size_t count);
 // nullptr for the others.
 using BuiltinFn = Value (*)(Engine& eng, BuiltinArgs& args, std::size_t count);
 BuiltinFn directBuiltin(int id);
-// The quick form of a built-in: the call with its arguments where they are, when each has the
+// The fast form of a built-in: the call with its arguments where they are, when each has the
 // type the built-in takes without conversion (a text, a whole number) and a value that raises
 // no error. False when it does not apply (`out` untouched); the full built-in then runs.
-using BuiltinQuickFn = bool (*)(Engine& eng, const Value* const* at, std::size_t count, Value& out);
-BuiltinQuickFn quickBuiltin(int id);
+using BuiltinFastFn = bool (*)(Engine& eng, const Value* const* at, std::size_t count, Value& out);
+BuiltinFastFn fastBuiltin(int id);
 // Built-ins that hand control to the host (MsgBox, CreateObject, ...).
 bool builtinCallsHost(int id);
 // Conversion functions (CInt, CStr, ...): their result may not be thrown away by Call.

@@ -59,9 +59,21 @@ std::string errorDescription(int number) {
   return it != texts.end() ? it->second : "Unknown runtime error";
 }
 
+namespace {
+thread_local unsigned long t_limitErrors = 0;
+}  // namespace
+
+bool isLimitError(int number) {
+  return number == err::OutOfMemory || number == err::OutOfStringSpace || number == err::OutOfStackSpace ||
+         number == err::TimedOut || number == err::Stopped || number == err::ProgramTooLong;
+}
+
+unsigned long limitErrorsMade() { return t_limitErrors; }
+
 ScriptException::ScriptException(int number, std::string description) : std::runtime_error(description) {
   info.number = number;
   info.description = std::move(description);
+  if (isLimitError(number)) ++t_limitErrors;
 }
 
 void raise(int number) { throw ScriptException(number, errorDescription(number)); }

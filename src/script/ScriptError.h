@@ -80,6 +80,13 @@ class ScriptException : public std::runtime_error {
   bool fatal = false;    // time limit or stop: On Error Resume Next does not catch it
 };
 
+// Whether an error number is one of the engine's limits (memory, text length, stack, time,
+// program size, a stop): where a run meets one depends on how it is built and on the machine.
+bool isLimitError(int number);
+// How many exceptions of limit errors this thread has made, trapped or not: tools that
+// compare runs set aside those that met a limit.
+unsigned long limitErrorsMade();
+
 [[noreturn]] void raise(int number);
 [[noreturn]] void raise(int number, const std::string& description);
 // A compile error at a position.

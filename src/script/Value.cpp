@@ -330,6 +330,14 @@ StringBlock* Value::uniqueString() {
 }
 
 ArrayBlock* Value::copyArray() {
+  std::size_t sinceLook = 0;
+  return copyArray(sinceLook);
+}
+
+// `sinceLook` counts the elements copied since the time limit was last looked at, over the
+// nested arrays copied with this one: a copy of many small arrays looks at it as often as a
+// copy of one large array.
+ArrayBlock* Value::copyArray(std::size_t& sinceLook) {
   if (type_ != VType::Array) return nullptr;
   auto* block = static_cast<ArrayBlock*>(heap_);
   if (block->refs == 1) return block;
@@ -338,18 +346,25 @@ ArrayBlock* Value::copyArray() {
   mine->nesting = block->nesting;
   mine->fixed = block->fixed;
   const std::size_t n = block->count;
-  for (std::size_t from = 0; from < n; from += kElementSlice) {
-    const std::size_t to = std::min(n, from + kElementSlice);
-    if (block->compact) {
+  const auto copied = [&sinceLook](std::size_t elements) {
+    sinceLook += elements;
+    if (sinceLook < kElementSlice) return;
+    sinceLook = 0;
+    checkRunLimit();
+  };
+  if (block->compact) {
+    for (std::size_t from = 0; from < n; from += kElementSlice) {
+      const std::size_t to = std::min(n, from + kElementSlice);
       std::memcpy(mine->cells + from, block->cells + from, (to - from) * sizeof(uint64_t));
-    } else {
-      for (std::size_t i = from; i < to; ++i) {
-        Value& item = mine->items[i];
-        item = block->items[i];
-        if (item.isArray()) item.detachedArray();  // nested arrays are values too
-      }
+      copied(to - from);
     }
-    if (to < n) checkRunLimit();
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      Value& item = mine->items[i];
+      item = block->items[i];
+      if (item.isArray()) item.copyArray(sinceLook);  // nested arrays are values too
+      copied(1);
+    }
   }
   *this = std::move(copy);
   return mine;

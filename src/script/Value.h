@@ -148,6 +148,11 @@ class Value {
   ScriptObject* objectPtr() const;
   // The string block when this value holds the only reference, so it may be appended to.
   StringBlock* uniqueString();
+  // Whether both hold the same text block: the same text, as a block is changed in place
+  // only while one value holds it.
+  bool sameText(const Value& o) const {
+    return type_ == VType::String && o.type_ == VType::String && heap_ == o.heap_;
+  }
   // Makes this value's array its own (copying it when shared) and returns it.
   inline ArrayBlock* detachedArray();
 
@@ -233,6 +238,7 @@ class Value {
   static const std::string& emptyText();
   explicit Value(VType t) : type_(t), w_(0) {}
   ArrayBlock* copyArray();
+  ArrayBlock* copyArray(std::size_t& sinceLook);
   int32_t realToLong() const;
   // The heap block of a text, array or object; nullptr for other types and the empty text.
   HeapBlock* block() const { return type_ >= VType::String ? heap_ : nullptr; }

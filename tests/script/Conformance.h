@@ -2,12 +2,14 @@
 // Table-driven conformance checks: a program runs on a fresh engine with "Output", and what
 // it shows is compared with what the language gives. A run-time or syntax error ends the
 // shown lines with "error N@L" (number and line). Every program also runs with the engine's
-// fast forms off (only the general forms built), and must show the same.
+// fast forms off (only the general forms built), and must show the same, down to the kinds of
+// the values and the texts of the errors.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "EngineFixture.h"
+#include "FormsDifferential.h"
 
 namespace zv::script::testing {
 
@@ -30,6 +32,13 @@ inline std::string conformanceRun(const char* code, bool fastForms = true) {
   }
 }
 
+// Everything the program lets be seen (values with their kinds, errors with their texts and
+// places, dialogs) is the same with and without the fast forms (FormsDifferential.h).
+inline void expectFormsRecordTheSame(const char* code) {
+  const auto c = differential::compareForms(std::string(1, '\0') + code, 5000);
+  EXPECT_TRUE(c.same()) << code << '\n' << differential::difference(c);
+}
+
 inline std::string conformanceName(const ::testing::TestParamInfo<ConformanceCase>& info) {
   return info.param.name;
 }
@@ -46,5 +55,6 @@ inline std::string conformanceName(const ::testing::TestParamInfo<ConformanceCas
     EXPECT_EQ(zv::script::testing::conformanceRun(GetParam().code, false),                                \
               zv::script::testing::conformanceRun(GetParam().code))                                       \
         << GetParam().code;                                                                               \
+    zv::script::testing::expectFormsRecordTheSame(GetParam().code);                                       \
   }                                                                                                       \
   INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::Values(__VA_ARGS__), zv::script::testing::conformanceName)

@@ -41,12 +41,12 @@ ZV_CONFORMANCE_TABLE(
     C{"IfElseIfChain", "x = 2\nIf x = 1 Then\n Show 1\nElseIf x = 2 Then\n Show 2\nElse\n Show 3\nEnd If",
       "2"},
     // Built-ins with their arguments read in place
-    C{"QuickBuiltins",
+    C{"FastBuiltins",
       "s = \"hello\"\nShow Mid(s, 2, 3) & Left(s, 2) & Right(s, 1) & Len(s) & Asc(s) & InStr(s, \"l\")",
       "ellheo51043"},
-    C{"QuickBuiltinsOnNumbers", "n = 12345\nShow Mid(n, 2, 2) & Len(n)", "235"},
-    C{"QuickMidStartZero", "s = \"ab\"\ni = 0\nShow Mid(s, i)", "error 5@3"},
-    C{"QuickWithArgumentEvaluated", "i = 7\nShow Right(\"000\" & i, 3)", "007"},
+    C{"FastBuiltinsOnNumbers", "n = 12345\nShow Mid(n, 2, 2) & Len(n)", "235"},
+    C{"FastMidStartZero", "s = \"ab\"\ni = 0\nShow Mid(s, i)", "error 5@3"},
+    C{"FastWithArgumentEvaluated", "i = 7\nShow Right(\"000\" & i, 3)", "007"},
     C{"ArgumentChangedByLaterCall",
       "Dim s\nFunction F()\n s = \"zz\"\n F = 1\nEnd Function\ns = \"abc\"\nShow Mid(s, F())", "abc"},
     // Elements found in place
@@ -74,6 +74,26 @@ ZV_CONFORMANCE_TABLE(
     C{"AppendInPlace", "s = \"a\"\nFor i = 1 To 3\n s = s & i & \",\"\nNext\nShow s", "a1,2,3,"},
     C{"AppendToSharedText", "s = \"a\"\nt = s\ns = s & \"b\"\nShow t & s", "aab"},
     C{"AppendNull", "s = Null\ns = s & Null\nShow IsNull(s)", "True"},
+    // The append takes its pieces as the chain does: the variable's value before any piece runs,
+    // then each piece evaluated and checked before the next; a failure leaves the variable as it was.
+    C{"AppendCallChangingIt", "Dim s\nFunction F\n s = 2\nEnd Function\ns = 1\ns = s & F\nShow s", "1"},
+    C{"AppendCallAppendingToIt",
+      "Dim s\nFunction F()\n s = s & \"f\"\n F = \"r\"\nEnd Function\ns = \"a\"\ns = s & F() & F()\nShow s",
+      "arr"},
+    C{"AppendPieceFails", "On Error Resume Next\ns = 1 & 2\ns = s & 3 & Array()\nShow s", "12"},
+    C{"AppendToArrayFailsAfterThePiece",
+      "Function F()\n Show \"ran\"\nEnd Function\ns = Array()\nOn Error Resume Next\ns = s & F()\nShow "
+      "Err.Number",
+      "ran|13"},
+    C{"AppendFailingPieceStopsTheRest",
+      "Function F()\n Show \"ran\"\nEnd Function\ns = \"a\"\nOn Error Resume Next\ns = s & Array() & F() & "
+      "(1 \\ 0)\n"
+      "Show Err.Number & s",
+      "13a"},
+    C{"AppendPieceReadsIt", "s = \"ab\"\ns = s & \"x\" & s\nShow s", "abxab"},
+    C{"AppendToParameterAlias",
+      "Sub P(ByRef p, ByRef q)\n p = p & q & \"x\"\nEnd Sub\ns = \"ab\"\nP s, s\nShow s", "ababx"},
+    C{"AppendNumbersAndKinds", "s = \"<\"\ns = s & 1.5 & True & Empty & Null & -7\nShow s", "<1.5True-7"},
     C{"LocalAndGlobal", "Sub Main()\n Dim v\n v = 3\n g = v * 2\n Show g\nEnd Sub", "6"});
 
 }  // namespace

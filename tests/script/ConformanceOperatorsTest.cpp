@@ -56,6 +56,12 @@ ZV_CONFORMANCE_TABLE(
     // Concatenation
     C{"AmpersandBeforeName", "hi = 1\nShow \"x\" &hi", "x1"},
     C{"AmpersandBeforeHexLikeName", "hex = 2\nShow \"x\" &hex", "x2"},
-    C{"AmpersandHexLiteral", "Show \"x\" & &h10", "x16"});
+    C{"AmpersandHexLiteral", "Show \"x\" & &h10", "x16"},
+    // An array operand fails its "&" once both operands are evaluated: a first piece after the
+    // second has run, a later one before the pieces after it run.
+    C{"ChainChecksEachPieceInTurn",
+      "Function F()\n Show \"ran\"\nEnd Function\nOn Error Resume Next\nx = Array() & F() & \"x\"\n"
+      "Show Err.Number\nErr.Clear\nx = \"a\" & Array() & F() & 1\nShow Err.Number",
+      "ran|13|13"});
 
 }  // namespace

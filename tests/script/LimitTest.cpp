@@ -64,6 +64,8 @@ TEST(TimeLimit, StopsInsideSingleLongOperations) {
       {"ReDim a(4000000)", "ReDim Preserve a(4000001)"},
       {"ReDim a(4000000)\nFor i = 0 To 4000000: a(i) = i: Next", "a(1) = \"x\""},         // made general
       {"ReDim a(4000000)\nFor i = 0 To 4000000: a(i) = \"x\": Next", "b = a: b(1) = 1"},  // copied
+      // Two million small arrays nested 21 deep, copied: the copy counts them all as it goes.
+      {"a = Array(1, 2)\nFor i = 1 To 20: a = Array(a, a): Next", "b = a"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statement);
@@ -76,6 +78,17 @@ TEST(TimeLimit, StopsInsideSingleLongOperations) {
     EXPECT_EQ(engine.error().description, "Script timed out");
     EXPECT_EQ(engine.error().line, 1);
   }
+}
+
+// A program that copies deeply nested arrays ends with the time limit, as a loop would.
+TEST(TimeLimit, HoldsWhileNestedArraysAreCopied) {
+  ScriptControl engine;
+  engine.setTimeout(200);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(engine.addCode("a = Array(1, 2): For i = 1 To 20: a = Array(a, a): Next: b = a"),
+               ScriptException);
+  SCOPED_TRACE("stopped after " + tookText(std::chrono::steady_clock::now() - start));
+  EXPECT_EQ(engine.error().number, err::TimedOut);
 }
 
 // Runs one after another keep the watchdog armed between them: each must still stop at its own

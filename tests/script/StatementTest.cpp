@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Show Mid(\"abc\", 2, 1) & Chr(65) & Left(\"xy\", 1) & Right(\"xy\", 1) & Trim(\" q \")\n"
                     "Show Len(Mid(\"abc\", 3, 5)) & TypeName(Mid(\"abc\", 4)) & Len(Left(\"ab\", 0))",
                     "bAxyq|1String0"},
-        // Texts and whole numbers in variables take the built-ins' quick forms; other kinds
+        // Texts and whole numbers in variables take the built-ins' fast forms; other kinds
         // (a real start, a number as the text, Null) must give what the full built-ins give.
         ProgramCase{
             "TextBuiltinsOnVariables",

@@ -1,5 +1,5 @@
 #pragma once
-// The quick forms of the built-ins called most in loops (see quickBuiltin), here so that a call
+// The fast forms of the built-ins called most in loops (see fastBuiltin), here so that a call
 // node may inline them.
 #include <algorithm>
 #include <cstdint>
@@ -21,20 +21,20 @@ inline bool wholeArg(const Value& v, int32_t& out) {
   return true;
 }
 
-[[gnu::always_inline]] inline bool quickAsc(Engine&, const Value* const* at, std::size_t, Value& out) {
+[[gnu::always_inline]] inline bool fastAsc(Engine&, const Value* const* at, std::size_t, Value& out) {
   const Value& s = *at[0];
   if (!s.isString() || s.str().empty()) return false;
   out = Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s.str()[0])));
   return true;
 }
 
-[[gnu::always_inline]] inline bool quickLen(Engine&, const Value* const* at, std::size_t, Value& out) {
+[[gnu::always_inline]] inline bool fastLen(Engine&, const Value* const* at, std::size_t, Value& out) {
   if (!at[0]->isString()) return false;
   out = Value::longValue(static_cast<int32_t>(at[0]->str().size()));
   return true;
 }
 
-[[gnu::always_inline]] inline bool quickMid(Engine&, const Value* const* at, std::size_t n, Value& out) {
+[[gnu::always_inline]] inline bool fastMid(Engine&, const Value* const* at, std::size_t n, Value& out) {
   int32_t start, len = INT32_MAX;
   if (!at[0]->isString() || !wholeArg(*at[1], start) || start < 1) return false;
   if (n > 2 && (!wholeArg(*at[2], len) || len < 0)) return false;
@@ -46,7 +46,7 @@ inline bool wholeArg(const Value& v, int32_t& out) {
 }
 
 template <bool FromLeft>
-[[gnu::always_inline]] inline bool quickEnd(Engine&, const Value* const* at, std::size_t, Value& out) {
+[[gnu::always_inline]] inline bool fastEnd(Engine&, const Value* const* at, std::size_t, Value& out) {
   int32_t count;
   if (!at[0]->isString() || !wholeArg(*at[1], count) || count < 0) return false;
   const std::string& s = at[0]->str();
@@ -55,8 +55,7 @@ template <bool FromLeft>
   return true;
 }
 
-[[gnu::always_inline]] inline bool quickInStr(Engine& eng, const Value* const* at, std::size_t n,
-                                              Value& out) {
+[[gnu::always_inline]] inline bool fastInStr(Engine& eng, const Value* const* at, std::size_t n, Value& out) {
   int32_t start = 1;
   if (n == 4 || (n == 3 && (!wholeArg(*at[0], start) || start < 1))) return false;
   const Value& s = *at[n - 2];
