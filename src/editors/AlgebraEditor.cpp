@@ -1,17 +1,11 @@
 #include "editors/AlgebraEditor.h"
 
-#include <QAction>
-
-#include "framework/CalcForm.h"
 #include "framework/InputPair.h"
 #include "framework/NotesFile.h"
-#include "framework/Plotform.h"
 #include "framework/SharedState.h"
-#include "framework/Theory.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "platform/ColourNumber.h"
-#include "platform/WindowRegistry.h"
 
 namespace zv {
 
@@ -129,17 +123,15 @@ void AlgebraEditor::buildControls() {
     Clear.add(button);
     connect(button, &QPushButton::clicked, this, [this, e] { Clear_Click(e); });
   }
+  // The fourteen variables in two columns of seven.
+  std::vector<InputPairPlace> pairs;
   for (int i = 0; i < 14; ++i) {
-    auto* button = new QPushButton(Frame);
-    const int column = i / 7, row = i % 7;
-    placeTwips(button, 8520 + 2160 * column, 3060 + 420 * row, 375, 375);
-    SelectButton.add(button);
-    auto* label = new CaptionLabel(Frame);
-    placeTwips(label, 9000 + 2160 * column, 3060 + 420 * row, 1560, 375);
-    InputLabel.add(label);
-    connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
-    connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
+    const int column = i / 7, top = 3060 + 420 * (i % 7);
+    pairs.push_back({Frame, 8520 + 2160 * column, top, 375, 9000 + 2160 * column, top, 1560});
   }
+  BuildInputPairs(
+      SelectButton, InputLabel, pairs, [this](int index) { SelectButton_Click(index); },
+      [this](int index) { InputLabel_Change(index); });
   auto* constants = new QLabel(QStringLiteral("Constants  pi = 3.142 : r = 57.30"), Frame);
   placeTwips(constants, 8520, 6060, 4300, 300);
   Label1 = new QLabel(Frame);
@@ -156,8 +148,6 @@ void AlgebraEditor::buildControls() {
   ExpressionTextBox.setName(QStringLiteral("ExpressionTextBox"));
   Label4.setName(QStringLiteral("Label4"));
   Command1.setName(QStringLiteral("Command1"));
-  SelectButton.setName(QStringLiteral("SelectButton"));
-  InputLabel.setName(QStringLiteral("InputLabel"));
   Clear.setName(QStringLiteral("Clear"));
   nameControls({{Label12, "Label12"},
                 {Frame, "Frame"},
@@ -172,15 +162,9 @@ void AlgebraEditor::buildControls() {
 }
 
 void AlgebraEditor::buildToolbar() {
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 0, 0, 13000, 420);
-  for (int b = 1; b <= 2; ++b) {
-    auto* action = new QAction(b == 1 ? QStringLiteral("Notes") : QStringLiteral("Edit Expressions"), this);
-    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), b));
-    Toolbar1->addAction(action);
-    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
-  }
-  nameControls({{Toolbar1, "Toolbar1"}});
+  Toolbar1 =
+      BuildWindowToolbar(this, 13000, {{QStringLiteral("Notes")}, {QStringLiteral("Edit Expressions")}},
+                         [this](int button) { Toolbar1_ButtonClick(button); });
 }
 
 // The edit box, "Enter" and the keys, in a frame under the lines.
@@ -313,16 +297,12 @@ void AlgebraEditor::EvaluateLines() {
 
 void AlgebraEditor::SelectButton_Click(int index) {
   CurrentForm = this;
-  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
-  if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
-  if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
-    theory->bringToFront();
   InputType = QStringLiteral("Decimal No.");
-  OpenInputFor(InputLabel(index), InputType, SelectButton(index).text());
+  OpenInputFor(InputLabel(index), InputType, SelectButton(index).text(), PutAway::CalcNotesAndChart);
 }
 
 void AlgebraEditor::InputLabel_Change(int index) {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   TryExecute(ScriptControl1,
              QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") + InputLabel(index).caption());
   RecalculateLines();

@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 
-#include "framework/NotesFile.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -222,12 +221,6 @@ void InsertAtCursor(QLineEdit& box, const QString& text) {
   const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
   box.setText(all.left(at) + text + all.mid(at));
   box.setCursorPosition(at + static_cast<int>(text.size()));
-}
-
-QString EditorNote(const QString& window, int index) {
-  const std::optional<NotesBlock> block = readNotes(window, 0);
-  if (!block || index < 0 || index >= block->paragraphs.size()) return QString();
-  return block->paragraphs[index];
 }
 
 }  // namespace zv

@@ -90,7 +90,4 @@ QString CutSelection(QLineEdit& box);
 // behind the inserted text.
 void InsertAtCursor(QLineEdit& box, const QString& text);
 
-// The main window's notes block 0 of an editor, paragraph `index` ("" when missing).
-QString EditorNote(const QString& window, int index);
-
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "framework/InputForm.h"
 #include "framework/InputPair.h"
 #include "framework/Keypad.h"
+#include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "platform/Dialogs.h"
@@ -90,18 +91,12 @@ EquationEditor::EquationEditor()
   placeTwips(Panel3D1, 7320, 600, 1560, 3420);
   Label2 = new QLabel(QStringLiteral("Variables"), Panel3D1);
   placeTwips(Label2, 120, 120, 1320, 300);
-  for (int i = 0; i < 6; ++i) {
-    auto* button = new QPushButton(Panel3D1);
-    placeTwips(button, 120, 480 + 480 * i, 375, 375);
-    SelectButton.add(button);
-    auto* label = new CaptionLabel(Panel3D1);
-    placeTwips(label, 600, 480 + 480 * i, 840, 375);
-    InputLabel.add(label);
-    connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
-    connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
-  }
-  SelectButton.setName(QStringLiteral("SelectButton"));
-  InputLabel.setName(QStringLiteral("InputLabel"));
+  // The six value pairs, one under the other, each button left of its label.
+  std::vector<InputPairPlace> pairs;
+  for (int i = 0; i < 6; ++i) pairs.push_back({Panel3D1, 120, 480 + 480 * i, 375, 600, 480 + 480 * i, 840});
+  BuildInputPairs(
+      SelectButton, InputLabel, pairs, [this](int index) { SelectButton_Click(index); },
+      [this](int index) { InputLabel_Change(index); });
 
   Label3 = new QLabel(QStringLiteral("Result."), this);
   placeTwips(Label3, 120, 3540, 1000, 375);
@@ -144,17 +139,24 @@ void EquationEditor::buildKeypad() {
 
 void EquationEditor::Form_Load() {
   const QSize main = MainWindowSizeTwips();
-  moveTwips(main.width() / 2 - 4500, main.height() / 5);
+  // Centred across the main window, a fifth of its height down.
+  moveTwips(main.width() / 2 - FixedWidth / 2, main.height() / 5);
   LockInputLabels();
   TryExecute(ScriptControl1, QStringLiteral("Public a, b, c, d, y, x"));
-  Label1->setText(EditorNote(objectName(), 0));
-  Label5->setText(EditorNote(objectName(), 1));
+  // The two notes under the result: block 0 of the window's notes file.
+  if (const std::optional<NotesBlock> notes = readNotes(objectName(), 0)) {
+    Label1->setText(notes->paragraphs.value(0));
+    Label5->setText(notes->paragraphs.value(1));
+  }
   showWindow();
   for (int i = 0; i < 6; ++i) SelectButton(i).setText(QString::fromLatin1(VariableNames[i]));
   results();
 }
 
 void EquationEditor::results() {
+  // Nothing is drawn, but an entry ends in the window's one redraw all the same: the evaluation
+  // runs as its procedure, and afterwards OutputBox is this window's page at ScaleY 1, whichever
+  // window drew last.
   redraw(PageFrame{0, 1.0f}, [this] { EvaluateEquation(); });
   LockInputLabels();
 }
@@ -186,7 +188,7 @@ void EquationEditor::SelectButton_Click(int index) {
 }
 
 void EquationEditor::InputLabel_Change(int index) {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   TryExecute(ScriptControl1, QString::fromLatin1(VariablePrefixes[index]) + InputLabel(index).caption());
   results();
 }

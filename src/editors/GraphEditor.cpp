@@ -1,23 +1,18 @@
 #include "editors/GraphEditor.h"
 
-#include <QAction>
 #include <cmath>
 
-#include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/InputPair.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
-#include "framework/Plotform.h"
 #include "framework/SharedState.h"
-#include "framework/Theory.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
-#include "platform/WindowRegistry.h"
 
 namespace zv {
 
@@ -146,25 +141,22 @@ void GraphEditor::buildControls() {
   placeTwips(arrays, 11500, 2340, 2675, 5400);
   auto* label3 = new QLabel(QStringLiteral("Array Values"), arrays);
   placeTwips(label3, 120, 240, 1700, 240);
+  // The nine variables in their panel, the ten array values in theirs (wider buttons).
+  std::vector<InputPairPlace> pairs;
   for (int i = 0; i < 19; ++i) {
-    QWidget* panel = i < 9 ? static_cast<QWidget*>(values) : arrays;
-    const int top = i < 9 ? 480 + 480 * i : 480 + 480 * (i - 9);
-    auto* button = new QPushButton(QString::fromLatin1(ButtonCaptions[i]), panel);
-    placeTwips(button, 120, top, i < 9 ? 375 : 555, 375);
-    SelectButton.add(button);
-    auto* label = new CaptionLabel(panel);
-    placeTwips(label, i < 9 ? 540 : 780, top, i < 9 ? 960 : 1100, 375);
-    InputLabel.add(label);
-    connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
-    connect(label, &CaptionLabel::captionChanged, this, [this, i] { InputLabel_Change(i); });
+    const bool variable = i < 9;
+    const int top = 480 + 480 * (variable ? i : i - 9);
+    pairs.push_back({variable ? static_cast<QWidget*>(values) : arrays, 120, top, variable ? 375 : 555,
+                     variable ? 540 : 780, top, variable ? 960 : 1100, ButtonCaptions[i]});
   }
+  BuildInputPairs(
+      SelectButton, InputLabel, pairs, [this](int index) { SelectButton_Click(index); },
+      [this](int index) { InputLabel_Change(index); });
   buildNotes();
 
   EquationTextBox.setName(QStringLiteral("EquationTextBox"));
   Label1.setName(QStringLiteral("Label1"));
   Label4.setName(QStringLiteral("Label4"));
-  SelectButton.setName(QStringLiteral("SelectButton"));
-  InputLabel.setName(QStringLiteral("InputLabel"));
   Clear.setName(QStringLiteral("Clear"));
   nameControls({{Check1, "Check1"},
                 {Combo1, "Combo1"},
@@ -183,19 +175,13 @@ void GraphEditor::buildControls() {
 
 // The toolbar: "Notes", "Graphs", "Format y" and the sample equations.
 void GraphEditor::buildToolbar() {
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 0, 0, 14100, 420);
-  for (int b = 1; b <= 2; ++b) {
-    auto* action = new QAction(b == 1 ? QStringLiteral("Notes") : QStringLiteral("Graphs"), this);
-    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), b));
-    Toolbar1->addAction(action);
-    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
-  }
+  Toolbar1 = BuildWindowToolbar(this, 14100, {{QStringLiteral("Notes")}, {QStringLiteral("Graphs")}},
+                                [this](int button) { Toolbar1_ButtonClick(button); });
   Check2 = new QCheckBox(QStringLiteral("Format y"), Toolbar1);
   Toolbar1->addWidget(Check2);
   Combo2 = new QComboBox(Toolbar1);
   Toolbar1->addWidget(Combo2);
-  nameControls({{Toolbar1, "Toolbar1"}, {Check2, "Check2"}, {Combo2, "Combo2"}});
+  nameControls({{Check2, "Check2"}, {Combo2, "Combo2"}});
   connect(Check2, &QCheckBox::toggled, this, [this] { EvaluateExpressions(); });
   connect(Combo2, &QComboBox::activated, this, [this](int item) { Combo2_Click(item); });
 }
@@ -398,16 +384,12 @@ void GraphEditor::sweep(EditorAction& action, int series, int factor, double div
 
 void GraphEditor::SelectButton_Click(int index) {
   CurrentForm = this;
-  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
-  if (auto* plot = WindowRegistry::instance().find<Plotform>()) plot->hideWindow();
-  if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
-    theory->bringToFront();
   InputType = index == 7 || index == 8 ? QStringLiteral("Integer No.") : QStringLiteral("Decimal No.");
-  OpenInputFor(InputLabel(index), InputType, SelectButton(index).text());
+  OpenInputFor(InputLabel(index), InputType, SelectButton(index).text(), PutAway::CalcNotesAndChart);
 }
 
 void GraphEditor::InputLabel_Change(int index) {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   if (index == 7 || index == 8) {
     int32_t& bound = index == 7 ? RangeX1 : RangeX2;
     // One message for the entry, naming the window's own limit: a value past 32 bits is held

@@ -132,12 +132,10 @@ void Programming::buildControls() {
   Toolbar1 = new QToolBar(this);
   placeTwips(Toolbar1, 120, 0, 7200, 435);
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (int16_t i = 1; i <= 9; ++i) {
-    QAction* action = Toolbar1->addAction(QString::fromLatin1(ToolbarTips[i - 1]));
-    action->setToolTip(action->text());
-    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), i));
-    connect(action, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
-  }
+  std::vector<ToolbarButton> buttons;
+  for (const char* caption : ToolbarTips) buttons.push_back({QString::fromLatin1(caption)});
+  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
+               [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
 
   Combo1 = new QComboBox(this);
   placeTwips(Combo1, 7440, 60, 2295, 315);

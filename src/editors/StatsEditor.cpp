@@ -1,6 +1,5 @@
 #include "editors/StatsEditor.h"
 
-#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/InputPair.h"
+#include "framework/Keypad.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
@@ -92,6 +92,21 @@ double StrictNumber(const QString& caption) {
   const double value = caption.trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(value)) failStep(RunError::TypeMismatch);
   return value;
+}
+
+// A cell's caption as its leading number (Val); empty past the double range.
+std::optional<double> CellNumber(const CaptionLabel& cell) {
+  return Derive<double>([&] { return Val(cell.caption()); });
+}
+
+// A frequency cell's caption as a 16-bit whole number (CInt of its Val); empty past that range.
+std::optional<int16_t> CellFrequency(const CaptionLabel& cell) {
+  return Derive<int16_t>([&] { return Val(cell.caption()); });
+}
+
+// A cell's strict number (StrictNumber) plus `step`; empty for a caption that is no number.
+std::optional<double> StrictNumberPlus(const CaptionLabel& cell, int step) {
+  return Derive<double>([&] { return StrictNumber(cell.caption()) + step; });
 }
 
 // A page x or y computed in double, as a 16-bit coordinate; empty past the 16-bit range.
@@ -183,17 +198,9 @@ void StatsEditor::buildControls() {
 
 // The toolbar's two pictured buttons, "Notes" and "Graphs".
 void StatsEditor::buildToolbar() {
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 0, 0, 5900, 420);
-  for (int b = 1; b <= 2; ++b) {
-    const QString caption = b == 1 ? QStringLiteral("Notes") : QStringLiteral("Graphs");
-    auto* action = new QAction(b == 1 ? NotesIcon() : GraphsIcon(), caption, this);
-    action->setToolTip(caption);
-    action->setObjectName(ControlElementName(QStringLiteral("Toolbar1"), b));
-    Toolbar1->addAction(action);
-    connect(action, &QAction::triggered, this, [this, b] { Toolbar1_ButtonClick(b); });
-  }
-  nameControls({{Toolbar1, "Toolbar1"}});
+  Toolbar1 = BuildWindowToolbar(
+      this, 5900, {{QStringLiteral("Notes"), NotesIcon()}, {QStringLiteral("Graphs"), GraphsIcon()}},
+      [this](int button) { Toolbar1_ButtonClick(button); });
 }
 
 bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -267,23 +274,21 @@ void StatsEditor::Toolbar1_ButtonClick(int button) {
 void StatsEditor::Cell_Click(int column, int index) {
   ControlArray<CaptionLabel>& cells = column == 0 ? Values : column == 1 ? Values1 : Freq;
   InputColumn = static_cast<int16_t>(column);
-  if (auto* calc = WindowRegistry::instance().find<CalcForm>()) calc->hideWindow();
-  if (auto* theory = WindowRegistry::instance().find<Theory>(); theory && theory->isShown())
-    theory->bringToFront();
   const char* const prompts[] = {"Value (", "Value to (", "Frequency ("};
   OpenInputFor(cells(index), QStringLiteral("Positive Integer No."),
-               QString::fromLatin1(prompts[InputColumn]) + QString::number(index) + QLatin1Char(')'));
+               QString::fromLatin1(prompts[InputColumn]) + QString::number(index) + QLatin1Char(')'),
+               PutAway::CalcAndNotes);
 }
 
 void StatsEditor::Values_Change() {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   Label9->hide();
   if (ChartType == 1 || ChartType == 3 || ChartType == 5) FillClassIntervals();
   DrawChart();
 }
 
 void StatsEditor::Freq_Change(int index) {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   Label9->hide();
   // A frequency past the 16-bit range is refused: the row keeps its value and the cell shows
   // it again, so that the cell and the chart agree.
@@ -391,29 +396,36 @@ void StatsEditor::LoadDefaultData() {
         for (int i = 0; i < Rows; ++i) Freq(i).setCaption(QString::number(CumulativeFrequencies[i]));
       break;
   }
-  for (int i = 0; i < Rows; ++i) Step([&] { RowFrequency[i] = CInt(Val(Freq(i).caption())); });
+  for (int i = 0; i < Rows; ++i)
+    if (const std::optional<int16_t> f = CellFrequency(Freq(i))) RowFrequency[i] = *f;
 }
 
 void StatsEditor::FillClassIntervals() {
   // Every write happens under the lock, so the filled cells do not run this again; one chart
   // of the filled rows follows.
+  // A row whose cell is no number ends the filling there.
   const InputLabelsLock lock;
-  Step([&] {
-    const int16_t width = CInt(Val(Values1(0).caption()) - Val(Values(0).caption()));
-    for (int i = 1; i <= LastRow; ++i) {
-      Values(i).setCaption(SingleText(StrictNumber(Values1(i - 1).caption()) + 1));
-      Values1(i).setCaption(SingleText(StrictNumber(Values(i).caption()) + width));
-    }
-  });
+  const std::optional<int16_t> width =
+      Derive<int16_t>([&] { return Val(Values1(0).caption()) - Val(Values(0).caption()); });
+  if (!width) return;
+  for (int i = 1; i <= LastRow; ++i) {
+    const std::optional<double> from = StrictNumberPlus(Values1(i - 1), 1);
+    if (!from) return;
+    Values(i).setCaption(SingleText(*from));
+    const std::optional<double> to = StrictNumberPlus(Values(i), *width);
+    if (!to) return;
+    Values1(i).setCaption(SingleText(*to));
+  }
 }
 
 void StatsEditor::DrawChart() {
   Calcbox->picture().cls();
   Picture1->picture().cls();
+  // A cell that cannot be read leaves its row's copy as it was.
   for (int i = 0; i <= LastRow; ++i) {
-    Step([&] { RowValue[i] = Val(Values(i).caption()); });
-    Step([&] { RowValueTo[i] = Val(Values1(i).caption()); });
-    Step([&] { RowFrequency[i] = CInt(Val(Freq(i).caption())); });
+    if (const std::optional<double> value = CellNumber(Values(i))) RowValue[i] = *value;
+    if (const std::optional<double> to = CellNumber(Values1(i))) RowValueTo[i] = *to;
+    if (const std::optional<int16_t> f = CellFrequency(Freq(i))) RowFrequency[i] = *f;
   }
   redraw(
       PageFrame{0, 1.0f}, [this] { drawChartOfType(); }, RedrawZoom::AtZero);
@@ -543,7 +555,8 @@ void StatsEditor::DrawHistogram() {
   double width = RowValueTo[0] - RowValue[0];
   if (width == 0) width = 1;
   std::array<double, 17> f{};
-  for (int i = 0; i <= LastRow; ++i) Step([&] { f[i] = Val(Freq(i).caption()); });
+  for (int i = 0; i <= LastRow; ++i)
+    if (const std::optional<double> frequency = CellNumber(Freq(i))) f[i] = *frequency;
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
   double top = 0;
   for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);

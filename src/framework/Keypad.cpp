@@ -28,4 +28,29 @@ void BuildKeypad(Keypad& keys, const QString& name, QWidget* parent, const std::
   }
 }
 
+std::vector<QAction*> BuildToolbar(QToolBar& toolbar, const QString& name,
+                                   const std::vector<ToolbarButton>& buttons,
+                                   const std::function<void(int)>& press) {
+  std::vector<QAction*> actions;
+  actions.reserve(buttons.size());
+  for (const ToolbarButton& spec : buttons) {
+    const int button = static_cast<int>(actions.size()) + 1;
+    QAction* action = toolbar.addAction(spec.icon, spec.caption);
+    if (!spec.tip.isEmpty()) action->setToolTip(spec.tip);
+    action->setObjectName(ControlElementName(name, button));
+    QObject::connect(action, &QAction::triggered, &toolbar, [press, button] { press(button); });
+    actions.push_back(action);
+  }
+  return actions;
+}
+
+QToolBar* BuildWindowToolbar(QWidget* window, int width, const std::vector<ToolbarButton>& buttons,
+                             const std::function<void(int)>& press) {
+  auto* toolbar = new QToolBar(window);
+  placeTwips(toolbar, 0, 0, width, 420);
+  BuildToolbar(*toolbar, QStringLiteral("Toolbar1"), buttons, press);
+  nameControls({{toolbar, "Toolbar1"}});
+  return toolbar;
+}
+
 }  // namespace zv

@@ -1,9 +1,13 @@
 #pragma once
 // A keypad: push buttons of one control array ("Digits(I)"), each with its caption, place and
 // tool tip, a click passing the key's index to the window. The editors' keypads and the input
-// window's are built by BuildKeypad from a table of keys (or a grid of captions).
+// window's are built by BuildKeypad from a table of keys (or a grid of captions). A toolbar's
+// buttons ("Toolbar1(B)") are built the same way by BuildToolbar.
+#include <QAction>
+#include <QIcon>
 #include <QPushButton>
 #include <QString>
+#include <QToolBar>
 #include <functional>
 #include <vector>
 
@@ -38,5 +42,24 @@ using Keypad = SparseControlArray<QPushButton>;
 // key I call press(I).
 void BuildKeypad(Keypad& keys, const QString& name, QWidget* parent, const std::vector<KeypadKey>& table,
                  const std::function<void(int)>& press, const KeypadStyle& style = {});
+
+// One button of a toolbar: its caption, picture and tool tip, each of which may be left empty
+// (without a tip of its own the button shows its caption as its tip).
+struct ToolbarButton {
+  QString caption;
+  QIcon icon = QIcon();
+  QString tip = QString();
+};
+
+// Adds the buttons to `toolbar` in order as actions named "NAME(1)", "NAME(2)", ... (a toolbar's
+// buttons count from 1); a click on button B calls press(B). Returns the actions in order.
+std::vector<QAction*> BuildToolbar(QToolBar& toolbar, const QString& name,
+                                   const std::vector<ToolbarButton>& buttons,
+                                   const std::function<void(int)>& press);
+
+// A window's own toolbar "Toolbar1" across its top, `width` twips wide and 420 high, with the
+// buttons "Toolbar1(1)", ...: the editors' toolbars of "Notes" and the way back to their page.
+QToolBar* BuildWindowToolbar(QWidget* window, int width, const std::vector<ToolbarButton>& buttons,
+                             const std::function<void(int)>& press);
 
 }  // namespace zv

@@ -109,8 +109,6 @@ TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t sl
   // The names the controls are reached by (a chart is named where it is created).
   nameControls(
       {{Picture1, "Picture1"}, {Calcbox, "Calcbox"}, {Panel3D1, "Panel3D1"}, {SSPanel1, "SSPanel1"}});
-  SelectButton.setName(QStringLiteral("SelectButton"));
-  InputLabel.setName(QStringLiteral("InputLabel"));
   Trigger.setName(QStringLiteral("Trigger"));
 }
 
@@ -119,25 +117,27 @@ TopicWindow::~TopicWindow() = default;
 int32_t TopicWindow::currentSubTopic() const { return checkedAt(SubTopic, TopicSlot); }
 
 void TopicWindow::createInputs(int count) {
+  // Each button above its label, in the input panel.
+  std::vector<InputPairPlace> places;
   for (int i = 0; i < count; ++i) {
     const int left = i < 4 ? InputLefts[i] : InputLefts[0] + 1440 * i;
-    auto* button = new QPushButton(Panel3D1);
-    button->setGeometry(twipsRect(left, 120, ControlWidth, ControlHeight));
-    button->setFont(controlFont());
-    const auto index = static_cast<int16_t>(i);
-    connect(button, &QPushButton::clicked, this, [this, index] { SelectButton_Click(index); });
-    SelectButton.add(button);
-
-    auto* label = new CaptionLabel(Panel3D1);
-    label->setGeometry(twipsRect(left, 600, ControlWidth, ControlHeight));
-    label->setFont(controlFont());
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    connect(label, &CaptionLabel::captionChanged, this, [this, index] {
-      LearnerAction action(*this);
-      InputLabel_Change(index);
-    });
-    InputLabel.add(label);
+    places.push_back({Panel3D1, left, 120, ControlWidth, left, 600, ControlWidth});
+  }
+  const std::size_t first = SelectButton.size();
+  BuildInputPairs(
+      SelectButton, InputLabel, places,
+      [this](int index) { SelectButton_Click(static_cast<int16_t>(index)); },
+      [this](int index) {
+        LearnerAction action(*this);
+        InputLabel_Change(static_cast<int16_t>(index));
+      },
+      ControlHeight);
+  for (std::size_t i = first; i < SelectButton.size(); ++i) {
+    SelectButton(i).setFont(controlFont());
+    CaptionLabel& label = InputLabel(i);
+    label.setFont(controlFont());
+    label.setAlignment(Qt::AlignCenter);
+    label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
 }
 
@@ -191,7 +191,7 @@ void TopicWindow::results() {
     if (const SubTopicRow* row = SubTopics().subTopic(currentSubTopic())) origin = row->origin;
   });
   // Captions that the page writes while drawing are never taken as typed entries.
-  InputLocked = FlagTrue;
+  LockInputLabels();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
   redrawPage(Picture1->picture(), PageFrame{origin, DefaultScaleY()},
@@ -205,7 +205,7 @@ void TopicWindow::results() {
   } else {
     SSPanel1->hide();
   }
-  InputLocked = FlagTrue;
+  LockInputLabels();
 }
 
 void TopicWindow::TheoryButton() {
@@ -224,7 +224,7 @@ void TopicWindow::FillTheory(int32_t subTopic) { FillTheoryFromNotes(objectName(
 
 void TopicWindow::Form_Load() {
   TopicTitle = caption();
-  InputLocked = FlagTrue;
+  LockInputLabels();
   Step([this] { StartValues(); });
   Proc_1();
 }
@@ -256,12 +256,7 @@ void TopicWindow::SelectButton_Click(int16_t index) {
   OutputBox = &Picture1->picture();
   CaptionLabel* label = nullptr;
   Step([&] { label = &InputLabel(index); });
-  OpenInputFor(label, [&] {
-    Step([] { Form<CalcForm>().hideWindow(); });
-    Step([] {
-      Theory& notes = Form<Theory>();
-      if (notes.isShown()) notes.bringToFront();
-    });
+  OpenInputFor(label, PutAway::CalcAndNotes, [&] {
     QString key;
     Step([&] {
       key = InputTypeFor(currentSubTopic(), index);
@@ -272,7 +267,7 @@ void TopicWindow::SelectButton_Click(int16_t index) {
 }
 
 void TopicWindow::InputLabel_Change(int16_t index) {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   // From here on a failing statement is skipped.
   {
     // One "Input range limited." message at most for the typed value.
@@ -363,7 +358,7 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
       clamp();
     }
     entryKeepsPage_ = !entry.text && entry.keepsPage;
-    if (entry.showHeld) showInLabel(index, input->labelText(*this));
+    if (entry.showHeld) ShowInLabel(InputLabel(index), input->labelText(*this));
     return;
   }
   if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value, limit.keepOld)) return;
@@ -379,10 +374,6 @@ void TopicWindow::setPageCaption(const QString& heading) {
 void TopicWindow::setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText) {
   Step([&] { SelectButton(index).setText(buttonCaption); });
   Step([&] { InputLabel(index).setCaption(valueText); });
-}
-
-void TopicWindow::showInLabel(int16_t index, const QString& text) {
-  Step([&] { ShowInLabel(InputLabel(index), text); });
 }
 
 void TopicWindow::setTriggerCaption(int16_t index, const QString& caption) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <cstdint>
 
+#include "framework/InputPair.h"
 #include "framework/PictureBox.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FormWindow.h"
@@ -131,11 +132,11 @@ class TopicWindow : public FormWindow {
   // --- Helpers for set-up and worked examples ---
   // Caption := TopicTitle ":   " heading.
   void setPageCaption(const QString& heading);
-  // Captions of SelectButton(index) and InputLabel(index) (written while InputLocked holds).
+  // Captions of SelectButton(index) and InputLabel(index) (written while the labels are locked).
+  // A page or TakeInput that shows a value in an input label (the value in use after a typed
+  // value was changed, or one the page works with) calls ShowInLabel(InputLabel(i), text) of
+  // InputPair.h, as every window does.
   void setInputPair(int16_t index, const QString& buttonCaption, const QString& valueText);
-  // Shows `text` in InputLabel(index): the value in use after a typed value was changed, or the
-  // value a page works with. The change is never taken as a typed entry (ShowInLabel, InputPair.h).
-  void showInLabel(int16_t index, const QString& text);
   // The caption of extra button Trigger(index), where a page writes it (a toggle's next state).
   void setTriggerCaption(int16_t index, const QString& caption);
   // Starts the calculation page: OutputBox := Calcbox, OriginX := 0, SizeCalcbox, ScaleY := 1.

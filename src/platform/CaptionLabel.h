@@ -1,7 +1,7 @@
 #pragma once
 // A label whose caption setter raises its change handler at once, inside the statement that
-// wrote the caption (as the original's label Change event did). Receivers guard with a flag
-// against captions that code writes.
+// wrote the caption, so that a window's InputLabel_Change sees every caption as it is written.
+// Receivers guard with a flag against captions that code writes.
 #include <QLabel>
 #include <cstddef>
 #include <map>

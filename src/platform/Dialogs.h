@@ -76,7 +76,7 @@ class MessageBoxRecorder {
   MessageBoxResponder previous_;
 };
 
-// File dialogs: filter in the original's form "Text Files|*.TXT|All|*.*". Return "" when cancelled.
+// File dialogs: filters written as "Text Files|*.TXT|All|*.*". Return "" when cancelled.
 struct FileDialogCall {
   bool save = false;
   QString title;
@@ -91,7 +91,7 @@ using FileDialogResponder = std::function<QString(const FileDialogCall&)>;
 void setFileDialogResponder(FileDialogResponder responder);
 FileDialogResponder fileDialogResponder();
 
-// Converts the original's "Name|*.EXT|..." filter to Qt's "Name (*.EXT);;...".
+// Converts a filter written as "Name|*.EXT|..." to Qt's "Name (*.EXT);;...".
 QString QtFileFilter(const QString& filter);
 
 // The print dialog: returns true when the user chose to print.

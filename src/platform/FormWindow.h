@@ -1,5 +1,6 @@
 #pragma once
-// A window of the program: a widget with the original's event handlers and its size in twips.
+// A window of the program: a widget with the event handlers the windows are written against
+// (Form_Load, Form_Activate, ...) and its size in twips.
 // Windows are single instances created on first use through WindowRegistry (WindowRegistry.h).
 #include <QRect>
 #include <QWidget>

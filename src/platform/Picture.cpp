@@ -23,7 +23,7 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kAngleSlack = 1e-6;
 // Keeps far-off coordinates inside what the rasteriser handles.
 constexpr double kPixelLimit = 4.0e6;
-// 96 dots per inch: text of n points is n * 4 / 3 pixels high, as on the original screens.
+// 96 dots per inch: text of n points is n * 4 / 3 pixels high, the size the pages are laid out for.
 constexpr int kDotsPerMeter = 3780;
 
 void requireFinite(std::initializer_list<double> values) {

@@ -17,7 +17,7 @@
 
 namespace zv {
 
-// Error numbers as the original runtime numbered them.
+// Error numbers as the script language gives them (Err.Number, src/script/ScriptError.h).
 enum class RunError : int {
   InvalidCall = 5,
   Overflow = 6,
@@ -37,13 +37,13 @@ class StepFailed : public std::runtime_error {
 
 [[noreturn]] void failStep(RunError error);
 
-// A finite result, or the failure the original raised for it.
+// A finite result, or an overflow failure for an infinite or undefined one.
 inline double checkedResult(double value) {
   if (!std::isfinite(value)) failStep(RunError::Overflow);
   return value;
 }
 
-// Single-precision result: overflow past the float range fails like the original's singles did.
+// Single-precision result: a value past the float range fails as an overflow.
 inline float checkedSingle(double value) {
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
     failStep(RunError::Overflow);

@@ -70,7 +70,7 @@ class WindowRegistry {
 };
 
 // A reference to a window that survives its unloading: using it afterwards creates the window
-// afresh, as naming a closed window did in the original.
+// afresh, as naming a closed window with Form<W>() does.
 class WindowRef {
  public:
   WindowRef() = default;

@@ -20,6 +20,7 @@
 #include "framework/Copy_right.h"
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
+#include "framework/Keypad.h"
 #include "framework/NotesFile.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
@@ -75,26 +76,23 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
-  for (int i = 0; i < 7; ++i) {
-    const ToolbarButtonSpec& spec = ToolbarButtonSpecs[static_cast<std::size_t>(i)];
-    QAction* action =
-        Toolbar1->addAction(CommandIcon(QString::fromLatin1(spec.themeName),
-                                        QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
-                            QString());
-    action->setToolTip(QString::fromLatin1(spec.tip));
-    const auto button = static_cast<int16_t>(i + 1);
-    connect(action, &QAction::triggered, this, [this, button] { Toolbar1_ButtonClick(button); });
-    ToolbarButtons[static_cast<std::size_t>(i)] = action;
-  }
+  std::vector<ToolbarButton> buttons;
+  for (const ToolbarButtonSpec& spec : ToolbarButtonSpecs)
+    buttons.push_back({QString(),
+                       CommandIcon(QString::fromLatin1(spec.themeName),
+                                   QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
+                       QString::fromLatin1(spec.tip)});
+  const std::vector<QAction*> actions =
+      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
+                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  std::copy(actions.begin(), actions.end(), ToolbarButtons.begin());
   AttachToolbarButtons(ToolbarButtons);
   buildMenus();
 
-  // The names tests and the page probe reach the controls by; the toolbar's buttons count from 1.
+  // The names tests and the page probe reach the controls by (the toolbar's buttons are named as
+  // they are built, counting from 1).
   setObjectName(QStringLiteral("MDIForm1"));
   nameControls({{MdiArea, "MdiArea"}, {Toolbar1, "Toolbar1"}});
-  for (int i = 0; i < 7; ++i)
-    ToolbarButtons[static_cast<std::size_t>(i)]->setObjectName(
-        ControlElementName(QStringLiteral("Toolbar1"), i + 1));
 }
 
 MDIForm1::~MDIForm1() {

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "framework/Keypad.h"
 #include "framework/TopicLayout.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
@@ -39,17 +40,17 @@ SponsorWebSite::SponsorWebSite() {
 
   Toolbar1 = new QToolBar(this);
   placeTwips(Toolbar1, 0, 0, 13680, 660);
-  BackButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString());
-  BackButton->setToolTip(QStringLiteral("Back"));
-  ForwardButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
-  ForwardButton->setToolTip(QStringLiteral("Forward"));
-  DirectoryButton = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString());
-  DirectoryButton->setToolTip(QStringLiteral("Directory"));
+  const std::vector<QAction*> buttons =
+      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"),
+                   {{QString(), style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back")},
+                    {QString(), style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward")},
+                    {QString(), style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Directory")}},
+                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  BackButton = buttons[0];
+  ForwardButton = buttons[1];
+  DirectoryButton = buttons[2];
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);
-  connect(BackButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
-  connect(ForwardButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
-  connect(DirectoryButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(3); });
 
   ProgressBar1 = new QProgressBar(Toolbar1);
   placeTwips(ProgressBar1, 2880, 120, 2535, 255);
@@ -76,9 +77,6 @@ SponsorWebSite::SponsorWebSite() {
   StatusBar1->addWidget(StatusPanel1);
 
   nameControls({{Toolbar1, "Toolbar1"},
-                {BackButton, "Toolbar1(1)"},
-                {ForwardButton, "Toolbar1(2)"},
-                {DirectoryButton, "Toolbar1(3)"},
                 {ProgressBar1, "ProgressBar1"},
                 {WebBrowser1, "WebBrowser1"},
                 {StatusBar1, "StatusBar1"},

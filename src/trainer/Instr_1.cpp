@@ -6,7 +6,6 @@
 #include "framework/SubTopicTable.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
-#include "platform/StepFailure.h"
 #include "trainer/CpuDisplays.h"
 
 namespace zv {
@@ -67,8 +66,8 @@ void Instr_1::InstructionPage(Instruction instruction) {
   SetRegisterButtons(RegisterButtons(instruction, row));
   // "Select Addr." and "Addr. Contents" are always offered.
   for (int16_t i : {SelectAddressButton, ContentsButton}) {
-    Step([&] { SelectButton(i).show(); });
-    Step([&] { InputLabel(i).show(); });
+    SelectButton(i).show();
+    InputLabel(i).show();
   }
 }
 
@@ -76,7 +75,7 @@ void Instr_1::SetRegisterButtons(const QStringList& captions) {
   int16_t shown = 0;
   for (int16_t i = 0; i < 3; ++i) {
     const QString caption = i < captions.size() ? captions[i] : QString();
-    Step([&] { SelectButton(i).setText(caption); });
+    SelectButton(i).setText(caption);
     if (!caption.isEmpty()) shown = static_cast<int16_t>(i + 1);
   }
   LastInputIndex = static_cast<int16_t>(shown - 1);
@@ -85,12 +84,12 @@ void Instr_1::SetRegisterButtons(const QStringList& captions) {
 
 void Instr_1::SelectButton_Click(int16_t index) {
   HexDigits = EntryDigits(index, TableIndex);
-  showInLabel(index, QString());
+  ShowInLabel(InputLabel(index), QString());
   TopicWindow::SelectButton_Click(index);
 }
 
 void Instr_1::InputLabel_Change(int16_t index) {
-  if (InputLocked) return;
+  if (InputLabelsLocked()) return;
   const std::optional<Instruction> instruction = InstructionAt(currentSubTopic());
   if (!instruction) return;
   const QString typed = InputValueText();

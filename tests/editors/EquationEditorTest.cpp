@@ -5,6 +5,7 @@
 #include "editors/EditorLayout.h"
 #include "editors/EditorWindows.h"
 #include "editors/EquationEditor.h"
+#include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
@@ -174,6 +175,13 @@ TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
 
 TEST_F(EquationEditorTest, KeepsItsSize) {
   EXPECT_TRUE(zv::test::SizeKept(show(), zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight));
+}
+
+TEST_F(EquationEditorTest, AValueButtonLeavesTheCalculationsWindowAsItIs) {
+  show();
+  zv::Form<zv::CalcForm>().showWindow();
+  click("SelectButton(0)");
+  EXPECT_TRUE(zv::Form<zv::CalcForm>().isShown());
 }
 
 }  // namespace

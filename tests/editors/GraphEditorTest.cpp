@@ -4,6 +4,9 @@
 
 #include "editors/EditorLayout.h"
 #include "editors/GraphEditor.h"
+#include "framework/CalcForm.h"
+#include "framework/Plotform.h"
+#include "framework/Theory.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "support/CaseName.h"
@@ -294,6 +297,17 @@ TEST_F(GraphEditorTest, KeypadStateAndTheCopyFlagOutliveClosing) {
 
 TEST_F(GraphEditorTest, KeepsItsSize) {
   EXPECT_TRUE(zv::test::SizeKept(show(), zv::GraphEditor::FixedWidth, zv::GraphEditor::FixedHeight));
+}
+
+TEST_F(GraphEditorTest, AValueButtonPutsTheCalculationsAndTheChartAwayAndKeepsTheNotes) {
+  show();
+  zv::Form<zv::CalcForm>().showWindow();
+  zv::Form<zv::Plotform>().showWindow();
+  zv::Form<zv::Theory>().showWindow();
+  click("SelectButton(0)");
+  EXPECT_FALSE(zv::Form<zv::CalcForm>().isShown());
+  EXPECT_FALSE(zv::Form<zv::Plotform>().isShown());
+  EXPECT_TRUE(zv::Form<zv::Theory>().isShown());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "editors/EditorLayout.h"
 #include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
+#include "framework/CalcForm.h"
+#include "framework/Plotform.h"
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
@@ -420,6 +422,15 @@ TEST(StatsChartsTest, PieOfAllZeroAndOfLargeTotals) {
 
 TEST_F(StatsEditorTest, KeepsItsSize) {
   EXPECT_TRUE(zv::test::SizeKept(show(), zv::StatsEditor::FixedWidth, zv::StatsEditor::FixedHeight));
+}
+
+TEST_F(StatsEditorTest, ACellPutsTheCalculationsAwayAndLeavesTheChartWindow) {
+  show();
+  zv::Form<zv::CalcForm>().showWindow();
+  zv::Form<zv::Plotform>().showWindow();
+  click("Freq(0)");
+  EXPECT_FALSE(zv::Form<zv::CalcForm>().isShown());
+  EXPECT_TRUE(zv::Form<zv::Plotform>().isShown());
 }
 
 }  // namespace

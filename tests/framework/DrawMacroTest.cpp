@@ -10,6 +10,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "platform/Picture.h"
+#include "support/OutputPageTest.h"
 
 namespace zv {
 namespace {
@@ -20,15 +21,8 @@ struct Segment {
   float x1, y1, x2, y2;
 };
 
-class DrawMacroTest : public ::testing::Test {
+class DrawMacroTest : public test::OutputPageTest {
  protected:
-  DrawMacroTest() : pic(QSize(701, 420)) { pic.setScale(701, 420); }
-  void SetUp() override {
-    ResetDrawState();
-    OutputBox = &pic;
-  }
-  void TearDown() override { ResetDrawState(); }
-
   std::vector<DrawCall> lines() const { return pic.calls(DrawKind::Line); }
 
   void expectSegments(const std::vector<Segment>& expected) const {
@@ -47,8 +41,6 @@ class DrawMacroTest : public ::testing::Test {
     EXPECT_EQ(pic.drawWidth(), 1);
     EXPECT_EQ(pic.foreColor(), kBlack);
   }
-
-  Picture pic;
 };
 
 TEST_F(DrawMacroTest, StepsAreScaledAndThePenEndsAtTheFinalLogicalY) {

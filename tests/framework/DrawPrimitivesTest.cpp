@@ -9,6 +9,7 @@
 #include "framework/DrawState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
+#include "support/OutputPageTest.h"
 
 namespace zv {
 namespace {
@@ -17,15 +18,8 @@ const QColor kBlack(0, 0, 0);
 const QColor kLightRed(255, 0, 0);
 
 // A page-sized picture as the output surface, with the origin and scale each test sets.
-class DrawPrimitivesTest : public ::testing::Test {
+class DrawPrimitivesTest : public test::OutputPageTest {
  protected:
-  DrawPrimitivesTest() : pic(QSize(701, 420)) { pic.setScale(701, 420); }
-  void SetUp() override {
-    ResetDrawState();
-    OutputBox = &pic;
-  }
-  void TearDown() override { ResetDrawState(); }
-
   // The pen is at rest: solid, width 1, fill transparent, black.
   void expectRest() const {
     EXPECT_EQ(pic.drawStyle(), kSolid);
@@ -38,8 +32,6 @@ class DrawPrimitivesTest : public ::testing::Test {
     EXPECT_EQ(pic.log().size(), 1u);
     return pic.log().back();
   }
-
-  Picture pic;
 };
 
 void expectPoints(const DrawCall& call, float x1, float y1, float x2, float y2) {

@@ -13,6 +13,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
 #include "platform/Picture.h"
+#include "support/OutputPageTest.h"
 
 namespace zv {
 namespace {
@@ -27,27 +28,21 @@ struct OutOfRangeCase {
 constexpr int16_t kFar = 1000;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-class PrimitivesOutOfRange : public ::testing::TestWithParam<OutOfRangeCase> {
+class PrimitivesOutOfRange : public test::OutputPageTestOf<::testing::TestWithParam<OutOfRangeCase>> {
  protected:
-  PrimitivesOutOfRange() : pic(QSize(701, 420)) {
-    pic.setScale(701, 420);
-    ResetDrawState();
-    OutputBox = &pic;
+  PrimitivesOutOfRange() {
     OriginX = 32000;
     ScaleY = 40.0f;
     pic.setCurrentX(40000);
     pic.setCurrentY(40000);
     pic.clearLog();
   }
-  ~PrimitivesOutOfRange() override { ResetDrawState(); }
 
   std::string drawnKinds() const {
     std::string kinds;
     for (const DrawCall& c : pic.log()) kinds += std::to_string(static_cast<int>(c.kind)) + " ";
     return kinds;
   }
-
-  Picture pic;
 };
 
 TEST_P(PrimitivesOutOfRange, IsSkippedInsideAndDrawsNothing) {

@@ -8,20 +8,14 @@
 #include "framework/DrawState.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
+#include "support/OutputPageTest.h"
 
 namespace zv {
 namespace {
 
 // A page-sized picture as the output surface, the shared state at its start values.
-class TextPrimitivesTest : public ::testing::Test {
+class TextPrimitivesTest : public test::OutputPageTest {
  protected:
-  TextPrimitivesTest() : pic(QSize(701, 420)) {
-    pic.setScale(701, 420);
-    ResetDrawState();
-    OutputBox = &pic;
-  }
-  ~TextPrimitivesTest() override { ResetDrawState(); }
-
   std::vector<DrawCall> texts() const { return pic.calls(DrawKind::Text); }
 
   // Width of a text in the page font at `points`, rounded half to even.
@@ -40,8 +34,6 @@ class TextPrimitivesTest : public ::testing::Test {
     probe.setFontSize(points);
     return probe.textWidth(text);
   }
-
-  Picture pic;
 };
 
 TEST_F(TextPrimitivesTest, PrintTextAppliesOriginAndHandsBackWidth) {

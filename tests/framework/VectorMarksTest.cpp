@@ -9,23 +9,15 @@
 #include "framework/TextPrimitives.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
+#include "support/OutputPageTest.h"
 
 namespace zv {
 namespace {
 
-class VectorMarksTest : public ::testing::Test {
+class VectorMarksTest : public test::OutputPageTest {
  protected:
-  VectorMarksTest() : pic(QSize(701, 420)) {
-    pic.setScale(701, 420);
-    ResetDrawState();
-    OutputBox = &pic;
-  }
-  ~VectorMarksTest() override { ResetDrawState(); }
-
   std::vector<DrawCall> lines() const { return pic.calls(DrawKind::Line); }
   std::vector<DrawCall> texts() const { return pic.calls(DrawKind::Text); }
-
-  Picture pic;
 };
 
 double lineLength(const DrawCall& c) { return std::hypot(c.x2 - c.x, c.y2 - c.y); }

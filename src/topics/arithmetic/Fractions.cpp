@@ -108,7 +108,7 @@ void Fractions::TakeInput(int32_t subTopic, int16_t index, double value) {
   Numerator2 = before[2];
   Denominator2 = before[3];
   DropHeldValueReport();
-  showInLabel(index, ValueText(before[static_cast<std::size_t>(index)]));
+  ShowInLabel(InputLabel(index), ValueText(before[static_cast<std::size_t>(index)]));
   MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
          QStringLiteral("Input error."));
 }

@@ -126,7 +126,7 @@ void BinaryNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
     const QString kept = Derive<QString>([&] {
                            return SubTopics().input(subTopic, index)->labelText(*this);
                          }).value_or(QString());
-    if (kept != exponentLabel(InputValueText().trimmed())) showInLabel(index, kept);
+    if (kept != exponentLabel(InputValueText().trimmed())) ShowInLabel(InputLabel(index), kept);
   }
 }
 

@@ -17,8 +17,8 @@ bool isOne(QChar c) { return c == QLatin1Char('1'); }
 
 QString BinaryText(const QString& text, int16_t bits) {
   if (bits <= 0) return QString();
-  double value = 0;
-  if (!Step([&] { value = std::fabs(Val(text)); })) value = 0;
+  // A text past the double range counts as 0.
+  const double value = Derive<double>([&] { return std::fabs(Val(text)); }).value_or(0.0);
   // Beyond the 32-bit range the conversion fails and the value counts as 0.
   const double whole = value < 2147483647.5 ? std::nearbyint(value) : 0.0;
   return HalvingDigits(whole).rightJustified(bits, QLatin1Char('0')).right(bits);

@@ -117,7 +117,7 @@ void Geometry::TakeInput(int32_t subTopic, int16_t index, double value) {
   TopicWindow::TakeInput(subTopic, index, value);
   const InputRow* input = SubTopics().input(subTopic, index);
   if (input != nullptr && std::isfinite(value) && value != std::nearbyint(value))
-    showInLabel(index, input->labelText(*this));
+    ShowInLabel(InputLabel(index), input->labelText(*this));
 }
 
 void Geometry::Trigger_Click(int16_t) {

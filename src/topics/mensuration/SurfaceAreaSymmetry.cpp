@@ -328,7 +328,7 @@ void SurfaceAreaSymmetry::tallPage() {
   // The pyramid's and the cube's explanations end near y 360, which ScaleY 1.28 takes past the
   // page's 420 units: the page holds 480, and the drawing is fitted into the same picture.
   // Choosing another sub-topic lays the page out again at its usual height.
-  Step([this] { Picture1->setScaleHeight(480); });
+  Picture1->setScaleHeight(480);
 }
 
 void SurfaceAreaSymmetry::PyramidPage() {

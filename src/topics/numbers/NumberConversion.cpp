@@ -103,7 +103,7 @@ void NumberConversion::RoundingNumbersPage() {
   const std::optional<double> rounded = Derive([&] { return RoundToPlaces(v, n); });
 
   PrintText(100, 100, QStringLiteral("Number to be Rounded....") + s, 4, 10, Bold);
-  showInLabel(0, PlainText(DecimalNumber));
+  ShowInLabel(InputLabel(0), PlainText(DecimalNumber));
   if (std::floor(v) == v) {
     tell(QStringLiteral(
              "Error. You have either input an integer or whole number,\nor your number is too large."),
@@ -139,7 +139,7 @@ void NumberConversion::SignificantFiguresPage() {
   const std::optional<FiguresCorrection> corrected =
       Derive<FiguresCorrection>([&] { return CorrectToFigures(DecimalNumber, PlacesOrIndex); });
 
-  showInLabel(0, PlainText(DecimalNumber));
+  ShowInLabel(InputLabel(0), PlainText(DecimalNumber));
   PrintText(100, 70, QStringLiteral("Decimal Number....") + s0, 9, 10, Bold);
   PrintText(100, 120, QStringLiteral("No significant figures selected  ") + nText, 12, 10, Bold);
   if (corrected) {
@@ -196,7 +196,7 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
     StandardBase = 0;
     s = SignedText(0.0);
   }
-  showInLabel(0, PlainText(StandardBase));
+  ShowInLabel(InputLabel(0), PlainText(StandardBase));
   const int n = PlacesOrIndex;
   const QString nText = ValueText(static_cast<double>(n));
   const std::optional<double> value =
@@ -234,7 +234,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   const QString s = SignedText(Val(standard.base));
 
   PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
-  showInLabel(0, t);
+  ShowInLabel(InputLabel(0), t);
   PrintText(100, 110, QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
   PrintText(PenXAfter(1), 105, SignedText(k), 1, 8, Bold);
   PrintParagraph(20, 275, 15,

@@ -102,14 +102,13 @@ const SubTopicTable& CompoundMeasures::SubTopics() const {
 }
 
 void CompoundMeasures::results() {
-  if (auto* chart = WindowRegistry::instance().find<Plotform>())
-    Step([chart] { chart->Picture1->picture().cls(); });
+  if (auto* chart = WindowRegistry::instance().find<Plotform>()) chart->Picture1->picture().cls();
   TopicWindow::results();
 }
 
 void CompoundMeasures::Picture1_Click() {
   TopicWindow::Picture1_Click();
-  if (auto* chart = WindowRegistry::instance().find<Plotform>()) Step([chart] { chart->hideWindow(); });
+  if (auto* chart = WindowRegistry::instance().find<Plotform>()) chart->hideWindow();
 }
 
 void CompoundMeasures::WorkedExample(int32_t subTopic) {

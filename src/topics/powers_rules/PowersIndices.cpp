@@ -170,7 +170,7 @@ void PowersIndices::WorkedExample(int32_t subTopic) {
 
 QString PowersIndices::showBase() {
   const QString b = ValueText(BaseNumber);
-  showInLabel(0, b);
+  ShowInLabel(InputLabel(0), b);
   return b;
 }
 

@@ -130,7 +130,7 @@ void Roots::CubeRootsPage() {
   const QString fN = ValueText(RootNumber);
   QString volume;
   VolumeText(RootNumber, volume);
-  showInLabel(0, volume);
+  ShowInLabel(InputLabel(0), volume);
   const std::optional<double> r = Derive([&] { return std::cbrt(RootNumber); });
 
   PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + CubedSign(), 9, 10, Bold);

@@ -12,7 +12,6 @@
 #include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
-#include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -165,8 +164,8 @@ void DataAnalysis::SetDefaults() {
 }
 
 void DataAnalysis::SetUpSubTopic(int32_t subTopic) {
-  Step([] { WindowRegistry::instance().unload<Plotform>(); });
-  Step([this] { Picture1->picture().setBackColor(ColourFromNumber(15)); });
+  WindowRegistry::instance().unload<Plotform>();
+  Picture1->picture().setBackColor(ColourFromNumber(15));
   NewQuartileData = true;
   TopicWindow::SetUpSubTopic(subTopic);
   openSubTopic(subTopic);
@@ -186,7 +185,7 @@ void DataAnalysis::openSubTopic(int32_t subTopic) {
 
 void DataAnalysis::Picture1_Click() {
   TopicWindow::Picture1_Click();
-  if (auto* chart = WindowRegistry::instance().find<Plotform>()) Step([chart] { chart->hideWindow(); });
+  if (auto* chart = WindowRegistry::instance().find<Plotform>()) chart->hideWindow();
 }
 
 void DataAnalysis::TakeInput(int32_t subTopic, int16_t index, double value) {
@@ -194,7 +193,7 @@ void DataAnalysis::TakeInput(int32_t subTopic, int16_t index, double value) {
   const double taken = dice ? DiceEntry(index, value) : value;
   TopicWindow::TakeInput(subTopic, index, taken);
   // The label shows the one die or the one taken for none (or for a text that is no number).
-  if (dice && taken != value) showInLabel(index, ValueText(index == 0 ? DiceCount : DiceValue));
+  if (dice && taken != value) ShowInLabel(InputLabel(index), ValueText(index == 0 ? DiceCount : DiceValue));
   if (dice) {
     // A new number of dice or value to throw starts the score again.
     DiceSuccesses = 0;
@@ -206,7 +205,7 @@ void DataAnalysis::TakeInput(int32_t subTopic, int16_t index, double value) {
 }
 
 void DataAnalysis::Trigger_Click(int16_t index) {
-  Step([] { Form<CalcForm>().hideWindow(); });
+  Form<CalcForm>().hideWindow();
   const bool first = index == 0;
   switch (currentSubTopic()) {
     case FrequencyTopic:

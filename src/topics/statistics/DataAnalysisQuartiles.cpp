@@ -31,8 +31,8 @@ void DataAnalysis::QuartilesPage() {
     const double formerMin = RangeMin;
     RangeMin = RangeMax;
     RangeMax = CInt(formerMin);
-    showInLabel(0, SingleText(RangeMin));
-    showInLabel(1, SingleText(RangeMax));
+    ShowInLabel(InputLabel(0), SingleText(RangeMin));
+    ShowInLabel(InputLabel(1), SingleText(RangeMax));
   }
   const QString range = QStringLiteral("Random data values. Range ") + SingleText(RangeMin) +
                         QStringLiteral(" to ") + SingleText(RangeMax) + QStringLiteral(".");

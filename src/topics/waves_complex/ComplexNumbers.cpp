@@ -155,7 +155,7 @@ void ComplexNumbers::changeInput(int16_t index, double& part, double value, cons
   MsgBox(message, MbOkOnly, kInputChanged);
   part = value;
   if (const auto text = Derive<QString>([&] { return ValueUnitText(QStringLiteral("Decimal No."), value); }))
-    showInLabel(index, *text);
+    ShowInLabel(InputLabel(index), *text);
 }
 
 void ComplexNumbers::WorkedExample(int32_t subTopic) {

@@ -20,6 +20,7 @@
 #include "platform/Printer.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/OutputPageTest.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
@@ -657,32 +658,26 @@ TEST_F(FractionsTest, AHeldEntryIsEitherUsedOrRefusedWithOneMessage) {
 
 // --- The pie ---
 
-class FractionPieTest : public ::testing::Test {
+class FractionPieTest : public zv::test::OutputPageTest {
  protected:
-  void SetUp() override {
-    zv::ResetSharedState();
-    zv::OutputBox = &picture;
-    zv::ScaleY = 1.0;
-  }
-  void TearDown() override { zv::ResetSharedState(); }
-  zv::Picture picture{QSize(600, 300)};
+  FractionPieTest() : OutputPageTestOf(QSize(600, 300)) {}
 };
 
 TEST_F(FractionPieTest, ThreeQuartersShowsTheFractionSectorSpokesAndText) {
   zv::DrawFractionPie(100, 100, 3, 4, 9, 7);
-  const auto discs = picture.calls(DrawKind::Circle);
+  const auto discs = pic.calls(DrawKind::Circle);
   ASSERT_EQ(discs.size(), 1u);
   EXPECT_EQ(discs[0].colour, Colour(9));
   EXPECT_EQ(discs[0].x, 135);
   EXPECT_EQ(discs[0].radius, 20);
-  const auto pies = picture.calls(DrawKind::Pie);
+  const auto pies = pic.calls(DrawKind::Pie);
   ASSERT_EQ(pies.size(), 1u);
   EXPECT_EQ(pies[0].colour, Colour(7));
   EXPECT_NEAR(pies[0].start, 270 * 0.017453292, 1e-5);
   EXPECT_NEAR(pies[0].end, 0.0001 * 0.017453292, 1e-9);
-  EXPECT_EQ(picture.calls(DrawKind::Line).size(), 5u);  // 0, 90, 180, 270, 360 degrees
-  EXPECT_EQ(picture.texts(), QStringList({"3", "4"}));
-  EXPECT_EQ(picture.calls(DrawKind::FilledBox).size(), 1u);
+  EXPECT_EQ(pic.calls(DrawKind::Line).size(), 5u);  // 0, 90, 180, 270, 360 degrees
+  EXPECT_EQ(pic.texts(), QStringList({"3", "4"}));
+  EXPECT_EQ(pic.calls(DrawKind::FilledBox).size(), 1u);
   EXPECT_EQ(zv::PenXAfter(), 140);
 }
 
@@ -700,24 +695,24 @@ TEST_F(FractionPieTest, ImproperAndWholeFractions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n << "/" << c.d);
-    picture.clearLog();
+    pic.clearLog();
     zv::DrawFractionPie(100, 100, c.n, c.d, 9, 7);
-    EXPECT_EQ(picture.texts(), c.texts) << c.n << "/" << c.d;
-    const auto discs = picture.calls(DrawKind::Circle);
+    EXPECT_EQ(pic.texts(), c.texts) << c.n << "/" << c.d;
+    const auto discs = pic.calls(DrawKind::Circle);
     ASSERT_EQ(discs.size(), 1u);
     EXPECT_EQ(discs[0].colour, Colour(c.discColour)) << c.n << "/" << c.d;
   }
   // The whole part moves the pie right by its width.
-  picture.clearLog();
+  pic.clearLog();
   zv::DrawFractionPie(100, 100, 5, 4, 9, 7);
-  const DrawCall whole = picture.calls(DrawKind::Text)[0];
+  const DrawCall whole = pic.calls(DrawKind::Text)[0];
   EXPECT_EQ(whole.x, 110);
-  EXPECT_NEAR(picture.calls(DrawKind::Circle)[0].x, std::round(whole.x2) - 10 + 35, 1);
+  EXPECT_NEAR(pic.calls(DrawKind::Circle)[0].x, std::round(whole.x2) - 10 + 35, 1);
 }
 
 TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
   zv::DrawFractionPie(100, 100, 3, 0, 9, 7);
-  EXPECT_TRUE(picture.log().empty());
+  EXPECT_TRUE(pic.log().empty());
   EXPECT_EQ(zv::PenXAfter(), 140);  // the next item keeps its place
 
   // Spokes stand at least one unit apart at the rim (radius 20), or are not drawn: 143 parts
@@ -729,9 +724,9 @@ TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
   const Case cases[] = {{4, 5}, {143, 121}, {144, 0}, {360, 0}, {719, 0}, {720, 0}, {32767, 0}, {-4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
-    picture.clearLog();
+    pic.clearLog();
     zv::DrawFractionPie(100, 100, 1, c.d, 9, 7);
-    EXPECT_EQ(picture.calls(DrawKind::Line).size(), c.spokes) << c.d;
+    EXPECT_EQ(pic.calls(DrawKind::Line).size(), c.spokes) << c.d;
   }
 }
 

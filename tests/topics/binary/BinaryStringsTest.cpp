@@ -9,6 +9,7 @@
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
+#include "support/OutputPageTest.h"
 
 namespace {
 
@@ -203,20 +204,13 @@ TEST(BinaryRules, HexDigitTableAndGroups) {
   }
 }
 
-class PrintBitsTest : public ::testing::Test {
+class PrintBitsTest : public zv::test::OutputPageTest {
  protected:
-  PrintBitsTest() : pic(QSize(701, 420)) {
-    pic.setScale(701, 420);
-    zv::ResetDrawState();
-    zv::OutputBox = &pic;
-  }
-  ~PrintBitsTest() override { zv::ResetDrawState(); }
   std::vector<double> xs() const {
     std::vector<double> at;
     for (const zv::DrawCall& c : pic.calls(zv::DrawKind::Text)) at.push_back(c.x);
     return at;
   }
-  zv::Picture pic;
 };
 
 TEST_F(PrintBitsTest, DrawsFromTheLastDigitInNineUnitColumns) {

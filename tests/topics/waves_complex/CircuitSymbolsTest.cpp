@@ -11,20 +11,14 @@
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
+#include "support/OutputPageTest.h"
 #include "topics/waves_complex/WaveformMaths.h"
 
 namespace zv {
 namespace {
 
-class SymbolTest : public ::testing::Test {
+class SymbolTest : public test::OutputPageTest {
  protected:
-  SymbolTest() : pic(QSize(701, 420)) {
-    pic.setScale(701, 420);
-    ResetDrawState();
-    OutputBox = &pic;
-  }
-  ~SymbolTest() override { ResetDrawState(); }
-
   std::vector<DrawCall> calls(DrawKind kind) const { return pic.calls(kind); }
   // Filled boxes in a colour number.
   int filledBoxes(int32_t colour) const {
@@ -37,8 +31,6 @@ class SymbolTest : public ::testing::Test {
       if (c.kind == DrawKind::Text && c.text == t) return &c;
     return nullptr;
   }
-
-  Picture pic;
 };
 
 TEST_F(SymbolTest, CapacitorPlatesPolariseFromOneMicrofarad) {
