@@ -113,7 +113,11 @@ void FormWindow::ensureHosted() {
 
 void FormWindow::showWindow() {
   ensureHosted();
-  frame()->show();
+  // A window the learner minimised comes back at its size: shown, it would stay a title bar.
+  if (frame()->isMinimized())
+    frame()->showNormal();
+  else
+    frame()->show();
   show();
   keepInArea();
 }

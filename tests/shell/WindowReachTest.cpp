@@ -252,6 +252,45 @@ TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
   }
 }
 
+// However the learner put the chart away, the chart command shows it again restored and in
+// front, filled with the sub-topic's chart and its legend.
+TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
+  const struct {
+    const char* name;
+    std::function<void(zv::Plotform&)> putAway;
+  } ways[] = {
+      {"closed by its close button", [](zv::Plotform& chart) { chart.subWindow()->close(); }},
+      {"minimised", [](zv::Plotform& chart) { chart.subWindow()->showMinimized(); }},
+      {"covered by the topic", [](zv::Plotform&) { zv::CurrentForm.peek()->bringToFront(); }},
+  };
+  FormWindow* topic = openNode(MovingAverageNode);
+  ASSERT_NE(topic, nullptr);
+  ASSERT_EQ(zv::FormName(topic), "DataAnalysis");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    main_->Toolbar1_ButtonClick(5);
+    QCoreApplication::processEvents();
+    zv::Plotform* shown = WindowRegistry::instance().find<zv::Plotform>();
+    ASSERT_NE(shown, nullptr);
+    way.putAway(*shown);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    main_->Toolbar1_ButtonClick(5);
+    QCoreApplication::processEvents();
+    zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isShown());
+    EXPECT_FALSE(chart->subWindow()->isMinimized());
+    EXPECT_EQ(active(), chart->subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_EQ(area().subWindowList(QMdiArea::StackingOrder).constLast(), chart->subWindow());
+    EXPECT_EQ(chart->MSChart1->columnCount(), 3);
+    EXPECT_GT(chart->MSChart1->rowCount(), 1);
+    EXPECT_EQ(chart->MSChart1->axisTitle(0), QStringLiteral("Weeks"));
+    EXPECT_TRUE(chart->Picture1->picture().texts().contains(QStringLiteral("Weekly data")));
+  }
+}
+
 // A window that fixes its size fixes its inside; its frame adds the title bar and borders, so
 // nothing inside is cut off: the quiz shows its fourth answer and "New Values." whole.
 TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
