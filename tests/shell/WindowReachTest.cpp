@@ -197,6 +197,32 @@ TEST_P(WindowReachTest, AWindowOpensWhereItFitsInTheArea) {
   expectInView(*editor);
 }
 
+// An editor opened from the Editors menu lies within the area where it fits, across and down,
+// its close button clear of the scroll bar its height brings; taller than the area, it opens at
+// the area's top and the area scrolls to its foot.
+TEST_P(WindowReachTest, AnEditorOpensWithinTheAreaClearOfItsScrollBar) {
+  const struct {
+    const char* name;
+    int16_t item;  // of the Editors menu
+  } editors[] = {{"GraphEditor", 2}, {"Programming", 10}, {"StatsEditor", 4}, {"AlgebraEditor", 6}};
+  for (const auto& editor : editors) {
+    SCOPED_TRACE(editor.name);
+    main_->editor_Click(editor.item);
+    QCoreApplication::processEvents();
+    FormWindow* window = loadedWindow(QString::fromLatin1(editor.name));
+    ASSERT_NE(window, nullptr);
+    const QRect place = window->subWindow()->geometry();
+    const QRect view = area().viewport()->rect();
+    EXPECT_GE(place.left(), 0) << text(place);
+    EXPECT_GE(place.top(), 0) << text(place);
+    if (place.width() <= view.width()) EXPECT_LE(place.right(), view.right()) << text(place) << text(view);
+    if (place.height() <= view.height())
+      EXPECT_LE(place.bottom(), view.bottom()) << text(place) << text(view);
+    window->requestClose();
+    QCoreApplication::processEvents();
+  }
+}
+
 // After a window closes, the window the learner used last before it becomes the active one,
 // with its own toolbar: an editor, the workbench or the contents window closed over a topic
 // gives the topic back, never the contents window or the sponsors' page.
@@ -284,7 +310,7 @@ TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
     EXPECT_FALSE(chart->subWindow()->isMinimized());
     EXPECT_EQ(active(), chart->subWindow()) << "active: " << nameOf(active()).toStdString();
     EXPECT_EQ(area().subWindowList(QMdiArea::StackingOrder).constLast(), chart->subWindow());
-    EXPECT_EQ(chart->MSChart1->columnCount(), 3);
+    EXPECT_EQ(chart->MSChart1->columnCount(), 2);  // the weekly data and the moving average
     EXPECT_GT(chart->MSChart1->rowCount(), 1);
     EXPECT_EQ(chart->MSChart1->axisTitle(0), QStringLiteral("Weeks"));
     EXPECT_TRUE(chart->Picture1->picture().texts().contains(QStringLiteral("Weekly data")));
@@ -320,7 +346,9 @@ TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, WindowReachTest,
                          ::testing::Values(MainSize{"Size1024x768", QSize(1024, 768)},
-                                           MainSize{"Size1280x1024", QSize(1280, 1024)}),
+                                           MainSize{"Size1280x1024", QSize(1280, 1024)},
+                                           // 1024 x 768 less a window manager's title bar
+                                           MainSize{"Size1024x749", QSize(1024, 749)}),
                          zv::test::CaseName());
 
 // The program opens its main window maximised on the whole available screen.
