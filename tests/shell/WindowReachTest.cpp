@@ -12,10 +12,12 @@
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "framework/InputForm.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
+#include "framework/TopicWindow.h"
 #include "framework/WindowRegistration.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
@@ -215,9 +217,12 @@ TEST_P(WindowReachTest, AnEditorOpensWithinTheAreaClearOfItsScrollBar) {
     const QRect view = area().viewport()->rect();
     EXPECT_GE(place.left(), 0) << text(place);
     EXPECT_GE(place.top(), 0) << text(place);
-    if (place.width() <= view.width()) EXPECT_LE(place.right(), view.right()) << text(place) << text(view);
-    if (place.height() <= view.height())
+    if (place.width() <= view.width()) {
+      EXPECT_LE(place.right(), view.right()) << text(place) << text(view);
+    }
+    if (place.height() <= view.height()) {
       EXPECT_LE(place.bottom(), view.bottom()) << text(place) << text(view);
+    }
     window->requestClose();
     QCoreApplication::processEvents();
   }
@@ -276,6 +281,25 @@ TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
     QCoreApplication::processEvents();
     ASSERT_EQ(active(), topic->subWindow());
   }
+}
+
+// The input window opens wholly inside the area and clear of the left half of the page, where
+// the page writes its heading and steps.
+TEST_P(WindowReachTest, TheInputWindowOpensClearOfThePageHeadingAndSteps) {
+  auto* topic = dynamic_cast<zv::TopicWindow*>(openNode(MovingAverageNode));
+  ASSERT_NE(topic, nullptr);
+  topic->SelectButton(0).click();
+  QCoreApplication::processEvents();
+  auto* input = WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(input->isVisible());
+  const QRect place = input->frameGeometry();
+  QWidget* page = topic->Picture1;
+  const QRect steps(page->mapToGlobal(QPoint(0, 0)), QSize(page->width() / 2, page->height()));
+  EXPECT_FALSE(place.intersects(steps)) << text(place) << " over " << text(steps);
+  const QRect view(area().viewport()->mapToGlobal(QPoint(0, 0)), area().viewport()->size());
+  EXPECT_TRUE(view.contains(place)) << text(place) << " in " << text(view);
+  input->Cancel_Click();
 }
 
 // However the learner put the chart away, the chart command shows it again restored and in
