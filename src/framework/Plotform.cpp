@@ -22,6 +22,11 @@ void Plotform::Form_Load() {
   Picture1->raise();
 }
 
+void Plotform::Form_QueryUnload(bool& cancel) {
+  cancel = true;
+  hideWindow();
+}
+
 void Plotform::Form_Activate() {
   CopySource = 3;
   Step([this] {

@@ -14,6 +14,9 @@ class Plotform : public HelperWindow {
 
   void Form_Load() override;
   void Form_Activate() override;
+  // Its close button puts the chart away, hidden, as the topic windows do: the chart command
+  // shows it again filled with the chart of the sub-topic, which is drawn only with its page.
+  void Form_QueryUnload(bool& cancel) override;
 
   ChartControl* MSChart1 = nullptr;
   PictureBox* Picture1 = nullptr;  // under the chart

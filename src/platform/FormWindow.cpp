@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/WindowRegistry.h"
@@ -77,8 +79,18 @@ void FormWindow::moveTwips(int left, int top) {
 void FormWindow::keepInArea() {
   QMdiArea* area = subWindow_ ? subWindow_->mdiArea() : nullptr;
   if (!area) return;
-  const QSize view = area->viewport()->size();
+  QSize view = area->viewport()->size();
   const QRect place = subWindow_->geometry();
+  // The area shows the scroll bar for a window reaching past it only when it next lays itself
+  // out; the window keeps clear of the bar that it is about to bring.
+  const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  const bool down = !area->verticalScrollBar()->isVisible() && place.height() > view.height();
+  if (down) view.rwidth() -= bar;
+  if (!area->horizontalScrollBar()->isVisible() && place.width() > view.width()) {
+    view.rheight() -= bar;
+    if (!down && !area->verticalScrollBar()->isVisible() && place.height() > view.height())
+      view.rwidth() -= bar;
+  }
   const int left = std::min(place.left(), std::max(0, view.width() - place.width()));
   const int top = std::min(place.top(), std::max(0, view.height() - place.height()));
   if (left != place.left() || top != place.top()) subWindow_->move(left, top);
@@ -113,7 +125,11 @@ void FormWindow::ensureHosted() {
 
 void FormWindow::showWindow() {
   ensureHosted();
-  frame()->show();
+  // A window the learner minimised comes back at its size: shown, it would stay a title bar.
+  if (frame()->isMinimized())
+    frame()->showNormal();
+  else
+    frame()->show();
   show();
   keepInArea();
 }

@@ -65,7 +65,8 @@ class FormWindow : public QWidget {
   void fixSizeTwips(int width, int height);
   void moveTwips(int left, int top);
 
-  // Shows the window where it fits inside the main window's area (keepInArea).
+  // Shows the window, restored when it was minimised, where it fits inside the main window's
+  // area (keepInArea).
   void showWindow();
   // Hides the window; when it was the current one, the window used last before it becomes
   // active (activatePrevious).

@@ -46,6 +46,14 @@ namespace {
 
 const QString LockName = QStringLiteral("zalvetta.lock");
 
+// The window manager maximises the main window, and sizes it to its frame, after start-up has
+// shown the splash. A maximised window cannot be resized by the learner, who restores or
+// minimises it first: while it stays maximised, the splash counting its time stays for it.
+bool KeepsStartUpSplash(const QWidget& main) {
+  const Copy_right* splash = WindowRegistry::instance().find<Copy_right>();
+  return splash && splash->Timer1->isActive() && main.isMaximized();
+}
+
 }  // namespace
 
 QString EditorWindowName(int16_t index) {
@@ -300,7 +308,7 @@ void MDIForm1::MDIForm_Resize() {
   WindowRegistry& registry = WindowRegistry::instance();
   // An entry in progress is abandoned.
   registry.unload<InputForm>();
-  registry.unload<Copy_right>();
+  if (!KeepsStartUpSplash(*this)) registry.unload<Copy_right>();
   registry.unload<Theory>();
   registry.unload<CalcForm>();
   Step([] { Form<Plotform>().hideWindow(); });

@@ -191,6 +191,23 @@ TEST_F(MainWindowTest, ResizingOrClickingTheMainWindowClosesSplashAndNotes) {
   }
 }
 
+// The window manager maximises the main window once start-up has shown it and the splash; the
+// splash shows for its time all the same, and the learner restoring the window closes it.
+TEST_F(MainWindowTest, TheSplashOutlastsTheWindowManagerMaximisingTheMainWindow) {
+  ASSERT_TRUE(startUp());
+  ASSERT_TRUE(shown<zv::Copy_right>());
+  const QSize shownSize = main_->size();
+  main_->showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_NE(main_->size(), shownSize);
+  ASSERT_TRUE(main_->isMaximized());
+  EXPECT_TRUE(shown<zv::Copy_right>());
+  EXPECT_TRUE(Form<zv::Copy_right>().Timer1->isActive());
+  main_->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(WindowRegistry::instance().find<zv::Copy_right>(), nullptr);
+}
+
 TEST_F(MainWindowTest, ClosingTheMainWindowAbandonsAnEntryAndUnloadsEverything) {
   ASSERT_TRUE(startUp());
   zv::CaptionLabel label;

@@ -12,10 +12,12 @@
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "framework/InputForm.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
+#include "framework/TopicWindow.h"
 #include "framework/WindowRegistration.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
@@ -197,6 +199,35 @@ TEST_P(WindowReachTest, AWindowOpensWhereItFitsInTheArea) {
   expectInView(*editor);
 }
 
+// An editor opened from the Editors menu lies within the area where it fits, across and down,
+// its close button clear of the scroll bar its height brings; taller than the area, it opens at
+// the area's top and the area scrolls to its foot.
+TEST_P(WindowReachTest, AnEditorOpensWithinTheAreaClearOfItsScrollBar) {
+  const struct {
+    const char* name;
+    int16_t item;  // of the Editors menu
+  } editors[] = {{"GraphEditor", 2}, {"Programming", 10}, {"StatsEditor", 4}, {"AlgebraEditor", 6}};
+  for (const auto& editor : editors) {
+    SCOPED_TRACE(editor.name);
+    main_->editor_Click(editor.item);
+    QCoreApplication::processEvents();
+    FormWindow* window = loadedWindow(QString::fromLatin1(editor.name));
+    ASSERT_NE(window, nullptr);
+    const QRect place = window->subWindow()->geometry();
+    const QRect view = area().viewport()->rect();
+    EXPECT_GE(place.left(), 0) << text(place);
+    EXPECT_GE(place.top(), 0) << text(place);
+    if (place.width() <= view.width()) {
+      EXPECT_LE(place.right(), view.right()) << text(place) << text(view);
+    }
+    if (place.height() <= view.height()) {
+      EXPECT_LE(place.bottom(), view.bottom()) << text(place) << text(view);
+    }
+    window->requestClose();
+    QCoreApplication::processEvents();
+  }
+}
+
 // After a window closes, the window the learner used last before it becomes the active one,
 // with its own toolbar: an editor, the workbench or the contents window closed over a topic
 // gives the topic back, never the contents window or the sponsors' page.
@@ -252,6 +283,64 @@ TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
   }
 }
 
+// The input window opens wholly inside the area and clear of the left half of the page, where
+// the page writes its heading and steps.
+TEST_P(WindowReachTest, TheInputWindowOpensClearOfThePageHeadingAndSteps) {
+  auto* topic = dynamic_cast<zv::TopicWindow*>(openNode(MovingAverageNode));
+  ASSERT_NE(topic, nullptr);
+  topic->SelectButton(0).click();
+  QCoreApplication::processEvents();
+  auto* input = WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(input->isVisible());
+  const QRect place = input->frameGeometry();
+  QWidget* page = topic->Picture1;
+  const QRect steps(page->mapToGlobal(QPoint(0, 0)), QSize(page->width() / 2, page->height()));
+  EXPECT_FALSE(place.intersects(steps)) << text(place) << " over " << text(steps);
+  const QRect view(area().viewport()->mapToGlobal(QPoint(0, 0)), area().viewport()->size());
+  EXPECT_TRUE(view.contains(place)) << text(place) << " in " << text(view);
+  input->Cancel_Click();
+}
+
+// However the learner put the chart away, the chart command shows it again restored and in
+// front, filled with the sub-topic's chart and its legend.
+TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
+  const struct {
+    const char* name;
+    std::function<void(zv::Plotform&)> putAway;
+  } ways[] = {
+      {"closed by its close button", [](zv::Plotform& chart) { chart.subWindow()->close(); }},
+      {"minimised", [](zv::Plotform& chart) { chart.subWindow()->showMinimized(); }},
+      {"covered by the topic", [](zv::Plotform&) { zv::CurrentForm.peek()->bringToFront(); }},
+  };
+  FormWindow* topic = openNode(MovingAverageNode);
+  ASSERT_NE(topic, nullptr);
+  ASSERT_EQ(zv::FormName(topic), "DataAnalysis");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    main_->Toolbar1_ButtonClick(5);
+    QCoreApplication::processEvents();
+    zv::Plotform* shown = WindowRegistry::instance().find<zv::Plotform>();
+    ASSERT_NE(shown, nullptr);
+    way.putAway(*shown);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    main_->Toolbar1_ButtonClick(5);
+    QCoreApplication::processEvents();
+    zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isShown());
+    EXPECT_FALSE(chart->subWindow()->isMinimized());
+    EXPECT_EQ(active(), chart->subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_EQ(area().subWindowList(QMdiArea::StackingOrder).constLast(), chart->subWindow());
+    EXPECT_EQ(chart->MSChart1->columnCount(), 2);  // the weekly data and the moving average
+    EXPECT_GT(chart->MSChart1->rowCount(), 1);
+    EXPECT_EQ(chart->MSChart1->axisTitle(0), QStringLiteral("Weeks"));
+    EXPECT_TRUE(chart->Picture1->picture().texts().contains(QStringLiteral("Weekly data")));
+  }
+}
+
 // A window that fixes its size fixes its inside; its frame adds the title bar and borders, so
 // nothing inside is cut off: the quiz shows its fourth answer and "New Values." whole.
 TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
@@ -281,7 +370,9 @@ TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, WindowReachTest,
                          ::testing::Values(MainSize{"Size1024x768", QSize(1024, 768)},
-                                           MainSize{"Size1280x1024", QSize(1280, 1024)}),
+                                           MainSize{"Size1280x1024", QSize(1280, 1024)},
+                                           // 1024 x 768 less a window manager's title bar
+                                           MainSize{"Size1024x749", QSize(1024, 749)}),
                          zv::test::CaseName());
 
 // The program opens its main window maximised on the whole available screen.
