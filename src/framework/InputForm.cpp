@@ -517,8 +517,23 @@ void InputForm::changeEvent(QEvent* event) {
 
 namespace {
 
+// A page begins at the top left with its heading and steps: the input window opens in the
+// bottom right corner of the main window's area, its window manager's frame (as wide as the
+// main window's own) counted, so that it lies wholly inside the area.
+void placeAtFootOfArea(InputForm& form) {
+  const QMdiArea* area = WindowRegistry::instance().mdiArea();
+  if (!area || form.isVisible()) return;
+  const QWidget* main = area->window();
+  const QSize frame = main->frameGeometry().size() - main->geometry().size();
+  const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+  const QSize outer = form.size() + frame;
+  form.move(std::max(view.left(), view.right() + 1 - outer.width()),
+            std::max(view.top(), view.bottom() + 1 - outer.height()));
+}
+
 void openInputWindow(const QString& key, const QString& frameCaption, bool wholeNumbers) {
   InputForm& form = Form<InputForm>();
+  placeAtFootOfArea(form);
   form.showWindow();
   form.Open(key, frameCaption, wholeNumbers);
   form.bringToFront();
@@ -540,31 +555,8 @@ void OpenInputWindow(const QString& key, int16_t index) {
   openInputWindow(key, frameCaption, wholeNumbers);
 }
 
-namespace {
-
-// A page begins at the top left with its heading and steps: the input window opens in the
-// bottom right corner of the main window's area, its window manager's frame (as wide as the
-// main window's own) counted, so that it lies wholly inside the area.
-void placeAtFootOfArea(InputForm& form) {
-  const QMdiArea* area = WindowRegistry::instance().mdiArea();
-  if (!area || form.isVisible()) return;
-  const QWidget* main = area->window();
-  const QSize frame = main->frameGeometry().size() - main->geometry().size();
-  const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
-  const QSize outer = form.size() + frame;
-  form.move(std::max(view.left(), view.right() + 1 - outer.width()),
-            std::max(view.top(), view.bottom() + 1 - outer.height()));
-}
-
-}  // namespace
-
 void OpenInputWindow(const QString& key, const QString& frameCaption) {
   openInputWindow(key, frameCaption, false);
-  InputForm& form = Form<InputForm>();
-  placeAtFootOfArea(form);
-  form.showWindow();
-  form.Open(key, frameCaption);
-  form.bringToFront();
 }
 
 void InstallInputWindow() {
