@@ -17,10 +17,7 @@
 
 namespace {
 
-std::string sourceDir() {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/../../";
-}
+std::string sourceDir() { return ZV_SOURCE_DIR "/"; }
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
