@@ -320,6 +320,18 @@ void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, in
   });
 }
 
+int16_t FractionWidth(int16_t size, const QString& prefix, int16_t withEq, const QString& numerator,
+                      const QString& denominator, int16_t bold) {
+  int16_t width = 0;
+  onOutputBox([&](Picture& p) {
+    const int16_t wp = measureSubSup(p, splitSubSup(trimBlanks(withEquals(prefix, withEq))), size, bold);
+    setFont(p, kVerdana, fontPoints(size), bold);
+    const int16_t k = toInt16(size - wholeZoom() / 2.0);
+    width = toInt16(int32_t{k} + wp + stackParts(p, numerator, denominator).length);
+  });
+  return width;
+}
+
 void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEq,
                const QString& radicand, int16_t bold) {
   onOutputBox([&](Picture& p) {

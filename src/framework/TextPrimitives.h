@@ -138,6 +138,11 @@ inline void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& pre
   PrintFraction(x, y, size, prefix, colour, withEquals, numerator, denominator, bold);
 }
 
+// How far right of its x PrintFraction would leave the pen for these texts, measured without
+// drawing. 0 without OutputBox.
+int16_t FractionWidth(int16_t size, const QString& prefix, int16_t withEquals, const QString& numerator,
+                      const QString& denominator, int16_t bold);
+
 // The prefix (and " = "), then the radicand 2 * size units further right under a root sign
 // drawn by a draw macro; the pen is left at the end of the sign's bar. `bold` is only read.
 void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour, int16_t withEquals,

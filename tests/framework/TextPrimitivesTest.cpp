@@ -242,6 +242,9 @@ TEST_F(TextPrimitivesTest, StackedFractionAtTwoZoomLevels) {
     Zoom = c.zoom;
     ScaleY = 1.28f;
     OriginX = 20;
+    // Measured first, without drawing (the texts below are the fraction's only).
+    const int16_t measured =
+        FractionWidth(8, QStringLiteral("x"), -1, QStringLiteral("1"), QStringLiteral("12"), 0);
     int16_t bold = 0;
     PrintFraction(100, 100, 8, QStringLiteral("x"), 9, -1, QStringLiteral("1"), QStringLiteral("12"), bold);
 
@@ -250,6 +253,7 @@ TEST_F(TextPrimitivesTest, StackedFractionAtTwoZoomLevels) {
     const int wd = widthAt(QStringLiteral("12"), c.points);
     const int xs = 100 + c.k + wp;
     EXPECT_EQ(bold, xs + wd) << c.zoom;
+    EXPECT_EQ(measured, bold - 100) << c.zoom;
     EXPECT_FLOAT_EQ(pic.currentX(), xs + wd);
 
     const auto t = texts();
@@ -286,6 +290,7 @@ TEST_F(TextPrimitivesTest, StackedFractionAtTwoZoomLevels) {
   EXPECT_DOUBLE_EQ(t[0].x, 58);
   EXPECT_DOUBLE_EQ(t[1].x, 58);
   EXPECT_EQ(bold, 58 + widthAt(QStringLiteral("56"), 9));
+  EXPECT_EQ(FractionWidth(8, QString(), 0, QStringLiteral("34"), QStringLiteral("56"), 0), bold - 50);
 }
 
 // The root sign is a draw macro: tick 5 down-right, stroke 5 right and 2.5 * size up, then the
