@@ -104,12 +104,6 @@ const PendingPage PendingFitPages[] = {
     {62, "Locus: texts under a figure"},
     {63, "Enlargement: texts under a figure"},
     {64, "Negative Scale Factor: texts overprint"},
-    {76, "Ratio: texts under a figure"},
-    {77, "Proportional Parts Quantity Division: texts under a figure"},
-    {81, "Addition of Fractions: texts under a figure"},
-    {82, "Subtraction of Fractions: texts under a figure"},
-    {85, "Fractions to Decimals: texts under a figure"},
-    {86, "Fractions to Percentages: texts under a figure"},
     {88, "Bearings: texts under a figure"},
     {89, "Vector Parallelogram: texts overprint, under a figure"},
     {107, "Segment of a Circle: texts under a figure"},
@@ -128,11 +122,6 @@ const PendingPage PendingFitPages[] = {
     {129, "Cylinder Volume: texts under a figure"},
     {131, "Pyramid Volume: texts under a figure"},
     {133, "Sphere Volume: texts under a figure"},
-    {141, "Simplest of Algebra.: texts under a figure"},
-    {142, "Balancing an Equation.: texts under a figure"},
-    {146, "Solving Multiplication and Division Equations: texts past the page"},
-    {148, "Solving more Complex Equations: texts past the page"},
-    {173, "Multiplying Numbers with Indices: texts past the page"},
     {199, "Gradient of a Point on a Curve: texts under a figure"},
     {200, "Gradient of a Curve: texts overprint, under a figure, covered by a fill"},
     {201, "Distance / Time Graph: texts under a figure"},
@@ -152,8 +141,6 @@ const PendingPage PendingFitPages[] = {
     {232, "Continuous Even Distribution: texts under a figure"},
     {235, "Moving Average: texts past the page, overprint"},
     {236, "Seasonality: texts overprint"},
-    {239, "Simple Binary to Decimal: texts overprint"},
-    {240, "Decimal To Binary: texts overprint"},
 };
 
 // The same for question types of the quiz.

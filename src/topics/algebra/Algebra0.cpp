@@ -1,5 +1,6 @@
 #include "topics/algebra/Algebra0.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/DrawMacro.h"
@@ -45,15 +46,15 @@ void equationLine(int16_t column, int16_t y, const QString& left, const QString&
   if (!note.isEmpty()) PrintText(PenXAfter(20), noteY, note, noteColour, 8, Regular);
 }
 
-// The width of a size-10 bold fraction without a prefix, measured by drawing it off the page.
-int fractionWidth(int16_t y, int32_t colour, const QString& numerator, const QString& denominator) {
-  return PrintFractionEnd(1000, y, 10, QString(), colour, false, numerator, denominator, true) - 1000;
+// The width of a size-10 bold fraction without a prefix.
+int fractionWidth(const QString& numerator, const QString& denominator) {
+  return FractionWidth(10, QString(), FlagFalse, numerator, denominator, FlagTrue);
 }
 
 // That fraction drawn so that it ends at `end`.
 void fractionEndingAt(int end, int16_t y, int32_t colour, const QString& numerator,
                       const QString& denominator) {
-  const int width = fractionWidth(y, colour, numerator, denominator);
+  const int width = fractionWidth(numerator, denominator);
   PrintFractionEnd(end - width, y, 10, QString(), colour, false, numerator, denominator, true);
 }
 
@@ -179,8 +180,17 @@ void Algebra0::SimplestOfAlgebraPage() {
     const DrawnRectangle& r = *sums.drawn;
     DrawBox(250, 25, r.width, r.height, 12, BoxKind::Filled);
     DrawLine(12, 250, 25, 0, r.width, r.height, 2, BoxKind::Outline);
-    DrawWidthMark(250, 25 + r.height + 10, r.halfWidthMark, 2, QStringLiteral("a = ") + LengthText(WidthA),
-                  FlagTrue, FlagTrue);
+    // The width's label in the mark's gap, or right of a mark too short to hold it.
+    const QString widthLabel = QStringLiteral("a = ") + LengthText(WidthA);
+    const float markY = 25 + static_cast<float>(r.height) + 10;
+    if (SubSupWidth(widthLabel, 8, Regular) <= 2 * r.halfWidthMark) {
+      DrawWidthMark(250, markY, r.halfWidthMark, 2, widthLabel, FlagTrue, FlagTrue);
+    } else {
+      DrawWidthMark(250, markY, r.halfWidthMark, 2, QString(), FlagTrue, FlagTrue);
+      const std::optional<int16_t> labelY = Derive<int16_t>([&] { return toInt16(markY - 6); });
+      if (labelY)
+        PrintSubSup(static_cast<int16_t>(250 + 2 * r.halfWidthMark + 12), *labelY, widthLabel, 2, 8, Regular);
+    }
     DrawHeightMark(250 + r.width + 10, 25 + r.height, r.height / 2 - 8, 2, 0,
                    QStringLiteral("b = ") + LengthText(HeightB), FlagTrue, FlagTrue);
   }
@@ -218,10 +228,12 @@ void Algebra0::DrawWeight(int16_t x, int16_t y, const QString& label) {
     DrawCircle(0, x, linkY, 5, 0, 0, 0, 1.5f);
     DrawLine(0, x, linkY, 0, 0, 7, 0, BoxKind::Line);
   }
-  DrawBox(x - 15, top + 5, 30, 40, 8, BoxKind::Filled);
+  // The weight is 30 units wide, wider where its label needs room clear of the flared sides.
+  const int16_t half = std::max<int16_t>(15, static_cast<int16_t>(SubSupWidth(label, 7, Regular) / 2 + 4));
+  DrawBox(x - half, top + 5, 2 * half, 40, 8, BoxKind::Filled);
   for (int j = 1; j <= 15; ++j) {
-    DrawLine(12, x - 15, top + 5, 0, static_cast<float>(-j), 41, 8, BoxKind::Line);
-    DrawLine(12, x + 15, top + 5, 0, static_cast<float>(j), 41, 8, BoxKind::Line);
+    DrawLine(12, x - half, top + 5, 0, static_cast<float>(-j), 41, 8, BoxKind::Line);
+    DrawLine(12, x + half, top + 5, 0, static_cast<float>(j), 41, 8, BoxKind::Line);
   }
   PrintTextCentred(x, static_cast<int16_t>(top + 25), label, 15, 7, Regular);
 }
@@ -378,7 +390,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   equationLine(column, 190, QString(), is + n2, 9, QStringLiteral("Multiply each side by ") + n1, 195, note);
   int16_t timesWidth = Bold;
   PrintTextRight(column, 225, MultiplySign() + QStringLiteral(" ") + n1, 9, 10, timesWidth);
-  const int width = fractionWidth(225, 9, QStringLiteral("a"), n1);
+  const int width = fractionWidth(QStringLiteral("a"), n1);
   PrintFractionEnd(column - timesWidth - width - 5, 225, 10, QString(), 9, false, QStringLiteral("a"), n1,
                    true);
   equationLine(column, 225, QString(), is + n2 + x + n1, 9,

@@ -45,7 +45,8 @@ class Algebra0 : public AlgebraRulesPages {
   void SolvingMultiplicationDivisionPage();
   void CombiningLikeTermsPage();
   void ComplexEquationsPage();
-  // A weight hanging from a chain whose top link is 35 units above y, labelled in white.
+  // A weight hanging from a chain whose top link is 35 units above y, labelled in white; as wide
+  // as its label needs.
   void DrawWeight(int16_t x, int16_t y, const QString& label);
   // The page's empty calculations page, of the given base height.
   void emptyCalcPage(int16_t height);

@@ -1,5 +1,6 @@
 #include "topics/arithmetic/FractionDrawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <optional>
@@ -62,9 +63,17 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
   if (spokes) {
     for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, PieRadius, static_cast<double>(a), 8, 0);
   }
-  PrintTextCentred(*cx, *top, SignedText(n), 12, 8, Bold);
-  PrintTextCentred(*cx, *bottom, SignedText(d), 12, 8, Bold);
-  DrawBox(x + 28, y, 12, 1, 12, BoxKind::Filled);
+  // The fraction stands right of the rim, clear of the spokes: numerator and denominator
+  // centred on a bar at least 12 units long and as long as the wider needs.
+  const QString numeratorText = SignedText(n), denominatorText = SignedText(d);
+  const auto barWidth = static_cast<int16_t>(std::max<int>(
+      12, std::max(SubSupWidth(numeratorText, 8, Bold), SubSupWidth(denominatorText, 8, Bold)) + 2));
+  const std::optional<int16_t> barX = Derive<int16_t>([&] { return *cx + PieRadius + 6; });
+  const std::optional<int16_t> middle = Derive<int16_t>([&] { return *barX + barWidth / 2; });
+  if (!barX || !middle) return;
+  PrintTextCentred(*middle, *top, numeratorText, 12, 8, Bold);
+  PrintTextCentred(*middle, *bottom, denominatorText, 12, 8, Bold);
+  DrawBox(*barX, y, barWidth, 1, 12, BoxKind::Filled);
 }
 
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {

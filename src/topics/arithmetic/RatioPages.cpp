@@ -1,5 +1,6 @@
 #include "topics/arithmetic/RatioPages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -90,10 +91,21 @@ void RatioPages::RatioPage(double a, double b, double c) {
     DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
     DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
     DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
-    DrawWidthMark(r.left, 80, r.halfA, 12, ta + QStringLiteral(" parts"), FlagTrue, FlagTrue);
-    DrawWidthMark(r.left + r.segA, 80, r.halfB, 13, tb + QStringLiteral(" parts"), FlagTrue, FlagTrue);
-    DrawWidthMark(r.left + r.segA + r.segB, 80, r.halfC, 2, tc + QStringLiteral(" parts"), FlagTrue,
-                  FlagTrue);
+    // A part's mark holds its label in a gap; a mark too short for it has its label above.
+    const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label) {
+      const int16_t width = SubSupWidth(label, 8, Regular);
+      if (width <= 2 * half) {
+        DrawWidthMark(static_cast<float>(left), 80, half, colour, label, FlagTrue, FlagTrue);
+        return;
+      }
+      DrawWidthMark(static_cast<float>(left), 80, half, colour, QString(), FlagTrue, FlagTrue);
+      const std::optional<int16_t> x =
+          Derive<int16_t>([&] { return toInt16(left + half + 1 - width / 2.0); });
+      if (x) PrintSubSup(*x, 60, label, colour, 8, Regular);
+    };
+    partMark(r.left, r.halfA, 12, ta + QStringLiteral(" parts"));
+    partMark(r.left + r.segA, r.halfB, 13, tb + QStringLiteral(" parts"));
+    partMark(r.left + r.segA + r.segB, r.halfC, 2, tc + QStringLiteral(" parts"));
   }
 
   PrintText(200, 180,
@@ -147,14 +159,24 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(30, 45, QStringLiteral("a. = ") + ta + QStringLiteral(" parts"), 12, 10, Bold);
   PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
   PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
-  if (heightScale) {
-    DrawBox(245, 190, 50, -(shares->a * *heightScale), 12, BoxKind::FilledShadowed);
-    DrawBox(300, 190, 50, -(shares->b * *heightScale), 2, BoxKind::FilledShadowed);
-    DrawBox(355, 190, 50, -(shares->c * *heightScale), 5, BoxKind::FilledShadowed);
+  // Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
+  // label; a label stands on its bar's foot, or above a bar too short to hold it.
+  const QString labels[] = {ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"),
+                            tc + QStringLiteral(" parts")};
+  int16_t barWidth = 50;
+  for (const QString& label : labels)
+    barWidth = std::max<int16_t>(barWidth, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
+  const double heights[] = {heightScale ? shares->a * *heightScale : 0.0,
+                            heightScale ? shares->b * *heightScale : 0.0,
+                            heightScale ? shares->c * *heightScale : 0.0};
+  const int32_t barColours[] = {12, 2, 5};
+  for (int i = 0; i < 3; ++i) {
+    const auto left = static_cast<int16_t>(245 + i * (barWidth + 5));
+    if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
+    const double labelY = heights[i] >= 17 ? 175.0 : std::min(175.0, 176.0 - heights[i]);
+    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i], 11, 8,
+              Regular);
   }
-  PrintText(250, 175, ta + QStringLiteral(" parts"), 11, 8, Regular);
-  PrintText(305, 175, tb + QStringLiteral(" parts"), 11, 8, Regular);
-  PrintText(360, 175, tc + QStringLiteral(" parts"), 11, 8, Regular);
 
   PrintParagraph(20, 240, 20,
                  {QStringLiteral("To divide a quantity into given ratios."),

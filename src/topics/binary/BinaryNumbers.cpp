@@ -1,5 +1,6 @@
 #include "topics/binary/BinaryNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -208,7 +209,8 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
   PrintText(250, 50, QStringLiteral("Binary Number = ") + digits, 4, 10, Bold);
   int32_t sum = 0;
   int16_t x = 150;
-  for (int i = 0; i < 8 && i < digits.size(); ++i) {
+  const int places = static_cast<int>(std::min<qsizetype>(8, digits.size()));
+  for (int i = 0; i < places; ++i) {
     const QString d = digits.mid(digits.size() - 1 - i, 1);
     const auto y = static_cast<int16_t>(10 + 32 * i);
     const int32_t weight = 1 << i;
@@ -217,14 +219,15 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
     PrintText(100, y, d + QLatin1Char(' ') + MultiplySign(), 0, 10, Bold);
     PrintTextRight(190, y, SignedText(weight) + QStringLiteral("   = "), 0, 10, Bold);
     PrintTextRight(220, y, SignedText(term), 12, 10, Bold);
+    // The sum's terms joined by "+", the last followed by the sum itself.
     int16_t width = Bold;
-    PrintText(x, 280, SignedText(term) + QStringLiteral(" + "), 12, 10, width);
-    x = static_cast<int16_t>(x + width + 5);
+    const bool last = i + 1 == places;
+    PrintText(x, 280, SignedText(term) + (last ? QString() : QStringLiteral(" + ")), 12, 10, width);
+    x = static_cast<int16_t>(x + width + (last ? 6 : 5));
     sum += term;
   }
   PrintParagraph(10, 15, 221, {QStringLiteral("LSB"), QStringLiteral("MSB")}, 1, 8, Bold);
-  PrintText(static_cast<int16_t>(x - 14), 280, QStringLiteral("+"), 15, 10, Bold);
-  PrintText(static_cast<int16_t>(x - 10), 280, QStringLiteral("= ") + SignedText(sum), 12, 10, Bold);
+  PrintText(x, 280, QStringLiteral("= ") + SignedText(sum), 12, 10, Bold);
   PrintText(200, 300, QStringLiteral("Decimal Equivalent = ") + SignedText(sum), 1, 10, Bold);
 }
 
@@ -245,7 +248,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
     PrintTextRight(95, y, withoutBlanks(SignedText(n)), 2, 8, Bold);
     PrintText(105, y, DivideSign() + QStringLiteral(" 2 = "), 12, 8, Bold);
     const double quotient = std::floor(n / 2.0);
-    PrintTextRight(160, y, PlainText(quotient), 6, 8, Bold);
+    // Right-aligned clear of "÷ 2 =", a three-digit quotient too.
+    PrintTextRight(172, y, PlainText(quotient), 6, 8, Bold);
     const QString digit = std::fmod(n, 2.0) != 0 ? QStringLiteral("1") : QStringLiteral("0");
     int16_t width = Bold;
     PrintText(195, y, QStringLiteral(" Remainder ") + digit, 1, 8, width);

@@ -15,6 +15,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
@@ -35,6 +36,45 @@ double Need(const std::optional<double>& value) {
 struct FractionTexts {
   QString numerator, denominator;
 };
+
+// How far right of x a line may reach on the page, a small margin kept.
+double RoomRightOf(int16_t x) { return OutputBox ? OutputBox->scaleWidth() - OriginX - 10 - x : 0; }
+
+// " = " and the expansion of `count` factors `base` at (x, y): at size 10 where it fits the page;
+// else at size 8, carried on after a "×" in lines 12 units apart where even that line is too
+// long. Returns the y of the last line.
+int16_t PrintExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour) {
+  const QString whole = QStringLiteral(" = ") + ProductText(base, count);
+  const double room = RoomRightOf(x);
+  if (SubSupWidth(whole, 10, Bold) <= room) {
+    PrintText(x, y, whole, colour, 10, Bold);
+    return y;
+  }
+  const QString times = Times();
+  QString line = QStringLiteral(" = ") + base;
+  int16_t lineY = y;
+  for (int i = 1; i < count; ++i) {
+    if (SubSupWidth(line + times + base, 8, Bold) > room) {
+      PrintText(x, lineY, line + times, colour, 8, Bold);
+      line = QStringLiteral("   ") + base;
+      lineY = static_cast<int16_t>(lineY + 12);
+    } else {
+      line += times + base;
+    }
+  }
+  PrintText(x, lineY, line, colour, 8, Bold);
+  return lineY;
+}
+
+// " = 1" over the expansion at (x, y): at size 10 where it fits the page, else a size or two
+// smaller.
+void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour) {
+  const QString product = ProductText(base, count), one = QStringLiteral("1");
+  int16_t size = 10;
+  while (size > 6 && FractionWidth(size, QString(), FlagTrue, one, product, Bold) > RoomRightOf(x))
+    size = static_cast<int16_t>(size - 2);
+  PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
+}
 
 }  // namespace
 
@@ -291,7 +331,6 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   const QString op = m.dividing ? DivideSign() : MultiplySign();
   const QString join = m.dividing ? QStringLiteral(" - ") : QStringLiteral(" + ");
   const int sum = m.dividing ? Index1 - Index2 - Index3 : Index1 + Index2 + Index3;
-  const QString product = ProductText(b, std::abs(sum));
   const std::optional<double> value = Derive<double>([&] { return Power(BaseNumber, sum); });
 
   DrawDivider(60, m.divider);
@@ -314,15 +353,18 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
 
   PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
   PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<double>(sum)), m.powerColour, 8, Bold);
+  int16_t lastLine = 160;
   if (sum < 0)
-    PrintFraction(150, 160, 10, QString(), m.expansionColour, FlagTrue, QStringLiteral("1"), product, Bold);
+    PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour);
   else if (sum == 0)
     PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
   else
-    PrintText(150, 160, QStringLiteral(" = ") + product, m.expansionColour, 10, Bold);
-  // Multiplying always shows the value; dividing only for a positive combined index.
+    lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour);
+  // Multiplying always shows the value; dividing only for a positive combined index. It goes
+  // below an expansion carried on over several lines.
   if (value && (!m.dividing || sum > 0))
-    PrintText(150, 200, QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
+    PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)),
+              QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
 
   PrintParagraph(20, 250, 20, {QStringLiteral("Number n = base : index = 'to the power of'"), m.rule},
                  m.noteColour, 8, Bold);

@@ -277,7 +277,7 @@ TEST_F(Algebra0Test, AZeroCoefficientLeavesTheQuotientOut) {
   EXPECT_TRUE(test::NoNumberFaults(c));
 }
 
-// Fractions are measured off the page and drawn to end on their column.
+// Fractions are measured without drawing and drawn to end on their column.
 TEST_F(Algebra0Test, FractionsEndOnTheirColumn) {
   Algebra0& w = open(5);
   type(w, 0, "12345.5");

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -677,8 +678,12 @@ TEST_F(FractionPieTest, ThreeQuartersShowsTheFractionSectorSpokesAndText) {
   EXPECT_NEAR(pies[0].end, 0.0001 * 0.017453292, 1e-9);
   EXPECT_EQ(pic.calls(DrawKind::Line).size(), 5u);  // 0, 90, 180, 270, 360 degrees
   EXPECT_EQ(pic.texts(), QStringList({"3", "4"}));
-  EXPECT_EQ(pic.calls(DrawKind::FilledBox).size(), 1u);
-  EXPECT_EQ(zv::PenXAfter(), 140);
+  // The fraction stands right of the rim, clear of the spokes; the pen waits after its bar.
+  for (const DrawCall& text : pic.calls(DrawKind::Text)) EXPECT_GT(text.x, 135 + 20) << text.text.toStdString();
+  const auto bars = pic.calls(DrawKind::FilledBox);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_GT(bars[0].x, 135 + 20);
+  EXPECT_EQ(zv::PenXAfter(), std::round(std::max(bars[0].x, bars[0].x2)));
 }
 
 TEST_F(FractionPieTest, ImproperAndWholeFractions) {

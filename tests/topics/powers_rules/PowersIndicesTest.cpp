@@ -8,6 +8,7 @@
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
@@ -267,6 +268,37 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
     EXPECT_NE(call.y, 243) << call.text.toStdString();  // the last row's place, y 190
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// An expansion too long for the page is set smaller, and carried on over lines where even that
+// is too long: every factor is written and every text stays on the page.
+TEST_F(PowersIndicesTest, LongExpansionsStayOnThePage) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    int16_t i1, i2, i3;
+  };
+  const Case cases[] = {
+      {"MultiplyingTo27", 2, 9, 9, 9},
+      {"DividingTo27", 3, 9, -9, -9},
+      {"DividingToMinus27", 3, -9, 9, 9},  // 1 over the expansion
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(c.subTopic);
+    window.Index1 = c.i1;
+    window.Index2 = c.i2;
+    window.Index3 = c.i3;
+    window.results();
+    const zv::Picture& picture = window.Picture1->picture();
+    EXPECT_TRUE(zv::test::Fits(picture));
+    // The expansion's rows lie from y 160 to above the value's row at 200 (1.28 to the unit).
+    int factors = 0;
+    for (const zv::DrawCall& call : picture.calls(zv::DrawKind::Text))
+      if (call.y >= 160 * 1.28 && call.y < 200 * 1.28) factors += static_cast<int>(call.text.count("7"));
+    EXPECT_EQ(factors, 27);
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
 }
 
 // --- Typed values ---
