@@ -679,7 +679,8 @@ TEST_F(FractionPieTest, ThreeQuartersShowsTheFractionSectorSpokesAndText) {
   EXPECT_EQ(pic.calls(DrawKind::Line).size(), 5u);  // 0, 90, 180, 270, 360 degrees
   EXPECT_EQ(pic.texts(), QStringList({"3", "4"}));
   // The fraction stands right of the rim, clear of the spokes; the pen waits after its bar.
-  for (const DrawCall& text : pic.calls(DrawKind::Text)) EXPECT_GT(text.x, 135 + 20) << text.text.toStdString();
+  for (const DrawCall& text : pic.calls(DrawKind::Text))
+    EXPECT_GT(text.x, 135 + 20) << text.text.toStdString();
   const auto bars = pic.calls(DrawKind::FilledBox);
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_GT(bars[0].x, 135 + 20);
