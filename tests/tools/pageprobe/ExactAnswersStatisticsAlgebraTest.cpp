@@ -840,7 +840,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, EquationAndIndexPages) {
                     {{"16", "4", "3", "3", "23", "3"}, {"3", "1", "7", "2", "10", "1"}},
                     QString(),
                     [](const V& v) { return some((v[4] - v[1] * v[3]) / (v[0] + v[1] * v[2] - v[5])); }}
-              .skipping(35),
+              .skipping(33),
           // The value line follows "= b" and the product: its positive value after a double blank.
           ExactCase{"MultiplyingIndices",
                     173,
