@@ -6,10 +6,8 @@
 
 namespace zvbench {
 
-inline std::string workloadDir() {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/script_vs_python/";
-}
+// Found through the source folder the build names: __FILE__ is relative under a compiler cache.
+inline std::string workloadDir() { return ZV_SOURCE_DIR "/bench/script_vs_python/"; }
 
 inline std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -8,23 +8,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FormsDifferential.h"
+#include "support/ReadFile.h"
 
 namespace {
 
 std::string sourceDir() { return ZV_SOURCE_DIR "/"; }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The files of a folder whose names end with `suffix`, sorted.
 std::vector<std::string> filesIn(const std::string& dir, const std::string& suffix) {
@@ -73,7 +65,7 @@ void expectSameForms(const std::vector<std::string>& files, char mode, bool asIs
                      std::string (*adapt)(const std::string&) = nullptr) {
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files) {
-    const std::string text = adapt ? adapt(readFile(file)) : readFile(file);
+    const std::string text = adapt ? adapt(zvtest::ReadFile(file)) : zvtest::ReadFile(file);
     const std::string input = asIs ? text : std::string(1, mode) + text;
     const auto c = zv::script::differential::compareForms(input, 20000);
     EXPECT_TRUE(c.same()) << file << '\n' << zv::script::differential::difference(c);

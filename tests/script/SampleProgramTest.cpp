@@ -3,24 +3,17 @@
 
 #include <unistd.h>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "script/ScriptRunner.h"
 #include "support/CaseName.h"
+#include "support/ReadFile.h"
 
 namespace {
 
 // The copy the program ships (resources/samples), which the workbench's sample list shows.
 std::string samplesDir() { return ZV_SOURCE_DIR "/resources/samples/"; }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string lines(std::initializer_list<std::string> l) {
   std::string out;
@@ -80,7 +73,7 @@ class Sample : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(Sample, PrintsWhatTheProgramImplies) {
   const SampleCase& c = GetParam();
-  const std::string program = readFile(samplesDir() + c.file);
+  const std::string program = zvtest::ReadFile(samplesDir() + c.file);
   ASSERT_FALSE(program.empty()) << c.file;
   zv::script::RunOptions options;
   options.basic = true;
@@ -96,7 +89,9 @@ TEST(Samples, CharacterStringsCutsAndJoins) {
   zv::script::RunOptions options;
   options.basic = true;
   std::ostringstream out, err;
-  ASSERT_EQ(zv::script::runProgram(readFile(samplesDir() + "05-CharacterStrings.bas"), options, out, err), 0)
+  ASSERT_EQ(
+      zv::script::runProgram(zvtest::ReadFile(samplesDir() + "05-CharacterStrings.bas"), options, out, err),
+      0)
       << err.str();
   const std::string text = out.str();
   const std::string fixedPart =
@@ -110,7 +105,7 @@ TEST(Samples, CharacterStringsCutsAndJoins) {
 
 TEST(Samples, EndlessDoUntilEndsWithAnError) {
   // The sample's own warning: testing J for 25 never ends.
-  std::string program = readFile(samplesDir() + "07-DoUntilLoops.bas");
+  std::string program = zvtest::ReadFile(samplesDir() + "07-DoUntilLoops.bas");
   program.replace(program.find("J = 24"), 6, "J = 25");
   zv::script::RunOptions options;
   options.basic = true;

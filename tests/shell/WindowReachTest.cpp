@@ -44,6 +44,12 @@ QString nameOf(const QMdiSubWindow* sub) {
   return sub ? zv::FormName(qobject_cast<FormWindow*>(sub->widget())) : "none";
 }
 
+// An editor's window name and its item of the Editors menu.
+struct EditorItem {
+  const char* name;
+  int16_t item;
+};
+
 struct MainSize {
   const char* name;
   QSize size;
@@ -75,6 +81,12 @@ class WindowReachTest : public zvtest::StartedMainWindowTest, public ::testing::
     for (FormWindow* window : WindowRegistry::instance().loaded())
       if (zv::FormName(window) == name) return window;
     return nullptr;
+  }
+  // The editor a learner opens from the Editors menu, as loaded; null if none was.
+  FormWindow* openFromEditorsMenu(const EditorItem& editor) const {
+    main_->editor_Click(editor.item);
+    QCoreApplication::processEvents();
+    return loadedWindow(QString::fromLatin1(editor.name));
   }
   // A node of the contents tree clicked.
   static FormWindow* openNode(int node) {
@@ -156,15 +168,10 @@ TEST_P(WindowReachTest, TheAreaScrollsToAWindowThatReachesPastIt) {
   const QScrollBar& down = *area().verticalScrollBar();
   EXPECT_EQ(across.maximum(), across.minimum());
   EXPECT_EQ(down.maximum(), down.minimum());
-  const struct {
-    const char* name;
-    int16_t item;  // of the Editors menu
-  } editors[] = {{"Programming", 10}, {"GraphEditor", 2}, {"StatsEditor", 4}};
+  const EditorItem editors[] = {{"Programming", 10}, {"GraphEditor", 2}, {"StatsEditor", 4}};
   for (const auto& editor : editors) {
     SCOPED_TRACE(editor.name);
-    main_->editor_Click(editor.item);
-    QCoreApplication::processEvents();
-    FormWindow* window = loadedWindow(QString::fromLatin1(editor.name));
+    FormWindow* window = openFromEditorsMenu(editor);
     ASSERT_NE(window, nullptr);
     const QRect view = area().viewport()->rect();
     for (bool farEnd : {true, false}) {
@@ -203,15 +210,11 @@ TEST_P(WindowReachTest, AWindowOpensWhereItFitsInTheArea) {
 // its close button clear of the scroll bar its height brings; taller than the area, it opens at
 // the area's top and the area scrolls to its foot.
 TEST_P(WindowReachTest, AnEditorOpensWithinTheAreaClearOfItsScrollBar) {
-  const struct {
-    const char* name;
-    int16_t item;  // of the Editors menu
-  } editors[] = {{"GraphEditor", 2}, {"Programming", 10}, {"StatsEditor", 4}, {"AlgebraEditor", 6}};
+  const EditorItem editors[] = {
+      {"GraphEditor", 2}, {"Programming", 10}, {"StatsEditor", 4}, {"AlgebraEditor", 6}};
   for (const auto& editor : editors) {
     SCOPED_TRACE(editor.name);
-    main_->editor_Click(editor.item);
-    QCoreApplication::processEvents();
-    FormWindow* window = loadedWindow(QString::fromLatin1(editor.name));
+    FormWindow* window = openFromEditorsMenu(editor);
     ASSERT_NE(window, nullptr);
     const QRect place = window->subWindow()->geometry();
     const QRect view = area().viewport()->rect();
