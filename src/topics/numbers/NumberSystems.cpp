@@ -1,11 +1,14 @@
 #include "topics/numbers/NumberSystems.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
@@ -16,6 +19,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -368,7 +372,10 @@ void NumberSystems::MultiplicationPage() {
   const int n = static_cast<int>(rows.size());
   int64_t sum = 0;
   for (const MultiplicationRow& row : rows) sum += row.partial;
-  const int rule = 15 * static_cast<int>(SignedText(static_cast<int64_t>(a) * b).size());
+  // The rules span the product, and the sign stands clear of the longer operand when the product
+  // is the shorter (a zero).
+  const int rule = 15 * std::max<int>(static_cast<int>(SignedText(static_cast<int64_t>(a) * b).size()),
+                                      static_cast<int>(std::max(t1.size(), t2.size())) + 2);
   const QString times = MultiplySign();
 
   PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold);
@@ -437,6 +444,12 @@ void NumberSystems::DivisionPage() {
   }
   const int firstDigits = steps.empty() ? 0 : static_cast<int>(PlainText(steps.front().partial).size());
   int drop = firstDigits + 20;
+  // A step's working: the x of its line, how far the line drops, the text it leads to.
+  struct WorkingLine {
+    int lineX, drop;
+    QString text;
+  };
+  std::vector<WorkingLine> working;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const DivisionStep& step = steps[k];
     const QString brought =
@@ -447,12 +460,21 @@ void NumberSystems::DivisionPage() {
     PrintText(x, 55, PlainText(step.remainder), 12, 8, Bold);
     x = PenXAfter();
     if (k > 0) drop += 20;
-    DrawLine(2, x - 3, 70, 0, 0, static_cast<double>(drop), 7, BoxKind::Line);
-    DrawLine(2, x - 3, static_cast<double>(70 + drop), 0, static_cast<double>(drop), 0, 7, BoxKind::Line);
-    PrintTextWidth(x - 3 + drop + 5, nearest(70 + drop - 8.0 / ScaleY),
-                   SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
-                       PlainText(step.quotient) + QStringLiteral(" remainder ") + PlainText(step.remainder),
-                   0, 8, false);
+    working.push_back({x - 3, drop,
+                       SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
+                           PlainText(step.quotient) + QStringLiteral(" remainder ") +
+                           PlainText(step.remainder)});
+  }
+  // Each step's line drops from its column and leads right to its working, which stands right of
+  // the last column (so that no later step's line runs through it) and within the page.
+  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  for (const WorkingLine& w : working) {
+    const double fitted = std::min<double>(w.lineX + w.drop + 5, pageRight - SubSupWidth(w.text, 8, Regular));
+    const int textX = std::max(working.back().lineX + 5, nearest(fitted));
+    DrawLine(2, w.lineX, 70, 0, 0, static_cast<double>(w.drop), 7, BoxKind::Line);
+    DrawLine(2, w.lineX, static_cast<double>(70 + w.drop), 0, static_cast<double>(textX - 5 - w.lineX), 0, 7,
+             BoxKind::Line);
+    PrintTextWidth(textX, nearest(70 + w.drop - 8.0 / ScaleY), w.text, 0, 8, false);
   }
   DrawLine(0, x, 55, -1, 115, 55, 0, BoxKind::Line);
   ExampleHeading(325, 265, QStringLiteral("Examples."));
@@ -599,7 +621,12 @@ void NumberSystems::FurtherAdditionPage() {
     const double h = BarLength(k, *bar.value);
     DrawLine(0, static_cast<double>(bar.left), 175, -1, static_cast<double>(bar.left + 40), 175 - h,
              bar.colour, BoxKind::Filled);
-    PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
+    // A bar too short to hold its label has it above (below, for a negative bar) in its colour.
+    if (std::fabs(h) >= 18)
+      PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
+    else
+      PrintTextWidth(bar.labelX, nearest(h >= 0 ? 163 - h : 177 - h), QLatin1String(bar.label), bar.colour, 8,
+                     true);
   }
 
   DrawLine(0, 275, 75, 0, 0, 200, 0, BoxKind::Line);
@@ -660,9 +687,17 @@ void NumberSystems::FurtherSubtractionPage() {
     int labelY;
   };
   const Bar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
+  // A bar's line drops 60 to its label; near the zero mark it breaks between the axis and the
+  // foot of the mark's "0".
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    DrawLine(2, 195 + BarLength(k, *bar.value), static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
+    const double end = 195 + BarLength(k, *bar.value);
+    if (std::fabs(end - 196) < 10) {
+      DrawLine(2, end, static_cast<double>(bar.top), 0, 0, 110.0 - bar.top, 7, BoxKind::Line);
+      DrawLine(2, end, 126, 0, 0, bar.top + 60.0 - 126, 7, BoxKind::Line);
+    } else {
+      DrawLine(2, end, static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
+    }
   }
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
@@ -877,19 +912,35 @@ void NumberSystems::NextNumberInASequencePage() {
 
   const int count = TermCount;
   const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
+  // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
+  // right edge; terms too wide for that step shrink a size at a time (to 8). Each sum under its
+  // term ends within the page.
+  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  const QString ellipsis = QStringLiteral("...");
+  const int places = std::max(count, 1);
+  const double step = std::min(80.0, (pageRight - 90 - SubSupWidth(ellipsis, 12, Regular)) / places);
+  const auto widest = [&](int16_t size) {
+    int w = 0;
+    for (int i = 0; i < count; ++i)
+      w = std::max<int>(w, SubSupWidth(ValueText(terms[static_cast<std::size_t>(i)]), size, Regular));
+    return w;
+  };
+  int16_t size = 12;
+  while (size > 8 && widest(size) + 6 > step) --size;
   double sum = 0;
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];
-    const int x = 80 * i + 10;
-    PrintTextWidth(x, 90, ValueText(term), 12, 12, false);
+    const int x = nearest(90 + step * (i - 1));
+    PrintTextWidth(x, 90, ValueText(term), 12, size, false);
     sum += term;
-    if (i != count)
-      PrintTextWidth(x, 120 + 11 * i,
-                     ValueText(term) + QStringLiteral(" + ") + ValueText(CommonDifference) +
-                         QStringLiteral(" = ") + ValueText(terms[static_cast<std::size_t>(i)]),
-                     8, 7, false);
+    if (i != count) {
+      const QString line = ValueText(term) + QStringLiteral(" + ") + ValueText(CommonDifference) +
+                           QStringLiteral(" = ") + ValueText(terms[static_cast<std::size_t>(i)]);
+      PrintTextWidth(std::min(x, nearest(pageRight - SubSupWidth(line, 7, Regular))), 120 + 11 * i, line, 8,
+                     7, false);
+    }
   }
-  PrintTextWidth(80 * (std::max(count, 0) + 1) + 10, 90, QStringLiteral("..."), 12, 12, false);
+  PrintTextWidth(nearest(90 + step * std::max(count, 0)), 90, ellipsis, 12, size, false);
   PrintText(100, 200, QStringLiteral("Sum of the terms = ") + ValueText(sum), 2, 12, Regular);
 
   PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
