@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
@@ -971,7 +970,22 @@ void NumberSystems::TemperatureConversionPage() {
 
   DrawBox(10, 15, 470, 295, FlowchartBackground(), BoxKind::Filled);
   DrawBox(10, 15, 470, 295, 0, BoxKind::Outline);
-  DrawMacro(240, 30, QStringLiteral("c8 d47 l150 d153 r150 nd45 r150 u153 l150"));
+  // The flow lines, each between two symbols: input to decision, the decision's corners out to
+  // the two columns of processes and down them, and the foot of each column to the display.
+  const auto flow = [](double x1, double y1, double x2, double y2) {
+    DrawLine(0, static_cast<float>(x1), static_cast<float>(y1), -1, static_cast<float>(x2),
+             static_cast<float>(y2), 8, BoxKind::Line);
+  };
+  flow(240, 50, 240, 55);
+  for (const int side : {-1, 1}) {
+    const double column = 240 + 150 * side;
+    flow(240 + 38 * side, 77, column, 77);
+    flow(column, 77, column, 110);
+    flow(column, 150, column, 160);
+    flow(column, 200, column, 210);
+    flow(column - 50 * side, 230, 240, 230);
+  }
+  flow(240, 230, 240, 243);
 
   const auto process = [](int16_t x, int16_t y, const QString& what, const QString& by) {
     DrawFlowchartSymbol(x, y, QStringLiteral("ComputerProcess"), what, by, 4);
@@ -981,7 +995,7 @@ void NumberSystems::TemperatureConversionPage() {
   DrawFlowchartSymbol(240, 55, QStringLiteral("Decision"), QStringLiteral("Input "),
                       degree + QStringLiteral("C"), 12);
   PrintText(180, 65, QStringLiteral("NO"), 12, 8, Regular);
-  PrintText(280, 65, QStringLiteral("YES"), 12, 8, Regular);
+  PrintText(283, 65, QStringLiteral("YES"), 12, 8, Regular);
   DrawWedgeRight(160, 77, noColour, 8);
   DrawWedgeLeft(320, 77, yesColour, 8);
   process(90, 110, QStringLiteral("Subtract"), QStringLiteral("- 32"));
@@ -1011,15 +1025,26 @@ void NumberSystems::TemperatureConversionPage() {
   }
   DrawLine(15, 582, 25 + 2.5 * level, -1, 582, 275, 12, BoxKind::Line);
 
-  if (celsius) {
-    PrintFraction(280, 265, 7, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, 6, 0,
-                  QStringLiteral("9"), QStringLiteral("5"), Bold);
-    PrintTextWidth(PenXAfter(10), 265, QStringLiteral("+ 32 = ") + resultText, 6, 7, true);
-  } else {
-    PrintFraction(25, 265, 7, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times, 5,
-                  0, QStringLiteral("5"), QStringLiteral("9"), Bold);
-    PrintTextWidth(PenXAfter(10), 265, QStringLiteral(" = ") + resultText, 5, 7, true);
-  }
+  // The formula beside the display; where its result would reach the display (or the chart's
+  // edge) the result goes on the next line, its "=" under the formula's.
+  const auto formula = [&](int16_t x, const QString& lead, const QString& over, const QString& under,
+                           const QString& rest, int32_t colour, double right) {
+    PrintFraction(x, 265, 7, lead, colour, 0, over, under, Bold);
+    const int16_t restX = PenXAfter(10);
+    if (restX + SubSupWidth(rest, 7, Bold) <= right) {
+      PrintTextWidth(restX, 265, rest, colour, 7, true);
+      return;
+    }
+    const int16_t equalsX = SubSupWidth(lead.left(lead.indexOf(QLatin1Char('=')) + 1), 7, Bold) -
+                            SubSupWidth(QStringLiteral("="), 7, Bold);
+    PrintTextWidth(x + equalsX, 290, rest, colour, 7, true);
+  };
+  if (celsius)
+    formula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, QStringLiteral("9"),
+            QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText, 6, 470);
+  else
+    formula(25, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times,
+            QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5, 195);
   beginCalcPage();
 }
 

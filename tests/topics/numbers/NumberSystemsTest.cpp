@@ -472,6 +472,24 @@ TEST_F(NumberSystemsTest, SequenceTermsStandEightyApart) {
   EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
 }
 
+// The flowchart's texts stay clear of its lines and symbols in either scale, the longest result
+// (below freezing in Fahrenheit, boiling in Celsius) included.
+TEST_F(NumberSystemsTest, TemperatureFlowchartFitsInEitherScale) {
+  NumberSystems& window = open(11);
+  for (const char* fahrenheit : {"53", "-212"}) {
+    SCOPED_TRACE(fahrenheit);
+    type(window, 0, QString::fromLatin1(fahrenheit));
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+  window.Trigger(1).click();
+  for (const char* celsius : {"0", "100"}) {
+    SCOPED_TRACE(celsius);
+    type(window, 0, QString::fromLatin1(celsius));
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+  window.Trigger(1).click();
+}
+
 TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
   NumberSystems& window = open(11);
   type(window, 0, "100");
