@@ -208,28 +208,28 @@ void DrawBracketLabels(const int16_t& x, const int16_t& y, const int16_t& n, con
 void DrawFormulaTriangle(const int16_t& x, const int16_t& y, const QString& top, const QString& left,
                          const QString& right, const int16_t& topColour, const int16_t& leftColour,
                          const int16_t& rightColour, const int16_t& unknown) {
+  // Where each quantity is centred: top, left, right.
+  const float letterX[] = {static_cast<float>(x), x - 20.0f, x + 20.0f};
+  const float letterY[] = {y + 10 + Zoom, y + 43 + Zoom, y + 43 + Zoom};
+  const QString* letters[] = {&top, &left, &right};
+  // The unknown quantity stands on a light-yellow disc, drawn first and without an outline so
+  // that its letter and the triangle show whole over it; the disc is centred on the letter (half
+  // the letters' line height below its top) and shows round it.
+  if (unknown >= 0 && unknown <= 2 && OutputBox != nullptr) {
+    const auto k = static_cast<std::size_t>(unknown);
+    SubSupWidth(*letters[k], 20, FlagTrue);  // puts the letters' font on OutputBox
+    const float middle = letterY[k] + OutputBox->textHeight() / 2.0f / ScaleY;
+    OutputBox->setDrawStyle(kTransparentLine);
+    DrawCircle(-2, letterX[k], middle, 14 + Zoom, 14, 0, 0, 1.0f);
+    OutputBox->setDrawStyle(kSolid);
+  }
   DrawMacro(x, y, QStringLiteral("w2 c11 m-60,75 r120 m-60,-75 bd45 c3 l30 r60"));
   auto centred = [&](double cx, double cy, const QString& text, int32_t colour) {
     Step([&] { PrintTextCentred(toInt16(cx), toInt16(cy), text, colour, 20, FlagTrue, LinePlain); });
   };
   centred(x, y + 43 + Zoom, QString(QChar(215)), 3);
-  centred(x, y + 10 + Zoom, top, topColour);
-  centred(x - 20, y + 43 + Zoom, left, leftColour);
-  centred(x + 20, y + 43 + Zoom, right, rightColour);
-  // The unknown quantity is covered by a light-yellow disc.
-  switch (unknown) {
-    case 0:
-      DrawCircle(-2, x, y + 20.0f, 10, 14, 0, 0, 1.0f);
-      break;
-    case 1:
-      DrawCircle(-2, x - 30.0f, y + 62.0f - Zoom, 10, 14, 0, 0, 1.0f);
-      break;
-    case 2:
-      DrawCircle(-2, x + 25.0f, y + 62.0f - Zoom, 10, 14, 0, 0, 1.0f);
-      break;
-    default:
-      break;
-  }
+  const int16_t colours[] = {topColour, leftColour, rightColour};
+  for (std::size_t k = 0; k < 3; ++k) centred(letterX[k], letterY[k], *letters[k], colours[k]);
 }
 
 }  // namespace zv

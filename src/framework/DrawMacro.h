@@ -29,7 +29,7 @@ void DrawBracketLabels(const int16_t& x, const int16_t& y, const int16_t& n, con
                        const int16_t& bold);
 
 // A formula triangle with its apex at (x, y), three quantities and the unknown one
-// (0 top, 1 left, 2 right) covered by a light-yellow disc.
+// (0 top, 1 left, 2 right) on a light-yellow disc behind its letter.
 void DrawFormulaTriangle(const int16_t& x, const int16_t& y, const QString& top, const QString& left,
                          const QString& right, const int16_t& topColour, const int16_t& leftColour,
                          const int16_t& rightColour, const int16_t& unknown);

@@ -9,6 +9,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Picture.h"
 #include "support/OutputPageTest.h"
 
@@ -190,28 +191,37 @@ TEST_F(DrawMacroTest, BracketWithLabels) {
 }
 
 TEST_F(DrawMacroTest, FormulaTriangleMarksTheUnknown) {
-  const QString top = QStringLiteral("D"), left = QStringLiteral("S"), right = QStringLiteral("T");
+  const QString top = QStringLiteral("M"), left = QStringLiteral("D"), right = QStringLiteral("V");
   const int16_t x = 300, y = 100, c1 = 12, c2 = 9, c3 = 2;
-  for (int16_t unknown : {int16_t(0), int16_t(1), int16_t(2), int16_t(3)}) {
-    SCOPED_TRACE(unknown);
-    pic.clearLog();
-    DrawFormulaTriangle(x, y, top, left, right, c1, c2, c3, unknown);
-    // Triangle (three sides) and bar (two halves), width 2.
-    ASSERT_EQ(lines().size(), 5u);
-    EXPECT_EQ(lines()[0].width, 2);
-    EXPECT_FLOAT_EQ(static_cast<float>(lines()[3].y), 145);
-    EXPECT_EQ(pic.texts(), (QStringList{QString(QChar(215)), top, left, right}));
-    const auto discs = pic.calls(DrawKind::Circle);
-    if (unknown == 3) {
-      EXPECT_TRUE(discs.empty());
-      continue;
+  for (const float scale : {1.0f, 1.28f}) {
+    ScaleY = scale;
+    for (int16_t unknown : {int16_t(0), int16_t(1), int16_t(2), int16_t(3)}) {
+      SCOPED_TRACE(testing::Message() << "ScaleY " << scale << " unknown " << unknown);
+      pic.cls();
+      DrawFormulaTriangle(x, y, top, left, right, c1, c2, c3, unknown);
+      // Triangle (three sides) and bar (two halves), width 2.
+      ASSERT_EQ(lines().size(), 5u);
+      EXPECT_EQ(lines()[0].width, 2);
+      EXPECT_FLOAT_EQ(static_cast<float>(lines()[3].y), 145 * scale);
+      EXPECT_EQ(pic.texts(), (QStringList{QString(QChar(215)), top, left, right}));
+      // No letter lies under a line or the disc, nor reaches past another.
+      EXPECT_TRUE(test::Fits(pic));
+      const auto discs = pic.calls(DrawKind::Circle);
+      if (unknown == 3) {
+        EXPECT_TRUE(discs.empty());
+        continue;
+      }
+      // The disc is the ground of the unknown's letter: drawn first, centred on its ink.
+      ASSERT_EQ(discs.size(), 1u);
+      EXPECT_EQ(discs[0].fillColour, QColor(255, 255, 0));
+      EXPECT_EQ(pic.log()[1].kind, DrawKind::Circle);
+      const auto texts = pic.calls(DrawKind::Text);
+      const QRectF ink = test::InkBox(texts[static_cast<std::size_t>(unknown) + 1]);
+      EXPECT_NEAR(discs[0].px, ink.center().x(), 1.5);
+      EXPECT_NEAR(discs[0].py, ink.center().y(), 1.5);
     }
-    ASSERT_EQ(discs.size(), 1u);
-    const float centres[3][2] = {{300, 120}, {270, 162}, {325, 162}};
-    EXPECT_FLOAT_EQ(static_cast<float>(discs[0].x), centres[unknown][0]);
-    EXPECT_FLOAT_EQ(static_cast<float>(discs[0].y), centres[unknown][1]);
-    EXPECT_EQ(discs[0].fillColour, QColor(255, 255, 0));
   }
+  expectRest();
 }
 
 }  // namespace

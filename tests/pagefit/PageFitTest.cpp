@@ -75,22 +75,7 @@ struct PendingPage {
   const char* findings;
 };
 const PendingPage PendingFitPages[] = {
-    {4, "Subtraction: texts under a figure"},
-    {5, "Multiplication: texts overprint"},
-    {6, "Division: texts under a figure"},
-    {8, "Further Addition: texts under a figure"},
-    {9, "Further Subtraction: texts under a figure"},
-    {13, "Finding Next Number in a Sequence: texts past the page"},
-    {14, "Temperature Conversion Application.: texts overprint, under a figure"},
-    {21, "Standard Form or Index (SI) To Ordinary Form: texts past the page"},
-    {28, "Lowest Common Multiple: texts overprint, covered by a fill"},
-    {31, "Density.: texts under a figure"},
-    {32, "Mass.: texts under a figure"},
-    {33, "Volume.: texts under a figure"},
-    {34, "Speed.: texts under a figure"},
-    {35, "Distance.: texts under a figure"},
-    {36, "Time.: texts under a figure"},
-    {40, "Cube Roots: texts under a figure"},
+    {4, "Subtraction: each borrow's stroke strikes its digit through, by design"},
     {48, "Pythagorean Theorem: texts overprint, under a figure"},
     {49, "Sine: texts under a figure"},
     {50, "Cosine: texts overprint, under a figure"},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
@@ -12,6 +13,7 @@
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/numbers/NumberRounding.h"
@@ -207,9 +209,18 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   PrintText(PenXAfter(1), 45, nText, 12, 8, Bold);
   PrintText(150, 75, QStringLiteral("Index = ") + nText, 12, 8, Bold);
   const int x0 = n < 0 ? 220 - 10 * std::abs(n) : 220;
-  PrintText(static_cast<int16_t>(x0 - 30), 95, QStringLiteral("=  ") + s.trimmed(), 9, 10, Bold);
-  const QString factor = tenFactor(n);
-  for (int i = 0; i < std::abs(n) && i < 100; ++i) PrintText(PenXAfter(5), 95, factor, 9, 10, Bold);
+  const QString lead = QStringLiteral("=  ") + s.trimmed(), factor = tenFactor(n);
+  const int factors = std::min(std::abs(n), 100);
+  // The row of factors shrinks a step at a time (to size 7 at the least) until it ends within
+  // the page.
+  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  int16_t size = 10;
+  while (size > 7 &&
+         x0 - 30 + SubSupWidth(lead, size, Bold) + factors * (5.0 + SubSupWidth(factor, size, Bold)) >
+             pageRight)
+    --size;
+  PrintText(static_cast<int16_t>(x0 - 30), 95, lead, 9, size, Bold);
+  for (int i = 0; i < factors; ++i) PrintText(PenXAfter(5), 95, factor, 9, size, Bold);
   if (value)
     PrintText(100, 125, QStringLiteral("Ordinary form = ") + SignedText(*value).trimmed(), 5, 10, Bold);
 

@@ -1,11 +1,13 @@
 #include "topics/numbers/NumberSystems.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
-#include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
@@ -16,6 +18,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -368,7 +371,10 @@ void NumberSystems::MultiplicationPage() {
   const int n = static_cast<int>(rows.size());
   int64_t sum = 0;
   for (const MultiplicationRow& row : rows) sum += row.partial;
-  const int rule = 15 * static_cast<int>(SignedText(static_cast<int64_t>(a) * b).size());
+  // The rules span the product, and the sign stands clear of the longer operand when the product
+  // is the shorter (a zero).
+  const int rule = 15 * std::max<int>(static_cast<int>(SignedText(static_cast<int64_t>(a) * b).size()),
+                                      static_cast<int>(std::max(t1.size(), t2.size())) + 2);
   const QString times = MultiplySign();
 
   PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold);
@@ -437,6 +443,12 @@ void NumberSystems::DivisionPage() {
   }
   const int firstDigits = steps.empty() ? 0 : static_cast<int>(PlainText(steps.front().partial).size());
   int drop = firstDigits + 20;
+  // A step's working: the x of its line, how far the line drops, the text it leads to.
+  struct WorkingLine {
+    int lineX, drop;
+    QString text;
+  };
+  std::vector<WorkingLine> working;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const DivisionStep& step = steps[k];
     const QString brought =
@@ -447,12 +459,21 @@ void NumberSystems::DivisionPage() {
     PrintText(x, 55, PlainText(step.remainder), 12, 8, Bold);
     x = PenXAfter();
     if (k > 0) drop += 20;
-    DrawLine(2, x - 3, 70, 0, 0, static_cast<double>(drop), 7, BoxKind::Line);
-    DrawLine(2, x - 3, static_cast<double>(70 + drop), 0, static_cast<double>(drop), 0, 7, BoxKind::Line);
-    PrintTextWidth(x - 3 + drop + 5, nearest(70 + drop - 8.0 / ScaleY),
-                   SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
-                       PlainText(step.quotient) + QStringLiteral(" remainder ") + PlainText(step.remainder),
-                   0, 8, false);
+    working.push_back({x - 3, drop,
+                       SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
+                           PlainText(step.quotient) + QStringLiteral(" remainder ") +
+                           PlainText(step.remainder)});
+  }
+  // Each step's line drops from its column and leads right to its working, which stands right of
+  // the last column (so that no later step's line runs through it) and within the page.
+  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  for (const WorkingLine& w : working) {
+    const double fitted = std::min<double>(w.lineX + w.drop + 5, pageRight - SubSupWidth(w.text, 8, Regular));
+    const int textX = std::max(working.back().lineX + 5, nearest(fitted));
+    DrawLine(2, w.lineX, 70, 0, 0, static_cast<double>(w.drop), 7, BoxKind::Line);
+    DrawLine(2, w.lineX, static_cast<double>(70 + w.drop), 0, static_cast<double>(textX - 5 - w.lineX), 0, 7,
+             BoxKind::Line);
+    PrintTextWidth(textX, nearest(70 + w.drop - 8.0 / ScaleY), w.text, 0, 8, false);
   }
   DrawLine(0, x, 55, -1, 115, 55, 0, BoxKind::Line);
   ExampleHeading(325, 265, QStringLiteral("Examples."));
@@ -599,7 +620,12 @@ void NumberSystems::FurtherAdditionPage() {
     const double h = BarLength(k, *bar.value);
     DrawLine(0, static_cast<double>(bar.left), 175, -1, static_cast<double>(bar.left + 40), 175 - h,
              bar.colour, BoxKind::Filled);
-    PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
+    // A bar too short to hold its label has it above (below, for a negative bar) in its colour.
+    if (std::fabs(h) >= 18)
+      PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
+    else
+      PrintTextWidth(bar.labelX, nearest(h >= 0 ? 163 - h : 177 - h), QLatin1String(bar.label), bar.colour, 8,
+                     true);
   }
 
   DrawLine(0, 275, 75, 0, 0, 200, 0, BoxKind::Line);
@@ -660,9 +686,17 @@ void NumberSystems::FurtherSubtractionPage() {
     int labelY;
   };
   const Bar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
+  // A bar's line drops 60 to its label; near the zero mark it breaks between the axis and the
+  // foot of the mark's "0".
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    DrawLine(2, 195 + BarLength(k, *bar.value), static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
+    const double end = 195 + BarLength(k, *bar.value);
+    if (std::fabs(end - 196) < 10) {
+      DrawLine(2, end, static_cast<double>(bar.top), 0, 0, 110.0 - bar.top, 7, BoxKind::Line);
+      DrawLine(2, end, 126, 0, 0, bar.top + 60.0 - 126, 7, BoxKind::Line);
+    } else {
+      DrawLine(2, end, static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
+    }
   }
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
@@ -877,19 +911,35 @@ void NumberSystems::NextNumberInASequencePage() {
 
   const int count = TermCount;
   const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
+  // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
+  // right edge; terms too wide for that step shrink a size at a time (to 8). Each sum under its
+  // term ends within the page.
+  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  const QString ellipsis = QStringLiteral("...");
+  const int places = std::max(count, 1);
+  const double step = std::min(80.0, (pageRight - 90 - SubSupWidth(ellipsis, 12, Regular)) / places);
+  const auto widest = [&](int16_t size) {
+    int w = 0;
+    for (int i = 0; i < count; ++i)
+      w = std::max<int>(w, SubSupWidth(ValueText(terms[static_cast<std::size_t>(i)]), size, Regular));
+    return w;
+  };
+  int16_t size = 12;
+  while (size > 8 && widest(size) + 6 > step) --size;
   double sum = 0;
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];
-    const int x = 80 * i + 10;
-    PrintTextWidth(x, 90, ValueText(term), 12, 12, false);
+    const int x = nearest(90 + step * (i - 1));
+    PrintTextWidth(x, 90, ValueText(term), 12, size, false);
     sum += term;
-    if (i != count)
-      PrintTextWidth(x, 120 + 11 * i,
-                     ValueText(term) + QStringLiteral(" + ") + ValueText(CommonDifference) +
-                         QStringLiteral(" = ") + ValueText(terms[static_cast<std::size_t>(i)]),
-                     8, 7, false);
+    if (i != count) {
+      const QString line = ValueText(term) + QStringLiteral(" + ") + ValueText(CommonDifference) +
+                           QStringLiteral(" = ") + ValueText(terms[static_cast<std::size_t>(i)]);
+      PrintTextWidth(std::min(x, nearest(pageRight - SubSupWidth(line, 7, Regular))), 120 + 11 * i, line, 8,
+                     7, false);
+    }
   }
-  PrintTextWidth(80 * (std::max(count, 0) + 1) + 10, 90, QStringLiteral("..."), 12, 12, false);
+  PrintTextWidth(nearest(90 + step * std::max(count, 0)), 90, ellipsis, 12, size, false);
   PrintText(100, 200, QStringLiteral("Sum of the terms = ") + ValueText(sum), 2, 12, Regular);
 
   PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
@@ -920,7 +970,22 @@ void NumberSystems::TemperatureConversionPage() {
 
   DrawBox(10, 15, 470, 295, FlowchartBackground(), BoxKind::Filled);
   DrawBox(10, 15, 470, 295, 0, BoxKind::Outline);
-  DrawMacro(240, 30, QStringLiteral("c8 d47 l150 d153 r150 nd45 r150 u153 l150"));
+  // The flow lines, each between two symbols: input to decision, the decision's corners out to
+  // the two columns of processes and down them, and the foot of each column to the display.
+  const auto flow = [](double x1, double y1, double x2, double y2) {
+    DrawLine(0, static_cast<float>(x1), static_cast<float>(y1), -1, static_cast<float>(x2),
+             static_cast<float>(y2), 8, BoxKind::Line);
+  };
+  flow(240, 50, 240, 55);
+  for (const int side : {-1, 1}) {
+    const double column = 240 + 150 * side;
+    flow(240 + 38 * side, 77, column, 77);
+    flow(column, 77, column, 110);
+    flow(column, 150, column, 160);
+    flow(column, 200, column, 210);
+    flow(column - 50 * side, 230, 240, 230);
+  }
+  flow(240, 230, 240, 243);
 
   const auto process = [](int16_t x, int16_t y, const QString& what, const QString& by) {
     DrawFlowchartSymbol(x, y, QStringLiteral("ComputerProcess"), what, by, 4);
@@ -930,7 +995,7 @@ void NumberSystems::TemperatureConversionPage() {
   DrawFlowchartSymbol(240, 55, QStringLiteral("Decision"), QStringLiteral("Input "),
                       degree + QStringLiteral("C"), 12);
   PrintText(180, 65, QStringLiteral("NO"), 12, 8, Regular);
-  PrintText(280, 65, QStringLiteral("YES"), 12, 8, Regular);
+  PrintText(283, 65, QStringLiteral("YES"), 12, 8, Regular);
   DrawWedgeRight(160, 77, noColour, 8);
   DrawWedgeLeft(320, 77, yesColour, 8);
   process(90, 110, QStringLiteral("Subtract"), QStringLiteral("- 32"));
@@ -960,15 +1025,26 @@ void NumberSystems::TemperatureConversionPage() {
   }
   DrawLine(15, 582, 25 + 2.5 * level, -1, 582, 275, 12, BoxKind::Line);
 
-  if (celsius) {
-    PrintFraction(280, 265, 7, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, 6, 0,
-                  QStringLiteral("9"), QStringLiteral("5"), Bold);
-    PrintTextWidth(PenXAfter(10), 265, QStringLiteral("+ 32 = ") + resultText, 6, 7, true);
-  } else {
-    PrintFraction(25, 265, 7, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times, 5,
-                  0, QStringLiteral("5"), QStringLiteral("9"), Bold);
-    PrintTextWidth(PenXAfter(10), 265, QStringLiteral(" = ") + resultText, 5, 7, true);
-  }
+  // The formula beside the display; where its result would reach the display (or the chart's
+  // edge) the result goes on the next line, its "=" under the formula's.
+  const auto formula = [&](int16_t x, const QString& lead, const QString& over, const QString& under,
+                           const QString& rest, int32_t colour, double right) {
+    PrintFraction(x, 265, 7, lead, colour, 0, over, under, Bold);
+    const int16_t restX = PenXAfter(10);
+    if (restX + SubSupWidth(rest, 7, Bold) <= right) {
+      PrintTextWidth(restX, 265, rest, colour, 7, true);
+      return;
+    }
+    const int16_t equalsX = SubSupWidth(lead.left(lead.indexOf(QLatin1Char('=')) + 1), 7, Bold) -
+                            SubSupWidth(QStringLiteral("="), 7, Bold);
+    PrintTextWidth(x + equalsX, 290, rest, colour, 7, true);
+  };
+  if (celsius)
+    formula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, QStringLiteral("9"),
+            QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText, 6, 470);
+  else
+    formula(25, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times,
+            QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5, 195);
   beginCalcPage();
 }
 

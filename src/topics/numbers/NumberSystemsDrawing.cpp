@@ -55,7 +55,8 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     PrintTextCentred(static_cast<int16_t>(cx), static_cast<int16_t>(cy), text, colour, size, Regular);
   };
   if (kind == QLatin1String("InputOutput")) {
-    DrawBox(x - 10, y, 20, 30, pale, BoxKind::Filled);
+    // The pale ground under the two lines of text, within the parallelogram's sides.
+    DrawBox(x - 25, y, 50, 30, pale, BoxKind::Filled);
     DrawMacro(x + 5, y, pen + QStringLiteral("l40 m-15,30 r80 m15,-30 l40"));
     centred(x, y + 3, text1, 8);
     centred(x, y + 15, text2, 8);
@@ -80,9 +81,12 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     DrawCircle(0, x + 20, y, small, colour, Radians(270), Radians(90), 2.5);
     DrawLine(0, x + 10, y - 20, 0, 13, 0, colour, BoxKind::Line);
     DrawLine(0, x + 10, y + 20, 0, 13, 0, colour, BoxKind::Line);
-    centred(x + 50, y + 15, QStringLiteral("Output"), 7);
+    centred(x + 62, y + 15, QStringLiteral("Output"), 7);
     centred(x, y - 12, QStringLiteral("Temp."), 8);
-    centred(x, y + 1, text1, 8);
+    // The value shrinks a size at a time (to 6) to stay within the screen's curves.
+    int16_t size = 8;
+    while (size > 6 && SubSupWidth(text1, size, Regular) > 52) --size;
+    centred(x, y + 1, text1, size);
   }
   SetPenColor(0);
 }

@@ -219,11 +219,12 @@ void NumberTypes::PrimeFactorsPage() {
 
 void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y,
                                   int32_t colour) {
-  for (int64_t p : PrimeCombination(value, primes))
-    PrintText(PenXAfter(5), y, ValueText(p) + Times(), colour, 8, Bold);
-  // The last multiplication sign is covered.
-  DrawBox(PenXAfter(-7), y - 2, 10, 15, 15, BoxKind::Filled);
-  PrintText(PenXAfter(-10), y, QStringLiteral("= ") + ValueText(value), colour, 8, Bold);
+  const std::vector<int64_t> combination = PrimeCombination(value, primes);
+  for (std::size_t i = 0; i < combination.size(); ++i) {
+    const bool last = i + 1 == combination.size();
+    PrintText(PenXAfter(5), y, ValueText(combination[i]) + (last ? QString() : Times()), colour, 8, Bold);
+  }
+  PrintText(PenXAfter(5), y, QStringLiteral("= ") + ValueText(value), colour, 8, Bold);
 }
 
 void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {

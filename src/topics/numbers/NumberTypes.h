@@ -41,7 +41,7 @@ class NumberTypes : public TopicWindow {
                   int32_t textColour, int32_t valueColour);
   // The prime factors of `value` and the combination of them that makes it, from y down.
   void PrimeFactorBlock(int64_t value, int16_t y, int32_t colour);
-  // "p ×" for each prime of the combination from the pen's x, the last × covered, "= value".
+  // The primes of the combination from the pen's x, "×" between them, then "= value".
   void drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y, int32_t colour);
   // The check's message, when the learner's action caused it.
   void tellNoCommonMultiple();

@@ -171,8 +171,11 @@ void Roots::drawCube(const QString& side) {
   DrawLine(0, 200, 70 + height, 0, D, rise, 0, BoxKind::Line);
   if (side.isEmpty()) return;
 
-  PrintText(85, 42, side, 12, 8, Regular);
-  DrawHeightMark(92, 154, 40 / ScaleY, 12, -1, side, FlagTrue, FlagTrue);
+  // The depth's label ends short of its arrows; the height's mark stands far enough left of the
+  // front face that its label, centred on it, clears the face.
+  PrintTextRight(112, 42, side, 12, 8, Regular);
+  DrawHeightMark(static_cast<float>(95 - SubSupWidth(side, 8, Regular) / 2.0), 154, 40 / ScaleY, 12, -1, side,
+                 FlagTrue, FlagTrue);
   DrawWidthMark(138, 30, 45, 12, side, FlagTrue, FlagTrue);
   DrawVector(0, 92, 68, 20, 45, 12, 0);
   DrawWedge(92, 68, 15, 12, 7);

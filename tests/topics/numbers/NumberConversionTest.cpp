@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -269,6 +270,14 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 190);
   zv::test::EnterValue(window, 1, QStringLiteral("-2"));
   EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 170);
+  // The longest rows stay within the page, shrinking a step where they must.
+  const double fullSize = textCall(window, "=  2.123456").fontSize;
+  for (const char* index : {"-9", "9"}) {
+    SCOPED_TRACE(index);
+    zv::test::EnterValue(window, 1, QString::fromLatin1(index));
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+  EXPECT_LT(textCall(window, "=  2.123456").fontSize, fullSize);
   open(4);
   type(window, 0, QStringLiteral("0.2356"));
   EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));

@@ -9,6 +9,7 @@
 
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DivisionRatioOfOne",
                  3,
                  {{1, "1734"}},
-                 {"173", "10", "3", "173 " + kDivide + " 17 = 10 remainder 3", "4", "2", "0"},
+                 {"173", "10", "3", "4", "2", "0", "173 " + kDivide + " 17 = 10 remainder 3",
+                  "34 " + kDivide + " 17 = 2 remainder 0"},
                  {},
                  {},
                  {}},
@@ -458,6 +460,34 @@ TEST_F(NumberSystemsTest, SequenceTermsStandEightyApart) {
   const QStringList steps = TextsAtY(window.Picture1->picture(), 131);
   EXPECT_EQ(steps, QStringList({"(-7) + 3 = (-4)"}));
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 164), QStringList({"2 + 3 = 5"}));
+
+  // Eight terms close up, evenly, so that the row and its "..." stay within the page.
+  type(window, 2, "8");
+  xs.clear();
+  for (const DrawCall& c : textCalls(window.Picture1->picture()))
+    if (c.y == std::nearbyint(90 * 1.28)) xs.push_back(c.x);
+  ASSERT_EQ(xs.size(), 9u);
+  for (std::size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 1.0) << i;
+  EXPECT_LT(xs[1] - xs[0], 80);
+  EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+}
+
+// The flowchart's texts stay clear of its lines and symbols in either scale, the longest result
+// (below freezing in Fahrenheit, boiling in Celsius) included.
+TEST_F(NumberSystemsTest, TemperatureFlowchartFitsInEitherScale) {
+  NumberSystems& window = open(11);
+  for (const char* fahrenheit : {"53", "-212"}) {
+    SCOPED_TRACE(fahrenheit);
+    type(window, 0, QString::fromLatin1(fahrenheit));
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+  window.Trigger(1).click();
+  for (const char* celsius : {"0", "100"}) {
+    SCOPED_TRACE(celsius);
+    type(window, 0, QString::fromLatin1(celsius));
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+  window.Trigger(1).click();
 }
 
 TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {

@@ -1,6 +1,7 @@
 // The NumberTypes window driven as a learner drives it, and the factor work its pages share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Combination of prime factors to equal 30",
                   "5 " + kTimes,
                   "3 " + kTimes,
-                  "2 " + kTimes,
+                  "2",
                   "= 30",
                   "N2 = 36",
                   "Prime factors of 36",
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "3 " + kTimes,
                   "3 " + kTimes,
                   "2 " + kTimes,
-                  "2 " + kTimes,
+                  "2",
                   "= 36",
                   "Check.",
                   "180",
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "3 " + kTimes,
                   "3 " + kTimes,
                   "2 " + kTimes,
-                  "2 " + kTimes,
+                  "2",
                   "= 180",
                   "Lowest Common Multiple = 180",
                   "The lowest common number into which",
@@ -223,17 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {{0, "997"}, {1, "991"}},
                  {"Check.", "988027", "997", "= 991", "Check.", "988027", "991", "= 997", "997 " + kTimes,
-                  "991 " + kTimes, "= 988027", "Lowest Common Multiple = 988027"},
+                  "991", "= 988027", "Lowest Common Multiple = 988027"},
                  {},
                  {}},
-        PageCase{"CombinationReadsEveryFactor",
-                 4,
-                 {{0, "120"}, {1, "58"}},
-                 {"Smallest combination which includes all above factors.", "29 " + kTimes, "5 " + kTimes,
-                  "3 " + kTimes, "2 " + kTimes, "2 " + kTimes, "2 " + kTimes, "= 3480",
-                  "Lowest Common Multiple = 3480"},
-                 {},
-                 {}},
+        PageCase{
+            "CombinationReadsEveryFactor",
+            4,
+            {{0, "120"}, {1, "58"}},
+            {"Smallest combination which includes all above factors.", "29 " + kTimes, "5 " + kTimes,
+             "3 " + kTimes, "2 " + kTimes, "2 " + kTimes, "2", "= 3480", "Lowest Common Multiple = 3480"},
+            {},
+            {}},
         PageCase{"NoBlockForMoreThan24Factors",
                  4,
                  {{0, "720"}},
@@ -367,23 +368,19 @@ TEST_F(NumberTypesTest, FactorLinesAndCombinationsArePlaced) {
   EXPECT_NEAR(textCall(window, "1").x2, 100, 0.5);  // right edge at 50 + OriginX
 
   open(4);
-  // The last multiplication sign of each combination is covered by a box in the page colour,
-  // and the total follows it.
+  // Each combination's last prime has no multiplication sign after it, nothing is painted over
+  // it, and the total follows it clear of it.
   const std::vector<DrawCall> calls = window.Picture1->picture().log();
-  std::vector<DrawCall> boxes;
-  for (const DrawCall& c : calls)
-    if (c.kind == DrawKind::FilledBox) boxes.push_back(c);
-  ASSERT_EQ(boxes.size(), 3u);
-  for (const DrawCall& box : boxes) {
-    SCOPED_TRACE(box.y);
-    EXPECT_EQ(box.colour, zv::ColourFromNumber(15));
-    const DrawCall* last = nullptr;
-    for (const DrawCall& c : calls)
-      if (c.kind == DrawKind::Text && c.text.endsWith(" " + kTimes) && std::abs(c.y - 2 * 1.28 - box.y) < 1.0)
-        last = &c;
-    ASSERT_NE(last, nullptr);
-    EXPECT_LT(box.x, last->x2);
-    EXPECT_GE(std::max(box.x, box.x2), last->x2);
+  for (const DrawCall& c : calls) EXPECT_NE(c.kind, DrawKind::FilledBox);
+  for (const char* total : {"= 30", "= 36", "= 180"}) {
+    SCOPED_TRACE(total);
+    const auto at =
+        std::find_if(calls.begin(), calls.end(), [&](const DrawCall& c) { return c.text == total; });
+    ASSERT_NE(at, calls.end());
+    const DrawCall& last = *(at - 1);
+    EXPECT_EQ(last.text, "2");
+    EXPECT_NEAR(last.y, at->y, 0.5);
+    EXPECT_GT(at->x, last.x2);
   }
   const DrawCall total = textCall(window, "= 180");
   EXPECT_NEAR(total.y, 160 * 1.28, 0.5);

@@ -4,6 +4,7 @@
 
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
@@ -128,6 +129,8 @@ TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
     // The receding edge's label, the height mark and the width mark, then the side line.
     EXPECT_EQ(pageTexts(window).count("1.36cm"), 3);
     EXPECT_TRUE(pageTexts(window).contains("Side = 1.36cm"));
+    // Each label clear of the cube's edges and of the arrows it does not end.
+    EXPECT_TRUE(zv::test::Fits(page));
   }
   zv::Zoom = 0;
 }
