@@ -1,5 +1,6 @@
 #include "topics/mensuration/AreaOccupied.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -205,13 +206,22 @@ void AreaOccupied::ParallelogramAreaPage() {
                    9, 8, Bold);
   }
 
-  // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units.
+  // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units, the
+  // height to at most 150 (higher, a short base put the top corners past the page and the sides
+  // through the examples). It stands at x 270, its "height" label left of it clear of the
+  // working beside it.
+  constexpr double left = 270;
   const double s = Derive([&] { return checkedDivWithinSingle(h, SinDegrees(a)); }).value_or(0.0);
-  const double k = Derive([&] { return FitScale(400, s * CosDegrees(a), h, ShapeBase); }).value_or(0.0);
+  const double k = Derive([&] {
+                     const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
+                     return h == 0 ? fit : std::min(fit, FitScale(150, h, 0));
+                   }).value_or(0.0);
   const double base = k * ShapeBase;
   double offS = 0, hS = 0;
   leftSide(k * s, a, offS, hS);
-  const Quad q = drawQuad(250, 240, base, base, offS, hS);
+  const Quad q = drawQuad(left, 240, base, base, offS, hS);
+  // The corners' arcs reach at most 10 units past a low figure's height, clear of the text below.
+  const double arcRadius = std::min(30.0, hS + 10);
 
   PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
@@ -219,23 +229,32 @@ void AreaOccupied::ParallelogramAreaPage() {
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
   // The right-hand arcs follow the drawn corners: d' from the left side's slope, c' = 180 − d'.
   const std::optional<double> dArc = cornerAngle(-offS, hS);
-  arc(250, 240, 30, 3, 1, a);
-  arc(q.tlx, q.tly, 30, 2, a + 185, 359);
+  arc(left, 240, arcRadius, 3, 1, a);
+  arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
   if (dArc) {
     const double start = 90.0 + std::atan(base) / RadiansPerDegree;
-    arc(q.trx, q.try_, 30, 12, start, start + (180.0 - *dArc) + 5.0);
-    arc(q.brx, q.bly, 30, 5, 180.0 - *dArc, 180);
+    arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
+    arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
   }
 
-  DrawLine(2, 250, 240, -1, 250, q.try_, 13, QString());
-  DrawLine(2, q.tlx, q.tly, -1, 250, q.tly, 13, QString());
+  DrawLine(2, left, 240, -1, left, q.try_, 13, QString());
+  DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
   DrawLine(2, q.trx, q.try_, -1, q.trx, 240, 13, QString());
   DrawLine(2, q.trx, 240, 0, -offS, 0, 13, QString());
-  text(Whole(210), Whole(240 - (240 - q.tly) / 2 - 20), QStringLiteral("height"), 9, 8, Regular);
-  if (const auto x = Whole(250 + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
+  // "height" beside the dotted height halfway up, unless that puts it in a row of the working
+  // left of it (y 176 to 216): then above that working where the line reaches, else below it.
+  double heightLabelY = 240 - hS / 2 - 7;
+  if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
+  if (const auto x = Whole(left - 4), y = Whole(heightLabelY); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("height"), 9, 8, Regular);
+  if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
   redrawQuad(q, 0);
 
-  PrintText(255, 226, QStringLiteral("a"), 3, 8, Regular);
+  // "a" within its corner on the bisector, clear of the slanting side at the steepest angle.
+  if (const auto x = Whole(left + 22 * CosDegrees(a / 2.0) - 4),
+      y = Whole(240 - 22 * SinDegrees(a / 2.0) - 9);
+      x && y)
+    PrintText(*x, *y, QStringLiteral("a"), 3, 8, Regular);
   text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
   text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
   text(Whole(q.brx - 15), Whole(226), QStringLiteral("d"), 5, 8, Regular);
@@ -368,7 +387,9 @@ void AreaOccupied::TriangleAreaPage() {
   const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
   DrawVector(0, 225, 260, halfSide, a, 15, 0);
   const PenPoint mid = PenPosition();
-  if (const auto x = Whole(mid.x - 10), y = Whole(mid.y); x && y)
+  // Left of side 1's middle and of the dotted box's left edge at x 225, and no lower than y 232,
+  // above the formula at y 245.
+  if (const auto x = Whole(std::min(mid.x - 10, 221.0)), y = Whole(std::min(mid.y, 232.0)); x && y)
     PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
   DrawVector(0, 225, 260, fullSide, a, 15, 0);
   const PenPoint apex = PenPosition();
@@ -381,7 +402,12 @@ void AreaOccupied::TriangleAreaPage() {
   // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
   if (a >= 1) arc(225, 260, 30, 4, 1, a);
   text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
-  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
+  // A mark too short for its label has the label beside it, halfway up.
+  const double halfMark = (260 - apex.y - 15) / 2;
+  const bool shortMark = halfMark < 10;
+  DrawHeightMark(500, 260, halfMark, 5, -1, shortMark ? QString() : QStringLiteral("height"), -1, -1);
+  if (const auto y = Whole(260 - halfMark - 15); y && shortMark)
+    PrintText(508, *y, QStringLiteral("height"), 5, 8, Regular);
   PrintParagraph(450, 270, 15,
                  {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
                  Regular);
@@ -494,8 +520,13 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
     PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
   }
 
-  // Radius and length together span 150 units; the body is one filled ellipse per unit of length.
-  const double k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0);
+  // Radius and length together span 150 units, the radius at most 80 (wider, a short cylinder ran
+  // over the texts beside and below it); the body is one filled ellipse per unit of length.
+  constexpr double widestEnd = 80;
+  const double k = Derive([&] {
+                     const double fit = FitScale(150, r, length);
+                     return r == 0 ? fit : std::min(fit, FitScale(widestEnd, r, 0));
+                   }).value_or(0.0);
   const double drawnR = k * r, drawnL = k * length / ScaleY;
   for (int i = 1; i <= 150 && static_cast<double>(i) <= drawnL; ++i)
     DrawCircle(-2, 400, static_cast<double>(250 - i), drawnR, 11, 0, 0, 0.5);
@@ -507,9 +538,15 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   DrawLine(0, 400, 250, 0, -drawnR, 0, 12, QString());
   if (const auto x = Whole(400 - drawnR)) DrawWedgeRight(*x, 250, 12, 5);
   text(Whole(PenPosition().x - 45), Whole(245), QStringLiteral("radius"), 12, 8, Regular);
-  if (const auto y = Whole(250 - (drawnL + drawnR * 0.5) - 20))
+  // Above the top, and above the length mark's head where a narrow top leaves it higher.
+  if (const auto y = Whole(250 - drawnL - std::max(drawnR * 0.5, 22.0) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
-  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
+  // A mark too short for its label has the label beside it, clear of its heads.
+  const bool shortMark = drawnL / 2 < 10;
+  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, shortMark ? QString() : QStringLiteral("length"),
+                 -1, -1);
+  if (const auto x = Whole(400 + drawnR + 22), y = Whole(250 - drawnL / 2 - 14); x && y && shortMark)
+    PrintText(*x, *y, QStringLiteral("length"), 9, 8, Regular);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,
@@ -564,7 +601,12 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
   }
 
-  const double k = Derive([&] { return FitScale(200, b, h); }).value_or(0.0);
+  // The net's height, a side and two triangles, spans at most 300 units, and a side at most 200,
+  // so that the net stays on the page and clear of the texts left of it.
+  const double k = Derive([&] {
+                     const double fit = std::min(FitScale(200, b, h), FitScale(300, b, h, h));
+                     return b == 0 ? fit : std::min(fit, FitScale(200, b, 0));
+                   }).value_or(0.0);
   const double side = k * b, rise = k * h, half = side / 2;
   DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
   // Each triangle folds out from the middle M of a side by `rise` in direction (ux, uy); its
@@ -589,8 +631,11 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     DrawLine(0, f.mx - cx, f.my - cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
-    const PenPoint letterPen = PenPosition();
-    const auto x = Whole(letterPen.x), y = Whole(letterPen.y);
+    // The letter at least 12 units out, clear of the base's side, and beside the triangle where it
+    // is too narrow to hold it.
+    const double out = std::max(rise / 2, 12.0), aside = half / 2 < 9 ? half / 2 + 9 : 0.0;
+    const auto x = Whole(f.mx + f.ux * out + (f.uy == 0 ? 0.0 : aside));
+    const auto y = Whole(f.my + f.uy * out - (f.uy == 0 ? aside : 0.0));
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
 
