@@ -119,7 +119,6 @@ const PendingPage PendingFitPages[] = {
     {111, "Circumference Angle: texts overprint, under a figure"},
     {112, "Subtended Angle: texts overprint"},
     {113, "Cyclic Quadrilaterals: texts under a figure"},
-    {116, "Trapezium Area: texts past the page, overprint, under a figure"},
     {141, "Simplest of Algebra.: texts under a figure"},
     {142, "Balancing an Equation.: texts under a figure"},
     {146, "Solving Multiplication and Division Equations: texts past the page"},

@@ -65,6 +65,27 @@ void leftSide(double s, int16_t angle, double& offS, double& hS) {
        }).value_or(0.0);
 }
 
+// The direction from (x1, y1) to (x2, y2) on the page, in degrees anticlockwise from 3 o'clock.
+double directionTo(double x1, double y1, double x2, double y2) {
+  const double d = std::atan2(y1 - y2, x2 - x1) / RadiansPerDegree;
+  return d < 0 ? d + 360 : d;
+}
+
+// A corner's letter, its ink's middle on the bisector of the angle swept anticlockwise from
+// direction `from` to `to` at (x, y): within the corner's arc of radius `arc` where the corner is
+// wide enough to hold it there, just past the arc in a narrower corner, and 12 units from the
+// point in direction `aside` (by default across the point from the corner) in a corner too narrow
+// for it. A letter with an ascender (b, d) stands a little higher in its line than one without.
+void cornerLetter(double x, double y, double from, double to, double arc, const QString& letter,
+                  int32_t colour, std::optional<double> aside = std::nullopt) {
+  const double span = std::fmod(to - from + 720, 360.0), bisector = from + span / 2;
+  const double reach = span >= 60 ? arc - 8 : span >= 25 ? arc + 9 : 12;
+  const double direction = span >= 25 ? bisector : aside.value_or(bisector + 180);
+  const bool ascender = letter == QLatin1String("b") || letter == QLatin1String("d");
+  text(Whole(x + reach * CosDegrees(direction) - 4),
+       Whole(y - reach * SinDegrees(direction) - (ascender ? 8 : 9)), letter, colour, 8, Regular);
+}
+
 // The whole part of 90 − arctan(run / rise) in degrees.
 std::optional<double> cornerAngle(double run, double rise) {
   return Derive(
@@ -308,13 +329,23 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(370, 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
   if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
 
-  const double k = Derive([&] { return FitScale(450, ShapeBase, ShapeTop, ShapeHeight); }).value_or(0.0);
+  // Base, top and height span 450 units; the figure, its slant counted, is at most 280 units wide
+  // (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
+  // corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
+  const double run = Derive([&] { return ShapeHeight * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
+  const double k = Derive([&] {
+                     double fit = FitScale(450, ShapeBase, ShapeTop, ShapeHeight);
+                     const double wide = std::max(ShapeBase, run + ShapeTop) - std::min(0.0, run);
+                     if (wide > 0) fit = std::min(fit, FitScale(280, wide, 0));
+                     if (ShapeHeight > 0) fit = std::min(fit, FitScale(180, ShapeHeight, 0));
+                     return fit;
+                   }).value_or(0.0);
   const double base = k * ShapeBase, top = k * ShapeTop;
   const double s =
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0);
   double offS = 0, hS = 0;
   leftSide(s, a, offS, hS);
-  const Quad q = drawQuad(240, 250, base, top, offS, hS);
+  const Quad q = drawQuad(240 - std::min(0.0, offS), 250, base, top, offS, hS);
 
   // Angle d from the right side's slope; with no height there is no slope and c and d are left out.
   const std::optional<double> d = cornerAngle(base - top - offS, hS);
@@ -324,7 +355,7 @@ void AreaOccupied::TrapeziumAreaPage() {
     PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
   }
-  arc(240, 250, 30, 1, 1, a);
+  arc(q.blx, 250, 30, 1, 1, a);
   arc(q.tlx, q.tly, 25, 2, a + 180, 359);
   if (d) {
     const double start = 90.0 + std::atan(top) / RadiansPerDegree;
@@ -332,26 +363,57 @@ void AreaOccupied::TrapeziumAreaPage() {
     arc(q.brx, q.bly, 25, 5, 180.0 - *d, 180);
   }
 
-  DrawLine(2, q.tlx, q.tly, -1, 240, q.tly, 11, QString());
-  DrawLine(2, 240, 250, -1, 240, q.tly, 11, QString());
+  DrawLine(2, q.tlx, q.tly, -1, q.blx, q.tly, 11, QString());
+  DrawLine(2, q.blx, 250, -1, q.blx, q.tly, 11, QString());
   if (top >= base) {
     DrawLine(2, q.trx, q.tly, -1, q.trx, 250, 11, QString());
     DrawLine(2, q.brx, 250, -1, q.trx, 250, 11, QString());
   } else {
-    DrawLine(2, q.trx, q.try_, -1, 240 + base, q.tly, 11, QString());
-    DrawLine(2, q.brx, 250, -1, 240 + base, q.tly, 11, QString());
+    DrawLine(2, q.trx, q.try_, -1, q.blx + base, q.tly, 11, QString());
+    DrawLine(2, q.brx, 250, -1, q.blx + base, q.tly, 11, QString());
   }
-  const std::optional<int16_t> middle = Whole(240 + base / 2);
-  if (const auto y = Whole(q.tly - 15); middle && y)
-    PrintTextCentred(*middle, *y, QStringLiteral("top"), 4, 8, Regular);
-  text(Whole(196), Whole(250 - (250 - q.tly) / 2 - 10), QStringLiteral("height"), 6, 8, Regular);
-  if (middle) PrintTextCentred(*middle, 255, QStringLiteral("base"), 9, 8, Regular);
+  if (const auto x = Whole(q.tlx + top / 2), y = Whole(q.tly - 15); x && y)
+    PrintTextCentred(*x, *y, QStringLiteral("top"), 4, 8, Regular);
+  if (const auto y = Whole(250 - hS / 2 - 7))
+    PrintTextRight(236, *y, QStringLiteral("height"), 6, 8, Regular);
+  if (const auto x = Whole(q.blx + base / 2))
+    PrintTextCentred(*x, 255, QStringLiteral("base"), 9, 8, Regular);
   redrawQuad(q, 8);
 
-  PrintText(245, 236, QStringLiteral("a"), 1, 8, Regular);
-  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
-  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
-  text(Whole(q.brx - 15), Whole(236), QStringLiteral("d"), 5, 8, Regular);
+  // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
+  // in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
+  // (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
+  // sides: "a" stands between the dotted base line and the lower side, "d" left of the point; "c"
+  // and "b" side by side between the sides below it.
+  const bool flat = hS < 1, noBase = base < 1, noTop = top < 1;
+  const double bl = 250;
+  const double toTopLeft = directionTo(q.blx, bl, q.tlx, q.tly),
+               toTopRight = directionTo(q.brx, bl, q.trx, q.try_);
+  const double toBottomLeft = directionTo(q.tlx, q.tly, q.blx, bl);
+  const double toBottomRight = directionTo(q.trx, q.try_, q.brx, bl);
+  if (flat) {
+    cornerLetter(q.blx, bl, 0, 90, 30, QStringLiteral("a"), 1);
+    cornerLetter(q.tlx, q.tly, 270, 360, 25, QStringLiteral("b"), 2);
+    cornerLetter(q.trx, q.try_, 180, 270, 25, QStringLiteral("c"), 12);
+    cornerLetter(q.brx, bl, 90, 180, 25, QStringLiteral("d"), 5);
+  } else {
+    cornerLetter(q.blx, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
+                 30, QStringLiteral("a"), 1);
+    if (noBase)
+      cornerLetter(q.brx, bl, 150, 180, 25, QStringLiteral("d"), 5);
+    else  // A corner too narrow has its letter below the point, clear of the examples right of it.
+      cornerLetter(q.brx, bl, toTopRight, 180, 25, QStringLiteral("d"), 5, 270);
+    if (noTop) {
+      const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0),
+                   down = toBottomLeft + span / 2;
+      const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
+      text(Whole(cx - 12), Whole(cy - 9), QStringLiteral("c"), 12, 8, Regular);
+      text(Whole(cx + 4), Whole(cy - 8), QStringLiteral("b"), 2, 8, Regular);
+    } else {
+      cornerLetter(q.tlx, q.tly, toBottomLeft, 0, 25, QStringLiteral("b"), 2);
+      cornerLetter(q.trx, q.try_, 180, toBottomRight, 25, QStringLiteral("c"), 12);
+    }
+  }
 
   drawTrapeziumExplanation();
 
