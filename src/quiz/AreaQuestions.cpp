@@ -15,6 +15,27 @@
 
 namespace zv::quiz {
 
+namespace {
+
+// A line of the worked solution, `working = result`, from x 10 at y: on one line where it ends
+// within the solution's width, else with " = result" on a line of its own below, so that a long
+// value moves down rather than past the edge. Returns the y of the next line.
+double WorkingLine(double y, const QString& working, const QString& result) {
+  constexpr double left = 10, step = 25, wrapStep = 20;
+  const QString whole = working + QStringLiteral(" = ") + result;
+  // A pixel or two for the ink that may stand past the last character's advance.
+  const double room = OutputBox ? OutputBox->scaleWidth() - 2 : 0;
+  if (left + SubSupWidth(whole, 8, Regular) <= room) {
+    TextAt(left, y, whole, 15);
+    return y + step;
+  }
+  TextAt(left, y, working, 15);
+  TextAt(left + 20, y + wrapStep, QStringLiteral("= ") + result, 15);
+  return y + wrapStep + step;
+}
+
+}  // namespace
+
 void ParallelogramAreaQuestion(QuestionBuilder& q) {
   const Operand angle = q.operand(AngleKey, 45);
   const Operand base = q.operand(LengthKey, 100);
@@ -51,7 +72,8 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
     DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
     if (const std::optional<int16_t> half = Coordinate(bx / 2 - 10))
       DrawWidthMark(100, 175, *half, 14, QStringLiteral("base"), FlagTrue, FlagTrue);
-    DrawHeightMark(85, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1, QStringLiteral("height"),
+    // Left of the dotted side at x 100, so that its centred label stands clear of it.
+    DrawHeightMark(75, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1, QStringLiteral("height"),
                    FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Area"));
@@ -96,7 +118,14 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
     DrawLine(0, 100, 140, 0, bx, 0, 10, QString());
     DrawLine(0, apexX, apexY, -1, 100 + bx, 140, 14, QString());
   }
-  PrintText(115, 125, AngleLetter(), 13, 8, Regular);
+  // The angle's letter on the bisector: within the arc where the angle is wide enough to hold it,
+  // else just beyond the arc, clear of both sides. Placed by its ink's middle, (4, 8) pixels
+  // from its top-left corner.
+  {
+    const double reach = angle.value >= 40 ? 20 : 40, half = theta / 2;
+    const double cx = 100 + reach * std::cos(half), cy = 140 * ScaleY - reach * std::sin(half);
+    TextAt(cx - 4, (cy - 8) / ScaleY, AngleLetter(), 13);
+  }
   DrawCircle(0, 100, 140, 30, 13, ArcAngle(1), static_cast<float>(theta), 0.0f);
   const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Triangle Area"));
   PrintText(20, 165,
@@ -175,14 +204,13 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
             QStringLiteral("End = ") + pi + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
                 ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
             15, 8, Regular);
-  PrintText(10, 50,
-            QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l) +
-                QStringLiteral(" = ") + AreaText(*curved),
-            15, 8, Regular);
-  PrintText(10, 75,
-            QStringLiteral("Total surface = ") + ValueText(*curved) + QStringLiteral(" + ") +
-                ValueText(*end) + Times() + QStringLiteral("2 = ") + answer,
-            15, 8, Regular);
+  const double next = WorkingLine(
+      50, QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l),
+      AreaText(*curved));
+  WorkingLine(next,
+              QStringLiteral("Total surface = ") + ValueText(*curved) + QStringLiteral(" + ") +
+                  ValueText(*end) + Times() + QStringLiteral("2"),
+              answer);
 }
 
 }  // namespace zv::quiz

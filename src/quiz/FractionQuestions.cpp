@@ -79,12 +79,12 @@ void FractionProductQuestion(QuestionBuilder& q) {
 
   q.onPage();
   q.answerChoices(NoneRoundKey, quotient, QStringLiteral("Decimal No."));
-  // The general rule, whatever the operands.
-  FractionAt(20, 260, 8, QString(), 10, false, QStringLiteral("n1"), QStringLiteral("d1"), true);
-  FractionAt(AfterPen(10), 260, 8, Times(), 10, false, QStringLiteral("n2"), QStringLiteral("d2"), true);
-  FractionAt(AfterPen(10), 260, 8, QString(), 10, true, QStringLiteral("n1") + Times() + QStringLiteral("n2"),
+  // The general rule, whatever the operands, below the pair and above the lower rule (y 160).
+  FractionAt(20, 110, 8, QString(), 10, false, QStringLiteral("n1"), QStringLiteral("d1"), true);
+  FractionAt(AfterPen(10), 110, 8, Times(), 10, false, QStringLiteral("n2"), QStringLiteral("d2"), true);
+  FractionAt(AfterPen(10), 110, 8, QString(), 10, true, QStringLiteral("n1") + Times() + QStringLiteral("n2"),
              QStringLiteral("d1") + Times() + QStringLiteral("d2"), true);
-  PrintText(20, 295, QStringLiteral("n = numerator : d = denominator."), 10, 8, Bold);
+  PrintText(20, 140, QStringLiteral("n = numerator : d = denominator."), 10, 8, Bold);
 }
 
 }  // namespace zv::quiz

@@ -34,7 +34,9 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
     DrawCircle(0, 270, 115, 75, 11, a == 0 ? 0.0001f : ArcAngle(a), ArcAngle(a + 5), 0.25f);
   DrawCircle(0, 270, 115, 75, 11, ArcAngle(180), 0, 0.25f);
   DrawVector(0, 270, 115, 75, 45, 14, FlagTrue);
-  TextAt(AfterPen(1), PenY() - 2.0, QStringLiteral("Radius."), 14);
+  // Above the radius and within the disc, left of its tip: right of the tip the label would run
+  // across the diameter's guide line at x 345.
+  TextAt(267, 67, QStringLiteral("Radius."), 14);
   DrawWidthMark(195, 21.25f, 74, 13, QStringLiteral("d"), FlagTrue, FlagTrue);
   DrawLine(0, 195, 115, 0, 0, -93.75f, 13, QString());
   DrawLine(0, 345, 115, 0, 0, -93.75f, 13, QString());

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionTypes.h"
+#include "quiz/QuizOperands.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
@@ -97,16 +98,6 @@ const PendingPage PendingFitPages[] = {
     {111, "Circumference Angle: texts overprint, under a figure"},
     {112, "Subtended Angle: texts overprint"},
     {113, "Cyclic Quadrilaterals: texts under a figure"},
-    {115, "Parallelogram: texts past the page, overprint, under a figure"},
-    {116, "Trapezium Area: texts past the page, overprint, under a figure"},
-    {117, "Triangle Area: texts overprint, under a figure"},
-    {119, "Cylinder Surface Area: texts under a figure"},
-    {120, "Pyramid Net and Surface Area: texts under a figure"},
-    {122, "Surface Area of a Cone: texts under a figure"},
-    {123, "Sphere Surface Area: texts under a figure"},
-    {129, "Cylinder Volume: texts under a figure"},
-    {131, "Pyramid Volume: texts under a figure"},
-    {133, "Sphere Volume: texts under a figure"},
     {199, "Gradient of a Point on a Curve: texts under a figure"},
     {200, "Gradient of a Curve: texts overprint, under a figure, covered by a fill"},
     {201, "Distance / Time Graph: texts under a figure"},
@@ -133,10 +124,6 @@ const PendingPage PendingFitQuestionTypes[] = {
     {2, "Pythagorean Theorem. texts overprint, under a figure"},
     {3, "Angle using Sine. texts past the page, overprint, under a figure"},
     {4, "Find Adjacent using Cos. texts overprint, under a figure"},
-    {5, "Parallelogram Area. texts under a figure"},
-    {6, "Triangle Area. texts under a figure"},
-    {8, "Sphere Surface Area. texts under a figure"},
-    {15, "Multiplication of Fractions. texts past the page"},
     {26, "Sine Curve. texts under a figure"},
 };
 
@@ -206,27 +193,59 @@ INSTANTIATE_TEST_SUITE_P(Groups, TopicPageFitTest, ::testing::Range(1, zv::Group
                            return "Group" + std::to_string(group.param);
                          });
 
-class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {};
-
-// A question type over a dozen seeds: its question within its picture, its worked solution within
-// the part of its picture the solution frame shows.
-TEST_P(QuizPageFitTest, EveryTextFitsTheQuestionAndTheWorkedSolution) {
-  const int type = GetParam();
-  if (Pending(PendingFitQuestionTypes, type)) GTEST_SKIP() << "findings pending";
-  for (uint64_t seed = 1; seed <= 12; ++seed) {
-    seedRandom(seed);
+class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override {
+    zv::quiz::ChooseOperands({});
+    PageFitTest::TearDown();
+  }
+  // Question type `type` opened: its question within its picture, its worked solution within the
+  // part of its picture the solution frame shows.
+  void expectQuestionFits(int type, const QString& drawn) {
     auto* quiz = qobject_cast<zv::AssessmentMaths*>(openNode(zv::ContentsNodeCount - 28 + type));
     ASSERT_NE(quiz, nullptr);
-    const QString where = QStringLiteral("type %1 \"%2\" seed %3")
+    const QString where = QStringLiteral("type %1 \"%2\" %3")
                               .arg(type)
-                              .arg(QString::fromLatin1(zv::quiz::FindQuestionType(type)->title))
-                              .arg(seed);
+                              .arg(QString::fromLatin1(zv::quiz::FindQuestionType(type)->title), drawn);
     const zv::Picture& question = quiz->Picture1->picture();
     ExpectFits(question, whole(question), where + QStringLiteral(" question"));
     const zv::Picture& solution = quiz->Calcbox->picture();
     const QRectF frame(0, 0, std::min<double>(quiz->Picture2->width(), solution.pixelSize().width()),
                        std::min<double>(quiz->Picture2->height(), solution.pixelSize().height()));
     ExpectFits(solution, frame, where + QStringLiteral(" solution"));
+  }
+};
+
+// A question type over a dozen seeds.
+TEST_P(QuizPageFitTest, EveryTextFitsTheQuestionAndTheWorkedSolution) {
+  const int type = GetParam();
+  if (Pending(PendingFitQuestionTypes, type)) GTEST_SKIP() << "findings pending";
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    seedRandom(seed);
+    expectQuestionFits(type, QStringLiteral("seed %1").arg(seed));
+  }
+}
+
+// Operands, in the order a type draws them, that give its longest texts, which the seeds may not
+// draw.
+struct LongestOperands {
+  int type;
+  std::vector<double> operands;
+};
+const LongestOperands LongestQuizOperands[] = {
+    // Areas of four figures and two decimals on each side of the total: 5886.58 + 1961.92 = 9810.42.
+    {7, {37.49, 24.99}},
+};
+
+TEST_P(QuizPageFitTest, EveryTextFitsAtTheOperandsGivingTheLongestTexts) {
+  const int type = GetParam();
+  if (Pending(PendingFitQuestionTypes, type)) GTEST_SKIP() << "findings pending";
+  for (const LongestOperands& longest : LongestQuizOperands) {
+    if (longest.type != type) continue;
+    zv::quiz::ChooseOperands(longest.operands);
+    QStringList values;
+    for (const double v : longest.operands) values << QString::number(v);
+    expectQuestionFits(type, QStringLiteral("operands ") + values.join(QLatin1Char(',')));
   }
 }
 

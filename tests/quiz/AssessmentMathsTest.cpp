@@ -129,7 +129,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     QString calcLine;
   } cases[] = {{257, {25, 35}, "43.01cm", "1850 = 1225 + 625"},
                {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 1.29m"},
-               {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2 = 5654.87cm²"},
+               {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {10, 5, 10, 5, 10, 5, 10, 5}, "10000000000", "= 10000000000"},
                // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).

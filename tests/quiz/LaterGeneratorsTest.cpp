@@ -83,11 +83,14 @@ TEST_F(LaterGeneratorsTest, StandardFormBarSpansTheLongerLine) {
   EXPECT_NEAR(bar.x2, std::nearbyint(lastIndex.x + lastIndex.textWidth), 1.0);
 }
 
-TEST_F(LaterGeneratorsTest, TheFractionRuleStandsBelowThePageAsItsCoordinatesSay) {
+// The general rule stands on the page, above the lower rule at y 160 (it once stood below it,
+// off the page).
+TEST_F(LaterGeneratorsTest, TheFractionRuleStandsOnThePageAboveTheLowerRule) {
   build(15, {3, 4, 5, 8});
   const DrawCall rule = zv::test::TextCall(page, "n = numerator : d = denominator.");
   EXPECT_EQ(rule.x, 20);
-  EXPECT_NEAR(rule.y, 295 * 1.28, 1.0);
+  EXPECT_NEAR(rule.y, 140 * 1.28, 1.0);
+  EXPECT_LT(rule.y + 14, 160 * 1.28);
   EXPECT_TRUE(rule.bold);
   EXPECT_EQ(rule.colour, zv::ColourFromNumber(10));
   EXPECT_FALSE(calcTexts().contains("= 0"));  // 15/32 gets no mixed-number line

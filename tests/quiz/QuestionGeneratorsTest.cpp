@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "End area = pi × R²", "Curved surface = circumference × length",
                        "Total surface area = Curved surface + end surface × 2"},
                       {"End = 3.14 × 20² = 1256.64cm²", "Curved = 2 × 3.14 × 20 × 25 = 3141.59cm²",
-                       "Total surface = 3141.59 + 1256.64 × 2 = 5654.87cm²"},
+                       // Too long for the solution's width: the result on a line of its own.
+                       "Total surface = 3141.59 + 1256.64 × 2", "= 5654.87cm²"},
                       "5654.87cm²",
                       "Select 'Surface Area.'",
                       "Find the total surface area of a cylinder with a radius of 20cm and length of 25cm."},

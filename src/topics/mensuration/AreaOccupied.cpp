@@ -1,5 +1,6 @@
 #include "topics/mensuration/AreaOccupied.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -62,6 +63,27 @@ void leftSide(double s, int16_t angle, double& offS, double& hS) {
   hS = Derive([&] {
          return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
        }).value_or(0.0);
+}
+
+// The direction from (x1, y1) to (x2, y2) on the page, in degrees anticlockwise from 3 o'clock.
+double directionTo(double x1, double y1, double x2, double y2) {
+  const double d = std::atan2(y1 - y2, x2 - x1) / RadiansPerDegree;
+  return d < 0 ? d + 360 : d;
+}
+
+// A corner's letter, its ink's middle on the bisector of the angle swept anticlockwise from
+// direction `from` to `to` at (x, y): within the corner's arc of radius `arc` where the corner is
+// wide enough to hold it there, just past the arc in a narrower corner, and 12 units from the
+// point in direction `aside` (by default across the point from the corner) in a corner too narrow
+// for it. A letter with an ascender (b, d) stands a little higher in its line than one without.
+void cornerLetter(double x, double y, double from, double to, double arc, const QString& letter,
+                  int32_t colour, std::optional<double> aside = std::nullopt) {
+  const double span = std::fmod(to - from + 720, 360.0), bisector = from + span / 2;
+  const double reach = span >= 60 ? arc - 8 : span >= 25 ? arc + 9 : 12;
+  const double direction = span >= 25 ? bisector : aside.value_or(bisector + 180);
+  const bool ascender = letter == QLatin1String("b") || letter == QLatin1String("d");
+  text(Whole(x + reach * CosDegrees(direction) - 4),
+       Whole(y - reach * SinDegrees(direction) - (ascender ? 8 : 9)), letter, colour, 8, Regular);
 }
 
 // The whole part of 90 − arctan(run / rise) in degrees.
@@ -205,13 +227,22 @@ void AreaOccupied::ParallelogramAreaPage() {
                    9, 8, Bold);
   }
 
-  // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units.
+  // The figure: the left side's length s = h / sin(a), all drawn lengths scaled to 400 units, the
+  // height to at most 150 (higher, a short base put the top corners past the page and the sides
+  // through the examples). It stands at x 270, its "height" label left of it clear of the
+  // working beside it.
+  constexpr double left = 270;
   const double s = Derive([&] { return checkedDivWithinSingle(h, SinDegrees(a)); }).value_or(0.0);
-  const double k = Derive([&] { return FitScale(400, s * CosDegrees(a), h, ShapeBase); }).value_or(0.0);
+  const double k = Derive([&] {
+                     const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
+                     return h == 0 ? fit : std::min(fit, FitScale(150, h, 0));
+                   }).value_or(0.0);
   const double base = k * ShapeBase;
   double offS = 0, hS = 0;
   leftSide(k * s, a, offS, hS);
-  const Quad q = drawQuad(250, 240, base, base, offS, hS);
+  const Quad q = drawQuad(left, 240, base, base, offS, hS);
+  // The corners' arcs reach at most 10 units past a low figure's height, clear of the text below.
+  const double arcRadius = std::min(30.0, hS + 10);
 
   PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
@@ -219,23 +250,32 @@ void AreaOccupied::ParallelogramAreaPage() {
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
   // The right-hand arcs follow the drawn corners: d' from the left side's slope, c' = 180 − d'.
   const std::optional<double> dArc = cornerAngle(-offS, hS);
-  arc(250, 240, 30, 3, 1, a);
-  arc(q.tlx, q.tly, 30, 2, a + 185, 359);
+  arc(left, 240, arcRadius, 3, 1, a);
+  arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
   if (dArc) {
     const double start = 90.0 + std::atan(base) / RadiansPerDegree;
-    arc(q.trx, q.try_, 30, 12, start, start + (180.0 - *dArc) + 5.0);
-    arc(q.brx, q.bly, 30, 5, 180.0 - *dArc, 180);
+    arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
+    arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
   }
 
-  DrawLine(2, 250, 240, -1, 250, q.try_, 13, QString());
-  DrawLine(2, q.tlx, q.tly, -1, 250, q.tly, 13, QString());
+  DrawLine(2, left, 240, -1, left, q.try_, 13, QString());
+  DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
   DrawLine(2, q.trx, q.try_, -1, q.trx, 240, 13, QString());
   DrawLine(2, q.trx, 240, 0, -offS, 0, 13, QString());
-  text(Whole(210), Whole(240 - (240 - q.tly) / 2 - 20), QStringLiteral("height"), 9, 8, Regular);
-  if (const auto x = Whole(250 + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
+  // "height" beside the dotted height halfway up, unless that puts it in a row of the working
+  // left of it (y 176 to 216): then above that working where the line reaches, else below it.
+  double heightLabelY = 240 - hS / 2 - 7;
+  if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
+  if (const auto x = Whole(left - 4), y = Whole(heightLabelY); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("height"), 9, 8, Regular);
+  if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
   redrawQuad(q, 0);
 
-  PrintText(255, 226, QStringLiteral("a"), 3, 8, Regular);
+  // "a" within its corner on the bisector, clear of the slanting side at the steepest angle.
+  if (const auto x = Whole(left + 22 * CosDegrees(a / 2.0) - 4),
+      y = Whole(240 - 22 * SinDegrees(a / 2.0) - 9);
+      x && y)
+    PrintText(*x, *y, QStringLiteral("a"), 3, 8, Regular);
   text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
   text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
   text(Whole(q.brx - 15), Whole(226), QStringLiteral("d"), 5, 8, Regular);
@@ -289,13 +329,23 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(370, 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
   if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
 
-  const double k = Derive([&] { return FitScale(450, ShapeBase, ShapeTop, ShapeHeight); }).value_or(0.0);
+  // Base, top and height span 450 units; the figure, its slant counted, is at most 280 units wide
+  // (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
+  // corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
+  const double run = Derive([&] { return ShapeHeight * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
+  const double k = Derive([&] {
+                     double fit = FitScale(450, ShapeBase, ShapeTop, ShapeHeight);
+                     const double wide = std::max(ShapeBase, run + ShapeTop) - std::min(0.0, run);
+                     if (wide > 0) fit = std::min(fit, FitScale(280, wide, 0));
+                     if (ShapeHeight > 0) fit = std::min(fit, FitScale(180, ShapeHeight, 0));
+                     return fit;
+                   }).value_or(0.0);
   const double base = k * ShapeBase, top = k * ShapeTop;
   const double s =
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0);
   double offS = 0, hS = 0;
   leftSide(s, a, offS, hS);
-  const Quad q = drawQuad(240, 250, base, top, offS, hS);
+  const Quad q = drawQuad(240 - std::min(0.0, offS), 250, base, top, offS, hS);
 
   // Angle d from the right side's slope; with no height there is no slope and c and d are left out.
   const std::optional<double> d = cornerAngle(base - top - offS, hS);
@@ -305,7 +355,7 @@ void AreaOccupied::TrapeziumAreaPage() {
     PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
   }
-  arc(240, 250, 30, 1, 1, a);
+  arc(q.blx, 250, 30, 1, 1, a);
   arc(q.tlx, q.tly, 25, 2, a + 180, 359);
   if (d) {
     const double start = 90.0 + std::atan(top) / RadiansPerDegree;
@@ -313,26 +363,57 @@ void AreaOccupied::TrapeziumAreaPage() {
     arc(q.brx, q.bly, 25, 5, 180.0 - *d, 180);
   }
 
-  DrawLine(2, q.tlx, q.tly, -1, 240, q.tly, 11, QString());
-  DrawLine(2, 240, 250, -1, 240, q.tly, 11, QString());
+  DrawLine(2, q.tlx, q.tly, -1, q.blx, q.tly, 11, QString());
+  DrawLine(2, q.blx, 250, -1, q.blx, q.tly, 11, QString());
   if (top >= base) {
     DrawLine(2, q.trx, q.tly, -1, q.trx, 250, 11, QString());
     DrawLine(2, q.brx, 250, -1, q.trx, 250, 11, QString());
   } else {
-    DrawLine(2, q.trx, q.try_, -1, 240 + base, q.tly, 11, QString());
-    DrawLine(2, q.brx, 250, -1, 240 + base, q.tly, 11, QString());
+    DrawLine(2, q.trx, q.try_, -1, q.blx + base, q.tly, 11, QString());
+    DrawLine(2, q.brx, 250, -1, q.blx + base, q.tly, 11, QString());
   }
-  const std::optional<int16_t> middle = Whole(240 + base / 2);
-  if (const auto y = Whole(q.tly - 15); middle && y)
-    PrintTextCentred(*middle, *y, QStringLiteral("top"), 4, 8, Regular);
-  text(Whole(196), Whole(250 - (250 - q.tly) / 2 - 10), QStringLiteral("height"), 6, 8, Regular);
-  if (middle) PrintTextCentred(*middle, 255, QStringLiteral("base"), 9, 8, Regular);
+  if (const auto x = Whole(q.tlx + top / 2), y = Whole(q.tly - 15); x && y)
+    PrintTextCentred(*x, *y, QStringLiteral("top"), 4, 8, Regular);
+  if (const auto y = Whole(250 - hS / 2 - 7))
+    PrintTextRight(236, *y, QStringLiteral("height"), 6, 8, Regular);
+  if (const auto x = Whole(q.blx + base / 2))
+    PrintTextCentred(*x, 255, QStringLiteral("base"), 9, 8, Regular);
   redrawQuad(q, 8);
 
-  PrintText(245, 236, QStringLiteral("a"), 1, 8, Regular);
-  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
-  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
-  text(Whole(q.brx - 15), Whole(236), QStringLiteral("d"), 5, 8, Regular);
+  // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
+  // in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
+  // (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
+  // sides: "a" stands between the dotted base line and the lower side, "d" left of the point; "c"
+  // and "b" side by side between the sides below it.
+  const bool flat = hS < 1, noBase = base < 1, noTop = top < 1;
+  const double bl = 250;
+  const double toTopLeft = directionTo(q.blx, bl, q.tlx, q.tly),
+               toTopRight = directionTo(q.brx, bl, q.trx, q.try_);
+  const double toBottomLeft = directionTo(q.tlx, q.tly, q.blx, bl);
+  const double toBottomRight = directionTo(q.trx, q.try_, q.brx, bl);
+  if (flat) {
+    cornerLetter(q.blx, bl, 0, 90, 30, QStringLiteral("a"), 1);
+    cornerLetter(q.tlx, q.tly, 270, 360, 25, QStringLiteral("b"), 2);
+    cornerLetter(q.trx, q.try_, 180, 270, 25, QStringLiteral("c"), 12);
+    cornerLetter(q.brx, bl, 90, 180, 25, QStringLiteral("d"), 5);
+  } else {
+    cornerLetter(q.blx, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
+                 30, QStringLiteral("a"), 1);
+    if (noBase)
+      cornerLetter(q.brx, bl, 150, 180, 25, QStringLiteral("d"), 5);
+    else  // A corner too narrow has its letter below the point, clear of the examples right of it.
+      cornerLetter(q.brx, bl, toTopRight, 180, 25, QStringLiteral("d"), 5, 270);
+    if (noTop) {
+      const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0),
+                   down = toBottomLeft + span / 2;
+      const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
+      text(Whole(cx - 12), Whole(cy - 9), QStringLiteral("c"), 12, 8, Regular);
+      text(Whole(cx + 4), Whole(cy - 8), QStringLiteral("b"), 2, 8, Regular);
+    } else {
+      cornerLetter(q.tlx, q.tly, toBottomLeft, 0, 25, QStringLiteral("b"), 2);
+      cornerLetter(q.trx, q.try_, 180, toBottomRight, 25, QStringLiteral("c"), 12);
+    }
+  }
 
   drawTrapeziumExplanation();
 
@@ -368,7 +449,9 @@ void AreaOccupied::TriangleAreaPage() {
   const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
   DrawVector(0, 225, 260, halfSide, a, 15, 0);
   const PenPoint mid = PenPosition();
-  if (const auto x = Whole(mid.x - 10), y = Whole(mid.y); x && y)
+  // Left of side 1's middle and of the dotted box's left edge at x 225, and no lower than y 232,
+  // above the formula at y 245.
+  if (const auto x = Whole(std::min(mid.x - 10, 221.0)), y = Whole(std::min(mid.y, 232.0)); x && y)
     PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
   DrawVector(0, 225, 260, fullSide, a, 15, 0);
   const PenPoint apex = PenPosition();
@@ -381,7 +464,12 @@ void AreaOccupied::TriangleAreaPage() {
   // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
   if (a >= 1) arc(225, 260, 30, 4, 1, a);
   text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
-  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
+  // A mark too short for its label has the label beside it, halfway up.
+  const double halfMark = (260 - apex.y - 15) / 2;
+  const bool shortMark = halfMark < 10;
+  DrawHeightMark(500, 260, halfMark, 5, -1, shortMark ? QString() : QStringLiteral("height"), -1, -1);
+  if (const auto y = Whole(260 - halfMark - 15); y && shortMark)
+    PrintText(508, *y, QStringLiteral("height"), 5, 8, Regular);
   PrintParagraph(450, 270, 15,
                  {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
                  Regular);
@@ -494,8 +582,13 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
     PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
   }
 
-  // Radius and length together span 150 units; the body is one filled ellipse per unit of length.
-  const double k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0);
+  // Radius and length together span 150 units, the radius at most 80 (wider, a short cylinder ran
+  // over the texts beside and below it); the body is one filled ellipse per unit of length.
+  constexpr double widestEnd = 80;
+  const double k = Derive([&] {
+                     const double fit = FitScale(150, r, length);
+                     return r == 0 ? fit : std::min(fit, FitScale(widestEnd, r, 0));
+                   }).value_or(0.0);
   const double drawnR = k * r, drawnL = k * length / ScaleY;
   for (int i = 1; i <= 150 && static_cast<double>(i) <= drawnL; ++i)
     DrawCircle(-2, 400, static_cast<double>(250 - i), drawnR, 11, 0, 0, 0.5);
@@ -507,9 +600,15 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   DrawLine(0, 400, 250, 0, -drawnR, 0, 12, QString());
   if (const auto x = Whole(400 - drawnR)) DrawWedgeRight(*x, 250, 12, 5);
   text(Whole(PenPosition().x - 45), Whole(245), QStringLiteral("radius"), 12, 8, Regular);
-  if (const auto y = Whole(250 - (drawnL + drawnR * 0.5) - 20))
+  // Above the top, and above the length mark's head where a narrow top leaves it higher.
+  if (const auto y = Whole(250 - drawnL - std::max(drawnR * 0.5, 22.0) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
-  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
+  // A mark too short for its label has the label beside it, clear of its heads.
+  const bool shortMark = drawnL / 2 < 10;
+  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, shortMark ? QString() : QStringLiteral("length"),
+                 -1, -1);
+  if (const auto x = Whole(400 + drawnR + 22), y = Whole(250 - drawnL / 2 - 14); x && y && shortMark)
+    PrintText(*x, *y, QStringLiteral("length"), 9, 8, Regular);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,
@@ -564,7 +663,12 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
   }
 
-  const double k = Derive([&] { return FitScale(200, b, h); }).value_or(0.0);
+  // The net's height, a side and two triangles, spans at most 300 units, and a side at most 200,
+  // so that the net stays on the page and clear of the texts left of it.
+  const double k = Derive([&] {
+                     const double fit = std::min(FitScale(200, b, h), FitScale(300, b, h, h));
+                     return b == 0 ? fit : std::min(fit, FitScale(200, b, 0));
+                   }).value_or(0.0);
   const double side = k * b, rise = k * h, half = side / 2;
   DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
   // Each triangle folds out from the middle M of a side by `rise` in direction (ux, uy); its
@@ -589,8 +693,11 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     DrawLine(0, f.mx - cx, f.my - cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
-    const PenPoint letterPen = PenPosition();
-    const auto x = Whole(letterPen.x), y = Whole(letterPen.y);
+    // The letter at least 12 units out, clear of the base's side, and beside the triangle where it
+    // is too narrow to hold it.
+    const double out = std::max(rise / 2, 12.0), aside = half / 2 < 9 ? half / 2 + 9 : 0.0;
+    const auto x = Whole(f.mx + f.ux * out + (f.uy == 0 ? 0.0 : aside));
+    const auto y = Whole(f.my + f.uy * out - (f.uy == 0 ? aside : 0.0));
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
 

@@ -1,5 +1,6 @@
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -159,18 +160,31 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
   PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
 
-  // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units.
-  const double k = Derive([&] { return FitScale(150, radius, slant); }).value_or(0.0);
+  // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units,
+  // the base's radius at most 60: wider, a flat cone's base ran over the texts left and below it.
+  constexpr double widestBase = 60;
+  const double k = Derive([&] {
+                     const double fit = FitScale(150, radius, slant);
+                     return radius == 0 ? fit : std::min(fit, FitScale(widestBase, radius, 0));
+                   }).value_or(0.0);
   const double r = radius * k, l = k * slant, top = 230 - l;
   DrawCircle(0, 400, top, r, 5, 0, 0, 0.25);
   DrawLine(2, 400 - r, top, 0, 0, -r / 2, 8, QString());
   DrawLine(2, 400 + r, top, 0, 0, -r / 2, 8, QString());
   DrawLine(0, 400, 230, -1, 400 - r, top, 9, QString());
   DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
+  // A base too narrow to hold "d" in its mark has the letter above the mark.
+  const bool narrowBase = r < 12;
   if (const auto half = Whole(r - 1))
-    DrawWidthMark(400 - r, top - r / 2, *half, 4, QStringLiteral("d"), -1, -1);
-  if (const auto x = Whole(400 - r), y = Whole(230 - l * 0.6); x && y)
-    PrintText(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
+    DrawWidthMark(400 - r, top - r / 2, *half, 4, narrowBase ? QString() : QStringLiteral("d"), -1, -1);
+  if (const auto y = Whole(top - r / 2 - 16); y && narrowBase)
+    PrintTextCentred(400, *y, QStringLiteral("d"), 4, 8, Regular);
+  // "slant height" ends left of the slant side drawn 5 units out, at 60% of the cone's height; where
+  // the base's ellipse reaches down to it (a flat cone), left of the base.
+  const double labelTop = 230 - l * 0.6;
+  const bool flat = top * ScaleY + r * 0.25 + 2 > labelTop * ScaleY;
+  if (const auto x = Whole(flat ? 400 - r - 8 : 395 - r * 0.6 - 8), y = Whole(labelTop); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
   DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
@@ -231,11 +245,12 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
     DrawCircle(0, 400, 135, 75, 9, a == 0 ? 0.0001 : Radians(a), Radians(a + 5), 0.25);
   DrawCircle(0, 400, 135, 75, 9, Radians(180), 0, 0.25);
   DrawVector(0, 400, 135, 75, 45, 4, -1);
+  // Above the radius and within the sphere, ending left of its tip: right of the tip the label
+  // would run across the diameter's guide line. DrawVector leaves the pen's y at the tip's
+  // logical y divided by ScaleY once more.
   if (OutputBox) {
-    const auto x = Whole(OutputBox->currentX()), y = Whole(OutputBox->currentY());
-    if (x && y)
-      PrintText(static_cast<int16_t>(*x + 5), static_cast<int16_t>(*y - 10), QStringLiteral("Radius."), 2, 8,
-                Regular);
+    const auto x = Whole(OutputBox->currentX() - 10), y = Whole(OutputBox->currentY() * ScaleY - 10 / ScaleY);
+    if (x && y) PrintTextRight(*x, *y, QStringLiteral("Radius."), 2, 8, Regular);
   }
   const double z = 2 * Zoom, rise = 75 * 1.25;
   if (const auto half = Whole(75 + z))

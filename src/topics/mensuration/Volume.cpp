@@ -111,14 +111,22 @@ void Volume::CylinderVolumePage() {
   for (int a = 0; a <= 180; a += 10)
     DrawCircle(0, x0, y0, drawnR, 15, a == 0 ? 0.0001 : Radians(a), Radians(a + 5), 0.5);
   DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5);
-  if (const auto top = Whole(y0 - h), arrow = Whole(drawnR - 15); top && arrow) {
+  // The radius's arrow runs within the top from its middle, 15 units short of its rim. An arrow
+  // shorter than 20 units leaves no room by its tip for the label clear of the rim and the length
+  // mark: the label then stands left of the top, and an arrow under 5 units is left out.
+  const std::optional<int16_t> top = Whole(y0 - h), arrow = Whole(drawnR - 15);
+  const bool labelByTip = arrow && *arrow >= 20;
+  if (top && arrow && *arrow >= 5) {
     DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
     // DrawVector leaves the pen's y at the tip's page y divided by ScaleY once more: it is
     // multiplied back, so the label stands 10 page units above the tip.
     const PenPoint tip = PenPosition();
     const auto tx = Whole(tip.x), y = Whole(tip.y * ScaleY - 10);
-    if (tx && y) PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
+    if (tx && y && labelByTip)
+      PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
   }
+  if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
+    PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
   DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
 
   valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6);
@@ -210,7 +218,13 @@ void Volume::PyramidVolumePage() {
 
   // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
   constexpr double x0 = 450, y0 = 50;
-  const double k = Derive([&] { return FitScale(280, b, height); }).value_or(0.0);
+  // The base's side is drawn at most 200 units long, so that the height mark and its label,
+  // right of the back right corner, stay on the page.
+  constexpr double longestBase = 200;
+  const double k = Derive([&] {
+                     const double fit = FitScale(280, b, height);
+                     return b == 0 ? fit : std::min(fit, FitScale(longestBase, b, 0));
+                   }).value_or(0.0);
   const double s = k * b, h = k * height;
   DrawLine(0, x0, y0, 0, -0.66 * s, h, 0, QString());
   PenPoint p1 = PenPosition();
@@ -225,9 +239,20 @@ void Volume::PyramidVolumePage() {
   DrawLine(-3, 0, 0, 0, p2.x, p1.y, 0, QString());
   DrawLine(2, x0, y0, -1, p4.x, p4.y, 0, QString());
   DrawLine(0, x0, y0, -1, p3.x, p4.y, 0, QString());
+  // A mark too short for its label has the label beside it: "base" left of the base's mark,
+  // "vertical height" right of the height's, halfway up.
+  const QString baseLabel = QStringLiteral("base"), heightLabel = QStringLiteral("vertical height");
+  const bool shortBase = s < 50, shortHeight = h / 2.2 < 10;
   if (const auto half = Whole(s / 2 - 2))
-    DrawWidthMark(p1.x, y0 + h + 10, *half, 1, QStringLiteral("base"), -1, -1);
-  DrawHeightMark(p1.x + s + 10, y0 + h, h / 2.2, 12, 0, QStringLiteral("vertical height"), -1, -1);
+    DrawWidthMark(p1.x, y0 + h + 10, *half, 1, shortBase ? QString() : baseLabel, -1, -1);
+  if (const auto x = Whole(p1.x - 6), y = Whole(y0 + h + 4); x && y && shortBase)
+    PrintTextRight(*x, *y, baseLabel, 1, 8, Regular);
+  // The height mark stands right of the back right corner, the figure's rightmost point, so that
+  // no edge runs through its label.
+  const double markX = p3.x + 10;
+  DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, shortHeight ? QString() : heightLabel, -1, -1);
+  if (const auto x = Whole(markX + 8), y = Whole(y0 + h - h / 2.2 - 7); x && y && shortHeight)
+    PrintText(*x, *y, heightLabel, 12, 8, Regular);
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);
   const int16_t end = PrintFractionEnd(20, 370, 9, QStringLiteral("Volume"), 5, true, QStringLiteral("1"),
@@ -324,10 +349,11 @@ void Volume::SphereVolumePage() {
   FilledCircle(x0, y0, 75, 14);
   DrawCircle(2, x0, y0, 75, 9, 0, 0, 0.25);
   DrawVector(0, static_cast<int16_t>(x0), static_cast<int16_t>(y0), 75, 45, 4, -1);
+  // Above the radius and within the sphere, ending left of its tip: right of the tip the label
+  // would run across the diameter's guide line.
   const PenPoint tip = PenPosition();
-  if (const auto x = Whole(tip.x), y = Whole(tip.y); x && y)
-    PrintText(static_cast<int16_t>(*x + 5), static_cast<int16_t>(*y - 10), QStringLiteral("radius."), 2, 8,
-              Regular);
+  if (const auto x = Whole(tip.x - 10), y = Whole(tip.y - 10); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("radius."), 2, 8, Regular);
   DrawWidthMark(x0 - 75, y0 - 75 * 1.25, 74, 4, LengthText(d), -1, -1);
   DrawLine(0, x0 - 75, y0, 0, 0, -75 * 1.25, 5, QString());
   DrawLine(0, x0 + 75, y0, 0, 0, -75 * 1.25, 5, QString());

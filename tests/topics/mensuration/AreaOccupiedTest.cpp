@@ -136,16 +136,16 @@ TEST_F(AreaOccupiedTest, TriangleApexAndHeightKeptUntilTheNextSetUp) {
 
 TEST_F(AreaOccupiedTest, ParallelogramScaleAndRectangleAtNinetyDegrees) {
   AreaOccupied& window = open(0);
-  // The base is drawn 400 / 47.12 of the centimetres: about 237.7 units, from (250, 240).
+  // The base is drawn 400 / 47.12 of the centimetres: about 237.7 units, from (270, 240).
   const std::vector<DrawCall> lines = page(window).calls(DrawKind::Line);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].x, 250);
+  EXPECT_EQ(lines[0].x, 270);
   EXPECT_NEAR(lines[0].x2 - lines[0].x, 237.7, 0.1);
   type(window, 2, QStringLiteral("90"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("= 14cm")));
   // The left side stands upright: no horizontal run.
   const std::vector<DrawCall> upright = page(window).calls(DrawKind::Line);
-  EXPECT_NEAR(upright[1].x2, 250, 0.01);
+  EXPECT_NEAR(upright[1].x2, 270, 0.01);
   type(window, 0, QStringLiteral("200"));
   type(window, 1, QStringLiteral("100"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Area = 2m²")));
