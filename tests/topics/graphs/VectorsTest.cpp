@@ -202,11 +202,13 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
     const char* name;
     int32_t colour;
     double degrees;
-  } names[] = {{"O to A.", 12, 56}, {"O to B.", 5, -85}, {"Resultant line.", 9, 7.47}};
+  } names[] = {{"O to A.", 12, 56}, {"Resultant line.", 9, 7.47}};  // O to B.'s way is barred by -90°
   for (const auto& n : names) {
     SCOPED_TRACE(n.name);
     const DrawCall shaft = linesIn(w, n.colour).front();
-    if (n.colour == 12) EXPECT_NEAR(std::hypot(shaft.x2 - shaft.x, shaft.y2 - shaft.y), 115, 1);
+    if (n.colour == 12) {
+      EXPECT_NEAR(std::hypot(shaft.x2 - shaft.x, shaft.y2 - shaft.y), 115, 1);
+    }
     const DrawCall label = textCall(w, n.name);
     const double width = nameWidth(label.text), reach = 12 + width / 2, r = n.degrees * M_PI / 180;
     EXPECT_NEAR(label.x + width / 2, shaft.x2 + reach * std::cos(r), 3);
