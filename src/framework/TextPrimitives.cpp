@@ -280,7 +280,9 @@ void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int1
     p.setForeColor(ColourFromNumber(colour));
     setFont(p, kVerdana, normal, bold);
     printAt(p, X, Y, parts.before);
-    const int16_t w1 = roundedWidth(p, parts.before);
+    // A raised part stands one unit clear of the letters before it, whose ink reaches their
+    // advance at its height (the s of "Cos" against the minus of "-1").
+    const int16_t w1 = toInt16(roundedWidth(p, parts.before) + (parts.shift < 0 ? 1 : 0));
     p.setFontSize(small);
     const double shift = size * 0.25 * ScaleY * parts.shift;
     printAt(p, X + w1, Y + shift, parts.part);

@@ -116,7 +116,8 @@ inline void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, in
 }
 
 // One line in which the part marked "sub(...)" or "sup(...)" is set one point smaller and
-// lowered or raised by 0.25 * size * ScaleY. "sub(" is looked for first; only one marker is
+// lowered or raised by 0.25 * size * ScaleY, a raised part one unit further right than the
+// width before it, clear of its last letter. "sub(" is looked for first; only one marker is
 // read; a marker without a closing ")" is printed literally. Writes the width of the whole
 // text (all pieces measured at the normal size) into `bold`; leaves the pen's x at
 // x + OriginX + width.

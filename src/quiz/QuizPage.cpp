@@ -72,10 +72,22 @@ void Draw3dLine(int16_t y, int32_t colour, int16_t width) {
   if (OutputBox) OutputBox->setDrawWidth(1);
 }
 
+void TextAboveSlope(double x1, double y1, double x2, double y2, const QString& text, int32_t colour) {
+  const double w = x2 - x1, h = y1 - y2, length = std::hypot(w, h);
+  if (!(length > 0)) return;
+  const QSizeF box = LabelSize(text);
+  const double right = (x1 + x2) / 2 - 4 * h / length, bottom = (y1 + y2) / 2 - 4 * w / length;
+  TextAt(right - box.width(), bottom - box.height(), text, colour);
+}
+
 void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   const double o = opposite, a = adjacent;
   const std::optional<double> theta = Worked([&] { return std::atan(checkedDiv(o, a)) * 180.0 / PiValue; });
-  const std::optional<double> k = Worked([&] { return checkedDiv(250, std::fabs(o) + std::fabs(a)); });
+  const std::optional<double> k = Worked([&] {
+    return std::fmin(
+        checkedDiv(250, std::fabs(o) + std::fabs(a)),
+        std::fmin(o == 0 ? HUGE_VAL : 132 / std::fabs(o), a == 0 ? HUGE_VAL : 170 / std::fabs(a)));
+  });
   if (!k) return;
   const double ax = a * *k, oy = o * *k;
   constexpr double x0 = 150, y0 = 150;
@@ -84,13 +96,14 @@ void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   DrawLine(0, PenX(), PenY() / ScaleY, -1, x0, y0, 11, QString());
   TextAt(x0 + ax + 5, y0 - oy / 2, QStringLiteral("opposite"), 12);
   TextAt(ax / 2 + x0, 155, QStringLiteral("adjacent"), 10);
-  TextAt(ax / 4 + x0, y0 - oy / 2, QStringLiteral("hypotenuse"), 11);
+  TextAboveSlope(x0, y0, x0 + ax, y0 - oy, QStringLiteral("hypotenuse"), 11);
   if (!theta) return;
-  // An invisible guide: it moves the pen into the angle, where its mark goes.
-  if (const std::optional<int16_t> guide = Coordinate(ax / 5)) {
-    DrawVector(0, 150, 150, *guide, static_cast<float>(*theta / 2), 0, 0);
-    TextAt(PenX(), PenY() - 10.0, AngleLetter(), colour);
-  }
+  // The angle's mark stands within the angle, clear of its sides and arc; an angle too narrow
+  // for it has it just left of the corner.
+  const QString mark = AngleLetter();
+  const std::optional<QPointF> at =
+      AngleLabelCentre({x0, y0}, 0, *theta, LabelSize(mark), *theta != 0 ? ax / 3 : 0, ax, ScaleY);
+  PrintTextAround(at.value_or(QPointF(x0 - 10, y0 - 6)), mark, colour);
   if (*theta != 0)
     DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);
 }

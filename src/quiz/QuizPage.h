@@ -71,9 +71,16 @@ void FillNone();
 // A rule across the question page at height y: from x 30 to 340, `width` pixels broad.
 void Draw3dLine(int16_t y, int32_t colour, int16_t width);
 
+// A name above the middle of the line from (x1, y1) up to the right to (x2, y2): the bottom right
+// corner of its box 4 units off the line, square to it, so the line keeps clear of it at every
+// slope.
+void TextAboveSlope(double x1, double y1, double x2, double y2, const QString& text, int32_t colour);
+
 // A right-angled triangle whose angle θ lies at (150, 150): the adjacent side along the base,
 // the opposite side up at its right end, the hypotenuse back to the angle, their names, and the
-// angle's mark and arc in `colour`. 250 units of the page hold the two short sides.
+// angle's mark and arc in `colour`. 250 units of the page hold the two short sides, the opposite
+// side at most 132 and the adjacent at most 170, so that its names keep within the page and
+// clear of the values above it.
 void DrawRightTriangle(double opposite, double adjacent, int32_t colour);
 
 // A small sketch of one cycle of a wave with its axes at (x, y): mode 1 sine, 2 negative sine,

@@ -33,7 +33,7 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
     if (topX && topY) DrawLine(0, *topX, *topY, -1, 130, 150, 11, QString());
     TextAt(130 + ax + 5, 150 - oy / 2, QStringLiteral("opposite"), 12);
     TextAt(130 + ax / 2, 155, QStringLiteral("adjacent"), 10);
-    TextAt(130 + ax / 4, 150 - oy / 2, QStringLiteral("hypotenuse"), 11);
+    TextAboveSlope(130, 150, 130 + ax, 150 - oy, QStringLiteral("hypotenuse"), 11);
   }
   q.answerChoices(LengthKey, h, QStringLiteral("Hypotenuse"));
   PrintRoot(20, 165, 8, QStringLiteral("c"), 15, FlagTrue,

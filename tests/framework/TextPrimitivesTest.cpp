@@ -226,6 +226,17 @@ TEST_F(TextPrimitivesTest, SubSupPiecesAndMarkers) {
       EXPECT_DOUBLE_EQ(t[1].y, 100 + c.shift) << c.text;
     }
   }
+
+  // A raised part stands one unit clear of the letters before it, and what follows it moves on
+  // with it; the width handed back stays that of the pieces.
+  pic.cls();
+  PrintSubSup(0, 100, QStringLiteral("Cossup(-1)("), 0, 8, bold = 1);
+  t = texts();
+  ASSERT_EQ(t.size(), 3u);
+  const int cos = widthAt(QStringLiteral("Cos"), 9, true);
+  EXPECT_DOUBLE_EQ(t[1].x, cos + 1);
+  EXPECT_GT(t[2].x, cos + 1);
+  EXPECT_EQ(bold, SubSupWidth(QStringLiteral("Cossup(-1)("), 8, 1));
 }
 
 // A stacked fraction at two zoom levels: k = round(size - Zoom / 2) sets the gap after the

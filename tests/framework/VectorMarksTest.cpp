@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "framework/DrawState.h"
@@ -211,6 +213,90 @@ TEST_F(VectorMarksTest, HeightMarkSegmentsAndLabelPlaces) {
       EXPECT_DOUBLE_EQ(t[0].x, 100);
     }
   }
+}
+
+// Whether the segment runs within the box, sampled finely.
+bool Crosses(QPointF a, QPointF b, const QRectF& box) {
+  for (int i = 0; i <= 400; ++i)
+    if (box.contains(a + (b - a) * (i / 400.0))) return true;
+  return false;
+}
+
+QPointF Along(QPointF from, double degrees, double length) {
+  const double r = degrees * M_PI / 180;
+  return from + QPointF(std::cos(r), -std::sin(r)) * length;
+}
+
+// A label in an angle stands within it, clear of both arms and of its arc (wholly inside or
+// wholly beyond it, measured on the picture), at any width of angle and on a stretched page;
+// an angle too narrow to hold it within the arms' reach has no place.
+TEST(AngleLabelCentreTest, LabelClearOfArmsAndArc) {
+  const QPointF vertex(200, 200);
+  const QSizeF size(10, 12);
+  for (const double scaleY : {1.0, 1.28}) {
+    for (const double from : {0.0, 40.0, 200.0}) {
+      for (const double sweep : {20.0, 45.0, 90.0, 150.0, 300.0}) {
+        const std::optional<QPointF> centre =
+            AngleLabelCentre(vertex, from, from + sweep, size, 30, 200, scaleY);
+        ASSERT_TRUE(centre.has_value()) << scaleY << " " << from << " " << sweep;
+        const QRectF box(*centre - QPointF(5, 6), size);
+        EXPECT_FALSE(Crosses(vertex, Along(vertex, from, 200), box)) << scaleY << " " << from << " " << sweep;
+        EXPECT_FALSE(Crosses(vertex, Along(vertex, from + sweep, 200), box))
+            << scaleY << " " << from << " " << sweep;
+        std::vector<double> distances;
+        for (const QPointF& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+          distances.push_back(std::hypot(corner.x() - vertex.x(), (corner.y() - vertex.y()) * scaleY));
+        const double nearest =
+            std::hypot(std::clamp(vertex.x(), box.left(), box.right()) - vertex.x(),
+                       (std::clamp(vertex.y(), box.top(), box.bottom()) - vertex.y()) * scaleY);
+        EXPECT_TRUE(*std::max_element(distances.begin(), distances.end()) < 30 || nearest > 30)
+            << scaleY << " " << from << " " << sweep;
+        const QPointF off = *centre - vertex;
+        const double direction = std::fmod(std::atan2(-off.y(), off.x()) * 180 / M_PI - from + 720, 360);
+        EXPECT_LT(direction, sweep) << scaleY << " " << from << " " << sweep;
+      }
+    }
+  }
+  EXPECT_FALSE(AngleLabelCentre(vertex, 0, 3, size, 30, 100).has_value());
+}
+
+// A label near a point goes in the preferred direction where that is clear, else in the nearest
+// clear direction, then further out; never across a line, over a text taken or past its room.
+TEST(ClearLabelCentreTest, NearestClearPlace) {
+  const QPointF point(100, 100);
+  const QSizeF size(20, 10);
+  const QRectF room(0, 0, 300, 300);
+  EXPECT_EQ(ClearLabelCentre(point, size, 20, 0, {}, room), QPointF(120, 100));
+  // A line straight through the preferred place turns the label to the nearest clear direction.
+  const std::vector<QLineF> wall = {{118, 80, 118, 120}};
+  const std::optional<QPointF> turned = ClearLabelCentre(point, size, 20, 0, wall, room);
+  ASSERT_TRUE(turned.has_value());
+  EXPECT_NEAR(std::hypot(turned->x() - 100, turned->y() - 100), 20, 1e-9);
+  EXPECT_FALSE(Crosses(wall[0].p1(), wall[0].p2(), QRectF(*turned - QPointF(12, 7), QSizeF(24, 14))));
+  // A text taken on the right, and the room's edge on the left, leave only up or down.
+  const std::optional<QPointF> free =
+      ClearLabelCentre(point, size, 20, 0, {}, QRectF(95, 0, 200, 300), {QRectF(105, 80, 60, 40)});
+  ASSERT_TRUE(free.has_value());
+  EXPECT_FALSE(QRectF(*free - QPointF(12, 7), QSizeF(24, 14)).intersects(QRectF(105, 80, 60, 40)));
+  EXPECT_TRUE(QRectF(95, 0, 200, 300).contains(QRectF(*free - QPointF(12, 7), QSizeF(24, 14))));
+  // Boxed in on every side.
+  const std::vector<QLineF> box = ArcLines(point, 15, 0, 0);
+  EXPECT_FALSE(ClearLabelCentre(point, size, 5, 0, box, QRectF(85, 85, 30, 30)).has_value());
+}
+
+// Labels placed one after another keep clear of each other: two at the same point and direction
+// are drawn apart, each with the middle of its box where it was placed.
+TEST_F(VectorMarksTest, PlacedLabelsKeepApart) {
+  LabelPlacer names({}, QRectF(0, 0, 400, 400));
+  names.place({200, 200}, 0, 20, QStringLiteral("first"), 0);
+  names.place({200, 200}, 0, 20, QStringLiteral("second"), 0);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 2u);
+  const QRectF a(t[0].x, t[0].y, LabelSize(t[0].text).width(), LabelSize(t[0].text).height());
+  const QRectF b(t[1].x, t[1].y, LabelSize(t[1].text).width(), LabelSize(t[1].text).height());
+  EXPECT_FALSE(a.intersects(b));
+  EXPECT_NEAR(a.center().x(), 200 + 20, 1.0);
+  EXPECT_NEAR(a.center().y(), 200, 1.0);
 }
 
 }  // namespace

@@ -77,27 +77,6 @@ struct PendingPage {
 };
 const PendingPage PendingFitPages[] = {
     {4, "Subtraction: each borrow's stroke strikes its digit through, by design"},
-    {48, "Pythagorean Theorem: texts overprint, under a figure"},
-    {49, "Sine: texts under a figure"},
-    {50, "Cosine: texts overprint, under a figure"},
-    {51, "Tangent: texts under a figure"},
-    {52, "Find Length of Opposite Side using Sin: texts under a figure"},
-    {53, "Find Length of Adjacent Side using Cos: texts under a figure"},
-    {54, "Find Length of Opposite side using Tan: texts under a figure"},
-    {55, "Tangent Properties: texts under a figure"},
-    {57, "Interior Angles: texts under a figure"},
-    {58, "Congruent: texts under a figure"},
-    {62, "Locus: texts under a figure"},
-    {63, "Enlargement: texts under a figure"},
-    {64, "Negative Scale Factor: texts overprint"},
-    {88, "Bearings: texts under a figure"},
-    {89, "Vector Parallelogram: texts overprint, under a figure"},
-    {107, "Segment of a Circle: texts under a figure"},
-    {109, "Sector Area: texts under a figure"},
-    {110, "Circle Theorem: texts under a figure"},
-    {111, "Circumference Angle: texts overprint, under a figure"},
-    {112, "Subtended Angle: texts overprint"},
-    {113, "Cyclic Quadrilaterals: texts under a figure"},
     {199, "Gradient of a Point on a Curve: texts under a figure"},
     {200, "Gradient of a Curve: texts overprint, under a figure, covered by a fill"},
     {201, "Distance / Time Graph: texts under a figure"},
@@ -121,9 +100,6 @@ const PendingPage PendingFitPages[] = {
 
 // The same for question types of the quiz.
 const PendingPage PendingFitQuestionTypes[] = {
-    {2, "Pythagorean Theorem. texts overprint, under a figure"},
-    {3, "Angle using Sine. texts past the page, overprint, under a figure"},
-    {4, "Find Adjacent using Cos. texts overprint, under a figure"},
     {26, "Sine Curve. texts under a figure"},
 };
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
@@ -48,6 +50,29 @@ void FillSolid(int32_t colour) {
 }
 void FillOff() {
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
+}
+
+// A direction drawn true on the picture as a direction in the page's units, whose heights are
+// ScaleY times shorter: where a name is placed along it.
+double PageDirection(double degrees) {
+  const double r = degrees * RadiansPerDegree;
+  return std::atan2(std::sin(r) / ScaleY, std::cos(r)) / RadiansPerDegree;
+}
+
+// The line from a point at a true direction and length on the picture, in the page's units.
+QLineF PageRay(QPointF from, double degrees, double length) {
+  const double r = degrees * RadiansPerDegree;
+  return {from, from + QPointF(length * std::cos(r), -length * std::sin(r) / ScaleY)};
+}
+
+// A page point as a point for placing names.
+QPointF PointOf(PagePoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+// A direction halfway between two, going anticlockwise from the first.
+double HalfwayAnticlockwise(double from, double to) {
+  double sweep = std::fmod(to - from, 360.0);
+  if (sweep < 0) sweep += 360.0;
+  return from + sweep / 2;
 }
 
 }  // namespace
@@ -361,26 +386,39 @@ void CircleAngles::SegmentOfACirclePage() {
   const Sector s = RandomSector(40);
   const PagePoint centre{450, 150};
   const int16_t radius = WholeUnit(s.radius);
-  const PagePoint a = DrawVectorTo(0, centre, WholeUnit(s.radius * 1.1), s.start, 15);
-  PrintText(a.x, a.y, QStringLiteral("A"), 1, 8, Bold);
-  const PagePoint b = DrawVectorTo(0, centre, WholeUnit(s.radius * 1.15), s.end, 15);
-  PrintText(b.x, b.y, QStringLiteral("B"), 1, 8, Bold);
   DrawCircle(-2, centre.x, centre.y, static_cast<float>(s.radius), 3, 0, 0, 1.0f);
   const PagePoint p1 = DrawVectorTo(0, centre, radius, s.start, 3);
   const PagePoint p2 = DrawVectorTo(0, centre, radius, s.end, 3);
   DrawLine(12, p1.x, p1.y, -1, p2.x, p2.y, 15, BoxKind::Line);
   DrawArcDegrees(0, centre.x, centre.y, static_cast<float>(s.radius), 2, s.start, s.end);
-  // The major segment's name on the major arc, the minor's on the middle of the minor arc.
-  const PagePoint major = DrawVectorTo(0, centre, radius, (2 * s.end + s.start) / 2, 3);
-  PrintText(major.x, major.y, QStringLiteral("Major segment "), 10, 8, Bold);
-  const PagePoint minor = DrawVectorTo(0, centre, radius, s.start + (s.end - s.start) / 2, 3);
-  PrintText(minor.x, minor.y, QStringLiteral("Minor segment "), 12, 8, Bold);
+  // The radii to the major segment's name on the major arc and to the minor's on the middle of
+  // the minor arc.
+  const double majorAt = (2 * s.end + s.start) / 2, minorAt = s.start + (s.end - s.start) / 2;
+  const PagePoint major = DrawVectorTo(0, centre, radius, majorAt, 3);
+  const PagePoint minor = DrawVectorTo(0, centre, radius, minorAt, 3);
   // Both angles cut to whole degrees, the major one the rest of the turn, so they make 360.
   const double minorAngle = Int(s.end - s.start);
-  PrintText(20, 50, QStringLiteral("Minor segment angle ") + SingleText(minorAngle) + DegreeSign(), 12, 8,
-            Bold);
-  PrintText(20, 75, QStringLiteral("Major segment angle ") + SingleText(360 - minorAngle) + DegreeSign(), 2,
-            8, Bold);
+  const QString minorLine = QStringLiteral("Minor segment angle ") + SingleText(minorAngle) + DegreeSign(),
+                majorLine =
+                    QStringLiteral("Major segment angle ") + SingleText(360 - minorAngle) + DegreeSign();
+  PrintText(20, 50, minorLine, 12, 8, Bold);
+  PrintText(20, 75, majorLine, 2, 8, Bold);
+
+  // The names stand outside the circle beyond their points, clear of it and of the texts.
+  const QPointF at(centre.x, centre.y);
+  std::vector<QLineF> lines = ArcLines(at, s.radius, 0, 0, ScaleY);
+  lines.insert(lines.end(),
+               {{at, PointOf(p1)}, {at, PointOf(p2)}, {at, PointOf(major)}, {at, PointOf(minor)}});
+  LabelPlacer names(lines, QRectF(5, 2, 690, 235));
+  names.take(20, 50, minorLine, 8, Bold);
+  names.take(20, 75, majorLine, 8, Bold);
+  names.place(PointOf(p1), PageDirection(s.start), 12, QStringLiteral("A"), 1, 8, Bold);
+  names.place(PointOf(p2), PageDirection(s.end), 12, QStringLiteral("B"), 1, 8, Bold);
+  const QString majorName = QStringLiteral("Major segment"), minorName = QStringLiteral("Minor segment");
+  names.place(PointOf(major), PageDirection(majorAt), LabelSize(majorName, 8, Bold).width() / 2 + 6,
+              majorName, 10, 8, Bold);
+  names.place(PointOf(minor), PageDirection(minorAt), LabelSize(minorName, 8, Bold).width() / 2 + 6,
+              minorName, 12, 8, Bold);
   PrintParagraph(
       20, 245, 15,
       {QStringLiteral("Minor segment is an area enclosed"), QStringLiteral("by a minor arc and a chord.")},
@@ -450,9 +488,10 @@ void CircleAngles::SectorAreaPage() {
   Calcbox->setHeightPx(250);
   const Sector s = RandomSector(10);
   const double R = s.radius, d = s.end - s.start;
-  DrawFilledCircle(450, 150, static_cast<float>(R), 10, 10);
+  // The circle stands far enough right that the longest explanation below it stays clear.
+  DrawFilledCircle(545, 150, static_cast<float>(R), 10, 10);
   FillSolid(12);
-  DrawCircle(-4, 450, 150, static_cast<float>(R), 12, static_cast<float>(s.start * RadiansPerDegree),
+  DrawCircle(-4, 545, 150, static_cast<float>(R), 12, static_cast<float>(s.start * RadiansPerDegree),
              static_cast<float>(s.end * RadiansPerDegree), 1.0f);
   FillOff();
 
@@ -510,11 +549,23 @@ void CircleAngles::CircleTheoremPage() {
   PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
   PrintText(20, 100, QStringLiteral("angle c = ") + SingleText(c) + deg, 5, 8, Bold);
   PrintText(20, 125, QStringLiteral("angle = 'a = ") + SingleText(c) + deg, 3, 8, Bold);
-  PrintText(415, 125, QStringLiteral("a") + deg, 12, 8, Regular);
-  PrintText(static_cast<int16_t>(p.x - 10), static_cast<int16_t>(p.y + 5), QStringLiteral("b") + deg, 9, 8,
-            Regular);
-  PrintText(585, 125, QStringLiteral("c") + deg, 5, 8, Regular);
-  PrintText(380, 120, QStringLiteral("'a") + deg, 3, 8, Regular);
+  // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
+  // other names.
+  const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
+  std::vector<QLineF> lines = ArcLines({500, 135}, 100, 0, 0, ScaleY);
+  for (const auto& [centre, from, to] : {std::tuple{left, 0.0, a}, std::tuple{right, 90 + a, 180.0},
+                                         std::tuple{top, a + 180, a + 270}, std::tuple{left, a, 90.0}}) {
+    const std::vector<QLineF> arc = ArcLines(centre, 30, from, to, ScaleY);
+    lines.insert(lines.end(), arc.begin(), arc.end());
+  }
+  lines.insert(lines.end(), {{400, 60, 400, 210}, {left, right}, {left, top}, {top, right}});
+  LabelPlacer names(lines, QRectF(300, 2, 395, 235));
+  names.take(385, 45, QStringLiteral("A"), 8, Bold);
+  names.take(385, 205, QStringLiteral("B"), 8, Bold);
+  names.place(left, PageDirection(a / 2), 18, QStringLiteral("a") + deg, 12);
+  names.place(top, PageDirection(a + 225), 18, QStringLiteral("b") + deg, 9);
+  names.place(right, PageDirection(180 - c / 2), 18, QStringLiteral("c") + deg, 5);
+  names.place(left, PageDirection((a + 90) / 2), 18, QStringLiteral("'a") + deg, 3);
   PrintText(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), 6, 8, Bold);
   PrintText(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), 1, 8, Bold);
   PrintText(20, 275, QStringLiteral("Angle b always 90") + deg, 9, 8, Bold);
@@ -546,16 +597,27 @@ CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   DrawLine(0, static_cast<float>(500 - h), 135, 0, static_cast<float>(2 * h), 0, 11, BoxKind::Line);
   DrawLine(0, 500, static_cast<float>(135 - h + disc.trim), 0, 0, static_cast<float>(2 * h - 2 * disc.trim),
            11, BoxKind::Line);
-  ScaleLabels({{{WholeUnit(500 + h + disc.zeroRight), disc.zeroY},
-                {495, WholeUnit(135 - h - disc.ninetyAbove)},
-                {WholeUnit(500 - h - disc.hundredEightyLeft), 130},
-                {490, WholeUnit(135 + h)}}},
-              1);
+  const std::array<PagePoint, 4> scale = {{{WholeUnit(500 + h + disc.zeroRight), disc.zeroY},
+                                           {495, WholeUnit(135 - h - disc.ninetyAbove)},
+                                           {WholeUnit(500 - h - disc.hundredEightyLeft), 130},
+                                           {490, WholeUnit(135 + h)}}};
+  ScaleLabels(scale, 1);
   // The page works the two positions in increasing order. The typed values stay as the labels
   // show them, so that a later entry of either one starts from what the learner typed.
-  const AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle)};
-  PrintText(20, 50, QStringLiteral("Start angle ") + SingleText(range.start) + DegreeSign(), 4, 8, Bold);
-  PrintText(20, 75, QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign(), 2, 8, Bold);
+  std::vector<QLineF> lines = ArcLines({500, 135}, disc.radius, 0, 0, ScaleY);
+  lines.insert(lines.end(),
+               {{500 - h, 135, 500 + h, 135}, {500, 135 - h + disc.trim, 500, 135 + h - disc.trim}});
+  AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle),
+                   LabelPlacer(lines, QRectF(5, 2, 690, 248))};
+  const QString startText = QStringLiteral("Start angle ") + SingleText(range.start) + DegreeSign();
+  const QString endText = QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign();
+  PrintText(20, 50, startText, 4, 8, Bold);
+  PrintText(20, 75, endText, 2, 8, Bold);
+  range.names.take(20, 50, startText, 8, Bold);
+  range.names.take(20, 75, endText, 8, Bold);
+  const std::array<const char*, 4> scaleNames = {"0", "90", "180", "270"};
+  for (std::size_t i = 0; i < scale.size(); ++i)
+    range.names.take(scale[i].x, scale[i].y, QLatin1String(scaleNames[i]) + DegreeSign());
   return range;
 }
 
@@ -563,29 +625,39 @@ void CircleAngles::CircumferenceAnglePage() {
   setPageCaption(QStringLiteral("Circumference Angle."));
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 115;
-  const AngleRange range = drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
+  AngleRange range = drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
   const double s = range.start, e = range.end, angle = (e - s) / 2;
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 12);
   const PagePoint start = DrawVectorTo(0, centre, r, s, 12);
-  PrintText(static_cast<int16_t>(start.x + 10), static_cast<int16_t>(start.y - 5),
-            QStringLiteral("Start angle."), 4, 8, Regular);
   DrawLine(0, v.x, v.y, -1, start.x, start.y, 4, BoxKind::Line);
   const PagePoint end = DrawVectorTo(0, centre, r, e, 12);
-  PrintText(static_cast<int16_t>(end.x + 10), static_cast<int16_t>(end.y - 5), QStringLiteral("End angle."),
-            2, 8, Regular);
   DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
   // The chords from the vertex run at 90 + s / 2 and 90 + e / 2 degrees.
   DrawArcDegrees(0, v.x, v.y, 30, 4, 90 + s / 2, 90 + e / 2);
-  PrintText(static_cast<int16_t>(v.x - 10), static_cast<int16_t>(v.y - 5), AngleLetter(), 1, 8, Regular);
-  PrintText(20, 115,
-            angle > 90 ? QStringLiteral("Circumference angle is obtuse.")
-                       : QStringLiteral("Circumference angle is acute."),
-            1, 8, Bold);
-  PrintText(
-      20, 145,
-      QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + SingleText(angle) + DegreeSign(), 1,
-      8, Bold);
+  const QString kind = angle > 90 ? QStringLiteral("Circumference angle is obtuse.")
+                                  : QStringLiteral("Circumference angle is acute.");
+  const QString angleLine =
+      QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + SingleText(angle) + DegreeSign();
+  PrintText(20, 115, kind, 1, 8, Bold);
+  PrintText(20, 145, angleLine, 1, 8, Bold);
+
+  // The names stand clear of the disc, its lines and the texts: each position's name beyond its
+  // point on the circle, the angle's sign within the angle at the vertex.
+  LabelPlacer& names = range.names;
+  const QPointF at(centre.x, centre.y), vertex(v.x, v.y);
+  names.addLines({{at, vertex},
+                  {at, PointOf(start)},
+                  {at, PointOf(end)},
+                  {vertex, PointOf(start)},
+                  {vertex, PointOf(end)}});
+  names.addLines(ArcLines(vertex, 30, 90 + s / 2, 90 + e / 2, ScaleY));
+  names.take(20, 115, kind, 8, Bold);
+  names.take(20, 145, angleLine, 8, Bold);
+  names.place(vertex, PageDirection(90 + (s + e) / 4), 18, AngleLetter(), 1);
+  const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
+  names.place(PointOf(start), PageDirection(s), LabelSize(startName).width() / 2 + 6, startName, 4);
+  names.place(PointOf(end), PageDirection(e), LabelSize(endName).width() / 2 + 6, endName, 2);
   PrintParagraph(20, 255, 15,
                  {QStringLiteral("The vertex of the angles is positioned on"),
                   QStringLiteral("the circumference of the circle.")},
@@ -606,9 +678,10 @@ void CircleAngles::SubtendedAnglePage() {
   setPageCaption(QStringLiteral("Subtended Angle."));
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 100;
-  const AngleRange range = drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
+  AngleRange range = drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
   const double s = range.start, e = range.end, angle = e - s;
-  PrintText(20, 100, QStringLiteral("Subtended angle = ") + SingleText(angle) + DegreeSign(), 12, 8, Bold);
+  const QString size = QStringLiteral("Subtended angle = ") + SingleText(angle) + DegreeSign();
+  PrintText(20, 100, size, 12, 8, Bold);
   const QString kind = angle <= 90    ? QStringLiteral("Subtended angle is acute.")
                        : angle <= 180 ? QStringLiteral("Subtended angle is obtuse.")
                                       : QStringLiteral("Subtended angle is reflex.");
@@ -616,16 +689,26 @@ void CircleAngles::SubtendedAnglePage() {
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 11);
   const PagePoint start = VectorTip(centre.x, centre.y, r, s), end = VectorTip(centre.x, centre.y, r, e);
-  PrintText(static_cast<int16_t>(start.x + 10), static_cast<int16_t>(start.y - 5),
-            QStringLiteral("Start angle."), 4, 8, Regular);
   DrawLine(0, v.x, v.y, -1, start.x, start.y, 4, BoxKind::Line);
-  PrintText(static_cast<int16_t>(end.x + 10), static_cast<int16_t>(end.y - 5), QStringLiteral("End angle."),
-            2, 8, Regular);
   DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
   DrawVector(0, centre.x, centre.y, r, static_cast<float>(s), 3, 0);
   DrawVector(0, centre.x, centre.y, r, static_cast<float>(e), 3, 0);
   DrawArcDegrees(0, centre.x, centre.y, 30, 12, s, e);
-  PrintText(480, 163, AngleLetter(), 12, 8, Regular);
+
+  // The names stand clear of the disc, its lines and the texts: each position's name beyond its
+  // point on the circle, the angle's sign within the angle at the centre.
+  LabelPlacer& names = range.names;
+  const QPointF at(centre.x, centre.y), vertex(v.x, v.y), startPoint(start.x, start.y),
+      endPoint(end.x, end.y);
+  names.addLines(
+      {{at, vertex}, PageRay(at, s, r), PageRay(at, e, r), {vertex, startPoint}, {vertex, endPoint}});
+  names.addLines(ArcLines(at, 30, s, e, ScaleY));
+  names.take(20, 100, size, 8, Bold);
+  names.take(20, 125, kind, 8, Bold);
+  names.place(at, PageDirection(HalfwayAnticlockwise(s, e)), 18, AngleLetter(), 12);
+  const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
+  names.place(startPoint, PageDirection(s), LabelSize(startName).width() / 2 + 6, startName, 4);
+  names.place(endPoint, PageDirection(e), LabelSize(endName).width() / 2 + 6, endName, 2);
   PrintParagraph(20, 270, 15,
                  {QStringLiteral("The subtended angle is found by joining "),
                   QStringLiteral("the start and end angles to the circle centre."),
@@ -655,10 +738,24 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   std::array<PagePoint, 4> points{};
   for (std::size_t i = 0; i < points.size(); ++i) {
     points[i] = DrawVectorTo(0, centre, R, positions[i], 11, true);
-    PrintText(points[i].x, points[i].y, QString::fromLatin1(letters[i]), letterColours[i], 8, Bold);
     if (i > 0) DrawLine(0, points[i - 1].x, points[i - 1].y, -1, points[i].x, points[i].y, 4, BoxKind::Line);
   }
   DrawLine(0, points[3].x, points[3].y, -1, points[0].x, points[0].y, 4, BoxKind::Line);
+  // Each point's letter stands outside the circle beyond it, clear of the circle, the scale and
+  // the other letters.
+  std::vector<QLineF> lines = ArcLines(PointOf(centre), R, 0, 0, ScaleY);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    lines.emplace_back(PointOf(centre), PointOf(points[i]));
+    lines.emplace_back(PointOf(points[i]), PointOf(points[(i + 1) % 4]));
+  }
+  LabelPlacer names(lines, QRectF(300, 2, 395, 250));
+  const std::array<PagePoint, 4> scale = {{{610, 130}, {495, 45}, {370, 130}, {490, 220}}};
+  const std::array<const char*, 4> scaleNames = {"0", "90", "180", "270"};
+  for (std::size_t i = 0; i < scale.size(); ++i)
+    names.take(scale[i].x, scale[i].y, QLatin1String(scaleNames[i]) + DegreeSign());
+  for (std::size_t i = 0; i < points.size(); ++i)
+    names.place(PointOf(points[i]), PageDirection(positions[i]), 10, QString::fromLatin1(letters[i]),
+                letterColours[i], 8, Bold);
 
   // Each side is the chord of the arc between its two points, whichever way round they were
   // typed: the difference is taken as its magnitude (the chord of d and of -d is the same). Both

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/TopicWindow.h"
+#include "framework/VectorMarks.h"
 
 namespace zv {
 
@@ -66,6 +67,7 @@ class CircleAngles : public TopicWindow {
   struct AngleRange {
     double start;
     double end;
+    LabelPlacer names;  // the disc's outline, axes and texts, for the names of what is drawn on it
   };
   AngleRange drawAngleDisc(const AngleDisc& disc);
 };

@@ -13,9 +13,8 @@ TriangleAngles::TriangleAngles()
                               QStringLiteral("  *  "),  // "135°  *  8 sides"
                               105,                      // the locus object when its sub-topic opens
                               105,                      // and at every redraw, across the locus
-                              118,                      // "Direction of travel"
+                              250,                      // "Direction of travel", below the figure
                               6,                        // joining lines
-                              false,                    // the image's sizes left-aligned
                               QString(),                // distances without a unit
                               true,                     // buttons beyond the table hidden
                           }) {}

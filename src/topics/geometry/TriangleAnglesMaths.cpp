@@ -15,9 +15,8 @@ TriangleAnglesMaths::TriangleAnglesMaths()
                               QStringLiteral("  ") + MultiplySign() + QLatin1Char(' '),  // "135°  × 8 sides"
                               LocusTop,
                               std::nullopt,  // the locus object keeps its top
-                              125,           // "Direction of travel"
+                              250,           // "Direction of travel", below the figure
                               8,             // joining lines
-                              true,          // the image's sizes right-aligned
                               QStringLiteral(" cm"),
                               false,  // buttons beyond the table stay as they were
                           }) {}

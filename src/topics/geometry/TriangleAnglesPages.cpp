@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
@@ -91,6 +94,53 @@ void DrawAeroplane(Picture& picture) {
   picture.setLogging(false);
 }
 
+// The direction from one point to another, in degrees anticlockwise (90 up the page).
+double DirectionTo(QPointF from, QPointF to) {
+  return ToDegrees(std::atan2(from.y() - to.y(), to.x() - from.x()));
+}
+
+// The corners of a triangle, each with its letter, and the sides, each with its number: both
+// kinds of name in their colours.
+struct TriangleNames {
+  std::array<QPointF, 3> corners;
+  std::array<const char*, 3> letters;
+  std::array<int32_t, 3> letterColours;
+  std::array<std::pair<int, int>, 3> sides;  // the corners each side joins
+  std::array<const char*, 3> numbers;
+  std::array<int32_t, 3> numberColours;
+};
+
+// The lines a triangle's names keep clear of: its sides and the arcs of its angles.
+std::vector<QLineF> TriangleLines(const std::array<QPointF, 3>& c) {
+  std::vector<QLineF> lines;
+  for (int i = 0; i < 3; ++i) {
+    const QPointF v = c[i], u = c[(i + 1) % 3], w = c[(i + 2) % 3];
+    lines.emplace_back(v, u);
+    double from = DirectionTo(v, u), to = DirectionTo(v, w);
+    if (TurnedIntoCircle(to - from) > 180) std::swap(from, to);
+    const std::vector<QLineF> arc = ArcLines(v, ArcRadius, from, to);
+    lines.insert(lines.end(), arc.begin(), arc.end());
+  }
+  return lines;
+}
+
+// Each angle's letter within it, on its bisector inside or beyond its arc; each side's number
+// outside the triangle beside the side's middle; all clear of the lines and texts `names` holds.
+void NameTriangle(LabelPlacer& names, const TriangleNames& t) {
+  const QPointF middle = (t.corners[0] + t.corners[1] + t.corners[2]) / 3;
+  for (int i = 0; i < 3; ++i) {
+    const QPointF v = t.corners[i];
+    double from = DirectionTo(v, t.corners[(i + 1) % 3]), to = DirectionTo(v, t.corners[(i + 2) % 3]);
+    if (TurnedIntoCircle(to - from) > 180) std::swap(from, to);
+    names.place(v, from + TurnedIntoCircle(to - from) / 2, 16, QLatin1String(t.letters[i]),
+                t.letterColours[i]);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const QPointF a = t.corners[t.sides[i].first], b = t.corners[t.sides[i].second];
+    const QPointF half = (a + b) / 2;
+    names.place(half, DirectionTo(middle, half), 10, QLatin1String(t.numbers[i]), t.numberColours[i]);
+  }
+}
 }  // namespace
 
 // --- The figures ---
@@ -308,22 +358,13 @@ QuadrilateralShape TriangleAnglesPages::randomQuadrilateral() const {
 
 // --- Triangles ---
 
-void TriangleAnglesPages::drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours,
-                                             int16_t letterY, int16_t numberY) const {
-  const double x0 = t.p.x(), y0 = t.p.y();
+void TriangleAnglesPages::drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours) const {
   AngleArc(t.p, ArcRadius, colours.angleA, 1, t.a);
   AngleArc(t.q, ArcRadius, colours.angleC, 180 - t.c, 180);
   AngleArc(t.r, ArcRadius, colours.angleB, t.a + 180, t.a + t.b + 180);
-  TextAt(x0 + 15, letterY, QStringLiteral("a"), colours.angleA, 8, Regular);
-  TextAt(t.r.x() - 2, t.r.y() + 5, QStringLiteral("b"), colours.angleB, 8, Regular);
-  TextAt(x0 + t.s1 - 15, letterY, QStringLiteral("c"), colours.angleC, 8, Regular);
   Line(t.p, t.q, colours.side1);
   Line(t.p, t.r, colours.side2);
   Line(t.r, t.q, colours.side3);
-  TextAt(x0 + t.s1 / 2, numberY, QStringLiteral("1"), colours.side1, 8, Regular);
-  TextAt(x0 + t.across / 2 - 5, y0 - t.height / 2, QStringLiteral("2"), colours.side2, 8, Regular);
-  TextAt(x0 + t.s1 + 5 - (t.s1 - t.across) / 2, y0 - t.height / 2, QStringLiteral("3"), colours.side3, 8,
-         Regular);
 }
 
 void TriangleAnglesPages::InteriorAnglesPage() {
@@ -345,13 +386,20 @@ void TriangleAnglesPages::InteriorAnglesPage() {
 
   // Guides through the corners, under the triangle.
   const double top = t.r.y();
-  Line({200, top - 20}, {200, 220}, 8, 2);
-  Line({right, top - 20}, {right, 220}, 8, 2);
-  Line({t.r.x(), top - 20}, {t.r.x(), 220}, 8, 2);
-  Line({150, top}, {right + 50, top}, 8, 2);
-  Line({t.r.x() - 50, 200}, {right + 50, 200}, 8, 2);
-  Line({t.r.x() - 50, top}, {right + 50, top}, 8, 2);
-  drawMarkedTriangle(t, {9, 12, 5, 4, 4, 4}, 185, 205);
+  const std::vector<QLineF> guides = {{200, top - 20, 200, 220},
+                                      {right, top - 20, right, 220},
+                                      {t.r.x(), top - 20, t.r.x(), 220},
+                                      {150, top, right + 50, top},
+                                      {t.r.x() - 50, 200, right + 50, 200},
+                                      {t.r.x() - 50, top, right + 50, top}};
+  for (const QLineF& guide : guides) Line(guide.p1(), guide.p2(), 8, 2);
+  drawMarkedTriangle(t, {9, 12, 5, 4, 4, 4});
+  // The names keep clear of the guides and of the values on the right.
+  LabelPlacer names(TriangleLines({t.p, t.r, t.q}), QRectF(5, 5, 505, 320));
+  names.addLines(guides);
+  NameTriangle(
+      names,
+      {{t.p, t.r, t.q}, {"a", "b", "c"}, {9, 12, 5}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {4, 4, 4}});
   PrintText(50, 340, WithDegrees(QStringLiteral("3 sided polygon angles added = 180")), 1, 10, Bold);
 
   beginCalcPage();
@@ -373,7 +421,7 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   PrintText(520, 50, QStringLiteral("angle a = ") + ValueText(t.a), 9, 8, Bold);
   PrintText(520, 80, QStringLiteral("angle b = ") + ValueText(t.b), 12, 8, Bold);
   PrintText(520, 110, QStringLiteral("angle c = ") + ValueText(t.c), 2, 8, Bold);
-  drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5}, 180, 200);
+  drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5});
 
   // Triangle B: A reflected in the vertical through its right base vertex.
   const double x1 = CInt(t.s1 + 276);
@@ -384,16 +432,23 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   AngleArc(p2, ArcRadius, 9, 180 - t.a, 180);
   AngleArc(q2, ArcRadius, 2, 1, t.c);
   AngleArc(r2, ArcRadius, 12, 180 + t.c, 180 + t.c + t.b);
-  TextAt(x1 - 15, 180, QStringLiteral("a"), 9, 8, Regular);
-  TextAt(r2.x() - 2, r2.y() + 5, QStringLiteral("b"), 12, 8, Regular);
-  TextAt(x1 - t.s1 + 15, 180, QStringLiteral("c"), 2, 8, Regular);
-  TextAt(x1 - t.s1 / 2, 200, QStringLiteral("1"), 1, 8, Regular);
-  TextAt(x1 - t.across / 2, 195 - t.height / 2, QStringLiteral("2"), 4, 8, Regular);
-  TextAt(x1 - t.s1 - 8 + (t.s1 - t.across) / 2, 195 - t.height / 2, QStringLiteral("3"), 5, 8, Regular);
 
   PrintText(175, 210, QStringLiteral("A"), 1, 10, Bold);
   PrintText(375, 210, QStringLiteral("B"), 1, 10, Bold);
   for (const int16_t y : {214, 217, 220}) DrawLine(0, 270, y, 0, 10, 0, 1, BoxKind::Line);
+  // The names of both triangles keep clear of both figures, of A, B and the sign between them,
+  // and of the values on the right.
+  LabelPlacer names(TriangleLines({t.p, t.r, t.q}), QRectF(5, 5, 505, 305));
+  names.addLines(TriangleLines({p2, r2, q2}));
+  names.addLines({{270, 214, 280, 214}, {270, 220, 280, 220}, {270, 214, 270, 220}, {280, 214, 280, 220}});
+  names.take(175, 210, QStringLiteral("A"), 10, Bold);
+  names.take(375, 210, QStringLiteral("B"), 10, Bold);
+  NameTriangle(
+      names,
+      {{t.p, t.r, t.q}, {"a", "b", "c"}, {9, 12, 2}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {1, 4, 5}});
+  NameTriangle(
+      names,
+      {{p2, r2, q2}, {"a", "b", "c"}, {9, 12, 2}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {1, 4, 5}});
   PrintText(50, 320, QStringLiteral("Triangles with the same size and shape."), 4, 8, Bold);
   // "A is congruent (≡) to B", the sign drawn as three short lines.
   int16_t width = Bold;
@@ -623,14 +678,21 @@ void TriangleAnglesPages::LocusPage() {
 
   // The locus runs to the object; left of its start it is drawn in the page's white.
   Line({150, 125}, {x + 20, 125}, x > 150 ? 12 : 15);
-  TextAt(x + 20 - 30, 127, QStringLiteral("Locus"), 12, 8, Regular);
   PrintText(20, edition_.locusDirectionY, QStringLiteral("Direction of travel << >>"), 12, 8, Bold);
-  Line({200, 55}, {x + 16, 120}, 9, 3);
-  Line({200, 195}, {x + 16, 130}, 9, 3);
+  std::vector<QLineF> lines = {{200, 55, x + 16, 120}, {200, 195, x + 16, 130}};
   for (const double end : {150.0, 200.0, 350.0}) {
-    Line({200, 55}, {end, 125}, 8, 3);
-    Line({200, 195}, {end, 125}, 8, 3);
+    lines.emplace_back(200, 55, end, 125);
+    lines.emplace_back(200, 195, end, 125);
   }
+  Line(lines[0].p1(), lines[0].p2(), 9, 3);
+  Line(lines[1].p1(), lines[1].p2(), 9, 3);
+  for (std::size_t i = 2; i < lines.size(); ++i) Line(lines[i].p1(), lines[i].p2(), 8, 3);
+  // The locus's name stands above its line, clear of the lines to A and B.
+  LabelPlacer names(lines, QRectF(5, 45, 495, 200));
+  names.addLines({{150, 125, x + 20, 125}});
+  names.take(197, 30, QStringLiteral("A"), 8, Bold);
+  names.take(197, 210, QStringLiteral("B"), 8, Bold);
+  names.place({(150 + x + 20) / 2, 125}, 90, 10, QStringLiteral("Locus"), 12);
   PrintParagraph(20, 315, 20,
                  {QStringLiteral("Actual or imaginary line drawn when moving an"),
                   QStringLiteral("object equidistant between two fixed points."),
@@ -664,8 +726,6 @@ void TriangleAnglesPages::EnlargementPage() {
   PrintText(50, 100, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(190, 30, QStringLiteral("Image."), 2, 8, Bold);
   DrawMacro(90, 125, QStringLiteral("C1") + StaircaseMacro);
-  PrintText(70, 160, QStringLiteral("50"), 3, 8, Regular);
-  PrintText(110, 175, QStringLiteral("50"), 3, 8, Regular);
   DrawMacro(240, 50, QStringLiteral("s") + IntText(k) + StaircaseMacro);
 
   // Each line joins a corner of the object to the same corner of the image.
@@ -684,16 +744,25 @@ void TriangleAnglesPages::EnlargementPage() {
                {o + QPointF(40, 30), {40, 30}},
                {o + QPointF(40, 40), {40, 40}},
                {o + QPointF(50, 40), {50, 40}}};
-  for (const auto& join : joins) Line(join.from, i + join.to * k, edition_.joinColour, 2);
-
-  const QString size = ValueText(50 * k);
-  if (edition_.enlargementLabelsRight) {
-    PrintTextRight(235, static_cast<int16_t>(50 + 40 * k), size, 3, 8, Regular);
-    PrintTextRight(280, static_cast<int16_t>(50 + 52 * k), size, 3, 8, Regular);
-  } else {
-    PrintText(220, static_cast<int16_t>(50 + 40 * k), size, 3, 8, Regular);
-    PrintText(250, static_cast<int16_t>(50 + 52 * k), size, 3, 8, Regular);
+  std::vector<QLineF> lines;
+  for (const auto& join : joins) {
+    lines.emplace_back(join.from, i + join.to * k);
+    Line(join.from, i + join.to * k, edition_.joinColour, 2);
   }
+
+  // The sizes stand beside the middles of the front faces' left and bottom edges, clear of the
+  // joining lines and of both staircases (the object's front face 50 across from (90, 125), the
+  // image's k times as large from (240, 50), each with its steps' depth of 10 across and 5 up).
+  // The joining lines leave narrow gaps: a size's box keeps no more than clear of them.
+  LabelPlacer sizes(lines, QRectF(5, 45, 600, 265), 0);
+  sizes.take(QRectF(90, 115, 60, 60));
+  sizes.take(QRectF(240, 50 - 5 * k, 60 * k, 55 * k));
+  sizes.take(50, 100, QStringLiteral("Object."), 8, Bold);
+  const QString size = ValueText(50 * k);
+  sizes.place({90, 150}, 180, 12, QStringLiteral("50"), 3);
+  sizes.place({115, 175}, 270, 10, QStringLiteral("50"), 3);
+  sizes.place({240, 50 + 25.0 * k}, 180, 16, size, 3);
+  sizes.place({240 + 25.0 * k, 50 + 50.0 * k}, 270, 10, size, 3);
   PrintParagraph(
       330, 320, 15,
       {QStringLiteral("Multiplies all lengths by the same scale factor."),
@@ -714,7 +783,8 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   const int16_t d2 = static_cast<int16_t>(250 - d1);
 
   PrintText(300, 20, QStringLiteral("Scale factor = ") + ValueText(-k), 4, 8, Bold);
-  PrintText(75, 100, QStringLiteral("Object."), 1, 8, Bold);
+  // The object's name stands above its width, 60, which stands above it.
+  PrintText(75, 85, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(325, 100, QStringLiteral("Image."), 12, 8, Bold);
   DrawCircle(0, 125, 150, 10, 1, 0, 0, 0);
   DrawCircle(0, 375, 150, static_cast<float>(10 * k), 12, 0, 0, 0);

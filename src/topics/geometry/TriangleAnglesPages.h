@@ -70,7 +70,6 @@ struct TriangleAnglesEdition {
   std::optional<double> objectPageTop;  // the top every redraw of the locus puts it at
   int16_t locusDirectionY;              // y of "Direction of travel"
   int32_t joinColour;                   // the dotted lines joining object and image
-  bool enlargementLabelsRight;          // the image's sizes right-aligned (or left-aligned)
   QString distanceUnit;                 // after the distances d1 and d2
   bool hidesButtonsFirst;               // a set-up hides every button before showing the sub-topic's
 };
@@ -122,13 +121,12 @@ class TriangleAnglesPages : public TopicWindow {
   TriangleShape randomTriangle(TriangleLayout layout) const;
   // A random quadrilateral: drawn again until it passes every check.
   QuadrilateralShape randomQuadrilateral() const;
-  // The triangle's marked angles, letters, sides and side numbers (the interior and congruent
-  // pages), in the colours given.
+  // The triangle's marked angles and sides (the interior and congruent pages), in the colours
+  // given; the letters and side numbers go through NameTriangle.
   struct TriangleColours {
     int32_t angleA, angleB, angleC, side1, side2, side3;
   };
-  void drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours, int16_t letterY,
-                          int16_t numberY) const;
+  void drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours) const;
   void drawQuadrilateral(const QuadrilateralShape& q) const;
   // A line from (x, y) of the length in the direction (whole degrees), its label beyond its end.
   static void DrawAngledLine(int16_t x, int16_t y, double length, int16_t angle, int32_t colour,

@@ -160,29 +160,37 @@ void TriangleRatios::DrawRightTriangle(int32_t colour) {
            BoxKind::Line);
 
   const QString x = AngleLetter();
-  const int16_t right = WholeUnit(250 + w + 5), middle = WholeUnit(250 + w / 2),
-                nameX = WholeUnit(250 + w / 2 - 4);
+  const int16_t right = WholeUnit(250 + w + 5), middle = WholeUnit(250 + w / 2);
   PrintText(right, WholeUnit(260 - h / 2 - 6), QStringLiteral("side opposite"), OppositeColour, 8, Regular);
   PrintText(right, WholeUnit(260 - h / 2 + 6), QStringLiteral("angle ") + x, OppositeColour, 8, Regular);
   PrintTextCentred(middle, 265, QStringLiteral("side adjacent"), AdjacentColour, 8, Regular);
   PrintTextCentred(middle, 277, QStringLiteral("to angle ") + x, AdjacentColour, 8, Regular);
-  PrintTextRight(nameX, WholeUnit(260 - h / 2 - 22), QStringLiteral("hypotenuse"), HypotenuseColour, 8,
-                 Regular);
-  PrintTextRight(nameX, WholeUnit(260 - h / 2 - 10), QStringLiteral("longest side"), HypotenuseColour, 8,
-                 Regular);
+  // The hypotenuse's names stand above it, outside the triangle: their bottom right corner a few
+  // units off the middle of the hypotenuse, square to it, so the line rising to the right keeps
+  // clear of them at every slope.
+  const double length = std::hypot(w, h);
+  const QPointF corner(250 + w / 2 - 4 * h / length, 260 - h / 2 - 4 * w / length);
+  PrintTextRight(WholeUnit(corner.x()), WholeUnit(corner.y() - 27), QStringLiteral("hypotenuse"),
+                 HypotenuseColour, 8, Regular);
+  PrintTextRight(WholeUnit(corner.x()), WholeUnit(corner.y() - 15), QStringLiteral("longest side"),
+                 HypotenuseColour, 8, Regular);
 
-  // The angle sign stands on the bisector of the angle, a fifth of the base from the corner.
-  const PagePoint sign = DrawVectorTo(0, 250, 260, WholeUnit(w / 5), AngleX / 2, 15);
-  PrintText(sign.x, static_cast<int16_t>(sign.y - 10), x, colour, 8, Regular);
+  // The angle sign stands within the angle, clear of its sides and its arc; an angle too narrow
+  // for it has it just left of the corner.
+  const float arc = static_cast<float>(w / 3);
+  const std::optional<QPointF> sign =
+      AngleLabelCentre({250, 260}, 0, AngleX, LabelSize(x), AngleX == 0.0 ? 0.0 : arc, w);
+  PrintTextAround(sign.value_or(QPointF(240, 254)), x, colour);
   if (AngleX == 0.0) return;
-  DrawArcDegrees(0, 250, 260, static_cast<float>(w / 3), colour, 1, AngleX);
+  DrawArcDegrees(0, 250, 260, arc, colour, 1, AngleX);
 }
 
 void TriangleRatios::drawUprightFigure(int16_t hypotenuseY, const QString& sideName, int16_t sideY,
                                        int32_t sideColour) {
+  // The names stand right of the line.
   DrawLine(0, 150, 200, 0, 0, -100, HypotenuseColour, BoxKind::Line);
-  PrintText(130, hypotenuseY, QStringLiteral("hypotenuse"), HypotenuseColour, 8, Regular);
-  PrintText(130, sideY, sideName, sideColour, 8, Regular);
+  PrintText(155, hypotenuseY, QStringLiteral("hypotenuse"), HypotenuseColour, 8, Regular);
+  PrintText(155, sideY, sideName, sideColour, 8, Regular);
 }
 
 // --- Pythagoras ---
@@ -230,29 +238,54 @@ void TriangleRatios::PythagoreanTheoremPage() {
   const double c = hypotenuse.value_or(0);
 
   setAngleFromLegs();
-  // The three sides together always measure 300 units; with no sides the figure is a point.
-  const double k =
-      Derive([&] { return checkedDiv(300.0, std::fabs(b) + std::fabs(a) + std::fabs(c)); }).value_or(0);
+  // The three sides together measure 300 units, the adjacent side at most 130 so that its
+  // square ends above the paragraph; with no sides the figure is a point.
+  const double k = std::fmin(
+      Derive([&] { return checkedDiv(300.0, std::fabs(b) + std::fabs(a) + std::fabs(c)); }).value_or(0),
+      Derive([&] { return checkedDiv(130.0, std::fabs(b)); }).value_or(HUGE_VAL));
   const double wb = k * b, ha = k * a, hc = k * c;
+  // The square on the hypotenuse lies on its far side from the triangle, up and left of the
+  // right angle's corner (its corners r and q, taken from the triangle's left corner); the figure
+  // moves right where that square would reach the values at the top left, above y 85 and left
+  // of x 165.
+  const QPointF rCorner(-ha, 200 - wb), qCorner(wb - ha, 200 - ha - wb);
+  const auto leftAbove = [](QPointF p1, QPointF p2, double y) {
+    if (p1.y() > y && p2.y() > y) return HUGE_VAL;
+    if (p1.y() <= y && p2.y() <= y) return std::fmin(p1.x(), p2.x());
+    const QPointF high = p1.y() <= y ? p1 : p2, low = p1.y() <= y ? p2 : p1;
+    return std::fmin(high.x(), low.x() + (high.x() - low.x()) * (low.y() - y) / (low.y() - high.y()));
+  };
+  const double squareLeft =
+      std::fmin(leftAbove(rCorner, qCorner, 85), leftAbove(rCorner, QPointF(0, 200), 85));
+  const double x0 = std::fmax(220.0, 165.0 - squareLeft);
 
-  DrawBox(220, 200, static_cast<float>(wb), static_cast<float>(wb), AdjacentColour, BoxKind::Outline);
-  DrawBox(static_cast<float>(220 + wb), 200, static_cast<float>(ha), static_cast<float>(-ha), OppositeColour,
+  DrawBox(static_cast<float>(x0), 200, static_cast<float>(wb), static_cast<float>(wb), AdjacentColour,
           BoxKind::Outline);
-  DrawLine(0, static_cast<float>(220 + wb), 200, 0, 0, static_cast<float>(-ha), OppositeColour,
-           BoxKind::Line);
-  const PagePoint top{WholeUnit(220 + wb, 220), WholeUnit(200 - ha, 200)};
-  DrawLine(0, top.x, top.y, -1, 220, 200, HypotenuseColour, BoxKind::Line);
-  // The square on the hypotenuse lies on its far side from the triangle.
+  DrawBox(static_cast<float>(x0 + wb), 200, static_cast<float>(ha), static_cast<float>(-ha), OppositeColour,
+          BoxKind::Outline);
+  DrawLine(0, static_cast<float>(x0 + wb), 200, 0, 0, static_cast<float>(-ha), OppositeColour, BoxKind::Line);
+  const int16_t left = WholeUnit(x0, 220);
+  const PagePoint top{WholeUnit(x0 + wb, 220), WholeUnit(200 - ha, 200)};
+  DrawLine(0, top.x, top.y, -1, left, 200, HypotenuseColour, BoxKind::Line);
   const int16_t side = WholeUnit(hc);
   const PagePoint q = DrawVectorTo(0, top, side, AngleX + 90, HypotenuseColour);
-  const PagePoint r = DrawVectorTo(0, 220, 200, side, AngleX + 90, HypotenuseColour);
+  const PagePoint r = DrawVectorTo(0, left, 200, side, AngleX + 90, HypotenuseColour);
   DrawLine(0, r.x, r.y, -1, q.x, q.y, HypotenuseColour, BoxKind::Line);
 
-  PrintText(WholeUnit(220 + wb + 5), WholeUnit(200 - ha / 2), QStringLiteral("opposite"), OppositeColour, 8,
-            Regular);
-  PrintText(WholeUnit(220 + wb / 2), 205, QStringLiteral("adjacent"), AdjacentColour, 8, Regular);
-  PrintText(WholeUnit(220 + wb / 4), WholeUnit(200 - ha / 2), QStringLiteral("hypotenuse"), HypotenuseColour,
-            8, Regular);
+  // Each side's name stands in the middle of its square, or beside a square too small to hold it.
+  const auto fits = [](const QString& name, double square) { return LabelSize(name).width() + 6 < square; };
+  const QString opposite = QStringLiteral("opposite"), adjacent = QStringLiteral("adjacent"),
+                hypotenuseName = QStringLiteral("hypotenuse");
+  if (fits(opposite, ha))
+    PrintTextAround({x0 + wb + ha / 2, 200 - ha / 2}, opposite, OppositeColour);
+  else
+    PrintText(WholeUnit(x0 + wb + ha + 5), WholeUnit(200 - ha / 2 - 7), opposite, OppositeColour, 8, Regular);
+  if (fits(adjacent, wb))
+    PrintTextAround({x0 + wb / 2, 200 + wb / 2}, adjacent, AdjacentColour);
+  else
+    PrintTextCentred(WholeUnit(x0 + wb / 2), WholeUnit(200 + wb + 5), adjacent, AdjacentColour, 8, Regular);
+  PrintTextAround({(top.x + left + q.x + r.x) / 4.0, (top.y + 200 + q.y + r.y) / 4.0}, hypotenuseName,
+                  HypotenuseColour);
   PrintParagraph(20, 340, 15,
                  {QStringLiteral("The square on the hypotenuse equals the"),
                   QStringLiteral("sum of the squares of the other two sides.")},
@@ -537,13 +570,16 @@ void TriangleRatios::TangentPropertiesPage() {
   Calcbox->setHeightPx(148);
   const double r = Radius, angle = AngleX, a = 90 - angle;
   const QString x = AngleLetter(), deg = DegreeSign();
-  constexpr int16_t DrawnRadius = 80;
+  // The circle is drawn with a radius of 80 units, smaller where C would stand more than 240 from the
+  // centre and run into the values on the right. The angle is held at 75 degrees or less, so
+  // the sine of a is never 0.
+  const auto DrawnRadius =
+      static_cast<int16_t>(std::lround(std::fmin(80.0, 240.0 * std::fabs(SinDegrees(a)))));
 
   DrawCircle(0, 150, 150, DrawnRadius, 3, 0, 0, 1.0f);
   PrintText(420, 20, x + QStringLiteral(" = ") + ValueText(angle) + deg, 4, 8, Bold);
   PrintText(420, 40, QStringLiteral("a = ") + ValueText(a) + deg, 1, 8, Bold);
   PrintText(420, 230, QStringLiteral("Radius = ") + LengthText(r), 2, 8, Bold);
-  // The angle is held at 75 degrees or less, so the sine of a is never 0.
   const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
   if (d) {
@@ -556,18 +592,33 @@ void TriangleRatios::TangentPropertiesPage() {
     const int16_t cx = WholeUnit(150 + D, 150);
     const PagePoint centre{150, 150};
     const PagePoint t1 = DrawVectorTo(0, centre, DrawnRadius, angle, 2);
-    const PagePoint p1 = DrawVectorTo(0, t1, DrawnRadius / 2, angle + 90, 15);
+    const PagePoint p1 = DrawVectorTo(0, t1, static_cast<int16_t>(DrawnRadius / 2), angle + 90, 15);
     const float mark = DrawnRadius / 3.0f;
     if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 1, angle);
-    PrintText(155, 140, QStringLiteral("+") + x, 4, 8, Regular);
     DrawArcDegrees(0, cx, 150, mark, 1, 90 + angle, 180);
-    PrintText(static_cast<int16_t>(cx - 20), 140, QStringLiteral("+ a"), 1, 8, Regular);
     const PagePoint t2 = DrawVectorTo(0, centre, DrawnRadius, -angle, 2);
-    const PagePoint p2 = DrawVectorTo(0, t2, DrawnRadius / 2, 270 - angle, 0);
+    const PagePoint p2 = DrawVectorTo(0, t2, static_cast<int16_t>(DrawnRadius / 2), 270 - angle, 0);
     if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 360 - angle, 0);
-    PrintText(157, 148, QStringLiteral("-") + x, 4, 8, Regular);
     DrawArcDegrees(0, cx, 152, mark, 1, 180, 270 - angle);
-    PrintText(static_cast<int16_t>(cx - 20), 148, QStringLiteral("- a"), 1, 8, Regular);
+    // Each angle's name stands within it, clear of its sides and arc; an angle too narrow for it
+    // has its name just beyond its outer side.
+    const auto angleName = [&](QPointF vertex, double from, double to, double outside, const QString& name,
+                               int32_t colour) {
+      const std::optional<QPointF> at =
+          AngleLabelCentre(vertex, from, to, LabelSize(name), mark, DrawnRadius);
+      const double turn = outside * RadiansPerDegree;
+      PrintTextAround(at.value_or(vertex + QPointF(std::cos(turn), -std::sin(turn)) * 38.0), name, colour);
+    };
+    const QPointF cPoint(cx, 150);
+    if (angle != 0.0) {
+      angleName({150, 150}, 0, angle, angle + 20, QStringLiteral("+") + x, 4);
+      angleName({150, 150}, 360 - angle, 360, -angle - 20, QStringLiteral("-") + x, 4);
+    } else {
+      angleName({150, 150}, 0, 0.001, 20, QStringLiteral("+") + x, 4);
+      angleName({150, 150}, 359.999, 360, -20, QStringLiteral("-") + x, 4);
+    }
+    angleName(cPoint, 90 + angle, 180, 70 + angle, QStringLiteral("+ a"), 1);
+    angleName(cPoint + QPointF(0, 2), 180, 270 - angle, 290 - angle, QStringLiteral("- a"), 1);
     DrawLine(2, 150, 153, 0, 0, 100, 8, BoxKind::Line);
     DrawLine(2, cx, 153, 0, 0, 100, 8, BoxKind::Line);
     DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, QStringLiteral("d"), 1, 1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "framework/ControlDriver.h"
 #include "framework/Degrees.h"
@@ -171,10 +172,23 @@ void Vectors::BearingsPage() {
     const Corner& to = corners[(i + 1) % 3];
     DrawLine(0, mapX(from.x), mapY(from.y), -1, mapX(to.x), mapY(to.y), from.colour, BoxKind::Line);
   }
+  // Each corner's letter stands outside the triangle, on the far side of the corner from the
+  // other two points, clear of the sides, the axes, the map's edge and the letters placed before
+  // it.
+  // The shadow's edges under the map count as lines too.
+  std::vector<QLineF> lines = {
+      {40, 135, 540, 135}, {290, 10, 290, 260}, {45, 15, 545, 15}, {45, 15, 45, 265}};
+  const auto pointOf = [&](int i) { return QPointF(mapX(corners[i % 3].x), mapY(corners[i % 3].y)); };
+  for (int i = 0; i < 3; ++i) lines.emplace_back(pointOf(i), pointOf(i + 1));
+  LabelPlacer letters(lines, QRectF(40, 10, 500, 250));
   for (int i = 0; i < 3; ++i) {
     const Corner& c = corners[i];
-    PrintText(static_cast<int16_t>(mapX(c.x) + 3), static_cast<int16_t>(mapY(c.y) + 5),
-              QLatin1String(c.letter), c.colour, 8, Bold);
+    const QPointF others = (pointOf(i + 1) + pointOf(i + 2)) / 2 - pointOf(i);
+    const double away = others.isNull() ? 315.0 : std::atan2(others.y(), -others.x()) / RadiansPerDegree;
+    letters.place(pointOf(i), away, 10, QLatin1String(c.letter), c.colour, 8, Bold);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const Corner& c = corners[i];
     PrintText(475, static_cast<int16_t>(300 + 20 * i),
               QLatin1String(c.letter) + QStringLiteral("  x = ") + WithSign(c.x) + QStringLiteral(" , y = ") +
                   WithSign(c.y),
@@ -254,11 +268,15 @@ void Vectors::VectorParallelogramPage() {
   const double sy = LengthOA * SinDegrees(AngleOA) + LengthOB * SinDegrees(AngleOB);
   const double resultant = std::hypot(sx, sy);
   const double phase = SlopeDegrees(sy, sx);
-  // Page units per unit of length, so that the three arrows together are 300 long; with no
-  // length at all the arrows have none.
-  const double scale = Derive<double>([&] {
-                         return checkedDiv(300, std::fabs(LengthOA) + std::fabs(LengthOB) + resultant);
-                       }).value_or(0.0);
+  // Page units per unit of length, so that the three arrows together are 300 long and none is
+  // longer than 115, within the axes and clear of their labels; with no length at all the arrows
+  // have none.
+  const double longest = std::fmax(std::fmax(std::fabs(LengthOA), std::fabs(LengthOB)), resultant);
+  const double scale =
+      std::fmin(Derive<double>([&] {
+                  return checkedDiv(300, std::fabs(LengthOA) + std::fabs(LengthOB) + resultant);
+                }).value_or(0.0),
+                Derive<double>([&] { return checkedDiv(115, longest); }).value_or(0.0));
   const auto arrowLength = [scale](double length) {
     return Derive<int16_t>([&] { return toInt16(std::nearbyint(scale * length)); }).value_or(0);
   };
@@ -276,7 +294,6 @@ void Vectors::VectorParallelogramPage() {
   PrintText(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5, 8, Bold);
   PrintText(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 9, 8, Bold);
 
-  PrintText(210, 130, QStringLiteral("O"), 1, 8, Regular);
   struct Arrow {
     double length, angle;
     int32_t colour;
@@ -290,12 +307,36 @@ void Vectors::VectorParallelogramPage() {
     const Arrow& a = arrows[i];
     DrawVector(0, 225, 145, arrowLength(a.length), static_cast<float>(a.angle), a.colour, FlagTrue);
     tips[i] = PenPosition();
-    PrintText(CInt(tips[i].x() + 5), CInt(tips[i].y() - 5), QLatin1String(a.label), a.colour, 8, Regular);
   }
   // The far sides of the parallelogram meet at the resultant's tip.
   for (int i = 0; i < 2; ++i)
     DrawLine(2, static_cast<float>(tips[i].x()), static_cast<float>(tips[i].y()), -1,
              static_cast<float>(tips[2].x()), static_cast<float>(tips[2].y()), 6, BoxKind::Line);
+
+  // The names stand clear of the axes, the arrows, the parallelogram and the texts round them:
+  // O beside the origin, each arrow's name beyond its tip.
+  const QPointF origin(225, 145);
+  std::vector<QLineF> lines = {{100, 145, 350, 145}, {225, 25, 225, 265}};
+  for (int i = 0; i < 3; ++i) lines.push_back({origin, tips[i]});
+  for (int i = 0; i < 2; ++i) lines.push_back({tips[i], tips[2]});
+  LabelPlacer names(lines, QRectF(-55, 0, 690, 330));
+  names.take(215, 10, QStringLiteral("+90") + degree);
+  names.take(355, 139, QStringLiteral("0") + degree);
+  names.take(75, 129, QStringLiteral("180") + degree);
+  names.take(215, 270, QStringLiteral("-90") + degree);
+  names.take(420, 200, QStringLiteral("O to A = ") + LengthText(LengthOA), 8, Bold);
+  names.take(420, 220, QStringLiteral("O'A angle = ") + AngleText(AngleOA), 8, Bold);
+  names.take(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 8, Bold);
+  names.take(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 8, Bold);
+  names.take(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 8, Bold);
+  names.take(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 8, Bold);
+  names.take(QRectF(20, 175, 130, 95));  // the example
+  names.place(origin, 135, 10, QStringLiteral("O"), 1);
+  for (int i = 0; i < 3; ++i) {
+    const QString name = QLatin1String(arrows[i].label);
+    const double towards = arrowLength(arrows[i].length) == 0 ? 45.0 : arrows[i].angle;
+    names.place(tips[i], towards, 12 + LabelSize(name).width() / 2, name, arrows[i].colour);
+  }
   PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
   PrintParagraph(-50, 335, 20,
                  {QStringLiteral("The bearing length and angle"),

@@ -264,13 +264,19 @@ TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {
   const DrawCall* locus = lineFrom(w, 150, 125);
   ASSERT_NE(locus, nullptr);
   EXPECT_DOUBLE_EQ(locus->x2, 320);
+  const double nameBefore = textCall(w, "Locus").x;
 
   ASSERT_TRUE(drop(QStringLiteral("Picture2"), 410, 100));
   EXPECT_DOUBLE_EQ(w.LocusX, 410);
   locus = lineFrom(w, 150, 125);
   ASSERT_NE(locus, nullptr);
   EXPECT_DOUBLE_EQ(locus->x2, 430);
-  EXPECT_EQ(textCall(w, "Locus").x, 400);
+  // The locus's name moves along with it, standing above the line within its length.
+  const DrawCall name = textCall(w, "Locus");
+  EXPECT_GT(name.x, nameBefore);
+  EXPECT_GT(name.x, 150);
+  EXPECT_LT(name.x, 430);
+  EXPECT_LT(name.y, 125 - 10);
   // The object's left edge stands at the drop, its top unchanged, in the page's units.
   const QPointF at = w.Picture1->toUnits(w.Picture2->pos());
   EXPECT_NEAR(at.x(), 410, 1.0);

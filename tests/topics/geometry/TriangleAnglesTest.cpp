@@ -28,7 +28,7 @@ TEST_F(TriangleAnglesTest, LocusObjectStandsAcrossTheLocusAfterEveryDrop) {
   TriangleAngles& w = open(5);
   EXPECT_FALSE(w.Picture2->isHidden());
   EXPECT_NEAR(objectTop(w), 105, 1.0);
-  EXPECT_EQ(textCall(w, "Direction of travel << >>").y, 118);
+  EXPECT_EQ(textCall(w, "Direction of travel << >>").y, 250);  // below the figure
   for (const double x : {410.0, 200.0, 60.0}) {
     SCOPED_TRACE(x);
     ASSERT_TRUE(drop(QStringLiteral("Picture2"), x, 300));
@@ -55,7 +55,8 @@ TEST_F(TriangleAnglesTest, ItsOwnTextsAndPlacings) {
   EXPECT_EQ(textCall(w, "Internal.").x, 520);
 
   open(6);
-  EXPECT_EQ(textCall(w, "150").x, 220);  // the image's height, left-aligned
+  // The image's height stands left of the image's left edge at 240, between the joining lines.
+  EXPECT_LT(textCall(w, "150").x + 20, 240);
 
   // Outside the table every button is hidden and nothing is drawn.
   SubTopic[TriangleAngles::Slot] = 9;

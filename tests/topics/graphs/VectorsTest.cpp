@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRectF>
 
 #include <cmath>
 #include <vector>
@@ -29,6 +30,15 @@ using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
 using namespace zv::test::signs;
+
+// The width of a size-8 name on the page (drawn 9 points, Verdana), in pixels.
+double nameWidth(const QString& text) {
+  zv::Picture probe(QSize(10, 10));
+  probe.setScale(10, 10);
+  probe.setFontName(QStringLiteral("Verdana"));
+  probe.setFontSize(9);
+  return probe.textWidth(text);
+}
 
 class VectorsTest : public zv::test::TopicWindowTest<Vectors> {
  protected:
@@ -175,17 +185,35 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
     ASSERT_EQ(sides.size(), 2u);
     EXPECT_DOUBLE_EQ(sides[0].x2, sides[1].x2);
     EXPECT_DOUBLE_EQ(sides[0].y2, sides[1].y2);
+    // The resultant's name stands by its tip, clear of it: its box within three times the
+    // first distance tried (12 beyond the tip plus half its width), not over the tip.
     const DrawCall label = textCall(w, "Resultant line.");
-    EXPECT_NEAR(label.x - 5, sides[0].x2, 1);
-    EXPECT_NEAR(label.y + 5, sides[0].y2, 1);
+    const QRectF box(label.x, label.y, nameWidth(label.text), 12);
+    const QPointF tip(sides[0].x2, sides[0].y2);
+    EXPECT_FALSE(box.contains(tip));
+    EXPECT_LT(std::hypot(box.center().x() - tip.x(), box.center().y() - tip.y()), 3 * (12 + box.width() / 2));
     EXPECT_TRUE(NoNumberFaults(w));
   }
-  // Defaults: the three arrows are 126, 95 and 79 long, their tips near (295, 41), (233, 240), (303, 135).
+  // Defaults: none of the three arrows is longer than 115, so O to A, the longest, is 115 long.
+  // Where nothing is in the way each name has its middle 12 beyond the tip, plus half its width,
+  // along its arrow.
   Vectors& w = open(1);
-  EXPECT_DOUBLE_EQ(textCall(w, "O to A.").x, 295 + 60 + 5);
-  EXPECT_DOUBLE_EQ(textCall(w, "O to A.").y, 41 - 5);
-  EXPECT_DOUBLE_EQ(textCall(w, "O to B.").x, 233 + 60 + 5);
-  EXPECT_DOUBLE_EQ(textCall(w, "Resultant line.").x, 303 + 60 + 5);
+  const struct {
+    const char* name;
+    int32_t colour;
+    double degrees;
+  } names[] = {{"O to A.", 12, 56}, {"Resultant line.", 9, 7.47}};  // O to B.'s way is barred by -90°
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.name);
+    const DrawCall shaft = linesIn(w, n.colour).front();
+    if (n.colour == 12) {
+      EXPECT_NEAR(std::hypot(shaft.x2 - shaft.x, shaft.y2 - shaft.y), 115, 1);
+    }
+    const DrawCall label = textCall(w, n.name);
+    const double width = nameWidth(label.text), reach = 12 + width / 2, r = n.degrees * M_PI / 180;
+    EXPECT_NEAR(label.x + width / 2, shaft.x2 + reach * std::cos(r), 3);
+    EXPECT_NEAR(label.y + 7, shaft.y2 - reach * std::sin(r), 3);
+  }
 }
 
 TEST_F(VectorsTest, ADroppedControlMovesOnlyWhenItsValueIsZero) {
