@@ -1,10 +1,10 @@
-#include "editors/InputTextForm.h"
+#include "workbench/InputTextForm.h"
 
 #include <QApplication>
 #include <QEvent>
 
-#include "editors/Programming.h"
 #include "platform/WindowRegistry.h"
+#include "workbench/Programming.h"
 
 namespace zv {
 

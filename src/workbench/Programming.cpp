@@ -1,4 +1,4 @@
-#include "editors/Programming.h"
+#include "workbench/Programming.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -7,10 +7,6 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "editors/InputTextForm.h"
-#include "editors/ProgramFile.h"
-#include "editors/ProgramPrint.h"
-#include "editors/WorkbenchButtons.h"
 #include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
@@ -21,6 +17,10 @@
 #include "platform/Runtime.h"
 #include "platform/WindowRegistry.h"
 #include "script/BasicConverter.h"
+#include "workbench/InputTextForm.h"
+#include "workbench/ProgramFile.h"
+#include "workbench/ProgramPrint.h"
+#include "workbench/WorkbenchButtons.h"
 
 namespace zv {
 

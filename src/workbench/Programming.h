@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "editors/ProgramClass.h"
-#include "editors/ProgramPane.h"
 #include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 #include "script/ScriptControl.h"
+#include "workbench/ProgramClass.h"
+#include "workbench/ProgramPane.h"
 
 class QAction;
 class QPagedPaintDevice;

@@ -2,11 +2,11 @@
 // closing when the learner clicks into the workbench.
 #include <QCoreApplication>
 
-#include "editors/InputTextForm.h"
-#include "editors/Programming.h"
 #include "framework/SharedState.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
+#include "workbench/InputTextForm.h"
+#include "workbench/Programming.h"
 
 namespace {
 
