@@ -4,7 +4,6 @@
 #include <QEvent>
 
 #include "platform/WindowRegistry.h"
-#include "workbench/Programming.h"
 
 namespace zv {
 
@@ -191,10 +190,7 @@ void InputTextForm::AcceptProgramLine() {
   if (closing_) return;
   const QString line = InputValue->text();
   closing_ = true;  // the workbench's insertion does not count as leaving the keyboard
-  if (!line.isEmpty()) {
-    if (Programming* workbench = WindowRegistry::instance().find<Programming>())
-      workbench->InputLabel->setCaption(line);
-  }
+  if (!line.isEmpty() && lineMailbox_) lineMailbox_->setCaption(line);
   unloadWindow();
 }
 

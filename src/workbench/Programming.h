@@ -26,6 +26,8 @@ class QPagedPaintDevice;
 
 namespace zv {
 
+class InputTextForm;
+
 class Programming : public PageWindow {
   Q_OBJECT
 
@@ -92,6 +94,8 @@ class Programming : public PageWindow {
   void CutSelection();
   void CopySelection();
   void InsertAtCursor(const QString& text);
+  // The line keyboard, loaded if it was not, with its accepted lines coming to InputLabel.
+  InputTextForm& lineKeyboard();
   void OpenLineKeyboard();
   void reportRunError();
   void showStopped();

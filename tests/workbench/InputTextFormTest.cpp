@@ -124,4 +124,14 @@ TEST_F(InputTextFormTest, ClickingIntoTheWorkbenchClosesTheKeyboardAndInsertsNot
   EXPECT_EQ(w.Program->text(), "START\r\nFINISH");
 }
 
+TEST_F(InputTextFormTest, ALineAcceptedAfterTheWorkbenchHasGoneIsDropped) {
+  keyboard();
+  EXPECT_TRUE(keys({1}));
+  WindowRegistry::instance().unload(WindowRegistry::instance().find<Programming>());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(keyboardLoaded());
+  EXPECT_TRUE(click("InputTextForm.OK"));
+  EXPECT_FALSE(keyboardLoaded());
+}
+
 }  // namespace
