@@ -3,7 +3,6 @@
 #include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
-#include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "quiz/AssessmentMaths.h"
 #include "topics/algebra/Algebra0.h"
@@ -44,6 +43,7 @@
 #include "topics/waves_complex/ComplexNumbers.h"
 #include "topics/waves_complex/CurvesAngleConversion.h"
 #include "trainer/Instr_1.h"
+#include "workbench/Programming.h"
 
 #include <map>
 

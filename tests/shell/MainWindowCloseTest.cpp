@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "MainWindowFixture.h"
-#include "editors/Programming.h"
 #include "framework/SharedState.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
@@ -14,6 +13,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
 #include "support/CaseName.h"
+#include "workbench/Programming.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "editors/ProgramClass.h"
+#include "workbench/ProgramClass.h"
 
-#include "editors/ProgramPane.h"
 #include "platform/Charset.h"
 #include "script/ScriptError.h"
+#include "workbench/ProgramPane.h"
 
 namespace zv {
 

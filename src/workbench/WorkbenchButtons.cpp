@@ -1,4 +1,4 @@
-#include "editors/WorkbenchButtons.h"
+#include "workbench/WorkbenchButtons.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "editors/ProgramPrint.h"
+#include "workbench/ProgramPrint.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -3,10 +3,10 @@
 
 #include <QFile>
 
-#include "editors/ProgramFile.h"
-#include "editors/ProgramPrint.h"
-#include "editors/WorkbenchButtons.h"
 #include "support/CaseName.h"
+#include "workbench/ProgramFile.h"
+#include "workbench/ProgramPrint.h"
+#include "workbench/WorkbenchButtons.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editors/Programming.h"
+#include "workbench/Programming.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -7,10 +7,6 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "editors/InputTextForm.h"
-#include "editors/ProgramFile.h"
-#include "editors/ProgramPrint.h"
-#include "editors/WorkbenchButtons.h"
 #include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
@@ -21,6 +17,10 @@
 #include "platform/Runtime.h"
 #include "platform/WindowRegistry.h"
 #include "script/BasicConverter.h"
+#include "workbench/InputTextForm.h"
+#include "workbench/ProgramFile.h"
+#include "workbench/ProgramPrint.h"
+#include "workbench/WorkbenchButtons.h"
 
 namespace zv {
 
@@ -434,8 +434,14 @@ bool Programming::PrintCode(int16_t Source, QPagedPaintDevice& device) {
 
 // --- Statement and function buttons ---
 
-void Programming::OpenLineKeyboard() {
+InputTextForm& Programming::lineKeyboard() {
   InputTextForm& keyboard = Form<InputTextForm>();
+  keyboard.setLineMailbox(*InputLabel);
+  return keyboard;
+}
+
+void Programming::OpenLineKeyboard() {
+  InputTextForm& keyboard = lineKeyboard();
   keyboard.showWindow();
   keyboard.InputValue->clear();
   keyboard.InputValue->setFocus();
@@ -450,7 +456,7 @@ void Programming::StateMents_Click(int16_t index) {
   else
     OpenLineKeyboard();
   // A template loads the keyboard without showing it; the next keyboard button shows it.
-  InputTextForm& keyboard = Form<InputTextForm>();
+  InputTextForm& keyboard = lineKeyboard();
   keyboard.Input_Value_Box->setTitle(row->keyword);
   keyboard.setExample(row->example);
   if (!row->isTemplate) {

@@ -1,9 +1,8 @@
-#include "editors/InputTextForm.h"
+#include "workbench/InputTextForm.h"
 
 #include <QApplication>
 #include <QEvent>
 
-#include "editors/Programming.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -191,10 +190,7 @@ void InputTextForm::AcceptProgramLine() {
   if (closing_) return;
   const QString line = InputValue->text();
   closing_ = true;  // the workbench's insertion does not count as leaving the keyboard
-  if (!line.isEmpty()) {
-    if (Programming* workbench = WindowRegistry::instance().find<Programming>())
-      workbench->InputLabel->setCaption(line);
-  }
+  if (!line.isEmpty() && lineMailbox_) lineMailbox_->setCaption(line);
   unloadWindow();
 }
 

@@ -14,17 +14,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "editors/ProgramClass.h"
-#include "editors/ProgramPane.h"
 #include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 #include "script/ScriptControl.h"
+#include "workbench/ProgramClass.h"
+#include "workbench/ProgramPane.h"
 
 class QAction;
 class QPagedPaintDevice;
 
 namespace zv {
+
+class InputTextForm;
 
 class Programming : public PageWindow {
   Q_OBJECT
@@ -92,6 +94,8 @@ class Programming : public PageWindow {
   void CutSelection();
   void CopySelection();
   void InsertAtCursor(const QString& text);
+  // The line keyboard, loaded if it was not, with its accepted lines coming to InputLabel.
+  InputTextForm& lineKeyboard();
   void OpenLineKeyboard();
   void reportRunError();
   void showStopped();

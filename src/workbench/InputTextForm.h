@@ -1,11 +1,13 @@
 #pragma once
 // The program-line keyboard: a small window in which the learner builds one program line by
-// clicking keys or typing. OK hands the line to the workbench (its InputLabel mailbox); the
-// window unloads on OK, on Cancel and as soon as another window of the program becomes active.
+// clicking keys or typing. OK hands the line to the mailbox label its owner gave it (the
+// workbench's InputLabel, whose change handler inserts the line); the window unloads on OK, on
+// Cancel and as soon as another window of the program becomes active.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdint>
 
@@ -40,6 +42,9 @@ class InputTextForm : public HelperWindow {
 
   // Shows "EXAMPLE : " and the statement's example.
   void setExample(const QString& example);
+  // The label OK writes a non-empty line into. A line accepted while none is set, or after the
+  // label's window has gone, is dropped.
+  void setLineMailbox(CaptionLabel& mailbox) { lineMailbox_ = &mailbox; }
 
   // Handlers.
   void Form_Load() override;
@@ -57,6 +62,7 @@ class InputTextForm : public HelperWindow {
   void AcceptProgramLine();
   void unloadWindow();
 
+  QPointer<CaptionLabel> lineMailbox_;
   bool wasActive_ = false;
   bool closing_ = false;
 };

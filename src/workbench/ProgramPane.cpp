@@ -1,4 +1,4 @@
-#include "editors/ProgramPane.h"
+#include "workbench/ProgramPane.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -2,11 +2,11 @@
 // closing when the learner clicks into the workbench.
 #include <QCoreApplication>
 
-#include "editors/InputTextForm.h"
-#include "editors/Programming.h"
 #include "framework/SharedState.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
+#include "workbench/InputTextForm.h"
+#include "workbench/Programming.h"
 
 namespace {
 
@@ -122,6 +122,16 @@ TEST_F(InputTextFormTest, ClickingIntoTheWorkbenchClosesTheKeyboardAndInsertsNot
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(keyboardLoaded());
   EXPECT_EQ(w.Program->text(), "START\r\nFINISH");
+}
+
+TEST_F(InputTextFormTest, ALineAcceptedAfterTheWorkbenchHasGoneIsDropped) {
+  keyboard();
+  EXPECT_TRUE(keys({1}));
+  WindowRegistry::instance().unload(WindowRegistry::instance().find<Programming>());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(keyboardLoaded());
+  EXPECT_TRUE(click("InputTextForm.OK"));
+  EXPECT_FALSE(keyboardLoaded());
 }
 
 }  // namespace

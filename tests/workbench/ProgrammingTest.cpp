@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "editors/InputTextForm.h"
-#include "editors/ProgramFile.h"
-#include "editors/Programming.h"
 #include "framework/SharedState.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
+#include "workbench/InputTextForm.h"
+#include "workbench/ProgramFile.h"
+#include "workbench/Programming.h"
 
 namespace {
 

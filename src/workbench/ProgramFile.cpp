@@ -1,4 +1,4 @@
-#include "editors/ProgramFile.h"
+#include "workbench/ProgramFile.h"
 
 #include <QDir>
 #include <QFile>
