@@ -82,6 +82,24 @@ double markOffset(LabelAt labelAt, const QPointF& a, const QPointF& b) {
   return offset;
 }
 
+// Grounds on the grid for the labels a width mark and a centred height mark print, where the
+// marks place them; drawn before the marks, so that no grid line runs through a label.
+void groundWidthMarkLabel(double x, double y, int16_t halfLength, const QString& label) {
+  const double width = SubSupWidth(label, 8, Regular);
+  DrawTextGround(x + CInt(halfLength - width / 2) + 2, y - 6, label, 8, Regular);
+}
+
+void groundHeightMarkLabel(double x, double y, double halfHeight, const QString& label) {
+  const double width = SubSupWidth(label, 8, Regular);
+  DrawTextGround(x - width / 2, y - (halfHeight + 13), label, 8, Regular);
+}
+
+// A point's label right-aligned at x, on its ground over the grid.
+void printPointLabel(int16_t x, int16_t y, const QString& label, int32_t colour) {
+  DrawTextGround(x - SubSupWidth(label, 8, Regular), y, label, 8, Regular);
+  PrintTextRight(x, y, label, colour, 8, Regular);
+}
+
 }  // namespace
 
 Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("GRAPHING"), Slot) {
@@ -261,10 +279,10 @@ void Graphing::DrawJourneyGrid(const QString& caption) {
   drawLabelledGrid(QStringLiteral("Distance"), 240, caption);
   for (int i = 9; i <= 17; ++i)
     PrintText(static_cast<int16_t>(60 * i - 500), 310, PlainText(100 * i), 1, 8, Regular);
-  PrintText(200, 210, QStringLiteral("A"), 1, 8, Regular);
-  PrintText(235, 160, QStringLiteral("B"), 1, 8, Regular);
-  PrintText(295, 155, QStringLiteral("C"), 1, 8, Regular);
-  PrintText(420, 80, QStringLiteral("D"), 1, 8, Regular);
+  PrintTextOnGround(200, 210, QStringLiteral("A"), 1, 8, Regular);
+  PrintTextOnGround(235, 160, QStringLiteral("B"), 1, 8, Regular);
+  PrintTextOnGround(295, 155, QStringLiteral("C"), 1, 8, Regular);
+  PrintTextOnGround(420, 80, QStringLiteral("D"), 1, 8, Regular);
   PrintText(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4, 8, Regular);
   PrintText(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1, 8, Regular);
   PrintTextRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
@@ -515,6 +533,7 @@ void Graphing::GradientAtPointPage() {
   Calcbox->setHeightPx(148);
   DrawCentredGrid();
   drawCurve();
+  PrintTextOnGround(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
   // The buttons turn the ruler freely; it is drawn within a turn, 0 and 360 kept as they are.
   if (RulerAngle > 360) RulerAngle = 0;
   if (RulerAngle < 0) RulerAngle = 360;
@@ -554,8 +573,12 @@ void Graphing::GradientAtPointPage() {
                       riseSize.height());
       },
       rulerA, rulerB);
-  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(y2 + (upperHalf ? runOffset : -runOffset)),
-                halfSpan, 9, run, FlagTrue, FlagTrue);
+  const double runY = y2 + (upperHalf ? runOffset : -runOffset),
+               riseX = x1 + (tipRight ? riseOffset : -riseOffset);
+  groundWidthMarkLabel(widthLeft, runY, halfSpan, run);
+  groundHeightMarkLabel(riseX, lowerEnd, segment, rise);
+  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9, run, FlagTrue,
+                FlagTrue);
   DrawHeightMark(static_cast<float>(x1 + (tipRight ? riseOffset : -riseOffset)), static_cast<float>(lowerEnd),
                  static_cast<float>(segment), 9, -1, rise, FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.
@@ -564,7 +587,6 @@ void Graphing::GradientAtPointPage() {
                            }).value_or(QString());
   Label2->setText(AngleText(RulerAngle));
 
-  PrintText(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
   PrintFraction(20, 370, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue, QStringLiteral("Vertical units"),
                 QStringLiteral("Horizontal units"), Regular);
   PrintText(PenXAfter(10), 370, QStringLiteral(" = ") + sign + gradient, 1, 8, Regular);
@@ -594,10 +616,12 @@ void Graphing::drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, co
     DrawLine(2, f(point.x()), f(point.y()), -1, f(point.x()), 290, 8, QString());
     DrawLine(2, f(point.x()), f(point.y()), -1, 100, f(point.y()), 8, QString());
   }
-  DrawWidthMark(f(std::min(p.x(), q.x())), 290, CInt(std::fabs(q.x() - p.x()) / 2), 5, widthLabel, FlagTrue,
-                FlagTrue);
-  DrawHeightMark(100, f(std::max(p.y(), q.y())), f((std::fabs(q.y() - p.y()) - 15) / 2), 5, -1, heightLabel,
-                 FlagTrue, FlagTrue);
+  const int16_t halfWidth = CInt(std::fabs(q.x() - p.x()) / 2);
+  const double halfHeight = f((std::fabs(q.y() - p.y()) - 15) / 2);
+  groundWidthMarkLabel(f(std::min(p.x(), q.x())), 290, halfWidth, widthLabel);
+  groundHeightMarkLabel(100, f(std::max(p.y(), q.y())), halfHeight, heightLabel);
+  DrawWidthMark(f(std::min(p.x(), q.x())), 290, halfWidth, 5, widthLabel, FlagTrue, FlagTrue);
+  DrawHeightMark(100, f(std::max(p.y(), q.y())), f(halfHeight), 5, -1, heightLabel, FlagTrue, FlagTrue);
 }
 
 void Graphing::ChordGradientPage() {
@@ -616,10 +640,10 @@ void Graphing::ChordGradientPage() {
   drawLineThrough(p, q);
   DrawDot2(CInt(p.x()), CInt(p.y()), 4);
   DrawDot2(CInt(q.x()), CInt(q.y()), 2);
-  PrintTextRight(CInt(p.x() - 10), CInt(p.y() - 15),
-                 QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'), 4, 8, Regular);
-  PrintTextRight(CInt(q.x() - 10), CInt(q.y() - 15),
-                 QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')'), 2, 8, Regular);
+  printPointLabel(CInt(p.x() - 10), CInt(p.y() - 15),
+                  QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'), 4);
+  printPointLabel(CInt(q.x() - 10), CInt(q.y() - 15),
+                  QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')'), 2);
   // The spans in squares, straight from the points.
   const double dy = std::fabs(PointY1 - PointY2), dx = std::fabs(PointX1 - PointX2);
   drawSpanMarks(p, q, ValueText(dx), ValueText(dy));

@@ -45,7 +45,7 @@ void PrintBoxLabel(double left, double top, double boxWidth, const QString& text
       return;
     }
   }
-  PrintText(CInt(left + boxWidth + 3), CInt(top), text, boxColour, 8, Regular);
+  PrintTextOnGround(CInt(left + boxWidth + 3), CInt(top), text, boxColour, 8, Regular);
 }
 
 }  // namespace
@@ -257,7 +257,8 @@ void SlopeTranslation::CoordinatesPage() {
   DrawLine(2, 296, F(130.1 - dy), 0, F(dx), 0, 1, BoxKind::Line);
   DrawLine(2, F(296 + dx), F(130.1), 0, 0, F(-dy), 1, BoxKind::Line);
   DrawDot2(CInt(296 + dx), CInt(130.1 - dy), 12);
-  PrintText(CInt(296 + dx + 5), CInt(130.1 - dy - 10), xText + QLatin1Char(',') + yText, 12, 8, Regular);
+  PrintTextOnGround(CInt(296 + dx + 5), CInt(130.1 - dy - 10), xText + QLatin1Char(',') + yText, 12, 8,
+                    Regular);
   // The quadrants A to D, anticlockwise from the upper right.
   PrintText(130, 15, QStringLiteral("B"), 8, 12, Bold, LineUnderline);
   PrintText(450, 15, QStringLiteral("A"), 8, 12, Bold, LineUnderline);
@@ -287,8 +288,8 @@ void SlopeTranslation::LineSlopePage() {
   const QString slope = ValueText(dv / dh);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
-  PrintText(CInt(gx(x1) + 5), CInt(gy(y1) - 10), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
-  PrintText(CInt(gx(x2) + 5), CInt(gy(y2) - 10), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
+  PrintTextOnGround(CInt(gx(x1) + 5), CInt(gy(y1) - 10), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
+  PrintTextOnGround(CInt(gx(x2) + 5), CInt(gy(y2) - 10), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
   DrawLine(0, F(gx(x1)), F(gy(y1)), -1, F(gx(x2)), F(gy(y2)), 12, BoxKind::Line);
   PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
   PrintText(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8,
@@ -357,7 +358,7 @@ void SlopeTranslation::ReflectionPage() {
   const double mx = 196 + 12 * mirrorX, y = GridRow(130, StartY);
   DrawLine(2, F(mx - width), F(y), 0, F(width), F(height), 12, BoxKind::Outline);
   DrawCross(mx, y, y - 5);
-  PrintText(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
+  PrintTextOnGround(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
   PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + ValueText(mirrorX) + QLatin1Char(',') + sy,
             12, 8, Bold);
   // The image in the x axis, reaching up from the mirrored start row.
@@ -365,8 +366,8 @@ void SlopeTranslation::ReflectionPage() {
   DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
   const QPointF corner = PenPosition();
   DrawCross(x, my0, my0 - 3);
-  PrintText(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale), sx + QLatin1Char(',') + my,
-            2, 8, Regular);
+  PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale),
+                    sx + QLatin1Char(',') + my, 2, 8, Regular);
   PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + sx + QLatin1Char(',') + my, 2, 8, Bold);
   PrintParagraph(350, 280, 15,
                  {QStringLiteral("Reflection is a mirror image of object or shape."),
