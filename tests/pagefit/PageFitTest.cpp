@@ -138,20 +138,9 @@ const PendingPage PendingFitPages[] = {
     {201, "Distance / Time Graph: texts under a figure"},
     {203, "Positive Gradient or Elevation: texts past the page, under a figure"},
     {204, "Negative Gradient or Depression: texts past the page, under a figure"},
-    {205, "X-Y Coordinates: texts under a figure"},
     {206, "The Slope of a Line: texts overprint, under a figure"},
     {207, "Translation: texts past the page, overprint, under a figure"},
     {208, "Reflection: texts under a figure"},
-    {210, "Sine Curve: texts under a figure"},
-    {211, "Combining Sine Curves: texts under a figure"},
-    {212, "Cosine Curve: texts under a figure"},
-    {213, "Tangent Curve: texts under a figure"},
-    {224, "Frequency Distribution: texts overprint"},
-    {227, "Probability Tree: texts under a figure"},
-    {231, "Cumulative Frequency, Box Plot: texts overprint, under a figure, covered by a fill"},
-    {232, "Continuous Even Distribution: texts under a figure"},
-    {235, "Moving Average: texts past the page, overprint"},
-    {236, "Seasonality: texts overprint"},
     {239, "Simple Binary to Decimal: texts overprint"},
     {240, "Decimal To Binary: texts overprint"},
 };
@@ -165,7 +154,6 @@ const PendingPage PendingFitQuestionTypes[] = {
     {6, "Triangle Area. texts under a figure"},
     {8, "Sphere Surface Area. texts under a figure"},
     {15, "Multiplication of Fractions. texts past the page"},
-    {26, "Sine Curve. texts under a figure"},
 };
 
 template <std::size_t N>
