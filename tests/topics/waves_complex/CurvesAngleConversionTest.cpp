@@ -74,9 +74,9 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
     EXPECT_FALSE(calcTexts(w).isEmpty());
     EXPECT_TRUE(NoFaults(w));
     // Every page is drawn 50 units right of its logical x.
-    const DrawCall* label = findText(w, c.subTopic < 4 ? "90" + kDeg : "0 or 360" + kDeg);
+    const DrawCall* label = findText(w, c.subTopic < 4 ? "0" + kDeg : "0 or 360" + kDeg);
     ASSERT_NE(label, nullptr);
-    EXPECT_DOUBLE_EQ(label->x, c.subTopic == 1 ? 145 : c.subTopic < 4 ? 185 : 410);
+    EXPECT_DOUBLE_EQ(label->x, c.subTopic == 1 ? 95 : c.subTopic < 4 ? 152 : 410);
   }
 }
 
