@@ -17,6 +17,7 @@
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ChartControl.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -746,7 +747,7 @@ TEST_F(DataAnalysisTest, WeeksRetypedWithFiftyPointsBecomeSixtyAndDraw) {
 }
 
 // Past 24 weeks the table continues in a second column: every week's number is drawn once, whole
-// on the page, however many weeks and points (60 weeks after the points reached 50).
+// (its ink) on the page, however many weeks and points (60 weeks after the points reached 50).
 TEST_F(DataAnalysisTest, EveryWeekOfTheMovingAverageTableStandsOnThePage) {
   struct Case {
     std::vector<std::pair<int16_t, const char*>> typed;
@@ -765,14 +766,14 @@ TEST_F(DataAnalysisTest, EveryWeekOfTheMovingAverageTableStandsOnThePage) {
     SCOPED_TRACE(c.weeks);
     ASSERT_EQ(window.WeekCount, c.weeks);
     const zv::Picture& page = window.Picture1->picture();
-    const QRectF shown(QPointF(0, 0), QSizeF(page.pixelSize()));
+    const QRectF shown = QRectF(QPointF(0, 0), QSizeF(page.pixelSize())).adjusted(-0.5, -0.5, 0.5, 0.5);
     std::vector<int> drawn(static_cast<std::size_t>(c.weeks) + 1, 0);
     for (const zv::DrawCall& call : page.calls(zv::DrawKind::Text)) {
       bool number = false;
       const int week = call.text.toInt(&number);
       if (!number || call.colour != weekColour || week < 1 || week > c.weeks) continue;
       ++drawn[static_cast<std::size_t>(week)];
-      EXPECT_TRUE(shown.contains(QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)))) << week;
+      EXPECT_TRUE(shown.contains(zv::test::InkBox(call))) << week;
     }
     for (int week = 1; week <= c.weeks; ++week) EXPECT_EQ(drawn[static_cast<std::size_t>(week)], 1) << week;
   }
