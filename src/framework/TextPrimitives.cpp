@@ -421,6 +421,21 @@ int16_t PrintFractionEnd(int x, int y, int16_t size, const QString& prefix, int3
   return end;
 }
 
+void DrawTextGround(double x, double y, const QString& text, int16_t size, int16_t bold) {
+  Picture* box = OutputBox;
+  if (box == nullptr) return;
+  const int16_t width = SubSupWidth(text, size, bold);  // leaves the text's font on the picture
+  const float height = box->textHeight(text) / ScaleY;
+  DrawBox(static_cast<float>(x - 2), static_cast<float>(y), static_cast<float>(width) + 4, height,
+          PackedColour(box->backColor()), BoxKind::Filled);
+}
+
+void PrintTextOnGround(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size,
+                       int16_t bold) {
+  DrawTextGround(x, y, text, size, bold);
+  PrintText(x, y, text, colour, size, bold);
+}
+
 int16_t PenXAfter(double dx) {
   if (!OutputBox) failStep(RunError::InvalidCall);
   return toInt16(static_cast<double>(OutputBox->currentX()) + dx);

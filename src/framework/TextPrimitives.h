@@ -181,6 +181,15 @@ int16_t PrintTextWidth(int x, int y, const QString& text, int32_t colour, int16_
 int16_t PrintFractionEnd(int x, int y, int16_t size, const QString& prefix, int32_t colour, bool withEquals,
                          const QString& numerator, const QString& denominator, bool bold);
 
+// A ground of the picture's back colour where PrintText would put `text` with its top-left at
+// (x, y), two units wider each side than the text and as tall as its line: a grid or figure
+// drawn before it does not run through the label drawn on it. For a label another primitive
+// prints (a dimension mark's), drawn just before it.
+void DrawTextGround(double x, double y, const QString& text, int16_t size, int16_t bold);
+
+// PrintText on its ground (DrawTextGround).
+void PrintTextOnGround(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t bold);
+
 // The pen's x on OutputBox moved by dx, to the nearest unit (a half to even): where the next
 // item goes after the last text or fraction. Fails the statement when there is no OutputBox.
 int16_t PenXAfter(double dx = 0.0);

@@ -12,10 +12,12 @@
 //   - Overprint: the inks of two texts overlap by more than one pixel both across and down.
 //     The same text drawn twice at the same place is one text.
 //   - Under a figure: more than TouchLength pixels of a figure run within a text's words' inks,
-//     each shrunk by one pixel each side. The figures are the lines, the edges of boxes, the
-//     outlines of circles, ellipses and arcs, the radii of pies, and the dots of pset. A label
-//     that stands beside its line (touching it at the line's end) or whose corner a line grazes
-//     has less of the line within it and is fine; a line that runs through a text is not.
+//     each shrunk by one pixel each side, unless a fill drawn between the figure and the text
+//     holds the word whole (the ground hides the figure's lines there). The figures are the
+//     lines, the edges of boxes, the outlines of circles, ellipses and arcs, the radii of pies,
+//     and the dots of pset. A label that stands beside its line (touching it at the line's end)
+//     or whose corner a line grazes has less of the line within it and is fine; a line that
+//     runs through a text is not.
 //   - Covered: a fill (a filled box, or a closed figure with a fill style) drawn after a text
 //     covers part of a word's ink shrunk by one pixel. A fill drawn before a text is the
 //     ground the text stands on.
@@ -210,6 +212,9 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
     QRectF box;
   };
   const std::vector<Figure> figures = Figures(picture);
+  std::vector<const Figure*> fills;
+  for (const Figure& f : figures)
+    if (!f.fill.isEmpty()) fills.push_back(&f);
   std::vector<Ink> inks;
   const auto& log = picture.log();
   for (std::size_t i = 0; i < log.size(); ++i) {
@@ -246,9 +251,15 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
       double within = 0;
       bool covered = false;
       for (const QRectF& w : inner) {
-        for (const QPolygonF& stroke : f.strokes)
-          for (int p = 0; p + 1 < stroke.size(); ++p)
-            within += LengthWithin(QLineF(stroke[p], stroke[p + 1]), w);
+        // A fill drawn after the figure and before the text, holding the word whole, is the
+        // word's ground: the figure's lines are hidden under it.
+        const bool grounded = std::any_of(fills.begin(), fills.end(), [&](const Figure* g) {
+          return g->at > f.at && g->at < ink.at && g->fill.contains(w);
+        });
+        if (!grounded)
+          for (const QPolygonF& stroke : f.strokes)
+            for (int p = 0; p + 1 < stroke.size(); ++p)
+              within += LengthWithin(QLineF(stroke[p], stroke[p + 1]), w);
         covered = covered || (f.at > ink.at && !f.fill.isEmpty() && f.fill.intersects(w));
       }
       if (within > TouchLength)

@@ -2,7 +2,7 @@
 // at its defaults and with each input at either end of what its limit lets it hold, and each
 // question type of the quiz over a dozen seeds, in the real main window. No text reaches past
 // the page (or the part of the worked solution its frame shows), overprints another or lies
-// under a figure it does not label (the rules in PageFit.h).
+// under a figure it does not label (the rules in PageFit.h), but where the page means it to.
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -69,50 +69,29 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
   return values;
 }
 
-// Pages whose findings are known and wait for their mend, by contents node (the kinds found in
-// the reason): the check passes them by until the page is mended and its row taken out.
-struct PendingPage {
+// Findings that are what a page teaches, not a fault, by contents node: the finding's pattern and
+// why the page draws it so.
+struct ByDesignFinding {
   int node;
-  const char* findings;
+  const char* pattern;
+  const char* why;
 };
-const PendingPage PendingFitPages[] = {
-    {4, "Subtraction: each borrow's stroke strikes its digit through, by design"},
-    {199, "Gradient of a Point on a Curve: texts under a figure"},
-    {200, "Gradient of a Curve: texts overprint, under a figure, covered by a fill"},
-    {201, "Distance / Time Graph: texts under a figure"},
-    {203, "Positive Gradient or Elevation: texts past the page, under a figure"},
-    {204, "Negative Gradient or Depression: texts past the page, under a figure"},
-    {205, "X-Y Coordinates: texts under a figure"},
-    {206, "The Slope of a Line: texts overprint, under a figure"},
-    {207, "Translation: texts past the page, overprint, under a figure"},
-    {208, "Reflection: texts under a figure"},
-    {210, "Sine Curve: texts under a figure"},
-    {211, "Combining Sine Curves: texts under a figure"},
-    {212, "Cosine Curve: texts under a figure"},
-    {213, "Tangent Curve: texts under a figure"},
-    {224, "Frequency Distribution: texts overprint"},
-    {227, "Probability Tree: texts under a figure"},
-    {231, "Cumulative Frequency, Box Plot: texts overprint, under a figure, covered by a fill"},
-    {232, "Continuous Even Distribution: texts under a figure"},
-    {235, "Moving Average: texts past the page, overprint"},
-    {236, "Seasonality: texts overprint"},
+const ByDesignFinding ByDesignFindings[] = {
+    {4, R"(^"\d" at \S+ lies under a line)", "each borrow's stroke strikes its digit through"},
 };
 
-// The same for question types of the quiz.
-const PendingPage PendingFitQuestionTypes[] = {
-    {26, "Sine Curve. texts under a figure"},
-};
-
-template <std::size_t N>
-bool Pending(const PendingPage (&table)[N], int number) {
-  return std::any_of(std::begin(table), std::end(table),
-                     [&](const PendingPage& p) { return p.node == number; });
+bool ByDesign(int node, const QString& finding) {
+  return std::any_of(std::begin(ByDesignFindings), std::end(ByDesignFindings), [&](const ByDesignFinding& d) {
+    return d.node == node && QRegularExpression(QString::fromLatin1(d.pattern)).match(finding).hasMatch();
+  });
 }
 
 // Each finding on `picture` shown in `shown`, as a failure that names the page and the value.
-void ExpectFits(const zv::Picture& picture, const QRectF& shown, const QString& where) {
+// `node`: the page's contents node, 0 for a quiz picture.
+void ExpectFits(const zv::Picture& picture, const QRectF& shown, const QString& where, int node = 0) {
   for (const QString& finding : zv::test::FitFindings(picture, shown))
-    ADD_FAILURE() << "FIT " << (where + QStringLiteral(": ") + finding).toStdString();
+    if (!ByDesign(node, finding))
+      ADD_FAILURE() << "FIT " << (where + QStringLiteral(": ") + finding).toStdString();
 }
 
 class PageFitTest : public zvtest::StartedMainWindowTest {
@@ -144,9 +123,8 @@ TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
                              .arg(node)
                              .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(group.window))
                              .arg(sub);
-    if (Pending(PendingFitPages, node)) continue;
     const zv::Picture& picture = window->Picture1->picture();
-    ExpectFits(picture, whole(picture), page + QStringLiteral(" at its defaults"));
+    ExpectFits(picture, whole(picture), page + QStringLiteral(" at its defaults"), node);
     const zv::SubTopicRow* row = window->subTopicTable().subTopic(sub);
     if (row == nullptr) continue;
     for (std::size_t i = 0; i < row->inputs.size(); ++i) {
@@ -158,7 +136,7 @@ TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
         const QString text = QString::number(value, 'g', 15);
         zv::test::TypeOrEnter(*window, index, text);
         ExpectFits(picture, whole(picture),
-                   page + QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text);
+                   page + QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text, node);
       }
     }
   }
@@ -195,7 +173,6 @@ class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface
 // A question type over a dozen seeds.
 TEST_P(QuizPageFitTest, EveryTextFitsTheQuestionAndTheWorkedSolution) {
   const int type = GetParam();
-  if (Pending(PendingFitQuestionTypes, type)) GTEST_SKIP() << "findings pending";
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     seedRandom(seed);
     expectQuestionFits(type, QStringLiteral("seed %1").arg(seed));
@@ -215,7 +192,6 @@ const LongestOperands LongestQuizOperands[] = {
 
 TEST_P(QuizPageFitTest, EveryTextFitsAtTheOperandsGivingTheLongestTexts) {
   const int type = GetParam();
-  if (Pending(PendingFitQuestionTypes, type)) GTEST_SKIP() << "findings pending";
   for (const LongestOperands& longest : LongestQuizOperands) {
     if (longest.type != type) continue;
     zv::quiz::ChooseOperands(longest.operands);

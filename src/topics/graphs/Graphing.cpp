@@ -82,6 +82,24 @@ double markOffset(LabelAt labelAt, const QPointF& a, const QPointF& b) {
   return offset;
 }
 
+// Grounds on the grid for the labels a width mark and a centred height mark print, where the
+// marks place them; drawn before the marks, so that no grid line runs through a label.
+void groundWidthMarkLabel(double x, double y, int16_t halfLength, const QString& label) {
+  const double width = SubSupWidth(label, 8, Regular);
+  DrawTextGround(x + CInt(halfLength - width / 2) + 2, y - 6, label, 8, Regular);
+}
+
+void groundHeightMarkLabel(double x, double y, double halfHeight, const QString& label) {
+  const double width = SubSupWidth(label, 8, Regular);
+  DrawTextGround(x - width / 2, y - (halfHeight + 13), label, 8, Regular);
+}
+
+// A point's label right-aligned at x, on its ground over the grid.
+void printPointLabel(int16_t x, int16_t y, const QString& label, int32_t colour) {
+  DrawTextGround(x - SubSupWidth(label, 8, Regular), y, label, 8, Regular);
+  PrintTextRight(x, y, label, colour, 8, Regular);
+}
+
 }  // namespace
 
 Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("GRAPHING"), Slot) {
@@ -261,10 +279,6 @@ void Graphing::DrawJourneyGrid(const QString& caption) {
   drawLabelledGrid(QStringLiteral("Distance"), 240, caption);
   for (int i = 9; i <= 17; ++i)
     PrintText(static_cast<int16_t>(60 * i - 500), 310, PlainText(100 * i), 1, 8, Regular);
-  PrintText(200, 210, QStringLiteral("A"), 1, 8, Regular);
-  PrintText(235, 160, QStringLiteral("B"), 1, 8, Regular);
-  PrintText(295, 155, QStringLiteral("C"), 1, 8, Regular);
-  PrintText(420, 80, QStringLiteral("D"), 1, 8, Regular);
   PrintText(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4, 8, Regular);
   PrintText(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1, 8, Regular);
   PrintTextRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
@@ -280,10 +294,15 @@ void Graphing::DrawCentredGrid() {
   }
   DrawLine(0, static_cast<float>(GridX + 145), static_cast<float>(GridY - 125), 0, 0, 298, 8, QString());
   DrawLine(0, static_cast<float>(GridX - 2), 164, 0, 295, 0, 8, QString());
-  PrintText(292, 3, QStringLiteral("+y"), 4, 8, Regular);
-  PrintText(292, 310, QStringLiteral("-y"), 4, 8, Regular);
-  PrintText(128, 156, QStringLiteral("-x"), 1, 8, Regular);
-  PrintText(447, 156, QStringLiteral("+x"), 1, 8, Regular);
+}
+
+void Graphing::drawCentredAxisLabels() {
+  // Drawn over the figure, each on its ground: a line the learner moves past an axis's end
+  // passes under its label.
+  PrintTextOnGround(292, 3, QStringLiteral("+y"), 4, 8, Regular);
+  PrintTextOnGround(292, 310, QStringLiteral("-y"), 4, 8, Regular);
+  PrintTextOnGround(128, 156, QStringLiteral("-x"), 1, 8, Regular);
+  PrintTextOnGround(447, 156, QStringLiteral("+x"), 1, 8, Regular);
 }
 
 void Graphing::drawCurve() {
@@ -515,6 +534,7 @@ void Graphing::GradientAtPointPage() {
   Calcbox->setHeightPx(148);
   DrawCentredGrid();
   drawCurve();
+  PrintTextOnGround(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
   // The buttons turn the ruler freely; it is drawn within a turn, 0 and 360 kept as they are.
   if (RulerAngle > 360) RulerAngle = 0;
   if (RulerAngle < 0) RulerAngle = 360;
@@ -554,8 +574,12 @@ void Graphing::GradientAtPointPage() {
                       riseSize.height());
       },
       rulerA, rulerB);
-  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(y2 + (upperHalf ? runOffset : -runOffset)),
-                halfSpan, 9, run, FlagTrue, FlagTrue);
+  const double runY = y2 + (upperHalf ? runOffset : -runOffset),
+               riseX = x1 + (tipRight ? riseOffset : -riseOffset);
+  groundWidthMarkLabel(widthLeft, runY, halfSpan, run);
+  groundHeightMarkLabel(riseX, lowerEnd, segment, rise);
+  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9, run, FlagTrue,
+                FlagTrue);
   DrawHeightMark(static_cast<float>(x1 + (tipRight ? riseOffset : -riseOffset)), static_cast<float>(lowerEnd),
                  static_cast<float>(segment), 9, -1, rise, FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.
@@ -564,10 +588,10 @@ void Graphing::GradientAtPointPage() {
                            }).value_or(QString());
   Label2->setText(AngleText(RulerAngle));
 
-  PrintText(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
   PrintFraction(20, 370, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue, QStringLiteral("Vertical units"),
                 QStringLiteral("Horizontal units"), Regular);
   PrintText(PenXAfter(10), 370, QStringLiteral(" = ") + sign + gradient, 1, 8, Regular);
+  drawCentredAxisLabels();
   PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
                 QStringLiteral("dx"), Regular);
   PrintText(555, 230, QStringLiteral("d represents change"), 0, 8, Regular);
@@ -581,11 +605,34 @@ void Graphing::GradientAtPointPage() {
   PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + sign + gradient, 9, 8, Regular);
 }
 
-void Graphing::drawLineThrough(QPointF p, QPointF q) {
+void Graphing::drawLineThrough(QPointF p, QPointF q, const QRectF& grid) {
   const auto f = [](double v) { return static_cast<float>(v); };
-  DrawLine(0, f(p.x()), f(p.y()), -1, f(q.x()), f(q.y()), 1, QString());
-  DrawLine(0, f(p.x()), f(p.y()), 0, f(p.x() - q.x()), f(p.y() - q.y()), 1, QString());
-  DrawLine(0, f(q.x()), f(q.y()), 0, f(q.x() - p.x()), f(q.y() - p.y()), 1, QString());
+  // Each part kept to the grid, so that the carried-on line stops at the grid's edge.
+  const auto part = [&](QPointF a, QPointF b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double edges[4][2] = {{-dx, a.x() - grid.left()},
+                                {dx, grid.right() - a.x()},
+                                {-dy, a.y() - grid.top()},
+                                {dy, grid.bottom() - a.y()}};
+    for (const auto& [along, room] : edges) {
+      if (along == 0) {
+        if (room < 0) return;
+        continue;
+      }
+      const double t = room / along;
+      if (along < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return;
+    DrawLine(0, f(a.x() + t0 * dx), f(a.y() + t0 * dy), -1, f(a.x() + t1 * dx), f(a.y() + t1 * dy), 1,
+             QString());
+  };
+  part(p, q);
+  part(p, 2 * p - q);
+  part(q, 2 * q - p);
 }
 
 void Graphing::drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, const QString& heightLabel) {
@@ -594,10 +641,21 @@ void Graphing::drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, co
     DrawLine(2, f(point.x()), f(point.y()), -1, f(point.x()), 290, 8, QString());
     DrawLine(2, f(point.x()), f(point.y()), -1, 100, f(point.y()), 8, QString());
   }
-  DrawWidthMark(f(std::min(p.x(), q.x())), 290, CInt(std::fabs(q.x() - p.x()) / 2), 5, widthLabel, FlagTrue,
-                FlagTrue);
-  DrawHeightMark(100, f(std::max(p.y(), q.y())), f((std::fabs(q.y() - p.y()) - 15) / 2), 5, -1, heightLabel,
-                 FlagTrue, FlagTrue);
+  const int16_t halfWidth = CInt(std::fabs(q.x() - p.x()) / 2);
+  const double halfHeight = f((std::fabs(q.y() - p.y()) - 15) / 2);
+  const double left = std::min(p.x(), q.x()), labelWidth = SubSupWidth(widthLabel, 8, Regular);
+  // A span too short for its label between the heads has the label under the mark.
+  const bool labelUnder = 2 * halfWidth < labelWidth + 14;
+  if (!labelUnder) groundWidthMarkLabel(left, 290, halfWidth, widthLabel);
+  // A rise too short for its label between the heads has the label left of the mark.
+  const double bottom = std::max(p.y(), q.y()), rise = std::fabs(q.y() - p.y());
+  const bool labelLeft = rise < 40;
+  if (!labelLeft) groundHeightMarkLabel(100, bottom, halfHeight, heightLabel);
+  DrawWidthMark(f(left), 290, halfWidth, 5, labelUnder ? QString() : widthLabel, FlagTrue, FlagTrue);
+  if (labelUnder) PrintTextOnGround(CInt(left + halfWidth - labelWidth / 2), 294, widthLabel, 5, 8, Regular);
+  DrawHeightMark(100, f(bottom), f(halfHeight), 5, -1, labelLeft ? QString() : heightLabel, FlagTrue,
+                 FlagTrue);
+  if (labelLeft) PrintTextRight(95, CInt(bottom - rise / 2 - 6), heightLabel, 5, 8, Regular);
 }
 
 void Graphing::ChordGradientPage() {
@@ -613,16 +671,26 @@ void Graphing::ChordGradientPage() {
   PrintText(490, 85, QStringLiteral("y2 = ") + y2t, 2, 8, Bold);
   const QPointF p(PointX1 * kSquare + kCentreX, -PointY1 * kSquare + kCentreY),
       q(PointX2 * kSquare + kCentreX, -PointY2 * kSquare + kCentreY);
-  drawLineThrough(p, q);
+  drawLineThrough(p, q, QRectF(GridX, GridY - 122, 290, 290));
   DrawDot2(CInt(p.x()), CInt(p.y()), 4);
   DrawDot2(CInt(q.x()), CInt(q.y()), 2);
-  PrintTextRight(CInt(p.x() - 10), CInt(p.y() - 15),
-                 QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'), 4, 8, Regular);
-  PrintTextRight(CInt(q.x() - 10), CInt(q.y() - 15),
-                 QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')'), 2, 8, Regular);
   // The spans in squares, straight from the points.
   const double dy = std::fabs(PointY1 - PointY2), dx = std::fabs(PointX1 - PointX2);
   drawSpanMarks(p, q, ValueText(dx), ValueText(dy));
+  // Each point's label above and left of it, on its ground over the lines: right of it where
+  // it would reach the height mark, below it at the grid's top, and above the width mark's row.
+  const auto pointLabel = [](QPointF at, const QString& label, int32_t colour) {
+    const double width = SubSupWidth(label, 8, Regular);
+    double top = at.y() - 15;
+    if (top < 18) top = at.y() + 5;
+    top = std::min(top, 270.0);
+    if (at.x() - 10 - width < 110)
+      PrintTextOnGround(CInt(at.x() + 10), CInt(top), label, colour, 8, Regular);
+    else
+      printPointLabel(CInt(at.x() - 10), CInt(top), label, colour);
+  };
+  pointLabel(p, QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'), 4);
+  pointLabel(q, QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')'), 2);
 
   // The chord's angle, 0 to 90 degrees: a vertical chord stands at 90; two equal points have none.
   const bool samePoint = dx == 0 && dy == 0;
@@ -633,6 +701,7 @@ void Graphing::ChordGradientPage() {
   PrintFraction(20, 350, 8, tanInverse, 6, 0, yDown ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
                 xDown ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"), Regular);
   if (!samePoint) PrintText(PenXAfter(10), 350, angle, 6, 8, Regular);
+  drawCentredAxisLabels();
 
   beginCalcPage();
   PrintFraction(10, 25, 8, tanInverse, 9, 0,
@@ -650,9 +719,14 @@ void Graphing::JourneyGraphPage() {
   const QPointF a(51 + 12 * (PointX1 - 900) / 20, 308 - 12 * PointY1 / 10),
       b(51 + 12 * (PointX2 - 900) / 20, 308 - 12 * PointY2 / 10);
   DrawMacro(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
-  drawLineThrough(a, b);
+  drawLineThrough(a, b, QRectF(GridX, GridY - 120, 482, 288));
   DrawDot2(CInt(a.x()), CInt(a.y()), 4);
   DrawDot2(CInt(b.x()), CInt(b.y()), 2);
+  // The journey's stages named over the lines, each on its ground.
+  PrintTextOnGround(200, 210, QStringLiteral("A"), 1, 8, Regular);
+  PrintTextOnGround(235, 160, QStringLiteral("B"), 1, 8, Regular);
+  PrintTextOnGround(295, 155, QStringLiteral("C"), 1, 8, Regular);
+  PrintTextOnGround(420, 80, QStringLiteral("D"), 1, 8, Regular);
   // Times are hours x 100: the span in hours and miles straight from the inputs.
   const double hours = std::fabs(PointX2 - PointX1) / 100, miles = std::fabs(PointY2 - PointY1);
   drawSpanMarks(a, b, ValueText(hours), ValueText(miles));

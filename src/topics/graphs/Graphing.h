@@ -4,6 +4,7 @@
 // curve with a ruler the learner turns, the gradient of a chord, and a distance-time graph.
 #include <QLabel>
 #include <QPointF>
+#include <QRectF>
 #include <QVariant>
 #include <cstdint>
 #include <vector>
@@ -70,6 +71,8 @@ class Graphing : public TopicWindow {
   void DrawValueGrid(const QString& text);
   void DrawJourneyGrid(const QString& caption);
   void DrawCentredGrid();
+  // The centred grid's axis names, drawn last over the figure.
+  void drawCentredAxisLabels();
   // The parabola of the gradient pages on the centred grid.
   void drawCurve();
   // The chart rows x = -XRange to XRange with one or two series, loaded into MSChart1.
@@ -77,8 +80,8 @@ class Graphing : public TopicWindow {
                  int16_t columns, const QString& xTitle);
   // The staircase table of the quadratic pages' calculations: 13 positive x values.
   void quadraticTable(bool full);
-  // The line through p and q, carried on past each point by their distance.
-  void drawLineThrough(QPointF p, QPointF q);
+  // The line through p and q, carried on past each point by their distance, within `grid`.
+  void drawLineThrough(QPointF p, QPointF q, const QRectF& grid);
   // Dotted lines from p and q to the two scales, and the marks of the horizontal and vertical
   // spans between them with their labels.
   void drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, const QString& heightLabel);

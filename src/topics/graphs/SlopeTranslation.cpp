@@ -1,6 +1,8 @@
 #include "topics/graphs/SlopeTranslation.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,17 +37,40 @@ void DrawCross(double x, double y, double top) {
   DrawLine(0, F(x), F(top), 0, 0, 10, 13, BoxKind::Line);
 }
 
-// A corner's label written on its filled box, in the largest size from 8 down to 6 that fits
-// the box's width; a box too narrow even for that has the label beside it, in the box's colour.
-void PrintBoxLabel(double left, double top, double boxWidth, const QString& text, int32_t colour,
-                   int32_t boxColour) {
-  for (int16_t size = 8; size >= 6; --size) {
+// Where a corner's label goes and how: on its filled box, in the largest size from 8 down to 6
+// that fits the box's width; a box too narrow even for that has the label beside it, and a box
+// with no height the label at its corner, each on its ground in the box's colour. The label
+// keeps within the page's top and left edges.
+struct BoxLabel {
+  QRectF place;  // page units
+  int16_t size = 8;
+  bool onBox = false;
+};
+
+BoxLabel PlaceBoxLabel(double left, double top, double boxWidth, double boxHeight, const QString& text) {
+  BoxLabel label;
+  for (int16_t size = 8; size >= 6 && boxHeight > 0; --size) {
     if (SubSupWidth(text, size, Regular) <= boxWidth) {
-      PrintText(CInt(left), CInt(top), text, colour, size, Regular);
-      return;
+      label.size = size;
+      label.onBox = true;
+      break;
     }
   }
-  PrintText(CInt(left + boxWidth + 3), CInt(top), text, boxColour, 8, Regular);
+  const double x = label.onBox || boxHeight <= 0 ? left : left + boxWidth + 3;
+  const double width = SubSupWidth(text, label.size, Regular);
+  const double height = OutputBox ? OutputBox->textHeight(text) / ScaleY : 10.0;
+  label.place = QRectF(std::max(x, 2.0 - OriginX), std::max(top, 2.0), width, height);
+  // Moved in from the page's edge it no longer stands on its box.
+  if (label.place.topLeft() != QPointF(x, top)) label.onBox = false;
+  return label;
+}
+
+void PrintBoxLabel(const BoxLabel& label, const QString& text, int32_t colour, int32_t boxColour) {
+  const auto x = CInt(label.place.left()), y = CInt(label.place.top());
+  if (label.onBox)
+    PrintText(x, y, text, colour, label.size, Regular);
+  else
+    PrintTextOnGround(x, y, text, boxColour, label.size, Regular);
 }
 
 }  // namespace
@@ -164,9 +189,12 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   const double angleDegrees = hasAngle ? sign * SlopeDegrees(bc, ab) : 0.0;
   const std::optional<double> angle = hasAngle ? std::optional<double>(angleDegrees) : std::nullopt;
   const QString angleValue = angle ? QStringLiteral(" = ") + AngleText(*angle) : QString();
-  // The two legs together are 400 long, whatever the lengths typed.
-  const double k =
-      Derive<double>([&] { return checkedDiv(400, std::fabs(ab) + std::fabs(bc)); }).value_or(0.0);
+  // The two legs together are 400 long, whatever the lengths typed, unless a leg would then run
+  // past the room the page has for it (260 across; 230 up from A, or 150 down to the notes).
+  double k = Derive<double>([&] { return checkedDiv(400, std::fabs(ab) + std::fabs(bc)); }).value_or(0.0);
+  const double roomUp = page.down ? 150 : 230;
+  if (std::fabs(ab) * k > 260) k = 260 / std::fabs(ab);
+  if (std::fabs(bc) * k > roomUp) k = roomUp / std::fabs(bc);
   const double w = k * ab, h = k * bc, scale = ScaleY;
   const int16_t x0 = 350, y0 = page.y0;
 
@@ -174,8 +202,15 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   PrintText(30, 50, QStringLiteral("height BC = ") + LengthText(bc), page.heightColour, 10, Bold);
   PrintText(x0 - 15, y0 - 10, QStringLiteral("A"), 4, 8, Bold);
   DrawLine(0, x0, y0, 0, F(w), 0, page.baseColour, BoxKind::Line);
-  DrawWidthMark(x0, y0 + (page.down ? -10 : 10), CInt(w / 2), 4, QStringLiteral("distance"), FlagTrue,
-                FlagTrue);
+  // A base too short for its label has the label beside the mark, on the side away from the slope.
+  const QString distance = QStringLiteral("distance");
+  const double distanceWidth = SubSupWidth(distance, 8, Regular);
+  const bool labelBeside = std::fabs(w) < distanceWidth + 14;
+  const int16_t markY = y0 + (page.down ? -10 : 10);
+  DrawWidthMark(x0, markY, CInt(w / 2), 4, labelBeside ? QString() : distance, FlagTrue, FlagTrue);
+  if (labelBeside)
+    PrintText(CInt(x0 + w / 2 - distanceWidth / 2), static_cast<int16_t>(page.down ? markY - 16 : markY + 4),
+              distance, 4, 8, Regular);
   PrintText(CInt(x0 + w + 7), y0 - 10, QStringLiteral("B"), 4, 8, Bold);
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
   const QPointF c = PenPosition();  // C, in picture units
@@ -192,7 +227,9 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     DrawCircle(0, x0, y0, 40, 6, start, end, 0);
     DrawVector(0, x0, y0, 20, F(angleDegrees / 2), 15, 0);
     const QPointF tip = PenPosition();  // its y already in page units
-    PrintText(CInt(tip.x() + 10), CInt(tip.y() - 7), AngleLetter(), 6, 8, Regular);
+    // A shallow angle's sign stands clear of the base, on the arc's side.
+    const double signY = page.down ? std::max(tip.y() - 7, y0 + 2.0) : std::min(tip.y() - 7, y0 - 11.0);
+    PrintText(CInt(tip.x() + 10), CInt(signY), AngleLetter(), 6, 8, Regular);
   }
   PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
             Bold);
@@ -257,7 +294,8 @@ void SlopeTranslation::CoordinatesPage() {
   DrawLine(2, 296, F(130.1 - dy), 0, F(dx), 0, 1, BoxKind::Line);
   DrawLine(2, F(296 + dx), F(130.1), 0, 0, F(-dy), 1, BoxKind::Line);
   DrawDot2(CInt(296 + dx), CInt(130.1 - dy), 12);
-  PrintText(CInt(296 + dx + 5), CInt(130.1 - dy - 10), xText + QLatin1Char(',') + yText, 12, 8, Regular);
+  PrintTextOnGround(CInt(296 + dx + 5), CInt(130.1 - dy - 10), xText + QLatin1Char(',') + yText, 12, 8,
+                    Regular);
   // The quadrants A to D, anticlockwise from the upper right.
   PrintText(130, 15, QStringLiteral("B"), 8, 12, Bold, LineUnderline);
   PrintText(450, 15, QStringLiteral("A"), 8, 12, Bold, LineUnderline);
@@ -287,9 +325,12 @@ void SlopeTranslation::LineSlopePage() {
   const QString slope = ValueText(dv / dh);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
-  PrintText(CInt(gx(x1) + 5), CInt(gy(y1) - 10), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
-  PrintText(CInt(gx(x2) + 5), CInt(gy(y2) - 10), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
+  // The line first, each point's label on its ground over it: above and right of its point, or
+  // below where the point stands at the grid's top.
   DrawLine(0, F(gx(x1)), F(gy(y1)), -1, F(gx(x2)), F(gy(y2)), 12, BoxKind::Line);
+  const auto labelY = [&](double v) { return CInt(gy(v) - 10 < 15 ? gy(v) + 3 : gy(v) - 10); };
+  PrintTextOnGround(CInt(gx(x1) + 5), labelY(y1), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
+  PrintTextOnGround(CInt(gx(x2) + 5), labelY(y2), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
   PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
   PrintText(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8,
             Bold);
@@ -310,7 +351,7 @@ void SlopeTranslation::LineSlopePage() {
 
 // --- Translation and reflection ---
 
-void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour) {
+void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour, bool labelLater) {
   DrawCoordinateGrid(50);
   const QString sx = ValueText(StartX), sy = ValueText(StartY);
   PrintText(410, 20, QStringLiteral("Start position x = ") + sx, 9, 8, Bold);
@@ -321,13 +362,17 @@ void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour) {
   DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / scale), 9, BoxKind::Filled);
   const QPointF corner = PenPosition();  // the box's lower-right corner, picture units
   DrawCross(x, y, y - 5);
-  PrintBoxLabel(corner.x() - 12 * BoxWidth, (corner.y() - 12 * BoxHeight) / scale, 12 * BoxWidth,
-                sx + QLatin1Char(',') + sy, 14, 9);
+  // The translation page writes the label after its translated box, over it.
+  const QString label = sx + QLatin1Char(',') + sy;
+  if (!labelLater)
+    PrintBoxLabel(PlaceBoxLabel(corner.x() - 12 * BoxWidth, (corner.y() - 12 * BoxHeight) / scale,
+                                12 * BoxWidth, 12 * BoxHeight, label),
+                  label, 14, 9);
 }
 
 void SlopeTranslation::TranslationPage() {
   setPageCaption(QStringLiteral("Translation."));
-  drawStartBox(130.1, 4);
+  drawStartBox(130.1, 4, true);
   const double tx = PointX2, ty = PointY2, nx = StartX + tx, ny = StartY + ty;
   PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + ValueText(tx), 12, 8, Bold);
   PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + ValueText(ty), 12, 8, Bold);
@@ -337,7 +382,19 @@ void SlopeTranslation::TranslationPage() {
   DrawCross(x, y, y - 5);
   PrintText(410, 140, QStringLiteral("Translated Position  x + x1 = ") + ValueText(nx), 2, 8, Bold);
   PrintText(410, 160, QStringLiteral("Translated Position  y + y1 = ") + ValueText(ny), 2, 8, Bold);
-  PrintBoxLabel(x, y, 12 * BoxWidth, ValueText(nx) + QLatin1Char(',') + ValueText(ny), 14, 4);
+  // The start box's label over the translated box; the translated label above its box where the
+  // two would meet.
+  const QString start = ValueText(StartX) + QLatin1Char(',') + ValueText(StartY),
+                moved = ValueText(nx) + QLatin1Char(',') + ValueText(ny);
+  BoxLabel startAt =
+      PlaceBoxLabel(196 + 12 * StartX, GridRow(130.1, StartY), 12 * BoxWidth, 12 * BoxHeight, start);
+  BoxLabel movedAt = PlaceBoxLabel(x, y, 12 * BoxWidth, 12 * BoxHeight, moved);
+  if (movedAt.place.intersects(startAt.place)) movedAt = PlaceBoxLabel(x, y - 12, 12 * BoxWidth, 0, moved);
+  // Where the translated box reaches the start box's label, the label stands on its ground.
+  const QRectF movedBox(x, y, 12 * BoxWidth, 12 * BoxHeight / static_cast<double>(ScaleY));
+  if (movedBox.adjusted(-1, -1, 1, 1).intersects(startAt.place)) startAt.onBox = false;
+  PrintBoxLabel(startAt, start, 14, 9);
+  PrintBoxLabel(movedAt, moved, 14, 4);
   PrintParagraph(350, 260, 14,
                  {QStringLiteral("All the points are translated to other points"),
                   QStringLiteral("in the same direction by the same amount."),
@@ -349,7 +406,7 @@ void SlopeTranslation::TranslationPage() {
 
 void SlopeTranslation::ReflectionPage() {
   setPageCaption(QStringLiteral("Reflection."));
-  drawStartBox(130, 5);
+  drawStartBox(130, 5, false);
   const double scale = ScaleY, width = 12 * BoxWidth, height = 12 * BoxHeight / scale;
   const int32_t mirrorX = -StartX;
   const QString sx = ValueText(StartX), sy = ValueText(StartY), my = ValueText(-static_cast<int32_t>(StartY));
@@ -357,7 +414,7 @@ void SlopeTranslation::ReflectionPage() {
   const double mx = 196 + 12 * mirrorX, y = GridRow(130, StartY);
   DrawLine(2, F(mx - width), F(y), 0, F(width), F(height), 12, BoxKind::Outline);
   DrawCross(mx, y, y - 5);
-  PrintText(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
+  PrintTextOnGround(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
   PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + ValueText(mirrorX) + QLatin1Char(',') + sy,
             12, 8, Bold);
   // The image in the x axis, reaching up from the mirrored start row.
@@ -365,8 +422,8 @@ void SlopeTranslation::ReflectionPage() {
   DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
   const QPointF corner = PenPosition();
   DrawCross(x, my0, my0 - 3);
-  PrintText(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale), sx + QLatin1Char(',') + my,
-            2, 8, Regular);
+  PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale),
+                    sx + QLatin1Char(',') + my, 2, 8, Regular);
   PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + sx + QLatin1Char(',') + my, 2, 8, Bold);
   PrintParagraph(350, 280, 15,
                  {QStringLiteral("Reflection is a mirror image of object or shape."),

@@ -49,7 +49,7 @@ class SlopeTranslation : public TopicWindow {
   void DrawCoordinateGrid(int16_t left);
   // The grid, the box's texts and the original box with its corner's cross and label; y0 is the
   // page y of grid row 0, sizeColour the colour of the size lines.
-  void drawStartBox(double y0, int32_t sizeColour);
+  void drawStartBox(double y0, int32_t sizeColour, bool labelLater);
 };
 
 }  // namespace zv

@@ -335,7 +335,8 @@ void DataAnalysis::EvenDistributionPage() {
   PrintText(0, 303, QStringLiteral("Includes both end points for rounded down values."), 8, 6, Regular);
   PrintText(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold);
   PrintText(60, 150, QStringLiteral("n"), 0, 8, Regular);
-  PrintText(420, 170, QStringLiteral("Values"), 0, 8, Regular);
+  // The sample numbers and their title stand under the chart, clear of its lines and dots.
+  PrintText(420, 258, QStringLiteral("Values"), 0, 8, Regular);
   for (int16_t k = 1; k <= 21; ++k) {
     PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
     DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
@@ -343,7 +344,7 @@ void DataAnalysis::EvenDistributionPage() {
   for (std::size_t i = 1; i <= 20; ++i) {
     const double r = EvenFractions[i];
     const auto x = static_cast<int16_t>(15 * i + 100);
-    PrintText(static_cast<int16_t>(15 * i + 97), 160, ValueText(i), 0, 6, Regular);
+    PrintText(static_cast<int16_t>(15 * i + 97), 258, ValueText(i), 0, 6, Regular);
     if (ShowRounded) {
       if (const auto y =
               Derive<int16_t>([&] { return CInt(155 - 2 * EvenActualValue(LowerValue, UpperValue, r)); }))

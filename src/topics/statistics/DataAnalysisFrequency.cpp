@@ -59,7 +59,8 @@ void DataAnalysis::FrequencyDistributionPage() {
   PrintText(25, 205, QStringLiteral("Values (x)"), 14, 8, Bold);
   PrintText(25, 220, QStringLiteral("Frequency  (f)"), 10, 8, Bold);
   PrintText(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold);
-  PrintText(185, 100, QStringLiteral("Frequency (f)"), 0, 8, Regular);
+  // The scale's title ends clear of its numbers.
+  PrintTextRight(250, 100, QStringLiteral("Frequency (f)"), 0, 8, Regular);
   PrintText(370, 170, QStringLiteral("Values (x)"), 0, 8, Regular);
   for (int16_t i = 1; i <= 11; ++i) {
     PrintTextRight(270, static_cast<int16_t>(10 * i + 40), ValueText(22 - 2 * i), 0, 6, Regular);
@@ -69,8 +70,9 @@ void DataAnalysis::FrequencyDistributionPage() {
     const int16_t f = counts[static_cast<std::size_t>(v)];
     PrintText(static_cast<int16_t>(20 * v + 305), 160, ValueText(v), 0, 6, Regular);
     DrawLine(0, 20 * v + 300, 155, 0, 15, -5.0f * f, 12, BoxKind::Filled);
-    PrintTextRight(static_cast<int16_t>(30 * v + 130), 205, ValueText(v), 14, 8, Bold);
-    PrintTextRight(static_cast<int16_t>(30 * v + 130), 220, ValueText(f), 10, 8, Bold);
+    // The table's columns start clear of its row titles.
+    PrintTextRight(static_cast<int16_t>(30 * v + 145), 205, ValueText(v), 14, 8, Bold);
+    PrintTextRight(static_cast<int16_t>(30 * v + 145), 220, ValueText(f), 10, 8, Bold);
   }
   PrintFraction(420, 250, 8, QStringLiteral("Mean"), 0, FlagTrue, ValueText(s.sumXF), ValueText(s.sumF),
                 Regular);

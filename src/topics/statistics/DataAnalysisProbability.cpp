@@ -177,7 +177,7 @@ void DataAnalysis::drawTreeLevels() {
     const Level& l = levels[static_cast<std::size_t>(k - 1)];
     int16_t outcome = 0;
     TossCoin(100, l.coinY, outcome);
-    PrintText(20, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);
+    PrintText(12, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);  // clear of the coin
     for (const auto& [y, spread] : l.forks) DrawTreeBranch(l.forkX, y, spread);
     // The bar stays where it is; the 1 stands on it and the count hangs under it, by the
     // height the figures measure at the zoom in use.
@@ -357,7 +357,8 @@ void DataAnalysis::DrawTreeBranch(int16_t x, int16_t y, int16_t spread) {
   PrintTextCentred(static_cast<int16_t>(x + 76), static_cast<int16_t>(y + spread - 6), QStringLiteral("T"), 4,
                    8, Bold);
   const double third = spread / 3.0;
-  if (const auto lower = Derive<int16_t>([&] { return CInt((y + spread) - third); }))
+  // The lower chance hangs under its branch where the branch leaves the chance's right edge.
+  if (const auto lower = Derive<int16_t>([&] { return CInt(y + spread * 53.0 / 70 + 1); }))
     PrintText(static_cast<int16_t>(x + 45), *lower, OneHalfSign(), 8, 8, Regular);
   if (const auto upper = Derive<int16_t>([&] { return CInt((y - spread) + third); }))
     PrintText(static_cast<int16_t>(x + 45), *upper, OneHalfSign(), 8, 8, Regular);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "framework/DrawPrimitives.h"
@@ -118,12 +119,17 @@ void DataAnalysis::drawQuartileStep() {
 void DataAnalysis::CumulativeFrequencyPage() {
   Calcbox->setHeightPx(200);
   setTriggerCaption(0, QStringLiteral("New Values"));
-  // A grey grid of further random values behind the page.
-  for (int16_t x = -20; x <= 540; x = static_cast<int16_t>(x + 40))
+  // A grey grid of further random values behind the page; the columns the polygon's panel
+  // stands over are left out (its panel and shadow span x 90 to 393 here).
+  constexpr int16_t panelLeft = 90, panelRight = 393, widestValue = 25;
+  for (int16_t x = -20; x <= 540; x = static_cast<int16_t>(x + 40)) {
+    const bool underPanel = x >= panelLeft && x - widestValue <= panelRight;
     for (LoopIndex = 10; LoopIndex <= 200; LoopIndex = static_cast<int16_t>(LoopIndex + 10)) {
       Randomize();
-      PrintTextRight(x, LoopIndex, ValueText(CInt(RangeMax * nextRandom())), 8, 8, Regular);
+      const QString value = ValueText(CInt(RangeMax * nextRandom()));
+      if (!underPanel) PrintTextRight(x, LoopIndex, value, 8, 8, Regular);
     }
+  }
   PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + SingleText(RangeMax), 9,
             8, Regular);
   std::vector<int16_t> values;
@@ -153,21 +159,32 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   // values adding up to 0 collapse onto the median line.
   const std::array<int16_t, 5> at = BoxPlotPositions(values).value_or(std::array<int16_t, 5>{});
   const auto X = [&at](std::size_t i) { return static_cast<float>(230 + at[i] - at[2]); };
-  const auto label = [](float x, int16_t y, const char* word, int16_t value) {
-    PrintTextCentred(static_cast<int16_t>(x), y, QString::fromLatin1(word) + ValueText(value), 8, 7, Regular);
+  // Each label centred under its line, but kept on its own side of the median's line and of the
+  // median's label, so that values close together (or all equal) leave every label readable.
+  const auto text = [&values](std::size_t i, const char* word) {
+    return QString::fromLatin1(word) + ValueText(values[i]);
+  };
+  const auto width = [](const QString& label) { return static_cast<double>(SubSupWidth(label, 7, Regular)); };
+  const QString median = text(2, "Median");
+  const double medianLeft = 230 - width(median) / 2, medianRight = 230 + width(median) / 2;
+  enum class Side { Left, Right };
+  const auto label = [&](float x, int16_t y, const QString& words, Side side, double clear) {
+    const double w = width(words);
+    const double left = side == Side::Left ? std::min(x - w / 2, clear - w) : std::max(x - w / 2, clear);
+    PrintText(static_cast<int16_t>(std::floor(left)), y, words, 8, 7, Regular);
   };
   PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
   DrawLine(0, X(1), 270, 0, static_cast<float>(at[0] - at[1]), 0, 2, BoxKind::Line);
   DrawLine(0, X(0), 260, 0, 0, 40, 8, BoxKind::Line);
-  label(X(0), 303, "Lowest value", values[0]);
+  label(X(0), 303, text(0, "Lowest value"), Side::Left, medianLeft - 6);
   DrawLine(0, X(1), 250, 0, static_cast<float>(at[3] - at[1]), 40, 2, BoxKind::Outline);
-  label(X(1), 293, "Lower Quartile", values[1]);
+  label(X(1), 293, text(1, "Lower Quartile"), Side::Left, 228);
   DrawLine(2, 230, 300, 0, 0, -55, 8, BoxKind::Line);
-  label(230, 303, "Median", values[2]);
+  PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular);
   DrawLine(0, X(3), 270, 0, static_cast<float>(at[4] - at[3]), 0, 2, BoxKind::Line);
-  label(X(3), 293, "Upper Quartile", values[3]);
+  label(X(3), 293, text(3, "Upper Quartile"), Side::Right, 232);
   DrawLine(0, X(4), 260, 0, 0, 40, 8, BoxKind::Line);
-  label(X(4), 303, "Highest value", values[4]);
+  label(X(4), 303, text(4, "Highest value"), Side::Right, medianRight + 6);
 }
 
 void DataAnalysis::drawClassTable(const std::array<int32_t, 10>& frequencies) {
@@ -199,8 +216,9 @@ void DataAnalysis::drawCumulativePolygon(double total) {
   DrawLine(0, 200, 195, -1, 200, 25, 0, BoxKind::Line);
   PrintText(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4, 8, Regular);
   PrintText(250, 200, QStringLiteral("Statistical Values"), 1, 8, Regular);
-  PrintText(135, 100, QStringLiteral("Cumulative"), 2, 8, Regular);
-  PrintText(135, 115, QStringLiteral("Frequency."), 2, 8, Regular);
+  // The axis title stands left of the axis, within the panel.
+  PrintText(127, 100, QStringLiteral("Cumulative"), 2, 8, Regular);
+  PrintText(127, 115, QStringLiteral("Frequency."), 2, 8, Regular);
   PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
   PrintText(380, 197, SingleText(RangeMax), 1, 8, Regular);
   PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular);

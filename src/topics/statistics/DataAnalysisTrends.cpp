@@ -190,10 +190,14 @@ void drawTrendFormula(const TrendFit& fit, double quarter, double forecast) {
                 QStringLiteral("(N") + times + QStringLiteral("SUM(X") + squared +
                     QStringLiteral(") - (SUM(X))") + squared + QStringLiteral(")"),
                 Regular);
-  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+  // "and" and the formula of c follow m's value, however long it is.
+  int16_t andX = 345;
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
     PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit.m), 0, 8, Regular);
-  PrintText(345, 290, QStringLiteral("and"), 0, 8, Regular);
-  PrintFraction(385, 290, 8, QStringLiteral("c = "), 0, 0,
+    andX = std::max<int16_t>(andX, PenXAfter(10));
+  }
+  PrintText(andX, 290, QStringLiteral("and"), 0, 8, Regular);
+  PrintFraction(std::max<int16_t>(385, PenXAfter(15)), 290, 8, QStringLiteral("c = "), 0, 0,
                 QStringLiteral("SUM(Y) - m") + times + QStringLiteral("SUM(X)"), QStringLiteral("N"),
                 Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
@@ -310,43 +314,82 @@ void DataAnalysis::MovingAveragePage() {
     weekly[static_cast<std::size_t>(w)] =
         Round(25 * nextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks), 2);
 
-  PrintText(50, 5, QStringLiteral("Week"), 9, 8, Bold);
-  PrintText(115, 5, QStringLiteral("Data"), 1, 8, Bold);
-  PrintText(180, 5, QStringLiteral("Sum"), 12, 8, Bold);
-  PrintText(237, 5, QStringLiteral("Moving"), 2, 8, Bold);
-  PrintText(237, 17, QStringLiteral("average"), 2, 8, Bold);
+  // Up to 24 weeks stand in one column of rows 12 apart; more in two columns side by side,
+  // their rows closer, so that every week shows on the page.
+  const int columns = weeks > 24 ? 2 : 1;
+  const int rows = columns == 1 ? weeks : (weeks + 1) / 2;
+  // Below the rows of the first of two columns, half a row more for the average centred there.
+  const double step = columns == 1 ? 12.0 : std::min(11.0, 279.0 / (rows + 0.5));
+  constexpr int16_t columnWidth = 250;
+  // Where a row of the table stands: its column's offset and its y; row r of the whole table
+  // (a half row for an average centred between two weeks).
+  const auto columnOf = [&](double row) { return columns == 2 && row > rows + 0.5 ? 1 : 0; };
+  const auto offsetAt = [&](double row) { return static_cast<int16_t>(columnWidth * columnOf(row)); };
+  const auto yAt = [&](double row) { return CInt(step * (row - rows * columnOf(row)) + 20); };
+  for (int k = 0; k < columns; ++k) {
+    const auto dx = static_cast<int16_t>(columnWidth * k);
+    PrintText(dx + 50, 5, QStringLiteral("Week"), 9, 8, Bold);
+    PrintText(dx + 115, 5, QStringLiteral("Data"), 1, 8, Bold);
+    PrintText(dx + 180, 5, QStringLiteral("Sum"), 12, 8, Bold);
+    PrintText(dx + 237, 5, QStringLiteral("Moving"), 2, 8, Bold);
+    PrintText(dx + 237, 17, QStringLiteral("average"), 2, 8, Bold);
+  }
   for (int w = 1; w <= weeks; ++w) {
-    const auto y = static_cast<int16_t>(12 * w + 20);
-    PrintTextRight(70, y, ValueText(w), 9, 8, Regular);
-    PrintTextRight(140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
+    const int16_t dx = offsetAt(w), y = yAt(w);
+    PrintTextRight(dx + 70, y, ValueText(w), 9, 8, Regular);
+    PrintTextRight(dx + 140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
   }
   const MovingWindows windows = MoveWindows(weekly, points);
   const double half = points / 2.0;
   for (int w = points; w <= weeks; ++w) {
     const double total = windows.sums[static_cast<std::size_t>(w)];
-    PrintTextRight(205, static_cast<int16_t>(12 * w + 20), roundedText(total), 12, 8, Regular);
-    PrintTextRight(270, CInt(12 * (w - half) + 20), roundedText(total / points), 2, 8, Regular);
+    PrintTextRight(offsetAt(w) + 205, yAt(w), roundedText(total), 12, 8, Regular);
+    PrintTextRight(offsetAt(w - half) + 270, yAt(w - half), roundedText(total / points), 2, 8, Regular);
   }
-  DrawBracketLabels(220, 34, CInt(6 * points - 18), 2, QString(), QString(), QString(), Regular);
-  DrawHeightMark(160, static_cast<float>(12 * points + 18), static_cast<float>(6 * points - 15), 12, 0,
-                 ValueText(points) + QStringLiteral(" weeks"), FlagTrue, FlagFalse);
-  PrintText(157, CInt(12 * points + 17), QStringLiteral(" = "), 12, 8, Bold);
+  // The first window of weeks: a brace to its average and a mark down to its sum, the mark
+  // carried on at the head of the second column where the window runs into it.
+  const int16_t top = CInt(step + 21);
+  if (columnOf(points) == 0)
+    DrawBracketLabels(220, 34, CInt((yAt(points) - 2 - 34 - 20) / 2.0), 2, QString(), QString(), QString(),
+                      Regular);
+  const QString windowLabel = ValueText(points) + QStringLiteral(" weeks");
+  const int16_t firstSumX = offsetAt(points) + 160, firstSumY = yAt(points);
+  if (columnOf(points) == 0) {
+    DrawHeightMark(160, static_cast<float>(firstSumY - 2),
+                   static_cast<float>((firstSumY - 2 - top - 15) / 2.0), 12, 0, windowLabel, FlagTrue,
+                   FlagFalse);
+  } else {
+    const int16_t columnEnd = CInt(step * (rows + 1) + 20);  // below the first column's last row
+    DrawHeightMark(160, static_cast<float>(columnEnd - 2),
+                   static_cast<float>((columnEnd - 2 - top - 15) / 2.0), 12, 0, windowLabel, FlagFalse,
+                   FlagFalse);
+    DrawLine(0, firstSumX, top, 0, 0, static_cast<float>(firstSumY - 2 - top), 12, QString());
+    DrawWedgeUp(firstSumX, static_cast<int16_t>(firstSumY - 2), 12, 7);
+  }
+  // The sign stands just left of the first sum, however long the sum.
+  const int16_t sumWidth =
+      SubSupWidth(roundedText(windows.sums[static_cast<std::size_t>(std::min(points, weeks))]), 8, Regular);
+  PrintTextRight(static_cast<int16_t>(offsetAt(points) + 205 - sumWidth - 3),
+                 static_cast<int16_t>(firstSumY - 3), QStringLiteral("="), 12, 8, Bold);
 
+  // Beside two columns the example's lines are broken to the room left of the page.
   OriginX = 100;
-  PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
   const int example = CInt((weeks - points) * nextRandom() + points);
   const auto at = [&](const std::vector<double>& series, int week) {
     return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
   };
-  PrintText(280, 130,
-            QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = Sum for wk.") +
-                ValueText(example - 1),
-            6, 8, Regular);
-  PrintText(280, 145,
-            QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - Data wk. ") +
-                ValueText(example - points) + QStringLiteral(")"),
-            6, 8, Regular);
-  PrintText(280, 160, QStringLiteral(" = ") + ValueText(at(windows.sums, example)), 6, 8, Regular);
+  const QString sumLine = QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = "),
+                previousLine = QStringLiteral("Sum for wk.") + ValueText(example - 1),
+                dataLine = QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - "),
+                leavingLine = QStringLiteral("Data wk. ") + ValueText(example - points) + QStringLiteral(")"),
+                resultLine = QStringLiteral(" = ") + ValueText(at(windows.sums, example));
+  if (columns == 1) {
+    PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
+    PrintParagraph(280, 130, 15, {sumLine + previousLine, dataLine + leavingLine, resultLine}, 6, 8, Regular);
+  } else {
+    PrintText(470, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
+    PrintParagraph(470, 130, 15, {sumLine, previousLine, dataLine, leavingLine, resultLine}, 6, 8, Regular);
+  }
 
   beginCalcPage();
   // The window before the first has no sum: it shows as 0.

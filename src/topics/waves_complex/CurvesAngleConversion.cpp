@@ -173,10 +173,16 @@ void drawCurveAxes(bool tangent) {
   DrawLine(quarter, 190, 65, 0, 0, 150, kAxisColour, QString());
   DrawLine(quarter, tangent ? 234 : 235, 140, 0, 0, 75, kAxisColour, QString());
   DrawLine(quarter, 280, 140, 0, 0, 75, kAxisColour, QString());
+  // Each label on the side of its quarter line the curves leave free where they cross the
+  // axis: 90 below and left, 180 below and right, 270 above, left of the cosine's rise and
+  // right of the tangent's jump.
   PrintText(102, 140, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(135, 140, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(180, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(225, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintTextRight(143, 140, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(192, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
+  if (tangent)
+    PrintText(237, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+  else
+    PrintTextRight(233, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(270, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 }
 
@@ -188,7 +194,13 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   setPageCaption(t.caption);
   Calcbox->setHeightPx(kCalcHeight);
   const double phase = PhaseAngle, peak = PeakAmplitude;
-  const CurveValues c = CurveAt(kind, peak, phase);
+  CurveValues c = CurveAt(kind, peak, phase);
+  // The curve keeps within 100 units of the axis, clear of the page's top and its notes.
+  if (std::fabs(c.drawnPeak) > 100) {
+    const double fit = 100 / std::fabs(c.drawnPeak);
+    c.drawnPeak *= fit;
+    c.drawnValue *= fit;
+  }
   const QString angleText = AngleText(phase);
 
   drawCurveAxes(tangent);
@@ -269,9 +281,12 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   DrawLine(3, 185, 130, 0, 0, 75, kAxisColour, QString());
   DrawLine(3, 230, 130, 0, 0, 75, kAxisColour, QString());
   PrintText(45, 130, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(95, 130, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(130, 130, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(175, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+  // The curves stand above the axis from 0 to 180 degrees and below it from 180 to 360, each
+  // shifted right by at most 45 units: 90 and 180 below and left of their lines, 270 above and
+  // right of its line.
+  PrintTextRight(93, 130, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintTextRight(138, 130, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(187, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(220, 118, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 
   PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + LengthText(a), 12, 8, Bold);

@@ -329,7 +329,7 @@ TEST_F(GraphingTest, TheRulerReadsItsRiseAndRunOffTheDrawnTips) {
   Graphing& w = open(7);
   EXPECT_EQ(w.Label2->text(), " 56" + kDeg);
   const QStringList page = pageTexts(w);
-  EXPECT_TRUE(InOrder(page, {"x = 6.50", "y = (-3)", "4.83", "7", "y = -8 + x" + kSquared,
+  EXPECT_TRUE(InOrder(page, {"y = -8 + x" + kSquared, "x = 6.50", "y = (-3)", "4.83", "7",
                              "Gradient (ratio) =", "Vertical units", "Horizontal units", "= +1.45"}));
   EXPECT_EQ(calcTexts(w), QStringList({"Gradient =", "7", "4.83", "= +1.45"}));
   // The run mark under the triangle; the curve in 240 red segments, through its lowest point.
@@ -403,7 +403,7 @@ TEST_F(GraphingTest, TheChordsAngleIsTheArcTangentOfItsSpans) {
   const Case cases[] = {
       {"Defaults",
        {},
-       {"(5, (-5))", "(7.70, (-1))", "2.70", "4", tan, "-1", "y2 - y1", "x2 - x1", "= 55.98" + kDeg},
+       {"2.70", "4", "(5, (-5))", "(7.70, (-1))", tan, "-1", "y2 - y1", "x2 - x1", "= 55.98" + kDeg},
        {tan, "(-1) - (-5)", "7.70 - 5", "= tan", "4", "2.70", "= 55.98" + kDeg},
        {}},
       {"PointsSwapped",

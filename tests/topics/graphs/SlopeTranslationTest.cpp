@@ -252,9 +252,10 @@ TEST_F(SlopeTranslationTest, TheBoxIsTranslatedAndReflectedOnTheGrid) {
       {"TranslationDefaults",
        4,
        {},
-       {"Start position x = (-9)", "Start position y = (-7)", "Box height = 2", "Box width = 4", "(-9),(-7)",
+       {"Start position x = (-9)", "Start position y = (-7)", "Box height = 2", "Box width = 4",
         "Translated amount x1 = (-3)", "Translated amount y1 = 6", "Translated Position  x + x1 = (-12)",
-        "Translated Position  y + y1 = (-1)", "(-12),(-1)", "All the points are translated to other points",
+        "Translated Position  y + y1 = (-1)", "(-9),(-7)", "(-12),(-1)",
+        "All the points are translated to other points",
         "Where \u00B1x and \u00B1y indicate x and y positions on a grid."}},
       {"TranslationByNothing", 4, {{4, "0"}, {5, "0"}}, {"(-9),(-7)", "(-9),(-7)"}},
       {"ReflectionDefaults",
@@ -303,7 +304,10 @@ TEST_F(SlopeTranslationTest, EachBoxLabelFitsItsBoxOrStandsBesideIt) {
     SCOPED_TRACE(c.name);
     SlopeTranslation& w = open(4);
     for (const auto& [index, text] : c.typed) type(w, index, text);
-    const std::vector<DrawCall> boxes = w.Picture1->picture().calls(DrawKind::FilledBox);
+    // The blue and the red box; a label's ground is in the page's colour.
+    std::vector<DrawCall> boxes;
+    for (const DrawCall& box : w.Picture1->picture().calls(DrawKind::FilledBox))
+      if (box.colour != w.Picture1->picture().backColor()) boxes.push_back(box);
     ASSERT_EQ(boxes.size(), 2u);
     const QString labels[] = {c.start, c.moved};
     for (int i = 0; i < 2; ++i) {

@@ -6,14 +6,18 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QRectF>
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/NumberText.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ChartControl.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -740,6 +744,39 @@ TEST_F(DataAnalysisTest, WeeksRetypedWithFiftyPointsBecomeSixtyAndDraw) {
   EXPECT_EQ(zv::WindowChart(&zv::Form<zv::Plotform>()).rowCount(), 61);
   EXPECT_TRUE(findText(window, "60"));
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// Past 24 weeks the table continues in a second column: every week's number is drawn once, whole
+// (its ink) on the page, however many weeks and points (60 weeks after the points reached 50).
+TEST_F(DataAnalysisTest, EveryWeekOfTheMovingAverageTableStandsOnThePage) {
+  struct Case {
+    std::vector<std::pair<int16_t, const char*>> typed;
+    int weeks;
+  };
+  const Case cases[] = {{{{0, "24"}}, 24},
+                        {{{0, "25"}}, 25},
+                        {{{0, "50"}}, 50},
+                        {{{0, "50"}, {1, "30"}}, 50},
+                        {{{0, "50"}, {1, "50"}, {0, "50"}}, 60}};
+  const QColor weekColour = zv::ColourFromNumber(9);
+  zv::MessageBoxRecorder boxes;
+  for (const Case& c : cases) {
+    DataAnalysis& window = open(11);
+    for (const auto& [input, text] : c.typed) type(window, input, text);
+    SCOPED_TRACE(c.weeks);
+    ASSERT_EQ(window.WeekCount, c.weeks);
+    const zv::Picture& page = window.Picture1->picture();
+    const QRectF shown = QRectF(QPointF(0, 0), QSizeF(page.pixelSize())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    std::vector<int> drawn(static_cast<std::size_t>(c.weeks) + 1, 0);
+    for (const zv::DrawCall& call : page.calls(zv::DrawKind::Text)) {
+      bool number = false;
+      const int week = call.text.toInt(&number);
+      if (!number || call.colour != weekColour || week < 1 || week > c.weeks) continue;
+      ++drawn[static_cast<std::size_t>(week)];
+      EXPECT_TRUE(shown.contains(zv::test::InkBox(call))) << week;
+    }
+    for (int week = 1; week <= c.weeks; ++week) EXPECT_EQ(drawn[static_cast<std::size_t>(week)], 1) << week;
+  }
 }
 
 TEST_F(DataAnalysisTest, SeasonalityChartsDeviationsAndTrendByQuarterOfTheYear) {

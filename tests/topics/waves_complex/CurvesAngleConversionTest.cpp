@@ -74,9 +74,9 @@ TEST_F(CurvesTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
     EXPECT_FALSE(calcTexts(w).isEmpty());
     EXPECT_TRUE(NoFaults(w));
     // Every page is drawn 50 units right of its logical x.
-    const DrawCall* label = findText(w, c.subTopic < 4 ? "90" + kDeg : "0 or 360" + kDeg);
+    const DrawCall* label = findText(w, c.subTopic < 4 ? "0" + kDeg : "0 or 360" + kDeg);
     ASSERT_NE(label, nullptr);
-    EXPECT_DOUBLE_EQ(label->x, c.subTopic == 1 ? 145 : c.subTopic < 4 ? 185 : 410);
+    EXPECT_DOUBLE_EQ(label->x, c.subTopic == 1 ? 95 : c.subTopic < 4 ? 152 : 410);
   }
 }
 
@@ -234,7 +234,8 @@ TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
 }
 
 TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
-  // Sine: the curve in colour 12 starts at the origin; its peak at 0° phase is 150 above the axis.
+  // Sine: the curve in colour 12 starts at the origin; its peak at 0° phase, 150 at its scale, is
+  // drawn 100 above the axis, the most the page has room for.
   CurvesAngleConversion& w = open(0);
   type(w, 1, "0");
   std::vector<DrawCall> curve;
@@ -245,7 +246,7 @@ TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
   EXPECT_NEAR(curve.front().y, 140 * 1.28, 1e-3);
   double top = 1e9;
   for (const DrawCall& c : curve) top = std::min(top, c.y2);
-  EXPECT_NEAR(top, (140 - 150 * std::sin(88 * M_PI / 180)) * 1.28, 0.01);  // the points nearest 90°
+  EXPECT_NEAR(top, (140 - 100 * std::sin(88 * M_PI / 180)) * 1.28, 0.01);  // the points nearest 90°
 
   // Cosine: the first segment white, the y axis drawn again after the curve.
   CurvesAngleConversion& cosine = open(2);
