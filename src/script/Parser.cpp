@@ -793,7 +793,8 @@ StmtPtr Parser::parseFor() {
     auto s = std::make_unique<ForStmt>();
     s->var = resolveTarget(name, nullptr, nameTok);
     int slot;
-    if (!isVariable(variableKind(s->var.get(), slot))) failAt(err::Syntax, nameTok);
+    if (!isVariable(variableKind(s->var.get(), slot)))
+      failAt(isConstant(name) ? err::IllegalAssignment : err::Syntax, nameTok);
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw("to", err::ExpectedTo);

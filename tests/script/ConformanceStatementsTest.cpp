@@ -20,6 +20,8 @@ ZV_CONFORMANCE_TABLE(
     C{"PublicConstElement", "Public Const c = 5\nc(0) = 1", "error 501@2"},
     C{"ConstInProcedure", "Sub Main()\n Const k = 1\n k = 2\nEnd Sub", "error 501@3"},
     C{"ConstSeenFromProcedure", "Const k = 1\nSub Main()\n k = 2\nEnd Sub", "error 501@3"},
+    C{"ConstCounted", "Const c = 1\nShow 0\nFor c = 1 To 2\nNext", "error 501@3"},
+    C{"ConstCountedOver", "Const c = 1\nShow 0\nFor Each c In Array(2)\nNext", "0|error 501@3"},
     C{"LocalHidesConst", "Const k = 1\nSub Main()\n Dim k\n k = 2\n Show k & k\nEnd Sub\nShow k", "1|22"},
     // Exit names the procedure it stands in.
     C{"ExitSubInFunction", "Function F()\n Exit Sub\nEnd Function", "error 1039@2"},
