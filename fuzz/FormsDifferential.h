@@ -48,7 +48,10 @@ inline void describe(const Value& v, std::string& out, std::size_t& budget) {
       out += '(';
       for (int32_t u : a->upper) out += std::to_string(u) + ',';
       out += "){";
-      for (std::size_t i = 0; i < a->size() && budget > 0; ++i, --budget) {
+      // Charged before the nested call: the call may spend the rest, and an unsigned budget
+      // taken below zero would show every element after all.
+      for (std::size_t i = 0; i < a->size() && budget > 0; ++i) {
+        --budget;
         describe(a->get(i), out, budget);
         out += ';';
       }

@@ -49,6 +49,7 @@ Parser::Parser(Engine& eng, TokenList tokens, BudgetCharge* charge)
 void Parser::rollback() {
   for (const auto& n : newGlobals_) eng_.globalIndex.erase(n);
   for (const auto& n : newProcs_) eng_.procIndex.erase(n);
+  for (const auto& n : newConstants_) eng_.globalConstants.erase(n);
   eng_.globals.resize(globalsBefore_);
   eng_.procs.resize(procsBefore_);
   eng_.optionExplicit = explicitBefore_;
@@ -153,6 +154,7 @@ void Parser::prescan() {
         !(visibility || Word{t.text()} == "dim" || Word{t.text()} == "const" || Word{t.text()} == "redim"))
       continue;
     std::size_t k = visibility ? j : i + 1;
+    const bool constant = isKw(t, "const") || (visibility && k < toks_.size() && isKw(toks_[k], "const"));
     if (k < toks_.size() && (isKw(toks_[k], "preserve") || (visibility && isKw(toks_[k], "const")))) ++k;
     // Names: the first, and each after a comma outside brackets.
     bool expectName = true;
@@ -160,7 +162,10 @@ void Parser::prescan() {
     for (; k < toks_.size(); ++k) {
       const Token& u = toks_[k];
       if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
-      if (expectName && u.kind == Tok::Ident && !isReserved(u.text())) globalSlot(u.text());
+      if (expectName && u.kind == Tok::Ident && !isReserved(u.text())) {
+        globalSlot(u.text());
+        if (constant) markConstant(u.text(), global_);
+      }
       expectName = false;
       if (u.kind == Tok::LParen) ++depth;
       if (u.kind == Tok::RParen) --depth;
@@ -186,11 +191,14 @@ void Parser::declareProcLocals(Scope& scope) {
         (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function")))
       return;
     if (t.text() != "dim" && t.text() != "const") continue;
+    const bool constant = t.text() == "const";
     bool expectName = true;
     int depth = 0;
     for (std::size_t k = i + 1; k < toks_.size(); ++k) {
       const Token& u = toks_[k];
       if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
+      if (expectName && constant && u.kind == Tok::Ident && !isReserved(u.text()))
+        scope.constants.insert(u.text());
       if (expectName && u.kind == Tok::Ident && !isReserved(u.text()) && !scope.locals.count(u.text()) &&
           u.text() != scope.funcName)
         scope.locals[u.text()] = scope.slotCount++;
@@ -249,6 +257,7 @@ void Parser::parseProc(ParsedProgram& out) {
   proc->isFunction = isFunction;
   Scope scope;
   scope.isProc = true;
+  scope.isFunction = isFunction;
   const bool bracketed = peek().kind == Tok::LParen;
   if (bracketed) {
     next();
@@ -657,6 +666,7 @@ StmtPtr Parser::parseConst() {
     const std::string name = expectIdent();
     expect(Tok::Eq, err::ExpectedEquals);
     ExprPtr value = parseExpr();
+    markConstant(name, *scope_);
     ExprPtr target;
     if (scope_->isProc) {
       auto it = scope_->locals.find(name);
@@ -783,7 +793,8 @@ StmtPtr Parser::parseFor() {
     auto s = std::make_unique<ForStmt>();
     s->var = resolveTarget(name, nullptr, nameTok);
     int slot;
-    if (!isVariable(variableKind(s->var.get(), slot))) failAt(err::Syntax, nameTok);
+    if (!isVariable(variableKind(s->var.get(), slot)))
+      failAt(isConstant(name) ? err::IllegalAssignment : err::Syntax, nameTok);
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw("to", err::ExpectedTo);
@@ -844,7 +855,7 @@ StmtPtr Parser::parseExit() {
     f = Flow::ExitFor;
   else if (isKw(what, "do") && loopDo_ > 0)
     f = Flow::ExitDo;
-  else if ((isKw(what, "sub") || isKw(what, "function")) && scope_->isProc)
+  else if (scope_->isProc && isKw(what, scope_->isFunction ? "function" : "sub"))
     f = Flow::ExitProc;
   else
     failAt(err::InvalidExit, at);
@@ -1228,6 +1239,20 @@ ExprPtr Parser::declareVariable(const std::string& name) {
   return std::make_unique<GlobalVar>(globalSlot(name));
 }
 
+// A Const's name takes no assignment, from the start of its scope on (its value is set there).
+void Parser::markConstant(const std::string& name, Scope& scope) {
+  if (scope.isProc)
+    scope.constants.insert(name);
+  else if (eng_.globalConstants.insert(name).second)
+    newConstants_.push_back(name);
+}
+
+// Whether `name`, as this scope sees it, is a Const: a local name hides the top level's.
+bool Parser::isConstant(const std::string& name) const {
+  if (scope_->locals.count(name)) return scope_->constants.count(name) > 0;
+  return eng_.globalConstants.count(name) > 0;
+}
+
 ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at,
                             bool& found) {
   BuiltinInfo info;
@@ -1356,6 +1381,8 @@ ExprPtr Parser::resolveTarget(const std::string& name, std::vector<ExprPtr>* arg
         (eng_.procs[static_cast<std::size_t>(p->second)] || declaredProcs_.count(name)))
       return finish(std::make_unique<Failing>(err::IllegalAssignment), at);
     var = declareVariable(name);
+  } else if (isConstant(name)) {
+    return finish(std::make_unique<Failing>(err::IllegalAssignment), at);
   }
   if (args) var = index(eng_.fastForms, std::move(var), std::move(*args));
   return finish(std::move(var), at);

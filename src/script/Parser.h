@@ -29,12 +29,14 @@ class Parser {
  private:
   struct Scope {
     bool isProc = false;
+    bool isFunction = false;  // Exit Function is allowed, Exit Sub is not
     std::unordered_map<std::string, int> locals;
     int slotCount = 0;
     int paramCount = 0;
     std::string funcName;
     int resultSlot = -1;
-    Block hoisted;  // Const assignments, run before the scope's other statements
+    Block hoisted;                              // Const assignments, run before the scope's other statements
+    std::unordered_set<std::string> constants;  // local names declared Const
   };
 
   // The token `ahead` places on (the last, Tok::End, past the end).
@@ -114,6 +116,8 @@ class Parser {
   ExprPtr resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at);
   ExprPtr resolveTarget(const std::string& name, std::vector<ExprPtr>* args, const Token& at);
   ExprPtr declareVariable(const std::string& name);
+  void markConstant(const std::string& name, Scope& scope);
+  bool isConstant(const std::string& name) const;
   ExprPtr localNode(int slot) const;
   ExprPtr memberOf(ExprPtr base, ScriptObject* known, const std::string& member, std::vector<ExprPtr> args,
                    const Token& at);
@@ -135,6 +139,7 @@ class Parser {
   // Journal of registrations, for rollback.
   std::vector<std::string> newGlobals_;
   std::vector<std::string> newProcs_;
+  std::vector<std::string> newConstants_;
   std::unordered_set<std::string> declaredProcs_;  // procedures defined in this text
   std::size_t globalsBefore_;
   std::size_t procsBefore_;

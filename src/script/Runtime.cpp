@@ -158,9 +158,16 @@ void Engine::checkpointNow() {
   checkpoint();
 }
 
+namespace {
+thread_local std::size_t t_runLimitLooks = 0;
+}
+
 void checkRunLimit() {
+  ++t_runLimitLooks;
   if (t_running) t_running->checkpointNow();
 }
+
+std::size_t runLimitLooks() { return t_runLimitLooks; }
 
 DeadlineWatch::DeadlineWatch(Engine& eng) : outer_(t_running) {
   eng.interrupt = eng.stopRequested.load();

@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "script/ScriptError.h"
@@ -160,7 +161,8 @@ struct Engine {
   // Names and slots.
   GlobalStore globals;
   std::unordered_map<std::string, int> globalIndex;
-  std::vector<std::shared_ptr<Proc>> procs;  // a slot stays empty until its procedure is added
+  std::unordered_set<std::string> globalConstants;  // names no assignment may change
+  std::vector<std::shared_ptr<Proc>> procs;         // a slot stays empty until its procedure is added
   std::unordered_map<std::string, int> procIndex;
   std::vector<AddedObject> objects;
   bool optionExplicit = false;

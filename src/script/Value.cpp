@@ -97,6 +97,10 @@ std::size_t textBytes(const std::string& text) {
 
 // Elements made, copied or converted between two looks at the time limit.
 constexpr std::size_t kElementSlice = std::size_t{1} << 18;
+// What copying one array block counts for, in elements: making the block takes about as long
+// as copying this many elements, so a copy of many small nested arrays looks at the limit
+// every 256 blocks rather than every 131,072.
+constexpr std::size_t kBlockCopyWork = kElementSlice / 256;
 
 const std::string kEmptyText;
 
@@ -334,9 +338,9 @@ ArrayBlock* Value::copyArray() {
   return copyArray(sinceLook);
 }
 
-// `sinceLook` counts the elements copied since the time limit was last looked at, over the
-// nested arrays copied with this one: a copy of many small arrays looks at it as often as a
-// copy of one large array.
+// `sinceLook` counts the work done since the time limit was last looked at (elements copied,
+// and blocks made at kBlockCopyWork each), over the nested arrays copied with this one: a copy
+// of many small arrays looks at it as often for its time as a copy of one large array.
 ArrayBlock* Value::copyArray(std::size_t& sinceLook) {
   if (type_ != VType::Array) return nullptr;
   auto* block = static_cast<ArrayBlock*>(heap_);
@@ -346,12 +350,13 @@ ArrayBlock* Value::copyArray(std::size_t& sinceLook) {
   mine->nesting = block->nesting;
   mine->fixed = block->fixed;
   const std::size_t n = block->count;
-  const auto copied = [&sinceLook](std::size_t elements) {
-    sinceLook += elements;
+  const auto copied = [&sinceLook](std::size_t work) {
+    sinceLook += work;
     if (sinceLook < kElementSlice) return;
     sinceLook = 0;
     checkRunLimit();
   };
+  copied(kBlockCopyWork);
   if (block->compact) {
     for (std::size_t from = 0; from < n; from += kElementSlice) {
       const std::size_t to = std::min(n, from + kElementSlice);

@@ -348,6 +348,9 @@ void releaseMemory(std::size_t bytes) noexcept;
 // Long operations on values (making, copying and converting large arrays) look at the time
 // limit of the engine running on this thread through this; it throws the time-out.
 void checkRunLimit();
+// How many times long operations on this thread have looked at the time limit (tests count
+// them: where a stop can come is a matter of work done, not of the clock).
+std::size_t runLimitLooks();
 
 // Memory counted against the budget while this object lives (the parser's tokens and tree).
 class BudgetCharge {

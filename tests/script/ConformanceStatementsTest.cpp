@@ -13,6 +13,25 @@ ZV_CONFORMANCE_TABLE(
     C{"ConstInBlockNotTaken", "If False Then\n Const k = 3\nEnd If\nShow k", "3"},
     C{"ConstInProcedureKnownEarlier", "Sub Main()\n Show k\n Const k = \"a\"\nEnd Sub", "a"},
     C{"PublicAndPrivateConst", "Public Const A = 1\nPrivate Const B = 2\nShow A + B", "3"},
+    // A Const takes no assignment, wherever it stands; a local name of its own hides it.
+    C{"ConstJoinedTo", "Const c = 5\nc = c & \"x\"\nShow c", "error 501@2"},
+    C{"ConstAddedTo", "Const c = 5\nOn Error Resume Next\nc = c + 1\nShow Err.Number & \" \" & c", "501 5"},
+    C{"ConstAssignedBeforeItsLine", "c = 1\nConst c = 2", "error 501@1"},
+    C{"PublicConstElement", "Public Const c = 5\nc(0) = 1", "error 501@2"},
+    C{"ConstInProcedure", "Sub Main()\n Const k = 1\n k = 2\nEnd Sub", "error 501@3"},
+    C{"ConstSeenFromProcedure", "Const k = 1\nSub Main()\n k = 2\nEnd Sub", "error 501@3"},
+    C{"ConstCounted", "Const c = 1\nShow 0\nFor c = 1 To 2\nNext", "error 501@3"},
+    C{"ConstCountedOver", "Const c = 1\nShow 0\nFor Each c In Array(2)\nNext", "0|error 501@3"},
+    C{"LocalHidesConst", "Const k = 1\nSub Main()\n Dim k\n k = 2\n Show k & k\nEnd Sub\nShow k", "1|22"},
+    // Exit names the procedure it stands in.
+    C{"ExitSubInFunction", "Function F()\n Exit Sub\nEnd Function", "error 1039@2"},
+    C{"ExitFunctionInSub", "Sub P()\n If True Then Exit Function\nEnd Sub", "error 1039@2"},
+    C{"ExitPropertyInSub", "Sub P()\n Exit Property\nEnd Sub", "error 1039@2"},
+    C{"ExitSubAtTopLevel", "Exit Sub", "error 1039@1"},
+    C{"ExitEachInItsOwn",
+      "Function F()\n F = 1: Exit Function: F = 2\nEnd Function\nSub P()\n Show F(): Exit Sub: Show 3\nEnd "
+      "Sub\nP",
+      "1"},
     C{"KeywordStepAsName", "Dim step\nstep = 2\nFor i = 1 To 5 Step step\n Show i\nNext", "1|3|5"},
     // Indexing what a call or an element gives
     C{"IndexSplitResult", "s = \"a;b\"\nShow Split(s, \";\")(1)", "b"},

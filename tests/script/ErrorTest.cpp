@@ -124,6 +124,19 @@ TEST(Errors, SyntaxErrorAddsNothing) {
   EXPECT_FALSE(engine.hasProcedure("G"));
 }
 
+// A top-level Const stays one for the texts added after it, and one that a syntax error took
+// back leaves its name free.
+TEST(Errors, ConstTakesNoAssignmentInLaterTexts) {
+  ScriptControl engine;
+  engine.addCode("Const c = 5");
+  EXPECT_THROW(engine.executeStatement("c = 6"), ScriptException);
+  EXPECT_EQ(engine.error().number, 501);
+  EXPECT_EQ(engine.error().description, "Illegal assignment");
+  EXPECT_THROW(engine.addCode("Const d = 1\nx = (1"), ScriptException);
+  EXPECT_NO_THROW(engine.executeStatement("d = 2"));
+  EXPECT_EQ(engine.eval("c & d").toString(), "52");
+}
+
 TEST(Errors, SuccessClearsTheError) {
   ScriptControl engine;
   EXPECT_THROW(engine.eval("1 / 0"), ScriptException);

@@ -60,14 +60,15 @@ std::string shrunk(const std::string& code) {
 }
 
 // Each file as an input of the check: the corpus's as they are (their first byte chooses the
-// mode), the others behind the byte of their mode.
+// mode), the others behind the byte of their mode. The corpus's inputs are the fuzzer's: one that
+// runs long (a copy of a million nested arrays) is cut short and set aside, as the fuzzer cuts it.
 void expectSameForms(const std::vector<std::string>& files, char mode, bool asIs,
                      std::string (*adapt)(const std::string&) = nullptr) {
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files) {
     const std::string text = adapt ? adapt(zvtest::ReadFile(file)) : zvtest::ReadFile(file);
     const std::string input = asIs ? text : std::string(1, mode) + text;
-    const auto c = zv::script::differential::compareForms(input, 20000);
+    const auto c = zv::script::differential::compareForms(input, asIs ? 500 : 20000);
     EXPECT_TRUE(c.same()) << file << '\n' << zv::script::differential::difference(c);
     if (!asIs) {
       EXPECT_FALSE(c.setAside()) << file << " met a limit:\n" << c.fast.record.substr(0, 2000);
@@ -76,6 +77,16 @@ void expectSameForms(const std::vector<std::string>& files, char mode, bool asIs
 }
 
 TEST(FormsDifferential, FuzzCorpus) { expectSameForms(filesIn(sourceDir() + "fuzz/corpus/", ""), 0, true); }
+
+// A record shows a bounded part of an array however its elements nest: a tree of 65,536 leaves
+// is cut short after 4096 elements, not described in full.
+TEST(FormsDifferential, RecordShowsABoundedPartOfANestedArray) {
+  zv::script::ScriptControl engine;
+  engine.addCode("a = Array(1, 2): For i = 1 To 15: a = Array(a, a): Next");
+  const std::string shown = zv::script::differential::describe(engine.eval("a"));
+  EXPECT_LE(std::count(shown.begin(), shown.end(), ';'), 4096);
+  EXPECT_LT(shown.size(), 100000u);
+}
 
 TEST(FormsDifferential, WorkbenchSamples) {
   expectSameForms(filesIn(sourceDir() + "resources/samples/", ".bas"), 3, false);

@@ -91,6 +91,26 @@ TEST(TimeLimit, HoldsWhileNestedArraysAreCopied) {
   EXPECT_EQ(engine.error().number, err::TimedOut);
 }
 
+// A copy of many small nested arrays looks at the time limit for the blocks it makes as well as
+// the elements it copies: at most 2048 blocks, a few milliseconds of work, pass between looks.
+TEST(TimeLimit, NestedCopyLooksAtTheLimitByItsBlocks) {
+  const struct {
+    const char* name;
+    const char* setup;
+    std::size_t blocks;
+  } cases[] = {{"TreeOfPairs", "a = Array(1, 2)\nFor i = 1 To 14: a = Array(a, a): Next", 32767},
+               {"ListOfSingles", "Dim a(99999)\nFor i = 0 To 99999: a(i) = Array(i): Next", 100001}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptControl engine;
+    engine.addCode(c.setup);
+    const std::size_t before = zv::script::runLimitLooks();
+    engine.executeStatement("b = a");
+    EXPECT_GE(zv::script::runLimitLooks() - before, c.blocks / 2048);
+    EXPECT_EQ(engine.eval("UBound(b)").toString(), engine.eval("UBound(a)").toString());
+  }
+}
+
 // Runs one after another keep the watchdog armed between them: each must still stop at its own
 // limit, a raise that comes while the engine is idle must not fail the next run, and an engine
 // destroyed while armed must not be raised (the sanitizer sees a write to a freed engine).
