@@ -693,11 +693,9 @@ void Geometry::FixedAngles90And45Page() {
   Calcbox->setHeightPx(CalcHeight);
   const QPoint p(170, 275), q(320, 275);
   constexpr int16_t length = 300, r = 150;
-  // A stands `rise` above P and B as far to its right on the picture: one radius from P, and the
-  // same radius from A and from B meets on the 45 degree line.
-  constexpr int16_t rise = 150;
-  const double across = rise * ScaleY;
-  const QPoint a(p.x(), p.y() - rise), b(p.x() + CInt(across), p.y());
+  // A above P and B right of it, each `across` from P on the picture: the arcs C meet at 45 degrees.
+  const double across = r * ScaleY;
+  const QPoint a(p.x(), p.y() - r), b(p.x() + CInt(across), p.y());
   const double chord = 2.0 * r * SinDegrees(30);
   const int16_t step = CInt(chord);
   // The step texts of this construction are one size smaller than the heading.
@@ -758,7 +756,7 @@ void Geometry::FixedAngles90And45Page() {
     stepText(120, QStringLiteral("7. Scribe arcs C from points A and B."));
     DrawLine(2, a.x(), a.y(), 0, static_cast<float>(across), 0, 6, BoxKind::Line);
     arc(a, across, 6, 355, 5);
-    DrawLine(2, b.x(), b.y(), 0, 0, -rise, 6, BoxKind::Line);
+    DrawLine(2, b.x(), b.y(), 0, 0, -r, 6, BoxKind::Line);
     PrintText(370, 100, QStringLiteral("C"), 6, 8, Bold);
     arc(b, across, 6, 85, 95);
   }
