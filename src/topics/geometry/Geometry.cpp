@@ -422,6 +422,9 @@ void Geometry::BisectingAnAnglePage() {
   const std::vector<Part> parts = {{300, theta, true}, {450, theta / 2, true}, {300, 0, true}};
   const auto [line, scale] = fitBelowSteps(QRectF(0, 0, 300, 125), 150, 275, rise, parts);
   const auto length = static_cast<int16_t>(std::lround(300 * scale));
+  // One setting of the compasses, scaled with the figure: from O to A and B, halfway along the
+  // arms, and again from A and B, so that the arcs from A and B cross on the bisector.
+  const auto radius = static_cast<int16_t>(length / 2);
   const QPoint o(150, line);
   angleMarker(o);
   PrintText(20, 30, Degrees(QStringLiteral("Steps to bisect an angle of ") + SignedText(Angle)), 1, 8, Bold,
@@ -440,27 +443,27 @@ void Geometry::BisectingAnAnglePage() {
     PrintText(20, 70, QStringLiteral("2. Scribe two lines at A and B."), 1, 8, Regular);
     // A and B lie halfway along their arms, where the arcs cross them: their labels stand off the
     // arms outside the angle, clear of the arcs.
-    a = arm(0, o, length / 2, theta, 5, 0, QString(), Bold);
+    a = arm(0, o, radius, theta, 5, 0, QString(), Bold);
     DrawDot3(a.x(), a.y(), 5);
     besideArm(a, theta + 50, QStringLiteral("A"), 5);
-    b = arm(0, o, length / 2, 0, 5, 0, QString(), Bold);
+    b = arm(0, o, radius, 0, 5, 0, QString(), Bold);
     DrawDot3(b.x(), b.y(), 5);
     besideArm(b, 320, QStringLiteral("B"), 5);
-    arc(o, 150, 12, theta - 10, theta + 10);
-    arc(o, 150, 12, 350, 10);
+    arc(o, radius, 12, theta - 10, theta + 10);
+    arc(o, radius, 12, 350, 10);
   }
   if (steps.begin(3)) {
     PrintText(20, 90, QStringLiteral("3. From points A and B scribe two futher lines."), 1, 8, Regular);
-    arc(a, 150, 9, 350, 10);
-    arc(b, 150, 9, theta - 10, theta + 10);
+    arc(a, radius, 9, 350, 10);
+    arc(b, radius, 9, theta - 10, theta + 10);
   }
   if (steps.begin(4)) {
     PrintText(20, 110, QStringLiteral("4. Draw line O - C through intersection."), 1, 8, Regular);
     const QPoint c = arm(0, o, length * 3 / 2, theta / 2, 1, 0,
                          Degrees(QStringLiteral("C ") + SignedText(Angle / 2.0)), Bold);
     DrawDot3(c.x(), c.y(), 1);
-    arm(2, a, length / 2, 0, 6, 0, QString(), Regular);
-    arm(2, b, length / 2, theta, 6, 0, QString(), Regular);
+    arm(2, a, radius, 0, 6, 0, QString(), Regular);
+    arm(2, b, radius, theta, 6, 0, QString(), Regular);
   }
   endConstruction();
 }
@@ -688,8 +691,11 @@ void Geometry::FixedAngles90And45Page() {
   setPageCaption(QStringLiteral("Draw Fixed Angles of 90") + DegreeSign() + QStringLiteral(" and 45") +
                  DegreeSign() + QStringLiteral("."));
   Calcbox->setHeightPx(CalcHeight);
-  const QPoint p(170, 275), q(320, 275), a(170, 128), b(360, 275);
+  const QPoint p(170, 275), q(320, 275);
   constexpr int16_t length = 300, r = 150;
+  // A above P and B right of it, each `across` from P on the picture: the arcs C meet at 45 degrees.
+  const double across = r * ScaleY;
+  const QPoint a(p.x(), p.y() - r), b(p.x() + CInt(across), p.y());
   const double chord = 2.0 * r * SinDegrees(30);
   const int16_t step = CInt(chord);
   // The step texts of this construction are one size smaller than the heading.
@@ -739,20 +745,20 @@ void Geometry::FixedAngles90And45Page() {
   }
   if (steps.begin(6)) {
     stepText(105, QStringLiteral("6. Scribe arcs A and B from point P."));
-    arc(p, chord * 1.25, 2, 85, 95);
-    arc(p, (chord + 2) * 1.25, 2, 355, 5);
+    arc(p, across, 2, 85, 95);
+    arc(p, across, 2, 355, 5);
     DrawDot3(a.x(), a.y(), 2);
     DrawDot3(b.x(), b.y(), 2);
     PrintText(180, 128, QStringLiteral("A"), 2, 8, Bold);
-    PrintText(362, 280, QStringLiteral("B"), 2, 8, Bold);
+    PrintText(b.x() + 2, 280, QStringLiteral("B"), 2, 8, Bold);
   }
   if (steps.begin(7)) {
     stepText(120, QStringLiteral("7. Scribe arcs C from points A and B."));
-    DrawLine(2, a.x(), a.y(), 0, 190, 0, 6, BoxKind::Line);
-    arc(a, 190, 6, 355, 5);
-    DrawLine(2, b.x(), b.y(), 0, 0, -150, 6, BoxKind::Line);
+    DrawLine(2, a.x(), a.y(), 0, static_cast<float>(across), 0, 6, BoxKind::Line);
+    arc(a, across, 6, 355, 5);
+    DrawLine(2, b.x(), b.y(), 0, 0, -r, 6, BoxKind::Line);
     PrintText(370, 100, QStringLiteral("C"), 6, 8, Bold);
-    arc(b, 187, 6, 85, 95);
+    arc(b, across, 6, 85, 95);
   }
   if (steps.begin(8)) {
     stepText(135, Degrees(QStringLiteral("8. Draw 45")) + QStringLiteral(" angle, from P through C."));

@@ -7,6 +7,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/Degrees.h"
 #include "framework/SharedState.h"
@@ -274,7 +278,11 @@ TEST_F(GeometryTest, TypedAngleRedrawsTheStepShown) {
   type(w, 0, "60");
   EXPECT_EQ(highestStep(w), 2);
   EXPECT_EQ(stepButton(w), "Step 3.");
-  EXPECT_TRUE(hasArc(w, 150, 50, 70));  // the arc through A follows the angle
+  // The arc through A follows the angle.
+  const std::vector<Arc> drawn = arcs(w);
+  EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const Arc& a) {
+    return std::fabs(a.start - 50) < 0.01 && std::fabs(a.end - 70) < 0.01;
+  }));
   // A resize and the toolbar's redraws keep the step too.
   w.resize(w.width() + 40, w.height() + 30);
   EXPECT_EQ(highestStep(w), 2);
@@ -327,7 +335,7 @@ TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
   EXPECT_TRUE(texts.contains("Steps to bisect an angle of -50" + kDeg));
   EXPECT_TRUE(texts.contains("X -50" + kDeg));
   EXPECT_TRUE(texts.contains("C -25" + kDeg));
-  // Every arc runs the other way round: from -end to -start, within 0 to 360, radii unchanged.
+  // Every arc runs the other way round: from -end to -start, within 0 to 360.
   const std::vector<Arc> mirrored = arcs(w);
   ASSERT_EQ(mirrored.size(), positive.size());
   for (std::size_t i = 0; i < positive.size(); ++i) {
@@ -337,7 +345,6 @@ TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
       const double gap = std::fabs(std::fmod(d1 - d2 + 720.0, 360.0));
       return std::min(gap, 360.0 - gap) < 0.01;
     };
-    EXPECT_NEAR(mirrored[i].radius, positive[i].radius, 1e-9);
     EXPECT_GT(mirrored[i].start, 0);
     EXPECT_LT(mirrored[i].start, 360);
     EXPECT_TRUE(same(mirrored[i].start, -positive[i].end));
@@ -359,6 +366,9 @@ TEST_F(GeometryTest, NegativeAngleDrawsTheMirrorImageWithSignedTexts) {
     EXPECT_NEAR(lines[i].x2 - o.x(), scale * (positiveLines[i].x2 - positiveO.x()), 2.5);
     EXPECT_NEAR(lines[i].y2 - o.y(), -scale * (positiveLines[i].y2 - positiveO.y()), 2.5);
   }
+  // The compasses' arcs shrink with the figure; the angle's mark, the first arc, keeps its size.
+  for (std::size_t i = 0; i < positive.size(); ++i)
+    EXPECT_NEAR(mirrored[i].radius, i == 0 ? positive[i].radius : scale * positive[i].radius, 1) << i;
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
@@ -390,6 +400,319 @@ TEST_F(GeometryTest, NotesOfEachConstruction) {
                            "estimation will be."));
   EXPECT_TRUE(TheoryText3.contains("The centre will be between these two scribed lines."));
   EXPECT_TRUE(TheoryText3.endsWith(' '));
+}
+
+// --- The constructions' geometry ---
+
+// A construction as the page draws it, in the page's units (a circle's radius is measured on the x
+// scale): its compass arcs (directions in degrees, anticlockwise on the page), its points (the
+// small discs) and its lines, arrowheads left out, each in the order drawn.
+struct CompassArc {
+  QPointF centre;
+  double radius, from, to;
+};
+struct Figure {
+  std::vector<CompassArc> arcs;
+  std::vector<QPointF> points;
+  std::vector<QLineF> lines;
+};
+
+Figure FigureOf(const Picture& page) {
+  Figure f;
+  for (const DrawCall& c : page.log()) {
+    const QPointF at(c.x, c.y);
+    const QLineF line(at, QPointF(c.x2, c.y2));
+    if (c.kind == DrawKind::Arc)
+      f.arcs.push_back(
+          {at, c.radius, std::fabs(c.start) / RadiansPerDegree, std::fabs(c.end) / RadiansPerDegree});
+    else if (c.kind == DrawKind::Circle && c.radius <= 3 && c.fillStyle == kFillSolid)
+      f.points.push_back(at);
+    else if (c.kind == DrawKind::Line && line.length() > 12)
+      f.lines.push_back(line);
+  }
+  return f;
+}
+
+// How far a point of the figure may stand from where the construction puts it: the points stand
+// at whole logical units (1.28 page units high), and two arcs crossing at a narrow angle take that
+// further along them.
+constexpr double Slack = 2;
+
+double Direction(QPointF from, QPointF to) {
+  const double d = std::atan2(from.y() - to.y(), to.x() - from.x()) / RadiansPerDegree;
+  return d < 0 ? d + 360 : d;
+}
+
+// The angle turned anticlockwise from direction `from` to `to`, 0 to 360.
+double Turn(double from, double to) { return std::fmod(to - from + 720.0, 360.0); }
+
+::testing::AssertionResult Near(QPointF p, QPointF q) {
+  const double gap = QLineF(p, q).length();
+  if (gap <= Slack) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << p.x() << ", " << p.y() << ") is " << gap << " from (" << q.x() << ", " << q.y() << ")";
+}
+
+// The point lies on the arc: at its radius from its centre, within its sweep.
+::testing::AssertionResult Through(const CompassArc& a, QPointF p) {
+  const double gap = QLineF(a.centre, p).length() - a.radius;
+  const double along = Turn(a.from, Direction(a.centre, p));
+  if (std::fabs(gap) <= Slack && (along <= Turn(a.from, a.to) + 1 || along >= 359))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << p.x() << ", " << p.y() << ") is " << gap << " off the arc about (" << a.centre.x() << ", "
+         << a.centre.y() << "), at " << Direction(a.centre, p) << " deg of " << a.from << " to " << a.to;
+}
+
+// The point lies on the line drawn, taken on beyond its ends.
+::testing::AssertionResult On(QPointF p, const QLineF& line) {
+  const QPointF d = line.p2() - line.p1(), v = p - line.p1();
+  const double off = std::fabs(d.x() * v.y() - d.y() * v.x()) / line.length();
+  if (off <= Slack) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << p.x() << ", " << p.y() << ") is " << off << " off the line from (" << line.x1() << ", "
+         << line.y1() << ") to (" << line.x2() << ", " << line.y2() << ")";
+}
+
+// Where two arcs cross, on both of them.
+std::optional<QPointF> Meet(const CompassArc& a, const CompassArc& b) {
+  const QLineF between(a.centre, b.centre);
+  const double d = between.length();
+  if (d == 0 || d > a.radius + b.radius || d < std::fabs(a.radius - b.radius)) return std::nullopt;
+  const double along = (d * d + a.radius * a.radius - b.radius * b.radius) / (2 * d);
+  const double across = std::sqrt(std::max(0.0, a.radius * a.radius - along * along));
+  const QPointF unit = (b.centre - a.centre) / d, normal(-unit.y(), unit.x());
+  for (const double side : {1.0, -1.0}) {
+    const QPointF p = a.centre + unit * along + normal * across * side;
+    if (Through(a, p) && Through(b, p)) return p;
+  }
+  return std::nullopt;
+}
+
+// The angle from line `a` to line `b` at their common start, 0 to 180.
+double AngleBetween(QPointF vertex, QPointF a, QPointF b) {
+  const double turn = Turn(Direction(vertex, a), Direction(vertex, b));
+  return turn > 180 ? 360 - turn : turn;
+}
+
+// The angle's dotted mark: about the vertex, from one arm to the other.
+void ExpectAngleMark(const CompassArc& mark, QPointF vertex, QPointF arm1, QPointF arm2) {
+  EXPECT_TRUE(Near(mark.centre, vertex)) << "the mark's centre";
+  const double d1 = Direction(vertex, arm1), d2 = Direction(vertex, arm2);
+  const auto same = [](double a, double b) { return std::min(Turn(a, b), Turn(b, a)) < 1.5; };
+  EXPECT_TRUE((same(mark.from, d1) && same(mark.to, d2)) || (same(mark.from, d2) && same(mark.to, d1)))
+      << mark.from << " to " << mark.to << " for arms at " << d1 << " and " << d2;
+}
+
+void ExpectBisectedLine(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 4u);
+  ASSERT_EQ(f.points.size(), 4u);  // the first two are the key's compass points
+  ASSERT_EQ(f.lines.size(), 7u);
+  const QPointF b = f.points[2], a = f.points[3];
+  const QLineF jk = f.lines[6];
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Near(f.arcs[i].centre, i % 2 == 0 ? a : b));
+    EXPECT_NEAR(f.arcs[i].radius, f.arcs[0].radius, Slack);
+  }
+  for (const auto& [upper, lower] : {std::pair{0, 1}, std::pair{2, 3}}) {
+    const std::optional<QPointF> cross = Meet(f.arcs[upper], f.arcs[lower]);
+    ASSERT_TRUE(cross) << "arcs " << upper << " and " << lower << " do not cross";
+    EXPECT_TRUE(On(*cross, jk));
+  }
+  EXPECT_TRUE(On((a + b) / 2, jk));
+  EXPECT_NEAR(AngleBetween(jk.p1(), jk.p2(), jk.p1() + (b - a)), 90, 1);
+}
+
+void ExpectPerpendicular(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 4u);
+  ASSERT_EQ(f.points.size(), 4u);
+  ASSERT_EQ(f.lines.size(), 8u);
+  const QPointF p = f.points[0], a = f.points[1], b = f.points[2], c = f.points[3];
+  const QLineF xy = f.lines[0], perpendicular = f.lines[6];
+  EXPECT_TRUE(On(a, xy));
+  EXPECT_TRUE(On(b, xy));
+  EXPECT_TRUE(Near(f.arcs[0].centre, p));
+  EXPECT_TRUE(Near(f.arcs[1].centre, p));
+  EXPECT_TRUE(Through(f.arcs[0], a)) << "arc A";
+  EXPECT_TRUE(Through(f.arcs[1], b)) << "arc B";
+  EXPECT_TRUE(Near(f.arcs[2].centre, a));
+  EXPECT_TRUE(Near(f.arcs[3].centre, b));
+  const std::optional<QPointF> cross = Meet(f.arcs[2], f.arcs[3]);
+  ASSERT_TRUE(cross) << "the arcs from A and B do not cross";
+  EXPECT_TRUE(Near(*cross, c));
+  EXPECT_TRUE(On(p, perpendicular));
+  EXPECT_TRUE(On(c, perpendicular));
+  EXPECT_NEAR(AngleBetween(xy.p1(), xy.p2(), xy.p1() + perpendicular.p2() - perpendicular.p1()), 90, 1);
+}
+
+void ExpectBisectedAngle(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 5u);
+  ASSERT_EQ(f.points.size(), 6u);
+  ASSERT_EQ(f.lines.size(), 7u);
+  const QPointF o = f.points[0], x = f.points[1], y = f.points[2], a = f.points[3], b = f.points[4];
+  ExpectAngleMark(f.arcs[0], o, y, x);
+  EXPECT_TRUE(On(a, QLineF(o, x)));
+  EXPECT_TRUE(On(b, QLineF(o, y)));
+  // One setting of the compasses: about O through A and B, then about A and about B.
+  EXPECT_TRUE(Near(f.arcs[1].centre, o));
+  EXPECT_TRUE(Near(f.arcs[2].centre, o));
+  EXPECT_TRUE(Through(f.arcs[1], a)) << "the arc at A";
+  EXPECT_TRUE(Through(f.arcs[2], b)) << "the arc at B";
+  EXPECT_TRUE(Near(f.arcs[3].centre, a));
+  EXPECT_TRUE(Near(f.arcs[4].centre, b));
+  for (int i = 2; i <= 4; ++i) EXPECT_NEAR(f.arcs[i].radius, f.arcs[1].radius, Slack) << i;
+  const std::optional<QPointF> cross = Meet(f.arcs[3], f.arcs[4]);
+  ASSERT_TRUE(cross) << "the arcs from A and B do not cross";
+  const QLineF bisector = f.lines[4];
+  EXPECT_TRUE(On(*cross, bisector));
+  EXPECT_TRUE(Near(f.lines[5].p2(), *cross)) << "the line from A";
+  EXPECT_TRUE(Near(f.lines[6].p2(), *cross)) << "the line from B";
+  EXPECT_NEAR(AngleBetween(o, y, bisector.p2()), AngleBetween(o, bisector.p2(), x), 1);
+}
+
+void ExpectRhombus(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 1u);
+  ASSERT_EQ(f.points.size(), 4u);
+  ASSERT_EQ(f.lines.size(), 6u);
+  const QPointF a = f.points[0], b = f.points[1], d = f.points[2], c = f.points[3];
+  ExpectAngleMark(f.arcs[0], a, d, b);
+  const double side = QLineF(a, b).length();
+  for (const QLineF& s : {QLineF(a, d), QLineF(b, c), f.lines[4]}) EXPECT_NEAR(s.length(), side, Slack);
+  EXPECT_TRUE(Near(f.lines[4].p2(), c)) << "the side from D";
+  // The diagonals B-D and A-C halve each other at right angles: the centre.
+  EXPECT_TRUE(Near((a + c) / 2, (b + d) / 2));
+  EXPECT_NEAR(AngleBetween(a, c, a + (d - b)), 90, 1);
+  EXPECT_TRUE(Near(f.lines[2].p1(), b) && Near(f.lines[2].p2(), d));
+  EXPECT_TRUE(Near(f.lines[5].p1(), a) && Near(f.lines[5].p2(), c));
+}
+
+void ExpectRepeatedAngle(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 4u);
+  ASSERT_EQ(f.points.size(), 4u);
+  ASSERT_EQ(f.lines.size(), 9u);
+  const QPointF o = f.lines[0].p1(), x = f.points[0], y = f.points[1], q = f.points[2], j = f.points[3];
+  ExpectAngleMark(f.arcs[0], o, f.lines[1].p2(), f.lines[0].p2());
+  EXPECT_TRUE(On(x, f.lines[0]));
+  EXPECT_TRUE(On(y, f.lines[1]));
+  EXPECT_TRUE(Near(f.arcs[1].centre, o));
+  EXPECT_TRUE(Through(f.arcs[1], x)) << "X";
+  EXPECT_TRUE(Through(f.arcs[1], y)) << "Y";
+  // The radius O-X again about J, from Q on C-D; the distance X-Y about Q: they cross at R.
+  EXPECT_TRUE(On(j, f.lines[4]));
+  EXPECT_TRUE(On(q, f.lines[4]));
+  EXPECT_TRUE(Near(f.arcs[2].centre, j));
+  EXPECT_NEAR(f.arcs[2].radius, f.arcs[1].radius, Slack);
+  EXPECT_TRUE(Through(f.arcs[2], q)) << "Q";
+  EXPECT_TRUE(Near(f.arcs[3].centre, q));
+  EXPECT_NEAR(f.arcs[3].radius, QLineF(x, y).length(), Slack);
+  const std::optional<QPointF> r = Meet(f.arcs[2], f.arcs[3]);
+  ASSERT_TRUE(r) << "the arcs about J and Q do not cross";
+  const QLineF jk = f.lines[8];
+  EXPECT_TRUE(Near(jk.p1(), j));
+  EXPECT_TRUE(On(*r, jk));
+  EXPECT_TRUE(Near(f.lines[7].p2(), *r)) << "the line Q-R";
+  EXPECT_NEAR(AngleBetween(j, q, jk.p2()), AngleBetween(o, f.lines[1].p2(), f.lines[0].p2()), 1);
+}
+
+void ExpectHalvedDistances(const Figure& f) {
+  ASSERT_FALSE(f.arcs.empty());
+  // The bisections' arcs, each pair crossing above and below the distance.
+  std::vector<CompassArc> marks;
+  for (const CompassArc& a : f.arcs)
+    if (std::fabs(a.radius - f.arcs.back().radius) < 0.01) marks.push_back(a);
+  ASSERT_EQ(marks.size(), 8u);
+  for (std::size_t k = 0; k < marks.size(); k += 4) {
+    SCOPED_TRACE(k);
+    const std::optional<QPointF> up = Meet(marks[k], marks[k + 1]), down = Meet(marks[k + 2], marks[k + 3]);
+    ASSERT_TRUE(up && down);
+    EXPECT_TRUE(std::any_of(f.lines.begin(), f.lines.end(),
+                            [&](const QLineF& l) { return On(*up, l) && On(*down, l); }));
+  }
+}
+
+void ExpectAngles30And60(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 6u);
+  ASSERT_EQ(f.points.size(), 6u);
+  ASSERT_EQ(f.lines.size(), 7u);
+  const QPointF p = f.points[0], q = f.points[1], r = f.points[2], c = f.points[3], d = f.points[4],
+                e = f.points[5];
+  const QLineF base = f.lines[0], sixty = f.lines[2], thirty = f.lines[6];
+  EXPECT_TRUE(Near(f.arcs[0].centre, p));
+  EXPECT_TRUE(Through(f.arcs[0], q)) << "Q";
+  // The same radius from Q: P, Q and R stand as an equilateral triangle.
+  EXPECT_TRUE(Near(f.arcs[1].centre, q));
+  EXPECT_NEAR(f.arcs[1].radius, f.arcs[0].radius, Slack);
+  const std::optional<QPointF> rr = Meet(f.arcs[0], f.arcs[1]);
+  ASSERT_TRUE(rr);
+  EXPECT_TRUE(Near(*rr, r));
+  EXPECT_TRUE(On(r, sixty));
+  EXPECT_NEAR(AngleBetween(p, base.p2(), sixty.p2()), 60, 1);
+  EXPECT_TRUE(Near(f.arcs[2].centre, p) && Near(f.arcs[3].centre, p));
+  EXPECT_TRUE(Through(f.arcs[2], c)) << "C";
+  EXPECT_TRUE(Through(f.arcs[3], d)) << "D";
+  EXPECT_TRUE(Near(f.arcs[4].centre, c) && Near(f.arcs[5].centre, d));
+  EXPECT_NEAR(f.arcs[4].radius, f.arcs[5].radius, Slack);
+  const std::optional<QPointF> ee = Meet(f.arcs[4], f.arcs[5]);
+  ASSERT_TRUE(ee);
+  EXPECT_TRUE(Near(*ee, e));
+  EXPECT_TRUE(On(*ee, thirty));
+  EXPECT_NEAR(AngleBetween(p, base.p2(), thirty.p2()), 30, 1);
+}
+
+void ExpectAngles90And45(const Figure& f) {
+  ASSERT_EQ(f.arcs.size(), 9u);
+  ASSERT_EQ(f.points.size(), 6u);
+  ASSERT_EQ(f.lines.size(), 9u);
+  const QPointF p = f.points[0], q = f.points[1], e = f.points[2], fp = f.points[3], a = f.points[4],
+                b = f.points[5];
+  const QLineF base = f.lines[0], ninety = f.lines[5], fortyFive = f.lines[8];
+  // The semicircle about P through Q, E and F; E from Q and F from E at its radius.
+  EXPECT_TRUE(Near(f.arcs[0].centre, p));
+  for (const QPointF& at : {q, e, fp}) EXPECT_TRUE(Through(f.arcs[0], at));
+  EXPECT_TRUE(Near(f.arcs[1].centre, q));
+  EXPECT_TRUE(Through(f.arcs[1], e)) << "E";
+  EXPECT_TRUE(Near(f.arcs[2].centre, e));
+  EXPECT_TRUE(Through(f.arcs[2], fp)) << "F";
+  // G from E and F, on the upright through P.
+  EXPECT_TRUE(Near(f.arcs[3].centre, fp) && Near(f.arcs[4].centre, e));
+  const std::optional<QPointF> g = Meet(f.arcs[3], f.arcs[4]);
+  ASSERT_TRUE(g);
+  EXPECT_TRUE(On(*g, ninety));
+  EXPECT_NEAR(AngleBetween(p, base.p2(), ninety.p2()), 90, 1);
+  // A and B at one radius from P, C from both at one radius: on the 45 degree line.
+  EXPECT_TRUE(Near(f.arcs[5].centre, p) && Near(f.arcs[6].centre, p));
+  EXPECT_TRUE(Through(f.arcs[5], a)) << "A";
+  EXPECT_TRUE(Through(f.arcs[6], b)) << "B";
+  EXPECT_TRUE(On(a, ninety));
+  EXPECT_TRUE(On(b, base));
+  EXPECT_TRUE(Near(f.arcs[7].centre, a) && Near(f.arcs[8].centre, b));
+  EXPECT_NEAR(f.arcs[7].radius, f.arcs[8].radius, Slack);
+  const std::optional<QPointF> c = Meet(f.arcs[7], f.arcs[8]);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(On(*c, fortyFive));
+  EXPECT_NEAR(AngleBetween(p, base.p2(), fortyFive.p2()), 45, 1);
+}
+
+// Every construction drawn whole, at its defaults and, on a typed angle, at the angle's limits
+// either way and at the angles where the figure is moved and shrunk below its steps: each arc about
+// the point it is scribed from with the compasses' setting, through the points it marks, and the
+// arcs that cross meeting on the line drawn through them.
+TEST_F(GeometryTest, ConstructionsStayTrueWhereverTheFigureStands) {
+  const std::map<int, void (*)(const Figure&)> constructions = {
+      {0, ExpectBisectedLine}, {1, ExpectPerpendicular}, {2, ExpectHalvedDistances}, {3, ExpectBisectedAngle},
+      {4, ExpectRhombus},      {6, ExpectRepeatedAngle}, {7, ExpectAngles30And60},   {8, ExpectAngles90And45},
+  };
+  for (const auto& [subTopic, expectTrue] : constructions) {
+    const bool onAngle = subTopic == 3 || subTopic == 4 || subTopic == 6;
+    for (const char* angle : {"", "10", "70", "85", "90", "-10", "-50", "-90"}) {
+      if (!onAngle && *angle != 0) continue;
+      SCOPED_TRACE(std::to_string(subTopic) + " at " + angle);
+      Geometry& w = open(subTopic);
+      if (*angle != 0) type(w, 0, QString::fromLatin1(angle));
+      expectTrue(FigureOf(w.Picture1->picture()));
+    }
+  }
 }
 
 }  // namespace
