@@ -139,27 +139,9 @@ void drawConeFormulas() {
                   QStringLiteral("(d / 2)") + Times() + QStringLiteral("a)"));
 }
 
-}  // namespace
-
-void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
-  setPageCaption(QStringLiteral("Surface Area of a Cone."));
-  Calcbox->setHeightPx(148);
-  const double slant = SlantHeight;
-  const std::optional<ConeSurfaceValues> v =
-      Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
-  // The sector angle divides by the slant height: without one there is no sector to show. A
-  // slant height not longer than the radius makes no cone, so no sector either.
-  const bool possible = v && slant > v->radius;
-  const bool hasSector = possible && v->sectorAngle.has_value();
-  const double sectorAngle = hasSector ? *v->sectorAngle : 0.0;
-  const double radius = v ? v->radius : 0.0;
-
-  PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
-                 Regular);
-  PrintText(300, 20, QStringLiteral("Diameter = ") + LengthText(Diameter), 5, 8, Bold);
-  if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
-  PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
-
+// The cone on its apex with its base's diameter and slant height marked; the drawn slant height
+// is returned for the sector laid flat at the same scale.
+double drawCone(double radius, double slant) {
   // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units,
   // the base's radius at most 60: wider, a flat cone's base ran over the texts left and below it.
   constexpr double widestBase = 60;
@@ -186,6 +168,31 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (const auto x = Whole(flat ? 400 - r - 8 : 395 - r * 0.6 - 8), y = Whole(labelTop); x && y)
     PrintTextRight(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
   DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
+  return l;
+}
+
+}  // namespace
+
+void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
+  setPageCaption(QStringLiteral("Surface Area of a Cone."));
+  Calcbox->setHeightPx(148);
+  const double slant = SlantHeight;
+  const std::optional<ConeSurfaceValues> v =
+      Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
+  // The sector angle divides by the slant height: without one there is no sector to show. A
+  // slant height not longer than the radius makes no cone, so no sector either.
+  const bool possible = v && slant > v->radius;
+  const bool hasSector = possible && v->sectorAngle.has_value();
+  const double sectorAngle = hasSector ? *v->sectorAngle : 0.0;
+  const double radius = v ? v->radius : 0.0;
+
+  PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
+                 Regular);
+  PrintText(300, 20, QStringLiteral("Diameter = ") + LengthText(Diameter), 5, 8, Bold);
+  if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
+  PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
+
+  const double l = drawCone(radius, slant);
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
   if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());

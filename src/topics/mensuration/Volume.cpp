@@ -127,7 +127,12 @@ void Volume::CylinderVolumePage() {
   }
   if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
     PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
+  // A mark too short for its label has the label beside it, clear of its heads.
+  const bool shortMark = h / 2 - 5 < 10;
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, shortMark ? QString() : QStringLiteral("length"), -1,
+                 -1);
+  if (const auto x = Whole(x0 + drawnR + 18), y = Whole(y0 - h / 2 - 7); x && y && shortMark)
+    PrintText(*x, *y, QStringLiteral("length"), 4, 8, Regular);
 
   valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6);
   valueLine(20, 278,
