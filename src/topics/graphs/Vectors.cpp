@@ -293,6 +293,7 @@ void Vectors::VectorParallelogramPage() {
   PrintText(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 5, 8, Bold);
   PrintText(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5, 8, Bold);
   PrintText(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 9, 8, Bold);
+  PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
 
   struct Arrow {
     double length, angle;
@@ -320,24 +321,13 @@ void Vectors::VectorParallelogramPage() {
   for (int i = 0; i < 3; ++i) lines.push_back({origin, tips[i]});
   for (int i = 0; i < 2; ++i) lines.push_back({tips[i], tips[2]});
   LabelPlacer names(lines, QRectF(-55, 0, 690, 330));
-  names.take(215, 10, QStringLiteral("+90") + degree);
-  names.take(355, 139, QStringLiteral("0") + degree);
-  names.take(75, 129, QStringLiteral("180") + degree);
-  names.take(215, 270, QStringLiteral("-90") + degree);
-  names.take(420, 200, QStringLiteral("O to A = ") + LengthText(LengthOA), 8, Bold);
-  names.take(420, 220, QStringLiteral("O'A angle = ") + AngleText(AngleOA), 8, Bold);
-  names.take(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 8, Bold);
-  names.take(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 8, Bold);
-  names.take(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 8, Bold);
-  names.take(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 8, Bold);
-  names.take(QRectF(20, 175, 130, 95));  // the example
+  names.avoid(QRectF(20, 175, 130, 95));  // the example
   names.place(origin, 135, 10, QStringLiteral("O"), 1);
   for (int i = 0; i < 3; ++i) {
     const QString name = QLatin1String(arrows[i].label);
     const double towards = arrowLength(arrows[i].length) == 0 ? 45.0 : arrows[i].angle;
     names.place(tips[i], towards, 12 + LabelSize(name).width() / 2, name, arrows[i].colour);
   }
-  PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
   PrintParagraph(-50, 335, 20,
                  {QStringLiteral("The bearing length and angle"),
                   QStringLiteral("may be found by drawing a parallelogram."),
