@@ -126,7 +126,7 @@ QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, c
           AngleLabelCentre(vertex, from, to, size, place.arc, place.reach, ScaleY))
     return *inside;
   // Beside the vertex, the box's nearest corner clear of it by the gap's width twice over.
-  const double away = std::hypot(size.width() / 2, size.height() / 2) + 4;
+  const double away = place.away > 0 ? place.away : std::hypot(size.width() / 2, size.height() / 2) + 4;
   return vertex + Towards(place.aside.value_or(HalfwayAnticlockwise(from, to) + 180)) * away;
 }
 

@@ -43,6 +43,8 @@ struct CornerPlace {
   std::optional<double> aside = std::nullopt;
   int16_t size = 8;
   int16_t bold = 0;
+  // How far from the vertex a label set beside it has its middle (0: just clear of the vertex).
+  double away = 0;
 };
 
 // The one rule for a corner's label (a vertex letter, an angle's name or size): inside the corner

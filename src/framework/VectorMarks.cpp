@@ -179,7 +179,7 @@ void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const M
       printMarkLabel(middle - size.width() / 2, y - 3 - size.height(), label, colour);
       break;
     case MarkAside::Below:
-      printMarkLabel(middle - size.width() / 2, y + 3, label, colour);
+      printMarkLabel(middle - size.width() / 2, y + 4, label, colour);
       break;
     case MarkAside::Left:
       printMarkLabel(x - 6 - size.width(), y - 6, label, colour);

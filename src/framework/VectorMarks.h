@@ -67,7 +67,7 @@ struct MarkLabel {
 // The one rule for a dimension mark's label: the mark holds it between its two segments where
 // each segment is at least MarkSegmentRoom long (room for its head); a shorter mark is drawn whole
 // with the label beside it, on the side the label asks for:
-//   a width mark: Above or Below centred on the mark, 3 clear of it; Left or Right level with it,
+//   a width mark: Above or Below centred on the mark, 3 and 4 clear of it; Left or Right level with it,
 //     6 clear of its ends;
 //   a height mark: Left or Right of it, 8 clear, level with its gap; Above, centred, 4 clear of
 //     its top.

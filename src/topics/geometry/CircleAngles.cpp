@@ -697,6 +697,32 @@ void CircleAngles::SubtendedAnglePage() {
                SingleText(angle) + DegreeSign());
 }
 
+namespace {
+
+// A side of a cyclic quadrilateral: the chord of the arc between its two points.
+struct Chord {
+  const char* name;
+  double arc;
+  double length;
+};
+
+// The calculations page: each side's length from its arc.
+void drawChordWorking(const std::array<Chord, 4>& sides) {
+  const QString x = MultiplySign();
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    const auto y = static_cast<int16_t>(25 + 35 * i);
+    PrintFraction(
+        10, y, 8,
+        QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
+        FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
+    CalcLine(PenXAfter(5), y,
+             QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
+                 LengthText(sides[i].length));
+  }
+}
+
+}  // namespace
+
 void CircleAngles::CyclicQuadrilateralsPage() {
   setPageCaption(QStringLiteral("Cyclic Quadrilaterals."));
   Calcbox->setHeightPx(200);
@@ -730,16 +756,11 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   // typed: the difference is taken as its magnitude (the chord of d and of -d is the same). Both
   // are cut to whole numbers as their decimals state them: the arc from 2.05 to 32.05 is 30
   // degrees and the chord of 60 degrees is 100, not the 29 and 99 below their doubles.
-  struct Side {
-    const char* name;
-    double arc;
-    double length;
-  };
   const auto side = [&](const char* name, double from, double to) {
     const double arc = WholePartAsShown(std::fabs(to - from));
-    return Side{name, arc, WholePartAsShown(2 * R * SinDegrees(arc / 2))};
+    return Chord{name, arc, WholePartAsShown(2 * R * SinDegrees(arc / 2))};
   };
-  const std::array<Side, 4> sides = {
+  const std::array<Chord, 4> sides = {
       side("A to B", PositionA, PositionB), side("B to C", PositionB, PositionC),
       side("C to D", PositionC, PositionD), side("D to A", PositionA, PositionD)};
   for (std::size_t i = 0; i < sides.size(); ++i)
@@ -767,16 +788,7 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
 
   beginCalcPage();
-  for (std::size_t i = 0; i < sides.size(); ++i) {
-    const auto y = static_cast<int16_t>(25 + 35 * i);
-    PrintFraction(
-        10, y, 8,
-        QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
-        FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
-    CalcLine(PenXAfter(5), y,
-             QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
-                 LengthText(sides[i].length));
-  }
+  drawChordWorking(sides);
 }
 
 }  // namespace zv

@@ -140,6 +140,33 @@ void Vectors::Picture1_DragDrop(QWidget* source, float x, float y) {
 
 // --- Bearings ---
 
+namespace {
+
+// The map on its shadow, its axes through the centre and its scales in miles.
+void drawBearingsMap() {
+  DrawLine(0, 45, 15, -1, 545, 265, 8, BoxKind::Filled);
+  DrawLine(0, 40, 10, -1, 540, 260, 15, BoxKind::Filled);
+  DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
+  DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
+  DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
+  for (int i = -120; i <= 120; i += 20)
+    PrintTextRight(35, static_cast<int16_t>(i + 130), PlainText(i), 8, 7, Regular);
+  for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
+  PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
+}
+
+void drawBearingsNotes() {
+  PrintText(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, Bold);
+  PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
+            Bold);
+  PrintText(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, Bold);
+  PrintText(-50, 380,
+            QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
+            6, 8, Bold);
+}
+
+}  // namespace
+
 void Vectors::BearingsPage() {
   setPageCaption(QStringLiteral("Bearings."));
   Calcbox->setHeightPx(234);
@@ -150,15 +177,7 @@ void Vectors::BearingsPage() {
   const auto mapX = [](int16_t x) { return static_cast<float>(290 + x); };
   const auto mapY = [](int16_t y) { return static_cast<float>(135 + y); };
 
-  DrawLine(0, 45, 15, -1, 545, 265, 8, BoxKind::Filled);
-  DrawLine(0, 40, 10, -1, 540, 260, 15, BoxKind::Filled);
-  DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
-  DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
-  DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
-  for (int i = -120; i <= 120; i += 20)
-    PrintTextRight(35, static_cast<int16_t>(i + 130), PlainText(i), 8, 7, Regular);
-  for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
-  PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
+  drawBearingsMap();
 
   struct Corner {
     const char* letter;
@@ -194,13 +213,7 @@ void Vectors::BearingsPage() {
                   WithSign(c.y),
               c.colour, 8, Bold);
   }
-  PrintText(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, Bold);
-  PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
-            Bold);
-  PrintText(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, Bold);
-  PrintText(-50, 380,
-            QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
-            6, 8, Bold);
+  drawBearingsNotes();
 
   beginCalcPage();
   CalcLine(
