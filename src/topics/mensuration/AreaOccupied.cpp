@@ -586,12 +586,8 @@ void AreaOccupied::TriangleAreaPage() {
   // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
   if (a >= 1) arc(225, 260, 30, 4, 1, a);
   text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
-  // A mark too short for its label has the label beside it, halfway up.
-  const double halfMark = (260 - apex.y - 15) / 2;
-  const bool shortMark = halfMark < 10;
-  DrawHeightMark(500, 260, halfMark, 5, -1, shortMark ? QString() : QStringLiteral("height"), -1, -1);
-  if (const auto y = Whole(260 - halfMark - 15); y && shortMark)
-    PrintText(508, *y, QStringLiteral("height"), 5, 8, Regular);
+  // A mark too short for its label has the label to its right, halfway up.
+  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
   PrintParagraph(450, 270, 15,
                  {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
                  Regular);
@@ -698,12 +694,8 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // Above the top, and above the length mark's head where a narrow top leaves it higher.
   if (const auto y = Whole(250 - drawnL - std::max(drawnR * 0.5, 22.0) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
-  // A mark too short for its label has the label beside it, clear of its heads.
-  const bool shortMark = drawnL / 2 < 10;
-  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, shortMark ? QString() : QStringLiteral("length"),
-                 -1, -1);
-  if (const auto x = Whole(400 + drawnR + 22), y = Whole(250 - drawnL / 2 - 14); x && y && shortMark)
-    PrintText(*x, *y, QStringLiteral("length"), 9, 8, Regular);
+  // A mark too short for its label has the label to its right.
+  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,

@@ -156,11 +156,8 @@ double drawCone(double radius, double slant) {
   DrawLine(0, 400, 230, -1, 400 - r, top, 9, QString());
   DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
   // A base too narrow to hold "d" in its mark has the letter above the mark.
-  const bool narrowBase = r < 12;
   if (const auto half = Whole(r - 1))
-    DrawWidthMark(400 - r, top - r / 2, *half, 4, narrowBase ? QString() : QStringLiteral("d"), -1, -1);
-  if (const auto y = Whole(top - r / 2 - 16); y && narrowBase)
-    PrintTextCentred(400, *y, QStringLiteral("d"), 4, 8, Regular);
+    DrawWidthMark(400 - r, top - r / 2, *half, 4, QStringLiteral("d"), -1, -1);
   // "slant height" ends left of the slant side drawn 5 units out, at 60% of the cone's height; where
   // the base's ellipse reaches down to it (a flat cone), left of the base.
   const double labelTop = 230 - l * 0.6;
