@@ -207,6 +207,18 @@ void drawParallelogramExplanation() {
   ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
 }
 
+// The parallelogram's corner letters. "a" within its corner on the bisector, clear of the slanting
+// side at the steepest angle.
+void drawParallelogramLetters(const Quad& q, int16_t a) {
+  if (const auto x = Whole(q.blx + 22 * CosDegrees(a / 2.0) - 4),
+      y = Whole(q.bly - 22 * SinDegrees(a / 2.0) - 9);
+      x && y)
+    PrintText(*x, *y, QStringLiteral("a"), 3, 8, Regular);
+  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
+  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
+  text(Whole(q.brx - 15), Whole(q.bly - 14), QStringLiteral("d"), 5, 8, Regular);
+}
+
 }  // namespace
 
 void AreaOccupied::ParallelogramAreaPage() {
@@ -271,14 +283,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
   redrawQuad(q, 0);
 
-  // "a" within its corner on the bisector, clear of the slanting side at the steepest angle.
-  if (const auto x = Whole(left + 22 * CosDegrees(a / 2.0) - 4),
-      y = Whole(240 - 22 * SinDegrees(a / 2.0) - 9);
-      x && y)
-    PrintText(*x, *y, QStringLiteral("a"), 3, 8, Regular);
-  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
-  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
-  text(Whole(q.brx - 15), Whole(226), QStringLiteral("d"), 5, 8, Regular);
+  drawParallelogramLetters(q, a);
 
   drawParallelogramExplanation();
 
@@ -317,6 +322,152 @@ void drawTrapeziumExplanation() {
       QStringLiteral("Area = (x + b)") + Times() + QStringLiteral("0.5") + Times() + QStringLiteral("y"));
 }
 
+// The trapezium as drawn: its corners, the drawn top and base, and each corner's arc radius.
+struct TrapeziumFigure {
+  Quad q;
+  double base = 0, top = 0, hS = 0;
+  double arcA = 30, arcB = 25, arcC = 25, arcD = 25;
+};
+
+// Base, top and height span 450 units; the figure, its slant counted, is at most 280 units wide
+// (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
+// corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
+constexpr double TrapeziumLeft = 240, TrapeziumFoot = 250, TrapeziumWidth = 280, TrapeziumHeight = 180;
+// Beside a base thousands of times longer, a top or a height drawn to scale is a point and the
+// figure a line, its arcs and letters piled on each other: a side with a length is drawn at least
+// 40 units long and the height at least 60 high, angle a kept, before the figure is fitted whole.
+constexpr double ReadableSide = 40, ReadableHeight = 60;
+
+// The drawn height and its slant side's run, s × cos(a) and s × sin(a), for slant side s.
+struct LeftSide {
+  double offS = 0, hS = 0;
+};
+LeftSide slantSide(double s, int16_t a) {
+  LeftSide side;
+  leftSide(s, a, side.offS, side.hS);
+  return side;
+}
+
+// An arc's radius at a corner: its own, or three fifths of the shorter side it stands between
+// where that is shorter; a side of no length (a flat figure's) does not count.
+double cornerArc(double own, double side1, double side2) {
+  for (const double side : {side1, side2})
+    if (side >= 1) own = std::min(own, side * 0.6);
+  return own;
+}
+
+// The uniform scale of base, top and height (cm) that the page's space takes.
+double trapeziumScale(double baseCm, double topCm, double heightCm, int16_t a) {
+  const double run = Derive([&] { return heightCm * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
+  return Derive([&] {
+           double fit = FitScale(450, baseCm, topCm, heightCm);
+           const double wide = std::max(baseCm, run + topCm) - std::min(0.0, run);
+           if (wide > 0) fit = std::min(fit, FitScale(TrapeziumWidth, wide, 0));
+           if (heightCm > 0) fit = std::min(fit, FitScale(TrapeziumHeight, heightCm, 0));
+           return fit;
+         })
+      .value_or(0.0);
+}
+
+// The figure drawn in a readable shape: each length to scale `k` or at its readable least, then
+// the whole figure shrunk, if it must be, into the page's space.
+TrapeziumFigure drawTrapezium(double baseCm, double topCm, double heightCm, int16_t a, double k) {
+  double base = baseCm > 0 ? std::max(k * baseCm, ReadableSide) : 0.0;
+  double top = topCm > 0 ? std::max(k * topCm, ReadableSide) : 0.0;
+  const double height = heightCm > 0 ? std::max(k * heightCm, ReadableHeight) : 0.0;
+  double s = Derive([&] { return checkedDivWithinSingle(height, SinDegrees(a)); }).value_or(0.0);
+  LeftSide side = slantSide(s, a);
+  const double wide = std::max(base, side.offS + top) - std::min(0.0, side.offS);
+  const double fit =
+      std::min({1.0, wide > 0 ? TrapeziumWidth / wide : 1.0, side.hS > 0 ? TrapeziumHeight / side.hS : 1.0});
+  if (fit < 1) {
+    base *= fit;
+    top *= fit;
+    s *= fit;
+    side = slantSide(s, a);
+  }
+  TrapeziumFigure f;
+  f.base = base;
+  f.top = top;
+  f.hS = side.hS;
+  f.q = drawQuad(TrapeziumLeft - std::min(0.0, side.offS), TrapeziumFoot, base, top, side.offS, side.hS);
+  const double right = std::hypot(f.q.brx - f.q.trx, TrapeziumFoot - f.q.try_);
+  f.arcA = cornerArc(30, base, s);
+  f.arcB = cornerArc(25, s, top);
+  f.arcC = cornerArc(25, top, right);
+  f.arcD = cornerArc(25, right, base);
+  return f;
+}
+
+// Each corner's arc, between the corner's two sides; with no height, c and d have no sides to
+// take an angle between and are left out.
+void drawTrapeziumArcs(const TrapeziumFigure& f, int16_t a) {
+  const Quad& q = f.q;
+  arc(q.blx, q.bly, f.arcA, 1, 1, a);
+  arc(q.tlx, q.tly, f.arcB, 2, a + 180, 359);
+  if (f.hS <= 0) return;
+  arc(q.trx, q.try_, f.arcC, 12, 180, directionTo(q.trx, q.try_, q.brx, q.bly));
+  arc(q.brx, q.bly, f.arcD, 5, directionTo(q.brx, q.bly, q.trx, q.try_), 180);
+}
+
+// The dotted height lines at either end and the sides' names.
+void drawTrapeziumGuides(const TrapeziumFigure& f) {
+  const Quad& q = f.q;
+  DrawLine(2, q.tlx, q.tly, -1, q.blx, q.tly, 11, QString());
+  DrawLine(2, q.blx, q.bly, -1, q.blx, q.tly, 11, QString());
+  if (f.top >= f.base) {
+    DrawLine(2, q.trx, q.tly, -1, q.trx, q.bly, 11, QString());
+    DrawLine(2, q.brx, q.bly, -1, q.trx, q.bly, 11, QString());
+  } else {
+    DrawLine(2, q.trx, q.try_, -1, q.blx + f.base, q.tly, 11, QString());
+    DrawLine(2, q.brx, q.bly, -1, q.blx + f.base, q.tly, 11, QString());
+  }
+  if (const auto x = Whole(q.tlx + f.top / 2), y = Whole(q.tly - 15); x && y)
+    PrintTextCentred(*x, *y, QStringLiteral("top"), 4, 8, Regular);
+  if (const auto y = Whole(q.bly - f.hS / 2 - 7))
+    PrintTextRight(static_cast<int16_t>(TrapeziumLeft - 4), *y, QStringLiteral("height"), 6, 8, Regular);
+  if (const auto x = Whole(q.blx + f.base / 2))
+    PrintTextCentred(*x, static_cast<int16_t>(q.bly + 5), QStringLiteral("base"), 9, 8, Regular);
+}
+
+// Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
+// in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
+// (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
+// sides: "a" stands between the dotted base line and the lower side, "d" left of the point; "c"
+// and "b" side by side between the sides below it.
+void drawTrapeziumLetters(const TrapeziumFigure& f) {
+  const Quad& q = f.q;
+  const double bl = q.bly;
+  if (f.hS < 1) {
+    cornerLetter(q.blx, bl, 0, 90, f.arcA, QStringLiteral("a"), 1);
+    cornerLetter(q.tlx, q.tly, 270, 360, f.arcB, QStringLiteral("b"), 2);
+    cornerLetter(q.trx, q.try_, 180, 270, f.arcC, QStringLiteral("c"), 12);
+    cornerLetter(q.brx, bl, 90, 180, f.arcD, QStringLiteral("d"), 5);
+    return;
+  }
+  const bool noBase = f.base < 1, noTop = f.top < 1;
+  const double toTopLeft = directionTo(q.blx, bl, q.tlx, q.tly),
+               toTopRight = directionTo(q.brx, bl, q.trx, q.try_);
+  const double toBottomLeft = directionTo(q.tlx, q.tly, q.blx, bl);
+  const double toBottomRight = directionTo(q.trx, q.try_, q.brx, bl);
+  cornerLetter(q.blx, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
+               f.arcA, QStringLiteral("a"), 1);
+  if (noBase)
+    cornerLetter(q.brx, bl, 150, 180, f.arcD, QStringLiteral("d"), 5);
+  else  // A corner too narrow has its letter below the point, clear of the examples right of it.
+    cornerLetter(q.brx, bl, toTopRight, 180, f.arcD, QStringLiteral("d"), 5, 270);
+  if (noTop) {
+    const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0), down = toBottomLeft + span / 2;
+    const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
+    text(Whole(cx - 12), Whole(cy - 9), QStringLiteral("c"), 12, 8, Regular);
+    text(Whole(cx + 4), Whole(cy - 8), QStringLiteral("b"), 2, 8, Regular);
+  } else {
+    cornerLetter(q.tlx, q.tly, toBottomLeft, 0, f.arcB, QStringLiteral("b"), 2);
+    // A corner too narrow has its letter above the point, clear of the examples right of it.
+    cornerLetter(q.trx, q.try_, 180, toBottomRight, f.arcC, QStringLiteral("c"), 12, 90);
+  }
+}
+
 }  // namespace
 
 void AreaOccupied::TrapeziumAreaPage() {
@@ -324,97 +475,32 @@ void AreaOccupied::TrapeziumAreaPage() {
   Calcbox->setHeightPx(148);
   const int16_t a = ShapeAngle;
   const std::optional<double> area = Derive([&] { return TrapeziumArea(ShapeBase, ShapeTop, ShapeHeight); });
+  // The values along the top, each at its place or, past a long value before it, 20 units after it.
+  const auto next = [](int16_t place) {
+    return std::max(place, Derive<int16_t>([] { return PenXAfter(20); }).value_or(place));
+  };
   PrintText(100, 10, QStringLiteral("base = ") + LengthText(ShapeBase), 9, 8, Bold);
-  PrintText(250, 10, QStringLiteral("height = ") + LengthText(ShapeHeight), 6, 8, Bold);
-  PrintText(370, 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
+  PrintText(next(250), 10, QStringLiteral("height = ") + LengthText(ShapeHeight), 6, 8, Bold);
+  PrintText(next(370), 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
   if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
 
-  // Base, top and height span 450 units; the figure, its slant counted, is at most 280 units wide
-  // (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
-  // corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
-  const double run = Derive([&] { return ShapeHeight * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
-  const double k = Derive([&] {
-                     double fit = FitScale(450, ShapeBase, ShapeTop, ShapeHeight);
-                     const double wide = std::max(ShapeBase, run + ShapeTop) - std::min(0.0, run);
-                     if (wide > 0) fit = std::min(fit, FitScale(280, wide, 0));
-                     if (ShapeHeight > 0) fit = std::min(fit, FitScale(180, ShapeHeight, 0));
-                     return fit;
-                   }).value_or(0.0);
-  const double base = k * ShapeBase, top = k * ShapeTop;
-  const double s =
-      Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0);
-  double offS = 0, hS = 0;
-  leftSide(s, a, offS, hS);
-  const Quad q = drawQuad(240 - std::min(0.0, offS), 250, base, top, offS, hS);
-
-  // Angle d from the right side's slope; with no height there is no slope and c and d are left out.
-  const std::optional<double> d = cornerAngle(base - top - offS, hS);
+  const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
+  const TrapeziumFigure figure = drawTrapezium(ShapeBase, ShapeTop, ShapeHeight, a, k);
+  // Angle d from the right side's slope at one scale; with no height there is no slope and c and
+  // d are left out.
+  const LeftSide side = slantSide(
+      Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
+  const std::optional<double> d = cornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
   PrintText(20, 40, QStringLiteral("angle a = ") + AngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
   if (d) {
     PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
   }
-  arc(q.blx, 250, 30, 1, 1, a);
-  arc(q.tlx, q.tly, 25, 2, a + 180, 359);
-  if (d) {
-    const double start = 90.0 + std::atan(top) / RadiansPerDegree;
-    arc(q.trx, q.try_, 25, 12, start, start + (180.0 - *d));
-    arc(q.brx, q.bly, 25, 5, 180.0 - *d, 180);
-  }
-
-  DrawLine(2, q.tlx, q.tly, -1, q.blx, q.tly, 11, QString());
-  DrawLine(2, q.blx, 250, -1, q.blx, q.tly, 11, QString());
-  if (top >= base) {
-    DrawLine(2, q.trx, q.tly, -1, q.trx, 250, 11, QString());
-    DrawLine(2, q.brx, 250, -1, q.trx, 250, 11, QString());
-  } else {
-    DrawLine(2, q.trx, q.try_, -1, q.blx + base, q.tly, 11, QString());
-    DrawLine(2, q.brx, 250, -1, q.blx + base, q.tly, 11, QString());
-  }
-  if (const auto x = Whole(q.tlx + top / 2), y = Whole(q.tly - 15); x && y)
-    PrintTextCentred(*x, *y, QStringLiteral("top"), 4, 8, Regular);
-  if (const auto y = Whole(250 - hS / 2 - 7))
-    PrintTextRight(236, *y, QStringLiteral("height"), 6, 8, Regular);
-  if (const auto x = Whole(q.blx + base / 2))
-    PrintTextCentred(*x, 255, QStringLiteral("base"), 9, 8, Regular);
-  redrawQuad(q, 8);
-
-  // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
-  // in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
-  // (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
-  // sides: "a" stands between the dotted base line and the lower side, "d" left of the point; "c"
-  // and "b" side by side between the sides below it.
-  const bool flat = hS < 1, noBase = base < 1, noTop = top < 1;
-  const double bl = 250;
-  const double toTopLeft = directionTo(q.blx, bl, q.tlx, q.tly),
-               toTopRight = directionTo(q.brx, bl, q.trx, q.try_);
-  const double toBottomLeft = directionTo(q.tlx, q.tly, q.blx, bl);
-  const double toBottomRight = directionTo(q.trx, q.try_, q.brx, bl);
-  if (flat) {
-    cornerLetter(q.blx, bl, 0, 90, 30, QStringLiteral("a"), 1);
-    cornerLetter(q.tlx, q.tly, 270, 360, 25, QStringLiteral("b"), 2);
-    cornerLetter(q.trx, q.try_, 180, 270, 25, QStringLiteral("c"), 12);
-    cornerLetter(q.brx, bl, 90, 180, 25, QStringLiteral("d"), 5);
-  } else {
-    cornerLetter(q.blx, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
-                 30, QStringLiteral("a"), 1);
-    if (noBase)
-      cornerLetter(q.brx, bl, 150, 180, 25, QStringLiteral("d"), 5);
-    else  // A corner too narrow has its letter below the point, clear of the examples right of it.
-      cornerLetter(q.brx, bl, toTopRight, 180, 25, QStringLiteral("d"), 5, 270);
-    if (noTop) {
-      const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0),
-                   down = toBottomLeft + span / 2;
-      const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
-      text(Whole(cx - 12), Whole(cy - 9), QStringLiteral("c"), 12, 8, Regular);
-      text(Whole(cx + 4), Whole(cy - 8), QStringLiteral("b"), 2, 8, Regular);
-    } else {
-      cornerLetter(q.tlx, q.tly, toBottomLeft, 0, 25, QStringLiteral("b"), 2);
-      cornerLetter(q.trx, q.try_, 180, toBottomRight, 25, QStringLiteral("c"), 12);
-    }
-  }
-
+  drawTrapeziumArcs(figure, a);
+  drawTrapeziumGuides(figure);
+  redrawQuad(figure.q, 8);
+  drawTrapeziumLetters(figure);
   drawTrapeziumExplanation();
 
   beginCalcPage();
@@ -427,53 +513,10 @@ void AreaOccupied::TrapeziumAreaPage() {
 
 // --- Triangle ---
 
-void AreaOccupied::TriangleAreaPage() {
-  setPageCaption(QStringLiteral("Triangle Area."));
-  Calcbox->setHeightPx(148);
-  const int16_t a = ShapeAngle;
-  const std::optional<TriangleValues> v =
-      Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
-  if (v) ShapeHeight = v->height;
-  PrintText(30, 40, QStringLiteral("base = ") + LengthText(ShapeBase), 2, 8, Bold);
-  PrintText(30, 60, QStringLiteral("side 1. = ") + LengthText(ShapeSide), 1, 8, Bold);
-  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(a), 4, 8,
-            Bold);
-  if (v) {
-    PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
-    PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
-  }
+namespace {
 
-  // The base is always drawn 250 units long; side 1 at the same scale.
-  const double k = Derive([&] { return checkedDivWithinSingle(250.0, ShapeBase); }).value_or(0.0);
-  const double base = k * ShapeBase, side = k * ShapeSide;
-  const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
-  DrawVector(0, 225, 260, halfSide, a, 15, 0);
-  const PenPoint mid = PenPosition();
-  // Left of side 1's middle and of the dotted box's left edge at x 225, and no lower than y 232,
-  // above the formula at y 245.
-  if (const auto x = Whole(std::min(mid.x - 10, 221.0)), y = Whole(std::min(mid.y, 232.0)); x && y)
-    PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
-  DrawVector(0, 225, 260, fullSide, a, 15, 0);
-  const PenPoint apex = PenPosition();
-  DrawLine(2, 225, 260, 0, base, -(260 - apex.y), 8, BoxKind::Outline);
-  DrawVector(0, 225, 260, fullSide, a, 1, 0);
-  DrawLine(0, 225, 260, 0, base, 0, 2, QString());
-  DrawLine(0, apex.x, apex.y, -1, 225 + base, 260, 6, QString());
-
-  PrintText(240, 245, AngleLetter(), 4, 8, Regular);
-  // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
-  if (a >= 1) arc(225, 260, 30, 4, 1, a);
-  text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
-  // A mark too short for its label has the label beside it, halfway up.
-  const double halfMark = (260 - apex.y - 15) / 2;
-  const bool shortMark = halfMark < 10;
-  DrawHeightMark(500, 260, halfMark, 5, -1, shortMark ? QString() : QStringLiteral("height"), -1, -1);
-  if (const auto y = Whole(260 - halfMark - 15); y && shortMark)
-    PrintText(508, *y, QStringLiteral("height"), 5, 8, Regular);
-  PrintParagraph(450, 270, 15,
-                 {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
-                 Regular);
-
+// The triangle page's fixed part: the three named triangles, the rules and the examples.
+void drawTriangleExplanation() {
   DrawMacro(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
   PrintTextCentred(260, 383, QStringLiteral("Right angle"), 0, 7, Regular);
   DrawMacro(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
@@ -502,6 +545,54 @@ void AreaOccupied::TriangleAreaPage() {
   ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
   ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
   ExampleLine(485, 45, QStringLiteral("Area = (x") + Times() + QStringLiteral("y) / 2"));
+}
+
+}  // namespace
+
+void AreaOccupied::TriangleAreaPage() {
+  setPageCaption(QStringLiteral("Triangle Area."));
+  Calcbox->setHeightPx(148);
+  const int16_t a = ShapeAngle;
+  const std::optional<TriangleValues> v =
+      Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
+  if (v) ShapeHeight = v->height;
+  PrintText(30, 40, QStringLiteral("base = ") + LengthText(ShapeBase), 2, 8, Bold);
+  PrintText(30, 60, QStringLiteral("side 1. = ") + LengthText(ShapeSide), 1, 8, Bold);
+  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(a), 4, 8,
+            Bold);
+  if (v) {
+    PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
+  }
+
+  // The base is always drawn 250 units long; side 1 at the same scale.
+  const double k = Derive([&] { return checkedDivWithinSingle(250.0, ShapeBase); }).value_or(0.0);
+  const double base = k * ShapeBase, side = k * ShapeSide;
+  const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
+  DrawVector(0, 225, 260, halfSide, a, 15, 0);
+  const PenPoint mid = PenPosition();
+  // Left of side 1's middle and of the dotted box's left edge at x 225, and no lower than y 226,
+  // its line clear above the formula at y 245.
+  if (const auto x = Whole(std::min(mid.x - 10, 221.0)), y = Whole(std::min(mid.y, 226.0)); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
+  DrawVector(0, 225, 260, fullSide, a, 15, 0);
+  const PenPoint apex = PenPosition();
+  DrawLine(2, 225, 260, 0, base, -(260 - apex.y), 8, BoxKind::Outline);
+  DrawVector(0, 225, 260, fullSide, a, 1, 0);
+  DrawLine(0, 225, 260, 0, base, 0, 2, QString());
+  DrawLine(0, apex.x, apex.y, -1, 225 + base, 260, 6, QString());
+
+  PrintText(240, 245, AngleLetter(), 4, 8, Regular);
+  // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
+  if (a >= 1) arc(225, 260, 30, 4, 1, a);
+  text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
+  // A mark too short for its label has the label to its right, halfway up.
+  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
+  PrintParagraph(450, 270, 15,
+                 {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
+                 Regular);
+
+  drawTriangleExplanation();
 
   beginCalcPage();
   if (!v) return;
@@ -603,12 +694,8 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // Above the top, and above the length mark's head where a narrow top leaves it higher.
   if (const auto y = Whole(250 - drawnL - std::max(drawnR * 0.5, 22.0) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
-  // A mark too short for its label has the label beside it, clear of its heads.
-  const bool shortMark = drawnL / 2 < 10;
-  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, shortMark ? QString() : QStringLiteral("length"),
-                 -1, -1);
-  if (const auto x = Whole(400 + drawnR + 22), y = Whole(250 - drawnL / 2 - 14); x && y && shortMark)
-    PrintText(*x, *y, QStringLiteral("length"), 9, 8, Regular);
+  // A mark too short for its label has the label to its right.
+  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,

@@ -139,6 +139,35 @@ void drawConeFormulas() {
                   QStringLiteral("(d / 2)") + Times() + QStringLiteral("a)"));
 }
 
+// The cone on its apex with its base's diameter and slant height marked; the drawn slant height
+// is returned for the sector laid flat at the same scale.
+double drawCone(double radius, double slant) {
+  // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units,
+  // the base's radius at most 60: wider, a flat cone's base ran over the texts left and below it.
+  constexpr double widestBase = 60;
+  const double k = Derive([&] {
+                     const double fit = FitScale(150, radius, slant);
+                     return radius == 0 ? fit : std::min(fit, FitScale(widestBase, radius, 0));
+                   }).value_or(0.0);
+  const double r = radius * k, l = k * slant, top = 230 - l;
+  DrawCircle(0, 400, top, r, 5, 0, 0, 0.25);
+  DrawLine(2, 400 - r, top, 0, 0, -r / 2, 8, QString());
+  DrawLine(2, 400 + r, top, 0, 0, -r / 2, 8, QString());
+  DrawLine(0, 400, 230, -1, 400 - r, top, 9, QString());
+  DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
+  // A base too narrow to hold "d" in its mark has the letter above the mark.
+  if (const auto half = Whole(r - 1))
+    DrawWidthMark(400 - r, top - r / 2, *half, 4, QStringLiteral("d"), -1, -1);
+  // "slant height" ends left of the slant side drawn 5 units out, at 60% of the cone's height; where
+  // the base's ellipse reaches down to it (a flat cone), left of the base.
+  const double labelTop = 230 - l * 0.6;
+  const bool flat = top * ScaleY + r * 0.25 + 2 > labelTop * ScaleY;
+  if (const auto x = Whole(flat ? 400 - r - 8 : 395 - r * 0.6 - 8), y = Whole(labelTop); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
+  DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
+  return l;
+}
+
 }  // namespace
 
 void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
@@ -160,32 +189,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
   PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
 
-  // The cone stands on its apex at (400, 230); drawn slant and radius together span 150 units,
-  // the base's radius at most 60: wider, a flat cone's base ran over the texts left and below it.
-  constexpr double widestBase = 60;
-  const double k = Derive([&] {
-                     const double fit = FitScale(150, radius, slant);
-                     return radius == 0 ? fit : std::min(fit, FitScale(widestBase, radius, 0));
-                   }).value_or(0.0);
-  const double r = radius * k, l = k * slant, top = 230 - l;
-  DrawCircle(0, 400, top, r, 5, 0, 0, 0.25);
-  DrawLine(2, 400 - r, top, 0, 0, -r / 2, 8, QString());
-  DrawLine(2, 400 + r, top, 0, 0, -r / 2, 8, QString());
-  DrawLine(0, 400, 230, -1, 400 - r, top, 9, QString());
-  DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
-  // A base too narrow to hold "d" in its mark has the letter above the mark.
-  const bool narrowBase = r < 12;
-  if (const auto half = Whole(r - 1))
-    DrawWidthMark(400 - r, top - r / 2, *half, 4, narrowBase ? QString() : QStringLiteral("d"), -1, -1);
-  if (const auto y = Whole(top - r / 2 - 16); y && narrowBase)
-    PrintTextCentred(400, *y, QStringLiteral("d"), 4, 8, Regular);
-  // "slant height" ends left of the slant side drawn 5 units out, at 60% of the cone's height; where
-  // the base's ellipse reaches down to it (a flat cone), left of the base.
-  const double labelTop = 230 - l * 0.6;
-  const bool flat = top * ScaleY + r * 0.25 + 2 > labelTop * ScaleY;
-  if (const auto x = Whole(flat ? 400 - r - 8 : 395 - r * 0.6 - 8), y = Whole(labelTop); x && y)
-    PrintTextRight(*x, *y, QStringLiteral("slant height"), 2, 8, Regular);
-  DrawLine(0, 395, 230, -1, 395 - r, top, 2, QString());
+  const double l = drawCone(radius, slant);
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
   if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());

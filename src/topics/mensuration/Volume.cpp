@@ -127,6 +127,7 @@ void Volume::CylinderVolumePage() {
   }
   if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
     PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
+  // A mark too short for its label has the label to its right.
   DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
 
   valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6);
@@ -242,17 +243,12 @@ void Volume::PyramidVolumePage() {
   // A mark too short for its label has the label beside it: "base" left of the base's mark,
   // "vertical height" right of the height's, halfway up.
   const QString baseLabel = QStringLiteral("base"), heightLabel = QStringLiteral("vertical height");
-  const bool shortBase = s < 50, shortHeight = h / 2.2 < 10;
   if (const auto half = Whole(s / 2 - 2))
-    DrawWidthMark(p1.x, y0 + h + 10, *half, 1, shortBase ? QString() : baseLabel, -1, -1);
-  if (const auto x = Whole(p1.x - 6), y = Whole(y0 + h + 4); x && y && shortBase)
-    PrintTextRight(*x, *y, baseLabel, 1, 8, Regular);
+    DrawWidthMark(p1.x, y0 + h + 10, *half, 1, MarkLabel{baseLabel, MarkAside::Left}, -1, -1);
   // The height mark stands right of the back right corner, the figure's rightmost point, so that
   // no edge runs through its label.
   const double markX = p3.x + 10;
-  DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, shortHeight ? QString() : heightLabel, -1, -1);
-  if (const auto x = Whole(markX + 8), y = Whole(y0 + h - h / 2.2 - 7); x && y && shortHeight)
-    PrintText(*x, *y, heightLabel, 12, 8, Regular);
+  DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, heightLabel, -1, -1);
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);
   const int16_t end = PrintFractionEnd(20, 370, 9, QStringLiteral("Volume"), 5, true, QStringLiteral("1"),
@@ -302,13 +298,8 @@ void Volume::ConeVolumePage() {
   if (const auto x = Whole(PenPosition().x + 2)) DrawWedgeRight(*x, static_cast<int16_t>(y0), 1, 7);
   if (const auto x = Whole(x0 - drawnR - 5))
     PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
-  // A mark too short for its label has the label beside it, clear of its heads.
-  const QString heightLabel = QStringLiteral("vertical height");
-  const bool shortMark = h / 2 - 8 < 10;
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0, shortMark ? QString() : heightLabel, -1, -1);
-  if (shortMark)
-    PrintText(static_cast<int16_t>(std::lround(x0 + drawnR + 20)),
-              static_cast<int16_t>(std::lround(y0 - h / 2 - 7)), heightLabel, 12, 8, Regular);
+  // A mark too short for its label has the label to its right.
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0, QStringLiteral("vertical height"), -1, -1);
   DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
 
   valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8);

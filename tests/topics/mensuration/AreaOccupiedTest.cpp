@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineF>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/MensurationTestSupport.h"
 
@@ -299,6 +306,115 @@ TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
   EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("height = Sin(60)")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("Area = ")));
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// --- The trapezium's figure fitted whole ---
+
+// The trapezium's corners, read from its four sides drawn last over the figure in colour 8:
+// bottom-left to bottom-right, bottom-left to top-left, top-left to top-right, top-right down.
+struct Corners {
+  QPointF bl, br, tl, tr;
+};
+Corners TrapeziumCorners(const zv::Picture& page) {
+  std::vector<DrawCall> sides;
+  for (const DrawCall& c : page.calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(8)) sides.push_back(c);
+  if (sides.size() < 4) {
+    ADD_FAILURE() << "no trapezium";
+    return {};
+  }
+  const DrawCall* s = &sides[sides.size() - 4];
+  return {{s[0].x, s[0].y}, {s[0].x2, s[0].y2}, {s[1].x2, s[1].y2}, {s[2].x2, s[2].y2}};
+}
+
+// The direction from p to q on the page, degrees anticlockwise from 3 o'clock, and how far two
+// directions lie apart.
+double Direction(QPointF p, QPointF q) { return std::atan2(p.y() - q.y(), q.x() - p.x()) * 180 / M_PI; }
+double DegreesApart(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360 - d);
+}
+
+// The corner arc in `colour`: an arc (never a whole circle) centred on `corner`, shorter in radius
+// than either side it stands between, running from the side towards `from` to the side towards `to`.
+void ExpectCornerArc(const zv::Picture& page, int32_t colour, QPointF corner, QPointF from, QPointF to) {
+  SCOPED_TRACE(colour);
+  for (const DrawCall& c : page.calls(DrawKind::Circle))
+    EXPECT_NE(c.colour, zv::ColourFromNumber(colour)) << "a whole circle at (" << c.x << ", " << c.y << ")";
+  int found = 0;
+  for (const DrawCall& c : page.calls(DrawKind::Arc)) {
+    if (c.colour != zv::ColourFromNumber(colour) || c.y > 300) continue;  // not the samples below
+    ++found;
+    EXPECT_NEAR(c.x, corner.x(), 0.5);
+    EXPECT_NEAR(c.y, corner.y(), 0.5);
+    EXPECT_LT(c.radius, std::min(QLineF(corner, from).length(), QLineF(corner, to).length()));
+    EXPECT_LT(DegreesApart(std::fabs(c.start) * 180 / M_PI, Direction(corner, from)), 1.5);
+    EXPECT_LT(DegreesApart(std::fabs(c.end) * 180 / M_PI, Direction(corner, to)), 1.5);
+  }
+  EXPECT_EQ(found, 1);
+}
+
+// A trapezium whose lengths lie thousands of times apart still reads as one: drawn to scale it is
+// a line with its arcs and letters piled on it, and its right-hand arc a whole circle through the
+// examples. Its short sides are drawn long enough to read, angle a kept, and the figure fitted
+// whole: each arc centred on its corner between its two sides, every text clear.
+TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    bool toScale;
+  };
+  const QString largest = QStringLiteral("3.402823E+38");
+  const Case cases[] = {
+      {"Defaults", {}, true},
+      {"LongBase", {{0, "99999"}}, false},
+      {"LargestBase", {{0, largest}}, false},
+      {"TallHeight", {{1, "99999"}}, false},
+      {"LargestHeight", {{1, largest}}, false},
+      {"LongTop", {{2, "99999"}}, false},
+      {"LargestTop", {{2, largest}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& window = open(1);
+    zv::MessageBoxRecorder boxes;
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(window, index, text);
+    const zv::Picture& p = page(window);
+    const Corners q = TrapeziumCorners(p);
+    const double base = q.br.x() - q.bl.x(), top = q.tr.x() - q.tl.x(), height = q.bl.y() - q.tl.y();
+    // Within its space: right of "height", short of the examples at x 530, below the values.
+    EXPECT_GE(std::min(q.bl.x(), q.tl.x()), 239.5);
+    EXPECT_LE(std::max(q.br.x(), q.tr.x()), 520.5);
+    EXPECT_GE(q.tl.y(), 69.5);
+    EXPECT_GE(height, 20);
+    EXPECT_GE(std::min(base, top), 14);
+    EXPECT_NEAR(Direction(q.bl, q.tl), window.ShapeAngle, 0.5);
+    if (c.toScale) {
+      EXPECT_NEAR(base / height, window.ShapeBase / window.ShapeHeight, 0.01);
+      EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
+    }
+    ExpectCornerArc(p, 1, q.bl, q.br, q.tl);
+    ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
+    ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
+    ExpectCornerArc(p, 5, q.br, q.tr, q.bl);
+    EXPECT_TRUE(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize()))).isEmpty())
+        << zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
+               .join(QStringLiteral("\n"))
+               .toStdString();
+  }
+}
+
+// "side 1." stands above the height formula however short side 1 is drawn: at base 0 (no scale)
+// or 99999 (side 1 a point) it stood on the formula's "× side 1.".
+TEST_F(AreaOccupiedTest, TriangleSideLabelKeepsClearOfTheFormula) {
+  for (const QString& base : {QStringLiteral("0"), QStringLiteral("99999"), QStringLiteral("28")}) {
+    SCOPED_TRACE(base.toStdString());
+    AreaOccupied& window = open(2);
+    type(window, 0, base);
+    const DrawCall label = textCall(window, QStringLiteral("side 1."));
+    const DrawCall formula = TextWith(page(window), zv::Times() + QStringLiteral("side 1."));
+    EXPECT_TRUE(zv::test::TextsApart(label, formula, 1));
+  }
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
+#include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
+#include "topics/TextBoxes.h"
 #include "topics/mensuration/MensurationTestSupport.h"
 #include "topics/mensuration/Volume.h"
 
@@ -181,6 +184,27 @@ TEST_F(VolumeTest, TheRadiusLabelStandsJustAboveItsArrowTip) {
     ASSERT_TRUE(tip.has_value());
     EXPECT_NEAR(label->x, tip->x() + 10, 1.0);
     EXPECT_NEAR(label->y, tip->y() - 12.8, 1.5);
+  }
+}
+
+// The cylinder's length mark keeps clear of its label however short the cylinder is drawn: at
+// radius 99 beside a length of 4 the mark's arrow struck the "l" of "length".
+TEST_F(VolumeTest, CylinderLengthMarkKeepsClearOfItsLabel) {
+  for (const QString& radius : {QStringLiteral("99"), QStringLiteral("40"), QStringLiteral("2.5")}) {
+    SCOPED_TRACE(radius.toStdString());
+    Volume& window = open(0);
+    type(window, 0, radius);
+    const DrawCall label = textCall(window, QStringLiteral("length"));
+    int marks = 0;
+    for (const DrawCall& line : page(window).calls(DrawKind::Line)) {
+      if (line.colour != zv::ColourFromNumber(4)) continue;
+      ++marks;
+      EXPECT_TRUE(zv::test::LineMissesText(line, label));
+    }
+    EXPECT_GT(marks, 0);
+    const zv::Picture& p = page(window);  // nor do the mark's heads run into it
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
   }
 }
 
