@@ -160,7 +160,8 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
   PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
   // Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
-  // label; a label stands on its bar's foot, or above a bar too short to hold it.
+  // label; a label stands on its bar's foot, or above a bar too short to hold it (or with no
+  // bar at all) in the bar's own colour, since it stands on the white page.
   const QString labels[] = {ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"),
                             tc + QStringLiteral(" parts")};
   int16_t barWidth = 50;
@@ -173,9 +174,10 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   for (int i = 0; i < 3; ++i) {
     const auto left = static_cast<int16_t>(245 + i * (barWidth + 5));
     if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
-    const double labelY = heights[i] >= 17 ? 175.0 : std::min(175.0, 176.0 - heights[i]);
-    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i], 11, 8,
-              Regular);
+    const bool onBar = heightScale && heights[i] >= 17;
+    const double labelY = onBar ? 175.0 : std::min(175.0, 176.0 - heights[i]);
+    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
+              onBar ? 11 : barColours[i], 8, Regular);
   }
 
   PrintParagraph(20, 240, 20,
