@@ -1,6 +1,7 @@
 #include "topics/arithmetic/RatioPages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -32,6 +33,29 @@ struct RatioBar {
 struct Shares {
   double a, b, c;
 };
+
+// Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
+// label, rising by the shares scaled by heightScale (none without it); a label stands on its
+// bar's foot, or above a bar too short to hold it (or with no bar at all) in the bar's own
+// colour, since it stands on the white page.
+void drawShareBars(const std::array<QString, 3>& labels, const std::optional<Shares>& shares,
+                   std::optional<double> heightScale) {
+  int16_t barWidth = 50;
+  for (const QString& label : labels)
+    barWidth = std::max<int16_t>(barWidth, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
+  const double heights[] = {heightScale ? shares->a * *heightScale : 0.0,
+                            heightScale ? shares->b * *heightScale : 0.0,
+                            heightScale ? shares->c * *heightScale : 0.0};
+  const int32_t barColours[] = {12, 2, 5};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto left = static_cast<int16_t>(245 + static_cast<int>(i) * (barWidth + 5));
+    if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
+    const bool onBar = heightScale && heights[i] >= 17;
+    const double labelY = onBar ? 175.0 : std::min(175.0, 176.0 - heights[i]);
+    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
+              onBar ? 11 : barColours[i], 8, Regular);
+  }
+}
 
 }  // namespace
 
@@ -159,27 +183,8 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(30, 45, QStringLiteral("a. = ") + ta + QStringLiteral(" parts"), 12, 10, Bold);
   PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
   PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
-  // Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
-  // label; a label stands on its bar's foot, or above a bar too short to hold it (or with no
-  // bar at all) in the bar's own colour, since it stands on the white page.
-  const QString labels[] = {ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"),
-                            tc + QStringLiteral(" parts")};
-  int16_t barWidth = 50;
-  for (const QString& label : labels)
-    barWidth = std::max<int16_t>(barWidth, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
-  const double heights[] = {heightScale ? shares->a * *heightScale : 0.0,
-                            heightScale ? shares->b * *heightScale : 0.0,
-                            heightScale ? shares->c * *heightScale : 0.0};
-  const int32_t barColours[] = {12, 2, 5};
-  for (int i = 0; i < 3; ++i) {
-    const auto left = static_cast<int16_t>(245 + i * (barWidth + 5));
-    if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
-    const bool onBar = heightScale && heights[i] >= 17;
-    const double labelY = onBar ? 175.0 : std::min(175.0, 176.0 - heights[i]);
-    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
-              onBar ? 11 : barColours[i], 8, Regular);
-  }
-
+  drawShareBars({ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"), tc + QStringLiteral(" parts")},
+                shares, heightScale);
   PrintParagraph(20, 240, 20,
                  {QStringLiteral("To divide a quantity into given ratios."),
                   QStringLiteral("Total number of parts = a + b + c")},
