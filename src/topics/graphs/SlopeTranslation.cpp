@@ -203,14 +203,10 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   PrintText(x0 - 15, y0 - 10, QStringLiteral("A"), 4, 8, Bold);
   DrawLine(0, x0, y0, 0, F(w), 0, page.baseColour, BoxKind::Line);
   // A base too short for its label has the label beside the mark, on the side away from the slope.
-  const QString distance = QStringLiteral("distance");
-  const double distanceWidth = SubSupWidth(distance, 8, Regular);
-  const bool labelBeside = std::fabs(w) < distanceWidth + 14;
   const int16_t markY = y0 + (page.down ? -10 : 10);
-  DrawWidthMark(x0, markY, CInt(w / 2), 4, labelBeside ? QString() : distance, FlagTrue, FlagTrue);
-  if (labelBeside)
-    PrintText(CInt(x0 + w / 2 - distanceWidth / 2), static_cast<int16_t>(page.down ? markY - 16 : markY + 4),
-              distance, 4, 8, Regular);
+  DrawWidthMark(x0, markY, CInt(w / 2), 4,
+                MarkLabel{QStringLiteral("distance"), page.down ? MarkAside::Above : MarkAside::Below},
+                FlagTrue, FlagTrue);
   PrintText(CInt(x0 + w + 7), y0 - 10, QStringLiteral("B"), 4, 8, Bold);
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
   const QPointF c = PenPosition();  // C, in picture units
@@ -219,17 +215,12 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
   PrintText(CInt(c.x() + 7), CInt(c.y() / scale), QStringLiteral("C"), 4, 8, Bold);
   if (angle) {
-    // The arc at A from AB to AC (below AB for a depression), then the angle symbol inside it
-    // on the bisector.
+    // The arc at A from AB to AC (below AB for a depression), the angle symbol in it; an angle
+    // too narrow for the symbol has it over A (under A for a depression), clear of A's name.
     const double magnitude = std::fabs(angleDegrees);
-    const float start = F((page.down ? 360 - magnitude : 1) * RadiansPerDegree);
-    const float end = F((page.down ? 0 : magnitude) * RadiansPerDegree);
-    DrawCircle(0, x0, y0, 40, 6, start, end, 0);
-    DrawVector(0, x0, y0, 20, F(angleDegrees / 2), 15, 0);
-    const QPointF tip = PenPosition();  // its y already in page units
-    // A shallow angle's sign stands clear of the base, on the arc's side.
-    const double signY = page.down ? std::max(tip.y() - 7, y0 + 2.0) : std::min(tip.y() - 7, y0 - 11.0);
-    PrintText(CInt(tip.x() + 10), CInt(signY), AngleLetter(), 6, 8, Regular);
+    const double from = page.down ? -magnitude : 0, to = page.down ? 0 : magnitude;
+    DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
+                  {0, 60, page.down ? 270.0 : 90.0});
   }
   PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
             Bold);
