@@ -13,6 +13,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -477,7 +478,12 @@ void Fractions::DivisionOfFractionsPage() {
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
   }
-  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + ValueText(*answer), 0, 8, Regular);
+  // An answer with no room left on the question's line stands under its end, past the fractions.
+  const QString answerText = answer ? QStringLiteral(" Ans. ") + ValueText(*answer) : QString();
+  if (answer && answerX + SubSupWidth(answerText, 8, Regular) <= PageRight())
+    PrintText(answerX, 205, answerText, 0, 8, Regular);
+  else if (answer)
+    PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0, 8, Regular);
   PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
