@@ -242,18 +242,32 @@ TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
     QString typed;
     QStringList page;
   };
-  const Case cases[] = {{0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
-                        {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
-                        {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}}};
+  const Case cases[] = {
+      {0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
+      {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
+      {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}},
+      // held at the largest value, shown in exponent form: still a whole number
+      {1, QString(40, QChar('9')), {"Decimal Number = 3.402823E+38", "3.402823E+38 is a Whole Number"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     Fractions& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;  // the held value is told
     type(window, 0, c.typed);
     EXPECT_EQ(pageTexts(window), c.page) << c.typed.toStdString();
     const DrawCall line = textCall(window, c.page[1]);
     EXPECT_EQ(line.x, 80);
     EXPECT_EQ(line.colour, Colour(c.subTopic == 0 ? 2 : 12));
   }
+}
+
+// A decimal shown in exponent form below 1E-04 is a proper fraction of its digits, never whole.
+TEST_F(FractionsTest, ATinyDecimalIsAProperFraction) {
+  Fractions& window = open(0);
+  type(window, 0, "0.0000000000000001");
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"Decimal Number = 1E-16", "Expressed as a Proper Fraction =", "1", "10000000000000000",
+                       "Check. 1" + zv::DividedBy() + "10000000000000000 = 1E-16"}));
+  EXPECT_FALSE(findText(window, "1E-16 is a Whole Number"));
 }
 
 TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
