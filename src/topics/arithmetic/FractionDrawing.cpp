@@ -24,21 +24,21 @@ constexpr int16_t PieRadius = 20;
 
 }  // namespace
 
-void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
+void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominator, int32_t fractionColour,
                      int32_t restColour) {
   if (denominator == 0) {
     // Nothing to show; the next item still finds the pen where the pie would have ended.
     if (OutputBox) OutputBox->setCurrentX(static_cast<double>(x + 40 + OriginX));
     return;
   }
-  int32_t n = numerator;
-  const int32_t d = denominator;
+  int64_t n = numerator;
+  const int64_t d = denominator;
   if (n > d) {
     // The whole part first; the pie moves right by the width of its text.
     const std::optional<int16_t> wholeX = Derive<int16_t>([&] { return x + 10; });
     const std::optional<int16_t> wholeY = Derive<int16_t>([&] { return y - 10; });
     if (!wholeX || !wholeY) return;
-    const int32_t whole = n / d;
+    const int64_t whole = n / d;
     n %= d;
     PrintText(*wholeX, *wholeY, SignedText(whole), 0, 10, Bold);
     const std::optional<int16_t> moved = Derive<int16_t>([] { return PenXAfter(-10); });
@@ -51,11 +51,11 @@ void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominato
   const std::optional<int16_t> top = Derive<int16_t>([&] { return y - 12; });
   const std::optional<int16_t> bottom = Derive<int16_t>([&] { return y + 2; });
   if (!cx || !top || !bottom) return;
-  const auto angle = static_cast<double>(static_cast<double>(n) / d * 360.0);
+  const double angle = static_cast<double>(n) / static_cast<double>(d) * 360.0;
   if (n == 0) fractionColour = restColour;
   // Spokes every 360 / d degrees rounded; none when neighbours would stand less than one unit
   // apart at the rim (from a denominator of 144), where they would only grey the pie over.
-  const int32_t step = CLng(360.0 / d);
+  const int32_t step = CLng(360.0 / static_cast<double>(d));
   const bool spokes = step >= 1 && static_cast<double>(step) * RadiansPerDegree * PieRadius >= 1.0;
 
   DrawCircle(-2, *cx, y, PieRadius, fractionColour, 0.0, 0.0, 1.0);
@@ -108,10 +108,14 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   PrintFraction(200, 70, 10, QString(), 9, 0, ValueText(f.n1), lText, Bold);
   PrintText(PenXAfter(5), 70, op, 9, 10, Bold);
   PrintFraction(PenXAfter(5), 70, 10, QString(), 9, 0, ValueText(f.n2), lText, Bold);
-  PrintText(20, 70,
-            QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1) +
-                QStringLiteral(" : n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2),
-            1, 8, Regular);
+  // The multipliers' note stands left of the row; too wide for that room, it takes two lines.
+  const QString first = QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1),
+                second = QStringLiteral("n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2);
+  const QString note = first + QStringLiteral(" : ") + second;
+  if (SubSupWidth(note, 8, Regular) <= 175)
+    PrintText(20, 70, note, 1, 8, Regular);
+  else
+    PrintParagraph(20, 58, 12, {first + QStringLiteral(" :"), second}, 1, 8, Regular);
   return CommonDenominator::Shown;
 }
 

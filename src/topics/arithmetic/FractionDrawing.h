@@ -17,7 +17,7 @@ namespace zv {
 // pen is left at the right end of the fraction bar. A denominator of 0 draws nothing (the pen
 // still moves on 40 units, as far as a pie's centre + 5); a denominator whose spokes would
 // stand less than one unit apart at the rim (144 and more) draws no spokes.
-void DrawFractionPie(int16_t x, int16_t y, int16_t numerator, int16_t denominator, int32_t fractionColour,
+void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominator, int32_t fractionColour,
                      int32_t restColour);
 
 // Two fractions being combined; the numerators are rewritten over the common denominator.

@@ -1,5 +1,6 @@
 #include "topics/arithmetic/Fractions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -28,12 +30,14 @@ namespace {
 
 // The value as an input label and the operand texts show it.
 
-// A decimal number split at its point, as NumberText writes it, and the fraction of its
-// digits after the point reduced by their greatest common divisor.
+// A decimal number as NumberText writes it, split into its whole part and the fraction of its
+// digits after the point reduced by their greatest common divisor. The text may take exponent
+// form: "1.234568E+15" is whole, "1.5E-05" is 15 over 10 to the 6.
 struct DecimalParts {
-  QString text;       // the number as shown
-  bool whole = true;  // no decimal point
-  QString wholePart;  // the digits before the point
+  QString text;        // the number as shown
+  bool whole = true;   // no digits after the point
+  bool worked = true;  // the fraction's parts fit 64 bits
+  QString wholePart;   // the digits before the point
   int64_t wholeValue = 0;
   int64_t fraction = 0;  // the digits after the point as a number
   int64_t power = 1;     // 10 to the number of those digits
@@ -45,16 +49,33 @@ struct DecimalParts {
 DecimalParts SplitDecimal(double value) {
   DecimalParts parts;
   NumberText(value, parts.text, 0);
-  const int point = parts.text.indexOf(QLatin1Char('.'));
-  if (point < 0) return parts;
+  // The text's digits and the power of ten they stand at: "12.5" is 125 at 10 to the -1.
+  QString digits = parts.text;
+  int exponent = 0;
+  const int e = digits.indexOf(QLatin1Char('E'));
+  if (e >= 0) {
+    bool exponentOk = false;
+    exponent = digits.mid(e + 1).toInt(&exponentOk);
+    if (!exponentOk) failStep(RunError::TypeMismatch);
+    digits.truncate(e);
+  }
+  const int point = digits.indexOf(QLatin1Char('.'));
+  if (point >= 0) {
+    exponent -= static_cast<int>(digits.size()) - point - 1;
+    digits.remove(point, 1);
+  }
+  if (exponent >= 0) return parts;
   parts.whole = false;
-  parts.wholePart = parts.text.left(point);
-  const QString digits = parts.text.mid(point + 1);
-  bool wholeOk = false, digitsOk = false;
-  parts.wholeValue = parts.wholePart.toLongLong(&wholeOk);
-  parts.fraction = digits.toLongLong(&digitsOk);
-  if (!wholeOk || !digitsOk || digits.size() > 15) failStep(RunError::TypeMismatch);
-  for (int i = 0; i < digits.size(); ++i) parts.power *= 10;
+  // Past 18 places the power of ten leaves 64 bits: no fraction is worked.
+  parts.worked = -exponent <= 18;
+  if (!parts.worked) return parts;
+  bool digitsOk = false;
+  const int64_t number = digits.toLongLong(&digitsOk);
+  if (!digitsOk) failStep(RunError::TypeMismatch);
+  for (int i = 0; i < -exponent; ++i) parts.power *= 10;
+  parts.wholeValue = number / parts.power;
+  parts.fraction = number % parts.power;
+  parts.wholePart = PlainText(parts.wholeValue);
   parts.divisor = std::gcd(parts.fraction, parts.power);
   return parts;
 }
@@ -159,6 +180,7 @@ void Fractions::ProperAndImproperFractionsPage() {
     PrintText(80, 150, d.text + QStringLiteral(" is a Whole Number"), 2, 10, Bold);
     return;
   }
+  if (!d.worked) return;
   const bool proper = d.wholeValue == 0;
   const int64_t improper = d.fraction + d.power * d.wholeValue;
   const int64_t simplified =
@@ -205,6 +227,7 @@ void Fractions::MixedNumbersPage() {
     PrintText(80, 100, d.text + QStringLiteral(" is a Whole Number"), 12, 10, Bold);
     return;
   }
+  if (!d.worked) return;
   if (d.wholeValue == 0) {
     PrintText(120, 120, d.text + QStringLiteral(" will not produce a Mixed Number."), 6, 10, Bold);
   } else {
@@ -282,12 +305,12 @@ void Fractions::FractionsToPercentagesPage() {
 
 // --- Arithmetic pages ---
 
-void Fractions::showValueLines(int16_t top, int32_t colour) {
+void Fractions::showValueLines(int16_t left, int16_t top, int32_t colour) {
   const char* names[] = {"n1 = ", "d1 = ", "n2 = ", "d2 = "};
   const int16_t values[] = {Numerator1, Denominator1, Numerator2, Denominator2};
   for (int i = 0; i < 4; ++i) {
-    PrintText(450, static_cast<int16_t>(top + 20 * i), QLatin1String(names[i]) + ValueText(values[i]), colour,
-              10, Bold);
+    PrintText(left, static_cast<int16_t>(top + 20 * i), QLatin1String(names[i]) + ValueText(values[i]),
+              colour, 10, Bold);
   }
 }
 
@@ -301,6 +324,18 @@ void Fractions::SubtractionOfFractionsPage() {
   drawSumOrDifference(true);
 }
 
+int16_t Fractions::drawPieRow(const QString& op, std::optional<int64_t> result, int64_t lcm) {
+  // A fraction over 0 is no number a pie can show: then there is no row.
+  if (Denominator1 == 0 || Denominator2 == 0) return 0;
+  DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7);
+  PrintText(PenXAfter(25), 223, op, 0, 10, Bold);
+  DrawFractionPie(PenXAfter(), 230, Numerator2, Denominator2, 1, 7);
+  if (!result) return PenXAfter();
+  PrintText(PenXAfter(25), 223, QStringLiteral("="), 0, 10, Bold);
+  DrawFractionPie(PenXAfter(), 230, *result, lcm, 4, 7);
+  return PenXAfter();
+}
+
 void Fractions::drawSumOrDifference(bool subtract) {
   const int32_t ruleColour = subtract ? 14 : 13;
   const int32_t valueColour = subtract ? 3 : 6;
@@ -310,13 +345,6 @@ void Fractions::drawSumOrDifference(bool subtract) {
 
   DrawDivider(10, ruleColour);
   DrawDivider(200, ruleColour);
-  showValueLines(220, valueColour);
-
-  DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7);
-  PrintText(PenXAfter(25), 223, op, 0, 10, Bold);
-  DrawFractionPie(PenXAfter(), 230, Numerator2, Denominator2, 1, 7);
-  PrintText(PenXAfter(25), 223, QStringLiteral("="), 0, 10, Bold);
-  const int16_t resultPieX = PenXAfter();
 
   const int64_t lcm = ShowOperandsAndLcm(f, op);
   if (f.d1 != f.d2) {
@@ -327,16 +355,15 @@ void Fractions::drawSumOrDifference(bool subtract) {
   }
   const CommonDenominator common = ShowCommonDenominator(lcm, f, op, learnerActing());
   if (common == CommonDenominator::NegativeResult) learnerTold();  // told once per entry
+  std::optional<int64_t> result;
   if (common == CommonDenominator::Shown) {
-    const int64_t result = std::llabs(subtract ? f.n1 - f.n2 : f.n1 + f.n2);
-    ShowResultFraction(result, lcm);
-    ShowSimplifiedResult(result, lcm);
-    // The result pie only for a fraction whose parts fit the pie's 16-bit parts.
-    const std::optional<int16_t> pieNumerator = Derive<int16_t>([&] { return result; });
-    const std::optional<int16_t> pieDenominator = Derive<int16_t>([&] { return lcm; });
-    if (pieNumerator && pieDenominator)
-      DrawFractionPie(resultPieX, 230, *pieNumerator, *pieDenominator, 4, 7);
+    result = std::llabs(subtract ? f.n1 - f.n2 : f.n1 + f.n2);
+    ShowResultFraction(*result, lcm);
+    ShowSimplifiedResult(*result, lcm);
   }
+  // The values stand right of the picture row, however far its whole parts carry it.
+  const int16_t rowEnd = drawPieRow(op, result, lcm);
+  showValueLines(std::max<int16_t>(450, static_cast<int16_t>(rowEnd + 15)), 220, valueColour);
 
   PrintFraction(20, 270, 8, QString(), formulaColour, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
   PrintFraction(PenXAfter(10), 270, 8, QLatin1Char(' ') + op + QLatin1Char(' '), formulaColour, 0,
@@ -384,7 +411,7 @@ void Fractions::MultiplicationOfFractionsPage() {
   const std::optional<double> barWidth = Derive([&] { return checkedDiv(250.0, d1) * checkedDiv(n2, d2); });
   DrawDivider(10, 4);
   DrawDivider(230, 4);
-  showValueLines(240, 4);
+  showValueLines(450, 240, 4);
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
   PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
                 ValueText(d1) + Times() + ValueText(d2), Bold);
@@ -435,7 +462,7 @@ void Fractions::DivisionOfFractionsPage() {
   if (divisible) answer = Derive([&] { return static_cast<double>(n1 * d2) / static_cast<double>(d1 * n2); });
   DrawDivider(10, 12);
   DrawDivider(230, 12);
-  showValueLines(240, 1);
+  showValueLines(450, 240, 1);
   PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
   PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, ValueText(Numerator2), ValueText(Denominator2),
                 Regular);
@@ -451,7 +478,12 @@ void Fractions::DivisionOfFractionsPage() {
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
   }
-  if (answer) PrintText(answerX, 205, QStringLiteral(" Ans. ") + ValueText(*answer), 0, 8, Regular);
+  // An answer with no room left on the question's line stands under its end, past the fractions.
+  const QString answerText = answer ? QStringLiteral(" Ans. ") + ValueText(*answer) : QString();
+  if (answer && answerX + SubSupWidth(answerText, 8, Regular) <= PageRight())
+    PrintText(answerX, 205, answerText, 0, 8, Regular);
+  else if (answer)
+    PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0, 8, Regular);
   PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);

@@ -2,6 +2,7 @@
 // The topic window for common fractions: decimals as proper, improper and mixed fractions,
 // the four operations on two fractions, and fractions as decimals and percentages.
 #include <cstdint>
+#include <optional>
 
 #include "framework/TopicWindow.h"
 
@@ -39,8 +40,11 @@ class Fractions : public TopicWindow {
   void FractionsToPercentagesPage();
   // The addition and subtraction pages differ only in their sign, colours and wording.
   void drawSumOrDifference(bool subtract);
+  // Row 230: both fractions as pies and, when there is one, "=" and the result over `lcm` as a
+  // pie. Returns where the row ends.
+  int16_t drawPieRow(const QString& op, std::optional<int64_t> result, int64_t lcm);
   // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top.
-  void showValueLines(int16_t top, int32_t colour);
+  void showValueLines(int16_t left, int16_t top, int32_t colour);
 };
 
 }  // namespace zv

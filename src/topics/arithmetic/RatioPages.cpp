@@ -1,6 +1,7 @@
 #include "topics/arithmetic/RatioPages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -32,6 +33,29 @@ struct RatioBar {
 struct Shares {
   double a, b, c;
 };
+
+// Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
+// label, rising by the shares scaled by heightScale (none without it); a label stands on its
+// bar's foot, or above a bar too short to hold it (or with no bar at all) in the bar's own
+// colour, since it stands on the white page.
+void drawShareBars(const std::array<QString, 3>& labels, const std::optional<Shares>& shares,
+                   std::optional<double> heightScale) {
+  int16_t barWidth = 50;
+  for (const QString& label : labels)
+    barWidth = std::max<int16_t>(barWidth, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
+  const double heights[] = {heightScale ? shares->a * *heightScale : 0.0,
+                            heightScale ? shares->b * *heightScale : 0.0,
+                            heightScale ? shares->c * *heightScale : 0.0};
+  const int32_t barColours[] = {12, 2, 5};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto left = static_cast<int16_t>(245 + static_cast<int>(i) * (barWidth + 5));
+    if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
+    const bool onBar = heightScale && heights[i] >= 17;
+    const double labelY = onBar ? 175.0 : std::min(175.0, 176.0 - heights[i]);
+    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
+              onBar ? 11 : barColours[i], 8, Regular);
+  }
+}
 
 }  // namespace
 
@@ -91,26 +115,29 @@ void RatioPages::RatioPage(double a, double b, double c) {
     DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
     DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
     DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
-    // A part's mark holds its label in a gap; a mark too short for it has its label above.
-    const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label) {
-      const int16_t width = SubSupWidth(label, 8, Regular);
-      if (width <= 2 * half) {
-        DrawWidthMark(static_cast<float>(left), 80, half, colour, label, FlagTrue, FlagTrue);
-        return;
-      }
-      DrawWidthMark(static_cast<float>(left), 80, half, colour, QString(), FlagTrue, FlagTrue);
-      const std::optional<int16_t> x =
-          Derive<int16_t>([&] { return toInt16(left + half + 1 - width / 2.0); });
-      if (x) PrintSubSup(*x, 60, label, colour, 8, Regular);
+    // A part's mark holds its label in its gap; too short for it, the middle part has it below and
+    // the outer parts above, so that two short neighbours' labels never meet.
+    const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label,
+                             MarkAside aside) {
+      DrawWidthMark(static_cast<float>(left), 80, half, colour, MarkLabel{label, aside}, FlagTrue, FlagTrue);
     };
-    partMark(r.left, r.halfA, 12, ta + QStringLiteral(" parts"));
-    partMark(r.left + r.segA, r.halfB, 13, tb + QStringLiteral(" parts"));
-    partMark(r.left + r.segA + r.segB, r.halfC, 2, tc + QStringLiteral(" parts"));
+    partMark(r.left, r.halfA, 12, ta + QStringLiteral(" parts"), MarkAside::Above);
+    partMark(r.left + r.segA, r.halfB, 13, tb + QStringLiteral(" parts"), MarkAside::Below);
+    partMark(r.left + r.segA + r.segB, r.halfC, 2, tc + QStringLiteral(" parts"), MarkAside::Above);
   }
 
-  PrintText(200, 180,
-            QStringLiteral("Ratio  ") + ta + QStringLiteral(" : ") + tb + QStringLiteral(" : ") + tc, 1, 10,
-            Bold);
+  // The ratio stands right of the parts' lines, however long their values; with no room there
+  // before the example column, under them.
+  int16_t partsRight = 0;
+  for (const QString& t : {ta, tb, tc})
+    partsRight = std::max<int16_t>(partsRight, SubSupWidth(QStringLiteral("Part a. = ") + t, 10, Bold));
+  const QString ratio =
+      QStringLiteral("Ratio  ") + ta + QStringLiteral(" : ") + tb + QStringLiteral(" : ") + tc;
+  const auto ratioX = std::max<int16_t>(200, static_cast<int16_t>(40 + partsRight + 15));
+  if (ratioX + SubSupWidth(ratio, 10, Bold) <= 510)
+    PrintText(ratioX, 180, ratio, 1, 10, Bold);
+  else
+    PrintText(40, 240, ratio, 1, 10, Bold);
   PrintText(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, Bold);
   const QString whole = QStringLiteral("a + b + c");
   PrintFraction(20, 285, 10, QString(), 6, 0, QStringLiteral("a"), whole, Bold);
@@ -159,25 +186,8 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(30, 45, QStringLiteral("a. = ") + ta + QStringLiteral(" parts"), 12, 10, Bold);
   PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
   PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
-  // Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
-  // label; a label stands on its bar's foot, or above a bar too short to hold it.
-  const QString labels[] = {ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"),
-                            tc + QStringLiteral(" parts")};
-  int16_t barWidth = 50;
-  for (const QString& label : labels)
-    barWidth = std::max<int16_t>(barWidth, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
-  const double heights[] = {heightScale ? shares->a * *heightScale : 0.0,
-                            heightScale ? shares->b * *heightScale : 0.0,
-                            heightScale ? shares->c * *heightScale : 0.0};
-  const int32_t barColours[] = {12, 2, 5};
-  for (int i = 0; i < 3; ++i) {
-    const auto left = static_cast<int16_t>(245 + i * (barWidth + 5));
-    if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
-    const double labelY = heights[i] >= 17 ? 175.0 : std::min(175.0, 176.0 - heights[i]);
-    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i], 11, 8,
-              Regular);
-  }
-
+  drawShareBars({ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"), tc + QStringLiteral(" parts")},
+                shares, heightScale);
   PrintParagraph(20, 240, 20,
                  {QStringLiteral("To divide a quantity into given ratios."),
                   QStringLiteral("Total number of parts = a + b + c")},

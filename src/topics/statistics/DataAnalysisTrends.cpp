@@ -299,6 +299,101 @@ void DataAnalysis::drawScatter(int16_t count) {
 
 // --- Moving average ---
 
+namespace {
+
+// The moving-average table: up to 24 weeks stand in one column of rows 12 apart; more in two
+// columns side by side, their rows closer, so that every week shows on the page. A window's
+// average stands in the row of the week at its centre (half a window, rounded down, before
+// its end), beside that week.
+struct MovingTable {
+  int weeks = 0, points = 1, columns = 1, rows = 0;
+  double step = 12;
+  static constexpr int16_t columnWidth = 250;
+
+  MovingTable(int weekCount, int pointCount) : weeks(weekCount), points(pointCount) {
+    columns = weeks > 24 ? 2 : 1;
+    rows = columns == 1 ? weeks : (weeks + 1) / 2;
+    if (columns == 2) step = std::min(11.0, 279.0 / rows);
+  }
+  int columnOf(int row) const { return columns == 2 && row > rows ? 1 : 0; }
+  int16_t offsetAt(int row) const { return static_cast<int16_t>(columnWidth * columnOf(row)); }
+  int16_t yAt(int row) const { return CInt(step * (row - rows * columnOf(row)) + 20); }
+  int averageRow(int windowEnd) const { return windowEnd - points / 2; }
+};
+
+void drawMovingRows(const MovingTable& t, const std::vector<double>& weekly, const MovingWindows& windows) {
+  for (int k = 0; k < t.columns; ++k) {
+    const auto dx = static_cast<int16_t>(MovingTable::columnWidth * k);
+    PrintText(dx + 50, 5, QStringLiteral("Week"), 9, 8, Bold);
+    PrintText(dx + 115, 5, QStringLiteral("Data"), 1, 8, Bold);
+    PrintText(dx + 180, 5, QStringLiteral("Sum"), 12, 8, Bold);
+    PrintText(dx + 237, 5, QStringLiteral("Moving"), 2, 8, Bold);
+    PrintText(dx + 237, 17, QStringLiteral("average"), 2, 8, Bold);
+  }
+  for (int w = 1; w <= t.weeks; ++w) {
+    const int16_t dx = t.offsetAt(w), y = t.yAt(w);
+    PrintTextRight(dx + 70, y, ValueText(w), 9, 8, Regular);
+    PrintTextRight(dx + 140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
+  }
+  for (int w = t.points; w <= t.weeks; ++w) {
+    const double total = windows.sums[static_cast<std::size_t>(w)];
+    const int centre = t.averageRow(w);
+    PrintTextRight(t.offsetAt(w) + 205, t.yAt(w), roundedText(total), 12, 8, Regular);
+    PrintTextRight(t.offsetAt(centre) + 270, t.yAt(centre), roundedText(total / t.points), 2, 8, Regular);
+  }
+}
+
+// The first window of weeks: a brace to its average and a mark down to its sum, the mark
+// carried on at the head of the second column where the window runs into it.
+void drawFirstWindowMarks(const MovingTable& t, const MovingWindows& windows) {
+  const int16_t top = CInt(t.step + 21);
+  const QString windowLabel = ValueText(t.points) + QStringLiteral(" weeks");
+  const int16_t firstSumX = t.offsetAt(t.points) + 160, firstSumY = t.yAt(t.points);
+  if (t.columnOf(t.points) == 0) {
+    DrawBracketLabels(220, 34, CInt((firstSumY - 2 - 34 - 20) / 2.0), 2, QString(), QString(), QString(),
+                      Regular);
+    DrawHeightMark(160, static_cast<float>(firstSumY - 2),
+                   static_cast<float>((firstSumY - 2 - top - 15) / 2.0), 12, 0, windowLabel, FlagTrue,
+                   FlagFalse);
+  } else {
+    const int16_t columnEnd = CInt(t.step * (t.rows + 1) + 20);  // below the first column's last row
+    DrawHeightMark(160, static_cast<float>(columnEnd - 2),
+                   static_cast<float>((columnEnd - 2 - top - 15) / 2.0), 12, 0, windowLabel, FlagFalse,
+                   FlagFalse);
+    DrawLine(0, firstSumX, top, 0, 0, static_cast<float>(firstSumY - 2 - top), 12, QString());
+    DrawWedgeUp(firstSumX, static_cast<int16_t>(firstSumY - 2), 12, 7);
+  }
+  // The sign stands just left of the first sum, however long the sum.
+  const int16_t sumWidth = SubSupWidth(
+      roundedText(windows.sums[static_cast<std::size_t>(std::min(t.points, t.weeks))]), 8, Regular);
+  PrintTextRight(static_cast<int16_t>(t.offsetAt(t.points) + 205 - sumWidth - 3),
+                 static_cast<int16_t>(firstSumY - 3), QStringLiteral("="), 12, 8, Bold);
+}
+
+// A value of a series, 0 for a week before the first (the window before the first has no sum).
+double weekValue(const std::vector<double>& series, int week) {
+  return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
+}
+
+// The worked sum of one week; beside two columns its lines are broken to the room left.
+void drawMovingExample(const MovingTable& t, const MovingWindows& windows, int example) {
+  const QString sumLine = QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = "),
+                previousLine = QStringLiteral("Sum for wk.") + ValueText(example - 1),
+                dataLine = QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - "),
+                leavingLine =
+                    QStringLiteral("Data wk. ") + ValueText(example - t.points) + QStringLiteral(")"),
+                resultLine = QStringLiteral(" = ") + ValueText(weekValue(windows.sums, example));
+  if (t.columns == 1) {
+    PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
+    PrintParagraph(280, 130, 15, {sumLine + previousLine, dataLine + leavingLine, resultLine}, 6, 8, Regular);
+  } else {
+    PrintText(470, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
+    PrintParagraph(470, 130, 15, {sumLine, previousLine, dataLine, leavingLine, resultLine}, 6, 8, Regular);
+  }
+}
+
+}  // namespace
+
 void DataAnalysis::MovingAveragePage() {
   Calcbox->setHeightPx(148);
   if (OutputBox) OutputBox->setToolTipText(QString());
@@ -314,103 +409,34 @@ void DataAnalysis::MovingAveragePage() {
     weekly[static_cast<std::size_t>(w)] =
         Round(25 * nextRandom() + (weeks == 0 ? 0.0 : static_cast<double>(w) / weeks), 2);
 
-  // Up to 24 weeks stand in one column of rows 12 apart; more in two columns side by side,
-  // their rows closer, so that every week shows on the page.
-  const int columns = weeks > 24 ? 2 : 1;
-  const int rows = columns == 1 ? weeks : (weeks + 1) / 2;
-  // Below the rows of the first of two columns, half a row more for the average centred there.
-  const double step = columns == 1 ? 12.0 : std::min(11.0, 279.0 / (rows + 0.5));
-  constexpr int16_t columnWidth = 250;
-  // Where a row of the table stands: its column's offset and its y; row r of the whole table
-  // (a half row for an average centred between two weeks).
-  const auto columnOf = [&](double row) { return columns == 2 && row > rows + 0.5 ? 1 : 0; };
-  const auto offsetAt = [&](double row) { return static_cast<int16_t>(columnWidth * columnOf(row)); };
-  const auto yAt = [&](double row) { return CInt(step * (row - rows * columnOf(row)) + 20); };
-  for (int k = 0; k < columns; ++k) {
-    const auto dx = static_cast<int16_t>(columnWidth * k);
-    PrintText(dx + 50, 5, QStringLiteral("Week"), 9, 8, Bold);
-    PrintText(dx + 115, 5, QStringLiteral("Data"), 1, 8, Bold);
-    PrintText(dx + 180, 5, QStringLiteral("Sum"), 12, 8, Bold);
-    PrintText(dx + 237, 5, QStringLiteral("Moving"), 2, 8, Bold);
-    PrintText(dx + 237, 17, QStringLiteral("average"), 2, 8, Bold);
-  }
-  for (int w = 1; w <= weeks; ++w) {
-    const int16_t dx = offsetAt(w), y = yAt(w);
-    PrintTextRight(dx + 70, y, ValueText(w), 9, 8, Regular);
-    PrintTextRight(dx + 140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
-  }
+  const MovingTable table(weeks, points);
   const MovingWindows windows = MoveWindows(weekly, points);
-  const double half = points / 2.0;
-  for (int w = points; w <= weeks; ++w) {
-    const double total = windows.sums[static_cast<std::size_t>(w)];
-    PrintTextRight(offsetAt(w) + 205, yAt(w), roundedText(total), 12, 8, Regular);
-    PrintTextRight(offsetAt(w - half) + 270, yAt(w - half), roundedText(total / points), 2, 8, Regular);
-  }
-  // The first window of weeks: a brace to its average and a mark down to its sum, the mark
-  // carried on at the head of the second column where the window runs into it.
-  const int16_t top = CInt(step + 21);
-  if (columnOf(points) == 0)
-    DrawBracketLabels(220, 34, CInt((yAt(points) - 2 - 34 - 20) / 2.0), 2, QString(), QString(), QString(),
-                      Regular);
-  const QString windowLabel = ValueText(points) + QStringLiteral(" weeks");
-  const int16_t firstSumX = offsetAt(points) + 160, firstSumY = yAt(points);
-  if (columnOf(points) == 0) {
-    DrawHeightMark(160, static_cast<float>(firstSumY - 2),
-                   static_cast<float>((firstSumY - 2 - top - 15) / 2.0), 12, 0, windowLabel, FlagTrue,
-                   FlagFalse);
-  } else {
-    const int16_t columnEnd = CInt(step * (rows + 1) + 20);  // below the first column's last row
-    DrawHeightMark(160, static_cast<float>(columnEnd - 2),
-                   static_cast<float>((columnEnd - 2 - top - 15) / 2.0), 12, 0, windowLabel, FlagFalse,
-                   FlagFalse);
-    DrawLine(0, firstSumX, top, 0, 0, static_cast<float>(firstSumY - 2 - top), 12, QString());
-    DrawWedgeUp(firstSumX, static_cast<int16_t>(firstSumY - 2), 12, 7);
-  }
-  // The sign stands just left of the first sum, however long the sum.
-  const int16_t sumWidth =
-      SubSupWidth(roundedText(windows.sums[static_cast<std::size_t>(std::min(points, weeks))]), 8, Regular);
-  PrintTextRight(static_cast<int16_t>(offsetAt(points) + 205 - sumWidth - 3),
-                 static_cast<int16_t>(firstSumY - 3), QStringLiteral("="), 12, 8, Bold);
-
-  // Beside two columns the example's lines are broken to the room left of the page.
+  drawMovingRows(table, weekly, windows);
+  drawFirstWindowMarks(table, windows);
   OriginX = 100;
   const int example = CInt((weeks - points) * nextRandom() + points);
-  const auto at = [&](const std::vector<double>& series, int week) {
-    return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
-  };
-  const QString sumLine = QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = "),
-                previousLine = QStringLiteral("Sum for wk.") + ValueText(example - 1),
-                dataLine = QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - "),
-                leavingLine = QStringLiteral("Data wk. ") + ValueText(example - points) + QStringLiteral(")"),
-                resultLine = QStringLiteral(" = ") + ValueText(at(windows.sums, example));
-  if (columns == 1) {
-    PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
-    PrintParagraph(280, 130, 15, {sumLine + previousLine, dataLine + leavingLine, resultLine}, 6, 8, Regular);
-  } else {
-    PrintText(470, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
-    PrintParagraph(470, 130, 15, {sumLine, previousLine, dataLine, leavingLine, resultLine}, 6, 8, Regular);
-  }
+  drawMovingExample(table, windows, example);
 
   beginCalcPage();
-  // The window before the first has no sum: it shows as 0.
   CalcLine(10, 25,
            QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = ") +
-               ValueText(at(windows.sums, example - 1)) + QStringLiteral(" + (") +
-               ValueText(at(weekly, example)) + QStringLiteral(" - ") +
-               ValueText(at(weekly, example - points)) + QStringLiteral(") = ") +
-               ValueText(at(windows.sums, example)));
+               ValueText(weekValue(windows.sums, example - 1)) + QStringLiteral(" + (") +
+               ValueText(weekValue(weekly, example)) + QStringLiteral(" - ") +
+               ValueText(weekValue(weekly, example - points)) + QStringLiteral(") = ") +
+               ValueText(weekValue(windows.sums, example)));
 
-  std::vector<std::vector<QVariant>> table(static_cast<std::size_t>(weeks) + 1, std::vector<QVariant>(4));
-  for (std::size_t r = 0; r < table.size(); ++r) {
-    table[r][1] = SignedText(static_cast<int32_t>(r));
-    table[r][2] = weekly[r];
-    table[r][3] = windows.averageSeries[r];
+  std::vector<std::vector<QVariant>> chartTable(static_cast<std::size_t>(weeks) + 1,
+                                                std::vector<QVariant>(4));
+  for (std::size_t r = 0; r < chartTable.size(); ++r) {
+    chartTable[r][1] = SignedText(static_cast<int32_t>(r));
+    chartTable[r][2] = weekly[r];
+    chartTable[r][3] = windows.averageSeries[r];
   }
   // A label on every week of more than 16 does not fit the chart's width once the weeks have two
   // figures: the filler is told of at least 21 rows, which it labels every second row.
   const auto labelRows = static_cast<int16_t>(weeks > 16 ? std::max(weeks, 21) : weeks);
   fillChartWindow({{QStringLiteral("Weekly data"), 100, 1}, {QStringLiteral("Moving average"), 240, 2}},
-                  table, {0, 1, 2, 0}, QStringLiteral("Weeks"), labelRows);
+                  chartTable, {0, 1, 2, 0}, QStringLiteral("Weeks"), labelRows);
 }
 
 void DataAnalysis::fillChartWindow(const std::vector<LegendWord>& legend,

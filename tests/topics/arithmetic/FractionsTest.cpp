@@ -14,6 +14,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Clipboard.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -241,18 +242,32 @@ TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
     QString typed;
     QStringList page;
   };
-  const Case cases[] = {{0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
-                        {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
-                        {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}}};
+  const Case cases[] = {
+      {0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
+      {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
+      {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}},
+      // held at the largest value, shown in exponent form: still a whole number
+      {1, QString(40, QChar('9')), {"Decimal Number = 3.402823E+38", "3.402823E+38 is a Whole Number"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     Fractions& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;  // the held value is told
     type(window, 0, c.typed);
     EXPECT_EQ(pageTexts(window), c.page) << c.typed.toStdString();
     const DrawCall line = textCall(window, c.page[1]);
     EXPECT_EQ(line.x, 80);
     EXPECT_EQ(line.colour, Colour(c.subTopic == 0 ? 2 : 12));
   }
+}
+
+// A decimal shown in exponent form below 1E-04 is a proper fraction of its digits, never whole.
+TEST_F(FractionsTest, ATinyDecimalIsAProperFraction) {
+  Fractions& window = open(0);
+  type(window, 0, "0.0000000000000001");
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"Decimal Number = 1E-16", "Expressed as a Proper Fraction =", "1", "10000000000000000",
+                       "Check. 1" + zv::DividedBy() + "10000000000000000 = 1E-16"}));
+  EXPECT_FALSE(findText(window, "1E-16 is a Whole Number"));
 }
 
 TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
@@ -321,17 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"AdditionDefault",
                        2,
                        {},
-                       {"n1 = 2",
-                        "d1 = 5",
-                        "n2 = 1",
-                        "d2 = 8",
-                        "2",
-                        "5",
-                        "+",
-                        "1",
-                        "8",
-                        "=",
-                        "2",
+                       {"2",
                         "5",
                         "+",
                         "1",
@@ -346,8 +351,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "=",
                         "21",
                         "40",
+                        "2",
+                        "5",
+                        "+",
+                        "1",
+                        "8",
+                        "=",
                         "21",
                         "40",
+                        "n1 = 2",
+                        "d1 = 5",
+                        "n2 = 1",
+                        "d2 = 8",
                         "n1",
                         "d1",
                         "+",
@@ -398,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             {1, 101, 1, 103},
             {"Find LCM of 101 and 103.", "103", "10403", "101", "10403",
-             "n1 = n1" + kSpacedTimes + "103 : n2 = n2" + kSpacedTimes + "101", "=", "204", "10403"},
+             "n1 = n1" + kSpacedTimes + "103 :", "n2 = n2" + kSpacedTimes + "101", "=", "204", "10403"},
             {"10100"}},
         ArithmeticCase{"SubtractionDefault",
                        3,
@@ -503,8 +518,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"AdditionZeroDenominator",
                        2,
                        {2, 5, 1, 0},
-                       {"n2 = 1", "d2 = 0", "2", "5", "+", "1", "0", "Find LCM of 5 and 0.", "n1"},
-                       {"3"}},
+                       {"2", "5", "+", "1", "0", "Find LCM of 5 and 0.", "n2 = 1", "d2 = 0", "n1"},
+                       {"3", "="}},
         ArithmeticCase{"MultiplicationZeroDenominator",
                        4,
                        {2, 0, 1, 8},
@@ -592,6 +607,42 @@ TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
   EXPECT_TRUE(bar);
 }
 
+// The picture row shows both fractions and their result as pies, however many digits the whole
+// parts take: it never ends in "=", and every text of it stands on the page.
+TEST_F(FractionsTest, ThePictureRowEndsInTheResultPieAtEveryWholePart) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<int> values;
+    QStringList result;  // the result pie's whole part, numerator and denominator
+  };
+  const Case cases[] = {
+      {"three digits", 2, {999, 5, 1, 8}, {"199", "37", "40"}},
+      {"four digits", 2, {9999, 5, 1, 8}, {"1999", "37", "40"}},
+      {"the limit", 2, {32767, 5, 1, 8}, {"6553", "21", "40"}},
+      {"the limit, whole", 2, {32767, 1, 32767, 1}, {"65534", "0", "1"}},
+      {"the limit, widest", 2, {32767, 2, 32765, 32766}, {"16384", "16382", "32766"}},
+      {"subtraction at the limit", 3, {32767, 5, 1, 8}, {"6553", "11", "40"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fractions& window = open(c.subTopic);
+    typeAll(window, c.values);
+    const zv::Picture& page = window.Picture1->picture();
+    ASSERT_EQ(calls(window, DrawKind::Circle).size(), 3u);
+    const QRectF shown = QRectF(QPointF(0, 0), QSizeF(page.pixelSize())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList row;
+    for (const DrawCall& text : page.calls(DrawKind::Text)) {
+      if (text.y < 200 * 1.28 || text.y > 245 * 1.28 || text.text.contains(" = ")) continue;  // not n1 = ...
+      row << text.text;
+      EXPECT_TRUE(shown.contains(zv::test::InkBox(text))) << text.text.toStdString();
+    }
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_NE(row.last(), "=");
+    EXPECT_TRUE(Contiguous(row, QStringList{"="} + c.result));
+  }
+}
+
 // --- The subtraction error ---
 
 TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
@@ -610,9 +661,9 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
     EXPECT_EQ(call.style, zv::MbOkOnly);
   }
   const QStringList shown = pageTexts(window);
-  // No result row, mixed number or result pie; the rest of the page is drawn.
-  EXPECT_TRUE(Contiguous(
-      shown, {"Calculation error.", "n1", "d1", "-", "n2", "d2", "n = numerator : d = denominator."}));
+  // No result row, mixed number or result pie (nor the "=" before it); the rest of the page is drawn.
+  EXPECT_TRUE(Contiguous(shown, {"Calculation error.", "1", "8", "-", "2", "5", "n1 = 1", "d1 = 8", "n2 = 2",
+                                 "d2 = 5", "n1", "d1", "-", "n2", "d2", "n = numerator : d = denominator."}));
   const DrawCall error = textCall(window, QStringLiteral("Calculation error."));
   EXPECT_EQ(error.x, 200);
   EXPECT_EQ(error.colour, Colour(6));

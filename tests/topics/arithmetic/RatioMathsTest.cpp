@@ -406,6 +406,51 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {
   }
 }
 
+// A bar's label stands on its bar's foot in the bar's light text colour; above a bar too short to
+// hold it, or where no bar stands at all (nothing to share), it stands on the white page in the
+// bar's own colour, beside where the bar rises.
+TEST_F(RatioMathsTest, ProportionalDivisionLabelsStandOnTheirBarsOrInTheirColour) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> typed;  // quantity, a, b, c
+    std::vector<bool> onBar;         // a, b, c
+  };
+  const Case cases[] = {
+      {"defaults", {"500", "25", "12", "5"}, {true, true, true}},
+      {"nothing to share", {"0", "5", "5", "5"}, {false, false, false}},
+      {"one tall bar", {"500", "1000", "1", "1"}, {true, false, false}},
+  };
+  const QColor onBarColour = zv::ColourFromNumber(11);
+  const QColor barColours[] = {zv::ColourFromNumber(12), zv::ColourFromNumber(2), zv::ColourFromNumber(5)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RatioMaths& w = open(1);
+    zv::MessageBoxRecorder boxes;
+    for (std::size_t i = 0; i < c.typed.size(); ++i) type(w, static_cast<int16_t>(i), c.typed[i]);
+    const auto bars = colouredBoxes(w);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const QString label = QString::fromLatin1(c.typed[i + 1]) + " parts";
+      // Equal parts give equal labels: the i-th bar's is the next of them.
+      const auto nth =
+          static_cast<int>(std::count_if(c.typed.begin() + 1, c.typed.begin() + 1 + i, [&](const char* t) {
+            return label == QString::fromLatin1(t) + " parts";
+          }));
+      const zv::DrawCall* found = findText(w, label, nth);
+      ASSERT_NE(found, nullptr);
+      const zv::DrawCall& call = *found;
+      const auto bar = std::find_if(bars.begin(), bars.end(), [&](const zv::DrawCall& b) {
+        return b.colour == barColours[i] || b.fillColour == barColours[i];
+      });
+      const bool within = bar != bars.end() && call.x >= std::min(bar->x, bar->x2) &&
+                          call.x2 <= std::max(bar->x, bar->x2) && call.y >= std::min(bar->y, bar->y2) &&
+                          call.y2 <= std::max(bar->y, bar->y2) + 1;
+      EXPECT_EQ(within, c.onBar[i]);
+      EXPECT_EQ(call.colour, c.onBar[i] ? onBarColour : barColours[i]);
+    }
+  }
+}
+
 // No parts at all: the shares cannot be formed, so the share and total lines are left out
 // rather than claiming "Total Quantity = 0 + 0 + 0 = 500".
 TEST_F(RatioMathsTest, ProportionalDivisionWithNoPartsLeavesTheSharesAndTheTotalOut) {

@@ -779,6 +779,50 @@ TEST_F(DataAnalysisTest, EveryWeekOfTheMovingAverageTableStandsOnThePage) {
   }
 }
 
+// Each window's average stands in the row of the week at the window's centre (half a window,
+// rounded down, before its end): level with that week, in that week's column, and so on down
+// both columns without a gap.
+TEST_F(DataAnalysisTest, EachMovingAverageStandsInItsWeeksRow) {
+  struct Case {
+    const char *name, *weeks, *points;
+  };
+  const Case cases[] = {{"fifty weeks, five points", "50", "5"},
+                        {"twenty weeks, five points", "20", "5"},
+                        {"fifty weeks, six points", "50", "6"},
+                        {"thirty-one weeks, twenty points", "31", "20"}};
+  const QColor weekColour = zv::ColourFromNumber(9), averageColour = zv::ColourFromNumber(2);
+  zv::MessageBoxRecorder boxes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataAnalysis& window = open(11);
+    type(window, 0, c.weeks);
+    type(window, 1, c.points);
+    const int weeks = QString(c.weeks).toInt(), points = QString(c.points).toInt();
+    ASSERT_EQ(window.PointCount, points);
+    ASSERT_EQ(window.WeekCount, weeks);
+    std::vector<std::optional<zv::DrawCall>> weekCalls(static_cast<std::size_t>(weeks) + 1);
+    std::vector<zv::DrawCall> averages;
+    for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text)) {
+      bool number = false;
+      const double value = call.text.toDouble(&number);
+      if (number && call.colour == weekColour && value >= 1 && value <= weeks)
+        weekCalls[static_cast<std::size_t>(value)] = call;
+      if (number && call.colour == averageColour) averages.push_back(call);
+    }
+    ASSERT_EQ(static_cast<int>(averages.size()), weeks - points + 1);
+    for (int end = points; end <= weeks; ++end) {
+      const int centre = end - points / 2;
+      SCOPED_TRACE(centre);
+      const zv::DrawCall& average = averages[static_cast<std::size_t>(end - points)];
+      ASSERT_TRUE(weekCalls[static_cast<std::size_t>(centre)]);
+      const zv::DrawCall& week = *weekCalls[static_cast<std::size_t>(centre)];
+      EXPECT_NEAR(average.y, week.y, 0.5);
+      EXPECT_GT(average.x, week.x2);
+      EXPECT_LT(average.x2 - week.x2, 250);  // the same column
+    }
+  }
+}
+
 TEST_F(DataAnalysisTest, SeasonalityChartsDeviationsAndTrendByQuarterOfTheYear) {
   DataAnalysis& window = open(12);
   type(window, 0, "6");
