@@ -73,6 +73,39 @@ void PrintBoxLabel(const BoxLabel& label, const QString& text, int32_t colour, i
     PrintTextOnGround(x, y, text, boxColour, label.size, Regular);
 }
 
+// The rise's dimension mark beside the rise at x, between the page y's `b` (B) and `c` (C). A rise
+// with room for the heads and the label in its gap has the usual mark; a shorter one has its
+// heads outside, pointing in at B's and C's levels, and the label beside it at mid-rise.
+void DrawRiseMark(double x, double b, double c, int32_t colour) {
+  const QString label = QStringLiteral("height");
+  const double top = std::min(b, c), bottom = std::max(b, c), rise = bottom - top;
+  constexpr int16_t head = 7;
+  constexpr double stem = 12;
+  if (rise >= 2 * head + 12) {
+    DrawHeightMark(F(x), F(c > b ? bottom + 5 : bottom), F(rise / 2 - 6), colour, 0, label, FlagTrue,
+                   FlagTrue);
+    return;
+  }
+  DrawLine(0, F(x), F(top), 0, 0, F(rise), colour, BoxKind::Line);
+  DrawLine(0, F(x), F(top - stem), 0, 0, F(stem), colour, BoxKind::Line);
+  DrawLine(0, F(x), F(bottom), 0, 0, F(stem), colour, BoxKind::Line);
+  DrawWedgeUp(CInt(x), CInt(top), colour, head);
+  DrawWedgeDown(CInt(x), CInt(bottom), colour, head);
+  const QSizeF size = LabelSize(label);
+  PrintSubSup(CInt(x + head + 3), CInt((top + bottom) / 2 - size.height() / 2), label, colour, 8, Regular);
+}
+
+// The arc of the angle at (x, y) between AB and AC, `magnitude` degrees, below AB for a
+// depression. An angle too small to show a sweep has no arc: drawn from equal angles it would
+// be a whole circle.
+void DrawSlopeArc(int16_t x, int16_t y, double magnitude, bool down) {
+  const float turn = F(360 * RadiansPerDegree);
+  const float start = F((down ? 360 - magnitude : std::min(1.0, magnitude / 2)) * RadiansPerDegree);
+  const float end = down ? 0.0f : F(magnitude * RadiansPerDegree);
+  if (down ? start < turn && start > F(180 * RadiansPerDegree) : start > 0 && start < end)
+    DrawCircle(0, x, y, 40, 6, start, end, 0);
+}
+
 }  // namespace
 
 // What the elevation and depression pages draw differently; the triangle and its working are one.
@@ -211,20 +244,23 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   if (labelBeside)
     PrintText(CInt(x0 + w / 2 - distanceWidth / 2), static_cast<int16_t>(page.down ? markY - 16 : markY + 4),
               distance, 4, 8, Regular);
-  PrintText(CInt(x0 + w + 7), y0 - 10, QStringLiteral("B"), 4, 8, Bold);
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
   const QPointF c = PenPosition();  // C, in picture units
-  DrawHeightMark(F(c.x() + 20), F(page.down ? h / scale + y0 + 5 : y0), F(h / scale / 2 - 6), 9, 0,
-                 QStringLiteral("height"), FlagTrue, FlagTrue);
+  DrawRiseMark(c.x() + 20, y0, c.y() / scale, 9);
   DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
-  PrintText(CInt(c.x() + 7), CInt(c.y() / scale), QStringLiteral("C"), 4, 8, Bold);
+  // B above its corner and C below its own; where a short rise would stack them, each stands
+  // outside the rise, clear of the other.
+  const double letterHeight = LabelSize(QStringLiteral("B"), 8, Bold).height(), cy = c.y() / scale;
+  const bool stacked = h / scale < 10 + letterHeight;
+  const double outside = letterHeight + 2;
+  const double by = !stacked ? y0 - 10.0 : page.down ? y0 - outside : y0 + 2.0;
+  const double letterCy = !stacked ? cy : page.down ? cy + 2 : cy - outside;
+  PrintText(CInt(x0 + w + 7), CInt(by), QStringLiteral("B"), 4, 8, Bold);
+  PrintText(CInt(c.x() + 7), CInt(letterCy), QStringLiteral("C"), 4, 8, Bold);
   if (angle) {
     // The arc at A from AB to AC (below AB for a depression), then the angle symbol inside it
     // on the bisector.
-    const double magnitude = std::fabs(angleDegrees);
-    const float start = F((page.down ? 360 - magnitude : 1) * RadiansPerDegree);
-    const float end = F((page.down ? 0 : magnitude) * RadiansPerDegree);
-    DrawCircle(0, x0, y0, 40, 6, start, end, 0);
+    DrawSlopeArc(x0, y0, std::fabs(angleDegrees), page.down);
     DrawVector(0, x0, y0, 20, F(angleDegrees / 2), 15, 0);
     const QPointF tip = PenPosition();  // its y already in page units
     // A shallow angle's sign stands clear of the base, on the arc's side.
