@@ -244,18 +244,18 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   if (labelBeside)
     PrintText(CInt(x0 + w / 2 - distanceWidth / 2), static_cast<int16_t>(page.down ? markY - 16 : markY + 4),
               distance, 4, 8, Regular);
-  DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
-  const QPointF c = PenPosition();  // C, in picture units
-  DrawRiseMark(c.x() + 20, y0, c.y() / scale, 9);
-  DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
   // B above its corner and C below its own; where a short rise would stack them, each stands
   // outside the rise, clear of the other.
-  const double letterHeight = LabelSize(QStringLiteral("B"), 8, Bold).height(), cy = c.y() / scale;
+  const double letterHeight = LabelSize(QStringLiteral("B"), 8, Bold).height(), outside = letterHeight + 2;
   const bool stacked = h / scale < 10 + letterHeight;
-  const double outside = letterHeight + 2;
   const double by = !stacked ? y0 - 10.0 : page.down ? y0 - outside : y0 + 2.0;
-  const double letterCy = !stacked ? cy : page.down ? cy + 2 : cy - outside;
   PrintText(CInt(x0 + w + 7), CInt(by), QStringLiteral("B"), 4, 8, Bold);
+  DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
+  const QPointF c = PenPosition();  // C, in picture units
+  const double cy = c.y() / scale;
+  DrawRiseMark(c.x() + 20, y0, cy, 9);
+  DrawLine(0, F(c.x()), F(cy), -1, x0, y0, page.slopeColour, BoxKind::Line);
+  const double letterCy = !stacked ? cy : page.down ? cy + 2 : cy - outside;
   PrintText(CInt(c.x() + 7), CInt(letterCy), QStringLiteral("C"), 4, 8, Bold);
   if (angle) {
     // The arc at A from AB to AC (below AB for a depression), then the angle symbol inside it
