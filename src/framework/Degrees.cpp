@@ -68,4 +68,24 @@ double CosDegrees(double degrees) {
 
 double TanDegrees(double degrees) { return SinDegrees(degrees) / CosDegrees(degrees); }
 
+double DegreesInTurn(double degrees) {
+  const double d = std::fmod(degrees, 360.0);
+  // A tiny negative angle adds up to exactly 360, which is 0 again.
+  return d < 0.0 && d + 360.0 < 360.0 ? d + 360.0 : (d < 0.0 ? 0.0 : d);
+}
+
+double SweepAnticlockwise(double from, double to) { return DegreesInTurn(to - from); }
+
+double HalfwayAnticlockwise(double from, double to) { return from + SweepAnticlockwise(from, to) / 2; }
+
+double DirectionTo(QPointF from, QPointF to) {
+  return DegreesInTurn(std::atan2(from.y() - to.y(), to.x() - from.x()) / RadiansPerDegree);
+}
+
+QPointF Towards(double degrees) { return {CosDegrees(degrees), -SinDegrees(degrees)}; }
+
+double PageDirection(double degrees, double scaleY) {
+  return std::atan2(SinDegrees(degrees) / scaleY, CosDegrees(degrees)) / RadiansPerDegree;
+}
+
 }  // namespace zv

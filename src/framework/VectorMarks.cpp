@@ -123,15 +123,18 @@ void DrawArrowhead(float angle, int32_t colour, int16_t size) {
   p->setCurrentY(py);
 }
 
-void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
-                   int16_t leftHead, int16_t rightHead) {
+namespace {
+
+// A width mark with its label (or none) in the gap, its ground first where asked for.
+void widthMarkHolding(float x, float y, int16_t halfLength, int32_t colour, const QString& label, bool ground,
+                      int16_t leftHead, int16_t rightHead) {
   Picture* p = OutputBox;
-  if (p == nullptr) return;
   // The label's width, measured as PrintSubSup prints it, without drawing it off the page.
   const int16_t w = SubSupWidth(label, kLabelSize, 0);
   int16_t f = 0;
   Step([&] { f = toInt16(halfLength - w / 2.0); });
   const float rightEnd = x + 2.0f * f + w + 2.0f;
+  if (ground && !label.isEmpty()) DrawTextGround(f + x + 2.0f, y - 6.0f, label, kLabelSize, 0);
   DrawLine(0, x, y, 0, f, 0, colour, QString());
   Step([&] {
     PrintSubSup(toInt16(static_cast<float>(f + x + 2.0f)), toInt16(static_cast<float>(y - 6.0f)), label,
@@ -143,150 +146,137 @@ void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const Q
   p->setCurrentX(p->currentX() - static_cast<float>(OriginX));
 }
 
-void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
-                    const QString& label, int16_t bottomHead, int16_t topHead) {
-  Picture* p = OutputBox;
-  if (p == nullptr) return;
-  const float h = halfHeight;
-  DrawLine(0, x, y, 0, 0, -h, colour, QString());
-  DrawLine(0, x, y - (h + 15.0f), 0, 0, -h, colour, QString());
-  const float topY = p->currentY();
-  if (topHead != 0) Step([&] { DrawWedgeDown(toInt16(x), toInt16(y - 2.0f * h - 15.0f), colour, 7); });
-  if (bottomHead != 0) Step([&] { DrawWedgeUp(toInt16(x), toInt16(y), colour, 7); });
+// A mark's label with its top-left at (x, y), on its ground where asked for.
+void printMarkLabel(double x, double y, const MarkLabel& label, int32_t colour) {
   Step([&] {
-    const int16_t labelY = toInt16(y - (h + 13.0f));
-    int16_t labelX = 0;
-    if (labelPlace == -1) {
-      p->setFontName(QStringLiteral("Verdana"));
-      p->setFontSize(Zoom + 9.0f);
-      p->setFontBold(false);
-      p->setFontItalic(false);
-      const int16_t w = toInt16(p->textWidth(label));
-      labelX = toInt16(x - w / 2.0);
-    } else {
-      labelX = toInt16(x);
-    }
-    PrintSubSup(labelX, labelY, label, colour, kLabelSize, 0);
-  });
-  p->setCurrentY(topY);
-}
-
-namespace {
-
-// Whether the segment from a to b runs into the box.
-bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
-  if (box.contains(a) || box.contains(b)) return true;
-  const QLineF segment(a, b);
-  const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                          {box.topRight(), box.bottomRight()},
-                          {box.bottomRight(), box.bottomLeft()},
-                          {box.bottomLeft(), box.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
-    return segment.intersects(edge) == QLineF::BoundedIntersection;
+    const int16_t left = toInt16(std::nearbyint(x)), top = toInt16(std::nearbyint(y));
+    if (label.ground) DrawTextGround(left, top, label.text, kLabelSize, 0);
+    PrintSubSup(left, top, label.text, colour, kLabelSize, 0);
   });
 }
 
 }  // namespace
 
-std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double distance, double preferred,
-                                        const std::vector<QLineF>& lines, const QRectF& within,
-                                        const std::vector<QRectF>& taken, double gap) {
-  const QSizeF half(size.width() / 2 + gap, size.height() / 2 + gap);
-  for (const double reach : {distance, distance * 1.5, distance * 2, distance * 2.5, distance * 3}) {
-    for (int step = 0; step <= 12; ++step) {
-      for (const int side : {1, -1}) {
-        if (step == 0 && side == -1) continue;
-        const double r = (preferred + side * step * 15.0) * RadiansPerDegree;
-        const QPointF centre = point + QPointF(std::cos(r), -std::sin(r)) * reach;
-        const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
-        if (!within.contains(box)) continue;
-        const bool meets =
-            std::any_of(lines.begin(), lines.end(),
-                        [&](const QLineF& line) { return SegmentMeetsBox(line.p1(), line.p2(), box); }) ||
-            std::any_of(taken.begin(), taken.end(),
-                        [&](const QRectF& other) { return other.intersects(box); });
-        if (!meets) return centre;
-      }
-    }
-  }
-  return std::nullopt;
+void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
+                   int16_t leftHead, int16_t rightHead) {
+  DrawWidthMark(x, y, halfLength, colour, MarkLabel{label, MarkAside::Above}, leftHead, rightHead);
 }
 
-std::vector<QLineF> ArcLines(QPointF centre, double radius, double from, double to, double scaleY) {
-  double sweep = std::fmod(to - from, 360.0);
-  if (sweep <= 0) sweep += 360.0;
-  const int steps = std::max(4, static_cast<int>(std::ceil(sweep / 5)));
-  std::vector<QLineF> lines;
-  QPointF last;
-  for (int i = 0; i <= steps; ++i) {
-    const double r = (from + sweep * i / steps) * RadiansPerDegree;
-    const QPointF point = centre + QPointF(std::cos(r) * radius, -std::sin(r) * radius / scaleY);
-    if (i > 0) lines.emplace_back(last, point);
-    last = point;
-  }
-  return lines;
-}
-
-QSizeF LabelSize(const QString& text, int16_t size, int16_t bold) {
-  if (OutputBox == nullptr) return {};
-  const double width = SubSupWidth(text, size, bold);
-  // The measure left the label's font on the picture.
-  return {width, OutputBox->textHeight(text) / ScaleY};
-}
-
-void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_t size, int16_t bold) {
-  const QSizeF box = LabelSize(text, size, bold);
-  const QPointF topLeft = centre - QPointF(box.width() / 2, box.height() / 2);
-  if (!std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y()) || std::fabs(topLeft.x()) > 32000 ||
-      std::fabs(topLeft.y()) > 32000)
+void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const MarkLabel& label,
+                   int16_t leftHead, int16_t rightHead) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  const QSizeF size = label.text.isEmpty() ? QSizeF() : LabelSize(label.text, kLabelSize, 0);
+  if (halfLength - size.width() / 2 >= MarkSegmentRoom || label.text.isEmpty()) {
+    widthMarkHolding(x, y, halfLength, colour, label.text, label.ground, leftHead, rightHead);
     return;
-  PrintText(static_cast<int16_t>(std::lround(topLeft.x())), static_cast<int16_t>(std::lround(topLeft.y())),
-            text, colour, size, bold);
-}
-
-std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size, double arc,
-                                        double reach, double scaleY, double gap) {
-  double sweep = std::fmod(to - from, 360.0);
-  if (sweep <= 0) sweep += 360.0;
-  const auto direction = [](double degrees) {
-    const double r = degrees * RadiansPerDegree;
-    return QPointF(std::cos(r), -std::sin(r));
-  };
-  const QPointF armFrom = vertex + direction(from) * reach, armTo = vertex + direction(to) * reach;
-  const QPointF along = direction(from + sweep / 2);
-  const QSizeF half(size.width() / 2 + gap, size.height() / 2 + gap);
-  // The arc's radius in picture units, with the gap on either side.
-  const double inner = arc - gap * scaleY, outer = arc + gap * scaleY;
-  for (double d = 0; d <= reach; d += 0.5) {
-    const QPointF centre = vertex + along * d;
-    const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
-    if (SegmentMeetsBox(vertex, armFrom, box) || SegmentMeetsBox(vertex, armTo, box)) continue;
-    if (arc > 0) {
-      // The nearest and furthest points of the box from the vertex, in picture units.
-      const double nx = std::clamp(vertex.x(), box.left(), box.right()) - vertex.x();
-      const double ny = (std::clamp(vertex.y(), box.top(), box.bottom()) - vertex.y()) * scaleY;
-      const double fx = std::max(std::fabs(box.left() - vertex.x()), std::fabs(box.right() - vertex.x()));
-      const double fy =
-          std::max(std::fabs(box.top() - vertex.y()), std::fabs(box.bottom() - vertex.y())) * scaleY;
-      if (std::hypot(fx, fy) > inner && std::hypot(nx, ny) < outer) continue;
-    }
-    return centre;
   }
-  return std::nullopt;
+  widthMarkHolding(x, y, halfLength, colour, QString(), false, leftHead, rightHead);
+  const float penX = p->currentX(), penY = p->currentY();
+  const double middle = x + halfLength + 1.0, rightEnd = x + 2.0 * halfLength + 2.0;
+  switch (label.aside) {
+    case MarkAside::Above:
+      printMarkLabel(middle - size.width() / 2, y - 3 - size.height(), label, colour);
+      break;
+    case MarkAside::Below:
+      printMarkLabel(middle - size.width() / 2, y + 4, label, colour);
+      break;
+    case MarkAside::Left:
+      printMarkLabel(x - 6 - size.width(), y - 6, label, colour);
+      break;
+    case MarkAside::Right:
+      printMarkLabel(rightEnd + 6, y - 6, label, colour);
+      break;
+  }
+  p->setCurrentX(penX);
+  p->setCurrentY(penY);
 }
 
-void LabelPlacer::take(double x, double y, const QString& text, int16_t size, int16_t bold) {
-  taken_.push_back(QRectF(QPointF(x, y), LabelSize(text, size, bold)));
+void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const QString& label, int16_t bottomHead, int16_t topHead) {
+  DrawHeightMark(x, y, halfHeight, colour, labelPlace, MarkLabel{label, MarkAside::Right}, bottomHead,
+                 topHead);
 }
 
-void LabelPlacer::place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
-                        int16_t size, int16_t bold) {
-  const QSizeF box = LabelSize(text, size, bold);
-  const double r = towards * RadiansPerDegree;
-  const QPointF centre = ClearLabelCentre(point, box, distance, towards, lines_, within_, taken_, gap_)
-                             .value_or(point + QPointF(std::cos(r), -std::sin(r)) * distance);
-  taken_.push_back(QRectF(centre - QPointF(box.width() / 2, box.height() / 2), box));
-  PrintTextAround(centre, text, colour, size, bold);
+namespace {
+
+// Where a height mark's label stands in its gap: its top-left in logical units.
+QPointF heightLabelInGap(float x, float y, float halfHeight, int16_t labelPlace, const QString& label) {
+  Picture* p = OutputBox;
+  const double top = y - (halfHeight + 13.0f);
+  if (labelPlace != -1) return {x, top};
+  p->setFontName(QStringLiteral("Verdana"));
+  p->setFontSize(Zoom + 9.0f);
+  p->setFontBold(false);
+  p->setFontItalic(false);
+  double w = 0;
+  Step([&] { w = toInt16(p->textWidth(label)); });
+  return {x - w / 2.0, top};
+}
+
+// Where a height mark too short for its label has it, by the side it asks for.
+QPointF heightLabelBeside(float x, float y, float halfHeight, MarkAside aside, QSizeF size) {
+  const double gapTop = y - (halfHeight + 13.0), topEnd = y - 2.0 * halfHeight - 15.0;
+  switch (aside) {
+    case MarkAside::Left:
+      return {x - 8 - size.width(), gapTop};
+    case MarkAside::Above:
+      return {x - size.width() / 2, topEnd - 4 - size.height()};
+    case MarkAside::Below:
+      return {x - size.width() / 2, y + 4.0};
+    case MarkAside::Right:
+      break;
+  }
+  return {x + 8.0, gapTop};
+}
+
+}  // namespace
+
+void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const MarkLabel& label, int16_t bottomHead, int16_t topHead) {
+  Picture* p = OutputBox;
+  if (p == nullptr) return;
+  const float h = halfHeight;
+  const bool holds = h >= MarkSegmentRoom || label.text.isEmpty();
+  const QPointF at = holds ? heightLabelInGap(x, y, h, labelPlace, label.text)
+                           : heightLabelBeside(x, y, h, label.aside, LabelSize(label.text, kLabelSize, 0));
+  // Rounded as the label is printed, so that the ground lies under it.
+  double left = 0, top = 0;
+  Step([&] {
+    left = toInt16(holds ? at.x() : std::nearbyint(at.x()));
+    top = toInt16(holds ? at.y() : std::nearbyint(at.y()));
+  });
+  if (label.ground && holds && !label.text.isEmpty()) DrawTextGround(left, top, label.text, kLabelSize, 0);
+  DrawLine(0, x, y, 0, 0, -h, colour, QString());
+  DrawLine(0, x, y - (h + 15.0f), 0, 0, -h, colour, QString());
+  const float topY = p->currentY();
+  if (topHead != 0) Step([&] { DrawWedgeDown(toInt16(x), toInt16(y - 2.0f * h - 15.0f), colour, 7); });
+  if (bottomHead != 0) Step([&] { DrawWedgeUp(toInt16(x), toInt16(y), colour, 7); });
+  if (label.ground && !holds) DrawTextGround(left, top, label.text, kLabelSize, 0);
+  Step([&] { PrintSubSup(toInt16(left), toInt16(top), label.text, colour, kLabelSize, 0); });
+  p->setCurrentY(topY);
+}
+
+void DrawAngleArc(QPointF vertex, double radius, int32_t colour, double from, double to, int16_t style) {
+  // A start of exactly 0 draws the whole circle: a hair past it draws the arc.
+  constexpr double JustPastZero = 0.0001;
+  const double sweep = to - from;
+  const bool whole = std::fabs(sweep) >= 360.0;
+  double start = DegreesInTurn(from);
+  const double end = DegreesInTurn(to);
+  if (!whole && (SweepAnticlockwise(from, to) < 0.001 || !std::isfinite(sweep))) return;
+  if (start == 0) start = JustPastZero;
+  const float a = whole ? 0.0f : static_cast<float>(start * RadiansPerDegree);
+  const float b = whole ? 0.0f : static_cast<float>(end * RadiansPerDegree);
+  DrawCircle(style, static_cast<float>(vertex.x()), static_cast<float>(vertex.y()),
+             static_cast<float>(std::fabs(radius)), colour, a, b, 0);
+}
+
+void DrawAngleMark(QPointF vertex, double radius, int32_t colour, double from, double to,
+                   const QString& label, int32_t labelColour, CornerPlace place) {
+  DrawAngleArc(vertex, radius, colour, from, to);
+  place.arc = std::fabs(radius);
+  PrintCornerLabel(vertex, from, to, label, labelColour, place);
 }
 
 }  // namespace zv

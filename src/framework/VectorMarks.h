@@ -5,16 +5,12 @@
 // All draw on OutputBox with OriginX and ScaleY applied as DrawLine does. Angles are degrees,
 // anticlockwise from the positive x direction (90 points up). None of these raises an error
 // to its caller: a failing step is skipped and the rest still runs.
-#include <QLineF>
 #include <QPointF>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
 
+#include "framework/LabelPlacer.h"
+
 #include <cstdint>
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace zv {
 
@@ -45,70 +41,54 @@ void DrawArrowhead(float angle, int32_t colour, int16_t size);
 
 // A horizontal dimension mark from (x, y) spanning about 2 * halfLength: a segment, the
 // size-8 label in a gap, a second segment; wedge heads at the ends whose flags are non-zero.
+// A mark too short for its label has it above (the rule under MarkLabel below).
 // Afterwards the pen's x is logical (OriginX taken off), its y in picture units.
 void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
                    int16_t leftHead, int16_t rightHead);
 
 // A vertical dimension mark up from (x, y): two segments of halfHeight with a 15-unit gap;
 // the size-8 label at y - halfHeight - 13, centred on x for labelPlace -1, else starting at
-// x; wedge heads at the bottom and top where flagged. The pen's y is left at the top end's
-// picture y.
+// x; wedge heads at the bottom and top where flagged. A mark too short for its label has it to
+// the right (the rule under MarkLabel below). The pen's y is left at the top end's picture y.
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const QString& label, int16_t bottomHead, int16_t topHead);
 
-// The box a size-`size` label takes as PrintText draws it, in logical units: its width and one
-// line's height. Empty without OutputBox.
-QSizeF LabelSize(const QString& text, int16_t size = 8, int16_t bold = 0);
+// Where a mark's label stands when the mark is too short to hold it between its segments.
+enum class MarkAside { Above, Below, Left, Right };
 
-// PrintText with the middle of the label's box at `centre` (logical units, taken to whole units).
-void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_t size = 8, int16_t bold = 0);
-
-// Where the middle of a label of `size` (logical units) stands inside the angle at `vertex` that
-// runs anticlockwise from the direction `from` to `to` (degrees, 90 up the page, in logical
-// units): on the angle's bisector, clear of both arms (each `reach` long) by `gap`, and clear of
-// the angle's arc of radius `arc` (picture units, as DrawCircle takes it; 0 for none), within the
-// arc where the label has room there, else beyond it. Empty where the angle is too narrow to
-// hold the label within `reach`. `scaleY` is the picture's ScaleY, which makes the arc's
-// logical height arc / scaleY.
-std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size, double arc,
-                                        double reach, double scaleY = 1.0, double gap = 2.0);
-
-// Where the middle of a label of `size` (logical units) stands near `point`, its box kept `gap`
-// clear of each of `lines` and of each box in `taken`, and wholly within `within`: `distance`
-// from the point in the direction `preferred` (degrees, 90 up the page) or in the nearest
-// direction to it that is clear, trying every 15 degrees either way, then the same at 1.5, 2,
-// 2.5 and 3 times the distance. Empty where no place is clear.
-std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double distance, double preferred,
-                                        const std::vector<QLineF>& lines, const QRectF& within,
-                                        const std::vector<QRectF>& taken = {}, double gap = 2.0);
-
-// The outline of an arc as DrawCircle draws it, as short lines for ClearLabelCentre: the centre
-// in logical units, the radius in picture units, from `from` to `to` degrees anticlockwise
-// (equal ends: the whole circle); its heights divided by the picture's `scaleY`.
-std::vector<QLineF> ArcLines(QPointF centre, double radius, double from, double to, double scaleY = 1.0);
-
-// Labels placed one after another by ClearLabelCentre, clear of a figure's lines, of each other
-// and of the texts taken before them, within a part of the page (logical units).
-class LabelPlacer {
- public:
-  // `gap`: how far each label's box (its line's full height) keeps from the lines and boxes.
-  LabelPlacer(std::vector<QLineF> lines, const QRectF& within, double gap = 2.0)
-      : lines_(std::move(lines)), within_(within), gap_(gap) {}
-
-  void addLines(const std::vector<QLineF>& lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
-  // A text drawn elsewhere with its top-left at (x, y), or a box, that the labels keep clear of.
-  void take(double x, double y, const QString& text, int16_t size = 8, int16_t bold = 0);
-  void take(const QRectF& box) { taken_.push_back(box); }
-  // Prints `text` with its middle where ClearLabelCentre puts it for the point, the preferred
-  // direction and distance; where no place is clear, at the preferred place.
-  void place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
-             int16_t size = 8, int16_t bold = 0);
-
- private:
-  std::vector<QLineF> lines_;
-  QRectF within_;
-  double gap_;
-  std::vector<QRectF> taken_;
+// A dimension mark's label: its text, where it goes from a mark too short for it, and whether it
+// stands on a ground of the page's colour (a label over a grid or a figure drawn before the mark).
+struct MarkLabel {
+  QString text;
+  MarkAside aside = MarkAside::Above;
+  bool ground = false;
 };
+
+// The one rule for a dimension mark's label: the mark holds it between its two segments where
+// each segment is at least MarkSegmentRoom long (room for its head); a shorter mark is drawn whole
+// with the label beside it, on the side the label asks for:
+//   a width mark: Above or Below centred on the mark, 3 and 4 clear of it; Left or Right level with it,
+//     6 clear of its ends;
+//   a height mark: Left or Right of it, 8 clear, level with its gap; Above, centred, 4 clear of
+//     its top.
+constexpr double MarkSegmentRoom = 10;
+
+// DrawWidthMark with the label placed by the rule. The plain form keeps its label Above.
+void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const MarkLabel& label,
+                   int16_t leftHead, int16_t rightHead);
+// DrawHeightMark with the label placed by the rule. The plain form keeps its label Right.
+void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const MarkLabel& label, int16_t bottomHead, int16_t topHead);
+
+// An angle's arc at `vertex` (logical units), radius in picture units, anticlockwise from `from`
+// to `to` degrees, in DrawCircle's `style` (0: solid, width 1). An arc of no width is left out
+// (its equal ends would draw a whole circle), and one beginning at the direction 0 begins a hair
+// past it (a start of 0 draws a whole circle too). The pen is left at the vertex.
+void DrawAngleArc(QPointF vertex, double radius, int32_t colour, double from, double to, int16_t style = 0);
+
+// An angle's mark: its arc (DrawAngleArc) and its label placed by the corner rule
+// (PrintCornerLabel, `place.arc` taken as the arc's radius).
+void DrawAngleMark(QPointF vertex, double radius, int32_t colour, double from, double to,
+                   const QString& label, int32_t labelColour, CornerPlace place = {});
 
 }  // namespace zv

@@ -71,10 +71,11 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
     DrawLine(2, right, rightTop, -1, right, 160, 13, QString());
     DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
     if (const std::optional<int16_t> half = Coordinate(bx / 2 - 10))
-      DrawWidthMark(100, 175, *half, 14, QStringLiteral("base"), FlagTrue, FlagTrue);
+      DrawWidthMark(100, 175, *half, 14, MarkLabel{QStringLiteral("base"), MarkAside::Left}, FlagTrue,
+                    FlagTrue);
     // Left of the dotted side at x 100, so that its centred label stands clear of it.
-    DrawHeightMark(75, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1, QStringLiteral("height"),
-                   FlagTrue, FlagTrue);
+    DrawHeightMark(75, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1,
+                   MarkLabel{QStringLiteral("height"), MarkAside::Left}, FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Area"));
   PrintText(20, 185, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 15, 8, Regular);

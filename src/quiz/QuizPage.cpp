@@ -100,10 +100,7 @@ void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   if (!theta) return;
   // The angle's mark stands within the angle, clear of its sides and arc; an angle too narrow
   // for it has it just left of the corner.
-  const QString mark = AngleLetter();
-  const std::optional<QPointF> at =
-      AngleLabelCentre({x0, y0}, 0, *theta, LabelSize(mark), *theta != 0 ? ax / 3 : 0, ax, ScaleY);
-  PrintTextAround(at.value_or(QPointF(x0 - 10, y0 - 6)), mark, colour);
+  PrintCornerLabel({x0, y0}, 0, *theta, AngleLetter(), colour, {*theta != 0 ? ax / 3 : 0, ax, 180.0});
   if (*theta != 0)
     DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);
 }

@@ -134,8 +134,8 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
       DrawLine(0, 220, 30, -1, k1x, k1y, 15, QString());
       DrawLine(0, 220, 30, -1, k2x, k1y, 15, QString());
       if (const std::optional<int16_t> half = Coordinate(bb / 2 - 2))
-        DrawWidthMark(*p1x, static_cast<float>(30 + hh + 10), *half, 11, QStringLiteral("base"), FlagTrue,
-                      FlagTrue);
+        DrawWidthMark(*p1x, static_cast<float>(30 + hh + 10), *half, 11,
+                      MarkLabel{QStringLiteral("base"), MarkAside::Below}, FlagTrue, FlagTrue);
       DrawHeightMark(static_cast<float>(*p1x + bb + 65), static_cast<float>(30 + hh),
                      static_cast<float>(hh / 2.2), 12, -1, QStringLiteral("vertical height"), FlagTrue,
                      FlagTrue);

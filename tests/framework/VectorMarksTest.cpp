@@ -284,6 +284,152 @@ TEST(ClearLabelCentreTest, NearestClearPlace) {
   EXPECT_FALSE(ClearLabelCentre(point, size, 5, 0, box, QRectF(85, 85, 30, 30)).has_value());
 }
 
+// A text's box as the picture logged it, in logical units.
+QRectF TextBox(const DrawCall& t) {
+  return QRectF(QPointF(t.x - OriginX, t.y / ScaleY), QPointF(t.x2 - OriginX, t.y2 / ScaleY));
+}
+
+// Whether a logged line (picture units) runs into a box (logical units).
+bool LineMeets(const DrawCall& l, const QRectF& box) {
+  return Crosses(QPointF(l.x - OriginX, l.y / ScaleY), QPointF(l.x2 - OriginX, l.y2 / ScaleY), box);
+}
+
+// The mark rule: a mark holds its label between its segments where each is 10 long; a shorter
+// one is drawn whole with the label on the side asked for, clear of every segment and head, on a
+// ground of the page's colour where asked; a label that fits is unchanged by the side asked for.
+TEST_F(VectorMarksTest, MarkTooShortForItsLabelHasItBeside) {
+  struct Case {
+    const char* name;
+    bool width;
+    double half;
+    MarkAside aside;
+    bool beside;  // expected
+  } cases[] = {
+      {"long width", true, 60, MarkAside::Below, false},
+      {"short width above", true, 12, MarkAside::Above, true},
+      {"short width below", true, 12, MarkAside::Below, true},
+      {"short width left", true, 12, MarkAside::Left, true},
+      {"short width right", true, 0, MarkAside::Right, true},
+      {"long height", false, 30, MarkAside::Left, false},
+      {"short height right", false, 6, MarkAside::Right, true},
+      {"short height left", false, 9.5, MarkAside::Left, true},
+      {"short height above", false, 0, MarkAside::Above, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const float scaleY : {1.0f, 1.25f}) {
+      pic.cls();
+      ScaleY = scaleY;
+      OriginX = 15;
+      const MarkLabel label{QStringLiteral("height 12cm"), c.aside, true};
+      if (c.width)
+        DrawWidthMark(200, 150, static_cast<int16_t>(c.half), 4, label, -1, -1);
+      else
+        DrawHeightMark(200, 150, static_cast<float>(c.half), 4, -1, label, -1, -1);
+      const auto t = texts();
+      ASSERT_EQ(t.size(), 1u);
+      const QRectF box = TextBox(t[0]);
+      const auto segments = lines();
+      ASSERT_EQ(segments.size(), 2u);
+      EXPECT_EQ(segments[0].colour, t[0].colour);
+      bool meets = false;
+      for (const DrawCall& l : segments) meets = meets || LineMeets(l, box.adjusted(1, 1, -1, -1));
+      EXPECT_FALSE(meets);
+      // Heads: each wedge's tip and arc, sampled.
+      const auto heads = pic.calls(DrawKind::Pie);
+      ASSERT_EQ(heads.size(), 2u);
+      for (const DrawCall& h : heads) {
+        const QPointF tip(h.x - OriginX, h.y / ScaleY);
+        for (int i = 0; i <= 20 && c.beside; ++i) {
+          const double end = h.end < h.start ? h.end + 2 * M_PI : h.end;  // anticlockwise past 0
+          const double r = h.start + (end - h.start) * i / 20;
+          const QPointF rim(tip.x() + h.radius * std::cos(r), tip.y() - h.radius * std::sin(r) / ScaleY);
+          EXPECT_FALSE(Crosses(tip, rim, box.adjusted(1, 1, -1, -1))) << i;
+        }
+      }
+      // Where the label stands: in the gap (on the mark's line) or on its side.
+      const QPointF mid = c.width ? QPointF(200 + c.half, 150) : QPointF(200, 150 - c.half - 7.5);
+      if (!c.beside) {
+        EXPECT_TRUE(box.contains(QPointF(mid.x(), c.width ? 150 : box.center().y())));
+      } else if (c.aside == MarkAside::Above) {
+        EXPECT_LT(box.bottom(), c.width ? 150 : 150 - 2 * c.half - 15);
+      } else if (c.aside == MarkAside::Below) {
+        EXPECT_GT(box.top(), 150);
+      } else if (c.aside == MarkAside::Left) {
+        EXPECT_LT(box.right(), 200);
+      } else {
+        EXPECT_GT(box.left(), c.width ? 200 + 2 * c.half : 200);
+      }
+      // The ground lies under the label, in the page's colour, drawn before it.
+      const auto grounds = pic.calls(DrawKind::FilledBox);
+      ASSERT_EQ(grounds.size(), 1u);
+      EXPECT_EQ(grounds[0].fillColour, pic.backColor());
+      const QRectF ground = TextBox(grounds[0]).normalized();
+      EXPECT_TRUE(ground.adjusted(-1, -1, 1, 1).contains(box.adjusted(0, 0, 0, -1)));
+    }
+  }
+}
+
+// An angle's arc is the angle: a sweep of under a degree from the direction 0 stays a sliver,
+// not the whole circle a start of 0 would draw; equal ends draw nothing; a whole turn the circle.
+TEST_F(VectorMarksTest, AngleArcKeepsItsSweep) {
+  DrawAngleArc({100, 100}, 30, 4, 0, 0.43);
+  auto arcs = pic.calls(DrawKind::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_GT(arcs[0].start, 0);
+  EXPECT_NEAR(arcs[0].end - arcs[0].start, 0.43 * M_PI / 180, 1e-4);
+  pic.cls();
+  DrawAngleArc({100, 100}, 30, 4, -30, 30);
+  arcs = pic.calls(DrawKind::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0].start, 330 * M_PI / 180, 1e-4);
+  EXPECT_NEAR(arcs[0].end, 30 * M_PI / 180, 1e-4);
+  pic.cls();
+  DrawAngleArc({100, 100}, 30, 4, 45, 45);
+  DrawAngleArc({100, 100}, 30, 4, 45, 45 + 360);
+  EXPECT_TRUE(pic.calls(DrawKind::Arc).empty());
+  EXPECT_EQ(pic.calls(DrawKind::Circle).size(), 1u);
+}
+
+// A corner's label: inside a corner wide enough, on its bisector and clear of both arms; beside
+// the vertex, across from the corner or where asked, clear of the vertex, in a narrow one.
+TEST_F(VectorMarksTest, CornerLabelInsideOrBeside) {
+  const QPointF v(200, 200);
+  const QSizeF size = LabelSize(QStringLiteral("b"));
+  const QPointF wide = CornerLabelCentre(v, 0, 90, size, {30, 60});
+  EXPECT_GT(wide.x(), v.x());
+  EXPECT_LT(wide.y(), v.y());
+  EXPECT_NEAR(wide.x() - v.x(), v.y() - wide.y(), 1.0);  // on the bisector
+  const QPointF narrow = CornerLabelCentre(v, 0, 4, size, {30, 60});
+  EXPECT_LT(narrow.x(), v.x());  // across the vertex
+  const QRectF box(narrow - QPointF(size.width() / 2, size.height() / 2), size);
+  EXPECT_FALSE(box.contains(v));
+  CornerPlace below{30, 60};
+  below.aside = 270;
+  const QPointF under = CornerLabelCentre(v, 0, 4, size, below);
+  EXPECT_NEAR(under.x(), v.x(), 1e-9);
+  EXPECT_GT(under.y() - size.height() / 2, v.y());
+  // The mark draws its arc and the label where the rule puts it.
+  DrawAngleMark(v, 30, 4, 0, 90, QStringLiteral("b"), 2);
+  ASSERT_EQ(pic.calls(DrawKind::Arc).size(), 1u);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_NEAR(TextBox(t[0]).center().x(), wide.x(), 1.0);
+}
+
+// The placer keeps clear of what the page has already printed, read from the picture, with no
+// word from the page; and of the labels it placed before.
+TEST_F(VectorMarksTest, PlacerKeepsClearOfDrawnTexts) {
+  OriginX = 20;
+  ScaleY = 1.25f;
+  PrintText(210, 195, QStringLiteral("already here"), 0, 8, 1);
+  LabelPlacer names({}, QRectF(0, 0, 400, 300));
+  names.place({200, 200}, 0, 20, QStringLiteral("name"), 0);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_FALSE(TextBox(t[0]).intersects(TextBox(t[1])));
+}
+
 // Labels placed one after another keep clear of each other: two at the same point and direction
 // are drawn apart, each with the middle of its box where it was placed.
 TEST_F(VectorMarksTest, PlacedLabelsKeepApart) {

@@ -182,15 +182,8 @@ void Algebra0::SimplestOfAlgebraPage() {
     DrawLine(12, 250, 25, 0, r.width, r.height, 2, BoxKind::Outline);
     // The width's label in the mark's gap, or right of a mark too short to hold it.
     const QString widthLabel = QStringLiteral("a = ") + LengthText(WidthA);
-    const float markY = 25 + static_cast<float>(r.height) + 10;
-    if (SubSupWidth(widthLabel, 8, Regular) <= 2 * r.halfWidthMark) {
-      DrawWidthMark(250, markY, r.halfWidthMark, 2, widthLabel, FlagTrue, FlagTrue);
-    } else {
-      DrawWidthMark(250, markY, r.halfWidthMark, 2, QString(), FlagTrue, FlagTrue);
-      const std::optional<int16_t> labelY = Derive<int16_t>([&] { return toInt16(markY - 6); });
-      if (labelY)
-        PrintSubSup(static_cast<int16_t>(250 + 2 * r.halfWidthMark + 12), *labelY, widthLabel, 2, 8, Regular);
-    }
+    DrawWidthMark(250, 25 + static_cast<float>(r.height) + 10, r.halfWidthMark, 2,
+                  MarkLabel{widthLabel, MarkAside::Right}, FlagTrue, FlagTrue);
     DrawHeightMark(250 + r.width + 10, 25 + r.height, r.height / 2 - 8, 2, 0,
                    QStringLiteral("b = ") + LengthText(HeightB), FlagTrue, FlagTrue);
   }

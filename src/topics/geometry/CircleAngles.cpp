@@ -52,13 +52,6 @@ void FillOff() {
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
 }
 
-// A direction drawn true on the picture as a direction in the page's units, whose heights are
-// ScaleY times shorter: where a name is placed along it.
-double PageDirection(double degrees) {
-  const double r = degrees * RadiansPerDegree;
-  return std::atan2(std::sin(r) / ScaleY, std::cos(r)) / RadiansPerDegree;
-}
-
 // The line from a point at a true direction and length on the picture, in the page's units.
 QLineF PageRay(QPointF from, double degrees, double length) {
   const double r = degrees * RadiansPerDegree;
@@ -67,13 +60,6 @@ QLineF PageRay(QPointF from, double degrees, double length) {
 
 // A page point as a point for placing names.
 QPointF PointOf(PagePoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-
-// A direction halfway between two, going anticlockwise from the first.
-double HalfwayAnticlockwise(double from, double to) {
-  double sweep = std::fmod(to - from, 360.0);
-  if (sweep < 0) sweep += 360.0;
-  return from + sweep / 2;
-}
 
 }  // namespace
 
@@ -410,14 +396,12 @@ void CircleAngles::SegmentOfACirclePage() {
   lines.insert(lines.end(),
                {{at, PointOf(p1)}, {at, PointOf(p2)}, {at, PointOf(major)}, {at, PointOf(minor)}});
   LabelPlacer names(lines, QRectF(5, 2, 690, 235));
-  names.take(20, 50, minorLine, 8, Bold);
-  names.take(20, 75, majorLine, 8, Bold);
-  names.place(PointOf(p1), PageDirection(s.start), 12, QStringLiteral("A"), 1, 8, Bold);
-  names.place(PointOf(p2), PageDirection(s.end), 12, QStringLiteral("B"), 1, 8, Bold);
+  names.place(PointOf(p1), PageDirection(s.start, ScaleY), 12, QStringLiteral("A"), 1, 8, Bold);
+  names.place(PointOf(p2), PageDirection(s.end, ScaleY), 12, QStringLiteral("B"), 1, 8, Bold);
   const QString majorName = QStringLiteral("Major segment"), minorName = QStringLiteral("Minor segment");
-  names.place(PointOf(major), PageDirection(majorAt), LabelSize(majorName, 8, Bold).width() / 2 + 6,
+  names.place(PointOf(major), PageDirection(majorAt, ScaleY), LabelSize(majorName, 8, Bold).width() / 2 + 6,
               majorName, 10, 8, Bold);
-  names.place(PointOf(minor), PageDirection(minorAt), LabelSize(minorName, 8, Bold).width() / 2 + 6,
+  names.place(PointOf(minor), PageDirection(minorAt, ScaleY), LabelSize(minorName, 8, Bold).width() / 2 + 6,
               minorName, 12, 8, Bold);
   PrintParagraph(
       20, 245, 15,
@@ -560,12 +544,10 @@ void CircleAngles::CircleTheoremPage() {
   }
   lines.insert(lines.end(), {{400, 60, 400, 210}, {left, right}, {left, top}, {top, right}});
   LabelPlacer names(lines, QRectF(300, 2, 395, 235));
-  names.take(385, 45, QStringLiteral("A"), 8, Bold);
-  names.take(385, 205, QStringLiteral("B"), 8, Bold);
-  names.place(left, PageDirection(a / 2), 18, QStringLiteral("a") + deg, 12);
-  names.place(top, PageDirection(a + 225), 18, QStringLiteral("b") + deg, 9);
-  names.place(right, PageDirection(180 - c / 2), 18, QStringLiteral("c") + deg, 5);
-  names.place(left, PageDirection((a + 90) / 2), 18, QStringLiteral("'a") + deg, 3);
+  names.place(left, PageDirection(a / 2, ScaleY), 18, QStringLiteral("a") + deg, 12);
+  names.place(top, PageDirection(a + 225, ScaleY), 18, QStringLiteral("b") + deg, 9);
+  names.place(right, PageDirection(180 - c / 2, ScaleY), 18, QStringLiteral("c") + deg, 5);
+  names.place(left, PageDirection((a + 90) / 2, ScaleY), 18, QStringLiteral("'a") + deg, 3);
   PrintText(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), 6, 8, Bold);
   PrintText(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), 1, 8, Bold);
   PrintText(20, 275, QStringLiteral("Angle b always 90") + deg, 9, 8, Bold);
@@ -613,11 +595,6 @@ CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   const QString endText = QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign();
   PrintText(20, 50, startText, 4, 8, Bold);
   PrintText(20, 75, endText, 2, 8, Bold);
-  range.names.take(20, 50, startText, 8, Bold);
-  range.names.take(20, 75, endText, 8, Bold);
-  const std::array<const char*, 4> scaleNames = {"0", "90", "180", "270"};
-  for (std::size_t i = 0; i < scale.size(); ++i)
-    range.names.take(scale[i].x, scale[i].y, QLatin1String(scaleNames[i]) + DegreeSign());
   return range;
 }
 
@@ -652,12 +629,10 @@ void CircleAngles::CircumferenceAnglePage() {
                   {vertex, PointOf(start)},
                   {vertex, PointOf(end)}});
   names.addLines(ArcLines(vertex, 30, 90 + s / 2, 90 + e / 2, ScaleY));
-  names.take(20, 115, kind, 8, Bold);
-  names.take(20, 145, angleLine, 8, Bold);
-  names.place(vertex, PageDirection(90 + (s + e) / 4), 18, AngleLetter(), 1);
+  names.place(vertex, PageDirection(90 + (s + e) / 4, ScaleY), 18, AngleLetter(), 1);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
-  names.place(PointOf(start), PageDirection(s), LabelSize(startName).width() / 2 + 6, startName, 4);
-  names.place(PointOf(end), PageDirection(e), LabelSize(endName).width() / 2 + 6, endName, 2);
+  names.place(PointOf(start), PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
+  names.place(PointOf(end), PageDirection(e, ScaleY), LabelSize(endName).width() / 2 + 6, endName, 2);
   PrintParagraph(20, 255, 15,
                  {QStringLiteral("The vertex of the angles is positioned on"),
                   QStringLiteral("the circumference of the circle.")},
@@ -703,12 +678,10 @@ void CircleAngles::SubtendedAnglePage() {
   names.addLines(
       {{at, vertex}, PageRay(at, s, r), PageRay(at, e, r), {vertex, startPoint}, {vertex, endPoint}});
   names.addLines(ArcLines(at, 30, s, e, ScaleY));
-  names.take(20, 100, size, 8, Bold);
-  names.take(20, 125, kind, 8, Bold);
-  names.place(at, PageDirection(HalfwayAnticlockwise(s, e)), 18, AngleLetter(), 12);
+  names.place(at, PageDirection(HalfwayAnticlockwise(s, e), ScaleY), 18, AngleLetter(), 12);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
-  names.place(startPoint, PageDirection(s), LabelSize(startName).width() / 2 + 6, startName, 4);
-  names.place(endPoint, PageDirection(e), LabelSize(endName).width() / 2 + 6, endName, 2);
+  names.place(startPoint, PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
+  names.place(endPoint, PageDirection(e, ScaleY), LabelSize(endName).width() / 2 + 6, endName, 2);
   PrintParagraph(20, 270, 15,
                  {QStringLiteral("The subtended angle is found by joining "),
                   QStringLiteral("the start and end angles to the circle centre."),
@@ -723,6 +696,32 @@ void CircleAngles::SubtendedAnglePage() {
            QStringLiteral("Subtended angle = ") + SingleText(angle / 2) + Times() + QStringLiteral("2 = ") +
                SingleText(angle) + DegreeSign());
 }
+
+namespace {
+
+// A side of a cyclic quadrilateral: the chord of the arc between its two points.
+struct Chord {
+  const char* name;
+  double arc;
+  double length;
+};
+
+// The calculations page: each side's length from its arc.
+void drawChordWorking(const std::array<Chord, 4>& sides) {
+  const QString x = MultiplySign();
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    const auto y = static_cast<int16_t>(25 + 35 * i);
+    PrintFraction(
+        10, y, 8,
+        QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
+        FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
+    CalcLine(PenXAfter(5), y,
+             QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
+                 LengthText(sides[i].length));
+  }
+}
+
+}  // namespace
 
 void CircleAngles::CyclicQuadrilateralsPage() {
   setPageCaption(QStringLiteral("Cyclic Quadrilaterals."));
@@ -749,28 +748,19 @@ void CircleAngles::CyclicQuadrilateralsPage() {
     lines.emplace_back(PointOf(points[i]), PointOf(points[(i + 1) % 4]));
   }
   LabelPlacer names(lines, QRectF(300, 2, 395, 250));
-  const std::array<PagePoint, 4> scale = {{{610, 130}, {495, 45}, {370, 130}, {490, 220}}};
-  const std::array<const char*, 4> scaleNames = {"0", "90", "180", "270"};
-  for (std::size_t i = 0; i < scale.size(); ++i)
-    names.take(scale[i].x, scale[i].y, QLatin1String(scaleNames[i]) + DegreeSign());
   for (std::size_t i = 0; i < points.size(); ++i)
-    names.place(PointOf(points[i]), PageDirection(positions[i]), 10, QString::fromLatin1(letters[i]),
+    names.place(PointOf(points[i]), PageDirection(positions[i], ScaleY), 10, QString::fromLatin1(letters[i]),
                 letterColours[i], 8, Bold);
 
   // Each side is the chord of the arc between its two points, whichever way round they were
   // typed: the difference is taken as its magnitude (the chord of d and of -d is the same). Both
   // are cut to whole numbers as their decimals state them: the arc from 2.05 to 32.05 is 30
   // degrees and the chord of 60 degrees is 100, not the 29 and 99 below their doubles.
-  struct Side {
-    const char* name;
-    double arc;
-    double length;
-  };
   const auto side = [&](const char* name, double from, double to) {
     const double arc = WholePartAsShown(std::fabs(to - from));
-    return Side{name, arc, WholePartAsShown(2 * R * SinDegrees(arc / 2))};
+    return Chord{name, arc, WholePartAsShown(2 * R * SinDegrees(arc / 2))};
   };
-  const std::array<Side, 4> sides = {
+  const std::array<Chord, 4> sides = {
       side("A to B", PositionA, PositionB), side("B to C", PositionB, PositionC),
       side("C to D", PositionC, PositionD), side("D to A", PositionA, PositionD)};
   for (std::size_t i = 0; i < sides.size(); ++i)
@@ -798,16 +788,7 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
 
   beginCalcPage();
-  for (std::size_t i = 0; i < sides.size(); ++i) {
-    const auto y = static_cast<int16_t>(25 + 35 * i);
-    PrintFraction(
-        10, y, 8,
-        QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
-        FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
-    CalcLine(PenXAfter(5), y,
-             QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
-                 LengthText(sides[i].length));
-  }
+  drawChordWorking(sides);
 }
 
 }  // namespace zv

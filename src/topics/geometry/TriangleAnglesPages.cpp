@@ -45,24 +45,6 @@ constexpr int16_t ArcRadius = 30;
 
 double ToDegrees(double radians) { return radians / RadiansPerDegree; }
 
-double TurnedIntoCircle(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360.0 : d;
-}
-
-// An angle's arc from `from` to `to` degrees, anticlockwise. An arc of no width is left out (its
-// equal ends would draw the whole circle), and one that would begin at the direction 0 begins at
-// one degree (a start of 0 draws the whole circle too).
-void AngleArc(QPointF centre, double radius, int32_t colour, double from, double to) {
-  double start = TurnedIntoCircle(from);
-  const double end = TurnedIntoCircle(to);
-  if (start == end) return;
-  if (start == 0) start = 1;
-  DrawCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), static_cast<float>(radius),
-             colour, static_cast<float>(start * RadiansPerDegree), static_cast<float>(end * RadiansPerDegree),
-             0);
-}
-
 void Line(QPointF from, QPointF to, int32_t colour, int16_t style = 0) {
   DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
            static_cast<float>(to.y()), colour, BoxKind::Line);
@@ -94,11 +76,6 @@ void DrawAeroplane(Picture& picture) {
   picture.setLogging(false);
 }
 
-// The direction from one point to another, in degrees anticlockwise (90 up the page).
-double DirectionTo(QPointF from, QPointF to) {
-  return ToDegrees(std::atan2(from.y() - to.y(), to.x() - from.x()));
-}
-
 // The corners of a triangle, each with its letter, and the sides, each with its number: both
 // kinds of name in their colours.
 struct TriangleNames {
@@ -117,7 +94,7 @@ std::vector<QLineF> TriangleLines(const std::array<QPointF, 3>& c) {
     const QPointF v = c[i], u = c[(i + 1) % 3], w = c[(i + 2) % 3];
     lines.emplace_back(v, u);
     double from = DirectionTo(v, u), to = DirectionTo(v, w);
-    if (TurnedIntoCircle(to - from) > 180) std::swap(from, to);
+    if (DegreesInTurn(to - from) > 180) std::swap(from, to);
     const std::vector<QLineF> arc = ArcLines(v, ArcRadius, from, to);
     lines.insert(lines.end(), arc.begin(), arc.end());
   }
@@ -131,9 +108,8 @@ void NameTriangle(LabelPlacer& names, const TriangleNames& t) {
   for (int i = 0; i < 3; ++i) {
     const QPointF v = t.corners[i];
     double from = DirectionTo(v, t.corners[(i + 1) % 3]), to = DirectionTo(v, t.corners[(i + 2) % 3]);
-    if (TurnedIntoCircle(to - from) > 180) std::swap(from, to);
-    names.place(v, from + TurnedIntoCircle(to - from) / 2, 16, QLatin1String(t.letters[i]),
-                t.letterColours[i]);
+    if (DegreesInTurn(to - from) > 180) std::swap(from, to);
+    names.place(v, from + DegreesInTurn(to - from) / 2, 16, QLatin1String(t.letters[i]), t.letterColours[i]);
   }
   for (int i = 0; i < 3; ++i) {
     const QPointF a = t.corners[t.sides[i].first], b = t.corners[t.sides[i].second];
@@ -359,9 +335,9 @@ QuadrilateralShape TriangleAnglesPages::randomQuadrilateral() const {
 // --- Triangles ---
 
 void TriangleAnglesPages::drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours) const {
-  AngleArc(t.p, ArcRadius, colours.angleA, 1, t.a);
-  AngleArc(t.q, ArcRadius, colours.angleC, 180 - t.c, 180);
-  AngleArc(t.r, ArcRadius, colours.angleB, t.a + 180, t.a + t.b + 180);
+  DrawAngleArc(t.p, ArcRadius, colours.angleA, 1, t.a);
+  DrawAngleArc(t.q, ArcRadius, colours.angleC, 180 - t.c, 180);
+  DrawAngleArc(t.r, ArcRadius, colours.angleB, t.a + 180, t.a + t.b + 180);
   Line(t.p, t.q, colours.side1);
   Line(t.p, t.r, colours.side2);
   Line(t.r, t.q, colours.side3);
@@ -429,9 +405,9 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   Line(p2, q2, 1);
   Line(p2, r2, 4);
   Line(r2, q2, 5);
-  AngleArc(p2, ArcRadius, 9, 180 - t.a, 180);
-  AngleArc(q2, ArcRadius, 2, 1, t.c);
-  AngleArc(r2, ArcRadius, 12, 180 + t.c, 180 + t.c + t.b);
+  DrawAngleArc(p2, ArcRadius, 9, 180 - t.a, 180);
+  DrawAngleArc(q2, ArcRadius, 2, 1, t.c);
+  DrawAngleArc(r2, ArcRadius, 12, 180 + t.c, 180 + t.c + t.b);
 
   PrintText(175, 210, QStringLiteral("A"), 1, 10, Bold);
   PrintText(375, 210, QStringLiteral("B"), 1, 10, Bold);
@@ -441,8 +417,6 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   LabelPlacer names(TriangleLines({t.p, t.r, t.q}), QRectF(5, 5, 505, 305));
   names.addLines(TriangleLines({p2, r2, q2}));
   names.addLines({{270, 214, 280, 214}, {270, 220, 280, 220}, {270, 214, 270, 220}, {280, 214, 280, 220}});
-  names.take(175, 210, QStringLiteral("A"), 10, Bold);
-  names.take(375, 210, QStringLiteral("B"), 10, Bold);
   NameTriangle(
       names,
       {{t.p, t.r, t.q}, {"a", "b", "c"}, {9, 12, 2}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {1, 4, 5}});
@@ -479,13 +453,13 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
     y = static_cast<int16_t>(y + 30);
   }
 
-  AngleArc(t.p, ArcRadius, 12, 1, a);
-  AngleArc(t.p, ArcRadius, 1, a, 180);
-  AngleArc(t.q, ArcRadius, 12, 180 - c, 180);
-  AngleArc(t.q, ArcRadius, 1, 1, 180 - c);
-  AngleArc(t.r, ArcRadius, 12, a + 180, a + 180 + b);
-  AngleArc(t.r, ArcRadius, 1, 360 - c, 360);
-  AngleArc(t.r, ArcRadius, 1, 1, a);
+  DrawAngleArc(t.p, ArcRadius, 12, 1, a);
+  DrawAngleArc(t.p, ArcRadius, 1, a, 180);
+  DrawAngleArc(t.q, ArcRadius, 12, 180 - c, 180);
+  DrawAngleArc(t.q, ArcRadius, 1, 1, 180 - c);
+  DrawAngleArc(t.r, ArcRadius, 12, a + 180, a + 180 + b);
+  DrawAngleArc(t.r, ArcRadius, 1, 360 - c, 360);
+  DrawAngleArc(t.r, ArcRadius, 1, 1, a);
 
   Line({150, 230}, {250 + t.s1, 230}, 5);
   Line(t.r, t.q, 5);
@@ -567,10 +541,10 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   PrintText(520, 80, AngleLine("angle b = ", q.angleB), 2, 8, Bold);
   PrintText(520, 110, AngleLine("angle c = ", q.angleC), 12, 8, Bold);
   PrintText(520, 140, AngleLine("angle d = ", q.angleD), 9, 8, Bold);
-  AngleArc(a, ArcRadius, 5, 1, q.angleA);
-  AngleArc(q.b, ArcRadius, 2, q.angleA + 180, q.angleA + q.arcB + 180);
-  AngleArc(q.c, ArcRadius, 12, q.cStart, q.cStart + q.angleC);
-  AngleArc(d, ArcRadius, 9, 180 - q.angleD, 180);
+  DrawAngleArc(a, ArcRadius, 5, 1, q.angleA);
+  DrawAngleArc(q.b, ArcRadius, 2, q.angleA + 180, q.angleA + q.arcB + 180);
+  DrawAngleArc(q.c, ArcRadius, 12, q.cStart, q.cStart + q.angleC);
+  DrawAngleArc(d, ArcRadius, 9, 180 - q.angleD, 180);
 
   // Guides through the corners: verticals from 20 above B to the base, horizontals across.
   const double top = q.b.y() - 20, left = 150, right = 250 + q.s1;
@@ -625,16 +599,16 @@ void TriangleAnglesPages::OctagonalAnglesPage() {
                {"b", 15, -13}, {"g", -20, -15}, {"c", 15, 2}, {"f", -20, 2}};
   for (const auto& name : names)
     TextAt(c.x() + name.dx, c.y() + name.dy, QLatin1String(name.name), 1, 8, Regular);
-  AngleArc(se, d / 3.0, 6, 70, 205);
+  DrawAngleArc(se, d / 3.0, 6, 70, 205);
   TextAt(se.x() + 1, se.y() + 1, QStringLiteral("Internal angle."), 6, 8, Regular);
 
   // One of the eight centre triangles, drawn apart.
   const QPointF t(380, 250), p(380 + s, 250), q(380 + d, 250 - d);
   DrawLine(0, 380, 250, 0, static_cast<float>(s), 0, 12, BoxKind::Line);
   DrawLine(0, 380, 250, 0, static_cast<float>(d), static_cast<float>(-d), 12, BoxKind::Line);
-  AngleArc(t, s / 5.0, 1, 1, 45);
-  AngleArc(p, s / 5.0, 6, 111, 180);
-  AngleArc(q, s / 5.0, 6, 227, 295);
+  DrawAngleArc(t, s / 5.0, 1, 1, 45);
+  DrawAngleArc(p, s / 5.0, 6, 111, 180);
+  DrawAngleArc(q, s / 5.0, 6, 227, 295);
   Line(p, q, 2);
   DrawLine(2, 380, 250, 0, static_cast<float>(s * 0.85), static_cast<float>(-(s * 0.35)), 8, BoxKind::Line);
 
@@ -690,8 +664,6 @@ void TriangleAnglesPages::LocusPage() {
   // The locus's name stands above its line, clear of the lines to A and B.
   LabelPlacer names(lines, QRectF(5, 45, 495, 200));
   names.addLines({{150, 125, x + 20, 125}});
-  names.take(197, 30, QStringLiteral("A"), 8, Bold);
-  names.take(197, 210, QStringLiteral("B"), 8, Bold);
   names.place({(150 + x + 20) / 2, 125}, 90, 10, QStringLiteral("Locus"), 12);
   PrintParagraph(20, 315, 20,
                  {QStringLiteral("Actual or imaginary line drawn when moving an"),
@@ -755,9 +727,8 @@ void TriangleAnglesPages::EnlargementPage() {
   // image's k times as large from (240, 50), each with its steps' depth of 10 across and 5 up).
   // The joining lines leave narrow gaps: a size's box keeps no more than clear of them.
   LabelPlacer sizes(lines, QRectF(5, 45, 600, 265), 0);
-  sizes.take(QRectF(90, 115, 60, 60));
-  sizes.take(QRectF(240, 50 - 5 * k, 60 * k, 55 * k));
-  sizes.take(50, 100, QStringLiteral("Object."), 8, Bold);
+  sizes.avoid(QRectF(90, 115, 60, 60));
+  sizes.avoid(QRectF(240, 50 - 5 * k, 60 * k, 55 * k));
   const QString size = ValueText(50 * k);
   sizes.place({90, 150}, 180, 12, QStringLiteral("50"), 3);
   sizes.place({115, 175}, 270, 10, QStringLiteral("50"), 3);

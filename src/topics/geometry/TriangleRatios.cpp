@@ -178,9 +178,7 @@ void TriangleRatios::DrawRightTriangle(int32_t colour) {
   // The angle sign stands within the angle, clear of its sides and its arc; an angle too narrow
   // for it has it just left of the corner.
   const float arc = static_cast<float>(w / 3);
-  const std::optional<QPointF> sign =
-      AngleLabelCentre({250, 260}, 0, AngleX, LabelSize(x), AngleX == 0.0 ? 0.0 : arc, w);
-  PrintTextAround(sign.value_or(QPointF(240, 254)), x, colour);
+  PrintCornerLabel({250, 260}, 0, AngleX, x, colour, {AngleX == 0.0 ? 0.0 : arc, w, 180.0});
   if (AngleX == 0.0) return;
   DrawArcDegrees(0, 250, 260, arc, colour, 1, AngleX);
 }
@@ -218,26 +216,9 @@ void drawPythagorasFormulas() {
   ExampleColumn(25, 220, {QStringLiteral("a = 1.25cm : b = 2.6cm")}, 265, {QStringLiteral("Sqr(a^2 + b^2)")});
 }
 
-}  // namespace
-
-void TriangleRatios::PythagoreanTheoremPage() {
-  setPageCaption(QStringLiteral("Pythagorean Theorem."));
-  Calcbox->setHeightPx(200);
-  const double a = Opposite, b = Adjacent;
-  const QString sq = SquaredSign();
-
-  PrintText(30, 25, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
-  PrintText(30, 45, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
-  // A hypotenuse past the single range has no value: its lines are left out and the figure is
-  // a point.
-  const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
-  if (hypotenuse) {
-    Hypotenuse = *hypotenuse;
-    PrintText(30, 65, QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse), HypotenuseColour, 8, Bold);
-  }
-  const double c = hypotenuse.value_or(0);
-
-  setAngleFromLegs();
+// The squares on the three sides of the triangle of legs a and b, hypotenuse c, at the angle x,
+// each with its side's name.
+void drawPythagorasSquares(double a, double b, double c, double angleX) {
   // The three sides together measure 300 units, the adjacent side at most 130 so that its
   // square ends above the paragraph; with no sides the figure is a point.
   const double k = std::fmin(
@@ -268,8 +249,8 @@ void TriangleRatios::PythagoreanTheoremPage() {
   const PagePoint top{WholeUnit(x0 + wb, 220), WholeUnit(200 - ha, 200)};
   DrawLine(0, top.x, top.y, -1, left, 200, HypotenuseColour, BoxKind::Line);
   const int16_t side = WholeUnit(hc);
-  const PagePoint q = DrawVectorTo(0, top, side, AngleX + 90, HypotenuseColour);
-  const PagePoint r = DrawVectorTo(0, left, 200, side, AngleX + 90, HypotenuseColour);
+  const PagePoint q = DrawVectorTo(0, top, side, angleX + 90, HypotenuseColour);
+  const PagePoint r = DrawVectorTo(0, left, 200, side, angleX + 90, HypotenuseColour);
   DrawLine(0, r.x, r.y, -1, q.x, q.y, HypotenuseColour, BoxKind::Line);
 
   // Each side's name stands in the middle of its square, or beside a square too small to hold it.
@@ -286,15 +267,11 @@ void TriangleRatios::PythagoreanTheoremPage() {
     PrintTextCentred(WholeUnit(x0 + wb / 2), WholeUnit(200 + wb + 5), adjacent, AdjacentColour, 8, Regular);
   PrintTextAround({(top.x + left + q.x + r.x) / 4.0, (top.y + 200 + q.y + r.y) / 4.0}, hypotenuseName,
                   HypotenuseColour);
-  PrintParagraph(20, 340, 15,
-                 {QStringLiteral("The square on the hypotenuse equals the"),
-                  QStringLiteral("sum of the squares of the other two sides.")},
-                 0, 8, Regular);
+}
 
-  drawPythagorasFormulas();
-
-  beginCalcPage();
-  if (!hypotenuse) return;
+// The calculations page: the three squares and the three roots.
+void drawPythagorasWorking(double a, double b, double c) {
+  const QString sq = SquaredSign();
   const QString fa = ValueText(a), fb = ValueText(b), fc = ValueText(c);
   CalcLine(10, 15,
            QStringLiteral("a") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fb + sq +
@@ -312,6 +289,38 @@ void TriangleRatios::PythagoreanTheoremPage() {
   rootRow(90, QStringLiteral("a"), fc + sq + QStringLiteral(" - ") + fb + sq, fa);
   rootRow(115, QStringLiteral("b"), fc + sq + QStringLiteral(" - ") + fa + sq, fb);
   rootRow(140, QStringLiteral("c"), fa + sq + QStringLiteral(" + ") + fb + sq, fc);
+}
+
+}  // namespace
+
+void TriangleRatios::PythagoreanTheoremPage() {
+  setPageCaption(QStringLiteral("Pythagorean Theorem."));
+  Calcbox->setHeightPx(200);
+  const double a = Opposite, b = Adjacent;
+
+  PrintText(30, 25, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
+  PrintText(30, 45, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
+  // A hypotenuse past the single range has no value: its lines are left out and the figure is
+  // a point.
+  const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
+  if (hypotenuse) {
+    Hypotenuse = *hypotenuse;
+    PrintText(30, 65, QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse), HypotenuseColour, 8, Bold);
+  }
+  const double c = hypotenuse.value_or(0);
+
+  setAngleFromLegs();
+  drawPythagorasSquares(a, b, c, AngleX);
+  PrintParagraph(20, 340, 15,
+                 {QStringLiteral("The square on the hypotenuse equals the"),
+                  QStringLiteral("sum of the squares of the other two sides.")},
+                 0, 8, Regular);
+
+  drawPythagorasFormulas();
+
+  beginCalcPage();
+  if (!hypotenuse) return;
+  drawPythagorasWorking(a, b, c);
 }
 
 // --- The angle from two sides ---
@@ -565,6 +574,52 @@ void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
 
 // --- Tangent properties ---
 
+namespace {
+
+// The two tangents from C to the circle of the drawn radius about X at (150, 150), D from it, the
+// radii to the points of contact, the angles x at X and a at C named, and the mark of d.
+void drawTangentFigure(double D, int16_t DrawnRadius, double angle, const QString& x) {
+  DrawLine(0, 150, 150, 0, static_cast<float>(D), 0, 8, BoxKind::Line);
+  const int16_t cx = WholeUnit(150 + D, 150);
+  const PagePoint centre{150, 150};
+  const PagePoint t1 = DrawVectorTo(0, centre, DrawnRadius, angle, 2);
+  const PagePoint p1 = DrawVectorTo(0, t1, static_cast<int16_t>(DrawnRadius / 2), angle + 90, 15);
+  const float mark = DrawnRadius / 3.0f;
+  if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 1, angle);
+  DrawArcDegrees(0, cx, 150, mark, 1, 90 + angle, 180);
+  const PagePoint t2 = DrawVectorTo(0, centre, DrawnRadius, -angle, 2);
+  const PagePoint p2 = DrawVectorTo(0, t2, static_cast<int16_t>(DrawnRadius / 2), 270 - angle, 0);
+  if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 360 - angle, 0);
+  DrawArcDegrees(0, cx, 152, mark, 1, 180, 270 - angle);
+  // Each angle's name stands within it, clear of its sides and arc; an angle too narrow for it
+  // has its name just beyond its outer side.
+  const auto angleName = [&](QPointF vertex, double from, double to, double outside, const QString& name,
+                             int32_t colour) {
+    CornerPlace place{mark, static_cast<double>(DrawnRadius), outside};
+    place.away = 38;
+    PrintCornerLabel(vertex, from, to, name, colour, place);
+  };
+  const QPointF cPoint(cx, 150);
+  if (angle != 0.0) {
+    angleName({150, 150}, 0, angle, angle + 20, QStringLiteral("+") + x, 4);
+    angleName({150, 150}, 360 - angle, 360, -angle - 20, QStringLiteral("-") + x, 4);
+  } else {
+    angleName({150, 150}, 0, 0.001, 20, QStringLiteral("+") + x, 4);
+    angleName({150, 150}, 359.999, 360, -20, QStringLiteral("-") + x, 4);
+  }
+  angleName(cPoint, 90 + angle, 180, 70 + angle, QStringLiteral("+ a"), 1);
+  angleName(cPoint + QPointF(0, 2), 180, 270 - angle, 290 - angle, QStringLiteral("- a"), 1);
+  DrawLine(2, 150, 153, 0, 0, 100, 8, BoxKind::Line);
+  DrawLine(2, cx, 153, 0, 0, 100, 8, BoxKind::Line);
+  DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, QStringLiteral("d"), 1, 1);
+  DrawLine(0, p1.x, p1.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
+  DrawLine(0, p2.x, p2.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
+  PrintText(130, 140, QStringLiteral("X"), 9, 10, Bold);
+  PrintText(static_cast<int16_t>(cx + 20), 140, QStringLiteral("C"), 9, 10, Bold);
+}
+
+}  // namespace
+
 void TriangleRatios::TangentPropertiesPage() {
   setPageCaption(QStringLiteral("Tangent Properties."));
   Calcbox->setHeightPx(148);
@@ -586,47 +641,7 @@ void TriangleRatios::TangentPropertiesPage() {
     Hypotenuse = *d;
     PrintText(420, 255, QStringLiteral("d = ") + LengthText(*d), 12, 8, Bold);
   }
-  if (drawn) {
-    const double D = *drawn;
-    DrawLine(0, 150, 150, 0, static_cast<float>(D), 0, 8, BoxKind::Line);
-    const int16_t cx = WholeUnit(150 + D, 150);
-    const PagePoint centre{150, 150};
-    const PagePoint t1 = DrawVectorTo(0, centre, DrawnRadius, angle, 2);
-    const PagePoint p1 = DrawVectorTo(0, t1, static_cast<int16_t>(DrawnRadius / 2), angle + 90, 15);
-    const float mark = DrawnRadius / 3.0f;
-    if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 1, angle);
-    DrawArcDegrees(0, cx, 150, mark, 1, 90 + angle, 180);
-    const PagePoint t2 = DrawVectorTo(0, centre, DrawnRadius, -angle, 2);
-    const PagePoint p2 = DrawVectorTo(0, t2, static_cast<int16_t>(DrawnRadius / 2), 270 - angle, 0);
-    if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 360 - angle, 0);
-    DrawArcDegrees(0, cx, 152, mark, 1, 180, 270 - angle);
-    // Each angle's name stands within it, clear of its sides and arc; an angle too narrow for it
-    // has its name just beyond its outer side.
-    const auto angleName = [&](QPointF vertex, double from, double to, double outside, const QString& name,
-                               int32_t colour) {
-      const std::optional<QPointF> at =
-          AngleLabelCentre(vertex, from, to, LabelSize(name), mark, DrawnRadius);
-      const double turn = outside * RadiansPerDegree;
-      PrintTextAround(at.value_or(vertex + QPointF(std::cos(turn), -std::sin(turn)) * 38.0), name, colour);
-    };
-    const QPointF cPoint(cx, 150);
-    if (angle != 0.0) {
-      angleName({150, 150}, 0, angle, angle + 20, QStringLiteral("+") + x, 4);
-      angleName({150, 150}, 360 - angle, 360, -angle - 20, QStringLiteral("-") + x, 4);
-    } else {
-      angleName({150, 150}, 0, 0.001, 20, QStringLiteral("+") + x, 4);
-      angleName({150, 150}, 359.999, 360, -20, QStringLiteral("-") + x, 4);
-    }
-    angleName(cPoint, 90 + angle, 180, 70 + angle, QStringLiteral("+ a"), 1);
-    angleName(cPoint + QPointF(0, 2), 180, 270 - angle, 290 - angle, QStringLiteral("- a"), 1);
-    DrawLine(2, 150, 153, 0, 0, 100, 8, BoxKind::Line);
-    DrawLine(2, cx, 153, 0, 0, 100, 8, BoxKind::Line);
-    DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, QStringLiteral("d"), 1, 1);
-    DrawLine(0, p1.x, p1.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
-    DrawLine(0, p2.x, p2.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
-    PrintText(130, 140, QStringLiteral("X"), 9, 10, Bold);
-    PrintText(static_cast<int16_t>(cx + 20), 140, QStringLiteral("C"), 9, 10, Bold);
-  }
+  if (drawn) drawTangentFigure(*drawn, DrawnRadius, angle, x);
   PrintParagraph(20, 345, 15,
                  {QStringLiteral("Two tangent lines are drawn from point C"),
                   QStringLiteral("The angles and line lengths either side of"),

@@ -95,17 +95,6 @@ void DrawRiseMark(double x, double b, double c, int32_t colour) {
   PrintSubSup(CInt(x + head + 3), CInt((top + bottom) / 2 - size.height() / 2), label, colour, 8, Regular);
 }
 
-// The arc of the angle at (x, y) between AB and AC, `magnitude` degrees, below AB for a
-// depression. An angle too small to show a sweep has no arc: drawn from equal angles it would
-// be a whole circle.
-void DrawSlopeArc(int16_t x, int16_t y, double magnitude, bool down) {
-  const float turn = F(360 * RadiansPerDegree);
-  const float start = F((down ? 360 - magnitude : std::min(1.0, magnitude / 2)) * RadiansPerDegree);
-  const float end = down ? 0.0f : F(magnitude * RadiansPerDegree);
-  if (down ? start < turn && start > F(180 * RadiansPerDegree) : start > 0 && start < end)
-    DrawCircle(0, x, y, 40, 6, start, end, 0);
-}
-
 }  // namespace
 
 // What the elevation and depression pages draw differently; the triangle and its working are one.
@@ -236,14 +225,10 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   PrintText(x0 - 15, y0 - 10, QStringLiteral("A"), 4, 8, Bold);
   DrawLine(0, x0, y0, 0, F(w), 0, page.baseColour, BoxKind::Line);
   // A base too short for its label has the label beside the mark, on the side away from the slope.
-  const QString distance = QStringLiteral("distance");
-  const double distanceWidth = SubSupWidth(distance, 8, Regular);
-  const bool labelBeside = std::fabs(w) < distanceWidth + 14;
   const int16_t markY = y0 + (page.down ? -10 : 10);
-  DrawWidthMark(x0, markY, CInt(w / 2), 4, labelBeside ? QString() : distance, FlagTrue, FlagTrue);
-  if (labelBeside)
-    PrintText(CInt(x0 + w / 2 - distanceWidth / 2), static_cast<int16_t>(page.down ? markY - 16 : markY + 4),
-              distance, 4, 8, Regular);
+  DrawWidthMark(x0, markY, CInt(w / 2), 4,
+                MarkLabel{QStringLiteral("distance"), page.down ? MarkAside::Above : MarkAside::Below},
+                FlagTrue, FlagTrue);
   // B above its corner and C below its own; where a short rise would stack them, each stands
   // outside the rise, clear of the other.
   const double letterHeight = LabelSize(QStringLiteral("B"), 8, Bold).height(), outside = letterHeight + 2;
@@ -258,14 +243,12 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   const double letterCy = !stacked ? cy : page.down ? cy + 2 : cy - outside;
   PrintText(CInt(c.x() + 7), CInt(letterCy), QStringLiteral("C"), 4, 8, Bold);
   if (angle) {
-    // The arc at A from AB to AC (below AB for a depression), then the angle symbol inside it
-    // on the bisector.
-    DrawSlopeArc(x0, y0, std::fabs(angleDegrees), page.down);
-    DrawVector(0, x0, y0, 20, F(angleDegrees / 2), 15, 0);
-    const QPointF tip = PenPosition();  // its y already in page units
-    // A shallow angle's sign stands clear of the base, on the arc's side.
-    const double signY = page.down ? std::max(tip.y() - 7, y0 + 2.0) : std::min(tip.y() - 7, y0 - 11.0);
-    PrintText(CInt(tip.x() + 10), CInt(signY), AngleLetter(), 6, 8, Regular);
+    // The arc at A from AB to AC (below AB for a depression), the angle symbol in it; an angle
+    // too narrow for the symbol has it over A (under A for a depression), clear of A's name.
+    const double magnitude = std::fabs(angleDegrees);
+    const double from = page.down ? -magnitude : 0, to = page.down ? 0 : magnitude;
+    DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
+                  {0, 60, page.down ? 270.0 : 90.0});
   }
   PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
             Bold);

@@ -140,6 +140,33 @@ void Vectors::Picture1_DragDrop(QWidget* source, float x, float y) {
 
 // --- Bearings ---
 
+namespace {
+
+// The map on its shadow, its axes through the centre and its scales in miles.
+void drawBearingsMap() {
+  DrawLine(0, 45, 15, -1, 545, 265, 8, BoxKind::Filled);
+  DrawLine(0, 40, 10, -1, 540, 260, 15, BoxKind::Filled);
+  DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
+  DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
+  DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
+  for (int i = -120; i <= 120; i += 20)
+    PrintTextRight(35, static_cast<int16_t>(i + 130), PlainText(i), 8, 7, Regular);
+  for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
+  PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
+}
+
+void drawBearingsNotes() {
+  PrintText(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, Bold);
+  PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
+            Bold);
+  PrintText(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, Bold);
+  PrintText(-50, 380,
+            QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
+            6, 8, Bold);
+}
+
+}  // namespace
+
 void Vectors::BearingsPage() {
   setPageCaption(QStringLiteral("Bearings."));
   Calcbox->setHeightPx(234);
@@ -150,15 +177,7 @@ void Vectors::BearingsPage() {
   const auto mapX = [](int16_t x) { return static_cast<float>(290 + x); };
   const auto mapY = [](int16_t y) { return static_cast<float>(135 + y); };
 
-  DrawLine(0, 45, 15, -1, 545, 265, 8, BoxKind::Filled);
-  DrawLine(0, 40, 10, -1, 540, 260, 15, BoxKind::Filled);
-  DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
-  DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
-  DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
-  for (int i = -120; i <= 120; i += 20)
-    PrintTextRight(35, static_cast<int16_t>(i + 130), PlainText(i), 8, 7, Regular);
-  for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
-  PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
+  drawBearingsMap();
 
   struct Corner {
     const char* letter;
@@ -194,13 +213,7 @@ void Vectors::BearingsPage() {
                   WithSign(c.y),
               c.colour, 8, Bold);
   }
-  PrintText(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, Bold);
-  PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
-            Bold);
-  PrintText(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, Bold);
-  PrintText(-50, 380,
-            QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
-            6, 8, Bold);
+  drawBearingsNotes();
 
   beginCalcPage();
   CalcLine(
@@ -293,6 +306,7 @@ void Vectors::VectorParallelogramPage() {
   PrintText(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 5, 8, Bold);
   PrintText(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5, 8, Bold);
   PrintText(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 9, 8, Bold);
+  PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
 
   struct Arrow {
     double length, angle;
@@ -320,24 +334,13 @@ void Vectors::VectorParallelogramPage() {
   for (int i = 0; i < 3; ++i) lines.push_back({origin, tips[i]});
   for (int i = 0; i < 2; ++i) lines.push_back({tips[i], tips[2]});
   LabelPlacer names(lines, QRectF(-55, 0, 690, 330));
-  names.take(215, 10, QStringLiteral("+90") + degree);
-  names.take(355, 139, QStringLiteral("0") + degree);
-  names.take(75, 129, QStringLiteral("180") + degree);
-  names.take(215, 270, QStringLiteral("-90") + degree);
-  names.take(420, 200, QStringLiteral("O to A = ") + LengthText(LengthOA), 8, Bold);
-  names.take(420, 220, QStringLiteral("O'A angle = ") + AngleText(AngleOA), 8, Bold);
-  names.take(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 8, Bold);
-  names.take(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 8, Bold);
-  names.take(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 8, Bold);
-  names.take(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 8, Bold);
-  names.take(QRectF(20, 175, 130, 95));  // the example
+  names.avoid(QRectF(20, 175, 130, 95));  // the example
   names.place(origin, 135, 10, QStringLiteral("O"), 1);
   for (int i = 0; i < 3; ++i) {
     const QString name = QLatin1String(arrows[i].label);
     const double towards = arrowLength(arrows[i].length) == 0 ? 45.0 : arrows[i].angle;
     names.place(tips[i], towards, 12 + LabelSize(name).width() / 2, name, arrows[i].colour);
   }
-  PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
   PrintParagraph(-50, 335, 20,
                  {QStringLiteral("The bearing length and angle"),
                   QStringLiteral("may be found by drawing a parallelogram."),

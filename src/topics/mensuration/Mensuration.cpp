@@ -101,10 +101,4 @@ SolidVolume SphereVolume(double diameter) {
   return {radius, checkedWithinSingle(cube * (4.0 / 3.0 * static_cast<double>(Pi)))};
 }
 
-double FitScale(double span, double a, double b, double c) {
-  const double total = static_cast<double>(std::fabs(a)) + std::fabs(b) + std::fabs(c);
-  if (total == 0.0) return 0.0;
-  return checkedWithinSingle(span / total);
-}
-
 }  // namespace zv

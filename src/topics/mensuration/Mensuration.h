@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/PageFit.h"
+
 namespace zv {
 
 // r² × pi.
@@ -69,9 +71,5 @@ SolidVolume PrismVolume(double baseSide, double length);    // b² / 2, × lengt
 SolidVolume PyramidVolume(double baseSide, double height);  // b², × height / 3
 SolidVolume ConeVolume(double radius, double height);       // r² × pi, × height / 3
 SolidVolume SphereVolume(double diameter);                  // r = d / 2; r³ × 4/3 pi
-
-// The drawing scale that makes the lengths' magnitudes add up to `span` page units; 0 when
-// they are all 0 (the figure then shrinks to its anchor).
-double FitScale(double span, double a, double b, double c = 0.0);
 
 }  // namespace zv

@@ -1,0 +1,150 @@
+#include "framework/LabelPlacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Degrees.h"
+#include "framework/DrawState.h"
+#include "framework/TextPrimitives.h"
+#include "platform/Picture.h"
+
+namespace zv {
+
+namespace {
+
+// Whether the segment from a to b runs into the box.
+bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
+  if (box.contains(a) || box.contains(b)) return true;
+  const QLineF segment(a, b);
+  const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                          {box.topRight(), box.bottomRight()},
+                          {box.bottomRight(), box.bottomLeft()},
+                          {box.bottomLeft(), box.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+    return segment.intersects(edge) == QLineF::BoundedIntersection;
+  });
+}
+
+}  // namespace
+
+std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double distance, double preferred,
+                                        const std::vector<QLineF>& lines, const QRectF& within,
+                                        const std::vector<QRectF>& taken, double gap) {
+  const QSizeF half(size.width() / 2 + gap, size.height() / 2 + gap);
+  for (const double reach : {distance, distance * 1.5, distance * 2, distance * 2.5, distance * 3}) {
+    for (int step = 0; step <= 12; ++step) {
+      for (const int side : {1, -1}) {
+        if (step == 0 && side == -1) continue;
+        const double r = (preferred + side * step * 15.0) * RadiansPerDegree;
+        const QPointF centre = point + QPointF(std::cos(r), -std::sin(r)) * reach;
+        const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
+        if (!within.contains(box)) continue;
+        const bool meets =
+            std::any_of(lines.begin(), lines.end(),
+                        [&](const QLineF& line) { return SegmentMeetsBox(line.p1(), line.p2(), box); }) ||
+            std::any_of(taken.begin(), taken.end(),
+                        [&](const QRectF& other) { return other.intersects(box); });
+        if (!meets) return centre;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<QLineF> ArcLines(QPointF centre, double radius, double from, double to, double scaleY) {
+  double sweep = SweepAnticlockwise(from, to);
+  if (sweep == 0) sweep = 360.0;
+  const int steps = std::max(4, static_cast<int>(std::ceil(sweep / 5)));
+  std::vector<QLineF> lines;
+  QPointF last;
+  for (int i = 0; i <= steps; ++i) {
+    const double r = (from + sweep * i / steps) * RadiansPerDegree;
+    const QPointF point = centre + QPointF(std::cos(r) * radius, -std::sin(r) * radius / scaleY);
+    if (i > 0) lines.emplace_back(last, point);
+    last = point;
+  }
+  return lines;
+}
+
+QSizeF LabelSize(const QString& text, int16_t size, int16_t bold) {
+  if (OutputBox == nullptr) return {};
+  const double width = SubSupWidth(text, size, bold);
+  // The measure left the label's font on the picture.
+  return {width, OutputBox->textHeight(text) / ScaleY};
+}
+
+void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_t size, int16_t bold) {
+  const QSizeF box = LabelSize(text, size, bold);
+  const QPointF topLeft = centre - QPointF(box.width() / 2, box.height() / 2);
+  if (!std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y()) || std::fabs(topLeft.x()) > 32000 ||
+      std::fabs(topLeft.y()) > 32000)
+    return;
+  PrintText(static_cast<int16_t>(std::lround(topLeft.x())), static_cast<int16_t>(std::lround(topLeft.y())),
+            text, colour, size, bold);
+}
+
+std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size, double arc,
+                                        double reach, double scaleY, double gap) {
+  // Equal ends: the whole turn.
+  double sweep = SweepAnticlockwise(from, to);
+  if (sweep == 0) sweep = 360.0;
+  const QPointF armFrom = vertex + Towards(from) * reach, armTo = vertex + Towards(to) * reach;
+  const QPointF along = Towards(from + sweep / 2);
+  const QSizeF half(size.width() / 2 + gap, size.height() / 2 + gap);
+  // The arc's radius in picture units, with the gap on either side.
+  const double inner = arc - gap * scaleY, outer = arc + gap * scaleY;
+  for (double d = 0; d <= reach; d += 0.5) {
+    const QPointF centre = vertex + along * d;
+    const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
+    if (SegmentMeetsBox(vertex, armFrom, box) || SegmentMeetsBox(vertex, armTo, box)) continue;
+    if (arc > 0) {
+      // The nearest and furthest points of the box from the vertex, in picture units.
+      const double nx = std::clamp(vertex.x(), box.left(), box.right()) - vertex.x();
+      const double ny = (std::clamp(vertex.y(), box.top(), box.bottom()) - vertex.y()) * scaleY;
+      const double fx = std::max(std::fabs(box.left() - vertex.x()), std::fabs(box.right() - vertex.x()));
+      const double fy =
+          std::max(std::fabs(box.top() - vertex.y()), std::fabs(box.bottom() - vertex.y())) * scaleY;
+      if (std::hypot(fx, fy) > inner && std::hypot(nx, ny) < outer) continue;
+    }
+    return centre;
+  }
+  return std::nullopt;
+}
+
+void LabelPlacer::place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
+                        int16_t size, int16_t bold) {
+  const QSizeF box = LabelSize(text, size, bold);
+  std::vector<QRectF> taken = DrawnTextBoxes();
+  taken.insert(taken.end(), areas_.begin(), areas_.end());
+  const QPointF centre = ClearLabelCentre(point, box, distance, towards, lines_, within_, taken, gap_)
+                             .value_or(point + Towards(towards) * distance);
+  PrintTextAround(centre, text, colour, size, bold);
+}
+
+QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place) {
+  if (const std::optional<QPointF> inside =
+          AngleLabelCentre(vertex, from, to, size, place.arc, place.reach, ScaleY))
+    return *inside;
+  // Beside the vertex, the box's nearest corner clear of it by the gap's width twice over.
+  const double away = place.away > 0 ? place.away : std::hypot(size.width() / 2, size.height() / 2) + 4;
+  return vertex + Towards(place.aside.value_or(HalfwayAnticlockwise(from, to) + 180)) * away;
+}
+
+void PrintCornerLabel(QPointF vertex, double from, double to, const QString& text, int32_t colour,
+                      const CornerPlace& place) {
+  const QSizeF size = LabelSize(text, place.size, place.bold);
+  PrintTextAround(CornerLabelCentre(vertex, from, to, size, place), text, colour, place.size, place.bold);
+}
+
+std::vector<QRectF> DrawnTextBoxes() {
+  std::vector<QRectF> boxes;
+  if (OutputBox == nullptr) return boxes;
+  for (const DrawCall& call : OutputBox->log()) {
+    if (call.kind != DrawKind::Text || call.text.isEmpty()) continue;
+    boxes.emplace_back(QPointF(call.x - OriginX, call.y / ScaleY),
+                       QPointF(call.x2 - OriginX, call.y2 / ScaleY));
+  }
+  return boxes;
+}
+
+}  // namespace zv

@@ -1,0 +1,101 @@
+#pragma once
+// Where a label stands on a page: measured, printed round its middle, inside a corner, or near a
+// point clear of the figure and of every text the picture holds.
+//
+// Points and boxes are logical units (OriginX taken off, heights before ScaleY); directions are
+// degrees anticlockwise, 90 up the page (framework/Degrees.h).
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zv {
+
+// The box a size-`size` label takes as PrintText draws it, in logical units: its width and one
+// line's height. Empty without OutputBox.
+QSizeF LabelSize(const QString& text, int16_t size = 8, int16_t bold = 0);
+
+// PrintText with the middle of the label's box at `centre` (logical units, taken to whole units).
+void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_t size = 8, int16_t bold = 0);
+
+// Where the middle of a label of `size` (logical units) stands inside the angle at `vertex` that
+// runs anticlockwise from the direction `from` to `to` (degrees, 90 up the page, in logical
+// units): on the angle's bisector, clear of both arms (each `reach` long) by `gap`, and clear of
+// the angle's arc of radius `arc` (picture units, as DrawCircle takes it; 0 for none), within the
+// arc where the label has room there, else beyond it. Empty where the angle is too narrow to
+// hold the label within `reach`. `scaleY` is the picture's ScaleY, which makes the arc's
+// logical height arc / scaleY.
+std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size, double arc,
+                                        double reach, double scaleY = 1.0, double gap = 2.0);
+
+// How a corner's label is placed (CornerLabelCentre, PrintCornerLabel).
+struct CornerPlace {
+  double arc = 0;     // the corner's arc, picture units (0: none drawn)
+  double reach = 40;  // how far the corner's arms run from the vertex
+  // Where the label goes from a corner too narrow to hold it; by default across the vertex from
+  // the corner (the bisector turned round).
+  std::optional<double> aside = std::nullopt;
+  int16_t size = 8;
+  int16_t bold = 0;
+  // How far from the vertex a label set beside it has its middle (0: just clear of the vertex).
+  double away = 0;
+};
+
+// The one rule for a corner's label (a vertex letter, an angle's name or size): inside the corner
+// on its bisector, within its arc where there is room, else just beyond it (AngleLabelCentre at
+// the picture's ScaleY); a corner too narrow to hold it has it beside the vertex in the direction
+// `aside`, its box clear of the vertex.
+QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place);
+// Prints `text` where CornerLabelCentre puts it.
+void PrintCornerLabel(QPointF vertex, double from, double to, const QString& text, int32_t colour,
+                      const CornerPlace& place = {});
+
+// Where the middle of a label of `size` (logical units) stands near `point`, its box kept `gap`
+// clear of each of `lines` and of each box in `taken`, and wholly within `within`: `distance`
+// from the point in the direction `preferred` (degrees, 90 up the page) or in the nearest
+// direction to it that is clear, trying every 15 degrees either way, then the same at 1.5, 2,
+// 2.5 and 3 times the distance. Empty where no place is clear.
+std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double distance, double preferred,
+                                        const std::vector<QLineF>& lines, const QRectF& within,
+                                        const std::vector<QRectF>& taken = {}, double gap = 2.0);
+
+// The outline of an arc as DrawCircle draws it, as short lines for ClearLabelCentre: the centre
+// in logical units, the radius in picture units, from `from` to `to` degrees anticlockwise
+// (equal ends: the whole circle); its heights divided by the picture's `scaleY`.
+std::vector<QLineF> ArcLines(QPointF centre, double radius, double from, double to, double scaleY = 1.0);
+
+// The boxes of the texts OutputBox has drawn since it was last cleared, in logical units.
+std::vector<QRectF> DrawnTextBoxes();
+
+// Labels of a figure placed one after another by ClearLabelCentre within a part of the page,
+// clear of the figure's lines and of every text already on the picture when each is placed (the
+// page's own texts and the labels placed before it: the picture's draw log holds them).
+class LabelPlacer {
+ public:
+  // `lines`: the figure's lines; `gap`: how far each label's box (its line's full height) keeps
+  // from the lines, the texts and the areas.
+  LabelPlacer(std::vector<QLineF> lines, const QRectF& within, double gap = 2.0)
+      : lines_(std::move(lines)), within_(within), gap_(gap) {}
+
+  void addLines(const std::vector<QLineF>& lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
+  // An area that is not a text (a drawing's frame) the labels keep clear of.
+  void avoid(const QRectF& area) { areas_.push_back(area); }
+  // Prints `text` with its middle where ClearLabelCentre puts it for the point, the preferred
+  // direction and distance; where no place is clear, at the preferred place.
+  void place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
+             int16_t size = 8, int16_t bold = 0);
+
+ private:
+  std::vector<QLineF> lines_;
+  QRectF within_;
+  double gap_;
+  std::vector<QRectF> areas_;
+};
+
+}  // namespace zv

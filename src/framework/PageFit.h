@@ -1,0 +1,20 @@
+#pragma once
+// Fitting a page's figure and texts to the picture: the page's right edge and the scale a figure
+// is drawn at. Lengths are logical units (OriginX taken off, heights before ScaleY).
+namespace zv {
+
+// How far right a text may end on OutputBox: 10 units in from its right side (690 without one).
+double PageRight();
+
+// The drawing scale that makes the lengths' magnitudes add up to `span` page units; 0 when
+// they are all 0 (the figure then shrinks to its anchor). Fails past the single range.
+double FitScale(double span, double a, double b, double c = 0.0);
+
+// `fit`, lowered where needed so that `length` drawn at it takes at most `span`; a length of 0
+// leaves it as it is.
+double CappedFitScale(double fit, double span, double length);
+
+// The scale that shrinks `length` into `room`: 1 where it fits, never above 1 nor below 0.
+double ShrinkToFit(double room, double length);
+
+}  // namespace zv
