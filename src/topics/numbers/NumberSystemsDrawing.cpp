@@ -59,7 +59,7 @@ void DrawThermometer(double celsius) {
   const double perDegree = (foot - top) / (100 - lowest);
   const auto level = [&](double degrees) { return top + (100 - degrees) * perDegree; };
   const QString degree = DegreeSign();
-  DrawLine(0, 582, static_cast<float>(top), 0, 0, static_cast<float>(foot - top), 0, BoxKind::Line);
+  DrawLine(0, 582, static_cast<float>(top), 0, 0, static_cast<float>(foot + 10 - top), 0, BoxKind::Line);
   // The Fahrenheit labels end at 635, or further right where a long one would reach the marks.
   int16_t fahrenheitRight = 635;
   for (int mark = 100; mark >= lowest; mark -= step)
@@ -114,11 +114,11 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     DrawLine(0, x + 10, y + 20, 0, 13, 0, colour, BoxKind::Line);
     centred(x + 62, y + 15, QStringLiteral("Output"), 7);
     centred(x, y - 12, QStringLiteral("Temp."), 8);
-    // The value shrinks a size at a time (to 6) to keep clear of the screen's curves, which
-    // leave about 30 either side of x - 3 at its line; one still too wide stands at that middle.
+    // The value shrinks a size at a time (to 6) to stay within the screen's curves, which leave
+    // about 30 either side of x - 3 at its line: one still wide at 6 stands at that middle.
     int16_t size = 8;
-    while (size > 6 && SubSupWidth(text1, size, Regular) > 46) --size;
-    centred(SubSupWidth(text1, size, Regular) > 46 ? x - 3 : x, y + 1, text1, size);
+    while (size > 6 && SubSupWidth(text1, size, Regular) > 52) --size;
+    centred(size == 6 && SubSupWidth(text1, size, Regular) > 46 ? x - 3 : x, y + 1, text1, size);
   }
   SetPenColor(0);
 }
