@@ -233,7 +233,9 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   // outside the rise, clear of the other.
   const double letterHeight = LabelSize(QStringLiteral("B"), 8, Bold).height(), outside = letterHeight + 2;
   const bool stacked = h / scale < 10 + letterHeight;
-  const double by = !stacked ? y0 - 10.0 : page.down ? y0 - outside : y0 + 2.0;
+  // On an elevation a base shorter than the angle's arc would put B inside the angle: it goes under.
+  const bool under = !page.down && (stacked || std::fabs(w) < 40);
+  const double by = page.down ? (stacked ? y0 - outside : y0 - 10.0) : under ? y0 + 2.0 : y0 - 10.0;
   PrintText(CInt(x0 + w + 7), CInt(by), QStringLiteral("B"), 4, 8, Bold);
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
   const QPointF c = PenPosition();  // C, in picture units
@@ -245,10 +247,11 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   if (angle) {
     // The arc at A from AB to AC (below AB for a depression), the angle symbol in it; an angle
     // too narrow for the symbol has it over A (under A for a depression), clear of A's name.
-    const double magnitude = std::fabs(angleDegrees);
+    // A level slope's angle of 0 is taken as a hair's width, not as a whole turn.
+    const double magnitude = std::max(std::fabs(angleDegrees), 1e-6);
     const double from = page.down ? -magnitude : 0, to = page.down ? 0 : magnitude;
     DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
-                  {0, 60, page.down ? 270.0 : 90.0});
+                  {0, 60, page.down ? 270.0 : 90.0, 8, Regular, 14});
   }
   PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
             Bold);
