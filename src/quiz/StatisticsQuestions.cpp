@@ -1,13 +1,17 @@
 // The standard deviation of twelve random values (type 28), with the seven steps that find it.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "quiz/QuestionTypes.h"
@@ -34,10 +38,29 @@ struct DeviationStep {
   bool sigma;
   int16_t sigmaX, sigmaY;
   bool sigmaFirst;  // the sign before the formula, else after the mean's bar
-  int16_t barX, barY;
+  int16_t barY;     // the mean's bar over the last "A" of the mean or the formula; 0: none
   int16_t wordX;
   const char* word;
 };
+
+// The mean's bar at y over the last "A" of the latest text showing `shown`, where the picture drew
+// that letter in the font it drew the text in.
+void DrawMeanBar(const QString& shown, int16_t y) {
+  Picture* picture = OutputBox;
+  if (picture == nullptr) return;
+  const QString text = shown.trimmed();
+  const std::vector<DrawCall> texts = picture->calls(DrawKind::Text);
+  const auto drawn =
+      std::find_if(texts.rbegin(), texts.rend(), [&](const DrawCall& call) { return call.text == text; });
+  if (drawn == texts.rend()) return;
+  picture->setFontName(drawn->fontName);
+  picture->setFontSize(drawn->fontSize);
+  picture->setFontBold(drawn->bold);
+  picture->setFontItalic(drawn->italic);
+  const double left = drawn->x - OriginX + picture->textWidth(text.left(text.lastIndexOf(QLatin1Char('A'))));
+  const double width = picture->textWidth(QStringLiteral("A"));
+  DrawLine(0, static_cast<float>(left + 1), y, 0, static_cast<float>(width - 2), 0, 13, QString());
+}
 
 void DrawDeviationStep(int number, const DeviationStep& step) {
   PrintText(5, step.y, QString::number(number) + QStringLiteral("."), 15, 8, Bold);
@@ -56,7 +79,7 @@ void DrawDeviationStep(int number, const DeviationStep& step) {
       break;
   }
   if (!step.mean.isEmpty()) TextAt(AfterPen(10), step.y, step.mean, 13, 10);
-  if (step.barX != 0) DrawLine(0, step.barX, step.barY, 0, 8, 0, 13, QString());
+  if (step.barY != 0) DrawMeanBar(step.mean.isEmpty() ? step.formula : step.mean, step.barY);
   if (step.sigma && !step.sigmaFirst) DrawMacro(step.sigmaX, step.sigmaY, SigmaMacro);
   PrintText(step.wordX, step.y, QString::fromLatin1(step.word), 8, 8, Regular);
 }
@@ -67,14 +90,14 @@ void DrawDeviationSteps() {
   const QString squared = QStringLiteral("(A - A) ") + SquaredSign();
   const QString sumOfSquares = QStringLiteral(" .  ") + squared;
   const DeviationStep steps[] = {
-      {12, Form::Text, 35, 12, QStringLiteral("A"), {}, true, 30, 15, true, 0, 0, 60, "Sum values."},
-      {37, Form::Fraction, 19, 37, QStringLiteral(". A"), QStringLiteral(" =  A"), true, 30, 33, false, 73,
-       37, 95, "Mean."},
-      {60, Form::Text, 22, 60, QStringLiteral("A - A"), {}, false, 0, 0, false, 49, 60, 72, "Deviations."},
-      {80, Form::Text, 22, 80, squared, {}, false, 0, 0, false, 54, 80, 92, "Squared."},
-      {105, Form::Text, 32, 105, squared, {}, true, 30, 110, true, 64, 105, 102, "Total."},
-      {135, Form::Fraction, 15, 135, sumOfSquares, {}, true, 29, 131, false, 68, 128, 107, "Variance."},
-      {170, Form::Root, 20, 170, sumOfSquares, {}, true, 40, 166, false, 82, 163, 130, "Standard Deviation."},
+      {12, Form::Text, 35, 12, QStringLiteral("A"), {}, true, 30, 15, true, 0, 60, "Sum values."},
+      {37, Form::Fraction, 19, 37, QStringLiteral(". A"), QStringLiteral(" =  A"), true, 30, 33, false, 37,
+       95, "Mean."},
+      {60, Form::Text, 22, 60, QStringLiteral("A - A"), {}, false, 0, 0, false, 60, 72, "Deviations."},
+      {80, Form::Text, 22, 80, squared, {}, false, 0, 0, false, 80, 92, "Squared."},
+      {105, Form::Text, 32, 105, squared, {}, true, 30, 110, true, 105, 102, "Total."},
+      {135, Form::Fraction, 15, 135, sumOfSquares, {}, true, 29, 131, false, 128, 107, "Variance."},
+      {170, Form::Root, 20, 170, sumOfSquares, {}, true, 40, 166, false, 163, 130, "Standard Deviation."},
   };
   int number = 0;
   for (const DeviationStep& step : steps) DrawDeviationStep(++number, step);

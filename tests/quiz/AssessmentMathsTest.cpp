@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "platform/Picture.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionCycle.h"
 #include "quiz/QuizOperands.h"
@@ -144,6 +146,34 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     EXPECT_EQ(quiz->SSOption1(buttonGraded(*quiz, 0)).text(), c.answer);
     EXPECT_TRUE(calcTexts(*quiz).contains(c.calcLine));
   }
+}
+
+// The standard deviation's steps: each mean's bar stands over the last "A" of its text, where the
+// picture drew that letter.
+TEST_F(AssessmentMathsTest, EachMeanBarStandsOverItsLetter) {
+  AssessmentMaths* quiz = clickNode(283);
+  ASSERT_NE(quiz, nullptr);
+  zv::Picture& page = quiz->Picture1->picture();
+  const std::vector<zv::DrawCall> lines = page.calls(zv::DrawKind::Line);
+  const QString squared = QStringLiteral(" \u00B2");
+  const QStringList barred = {"=  A", "A - A", "(A - A)" + squared, ".  (A - A)" + squared};
+  int checked = 0;
+  for (const zv::DrawCall& text : page.calls(zv::DrawKind::Text)) {
+    if (!barred.contains(text.text)) continue;
+    ++checked;
+    SCOPED_TRACE(text.text.toStdString() + " at " + std::to_string(text.y));
+    page.setFontName(text.fontName);
+    page.setFontSize(text.fontSize);
+    page.setFontBold(text.bold);
+    const double left = text.x + page.textWidth(text.text.left(text.text.lastIndexOf(QLatin1Char('A'))));
+    const double right = left + page.textWidth(QStringLiteral("A"));
+    const auto over = std::count_if(lines.begin(), lines.end(), [&](const zv::DrawCall& line) {
+      return line.y == line.y2 && std::min(line.x, line.x2) >= left && std::max(line.x, line.x2) <= right &&
+             std::abs(line.y - text.y) <= 3;
+    });
+    EXPECT_EQ(over, 1) << "the letter spans " << left << " to " << right;
+  }
+  EXPECT_EQ(checked, 6);
 }
 
 TEST_F(AssessmentMathsTest, ATypeOutsideTheQuizShowsAnEmptyQuestionThatGradesNothing) {

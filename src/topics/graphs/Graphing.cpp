@@ -82,18 +82,6 @@ double markOffset(LabelAt labelAt, const QPointF& a, const QPointF& b) {
   return offset;
 }
 
-// Grounds on the grid for the labels a width mark and a centred height mark print, where the
-// marks place them; drawn before the marks, so that no grid line runs through a label.
-void groundWidthMarkLabel(double x, double y, int16_t halfLength, const QString& label) {
-  const double width = SubSupWidth(label, 8, Regular);
-  DrawTextGround(x + CInt(halfLength - width / 2) + 2, y - 6, label, 8, Regular);
-}
-
-void groundHeightMarkLabel(double x, double y, double halfHeight, const QString& label) {
-  const double width = SubSupWidth(label, 8, Regular);
-  DrawTextGround(x - width / 2, y - (halfHeight + 13), label, 8, Regular);
-}
-
 // A point's label right-aligned at x, on its ground over the grid.
 void printPointLabel(int16_t x, int16_t y, const QString& label, int32_t colour) {
   DrawTextGround(x - SubSupWidth(label, 8, Regular), y, label, 8, Regular);
@@ -576,12 +564,12 @@ void Graphing::GradientAtPointPage() {
       rulerA, rulerB);
   const double runY = y2 + (upperHalf ? runOffset : -runOffset),
                riseX = x1 + (tipRight ? riseOffset : -riseOffset);
-  groundWidthMarkLabel(widthLeft, runY, halfSpan, run);
-  groundHeightMarkLabel(riseX, lowerEnd, segment, rise);
-  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9, run, FlagTrue,
-                FlagTrue);
-  DrawHeightMark(static_cast<float>(x1 + (tipRight ? riseOffset : -riseOffset)), static_cast<float>(lowerEnd),
-                 static_cast<float>(segment), 9, -1, rise, FlagTrue, FlagTrue);
+  // Each label on its ground over the grid, beside its mark away from the triangle where the
+  // mark is too short to hold it.
+  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9,
+                MarkLabel{run, upperHalf ? MarkAside::Below : MarkAside::Above, true}, FlagTrue, FlagTrue);
+  DrawHeightMark(static_cast<float>(riseX), static_cast<float>(lowerEnd), static_cast<float>(segment), 9, -1,
+                 MarkLabel{rise, tipRight ? MarkAside::Right : MarkAside::Left, true}, FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.
   const QString gradient = Derive<QString>([&] {
                              return ValueText(checkedDiv(std::fabs(y1 - y2), std::fabs(x1 - x2)));
@@ -643,19 +631,12 @@ void Graphing::drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, co
   }
   const int16_t halfWidth = CInt(std::fabs(q.x() - p.x()) / 2);
   const double halfHeight = f((std::fabs(q.y() - p.y()) - 15) / 2);
-  const double left = std::min(p.x(), q.x()), labelWidth = SubSupWidth(widthLabel, 8, Regular);
-  // A span too short for its label between the heads has the label under the mark.
-  const bool labelUnder = 2 * halfWidth < labelWidth + 14;
-  if (!labelUnder) groundWidthMarkLabel(left, 290, halfWidth, widthLabel);
-  // A rise too short for its label between the heads has the label left of the mark.
-  const double bottom = std::max(p.y(), q.y()), rise = std::fabs(q.y() - p.y());
-  const bool labelLeft = rise < 40;
-  if (!labelLeft) groundHeightMarkLabel(100, bottom, halfHeight, heightLabel);
-  DrawWidthMark(f(left), 290, halfWidth, 5, labelUnder ? QString() : widthLabel, FlagTrue, FlagTrue);
-  if (labelUnder) PrintTextOnGround(CInt(left + halfWidth - labelWidth / 2), 294, widthLabel, 5, 8, Regular);
-  DrawHeightMark(100, f(bottom), f(halfHeight), 5, -1, labelLeft ? QString() : heightLabel, FlagTrue,
-                 FlagTrue);
-  if (labelLeft) PrintTextRight(95, CInt(bottom - rise / 2 - 6), heightLabel, 5, 8, Regular);
+  const double left = std::min(p.x(), q.x()), bottom = std::max(p.y(), q.y());
+  // A span too short for its label has it under the mark, a rise left of it, each on its ground.
+  DrawWidthMark(f(left), 290, halfWidth, 5, MarkLabel{widthLabel, MarkAside::Below, true}, FlagTrue,
+                FlagTrue);
+  DrawHeightMark(100, f(bottom), f(halfHeight), 5, -1, MarkLabel{heightLabel, MarkAside::Left, true},
+                 FlagTrue, FlagTrue);
 }
 
 void Graphing::ChordGradientPage() {

@@ -73,6 +73,28 @@ void PrintBoxLabel(const BoxLabel& label, const QString& text, int32_t colour, i
     PrintTextOnGround(x, y, text, boxColour, label.size, Regular);
 }
 
+// The rise's dimension mark beside the rise at x, between the page y's `b` (B) and `c` (C). A rise
+// with room for the heads and the label in its gap has the usual mark; a shorter one has its
+// heads outside, pointing in at B's and C's levels, and the label beside it at mid-rise.
+void DrawRiseMark(double x, double b, double c, int32_t colour) {
+  const QString label = QStringLiteral("height");
+  const double top = std::min(b, c), bottom = std::max(b, c), rise = bottom - top;
+  constexpr int16_t head = 7;
+  constexpr double stem = 12;
+  if (rise >= 2 * head + 12) {
+    DrawHeightMark(F(x), F(c > b ? bottom + 5 : bottom), F(rise / 2 - 6), colour, 0, label, FlagTrue,
+                   FlagTrue);
+    return;
+  }
+  DrawLine(0, F(x), F(top), 0, 0, F(rise), colour, BoxKind::Line);
+  DrawLine(0, F(x), F(top - stem), 0, 0, F(stem), colour, BoxKind::Line);
+  DrawLine(0, F(x), F(bottom), 0, 0, F(stem), colour, BoxKind::Line);
+  DrawWedgeUp(CInt(x), CInt(top), colour, head);
+  DrawWedgeDown(CInt(x), CInt(bottom), colour, head);
+  const QSizeF size = LabelSize(label);
+  PrintSubSup(CInt(x + head + 3), CInt((top + bottom) / 2 - size.height() / 2), label, colour, 8, Regular);
+}
+
 }  // namespace
 
 // What the elevation and depression pages draw differently; the triangle and its working are one.
@@ -207,20 +229,29 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   DrawWidthMark(x0, markY, CInt(w / 2), 4,
                 MarkLabel{QStringLiteral("distance"), page.down ? MarkAside::Above : MarkAside::Below},
                 FlagTrue, FlagTrue);
-  PrintText(CInt(x0 + w + 7), y0 - 10, QStringLiteral("B"), 4, 8, Bold);
+  // B above its corner and C below its own; where a short rise would stack them, each stands
+  // outside the rise, clear of the other.
+  const double letterHeight = LabelSize(QStringLiteral("B"), 8, Bold).height(), outside = letterHeight + 2;
+  const bool stacked = h / scale < 10 + letterHeight;
+  // On an elevation a base shorter than the angle's arc would put B inside the angle: it goes under.
+  const bool under = !page.down && (stacked || std::fabs(w) < 40);
+  const double by = page.down ? (stacked ? y0 - outside : y0 - 10.0) : under ? y0 + 2.0 : y0 - 10.0;
+  PrintText(CInt(x0 + w + 7), CInt(by), QStringLiteral("B"), 4, 8, Bold);
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
   const QPointF c = PenPosition();  // C, in picture units
-  DrawHeightMark(F(c.x() + 20), F(page.down ? h / scale + y0 + 5 : y0), F(h / scale / 2 - 6), 9, 0,
-                 QStringLiteral("height"), FlagTrue, FlagTrue);
-  DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
-  PrintText(CInt(c.x() + 7), CInt(c.y() / scale), QStringLiteral("C"), 4, 8, Bold);
+  const double cy = c.y() / scale;
+  DrawRiseMark(c.x() + 20, y0, cy, 9);
+  DrawLine(0, F(c.x()), F(cy), -1, x0, y0, page.slopeColour, BoxKind::Line);
+  const double letterCy = !stacked ? cy : page.down ? cy + 2 : cy - outside;
+  PrintText(CInt(c.x() + 7), CInt(letterCy), QStringLiteral("C"), 4, 8, Bold);
   if (angle) {
     // The arc at A from AB to AC (below AB for a depression), the angle symbol in it; an angle
     // too narrow for the symbol has it over A (under A for a depression), clear of A's name.
-    const double magnitude = std::fabs(angleDegrees);
+    // A level slope's angle of 0 is taken as a hair's width, not as a whole turn.
+    const double magnitude = std::max(std::fabs(angleDegrees), 1e-6);
     const double from = page.down ? -magnitude : 0, to = page.down ? 0 : magnitude;
     DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
-                  {0, 60, page.down ? 270.0 : 90.0});
+                  {0, 60, page.down ? 270.0 : 90.0, 8, Regular, 14});
   }
   PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
             Bold);

@@ -956,6 +956,26 @@ void NumberSystems::NextNumberInASequencePage() {
       6, 8, Bold);
 }
 
+namespace {
+
+// The conversion's formula beside the display at (x, 265); where its result would reach `right`
+// (the display or the chart's edge) the result goes on the next line, its "=" under the
+// formula's.
+void PrintConversionFormula(int16_t x, const QString& lead, const QString& over, const QString& under,
+                            const QString& rest, int32_t colour, double right) {
+  PrintFraction(x, 265, 7, lead, colour, 0, over, under, Bold);
+  const int16_t restX = PenXAfter(10);
+  if (restX + SubSupWidth(rest, 7, Bold) <= right) {
+    PrintTextWidth(restX, 265, rest, colour, 7, true);
+    return;
+  }
+  const int16_t equalsX = SubSupWidth(lead.left(lead.indexOf(QLatin1Char('=')) + 1), 7, Bold) -
+                          SubSupWidth(QStringLiteral("="), 7, Bold);
+  PrintTextWidth(x + equalsX, 290, rest, colour, 7, true);
+}
+
+}  // namespace
+
 void NumberSystems::TemperatureConversionPage() {
   setPageCaption(QStringLiteral("Temperature Conversion Application."));
   Calcbox->setHeightPx(134);
@@ -963,7 +983,6 @@ void NumberSystems::TemperatureConversionPage() {
   const double result = ConvertTemperature(Temperature, celsius);
   QString resultText;
   TemperatureText(result, resultText, celsius ? FlagFalse : FlagTrue);
-  const double level = 100.0 - (celsius ? Temperature : result);
   const int32_t noColour = celsius ? 8 : 9, yesColour = celsius ? 9 : 8;
   const QString degree = DegreeSign(), times = MultiplySign(), divide = DivideSign();
   setTriggerCaption(1, QStringLiteral("Temp. ") + degree + (celsius ? "F" : "C"));
@@ -1013,38 +1032,16 @@ void NumberSystems::TemperatureConversionPage() {
     DrawWedgeUp(390, y, yesColour, 8);
   }
 
-  // The thermometer: both scales, and the column up to the temperature.
-  DrawLine(0, 582, 25, 0, 0, 260, 0, BoxKind::Line);
-  double fahrenheit = 212;
-  for (int i = 0; i <= 100; i += 10) {
-    DrawLine(0, 570, 25 + 2.5 * i, 0, 25, 0, 0, BoxKind::Line);
-    const auto y = static_cast<int16_t>(nearest(2.5 * i + 20));
-    PrintTextRight(563, y, PlainText(100 - i) + degree + QStringLiteral("C"), 5, 8, Regular);
-    PrintTextRight(635, y, ValueText(fahrenheit) + degree + QStringLiteral("F"), 6, 8, Regular);
-    fahrenheit -= 18;
-  }
-  DrawLine(15, 582, 25 + 2.5 * level, -1, 582, 275, 12, BoxKind::Line);
+  DrawThermometer(celsius ? Temperature : result);
 
-  // The formula beside the display; where its result would reach the display (or the chart's
-  // edge) the result goes on the next line, its "=" under the formula's.
-  const auto formula = [&](int16_t x, const QString& lead, const QString& over, const QString& under,
-                           const QString& rest, int32_t colour, double right) {
-    PrintFraction(x, 265, 7, lead, colour, 0, over, under, Bold);
-    const int16_t restX = PenXAfter(10);
-    if (restX + SubSupWidth(rest, 7, Bold) <= right) {
-      PrintTextWidth(restX, 265, rest, colour, 7, true);
-      return;
-    }
-    const int16_t equalsX = SubSupWidth(lead.left(lead.indexOf(QLatin1Char('=')) + 1), 7, Bold) -
-                            SubSupWidth(QStringLiteral("="), 7, Bold);
-    PrintTextWidth(x + equalsX, 290, rest, colour, 7, true);
-  };
   if (celsius)
-    formula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times, QStringLiteral("9"),
-            QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText, 6, 470);
+    PrintConversionFormula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times,
+                           QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText,
+                           6, 470);
   else
-    formula(25, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times,
-            QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5, 195);
+    PrintConversionFormula(25, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times,
+                           QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5,
+                           195);
   beginCalcPage();
 }
 

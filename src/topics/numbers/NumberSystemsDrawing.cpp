@@ -1,12 +1,15 @@
 #include "topics/numbers/NumberSystemsDrawing.h"
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
+#include "platform/Charset.h"
 #include "platform/ColourNumber.h"
 #include "platform/Runtime.h"
 
@@ -47,6 +50,34 @@ void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& t
   }
 }
 
+void DrawThermometer(double celsius) {
+  constexpr double top = 25, foot = 275;
+  // Freezing to boiling in steps of 10; a temperature below freezing takes the scale down to the
+  // next multiple of 20 under it, in steps of 20.
+  const double lowest = celsius >= 0 ? 0 : std::floor(celsius / 20) * 20;
+  const int step = lowest == 0 ? 10 : 20;
+  const double perDegree = (foot - top) / (100 - lowest);
+  const auto level = [&](double degrees) { return top + (100 - degrees) * perDegree; };
+  const QString degree = DegreeSign();
+  DrawLine(0, 582, static_cast<float>(top), 0, 0, static_cast<float>(foot + 10 - top), 0, BoxKind::Line);
+  // The Fahrenheit labels end at 635, or further right where a long one would reach the marks.
+  int16_t fahrenheitRight = 635;
+  for (int mark = 100; mark >= lowest; mark -= step)
+    fahrenheitRight = std::max<int16_t>(
+        fahrenheitRight,
+        static_cast<int16_t>(599 + SubSupWidth(PlainText(mark * 9 / 5 + 32) + degree + "F", 8, Regular)));
+  for (int mark = 100; mark >= lowest; mark -= step) {
+    const double y = level(mark);
+    DrawLine(0, 570, static_cast<float>(y), 0, 25, 0, 0, BoxKind::Line);
+    const auto labelY = static_cast<int16_t>(std::nearbyint(y - 5));
+    PrintTextRight(563, labelY, PlainText(mark) + degree + QStringLiteral("C"), 5, 8, Regular);
+    PrintTextRight(fahrenheitRight, labelY, PlainText(mark * 9 / 5 + 32) + degree + QStringLiteral("F"), 6, 8,
+                   Regular);
+  }
+  DrawLine(15, 582, static_cast<float>(level(std::min(celsius, 100.0))), -1, 582, static_cast<float>(foot),
+           12, BoxKind::Line);
+}
+
 void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QString& text1,
                          const QString& text2, int32_t colour) {
   const int32_t pale = FlowchartBackground();
@@ -83,10 +114,11 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     DrawLine(0, x + 10, y + 20, 0, 13, 0, colour, BoxKind::Line);
     centred(x + 62, y + 15, QStringLiteral("Output"), 7);
     centred(x, y - 12, QStringLiteral("Temp."), 8);
-    // The value shrinks a size at a time (to 6) to stay within the screen's curves.
+    // The value shrinks a size at a time (to 6) to stay within the screen's curves, which leave
+    // about 30 either side of x - 3 at its line: one still wide at 6 stands at that middle.
     int16_t size = 8;
     while (size > 6 && SubSupWidth(text1, size, Regular) > 52) --size;
-    centred(x, y + 1, text1, size);
+    centred(size == 6 && SubSupWidth(text1, size, Regular) > 46 ? x - 3 : x, y + 1, text1, size);
   }
   SetPenColor(0);
 }

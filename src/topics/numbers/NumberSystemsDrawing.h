@@ -21,6 +21,10 @@ void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& t
 void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QString& text1,
                          const QString& text2, int32_t colour);
 
+// The thermometer at the page's right: the Celsius and Fahrenheit scales, reaching down to any
+// temperature below freezing, and the red column up to `celsius`.
+void DrawThermometer(double celsius);
+
 // The pale yellow of the flowchart's background and symbols.
 int32_t FlowchartBackground();
 

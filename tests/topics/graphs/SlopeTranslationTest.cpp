@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "framework/Degrees.h"
@@ -178,9 +179,9 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
     SCOPED_TRACE(c.name);
     zv::test::RunPageCase<SlopeTranslation>(c);
     const SlopeTranslation& w = *zv::WindowRegistry::instance().find<SlopeTranslation>();
-    // The angle's arc at A, except where there is no angle.
+    // The angle's arc at A, except where there is no angle or it is 0 degrees.
     const std::vector<DrawCall> arc = arcs(w);
-    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" ? 0u : 1u);
+    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" || QString(c.name) == "Level" ? 0u : 1u);
   }
   // The arc of a vertical elevation runs from 1 degree to 90, of a vertical depression from 270 to 0.
   SlopeTranslation& w = open(0);
@@ -191,6 +192,46 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
   type(w, 0, "0");
   ASSERT_EQ(arcs(w).size(), 1u);
   EXPECT_NEAR(arcs(w)[0].start, 3 * zv::Pi / 2, 1e-6);
+}
+
+// A long base makes a shallow slope: the angle's mark stays an arc within the angle, the rise's
+// mark keeps its heads off its label, and the corner letters keep apart.
+TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsLabelsApart) {
+  struct Case {
+    const char* name;
+    int page;
+    QString distance;
+  };
+  const Case cases[] = {
+      {"Elevation800", 0, "800"},
+      {"Elevation2000", 0, "2000"},
+      {"Depression2000", 1, "2000"},
+      {"ElevationWidest", 0, QString(40, QLatin1Char('9'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlopeTranslation& w = open(c.page);
+    zv::MessageBoxRecorder boxes;  // the widest is held to the single range
+    type(w, 0, c.distance);
+    const zv::Picture& page = w.Picture1->picture();
+    const double angle = std::atan2(15.0, std::min(c.distance.toDouble(), 3.402823e38));
+    EXPECT_TRUE(page.calls(DrawKind::Circle).empty());
+    for (const DrawCall& arc : arcs(w)) {
+      // Anticlockwise from start to end, 0 standing for a whole turn.
+      double sweep = arc.end - arc.start;
+      if (sweep < 0) sweep += 2 * zv::Pi;
+      EXPECT_GT(sweep, 0);
+      EXPECT_LE(sweep, angle + 1e-6);
+    }
+    const DrawCall height = textCall(w, "height");
+    for (const DrawCall& head : page.calls(DrawKind::Pie)) {
+      const QRectF reach(head.x - head.radius, head.y - head.radius, 2 * head.radius, 2 * head.radius);
+      EXPECT_FALSE(reach.intersects(zv::test::TextBox(height))) << head.x << " " << head.y;
+    }
+    for (const DrawCall& line : page.calls(DrawKind::Line))
+      if (line.colour == zv::ConsoleColour(9)) EXPECT_TRUE(zv::test::LineMissesText(line, height));
+    EXPECT_TRUE(zv::test::TextsApart(textCall(w, "B"), textCall(w, "C"), 1));
+  }
 }
 
 TEST_F(SlopeTranslationTest, TheLegsOfTheTriangleAddUpTo400) {

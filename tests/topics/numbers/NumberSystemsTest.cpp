@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "framework/SharedState.h"
+#include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
@@ -488,6 +490,51 @@ TEST_F(NumberSystemsTest, TemperatureFlowchartFitsInEitherScale) {
     EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
   }
   window.Trigger(1).click();
+}
+
+// The thermometer's scale reaches every temperature the input takes, and the red column stands
+// on its foot and ends at the temperature read between its marks.
+TEST_F(NumberSystemsTest, TheThermometerColumnEndsAtTheTemperatureOnItsScale) {
+  struct Case {
+    const char* name;
+    bool celsius;
+    QString typed;
+    double degreesC;
+  };
+  const Case cases[] = {
+      {"FahrenheitDefault", false, "53", (53 - 32) * 5 / 9.0},
+      {"FahrenheitBoiling", false, "212", 100},
+      {"FahrenheitBelowFreezing", false, "-10", (-32 - 32) * 5 / 9.0},
+      {"FahrenheitLowest", false, "-212", (-212 - 32) * 5 / 9.0},
+      {"CelsiusFreezing", true, "0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(11);
+    if (window.CelsiusMode != c.celsius) window.Trigger(1).click();
+    zv::MessageBoxRecorder boxes;  // -10 is held to -32
+    type(window, 0, c.typed);
+    const zv::Picture& page = window.Picture1->picture();
+    // The marks across the thermometer's stem, top down, each with its Celsius value beside it.
+    std::vector<double> markYs, column;
+    for (const DrawCall& line : page.calls(DrawKind::Line)) {
+      if (line.x > 500 && line.x2 - line.x == 25 && line.y == line.y2) markYs.push_back(line.y);
+      if (line.colour == zv::ConsoleColour(12) && line.width > 1)
+        column = {std::min(line.y, line.y2), std::max(line.y, line.y2)};
+    }
+    std::vector<double> marks;
+    for (const DrawCall& text : page.calls(DrawKind::Text))
+      if (text.x > 500 && text.text.endsWith(kDeg + "C")) marks.push_back(text.text.chopped(2).toDouble());
+    ASSERT_EQ(marks.size(), markYs.size());
+    ASSERT_GE(marks.size(), 2u);
+    ASSERT_EQ(column.size(), 2u);
+    EXPECT_LE(marks.back(), c.degreesC);
+    EXPECT_GE(marks.front(), c.degreesC);
+    EXPECT_NEAR(column[1], markYs.back(), 0.5);
+    const double perDegree = (markYs.back() - markYs.front()) / (marks.front() - marks.back());
+    EXPECT_NEAR(column[0], markYs.front() + (marks.front() - c.degreesC) * perDegree, 0.5);
+    EXPECT_TRUE(zv::test::Fits(page));
+  }
 }
 
 TEST_F(NumberSystemsTest, TemperatureScaleSwitchRestoresFiftyThree) {
