@@ -130,7 +130,7 @@ class MainWindowCloseAtInputBox : public MainWindowClose {
   // Closes the main window once the box shows; the box is stopped by hand if it stays.
   void closeTheMainWindowAtTheBox(QObject& context) {
     auto* watch = new QTimer(&context);
-    connect(watch, &QTimer::timeout, watch, [this, watch] {
+    QObject::connect(watch, &QTimer::timeout, watch, [this, watch] {
       QDialog* box = shownInputBox();
       if (!box) return;
       watch->stop();
