@@ -2,7 +2,6 @@
 
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
-#include "platform/StepFailure.h"
 
 namespace zv {
 
@@ -28,10 +27,9 @@ void Plotform::Form_QueryUnload(bool& cancel) {
 }
 
 void Plotform::Form_Activate() {
+  // The chart keeps the caption of the topic that filled it: activated as another window
+  // closes, it would otherwise take that window's name, or bring a closed one back.
   CopySource = 3;
-  Step([this] {
-    if (FormWindow* current = CurrentForm.get()) setCaption(current->caption());
-  });
   const int windowWidth = Zoom == 0 ? 7990 : 11835;
   const int windowHeight = Zoom == 0 ? 6450 : 9310;
   setSizeTwips(windowWidth, windowHeight);

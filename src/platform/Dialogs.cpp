@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/ChartPrintModule.h"
 
@@ -138,8 +140,68 @@ int askMessageBox(const QString& text, int style, const QString& title, bool rep
   return answer == MbResultClosed && !reportClose ? closingAnswer(style) : answer;
 }
 
+// While a box waits: the learner's input reaches the box alone, as a modal box's would, and a
+// close of the window behind it ends the box with `closeCode`.
+class BoxHold : public QObject {
+ public:
+  BoxHold(QDialog& box, int closeCode) : box_(box), closeCode_(closeCode) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && watched == behind() && box_.isVisible()) box_.done(closeCode_);
+    return isInput(event->type()) && !insideBox(watched);
+  }
+
+ private:
+  QWidget* behind() const { return box_.parentWidget() ? box_.parentWidget()->window() : nullptr; }
+  bool insideBox(QObject* watched) const {
+    if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == &box_;
+    return watched == static_cast<QObject*>(box_.windowHandle());
+  }
+  static bool isInput(QEvent::Type type) {
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        return true;
+      default:
+        return false;
+    }
+  }
+  QDialog& box_;
+  int closeCode_;
+};
+
+// Runs `box` until it is done, holding the learner's input from every other window as a modal
+// box would, while the window behind it still takes its own close button: a modal box would
+// block that close, so the learner could not close the program while the box waits. Closing
+// the window behind ends the box with `closeCode`; whoever owns the box answers that close.
+int execBesideWindowBehind(QDialog& box, int closeCode) {
+  BoxHold hold(box, closeCode);
+  qApp->installEventFilter(&hold);
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, [&loop](int result) { loop.exit(result); });
+  box.setWindowModality(Qt::NonModal);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  const int result = loop.exec();
+  qApp->removeEventFilter(&hold);
+  return result;
+}
+
 // An input dialog whose third button, Stop, ends what asked (done with StopCode); OK gives the
-// text, and Cancel, Escape or closing the box give "".
+// text, and Cancel, Escape or closing the box give "". Closing the window behind it is its Stop.
 InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call) {
   constexpr int StopCode = 2;
   QDialog dialog(QApplication::activeWindow());
@@ -161,7 +223,7 @@ InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call) {
   layout->addWidget(buttons);
   edit->selectAll();
   edit->setFocus();
-  const int result = dialog.exec();
+  const int result = execBesideWindowBehind(dialog, StopCode);
   if (result == StopCode) return InputDialogAnswer::Stop();
   return result == QDialog::Accepted ? edit->text() : QString();
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolBar>
@@ -206,11 +207,28 @@ void MDIForm1::fillWindowList() {
   }
 }
 
+namespace {
+
+// The width of the area's view once the windows stand at `places`: a window reaching below
+// the view brings the area's vertical scroll bar, which covers the view's right edge.
+int CascadeViewWidth(const QMdiArea& area, const QList<QMdiSubWindow*>& windows,
+                     const QList<QPoint>& places) {
+  const QSize view = area.viewport()->size();
+  if (area.verticalScrollBar()->isVisible()) return view.width();
+  for (int i = 0; i < windows.size(); ++i)
+    if (places[i].y() + windows[i]->height() > view.height())
+      return view.width() - area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+  return view.width();
+}
+
+}  // namespace
+
 // The child windows in view, in their stacking order, each moved one title bar down and right
 // of the one below it and raised in turn, so that the order stays as it was. Every window keeps
 // its size (the area's own cascade would size each from its size hint, and ours have none); a
 // maximised window is restored first. The cascade starts again at the top left when a window's
-// title bar would leave the area.
+// title bar would leave the area, and a window too wide to step right stays as far right as
+// keeps its close button in view.
 void MDIForm1::CascadeWindows() {
   QList<QMdiSubWindow*> windows;
   for (QMdiSubWindow* sub : MdiArea->subWindowList(QMdiArea::StackingOrder))
@@ -222,13 +240,19 @@ void MDIForm1::CascadeWindows() {
   const int step =
       std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.first()));
   const QSize area = MdiArea->viewport()->size();
+  QList<QPoint> places;
   QPoint place(0, 0);
   for (QMdiSubWindow* sub : windows) {
     if (sub->isMaximized()) sub->showNormal();
     if (place.y() + step > area.height() || place.x() + step > area.width()) place = QPoint(0, 0);
-    sub->move(place);
-    sub->raise();
+    places << place;
     place += QPoint(step, step);
+  }
+  const int viewWidth = CascadeViewWidth(*MdiArea, windows, places);
+  for (int i = 0; i < windows.size(); ++i) {
+    const int left = std::min(places[i].x(), std::max(0, viewWidth - windows[i]->width()));
+    windows[i]->move(left, places[i].y());
+    windows[i]->raise();
   }
   if (active && windows.contains(active)) MdiArea->setActiveSubWindow(active);
 }

@@ -115,14 +115,14 @@ void Programming::buildControls() {
   placeTwips(Program, 1560, 480, 10695, 5295);
   Program->setText(DesignText());
   RunProg = new ProgramPane(this);
-  placeTwips(RunProg, 1560, 5880, 10695, 4125);
+  placeTwips(RunProg, 1560, 5880, 10695, 3705);
   RunProg->setText(QStringLiteral("Run Pane.") + CrLf);
   ConvertProg = new ProgramPane(this);
   ConvertProg->hide();
   for (ProgramPane* pane : {Program, RunProg}) pane->setFont(QFont(QStringLiteral("Courier New"), 10));
 
   Label1 = new QLabel(QStringLiteral("Notes."), this);
-  placeTwips(Label1, 1560, 480, 10695, 9615);
+  placeTwips(Label1, 1560, 480, 10695, 9105);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setFont(arial(10));
@@ -144,7 +144,7 @@ void Programming::buildControls() {
   SSPanel2 = titlePanel(QStringLiteral("BASIC Programming."), this);
   placeTwips(SSPanel2, 9840, 60, 2415, 315);
   SSPanel1 = titlePanel(QStringLiteral("Apply the powerful features of VBScript to your project."), this);
-  placeTwips(SSPanel1, 120, 8880, 1335, 1125);
+  placeTwips(SSPanel1, 120, 8745, 1335, 840);
   SSPanel1->setFont(arial(8));
 
   // RUN and STOP share the place of one button, STOP on the right.
@@ -192,7 +192,7 @@ void Programming::buildButtons() {
   for (std::size_t i = 0; i < functions.size(); ++i) {
     auto* button = new QPushButton(QString::fromLatin1(functions[i].caption), this);
     const int column = static_cast<int>(i) / 18;
-    placeTwips(button, 12330 + 840 * column, 480 + 525 * (static_cast<int>(i) % 18), 780, 435);
+    placeTwips(button, 12330 + 840 * column, 480 + 510 * (static_cast<int>(i) % 18), 780, 435);
     button->setToolTip(functions[i].tip);
     button->setFocusPolicy(Qt::NoFocus);
     const auto index = static_cast<int16_t>(i);

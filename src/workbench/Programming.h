@@ -35,9 +35,10 @@ class Programming : public PageWindow {
   Programming();
   ~Programming() override;
 
-  // The fixed inside size, in twips.
+  // The fixed inside size, in twips: with its title bar it fits the area of a 1024 x 768 screen
+  // under a window manager's title bar, the main window's menus and toolbar.
   static constexpr int FixedWidth = 14235;
-  static constexpr int FixedHeight = 10665;
+  static constexpr int FixedHeight = 9705;
   // The pane's text when the window opens.
   static QString DesignText();
 

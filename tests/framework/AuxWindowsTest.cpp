@@ -105,6 +105,9 @@ TEST_F(AuxWindowsTest, ChartWindowSizesByZoom) {
   zvtest::SampleTopic& topic = Form<zvtest::SampleTopic>();
   Plotform& plot = Form<Plotform>();
   CurrentForm = &topic;
+  // The topic that fills the chart captions it; activated, the chart keeps that caption.
+  const QString filledBy = QStringLiteral("Filled by the topic");
+  plot.setCaption(filledBy);
   struct Case {
     float zoom;
     int width, height;
@@ -113,7 +116,7 @@ TEST_F(AuxWindowsTest, ChartWindowSizesByZoom) {
     Zoom = c.zoom;
     plot.Form_Activate();
     EXPECT_EQ(CopySource, 3);
-    EXPECT_EQ(plot.caption(), topic.caption());
+    EXPECT_EQ(plot.caption(), filledBy);
     EXPECT_EQ(plot.size(), QSize(twipsToPixels(c.width), twipsToPixels(c.height))) << c.zoom;
     EXPECT_EQ(plot.MSChart1->size(), QSize(twipsToPixels(c.width - 100), twipsToPixels(c.height - 1315)))
         << c.zoom;

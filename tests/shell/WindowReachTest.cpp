@@ -5,6 +5,7 @@
 // command brings the chart in front.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -161,8 +162,8 @@ TEST_P(WindowReachTest, EveryControlOfEveryRegisteredWindowIsWithinReach) {
   }
 }
 
-// At start-up nothing reaches past the area, so it shows no scroll bar; the editors and the
-// workbench that do (at 1024 x 768) are scrolled to, their far corner and their near one alike.
+// At start-up nothing reaches past the area, so it shows no scroll bar; the editors that do (at
+// 1024 x 768) are scrolled to, their far corner and their near one alike.
 TEST_P(WindowReachTest, TheAreaScrollsToAWindowThatReachesPastIt) {
   const QScrollBar& across = *area().horizontalScrollBar();
   const QScrollBar& down = *area().verticalScrollBar();
@@ -286,6 +287,67 @@ TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
   }
 }
 
+// With the chart showing, an editor's close button closes the editor: the chart, activated in
+// its place, keeps its topic's caption, and the Window menu names each window once.
+TEST_P(WindowReachTest, AnEditorClosesOverTheChartWhichKeepsItsCaption) {
+  FormWindow* topic = openNode(MovingAverageNode);
+  ASSERT_NE(topic, nullptr);
+  main_->Toolbar1_ButtonClick(5);
+  QCoreApplication::processEvents();
+  zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_EQ(chart->caption(), topic->caption());
+  for (const EditorItem& editor : {EditorItem{"GraphEditor", 2}, EditorItem{"AlgebraEditor", 6}}) {
+    SCOPED_TRACE(editor.name);
+    FormWindow* window = openFromEditorsMenu(editor);
+    ASSERT_NE(window, nullptr);
+    const QString editorCaption = window->caption();
+    window->subWindow()->close();  // its close button
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(loadedWindow(QString::fromLatin1(editor.name)), nullptr);
+    EXPECT_EQ(active(), chart->subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_EQ(chart->caption(), topic->caption());
+    emit main_->WinMenu->aboutToShow();
+    QStringList listed;
+    for (const QAction* item : main_->WinMenu->actions())
+      if (item->isCheckable()) listed << item->text().section(QLatin1Char(' '), 1);
+    int inView = 0;
+    for (const QMdiSubWindow* sub : area().subWindowList()) inView += sub->isVisible() ? 1 : 0;
+    EXPECT_EQ(listed.size(), inView) << listed.join(", ").toStdString();
+    EXPECT_FALSE(listed.contains(editorCaption)) << listed.join(", ").toStdString();
+  }
+}
+
+// The Contents menu cascades the windows in view, each with its close button in the area's
+// view, the wide editors opened last included.
+TEST_P(WindowReachTest, ACascadeKeepsEveryCloseButtonInView) {
+  openNode(MovingAverageNode);
+  main_->Toolbar1_ButtonClick(5);
+  for (const EditorItem& editor :
+       {EditorItem{"AlgebraEditor", 6}, EditorItem{"StatsEditor", 4}, EditorItem{"GraphEditor", 2}})
+    ASSERT_NE(openFromEditorsMenu(editor), nullptr) << editor.name;
+  main_->ContentsMenu_Click();
+  QCoreApplication::processEvents();
+  const QRect view = area().viewport()->rect();
+  for (QMdiSubWindow* sub : area().subWindowList(QMdiArea::StackingOrder)) {
+    if (!sub->isVisible() || sub->width() > view.width()) continue;
+    SCOPED_TRACE(nameOf(sub).toStdString());
+    const int title = sub->height() - sub->widget()->height();
+    const QRect closeCorner(sub->geometry().topRight() - QPoint(title, 0), QSize(title, title));
+    EXPECT_TRUE(view.contains(closeCorner)) << text(closeCorner) << " in the view " << text(view);
+  }
+}
+
+// The workbench fits the area of a 1024 x 768 screen, under a window manager's title bar too:
+// it opens wholly in view, its own title bar counted.
+TEST_P(WindowReachTest, TheWorkbenchOpensWhollyInView) {
+  FormWindow* workbench = openFromEditorsMenu({"Programming", 10});
+  ASSERT_NE(workbench, nullptr);
+  QCoreApplication::processEvents();
+  expectInView(*workbench);
+}
+
 // The input window opens wholly inside the area and clear of the left half of the page, where
 // the page writes its heading and steps.
 TEST_P(WindowReachTest, TheInputWindowOpensClearOfThePageHeadingAndSteps) {
@@ -352,7 +414,7 @@ TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
     int width, height;  // twips
   } fixed[] = {{"AssessmentMaths", 11400, 6195}, {"EquationEditor", 9000, 5280},
                {"GraphEditor", 14235, 11025},    {"StatsEditor", 14235, 10665},
-               {"AlgebraEditor", 13155, 8520},   {"Programming", 14235, 10665}};
+               {"AlgebraEditor", 13155, 8520},   {"Programming", 14235, 9705}};
   for (const auto& window : fixed) {
     SCOPED_TRACE(window.name);
     FormWindow* shown = open(QString::fromLatin1(window.name));
