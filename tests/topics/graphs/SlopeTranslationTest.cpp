@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRectF>
+#include <cmath>
 #include <vector>
 
 #include "framework/Degrees.h"
@@ -191,6 +193,32 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
   type(w, 0, "0");
   ASSERT_EQ(arcs(w).size(), 1u);
   EXPECT_NEAR(arcs(w)[0].start, 3 * zv::Pi / 2, 1e-6);
+}
+
+// A shallow slope (AB 2000 against BC 15) keeps its angle mark the angle it is, not a whole circle
+// round A, and its height mark, too short for "height", has the label beside it, clear of its
+// heads: on both the elevation and the depression page.
+TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsHeightLabel) {
+  for (const int subTopic : {0, 1}) {
+    SCOPED_TRACE(subTopic);
+    SlopeTranslation& w = open(subTopic);
+    type(w, 0, "2000");
+    ASSERT_EQ(arcs(w).size(), 1u);
+    const DrawCall arc = arcs(w)[0];
+    double sweep = arc.end - arc.start;
+    if (sweep < 0) sweep += 2 * zv::Pi;
+    EXPECT_NEAR(sweep, std::atan(15.0 / 2000), 1e-4);
+    const zv::Picture& page = w.Picture1->picture();
+    const DrawCall* height = nullptr;
+    for (const DrawCall& t : page.calls(DrawKind::Text))
+      if (t.text == QStringLiteral("height")) height = &t;
+    ASSERT_NE(height, nullptr);
+    const QRectF box(QPointF(height->x, height->y), QPointF(height->x2, height->y2));
+    for (const DrawCall& head : page.calls(DrawKind::Pie))
+      EXPECT_FALSE(
+          box.adjusted(1, 1, -1, -1).intersects(QRectF(head.x - 3, head.y - head.radius, 6, 2 * head.radius)))
+          << head.x << "," << head.y;
+  }
 }
 
 TEST_F(SlopeTranslationTest, TheLegsOfTheTriangleAddUpTo400) {
