@@ -211,7 +211,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   DrawLine(0, F(x0 + w), y0, 0, 0, F((page.down ? h : -h) / scale), page.riseColour, BoxKind::Line);
   const QPointF c = PenPosition();  // C, in picture units
   DrawHeightMark(F(c.x() + 20), F(page.down ? h / scale + y0 + 5 : y0), F(h / scale / 2 - 6), 9, 0,
-                 QStringLiteral("height"), FlagTrue, FlagTrue);
+                 MarkLabel{QStringLiteral("height"), MarkAside::Right}, FlagTrue, FlagTrue);
   DrawLine(0, F(c.x()), F(c.y() / scale), -1, x0, y0, page.slopeColour, BoxKind::Line);
   PrintText(CInt(c.x() + 7), CInt(c.y() / scale), QStringLiteral("C"), 4, 8, Bold);
   if (angle) {

@@ -180,9 +180,10 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
     SCOPED_TRACE(c.name);
     zv::test::RunPageCase<SlopeTranslation>(c);
     const SlopeTranslation& w = *zv::WindowRegistry::instance().find<SlopeTranslation>();
-    // The angle's arc at A, except where there is no angle.
+    // The angle's arc at A, except where there is no angle or a level one (an arc of 0 degrees).
     const std::vector<DrawCall> arc = arcs(w);
-    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" ? 0u : 1u);
+    const bool none = QString(c.name) == "NoLegs" || QString(c.name) == "Level";
+    EXPECT_EQ(arc.size(), none ? 0u : 1u);
   }
   // The arc of a vertical elevation runs from 1 degree to 90, of a vertical depression from 270 to 0.
   SlopeTranslation& w = open(0);
