@@ -6,6 +6,7 @@
 
 #include <QRectF>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "framework/Degrees.h"
@@ -210,10 +211,10 @@ TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsHeightLabel) {
     if (sweep < 0) sweep += 2 * zv::Pi;
     EXPECT_NEAR(sweep, std::atan(15.0 / 2000), 1e-4);
     const zv::Picture& page = w.Picture1->picture();
-    const DrawCall* height = nullptr;
+    std::optional<DrawCall> height;
     for (const DrawCall& t : page.calls(DrawKind::Text))
-      if (t.text == QStringLiteral("height")) height = &t;
-    ASSERT_NE(height, nullptr);
+      if (t.text == QStringLiteral("height")) height = t;
+    ASSERT_TRUE(height.has_value());
     const QRectF box(QPointF(height->x, height->y), QPointF(height->x2, height->y2));
     for (const DrawCall& head : page.calls(DrawKind::Pie))
       EXPECT_FALSE(
