@@ -11,6 +11,9 @@ namespace zv {
 
 namespace {
 
+// The keypad's keys that edit rather than type.
+constexpr int DeleteKey = 28, CutKey = 52, ClearKey = 53, PasteKey = 59, CopyKey = 60;
+
 const char* const VariableNames[] = {"a", "b", "c", "d", "m", "n", "x", "y", "j", "k", "p", "q", "s", "t"};
 const char* const SampleTexts[] = {"-4",    "6",    "-4",    "25", "0",   "5",   "10",
                                    "25.63", "19.3", "-56.2", "44", "-12", "250", "-42"};
@@ -67,11 +70,11 @@ const std::vector<KeypadKey> Keys = {
     {30, "(", 4200, 2160, 375},
     {31, ")", 4680, 2160, 375},
     {54, "Space", 5160, 2160, 855},
-    {60, "Copy", 6120, 2160, 735},
-    {52, "Cut", 6960, 2160, 615},
-    {59, "Paste", 7680, 2160, 615},
-    {53, "Clear", 4920, 2640, 855},
-    {28, "< Delete", 5880, 2640, 855, "Delete one character left."},
+    {CopyKey, "Copy", 6120, 2160, 735},
+    {CutKey, "Cut", 6960, 2160, 615},
+    {PasteKey, "Paste", 7680, 2160, 615},
+    {ClearKey, "Clear", 4920, 2640, 855},
+    {DeleteKey, "< Delete", 5880, 2640, 855, "Delete one character left."},
 };
 
 }  // namespace
@@ -353,23 +356,23 @@ void AlgebraEditor::Command1_Click(int line) {
 void AlgebraEditor::Digits_Click(int index) {
   colourLines();
   MoveTo->setEnabled(true);
-  if (index == 52) {
+  if (index == CutKey) {
     clipText_ = CutSelection(*TextInputBox);
     edit_.text = TextInputBox->text();
     return;
   }
-  if (index == 59) {
+  if (index == PasteKey) {
     InsertAtCursor(*TextInputBox, clipText_);
     edit_.text = TextInputBox->text();
     return;
   }
-  if (index == 60) {
+  if (index == CopyKey) {
     clipText_ = TextInputBox->selectedText();
     return;
   }
-  if (index == 28)
+  if (index == DeleteKey)
     edit_.deleteLast();
-  else if (index == 53)
+  else if (index == ClearKey)
     edit_.clear();
   else
     edit_.append(Digits(index).text());

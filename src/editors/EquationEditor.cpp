@@ -17,6 +17,9 @@ namespace zv {
 
 namespace {
 
+// The keypad's keys that edit rather than type.
+constexpr int DeleteKey = 52, ClearKey = 53;
+
 // The keypad: index, caption, place in the frame (twips; every key 375 high) and tool tip.
 const std::vector<KeypadKey> Keys = {
     {0, "0", 240, 840, 375, "Numeric 0"},
@@ -60,8 +63,8 @@ const std::vector<KeypadKey> Keys = {
     {31, ")", 6480, 1800, 375, "Close brackets"},
     {59, " = ", 1200, 2280, 375, "Equals sign."},
     {54, "Space", 1680, 2280, 855, "Insert Space"},
-    {53, "Clear", 2640, 2280, 855, "Clear equation."},
-    {52, "<Delete", 3600, 2280, 1215, "Delete one character left."},
+    {ClearKey, "Clear", 2640, 2280, 855, "Clear equation."},
+    {DeleteKey, "<Delete", 3600, 2280, 1215, "Delete one character left."},
 };
 
 const char* const VariableNames[] = {"a", "b", "c", "d", "x", "y"};
@@ -194,9 +197,9 @@ void EquationEditor::InputLabel_Change(int index) {
 }
 
 void EquationEditor::Digits_Click(int index) {
-  if (index == 52)
+  if (index == DeleteKey)
     equation_.deleteLast();
-  else if (index == 53) {
+  else if (index == ClearKey) {
     equation_.clear();
     EquationTextBox->clear();
     Label4->clear();

@@ -18,6 +18,10 @@ namespace zv {
 
 namespace {
 
+// The keys of KeyCaptions (by index) that edit rather than type, and the first of the three that
+// pick the equation edited.
+constexpr int CutKey = 52, ClearKey = 53, FirstEquationKey = 55, PasteKey = 59;
+
 const char* const ButtonCaptions[] = {"a",    "b",    "c",    "d",    "m",    "n",    "x",
                                       "x1",   "x2",   "k(0)", "k(1)", "k(2)", "k(3)", "k(4)",
                                       "k(5)", "k(6)", "q(0)", "q(1)", "q(2)"};
@@ -491,20 +495,20 @@ void GraphEditor::Toolbar1_ButtonClick(int button) {
 void GraphEditor::Digits_Click(int index) {
   GraphEditorState& state = GraphEditorKeptState();
   MoveTo->setEnabled(true);
-  if (index == 52) {
+  if (index == CutKey) {
     state.clipText = CutSelection(*TextInputBox);
     state.edit.text = TextInputBox->text();
     return;
   }
-  if (index == 59) {
+  if (index == PasteKey) {
     InsertAtCursor(*TextInputBox, state.clipText);
     state.edit.text = TextInputBox->text();
     return;
   }
-  if (index == 53) {
+  if (index == ClearKey) {
     state.edit.clear();
-  } else if (index >= 55 && index <= 57) {
-    state.editEquation = static_cast<int16_t>(index - 55);
+  } else if (index >= FirstEquationKey && index < FirstEquationKey + 3) {
+    state.editEquation = static_cast<int16_t>(index - FirstEquationKey);
     state.edit.text = EquationTextBox(state.editEquation).text();
     MoveTo->setText(QStringLiteral("Move to Equ. %1.").arg(state.editEquation + 1));
   } else {

@@ -22,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -29,13 +30,6 @@ namespace zv {
 namespace {
 
 const QString kExponentKey = QStringLiteral("Exponent No.");
-
-QFont arial(double points, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 void colour(QLabel* label, const QColor& text, const QColor& back) {
   QPalette p = label->palette();
@@ -198,7 +192,7 @@ InputForm::InputForm() : HelperWindow(QStringLiteral("InputForm")) {
 }
 
 void InputForm::buildControls() {
-  setFont(arial(8.25));
+  setFont(Arial(8.25));
   setCaption(QStringLiteral("Parameters."));
   setFixedSize(twipsToPixels(5730), twipsToPixels(3495));
 
@@ -226,14 +220,14 @@ void InputForm::buildControls() {
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   InputValue = new InputBox(*this, Input_Value_Box);
   placeTwips(InputValue, 1200, 1800, 1935, 375);
-  InputValue->setFont(arial(9, true));
+  InputValue->setFont(Arial(9, true));
   Label2 = new QLabel(QStringLiteral("Formatted Value"), Input_Value_Box);
   placeTwips(Label2, 120, 2235, 975, 465);
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   OutputValue = new QLabel(Input_Value_Box);
   placeTwips(OutputValue, 1200, 2280, 1935, 375);
-  OutputValue->setFont(arial(9, true));
+  OutputValue->setFont(Arial(9, true));
   colour(OutputValue, Qt::white, Qt::red);
 
   for (int i = 0; i < 3; ++i) {
@@ -247,11 +241,11 @@ void InputForm::buildControls() {
 
   Cancel = new QPushButton(QStringLiteral("Cancel"), Input_Value_Box);
   placeTwips(Cancel, 240, 2760, 855, 375);
-  Cancel->setFont(arial(9));
+  Cancel->setFont(Arial(9));
   connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
   OK = new QPushButton(QStringLiteral("OK"), Input_Value_Box);
   placeTwips(OK, 1200, 2760, 1935, 375);
-  OK->setFont(arial(9));
+  OK->setFont(Arial(9));
   connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
 
   nameControls({{Input_Value_Box, "Input_Value_Box"},

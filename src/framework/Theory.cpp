@@ -3,6 +3,7 @@
 #include "framework/NotesFile.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
+#include "platform/WindowFonts.h"
 
 namespace zv {
 
@@ -30,9 +31,7 @@ QLabel* TextWindow::makeLabel() {
 void TextWindow::layOutText(QLabel& label) {
   const bool zoomed = Zoom >= 1;
   labelWidthTwips_ = zoomed ? 10000 : 7935;
-  QFont font(QStringLiteral("Verdana"));
-  font.setPointSize(zoomed ? 14 : 10);
-  label.setFont(font);
+  label.setFont(Verdana(zoomed ? 14 : 10));
   const int labelWidth = twipsToPixels(labelWidthTwips_);
   label.resize(labelWidth, label.heightForWidth(labelWidth));
 

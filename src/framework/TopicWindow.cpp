@@ -19,6 +19,7 @@
 #include "platform/ChartControl.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "platform/WindowFonts.h"
 
 namespace zv {
 
@@ -34,7 +35,7 @@ constexpr int ControlWidth = 1455, ControlHeight = 375;
 constexpr int InputLefts[] = {120, 1560, 3000, 4440};
 constexpr int TriggerLefts[] = {9000, 7560, 6120};
 
-QFont controlFont() { return QFont(QStringLiteral("Arial"), 9); }
+QFont controlFont() { return Arial(9); }
 
 }  // namespace
 

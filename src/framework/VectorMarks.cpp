@@ -146,6 +146,10 @@ void widthMarkHolding(float x, float y, int16_t halfLength, int32_t colour, cons
   p->setCurrentX(p->currentX() - static_cast<float>(OriginX));
 }
 
+// A height mark with its label in its gap where `holds`, else beside it.
+void heightMarkWith(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const MarkLabel& label, bool holds, int16_t bottomHead, int16_t topHead);
+
 // A mark's label with its top-left at (x, y), on its ground where asked for.
 void printMarkLabel(double x, double y, const MarkLabel& label, int32_t colour) {
   Step([&] {
@@ -159,7 +163,8 @@ void printMarkLabel(double x, double y, const MarkLabel& label, int32_t colour) 
 
 void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
                    int16_t leftHead, int16_t rightHead) {
-  DrawWidthMark(x, y, halfLength, colour, MarkLabel{label, MarkAside::Above}, leftHead, rightHead);
+  if (OutputBox == nullptr) return;
+  widthMarkHolding(x, y, halfLength, colour, label, false, leftHead, rightHead);
 }
 
 void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const MarkLabel& label,
@@ -194,8 +199,8 @@ void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const M
 
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const QString& label, int16_t bottomHead, int16_t topHead) {
-  DrawHeightMark(x, y, halfHeight, colour, labelPlace, MarkLabel{label, MarkAside::Right}, bottomHead,
-                 topHead);
+  if (OutputBox == nullptr) return;
+  heightMarkWith(x, y, halfHeight, colour, labelPlace, MarkLabel{label}, true, bottomHead, topHead);
 }
 
 namespace {
@@ -234,10 +239,17 @@ QPointF heightLabelBeside(float x, float y, float halfHeight, MarkAside aside, Q
 
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const MarkLabel& label, int16_t bottomHead, int16_t topHead) {
+  if (OutputBox == nullptr) return;
+  heightMarkWith(x, y, halfHeight, colour, labelPlace, label,
+                 halfHeight >= MarkSegmentRoom || label.text.isEmpty(), bottomHead, topHead);
+}
+
+namespace {
+
+void heightMarkWith(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
+                    const MarkLabel& label, bool holds, int16_t bottomHead, int16_t topHead) {
   Picture* p = OutputBox;
-  if (p == nullptr) return;
   const float h = halfHeight;
-  const bool holds = h >= MarkSegmentRoom || label.text.isEmpty();
   const QPointF at = holds ? heightLabelInGap(x, y, h, labelPlace, label.text)
                            : heightLabelBeside(x, y, h, label.aside, LabelSize(label.text, kLabelSize, 0));
   // Rounded as the label is printed, so that the ground lies under it.
@@ -256,6 +268,8 @@ void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t 
   Step([&] { PrintSubSup(toInt16(left), toInt16(top), label.text, colour, kLabelSize, 0); });
   p->setCurrentY(topY);
 }
+
+}  // namespace
 
 void DrawAngleArc(QPointF vertex, double radius, int32_t colour, double from, double to, int16_t style) {
   // A start of exactly 0 draws the whole circle: a hair past it draws the arc.

@@ -41,15 +41,15 @@ void DrawArrowhead(float angle, int32_t colour, int16_t size);
 
 // A horizontal dimension mark from (x, y) spanning about 2 * halfLength: a segment, the
 // size-8 label in a gap, a second segment; wedge heads at the ends whose flags are non-zero.
-// A mark too short for its label has it above (the rule under MarkLabel below).
+// The label stands in the gap however short the mark; the MarkLabel form below places it by rule.
 // Afterwards the pen's x is logical (OriginX taken off), its y in picture units.
 void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
                    int16_t leftHead, int16_t rightHead);
 
 // A vertical dimension mark up from (x, y): two segments of halfHeight with a 15-unit gap;
 // the size-8 label at y - halfHeight - 13, centred on x for labelPlace -1, else starting at
-// x; wedge heads at the bottom and top where flagged. A mark too short for its label has it to
-// the right (the rule under MarkLabel below). The pen's y is left at the top end's picture y.
+// x; wedge heads at the bottom and top where flagged. The label stands in the gap however short
+// the mark; the MarkLabel form below places it by rule. The pen's y is left at the top end's picture y.
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const QString& label, int16_t bottomHead, int16_t topHead);
 
@@ -73,10 +73,10 @@ struct MarkLabel {
 //     its top.
 constexpr double MarkSegmentRoom = 10;
 
-// DrawWidthMark with the label placed by the rule. The plain form keeps its label Above.
+// DrawWidthMark with the label placed by the rule.
 void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const MarkLabel& label,
                    int16_t leftHead, int16_t rightHead);
-// DrawHeightMark with the label placed by the rule. The plain form keeps its label Right.
+// DrawHeightMark with the label placed by the rule.
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const MarkLabel& label, int16_t bottomHead, int16_t topHead);
 

@@ -184,7 +184,7 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
     }
     TextAt(217, 130 - (hh + rr * 0.5) - 15, QStringLiteral("Circumference"), 14);
     DrawHeightMark(static_cast<float>(250 + rr + 14), 130, static_cast<float>(hh / 2), 10, 0,
-                   QStringLiteral("length"), FlagTrue, FlagTrue);
+                   MarkLabel{QStringLiteral("length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(AreaKey, total, QStringLiteral("Surface Area."));
   PrintText(20, 160, QStringLiteral("End area = pi") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,

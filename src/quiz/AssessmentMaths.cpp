@@ -13,6 +13,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
+#include "platform/WindowFonts.h"
 #include "quiz/QuestionCycle.h"
 #include "quiz/QuestionTypes.h"
 #include "quiz/QuizPage.h"
@@ -20,13 +21,6 @@
 namespace zv {
 
 namespace {
-
-QFont verdana(double points, bool bold = false) {
-  QFont font(QStringLiteral("Verdana"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 // The pictures measure in pixels; the pages are drawn light on black.
 void setUpPage(PictureBox& box, int widthTwips, int heightTwips) {
@@ -53,7 +47,7 @@ AssessmentMaths::AssessmentMaths()
 
   auto frame = [this](const char* caption, int left, int top, int width, int height, double points) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), this);
-    box->setFont(verdana(points, true));
+    box->setFont(Verdana(points, true));
     placeTwips(box, left, top, width, height);
     return box;
   };
@@ -61,7 +55,7 @@ AssessmentMaths::AssessmentMaths()
   Label1 = new QLabel(SSFrame3);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setFont(verdana(9));
+  Label1->setFont(Verdana(9));
   placeTwips(Label1, 240, 360, 5415, 1335);
 
   SSFrame2 = frame("Calculations.", 6000, 0, 4335 + widened, 4215, 9);
@@ -77,7 +71,7 @@ AssessmentMaths::AssessmentMaths()
   } places[] = {{120, 360, 2295}, {105, 735, 2295}, {120, 1080, 2415}, {120, 1440, 2415}};
   for (int16_t i = 0; i < 4; ++i) {
     auto* option = new QRadioButton(SSFrame1);
-    option->setFont(verdana(9));
+    option->setFont(Verdana(9));
     placeTwips(option, places[i].left, places[i].top, places[i].width, 255);
     // Only the learner's click marks an answer: a reset by code raises no click.
     connect(option, &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
@@ -87,13 +81,11 @@ AssessmentMaths::AssessmentMaths()
 
   SSFrame4 = frame("Result", 8760 + widened, 4200, 1575, 975, 9);
   Label2 = new QLabel(SSFrame4);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPointSizeF(9);
-  Label2->setFont(arial);
+  Label2->setFont(Arial(9));
   placeTwips(Label2, 240, 360, 1095, 375);
 
   NewVals = new QPushButton(QStringLiteral("New Values."), this);
-  NewVals->setFont(verdana(9));
+  NewVals->setFont(Verdana(9));
   placeTwips(NewVals, 8760 + widened, 5280, 1575, 855);
   connect(NewVals, &QPushButton::clicked, this, [this] { NewVals_Click(); });
 

@@ -81,7 +81,7 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
       TextAt(AfterPen(10), PenY() - 10.0, QStringLiteral("Radius"), 11);
     }
     DrawHeightMark(static_cast<float>(250 + rr + 10), 125, static_cast<float>(hh / 2 - 5), 14, 0,
-                   QStringLiteral("Length"), FlagTrue, FlagTrue);
+                   MarkLabel{QStringLiteral("Length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));
   PrintText(20, 170, QStringLiteral("End area =  pi ") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,
@@ -137,8 +137,8 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
         DrawWidthMark(*p1x, static_cast<float>(30 + hh + 10), *half, 11,
                       MarkLabel{QStringLiteral("base"), MarkAside::Below}, FlagTrue, FlagTrue);
       DrawHeightMark(static_cast<float>(*p1x + bb + 65), static_cast<float>(30 + hh),
-                     static_cast<float>(hh / 2.2), 12, -1, QStringLiteral("vertical height"), FlagTrue,
-                     FlagTrue);
+                     static_cast<float>(hh / 2.2), 12, -1,
+                     MarkLabel{QStringLiteral("vertical height"), MarkAside::Right}, FlagTrue, FlagTrue);
     }
   }
   const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));

@@ -11,6 +11,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/StepFailure.h"
+#include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 #include "shell/IndexFile.h"
 #include "shell/TopicGroups.h"
@@ -61,9 +62,7 @@ MathsTreeIndex::MathsTreeIndex() {
   TreeView1 = new QTreeWidget(this);
   TreeView1->setHeaderHidden(true);
   TreeView1->setColumnCount(1);
-  QFont treeFont(QStringLiteral("Arial"));
-  treeFont.setPointSizeF(8.25);
-  TreeView1->setFont(treeFont);
+  TreeView1->setFont(Arial(8.25));
   placeTwips(TreeView1, 120, 120, 4455, 4695);
 
   Label1 = new QLabel(QStringLiteral("Search"), this);

@@ -88,23 +88,21 @@ void Instr_1::SelectButton_Click(int16_t index) {
   TopicWindow::SelectButton_Click(index);
 }
 
-void Instr_1::InputLabel_Change(int16_t index) {
-  if (InputLabelsLocked()) return;
-  const std::optional<Instruction> instruction = InstructionAt(currentSubTopic());
+void Instr_1::TakeInput(int32_t subTopic, int16_t index, double value) {
+  TopicWindow::TakeInput(subTopic, index, value);
+  const std::optional<Instruction> instruction = InstructionAt(subTopic);
   if (!instruction) return;
+  // The processor takes the typed digits themselves. Every change redraws the whole page from
+  // the processor, so the page holds one drawing of it however many entries and runs the learner
+  // makes.
   const QString typed = InputValueText();
-  // Every change redraws the whole page from the processor, so the page holds one drawing of
-  // it however many entries and runs the learner makes.
   if (index == 0) {
     Cpu.Enter(OperandEntry(*instruction, TableIndex), typed);
   } else if (index == SelectAddressButton || index == ContentsButton) {
     Cpu.Enter(index == SelectAddressButton ? Entry::SelectAddress : Entry::StoreMemory, typed);
-  } else {
-    const std::optional<Entry> entry = RegisterEntry(SelectButton(index).text());
-    if (!entry) return;
+  } else if (const std::optional<Entry> entry = RegisterEntry(SelectButton(index).text())) {
     Cpu.Enter(*entry, typed);
   }
-  results();
 }
 
 void Instr_1::Trigger_Click(int16_t) {

@@ -23,8 +23,6 @@ class Instr_1 : public TopicWindow {
   Instr_1();
 
   void SelectButton_Click(int16_t index) override;
-  // Feeds the typed value to the processor and redraws the page.
-  void InputLabel_Change(int16_t index) override;
   // Runs the instruction shown in the selected mode and redraws the page.
   void Trigger_Click(int16_t index) override;
   // A click on a row of the op-code table selects its mode and redraws the page.
@@ -42,6 +40,8 @@ class Instr_1 : public TopicWindow {
   void SetUpSubTopic(int32_t subTopic) override;
   QString InputTypeFor(int32_t subTopic, int16_t index) const override;
   void WorkedExample(int32_t subTopic) override;
+  // Feeds the typed digits to the processor; the page is then redrawn from it.
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
 
  private:
   // The page of an instruction: the processor's displays and its op-code table.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -13,13 +14,6 @@ constexpr int DeleteKey = 18;
 constexpr int SpaceKey = 40;
 constexpr int KeyPitch = 360;
 constexpr int KeySize = 255;
-
-QFont arial(double points, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 // The keys of each row, left to right.
 constexpr int RowKeys[3][18] = {
@@ -100,7 +94,7 @@ InputTextForm::InputTextForm() : HelperWindow(QStringLiteral("InputTextForm")) {
 }
 
 void InputTextForm::buildControls() {
-  setFont(arial(8.25));
+  setFont(Arial(8.25));
   setCaption(QStringLiteral("Program line entry."));
   setFixedSize(twipsToPixels(7020), twipsToPixels(4020));
 
@@ -126,7 +120,7 @@ void InputTextForm::buildControls() {
 
   InputValue = new QLineEdit(Input_Value_Box);
   placeTwips(InputValue, 120, 1860, 6540, 375);
-  InputValue->setFont(arial(9, true));
+  InputValue->setFont(Arial(9, true));
   Check1 = new QCheckBox(QStringLiteral("Lower Case"), Input_Value_Box);
   placeTwips(Check1, 120, 2310, 1815, 255);
   Check1->setFocusPolicy(Qt::NoFocus);

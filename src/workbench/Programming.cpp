@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Runtime.h"
+#include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 #include "script/BasicConverter.h"
 #include "workbench/InputTextForm.h"
@@ -31,20 +32,13 @@ const QString PrintProblem = QStringLiteral("There was a problem printing to you
 // How often a running program lets the window take the learner's clicks, in milliseconds.
 constexpr int RunPollInterval = 50;
 
-QFont arial(double points, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 // A 3-D title panel: a sunken frame around a centred caption.
 QLabel* titlePanel(const QString& caption, QWidget* parent) {
   auto* panel = new QLabel(caption, parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAlignment(Qt::AlignCenter);
   panel->setWordWrap(true);
-  panel->setFont(arial(9, true));
+  panel->setFont(Arial(9, true));
   return panel;
 }
 
@@ -108,7 +102,7 @@ Programming::~Programming() {
 }
 
 void Programming::buildControls() {
-  setFont(arial(8));
+  setFont(Arial(8));
   Picture1->hide();  // the workbench draws no page
 
   Program = new ProgramPane(this);
@@ -119,13 +113,13 @@ void Programming::buildControls() {
   RunProg->setText(QStringLiteral("Run Pane.") + CrLf);
   ConvertProg = new ProgramPane(this);
   ConvertProg->hide();
-  for (ProgramPane* pane : {Program, RunProg}) pane->setFont(QFont(QStringLiteral("Courier New"), 10));
+  for (ProgramPane* pane : {Program, RunProg}) pane->setFont(WindowFont(QStringLiteral("Courier New"), 10));
 
   Label1 = new QLabel(QStringLiteral("Notes."), this);
   placeTwips(Label1, 1560, 480, 10695, 9105);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setFont(arial(10));
+  Label1->setFont(Arial(10));
   Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Label1->setMargin(8);
 
@@ -145,18 +139,18 @@ void Programming::buildControls() {
   placeTwips(SSPanel2, 9840, 60, 2415, 315);
   SSPanel1 = titlePanel(QStringLiteral("Apply the powerful features of VBScript to your project."), this);
   placeTwips(SSPanel1, 120, 8745, 1335, 840);
-  SSPanel1->setFont(arial(8));
+  SSPanel1->setFont(Arial(8));
 
   // RUN and STOP share the place of one button, STOP on the right.
   RunButton = new QPushButton(QStringLiteral("RUN"), this);
   placeTwips(RunButton, 120, 480, 645, 495);
   RunButton->setToolTip(QStringLiteral("Executes the program."));
-  RunButton->setFont(arial(10, true));
+  RunButton->setFont(Arial(10, true));
   connect(RunButton, &QPushButton::clicked, this, [this] { RunButton_Click(); });
   StopButton = new QPushButton(QStringLiteral("STOP"), this);
   placeTwips(StopButton, 810, 480, 645, 495);
   StopButton->setToolTip(QStringLiteral("Stops the running program."));
-  StopButton->setFont(arial(10, true));
+  StopButton->setFont(Arial(10, true));
   StopButton->setEnabled(false);
   connect(StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
 

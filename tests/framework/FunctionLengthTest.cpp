@@ -19,12 +19,6 @@ constexpr int LongestFunction = 80;
 // DESIGN.md's functions allowed past the limit, each for its reason there.
 const char* const Allowed[] = {"callBuiltin(", "tokenize(", "buildTable(", "constants("};
 
-// Functions still being split on other branches: this list is cleared when they land.
-const char* const NotYetSplit[] = {
-    "MovingAveragePage(",     "TrapeziumAreaPage(",      "TriangleAreaPage(",
-    "ParallelogramAreaPage(", "SurfaceAreaOfAConePage(", "TemperatureConversionPage(",
-};
-
 struct LongFunction {
   std::string where;  // file:line
   std::string head;
@@ -105,12 +99,6 @@ bool named(const std::string& head, const char* const (&names)[4]) {
   return false;
 }
 
-bool notYetSplit(const std::string& head) {
-  for (const char* n : NotYetSplit)
-    if (head.find(n) != std::string::npos) return true;
-  return false;
-}
-
 TEST(FunctionLength, NoFunctionInSrcRunsPastEightyLines) {
   const std::filesystem::path src = std::filesystem::path(ZV_SOURCE_DIR) / "src";
   ASSERT_TRUE(std::filesystem::is_directory(src)) << src;
@@ -122,7 +110,7 @@ TEST(FunctionLength, NoFunctionInSrcRunsPastEightyLines) {
     ++files;
     const std::string name = std::filesystem::relative(entry.path(), ZV_SOURCE_DIR).generic_string();
     for (const LongFunction& f : longFunctionsIn(entry.path(), name))
-      if (!named(f.head, Allowed) && !notYetSplit(f.head)) offenders.push_back(f);
+      if (!named(f.head, Allowed)) offenders.push_back(f);
   }
   EXPECT_GT(files, 100);
   std::string list;

@@ -185,7 +185,8 @@ void Algebra0::SimplestOfAlgebraPage() {
     DrawWidthMark(250, 25 + static_cast<float>(r.height) + 10, r.halfWidthMark, 2,
                   MarkLabel{widthLabel, MarkAside::Right}, FlagTrue, FlagTrue);
     DrawHeightMark(250 + r.width + 10, 25 + r.height, r.height / 2 - 8, 2, 0,
-                   QStringLiteral("b = ") + LengthText(HeightB), FlagTrue, FlagTrue);
+                   MarkLabel{QStringLiteral("b = ") + LengthText(HeightB), MarkAside::Right}, FlagTrue,
+                   FlagTrue);
   }
   const QString plus = QStringLiteral(" + ");
   PrintText(20, 180, QStringLiteral("Perimeter (c)"), 2, 10, Bold, LineUnderline);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/InputHooks.h"
@@ -387,6 +388,23 @@ namespace {
 QString added(const QString& sum) { return QStringLiteral("Added = ") + sum; }
 
 // "Decimal Equivalent = " and the integer sum at (200, 280); returns the x where it ends.
+// A number taken apart into its place weights and their sums, with its counts of whole and
+// fractional digits; empty where its whole part's sum is past the double range.
+struct Weighing {
+  WeighedNumber w;
+  WeighedSums sums;
+  int m;  // whole digits
+  int q;  // fractional digits
+};
+
+std::optional<Weighing> Weigh(const QString& number, int base) {
+  WeighedNumber w = WeighNumber(number, base);
+  if (!std::isfinite(w.integerSum)) return std::nullopt;
+  WeighedSums sums = SumTexts(w, base);
+  const auto m = static_cast<int>(w.integerDigits.size()), q = static_cast<int>(w.fractionDigits.size());
+  return Weighing{std::move(w), std::move(sums), m, q};
+}
+
 int16_t decimalEquivalent(const QString& sum) {
   int16_t width = Bold;
   PrintText(200, 280, QStringLiteral("Decimal Equivalent = ") + sum, 4, 10, width);
@@ -401,13 +419,13 @@ void BinaryNumbers::BinaryToDecimalPage() {
   const QString number = exponentLabel(WithoutExponent(SingleText(MixedBinaryValue)));
   const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10, 6};
   Calcbox->setHeightPx(style.calcHeight);
-  const WeighedNumber w = WeighNumber(number, style.base);
-  if (!std::isfinite(w.integerSum)) return;
-  const WeighedSums sums = SumTexts(w, style.base);
-  const auto m = static_cast<int>(w.integerDigits.size());
-  const auto q = static_cast<int>(w.fractionDigits.size());
+  const std::optional<Weighing> weighing = Weigh(number, style.base);
+  if (!weighing) return;
+  const WeighedNumber& w = weighing->w;
+  const WeighedSums& sums = weighing->sums;
+  const int m = weighing->m, q = weighing->q;
 
-  PrintText(250, 50, QStringLiteral("Binary Number = ") + number, 6, 10, Bold);
+  PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
   for (int k = 1; k <= m; ++k) {
     const auto y = static_cast<int16_t>(30 + 12 * k);
     PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
@@ -433,13 +451,13 @@ void BinaryNumbers::OctalToDecimalPage() {
   const QString number = SingleSignedDigits(OctalValue).trimmed();
   const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10, 5};
   Calcbox->setHeightPx(style.calcHeight);
-  const WeighedNumber w = WeighNumber(number, style.base);
-  if (!std::isfinite(w.integerSum)) return;
-  const WeighedSums sums = SumTexts(w, style.base);
-  const auto m = static_cast<int>(w.integerDigits.size());
-  const auto q = static_cast<int>(w.fractionDigits.size());
+  const std::optional<Weighing> weighing = Weigh(number, style.base);
+  if (!weighing) return;
+  const WeighedNumber& w = weighing->w;
+  const WeighedSums& sums = weighing->sums;
+  const int m = weighing->m, q = weighing->q;
 
-  PrintText(250, 50, QStringLiteral("Octal Number = ") + number, 6, 10, Bold);
+  PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
   for (int k = 1; k <= m; ++k) {
     const auto y = static_cast<int16_t>(10 + 12 * (8 - k));
     PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
@@ -465,11 +483,11 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
   HexNumber = HexNumber.left(HexLongest);
   const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, 5};
   Calcbox->setHeightPx(style.calcHeight);
-  const WeighedNumber w = WeighNumber(HexNumber, style.base);
-  if (!std::isfinite(w.integerSum)) return;
-  const WeighedSums sums = SumTexts(w, style.base);
-  const auto m = static_cast<int>(w.integerDigits.size());
-  const auto q = static_cast<int>(w.fractionDigits.size());
+  const std::optional<Weighing> weighing = Weigh(HexNumber, style.base);
+  if (!weighing) return;
+  const WeighedNumber& w = weighing->w;
+  const WeighedSums& sums = weighing->sums;
+  const int m = weighing->m, q = weighing->q;
 
   PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
             Regular);

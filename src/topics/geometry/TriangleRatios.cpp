@@ -611,7 +611,7 @@ void drawTangentFigure(double D, int16_t DrawnRadius, double angle, const QStrin
   angleName(cPoint + QPointF(0, 2), 180, 270 - angle, 290 - angle, QStringLiteral("- a"), 1);
   DrawLine(2, 150, 153, 0, 0, 100, 8, BoxKind::Line);
   DrawLine(2, cx, 153, 0, 0, 100, 8, BoxKind::Line);
-  DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, QStringLiteral("d"), 1, 1);
+  DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, MarkLabel{QStringLiteral("d"), MarkAside::Below}, 1, 1);
   DrawLine(0, p1.x, p1.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
   DrawLine(0, p2.x, p2.y, -1, static_cast<float>(150 + D), 150, 5, BoxKind::Line);
   PrintText(130, 140, QStringLiteral("X"), 9, 10, Bold);

@@ -202,8 +202,8 @@ void Vectors::BearingsPage() {
   LabelPlacer letters(lines, QRectF(40, 10, 500, 250));
   for (int i = 0; i < 3; ++i) {
     const Corner& c = corners[i];
-    const QPointF others = (pointOf(i + 1) + pointOf(i + 2)) / 2 - pointOf(i);
-    const double away = others.isNull() ? 315.0 : std::atan2(others.y(), -others.x()) / RadiansPerDegree;
+    const QPointF others = (pointOf(i + 1) + pointOf(i + 2)) / 2;
+    const double away = others == pointOf(i) ? 315.0 : DirectionTo(others, pointOf(i));
     letters.place(pointOf(i), away, 10, QLatin1String(c.letter), c.colour, 8, Bold);
   }
   for (int i = 0; i < 3; ++i) {
