@@ -1,5 +1,6 @@
-// Every page fits at every value its inputs accept: each topic page of the contents tree drawn
-// at its defaults and with each input at either end of what its limit lets it hold, and each
+// Every page fits at every value its inputs accept: each topic page of the contents tree and its
+// calculation page drawn at its defaults and with each input at either end of what its limit
+// lets it hold (or of what its box takes) and at 0, and each
 // question type of the quiz over a dozen seeds, in the real main window. No text reaches past
 // the page (or the part of the worked solution its frame shows), overprints another or lies
 // under a figure it does not label (the rules in PageFit.h), but where the page means it to.
@@ -27,12 +28,20 @@ namespace {
 
 using zv::TopicWindow;
 
-// The values an input's limit lets it hold at either end: the ends of the range its fixed
-// bounds and those read from another value (as that value stands) leave, and where it keeps
-// small magnitudes out, the smallest magnitude of either sign. A side with no bound has no end
-// to try; negative values only where the input's keys type a minus sign.
+// The largest magnitude a box takes where its limit sets none: a typed value past it is held at
+// it (a whole number at its type's end).
+constexpr double LargestTyped = 3.402823E+38;
+// What a whole number that keeps its old value past its type's range surely takes.
+constexpr double LargestWholeKept = 32767;
+
+// The values to try an input at: the ends of the range its fixed bounds and those read from
+// another value (as that value stands) leave, a side with no bound ending at the largest value
+// the box takes; where it keeps small magnitudes out, the smallest magnitude of either sign;
+// and 0. Negative values only where the input's keys type a minus sign. (Forty nines typed are
+// held at the largest value, so they are that value's state.)
 std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& input) {
-  double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+  const bool whole = input.value.holdsWholeNumbers() && input.limit.keepOld;
+  double lo = whole ? -LargestWholeKept - 1 : -LargestTyped, hi = whole ? LargestWholeKept : LargestTyped;
   double gap = 0;  // |value| >= gap
   if (input.limit.magnitude) lo = 0;
   for (const zv::InputClamp& clamp : input.limit.clamps) {
@@ -48,6 +57,7 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
         gap = std::max(gap, bound);
         break;
       case zv::LimitSilentNegative:
+      case zv::LimitNotBelow:
         lo = std::max(lo, bound);
         break;
       case zv::LimitSilentAtMost:
@@ -62,8 +72,8 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
                                                QStringLiteral("-1")) == QLatin1String("-1");
   if (!typesMinus) lo = std::max(lo, 0.0);
   std::vector<double> values;
-  for (const double v : {lo, -gap, gap, hi})
-    if (std::isfinite(v) && v >= lo && v <= hi && (v == 0 || std::fabs(v) >= gap) &&
+  for (const double v : {lo, -gap, 0.0, gap, hi})
+    if (v >= lo && v <= hi && (v == 0 || std::fabs(v) >= gap) &&
         std::find(values.begin(), values.end(), v) == values.end())
       values.push_back(v);
   return values;
@@ -110,7 +120,8 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
 
 class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {};
 
-// Every page of group GetParam(): at its defaults, then each input alone at each end of its limit.
+// Every page of group GetParam(), and its calculation page: at its defaults, then each input
+// alone at each value LimitValues gives it (a value it holds already checked is not checked again).
 TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
   const zv::TopicGroup& group = zv::TopicGroupAt(GetParam());
   const int last = zv::TopicGroupAt(GetParam() + 1).header - 1;
@@ -123,20 +134,29 @@ TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
                              .arg(node)
                              .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(group.window))
                              .arg(sub);
-    const zv::Picture& picture = window->Picture1->picture();
-    ExpectFits(picture, whole(picture), page + QStringLiteral(" at its defaults"), node);
+    const auto expectPagesFit = [&](const QString& state) {
+      const zv::Picture& picture = window->Picture1->picture();
+      ExpectFits(picture, whole(picture), page + state, node);
+      const zv::Picture& calc = window->Calcbox->picture();
+      if (!calc.log().empty())
+        ExpectFits(calc, whole(calc), page + QStringLiteral(" calculation") + state, node);
+    };
+    expectPagesFit(QStringLiteral(" at its defaults"));
     const zv::SubTopicRow* row = window->subTopicTable().subTopic(sub);
     if (row == nullptr) continue;
     for (std::size_t i = 0; i < row->inputs.size(); ++i) {
       const auto index = static_cast<int16_t>(i);
       const zv::InputRow& input = row->inputs[i];
       if (input.value.holdsText() || window->SelectButton(index).isHidden()) continue;
+      std::vector<double> held = {input.value.read(*window)};
       for (const double value : LimitValues(*window, input)) {
         window = qobject_cast<TopicWindow*>(openNode(node));
         const QString text = QString::number(value, 'g', 15);
         zv::test::TypeOrEnter(*window, index, text);
-        ExpectFits(picture, whole(picture),
-                   page + QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text, node);
+        const double now = input.value.read(*window);
+        if (std::find(held.begin(), held.end(), now) != held.end()) continue;
+        held.push_back(now);
+        expectPagesFit(QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text);
       }
     }
   }
