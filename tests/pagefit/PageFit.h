@@ -26,8 +26,8 @@
 //     page marks an angle.
 //   - Open sum: a text ends in "=" and nothing (no text, no figure) stands after it on its row
 //     within RowReach pixels: the result is missing.
-//   - Gap in a column: texts at one left edge stand on a row grid, another column of the same
-//     table has texts at both rows and on a row between them, and this column has none there.
+//   - Gap in a column: texts at one left edge stand on a grid of rows but for a row missing
+//     between two of them, where another column of the same grid has that row.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -239,14 +239,15 @@ inline QStringList WholeArcFindings(const Picture& picture) {
 // Where a figure draws, as one box (its lines and its fill).
 inline QRectF FigureBox(const Figure& f) {
   QRectF box = f.fill.boundingRect();
-  for (const QPolygonF& stroke : f.strokes) box |= stroke.boundingRect();
+  for (const QPolygonF& stroke : f.strokes) box |= stroke.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
   return box;
 }
 
 // Rows ending in "=": the last word of each text that ends in "=", and whether a text or a figure
-// stands after it on its row.
-inline QStringList OpenSumFindings(const Picture& picture, const std::vector<const DrawCall*>& texts,
-                                   const std::vector<Figure>& figures) {
+// (figureBoxes: where each of `figures` draws) stands after it on its row.
+inline QStringList OpenSumFindings(const std::vector<const DrawCall*>& texts,
+                                   const std::vector<Figure>& figures,
+                                   const std::vector<QRectF>& figureBoxes) {
   QStringList findings;
   for (const DrawCall* t : texts) {
     if (t->text.contains(QLatin1Char('\n')) || !t->text.trimmed().endsWith(QLatin1Char('='))) continue;
@@ -255,20 +256,20 @@ inline QStringList OpenSumFindings(const Picture& picture, const std::vector<con
     const auto stands = [&](const QRectF& r) { return r.intersects(after) && r.right() > eq.right(); };
     const bool text = std::any_of(texts.begin(), texts.end(),
                                   [&](const DrawCall* o) { return o != t && stands(InkBox(*o)); });
-    const bool figure = std::any_of(figures.begin(), figures.end(), [&](const Figure& f) {
-      return !f.strokes.empty() && stands(FigureBox(f));
-    });
+    bool figure = false;
+    for (std::size_t i = 0; i < figures.size() && !figure; ++i)
+      figure = !figures[i].strokes.empty() && stands(figureBoxes[i]);
     if (!text && !figure)
       findings << QLatin1Char('"') + t->text + QStringLiteral("\" at ") + Where(eq) +
                       QStringLiteral(" ends its row with nothing after it");
   }
-  (void)picture;
   return findings;
 }
 
-// Columns with a gap: for each left edge, its texts' rows, a step apart at the least; a column
-// missing the row a step below one of its rows, before its next, where another column has both
-// rows and that one.
+// Columns with a gap: a column (texts at one left edge) whose rows stand on a grid of one step
+// (the least between two of its rows) but for a row missing between two of them, where another
+// column of at least four rows on the same grid has that row and both of its neighbours. A written
+// sum's digits, whose carries stand off the grid, are no table.
 inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) {
   std::map<long, std::vector<long>> columns;  // left edge -> tops, in pixels
   for (const DrawCall* t : texts)
@@ -280,16 +281,25 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
   const auto has = [](const std::vector<long>& tops, long y) {
     return std::any_of(tops.begin(), tops.end(), [&](long t) { return std::abs(t - y) <= 1; });
   };
+  const auto onGrid = [](const std::vector<long>& tops, long first, long step) {
+    return std::all_of(tops.begin(), tops.end(), [&](long t) {
+      const long off = ((t - first) % step + step) % step;
+      return off <= 1 || off >= step - 1;
+    });
+  };
   QStringList findings;
   for (const auto& [x, tops] : columns) {
     if (tops.size() < 3) continue;
     long step = tops[1] - tops[0];
     for (std::size_t i = 1; i + 1 < tops.size(); ++i) step = std::min(step, tops[i + 1] - tops[i]);
+    if (step < 5 || !onGrid(tops, tops[0], step)) continue;
     for (std::size_t i = 0; i + 1 < tops.size(); ++i) {
       const long above = tops[i], below = tops[i + 1], missing = above + step;
       if (below - above < 2 * step - 1) continue;
       for (const auto& [ox, other] : columns) {
-        if (ox == x || !has(other, above) || !has(other, below) || !has(other, missing)) continue;
+        if (ox == x || other.size() < 4 || !onGrid(other, tops[0], step) || !has(other, above) ||
+            !has(other, below) || !has(other, missing))
+          continue;
         findings << QStringLiteral(
                         "the column at x %1 has no text at y %2, between its rows at y %3 and %4, "
                         "where the column at x %5 has one")
@@ -332,6 +342,8 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
     if (!erased && !again) inks.push_back({&c, i, box});
   }
   const auto name = [](const DrawCall& c) { return QLatin1Char('"') + c.text + QLatin1Char('"'); };
+  std::vector<QRectF> boxes;
+  for (const Figure& f : figures) boxes.push_back(FigureBox(f));
   QStringList findings;
   const QRectF page = shown.adjusted(-0.5, -0.5, 0.5, 0.5);
   for (std::size_t k = 0; k < inks.size(); ++k) {
@@ -348,7 +360,9 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
     std::vector<QRectF> inner;
     for (const QRectF& w : WordInks(*ink.call))
       if (const QRectF shrunk = w.adjusted(1, 1, -1, -1); !shrunk.isEmpty()) inner.push_back(shrunk);
-    for (const Figure& f : figures) {
+    for (std::size_t fi = 0; fi < figures.size(); ++fi) {
+      const Figure& f = figures[fi];
+      if (!boxes[fi].intersects(ink.box)) continue;  // nowhere near the text
       double within = 0;
       bool covered = false;
       for (const QRectF& w : inner) {
@@ -374,8 +388,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   }
   std::vector<const DrawCall*> texts;
   for (const Ink& ink : inks) texts.push_back(ink.call);
-  findings << WholeArcFindings(picture) << OpenSumFindings(picture, texts, figures)
-           << ColumnGapFindings(texts);
+  findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts);
   return findings;
 }
 
