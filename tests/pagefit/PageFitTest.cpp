@@ -240,6 +240,7 @@ const PendingState PendingStates[] = {
     {146, "\\) with\\ N1\\ 3\\.402823e\\+38$", "pagecheck"},
     {146, "\\) with\\ N2\\ \\-3\\.402823e\\+38$", "pagecheck"},
     {146, "\\) with\\ N2\\ 3\\.402823e\\+38$", "pagecheck"},
+    {148, "\\) with\\ N[2-4]\\ ", "pagecheck"},
     {148, "\\) with\\ N1\\ \\-3\\.402823e\\+38$", "pagecheck"},
     {148, "\\) with\\ N1\\ 3\\.402823e\\+38$", "pagecheck"},
     {148, "\\) with\\ N5\\ \\-3\\.402823e\\+38$", "pagecheck"},

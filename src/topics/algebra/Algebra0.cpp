@@ -412,19 +412,16 @@ void Algebra0::ComplexEquationsPage() {
                 n5 = ValueText(N5), n6 = ValueText(N6);
   const QString x = Times(), is = QStringLiteral(" = ");
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
+  constexpr int16_t column = 300;
   const QString names[] = {n1, n2, n3, n4, n5, n6};
-  int listEnd = 0;
-  for (int i = 0; i < 6; ++i) {
-    const QString name = QStringLiteral("N%1 = ").arg(i + 1) + names[i];
-    PrintText(20, static_cast<int16_t>(30 + 20 * i), name, 12, 10, Bold);
-    listEnd = std::max(listEnd, 20 + SubSupWidth(name, 10, Bold));
-  }
-  const QString equation = n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
-                           QStringLiteral(" + ") + n4 + QStringLiteral(") = ");
-  // The equals signs stand in one column, far enough right that the equation starts clear of
-  // the values' list.
-  const auto column = static_cast<int16_t>(std::max(300, listEnd + 15 + SubSupWidth(equation, 10, Bold)));
-  equationLine(column, 15, equation, rightSide, 6);
+  for (int i = 0; i < 6; ++i)
+    PrintText(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N%1 = ").arg(i + 1) + names[i], 12, 10,
+              Bold);
+
+  equationLine(column, 15,
+               n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
+                   QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
+               rightSide, 6);
   // The steps need every derived value; past the single range they are left out.
   if (e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient) {
     const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),

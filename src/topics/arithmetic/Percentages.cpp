@@ -372,6 +372,26 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
   for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], size, Bold) + spacing;
 }
 
+// The calculation page of the appreciation and depreciation pages: the value after n years.
+void drawValueFormula(double p, double r, double years, double value, bool appreciation) {
+  const int x0 = 10 + PrintTextWidth(10, 30,
+                                     QStringLiteral("Value after n years  =    ") + ValueText(p) +
+                                         QLatin1Char(' ') + MultiplySign(),
+                                     9, 8, Regular);
+  DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0);
+  const int x1 =
+      PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
+                       (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
+                       QStringLiteral("100"), Regular);
+  PrintTextWidth(x1 + 15, 15, ValueText(years), 9, 8, Regular);
+  DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
+  // A result that would run past the page stands under the line, ending at the page's edge.
+  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(value);
+  const int width = SubSupWidth(result, 8, Regular);
+  const bool wraps = x1 + 20 + width > RightEdge();
+  PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
+}
+
 }  // namespace
 
 void Percentages::CompoundInterestPage() {
@@ -492,10 +512,13 @@ void Percentages::drawValueChange(bool appreciation) {
     const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*total);
     const int32_t colour = appreciation ? 9 : 2;
     // A result that would run past the page goes on the next line, its "=" under the first.
-    const int width = PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
-    const bool wraps = 30 + width + SubSupWidth(result, 8, Regular) > RightEdge();
-    PrintTextWidth(30 + (wraps ? SubSupWidth(QStringLiteral("Total ") + word, 8, Regular) : width),
-                   wraps ? y + 20 : y + 5, result, colour, 8, Regular);
+    if (30 + SubSupWidth(sum + result, 8, Regular) <= RightEdge()) {
+      PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
+    } else {
+      PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
+      PrintTextWidth(30 + SubSupWidth(QStringLiteral("Total ") + word, 8, Regular), y + 20, result, colour, 8,
+                     Regular);
+    }
   }
 
   PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, Regular, LineUnderline);
@@ -510,23 +533,7 @@ void Percentages::drawValueChange(bool appreciation) {
                  0, 8, Regular);
 
   beginCalcPage();
-  if (!table.complete) return;
-  const int x0 = 10 + PrintTextWidth(10, 30,
-                                     QStringLiteral("Value after n years  =    ") + ValueText(p) +
-                                         QLatin1Char(' ') + MultiplySign(),
-                                     9, 8, Regular);
-  DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0);
-  const int x1 =
-      PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
-                       (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
-                       QStringLiteral("100"), Regular);
-  PrintTextWidth(x1 + 15, 15, ValueText(Years), 9, 8, Regular);
-  DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
-  // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(value);
-  const int width = SubSupWidth(result, 8, Regular);
-  const bool wraps = x1 + 20 + width > RightEdge();
-  PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
+  if (table.complete) drawValueFormula(p, r, Years, value, appreciation);
 }
 
 // --- Product of percentages ---
