@@ -12,6 +12,7 @@
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -591,6 +592,22 @@ void NumberSystems::countingView(bool down) {
 
 // --- Signed numbers ---
 
+namespace {
+
+// A check's sum and its result as one line at (x, y); where the line would run past the page's
+// right edge, the result stands on the next line under the sum's first value.
+void printCheckLine(int16_t x, int16_t y, const QString& sum, const QString& result) {
+  if (x + SubSupWidth(sum + result, 8, Regular) <= PageRight()) {
+    PrintText(x, y, sum + result, 1, 8, Regular);
+    return;
+  }
+  PrintText(x, y, sum, 1, 8, Regular);
+  const int16_t indent = SubSupWidth(QStringLiteral("Check   "), 8, Regular);
+  PrintText(static_cast<int16_t>(x + indent), static_cast<int16_t>(y + 15), result.trimmed(), 1, 8, Regular);
+}
+
+}  // namespace
+
 void NumberSystems::FurtherAdditionPage() {
   setPageCaption(QStringLiteral("Further Addition."));
   const double x = ValueX, y = ValueY;
@@ -673,9 +690,8 @@ void NumberSystems::FurtherSubtractionPage() {
   PrintText(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, 9, 10, Bold);
   if (difference) {
     PrintText(300, 270, QStringLiteral("= ") + td, 9, 10, Bold);
-    PrintText(350, 295,
-              QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx, 1, 8,
-              Regular);
+    printCheckLine(350, 295, QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty,
+                   QStringLiteral(" = ") + tx);
   }
 
   struct Bar {
