@@ -594,16 +594,10 @@ void NumberSystems::countingView(bool down) {
 
 namespace {
 
-// A check's sum and its result as one line at (x, y); where the line would run past the page's
-// right edge, the result stands on the next line under the sum's first value.
-void printCheckLine(int16_t x, int16_t y, const QString& sum, const QString& result) {
-  if (x + SubSupWidth(sum + result, 8, Regular) <= PageRight()) {
-    PrintText(x, y, sum + result, 1, 8, Regular);
-    return;
-  }
-  PrintText(x, y, sum, 1, 8, Regular);
-  const int16_t indent = SubSupWidth(QStringLiteral("Check   "), 8, Regular);
-  PrintText(static_cast<int16_t>(x + indent), static_cast<int16_t>(y + 15), result.trimmed(), 1, 8, Regular);
+// A check's line at (x, y), moved left as far as it needs to end inside the page.
+void printCheckLine(int16_t x, int16_t y, const QString& line) {
+  const auto left = static_cast<int16_t>(std::min<double>(x, PageRight() - SubSupWidth(line, 8, Regular)));
+  PrintText(left, y, line, 1, 8, Regular);
 }
 
 }  // namespace
@@ -690,8 +684,8 @@ void NumberSystems::FurtherSubtractionPage() {
   PrintText(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, 9, 10, Bold);
   if (difference) {
     PrintText(300, 270, QStringLiteral("= ") + td, 9, 10, Bold);
-    printCheckLine(350, 295, QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty,
-                   QStringLiteral(" = ") + tx);
+    printCheckLine(350, 295,
+                   QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx);
   }
 
   struct Bar {
@@ -718,9 +712,16 @@ void NumberSystems::FurtherSubtractionPage() {
     if (!bar.value) continue;
     DrawBox(195, static_cast<double>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
   }
+  // A label stands from its bar's end; a bar ending left of zero has it ending there instead, clear
+  // of the lines that drop from bars ending at the same place.
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    PrintTextWidth(nearest(195 + BarLength(k, *bar.value)), bar.labelY, bar.label, bar.colour, 8, true);
+    const int end = nearest(195 + BarLength(k, *bar.value));
+    if (*bar.value < 0)
+      PrintTextRight(static_cast<int16_t>(end - 3), static_cast<int16_t>(bar.labelY), bar.label, bar.colour,
+                     8, Bold);
+    else
+      PrintTextWidth(end, bar.labelY, bar.label, bar.colour, 8, true);
   }
 
   PrintText(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, Bold, LineUnderline);
