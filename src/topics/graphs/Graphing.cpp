@@ -52,6 +52,12 @@ std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
   return data;
 }
 
+// A value with two decimals; past fifteen whole digits, where the decimals would only pad its
+// digits off the page, in seven-digit exponent form.
+QString twoDecimalsText(double value) {
+  return std::fabs(value) >= 1e15 ? SingleText(value) : FormatPattern(value, QStringLiteral("0.00"));
+}
+
 // A dimension mark's label, measured as the mark prints it (size 8, not bold).
 QSizeF markLabelSize(const QString& label) {
   const double width = SubSupWidth(label, 8, Regular);
@@ -423,38 +429,35 @@ void Graphing::FullQuadraticGraphPage() {
 
 void Graphing::quadraticTable(bool full) {
   const QString squared = SquaredSign();
-  PrintText(10, 20, QStringLiteral("x values"), 12, 8, Regular);
-  if (full) {
-    PrintText(10, 60, QStringLiteral("ax") + squared, 4, 8, Regular);
-    PrintText(10, 100, QStringLiteral("bx"), 1, 8, Regular);
-    PrintText(10, 140, QStringLiteral("ax") + squared + QStringLiteral(" + bx + c"), 9, 8, Regular);
-  } else {
-    PrintText(10, 60, QStringLiteral("x") + squared + QStringLiteral(" values"), 9, 8, Regular);
-    PrintText(10, 100, QStringLiteral("ax") + squared, 4, 8, Regular);
-  }
-  const double a = ValueN, b = ValueB, c = ValueC;
-  // Each next column one step further and 12 lower, so that long numbers never overwrite.
-  const auto cellAt = [](int16_t x, int16_t y, double value, int32_t colour) {
-    if (const auto shown = wholePartShown(value)) PrintText(x, y, ValueText(*shown), colour, 8, Regular);
+  // One row for each x, under a heading for each column: the widest value (a long one in exponent
+  // form) fits its column, and the last column ends inside the picture.
+  struct Column {
+    QString heading;
+    int16_t x;
+    int32_t colour;
   };
-  for (int column = 0; column < 13; ++column) {
-    const auto p = static_cast<int16_t>(30 + 40 * column);
-    const int e = 12 * column;
+  const std::vector<Column> columns =
+      full ? std::vector<Column>{{QStringLiteral("x values"), 10, 12},
+                                 {QStringLiteral("ax") + squared, 70, 4},
+                                 {QStringLiteral("bx"), 180, 1},
+                                 {QStringLiteral("ax") + squared + QStringLiteral(" + bx + c"), 290, 9}}
+           : std::vector<Column>{{QStringLiteral("x values"), 10, 12},
+                                 {QStringLiteral("x") + squared + QStringLiteral(" values"), 80, 9},
+                                 {QStringLiteral("ax") + squared, 180, 4}};
+  for (const Column& column : columns) PrintText(column.x, 20, column.heading, column.colour, 8, Regular);
+  const double a = ValueN, b = ValueB, c = ValueC;
+  for (int row = 0; row < 13; ++row) {
+    const auto y = static_cast<int16_t>(40 + 17 * row);
     // The x values are step, 2 step, ...: a tenth of the x range from 21 upward, else 1.
-    const double x = XRange > 20 ? (column + 1) * static_cast<double>(XRange) / 10.0 : column + 1.0;
-    cellAt(p, static_cast<int16_t>(e + 35), x, 12);
-    if (full) {
-      cellAt(p, static_cast<int16_t>(e + 75), a * x * x, 4);
-      cellAt(p, static_cast<int16_t>(e + 115), x * b, 1);
-      cellAt(p, static_cast<int16_t>(e + 155), a * x * x + x * b + c, 9);
-    } else {
-      cellAt(p, static_cast<int16_t>(e + 75), x * x, 9);
-      cellAt(p, static_cast<int16_t>(e + 115), a * x * x, 4);
-    }
+    const double x = XRange > 20 ? (row + 1) * static_cast<double>(XRange) / 10.0 : row + 1.0;
+    const std::vector<double> values = full ? std::vector<double>{x, a * x * x, x * b, a * x * x + x * b + c}
+                                            : std::vector<double>{x, x * x, a * x * x};
+    for (size_t k = 0; k < columns.size(); ++k)
+      if (const auto shown = wholePartShown(values[k]))
+        PrintText(columns[k].x, y, ValueText(*shown), columns[k].colour, 8, Regular);
   }
-  PrintText(10, full ? 275 : 250, QStringLiteral("Note results have been rounded to avoid overwriting."), 0,
-            8, Regular);
-  PrintText(10, full ? 295 : 270, QStringLiteral("Only +x values are calculated."), 0, 8, Regular);
+  PrintText(10, 275, QStringLiteral("Note results have been rounded to avoid overwriting."), 0, 8, Regular);
+  PrintText(10, 295, QStringLiteral("Only +x values are calculated."), 0, 8, Regular);
 }
 
 void Graphing::SimultaneousGraphPage() {
@@ -484,10 +487,8 @@ void Graphing::SimultaneousGraphPage() {
   PrintText(PenXAfter(5), 125, QStringLiteral(" = -"), 9, 8, Regular);
   PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, ValueText(c), ValueText(m) + QStringLiteral(" + 1"),
                 Regular);
-  const std::optional<QString> xt =
-      DeriveFrom<QString>([&] { return FormatPattern(*x, QStringLiteral("0.00")); }, x);
-  const std::optional<QString> yt =
-      DeriveFrom<QString>([&] { return FormatPattern(*y, QStringLiteral("0.00")); }, y);
+  const std::optional<QString> xt = DeriveFrom<QString>([&] { return twoDecimalsText(*x); }, x);
+  const std::optional<QString> yt = DeriveFrom<QString>([&] { return twoDecimalsText(*y); }, y);
   if (xt) PrintText(PenXAfter(10), 125, QStringLiteral(" = ") + *xt, 9, 8, Regular);
   CalcLine(10, 150, QStringLiteral("y = -x"));
   if (xt && yt) CalcLine(10, 175, QStringLiteral("= (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));

@@ -78,7 +78,7 @@ class Graphing : public TopicWindow {
   // The chart rows x = -XRange to XRange with one or two series, loaded into MSChart1.
   void fillChart(const std::vector<std::vector<QVariant>>& data, const std::vector<int16_t>& colours,
                  int16_t columns, const QString& xTitle);
-  // The staircase table of the quadratic pages' calculations: 13 positive x values.
+  // The table of the quadratic pages' calculations: a row for each of 13 positive x values.
   void quadraticTable(bool full);
   // The line through p and q, carried on past each point by their distance, within `grid`.
   void drawLineThrough(QPointF p, QPointF q, const QRectF& grid);

@@ -12,6 +12,7 @@
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -591,6 +592,16 @@ void NumberSystems::countingView(bool down) {
 
 // --- Signed numbers ---
 
+namespace {
+
+// A check's line at (x, y), moved left as far as it needs to end inside the page.
+void printCheckLine(int16_t x, int16_t y, const QString& line) {
+  const auto left = static_cast<int16_t>(std::min<double>(x, PageRight() - SubSupWidth(line, 8, Regular)));
+  PrintText(left, y, line, 1, 8, Regular);
+}
+
+}  // namespace
+
 void NumberSystems::FurtherAdditionPage() {
   setPageCaption(QStringLiteral("Further Addition."));
   const double x = ValueX, y = ValueY;
@@ -673,9 +684,8 @@ void NumberSystems::FurtherSubtractionPage() {
   PrintText(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, 9, 10, Bold);
   if (difference) {
     PrintText(300, 270, QStringLiteral("= ") + td, 9, 10, Bold);
-    PrintText(350, 295,
-              QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx, 1, 8,
-              Regular);
+    printCheckLine(350, 295,
+                   QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx);
   }
 
   struct Bar {
@@ -702,9 +712,16 @@ void NumberSystems::FurtherSubtractionPage() {
     if (!bar.value) continue;
     DrawBox(195, static_cast<double>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
   }
+  // A label stands from its bar's end; a bar ending left of zero has it ending there instead, clear
+  // of the lines that drop from bars ending at the same place.
   for (const Bar& bar : bars) {
     if (!bar.value) continue;
-    PrintTextWidth(nearest(195 + BarLength(k, *bar.value)), bar.labelY, bar.label, bar.colour, 8, true);
+    const int end = nearest(195 + BarLength(k, *bar.value));
+    if (*bar.value < 0)
+      PrintTextRight(static_cast<int16_t>(end - 3), static_cast<int16_t>(bar.labelY), bar.label, bar.colour,
+                     8, Bold);
+    else
+      PrintTextWidth(end, bar.labelY, bar.label, bar.colour, 8, true);
   }
 
   PrintText(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, Bold, LineUnderline);

@@ -1,10 +1,12 @@
 #include "topics/waves_complex/CurvesAngleConversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -22,13 +24,43 @@ namespace {
 
 // Every diagram of the window is drawn this far right of its logical x.
 constexpr int16_t kPageOrigin = 50;
-constexpr int16_t kCalcHeight = 148;
+constexpr int16_t kCalcHeight = 148, kCombiningCalcHeight = 200;
 constexpr double kDegreesPerRadian = 57.3;
 constexpr int32_t kAxisColour = 8, kLabelColour = 9;
 
 // A whole number of units for a curve point, a half to even; 0 where it cannot be held.
 double curvePoint(double value) {
   return Derive([&] { return toInt16(value); }).value_or(0.0);
+}
+
+// A value with two decimals; past fifteen whole digits, where the decimals would only pad its
+// digits off the page, in seven-digit exponent form.
+QString twoDecimalsText(double value) {
+  return std::fabs(value) >= 1e15 ? SingleText(value) : FormatPattern(value, QStringLiteral("0.00"));
+}
+
+// A calculation's result on row y, 10 units after what was just drawn there (the page's pen);
+// where it would run past the page's right edge, on a line of its own under the row. Gives the
+// next row's y.
+int16_t printResultAfterPen(int16_t y, const QString& result) {
+  if (PenXAfter(10) + SubSupWidth(result, 8, Regular) <= PageRight()) {
+    CalcLine(PenXAfter(10), y, result);
+    return static_cast<int16_t>(y + 25);
+  }
+  CalcLine(30, static_cast<int16_t>(y + 20), result.trimmed());
+  return static_cast<int16_t>(y + 45);
+}
+
+// A calculation's row at (10, y) ending in its result; a result that would run past the page's
+// right edge on a line of its own under the row. Gives the next row's y.
+int16_t printCalcRow(int16_t y, const QString& working, const QString& result) {
+  if (10 + SubSupWidth(working + result, 8, Regular) <= PageRight()) {
+    CalcLine(10, y, working + result);
+    return static_cast<int16_t>(y + 25);
+  }
+  CalcLine(10, y, working);
+  CalcLine(30, static_cast<int16_t>(y + 20), result.trimmed());
+  return static_cast<int16_t>(y + 45);
 }
 
 struct CurveText {
@@ -175,7 +207,7 @@ void drawCurveAxes(bool tangent) {
   DrawLine(quarter, 280, 140, 0, 0, 75, kAxisColour, QString());
   // Each label on the side of its quarter line the curves leave free where they cross the
   // axis: 90 below and left, 180 below and right, 270 above, left of the cosine's rise and
-  // right of the tangent's jump.
+  // right of the tangent's jump, 360 above and right, clear of a value marked at 360.
   PrintText(102, 140, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
   PrintTextRight(143, 140, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(192, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
@@ -183,7 +215,7 @@ void drawCurveAxes(bool tangent) {
     PrintText(237, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
   else
     PrintTextRight(233, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(270, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
+  PrintText(283, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 }
 
 }  // namespace
@@ -205,16 +237,17 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 
   drawCurveAxes(tangent);
 
-  // The value lines.
-  const int16_t column = t.column;
-  PrintText(column, 30,
-            tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + LengthText(peak),
-            12, 8, Bold);
-  PrintText(column, tangent ? 50 : 60,
-            QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText, 5, 8, Bold);
-  PrintText(column, tangent ? 70 : 90,
-            QStringLiteral("Amplitude at ") + angleText + QStringLiteral(" = ") + LengthText(c.value), 2, 8,
-            Bold);
+  // The value lines, moved left together as far as the longest needs to end inside the page.
+  const QString lines[] = {
+      tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + LengthText(peak),
+      QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText,
+      QStringLiteral("Amplitude at ") + angleText + QStringLiteral(" = ") + LengthText(c.value)};
+  int16_t widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, SubSupWidth(line, 8, Bold));
+  const auto column = static_cast<int16_t>(std::min<double>(t.column, PageRight() - widest));
+  PrintText(column, 30, lines[0], 12, 8, Bold);
+  PrintText(column, tangent ? 50 : 60, lines[1], 5, 8, Bold);
+  PrintText(column, tangent ? 70 : 90, lines[2], 2, 8, Bold);
 
   // One cycle in 4-degree steps; the cosine's first segment, from the origin up to its peak,
   // is drawn white and the y axis drawn again over it.
@@ -268,9 +301,32 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 
 // --- Two sine curves combined ---
 
+namespace {
+
+// The working of the combined curves, each result that would run off the page on a line of its own.
+void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
+  const QString at = twoDecimalsText(c.a), bt = twoDecimalsText(c.b);
+  int16_t y = printCalcRow(15,
+                           QStringLiteral("Instantaneous Amplitude a = Sin(") + ValueText(phi) +
+                               QStringLiteral(")") + Times() + ValueText(a),
+                           QStringLiteral(" = ") + at);
+  y = printCalcRow(y,
+                   QStringLiteral("Instantaneous Amplitude b = (Cos(") + ValueText(phi) +
+                       QStringLiteral(")") + Times() + ValueText(a) + QStringLiteral(" ) + ") + ValueText(b),
+                   QStringLiteral(" = ") + bt);
+  PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
+            at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
+  y = printResultAfterPen(y, QStringLiteral(" = ") + LengthText(c.amplitude));
+  PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
+  CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));
+}
+
+}  // namespace
+
 void CurvesAngleConversion::CombiningSineCurvesPage() {
   setPageCaption(QStringLiteral("Combining Sine Curves."));
-  Calcbox->setHeightPx(kCalcHeight);
+  // The taller calculation page holds the results that take a line of their own.
+  Calcbox->setHeightPx(kCombiningCalcHeight);
   const double a = AmplitudeA, b = AmplitudeB, phi = PhaseDifference;
   const CombinedSines c = CombineSines(a, b, phi);
 
@@ -333,19 +389,7 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
       8, 8, Regular);
 
   beginCalcPage();
-  const QString at = FormatPattern(c.a, QStringLiteral("0.00")),
-                bt = FormatPattern(c.b, QStringLiteral("0.00"));
-  CalcLine(10, 15,
-           QStringLiteral("Instantaneous Amplitude a = Sin(") + ValueText(phi) + QStringLiteral(")") +
-               Times() + ValueText(a) + QStringLiteral(" = ") + at);
-  CalcLine(10, 40,
-           QStringLiteral("Instantaneous Amplitude b = (Cos(") + ValueText(phi) + QStringLiteral(")") +
-               Times() + ValueText(a) + QStringLiteral(" ) + ") + ValueText(b) + QStringLiteral(" = ") + bt);
-  PrintRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
-            at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
-  CalcLine(PenXAfter(10), 65, QStringLiteral(" = ") + LengthText(c.amplitude));
-  PrintFraction(10, 90, 8, anglePrefix, 9, 0, at, bt, Regular);
-  CalcLine(PenXAfter(5), 90, QStringLiteral(") = ") + AngleText(c.angle));
+  drawCombiningCalc(a, b, phi, c, anglePrefix);
 }
 
 // --- Degrees and radians ---

@@ -586,7 +586,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
                 << QString::number(inputs) + QStringLiteral("=") + QString::number(range);
       SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
       const Q step = range > 20 ? Q::of(range, 10) : Q::whole(1);
-      std::map<double, QStringList> columns;
+      // A row of the table for each x, under the headings.
+      std::map<double, QStringList> rows;
       for (const DrawnText& t : [&] {
              std::vector<DrawnText> texts;
              for (const QStringList& row : probe(arguments))
@@ -595,22 +596,22 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
                  texts.push_back({row[1].toDouble(), row[2].toDouble(), 0, false, row[6]});
              return texts;
            }())
-        columns[t.x] << t.text;
-      ASSERT_EQ(columns.size(), 13u);
+        rows[t.y] << t.text;
+      ASSERT_EQ(rows.size(), 13u);
       int k = 0;
-      for (const auto& [x, column] : columns) {
+      for (const auto& [y, cells] : rows) {
         const Q value = step * Q::whole(++k);
         const std::vector<Q> expected =
             node == 196 ? std::vector<Q>{value, value * value, typed[0] * value * value}
                         : std::vector<Q>{value, typed[0] * value * value, typed[1] * value,
                                          typed[0] * value * value + typed[1] * value + typed[2]};
-        ASSERT_EQ(column.size(), static_cast<qsizetype>(expected.size()));
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
-          const Q shown = numberIn(column[static_cast<qsizetype>(i)]);
+          const Q shown = numberIn(cells[static_cast<qsizetype>(i)]);
           const Q whole = floorOf(expected[i]);
           EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d)
               << "x " << static_cast<double>(value.n) / value.d << ": "
-              << column[static_cast<qsizetype>(i)].toStdString();
+              << cells[static_cast<qsizetype>(i)].toStdString();
         }
       }
     }

@@ -266,7 +266,7 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
     const char* name;
     int32_t subTopic;
     std::vector<std::pair<int16_t, QString>> typed;
-    QStringList xs, last;  // the x row, and the bottom row of the staircase
+    QStringList xs, last;  // the x column, and the table's last column
   };
   const QStringList oneToThirteen = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
   const Case cases[] = {
@@ -295,14 +295,16 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
     SCOPED_TRACE(c.name);
     Graphing& w = open(c.subTopic);
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
-    QStringList xs, bottom;
+    QStringList xs, last;
+    // Under the headings, row by row.
     for (const DrawCall& t : w.Calcbox->picture().calls(DrawKind::Text)) {
-      if (t.colour == zv::ConsoleColour(12) && t.x > 20) xs << t.text;
-      const int32_t bottomColour = c.subTopic == 4 ? 4 : 9;
-      if (t.colour == zv::ConsoleColour(bottomColour) && t.x > 20) bottom << t.text;
+      if (t.y < 30) continue;
+      if (t.colour == zv::ConsoleColour(12)) xs << t.text;
+      const int32_t lastColour = c.subTopic == 4 ? 4 : 9;
+      if (t.colour == zv::ConsoleColour(lastColour)) last << t.text;
     }
     EXPECT_EQ(xs, c.xs);
-    EXPECT_TRUE(InOrder(bottom, c.last));
+    EXPECT_TRUE(InOrder(last, c.last));
     EXPECT_TRUE(InOrder(calcTexts(w), {"Note results have been rounded to avoid overwriting.",
                                        "Only +x values are calculated."}));
   }

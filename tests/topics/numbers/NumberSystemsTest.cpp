@@ -425,6 +425,28 @@ TEST_F(NumberSystemsTest, FurtherDivisionByZeroShowsTheValuesAndItsMessageOnly) 
   EXPECT_EQ(pageTexts(window), QStringList({"Value a = 63.2", "Value b = 0", kZeroDivisor}));
 }
 
+// A long value keeps the whole check on the page, moved left from its place, and a bar ending left
+// of zero has its label left of its end, clear of the lines dropped there.
+TEST_F(NumberSystemsTest, FurtherSubtractionOfALongValueStaysOnThePage) {
+  struct Case {
+    const char* name;
+    int16_t index;
+    QString typed, check;
+  };
+  const QString most = QStringLiteral("340282300000000000000000000000000000000");
+  const Case cases[] = {
+      {"XMostNegative", 0, "-" + most, "Check   (-3.402823E+38) + 13.50 = (-3.402823E+38)"},
+      {"YLargest", 1, most, "Check   (-3.402823E+38) + 3.402823E+38 = 23.60"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(6);
+    zv::test::TypeOrEnter(window, c.index, c.typed);
+    EXPECT_TRUE(pageTexts(window).contains(c.check));
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+}
+
 TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
   NumberSystems& window = open(9);
   EXPECT_EQ(window.Trigger(1).text(), "Add");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -274,6 +275,43 @@ TEST_F(CurvesTest, ZeroPeakDrawsAFlatCurve) {
         EXPECT_NEAR(c.y2, 140 * 1.28, 1e-3);
       }
     EXPECT_TRUE(NoFaults(w));
+  }
+}
+
+// A long amplitude moves the cosine's three value lines left together, so that the longest ends on
+// the page; and the combined curves' working takes each long result to a line of its own.
+TEST_F(CurvesTest, LongAmplitudesKeepTheirValuesOnThePages) {
+  CurvesAngleConversion& cosine = open(2);
+  zv::test::TypeOrEnter(cosine, 0, "340282300000000000000000000000000000000");
+  const zv::Picture& page = cosine.Picture1->picture();
+  std::vector<double> lefts;
+  for (const DrawCall& c : page.calls(DrawKind::Text))
+    if (c.text.startsWith("Peak amplitude = ") || c.text.startsWith("angle ") ||
+        c.text.startsWith("Amplitude at "))
+      lefts.push_back(c.x);
+  ASSERT_EQ(lefts.size(), 3u);
+  EXPECT_EQ(lefts[0], lefts[1]);
+  EXPECT_EQ(lefts[1], lefts[2]);
+  EXPECT_TRUE(zv::test::Fits(page));
+
+  CurvesAngleConversion& combined = open(1);
+  zv::test::TypeOrEnter(combined, 0, "340282300000000000000000000000000000000");
+  const QStringList calc = zv::test::CalcTexts(combined);
+  EXPECT_TRUE(InOrder(
+      calc,
+      {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "3.402823E+38", "= 2.406159E+38",
+       "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "3.402823E+38 ) + 10", "= 2.406159E+38"}));
+  EXPECT_TRUE(zv::test::Fits(combined.Calcbox->picture()));
+}
+
+// The value marked at 360 degrees rises from the axis beside the "360°" label, not through it.
+TEST_F(CurvesTest, TheValueMarkedAtAWholeTurnStandsClearOfItsLabel) {
+  for (int subTopic : {0, 2}) {
+    SCOPED_TRACE(subTopic);
+    CurvesAngleConversion& w = open(subTopic);
+    type(w, 1, "360");
+    EXPECT_TRUE(pageTexts(w).contains("angle " + kAngle + " =  360" + kDeg));
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
   }
 }
 
