@@ -228,8 +228,11 @@ TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsLabelsApart) {
       const QRectF reach(head.x - head.radius, head.y - head.radius, 2 * head.radius, 2 * head.radius);
       EXPECT_FALSE(reach.intersects(zv::test::TextBox(height))) << head.x << " " << head.y;
     }
-    for (const DrawCall& line : page.calls(DrawKind::Line))
-      if (line.colour == zv::ConsoleColour(9)) EXPECT_TRUE(zv::test::LineMissesText(line, height));
+    for (const DrawCall& line : page.calls(DrawKind::Line)) {
+      if (line.colour == zv::ConsoleColour(9)) {
+        EXPECT_TRUE(zv::test::LineMissesText(line, height));
+      }
+    }
     EXPECT_TRUE(zv::test::TextsApart(textCall(w, "B"), textCall(w, "C"), 1));
   }
 }
