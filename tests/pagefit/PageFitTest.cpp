@@ -88,6 +88,8 @@ struct ByDesignFinding {
 };
 const ByDesignFinding ByDesignFindings[] = {
     {4, R"(^"\d" at \S+ lies under a line)", "each borrow's stroke strikes its digit through"},
+    {214, R"(^an arc from \S+ to -360\.00 degrees)", "the sector of the angle typed: 360 degrees is a whole turn"},
+    {215, R"(^an arc from \S+ to -35\d\.\d\d degrees)", "the sector of the angle typed: 6.28 radians is nearly a whole turn"},
 };
 
 bool ByDesign(int node, const QString& finding) {
@@ -255,8 +257,6 @@ const PendingState PendingStates[] = {
     {187, "\\) with\\ Number\\ n1\\ 32767$", "pagecheck"},
     {187, "\\) with\\ Result\\ \\-32768$", "pagecheck"},
     {187, "\\) with\\ Result\\ 32767$", "pagecheck"},
-    {214, "\\) with\\ angle\\ ø\\ 360$", "pagecheck"},
-    {215, "\\) with\\ ø\\ in\\ Radians\\ 6\\.28$", "pagecheck"},
     {218, "\\) calculation\\ with\\ Product\\ Cost\\ 3\\.402823e\\+38$", "pagecheck"},
     {219, "\\) calculation\\ with\\ Cash\\ Price\\ 3\\.402823e\\+38$", "pagecheck"},
     {224, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
