@@ -107,17 +107,7 @@ struct PendingState {
   const char* owner;
 };
 const PendingState PendingStates[] = {
-    // placement
-    {48, "\\) with\\ adjacent\\ 3\\.402823e\\+38$", "placement"},
-    {48, "\\) with\\ opposite\\ 3\\.402823e\\+38$", "placement"},
-    {49, "\\) with\\ hypotenuse\\ 3\\.402823e\\+38$", "placement"},
-    {50, "\\) with\\ hypotenuse\\ 3\\.402823e\\+38$", "placement"},
-    {51, "\\) with\\ adjacent\\ 3\\.402823e\\+38$", "placement"},
-    {89, "\\) with\\ Line\\ O\\ to\\ A\\ 3\\.402823e\\+38$", "placement"},
-    {89, "\\) with\\ Line\\ O\\ to\\ B\\ 3\\.402823e\\+38$", "placement"},
     // slopes-temp
-    {203, "\\) with\\ distance\\ AB\\ 3\\.402823e\\+38$", "slopes-temp"},
-    {203, "\\) with\\ distance\\ BC\\ 0$", "slopes-temp"},
     // fractions-trends
     {81, "\\) with\\ d1\\ 0$", "fractions-trends"},
     {81, "\\) with\\ d1\\ 3\\.402823e\\+38$", "fractions-trends"},
@@ -145,10 +135,6 @@ const PendingState PendingStates[] = {
     {236, "\\) calculation\\ at\\ its\\ defaults$", "fractions-trends"},
     {236, "\\) calculation\\ with\\ No\\.\\ Quarters\\ 0$", "fractions-trends"},
     {236, "\\) calculation\\ with\\ No\\.\\ Quarters\\ 16$", "fractions-trends"},
-    // areas
-    {116, "\\) with\\ base\\ 3\\.402823e\\+38$", "areas"},
-    {116, "\\) with\\ height\\ 3\\.402823e\\+38$", "areas"},
-    {116, "\\) with\\ top\\ 3\\.402823e\\+38$", "areas"},
     // pagecheck
     {19, "\\) with\\ Number\\ 3\\.402823e\\+38$", "pagecheck"},
     {22, "\\) with\\ Ordinary\\ Form\\ 3\\.402823e\\+38$", "pagecheck"},
@@ -278,7 +264,6 @@ const PendingState PendingStates[] = {
     {232, "\\) calculation\\ with\\ Upper\\ Value\\ \\-50$", "pagecheck"},
     {232, "\\) calculation\\ with\\ Upper\\ Value\\ 0$", "pagecheck"},
     {234, "\\) at\\ its\\ defaults$", "pagecheck"},
-    {243, "\\) calculation\\ with\\ Octal\\ No\\.\\ 1000000$", "pagecheck"},
 };
 
 bool Pending(int node, const QString& where) {

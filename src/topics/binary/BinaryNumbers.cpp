@@ -8,6 +8,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -551,6 +552,9 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
   const int x0 = style.integerWidth * m + 30;
   if (x0 > 30000) return;
   const auto termY = [&](int c) { return static_cast<int16_t>(hex ? 160 + 10 * (c - 1) : 160); };
+  // A term reaching the one right of it (printed before it) takes the other of two rows.
+  double rightTermLeft = HUGE_VAL;
+  int16_t rightTermY = 0;
   for (int c = 1; c <= m; ++c) {
     const int n = c - 1;
     const auto x = static_cast<int16_t>(x0 - style.integerWidth * c);
@@ -560,10 +564,15 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
     PrintText(static_cast<int16_t>(x + 10 + baseWidth + 2), 57, PlainText(n), ink, size, Regular);
     PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n)), ink, size, Regular);
     PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
-    PrintText(static_cast<int16_t>(x - 8), termY(c),
-              PlainDigits(w.integerTerms[static_cast<std::size_t>(c - 1)], binary).trimmed() +
-                  QStringLiteral(" + "),
-              ink, size, Regular);
+    const QString term = PlainDigits(w.integerTerms[static_cast<std::size_t>(c - 1)], binary).trimmed() +
+                         QStringLiteral(" + ");
+    const auto termX = static_cast<int16_t>(x - 8);
+    int16_t y = termY(c);
+    if (!hex && termX + LabelSize(term, size, Regular).width() > rightTermLeft)
+      y = static_cast<int16_t>(rightTermY == 160 ? 172 : 160);
+    PrintText(termX, y, term, ink, size, Regular);
+    rightTermLeft = termX;
+    rightTermY = y;
   }
   const int16_t integerY = hex ? 240 : 200, fractionY = hex ? 220 : 180, decimalY = hex ? 260 : 220;
   PrintText(10, integerY, QStringLiteral("Integer part = ") + sums.integer, ink, size, Regular);

@@ -36,12 +36,6 @@ QString StepCaption(int step) { return QStringLiteral("Step %1.").arg(step); }
 // A text with the degree sign after it.
 QString Degrees(const QString& text) { return text + DegreeSign(); }
 
-// An angle in 0 to 360 degrees.
-double TurnedIntoCircle(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360.0 : d;
-}
-
 float Radians(double degrees) { return static_cast<float>(degrees * RadiansPerDegree); }
 
 // Whether the parts drawn from `vertex` at `scale` of their length keep out of `block` (the list
@@ -173,7 +167,7 @@ bool Geometry::mirrored() const {
 
 double Geometry::direction(double degrees) const {
   // Within 0 to 360, so that a mirrored arm's label stands below its tip.
-  return mirrored() ? TurnedIntoCircle(-degrees) : degrees;
+  return mirrored() ? DegreesInTurn(-degrees) : degrees;
 }
 
 int16_t Geometry::baseLine(int16_t usual, double rise, double near, double top) const {
@@ -198,8 +192,8 @@ std::pair<int16_t, double> Geometry::fitBelowSteps(const QRectF& steps, double x
 
 void Geometry::arc(QPoint centre, double radius, int32_t colour, double from, double to,
                    int16_t style) const {
-  double start = TurnedIntoCircle(mirrored() ? -to : from);
-  const double end = TurnedIntoCircle(mirrored() ? -from : to);
+  double start = DegreesInTurn(mirrored() ? -to : from);
+  const double end = DegreesInTurn(mirrored() ? -from : to);
   if (start == 0) start = JustAboveZero;
   DrawCircle(style, static_cast<float>(centre.x()), static_cast<float>(centre.y()),
              static_cast<float>(std::fabs(radius)), colour, Radians(start), Radians(end), 0);

@@ -151,7 +151,10 @@ void TriangleRatios::DrawRightTriangle(int32_t colour) {
   const std::optional<double> angle = AngleOfLegs(a, b);
   if (!angle) return;
   AngleX = *angle;
-  const double k = 350.0 / (std::fabs(b) + std::fabs(a));
+  // The legs together measure 350 units, the opposite side at most 240 so that the triangle's
+  // top and the hypotenuse's names stay on the page below the values.
+  const double k =
+      std::fmin(350.0 / (std::fabs(b) + std::fabs(a)), a == 0.0 ? HUGE_VAL : 240.0 / std::fabs(a));
   const double w = k * b, h = k * a;
 
   DrawLine(0, 250, 260, 0, static_cast<float>(w), 0, AdjacentColour, BoxKind::Line);
@@ -179,8 +182,7 @@ void TriangleRatios::DrawRightTriangle(int32_t colour) {
   // for it has it just left of the corner.
   const float arc = static_cast<float>(w / 3);
   PrintCornerLabel({250, 260}, 0, AngleX, x, colour, {AngleX == 0.0 ? 0.0 : arc, w, 180.0});
-  if (AngleX == 0.0) return;
-  DrawArcDegrees(0, 250, 260, arc, colour, 1, AngleX);
+  DrawAngleArc({250, 260}, arc, colour, 0, AngleX);
 }
 
 void TriangleRatios::drawUprightFigure(int16_t hypotenuseY, const QString& sideName, int16_t sideY,
@@ -217,28 +219,33 @@ void drawPythagorasFormulas() {
 }
 
 // The squares on the three sides of the triangle of legs a and b, hypotenuse c, at the angle x,
-// each with its side's name.
-void drawPythagorasSquares(double a, double b, double c, double angleX) {
+// each with its side's name; the values printed at the top left end at `valuesRight`.
+void drawPythagorasSquares(double a, double b, double c, double angleX, double valuesRight) {
   // The three sides together measure 300 units, the adjacent side at most 130 so that its
   // square ends above the paragraph; with no sides the figure is a point.
-  const double k = std::fmin(
+  double k = std::fmin(
       Derive([&] { return checkedDiv(300.0, std::fabs(b) + std::fabs(a) + std::fabs(c)); }).value_or(0),
       Derive([&] { return checkedDiv(130.0, std::fabs(b)); }).value_or(HUGE_VAL));
-  const double wb = k * b, ha = k * a, hc = k * c;
   // The square on the hypotenuse lies on its far side from the triangle, up and left of the
   // right angle's corner (its corners r and q, taken from the triangle's left corner); the figure
-  // moves right where that square would reach the values at the top left, above y 85 and left
-  // of x 165.
-  const QPointF rCorner(-ha, 200 - wb), qCorner(wb - ha, 200 - ha - wb);
+  // moves right where that square would reach the values at the top left, above y 85, and shrinks
+  // where moving it would take it into the formulas at x 550.
   const auto leftAbove = [](QPointF p1, QPointF p2, double y) {
     if (p1.y() > y && p2.y() > y) return HUGE_VAL;
     if (p1.y() <= y && p2.y() <= y) return std::fmin(p1.x(), p2.x());
     const QPointF high = p1.y() <= y ? p1 : p2, low = p1.y() <= y ? p2 : p1;
     return std::fmin(high.x(), low.x() + (high.x() - low.x()) * (low.y() - y) / (low.y() - high.y()));
   };
-  const double squareLeft =
-      std::fmin(leftAbove(rCorner, qCorner, 85), leftAbove(rCorner, QPointF(0, 200), 85));
-  const double x0 = std::fmax(220.0, 165.0 - squareLeft);
+  const double valuesClear = std::fmax(165.0, valuesRight + 6);
+  double wb = 0, ha = 0, hc = 0, x0 = 220;
+  for (int shrink = 0; shrink < 20; ++shrink, k *= 0.9) {
+    wb = k * b, ha = k * a, hc = k * c;
+    const QPointF rCorner(-ha, 200 - wb), qCorner(wb - ha, 200 - ha - wb);
+    const double squareLeft =
+        std::fmin(leftAbove(rCorner, qCorner, 85), leftAbove(rCorner, QPointF(0, 200), 85));
+    x0 = std::fmax(220.0, valuesClear - squareLeft);
+    if (x0 + wb + ha <= 545) break;
+  }
 
   DrawBox(static_cast<float>(x0), 200, static_cast<float>(wb), static_cast<float>(wb), AdjacentColour,
           BoxKind::Outline);
@@ -298,19 +305,25 @@ void TriangleRatios::PythagoreanTheoremPage() {
   Calcbox->setHeightPx(200);
   const double a = Opposite, b = Adjacent;
 
-  PrintText(30, 25, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
-  PrintText(30, 45, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
+  const QString values[] = {QStringLiteral("opposite = ") + LengthText(a),
+                            QStringLiteral("adjacent = ") + LengthText(b)};
+  PrintText(30, 25, values[0], OppositeColour, 8, Bold);
+  PrintText(30, 45, values[1], AdjacentColour, 8, Bold);
+  double valuesRight =
+      30 + std::fmax(LabelSize(values[0], 8, Bold).width(), LabelSize(values[1], 8, Bold).width());
   // A hypotenuse past the single range has no value: its lines are left out and the figure is
   // a point.
   const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
   if (hypotenuse) {
     Hypotenuse = *hypotenuse;
-    PrintText(30, 65, QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse), HypotenuseColour, 8, Bold);
+    const QString value = QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse);
+    PrintText(30, 65, value, HypotenuseColour, 8, Bold);
+    valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
   }
   const double c = hypotenuse.value_or(0);
 
   setAngleFromLegs();
-  drawPythagorasSquares(a, b, c, AngleX);
+  drawPythagorasSquares(a, b, c, AngleX, valuesRight);
   PrintParagraph(20, 340, 15,
                  {QStringLiteral("The square on the hypotenuse equals the"),
                   QStringLiteral("sum of the squares of the other two sides.")},

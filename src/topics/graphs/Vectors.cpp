@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/ControlDriver.h"
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -274,6 +276,23 @@ int16_t Vectors::PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t c
 
 // --- Vector parallelogram ---
 
+namespace {
+
+// The parallelogram's values, one a row from y 200 in a column at x 420, moved left where the
+// longest would pass the page's edge.
+void printValueColumn(const std::vector<std::pair<QString, int32_t>>& values) {
+  double widest = 0;
+  for (const auto& value : values) widest = std::fmax(widest, LabelSize(value.first, 8, Bold).width());
+  const auto column = static_cast<int16_t>(std::floor(std::fmin(420.0, PageRight() - widest)));
+  int16_t y = 200;
+  for (const auto& [text, colour] : values) {
+    PrintText(column, y, text, colour, 8, Bold);
+    y = static_cast<int16_t>(y + 20);
+  }
+}
+
+}  // namespace
+
 void Vectors::VectorParallelogramPage() {
   setPageCaption(QStringLiteral("Vector Parallelogram."));
   // The resultant of the two vectors; its phase is its true direction, -180 to 180 degrees.
@@ -301,12 +320,12 @@ void Vectors::VectorParallelogramPage() {
   PrintText(355, 139, QStringLiteral("0") + degree, 0, 8, Regular);
   PrintText(75, 129, QStringLiteral("180") + degree, 0, 8, Regular);
   PrintText(215, 270, QStringLiteral("-90") + degree, 0, 8, Regular);
-  PrintText(420, 200, QStringLiteral("O to A = ") + LengthText(LengthOA), 12, 8, Bold);
-  PrintText(420, 220, QStringLiteral("O'A angle = ") + AngleText(AngleOA), 12, 8, Bold);
-  PrintText(420, 240, QStringLiteral("O to B = ") + LengthText(LengthOB), 5, 8, Bold);
-  PrintText(420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5, 8, Bold);
-  PrintText(420, 280, QStringLiteral("Resultant line = ") + LengthText(resultant), 9, 8, Bold);
-  PrintText(420, 300, QStringLiteral("Phase = ") + AngleText(phase), 9, 8, Bold);
+  printValueColumn({{QStringLiteral("O to A = ") + LengthText(LengthOA), 12},
+                    {QStringLiteral("O'A angle = ") + AngleText(AngleOA), 12},
+                    {QStringLiteral("O to B = ") + LengthText(LengthOB), 5},
+                    {QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5},
+                    {QStringLiteral("Resultant line = ") + LengthText(resultant), 9},
+                    {QStringLiteral("Phase = ") + AngleText(phase), 9}});
 
   struct Arrow {
     double length, angle;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
@@ -63,12 +64,6 @@ void leftSide(double s, int16_t angle, double& offS, double& hS) {
   hS = Derive([&] {
          return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
        }).value_or(0.0);
-}
-
-// The direction from (x1, y1) to (x2, y2) on the page, in degrees anticlockwise from 3 o'clock.
-double directionTo(double x1, double y1, double x2, double y2) {
-  const double d = std::atan2(y1 - y2, x2 - x1) / RadiansPerDegree;
-  return d < 0 ? d + 360 : d;
 }
 
 // A corner's letter, its ink's middle on the bisector of the angle swept anticlockwise from
@@ -406,8 +401,8 @@ void drawTrapeziumArcs(const TrapeziumFigure& f, int16_t a) {
   arc(q.blx, q.bly, f.arcA, 1, 1, a);
   arc(q.tlx, q.tly, f.arcB, 2, a + 180, 359);
   if (f.hS <= 0) return;
-  arc(q.trx, q.try_, f.arcC, 12, 180, directionTo(q.trx, q.try_, q.brx, q.bly));
-  arc(q.brx, q.bly, f.arcD, 5, directionTo(q.brx, q.bly, q.trx, q.try_), 180);
+  arc(q.trx, q.try_, f.arcC, 12, 180, DirectionTo({q.trx, q.try_}, {q.brx, q.bly}));
+  arc(q.brx, q.bly, f.arcD, 5, DirectionTo({q.brx, q.bly}, {q.trx, q.try_}), 180);
 }
 
 // The dotted height lines at either end and the sides' names.
@@ -446,10 +441,10 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
     return;
   }
   const bool noBase = f.base < 1, noTop = f.top < 1;
-  const double toTopLeft = directionTo(q.blx, bl, q.tlx, q.tly),
-               toTopRight = directionTo(q.brx, bl, q.trx, q.try_);
-  const double toBottomLeft = directionTo(q.tlx, q.tly, q.blx, bl);
-  const double toBottomRight = directionTo(q.trx, q.try_, q.brx, bl);
+  const double toTopLeft = DirectionTo({q.blx, bl}, {q.tlx, q.tly}),
+               toTopRight = DirectionTo({q.brx, bl}, {q.trx, q.try_});
+  const double toBottomLeft = DirectionTo({q.tlx, q.tly}, {q.blx, bl});
+  const double toBottomRight = DirectionTo({q.trx, q.try_}, {q.brx, bl});
   cornerLetter(q.blx, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
                f.arcA, QStringLiteral("a"), 1);
   if (noBase)

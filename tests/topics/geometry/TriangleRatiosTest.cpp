@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/Degrees.h"
 #include "framework/InputHooks.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
@@ -196,6 +197,36 @@ TEST_F(TriangleRatiosTest, TheRightTriangleSpans350UnitsWithItsAngleMarked) {
   type(window, 1, "50");
   type(window, 0, "30");
   EXPECT_TRUE(HasLine(window.Picture1->picture(), 450, 260, 450, 110));
+}
+
+// A side at the largest value: the triangle stays on the page (it rose 90 units past its top
+// on "Cosine") and its angle's arc is the angle, not the whole circle a tiny angle drew.
+TEST_F(TriangleRatiosTest, ALongSideKeepsTheTriangleOnThePageAndItsArcTheAngle) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+  };
+  const Case cases[] = {
+      {"SineLongHypotenuse", 1, 1},  {"CosineLongHypotenuse", 2, 1},
+      {"TangentLongOpposite", 3, 0}, {"TangentLongAdjacent", 3, 1},
+      {"Defaults", 3, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TriangleRatios& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    if (c.index >= 0) type(window, c.index, "3.402823E+38");
+    const zv::Picture& page = window.Picture1->picture();
+    for (const zv::DrawCall& line : page.calls(zv::DrawKind::Line)) {
+      EXPECT_GE(std::fmin(line.y, line.y2), 0);
+      EXPECT_LE(std::fmax(line.x, line.x2), 702);
+    }
+    for (const zv::DrawCall& arc : page.calls(zv::DrawKind::Arc)) {
+      const double sweep = std::fmod(arc.end - arc.start + 4 * zv::Pi, 2 * zv::Pi);
+      EXPECT_NEAR(sweep, window.AngleX * zv::RadiansPerDegree, 0.01);
+    }
+  }
 }
 
 TEST_F(TriangleRatiosTest, TangentsTouchTheCircleAtTheDefaultAngle) {
