@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
@@ -53,10 +54,12 @@ int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
     DivisionLine(10, y, 8, 9, Regular, d.numerator1, d.denominator1, d.numerator2, d.denominator2);
     return y;
   }
-  PrintFraction(10, y, 8, QString(), 9, FlagTrue, d.numerator1, d.denominator1, Regular);
+  // The weight passes from part to part as in a whole line.
+  int16_t bold = Regular;
+  PrintFraction(10, y, 8, QString(), 9, FlagTrue, d.numerator1, d.denominator1, bold);
   const auto next = static_cast<int16_t>(y + 35);
-  PrintText(30, next, DivideSign(), 9, 8, Regular);
-  PrintFraction(PenXAfter(1), next, 8, QString(), 9, 0, d.numerator2, d.denominator2, Regular);
+  PrintText(30, next, DivideSign(), 9, 8, bold);
+  PrintFraction(PenXAfter(1), next, 8, QString(), 9, 0, d.numerator2, d.denominator2, bold);
   return next;
 }
 
@@ -79,18 +82,29 @@ void FractionRow(int16_t x0, int16_t y, int16_t size, int16_t bold,
   }
 }
 
-// A row of the calculations page at x 10: long values set it in smaller steps, down to 6, to
-// end within the page.
-void FittedCalcRow(int16_t y, std::initializer_list<FractionPart> parts) {
-  const auto width = [&parts](int16_t size) {
-    int w = -10;
-    for (const FractionPart& p : parts)
-      w += FractionWidth(size, p.prefix, p.withEquals, p.numerator, p.denominator, Regular) + 10;
-    return w;
-  };
-  int16_t size = 8;
-  while (size > 6 && 10 + width(size) > PageRight()) size = static_cast<int16_t>(size - 1);
-  FractionRow(10, y, size, Regular, parts);
+// A row of the calculations page from x 10 at y: a part that would run past the page starts a
+// row of its own, 35 lower at x 30. Returns the y of the last row; draws only when `draw` is set.
+int16_t WrappedCalcRow(int16_t y, const std::vector<FractionPart>& parts, bool draw) {
+  // The weight passes from part to part, as in FractionRow.
+  int16_t bold = Regular;
+  int x = 10;
+  bool first = true;
+  for (const FractionPart& p : parts) {
+    const int16_t width = FractionWidth(8, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
+    if (!first && x + width > PageRight()) {
+      y = static_cast<int16_t>(y + 35);
+      x = 30;
+    }
+    if (draw) {
+      PrintFraction(static_cast<int16_t>(x), y, 8, p.prefix, p.colour, p.withEquals, p.numerator,
+                    p.denominator, bold);
+    } else {
+      bold = static_cast<int16_t>(x + width);
+    }
+    x += width + 10;
+    first = false;
+  }
+  return y;
 }
 
 }  // namespace
@@ -315,15 +329,23 @@ void Algebra2::MultiplicationDivisionPage() {
   Comment(390, 175, QStringLiteral("Rewritten and simplified."));
 
   beginCalcPage();
-  FittedCalcRow(
-      25,
+  const std::vector<FractionPart> rows[] = {
       {{QString(), FlagTrue, QStringLiteral("3") + t + ta + t + tb, QStringLiteral("4") + t + tc, 9},
-       {t, none, QStringLiteral("6") + t + ta + t + ta + t + tc, QStringLiteral("5") + t + ta + t + tb, 9}});
-  FittedCalcRow(60, {{QString(), FlagTrue, QStringLiteral("3") + t + ta, QStringLiteral("4"), 9},
-                     {t, none, QStringLiteral("6") + t + ta, QStringLiteral("5"), 9},
-                     {QString(), FlagTrue, QStringLiteral("18") + t + ta + t + ta, QStringLiteral("20"), 9}});
-  FittedCalcRow(95, {{QString(), FlagTrue, QStringLiteral("9") + t + ta + sq, QStringLiteral("10"), 9}});
-  if (result) CalcLine(PenXAfter(10), 95, *result);
+       {t, none, QStringLiteral("6") + t + ta + t + ta + t + tc, QStringLiteral("5") + t + ta + t + tb, 9}},
+      {{QString(), FlagTrue, QStringLiteral("3") + t + ta, QStringLiteral("4"), 9},
+       {t, none, QStringLiteral("6") + t + ta, QStringLiteral("5"), 9},
+       {QString(), FlagTrue, QStringLiteral("18") + t + ta + t + ta, QStringLiteral("20"), 9}},
+      {{QString(), FlagTrue, QStringLiteral("9") + t + ta + sq, QStringLiteral("10"), 9}}};
+  // Each row a long value wraps takes one more: the page grows by it.
+  int16_t y = 25;
+  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, false) + 35);
+  if (y > 130) {
+    Calcbox->setHeightPx(148 + y - 130);
+    SizeCalcbox();
+  }
+  y = 25;
+  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, true) + 35);
+  if (result) CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
 }
 
 void Algebra2::FurtherDivisionPage() {
