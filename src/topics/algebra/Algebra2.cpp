@@ -41,9 +41,10 @@ struct CalcDivision {
 
 // Whether the line runs past the calculations page's right edge when drawn whole at x 10.
 bool DivisionWraps(const CalcDivision& d) {
+  // The sign and the second fraction take the weight the first hands on: bold.
   const int width = FractionWidth(8, QString(), FlagTrue, d.numerator1, d.denominator1, Regular) + 10 +
-                    SubSupWidth(DivideSign(), 8, Regular) + 1 +
-                    FractionWidth(8, QString(), 0, d.numerator2, d.denominator2, Regular);
+                    SubSupWidth(DivideSign(), 8, Bold) + 1 +
+                    FractionWidth(8, QString(), 0, d.numerator2, d.denominator2, Bold);
   return 10 + width > PageRight();
 }
 
