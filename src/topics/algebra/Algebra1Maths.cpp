@@ -196,17 +196,24 @@ void Algebra1Maths::ChangingSignsPage() {
   const std::optional<double> s1 = Result((b - c + d) + a), s2 = Result(a + b - c + d),
                               s3 = Result(a - (b + c - d)), s4 = Result(a - b - c + d);
   DrawBracketRules(320, 550, 250);
-  PrintIf(50, 50, ValueLine(QStringLiteral("a + (b - c + d) = "), s1), 1, 10, Bold);
-  PrintIf(50, 75, ValueLine(QStringLiteral("a + b - c + d = "), s2), 4, 10, Bold);
-  PrintText(250, 52, QStringLiteral("+ sign in front of bracket."), 0, 8, Regular);
-  PrintText(250, 65, QStringLiteral("Removing brackets has no effect on answer."), 0, 8, Regular);
+  const std::optional<QString> lines[] = {
+      ValueLine(QStringLiteral("a + (b - c + d) = "), s1), ValueLine(QStringLiteral("a + b - c + d = "), s2),
+      ValueLine(QStringLiteral("a - (b + c - d) = "), s3), ValueLine(QStringLiteral("a - b - c + d = "), s4)};
+  // The notes stand in one column at 250, or clear of the longest worked line.
+  int16_t notes = 250;
+  for (const std::optional<QString>& line : lines)
+    if (line) notes = std::max<int16_t>(notes, static_cast<int16_t>(65 + SubSupWidth(*line, 10, Bold)));
+  PrintIf(50, 50, lines[0], 1, 10, Bold);
+  PrintIf(50, 75, lines[1], 4, 10, Bold);
+  PrintText(notes, 52, QStringLiteral("+ sign in front of bracket."), 0, 8, Regular);
+  PrintText(notes, 65, QStringLiteral("Removing brackets has no effect on answer."), 0, 8, Regular);
   DrawDivider(40, 7);
   DrawDivider(110, 7);
   DrawDivider(190, 7);
-  PrintIf(50, 130, ValueLine(QStringLiteral("a - (b + c - d) = "), s3), 5, 10, Bold);
-  PrintIf(50, 155, ValueLine(QStringLiteral("a - b - c + d = "), s4), 9, 10, Bold);
-  PrintText(250, 132, QStringLiteral("- sign in front of bracket."), 0, 8, Regular);
-  PrintText(250, 145, QStringLiteral("Removing brackets, change the signs between."), 0, 8, Regular);
+  PrintIf(50, 130, lines[2], 5, 10, Bold);
+  PrintIf(50, 155, lines[3], 9, 10, Bold);
+  PrintText(notes, 132, QStringLiteral("- sign in front of bracket."), 0, 8, Regular);
+  PrintText(notes, 145, QStringLiteral("Removing brackets, change the signs between."), 0, 8, Regular);
   PrintText(50, 220, QStringLiteral("Variable a = ") + ta, 2, 10, Bold);
   PrintText(50, 240, QStringLiteral("Variable b = ") + tb, 2, 10, Bold);
   PrintText(50, 260, QStringLiteral("Variable c = ") + tc, 2, 10, Bold);

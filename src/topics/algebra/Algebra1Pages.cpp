@@ -8,6 +8,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
@@ -174,8 +175,14 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
   for (int i = 0; i < page.editor.size(); ++i) Grey(150, static_cast<int16_t>(240 + 15 * i), page.editor[i]);
 
   beginCalcPage();
-  for (int i = 0; i < page.calculations.size(); ++i)
-    CalcLine(10, static_cast<int16_t>(25 + 25 * i), page.calculations[i]);
+  for (int i = 0; i < page.calculations.size(); ++i) {
+    // A line of long values in smaller steps, to end within the page.
+    const QString& line = page.calculations[i];
+    int16_t size = 8;
+    while (size > 6 && 10 + SubSupWidth(line, size, Regular) > PageRight())
+      size = static_cast<int16_t>(size - 1);
+    PrintText(10, static_cast<int16_t>(25 + 25 * i), line, 9, size, Regular);
+  }
 }
 
 void Algebra1Pages::AdditionPage() {

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
 #include "platform/Charset.h"
 #include "platform/StepFailure.h"
 
@@ -27,6 +32,80 @@ void DivisionLine(int16_t x, int16_t y, int16_t size, int32_t colour, int16_t bo
   PrintFraction(x, y, size, QString(), colour, withEquals, numerator1, denominator1, bold);
   PrintText(PenXAfter(10), y, DivideSign(), colour, size, bold);
   PrintFraction(PenXAfter(1), y, size, QString(), colour, 0, numerator2, denominator2, bold);
+}
+
+// One line of the further division's calculations: " = " n1 / d1 ÷ n2 / d2.
+struct CalcDivision {
+  QString numerator1, denominator1, numerator2, denominator2;
+};
+
+// Whether the line runs past the calculations page's right edge when drawn whole at x 10.
+bool DivisionWraps(const CalcDivision& d) {
+  // The sign and the second fraction take the weight the first hands on: bold.
+  const int width = FractionWidth(8, QString(), FlagTrue, d.numerator1, d.denominator1, Regular) + 10 +
+                    SubSupWidth(DivideSign(), 8, Bold) + 1 +
+                    FractionWidth(8, QString(), 0, d.numerator2, d.denominator2, Bold);
+  return 10 + width > PageRight();
+}
+
+// The line at y, whole, or where it is too long its second fraction on the next line with the
+// division sign before it; returns the y of the line's last row.
+int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
+  if (!DivisionWraps(d)) {
+    DivisionLine(10, y, 8, 9, Regular, d.numerator1, d.denominator1, d.numerator2, d.denominator2);
+    return y;
+  }
+  // The weight passes from part to part as in a whole line.
+  int16_t bold = Regular;
+  PrintFraction(10, y, 8, QString(), 9, FlagTrue, d.numerator1, d.denominator1, bold);
+  const auto next = static_cast<int16_t>(y + 35);
+  PrintText(30, next, DivideSign(), 9, 8, bold);
+  PrintFraction(PenXAfter(1), next, 8, QString(), 9, 0, d.numerator2, d.denominator2, bold);
+  return next;
+}
+
+// One fraction of a row: a prefix, " = " before it or not, the fraction and its colour.
+struct FractionPart {
+  QString prefix;
+  int16_t withEquals;
+  QString numerator, denominator;
+  int32_t colour;
+};
+
+// A row of fractions: the first at x, each further one 10 after the previous one's end.
+void FractionRow(int16_t x0, int16_t y, int16_t size, int16_t bold,
+                 std::initializer_list<FractionPart> parts) {
+  bool first = true;
+  for (const FractionPart& p : parts) {
+    PrintFraction(first ? x0 : PenXAfter(10), y, size, p.prefix, p.colour, p.withEquals, p.numerator,
+                  p.denominator, bold);
+    first = false;
+  }
+}
+
+// A row of the calculations page from x 10 at y: a part that would run past the page starts a
+// row of its own, 35 lower at x 30. Returns the y of the last row; draws only when `draw` is set.
+int16_t WrappedCalcRow(int16_t y, const std::vector<FractionPart>& parts, bool draw) {
+  // The weight passes from part to part, as in FractionRow.
+  int16_t bold = Regular;
+  int x = 10;
+  bool first = true;
+  for (const FractionPart& p : parts) {
+    const int16_t width = FractionWidth(8, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
+    if (!first && x + width > PageRight()) {
+      y = static_cast<int16_t>(y + 35);
+      x = 30;
+    }
+    if (draw) {
+      PrintFraction(static_cast<int16_t>(x), y, 8, p.prefix, p.colour, p.withEquals, p.numerator,
+                    p.denominator, bold);
+    } else {
+      bold = static_cast<int16_t>(x + width);
+    }
+    x += width + 10;
+    first = false;
+  }
+  return y;
 }
 
 }  // namespace
@@ -225,36 +304,23 @@ void Algebra2::MultiplicationDivisionPage() {
        {QStringLiteral("((3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b) / (4 ") + x +
         QStringLiteral(" c)) ") + x + QStringLiteral(" ((6 ") + x + QStringLiteral(" a^2 ") + x +
         QStringLiteral(" c) /(5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b))")}});
-  // A row of fractions: the first at x, each further one 10 after the previous one's end.
-  struct Part {
-    QString prefix;
-    int16_t withEquals;
-    QString numerator, denominator;
-    int32_t colour;
-  };
-  const auto row = [](int16_t x0, int16_t y, int16_t size, int16_t bold, std::initializer_list<Part> parts) {
-    bool first = true;
-    for (const Part& p : parts) {
-      PrintFraction(first ? x0 : PenXAfter(10), y, size, p.prefix, p.colour, p.withEquals, p.numerator,
-                    p.denominator, bold);
-      first = false;
-    }
-  };
   const int16_t none = 0;
-  row(100, 50, 10, Bold,
-      {{QString(), none, QStringLiteral("3ab"), QStringLiteral("4c"), 4},
-       {t, none, QStringLiteral("6a") + sq + QStringLiteral("c"), QStringLiteral("5ab"), 4}});
-  row(100, 90, 10, Bold,
+  FractionRow(100, 50, 10, Bold,
+              {{QString(), none, QStringLiteral("3ab"), QStringLiteral("4c"), 4},
+               {t, none, QStringLiteral("6a") + sq + QStringLiteral("c"), QStringLiteral("5ab"), 4}});
+  FractionRow(
+      100, 90, 10, Bold,
       {{QString(), FlagTrue, QStringLiteral("3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
         QStringLiteral("4 ") + x + QStringLiteral(" c"), 2},
        {t, none,
         QStringLiteral("6 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" a ") + x +
             QStringLiteral(" c"),
         QStringLiteral("5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"), 2}});
-  row(100, 130, 10, Bold,
-      {{QString(), FlagTrue, QStringLiteral("3 ") + x + QStringLiteral(" a"), QStringLiteral("4"), 9},
-       {t, none, QStringLiteral("6 ") + x + QStringLiteral(" a"), QStringLiteral("5"), 9}});
-  row(100, 175, 10, Bold,
+  FractionRow(100, 130, 10, Bold,
+              {{QString(), FlagTrue, QStringLiteral("3 ") + x + QStringLiteral(" a"), QStringLiteral("4"), 9},
+               {t, none, QStringLiteral("6 ") + x + QStringLiteral(" a"), QStringLiteral("5"), 9}});
+  FractionRow(
+      100, 175, 10, Bold,
       {{QString(), FlagTrue, QStringLiteral("18 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" a"),
         QStringLiteral("20"), 6},
        {QString(), FlagTrue, QStringLiteral("9 ") + x + QStringLiteral(" a") + sq, QStringLiteral("10"), 5}});
@@ -264,16 +330,23 @@ void Algebra2::MultiplicationDivisionPage() {
   Comment(390, 175, QStringLiteral("Rewritten and simplified."));
 
   beginCalcPage();
-  row(10, 25, 8, Regular,
+  const std::vector<FractionPart> rows[] = {
       {{QString(), FlagTrue, QStringLiteral("3") + t + ta + t + tb, QStringLiteral("4") + t + tc, 9},
-       {t, none, QStringLiteral("6") + t + ta + t + ta + t + tc, QStringLiteral("5") + t + ta + t + tb, 9}});
-  row(10, 60, 8, Regular,
+       {t, none, QStringLiteral("6") + t + ta + t + ta + t + tc, QStringLiteral("5") + t + ta + t + tb, 9}},
       {{QString(), FlagTrue, QStringLiteral("3") + t + ta, QStringLiteral("4"), 9},
        {t, none, QStringLiteral("6") + t + ta, QStringLiteral("5"), 9},
-       {QString(), FlagTrue, QStringLiteral("18") + t + ta + t + ta, QStringLiteral("20"), 9}});
-  row(10, 95, 8, Regular,
-      {{QString(), FlagTrue, QStringLiteral("9") + t + ta + sq, QStringLiteral("10"), 9}});
-  if (result) CalcLine(PenXAfter(10), 95, *result);
+       {QString(), FlagTrue, QStringLiteral("18") + t + ta + t + ta, QStringLiteral("20"), 9}},
+      {{QString(), FlagTrue, QStringLiteral("9") + t + ta + sq, QStringLiteral("10"), 9}}};
+  // Each row a long value wraps takes one more: the page grows by it.
+  int16_t y = 25;
+  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, false) + 35);
+  if (y > 130) {
+    Calcbox->setHeightPx(148 + y - 130);
+    SizeCalcbox();
+  }
+  y = 25;
+  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, true) + 35);
+  if (result) CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
 }
 
 void Algebra2::FurtherDivisionPage() {
@@ -333,20 +406,27 @@ void Algebra2::FurtherDivisionPage() {
   Comment(comments, 210, QStringLiteral("Cancel a across ") + DivideSign() + QStringLiteral(" sign."));
 
   beginCalcPage();
-  DivisionLine(10, 25, 8, 9, Regular,
-               QStringLiteral("4") + t + QStringLiteral("(") + ta + t + ta + QStringLiteral(")") + t + tb,
-               QStringLiteral("2") + t + ta + t + tb,
-               QStringLiteral("9") + t + QStringLiteral("((") + ta + t + tb + QStringLiteral(")") + t +
-                   QStringLiteral("(") + ta + t + tb + QStringLiteral("))"),
-               QStringLiteral("4") + t + tb);
-  DivisionLine(10, 60, 8, 9, Regular, QStringLiteral("4") + t + ta, QStringLiteral("2"),
-               QStringLiteral("9") + t + QStringLiteral("(") + ta + t + tb + QStringLiteral(")") + t + ta,
-               QStringLiteral("4"));
-  DivisionLine(10, 95, 8, 9, Regular, QStringLiteral("4") + t + ta, QStringLiteral("2"),
-               QStringLiteral("9") + t + ta + sq + t + tb, QStringLiteral("4"));
-  DivisionLine(10, 130, 8, 9, Regular, QStringLiteral("4"), QStringLiteral("2"),
-               QStringLiteral("9") + t + ta + t + tb, QStringLiteral("4"));
-  if (result) CalcLine(PenXAfter(10), 130, *result);
+  const CalcDivision lines[] = {
+      {QStringLiteral("4") + t + QStringLiteral("(") + ta + t + ta + QStringLiteral(")") + t + tb,
+       QStringLiteral("2") + t + ta + t + tb,
+       QStringLiteral("9") + t + QStringLiteral("((") + ta + t + tb + QStringLiteral(")") + t +
+           QStringLiteral("(") + ta + t + tb + QStringLiteral("))"),
+       QStringLiteral("4") + t + tb},
+      {QStringLiteral("4") + t + ta, QStringLiteral("2"),
+       QStringLiteral("9") + t + QStringLiteral("(") + ta + t + tb + QStringLiteral(")") + t + ta,
+       QStringLiteral("4")},
+      {QStringLiteral("4") + t + ta, QStringLiteral("2"), QStringLiteral("9") + t + ta + sq + t + tb,
+       QStringLiteral("4")},
+      {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("9") + t + ta + t + tb, QStringLiteral("4")}};
+  // Each line that wraps takes one row more: the page grows by it.
+  const auto wrapped = std::count_if(std::begin(lines), std::end(lines), DivisionWraps);
+  if (wrapped > 0) {
+    Calcbox->setHeightPx(static_cast<int>(167 + 35 * wrapped));
+    SizeCalcbox();
+  }
+  int16_t y = 25;
+  for (const CalcDivision& line : lines) y = static_cast<int16_t>(CalcDivisionLine(y, line) + 35);
+  if (result) CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
 }
 
 }  // namespace zv

@@ -58,12 +58,13 @@ std::optional<QString> SimpleAnswerText(int32_t subTopic, int16_t n1, int16_t re
   switch (subTopic) {
     case 0:
       return Derive<QString>([&] { return ValueText(checkedDiv(result, n1)); });
+    // Worked in 32 bits: the sum, difference or product of two 16-bit numbers always fits.
     case 1:
-      return Derive<QString>([&] { return ValueText(toInt16(result - n1)); });
+      return ValueText(int32_t{result} - n1);
     case 2:
-      return Derive<QString>([&] { return ValueText(toInt16(result + n1)); });
+      return ValueText(int32_t{result} + n1);
     case 3:
-      return Derive<QString>([&] { return ValueText(toInt16(result * n1)); });
+      return ValueText(int32_t{result} * n1);
     default:
       return std::nullopt;
   }
@@ -190,7 +191,6 @@ void LinearEquations::LinearEquation1Page() {
 void LinearEquations::drawMoveAcrossPage(const MoveAcrossPage& page) {
   QString n1, r;
   PrintEquationHeader(n1, r);
-  // An answer beyond 16 bits leaves the last line at "x =".
   const QString x = SimpleAnswerText(page.subTopic, N1, Result).value_or(QString());
   DrawDivider(40, page.ruleColour);
   DrawDivider(220, page.ruleColour);

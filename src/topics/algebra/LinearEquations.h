@@ -19,8 +19,8 @@ struct LinearRandomValues {
 LinearRandomValues DrawRandomValues();
 
 // The answer text of a simple equation (sub-topics 0 to 3) for n1 and Result: n1x = Result
-// divides (nothing for n1 = 0); the others add, subtract or multiply in 16 bits (nothing when
-// the answer does not fit).
+// divides (nothing for n1 = 0); the others add, subtract or multiply, the answer whole however
+// far past 16 bits it goes.
 std::optional<QString> SimpleAnswerText(int32_t subTopic, int16_t n1, int16_t result);
 
 // n1x + n2 = n3x - n4: the coefficient n1 - n3, the sum -n2 - n4 as "-7" and as "(-7)", and x.

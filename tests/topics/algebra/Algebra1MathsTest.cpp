@@ -209,6 +209,19 @@ TEST_F(Algebra1MathsTest, LikeTermsGroupsStandApart) {
   EXPECT_LE(zv::test::TextBox(negative).right(), w.Picture1->scaleWidth());
 }
 
+TEST_F(Algebra1MathsTest, SignNotesStandClearOfTheLongestWorkedLine) {
+  Algebra1Maths& w = open(2);
+  zv::test::EnterValue(w, 0, "-3.402823E+38");
+  const zv::DrawCall longest = textCall(w, "a + (b - c + d) = (-3.402823E+38)");
+  for (const char* note : {"+ sign in front of bracket.", "Removing brackets has no effect on answer.",
+                           "- sign in front of bracket.", "Removing brackets, change the signs between."}) {
+    SCOPED_TRACE(note);
+    const zv::DrawCall n = textCall(w, note);
+    EXPECT_GT(n.x, zv::test::TextBox(longest).right());
+    EXPECT_LE(zv::test::TextBox(n).right(), w.Picture1->scaleWidth());
+  }
+}
+
 class Algebra1Test : public zv::test::TopicWindowTest<Algebra1> {};
 
 TEST_F(Algebra1Test, ShowsTheFormulaAndTermsPagesWithoutStrokesAndWithTallerCalculations) {

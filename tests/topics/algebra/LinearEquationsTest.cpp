@@ -110,13 +110,27 @@ TEST_F(LinearEquationsTest, AValueBeyondSixteenBitsKeepsTheOldValueAndItsLabel) 
   EXPECT_EQ(w.InputLabel(1).caption(), "2");
 }
 
-TEST_F(LinearEquationsTest, AnAnswerBeyondSixteenBitsShowsXEqualsAlone) {
-  LinearEquations& w = open(3);
-  type(w, 0, "300");
-  type(w, 1, "200");
-  EXPECT_TRUE(answerLines(w).isEmpty());
-  EXPECT_TRUE(pageTexts(w).contains("x ="));
-  EXPECT_TRUE(zv::test::NoNumberFaults(w));
+TEST_F(LinearEquationsTest, AnAnswerBeyondSixteenBitsIsShownWhole) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    const char *n1, *result, *answer;
+  };
+  const Case cases[] = {
+      {"subtract", 1, "-32768", "2", "x = 32770"},
+      {"add", 2, "32767", "2", "x = 32769"},
+      {"multiply", 3, "300", "200", "x = 60000"},
+      {"multiply most negative", 3, "-32768", "-32768", "x = 1073741824"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinearEquations& w = open(c.subTopic);
+    type(w, 0, c.n1);
+    type(w, 1, c.result);
+    EXPECT_EQ(answerLines(w), QStringList{c.answer});
+    EXPECT_FALSE(pageTexts(w).contains("x ="));
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
 }
 
 TEST_F(LinearEquationsTest, RandomEquationsAreWorkedFromTheirNumbers) {
