@@ -88,8 +88,10 @@ struct ByDesignFinding {
 };
 const ByDesignFinding ByDesignFindings[] = {
     {4, R"(^"\d" at \S+ lies under a line)", "each borrow's stroke strikes its digit through"},
-    {214, R"(^an arc from \S+ to -360\.00 degrees)", "the sector of the angle typed: 360 degrees is a whole turn"},
-    {215, R"(^an arc from \S+ to -35\d\.\d\d degrees)", "the sector of the angle typed: 6.28 radians is nearly a whole turn"},
+    {214, R"(^an arc from \S+ to -360\.00 degrees)",
+     "the sector of the angle typed: 360 degrees is a whole turn"},
+    {215, R"(^an arc from \S+ to -35\d\.\d\d degrees)",
+     "the sector of the angle typed: 6.28 radians is nearly a whole turn"},
     {153, R"(^"[\d.\x{00D7} ]+" at \S+ lies under a line)",
      "each cancelled factor's stroke strikes it through"},
 };

@@ -540,8 +540,11 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
   constexpr int32_t ink = 9;
   constexpr int16_t size = 8;
   const QString baseText = SignedText(base).trimmed();
+  // A place's weight keeps every whole digit (a cut one would be a wrong number); only a
+  // fraction's weight is cut to the column.
   const auto weightText = [&](double weight) {
-    return PlainDigits(weight, false).trimmed().left(style.weightChars);
+    const QString digits = PlainDigits(weight, false).trimmed();
+    return weight >= 1 ? digits : digits.left(style.weightChars);
   };
   PrintText(5, 20, QStringLiteral("n = "), ink, size, Regular);
   int16_t width = Regular;

@@ -169,3 +169,23 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
 }
 
 }  // namespace
+
+// A place's weight on the calculation page keeps every whole digit: 8 to the 6th is 262144, not
+// the first five digits of it.
+TEST_F(BinaryNumbersTest, AWholePlaceWeightKeepsEveryDigit) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString typed, weight;
+  };
+  const Case cases[] = {
+      {"OctalSixthPlace", 5, "1000000", "262144"},
+      {"HexadecimalFifthPlace", 7, "100000", "1048576"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    type(w, 0, c.typed);
+    EXPECT_TRUE(calcTexts(w).contains(c.weight)) << calcTexts(w).join('|').toStdString();
+  }
+}
