@@ -21,6 +21,13 @@
 //   - Covered: a fill (a filled box, or a closed figure with a fill style) drawn after a text
 //     covers part of a word's ink shrunk by one pixel. A fill drawn before a text is the
 //     ground the text stands on.
+//   - Whole circle for an arc: an arc asked for between two angles is drawn as a whole circle,
+//     or nearly (a sweep past 359 degrees: a mark of a small angle whose ends crossed), where the
+//     page marks an angle.
+//   - Open sum: a text ends in "=" and nothing (no text, no figure) stands after it on its row
+//     within RowReach pixels: the result is missing.
+//   - Gap in a column: texts at one left edge stand on a grid of rows but for a row missing
+//     between two of them, where another column of the same grid has that row.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -75,6 +82,9 @@ inline std::vector<QRectF> WordInks(const DrawCall& text) {
   for (QRectF& ink : inks) ink.translate(text.px, text.py);
   return inks;
 }
+
+// How far right of a row's "=" its result may start.
+constexpr double RowReach = 60.0;
 
 // The ink of a text as one box; empty for a text of blanks.
 inline QRectF InkBox(const DrawCall& text) {
@@ -204,6 +214,107 @@ inline QString Where(const QRectF& r) {
       .arg(r.bottom(), 0, 'f', 0);
 }
 
+// Arcs drawn whole: an arc or pie whose ends were given apart from 0 and met (drawn as a whole
+// circle), or whose sweep runs past 359 degrees.
+inline QStringList WholeArcFindings(const Picture& picture) {
+  QStringList findings;
+  for (const DrawCall& c : picture.log()) {
+    if (c.kind != DrawKind::Circle && c.kind != DrawKind::Ellipse && c.kind != DrawKind::Arc &&
+        c.kind != DrawKind::Pie)
+      continue;
+    const double a0 = std::fabs(c.start), a1 = std::fabs(c.end);
+    double sweep = a1 - a0;
+    if (sweep <= 0) sweep += 2 * M_PI;
+    const bool asked = c.start != 0 || c.end != 0;
+    if (asked && sweep > 359 * M_PI / 180)
+      findings << QStringLiteral("an arc from %1 to %2 degrees at (%3,%4) is drawn as a whole circle")
+                      .arg(c.start * 180 / M_PI, 0, 'f', 2)
+                      .arg(c.end * 180 / M_PI, 0, 'f', 2)
+                      .arg(c.px, 0, 'f', 0)
+                      .arg(c.py, 0, 'f', 0);
+  }
+  return findings;
+}
+
+// Where a figure draws, as one box (its lines and its fill).
+inline QRectF FigureBox(const Figure& f) {
+  QRectF box = f.fill.boundingRect();
+  for (const QPolygonF& stroke : f.strokes) box |= stroke.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+  return box;
+}
+
+// Rows ending in "=": the last word of each text that ends in "=", and whether a text or a figure
+// (figureBoxes: where each of `figures` draws) stands after it on its row.
+inline QStringList OpenSumFindings(const std::vector<const DrawCall*>& texts,
+                                   const std::vector<Figure>& figures,
+                                   const std::vector<QRectF>& figureBoxes) {
+  QStringList findings;
+  for (const DrawCall* t : texts) {
+    if (t->text.contains(QLatin1Char('\n')) || !t->text.trimmed().endsWith(QLatin1Char('='))) continue;
+    const QRectF eq = WordInks(*t).back();
+    const QRectF after(eq.right() - 1, eq.center().y() - eq.height(), RowReach, 2 * eq.height());
+    const auto stands = [&](const QRectF& r) { return r.intersects(after) && r.right() > eq.right(); };
+    const bool text = std::any_of(texts.begin(), texts.end(),
+                                  [&](const DrawCall* o) { return o != t && stands(InkBox(*o)); });
+    bool figure = false;
+    for (std::size_t i = 0; i < figures.size() && !figure; ++i)
+      figure = !figures[i].strokes.empty() && stands(figureBoxes[i]);
+    if (!text && !figure)
+      findings << QLatin1Char('"') + t->text + QStringLiteral("\" at ") + Where(eq) +
+                      QStringLiteral(" ends its row with nothing after it");
+  }
+  return findings;
+}
+
+// Columns with a gap: a column (texts at one left edge) whose rows stand on a grid of one step
+// (the least between two of its rows) but for a row missing between two of them, where another
+// column of at least four rows on the same grid has that row and both of its neighbours. A written
+// sum's digits, whose carries stand off the grid, are no table.
+inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) {
+  std::map<long, std::vector<long>> columns;  // left edge -> tops, in pixels
+  for (const DrawCall* t : texts)
+    if (!t->text.contains(QLatin1Char('\n'))) columns[std::lround(t->px)].push_back(std::lround(t->py));
+  for (auto& [x, tops] : columns) {
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+  }
+  const auto has = [](const std::vector<long>& tops, long y) {
+    return std::any_of(tops.begin(), tops.end(), [&](long t) { return std::abs(t - y) <= 1; });
+  };
+  const auto onGrid = [](const std::vector<long>& tops, long first, long step) {
+    return std::all_of(tops.begin(), tops.end(), [&](long t) {
+      const long off = ((t - first) % step + step) % step;
+      return off <= 1 || off >= step - 1;
+    });
+  };
+  QStringList findings;
+  for (const auto& [x, tops] : columns) {
+    if (tops.size() < 3) continue;
+    long step = tops[1] - tops[0];
+    for (std::size_t i = 1; i + 1 < tops.size(); ++i) step = std::min(step, tops[i + 1] - tops[i]);
+    if (step < 5 || !onGrid(tops, tops[0], step)) continue;
+    for (std::size_t i = 0; i + 1 < tops.size(); ++i) {
+      const long above = tops[i], below = tops[i + 1], missing = above + step;
+      if (below - above < 2 * step - 1) continue;
+      for (const auto& [ox, other] : columns) {
+        if (ox == x || other.size() < 4 || !onGrid(other, tops[0], step) || !has(other, above) ||
+            !has(other, below) || !has(other, missing))
+          continue;
+        findings << QStringLiteral(
+                        "the column at x %1 has no text at y %2, between its rows at y %3 and %4, "
+                        "where the column at x %5 has one")
+                        .arg(x)
+                        .arg(missing)
+                        .arg(above)
+                        .arg(below)
+                        .arg(ox);
+        break;
+      }
+    }
+  }
+  return findings;
+}
+
 // What breaks the rules on `picture` shown in `shown` (pixels), one line a finding.
 inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   struct Ink {
@@ -231,6 +342,8 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
     if (!erased && !again) inks.push_back({&c, i, box});
   }
   const auto name = [](const DrawCall& c) { return QLatin1Char('"') + c.text + QLatin1Char('"'); };
+  std::vector<QRectF> boxes;
+  for (const Figure& f : figures) boxes.push_back(FigureBox(f));
   QStringList findings;
   const QRectF page = shown.adjusted(-0.5, -0.5, 0.5, 0.5);
   for (std::size_t k = 0; k < inks.size(); ++k) {
@@ -247,7 +360,9 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
     std::vector<QRectF> inner;
     for (const QRectF& w : WordInks(*ink.call))
       if (const QRectF shrunk = w.adjusted(1, 1, -1, -1); !shrunk.isEmpty()) inner.push_back(shrunk);
-    for (const Figure& f : figures) {
+    for (std::size_t fi = 0; fi < figures.size(); ++fi) {
+      const Figure& f = figures[fi];
+      if (!boxes[fi].intersects(ink.box)) continue;  // nowhere near the text
       double within = 0;
       bool covered = false;
       for (const QRectF& w : inner) {
@@ -271,6 +386,9 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
                         QStringLiteral(" is covered by a filled ") + f.name;
     }
   }
+  std::vector<const DrawCall*> texts;
+  for (const Ink& ink : inks) texts.push_back(ink.call);
+  findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts);
   return findings;
 }
 

@@ -1,7 +1,8 @@
-// The page check's rule for a text standing on a ground: a line drawn before a fill that holds
-// the text whole is hidden under it; a line drawn after the fill, or a fill too small for the
-// text, leaves the line running through the text.
+// The page check's rules on small pictures: a text standing on a ground; an arc drawn whole where
+// an angle is marked; a row ending in "="; a column of a table with a row missing.
 #include <QColor>
+#include <cmath>
+#include <functional>
 
 #include "pagefit/PageFit.h"
 #include "platform/Picture.h"
@@ -34,6 +35,75 @@ TEST(PageFitRules, ALineRunsThroughATextUnlessAGroundDrawnAfterItHoldsTheText) {
     picture.setCurrentY(40);
     picture.printText(QStringLiteral("Label"));
     EXPECT_EQ(static_cast<bool>(zv::test::Fits(picture)), c.fits) << c.name;
+  }
+}
+
+// Prints `text` with its top-left corner at (x, y).
+void PrintAt(zv::Picture& picture, double x, double y, const QString& text) {
+  picture.setCurrentX(static_cast<float>(x));
+  picture.setCurrentY(static_cast<float>(y));
+  picture.printText(text);
+}
+
+struct DrawnCase {
+  const char* name;
+  std::function<void(zv::Picture&)> draw;
+  bool fits;
+};
+
+TEST(PageFitRules, AnArcAMissingResultAndAColumnGapAreFound) {
+  constexpr double Degree = M_PI / 180;
+  const DrawnCase cases[] = {
+      {"an angle mark of 40 degrees", [](zv::Picture& p) { p.circle(100, 50, 30, {}, 0, 40 * Degree); },
+       true},
+      {"a whole circle", [](zv::Picture& p) { p.circle(100, 50, 30); }, true},
+      {"a mark from 1 to 0.43 degrees, drawn nearly whole",
+       [](zv::Picture& p) { p.circle(100, 50, 30, {}, 1 * Degree, 0.43 * Degree); }, false},
+      {"a mark whose ends met", [](zv::Picture& p) { p.circle(100, 50, 30, {}, 0.5, 0.5); }, false},
+      {"a sum with its result",
+       [](zv::Picture& p) {
+         PrintAt(p, 10, 40, QStringLiteral("12 + 30 ="));
+         PrintAt(p, 80, 40, QStringLiteral("42"));
+       },
+       true},
+      {"a sum with a fraction bar after it",
+       [](zv::Picture& p) {
+         PrintAt(p, 10, 40, QStringLiteral("12 ÷ 30 ="));
+         p.line(80, 47, 100, 47);
+       },
+       true},
+      {"a sum with nothing after it", [](zv::Picture& p) { PrintAt(p, 10, 40, QStringLiteral("12 + 30 =")); },
+       false},
+      {"a sum whose result stands far off",
+       [](zv::Picture& p) {
+         PrintAt(p, 10, 40, QStringLiteral("12 + 30 ="));
+         PrintAt(p, 170, 40, QStringLiteral("42"));
+       },
+       false},
+      {"a full table",
+       [](zv::Picture& p) {
+         for (int row = 0; row < 4; ++row) {
+           PrintAt(p, 10, 10 + 15 * row, QString::number(row + 1));
+           PrintAt(p, 60, 10 + 15 * row, QString::number(10 * (row + 1)));
+         }
+       },
+       true},
+      {"a table missing a row of its second column",
+       [](zv::Picture& p) {
+         for (int row = 0; row < 4; ++row) {
+           PrintAt(p, 10, 10 + 15 * row, QString::number(row + 1));
+           if (row != 2) PrintAt(p, 60, 10 + 15 * row, QString::number(10 * (row + 1)));
+         }
+       },
+       false},
+  };
+  for (const DrawnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::Picture picture(QSize(200, 100));
+    picture.cls();
+    c.draw(picture);
+    const ::testing::AssertionResult fits = zv::test::Fits(picture);
+    EXPECT_EQ(static_cast<bool>(fits), c.fits) << fits.message();
   }
 }
 

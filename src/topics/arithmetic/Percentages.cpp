@@ -8,6 +8,7 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
@@ -350,12 +351,45 @@ void Percentages::PercentageErrorPage() {
 
 namespace {
 
+// Where a text of the current page may end: short of its right edge.
+int RightEdge() { return OutputBox ? static_cast<int>(OutputBox->scaleWidth()) - OriginX - 10 : 640; }
+
 // The dividing rule and the header row of the three money pages.
 void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& texts,
                  const std::array<int32_t, 3>& colours, int gap) {
   DrawMacro(10, static_cast<double>(ruleY), QString::fromLatin1(rule));
+  // Long values set the texts closer, then a step smaller, to end within the page.
+  const int room = RightEdge() - 20;
+  int16_t size = 10;
+  const auto widths = [&] {
+    int w = 0;
+    for (const QString& t : texts) w += SubSupWidth(t, size, Bold);
+    return w;
+  };
+  while (size > 8 && widths() + 20 > room) size = static_cast<int16_t>(size - 1);
+  const int spacing = std::clamp((room - widths()) / 2, 10, gap);
   int x = 20;
-  for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], 10, Bold) + gap;
+  for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], size, Bold) + spacing;
+}
+
+// The calculation page of the appreciation and depreciation pages: the value after n years.
+void drawValueFormula(double p, double r, double years, double value, bool appreciation) {
+  const int x0 = 10 + PrintTextWidth(10, 30,
+                                     QStringLiteral("Value after n years  =    ") + ValueText(p) +
+                                         QLatin1Char(' ') + MultiplySign(),
+                                     9, 8, Regular);
+  DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0);
+  const int x1 =
+      PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
+                       (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
+                       QStringLiteral("100"), Regular);
+  PrintTextWidth(x1 + 15, 15, ValueText(years), 9, 8, Regular);
+  DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
+  // A result that would run past the page stands under the line, ending at the page's edge.
+  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(value);
+  const int width = SubSupWidth(result, 8, Regular);
+  const bool wraps = x1 + 20 + width > RightEdge();
+  PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
 }
 
 }  // namespace
@@ -448,15 +482,20 @@ void Percentages::drawValueChange(bool appreciation) {
                word + QStringLiteral(". = ") + ValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + ValueText(Years) + QStringLiteral(" years")},
               appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
+  const auto yearValue = [&](int16_t year, double opening) {
+    return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
+           PoundSign() + ValueText(opening);
+  };
+  // The changes' column stands clear of the longest value.
+  int column = 270;
+  for (const MoneyYear& year : table.years)
+    column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
   int y = 60;
   int16_t k = 1;
   for (const MoneyYear& year : table.years) {
-    PrintTextWidth(30, y,
-                   QStringLiteral("Value year.") + SignedText(k) + QStringLiteral(".") +
-                       QString(10, QChar(' ')) + PoundSign() + ValueText(year.opening),
-                   appreciation ? 12 : 9, 8, Regular);
+    PrintTextWidth(30, y, yearValue(k, year.opening), appreciation ? 12 : 9, 8, Regular);
     if (year.change)
-      PrintTextWidth(270, y,
+      PrintTextWidth(column, y,
                      word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") +
                          PoundSign() + ValueText(*year.change),
                      appreciation ? 5 : 12, 8, Regular);
@@ -467,12 +506,19 @@ void Percentages::drawValueChange(bool appreciation) {
     const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
                         PoundSign() + ValueText(value);
     const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
-    PrintTextWidth(
-        30, y + 5,
+    const QString sum =
         QStringLiteral("Total ") + word + QStringLiteral(" = ") +
-            (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end) +
-            QStringLiteral(" = ") + PoundSign() + ValueText(*total),
-        appreciation ? 9 : 2, 8, Regular);
+        (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
+    const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*total);
+    const int32_t colour = appreciation ? 9 : 2;
+    // A result that would run past the page goes on the next line, its "=" under the first.
+    if (30 + SubSupWidth(sum + result, 8, Regular) <= RightEdge()) {
+      PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
+    } else {
+      PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
+      PrintTextWidth(30 + SubSupWidth(QStringLiteral("Total ") + word, 8, Regular), y + 20, result, colour, 8,
+                     Regular);
+    }
   }
 
   PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, Regular, LineUnderline);
@@ -487,19 +533,7 @@ void Percentages::drawValueChange(bool appreciation) {
                  0, 8, Regular);
 
   beginCalcPage();
-  if (!table.complete) return;
-  const int x0 = 10 + PrintTextWidth(10, 30,
-                                     QStringLiteral("Value after n years  =    ") + ValueText(p) +
-                                         QLatin1Char(' ') + MultiplySign(),
-                                     9, 8, Regular);
-  DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0);
-  const int x1 =
-      PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
-                       (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
-                       QStringLiteral("100"), Regular);
-  PrintTextWidth(x1 + 15, 15, ValueText(Years), 9, 8, Regular);
-  DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
-  PrintTextWidth(x1 + 20, 30, QStringLiteral(" = ") + PoundSign() + ValueText(value), 9, 8, Regular);
+  if (table.complete) drawValueFormula(p, r, Years, value, appreciation);
 }
 
 // --- Product of percentages ---

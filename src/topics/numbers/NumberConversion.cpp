@@ -104,7 +104,9 @@ void NumberConversion::RoundingNumbersPage() {
   const auto v = static_cast<double>(Val(s));
   const std::optional<double> rounded = Derive([&] { return RoundToPlaces(v, n); });
 
-  PrintText(100, 100, QStringLiteral("Number to be Rounded....") + s, 4, 10, Bold);
+  // A number past fifteen whole digits is shown in exponent form: its plain digits run off the page.
+  PrintText(100, 100, QStringLiteral("Number to be Rounded....") + (std::fabs(v) >= 1e15 ? ValueText(v) : s),
+            4, 10, Bold);
   ShowInLabel(InputLabel(0), PlainText(DecimalNumber));
   if (std::floor(v) == v) {
     tell(QStringLiteral(

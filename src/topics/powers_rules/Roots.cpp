@@ -1,5 +1,6 @@
 #include "topics/powers_rules/Roots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -137,9 +138,13 @@ void Roots::CubeRootsPage() {
   PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);
   PrintText(311, 102, QStringLiteral("3"), 2, 8, Bold);
   if (r) {
-    const QString fr = ValueText(*r);
-    PrintRoot(300, 160, 10, QString(), 6, FlagTrue, fr + Times() + fr + Times() + fr, Bold);
-    PrintText(311, 152, QStringLiteral("3"), 6, 8, Bold);
+    const QString fr = ValueText(*r), product = fr + Times() + fr + Times() + fr;
+    // A product of long roots in smaller steps, to end within the page.
+    int16_t size = 10;
+    while (size > 6 && 335 + SubSupWidth(product, size, Bold) > 690) size = static_cast<int16_t>(size - 1);
+    PrintRoot(300, 160, size, QString(), 6, FlagTrue, product, Bold);
+    // The index over the root's tick, which a smaller root sets lower.
+    PrintText(311, static_cast<int16_t>(162 - size), QStringLiteral("3"), 6, 8, Bold);
   }
   const QString side = r ? LengthText(*r) : QString();
   drawCube(side);
@@ -163,19 +168,26 @@ void Roots::drawCube(const QString& side) {
   // lengths divided by ScaleY so that the primitives scale them back to true lengths.
   constexpr double L = 100.0, D = L / 3.0;
   const double height = L / ScaleY, rise = -D / ScaleY;
+  // The cube and its marks move right, whole, where the height's label would start past the
+  // page's left edge.
+  const int16_t width = side.isEmpty() ? 0 : SubSupWidth(side, 8, Regular);
+  const auto shift = static_cast<int16_t>(std::max(0, width - 91));
+  OriginX = static_cast<int16_t>(OriginX + shift);
   DrawLine(0, 100, 70, 0, L, height, 0, BoxKind::Outline);
   DrawLine(0, 100, 70, 0, D, rise, 0, BoxKind::Line);
   DrawLine(-2, 0, 0, 0, L, 0, 0, BoxKind::Line);
   DrawLine(-2, 0, 0, 0, 0, height, 0, BoxKind::Line);
   DrawLine(0, 200, 70, 0, D, rise, 0, BoxKind::Line);
   DrawLine(0, 200, 70 + height, 0, D, rise, 0, BoxKind::Line);
-  if (side.isEmpty()) return;
+  if (side.isEmpty()) {
+    OriginX = static_cast<int16_t>(OriginX - shift);
+    return;
+  }
 
   // The depth's label ends short of its arrows; the height's mark stands far enough left of the
   // front face that its label, centred on it, clears the face.
   PrintTextRight(112, 42, side, 12, 8, Regular);
-  DrawHeightMark(static_cast<float>(95 - SubSupWidth(side, 8, Regular) / 2.0), 154, 40 / ScaleY, 12, -1, side,
-                 FlagTrue, FlagTrue);
+  DrawHeightMark(static_cast<float>(95 - width / 2.0), 154, 40 / ScaleY, 12, -1, side, FlagTrue, FlagTrue);
   DrawWidthMark(138, 30, 45, 12, side, FlagTrue, FlagTrue);
   DrawVector(0, 92, 68, 20, 45, 12, 0);
   DrawWedge(92, 68, 15, 12, 7);
@@ -184,6 +196,7 @@ void Roots::drawCube(const QString& side) {
   const std::optional<int16_t> penX = Derive<int16_t>([] { return toInt16(OutputBox->currentX()); });
   const std::optional<int16_t> penY = Derive<int16_t>([] { return toInt16(OutputBox->currentY()); });
   if (penX && penY) DrawWedge(*penX, *penY, 205, 12, 7);
+  OriginX = static_cast<int16_t>(OriginX - shift);
 }
 
 }  // namespace zv
