@@ -414,7 +414,8 @@ void Fractions::MultiplicationOfFractionsPage() {
   DrawDivider(10, 4);
   DrawDivider(230, 4);
   // The key to the strip's colours stands right of the values, however long they are.
-  const auto keyShift = static_cast<int16_t>(std::max(0, showValueLines(450, 240, 4) + 5 - 505));
+  const int16_t valuesEnd = showValueLines(450, 240, 4);
+  const auto keyShift = static_cast<int16_t>(valuesEnd > 505 ? valuesEnd + 3 - 505 : 0);
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
   PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
                 ValueText(d1) + Times() + ValueText(d2), Bold);
