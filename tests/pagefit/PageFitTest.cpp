@@ -112,33 +112,6 @@ struct PendingState {
 };
 const PendingState PendingStates[] = {
     // slopes-temp
-    // fractions-trends
-    {81, "\\) with\\ d1\\ 0$", "fractions-trends"},
-    {81, "\\) with\\ d1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {81, "\\) with\\ d2\\ 0$", "fractions-trends"},
-    {81, "\\) with\\ d2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {81, "\\) with\\ n1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {81, "\\) with\\ n2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {82, "\\) with\\ d1\\ 0$", "fractions-trends"},
-    {82, "\\) with\\ d2\\ 0$", "fractions-trends"},
-    {82, "\\) with\\ d2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {82, "\\) with\\ n1\\ 0$", "fractions-trends"},
-    {82, "\\) with\\ n1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {83, "\\) with\\ d1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {83, "\\) with\\ d2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {83, "\\) with\\ n1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {83, "\\) with\\ n2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {84, "\\) with\\ d1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {84, "\\) with\\ d2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {84, "\\) with\\ n1\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {84, "\\) with\\ n2\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {85, "\\) with\\ d\\ 0$", "fractions-trends"},
-    {85, "\\) with\\ d\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {86, "\\) with\\ d\\ 3\\.402823e\\+38$", "fractions-trends"},
-    {235, "\\) with\\ Weeks\\ 50$", "fractions-trends"},
-    {236, "\\) calculation\\ at\\ its\\ defaults$", "fractions-trends"},
-    {236, "\\) calculation\\ with\\ No\\.\\ Quarters\\ 0$", "fractions-trends"},
-    {236, "\\) calculation\\ with\\ No\\.\\ Quarters\\ 16$", "fractions-trends"},
     // pagecheck
     {19, "\\) with\\ Number\\ 3\\.402823e\\+38$", "pagecheck"},
     {22, "\\) with\\ Ordinary\\ Form\\ 3\\.402823e\\+38$", "pagecheck"},

@@ -21,6 +21,23 @@ namespace zv {
 namespace {
 
 constexpr int16_t PieRadius = 20;
+// A part narrower than this is no sector a pie can draw: its ends would meet, or its rest would
+// run the whole way round.
+constexpr double NarrowestSector = 1.0;  // degrees
+
+// The disc in the fraction's colour with the rest as a sector over it, anticlockwise from
+// `angle` degrees round to 0. A part narrower than a sector is a hairline along 0 degrees in its
+// colour over a disc in the other's; an empty part is not drawn.
+void drawPieParts(int16_t cx, int16_t y, double angle, int32_t fractionColour, int32_t restColour) {
+  const double restSweep = 360.0 - angle;
+  const bool noFraction = angle == 0, hairFraction = angle > 0 && angle < NarrowestSector;
+  const bool noRest = restSweep <= 0, hairRest = restSweep > 0 && restSweep < NarrowestSector;
+  DrawCircle(-2, cx, y, PieRadius, noFraction || hairFraction ? restColour : fractionColour, 0.0, 0.0, 1.0);
+  if (hairFraction || hairRest)
+    DrawVector(0, cx, y, PieRadius, 0.0f, hairFraction ? fractionColour : restColour, 0);
+  else if (!noFraction && !noRest)
+    DrawCircle(-4, cx, y, PieRadius, restColour, angle * RadiansPerDegree, 0.0001 * RadiansPerDegree, 1.0);
+}
 
 }  // namespace
 
@@ -52,14 +69,12 @@ void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominato
   const std::optional<int16_t> bottom = Derive<int16_t>([&] { return y + 2; });
   if (!cx || !top || !bottom) return;
   const double angle = static_cast<double>(n) / static_cast<double>(d) * 360.0;
-  if (n == 0) fractionColour = restColour;
   // Spokes every 360 / d degrees rounded; none when neighbours would stand less than one unit
   // apart at the rim (from a denominator of 144), where they would only grey the pie over.
   const int32_t step = CLng(360.0 / static_cast<double>(d));
   const bool spokes = step >= 1 && static_cast<double>(step) * RadiansPerDegree * PieRadius >= 1.0;
 
-  DrawCircle(-2, *cx, y, PieRadius, fractionColour, 0.0, 0.0, 1.0);
-  DrawCircle(-4, *cx, y, PieRadius, restColour, angle * RadiansPerDegree, 0.0001 * RadiansPerDegree, 1.0);
+  drawPieParts(*cx, y, angle, fractionColour, restColour);
   if (spokes) {
     for (int32_t a = 0; a <= 360; a += step) DrawVector(0, *cx, y, PieRadius, static_cast<double>(a), 8, 0);
   }

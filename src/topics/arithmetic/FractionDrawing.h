@@ -12,9 +12,10 @@
 namespace zv {
 
 // A pie of radius 20 centred 35 right of x: the fraction's sector in fractionColour, the rest in
-// restColour, spokes between the parts and the fraction written right of the rim. An improper
-// fraction writes its whole part first and moves the pie right by the width of that text. The
-// pen is left at the right end of the fraction bar. A denominator of 0 draws nothing (the pen
+// restColour (a part narrower than a degree as a hairline along 0 degrees in its colour), spokes
+// between the parts and the fraction written right of the rim. An improper fraction writes its
+// whole part first and moves the pie right by the width of that text. The pen is left at the
+// right end of the fraction bar. A denominator of 0 draws nothing (the pen
 // still moves on 40 units, as far as a pie's centre + 5); a denominator whose spokes would
 // stand less than one unit apart at the rim (144 and more) draws no spokes.
 void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominator, int32_t fractionColour,

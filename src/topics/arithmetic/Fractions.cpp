@@ -256,15 +256,15 @@ void Fractions::MixedNumbersPage() {
 void Fractions::FractionsToDecimalsPage() {
   setPageCaption(QStringLiteral("Fractions to Decimals."));
   const int16_t n = Numerator1, d = Denominator1;
-  // A zero divisor leaves the quotient out.
-  const QString quotient =
-      Derive<QString>([&] { return SingleSignedText(checkedDivWithinSingle(n, d)); }).value_or(QString());
+  // A zero divisor leaves the quotient's row out.
+  const std::optional<QString> quotient =
+      Derive<QString>([&] { return SingleSignedText(checkedDivWithinSingle(n, d)); });
   DrawDivider(10, 10);
   DrawDivider(200, 10);
   DrawFractionPie(450, 50, n, d, 9, 7);
   PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
   PrintText(200, 90, QStringLiteral("= ") + ValueText(n) + DividedBy() + ValueText(d), 12, 10, Bold);
-  PrintText(200, 120, QStringLiteral(" = ") + quotient, 2, 10, Bold);
+  if (quotient) PrintText(200, 120, QStringLiteral(" = ") + *quotient, 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
   ExampleHeading(485, 220, QStringLiteral("Examples."));
@@ -279,7 +279,7 @@ void Fractions::FractionsToPercentagesPage() {
   setPageCaption(QStringLiteral("Fractions to Percentages."));
   const int16_t n = Numerator1, d = Denominator1;
   const QString times100 = Times() + QStringLiteral("100");
-  // A zero divisor leaves the percentage out.
+  // A zero divisor leaves the percentage's row out.
   const std::optional<double> percent =
       Derive([&] { return static_cast<double>(checkedDivWithinSingle(n, d)) * 100.0; });
   DrawDivider(10, 11);
@@ -291,9 +291,8 @@ void Fractions::FractionsToPercentagesPage() {
             QStringLiteral("=  (") + ValueText(n) + DividedBy() + ValueText(d) + QStringLiteral(") ") +
                 MultiplySign() + QStringLiteral(" 100"),
             13, 10, Bold);
-  PrintText(200, 140,
-            QStringLiteral("= ") + (percent ? ValueText(*percent) : QString()) + QStringLiteral("%"), 4, 10,
-            Bold);
+  if (percent)
+    PrintText(200, 140, QStringLiteral("= ") + ValueText(*percent) + QStringLiteral("%"), 4, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(PenXAfter(10), 260, times100, 12, 10, Bold);
   PrintText(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, Bold);
@@ -305,13 +304,16 @@ void Fractions::FractionsToPercentagesPage() {
 
 // --- Arithmetic pages ---
 
-void Fractions::showValueLines(int16_t left, int16_t top, int32_t colour) {
+int16_t Fractions::showValueLines(int16_t left, int16_t top, int32_t colour) {
   const char* names[] = {"n1 = ", "d1 = ", "n2 = ", "d2 = "};
   const int16_t values[] = {Numerator1, Denominator1, Numerator2, Denominator2};
+  int widest = 0;
   for (int i = 0; i < 4; ++i) {
-    PrintText(left, static_cast<int16_t>(top + 20 * i), QLatin1String(names[i]) + ValueText(values[i]),
-              colour, 10, Bold);
+    const QString line = QLatin1String(names[i]) + ValueText(values[i]);
+    PrintText(left, static_cast<int16_t>(top + 20 * i), line, colour, 10, Bold);
+    widest = std::max<int>(widest, SubSupWidth(line, 10, Bold));
   }
+  return static_cast<int16_t>(left + widest);
 }
 
 void Fractions::AdditionOfFractionsPage() {
@@ -411,7 +413,9 @@ void Fractions::MultiplicationOfFractionsPage() {
   const std::optional<double> barWidth = Derive([&] { return checkedDiv(250.0, d1) * checkedDiv(n2, d2); });
   DrawDivider(10, 4);
   DrawDivider(230, 4);
-  showValueLines(450, 240, 4);
+  // The key to the strip's colours stands right of the values, however long they are.
+  const int16_t valuesEnd = showValueLines(450, 240, 4);
+  const auto keyShift = static_cast<int16_t>(valuesEnd > 505 ? valuesEnd + 3 - 505 : 0);
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
   PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
                 ValueText(d1) + Times() + ValueText(d2), Bold);
@@ -431,10 +435,11 @@ void Fractions::MultiplicationOfFractionsPage() {
   }
   if (barWidth) DrawBox(31, 191, *barWidth, 13, 2, BoxKind::Filled);
   PrintText(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0, 8, Regular);
-  DrawBox(520, 240, 25, 13, 13, BoxKind::Filled);
-  DrawBox(520, 260, 25, 13, 14, BoxKind::Filled);
-  DrawBox(520, 290, 25, 13, 2, BoxKind::Filled);
-  DrawBracketLabels(505, 278, 8, 2, QString(), QString(), QString(), Regular);
+  DrawBox(520 + keyShift, 240, 25, 13, 13, BoxKind::Filled);
+  DrawBox(520 + keyShift, 260, 25, 13, 14, BoxKind::Filled);
+  DrawBox(520 + keyShift, 290, 25, 13, 2, BoxKind::Filled);
+  DrawBracketLabels(static_cast<int16_t>(505 + keyShift), 278, 8, 2, QString(), QString(), QString(),
+                    Regular);
   PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);

@@ -43,8 +43,9 @@ class Fractions : public TopicWindow {
   // Row 230: both fractions as pies and, when there is one, "=" and the result over `lcm` as a
   // pie. Returns where the row ends.
   int16_t drawPieRow(const QString& op, std::optional<int64_t> result, int64_t lcm);
-  // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top.
-  void showValueLines(int16_t left, int16_t top, int32_t colour);
+  // "n1 = ", "d1 = ", "n2 = ", "d2 = " with the values, 20 apart from y = top. Returns the right
+  // end of the widest.
+  int16_t showValueLines(int16_t left, int16_t top, int32_t colour);
 };
 
 }  // namespace zv

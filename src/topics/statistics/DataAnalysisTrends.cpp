@@ -204,6 +204,10 @@ void drawTrendFormula(const TrendFit& fit, double quarter, double forecast) {
     PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit.c), 0, 8, Regular);
 }
 
+// The right edge of quarter q's column of deviations on the calculations page: the four columns
+// stand within the page's width.
+int16_t quarterColumnRight(int q) { return static_cast<int16_t>(80 * q + 90); }
+
 // The calculations page: m and c worked from the totals, the forecast, and the deviations laid
 // out by year with each quarter's average, the seasonal correction factor.
 void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double forecast) {
@@ -231,20 +235,20 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
                QStringLiteral(" = ") + roundedText(forecast));
   CalcLine(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
   for (int q = 1; q <= 4; ++q)
-    CalcLine(static_cast<int16_t>(100 * q + 35), 165, QStringLiteral("Qrt.") + ValueText(q));
+    CalcLine(static_cast<int16_t>(quarterColumnRight(q) - 35), 165, QStringLiteral("Qrt.") + ValueText(q));
   for (int i = 0; i < count; ++i) {
     const int year = i / 4, q = i % 4 + 1;
     const auto y = static_cast<int16_t>(15 * year + 180);
     if (q == 1) CalcLine(15, y, QStringLiteral("200") + ValueText(year));
-    PrintTextRight(static_cast<int16_t>(100 * q + 70), y,
-                   ValueText(fit.deviations[static_cast<std::size_t>(i)]), 9, 8, Regular);
+    PrintTextRight(quarterColumnRight(q), y, ValueText(fit.deviations[static_cast<std::size_t>(i)]), 9, 8,
+                   Regular);
   }
   const SeasonalFactors seasons = FactorsOfSeasons(fit.deviations);
   const int lastYear = seasons.yearRows - 1;
   CalcLine(15, static_cast<int16_t>(15 * lastYear + 200), QStringLiteral("Qrt. Avg."));
   CalcLine(200, static_cast<int16_t>(15 * lastYear + 220), QStringLiteral("(seasonal correction factors)"));
   for (int q = 1; q <= 4; ++q)
-    PrintTextRight(static_cast<int16_t>(100 * q + 70), static_cast<int16_t>(15 * lastYear + 200),
+    PrintTextRight(quarterColumnRight(q), static_cast<int16_t>(15 * lastYear + 200),
                    ValueText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
 }
 
@@ -375,9 +379,10 @@ double weekValue(const std::vector<double>& series, int week) {
   return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
 }
 
-// The worked sum of one week; beside two columns its lines are broken to the room left.
+// The worked sum of one week; beside two columns its lines are broken to the room left, each
+// "=" starting the line it leads into.
 void drawMovingExample(const MovingTable& t, const MovingWindows& windows, int example) {
-  const QString sumLine = QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = "),
+  const QString sumOf = QStringLiteral("Sum for week ") + ValueText(example),
                 previousLine = QStringLiteral("Sum for wk.") + ValueText(example - 1),
                 dataLine = QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - "),
                 leavingLine =
@@ -385,10 +390,14 @@ void drawMovingExample(const MovingTable& t, const MovingWindows& windows, int e
                 resultLine = QStringLiteral(" = ") + ValueText(weekValue(windows.sums, example));
   if (t.columns == 1) {
     PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
-    PrintParagraph(280, 130, 15, {sumLine + previousLine, dataLine + leavingLine, resultLine}, 6, 8, Regular);
+    PrintParagraph(280, 130, 15,
+                   {sumOf + QStringLiteral(" = ") + previousLine, dataLine + leavingLine, resultLine}, 6, 8,
+                   Regular);
   } else {
     PrintText(470, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
-    PrintParagraph(470, 130, 15, {sumLine, previousLine, dataLine, leavingLine, resultLine}, 6, 8, Regular);
+    PrintParagraph(470, 130, 15,
+                   {sumOf, QStringLiteral("= ") + previousLine, dataLine, leavingLine, resultLine}, 6, 8,
+                   Regular);
   }
 }
 

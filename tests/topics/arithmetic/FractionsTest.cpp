@@ -302,7 +302,9 @@ TEST_F(FractionsTest, ZeroDenominatorLeavesOutThePieAndTheQuotient) {
     EXPECT_TRUE(NoNumberFaults(shown));
     EXPECT_TRUE(calls(window, DrawKind::Pie).empty());
     EXPECT_TRUE(calls(window, DrawKind::Circle).empty());
-    EXPECT_TRUE(shown.contains(subTopic == 6 ? QStringLiteral("=") : QStringLiteral("= %")));
+    // The result's row is left out whole: no "=" (nor "= %") with nothing after it.
+    EXPECT_FALSE(shown.contains(QStringLiteral("=")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("= %")));
     EXPECT_TRUE(shown.contains(subTopic == 6 ? QStringLiteral("Divide the denominator into the numerator.")
                                              : QStringLiteral("Divide n by d and multiply by 100.")));
   }
@@ -643,6 +645,70 @@ TEST_F(FractionsTest, ThePictureRowEndsInTheResultPieAtEveryWholePart) {
   }
 }
 
+// A part of a pie narrower than a degree is no sector (drawn, its ends would meet or its rest
+// would run the whole way round): the pie is the other part's disc with the narrow part a
+// hairline from the centre along 0 degrees, so that 1/1073643522 never shows as a whole.
+TEST_F(FractionsTest, APieWithAPartNarrowerThanADegreeShowsItAsAHairline) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<int> values;
+    std::size_t pie;  // which pie of the page
+    int32_t disc, hairline;
+  };
+  const Case cases[] = {
+      {"a difference of 1/1073643522", 3, {1, 32766, 1, 32767}, 2, 7, 4},
+      {"1/32767 as a decimal", 6, {1, 32767}, 0, 7, 9},
+      {"1/32767 as a percentage", 7, {1, 32767}, 0, 7, 2},
+      {"a sum 5/163835 short of a whole", 2, {32766, 32767, 0, 5}, 2, 4, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fractions& window = open(c.subTopic);
+    // Typed from the last, so that no difference on the way is negative.
+    for (auto i = static_cast<int16_t>(c.values.size() - 1); i >= 0; --i)
+      type(window, i, QString::number(c.values[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(zv::test::WholeArcFindings(window.Picture1->picture()).isEmpty());
+    const std::vector<DrawCall> discs = calls(window, DrawKind::Circle);
+    ASSERT_GT(discs.size(), c.pie);
+    const DrawCall& disc = discs[c.pie];
+    EXPECT_EQ(disc.colour, Colour(c.disc));
+    const std::vector<DrawCall> lines = calls(window, DrawKind::Line);
+    const bool hairline = std::any_of(lines.begin(), lines.end(), [&](const DrawCall& line) {
+      return line.colour == Colour(c.hairline) && line.x == disc.x && line.y == disc.y &&
+             line.x2 == disc.x + disc.radius && line.y2 == disc.y;
+    });
+    EXPECT_TRUE(hairline);
+  }
+}
+
+// The key to the strip's colours (three boxes and the brace over n2 and d2) stands right of the
+// values n1 to d2, as a whole, however many digits they have.
+TEST_F(FractionsTest, TheMultiplicationKeyStandsRightOfTheValues) {
+  Fractions& window = open(4);
+  const auto keyLeft = [&] {
+    double left = 1e9;
+    for (const DrawCall& box : calls(window, DrawKind::FilledBox))
+      if (box.y > 230 * 1.28) left = std::min(left, box.px);
+    for (const DrawCall& line : calls(window, DrawKind::Line))
+      if (line.y > 230 * 1.28 && line.colour == Colour(2)) left = std::min({left, line.px, line.px2});
+    return left;
+  };
+  const double atDefaults = keyLeft();
+  typeAll(window, {32767, 32767, 32767, 32767});
+  const double moved = keyLeft();
+  std::vector<double> boxes;
+  for (const DrawCall& box : calls(window, DrawKind::FilledBox))
+    if (box.y > 230 * 1.28) boxes.push_back(box.px);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_TRUE(std::all_of(boxes.begin(), boxes.end(), [&](double x) { return x == boxes[0]; }));
+  EXPECT_GT(moved, atDefaults);
+  for (const char* name : {"n1 = 32767", "d1 = 32767", "n2 = 32767", "d2 = 32767"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LT(zv::test::InkBox(textCall(window, QString::fromLatin1(name))).right(), moved);
+  }
+}
+
 // --- The subtraction error ---
 
 TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
@@ -772,7 +838,7 @@ TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
   EXPECT_TRUE(pic.log().empty());
   EXPECT_EQ(zv::PenXAfter(), 140);  // the next item keeps its place
 
-  // Spokes stand at least one unit apart at the rim (radius 20), or are not drawn: 143 parts
+  // Spokes (grey lines) stand at least one unit apart at the rim (radius 20), or are not drawn: 143 parts
   // give spokes 3 degrees apart (1.05 units), 144 would give them 2 degrees apart (0.70).
   struct Case {
     int16_t d;
@@ -783,7 +849,11 @@ TEST_F(FractionPieTest, DegenerateDenominatorsNeverDivideByZeroOrLoop) {
     SCOPED_TRACE(c.d);
     pic.clearLog();
     zv::DrawFractionPie(100, 100, 1, c.d, 9, 7);
-    EXPECT_EQ(pic.calls(DrawKind::Line).size(), c.spokes) << c.d;
+    const auto lines = pic.calls(DrawKind::Line);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const DrawCall& l) { return l.colour == Colour(8); }),
+        static_cast<std::ptrdiff_t>(c.spokes))
+        << c.d;
   }
 }
 

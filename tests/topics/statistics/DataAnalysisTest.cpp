@@ -823,6 +823,28 @@ TEST_F(DataAnalysisTest, EachMovingAverageStandsInItsWeeksRow) {
   }
 }
 
+// The worked sum of one week reads the same beside one column and two: beside two, where it is
+// broken into short lines, each "=" begins its line, so that no line ends in "=".
+TEST_F(DataAnalysisTest, TheWorkedSumOfAWeekBreaksBeforeItsEquals) {
+  const QColor exampleColour = zv::ColourFromNumber(6);
+  static const QRegularExpression sum(
+      R"(^Sum for week (\d+) = Sum for wk\.(\d+) \+ \(Data wk\. (\d+) - Data wk\. (\d+)\) = \S+$)");
+  for (const char* weeks : {"20", "50"}) {
+    SCOPED_TRACE(testing::Message() << weeks << " weeks");
+    DataAnalysis& window = open(11);
+    type(window, 0, weeks);
+    QStringList lines;
+    for (const DrawCall& call : window.Picture1->picture().calls(DrawKind::Text))
+      if (call.colour == exampleColour && call.text != "Example.") lines << call.text.trimmed();
+    ASSERT_GE(lines.size(), 3);
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith('=')) << line.toStdString();
+    const QRegularExpressionMatch read = sum.match(lines.join(' ').simplified());
+    ASSERT_TRUE(read.hasMatch()) << lines.join(" | ").toStdString();
+    EXPECT_EQ(read.captured(2).toInt(), read.captured(1).toInt() - 1);
+    EXPECT_EQ(read.captured(3), read.captured(1));
+  }
+}
+
 TEST_F(DataAnalysisTest, SeasonalityChartsDeviationsAndTrendByQuarterOfTheYear) {
   DataAnalysis& window = open(12);
   type(window, 0, "6");
