@@ -188,7 +188,7 @@ void Roots::drawCube(const QString& side) {
   // front face that its label, centred on it, clears the face.
   PrintTextRight(112, 42, side, 12, 8, Regular);
   DrawHeightMark(static_cast<float>(95 - width / 2.0), 154, 40 / ScaleY, 12, -1, side, FlagTrue, FlagTrue);
-  DrawWidthMark(138, 30, 45, 12, side, FlagTrue, FlagTrue);
+  DrawWidthMark(138, 30, 45, 12, MarkLabel{side, MarkAside::Above}, FlagTrue, FlagTrue);
   DrawVector(0, 92, 68, 20, 45, 12, 0);
   DrawWedge(92, 68, 15, 12, 7);
   DrawVector(0, 116, 43, 15, 44, 12, 0);
