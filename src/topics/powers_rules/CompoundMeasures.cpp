@@ -7,6 +7,7 @@
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/Plotform.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -31,6 +32,24 @@ QString Unit(UnitFormatter format, double value) {
 // The texts of a result that may be missing: empty when it is.
 QString IfKnown(const std::optional<double>& value, const std::function<QString(double)>& text) {
   return value ? text(*value) : QString();
+}
+
+// A line of working from (x, y), carried on at x a line lower before each " = " that would take
+// it past the page's right edge.
+void CalcLines(int16_t x, int16_t y, const QString& text) {
+  const QString equals = QStringLiteral(" = ");
+  const QStringList parts = text.split(equals);
+  QString line = parts.front();
+  for (qsizetype i = 1; i < parts.size(); ++i) {
+    if (x + SubSupWidth(line + equals + parts[i], 8, Regular) <= PageRight()) {
+      line += equals + parts[i];
+      continue;
+    }
+    CalcLine(x, y, line);
+    y = static_cast<int16_t>(y + 15);
+    line = QStringLiteral("= ") + parts[i];
+  }
+  CalcLine(x, y, line);
 }
 
 }  // namespace
@@ -378,9 +397,9 @@ void CompoundMeasures::drawMeasure(const MeasurePage& p) {
   beginCalcPage();
   if (!p.letter.isEmpty()) {
     PrintFraction(10, 30, 8, p.letter, 9, FlagTrue, p.calcOver, p.calcUnder, Regular);
-    if (!p.calcResult.isEmpty()) CalcLine(PenXAfter(10), 30, p.calcResult);
+    if (!p.calcResult.isEmpty()) CalcLines(PenXAfter(10), 30, p.calcResult);
   } else if (!p.calcResult.isEmpty()) {
-    CalcLine(10, 30, p.calcResult);
+    CalcLines(10, 30, p.calcResult);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "topics/powers_rules/Laws.h"
 
+#include <algorithm>
+
 #include "framework/DrawMacro.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -17,6 +20,9 @@ namespace {
 constexpr double AnswerGap = 5;
 // Any other text placed after the previous one.
 constexpr double TextGap = 10;
+// Where the worked lines start, and the example column beside the lower ones.
+constexpr int16_t WorkingX = 200;
+constexpr int16_t ColumnX = 450;
 
 void lawLine(int16_t y, const QString& text, int32_t colour) { PrintText(20, y, text, colour, 10, Bold); }
 
@@ -83,14 +89,28 @@ void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, i
   DrawDivider(dividerY, colour);
 }
 
-void Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
-                      int32_t resultColour) {
-  PrintText(200, y, text, colour, 10, Bold);
-  PrintText(PenXAfter(AnswerGap), y, AnswerText(result), resultColour, 10, Bold);
+int16_t Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
+                         int32_t resultColour) {
+  const QString answer = AnswerText(result);
+  // A line of long values steps down a size at a time (to 7) to end within the page.
+  int16_t size = 10;
+  while (size > 7 &&
+         WorkingX + SubSupWidth(text, size, Bold) + AnswerGap + SubSupWidth(answer, size, Bold) > PageRight())
+    size = static_cast<int16_t>(size - 1);
+  PrintText(WorkingX, y, text, colour, size, Bold);
+  PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
+  return PenXAfter();
 }
 
-void Laws::exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry) {
-  ExampleColumn(450, 200, {values}, 240, {firstEntry, secondEntry});
+void Laws::exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry,
+                      int16_t workingEnd) {
+  if (workingEnd + TextGap <= ColumnX) {
+    ExampleColumn(ColumnX, 200, {values}, 240, {firstEntry, secondEntry});
+    return;
+  }
+  // Worked lines that reach the column leave it the free corner under the lower law, closer
+  // set so that it ends above the "<>" note.
+  ExampleColumn(20, 212, {values}, 248, {firstEntry, secondEntry}, 18);
 }
 
 void Laws::notEqualNote() {
@@ -116,10 +136,10 @@ void Laws::AssociativeLawsPage() {
   workedLine(150, "(" + ta + " + " + tb + ") + " + tc + " = ", 12, sum, 12);
   sectionHeading(162, 190, QStringLiteral("Multiplication."), 9);
   lawLine(195, QStringLiteral("a(bc) = (ab)c"), 6);
-  workedLine(210, ta + Times() + "(" + tb + Times() + tc + ") = ", 1, product, 1);
-  workedLine(250, "(" + ta + Times() + tb + ")" + Times() + tc + " = ", 5, product, 5);
+  const int16_t first = workedLine(210, ta + Times() + "(" + tb + Times() + tc + ") = ", 1, product, 1);
+  const int16_t second = workedLine(250, "(" + ta + Times() + tb + ")" + Times() + tc + " = ", 5, product, 5);
   exampleBox(QStringLiteral("a = 55 : b = 63 : c = 25"), QStringLiteral("a + (b + c)"),
-             "(a" + Times() + "b)" + Times() + "c");
+             "(a" + Times() + "b)" + Times() + "c", std::max(first, second));
 }
 
 void Laws::NonAssociativeLawsPage() {
@@ -144,10 +164,12 @@ void Laws::NonAssociativeLawsPage() {
   sectionHeading(162, 190, QStringLiteral("Division."), 9);
   lawLine(195, "a" + DividedBy() + "(b" + DividedBy() + "c) <> (a" + DividedBy() + "b)" + DividedBy() + "c",
           6);
-  workedLine(210, ta + DividedBy() + "(" + tb + DividedBy() + tc + ") = ", 1, quotient1, 1);
-  workedLine(250, "(" + ta + DividedBy() + tb + ")" + DividedBy() + tc + " = ", 5, quotient2, 5);
+  const int16_t first =
+      workedLine(210, ta + DividedBy() + "(" + tb + DividedBy() + tc + ") = ", 1, quotient1, 1);
+  const int16_t second =
+      workedLine(250, "(" + ta + DividedBy() + tb + ")" + DividedBy() + tc + " = ", 5, quotient2, 5);
   exampleBox(QStringLiteral("a = 5 : b = 8 : c = 9"), QStringLiteral("a - (b - c)"),
-             QStringLiteral("(a / b) / c"));
+             QStringLiteral("(a / b) / c"), std::max(first, second));
 }
 
 void Laws::CommutativeLawsPage() {
@@ -175,11 +197,11 @@ void Laws::CommutativeLawsPage() {
           "a" + Times() + "b" + Times() + "c = c" + Times() + "b" + Times() + "a = a" + Times() + "c" +
               Times() + "b",
           4);
-  workedLine(220, multiplied(ta, tb, tc), 1, product, 12);
-  workedLine(240, multiplied(tc, tb, ta), 1, product, 12);
-  workedLine(260, multiplied(ta, tc, tb), 1, product, 12);
+  const int16_t first = workedLine(220, multiplied(ta, tb, tc), 1, product, 12);
+  const int16_t second = workedLine(240, multiplied(tc, tb, ta), 1, product, 12);
+  const int16_t third = workedLine(260, multiplied(ta, tc, tb), 1, product, 12);
   exampleBox(QStringLiteral("a = 15 : b = 17 : c = 3"), QStringLiteral("c + a + b"),
-             "a" + Times() + "c" + Times() + "b");
+             "a" + Times() + "c" + Times() + "b", std::max({first, second, third}));
 }
 
 void Laws::NonCommutativeLawsPage() {
@@ -209,11 +231,11 @@ void Laws::NonCommutativeLawsPage() {
   workedLine(130, subtracted(tc, tb, ta), 2, difference2, 9);
   sectionHeading(162, 190, QStringLiteral("Division."), 3);
   lawLine(195, "a" + DividedBy() + "b" + DividedBy() + "c <> c" + DividedBy() + "b" + DividedBy() + "a", 5);
-  workedLine(210, divided(ta, tb, tc), 1, quotient1, 12);
-  workedLine(230, divided(tc, tb, ta), 1, quotient2, 12);
+  const int16_t first = workedLine(210, divided(ta, tb, tc), 1, quotient1, 12);
+  const int16_t second = workedLine(230, divided(tc, tb, ta), 1, quotient2, 12);
   notEqualNote();
   exampleBox(QStringLiteral("a = 9 : b = 23 : c = 16"), QStringLiteral("c - b - a"),
-             QStringLiteral("a / c / b"));
+             QStringLiteral("a / c / b"), std::max(first, second));
 }
 
 void Laws::DistributiveLawsPage() {
@@ -241,7 +263,7 @@ void Laws::DistributiveLawsPage() {
   line(180, "(" + tb + " + " + tc + ")" + Times() + ta + " = ",
        tb + Times() + ta + " + " + tc + Times() + ta + " = ", 1);
   exampleBox(QStringLiteral("a = 75 : b = 18 : c = 92"), "a" + Times() + "(b + c)",
-             "a" + Times() + "b + a" + Times() + "c");
+             "a" + Times() + "b + a" + Times() + "c", 0);
 }
 
 }  // namespace zv

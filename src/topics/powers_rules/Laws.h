@@ -35,14 +35,16 @@ class Laws : public RuleWindow {
   void DistributiveLawsPage();
 
   // The parts the pages share: the explanation lines, the three values in the page's colour,
-  // a section heading with its divider, a worked line at x 200 followed by its result, the
-  // example column and the "<>" note.
+  // a section heading with its divider, a worked line at x 200 followed by its result (it
+  // returns where the line ends), the example column and the "<>" note.
   void explain(const QString& first, const QString& second = QString());
   void showValues(int32_t colour);
   void sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour);
-  void workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
-                  int32_t resultColour);
-  void exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry);
+  int16_t workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
+                     int32_t resultColour);
+  // `workingEnd`: the furthest right the worked lines beside the column reach.
+  void exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry,
+                  int16_t workingEnd);
   void notEqualNote();
 };
 

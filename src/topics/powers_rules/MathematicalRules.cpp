@@ -1,5 +1,6 @@
 #include "topics/powers_rules/MathematicalRules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/DrawMacro.h"
@@ -214,13 +215,18 @@ void MathematicalRules::MultiplicativeInversePage() {
 
 void MathematicalRules::InequalitiesPage() {
   setPageCaption(QStringLiteral("Inequalities."));
-  PrintText(450, 10, QStringLiteral("Value v1 = ") + ValueText(NumberA), 1, 10, Bold);
-  PrintText(450, 30, QStringLiteral("Value v2 = ") + ValueText(NumberB), 4, 10, Bold);
+  constexpr int16_t valuesX = 450;
+  PrintText(valuesX, 10, QStringLiteral("Value v1 = ") + ValueText(NumberA), 1, 10, Bold);
+  PrintText(valuesX, 30, QStringLiteral("Value v2 = ") + ValueText(NumberB), 4, 10, Bold);
   PrintText(420, 300, QStringLiteral("Select calculations to show the 'number line'."), 8, 8, Regular);
   const QStringList statements = InequalityStatements(NumberA, NumberB);
+  // The statements start further left (to 20) where the longest would reach the values.
+  int16_t widest = 0;
+  for (const QString& statement : statements) widest = std::max(widest, SubSupWidth(statement, 10, Bold));
+  const auto x = static_cast<int16_t>(std::clamp(valuesX - 10 - widest, 20, 150));
   const int32_t colours[] = {9, 4, 2, 5};
   for (int i = 0; i < statements.size() && i < 4; ++i)
-    PrintText(150, static_cast<int16_t>(30 + 20 * i), statements[i], colours[i], 10, Bold);
+    PrintText(x, static_cast<int16_t>(30 + 20 * i), statements[i], colours[i], 10, Bold);
   if (AnswersShown()) drawNumberLine();
   PrintText(20, 240, QStringLiteral("Where one value is greater or less then another value."), 6, 8, Bold);
   PrintText(20, 255, QStringLiteral("v1 > v2   v1 greater than v2."), 9, 8, Bold);

@@ -10,6 +10,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -38,7 +39,7 @@ struct FractionTexts {
 };
 
 // How far right of x a line may reach on the page, a small margin kept.
-double RoomRightOf(int16_t x) { return OutputBox ? OutputBox->scaleWidth() - OriginX - 10 - x : 0; }
+double RoomRightOf(int16_t x) { return PageRight() - x; }
 
 // " = " and the expansion of `count` factors `base` at (x, y): at size 10 where it fits the page;
 // else at size 8, carried on after a "×" in lines 12 units apart where even that line is too
@@ -74,6 +75,42 @@ void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int cou
   while (size > 6 && FractionWidth(size, QString(), FlagTrue, one, product, Bold) > RoomRightOf(x))
     size = static_cast<int16_t>(size - 2);
   PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
+}
+
+// The three numbers n1, n2 and n3 across the top, each a base with its raised index: 100 apart
+// where they fit, closer (to 10 apart, from x 20 at the least) where long values would pass the
+// page's edge.
+void PrintNumbers(const QString& base, const QString (&indices)[3], const int32_t (&colours)[3]) {
+  QString names[3];
+  double total = 0;
+  for (int k = 0; k < 3; ++k) {
+    names[k] = QStringLiteral("n%1 = ").arg(k + 1) + base;
+    total += SubSupWidth(names[k], 10, Bold) + 2 + SubSupWidth(indices[k], 8, Bold);
+  }
+  const double gap = std::clamp((PageRight() - 75 - total) / 2, 10.0, 100.0);
+  const double start = std::clamp(PageRight() - total - 2 * gap, 20.0, 75.0);
+  for (int k = 0; k < 3; ++k) {
+    const int16_t x = k == 0 ? static_cast<int16_t>(start) : PenXAfter(gap);
+    PrintText(x, 20, names[k], colours[k], 10, Bold);
+    PrintText(PenXAfter(2), 18, indices[k], colours[k], 8, Bold);
+  }
+}
+
+// "Original form." and the three powers joined by `op`: at (350, 80) where they fit beside the
+// sum of indices, which ends at `sumEnd`; else from x 30 on the row under that sum.
+void PrintOriginalForm(int16_t sumEnd, const QString& base, const QString (&indices)[3], const QString& op) {
+  const QString label = QStringLiteral("Original form."), joined = op + QLatin1Char(' ') + base;
+  double width = SubSupWidth(label, 8, Regular) + 10 + SubSupWidth(base, 10, Bold) +
+                 2 * (5 + SubSupWidth(joined, 10, Bold));
+  for (const QString& index : indices) width += 1 + SubSupWidth(index, 8, Regular);
+  const bool beside = sumEnd + 10 <= 350 && 350 + width <= PageRight();
+  const int16_t x = beside ? 350 : 30, y = beside ? 80 : 97;
+  PrintText(x, y, label, 8, 8, Regular);
+  PrintText(PenXAfter(10), y, base, 8, 10, Bold);
+  for (int k = 0; k < 3; ++k) {
+    if (k > 0) PrintText(PenXAfter(5), y, joined, 8, 10, Bold);
+    PrintText(PenXAfter(1), static_cast<int16_t>(y - 2), indices[k], 8, 8, Regular);
+  }
 }
 
 }  // namespace
@@ -336,20 +373,10 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   DrawDivider(60, m.divider);
   DrawDivider(230, m.divider);
   const QString t[] = {t1, t2, t3};
-  for (int k = 0; k < 3; ++k) {
-    const int16_t x = k == 0 ? int16_t{75} : PenXAfter(100);
-    PrintText(x, 20, QStringLiteral("n%1 = ").arg(k + 1) + b, m.head[k], 10, Bold);
-    PrintText(PenXAfter(2), 18, t[k], m.head[k], 8, Bold);
-  }
+  PrintNumbers(b, t, m.head);
   PrintText(30, 80, m.sumHeading + b, m.sumColour, 10, Bold);
   PrintText(PenXAfter(2), 75, t1 + join + t2 + join + t3, m.sumColour, 8, Bold);
-  PrintText(350, 80, QStringLiteral("Original form."), 8, 8, Regular);
-  PrintText(PenXAfter(10), 80, b, 8, 10, Bold);
-  PrintText(PenXAfter(1), 78, t1, 8, 8, Regular);
-  PrintText(PenXAfter(5), 80, op + QLatin1Char(' ') + b, 8, 10, Bold);
-  PrintText(PenXAfter(1), 78, t2, 8, 8, Regular);
-  PrintText(PenXAfter(5), 80, op + QLatin1Char(' ') + b, 8, 10, Bold);
-  PrintText(PenXAfter(1), 78, t3, 8, 8, Regular);
+  PrintOriginalForm(PenXAfter(), b, t, op);
 
   PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
   PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<double>(sum)), m.powerColour, 8, Bold);

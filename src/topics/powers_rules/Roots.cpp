@@ -9,6 +9,7 @@
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -105,10 +106,20 @@ void Roots::SquareRootOfProductPage() {
   PrintText(100, 30, QStringLiteral("a = ") + ValueText(FactorA), 9, 10, Bold);
   PrintText(PenXAfter(100), 30, QStringLiteral("b = ") + ValueText(FactorB), 2, 10, Bold);
   PrintText(PenXAfter(100), 30, QStringLiteral("c = ") + ValueText(FactorC), 12, 10, Bold);
-  PrintRoot(120, 115, 10, QString(), 5, 0, product, Bold);
-  PrintRoot(PenXAfter(10), 115, 10, QString(), 4, FlagTrue, fa, Bold);
-  PrintRoot(PenXAfter(10), 115, 10, m, 2, 0, fb, Bold);
-  PrintRoot(PenXAfter(10), 115, 10, m, 12, 0, fc, Bold);
+  // The row of roots starts left of 120 (to 20), then steps down a size (to 7), to end on the page.
+  const auto rowWidth = [&](int16_t size) {
+    return 30 + 8 * size + SubSupWidth(product, size, Bold) + SubSupWidth(fa, size, Bold) +
+           SubSupWidth(fb, size, Bold) + SubSupWidth(fc, size, Bold) +
+           SubSupWidth(QStringLiteral("="), size, Bold) + 2 * SubSupWidth(QStringLiteral("x"), size, Bold) +
+           40;
+  };
+  int16_t size = 10;
+  while (size > 7 && 20 + rowWidth(size) > PageRight()) size = static_cast<int16_t>(size - 1);
+  const auto rowX = static_cast<int16_t>(std::clamp<double>(PageRight() - rowWidth(size), 20, 120));
+  PrintRoot(rowX, 115, size, QString(), 5, 0, product, Bold);
+  PrintRoot(PenXAfter(10), 115, size, QString(), 4, FlagTrue, fa, Bold);
+  PrintRoot(PenXAfter(10), 115, size, m, 2, 0, fb, Bold);
+  PrintRoot(PenXAfter(10), 115, size, m, 12, 0, fc, Bold);
   if (r) PrintText(150, 145, QStringLiteral(" = ") + ValueText(*r), 1, 10, Bold);
   PrintRoot(
       20, 275, 10, QString(), 6, 0,
@@ -188,7 +199,7 @@ void Roots::drawCube(const QString& side) {
   // front face that its label, centred on it, clears the face.
   PrintTextRight(112, 42, side, 12, 8, Regular);
   DrawHeightMark(static_cast<float>(95 - width / 2.0), 154, 40 / ScaleY, 12, -1, side, FlagTrue, FlagTrue);
-  DrawWidthMark(138, 30, 45, 12, side, FlagTrue, FlagTrue);
+  DrawWidthMark(138, 30, 45, 12, MarkLabel{side, MarkAside::Above}, FlagTrue, FlagTrue);
   DrawVector(0, 92, 68, 20, 45, 12, 0);
   DrawWedge(92, 68, 15, 12, 7);
   DrawVector(0, 116, 43, 15, 44, 12, 0);

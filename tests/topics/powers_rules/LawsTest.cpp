@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
@@ -279,6 +281,23 @@ TEST_F(LawsTest, AResultPastTheSingleRangeShowsNoNumber) {
   for (const QString& t : pageTexts(w)) {
     EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
     EXPECT_FALSE(t.contains("nan", Qt::CaseInsensitive)) << t.toStdString();
+  }
+}
+
+// Values at the single range's ends: every worked line ends on the page and the example column
+// stands clear of them, with the results hidden and shown.
+TEST_F(LawsTest, LongValuesKeepEveryPageClearOfTheExampleColumn) {
+  const char* const values[][3] = {{"3.402823e38", "-3.402823e38", "3.402823e38"},
+                                   {"-3.402823e38", "-3.402823e38", "-3.402823e38"}};
+  for (const auto& typed : values) {
+    for (int sub = 0; sub < 4; ++sub) {
+      SCOPED_TRACE(std::string(typed[0]) + " " + typed[1] + " page " + std::to_string(sub));
+      Laws& w = open(sub);
+      for (int16_t i = 0; i < 3; ++i) test::EnterValue(w, i, QString::fromLatin1(typed[i]));
+      EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+      ToolbarCommand(kCalculations);
+      EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+    }
   }
 }
 
