@@ -370,8 +370,10 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   const QString addLeft = n1 + minus + n2 + is, subLeft = QStringLiteral("a - ") + n1 + plus + n1 + is;
   const QString differenceLeft = difference ? ValueText(*difference) + is : QString();
   const int16_t column = columnClearOf(195, {addLeft, subLeft, differenceLeft});
-  PrintText(500, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
-  PrintText(500, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
+  // Moved right for long values, the last rows may reach the values: these then stand lower.
+  const bool lower = column > 195;
+  PrintText(500, lower ? 286 : 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
+  PrintText(500, lower ? 300 : 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
 
   DrawDivider(10, 5);
   PrintText(500, 15, QStringLiteral("Addition"), 5, 10, Bold, LineUnderline);
@@ -416,8 +418,10 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   const QString v1 = QStringLiteral("N1 = ") + n1, v2 = QStringLiteral("N2 = ") + n2;
   const auto valuesX = static_cast<int16_t>(
       std::min(550.0, PageRight() - std::max(SubSupWidth(v1, 10, Bold), SubSupWidth(v2, 10, Bold))));
-  PrintText(valuesX, 270, v1, 12, 10, Bold);
-  PrintText(valuesX, 290, v2, 12, 10, Bold);
+  // Moved in from the edge, the values stand a little higher, clear of the note at the foot.
+  const bool higher = valuesX < 550;
+  PrintText(valuesX, higher ? 262 : 270, v1, 12, 10, Bold);
+  PrintText(valuesX, higher ? 280 : 290, v2, 12, 10, Bold);
 
   DrawDivider(10, 2);
   PrintText(500, 15, QStringLiteral("Multiplication"), 2, 10, Bold, LineUnderline);
@@ -462,18 +466,19 @@ void Algebra0::ComplexEquationsPage() {
                 n5 = ValueText(N5), n6 = ValueText(N6);
   const QString x = Times(), is = QStringLiteral(" = ");
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
-  constexpr int16_t column = 300;
+  const QString first = n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
+                        QStringLiteral(" + ") + n4 + QStringLiteral(") = ");
+  // The steps need every derived value; past the single range they are left out, and the
+  // equation standing alone moves right where it would start off the page.
+  const bool steps = e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient;
+  const int16_t column = steps ? int16_t{300} : columnClearOf(300, {first});
   const QString names[] = {n1, n2, n3, n4, n5, n6};
   for (int i = 0; i < 6; ++i)
     PrintText(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N%1 = ").arg(i + 1) + names[i], 12, 10,
               Bold);
 
-  equationLine(column, 15,
-               n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
-                   QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
-               rightSide, 6);
-  // The steps need every derived value; past the single range they are left out.
-  if (e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient) {
+  equationLine(column, 15, first, rightSide, 6);
+  if (steps) {
     const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
                   r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
     equationLine(column, 40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is,
