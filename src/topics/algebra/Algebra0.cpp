@@ -372,8 +372,8 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   const int16_t column = columnClearOf(195, {addLeft, subLeft, differenceLeft});
   // Moved right for long values, the last rows may reach the values: these then stand lower.
   const bool lower = column > 195;
-  PrintText(500, lower ? 286 : 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
-  PrintText(500, lower ? 300 : 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
+  PrintText(500, lower ? 288 : 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
+  PrintText(500, lower ? 302 : 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
 
   DrawDivider(10, 5);
   PrintText(500, 15, QStringLiteral("Addition"), 5, 10, Bold, LineUnderline);
@@ -437,7 +437,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
                QStringLiteral("Answer."), 90, note);
 
   DrawDivider(165, 9);
-  under = QPoint(20, 262);
+  under = QPoint(20, 264);
   PrintText(500, 170, QStringLiteral("Division"), 9, 10, Bold, LineUnderline);
   fractionEndingAt(column, 190, 9, QStringLiteral("a"), n1);
   equationLine(column, 190, QString(), is + n2, 9);

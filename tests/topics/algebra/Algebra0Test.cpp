@@ -15,6 +15,7 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIForm1.h"
@@ -325,7 +326,10 @@ TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Algebra0& w = open(c.subTopic);
-    type(w, c.input, c.value);
+    {
+      MessageBoxRecorder heldAtTheLargest;
+      type(w, c.input, c.value);
+    }
     const std::vector<DrawCall> texts = w.Picture1->picture().calls(DrawKind::Text);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const QRectF box = test::TextBox(texts[i]);
