@@ -1,5 +1,7 @@
 #include "topics/algebra/Algebra0.h"
 
+#include <QPoint>
+
 #include <algorithm>
 #include <optional>
 
@@ -9,6 +11,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/InputHooks.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -37,13 +40,38 @@ void drawWorkedLines(const std::vector<WorkedLine>& lines, int16_t x, int16_t no
   }
 }
 
+// A note 20 units after what was drawn last, a step or two smaller where it would pass `right`;
+// where it still would and the page keeps a place for such notes under its working (`under`, moved
+// down a row for the next), there.
+void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = nullptr,
+               double right = PageRight()) {
+  const int16_t x = PenXAfter(20);
+  int16_t size = 8;
+  while (size > 6 && x + SubSupWidth(note, size, Regular) > right) --size;
+  if (under && x + SubSupWidth(note, size, Regular) > right) {
+    PrintText(static_cast<int16_t>(under->x()), static_cast<int16_t>(under->y()), note, colour, 7, Regular);
+    under->ry() += 12;
+    return;
+  }
+  PrintText(x, y, note, colour, size, Regular);
+}
+
 // One line of an equation: the left side ending at `column`, the right side from column + 5,
-// then the note 20 units further at noteY. An empty text is left out.
+// then the note 20 units further at noteY (see noteAfter). An empty text is left out.
 void equationLine(int16_t column, int16_t y, const QString& left, const QString& right, int32_t colour,
-                  const QString& note = {}, int16_t noteY = 0, int32_t noteColour = 9) {
+                  const QString& note = {}, int16_t noteY = 0, int32_t noteColour = 9,
+                  QPoint* under = nullptr) {
   if (!left.isEmpty()) PrintTextRight(column, y, left, colour, 10, Bold);
   if (!right.isEmpty()) PrintText(static_cast<int16_t>(column + 5), y, right, colour, 10, Bold);
-  if (!note.isEmpty()) PrintText(PenXAfter(20), noteY, note, noteColour, 8, Regular);
+  if (!note.isEmpty()) noteAfter(noteY, note, noteColour, under);
+}
+
+// The column of an equation's sides: `column`, or further right where the widest left side
+// would start left of x 10.
+int16_t columnClearOf(int16_t column, const QStringList& lefts, int16_t size = 10) {
+  int widest = 0;
+  for (const QString& left : lefts) widest = std::max<int>(widest, SubSupWidth(left, size, Bold));
+  return static_cast<int16_t>(std::max<int>(column, 10 + widest));
 }
 
 // The width of a size-10 bold fraction without a prefix.
@@ -56,6 +84,21 @@ void fractionEndingAt(int end, int16_t y, int32_t colour, const QString& numerat
                       const QString& denominator) {
   const int width = fractionWidth(numerator, denominator);
   PrintFractionEnd(end - width, y, 10, QString(), colour, false, numerator, denominator, true);
+}
+
+// A side of the balance: its name and fraction on one row from x to at most `right`; where long
+// values make that too wide, the name stands above and the fraction, a step smaller at most until
+// it fits, starts under it.
+void expressionFraction(int16_t x, int right, const QString& name, int32_t colour, const QString& numerator,
+                        const QString& denominator) {
+  if (x + FractionWidth(10, name, 0, numerator, denominator, Bold) <= right) {
+    PrintFraction(x, 200, 10, name, colour, 0, numerator, denominator, Bold);
+    return;
+  }
+  PrintText(x, 175, name, colour, 10, Bold);
+  int16_t size = 10;
+  while (size > 6 && x + FractionWidth(size, QString(), 0, numerator, denominator, Bold) > right) --size;
+  PrintFraction(x, 200, size, QString(), colour, 0, numerator, denominator, Bold);
 }
 
 }  // namespace
@@ -191,19 +234,19 @@ void Algebra0::SimplestOfAlgebraPage() {
   const QString plus = QStringLiteral(" + ");
   PrintText(20, 180, QStringLiteral("Perimeter (c)"), 2, 10, Bold, LineUnderline);
   PrintText(20, 205, QStringLiteral("c = a + b + a + b"), 2, 10, Bold);
-  PrintText(PenXAfter(20), 207, fa + plus + fb + plus + fa + plus + fb, 9, 8, Regular);
+  // A hint too long to stay clear of the area's column stands under the perimeter's working.
+  QPoint under(20, 280);
+  noteAfter(207, fa + plus + fb + plus + fa + plus + fb, 9, &under, 375);
   PrintText(20, 225, QStringLiteral("c = 2w + 2h"), 2, 10, Bold);
-  PrintText(PenXAfter(20), 227, QStringLiteral("2") + x + fa + QStringLiteral(" + 2") + x + fb, 9, 8,
-            Regular);
+  noteAfter(227, QStringLiteral("2") + x + fa + QStringLiteral(" + 2") + x + fb, 9, &under, 375);
   PrintText(20, 245, QStringLiteral("c = 2(a + b)"), 2, 10, Bold);
-  PrintText(PenXAfter(20), 247,
-            QStringLiteral("2") + x + QStringLiteral("(") + fa + plus + fb + QStringLiteral(")"), 9, 8,
-            Regular);
+  noteAfter(247, QStringLiteral("2") + x + QStringLiteral("(") + fa + plus + fb + QStringLiteral(")"), 9,
+            &under, 375);
   if (sums.perimeter) PrintText(20, 265, QStringLiteral("c = ") + LengthText(*sums.perimeter), 2, 10, Bold);
 
   PrintText(380, 180, QStringLiteral("Area (d)"), 12, 10, Bold, LineUnderline);
   PrintText(380, 205, QStringLiteral("d = a") + x + QStringLiteral("b"), 12, 10, Bold);
-  PrintText(PenXAfter(20), 207, fa + x + fb, 9, 8, Regular);
+  noteAfter(207, fa + x + fb, 9);
   PrintText(380, 225, QStringLiteral("d = ab "), 12, 10, Bold);
   if (sums.area) PrintText(380, 245, QStringLiteral("d = ") + AreaText(*sums.area), 12, 10, Bold);
 
@@ -273,16 +316,16 @@ void Algebra0::BalancingEquationPage() {
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
   };
-  PrintFraction(
-      50, 200, 10, QStringLiteral("Expression 1."), 9, 0,
+  expressionFraction(
+      50, 315, QStringLiteral("Expression 1."), 9,
       ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
-      ValueText(N4), Bold);
+      ValueText(N4));
   result(balance.left, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
   PrintText(320, 200, QStringLiteral("="), 0, 20, Bold);
-  PrintFraction(
-      400, 200, 10, QStringLiteral("Expression 2."), 12, 0,
+  expressionFraction(
+      400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
       ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
-      ValueText(N8), Bold);
+      ValueText(N8));
   result(balance.right, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
@@ -324,21 +367,26 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   const std::optional<double> difference = Derive([&] { return N1 - N2; });
   const std::optional<double> sum = Derive([&] { return N2 + N1; });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
-  PrintText(500, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
-  PrintText(500, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
+  const QString addLeft = n1 + minus + n2 + is, subLeft = QStringLiteral("a - ") + n1 + plus + n1 + is;
+  const QString differenceLeft = difference ? ValueText(*difference) + is : QString();
+  const int16_t column = columnClearOf(195, {addLeft, subLeft, differenceLeft});
+  // Moved right for long values, the last rows may reach the values: these then stand lower.
+  const bool lower = column > 195;
+  PrintText(500, lower ? 288 : 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
+  PrintText(500, lower ? 302 : 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
 
   DrawDivider(10, 5);
   PrintText(500, 15, QStringLiteral("Addition"), 5, 10, Bold, LineUnderline);
-  equationLine(195, 25, n1 + is, n2 + QStringLiteral(" + a"), 5,
+  equationLine(column, 25, n1 + is, n2 + QStringLiteral(" + a"), 5,
                QStringLiteral("Subtract ") + n2 + QStringLiteral(" from each side."), 28);
-  equationLine(195, 50, n1 + minus + n2 + is, n2 + QStringLiteral(" + a - ") + n2, 5,
+  equationLine(column, 50, addLeft, n2 + QStringLiteral(" + a - ") + n2, 5,
                QStringLiteral("Rearrange R.H. side."), 53);
-  equationLine(195, 75, n1 + minus + n2 + is, QStringLiteral(" a + ") + n2 + minus + n2, 5,
+  equationLine(column, 75, addLeft, QStringLiteral(" a + ") + n2 + minus + n2, 5,
                QStringLiteral("Calculate each side."), 78);
   if (difference) {
-    equationLine(195, 100, ValueText(*difference) + is, QStringLiteral(" a"), 5,
+    equationLine(column, 100, differenceLeft, QStringLiteral(" a"), 5,
                  QStringLiteral("Swap variable 'a' to L.H.S."), 103);
-    equationLine(195, 125, QStringLiteral("a = "), ValueText(*difference), 5);
+    equationLine(column, 125, QStringLiteral("a = "), ValueText(*difference), 5);
   }
   PrintParagraph(350, 150, 15,
                  {QStringLiteral("Insert each line into the Algebra Editor and"),
@@ -347,12 +395,11 @@ void Algebra0::SolvingAdditionSubtractionPage() {
 
   DrawDivider(185, 2);
   PrintText(500, 190, QStringLiteral("Subtraction"), 2, 10, Bold, LineUnderline);
-  equationLine(195, 200, QStringLiteral("a - ") + n1 + is, n2, 2,
+  equationLine(column, 200, QStringLiteral("a - ") + n1 + is, n2, 2,
                QStringLiteral("Add ") + n1 + QStringLiteral(" to each side."), 203);
-  equationLine(195, 225, QStringLiteral("a - ") + n1 + plus + n1 + is, n2 + plus + n1, 2,
-               QStringLiteral("Calculate each side."), 228);
-  equationLine(195, 250, QStringLiteral("a = "), n2 + plus + n1, 2, QStringLiteral("Add R.H.S."), 253);
-  if (sum) equationLine(195, 275, QStringLiteral("a = "), ValueText(*sum), 2);
+  equationLine(column, 225, subLeft, n2 + plus + n1, 2, QStringLiteral("Calculate each side."), 228);
+  equationLine(column, 250, QStringLiteral("a = "), n2 + plus + n1, 2, QStringLiteral("Add R.H.S."), 253);
+  if (sum) equationLine(column, 275, QStringLiteral("a = "), ValueText(*sum), 2);
 }
 
 void Algebra0::SolvingMultiplicationDivisionPage() {
@@ -361,35 +408,48 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   // A zero N1 has no quotient: the answer's right side is left out.
   const std::optional<double> quotient = Derive([&] { return checkedDiv(N2, N1); });
   const std::optional<double> product = Derive([&] { return N2 * N1; });
-  constexpr int16_t column = 200;
+  // The sides meet at 200, or further right where a long N1 would start a left side off the page.
+  const QString timesN1 = MultiplySign() + QStringLiteral(" ") + n1;
+  const int widestLeft =
+      std::max<int>(fractionWidth(n1 + QStringLiteral("a"), n1),
+                    SubSupWidth(timesN1, 10, Bold) + fractionWidth(QStringLiteral("a"), n1) + 5);
+  const auto column = static_cast<int16_t>(std::max(200, 10 + widestLeft));
   constexpr int32_t note = 4;
-  PrintText(550, 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
-  PrintText(550, 290, QStringLiteral("N2 = ") + n2, 12, 10, Bold);
+  const QString v1 = QStringLiteral("N1 = ") + n1, v2 = QStringLiteral("N2 = ") + n2;
+  const auto valuesX = static_cast<int16_t>(
+      std::min(550.0, PageRight() - std::max(SubSupWidth(v1, 10, Bold), SubSupWidth(v2, 10, Bold))));
+  // Moved in from the edge, the values stand a little higher, clear of the note at the foot.
+  const bool higher = valuesX < 550;
+  PrintText(valuesX, higher ? 262 : 270, v1, 12, 10, Bold);
+  PrintText(valuesX, higher ? 280 : 290, v2, 12, 10, Bold);
 
   DrawDivider(10, 2);
   PrintText(500, 15, QStringLiteral("Multiplication"), 2, 10, Bold, LineUnderline);
+  // Notes too long for their rows stand under each section's working.
+  QPoint under(20, 105);
   equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2, QStringLiteral("Divide each side by ") + n1,
-               30, note);
+               30, note, &under);
   fractionEndingAt(column, 60, 2, n1 + QStringLiteral("a"), n1);
   PrintFraction(column + 5, 60, 10, QString(), 2, FlagTrue, n2, n1, Bold);
-  PrintText(PenXAfter(20), 65,
-            QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note, 8,
-            Regular);
+  noteAfter(65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note,
+            &under);
   equationLine(column, 90, QStringLiteral("a"), quotient ? is + ValueText(*quotient) : QString(), 2,
                QStringLiteral("Answer."), 90, note);
 
   DrawDivider(165, 9);
+  under = QPoint(20, 264);
   PrintText(500, 170, QStringLiteral("Division"), 9, 10, Bold, LineUnderline);
   fractionEndingAt(column, 190, 9, QStringLiteral("a"), n1);
-  equationLine(column, 190, QString(), is + n2, 9, QStringLiteral("Multiply each side by ") + n1, 195, note);
+  equationLine(column, 190, QString(), is + n2, 9);
+  noteAfter(195, QStringLiteral("Multiply each side by ") + n1, note, &under);
   int16_t timesWidth = Bold;
-  PrintTextRight(column, 225, MultiplySign() + QStringLiteral(" ") + n1, 9, 10, timesWidth);
+  PrintTextRight(column, 225, timesN1, 9, 10, timesWidth);
   const int width = fractionWidth(QStringLiteral("a"), n1);
   PrintFractionEnd(column - timesWidth - width - 5, 225, 10, QString(), 9, false, QStringLiteral("a"), n1,
                    true);
-  equationLine(column, 225, QString(), is + n2 + x + n1, 9,
-               QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, 230,
-               note);
+  equationLine(column, 225, QString(), is + n2 + x + n1, 9);
+  noteAfter(230, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, note,
+            &under);
   equationLine(column, 250, QStringLiteral("a"), product ? is + ValueText(*product) : QString(), 9,
                QStringLiteral("Answer."), 250, note);
 
@@ -406,18 +466,19 @@ void Algebra0::ComplexEquationsPage() {
                 n5 = ValueText(N5), n6 = ValueText(N6);
   const QString x = Times(), is = QStringLiteral(" = ");
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
-  constexpr int16_t column = 300;
+  const QString first = n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
+                        QStringLiteral(" + ") + n4 + QStringLiteral(") = ");
+  // The steps need every derived value; past the single range they are left out, and the
+  // equation standing alone moves right where it would start off the page.
+  const bool steps = e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient;
+  const int16_t column = steps ? int16_t{300} : columnClearOf(300, {first});
   const QString names[] = {n1, n2, n3, n4, n5, n6};
   for (int i = 0; i < 6; ++i)
     PrintText(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N%1 = ").arg(i + 1) + names[i], 12, 10,
               Bold);
 
-  equationLine(column, 15,
-               n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
-                   QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
-               rightSide, 6);
-  // The steps need every derived value; past the single range they are left out.
-  if (e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient) {
+  equationLine(column, 15, first, rightSide, 6);
+  if (steps) {
     const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
                   r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
     equationLine(column, 40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Random.h"
 #include "platform/StepFailure.h"
@@ -21,7 +22,8 @@ RectangleSums RectangleOf(double widthA, double heightB) {
   sums.perimeter = Derive([&] { return 2 * widthA + 2 * heightB; });
   sums.area = Derive([&] { return widthA * heightB; });
   sums.drawn = Derive<DrawnRectangle>([&] {
-    const double scale = checkedDiv(250.0, widthA + heightB);
+    // A tall rectangle is drawn smaller, whole, so that it stays above the working under it.
+    const double scale = CappedFitScale(checkedDiv(250.0, widthA + heightB), 170.0, heightB);
     const double width = checkedWithinSingle(scale * widthA);
     return DrawnRectangle{width, checkedWithinSingle(scale * heightB * 0.75), toInt16(width / 2.0)};
   });

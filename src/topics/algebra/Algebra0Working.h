@@ -15,8 +15,9 @@ namespace zv {
 
 // --- Simplest of Algebra: a rectangle of width a and height b ---
 
-// The rectangle as drawn: a and b scaled so that width and height make 250 units, the height
-// then flattened by 0.75; the width mark's half length is half the drawn width.
+// The rectangle as drawn: a and b scaled so that width and height make 250 units (less where b
+// would then pass 170), the height then flattened by 0.75; the width mark's half length is half
+// the drawn width.
 struct DrawnRectangle {
   double width = 0;
   double height = 0;

@@ -1,8 +1,10 @@
 #include "topics/algebra/AlgebraRulesPages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
@@ -104,8 +106,12 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
                   QStringLiteral("Substitution is replacing variables with values.")},
                  6, 8, Regular);
   const QString ta = ValueText(a), tb = ValueText(b);
-  PrintText(550, 20, QStringLiteral("Variable a = ") + ta, 2, 8, Bold);
-  PrintText(550, 40, QStringLiteral("Variable b = ") + tb, 1, 8, Bold);
+  // The values stand at 550, or further left where a long one would pass the page's edge.
+  const QString va = QStringLiteral("Variable a = ") + ta, vb = QStringLiteral("Variable b = ") + tb;
+  const double widest = std::max(SubSupWidth(va, 8, Bold), SubSupWidth(vb, 8, Bold));
+  const auto valuesX = static_cast<int16_t>(std::min(550.0, PageRight() - widest));
+  PrintText(valuesX, 20, va, 2, 8, Bold);
+  PrintText(valuesX, 40, vb, 1, 8, Bold);
 
   const std::array<std::optional<double>, 13> results = RuleResults(a, b);
   const std::array<Rule, RuleCount> rules = RulesFor(ta, tb, results);

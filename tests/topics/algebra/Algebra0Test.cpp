@@ -15,11 +15,13 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIForm1.h"
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra0.h"
 
@@ -304,6 +306,37 @@ TEST_F(Algebra0Test, ValuesBeyondTheSingleRangeLeaveTheirResultsOut) {
   type(b, 0, "100000000000000000000");
   EXPECT_EQ(lineAt(b, 250), "");
   EXPECT_TRUE(test::NoNumberFaults(b));
+}
+
+// The largest value a box takes, on the pages that write it out: every text stays on the page
+// and clear of the others.
+TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
+  const QString largest = QString(40, QLatin1Char('9')), smallest = QLatin1Char('-') + largest;
+  const struct {
+    const char* name;
+    int subTopic;
+    int input;
+    QString value;
+  } cases[] = {
+      {"TallRectangle", 0, 1, largest},       {"WideLeftExpression", 1, 0, smallest},
+      {"WideRightExpression", 1, 4, largest}, {"RulesVariable", 2, 0, smallest},
+      {"AdditionColumn", 4, 0, smallest},     {"MultiplicationNotes", 5, 0, smallest},
+      {"ComplexAlone", 7, 2, largest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra0& w = open(c.subTopic);
+    {
+      MessageBoxRecorder heldAtTheLargest;
+      type(w, c.input, c.value);
+    }
+    const std::vector<DrawCall> texts = w.Picture1->picture().calls(DrawKind::Text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const QRectF box = test::TextBox(texts[i]);
+      EXPECT_TRUE(box.left() >= 0 && box.right() <= w.Picture1->width()) << texts[i].text.toStdString();
+      for (std::size_t j = i + 1; j < texts.size(); ++j) EXPECT_TRUE(test::TextsApart(texts[i], texts[j]));
+    }
+  }
 }
 
 // --- The rules ---
