@@ -88,6 +88,10 @@ struct ByDesignFinding {
 };
 const ByDesignFinding ByDesignFindings[] = {
     {4, R"(^"\d" at \S+ lies under a line)", "each borrow's stroke strikes its digit through"},
+    {229, R"(^"Of the same selected number on all six dice =" at \S+ ends its row)",
+     "the product it heads follows on the next line"},
+    {232, R"(^the column at x \d+ has no text at y \d+)",
+     "each row's \"=\" follows its sum, whose length the random fraction sets"},
 };
 
 bool ByDesign(int node, const QString& finding) {
@@ -170,15 +174,10 @@ const PendingState PendingStates[] = {
     {116, "\\) with\\ height\\ 3\\.402823e\\+38$", "areas"},
     {116, "\\) with\\ top\\ 3\\.402823e\\+38$", "areas"},
     // pagecheck
-    {19, "\\) with\\ Number\\ 3\\.402823e\\+38$", "pagecheck"},
-    {22, "\\) with\\ Ordinary\\ Form\\ 3\\.402823e\\+38$", "pagecheck"},
     {35, "\\) calculation\\ with\\ Speed\\ 3\\.402823e\\+38$", "pagecheck"},
     {35, "\\) calculation\\ with\\ Time\\ 3\\.402823e\\+38$", "pagecheck"},
     {39, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "pagecheck"},
     {40, "\\) with\\ Number\\ 3\\.402823e\\+38$", "pagecheck"},
-    {71, "\\) calculation\\ with\\ Interest\\ %\\ 3\\.402823e\\+38$", "pagecheck"},
-    {71, "\\) calculation\\ with\\ Principal\\ £\\ 3\\.402823e\\+38$", "pagecheck"},
-    {71, "\\) with\\ Principal\\ £\\ 3\\.402823e\\+38$", "pagecheck"},
     {76, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "pagecheck"},
     {76, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "pagecheck"},
     {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "pagecheck"},
@@ -283,27 +282,6 @@ const PendingState PendingStates[] = {
     {212, "\\) with\\ Phase\\ angle\\ 3\\.402823e\\+38$", "pagecheck"},
     {214, "\\) with\\ angle\\ ø\\ 360$", "pagecheck"},
     {215, "\\) with\\ ø\\ in\\ Radians\\ 6\\.28$", "pagecheck"},
-    {218, "\\) calculation\\ with\\ Product\\ Cost\\ 3\\.402823e\\+38$", "pagecheck"},
-    {219, "\\) calculation\\ with\\ Cash\\ Price\\ 3\\.402823e\\+38$", "pagecheck"},
-    {224, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {225, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {226, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {229, "\\) at\\ its\\ defaults$", "pagecheck"},
-    {229, "\\) with\\ Dice\\ Value\\ 0$", "pagecheck"},
-    {229, "\\) with\\ Dice\\ Value\\ 6$", "pagecheck"},
-    {229, "\\) with\\ No\\.\\ Dice\\ 1\\-6\\ 0$", "pagecheck"},
-    {229, "\\) with\\ No\\.\\ Dice\\ 1\\-6\\ 6$", "pagecheck"},
-    {230, "\\) with\\ Max\\ range\\ 0$", "pagecheck"},
-    {230, "\\) with\\ Min\\ range\\ 0$", "pagecheck"},
-    {231, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {231, "\\) calculation\\ with\\ Select\\ Range\\ 999$", "pagecheck"},
-    {232, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Lower\\ Value\\ \\-50$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Lower\\ Value\\ 0$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Lower\\ Value\\ 50$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Upper\\ Value\\ \\-50$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Upper\\ Value\\ 0$", "pagecheck"},
-    {234, "\\) at\\ its\\ defaults$", "pagecheck"},
     {243, "\\) calculation\\ with\\ Octal\\ No\\.\\ 1000000$", "pagecheck"},
 };
 

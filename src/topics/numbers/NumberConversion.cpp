@@ -1,9 +1,11 @@
 #include "topics/numbers/NumberConversion.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
@@ -257,31 +259,31 @@ void NumberConversion::OrdinaryToStandardFormPage() {
 
   PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
   ShowInLabel(InputLabel(0), t);
+  // A row of factors that would run past the page goes on in rows under its first factor; the
+  // standard form's line stands under the last row.
+  const QString factor = tenFactor(k), lead = QStringLiteral("= ") + s;
+  const int width = SubSupWidth(factor, 10, Bold);
+  const int indent = 100 + SubSupWidth(lead.trimmed(), 10, Bold) + 10;
+  std::vector<QPoint> places;
+  for (int i = 0, x = indent, y = 80; i < std::abs(k); ++i) {
+    if (i > 0 && x + width > PageRight()) x = indent, y += 15;
+    places.emplace_back(x, y);
+    x += width + 10;
+  }
+  const int below = places.empty() ? 110 : std::max(110, places.back().y() + 30);
+  PrintText(100, static_cast<int16_t>(below),
+            QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
+  PrintText(PenXAfter(1), static_cast<int16_t>(below - 5), SignedText(k), 1, 8, Bold);
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("Multiplying by a negative index is the"),
                   QStringLiteral("same as dividing by positive index.")},
                  5, 8, Bold);
-  int below = 110;  // the standard form's line, under the factors
   if (k != 0) {
     const int32_t colour = k < 0 ? 4 : 1;
-    const QString factor = tenFactor(k);
-    // A row of factors that would run past the page goes on in rows under its first factor.
-    PrintText(100, 80, QStringLiteral("= ") + s, colour, 10, Bold);
-    const int16_t indent = PenXAfter(10);
-    int16_t y = 80;
-    for (int i = 0; i < std::abs(k); ++i) {
-      int16_t x = PenXAfter(10);
-      if (i > 0 && x + SubSupWidth(factor, 10, Bold) > PageRight()) {
-        x = indent;
-        y = static_cast<int16_t>(y + 15);
-      }
-      PrintText(x, y, factor, colour, 10, Bold);
-    }
-    below = std::max(110, y + 30);
+    PrintText(100, 80, lead, colour, 10, Bold);
+    for (const QPoint& p : places)
+      PrintText(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()), factor, colour, 10, Bold);
   }
-  PrintText(100, static_cast<int16_t>(below),
-            QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
-  PrintText(PenXAfter(1), static_cast<int16_t>(below - 5), SignedText(k), 1, 8, Bold);
   PrintText(450, 290, QStringLiteral("Note: 10"), 0, 8, Bold);
   PrintText(PenXAfter(), 287, QStringLiteral("0"), 0, 7, Bold);
   PrintText(PenXAfter(5), 290, QStringLiteral("= 1 and 10"), 0, 8, Bold);
