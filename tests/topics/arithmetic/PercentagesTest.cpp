@@ -334,7 +334,8 @@ TEST_F(PercentagesTest, TheInterestColumnStandsClearOfTheLongestPrincipal) {
     test::EnterValue(w, 0, "1e39");  // held at the most the page takes
   }
   std::vector<const DrawCall*> principals, interests;
-  for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Text)) {
+  const auto calls = w.Picture1->picture().calls(DrawKind::Text);
+  for (const DrawCall& c : calls) {
     if (c.text.startsWith(QStringLiteral("Principal year."))) principals.push_back(&c);
     if (c.text.startsWith(QStringLiteral("interest year."))) interests.push_back(&c);
   }
