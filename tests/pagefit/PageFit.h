@@ -269,7 +269,8 @@ inline QStringList OpenSumFindings(const std::vector<const DrawCall*>& texts,
 // Columns with a gap: a column (texts at one left edge) whose rows stand on a grid of one step
 // (the least between two of its rows) but for a row missing between two of them, where another
 // column of at least four rows on the same grid has that row and both of its neighbours. A written
-// sum's digits, whose carries stand off the grid, are no table.
+// sum's digits, whose carries stand off the grid, are no table; a row whose text stands across the
+// column (a number set to its right edge, a sign out to the left) fills it.
 inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) {
   std::map<long, std::vector<long>> columns;  // left edge -> tops, in pixels
   for (const DrawCall* t : texts)
@@ -287,6 +288,15 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
       return off <= 1 || off >= step - 1;
     });
   };
+  // Whether a text of row y stands across the column at x (its texts' advance, from 2 px before x).
+  const auto filled = [&](long x, long y) {
+    double right = static_cast<double>(x);
+    for (const DrawCall* t : texts)
+      if (std::lround(t->px) == x) right = std::max(right, t->px2);
+    return std::any_of(texts.begin(), texts.end(), [&](const DrawCall* t) {
+      return std::abs(std::lround(t->py) - y) <= 1 && t->px <= right && t->px2 >= x - 2;
+    });
+  };
   QStringList findings;
   for (const auto& [x, tops] : columns) {
     if (tops.size() < 3) continue;
@@ -295,7 +305,7 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
     if (step < 5 || !onGrid(tops, tops[0], step)) continue;
     for (std::size_t i = 0; i + 1 < tops.size(); ++i) {
       const long above = tops[i], below = tops[i + 1], missing = above + step;
-      if (below - above < 2 * step - 1) continue;
+      if (below - above < 2 * step - 1 || filled(x, missing)) continue;
       for (const auto& [ox, other] : columns) {
         if (ox == x || other.size() < 4 || !onGrid(other, tops[0], step) || !has(other, above) ||
             !has(other, below) || !has(other, missing))

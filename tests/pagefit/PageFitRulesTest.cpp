@@ -88,6 +88,15 @@ TEST(PageFitRules, AnArcAMissingResultAndAColumnGapAreFound) {
          }
        },
        true},
+      {"a table whose numbers stand to their right edge",
+       [](zv::Picture& p) {
+         for (int row = 0; row < 6; ++row) {
+           const bool wide = row >= 2 && row <= 4;
+           PrintAt(p, 10, 10 + 15 * row, QString::number(row + 1));
+           PrintAt(p, wide ? 60 : 66, 10 + 15 * row, wide ? QStringLiteral("12") : QStringLiteral("7"));
+         }
+       },
+       true},
       {"a table missing a row of its second column",
        [](zv::Picture& p) {
          for (int row = 0; row < 4; ++row) {

@@ -96,6 +96,10 @@ const ByDesignFinding ByDesignFindings[] = {
      "each cancelled factor's stroke strikes it through"},
     {142, R"(^"=" at \(3\d\d,\d+\)\S+ ends its row)",
      "the equals between the two expressions; the second's name starts just past the row's reach"},
+    {229, R"(^"Of the same selected number on all six dice =" at \S+ ends its row)",
+     "the product it heads follows on the next line"},
+    {232, R"(^the column at x \d+ has no text at y \d+)",
+     "each row's \"=\" follows its sum, whose length the random fraction sets"},
 };
 
 bool ByDesign(int node, const QString& finding) {
@@ -115,38 +119,12 @@ struct PendingState {
 const PendingState PendingStates[] = {
     // slopes-temp
     // pagecheck
-    {19, "\\) with\\ Number\\ 3\\.402823e\\+38$", "pagecheck"},
-    {22, "\\) with\\ Ordinary\\ Form\\ 3\\.402823e\\+38$", "pagecheck"},
-    {71, "\\) calculation\\ with\\ Interest\\ %\\ 3\\.402823e\\+38$", "pagecheck"},
-    {71, "\\) calculation\\ with\\ Principal\\ £\\ 3\\.402823e\\+38$", "pagecheck"},
-    {71, "\\) with\\ Principal\\ £\\ 3\\.402823e\\+38$", "pagecheck"},
     {76, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "pagecheck"},
     {76, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "pagecheck"},
     {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "pagecheck"},
     {77, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "pagecheck"},
     {77, "\\) with\\ Value\\ b\\ 3\\.402823e\\+38$", "pagecheck"},
     {77, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "pagecheck"},
-    {218, "\\) calculation\\ with\\ Product\\ Cost\\ 3\\.402823e\\+38$", "pagecheck"},
-    {219, "\\) calculation\\ with\\ Cash\\ Price\\ 3\\.402823e\\+38$", "pagecheck"},
-    {224, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {225, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {226, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {229, "\\) at\\ its\\ defaults$", "pagecheck"},
-    {229, "\\) with\\ Dice\\ Value\\ 0$", "pagecheck"},
-    {229, "\\) with\\ Dice\\ Value\\ 6$", "pagecheck"},
-    {229, "\\) with\\ No\\.\\ Dice\\ 1\\-6\\ 0$", "pagecheck"},
-    {229, "\\) with\\ No\\.\\ Dice\\ 1\\-6\\ 6$", "pagecheck"},
-    {230, "\\) with\\ Max\\ range\\ 0$", "pagecheck"},
-    {230, "\\) with\\ Min\\ range\\ 0$", "pagecheck"},
-    {231, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {231, "\\) calculation\\ with\\ Select\\ Range\\ 999$", "pagecheck"},
-    {232, "\\) calculation\\ at\\ its\\ defaults$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Lower\\ Value\\ \\-50$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Lower\\ Value\\ 0$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Lower\\ Value\\ 50$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Upper\\ Value\\ \\-50$", "pagecheck"},
-    {232, "\\) calculation\\ with\\ Upper\\ Value\\ 0$", "pagecheck"},
-    {234, "\\) at\\ its\\ defaults$", "pagecheck"},
 };
 
 bool Pending(int node, const QString& where) {

@@ -407,15 +407,21 @@ void Percentages::CompoundInterestPage() {
                QStringLiteral("Interest. = ") + ValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + ValueText(n) + QStringLiteral(" years")},
               {5, 12, 2}, 40);
+  const auto principal = [](int year, double opening) {
+    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
+           ValueText(opening);
+  };
+  // The interest column stands clear of the longest principal.
+  int column = 250;
+  for (std::size_t i = 0; i < table.years.size(); ++i)
+    column = std::max(
+        column, 40 + SubSupWidth(principal(static_cast<int>(i) + 1, table.years[i].opening), 8, Regular));
   int y = 60;
   int k = 1;
   for (const MoneyYear& year : table.years) {
-    PrintTextWidth(30, y,
-                   QStringLiteral("Principal year.") + SignedText(k) + QStringLiteral(".  ") + PoundSign() +
-                       ValueText(year.opening),
-                   9, 8, Regular);
+    PrintTextWidth(30, y, principal(k, year.opening), 9, 8, Regular);
     if (year.change)
-      PrintTextWidth(250, y,
+      PrintTextWidth(column, y,
                      QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") +
                          PoundSign() + ValueText(*year.change),
                      4, 8, Regular);
@@ -451,7 +457,11 @@ void Percentages::CompoundInterestPage() {
       9, false, ValueText(r), QStringLiteral("100"), Regular);
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, ValueText(n), 9, 7, Regular);
-  PrintTextWidth(x + 5, 30, QStringLiteral(" = ") + PoundSign() + ValueText(table.closing), 9, 8, Regular);
+  // A result that would run past the page stands under the line, ending at the page's edge.
+  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(table.closing);
+  const int width = SubSupWidth(result, 8, Regular);
+  const bool wraps = x + 5 + width > RightEdge();
+  PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
 }
 
 void Percentages::AppreciationPage() {

@@ -8,6 +8,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -29,6 +30,19 @@ using Amount = std::optional<double>;
 
 // An overtime pay: money, or "0.00" for none.
 QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : MoneyText(pay); }
+
+// A line of working from x: `sum` then `result`; where the whole would run past the page, the
+// result goes on the next line, starting under the sum's `under` characters. True when it did.
+bool CalcLineWrapping(int16_t x, int16_t y, const QString& sum, const QString& result, int under) {
+  if (x + SubSupWidth(sum + result, 8, Regular) <= PageRight()) {
+    CalcLine(x, y, sum + result);
+    return false;
+  }
+  CalcLine(x, y, sum);
+  CalcLine(static_cast<int16_t>(x + SubSupWidth(sum.left(under), 8, Regular)), static_cast<int16_t>(y + 20),
+           result);
+  return true;
+}
 
 }  // namespace
 
@@ -267,13 +281,15 @@ void PersonalFinance::VatPage() {
   DrawDivider(330, 11);
 
   beginCalcPage();
+  bool wrapped = false;
   if (vat) {
     PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, ValueText(ProductCost),
                   QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 25, x + " " + ValueText(VatRate) + QStringLiteral(" = ") + MoneyText(*vat));
+    wrapped = CalcLineWrapping(PenXAfter(10), 25, x + " " + ValueText(VatRate),
+                               QStringLiteral(" = ") + MoneyText(*vat), 0);
   }
   if (total)
-    CalcLine(10, 60,
+    CalcLine(10, wrapped ? 70 : 60,
              QStringLiteral("Total cost = ") + ValueText(ProductCost) + QStringLiteral(" + ") +
                  ValueText(*vat) + QStringLiteral(" = ") + MoneyText(*total));
 }
@@ -333,9 +349,10 @@ void PersonalFinance::HirePurchasePage() {
              QStringLiteral("Credit price = ") + ValueText(*deposit) + QStringLiteral(" + ") +
                  ValueText(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
   if (saving)
-    CalcLine(10, 100,
-             QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) + QStringLiteral(" - ") +
-                 ValueText(CashPrice) + QStringLiteral(" = ") + MoneyText(*saving));
+    CalcLineWrapping(10, 100,
+                     QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
+                         QStringLiteral(" - ") + ValueText(CashPrice),
+                     QStringLiteral(" = ") + MoneyText(*saving), 23);
 }
 
 void PersonalFinance::SimpleInterestPage() {

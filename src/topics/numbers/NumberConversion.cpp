@@ -1,12 +1,16 @@
 #include "topics/numbers/NumberConversion.h"
 
+#include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -28,6 +32,13 @@ const QString kRoundingTitle = QStringLiteral("Rounding error.");
 // One step of the working by a power of ten: divided by 10 for a negative index, else times 10.
 QString tenFactor(int index) {
   return index < 0 ? DivideSign() + QStringLiteral(" 10") : MultiplySign() + QStringLiteral("  10");
+}
+
+// A number text as a page line shows it: past fifteen whole digits in exponent form, since its
+// plain digits run off the page.
+QString ShownDigits(const QString& digits) {
+  const double v = Val(digits);
+  return std::fabs(v) >= 1e15 ? ValueText(v) : digits;
 }
 
 }  // namespace
@@ -144,16 +155,16 @@ void NumberConversion::SignificantFiguresPage() {
       Derive<FiguresCorrection>([&] { return CorrectToFigures(DecimalNumber, PlacesOrIndex); });
 
   ShowInLabel(InputLabel(0), PlainText(DecimalNumber));
-  PrintText(100, 70, QStringLiteral("Decimal Number....") + s0, 9, 10, Bold);
+  PrintText(100, 70, QStringLiteral("Decimal Number....") + ShownDigits(s0), 9, 10, Bold);
   PrintText(100, 120, QStringLiteral("No significant figures selected  ") + nText, 12, 10, Bold);
   if (corrected) {
     PrintText(100, 90,
-              QStringLiteral("Possible range of values ") + corrected->low + QStringLiteral(" to ") +
-                  corrected->high,
+              QStringLiteral("Possible range of values ") + ShownDigits(corrected->low) +
+                  QStringLiteral(" to ") + ShownDigits(corrected->high),
               9, 8, Regular);
     PrintText(100, 150,
               QStringLiteral("Number corrected to ") + nText + QStringLiteral(" significant figures = ") +
-                  corrected->result,
+                  ShownDigits(corrected->result),
               1, 10, Bold);
   }
   PrintParagraph(20, 260, 15,
@@ -248,17 +259,30 @@ void NumberConversion::OrdinaryToStandardFormPage() {
 
   PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
   ShowInLabel(InputLabel(0), t);
-  PrintText(100, 110, QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
-  PrintText(PenXAfter(1), 105, SignedText(k), 1, 8, Bold);
+  // A row of factors that would run past the page goes on in rows under its first factor; the
+  // standard form's line stands under the last row.
+  const QString factor = tenFactor(k), lead = QStringLiteral("= ") + s;
+  const int width = SubSupWidth(factor, 10, Bold);
+  const int indent = 100 + SubSupWidth(lead.trimmed(), 10, Bold) + 10;
+  std::vector<QPoint> places;
+  for (int i = 0, x = indent, y = 80; i < std::abs(k); ++i) {
+    if (i > 0 && x + width > PageRight()) x = indent, y += 15;
+    places.emplace_back(x, y);
+    x += width + 10;
+  }
+  const int below = places.empty() ? 110 : std::max(110, places.back().y() + 30);
+  PrintText(100, static_cast<int16_t>(below),
+            QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
+  PrintText(PenXAfter(1), static_cast<int16_t>(below - 5), SignedText(k), 1, 8, Bold);
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("Multiplying by a negative index is the"),
                   QStringLiteral("same as dividing by positive index.")},
                  5, 8, Bold);
   if (k != 0) {
     const int32_t colour = k < 0 ? 4 : 1;
-    const QString factor = tenFactor(k);
-    PrintText(100, 80, QStringLiteral("= ") + s, colour, 10, Bold);
-    for (int i = 0; i < std::abs(k); ++i) PrintText(PenXAfter(10), 80, factor, colour, 10, Bold);
+    PrintText(100, 80, lead, colour, 10, Bold);
+    for (const QPoint& p : places)
+      PrintText(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()), factor, colour, 10, Bold);
   }
   PrintText(450, 290, QStringLiteral("Note: 10"), 0, 8, Bold);
   PrintText(PenXAfter(), 287, QStringLiteral("0"), 0, 7, Bold);

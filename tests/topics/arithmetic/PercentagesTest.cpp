@@ -17,6 +17,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Percentages.h"
 
@@ -324,6 +325,23 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   closing = findText(w, "Principal plus interest end year  8.     " + kPound + "1534.69");
   ASSERT_NE(closing, nullptr);
   EXPECT_NEAR(closing->y, 225 * 1.28, 0.5);
+}
+
+TEST_F(PercentagesTest, TheInterestColumnStandsClearOfTheLongestPrincipal) {
+  Percentages& w = open(5);
+  {
+    MessageBoxRecorder boxes;
+    test::EnterValue(w, 0, "1e39");  // held at the most the page takes
+  }
+  std::vector<const DrawCall*> principals, interests;
+  const auto calls = w.Picture1->picture().calls(DrawKind::Text);
+  for (const DrawCall& c : calls) {
+    if (c.text.startsWith(QStringLiteral("Principal year."))) principals.push_back(&c);
+    if (c.text.startsWith(QStringLiteral("interest year."))) interests.push_back(&c);
+  }
+  ASSERT_EQ(principals.size(), 5u);
+  ASSERT_EQ(interests.size(), 5u);
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_TRUE(test::TextsApart(*principals[k], *interests[k])) << k;
 }
 
 TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
