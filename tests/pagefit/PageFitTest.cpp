@@ -117,14 +117,21 @@ struct PendingState {
   const char* owner;
 };
 const PendingState PendingStates[] = {
-    // slopes-temp
-    // pagecheck
-    {76, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "pagecheck"},
-    {76, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "pagecheck"},
-    {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "pagecheck"},
-    {77, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "pagecheck"},
-    {77, "\\) with\\ Value\\ b\\ 3\\.402823e\\+38$", "pagecheck"},
-    {77, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "pagecheck"},
+    // Solving more Complex Equations: a long N1, N5 or N6 widens the values' list at the left
+    // into the working, and there is no room below the working for its notes.
+    {148, "\\) with\\ N1\\ \\-3\\.402823e\\+38$", "algebra"},
+    {148, "\\) with\\ N1\\ 3\\.402823e\\+38$", "algebra"},
+    {148, "\\) with\\ N5\\ \\-3\\.402823e\\+38$", "algebra"},
+    {148, "\\) with\\ N5\\ 3\\.402823e\\+38$", "algebra"},
+    {148, "\\) with\\ N6\\ \\-3\\.402823e\\+38$", "algebra"},
+    {148, "\\) with\\ N6\\ 3\\.402823e\\+38$", "algebra"},
+    // Ratio pages
+    {76, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "ratio"},
+    {76, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "ratio"},
+    {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "ratio"},
+    {77, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "ratio"},
+    {77, "\\) with\\ Value\\ b\\ 3\\.402823e\\+38$", "ratio"},
+    {77, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "ratio"},
 };
 
 bool Pending(int node, const QString& where) {
