@@ -582,7 +582,8 @@ void AreaOccupied::TriangleAreaPage() {
   if (a >= 1) arc(225, 260, 30, 4, 1, a);
   text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
   // A mark too short for its label has the label to its right, halfway up.
-  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1, QStringLiteral("height"), -1, -1);
+  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1,
+                 MarkLabel{QStringLiteral("height"), MarkAside::Right}, -1, -1);
   PrintParagraph(450, 270, 15,
                  {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
                  Regular);
@@ -690,7 +691,8 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   if (const auto y = Whole(250 - drawnL - std::max(drawnR * 0.5, 22.0) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
   // A mark too short for its label has the label to its right.
-  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0, QStringLiteral("length"), -1, -1);
+  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0,
+                 MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,

@@ -157,7 +157,7 @@ double drawCone(double radius, double slant) {
   DrawLine(0, 400, 230, -1, 400 + r, top, 9, QString());
   // A base too narrow to hold "d" in its mark has the letter above the mark.
   if (const auto half = Whole(r - 1))
-    DrawWidthMark(400 - r, top - r / 2, *half, 4, QStringLiteral("d"), -1, -1);
+    DrawWidthMark(400 - r, top - r / 2, *half, 4, MarkLabel{QStringLiteral("d"), MarkAside::Above}, -1, -1);
   // "slant height" ends left of the slant side drawn 5 units out, at 60% of the cone's height; where
   // the base's ellipse reaches down to it (a flat cone), left of the base.
   const double labelTop = 230 - l * 0.6;

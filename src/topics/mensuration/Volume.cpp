@@ -128,7 +128,8 @@ void Volume::CylinderVolumePage() {
   if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
     PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
   // A mark too short for its label has the label to its right.
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, QStringLiteral("length"), -1, -1);
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, MarkLabel{QStringLiteral("length"), MarkAside::Right},
+                 -1, -1);
 
   valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6);
   valueLine(20, 278,
@@ -248,7 +249,7 @@ void Volume::PyramidVolumePage() {
   // The height mark stands right of the back right corner, the figure's rightmost point, so that
   // no edge runs through its label.
   const double markX = p3.x + 10;
-  DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, heightLabel, -1, -1);
+  DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, MarkLabel{heightLabel, MarkAside::Right}, -1, -1);
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);
   const int16_t end = PrintFractionEnd(20, 370, 9, QStringLiteral("Volume"), 5, true, QStringLiteral("1"),
@@ -299,7 +300,8 @@ void Volume::ConeVolumePage() {
   if (const auto x = Whole(x0 - drawnR - 5))
     PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
   // A mark too short for its label has the label to its right.
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0, QStringLiteral("vertical height"), -1, -1);
+  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0,
+                 MarkLabel{QStringLiteral("vertical height"), MarkAside::Right}, -1, -1);
   DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
 
   valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8);
