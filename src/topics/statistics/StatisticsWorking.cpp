@@ -204,8 +204,8 @@ MovingWindows MoveWindows(const std::vector<double>& weekly, int points) {
     double total = 0;
     for (int k = w - points + 1; k <= w; ++k) total += weekly[static_cast<std::size_t>(k)];
     m.sums[static_cast<std::size_t>(w)] = total;
-    const int32_t at = CLng(w - points / 2.0);
-    if (at >= 0 && at <= weeks) m.averageSeries[static_cast<std::size_t>(at)] = total / points;
+    const int at = w - points / 2;
+    if (at >= 0) m.averageSeries[static_cast<std::size_t>(at)] = total / points;
   }
   return m;
 }

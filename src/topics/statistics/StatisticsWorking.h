@@ -131,9 +131,9 @@ CorrelationSums Correlate(const std::vector<double>& x, const std::vector<double
 struct MovingWindows {
   // sums[w]: the sum of the window ending with week w (points to W); 0 for the weeks before.
   std::vector<double> sums;
-  // The data with each window's average written over it at the week half a window before the
-  // window's end (w - points / 2, a half to even): for an odd number of points two windows
-  // can meet there, the later one winning, and the weeks between keep their data.
+  // The data with each window's average written over it at the week at the window's centre
+  // (half a window, rounded down, before its end), the row the table prints it in: the weeks
+  // before the first centre and after the last keep their data.
   std::vector<double> averageSeries;
 };
 MovingWindows MoveWindows(const std::vector<double>& weekly, int points);

@@ -781,7 +781,7 @@ TEST_F(DataAnalysisTest, EveryWeekOfTheMovingAverageTableStandsOnThePage) {
 
 // Each window's average stands in the row of the week at the window's centre (half a window,
 // rounded down, before its end): level with that week, in that week's column, and so on down
-// both columns without a gap.
+// both columns without a gap; the chart plots it at that week too.
 TEST_F(DataAnalysisTest, EachMovingAverageStandsInItsWeeksRow) {
   struct Case {
     const char *name, *weeks, *points;
@@ -810,6 +810,7 @@ TEST_F(DataAnalysisTest, EachMovingAverageStandsInItsWeeksRow) {
       if (number && call.colour == averageColour) averages.push_back(call);
     }
     ASSERT_EQ(static_cast<int>(averages.size()), weeks - points + 1);
+    const zv::ChartControl& chart = zv::WindowChart(&zv::Form<zv::Plotform>());
     for (int end = points; end <= weeks; ++end) {
       const int centre = end - points / 2;
       SCOPED_TRACE(centre);
@@ -819,6 +820,8 @@ TEST_F(DataAnalysisTest, EachMovingAverageStandsInItsWeeksRow) {
       EXPECT_NEAR(average.y, week.y, 0.5);
       EXPECT_GT(average.x, week.x2);
       EXPECT_LT(average.x2 - week.x2, 250);  // the same column
+      // The chart's moving-average line passes through the same week (chart row = week + 1).
+      EXPECT_NEAR(chart.value(centre + 1, 2), average.text.toDouble(), 0.0051);
     }
   }
 }

@@ -322,21 +322,23 @@ TEST(Correlation, TotalsAllPairsAndShowsANegativeROfNought) {
 
 // --- Moving average ---
 
-TEST(MovingAverage, WindowsSumTheirWeeksAndTheAveragesLandHalfAWindowBack) {
+TEST(MovingAverage, WindowsSumTheirWeeksAndTheAveragesLandOnTheirCentreWeek) {
   std::vector<double> weekly(21);
   for (int w = 0; w <= 20; ++w) weekly[static_cast<std::size_t>(w)] = w;
   const MovingWindows odd = MoveWindows(weekly, 5);
   EXPECT_EQ(odd.sums[4], 0);
   EXPECT_EQ(odd.sums[5], 1 + 2 + 3 + 4 + 5);
   EXPECT_EQ(odd.sums[20], 16 + 17 + 18 + 19 + 20);
-  // 5 - 2.5 rounds to 2 and 6 - 2.5 to 4: index 3 keeps its data, index 4 gets week 7's window
-  // (6 - 2.5 = 3.5 goes to 4 and is overwritten by 7 - 2.5 = 4.5, also 4).
-  EXPECT_EQ(odd.averageSeries[2], 3);
-  EXPECT_EQ(odd.averageSeries[3], 3);
-  EXPECT_EQ(odd.averageSeries[4], 5);
-  EXPECT_EQ(odd.averageSeries[18], 18);
-  EXPECT_EQ(odd.averageSeries[19], 19);
-  EXPECT_EQ(odd.averageSeries[20], 20);
+  // Squares, so that an average differs from its centre week's data: the window round week k
+  // averages k * k + 2. Every week from the first centre (3) to the last (18) holds an average,
+  // the weeks outside keep their data.
+  std::vector<double> squares(21);
+  for (int w = 0; w <= 20; ++w) squares[static_cast<std::size_t>(w)] = w * w;
+  const MovingWindows centred = MoveWindows(squares, 5);
+  for (int k = 0; k <= 20; ++k)
+    EXPECT_DOUBLE_EQ(centred.averageSeries[static_cast<std::size_t>(k)],
+                     k >= 3 && k <= 18 ? k * k + 2 : k * k)
+        << k;
   // An even window sets every index from 3 to 17.
   const MovingWindows even = MoveWindows(weekly, 6);
   for (int k = 3; k <= 17; ++k)
