@@ -422,14 +422,20 @@ void Fractions::MultiplicationOfFractionsPage() {
   ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
   ShowSimplifiedResult(n1 * n2, d1 * d2);
 
-  // n1 of the boxes coloured.
-  if (boxWidth) {
-    const auto width = static_cast<double>(*boxWidth);
+  // n1 of the boxes coloured. Boxes narrower than a unit cannot be told apart: past 250 the
+  // coloured run and the rest are drawn as one box each, not as thousands of slivers.
+  if (boxWidth && d1 > 250) {
+    const int64_t coloured = std::clamp<int64_t>(n1, 0, d1);
+    const double split = *boxWidth * static_cast<double>(coloured);
+    if (coloured > 0) DrawBox(30, 190, split, 15, 13, BoxKind::Filled);
+    if (coloured < d1) DrawBox(30 + split, 190, 250 - split, 15, 14, BoxKind::Filled);
+    DrawBox(30, 190, 250, 15, 11, BoxKind::Outline);
+  } else if (boxWidth) {
     double offset = 0;
     for (int64_t a = 1; a <= d1; ++a) {
-      const auto left = static_cast<double>(30.0 + offset);
-      DrawBox(left, 190, width, 15, a <= n1 ? 13 : 14, BoxKind::Filled);
-      DrawBox(left, 190, width, 15, 11, BoxKind::Outline);
+      const double left = 30.0 + offset;
+      DrawBox(left, 190, *boxWidth, 15, a <= n1 ? 13 : 14, BoxKind::Filled);
+      DrawBox(left, 190, *boxWidth, 15, 11, BoxKind::Outline);
       offset += *boxWidth;
     }
   }

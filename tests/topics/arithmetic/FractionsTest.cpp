@@ -607,6 +607,18 @@ TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
   for (const DrawCall& c : calls(window, DrawKind::FilledBox))
     bar |= c.x == 31 && std::fabs((c.x2 - c.x) - 6.25) < 0.01;
   EXPECT_TRUE(bar);
+
+  // At d1 = 32767 the boxes are thinner than a unit: the strip is the coloured run and the rest,
+  // still 250 long with n1/d1 of it coloured, not 32767 slivers (which took seconds to draw).
+  typeAll(window, {2, 32767, 1, 8});
+  strip.clear();
+  for (const DrawCall& c : calls(window, DrawKind::FilledBox))
+    if (std::fabs(c.y - 190 * 1.28) < 0.01) strip.push_back(c);
+  ASSERT_EQ(strip.size(), 2u);
+  EXPECT_TRUE(strip[0].colour == Colour(13) || strip[0].fillColour == Colour(13));
+  EXPECT_NEAR(strip[0].x2 - strip[0].x, 250.0 * 2 / 32767, 1e-6);
+  EXPECT_NEAR(strip[1].x, strip[0].x2, 1e-6);
+  EXPECT_NEAR(strip[1].x2, 280, 1e-6);
 }
 
 // The picture row shows both fractions and their result as pies, however many digits the whole
