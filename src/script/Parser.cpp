@@ -1302,7 +1302,16 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
   if (!selfCall && scope_->isProc && name == scope_->funcName)
     var = std::make_unique<LocalVar>(scope_->resultSlot);
   if (var || (!selfCall && findVariable(name, var))) {
-    if (args) var = index(eng_.fastForms, std::move(var), std::move(*args));
+    if (args) {
+      var = index(eng_.fastForms, std::move(var), std::move(*args));
+    } else if (isConstant(name) && var->variable != Operand::None) {
+      // A Const is read as a value, never as a variable: passed ByRef it goes as a copy, so the
+      // procedure cannot change it.
+      auto value = std::make_unique<Paren>();
+      value->depth = var->depth + 1;
+      value->inner = std::move(var);
+      var = std::move(value);
+    }
     return finish(std::move(var), at);
   }
   if (auto p = eng_.procIndex.find(name); p != eng_.procIndex.end()) {

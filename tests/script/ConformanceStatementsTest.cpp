@@ -23,6 +23,10 @@ ZV_CONFORMANCE_TABLE(
     C{"ConstCounted", "Const c = 1\nShow 0\nFor c = 1 To 2\nNext", "error 501@3"},
     C{"ConstCountedOver", "Const c = 1\nShow 0\nFor Each c In Array(2)\nNext", "0|error 501@3"},
     C{"LocalHidesConst", "Const k = 1\nSub Main()\n Dim k\n k = 2\n Show k & k\nEnd Sub\nShow k", "1|22"},
+    // Passed ByRef, a Const goes as a copy: the procedure's change stays in the procedure.
+    C{"ConstPassedByRef", "Const c = 5\nSub P(ByRef x)\n x = x + 1\n Show x\nEnd Sub\nP c\nShow c", "6|5"},
+    C{"LocalConstPassedByRef",
+      "Function F(x)\n x = 9: F = x\nEnd Function\nSub Main()\n Const k = 3\n Show F(k) & k\nEnd Sub", "93"},
     // Exit names the procedure it stands in.
     C{"ExitSubInFunction", "Function F()\n Exit Sub\nEnd Function", "error 1039@2"},
     C{"ExitFunctionInSub", "Sub P()\n If True Then Exit Function\nEnd Sub", "error 1039@2"},
