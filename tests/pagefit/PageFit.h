@@ -301,6 +301,13 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
       return std::abs(std::lround(t->py) - y) <= 1 && t->px <= right && t->px2 >= x - 2;
     });
   };
+  // The text a column holds on a row, quoted, to name the rows round a gap.
+  const auto textAt = [&](long x, long y) {
+    const auto at = std::find_if(texts.begin(), texts.end(), [&](const DrawCall* t) {
+      return std::lround(t->px) == x && std::lround(t->py) == y;
+    });
+    return QLatin1Char('"') + (at == texts.end() ? QString() : (*at)->text) + QLatin1Char('"');
+  };
   QStringList findings;
   for (const auto& [x, tops] : columns) {
     if (tops.size() < 3) continue;
@@ -315,12 +322,14 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
             !has(other, below) || !has(other, missing))
           continue;
         findings << QStringLiteral(
-                        "the column at x %1 has no text at y %2, between its rows at y %3 and %4, "
-                        "where the column at x %5 has one")
+                        "the column at x %1 has no text at y %2, between its rows at y %3 (%4) and %5 (%6), "
+                        "where the column at x %7 has one")
                         .arg(x)
                         .arg(missing)
                         .arg(above)
+                        .arg(textAt(x, above))
                         .arg(below)
+                        .arg(textAt(x, below))
                         .arg(ox);
         break;
       }
