@@ -141,10 +141,6 @@ TEST_F(MarkLabelRule, AMarkWithoutItsLabelNearItIsFound) {
   const auto height = [&](float half, MarkAside aside) {
     return [=] { zv::DrawHeightMark(200, 250, half, 0, 0, MarkLabel{cm, aside}, 1, 1); };
   };
-  const auto lineHeadedLeft = [] {
-    zv::DrawLine(0, 100, 200, 0, 300, 0, 0, QString());
-    zv::DrawWedgeLeft(400, 200, 0, 6);
-  };
   const MarkCase cases[] = {
       {"a width mark holding its label", width(60, MarkAside::Below), false},
       {"a short width mark, label above", width(12, MarkAside::Above), false},
@@ -166,9 +162,16 @@ TEST_F(MarkLabelRule, AMarkWithoutItsLabelNearItIsFound) {
          zv::PrintText(240, 230, QStringLiteral("12 cm"), 0, 8, 0, 0);
        },
        true},
+      {"two width marks on a row, the second without its label",
+       [] {
+         zv::DrawWidthMark(100, 200, 60, 0, QStringLiteral("12 cm"), 1, 1);
+         zv::DrawWidthMark(300, 200, 60, 0, QString(), 1, 1);
+       },
+       true},
       {"an axis with one head, its name far off",
-       [&] {
-         lineHeadedLeft();
+       [] {
+         zv::DrawLine(0, 100, 200, 0, 300, 0, 0, QString());
+         zv::DrawWedgeLeft(400, 200, 0, 6);
          zv::PrintText(100, 100, QStringLiteral("x"), 0, 8, 0, 0);
        },
        false},
