@@ -28,6 +28,9 @@
 //     within RowReach pixels: the result is missing.
 //   - Gap in a column: texts at one left edge stand on a grid of rows but for a row missing
 //     between two of them, where another column of the same grid has that row.
+//   - Unlabelled mark: a dimension mark (a level or upright line with a wedge head at each end
+//     facing the other, drawn whole or as two segments with a gap) has no text within
+//     MarkLabelReach pixels of it: its label is missing or stands away from it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -42,6 +45,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -297,6 +301,13 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
       return std::abs(std::lround(t->py) - y) <= 1 && t->px <= right && t->px2 >= x - 2;
     });
   };
+  // The text a column holds on a row, quoted, to name the rows round a gap.
+  const auto textAt = [&](long x, long y) {
+    const auto at = std::find_if(texts.begin(), texts.end(), [&](const DrawCall* t) {
+      return std::lround(t->px) == x && std::lround(t->py) == y;
+    });
+    return QLatin1Char('"') + (at == texts.end() ? QString() : (*at)->text) + QLatin1Char('"');
+  };
   QStringList findings;
   for (const auto& [x, tops] : columns) {
     if (tops.size() < 3) continue;
@@ -311,16 +322,127 @@ inline QStringList ColumnGapFindings(const std::vector<const DrawCall*>& texts) 
             !has(other, below) || !has(other, missing))
           continue;
         findings << QStringLiteral(
-                        "the column at x %1 has no text at y %2, between its rows at y %3 and %4, "
-                        "where the column at x %5 has one")
+                        "the column at x %1 has no text at y %2, between its rows at y %3 (%4) and %5 (%6), "
+                        "where the column at x %7 has one")
                         .arg(x)
                         .arg(missing)
                         .arg(above)
+                        .arg(textAt(x, above))
                         .arg(below)
+                        .arg(textAt(x, below))
                         .arg(ox);
         break;
       }
     }
+  }
+  return findings;
+}
+
+// How far from a dimension mark its label's ink may stand: the farthest a mark sets its label
+// beside it (8 clear of a height mark, its ink 9 off), and a margin of 3.
+constexpr double MarkLabelReach = 12.0;
+
+// A wedge head of a dimension mark: a filled sector of 30 to 50 degrees whose middle points along
+// an axis, its point at `tip`; `facing` in quarter turns anticlockwise from the right (0..3).
+struct MarkHead {
+  QPointF tip;
+  int facing;
+  QColor colour;
+};
+
+inline std::vector<MarkHead> MarkHeads(const Picture& picture) {
+  std::vector<MarkHead> heads;
+  for (const DrawCall& c : picture.log()) {
+    if (c.kind != DrawKind::Pie || c.fillStyle == kFillTransparent) continue;
+    const double a0 = std::fabs(c.start);
+    double sweep = std::fabs(c.end) - a0;
+    if (sweep < 0) sweep += 2 * M_PI;
+    const double middle = (a0 + sweep / 2) * 180 / M_PI, quarter = std::round(middle / 90);
+    if (sweep < 30 * M_PI / 180 || sweep > 50 * M_PI / 180 || std::fabs(middle - 90 * quarter) > 3) continue;
+    heads.push_back({QPointF(c.px, c.py), static_cast<int>(quarter) % 4, c.colour});
+  }
+  return heads;
+}
+
+// Whether lines of `colour` run along `span` (level or upright) from end to end but for at most
+// one gap: a dimension mark's segments.
+inline bool SegmentsAlong(const Picture& picture, const QLineF& span, const QColor& colour) {
+  const bool upright = span.dx() == 0;
+  const double from = upright ? span.y1() : span.x1(), to = upright ? span.y2() : span.x2();
+  std::vector<std::pair<double, double>> pieces;
+  for (const DrawCall& c : picture.log()) {
+    const double across = upright ? c.px - span.x1() : c.py - span.y1();
+    const double skew = upright ? c.px2 - c.px : c.py2 - c.py;
+    if (c.kind != DrawKind::Line || c.colour != colour || std::fabs(across) > 1.5 || std::fabs(skew) > 0.5)
+      continue;
+    const double a = upright ? c.py : c.px, b = upright ? c.py2 : c.px2;
+    if (std::max(a, b) >= from && std::min(a, b) <= to) pieces.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  std::sort(pieces.begin(), pieces.end());
+  double reached = from + 2;
+  int gaps = 0;
+  for (const auto& [a, b] : pieces) {
+    if (a > reached + 1) ++gaps;
+    reached = std::max(reached, b);
+  }
+  return !pieces.empty() && pieces.front().first <= from + 2 && reached >= to - 2 && gaps <= 1;
+}
+
+// The dimension marks of a log: a head facing right (or down) and the nearest head facing it on
+// its row (or column), with the mark's segments between them. Each as the line from tip to tip.
+inline std::vector<QLineF> DimensionMarks(const Picture& picture) {
+  const std::vector<MarkHead> heads = MarkHeads(picture);
+  std::vector<QLineF> marks;
+  for (const MarkHead& h : heads) {
+    if (h.facing != 0 && h.facing != 3) continue;
+    const bool upright = h.facing == 3;
+    const MarkHead* facing = nullptr;
+    for (const MarkHead& o : heads) {
+      const double along = upright ? o.tip.y() - h.tip.y() : o.tip.x() - h.tip.x();
+      const double across = upright ? o.tip.x() - h.tip.x() : o.tip.y() - h.tip.y();
+      const bool nearer =
+          facing == nullptr || along < (upright ? facing->tip.y() - h.tip.y() : facing->tip.x() - h.tip.x());
+      if (o.facing == (upright ? 1 : 2) && o.colour == h.colour && std::fabs(across) <= 1 && along > 0 &&
+          nearer)
+        facing = &o;
+    }
+    if (facing == nullptr) continue;
+    const QLineF span = upright ? QLineF(h.tip, QPointF(h.tip.x(), facing->tip.y()))
+                                : QLineF(h.tip, QPointF(facing->tip.x(), h.tip.y()));
+    if (SegmentsAlong(picture, span, h.colour)) marks.push_back(span);
+  }
+  return marks;
+}
+
+// How far apart two boxes stand (0 where they meet).
+inline double BoxDistance(const QRectF& a, const QRectF& b) {
+  const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+  const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// Dimension marks with no text in their gap nor within MarkLabelReach beside them.
+inline QStringList MarkLabelFindings(const Picture& picture, const std::vector<const DrawCall*>& texts) {
+  QStringList findings;
+  for (const QLineF& mark : DimensionMarks(picture)) {
+    const QRectF along = QRectF(mark.p1(), mark.p2()).normalized();
+    const DrawCall* nearest = nullptr;
+    double distance = 0;
+    for (const DrawCall* t : texts)
+      if (const double d = BoxDistance(InkBox(*t), along); nearest == nullptr || d < distance) {
+        nearest = t;
+        distance = d;
+      }
+    if (nearest != nullptr && distance <= MarkLabelReach) continue;
+    QString finding = QStringLiteral("the %1 mark at %2 has no label within %3 px")
+                          .arg(mark.dx() == 0 ? QStringLiteral("height") : QStringLiteral("width"))
+                          .arg(Where(along))
+                          .arg(MarkLabelReach);
+    if (nearest != nullptr)
+      finding += QStringLiteral(": the nearest text, \"%1\", stands %2 px from it")
+                     .arg(nearest->text)
+                     .arg(distance, 0, 'f', 0);
+    findings << finding;
   }
   return findings;
 }
@@ -398,7 +520,8 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   }
   std::vector<const DrawCall*> texts;
   for (const Ink& ink : inks) texts.push_back(ink.call);
-  findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts);
+  findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts)
+           << MarkLabelFindings(picture, texts);
   return findings;
 }
 

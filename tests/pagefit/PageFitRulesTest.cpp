@@ -1,11 +1,16 @@
 // The page check's rules on small pictures: a text standing on a ground; an arc drawn whole where
-// an angle is marked; a row ending in "="; a column of a table with a row missing.
+// an angle is marked; a row ending in "="; a column of a table with a row missing; a dimension
+// mark without its label.
 #include <QColor>
 #include <cmath>
 #include <functional>
 
+#include "framework/DrawPrimitives.h"
+#include "framework/TextPrimitives.h"
+#include "framework/VectorMarks.h"
 #include "pagefit/PageFit.h"
 #include "platform/Picture.h"
+#include "support/OutputPageTest.h"
 
 namespace {
 
@@ -113,6 +118,78 @@ TEST(PageFitRules, AnArcAMissingResultAndAColumnGapAreFound) {
     c.draw(picture);
     const ::testing::AssertionResult fits = zv::test::Fits(picture);
     EXPECT_EQ(static_cast<bool>(fits), c.fits) << fits.message();
+  }
+}
+
+using MarkLabelRule = zv::test::OutputPageTest;
+
+struct MarkCase {
+  const char* name;
+  std::function<void()> draw;  // on the output page, as a page draws
+  bool flagged;                // a mark's label is missing or stands away
+};
+
+// Marks drawn by the framework's marks with their labels in the gap and set beside by each rule,
+// marks without their label, and lines with heads that are no marks.
+TEST_F(MarkLabelRule, AMarkWithoutItsLabelNearItIsFound) {
+  using zv::MarkAside;
+  using zv::MarkLabel;
+  const QString cm = QStringLiteral("12 cm");
+  const auto width = [&](int16_t half, MarkAside aside) {
+    return [=] { zv::DrawWidthMark(200, 200, half, 0, MarkLabel{cm, aside}, 1, 1); };
+  };
+  const auto height = [&](float half, MarkAside aside) {
+    return [=] { zv::DrawHeightMark(200, 250, half, 0, 0, MarkLabel{cm, aside}, 1, 1); };
+  };
+  const MarkCase cases[] = {
+      {"a width mark holding its label", width(60, MarkAside::Below), false},
+      {"a short width mark, label above", width(12, MarkAside::Above), false},
+      {"a short width mark, label below", width(12, MarkAside::Below), false},
+      {"a short width mark, label left", width(12, MarkAside::Left), false},
+      {"a short width mark, label right", width(0, MarkAside::Right), false},
+      {"a height mark holding its label", height(40, MarkAside::Left), false},
+      {"a height mark holding its label centred",
+       [] { zv::DrawHeightMark(200, 250, 40, 0, -1, QStringLiteral("7 m"), 1, 1); }, false},
+      {"a short height mark, label left", height(6, MarkAside::Left), false},
+      {"a short height mark, label right", height(6, MarkAside::Right), false},
+      {"a short height mark, label above", height(0, MarkAside::Above), false},
+      {"a width mark with an empty gap", [] { zv::DrawWidthMark(200, 200, 60, 0, QString(), 1, 1); }, true},
+      {"a short height mark drawn whole without a label",
+       [] { zv::DrawHeightMark(200, 250, 6, 0, 0, QString(), 1, 1); }, true},
+      {"a width mark whose label stands 30 below it",
+       [] {
+         zv::DrawWidthMark(200, 200, 60, 0, QString(), 1, 1);
+         zv::PrintText(240, 230, QStringLiteral("12 cm"), 0, 8, 0, 0);
+       },
+       true},
+      {"two width marks on a row, the second without its label",
+       [] {
+         zv::DrawWidthMark(100, 200, 60, 0, QStringLiteral("12 cm"), 1, 1);
+         zv::DrawWidthMark(300, 200, 60, 0, QString(), 1, 1);
+       },
+       true},
+      {"an axis with one head, its name far off",
+       [] {
+         zv::DrawLine(0, 100, 200, 0, 300, 0, 0, QString());
+         zv::DrawWedgeLeft(400, 200, 0, 6);
+         zv::PrintText(100, 100, QStringLiteral("x"), 0, 8, 0, 0);
+       },
+       false},
+      {"a vector with a head of lines", [] { zv::DrawVector(0, 100, 200, 150, 0, 0, 1); }, false},
+      {"heads facing each other with no line between",
+       [] {
+         zv::DrawWedgeRight(100, 200, 0, 8);
+         zv::DrawWedgeLeft(300, 200, 0, 8);
+       },
+       false},
+  };
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.cls();
+    c.draw();
+    const QStringList findings = zv::test::FitFindings(pic, QRectF(QPointF(0, 0), QSizeF(pic.pixelSize())));
+    EXPECT_EQ(findings.filter(QStringLiteral(" mark at ")).size(), c.flagged ? 1 : 0)
+        << findings.join(QLatin1Char('\n')).toStdString();
   }
 }
 

@@ -98,7 +98,7 @@ const ByDesignFinding ByDesignFindings[] = {
      "the equals between the two expressions; the second's name starts just past the row's reach"},
     {229, R"(^"Of the same selected number on all six dice =" at \S+ ends its row)",
      "the product it heads follows on the next line"},
-    {232, R"(^the column at x \d+ has no text at y \d+)",
+    {232, R"(^the column at x \d+ has no text at y \d+, between its rows at y \d+ \("="\) and \d+ \("="\),)",
      "each row's \"=\" follows its sum, whose length the random fraction sets"},
 };
 
@@ -106,6 +106,44 @@ bool ByDesign(int node, const QString& finding) {
   return std::any_of(std::begin(ByDesignFindings), std::end(ByDesignFindings), [&](const ByDesignFinding& d) {
     return d.node == node && QRegularExpression(QString::fromLatin1(d.pattern)).match(finding).hasMatch();
   });
+}
+
+struct SetAsideCase {
+  const char* name;
+  int node;
+  long resultX;  // the left edge of the second column, whose second row is missing
+  const char* result;
+  bool byDesign;
+};
+
+// A set-aside finding holds only what its page draws by design: on Continuous Even Distribution,
+// a gap in a column of "=" signs (each "=" follows a sum of its own length), not a gap in any
+// other column of that page, nor the same gap on another page.
+TEST(ByDesignFindingsTest, ContinuousEvenDistributionSetsAsideOnlyItsColumnsOfEquals) {
+  const SetAsideCase cases[] = {
+      {"the column of \"=\" signs", 232, 182, "=", true},
+      {"a column of results", 232, 250, "7", false},
+      {"the column of \"=\" signs on another page", 231, 182, "=", false},
+  };
+  for (const SetAsideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::Picture picture(QSize(400, 120));
+    picture.cls();
+    const auto printAt = [&](double x, double y, const char* text) {
+      picture.setCurrentX(static_cast<float>(x));
+      picture.setCurrentY(static_cast<float>(y));
+      picture.printText(QString::fromUtf8(text));
+    };
+    for (int row = 0; row < 5; ++row) {
+      printAt(11, 20 + 15 * row, "(8 - 1 ) x 0.5 + 1");
+      // The second row's text stands past the column's right, leaving the column a gap.
+      printAt(row == 1 ? c.resultX + 30 : c.resultX, 20 + 15 * row, c.result);
+    }
+    const QStringList findings =
+        zv::test::FitFindings(picture, QRectF(0, 0, 400, 120)).filter(QStringLiteral("the column at"));
+    ASSERT_EQ(findings.size(), 1) << findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ByDesign(c.node, findings[0]), c.byDesign) << findings[0].toStdString();
+  }
 }
 
 // PENDING: page states with findings not yet mended, set aside by contents node (0: the quiz)
