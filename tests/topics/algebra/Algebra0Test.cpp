@@ -318,10 +318,11 @@ TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
     int input;
     QString value;
   } cases[] = {
-      {"TallRectangle", 0, 1, largest},       {"WideLeftExpression", 1, 0, smallest},
-      {"WideRightExpression", 1, 4, largest}, {"RulesVariable", 2, 0, smallest},
-      {"AdditionColumn", 4, 0, smallest},     {"MultiplicationNotes", 5, 0, smallest},
-      {"ComplexAlone", 7, 2, largest},
+      {"TallRectangle", 0, 1, largest},         {"WideLeftExpression", 1, 0, smallest},
+      {"WideRightExpression", 1, 4, largest},   {"RulesVariable", 2, 0, smallest},
+      {"AdditionColumn", 4, 0, smallest},       {"MultiplicationNotes", 5, 0, smallest},
+      {"ComplexAlone", 7, 2, largest},          {"ComplexWorkingLongN1", 7, 0, smallest},
+      {"ComplexWorkingLongN6", 7, 5, smallest},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
