@@ -108,11 +108,12 @@ struct WorkingRow {
   int16_t noteY;
 };
 
-// Where the sides of a working meet (see equationLine) and whether its values stand across the
-// top of the page instead of down its left.
+// Where the sides of a working meet (see equationLine), the size they are drawn in, and whether
+// its values stand across the top of the page instead of down its left.
 struct WorkingLayout {
   int16_t column;
   bool valuesAcrossTop;
+  int16_t size;
 };
 
 // The values list down the left, six rows 20 apart from y 30, stands beside the rows from y 40
@@ -120,24 +121,40 @@ struct WorkingLayout {
 constexpr int16_t ValuesTop = 30, ValuesGap = 20;
 constexpr bool BesideValues(int16_t y) { return y > ValuesTop - 12 && y < ValuesTop + 5 * ValuesGap + 12; }
 
-// The column 300 with the values down the left, as the page is laid out; where a long value
-// would meet a left side beside it or a side would not fit at 300, the values go across the top
-// and the column moves so that the widest left side starts at x 10 or further right, and to the
-// left of 300 only as far as the widest right side needs to end on the page.
+// The widest left and right sides of a working in a size, and the widest left side beside the
+// values list.
+struct SideWidths {
+  int left = 0, right = 0, beside = 0;
+};
+SideWidths sideWidths(const std::vector<WorkingRow>& rows, int16_t size) {
+  SideWidths widths;
+  for (const WorkingRow& row : rows) {
+    const int left = SubSupWidth(row.left, size, Bold);
+    widths.left = std::max(widths.left, left);
+    widths.right = std::max<int>(widths.right, SubSupWidth(row.right, size, Bold));
+    if (BesideValues(row.y)) widths.beside = std::max(widths.beside, left);
+  }
+  return widths;
+}
+
+// The column 300 in size 10 with the values down the left, as the page is laid out; where a long
+// value would meet a left side beside it or a side would not fit at 300, the values go across the
+// top, the sides a step smaller at most until the widest of each fit side by side, and the column
+// moves so that the widest left side starts at x 10 or further right, and to the left of 300 only
+// as far as the widest right side needs to end on the page.
 WorkingLayout workingLayout(const QStringList& values, const std::vector<WorkingRow>& rows) {
   constexpr int column = 300;
-  int valuesWidth = 0, widestLeft = 0, widestRight = 0, widestBeside = 0;
+  int valuesWidth = 0;
   for (const QString& value : values) valuesWidth = std::max<int>(valuesWidth, SubSupWidth(value, 10, Bold));
-  for (const WorkingRow& row : rows) {
-    const int left = SubSupWidth(row.left, 10, Bold);
-    widestLeft = std::max(widestLeft, left);
-    widestRight = std::max<int>(widestRight, SubSupWidth(row.right, 10, Bold));
-    if (BesideValues(row.y)) widestBeside = std::max(widestBeside, left);
-  }
-  const int room = static_cast<int>(PageRight()) - 5 - widestRight;
-  if (20 + valuesWidth + 10 <= column - widestBeside && 10 + widestLeft <= column && column <= room)
-    return {column, false};
-  return {static_cast<int16_t>(std::max(10 + widestLeft, std::min(column, room))), true};
+  int16_t size = 10;
+  SideWidths widths = sideWidths(rows, size);
+  const double right = PageRight();
+  if (20 + valuesWidth + 10 <= column - widths.beside && 10 + widths.left <= column &&
+      column + 5 + widths.right <= right)
+    return {column, false, size};
+  while (size > 7 && 10 + widths.left + 5 + widths.right > right) widths = sideWidths(rows, --size);
+  const int room = static_cast<int>(right) - 5 - widths.right;
+  return {static_cast<int16_t>(std::max(10 + widths.left, std::min(column, room))), true, size};
 }
 
 // The values down the left of the page.
@@ -161,12 +178,15 @@ void printValuesAcrossTop(const QStringList& values) {
     PrintText(i == 0 ? int16_t{20} : PenXAfter(15), 1, values[i], 12, size, Bold);
 }
 
-// A row of the working at `column`; a note too long for its row stands under the row's right
-// side, in the gap before the next row.
-void printWorkingRow(const WorkingRow& row, int16_t column) {
+// A row of the working, its sides meeting at `column` as in equationLine, in `size`; a note too
+// long for its row stands under the row's right side, in the gap before the next row.
+void printWorkingRow(const WorkingRow& row, int16_t column, int16_t size) {
+  if (!row.left.isEmpty()) PrintTextRight(column, row.y, row.left, 6, size, Bold);
+  if (!row.right.isEmpty()) PrintText(static_cast<int16_t>(column + 5), row.y, row.right, 6, size, Bold);
+  if (row.note.isEmpty()) return;
   const int noteWidth = SubSupWidth(row.note, 7, Regular);
   QPoint under(std::min<int>(column + 5, static_cast<int>(PageRight()) - noteWidth), row.y + 13);
-  equationLine(column, row.y, row.left, row.right, 6, row.note, row.noteY, 9, &under);
+  noteAfter(row.noteY, row.note, 9, &under);
 }
 
 // A note 20 units after what was drawn last at `y`, its parts on one line where it fits; else
@@ -587,8 +607,7 @@ void Algebra0::ComplexEquationsPage() {
     };
     const WorkingLayout layout = workingLayout(values, rows);
     layout.valuesAcrossTop ? printValuesAcrossTop(values) : printValuesDown(values);
-    equationLine(layout.column, 15, first, rightSide, 6);
-    for (std::size_t i = 1; i < rows.size(); ++i) printWorkingRow(rows[i], layout.column);
+    for (const WorkingRow& row : rows) printWorkingRow(row, layout.column, layout.size);
     fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);
     PrintFraction(layout.column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
     noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9);
