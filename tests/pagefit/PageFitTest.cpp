@@ -155,14 +155,6 @@ struct PendingState {
   const char* owner;
 };
 const PendingState PendingStates[] = {
-    // Solving more Complex Equations: a long N1, N5 or N6 widens the values' list at the left
-    // into the working, and there is no room below the working for its notes.
-    {148, "\\) with\\ N1\\ \\-3\\.402823e\\+38$", "algebra"},
-    {148, "\\) with\\ N1\\ 3\\.402823e\\+38$", "algebra"},
-    {148, "\\) with\\ N5\\ \\-3\\.402823e\\+38$", "algebra"},
-    {148, "\\) with\\ N5\\ 3\\.402823e\\+38$", "algebra"},
-    {148, "\\) with\\ N6\\ \\-3\\.402823e\\+38$", "algebra"},
-    {148, "\\) with\\ N6\\ 3\\.402823e\\+38$", "algebra"},
     // Proportional Parts: a long part widens its bar's label into the formula and the example
     // column, and the total's working runs past its calculation page.
     {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "ratio"},

@@ -101,6 +101,115 @@ void expressionFraction(int16_t x, int right, const QString& name, int32_t colou
   PrintFraction(x, 200, size, QString(), colour, 0, numerator, denominator, Bold);
 }
 
+// One row of a worked equation: its sides, and the note beside it at noteY.
+struct WorkingRow {
+  int16_t y;
+  QString left, right, note;
+  int16_t noteY;
+};
+
+// Where the sides of a working meet (see equationLine), the size they are drawn in, and whether
+// its values stand across the top of the page instead of down its left.
+struct WorkingLayout {
+  int16_t column;
+  bool valuesAcrossTop;
+  int16_t size;
+};
+
+// The values list down the left, six rows 20 apart from y 30, stands beside the rows from y 40
+// to y 140 of the working.
+constexpr int16_t ValuesTop = 30, ValuesGap = 20;
+constexpr bool BesideValues(int16_t y) { return y > ValuesTop - 12 && y < ValuesTop + 5 * ValuesGap + 12; }
+
+// The widest left and right sides of a working in a size, and the widest left side beside the
+// values list.
+struct SideWidths {
+  int left = 0, right = 0, beside = 0;
+};
+SideWidths sideWidths(const std::vector<WorkingRow>& rows, int16_t size) {
+  SideWidths widths;
+  for (const WorkingRow& row : rows) {
+    const int left = SubSupWidth(row.left, size, Bold);
+    widths.left = std::max(widths.left, left);
+    widths.right = std::max<int>(widths.right, SubSupWidth(row.right, size, Bold));
+    if (BesideValues(row.y)) widths.beside = std::max(widths.beside, left);
+  }
+  return widths;
+}
+
+// The column 300 in size 10 with the values down the left, as the page is laid out; where a long
+// value would meet a left side beside it or a side would not fit at 300, the values go across the
+// top, the sides a step smaller at most until the widest of each fit side by side, and the column
+// moves so that the widest left side starts at x 10 or further right, and to the left of 300 only
+// as far as the widest right side needs to end on the page.
+WorkingLayout workingLayout(const QStringList& values, const std::vector<WorkingRow>& rows) {
+  constexpr int column = 300;
+  int valuesWidth = 0;
+  for (const QString& value : values) valuesWidth = std::max<int>(valuesWidth, SubSupWidth(value, 10, Bold));
+  int16_t size = 10;
+  SideWidths widths = sideWidths(rows, size);
+  const double right = PageRight();
+  if (20 + valuesWidth + 10 <= column - widths.beside && 10 + widths.left <= column &&
+      column + 5 + widths.right <= right)
+    return {column, false, size};
+  while (size > 7 && 10 + widths.left + 5 + widths.right > right) widths = sideWidths(rows, --size);
+  const int room = static_cast<int>(right) - 5 - widths.right;
+  return {static_cast<int16_t>(std::max(10 + widths.left, std::min(column, room))), true, size};
+}
+
+// The values down the left of the page.
+void printValuesDown(const QStringList& values) {
+  for (int i = 0; i < values.size(); ++i)
+    PrintText(20, static_cast<int16_t>(ValuesTop + ValuesGap * i), values[i], 12, 10, Bold);
+}
+
+// The values in one row across the top of the page, 15 apart, a step smaller than down the left
+// so that they stand clear of the first row of the working, and smaller again at most until the
+// row fits.
+void printValuesAcrossTop(const QStringList& values) {
+  const auto rowWidth = [&values](int16_t size) {
+    int width = 15 * static_cast<int>(values.size() - 1);
+    for (const QString& value : values) width += SubSupWidth(value, size, Bold);
+    return width;
+  };
+  int16_t size = 9;
+  while (size > 6 && 20 + rowWidth(size) > PageRight()) --size;
+  for (int i = 0; i < values.size(); ++i)
+    PrintText(i == 0 ? int16_t{20} : PenXAfter(15), 1, values[i], 12, size, Bold);
+}
+
+// A row of the working, its sides meeting at `column` as in equationLine, in `size`; a note too
+// long for its row stands under the row's right side, in the gap before the next row.
+void printWorkingRow(const WorkingRow& row, int16_t column, int16_t size) {
+  if (!row.left.isEmpty()) PrintTextRight(column, row.y, row.left, 6, size, Bold);
+  if (!row.right.isEmpty()) PrintText(static_cast<int16_t>(column + 5), row.y, row.right, 6, size, Bold);
+  if (row.note.isEmpty()) return;
+  const int noteWidth = SubSupWidth(row.note, 7, Regular);
+  QPoint under(std::min<int>(column + 5, static_cast<int>(PageRight()) - noteWidth), row.y + 13);
+  noteAfter(row.noteY, row.note, 9, &under);
+}
+
+// A note 20 units after what was drawn last at `y`, its parts on one line where it fits; else
+// each part on a line of its own from 5 units higher, a step or two smaller at most where the
+// longest would pass the page.
+void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
+  const int16_t x = PenXAfter(20);
+  const QString whole = parts.join(QLatin1Char(' '));
+  if (x + SubSupWidth(whole, 8, Regular) <= PageRight()) {
+    PrintText(x, y, whole, colour, 8, Regular);
+    return;
+  }
+  const auto longest = [&parts](int16_t size) {
+    int width = 0;
+    for (const QString& part : parts) width = std::max<int>(width, SubSupWidth(part, size, Regular));
+    return width;
+  };
+  int16_t size = 8;
+  while (size > 6 && x + longest(size) > PageRight()) --size;
+  for (int i = 0; i < parts.size(); ++i)
+    PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), parts[i], colour, size, Regular);
+}
+
 }  // namespace
 
 Algebra0::Algebra0() : AlgebraRulesPages(QStringLiteral("Algebra0"), QStringLiteral("ALGEBRA 0"), Slot) {
@@ -471,37 +580,40 @@ void Algebra0::ComplexEquationsPage() {
   // The steps need every derived value; past the single range they are left out, and the
   // equation standing alone moves right where it would start off the page.
   const bool steps = e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient;
-  const int16_t column = steps ? int16_t{300} : columnClearOf(300, {first});
-  const QString names[] = {n1, n2, n3, n4, n5, n6};
-  for (int i = 0; i < 6; ++i)
-    PrintText(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N%1 = ").arg(i + 1) + names[i], 12, 10,
-              Bold);
-
-  equationLine(column, 15, first, rightSide, 6);
-  if (steps) {
+  QStringList values;
+  for (const QString& n : {n1, n2, n3, n4, n5, n6})
+    values << QStringLiteral("N%1 = ").arg(values.size() + 1) + n;
+  if (!steps) {
+    printValuesDown(values);
+    equationLine(columnClearOf(300, {first}), 15, first, rightSide, 6);
+  } else {
     const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
                   r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
-    equationLine(column, 40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is,
-                 rightSide, 6, QStringLiteral("Multiply out the brackets."), 43);
-    equationLine(column, 65, l + xa + QStringLiteral(" + ") + k + is, rightSide, 6,
-                 QStringLiteral("Add L.H.S coefficients for a."), 68);
-    equationLine(column, 90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
-                 rightSide + QStringLiteral(" - ") + k, 6,
-                 QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92);
-    equationLine(column, 115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa, 6,
-                 QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118);
-    equationLine(column, 140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
-                 r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa, 6,
-                 QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143);
-    equationLine(column, 165, f + xa + is, r, 6,
-                 QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168);
-    fractionEndingAt(column - 20, 200, 6, f + xa, f);
-    PrintFraction(column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
-    PrintText(PenXAfter(20), 203,
-              QStringLiteral("Divide each side by ") + f + QStringLiteral(" and cancel L.H.S."), 9, 8,
-              Regular);
+    const std::vector<WorkingRow> rows = {
+        {15, first, rightSide, {}, 0},
+        {40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is, rightSide,
+         QStringLiteral("Multiply out the brackets."), 43},
+        {65, l + xa + QStringLiteral(" + ") + k + is, rightSide,
+         QStringLiteral("Add L.H.S coefficients for a."), 68},
+        {90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
+         rightSide + QStringLiteral(" - ") + k,
+         QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92},
+        {115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa,
+         QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118},
+        {140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
+         r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa,
+         QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143},
+        {165, f + xa + is, r, QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168},
+    };
+    const WorkingLayout layout = workingLayout(values, rows);
+    layout.valuesAcrossTop ? printValuesAcrossTop(values) : printValuesDown(values);
+    for (const WorkingRow& row : rows) printWorkingRow(row, layout.column, layout.size);
+    fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);
+    PrintFraction(layout.column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
+    noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9);
     // A zero coefficient has no answer: "a =" stands alone.
-    equationLine(column, 235, QStringLiteral(" a = "), e.answer ? SingleSignedText(*e.answer) : QString(), 6,
+    equationLine(layout.column, 235, QStringLiteral(" a = "),
+                 e.answer ? SingleSignedText(*e.answer) : QString(), 6,
                  QStringLiteral("Best answer that will satisfy [a]."), 238);
   }
 

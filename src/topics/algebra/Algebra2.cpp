@@ -49,7 +49,8 @@ bool DivisionWraps(const CalcDivision& d) {
 }
 
 // The line at y, whole, or where it is too long its second fraction on the next line with the
-// division sign before it; returns the y of the line's last row.
+// division sign before it, a step or two smaller where it would still pass the page; returns the
+// y of the line's last row.
 int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   if (!DivisionWraps(d)) {
     DivisionLine(10, y, 8, 9, Regular, d.numerator1, d.denominator1, d.numerator2, d.denominator2);
@@ -60,7 +61,11 @@ int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   PrintFraction(10, y, 8, QString(), 9, FlagTrue, d.numerator1, d.denominator1, bold);
   const auto next = static_cast<int16_t>(y + 35);
   PrintText(30, next, DivideSign(), 9, 8, bold);
-  PrintFraction(PenXAfter(1), next, 8, QString(), 9, 0, d.numerator2, d.denominator2, bold);
+  const int16_t x = PenXAfter(1);
+  int16_t size = 8;
+  while (size > 6 && x + FractionWidth(size, QString(), 0, d.numerator2, d.denominator2, Bold) > PageRight())
+    --size;
+  PrintFraction(x, next, size, QString(), 9, 0, d.numerator2, d.denominator2, bold);
   return next;
 }
 

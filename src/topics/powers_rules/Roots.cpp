@@ -103,10 +103,18 @@ void Roots::SquareRootOfProductPage() {
 
   DrawDivider(50, 3);
   DrawDivider(220, 3);
-  PrintText(100, 30, QStringLiteral("a = ") + ValueText(FactorA), 9, 10, Bold);
-  PrintText(PenXAfter(100), 30, QStringLiteral("b = ") + ValueText(FactorB), 2, 10, Bold);
-  PrintText(PenXAfter(100), 30, QStringLiteral("c = ") + ValueText(FactorC), 12, 10, Bold);
-  // The row of roots starts left of 120 (to 20), then steps down a size (to 7), to end on the page.
+  // The values 100 apart from x 100; closer, then from further left, where long values would
+  // pass the page.
+  const QString values[] = {QStringLiteral("a = ") + fa, QStringLiteral("b = ") + fb,
+                            QStringLiteral("c = ") + fc};
+  int valuesWidth = 0;
+  for (const QString& value : values) valuesWidth += SubSupWidth(value, 10, Bold);
+  const double gap = std::clamp((PageRight() - 100 - valuesWidth) / 2, 20.0, 100.0);
+  const auto valuesX = static_cast<int16_t>(std::clamp(PageRight() - valuesWidth - 2 * gap, 20.0, 100.0));
+  PrintText(valuesX, 30, values[0], 9, 10, Bold);
+  PrintText(PenXAfter(gap), 30, values[1], 2, 10, Bold);
+  PrintText(PenXAfter(gap), 30, values[2], 12, 10, Bold);
+  // The row of roots starts left of 120 (to 20), then steps down a size (to 6), to end on the page.
   const auto rowWidth = [&](int16_t size) {
     return 30 + 8 * size + SubSupWidth(product, size, Bold) + SubSupWidth(fa, size, Bold) +
            SubSupWidth(fb, size, Bold) + SubSupWidth(fc, size, Bold) +
@@ -114,7 +122,7 @@ void Roots::SquareRootOfProductPage() {
            40;
   };
   int16_t size = 10;
-  while (size > 7 && 20 + rowWidth(size) > PageRight()) size = static_cast<int16_t>(size - 1);
+  while (size > 6 && 20 + rowWidth(size) > PageRight()) size = static_cast<int16_t>(size - 1);
   const auto rowX = static_cast<int16_t>(std::clamp<double>(PageRight() - rowWidth(size), 20, 120));
   PrintRoot(rowX, 115, size, QString(), 5, 0, product, Bold);
   PrintRoot(PenXAfter(10), 115, size, QString(), 4, FlagTrue, fa, Bold);

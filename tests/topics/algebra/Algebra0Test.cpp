@@ -317,11 +317,13 @@ TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
     int subTopic;
     int input;
     QString value;
+    int alsoInput = -1;  // a second input given the same value
   } cases[] = {
-      {"TallRectangle", 0, 1, largest},       {"WideLeftExpression", 1, 0, smallest},
-      {"WideRightExpression", 1, 4, largest}, {"RulesVariable", 2, 0, smallest},
-      {"AdditionColumn", 4, 0, smallest},     {"MultiplicationNotes", 5, 0, smallest},
-      {"ComplexAlone", 7, 2, largest},
+      {"TallRectangle", 0, 1, largest},         {"WideLeftExpression", 1, 0, smallest},
+      {"WideRightExpression", 1, 4, largest},   {"RulesVariable", 2, 0, smallest},
+      {"AdditionColumn", 4, 0, smallest},       {"MultiplicationNotes", 5, 0, smallest},
+      {"ComplexAlone", 7, 2, largest},          {"ComplexWorkingLongN1", 7, 0, smallest},
+      {"ComplexWorkingLongN6", 7, 5, smallest}, {"ComplexWorkingLongN5AndN6", 7, 4, smallest, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,6 +331,7 @@ TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
     {
       MessageBoxRecorder heldAtTheLargest;
       type(w, c.input, c.value);
+      if (c.alsoInput >= 0) type(w, c.alsoInput, c.value);
     }
     const std::vector<DrawCall> texts = w.Picture1->picture().calls(DrawKind::Text);
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
@@ -113,6 +115,16 @@ TEST_F(Algebra2Test, FurtherDivisionCommentsStandClearOfTheWorking) {
     for (const zv::DrawCall& bar : page.calls(zv::DrawKind::Line))
       EXPECT_TRUE(zv::test::LineMissesText(bar, said, 4));
   }
+}
+
+// a and b at the largest a box takes: each line of the calculations ends on its page.
+TEST_F(Algebra2Test, FurtherDivisionOfTheLargestValuesStaysOnTheCalculationsPage) {
+  Algebra2& w = open(3);
+  {
+    zv::MessageBoxRecorder heldAtTheLargest;
+    for (int16_t index : {0, 1}) type(w, index, QString(40, QLatin1Char('9')));
+  }
+  EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
@@ -133,6 +134,17 @@ TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
     EXPECT_TRUE(zv::test::Fits(page));
   }
   zv::Zoom = 0;
+}
+
+// a, b and c at the largest a box takes: the values and the row of roots end on the page.
+TEST_F(RootsTest, TheLargestProductStaysOnThePage) {
+  Roots& window = open(1);
+  {
+    zv::MessageBoxRecorder heldAtTheLargest;
+    for (int16_t index : {0, 1, 2}) type(window, index, QString(40, QLatin1Char('9')));
+  }
+  EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  EXPECT_TRUE(zv::test::Fits(window.Calcbox->picture()));
 }
 
 TEST_F(RootsTest, ChoosingASubTopicAgainRestoresTheDefaults) {
