@@ -125,12 +125,6 @@ const PendingState PendingStates[] = {
     {148, "\\) with\\ N5\\ 3\\.402823e\\+38$", "algebra"},
     {148, "\\) with\\ N6\\ \\-3\\.402823e\\+38$", "algebra"},
     {148, "\\) with\\ N6\\ 3\\.402823e\\+38$", "algebra"},
-    // Proportional Parts: a long part widens its bar's label into the formula and the example
-    // column, and the total's working runs past its calculation page.
-    {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "ratio"},
-    {77, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "ratio"},
-    {77, "\\) with\\ Value\\ b\\ 3\\.402823e\\+38$", "ratio"},
-    {77, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "ratio"},
 };
 
 bool Pending(int node, const QString& where) {
