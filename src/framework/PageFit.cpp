@@ -1,9 +1,13 @@
 #include "framework/PageFit.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
 #include "framework/DrawState.h"
+#include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
 
@@ -23,6 +27,24 @@ double CappedFitScale(double fit, double span, double length) {
 
 double ShrinkToFit(double room, double length) {
   return length > 0 ? std::clamp(room / length, 0.0, 1.0) : 1.0;
+}
+
+int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {
+  // The terms, each but the first from the blank before its sign.
+  static const QRegularExpression breaks(QStringLiteral("(?= [=+] )"));
+  const QStringList terms = text.split(breaks);
+  QString row = terms.front();
+  for (qsizetype i = 1; i < terms.size(); ++i) {
+    if (x + SubSupWidth(row + terms[i], 8, Regular) <= PageRight()) {
+      row += terms[i];
+      continue;
+    }
+    CalcLine(x, y, row);
+    y = static_cast<int16_t>(y + step);
+    row = terms[i].mid(1);
+  }
+  CalcLine(x, y, row);
+  return y;
 }
 
 }  // namespace zv

@@ -1,6 +1,10 @@
 #pragma once
 // Fitting a page's figure and texts to the picture: the page's right edge and the scale a figure
 // is drawn at. Lengths are logical units (OriginX taken off, heights before ScaleY).
+#include <QString>
+
+#include <cstdint>
+
 namespace zv {
 
 // How far right a text may end on OutputBox: 10 units in from its right side (690 without one).
@@ -16,5 +20,10 @@ double CappedFitScale(double fit, double span, double length);
 
 // The scale that shrinks `length` into `room`: 1 where it fits, never above 1 nor below 0.
 double ShrinkToFit(double room, double length);
+
+// A line of working from (x, y) as CalcLine writes it; where a row would run past PageRight(), the
+// rest goes on a next row `step` lower at x, from the " = " or " + " where the row breaks (a
+// term longer than the page stays whole on its row). Returns the y of the last row.
+int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step = 15);
 
 }  // namespace zv

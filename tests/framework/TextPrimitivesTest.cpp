@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/DrawState.h"
+#include "framework/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "support/OutputPageTest.h"
@@ -393,6 +394,44 @@ TEST_F(TextPrimitivesTest, PrintVerticalTextWritesOneCharacterUnderTheOtherAtThe
       EXPECT_DOUBLE_EQ(c.fontSize, 9);
       EXPECT_EQ(c.colour, ConsoleColour(4));
     }
+  }
+}
+
+// A calculations page, 449 pixels wide.
+class CalcLineWithinPageTest : public test::OutputPageTest {
+ protected:
+  CalcLineWithinPageTest() : OutputPageTestOf(QSize(449, 167)) {}
+};
+
+TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPassTheEdge) {
+  struct Case {
+    const char* name;
+    QString text;
+    QStringList rows;  // each 15 lower, at x 10
+  };
+  const QString total = QStringLiteral("Total Quantity = 2.02549E+38 + 9.722353E+37 + 4.05098E+37");
+  const Case cases[] = {
+      {"whole",
+       "Total Quantity = 297.62 + 142.86 + 59.52 = 500",
+       {"Total Quantity = 297.62 + 142.86 + 59.52 = 500"}},
+      {"at its equals", total + " = 3.402823E+38", {total, "= 3.402823E+38"}},
+      {"at a plus",
+       total + " + 2.02549E+38 + 9.722353E+37 = 3.402823E+38",
+       {total, "+ 2.02549E+38 + 9.722353E+37 = 3.402823E+38"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.cls();
+    const int16_t last = CalcLineWithinPage(10, 110, c.text);
+    const std::vector<DrawCall> rows = pic.calls(DrawKind::Text);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].text, c.rows[static_cast<qsizetype>(i)]);
+      EXPECT_DOUBLE_EQ(rows[i].x, 10);
+      EXPECT_DOUBLE_EQ(rows[i].y, 110 + 15 * static_cast<double>(i));
+      EXPECT_LE(rows[i].x2, PageRight());
+    }
+    EXPECT_EQ(last, 110 + 15 * (c.rows.size() - 1));
   }
 }
 

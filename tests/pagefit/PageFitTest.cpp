@@ -154,17 +154,11 @@ struct PendingState {
   const char* state;
   const char* owner;
 };
-const PendingState PendingStates[] = {
-    // Proportional Parts: a long part widens its bar's label into the formula and the example
-    // column, and the total's working runs past its calculation page.
-    {77, "\\) calculation\\ with\\ Quantity\\ 3\\.402823e\\+38$", "ratio"},
-    {77, "\\) with\\ Value\\ a\\ 3\\.402823e\\+38$", "ratio"},
-    {77, "\\) with\\ Value\\ b\\ 3\\.402823e\\+38$", "ratio"},
-    {77, "\\) with\\ Value\\ c\\ 3\\.402823e\\+38$", "ratio"},
-};
+// None pending now; a vector, so that the list may stand empty.
+const std::vector<PendingState> PendingStates = {};
 
 bool Pending(int node, const QString& where) {
-  return std::any_of(std::begin(PendingStates), std::end(PendingStates), [&](const PendingState& p) {
+  return std::any_of(PendingStates.begin(), PendingStates.end(), [&](const PendingState& p) {
     return p.node == node && QRegularExpression(QString::fromUtf8(p.state)).match(where).hasMatch();
   });
 }

@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -34,27 +38,69 @@ struct Shares {
   double a, b, c;
 };
 
-// Three bars standing on y 190, each at least 50 units wide and wide enough for the widest
-// label, rising by the shares scaled by heightScale (none without it); a label stands on its
-// bar's foot, or above a bar too short to hold it (or with no bar at all) in the bar's own
-// colour, since it stands on the white page.
-void drawShareBars(const std::array<QString, 3>& labels, const std::optional<Shares>& shares,
-                   std::optional<double> heightScale) {
-  int16_t barWidth = 50;
-  for (const QString& label : labels)
-    barWidth = std::max<int16_t>(barWidth, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
-  const double heights[] = {heightScale ? shares->a * *heightScale : 0.0,
-                            heightScale ? shares->b * *heightScale : 0.0,
-                            heightScale ? shares->c * *heightScale : 0.0};
-  const int32_t barColours[] = {12, 2, 5};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto left = static_cast<int16_t>(245 + static_cast<int>(i) * (barWidth + 5));
-    if (heightScale) DrawBox(left, 190, barWidth, -heights[i], barColours[i], BoxKind::FilledShadowed);
-    const bool onBar = heightScale && heights[i] >= 17;
-    const double labelY = onBar ? 175.0 : std::min(175.0, 176.0 - heights[i]);
-    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
-              onBar ? 11 : barColours[i], 8, Regular);
+// Where the share bars stand: on y 190 from x 245, side by side 5 apart; the top of a label on its
+// bar's foot; the explanation under them, at y 240.
+constexpr double BarsBase = 190, BarsLeft = 245, BarsGap = 5, FootLabelTop = 175, BelowBars = 240;
+constexpr int32_t BarColours[] = {12, 2, 5};
+
+// The three share bars as drawn: their width, left ends and heights (all 0 where none is drawn).
+struct ShareBars {
+  int16_t width;
+  std::array<double, 3> lefts, heights;
+  bool drawn;
+};
+
+// Labels wider than their bars, in their bars' colours, under the bars' foot: each as near under
+// its own bar as is clear of the bars, the labels before it and the page's texts, left of `right`
+// and above the explanation (a second row under the first where two would meet).
+void placeWideBarLabels(const std::vector<std::pair<std::size_t, QString>>& wide, const ShareBars& bars,
+                        double right) {
+  LabelPlacer labels({}, QRectF(0, 0, right, BelowBars));
+  for (std::size_t i = 0; bars.drawn && i < 3; ++i) {
+    // The bar with its shadow, 2 units right and down.
+    const QRectF bar(bars.lefts[i], BarsBase - bars.heights[i], bars.width + 2, bars.heights[i] + 2);
+    labels.addLines({QLineF(bar.topLeft(), bar.topRight()), QLineF(bar.topRight(), bar.bottomRight()),
+                     QLineF(bar.bottomRight(), bar.bottomLeft()), QLineF(bar.bottomLeft(), bar.topLeft())});
+    labels.avoid(bar);
   }
+  for (const auto& [i, label] : wide) {
+    // Under the bar's middle, or as near it as the label's whole width (and the placer's gap of 2
+    // each side) stays within the room.
+    const QSizeF size = LabelSize(label);
+    const double half = size.width() / 2 + 2;
+    const double under = std::clamp(bars.lefts[i] + bars.width / 2.0, half, std::max(half, right - half));
+    labels.place({under, BarsBase + 2}, 270, size.height() / 2 + 4, label, BarColours[i]);
+  }
+}
+
+// Three bars, each at least 50 units wide and wide enough for the widest label where the room
+// before `right` allows, rising by the shares scaled by heightScale (none without it). A label
+// stands on its bar's foot where the bar holds it; else on the white page in the bar's own
+// colour: above a bar too short for it, or under the bars where it is wider than its bar.
+void drawShareBars(const std::array<QString, 3>& labels, const std::optional<Shares>& shares,
+                   std::optional<double> heightScale, double right) {
+  ShareBars bars{50, {}, {}, heightScale.has_value()};
+  for (const QString& label : labels)
+    bars.width = std::max<int16_t>(bars.width, static_cast<int16_t>(SubSupWidth(label, 8, Regular) + 10));
+  bars.width = std::min<int16_t>(bars.width, static_cast<int16_t>((right - BarsLeft - 2 * BarsGap) / 3));
+  if (heightScale)
+    bars.heights = {shares->a * *heightScale, shares->b * *heightScale, shares->c * *heightScale};
+  std::vector<std::pair<std::size_t, QString>> wide;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto left = static_cast<int16_t>(BarsLeft + static_cast<double>(i) * (bars.width + BarsGap));
+    bars.lefts[i] = left;
+    if (bars.drawn)
+      DrawBox(left, BarsBase, bars.width, -bars.heights[i], BarColours[i], BoxKind::FilledShadowed);
+    if (SubSupWidth(labels[i], 8, Regular) + 10 > bars.width) {
+      wide.emplace_back(i, labels[i]);
+      continue;
+    }
+    const bool onBar = bars.drawn && bars.heights[i] >= BarsBase - FootLabelTop + 2;
+    const double labelY = onBar ? FootLabelTop : std::min(FootLabelTop, FootLabelTop + 1 - bars.heights[i]);
+    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
+              onBar ? 11 : BarColours[i], 8, Regular);
+  }
+  placeWideBarLabels(wide, bars, right);
 }
 
 }  // namespace
@@ -174,12 +220,15 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
       return Shares{checkedWithinSingle(perPart * a), checkedWithinSingle(perPart * b),
                     checkedWithinSingle(perPart * c)};
     });
-  // The bars always rise 200 units in all; with nothing to share they cannot be sized.
+  // The bars rise 200 units in all, the tallest at most to 10 units below the page's top; with
+  // nothing to share they cannot be sized.
   std::optional<double> heightScale;
   if (shares)
     heightScale = Derive([&] {
-      return checkedDivWithinSingle(200.0,
-                                    std::fabs(shares->a) + std::fabs(shares->b) + std::fabs(shares->c));
+      const double tallest = std::max({std::fabs(shares->a), std::fabs(shares->b), std::fabs(shares->c)});
+      return CappedFitScale(
+          checkedDivWithinSingle(200.0, std::fabs(shares->a) + std::fabs(shares->b) + std::fabs(shares->c)),
+          BarsBase - 10, tallest);
     });
 
   PrintText(30, 25, QStringLiteral("Quantity. = ") + tq, 9, 10, Bold);
@@ -187,7 +236,7 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
   PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
   drawShareBars({ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"), tc + QStringLiteral(" parts")},
-                shares, heightScale);
+                shares, heightScale, layout_.divisionExampleX - 10);
   PrintParagraph(20, 240, 20,
                  {QStringLiteral("To divide a quantity into given ratios."),
                   QStringLiteral("Total number of parts = a + b + c")},
@@ -219,9 +268,9 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
     CalcLine(PenXAfter(10), row.y,
              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
   }
-  CalcLine(10, 110,
-           QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") +
-               tC + QStringLiteral(" = ") + tq);
+  CalcLineWithinPage(10, 110,
+                     QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
+                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") + tq);
 }
 
 }  // namespace zv

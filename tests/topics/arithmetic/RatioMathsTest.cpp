@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "framework/InputForm.h"
@@ -14,6 +15,7 @@
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -448,6 +450,50 @@ TEST_F(RatioMathsTest, ProportionalDivisionLabelsStandOnTheirBarsOrInTheirColour
       EXPECT_EQ(within, c.onBar[i]);
       EXPECT_EQ(call.colour, c.onBar[i] ? onBarColour : barColours[i]);
     }
+  }
+}
+
+// Parts too long for their labels to stand on their bars: the bars stay clear of the example
+// column and under the page's top, each label stands on the white page in its bar's colour, and
+// no text meets another, a bar or the page's edge, on either page (the total's working wraps).
+TEST_F(RatioMathsTest, ProportionalDivisionWithLongPartsKeepsEveryLabelClear) {
+  const QString big = QStringLiteral("340282346638528859811704183484516925440");  // 3.402823E+38
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList labels;  // a's, b's and c's bar labels
+    bool onBars;         // all three on their bars, else all off them in their bars' colours
+  };
+  const Case cases[] = {
+      {"a long", {{1, big}}, {"3.402823E+38 parts", "12 parts", "5 parts"}, false},
+      {"c long", {{3, big}}, {"25 parts", "12 parts", "3.402823E+38 parts"}, false},
+      {"a long, b wide", {{1, big}, {2, "99999"}}, {"3.402823E+38 parts", "99999 parts", "5 parts"}, false},
+      {"all wide",
+       {{1, "99999"}, {2, "99999"}, {3, "99999"}},
+       {"99999 parts", "99999 parts", "99999 parts"},
+       false},
+      {"long quantity", {{0, big}}, {"25 parts", "12 parts", "5 parts"}, true},
+  };
+  const QColor barColours[] = {zv::ColourFromNumber(12), zv::ColourFromNumber(2), zv::ColourFromNumber(5)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RatioMaths& w = open(1);
+    zv::MessageBoxRecorder boxes;
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    const double example = findText(w, "Example.")->x;
+    for (const zv::DrawCall& bar : colouredBoxes(w)) {
+      EXPECT_LT(std::max(bar.x, bar.x2), example);
+      EXPECT_GE(std::min(bar.y, bar.y2), 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const int nth = static_cast<int>(std::count(c.labels.begin(), c.labels.begin() + i, c.labels[i]));
+      const zv::DrawCall* label = findText(w, c.labels[i], nth);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->colour, c.onBars ? zv::ColourFromNumber(11) : barColours[i]);
+    }
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+    EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
   }
 }
 
