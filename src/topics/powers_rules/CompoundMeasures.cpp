@@ -34,24 +34,6 @@ QString IfKnown(const std::optional<double>& value, const std::function<QString(
   return value ? text(*value) : QString();
 }
 
-// A line of working from (x, y), carried on at x a line lower before each " = " that would take
-// it past the page's right edge.
-void CalcLines(int16_t x, int16_t y, const QString& text) {
-  const QString equals = QStringLiteral(" = ");
-  const QStringList parts = text.split(equals);
-  QString line = parts.front();
-  for (qsizetype i = 1; i < parts.size(); ++i) {
-    if (x + SubSupWidth(line + equals + parts[i], 8, Regular) <= PageRight()) {
-      line += equals + parts[i];
-      continue;
-    }
-    CalcLine(x, y, line);
-    y = static_cast<int16_t>(y + 15);
-    line = QStringLiteral("= ") + parts[i];
-  }
-  CalcLine(x, y, line);
-}
-
 }  // namespace
 
 // One member's page. The result is a fraction (letter = over / under, then " = " and the unit
@@ -397,9 +379,9 @@ void CompoundMeasures::drawMeasure(const MeasurePage& p) {
   beginCalcPage();
   if (!p.letter.isEmpty()) {
     PrintFraction(10, 30, 8, p.letter, 9, FlagTrue, p.calcOver, p.calcUnder, Regular);
-    if (!p.calcResult.isEmpty()) CalcLines(PenXAfter(10), 30, p.calcResult);
+    if (!p.calcResult.isEmpty()) CalcLineWithinPage(PenXAfter(10), 30, p.calcResult);
   } else if (!p.calcResult.isEmpty()) {
-    CalcLines(10, 30, p.calcResult);
+    CalcLineWithinPage(10, 30, p.calcResult);
   }
 }
 
