@@ -9,6 +9,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -357,8 +358,8 @@ double trapeziumScale(double baseCm, double topCm, double heightCm, int16_t a) {
   return Derive([&] {
            double fit = FitScale(450, baseCm, topCm, heightCm);
            const double wide = std::max(baseCm, run + topCm) - std::min(0.0, run);
-           if (wide > 0) fit = std::min(fit, FitScale(TrapeziumWidth, wide, 0));
-           if (heightCm > 0) fit = std::min(fit, FitScale(TrapeziumHeight, heightCm, 0));
+           if (wide > 0) fit = CappedFitScale(fit, TrapeziumWidth, wide);
+           if (heightCm > 0) fit = CappedFitScale(fit, TrapeziumHeight, heightCm);
            return fit;
          })
       .value_or(0.0);

@@ -363,16 +363,18 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     const char* name;
     std::vector<std::pair<int16_t, QString>> typed;
     bool toScale;
+    bool baseAndTopToScale;  // a height drawn at its readable least leaves the base and top to scale
   };
   const QString largest = QStringLiteral("3.402823E+38");
   const Case cases[] = {
-      {"Defaults", {}, true},
-      {"LongBase", {{0, "99999"}}, false},
-      {"LargestBase", {{0, largest}}, false},
-      {"TallHeight", {{1, "99999"}}, false},
-      {"LargestHeight", {{1, largest}}, false},
-      {"LongTop", {{2, "99999"}}, false},
-      {"LargestTop", {{2, largest}}, false},
+      {"Defaults", {}, true, true},
+      {"LongBase", {{0, "99999"}}, false, false},
+      {"LargestBase", {{0, largest}}, false, false},
+      {"TallHeight", {{1, "99999"}}, false, false},
+      {"LargestHeight", {{1, largest}}, false, false},
+      {"TinyHeight", {{1, "0.00000000000000000000000000000000000001"}}, false, true},
+      {"LongTop", {{2, "99999"}}, false, false},
+      {"LargestTop", {{2, largest}}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -391,8 +393,8 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     EXPECT_NEAR(Direction(q.bl, q.tl), window.ShapeAngle, 0.5);
     if (c.toScale) {
       EXPECT_NEAR(base / height, window.ShapeBase / window.ShapeHeight, 0.01);
-      EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
     }
+    if (c.baseAndTopToScale) EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
     ExpectCornerArc(p, 1, q.bl, q.br, q.tl);
     ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
     ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
