@@ -22,7 +22,9 @@ double FitScale(double span, double a, double b, double c) {
 }
 
 double CappedFitScale(double fit, double span, double length) {
-  return length == 0.0 ? fit : std::min(fit, FitScale(span, length, 0.0));
+  // A length that fits at `fit` leaves it, however tiny: its own scale may pass the single range.
+  if (length == 0.0 || std::fabs(length) * fit <= span) return fit;
+  return std::min(fit, FitScale(span, length, 0.0));
 }
 
 double ShrinkToFit(double room, double length) {

@@ -252,20 +252,22 @@ void heightMarkWith(float x, float y, float halfHeight, int32_t colour, int16_t 
   const float h = halfHeight;
   const QPointF at = holds ? heightLabelInGap(x, y, h, labelPlace, label.text)
                            : heightLabelBeside(x, y, h, label.aside, LabelSize(label.text, kLabelSize, 0));
-  // Rounded as the label is printed, so that the ground lies under it.
+  // Rounded as the label is printed, so that the ground lies under it; a place past the 16-bit
+  // range has neither.
   double left = 0, top = 0;
-  Step([&] {
+  const bool placed = Step([&] {
     left = toInt16(holds ? at.x() : std::nearbyint(at.x()));
     top = toInt16(holds ? at.y() : std::nearbyint(at.y()));
   });
-  if (label.ground && holds && !label.text.isEmpty()) DrawTextGround(left, top, label.text, kLabelSize, 0);
+  if (placed && label.ground && holds && !label.text.isEmpty())
+    DrawTextGround(left, top, label.text, kLabelSize, 0);
   DrawLine(0, x, y, 0, 0, -h, colour, QString());
   DrawLine(0, x, y - (h + 15.0f), 0, 0, -h, colour, QString());
   const float topY = p->currentY();
   if (topHead != 0) Step([&] { DrawWedgeDown(toInt16(x), toInt16(y - 2.0f * h - 15.0f), colour, 7); });
   if (bottomHead != 0) Step([&] { DrawWedgeUp(toInt16(x), toInt16(y), colour, 7); });
-  if (label.ground && !holds) DrawTextGround(left, top, label.text, kLabelSize, 0);
-  Step([&] { PrintSubSup(toInt16(left), toInt16(top), label.text, colour, kLabelSize, 0); });
+  if (placed && label.ground && !holds) DrawTextGround(left, top, label.text, kLabelSize, 0);
+  if (placed) Step([&] { PrintSubSup(toInt16(left), toInt16(top), label.text, colour, kLabelSize, 0); });
   p->setCurrentY(topY);
 }
 

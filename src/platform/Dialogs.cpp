@@ -152,9 +152,17 @@ class BoxHold : public QObject {
 
  private:
   QWidget* behind() const { return box_.parentWidget() ? box_.parentWidget()->window() : nullptr; }
+  // The box, or a menu it opened (its typing box's own menu), which takes the input as the box does.
   bool insideBox(QObject* watched) const {
-    if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == &box_;
-    return watched == static_cast<QObject*>(box_.windowHandle());
+    if (auto* widget = qobject_cast<QWidget*>(watched)) return openedFromBox(widget);
+    const QWidget* popup = QApplication::activePopupWidget();
+    return watched == static_cast<QObject*>(box_.windowHandle()) ||
+           (popup && watched == static_cast<QObject*>(popup->windowHandle()) && openedFromBox(popup));
+  }
+  bool openedFromBox(const QWidget* widget) const {
+    for (; widget; widget = widget->window()->parentWidget())
+      if (widget->window() == &box_) return true;
+    return false;
   }
   static bool isInput(QEvent::Type type) {
     switch (type) {

@@ -370,6 +370,31 @@ TEST_F(VectorMarksTest, MarkTooShortForItsLabelHasItBeside) {
   }
 }
 
+// A height mark whose label would stand outside the picture's 16-bit range has no label and no
+// ground: the label never falls back to the page's top-left corner.
+TEST_F(VectorMarksTest, HeightMarkLabelPastTheRangeIsLeftOut) {
+  struct Case {
+    const char* name;
+    float x, y, half;
+    bool rule;  // the MarkLabel form (with a ground), else the plain one
+  } cases[] = {
+      {"right of the range", 40000, 100, 30, false},
+      {"above the range", 100, -40000, 30, false},
+      {"short mark right of the range", 40000, 100, 5, true},
+      {"largest half height", 100, 100, 3.402823E+38f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.cls();
+    if (c.rule)
+      DrawHeightMark(c.x, c.y, c.half, 4, 0, MarkLabel{QStringLiteral("h"), MarkAside::Right, true}, -1, -1);
+    else
+      DrawHeightMark(c.x, c.y, c.half, 4, 0, QStringLiteral("h"), -1, -1);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(pic.calls(DrawKind::FilledBox).empty());
+  }
+}
+
 // An angle's arc is the angle: a sweep of under a degree from the direction 0 stays a sliver,
 // not the whole circle a start of 0 would draw; equal ends draw nothing; a whole turn the circle.
 TEST_F(VectorMarksTest, AngleArcKeepsItsSweep) {

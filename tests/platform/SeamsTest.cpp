@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -84,6 +89,42 @@ INSTANTIATE_TEST_SUITE_P(
         RealBoxCase{"EscapeIsNo", zv::MbYesNo, Qt::Key_Escape, false, zv::MbResultNo},
         RealBoxCase{"EscapeIsCancel", zv::MbYesNoCancel, Qt::Key_Escape, false, zv::MbResultCancel}),
     zv::test::CaseName());
+
+// The input box with a Stop button holds the input of every other window while it waits, but
+// not of the menus it opens itself: the typing box's own menu takes the learner's Escape and
+// clicks, and closes.
+TEST(StoppableInputBox, ItsOwnMenuTakesTheLearnersKeys) {
+  const zv::InputDialogResponder saved = zv::inputDialogResponder();
+  zv::setInputDialogResponder({});
+  bool menuOpened = false, menuClosed = false;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    QDialog* box = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) box = d;
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    auto* edit = box->findChild<QLineEdit*>();
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &menuAsked);
+    QWidget* menu = QApplication::activePopupWidget();
+    menuOpened = menu != nullptr;
+    if (menu) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(menu, &escape);
+      menuClosed = !menu->isVisible();
+      menu->close();
+    }
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  timer->start(10);
+  const zv::InputDialogAnswer answer = zv::InputDialogOrStop(QStringLiteral("n"));
+  zv::setInputDialogResponder(saved);
+  EXPECT_FALSE(answer.stop);
+  EXPECT_TRUE(menuOpened);
+  EXPECT_TRUE(menuClosed);
+}
 
 TEST(FileDialogTest, FilterAndResponder) {
   EXPECT_EQ(zv::QtFileFilter(QStringLiteral("TVN Text Files|*.TVN")),

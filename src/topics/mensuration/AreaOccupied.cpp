@@ -9,6 +9,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -242,7 +243,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   const double s = Derive([&] { return checkedDivWithinSingle(h, SinDegrees(a)); }).value_or(0.0);
   const double k = Derive([&] {
                      const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
-                     return h == 0 ? fit : std::min(fit, FitScale(150, h, 0));
+                     return CappedFitScale(fit, 150, h);
                    }).value_or(0.0);
   const double base = k * ShapeBase;
   double offS = 0, hS = 0;
@@ -357,8 +358,8 @@ double trapeziumScale(double baseCm, double topCm, double heightCm, int16_t a) {
   return Derive([&] {
            double fit = FitScale(450, baseCm, topCm, heightCm);
            const double wide = std::max(baseCm, run + topCm) - std::min(0.0, run);
-           if (wide > 0) fit = std::min(fit, FitScale(TrapeziumWidth, wide, 0));
-           if (heightCm > 0) fit = std::min(fit, FitScale(TrapeziumHeight, heightCm, 0));
+           if (wide > 0) fit = CappedFitScale(fit, TrapeziumWidth, wide);
+           if (heightCm > 0) fit = CappedFitScale(fit, TrapeziumHeight, heightCm);
            return fit;
          })
       .value_or(0.0);
@@ -674,7 +675,7 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   constexpr double widestEnd = 80;
   const double k = Derive([&] {
                      const double fit = FitScale(150, r, length);
-                     return r == 0 ? fit : std::min(fit, FitScale(widestEnd, r, 0));
+                     return CappedFitScale(fit, widestEnd, r);
                    }).value_or(0.0);
   const double drawnR = k * r, drawnL = k * length / ScaleY;
   for (int i = 1; i <= 150 && static_cast<double>(i) <= drawnL; ++i)
@@ -751,7 +752,7 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // so that the net stays on the page and clear of the texts left of it.
   const double k = Derive([&] {
                      const double fit = std::min(FitScale(200, b, h), FitScale(300, b, h, h));
-                     return b == 0 ? fit : std::min(fit, FitScale(200, b, 0));
+                     return CappedFitScale(fit, 200, b);
                    }).value_or(0.0);
   const double side = k * b, rise = k * h, half = side / 2;
   DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);

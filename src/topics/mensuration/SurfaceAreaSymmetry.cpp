@@ -9,6 +9,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -147,7 +148,7 @@ double drawCone(double radius, double slant) {
   constexpr double widestBase = 60;
   const double k = Derive([&] {
                      const double fit = FitScale(150, radius, slant);
-                     return radius == 0 ? fit : std::min(fit, FitScale(widestBase, radius, 0));
+                     return CappedFitScale(fit, widestBase, radius);
                    }).value_or(0.0);
   const double r = radius * k, l = k * slant, top = 230 - l;
   DrawCircle(0, 400, top, r, 5, 0, 0, 0.25);

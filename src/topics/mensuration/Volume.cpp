@@ -6,6 +6,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -225,7 +226,7 @@ void Volume::PyramidVolumePage() {
   constexpr double longestBase = 200;
   const double k = Derive([&] {
                      const double fit = FitScale(280, b, height);
-                     return b == 0 ? fit : std::min(fit, FitScale(longestBase, b, 0));
+                     return CappedFitScale(fit, longestBase, b);
                    }).value_or(0.0);
   const double s = k * b, h = k * height;
   DrawLine(0, x0, y0, 0, -0.66 * s, h, 0, QString());
@@ -287,7 +288,7 @@ void Volume::ConeVolumePage() {
   constexpr double widestBase = 95;
   const double k = Derive([&] {
                      const double fit = FitScale(220, r, height);
-                     return r == 0 ? fit : std::min(fit, FitScale(widestBase, r, 0));
+                     return CappedFitScale(fit, widestBase, r);
                    }).value_or(0.0);
   const double drawnR = k * r, h = k * height;
   DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5);

@@ -225,6 +225,31 @@ TEST_F(Algebra0Test, TheRectangleFollowsItsValues) {
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
+// A height far below the width (1E-38), or none, leaves a flat rectangle as wide as the page gives
+// it (250 units); the largest height is drawn no taller than 170 (x 0.75 on the picture).
+TEST_F(Algebra0Test, AnyHeightKeepsTheRectangleWhole) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    double width, height;  // the filled box, logical units
+  } cases[] = {
+      {"no height", "0", 250, 0},
+      {"tiny height", "0.00000000000000000000000000000000000001", 250, 0},
+      {"largest height", "340282300000000000000000000000000000000", 0, 127.5},
+  };
+  Algebra0& w = open(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(w, 1, c.typed);
+    const auto boxes = w.Picture1->picture().calls(DrawKind::FilledBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(std::fabs(boxes[0].x2 - boxes[0].x), c.width, 1.0);
+    EXPECT_NEAR(std::fabs(boxes[0].y2 - boxes[0].y) / 1.28, c.height, 1.0);
+    EXPECT_TRUE(pageTexts(w).contains("a = 1m"));
+    EXPECT_TRUE(test::NoNumberFaults(w));
+  }
+}
+
 // --- Balancing an Equation ---
 
 TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {

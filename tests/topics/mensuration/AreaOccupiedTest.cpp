@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "topics/TextBoxes.h"
 #include "topics/mensuration/AreaOccupied.h"
 #include "topics/mensuration/MensurationTestSupport.h"
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
 
 namespace {
 
@@ -363,16 +365,18 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     const char* name;
     std::vector<std::pair<int16_t, QString>> typed;
     bool toScale;
+    bool baseAndTopToScale;  // a height drawn at its readable least leaves the base and top to scale
   };
   const QString largest = QStringLiteral("3.402823E+38");
   const Case cases[] = {
-      {"Defaults", {}, true},
-      {"LongBase", {{0, "99999"}}, false},
-      {"LargestBase", {{0, largest}}, false},
-      {"TallHeight", {{1, "99999"}}, false},
-      {"LargestHeight", {{1, largest}}, false},
-      {"LongTop", {{2, "99999"}}, false},
-      {"LargestTop", {{2, largest}}, false},
+      {"Defaults", {}, true, true},
+      {"LongBase", {{0, "99999"}}, false, false},
+      {"LargestBase", {{0, largest}}, false, false},
+      {"TallHeight", {{1, "99999"}}, false, false},
+      {"LargestHeight", {{1, largest}}, false, false},
+      {"TinyHeight", {{1, "0.00000000000000000000000000000000000001"}}, false, true},
+      {"LongTop", {{2, "99999"}}, false, false},
+      {"LargestTop", {{2, largest}}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -391,8 +395,8 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     EXPECT_NEAR(Direction(q.bl, q.tl), window.ShapeAngle, 0.5);
     if (c.toScale) {
       EXPECT_NEAR(base / height, window.ShapeBase / window.ShapeHeight, 0.01);
-      EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
     }
+    if (c.baseAndTopToScale) EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
     ExpectCornerArc(p, 1, q.bl, q.br, q.tl);
     ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
     ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
@@ -401,6 +405,50 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
         << zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
                .join(QStringLiteral("\n"))
                .toStdString();
+  }
+}
+
+// A length far below the others (1E-38) draws its figure as a length of 0 does: the other lengths
+// keep their scale. The scale's cap for that length passed the single range, and the figure
+// fell to a point.
+TEST_F(AreaOccupiedTest, ATinyLengthDrawsTheFigureAsNoLengthDoes) {
+  using zv::test::OpenNode;
+  struct Case {
+    const char* name;
+    std::function<zv::TopicWindow&()> open;
+    int16_t input;
+  } cases[] = {
+      {"ParallelogramSlantHeight", [] { return std::ref<zv::TopicWindow>(OpenNode<AreaOccupied>(115)); }, 1},
+      {"CylinderRadius", [] { return std::ref<zv::TopicWindow>(OpenNode<AreaOccupied>(119)); }, 0},
+      {"PyramidNetBase", [] { return std::ref<zv::TopicWindow>(OpenNode<AreaOccupied>(120)); }, 0},
+      {"ConeSurfaceDiameter",
+       [] { return std::ref<zv::TopicWindow>(OpenNode<zv::SurfaceAreaSymmetry>(122)); }, 1},
+  };
+  // The box round every line and box on the page (left, right, top, bottom), and how many of the
+  // lines are longer than a unit: a figure fallen to a point leaves its lines as points.
+  const auto extent = [](const zv::Picture& p) {
+    std::vector<double> xs, ys;
+    double longLines = 0;
+    for (const DrawKind kind : {DrawKind::Line, DrawKind::Box, DrawKind::FilledBox})
+      for (const DrawCall& c : p.calls(kind)) {
+        xs.insert(xs.end(), {c.x, c.x2});
+        ys.insert(ys.end(), {c.y, c.y2});
+        if (std::hypot(c.x2 - c.x, c.y2 - c.y) > 1) ++longLines;
+      }
+    if (xs.empty()) return std::vector<double>(5, 0.0);
+    return std::vector<double>{
+        *std::min_element(xs.begin(), xs.end()), *std::max_element(xs.begin(), xs.end()),
+        *std::min_element(ys.begin(), ys.end()), *std::max_element(ys.begin(), ys.end()), longLines};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::TopicWindow& window = c.open();
+    type(window, c.input, QStringLiteral("0"));
+    const std::vector<double> none = extent(window.Picture1->picture());
+    type(window, c.input, QStringLiteral("0.00000000000000000000000000000000000001"));
+    const std::vector<double> tiny = extent(window.Picture1->picture());
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(tiny[i], none[i], 1.0) << i;
+    EXPECT_TRUE(NoNumberFaults(window));
   }
 }
 

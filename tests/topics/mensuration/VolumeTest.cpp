@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
@@ -80,6 +81,30 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
     for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
     for (const QString& t : c.calc) EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString();
     EXPECT_EQ(zv::ScaleY, 1.28f);  // what results leaves
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
+// A base or radius far below the height (1E-38) draws the solid as one of 0 does, its height at
+// full scale: the scale's cap for that length passed the single range, and the solid fell to a
+// point at its foot.
+TEST_F(VolumeTest, ATinyBaseDrawsTheSolidAsNoBaseDoes) {
+  const struct {
+    const char* name;
+    int subTopic;
+  } cases[] = {{"PyramidBase", 2}, {"ConeRadius", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Volume& window = open(c.subTopic);
+    type(window, 0, QStringLiteral("0"));
+    const std::vector<DrawCall> none = page(window).calls(DrawKind::Line);
+    type(window, 0, QStringLiteral("0.00000000000000000000000000000000000001"));
+    const std::vector<DrawCall> tiny = page(window).calls(DrawKind::Line);
+    ASSERT_EQ(tiny.size(), none.size());
+    for (std::size_t i = 0; i < tiny.size(); ++i) {
+      EXPECT_NEAR(tiny[i].y, none[i].y, 1.0) << i;
+      EXPECT_NEAR(tiny[i].y2, none[i].y2, 1.0) << i;
+    }
     EXPECT_TRUE(NoNumberFaults(window));
   }
 }
