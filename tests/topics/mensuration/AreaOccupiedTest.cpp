@@ -373,6 +373,9 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
       {"LargestHeight", {{1, largest}}, false},
       {"LongTop", {{2, "99999"}}, false},
       {"LargestTop", {{2, largest}}, false},
+      {"TallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}}, false},
+      {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}, false},
+      {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
