@@ -83,17 +83,19 @@ void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_
             text, colour, size, bold);
 }
 
-std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size, double arc,
-                                        double reach, double scaleY, double gap) {
+std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size,
+                                        const CornerPlace& place, double scaleY, double gap) {
   // Equal ends: the whole turn.
   double sweep = SweepAnticlockwise(from, to);
   if (sweep == 0) sweep = 360.0;
+  const double reach = place.reach, arc = place.arc;
   const QPointF armFrom = vertex + Towards(from) * reach, armTo = vertex + Towards(to) * reach;
   const QPointF along = Towards(from + sweep / 2);
   const QSizeF half(size.width() / 2 + gap, size.height() / 2 + gap);
   // The arc's radius in picture units, with the gap on either side.
   const double inner = arc - gap * scaleY, outer = arc + gap * scaleY;
-  for (double d = 0; d <= reach; d += 0.5) {
+  const double farthest = std::min(reach, place.farthest.value_or(reach));
+  for (double d = 0; d <= farthest; d += 0.5) {
     const QPointF centre = vertex + along * d;
     const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
     if (SegmentMeetsBox(vertex, armFrom, box) || SegmentMeetsBox(vertex, armTo, box)) continue;
@@ -122,8 +124,7 @@ void LabelPlacer::place(QPointF point, double towards, double distance, const QS
 }
 
 QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place) {
-  if (const std::optional<QPointF> inside =
-          AngleLabelCentre(vertex, from, to, size, place.arc, place.reach, ScaleY))
+  if (const std::optional<QPointF> inside = AngleLabelCentre(vertex, from, to, size, place, ScaleY))
     return *inside;
   // Beside the vertex, the box's nearest corner clear of it by the gap's width twice over.
   const double away = place.away > 0 ? place.away : std::hypot(size.width() / 2, size.height() / 2) + 4;

@@ -24,17 +24,7 @@ QSizeF LabelSize(const QString& text, int16_t size = 8, int16_t bold = 0);
 // PrintText with the middle of the label's box at `centre` (logical units, taken to whole units).
 void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_t size = 8, int16_t bold = 0);
 
-// Where the middle of a label of `size` (logical units) stands inside the angle at `vertex` that
-// runs anticlockwise from the direction `from` to `to` (degrees, 90 up the page, in logical
-// units): on the angle's bisector, clear of both arms (each `reach` long) by `gap`, and clear of
-// the angle's arc of radius `arc` (picture units, as DrawCircle takes it; 0 for none), within the
-// arc where the label has room there, else beyond it. Empty where the angle is too narrow to
-// hold the label within `reach`. `scaleY` is the picture's ScaleY, which makes the arc's
-// logical height arc / scaleY.
-std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size, double arc,
-                                        double reach, double scaleY = 1.0, double gap = 2.0);
-
-// How a corner's label is placed (CornerLabelCentre, PrintCornerLabel).
+// How a corner's label is placed (AngleLabelCentre, CornerLabelCentre, PrintCornerLabel).
 struct CornerPlace {
   double arc = 0;     // the corner's arc, picture units (0: none drawn)
   double reach = 40;  // how far the corner's arms run from the vertex
@@ -45,7 +35,20 @@ struct CornerPlace {
   int16_t bold = 0;
   // How far from the vertex a label set beside it has its middle (0: just clear of the vertex).
   double away = 0;
+  // The furthest the label's middle stands from the vertex (none: as far as the arms reach). Half
+  // the shorter of a figure's two sides keeps its letter short of the next corner's.
+  std::optional<double> farthest = std::nullopt;
 };
+
+// Where the middle of a label of `size` (logical units) stands inside the angle at `vertex` that
+// runs anticlockwise from the direction `from` to `to` (degrees, 90 up the page, in logical
+// units): on the angle's bisector, clear of both arms (each `place.reach` long) by `gap`, and
+// clear of the angle's arc of radius `place.arc` (picture units, as DrawCircle takes it; 0 for
+// none), within the arc where the label has room there, else beyond it. Empty where the angle is
+// too narrow to hold the label within `place.reach` (or `place.farthest`). `scaleY` is the
+// picture's ScaleY, which makes the arc's logical height arc / scaleY.
+std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size,
+                                        const CornerPlace& place, double scaleY = 1.0, double gap = 2.0);
 
 // The one rule for a corner's label (a vertex letter, an angle's name or size): inside the corner
 // on its bisector, within its arc where there is room, else just beyond it (AngleLabelCentre at

@@ -237,7 +237,7 @@ TEST(AngleLabelCentreTest, LabelClearOfArmsAndArc) {
     for (const double from : {0.0, 40.0, 200.0}) {
       for (const double sweep : {20.0, 45.0, 90.0, 150.0, 300.0}) {
         const std::optional<QPointF> centre =
-            AngleLabelCentre(vertex, from, from + sweep, size, 30, 200, scaleY);
+            AngleLabelCentre(vertex, from, from + sweep, size, {30, 200}, scaleY);
         ASSERT_TRUE(centre.has_value()) << scaleY << " " << from << " " << sweep;
         const QRectF box(*centre - QPointF(5, 6), size);
         EXPECT_FALSE(Crosses(vertex, Along(vertex, from, 200), box)) << scaleY << " " << from << " " << sweep;
@@ -257,7 +257,7 @@ TEST(AngleLabelCentreTest, LabelClearOfArmsAndArc) {
       }
     }
   }
-  EXPECT_FALSE(AngleLabelCentre(vertex, 0, 3, size, 30, 100).has_value());
+  EXPECT_FALSE(AngleLabelCentre(vertex, 0, 3, size, {30, 100}).has_value());
 }
 
 // A label near a point goes in the preferred direction where that is clear, else in the nearest
@@ -440,6 +440,41 @@ TEST_F(VectorMarksTest, CornerLabelInsideOrBeside) {
   const auto t = texts();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_NEAR(TextBox(t[0]).center().x(), wide.x(), 1.0);
+}
+
+// A corner's label no further out than `farthest`: half the shorter of a figure's two sides keeps
+// it short of the next corner's; short of room there, it stands beside the vertex, across from
+// the corner.
+TEST_F(VectorMarksTest, CornerLabelStopsAtItsFarthest) {
+  const auto place = [](double arc, double reach, std::optional<double> farthest) {
+    CornerPlace p{arc, reach};
+    p.farthest = farthest;
+    return p;
+  };
+  struct Case {
+    const char* name;
+    double from, to;
+    CornerPlace place;
+    double direction;          // of the label's middle from the vertex
+    double nearest, furthest;  // how far the middle stands from the vertex
+  };
+  const Case cases[] = {
+      {"BeyondTheArcAsFarAsTheArmsReach", 0, 60, place(24, 40, std::nullopt), 30, 26, 40},
+      {"StoppedAtHalfTheShorterSide", 0, 60, place(24, 40, 20.0), 210, 0, 20},
+      {"WithinHalfTheShorterSide", 0, 90, place(0, 40, 20.0), 45, 0, 20},
+  };
+  const QPointF v(200, 200);
+  const QSizeF size = LabelSize(QStringLiteral("a"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QPointF off = CornerLabelCentre(v, c.from, c.to, size, c.place) - v;
+    const double direction = std::atan2(-off.y(), off.x()) * 180 / M_PI;
+    const double apart = std::fmod(std::fabs(direction - c.direction), 360.0);
+    EXPECT_LT(std::min(apart, 360 - apart), 1.0) << direction;
+    const double distance = std::hypot(off.x(), off.y());
+    EXPECT_GE(distance, c.nearest);
+    EXPECT_LE(distance, c.furthest);
+  }
 }
 
 // The placer keeps clear of what the page has already printed, read from the picture, with no

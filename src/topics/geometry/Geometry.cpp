@@ -5,6 +5,7 @@
 
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/LabelPlacer.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -208,15 +209,18 @@ QPoint Geometry::arm(int16_t style, QPoint from, int16_t length, double degrees,
           static_cast<int>(std::lround(OutputBox->currentY()))};
 }
 
-void Geometry::angleMarker(QPoint v) const {
-  // The symbol stands within the angle beyond its arc, between the base line and the bisector
-  // (or diagonal) that halves the angle; an angle too narrow for that has it just beyond its arm.
-  const double theta = std::abs(Angle);
-  const double left = theta >= 45 ? 60 * CosDegrees(theta / 4) - 5 : 34;
-  const double middle =
-      theta >= 45 ? 60 * SinDegrees(theta / 4) / ScaleY : 44 * TanDegrees(theta) / ScaleY + 8;
-  const auto y = static_cast<int16_t>(std::lround(mirrored() ? v.y() + middle - 6 : v.y() - middle - 6));
-  PrintText(static_cast<int16_t>(std::lround(v.x() + left)), y, AngleLetter(), 1, 10, Bold);
+void Geometry::markAngle(QPoint v, double reach) const {
+  // The symbol stands in the corner between the base line and the bisector (or diagonal) the
+  // construction draws, no further out than 75; an angle too narrow for that has it just beyond
+  // the arm, past the arc.
+  CornerPlace place{40, reach};
+  place.size = 10;
+  place.bold = Bold;
+  place.farthest = 75;
+  place.aside = direction(PageDirection(std::abs(Angle) + 15, ScaleY));
+  place.away = 48;
+  const double bisector = direction(PageDirection(std::abs(Angle) / 2.0, ScaleY));
+  PrintCornerLabel(v, mirrored() ? bisector : 0, mirrored() ? 0 : bisector, AngleLetter(), 1, place);
   arc(v, 40, 1, 0.001, std::abs(Angle), 2);
 }
 
@@ -420,7 +424,7 @@ void Geometry::BisectingAnAnglePage() {
   // arms, and again from A and B, so that the arcs from A and B cross on the bisector.
   const auto radius = static_cast<int16_t>(length / 2);
   const QPoint o(150, line);
-  angleMarker(o);
+  markAngle(o, length);
   PrintText(20, 30, Degrees(QStringLiteral("Steps to bisect an angle of ") + SignedText(Angle)), 1, 8, Bold,
             LineUnderline);
   PrintText(20, 50, QStringLiteral("1. Draw the lines for the angle to be bisected."), 1, 8, Regular);
@@ -475,7 +479,7 @@ void Geometry::CentreOfRhombusPage() {
   const QPoint a(150, line);
   PrintText(20, 30, QStringLiteral("Steps to find centre."), 1, 8, Bold, LineUnderline);
   PrintText(20, 50, QStringLiteral("1. Construct the Rhombus."), 1, 8, Regular);
-  angleMarker(a);
+  markAngle(a, side);
   Steps steps(*this, 2);
 
   DrawDot3(a.x(), a.y(), 9);

@@ -85,9 +85,9 @@ class Geometry : public TopicWindow {
   // below the list, shrunk to the room left.
   std::pair<int16_t, double> fitBelowSteps(const QRectF& steps, double x, int16_t usual, double rise,
                                            const std::vector<Part>& parts) const;
-  // The angle's symbol and a dotted arc of radius 40 from the base line to the angle at v, the
-  // symbol on the side of the arc.
-  void angleMarker(QPoint v) const;
+  // A dotted arc of radius 40 from the base line to the angle at v, whose arms run `reach`, and
+  // the angle's symbol in the angle by the corner rule.
+  void markAngle(QPoint v, double reach) const;
   // The label of a point of the figure, standing 12 units off it in the construction's direction
   // `towards` (mirrored with it), its middle there.
   void besideArm(QPoint point, double towards, const QString& label, int32_t colour, int16_t bold = 1) const;

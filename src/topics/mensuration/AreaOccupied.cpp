@@ -8,6 +8,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/SharedState.h"
@@ -65,21 +66,6 @@ void leftSide(double s, int16_t angle, double& offS, double& hS) {
   hS = Derive([&] {
          return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
        }).value_or(0.0);
-}
-
-// A corner's letter, its ink's middle on the bisector of the angle swept anticlockwise from
-// direction `from` to `to` at (x, y): within the corner's arc of radius `arc` where the corner is
-// wide enough to hold it there, just past the arc in a narrower corner, and 12 units from the
-// point in direction `aside` (by default across the point from the corner) in a corner too narrow
-// for it. A letter with an ascender (b, d) stands a little higher in its line than one without.
-void cornerLetter(double x, double y, double from, double to, double arc, const QString& letter,
-                  int32_t colour, std::optional<double> aside = std::nullopt) {
-  const double span = std::fmod(to - from + 720, 360.0), bisector = from + span / 2;
-  const double reach = span >= 60 ? arc - 8 : span >= 25 ? arc + 9 : 12;
-  const double direction = span >= 25 ? bisector : aside.value_or(bisector + 180);
-  const bool ascender = letter == QLatin1String("b") || letter == QLatin1String("d");
-  text(Whole(x + reach * CosDegrees(direction) - 4),
-       Whole(y - reach * SinDegrees(direction) - (ascender ? 8 : 9)), letter, colour, 8, Regular);
 }
 
 // The whole part of 90 − arctan(run / rise) in degrees.
@@ -426,6 +412,22 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
     PrintTextCentred(*x, static_cast<int16_t>(q.bly + 5), QStringLiteral("base"), 9, 8, Regular);
 }
 
+// A corner's letter placed by the corner rule, its arms as long as the shorter side with a length
+// (a flat figure's point has none), and it no further out than half that side: a corner's letter
+// never passes the middle of a side towards the next corner's.
+CornerPlace letterPlace(double arc, double side1, double side2, std::optional<double> aside = std::nullopt) {
+  CornerPlace place{arc};
+  place.aside = aside;
+  double shorter = 0;
+  for (const double side : {side1, side2})
+    if (side >= 1 && (shorter == 0 || side < shorter)) shorter = side;
+  if (shorter > 0) {
+    place.reach = shorter;
+    place.farthest = shorter / 2;
+  }
+  return place;
+}
+
 // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
 // in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
 // (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
@@ -433,34 +435,35 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
 // and "b" side by side between the sides below it.
 void drawTrapeziumLetters(const TrapeziumFigure& f) {
   const Quad& q = f.q;
-  const double bl = q.bly;
+  const QPointF bl(q.blx, q.bly), br(q.brx, q.bly), tl(q.tlx, q.tly), tr(q.trx, q.try_);
+  const double left = QLineF(bl, tl).length(), right = QLineF(br, tr).length();
+  const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
+                d = QStringLiteral("d");
   if (f.hS < 1) {
-    cornerLetter(q.blx, bl, 0, 90, f.arcA, QStringLiteral("a"), 1);
-    cornerLetter(q.tlx, q.tly, 270, 360, f.arcB, QStringLiteral("b"), 2);
-    cornerLetter(q.trx, q.try_, 180, 270, f.arcC, QStringLiteral("c"), 12);
-    cornerLetter(q.brx, bl, 90, 180, f.arcD, QStringLiteral("d"), 5);
+    PrintCornerLabel(bl, 0, 90, a, 1, letterPlace(f.arcA, f.base, 0));
+    PrintCornerLabel(tl, 270, 360, b, 2, letterPlace(f.arcB, f.top, 0));
+    PrintCornerLabel(tr, 180, 270, c, 12, letterPlace(f.arcC, f.top, 0));
+    PrintCornerLabel(br, 90, 180, d, 5, letterPlace(f.arcD, f.base, 0));
     return;
   }
   const bool noBase = f.base < 1, noTop = f.top < 1;
-  const double toTopLeft = DirectionTo({q.blx, bl}, {q.tlx, q.tly}),
-               toTopRight = DirectionTo({q.brx, bl}, {q.trx, q.try_});
-  const double toBottomLeft = DirectionTo({q.tlx, q.tly}, {q.blx, bl});
-  const double toBottomRight = DirectionTo({q.trx, q.try_}, {q.brx, bl});
-  cornerLetter(q.blx, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
-               f.arcA, QStringLiteral("a"), 1);
+  const double toTopLeft = DirectionTo(bl, tl), toTopRight = DirectionTo(br, tr);
+  const double toBottomLeft = DirectionTo(tl, bl), toBottomRight = DirectionTo(tr, br);
+  PrintCornerLabel(bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0), a, 1,
+                   letterPlace(f.arcA, f.base, left));
   if (noBase)
-    cornerLetter(q.brx, bl, 150, 180, f.arcD, QStringLiteral("d"), 5);
+    PrintCornerLabel(br, 150, 180, d, 5, letterPlace(f.arcD, right, 0));
   else  // A corner too narrow has its letter below the point, clear of the examples right of it.
-    cornerLetter(q.brx, bl, toTopRight, 180, f.arcD, QStringLiteral("d"), 5, 270);
+    PrintCornerLabel(br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 270));
   if (noTop) {
     const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0), down = toBottomLeft + span / 2;
     const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
-    text(Whole(cx - 12), Whole(cy - 9), QStringLiteral("c"), 12, 8, Regular);
-    text(Whole(cx + 4), Whole(cy - 8), QStringLiteral("b"), 2, 8, Regular);
+    text(Whole(cx - 12), Whole(cy - 9), c, 12, 8, Regular);
+    text(Whole(cx + 4), Whole(cy - 8), b, 2, 8, Regular);
   } else {
-    cornerLetter(q.tlx, q.tly, toBottomLeft, 0, f.arcB, QStringLiteral("b"), 2);
+    PrintCornerLabel(tl, toBottomLeft, 0, b, 2, letterPlace(f.arcB, left, f.top));
     // A corner too narrow has its letter above the point, clear of the examples right of it.
-    cornerLetter(q.trx, q.try_, 180, toBottomRight, f.arcC, QStringLiteral("c"), 12, 90);
+    PrintCornerLabel(tr, 180, toBottomRight, c, 12, letterPlace(f.arcC, f.top, right, 90));
   }
 }
 

@@ -377,6 +377,9 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
       {"TinyHeight", {{1, "0.00000000000000000000000000000000000001"}}, false, true},
       {"LongTop", {{2, "99999"}}, false, false},
       {"LargestTop", {{2, largest}}, false, false},
+      {"TallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}}, false, false},
+      {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}, false, false},
+      {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,7 +399,9 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     if (c.toScale) {
       EXPECT_NEAR(base / height, window.ShapeBase / window.ShapeHeight, 0.01);
     }
-    if (c.baseAndTopToScale) EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
+    if (c.baseAndTopToScale) {
+      EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
+    }
     ExpectCornerArc(p, 1, q.bl, q.br, q.tl);
     ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
     ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
