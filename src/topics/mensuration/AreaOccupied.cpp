@@ -453,8 +453,9 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
                    letterPlace(f.arcA, f.base, left));
   if (noBase)
     PrintCornerLabel(br, 150, 180, d, 5, letterPlace(f.arcD, right, 0));
-  else  // A corner too narrow has its letter below the point, clear of the examples right of it.
-    PrintCornerLabel(br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 270));
+  else  // A corner too narrow has its letter below and right of the point, clear of "base" and of the
+    // examples right of it.
+    PrintCornerLabel(br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 300));
   if (noTop) {
     const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0), down = toBottomLeft + span / 2;
     const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
@@ -462,8 +463,9 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
     text(Whole(cx + 4), Whole(cy - 8), b, 2, 8, Regular);
   } else {
     PrintCornerLabel(tl, toBottomLeft, 0, b, 2, letterPlace(f.arcB, left, f.top));
-    // A corner too narrow has its letter above the point, clear of the examples right of it.
-    PrintCornerLabel(tr, 180, toBottomRight, c, 12, letterPlace(f.arcC, f.top, right, 90));
+    // A corner too narrow has its letter above and right of the point, clear of "top" and of the
+    // examples right of it.
+    PrintCornerLabel(tr, 180, toBottomRight, c, 12, letterPlace(f.arcC, f.top, right, 60));
   }
 }
 
