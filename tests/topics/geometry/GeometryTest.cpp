@@ -489,6 +489,25 @@ std::optional<QPointF> Meet(const CompassArc& a, const CompassArc& b) {
   return std::nullopt;
 }
 
+// The figure holds this many arcs, points and lines.
+::testing::AssertionResult HasParts(const Figure& f, std::size_t arcs, std::size_t points,
+                                    std::size_t lines) {
+  if (f.arcs.size() == arcs && f.points.size() == points && f.lines.size() == lines)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << f.arcs.size() << " arcs, " << f.points.size() << " points and " << f.lines.size() << " lines";
+}
+
+// Arcs a and b, scribed with one compass setting, cross on `line`; gives where they cross.
+std::optional<QPointF> ExpectCrossingOn(const CompassArc& a, const CompassArc& b, const QLineF& line) {
+  EXPECT_NEAR(a.radius, b.radius, Slack);
+  const std::optional<QPointF> cross = Meet(a, b);
+  if (cross) {
+    EXPECT_TRUE(On(*cross, line));
+  }
+  return cross;
+}
+
 // The angle from line `a` to line `b` at their common start, 0 to 180.
 double AngleBetween(QPointF vertex, QPointF a, QPointF b) {
   const double turn = Turn(Direction(vertex, a), Direction(vertex, b));
@@ -505,9 +524,7 @@ void ExpectAngleMark(const CompassArc& mark, QPointF vertex, QPointF arm1, QPoin
 }
 
 void ExpectBisectedLine(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 4u);
-  ASSERT_EQ(f.points.size(), 4u);  // the first two are the key's compass points
-  ASSERT_EQ(f.lines.size(), 7u);
+  ASSERT_TRUE(HasParts(f, 4, 4, 7));  // the first two are the key's compass points
   const QPointF b = f.points[2], a = f.points[3];
   const QLineF jk = f.lines[6];
   for (int i = 0; i < 4; ++i) {
@@ -525,9 +542,7 @@ void ExpectBisectedLine(const Figure& f) {
 }
 
 void ExpectPerpendicular(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 4u);
-  ASSERT_EQ(f.points.size(), 4u);
-  ASSERT_EQ(f.lines.size(), 8u);
+  ASSERT_TRUE(HasParts(f, 4, 4, 8));
   const QPointF p = f.points[0], a = f.points[1], b = f.points[2], c = f.points[3];
   const QLineF xy = f.lines[0], perpendicular = f.lines[6];
   EXPECT_TRUE(On(a, xy));
@@ -547,9 +562,7 @@ void ExpectPerpendicular(const Figure& f) {
 }
 
 void ExpectBisectedAngle(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 5u);
-  ASSERT_EQ(f.points.size(), 6u);
-  ASSERT_EQ(f.lines.size(), 7u);
+  ASSERT_TRUE(HasParts(f, 5, 6, 7));
   const QPointF o = f.points[0], x = f.points[1], y = f.points[2], a = f.points[3], b = f.points[4];
   ExpectAngleMark(f.arcs[0], o, y, x);
   EXPECT_TRUE(On(a, QLineF(o, x)));
@@ -572,9 +585,7 @@ void ExpectBisectedAngle(const Figure& f) {
 }
 
 void ExpectRhombus(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 1u);
-  ASSERT_EQ(f.points.size(), 4u);
-  ASSERT_EQ(f.lines.size(), 6u);
+  ASSERT_TRUE(HasParts(f, 1, 4, 6));
   const QPointF a = f.points[0], b = f.points[1], d = f.points[2], c = f.points[3];
   ExpectAngleMark(f.arcs[0], a, d, b);
   const double side = QLineF(a, b).length();
@@ -588,9 +599,7 @@ void ExpectRhombus(const Figure& f) {
 }
 
 void ExpectRepeatedAngle(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 4u);
-  ASSERT_EQ(f.points.size(), 4u);
-  ASSERT_EQ(f.lines.size(), 9u);
+  ASSERT_TRUE(HasParts(f, 4, 4, 9));
   const QPointF o = f.lines[0].p1(), x = f.points[0], y = f.points[1], q = f.points[2], j = f.points[3];
   ExpectAngleMark(f.arcs[0], o, f.lines[1].p2(), f.lines[0].p2());
   EXPECT_TRUE(On(x, f.lines[0]));
@@ -632,9 +641,7 @@ void ExpectHalvedDistances(const Figure& f) {
 }
 
 void ExpectAngles30And60(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 6u);
-  ASSERT_EQ(f.points.size(), 6u);
-  ASSERT_EQ(f.lines.size(), 7u);
+  ASSERT_TRUE(HasParts(f, 6, 6, 7));
   const QPointF p = f.points[0], q = f.points[1], r = f.points[2], c = f.points[3], d = f.points[4],
                 e = f.points[5];
   const QLineF base = f.lines[0], sixty = f.lines[2], thirty = f.lines[6];
@@ -652,18 +659,14 @@ void ExpectAngles30And60(const Figure& f) {
   EXPECT_TRUE(Through(f.arcs[2], c)) << "C";
   EXPECT_TRUE(Through(f.arcs[3], d)) << "D";
   EXPECT_TRUE(Near(f.arcs[4].centre, c) && Near(f.arcs[5].centre, d));
-  EXPECT_NEAR(f.arcs[4].radius, f.arcs[5].radius, Slack);
-  const std::optional<QPointF> ee = Meet(f.arcs[4], f.arcs[5]);
+  const std::optional<QPointF> ee = ExpectCrossingOn(f.arcs[4], f.arcs[5], thirty);
   ASSERT_TRUE(ee);
   EXPECT_TRUE(Near(*ee, e));
-  EXPECT_TRUE(On(*ee, thirty));
   EXPECT_NEAR(AngleBetween(p, base.p2(), thirty.p2()), 30, 1);
 }
 
 void ExpectAngles90And45(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 9u);
-  ASSERT_EQ(f.points.size(), 6u);
-  ASSERT_EQ(f.lines.size(), 9u);
+  ASSERT_TRUE(HasParts(f, 9, 6, 9));
   const QPointF p = f.points[0], q = f.points[1], e = f.points[2], fp = f.points[3], a = f.points[4],
                 b = f.points[5];
   const QLineF base = f.lines[0], ninety = f.lines[5], fortyFive = f.lines[8];
@@ -687,10 +690,7 @@ void ExpectAngles90And45(const Figure& f) {
   EXPECT_TRUE(On(a, ninety));
   EXPECT_TRUE(On(b, base));
   EXPECT_TRUE(Near(f.arcs[7].centre, a) && Near(f.arcs[8].centre, b));
-  EXPECT_NEAR(f.arcs[7].radius, f.arcs[8].radius, Slack);
-  const std::optional<QPointF> c = Meet(f.arcs[7], f.arcs[8]);
-  ASSERT_TRUE(c);
-  EXPECT_TRUE(On(*c, fortyFive));
+  ASSERT_TRUE(ExpectCrossingOn(f.arcs[7], f.arcs[8], fortyFive));
   EXPECT_NEAR(AngleBetween(p, base.p2(), fortyFive.p2()), 45, 1);
 }
 
