@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/AreaRules.h"
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
@@ -533,12 +534,7 @@ void drawTriangleExplanation() {
   arc(490, 315, 20, 12, 235, 305);
   PrintTextCentred(490, 383, QStringLiteral("Equilateral"), 0, 7, Regular);
 
-  PrintText(20, 245,
-            QStringLiteral("height = Sin(") + AngleLetter() + QStringLiteral(")") + Times() +
-                QStringLiteral("side 1."),
-            5, 8, Bold);
-  PrintFraction(20, 280, 8, QStringLiteral("Area"), 12, FlagTrue,
-                QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Bold);
+  PrintTriangleAreaRule(20, 245, 280, QStringLiteral("side 1."), 5, 12, Bold);
   PrintText(20, 305, QStringLiteral("angles are not important."), 12, 7, Regular);
   slantExample(QStringLiteral("45cm"), QStringLiteral("side 1. (b) 32cm"), QStringLiteral("49"),
                QStringLiteral("(x") + Times() + QStringLiteral("y) / 2"));
