@@ -508,6 +508,19 @@ std::optional<QPointF> ExpectCrossingOn(const CompassArc& a, const CompassArc& b
   return cross;
 }
 
+// Arcs first and first + 1 scribed about `centre` through a and b, then arcs first + 2 and
+// first + 3 about a and about b; gives where those two cross.
+std::optional<QPointF> ExpectArcsFromBoth(const Figure& f, std::size_t first, QPointF centre, QPointF a,
+                                          QPointF b) {
+  EXPECT_TRUE(Near(f.arcs[first].centre, centre));
+  EXPECT_TRUE(Near(f.arcs[first + 1].centre, centre));
+  EXPECT_TRUE(Through(f.arcs[first], a)) << "the arc at A";
+  EXPECT_TRUE(Through(f.arcs[first + 1], b)) << "the arc at B";
+  EXPECT_TRUE(Near(f.arcs[first + 2].centre, a));
+  EXPECT_TRUE(Near(f.arcs[first + 3].centre, b));
+  return Meet(f.arcs[first + 2], f.arcs[first + 3]);
+}
+
 // The angle from line `a` to line `b` at their common start, 0 to 180.
 double AngleBetween(QPointF vertex, QPointF a, QPointF b) {
   const double turn = Turn(Direction(vertex, a), Direction(vertex, b));
@@ -547,13 +560,7 @@ void ExpectPerpendicular(const Figure& f) {
   const QLineF xy = f.lines[0], perpendicular = f.lines[6];
   EXPECT_TRUE(On(a, xy));
   EXPECT_TRUE(On(b, xy));
-  EXPECT_TRUE(Near(f.arcs[0].centre, p));
-  EXPECT_TRUE(Near(f.arcs[1].centre, p));
-  EXPECT_TRUE(Through(f.arcs[0], a)) << "arc A";
-  EXPECT_TRUE(Through(f.arcs[1], b)) << "arc B";
-  EXPECT_TRUE(Near(f.arcs[2].centre, a));
-  EXPECT_TRUE(Near(f.arcs[3].centre, b));
-  const std::optional<QPointF> cross = Meet(f.arcs[2], f.arcs[3]);
+  const std::optional<QPointF> cross = ExpectArcsFromBoth(f, 0, p, a, b);
   ASSERT_TRUE(cross) << "the arcs from A and B do not cross";
   EXPECT_TRUE(Near(*cross, c));
   EXPECT_TRUE(On(p, perpendicular));
@@ -568,14 +575,8 @@ void ExpectBisectedAngle(const Figure& f) {
   EXPECT_TRUE(On(a, QLineF(o, x)));
   EXPECT_TRUE(On(b, QLineF(o, y)));
   // One setting of the compasses: about O through A and B, then about A and about B.
-  EXPECT_TRUE(Near(f.arcs[1].centre, o));
-  EXPECT_TRUE(Near(f.arcs[2].centre, o));
-  EXPECT_TRUE(Through(f.arcs[1], a)) << "the arc at A";
-  EXPECT_TRUE(Through(f.arcs[2], b)) << "the arc at B";
-  EXPECT_TRUE(Near(f.arcs[3].centre, a));
-  EXPECT_TRUE(Near(f.arcs[4].centre, b));
+  const std::optional<QPointF> cross = ExpectArcsFromBoth(f, 1, o, a, b);
   for (int i = 2; i <= 4; ++i) EXPECT_NEAR(f.arcs[i].radius, f.arcs[1].radius, Slack) << i;
-  const std::optional<QPointF> cross = Meet(f.arcs[3], f.arcs[4]);
   ASSERT_TRUE(cross) << "the arcs from A and B do not cross";
   const QLineF bisector = f.lines[4];
   EXPECT_TRUE(On(*cross, bisector));
