@@ -9,6 +9,7 @@
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -61,16 +62,7 @@ QSizeF markLabelSize(const QString& label) {
 
 // A label's box meets the visible ruler, the segment from a to b, or comes within 5 units of it.
 bool meetsRuler(const QRectF& label, const QPointF& a, const QPointF& b) {
-  const QRectF box = label.adjusted(-5, -5, 5, 5);
-  if (box.contains(a) || box.contains(b)) return true;
-  const QLineF ruler(a, b);
-  const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                          {box.topRight(), box.bottomRight()},
-                          {box.bottomRight(), box.bottomLeft()},
-                          {box.bottomLeft(), box.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
-    return ruler.intersects(edge) == QLineF::BoundedIntersection;
-  });
+  return SegmentMeetsBox(a, b, label.adjusted(-5, -5, 5, 5));
 }
 
 // How far from its side of the triangle a mark stands: 10, or further out (by twos) until the
