@@ -10,9 +10,6 @@
 
 namespace zv {
 
-namespace {
-
-// Whether the segment from a to b runs into the box.
 bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
   if (box.contains(a) || box.contains(b)) return true;
   const QLineF segment(a, b);
@@ -24,8 +21,6 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
     return segment.intersects(edge) == QLineF::BoundedIntersection;
   });
 }
-
-}  // namespace
 
 std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double distance, double preferred,
                                         const std::vector<QLineF>& lines, const QRectF& within,

@@ -73,6 +73,9 @@ std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double dista
 // (equal ends: the whole circle); its heights divided by the picture's `scaleY`.
 std::vector<QLineF> ArcLines(QPointF centre, double radius, double from, double to, double scaleY = 1.0);
 
+// Whether the segment from a to b runs into the box.
+bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box);
+
 // The boxes of the texts OutputBox has drawn since it was last cleared, in logical units.
 std::vector<QRectF> DrawnTextBoxes();
 

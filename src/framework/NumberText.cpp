@@ -54,6 +54,10 @@ QString ValueText(long long value) {
   return value < 0 ? inBrackets(PlainTextOfInteger(-value)) : PlainTextOfInteger(value);
 }
 
+QString TwoDecimalsText(double value) {
+  return std::fabs(value) >= 1e15 ? SingleText(value) : FormatPattern(value, QStringLiteral("0.00"));
+}
+
 QString DirectedText(double value) {
   return (value > 0 ? QStringLiteral("+") : QString()) + ValueText(value);
 }

@@ -35,6 +35,11 @@ QString ValueText(Int value) {
   return ValueText(static_cast<long long>(value));
 }
 
+// A coordinate or working value with two decimals as they fall: "2.50", "-3.00", "0.00" for
+// 0.001; past fifteen whole digits, where the decimals would only pad its digits off the page,
+// at 7 significant digits in exponent form ("3.402823E+38").
+QString TwoDecimalsText(double value);
+
 // A directed number: ValueText with "+" before a value above 0 ("+2.5", "(-3)", "0").
 QString DirectedText(double value);
 

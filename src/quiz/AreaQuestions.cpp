@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 
+#include "framework/AreaRules.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
@@ -129,12 +130,7 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
   }
   DrawCircle(0, 100, 140, 30, 13, ArcAngle(1), static_cast<float>(theta), 0.0f);
   const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Triangle Area"));
-  PrintText(20, 165,
-            QStringLiteral("height = Sin(") + AngleLetter() + QStringLiteral(")") + Times() +
-                QStringLiteral("side"),
-            15, 8, Regular);
-  PrintFraction(20, 190, 8, QStringLiteral("Area"), 15, FlagTrue,
-                QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Regular);
+  PrintTriangleAreaRule(20, 165, 190, QStringLiteral("side"), 15, 15, Regular);
   q.questionText(
       QStringLiteral("Calculate the area occupied by a triangle with the following dimensions. Length of "
                      "one side = ") +

@@ -87,6 +87,9 @@ TEST(NumberTexts, PastFifteenWholeDigitsInExponentForm) {
       {"more decimals negative", NumberText(-1e20, 0), "(-1E+20)"},
       {"money", MoneyText(3e37), "£3E+37"},
       {"money of fifteen digits", MoneyText(123456789012345.0), "£123456789012345.00"},
+      {"two decimals", TwoDecimalsText(held), "3.402823E+38"},
+      {"two decimals negative", TwoDecimalsText(-1e20), "-1E+20"},
+      {"two decimals of fifteen digits", TwoDecimalsText(-123456789012345.0), "-123456789012345.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -50,6 +50,18 @@ class MainWindowClose : public zvtest::StartedMainWindowTest,
     return registry.find<Programming>() == w && registry.find<zv::MathsTreeIndex>() &&
            registry.find<zv::SponsorWebSite>();
   }
+  // The save question was asked once; on its answer everything went, or the workbench and the
+  // windows of the start-up stayed.
+  void expectAskedOnceThenClosedOrKept(const CloseCase& c, const Programming* w) {
+    ASSERT_EQ(boxes_->calls().size(), 1u);
+    EXPECT_EQ(boxes_->calls()[0].text, Question);
+    EXPECT_EQ(main_->isVisible(), !c.closes);
+    if (c.closes) {
+      EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
+    } else {
+      ASSERT_TRUE(kept(w));
+    }
+  }
   std::optional<zv::MessageBoxRecorder> boxes_;
 };
 
@@ -80,13 +92,8 @@ TEST_P(MainWindowClose, AsksTheWorkbenchFirstAndKeepsEverythingUnlessTheProgramM
     main_->close();
   }
 
-  ASSERT_EQ(boxes_->calls().size(), 1u);
-  EXPECT_EQ(boxes_->calls()[0].text, Question);
-  EXPECT_EQ(main_->isVisible(), !c.closes);
-  if (c.closes) {
-    EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
-  } else {
-    ASSERT_TRUE(kept(w));
+  ASSERT_NO_FATAL_FAILURE(expectAskedOnceThenClosedOrKept(c, w));
+  if (!c.closes) {
     EXPECT_EQ(w->Program->text(), program);
     EXPECT_TRUE(w->RunButton->isEnabled());
   }
@@ -166,13 +173,8 @@ TEST_P(MainWindowCloseAtInputBox, StopsTheProgramThenAsksAsForARunningProgram) {
   EXPECT_TRUE(seen_.boxClosedWithTheWindow);
   EXPECT_EQ(w->RunProg->text(), "Program stopped.");
   QCoreApplication::processEvents();
-  ASSERT_EQ(boxes_->calls().size(), 1u);
-  EXPECT_EQ(boxes_->calls()[0].text, Question);
-  EXPECT_EQ(main_->isVisible(), !c.closes);
-  if (c.closes) {
-    EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
-  } else {
-    ASSERT_TRUE(kept(w));
+  ASSERT_NO_FATAL_FAILURE(expectAskedOnceThenClosedOrKept(c, w));
+  if (!c.closes) {
     EXPECT_EQ(main_->MdiArea->activeSubWindow(), w->subWindow());  // the workbench stays active
   }
 }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "framework/Degrees.h"
 #include "framework/InputForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
@@ -128,6 +129,13 @@ inline const DrawCall* FindText(const Picture& picture, const QString& text, int
   for (const DrawCall& c : picture.log())
     if (c.kind == DrawKind::Text && c.text == text && nth-- == 0) return &c;
   return nullptr;
+}
+
+// How far an arc turns anticlockwise from its start to its end, 0 to a whole turn (0 where its ends
+// meet).
+inline double ArcSweep(const DrawCall& arc) {
+  const double sweep = arc.end - arc.start;
+  return sweep < 0 ? sweep + 2 * Pi : sweep;
 }
 
 // No text shows a number that could not be computed: "inf" or "nan" (any case), or the

@@ -389,23 +389,6 @@ namespace {
 QString added(const QString& sum) { return QStringLiteral("Added = ") + sum; }
 
 // "Decimal Equivalent = " and the integer sum at (200, 280); returns the x where it ends.
-// A number taken apart into its place weights and their sums, with its counts of whole and
-// fractional digits; empty where its whole part's sum is past the double range.
-struct Weighing {
-  WeighedNumber w;
-  WeighedSums sums;
-  int m;  // whole digits
-  int q;  // fractional digits
-};
-
-std::optional<Weighing> Weigh(const QString& number, int base) {
-  WeighedNumber w = WeighNumber(number, base);
-  if (!std::isfinite(w.integerSum)) return std::nullopt;
-  WeighedSums sums = SumTexts(w, base);
-  const auto m = static_cast<int>(w.integerDigits.size()), q = static_cast<int>(w.fractionDigits.size());
-  return Weighing{std::move(w), std::move(sums), m, q};
-}
-
 int16_t decimalEquivalent(const QString& sum) {
   int16_t width = Bold;
   PrintText(200, 280, QStringLiteral("Decimal Equivalent = ") + sum, 4, 10, width);
@@ -414,17 +397,33 @@ int16_t decimalEquivalent(const QString& sum) {
 
 }  // namespace
 
+// A number taken apart into its place weights and their sums, with its counts of whole and
+// fractional digits.
+struct BinaryNumbers::Weighing {
+  WeighedNumber w;
+  WeighedSums sums;
+  int m;  // whole digits
+  int q;  // fractional digits
+};
+
+std::optional<BinaryNumbers::Weighing> BinaryNumbers::weighPlaces(const PlaceWeights& style,
+                                                                  const QString& number) {
+  Calcbox->setHeightPx(style.calcHeight);
+  WeighedNumber w = WeighNumber(number, style.base);
+  if (!std::isfinite(w.integerSum)) return std::nullopt;
+  WeighedSums sums = SumTexts(w, style.base);
+  const auto m = static_cast<int>(w.integerDigits.size()), q = static_cast<int>(w.fractionDigits.size());
+  return Weighing{std::move(w), std::move(sums), m, q};
+}
+
 void BinaryNumbers::BinaryToDecimalPage() {
   setPageCaption(QStringLiteral("Binary to Decimal."));
   // A value below 0.0001 is taken apart from its plain digits, not its exponent form.
   const QString number = exponentLabel(WithoutExponent(SingleText(MixedBinaryValue)));
   const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10, 6};
-  Calcbox->setHeightPx(style.calcHeight);
-  const std::optional<Weighing> weighing = Weigh(number, style.base);
+  const std::optional<Weighing> weighing = weighPlaces(style, number);
   if (!weighing) return;
-  const WeighedNumber& w = weighing->w;
-  const WeighedSums& sums = weighing->sums;
-  const int m = weighing->m, q = weighing->q;
+  const auto& [w, sums, m, q] = *weighing;
 
   PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
   for (int k = 1; k <= m; ++k) {
@@ -451,12 +450,9 @@ void BinaryNumbers::OctalToDecimalPage() {
   setPageCaption(QStringLiteral("Octal to Decimal."));
   const QString number = SingleSignedDigits(OctalValue).trimmed();
   const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10, 5};
-  Calcbox->setHeightPx(style.calcHeight);
-  const std::optional<Weighing> weighing = Weigh(number, style.base);
+  const std::optional<Weighing> weighing = weighPlaces(style, number);
   if (!weighing) return;
-  const WeighedNumber& w = weighing->w;
-  const WeighedSums& sums = weighing->sums;
-  const int m = weighing->m, q = weighing->q;
+  const auto& [w, sums, m, q] = *weighing;
 
   PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
   for (int k = 1; k <= m; ++k) {
@@ -483,12 +479,9 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
   setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
   HexNumber = HexNumber.left(HexLongest);
   const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, 5};
-  Calcbox->setHeightPx(style.calcHeight);
-  const std::optional<Weighing> weighing = Weigh(HexNumber, style.base);
+  const std::optional<Weighing> weighing = weighPlaces(style, HexNumber);
   if (!weighing) return;
-  const WeighedNumber& w = weighing->w;
-  const WeighedSums& sums = weighing->sums;
-  const int m = weighing->m, q = weighing->q;
+  const auto& [w, sums, m, q] = *weighing;
 
   PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
             Regular);

@@ -3,6 +3,7 @@
 // whole and with fractional parts.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "framework/TopicWindow.h"
 
@@ -46,6 +47,10 @@ class BinaryNumbers : public TopicWindow {
   // The three place-weight pages draw their own main page and share the calculation page,
   // which differs in the base, its name and column widths.
   struct PlaceWeights;
+  // Sets the calculation page's height and takes the number apart into its place weights;
+  // empty where its whole part's sum is past the double range.
+  struct Weighing;
+  std::optional<Weighing> weighPlaces(const PlaceWeights& style, const QString& number);
   void drawWeightingCalc(const PlaceWeights& style, const WeighedNumber& number, const WeighedSums& sums);
 };
 

@@ -9,6 +9,7 @@
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -52,12 +53,6 @@ std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
   return data;
 }
 
-// A value with two decimals; past fifteen whole digits, where the decimals would only pad its
-// digits off the page, in seven-digit exponent form.
-QString twoDecimalsText(double value) {
-  return std::fabs(value) >= 1e15 ? SingleText(value) : FormatPattern(value, QStringLiteral("0.00"));
-}
-
 // A dimension mark's label, measured as the mark prints it (size 8, not bold).
 QSizeF markLabelSize(const QString& label) {
   const double width = SubSupWidth(label, 8, Regular);
@@ -67,16 +62,7 @@ QSizeF markLabelSize(const QString& label) {
 
 // A label's box meets the visible ruler, the segment from a to b, or comes within 5 units of it.
 bool meetsRuler(const QRectF& label, const QPointF& a, const QPointF& b) {
-  const QRectF box = label.adjusted(-5, -5, 5, 5);
-  if (box.contains(a) || box.contains(b)) return true;
-  const QLineF ruler(a, b);
-  const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                          {box.topRight(), box.bottomRight()},
-                          {box.bottomRight(), box.bottomLeft()},
-                          {box.bottomLeft(), box.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
-    return ruler.intersects(edge) == QLineF::BoundedIntersection;
-  });
+  return SegmentMeetsBox(a, b, label.adjusted(-5, -5, 5, 5));
 }
 
 // How far from its side of the triangle a mark stands: 10, or further out (by twos) until the
@@ -487,8 +473,8 @@ void Graphing::SimultaneousGraphPage() {
   PrintText(PenXAfter(5), 125, QStringLiteral(" = -"), 9, 8, Regular);
   PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, ValueText(c), ValueText(m) + QStringLiteral(" + 1"),
                 Regular);
-  const std::optional<QString> xt = DeriveFrom<QString>([&] { return twoDecimalsText(*x); }, x);
-  const std::optional<QString> yt = DeriveFrom<QString>([&] { return twoDecimalsText(*y); }, y);
+  const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
+  const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
   if (xt) PrintText(PenXAfter(10), 125, QStringLiteral(" = ") + *xt, 9, 8, Regular);
   CalcLine(10, 150, QStringLiteral("y = -x"));
   if (xt && yt) CalcLine(10, 175, QStringLiteral("= (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));

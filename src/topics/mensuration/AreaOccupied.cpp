@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/AreaRules.h"
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
@@ -148,6 +149,18 @@ void AreaOccupied::WorkedExample(int32_t subTopic) {
 
 namespace {
 
+// The example of a figure whose height is the sine of angle a times its slanting side b: the base
+// x, side b and the angle, then the equation editor's lines for the height y and the area.
+void slantExample(const QString& base, const QString& sideLine, const QString& angle, const QString& area) {
+  ExampleHeading(285, 5, QStringLiteral("Example."));
+  ExampleLine(285, 25, QStringLiteral("base (x) ") + base);
+  ExampleLine(285, 40, sideLine);
+  ExampleLine(285, 55, QStringLiteral("angle (a) = ") + angle + DegreeSign());
+  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
+  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
+  ExampleLine(485, 45, QStringLiteral("Area = ") + area);
+}
+
 // The parallelogram page's fixed part: the four sample shapes, the rules and the examples.
 void drawParallelogramExplanation() {
   // Sample shapes along y 380, named below.
@@ -180,13 +193,8 @@ void drawParallelogramExplanation() {
        QStringLiteral("a + b + c + d = 360") + DegreeSign(),
        QStringLiteral("Area = base") + Times() + QStringLiteral("height")},
       4, 8, Bold);
-  ExampleHeading(285, 5, QStringLiteral("Example."));
-  ExampleLine(285, 25, QStringLiteral("base (x) 12.5cm"));
-  ExampleLine(285, 40, QStringLiteral("slant height (b) 8cm"));
-  ExampleLine(285, 55, QStringLiteral("angle (a) = 85") + DegreeSign());
-  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
-  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
-  ExampleLine(485, 45, QStringLiteral("Area = x") + Times() + QStringLiteral("y"));
+  slantExample(QStringLiteral("12.5cm"), QStringLiteral("slant height (b) 8cm"), QStringLiteral("85"),
+               QStringLiteral("x") + Times() + QStringLiteral("y"));
 }
 
 // The parallelogram's corner letters. "a" within its corner on the bisector, clear of the slanting
@@ -532,20 +540,10 @@ void drawTriangleExplanation() {
   arc(490, 315, 20, 12, 235, 305);
   PrintTextCentred(490, 383, QStringLiteral("Equilateral"), 0, 7, Regular);
 
-  PrintText(20, 245,
-            QStringLiteral("height = Sin(") + AngleLetter() + QStringLiteral(")") + Times() +
-                QStringLiteral("side 1."),
-            5, 8, Bold);
-  PrintFraction(20, 280, 8, QStringLiteral("Area"), 12, FlagTrue,
-                QStringLiteral("base") + Times() + QStringLiteral("height"), QStringLiteral("2"), Bold);
+  PrintTriangleAreaRule(20, 245, 280, QStringLiteral("side 1."), 5, 12, Bold);
   PrintText(20, 305, QStringLiteral("angles are not important."), 12, 7, Regular);
-  ExampleHeading(285, 5, QStringLiteral("Example."));
-  ExampleLine(285, 25, QStringLiteral("base (x) 45cm"));
-  ExampleLine(285, 40, QStringLiteral("side 1. (b) 32cm"));
-  ExampleLine(285, 55, QStringLiteral("angle (a) = 49") + DegreeSign());
-  ExampleHeading(485, 5, QStringLiteral("Equation Editor."));
-  ExampleLine(485, 25, QStringLiteral("y = Sin(a / 57.3)") + Times() + QStringLiteral("b"));
-  ExampleLine(485, 45, QStringLiteral("Area = (x") + Times() + QStringLiteral("y) / 2"));
+  slantExample(QStringLiteral("45cm"), QStringLiteral("side 1. (b) 32cm"), QStringLiteral("49"),
+               QStringLiteral("(x") + Times() + QStringLiteral("y) / 2"));
 }
 
 }  // namespace

@@ -33,12 +33,6 @@ double curvePoint(double value) {
   return Derive([&] { return toInt16(value); }).value_or(0.0);
 }
 
-// A value with two decimals; past fifteen whole digits, where the decimals would only pad its
-// digits off the page, in seven-digit exponent form.
-QString twoDecimalsText(double value) {
-  return std::fabs(value) >= 1e15 ? SingleText(value) : FormatPattern(value, QStringLiteral("0.00"));
-}
-
 // A calculation's result on row y, 10 units after what was just drawn there (the page's pen);
 // where it would run past the page's right edge, on a line of its own under the row. Gives the
 // next row's y.
@@ -305,7 +299,7 @@ namespace {
 
 // The working of the combined curves, each result that would run off the page on a line of its own.
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
-  const QString at = twoDecimalsText(c.a), bt = twoDecimalsText(c.b);
+  const QString at = TwoDecimalsText(c.a), bt = TwoDecimalsText(c.b);
   int16_t y = printCalcRow(15,
                            QStringLiteral("Instantaneous Amplitude a = Sin(") + ValueText(phi) +
                                QStringLiteral(")") + Times() + ValueText(a),

@@ -489,6 +489,38 @@ std::optional<QPointF> Meet(const CompassArc& a, const CompassArc& b) {
   return std::nullopt;
 }
 
+// The figure holds this many arcs, points and lines.
+::testing::AssertionResult HasParts(const Figure& f, std::size_t arcs, std::size_t points,
+                                    std::size_t lines) {
+  if (f.arcs.size() == arcs && f.points.size() == points && f.lines.size() == lines)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << f.arcs.size() << " arcs, " << f.points.size() << " points and " << f.lines.size() << " lines";
+}
+
+// Arcs a and b, scribed with one compass setting, cross on `line`; gives where they cross.
+std::optional<QPointF> ExpectCrossingOn(const CompassArc& a, const CompassArc& b, const QLineF& line) {
+  EXPECT_NEAR(a.radius, b.radius, Slack);
+  const std::optional<QPointF> cross = Meet(a, b);
+  if (cross) {
+    EXPECT_TRUE(On(*cross, line));
+  }
+  return cross;
+}
+
+// Arcs first and first + 1 scribed about `centre` through a and b, then arcs first + 2 and
+// first + 3 about a and about b; gives where those two cross.
+std::optional<QPointF> ExpectArcsFromBoth(const Figure& f, std::size_t first, QPointF centre, QPointF a,
+                                          QPointF b) {
+  EXPECT_TRUE(Near(f.arcs[first].centre, centre));
+  EXPECT_TRUE(Near(f.arcs[first + 1].centre, centre));
+  EXPECT_TRUE(Through(f.arcs[first], a)) << "the arc at A";
+  EXPECT_TRUE(Through(f.arcs[first + 1], b)) << "the arc at B";
+  EXPECT_TRUE(Near(f.arcs[first + 2].centre, a));
+  EXPECT_TRUE(Near(f.arcs[first + 3].centre, b));
+  return Meet(f.arcs[first + 2], f.arcs[first + 3]);
+}
+
 // The angle from line `a` to line `b` at their common start, 0 to 180.
 double AngleBetween(QPointF vertex, QPointF a, QPointF b) {
   const double turn = Turn(Direction(vertex, a), Direction(vertex, b));
@@ -505,9 +537,7 @@ void ExpectAngleMark(const CompassArc& mark, QPointF vertex, QPointF arm1, QPoin
 }
 
 void ExpectBisectedLine(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 4u);
-  ASSERT_EQ(f.points.size(), 4u);  // the first two are the key's compass points
-  ASSERT_EQ(f.lines.size(), 7u);
+  ASSERT_TRUE(HasParts(f, 4, 4, 7));  // the first two are the key's compass points
   const QPointF b = f.points[2], a = f.points[3];
   const QLineF jk = f.lines[6];
   for (int i = 0; i < 4; ++i) {
@@ -525,20 +555,12 @@ void ExpectBisectedLine(const Figure& f) {
 }
 
 void ExpectPerpendicular(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 4u);
-  ASSERT_EQ(f.points.size(), 4u);
-  ASSERT_EQ(f.lines.size(), 8u);
+  ASSERT_TRUE(HasParts(f, 4, 4, 8));
   const QPointF p = f.points[0], a = f.points[1], b = f.points[2], c = f.points[3];
   const QLineF xy = f.lines[0], perpendicular = f.lines[6];
   EXPECT_TRUE(On(a, xy));
   EXPECT_TRUE(On(b, xy));
-  EXPECT_TRUE(Near(f.arcs[0].centre, p));
-  EXPECT_TRUE(Near(f.arcs[1].centre, p));
-  EXPECT_TRUE(Through(f.arcs[0], a)) << "arc A";
-  EXPECT_TRUE(Through(f.arcs[1], b)) << "arc B";
-  EXPECT_TRUE(Near(f.arcs[2].centre, a));
-  EXPECT_TRUE(Near(f.arcs[3].centre, b));
-  const std::optional<QPointF> cross = Meet(f.arcs[2], f.arcs[3]);
+  const std::optional<QPointF> cross = ExpectArcsFromBoth(f, 0, p, a, b);
   ASSERT_TRUE(cross) << "the arcs from A and B do not cross";
   EXPECT_TRUE(Near(*cross, c));
   EXPECT_TRUE(On(p, perpendicular));
@@ -547,22 +569,14 @@ void ExpectPerpendicular(const Figure& f) {
 }
 
 void ExpectBisectedAngle(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 5u);
-  ASSERT_EQ(f.points.size(), 6u);
-  ASSERT_EQ(f.lines.size(), 7u);
+  ASSERT_TRUE(HasParts(f, 5, 6, 7));
   const QPointF o = f.points[0], x = f.points[1], y = f.points[2], a = f.points[3], b = f.points[4];
   ExpectAngleMark(f.arcs[0], o, y, x);
   EXPECT_TRUE(On(a, QLineF(o, x)));
   EXPECT_TRUE(On(b, QLineF(o, y)));
   // One setting of the compasses: about O through A and B, then about A and about B.
-  EXPECT_TRUE(Near(f.arcs[1].centre, o));
-  EXPECT_TRUE(Near(f.arcs[2].centre, o));
-  EXPECT_TRUE(Through(f.arcs[1], a)) << "the arc at A";
-  EXPECT_TRUE(Through(f.arcs[2], b)) << "the arc at B";
-  EXPECT_TRUE(Near(f.arcs[3].centre, a));
-  EXPECT_TRUE(Near(f.arcs[4].centre, b));
+  const std::optional<QPointF> cross = ExpectArcsFromBoth(f, 1, o, a, b);
   for (int i = 2; i <= 4; ++i) EXPECT_NEAR(f.arcs[i].radius, f.arcs[1].radius, Slack) << i;
-  const std::optional<QPointF> cross = Meet(f.arcs[3], f.arcs[4]);
   ASSERT_TRUE(cross) << "the arcs from A and B do not cross";
   const QLineF bisector = f.lines[4];
   EXPECT_TRUE(On(*cross, bisector));
@@ -572,9 +586,7 @@ void ExpectBisectedAngle(const Figure& f) {
 }
 
 void ExpectRhombus(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 1u);
-  ASSERT_EQ(f.points.size(), 4u);
-  ASSERT_EQ(f.lines.size(), 6u);
+  ASSERT_TRUE(HasParts(f, 1, 4, 6));
   const QPointF a = f.points[0], b = f.points[1], d = f.points[2], c = f.points[3];
   ExpectAngleMark(f.arcs[0], a, d, b);
   const double side = QLineF(a, b).length();
@@ -588,9 +600,7 @@ void ExpectRhombus(const Figure& f) {
 }
 
 void ExpectRepeatedAngle(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 4u);
-  ASSERT_EQ(f.points.size(), 4u);
-  ASSERT_EQ(f.lines.size(), 9u);
+  ASSERT_TRUE(HasParts(f, 4, 4, 9));
   const QPointF o = f.lines[0].p1(), x = f.points[0], y = f.points[1], q = f.points[2], j = f.points[3];
   ExpectAngleMark(f.arcs[0], o, f.lines[1].p2(), f.lines[0].p2());
   EXPECT_TRUE(On(x, f.lines[0]));
@@ -632,9 +642,7 @@ void ExpectHalvedDistances(const Figure& f) {
 }
 
 void ExpectAngles30And60(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 6u);
-  ASSERT_EQ(f.points.size(), 6u);
-  ASSERT_EQ(f.lines.size(), 7u);
+  ASSERT_TRUE(HasParts(f, 6, 6, 7));
   const QPointF p = f.points[0], q = f.points[1], r = f.points[2], c = f.points[3], d = f.points[4],
                 e = f.points[5];
   const QLineF base = f.lines[0], sixty = f.lines[2], thirty = f.lines[6];
@@ -652,18 +660,14 @@ void ExpectAngles30And60(const Figure& f) {
   EXPECT_TRUE(Through(f.arcs[2], c)) << "C";
   EXPECT_TRUE(Through(f.arcs[3], d)) << "D";
   EXPECT_TRUE(Near(f.arcs[4].centre, c) && Near(f.arcs[5].centre, d));
-  EXPECT_NEAR(f.arcs[4].radius, f.arcs[5].radius, Slack);
-  const std::optional<QPointF> ee = Meet(f.arcs[4], f.arcs[5]);
+  const std::optional<QPointF> ee = ExpectCrossingOn(f.arcs[4], f.arcs[5], thirty);
   ASSERT_TRUE(ee);
   EXPECT_TRUE(Near(*ee, e));
-  EXPECT_TRUE(On(*ee, thirty));
   EXPECT_NEAR(AngleBetween(p, base.p2(), thirty.p2()), 30, 1);
 }
 
 void ExpectAngles90And45(const Figure& f) {
-  ASSERT_EQ(f.arcs.size(), 9u);
-  ASSERT_EQ(f.points.size(), 6u);
-  ASSERT_EQ(f.lines.size(), 9u);
+  ASSERT_TRUE(HasParts(f, 9, 6, 9));
   const QPointF p = f.points[0], q = f.points[1], e = f.points[2], fp = f.points[3], a = f.points[4],
                 b = f.points[5];
   const QLineF base = f.lines[0], ninety = f.lines[5], fortyFive = f.lines[8];
@@ -687,10 +691,7 @@ void ExpectAngles90And45(const Figure& f) {
   EXPECT_TRUE(On(a, ninety));
   EXPECT_TRUE(On(b, base));
   EXPECT_TRUE(Near(f.arcs[7].centre, a) && Near(f.arcs[8].centre, b));
-  EXPECT_NEAR(f.arcs[7].radius, f.arcs[8].radius, Slack);
-  const std::optional<QPointF> c = Meet(f.arcs[7], f.arcs[8]);
-  ASSERT_TRUE(c);
-  EXPECT_TRUE(On(*c, fortyFive));
+  ASSERT_TRUE(ExpectCrossingOn(f.arcs[7], f.arcs[8], fortyFive));
   EXPECT_NEAR(AngleBetween(p, base.p2(), fortyFive.p2()), 45, 1);
 }
 

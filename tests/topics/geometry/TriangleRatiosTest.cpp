@@ -222,10 +222,8 @@ TEST_F(TriangleRatiosTest, ALongSideKeepsTheTriangleOnThePageAndItsArcTheAngle) 
       EXPECT_GE(std::fmin(line.y, line.y2), 0);
       EXPECT_LE(std::fmax(line.x, line.x2), 702);
     }
-    for (const zv::DrawCall& arc : page.calls(zv::DrawKind::Arc)) {
-      const double sweep = std::fmod(arc.end - arc.start + 4 * zv::Pi, 2 * zv::Pi);
-      EXPECT_NEAR(sweep, window.AngleX * zv::RadiansPerDegree, 0.01);
-    }
+    for (const zv::DrawCall& arc : page.calls(zv::DrawKind::Arc))
+      EXPECT_NEAR(zv::test::ArcSweep(arc), window.AngleX * zv::RadiansPerDegree, 0.01);
   }
 }
 

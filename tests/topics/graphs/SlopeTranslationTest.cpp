@@ -217,11 +217,8 @@ TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsLabelsApart) {
     const double angle = std::atan2(15.0, std::min(c.distance.toDouble(), 3.402823e38));
     EXPECT_TRUE(page.calls(DrawKind::Circle).empty());
     for (const DrawCall& arc : arcs(w)) {
-      // Anticlockwise from start to end, 0 standing for a whole turn.
-      double sweep = arc.end - arc.start;
-      if (sweep < 0) sweep += 2 * zv::Pi;
-      EXPECT_GT(sweep, 0);
-      EXPECT_LE(sweep, angle + 1e-6);
+      EXPECT_GT(zv::test::ArcSweep(arc), 0);
+      EXPECT_LE(zv::test::ArcSweep(arc), angle + 1e-6);
     }
     const DrawCall height = textCall(w, "height");
     for (const DrawCall& head : page.calls(DrawKind::Pie)) {
