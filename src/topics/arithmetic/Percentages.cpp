@@ -12,6 +12,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -351,8 +352,8 @@ void Percentages::PercentageErrorPage() {
 
 namespace {
 
-// Where a text of the current page may end: short of its right edge.
-int RightEdge() { return OutputBox ? static_cast<int>(OutputBox->scaleWidth()) - OriginX - 10 : 640; }
+// Where a text of the current page may end, in whole units.
+int RightEdge() { return static_cast<int>(PageRight()); }
 
 // The dividing rule and the header row of the three money pages.
 void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& texts,

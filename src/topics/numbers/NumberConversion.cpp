@@ -226,7 +226,7 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   const int factors = std::min(std::abs(n), 100);
   // The row of factors shrinks a step at a time (to size 7 at the least) until it ends within
   // the page.
-  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  const double pageRight = PageRight();
   int16_t size = 10;
   while (size > 7 &&
          x0 - 30 + SubSupWidth(lead, size, Bold) + factors * (5.0 + SubSupWidth(factor, size, Bold)) >

@@ -467,7 +467,7 @@ void NumberSystems::DivisionPage() {
   }
   // Each step's line drops from its column and leads right to its working, which stands right of
   // the last column (so that no later step's line runs through it) and within the page.
-  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  const double pageRight = PageRight();
   for (const WorkingLine& w : working) {
     const double fitted = std::min<double>(w.lineX + w.drop + 5, pageRight - SubSupWidth(w.text, 8, Regular));
     const int textX = std::max(working.back().lineX + 5, nearest(fitted));
@@ -931,7 +931,7 @@ void NumberSystems::NextNumberInASequencePage() {
   // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
   // right edge; terms too wide for that step shrink a size at a time (to 8). Each sum under its
   // term ends within the page.
-  const double pageRight = OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690;
+  const double pageRight = PageRight();
   const QString ellipsis = QStringLiteral("...");
   const int places = std::max(count, 1);
   const double step = std::min(80.0, (pageRight - 90 - SubSupWidth(ellipsis, 12, Regular)) / places);

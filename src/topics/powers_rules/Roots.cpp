@@ -160,7 +160,8 @@ void Roots::CubeRootsPage() {
     const QString fr = ValueText(*r), product = fr + Times() + fr + Times() + fr;
     // A product of long roots in smaller steps, to end within the page.
     int16_t size = 10;
-    while (size > 6 && 335 + SubSupWidth(product, size, Bold) > 690) size = static_cast<int16_t>(size - 1);
+    while (size > 6 && 335 + SubSupWidth(product, size, Bold) > PageRight())
+      size = static_cast<int16_t>(size - 1);
     PrintRoot(300, 160, size, QString(), 6, FlagTrue, product, Bold);
     // The index over the root's tick, which a smaller root sets lower.
     PrintText(311, static_cast<int16_t>(162 - size), QStringLiteral("3"), 6, 8, Bold);
