@@ -224,7 +224,7 @@ QPointF heightLabelBeside(float x, float y, float halfHeight, MarkAside aside, Q
   const double gapTop = y - (halfHeight + 13.0), topEnd = y - 2.0 * halfHeight - 15.0;
   switch (aside) {
     case MarkAside::Left:
-      return {x - 8 - size.width(), gapTop};
+      return {x - HeightMarkLabelClear - size.width(), gapTop};
     case MarkAside::Above:
       return {x - size.width() / 2, topEnd - 4 - size.height()};
     case MarkAside::Below:
@@ -232,7 +232,7 @@ QPointF heightLabelBeside(float x, float y, float halfHeight, MarkAside aside, Q
     case MarkAside::Right:
       break;
   }
-  return {x + 8.0, gapTop};
+  return {x + HeightMarkLabelClear, gapTop};
 }
 
 }  // namespace

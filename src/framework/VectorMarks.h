@@ -72,6 +72,8 @@ struct MarkLabel {
 //   a height mark: Left or Right of it, 8 clear, level with its gap; Above, centred, 4 clear of
 //     its top.
 constexpr double MarkSegmentRoom = 10;
+// How far beside a height mark a label it cannot hold stands (Left or Right).
+constexpr double HeightMarkLabelClear = 8;
 
 // DrawWidthMark with the label placed by the rule.
 void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const MarkLabel& label,

@@ -9,6 +9,8 @@
 //     the back colour covers whole (erased).
 //   - Outside: a text's ink reaches past the box that shows the picture (the page, or the part
 //     of the solution picture its frame shows) by more than half a pixel.
+//   - Off the page: a figure's line (a line, a box's edge, the outline of a circle, ellipse or arc,
+//     a dot) reaches past that box by more than OffPageReach pixels.
 //   - Overprint: the inks of two texts overlap by more than one pixel both across and down.
 //     The same text drawn twice at the same place is one text.
 //   - Under a figure: more than TouchLength pixels of a figure run within a text's words' inks,
@@ -247,6 +249,29 @@ inline QRectF FigureBox(const Figure& f) {
   return box;
 }
 
+// How far past the shown box a figure's line may reach: a frame drawn on the picture's edge.
+constexpr double OffPageReach = 1.5;
+
+// Figures whose lines reach past `shown`; figureBoxes: where each of `figures` draws.
+inline QStringList OffPageFindings(const std::vector<Figure>& figures, const std::vector<QRectF>& figureBoxes,
+                                   const QRectF& shown) {
+  QStringList findings;
+  const QRectF within = shown.adjusted(-OffPageReach, -OffPageReach, OffPageReach, OffPageReach);
+  const auto inside = [&](const QPointF& p) {
+    return p.x() >= within.left() && p.x() <= within.right() && p.y() >= within.top() &&
+           p.y() <= within.bottom();
+  };
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    bool past = false;
+    for (const QPolygonF& stroke : figures[i].strokes)
+      past = past || !std::all_of(stroke.begin(), stroke.end(), inside);
+    if (past)
+      findings << QStringLiteral("the %1 at %2 reaches past %3")
+                      .arg(figures[i].name, Where(figureBoxes[i]), Where(shown));
+  }
+  return findings;
+}
+
 // Rows ending in "=": the last word of each text that ends in "=", and whether a text or a figure
 // (figureBoxes: where each of `figures` draws) stands after it on its row.
 inline QStringList OpenSumFindings(const std::vector<const DrawCall*>& texts,
@@ -478,6 +503,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   for (const Figure& f : figures) boxes.push_back(FigureBox(f));
   QStringList findings;
   const QRectF page = shown.adjusted(-0.5, -0.5, 0.5, 0.5);
+  findings << OffPageFindings(figures, boxes, shown);
   for (std::size_t k = 0; k < inks.size(); ++k) {
     const Ink& ink = inks[k];
     if (!page.contains(ink.box))

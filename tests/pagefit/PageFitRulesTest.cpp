@@ -65,6 +65,10 @@ TEST(PageFitRules, AnArcAMissingResultAndAColumnGapAreFound) {
       {"a mark from 1 to 0.43 degrees, drawn nearly whole",
        [](zv::Picture& p) { p.circle(100, 50, 30, {}, 1 * Degree, 0.43 * Degree); }, false},
       {"a mark whose ends met", [](zv::Picture& p) { p.circle(100, 50, 30, {}, 0.5, 0.5); }, false},
+      {"a frame on the picture's edge", [](zv::Picture& p) { p.box(0, 0, 200, 100); }, true},
+      {"a side running past the top", [](zv::Picture& p) { p.line(20, 90, 120, -40); }, false},
+      {"an arc reaching past the right", [](zv::Picture& p) { p.circle(180, 50, 30, {}, 0, 40 * Degree); },
+       false},
       {"a sum with its result",
        [](zv::Picture& p) {
          PrintAt(p, 10, 40, QStringLiteral("12 + 30 ="));

@@ -1,6 +1,6 @@
 // Every page fits at every value its inputs accept: each topic page of the contents tree and its
 // calculation page drawn at its defaults and with each input at either end of what its limit
-// lets it hold (or of what its box takes) and at 0, and each
+// lets it hold (or of what its box takes), at 0 and at ordinary values, and each
 // question type of the quiz over a dozen seeds, in the real main window. No text reaches past
 // the page (or the part of the worked solution its frame shows), overprints another or lies
 // under a figure it does not label (the rules in PageFit.h), but where the page means it to.
@@ -79,6 +79,14 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
   return values;
 }
 
+// Ordinary values besides the limits: the input's default ten times larger and ten times smaller
+// (1 for a default of 0), where a figure drawn to scale with the other values stands out of
+// proportion without any value being extreme.
+std::vector<double> OrdinaryValues(double defaultValue) {
+  if (defaultValue == 0) return {1};
+  return {defaultValue * 10, defaultValue / 10};
+}
+
 // Findings that are what a page teaches, not a fault, by contents node: the finding's pattern and
 // why the page draws it so.
 struct ByDesignFinding {
@@ -98,6 +106,8 @@ const ByDesignFinding ByDesignFindings[] = {
      "the equals between the two expressions; the second's name starts just past the row's reach"},
     {229, R"(^"Of the same selected number on all six dice =" at \S+ ends its row)",
      "the product it heads follows on the next line"},
+    {213, R"(^the line at \S+ reaches past)",
+     "the tangent's branches run on towards their asymptotes past the picture's top and foot"},
     {232, R"(^the column at x \d+ has no text at y \d+, between its rows at y \d+ \("="\) and \d+ \("="\),)",
      "each row's \"=\" follows its sum, whose length the random fraction sets"},
 };
@@ -154,8 +164,26 @@ struct PendingState {
   const char* state;
   const char* owner;
 };
-// None pending now; a vector, so that the list may stand empty.
-const std::vector<PendingState> PendingStates = {};
+const std::vector<PendingState> PendingStates = {
+    // Triangle Area: a side 1 short beside its base puts the apex below the top of "ø", which the
+    // dotted box and side 2 then strike through.
+    {117, "\\) with\\ base\\ 280$", "mensuration"},
+    {117, "\\) with\\ side\\ 1\\.\\ 1\\.4$", "mensuration"},
+    // Parallelogram: a base or slant height ten times its default or a tenth of it brings the
+    // letter "a" onto "b" or "d".
+    {115, "\\) with\\ (base|slant\\ height)\\ (2\\.8|280|1\\.4|140)$", "mensuration"},
+    // Tangent of a Circle: drawn at its defaults after Chord of a Circle's ordinary values, its "90"
+    // lies under a line.
+    {104, "\\) at\\ its\\ defaults$", "geometry"},
+    // Repeating an Angle: at -10 degrees an arc of the construction runs past the page's foot.
+    {97, "\\) with\\ Angle\\ \u00F8\\ \\-10$", "geometry"},
+    // Gradient of a Point on a Curve, Gradient of a Curve, Translation and Reflection: a point or
+    // shape typed off the grid is drawn past the page, or its coordinates overprint.
+    {199, "\\) with\\ Vertical\\ y\\ 12$", "graphs"},
+    {200, "\\) with\\ Vertical\\ y1\\ \\-0\\.5$", "graphs"},
+    {207, "\\) with\\ (Start\\ y\\ 12|Translated\\ x1\\ \\-8)$", "graphs"},
+    {208, "\\) with\\ Start\\ (x\\ \\-0\\.9|y\\ \\-12)$", "graphs"},
+};
 
 bool Pending(int node, const QString& where) {
   return std::any_of(PendingStates.begin(), PendingStates.end(), [&](const PendingState& p) {
@@ -189,7 +217,8 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
 class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {};
 
 // Every page of group GetParam(), and its calculation page: at its defaults, then each input
-// alone at each value LimitValues gives it (a value it holds already checked is not checked again).
+// alone at each value LimitValues and OrdinaryValues give it (a value it holds already checked is
+// not checked again).
 TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
   const zv::TopicGroup& group = zv::TopicGroupAt(GetParam());
   const int last = zv::TopicGroupAt(GetParam() + 1).header - 1;
@@ -217,7 +246,9 @@ TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
       const zv::InputRow& input = row->inputs[i];
       if (input.value.holdsText() || window->SelectButton(index).isHidden()) continue;
       std::vector<double> held = {input.value.read(*window)};
-      for (const double value : LimitValues(*window, input)) {
+      std::vector<double> values = LimitValues(*window, input);
+      for (const double value : OrdinaryValues(held.front())) values.push_back(value);
+      for (const double value : values) {
         window = qobject_cast<TopicWindow*>(openNode(node));
         const QString text = QString::number(value, 'g', 15);
         zv::test::TypeOrEnter(*window, index, text);

@@ -548,6 +548,62 @@ void drawTriangleExplanation() {
 
 }  // namespace
 
+namespace {
+
+// The triangle stands on its base at y 260, corner A at x 225 (further right where an obtuse angle
+// puts the apex left of A), below the examples (y 75) and left of its height mark, which stands 25
+// units right of the figure with its label beside it; its base is drawn 250 units long where that
+// fits.
+constexpr double TriangleLeft = 225, TriangleFoot = 260, TriangleTop = 75, TriangleBase = 250;
+constexpr double HeightMarkGap = 25;
+const QString HeightLabel = QStringLiteral("height");
+
+// The scale (units a centimetre) that fits the whole figure, its height mark's label counted, in
+// that room; with no base, side 1 is drawn 250 long where that fits.
+double triangleScale(double baseCm, double sideCm, int16_t a) {
+  const double run = sideCm * CosDegrees(a), rise = sideCm * SinDegrees(a);
+  const double wide = std::max(baseCm, run) - std::min(0.0, run);
+  const double room =
+      PageRight() - HeightMarkGap - HeightMarkLabelClear - LabelSize(HeightLabel).width() - TriangleLeft;
+  return Derive([&] {
+           const double fit = FitScale(TriangleBase, baseCm > 0 ? baseCm : sideCm, 0);
+           return CappedFitScale(CappedFitScale(fit, room, wide), TriangleFoot - TriangleTop, rise);
+         })
+      .value_or(0.0);
+}
+
+// The figure at that scale: the sides, the dotted box the height stands in, the angle's arc, the
+// names and the height mark.
+void drawTriangleFigure(double baseCm, double sideCm, int16_t a) {
+  const double k = triangleScale(baseCm, sideCm, a);
+  const double base = k * baseCm, side = k * sideCm;
+  const double left = TriangleLeft - std::min(0.0, side * CosDegrees(a));
+  const auto ax = static_cast<int16_t>(left), ay = static_cast<int16_t>(TriangleFoot);
+  const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
+  DrawVector(0, ax, ay, halfSide, a, 15, 0);
+  const PenPoint mid = PenPosition();
+  // Left of side 1's middle and of the dotted box's left edge, and no lower than y 226, its line
+  // clear above the formula at y 245.
+  if (const auto x = Whole(std::min(mid.x - 10, left - 4)), y = Whole(std::min(mid.y, 226.0)); x && y)
+    PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
+  DrawVector(0, ax, ay, fullSide, a, 15, 0);
+  const PenPoint apex = PenPosition();
+  DrawLine(2, left, TriangleFoot, 0, base, -(TriangleFoot - apex.y), 8, BoxKind::Outline);
+  DrawVector(0, ax, ay, fullSide, a, 1, 0);
+  DrawLine(0, left, TriangleFoot, 0, base, 0, 2, QString());
+  DrawLine(0, apex.x, apex.y, -1, left + base, TriangleFoot, 6, QString());
+
+  PrintText(static_cast<int16_t>(left + 15), 245, AngleLetter(), 4, 8, Regular);
+  // The arc starts a degree up the base; a 1 degree angle's from the base itself.
+  DrawAngleArc({left, TriangleFoot}, 30, 4, a > 1 ? 1 : 0, a);
+  text(Whole(base / 2 + left - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
+  // A mark too short for its label has the label to its right, halfway up.
+  DrawHeightMark(std::max(left + base, apex.x) + HeightMarkGap, TriangleFoot,
+                 (TriangleFoot - apex.y - 15) / 2, 5, -1, MarkLabel{HeightLabel, MarkAside::Right}, -1, -1);
+}
+
+}  // namespace
+
 void AreaOccupied::TriangleAreaPage() {
   setPageCaption(QStringLiteral("Triangle Area."));
   Calcbox->setHeightPx(148);
@@ -564,30 +620,7 @@ void AreaOccupied::TriangleAreaPage() {
     PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
   }
 
-  // The base is always drawn 250 units long; side 1 at the same scale.
-  const double k = Derive([&] { return checkedDivWithinSingle(250.0, ShapeBase); }).value_or(0.0);
-  const double base = k * ShapeBase, side = k * ShapeSide;
-  const int16_t halfSide = Whole(side / 2).value_or(0), fullSide = Whole(side).value_or(0);
-  DrawVector(0, 225, 260, halfSide, a, 15, 0);
-  const PenPoint mid = PenPosition();
-  // Left of side 1's middle and of the dotted box's left edge at x 225, and no lower than y 226,
-  // its line clear above the formula at y 245.
-  if (const auto x = Whole(std::min(mid.x - 10, 221.0)), y = Whole(std::min(mid.y, 226.0)); x && y)
-    PrintTextRight(*x, *y, QStringLiteral("side 1."), 1, 8, Regular);
-  DrawVector(0, 225, 260, fullSide, a, 15, 0);
-  const PenPoint apex = PenPosition();
-  DrawLine(2, 225, 260, 0, base, -(260 - apex.y), 8, BoxKind::Outline);
-  DrawVector(0, 225, 260, fullSide, a, 1, 0);
-  DrawLine(0, 225, 260, 0, base, 0, 2, QString());
-  DrawLine(0, apex.x, apex.y, -1, 225 + base, 260, 6, QString());
-
-  PrintText(240, 245, AngleLetter(), 4, 8, Regular);
-  // An angle below 1° has no arc to mark (an arc from 1° back to it would be almost a circle).
-  if (a >= 1) arc(225, 260, 30, 4, 1, a);
-  text(Whole(base / 2 + 225 - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
-  // A mark too short for its label has the label to its right, halfway up.
-  DrawHeightMark(500, 260, (260 - apex.y - 15) / 2, 5, -1,
-                 MarkLabel{QStringLiteral("height"), MarkAside::Right}, -1, -1);
+  drawTriangleFigure(ShapeBase, ShapeSide, a);
   PrintParagraph(450, 270, 15,
                  {QStringLiteral("Height is also known as"), QStringLiteral("'vertical height'")}, 5, 7,
                  Regular);
@@ -620,7 +653,9 @@ void AreaOccupied::AnnulusAreaPage() {
     PrintText(20, 120, QStringLiteral("Annulus area = ") + AreaText(v->ring), 8, 8, Bold);
   }
 
-  const double k = Derive([&] { return FitScale(150, ra, rb); }).value_or(0.0);
+  // The radii together span 150 units, the outer one at most 120: its circle about (400, 125)
+  // keeps 5 units clear of the page's top.
+  const double k = Derive([&] { return CappedFitScale(FitScale(150, ra, rb), 120, ra); }).value_or(0.0);
   const double drawnA = k * ra, drawnB = k * rb;
   DrawCircle(-2, 400, 125, drawnA, 10, 0, 0, 1.0);
   DrawCircle(-2, 400, 125, drawnB, 3, 0, 0, 1.0);

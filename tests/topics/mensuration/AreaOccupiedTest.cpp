@@ -470,4 +470,132 @@ TEST_F(AreaOccupiedTest, TriangleSideLabelKeepsClearOfTheFormula) {
   }
 }
 
+// The annulus's circles keep the radii's proportion and stay on the page: with the inner radius a
+// tenth of the outer or less, the outer circle reached past the page's top.
+TEST_F(AreaOccupiedTest, AnnulusCirclesStayOnThePageInProportion) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+  };
+  const Case cases[] = {
+      {"Defaults", {}},
+      {"SmallInner", {{1, "2.2"}}},
+      {"NoInner", {{1, "0"}}},
+      {"LargeOuter", {{0, "1000"}}},
+      {"LargestOuter", {{0, "3.402823E+38"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& window = open(3);
+    zv::MessageBoxRecorder boxes;
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(window, index, text);
+    const std::vector<DrawCall> circles = page(window).calls(DrawKind::Circle);
+    ASSERT_EQ(circles.size(), 2u);
+    const DrawCall &outer = circles[0], &inner = circles[1];
+    EXPECT_GE(outer.py - outer.radius * page(window).pixelSize().height() / page(window).scaleHeight(), 0);
+    EXPECT_NEAR(inner.radius * window.OuterRadius, outer.radius * window.InnerRadius,
+                0.01 * window.OuterRadius);
+  }
+}
+
+// --- The triangle's figure fitted whole ---
+
+// The triangle as drawn, in the page's units, read from the figure above the samples (y 290 and
+// below): side 1 (colour 1) from corner A to the apex, the base (colour 2), side 2 (colour 6) and
+// the heads of the height mark (colour 5); and, in pixels, every line of the figure (a box's and an
+// arc's as the diagonal of where it draws).
+struct DrawnTriangle {
+  QLineF side1, base, side2;
+  double markTop = 1e9, markFoot = -1e9;
+  std::vector<QLineF> figure;
+};
+DrawnTriangle TriangleAsDrawn(const zv::Picture& p) {
+  DrawnTriangle t;
+  for (const DrawCall& c : p.log()) {
+    if (std::min(c.y, c.y2) >= 290 || c.kind == DrawKind::Text) continue;
+    const QLineF line(c.x, c.y, c.x2, c.y2);
+    if (c.kind == DrawKind::Arc || c.kind == DrawKind::Circle || c.kind == DrawKind::Pie) {
+      const QRectF drawn =
+          zv::test::FigureBox(zv::test::RoundFigure(c, p.pixelSize().width() / p.scaleWidth()));
+      t.figure.emplace_back(drawn.topLeft(), drawn.bottomRight());
+      if (c.kind == DrawKind::Pie && c.colour == zv::ColourFromNumber(5)) {
+        t.markTop = std::min(t.markTop, c.y);
+        t.markFoot = std::max(t.markFoot, c.y);
+      }
+      continue;
+    }
+    if (c.kind != DrawKind::Line && c.kind != DrawKind::Box) continue;
+    t.figure.emplace_back(c.px, c.py, c.px2, c.py2);
+    if (c.kind != DrawKind::Line) continue;
+    if (c.colour == zv::ColourFromNumber(1)) t.side1 = line;
+    if (c.colour == zv::ColourFromNumber(2)) t.base = line;
+    if (c.colour == zv::ColourFromNumber(6)) t.side2 = line;
+  }
+  return t;
+}
+
+// Whatever its lengths, the triangle is drawn whole in the room below the examples: at base 3.4
+// and side 1 14 its apex stood at y -631 and its sides ran through both example columns. Its
+// shape stays true (side 1 to the base as typed, the angle at A as typed), its base 250 long where
+// that fits, side 2 from the apex to the base's end and the height mark from the base to the apex.
+TEST_F(AreaOccupiedTest, TriangleIsFittedWholeAndTrue) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    bool fullBase;
+  };
+  const QString largest = QStringLiteral("3.402823E+38");
+  const Case cases[] = {
+      {"Defaults", {}, true},
+      {"ShortBase", {{0, "3.4"}}, false},
+      {"BaseTenSideTwenty", {{0, "10"}, {1, "20"}}, false},
+      {"SteepLongSide", {{0, "7"}, {1, "100"}, {2, "89"}}, false},
+      {"LongSideRightAngle", {{0, "0.5"}, {1, "1000"}, {2, "90"}}, false},
+      {"LongSideFlat", {{1, "1000"}, {2, "1"}}, false},
+      {"NoAngle", {{2, "0"}}, true},
+      {"LongBase", {{0, "1000"}}, true},
+      {"NoBase", {{0, "0"}}, false},
+      {"LargestBase", {{0, largest}}, true},
+      {"LargestSide", {{1, largest}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& window = open(2);
+    zv::MessageBoxRecorder boxes;
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(window, index, text);
+    const zv::Picture& p = page(window);
+    const DrawnTriangle t = TriangleAsDrawn(p);
+    const QRectF shown(QPointF(0, 0), QSizeF(p.pixelSize()));
+    for (const QLineF& drawn : t.figure) {
+      for (const QPointF end : {drawn.p1(), drawn.p2()})
+        EXPECT_TRUE(end.x() >= -0.5 && end.y() >= -0.5 && end.x() <= shown.right() + 0.5 &&
+                    end.y() <= shown.bottom() + 0.5)
+            << end.x() << ", " << end.y();
+      for (const DrawCall& text : p.calls(DrawKind::Text)) {
+        if (text.colour == zv::ColourFromNumber(8)) {  // the example columns
+          EXPECT_EQ(zv::test::LengthWithin(drawn, zv::test::InkBox(text)), 0) << text.text.toStdString();
+        }
+      }
+    }
+    const QPointF a = t.base.p1(), apex = t.side1.p2();
+    EXPECT_EQ(t.side1.p1(), a);
+    if (c.fullBase) {
+      EXPECT_NEAR(t.base.length(), 250, 0.01);
+    }
+    // Side 1 is drawn a whole number of units long: true to a unit, measured on the longer side.
+    const double longer = std::max(window.ShapeBase, window.ShapeSide);
+    EXPECT_NEAR(t.side1.length() * window.ShapeBase / longer, t.base.length() * window.ShapeSide / longer,
+                0.75);
+    if (t.side1.length() >= 1) {
+      EXPECT_NEAR(Direction(a, apex), window.ShapeAngle, 0.5);
+    }
+    EXPECT_LT(QLineF(t.side2.p1(), apex).length(), 0.75);
+    EXPECT_EQ(t.side2.p2(), t.base.p2());
+    EXPECT_NEAR(t.markFoot, a.y(), 0.5);
+    EXPECT_NEAR(t.markTop, apex.y(), 0.75);
+    const QStringList findings = zv::test::FitFindings(p, shown);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
 }  // namespace
