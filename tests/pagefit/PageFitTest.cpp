@@ -172,11 +172,6 @@ const std::vector<PendingState> PendingStates = {
     // Parallelogram: a base or slant height ten times its default or a tenth of it brings the
     // letter "a" onto "b" or "d".
     {115, "\\) with\\ (base|slant\\ height)\\ (2\\.8|280|1\\.4|140)$", "mensuration"},
-    // Tangent of a Circle: drawn at its defaults after Chord of a Circle's ordinary values, its "90"
-    // lies under a line.
-    {104, "\\) at\\ its\\ defaults$", "geometry"},
-    // Repeating an Angle: at -10 degrees an arc of the construction runs past the page's foot.
-    {97, "\\) with\\ Angle\\ \u00F8\\ \\-10$", "geometry"},
     // Gradient of a Point on a Curve, Gradient of a Curve, Translation and Reflection: a point or
     // shape typed off the grid is drawn past the page, or its coordinates overprint.
     {199, "\\) with\\ Vertical\\ y\\ 12$", "graphs"},
@@ -265,6 +260,21 @@ INSTANTIATE_TEST_SUITE_P(Groups, TopicPageFitTest, ::testing::Range(1, zv::Group
                          [](const ::testing::TestParamInfo<int>& group) {
                            return "Group" + std::to_string(group.param);
                          });
+
+// Pages that draw part of their figure at random (a tangent's contact point, an arc's ends), each
+// over a dozen seeds: the figure's lines keep clear of the page's labels wherever they fall.
+TEST_F(PageFitTest, PagesDrawnAtRandomFitAtEachSeed) {
+  for (const int node : {102, 104, 105, 106}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      seedRandom(seed);
+      const zv::FormWindow* window = openNode(node);
+      const auto* topic = qobject_cast<const TopicWindow*>(window);
+      ASSERT_NE(topic, nullptr) << node;
+      const zv::Picture& picture = topic->Picture1->picture();
+      ExpectFits(picture, whole(picture), QStringLiteral("node %1 seed %2").arg(node).arg(seed), node);
+    }
+  }
+}
 
 class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
  protected:

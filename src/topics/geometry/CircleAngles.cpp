@@ -42,6 +42,20 @@ void ScaleLabels(const std::array<PagePoint, 4>& at, int32_t colour) {
     PrintText(at[i].x, at[i].y, QString::fromLatin1(names[i]) + DegreeSign(), colour, 8, Regular);
 }
 
+// The four direction labels each set just beyond `reach` (picture units) from `centre` (logical
+// units) in its own direction: a tangent of length r at any contact point runs no further than
+// r times root 2 from the centre, so labels there stay clear of it wherever it touches.
+void ScaleLabelsBeyond(QPointF centre, double reach, int32_t colour) {
+  const std::array<const char*, 4> names = {"0", "90", "180", "270"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QString text = QString::fromLatin1(names[i]) + DegreeSign();
+    const QSizeF size = LabelSize(text);
+    const double along = (i % 2 == 0 ? size.width() : size.height() * ScaleY) / 2 + reach + 3;
+    const QPointF step = Towards(90.0 * static_cast<double>(i)) * along;
+    PrintTextAround(centre + QPointF(step.x(), step.y() / ScaleY), text, colour);
+  }
+}
+
 // The picture's fill colour made solid for the next figure; FillOff makes it transparent again.
 void FillSolid(int32_t colour) {
   if (OutputBox == nullptr) return;
@@ -272,7 +286,7 @@ void CircleAngles::TangentOfACirclePage() {
   Calcbox->setHeightPx(148);
   CircleRadius = 100;
   constexpr int16_t R = 100;
-  ScaleLabels({{{560, 130}, {440, 40}, {315, 125}, {440, 230}}}, 5);
+  ScaleLabelsBeyond({450, 140}, R * std::sqrt(2.0), 5);
   DrawFilledCircle(450, 140, R, 0, 11);
   const double t = Int(FreshRnd() * 360);
   PrintText(20, 50, QStringLiteral("Contact point. ") + SingleText(t) + DegreeSign(), 12, 8, Bold);

@@ -1,5 +1,6 @@
 #include "topics/geometry/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -507,10 +508,12 @@ void Geometry::RepeatingAnAnglePage() {
   Calcbox->setHeightPx(CalcHeight);
   const double theta = std::abs(Angle);
   constexpr int16_t r = 75, copyArm = 150;
-  // The copy's line C-D: the arm J-K reaches furthest from it; the labels of C, D, J and Q stand
-  // up to 16 units the other side of it (above it when mirrored, clear of the copy); the figure
-  // keeps below the list of steps, which ends at y 131.
-  const int16_t line = baseLine(270, copyArm * SinDegrees(theta) / ScaleY, 16, 131);
+  // The copy's line C-D: the arm J-K or the arc about J (a quarter turn at its height) reaches
+  // furthest from it; the labels of C, D, J and Q stand up to 16 units the other side of it (above
+  // it when mirrored, clear of the copy); the figure keeps below the list of steps, which ends at
+  // y 131.
+  const double reach = std::max(copyArm * SinDegrees(theta), static_cast<double>(r));
+  const int16_t line = baseLine(270, reach / ScaleY, 16, 131);
   const int16_t labelY = static_cast<int16_t>(mirrored() ? line - 15 : line + 5);
   const QPoint o(50, 150), j(350, line), q(425, line);
   // The chord X-Y of the arc at O, and the direction from Q to R on the copy.
