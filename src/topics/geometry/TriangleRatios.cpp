@@ -598,18 +598,19 @@ void drawTangentFigure(double D, int16_t DrawnRadius, double angle, const QStrin
   const PagePoint t1 = DrawVectorTo(0, centre, DrawnRadius, angle, 2);
   const PagePoint p1 = DrawVectorTo(0, t1, static_cast<int16_t>(DrawnRadius / 2), angle + 90, 15);
   const float mark = DrawnRadius / 3.0f;
-  if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 1, angle);
+  DrawAngleArc({150, 150}, mark, 4, 0, angle);
   DrawArcDegrees(0, cx, 150, mark, 1, 90 + angle, 180);
   const PagePoint t2 = DrawVectorTo(0, centre, DrawnRadius, -angle, 2);
   const PagePoint p2 = DrawVectorTo(0, t2, static_cast<int16_t>(DrawnRadius / 2), 270 - angle, 0);
-  if (angle != 0.0) DrawArcDegrees(0, 150, 150, mark, 4, 360 - angle, 0);
+  DrawAngleArc({150, 150}, mark, 4, 360 - angle, 0);
   DrawArcDegrees(0, cx, 152, mark, 1, 180, 270 - angle);
-  // Each angle's name stands within it, clear of its sides and arc; an angle too narrow for it
-  // has its name just beyond its outer side.
+  // Each angle's name stands within it, clear of its sides and arc and short of the arcs at the
+  // other end of X-C; an angle too narrow for it has its name just beyond its outer side.
   const auto angleName = [&](QPointF vertex, double from, double to, double outside, const QString& name,
                              int32_t colour) {
     CornerPlace place{mark, static_cast<double>(DrawnRadius), outside};
     place.away = 38;
+    place.farthest = std::max(0.0, D - mark - 12);
     PrintCornerLabel(vertex, from, to, name, colour, place);
   };
   const QPointF cPoint(cx, 150);

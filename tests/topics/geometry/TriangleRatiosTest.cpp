@@ -8,6 +8,7 @@
 #include "framework/InputHooks.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
@@ -244,6 +245,17 @@ TEST_F(TriangleRatiosTest, TangentsTouchTheCircleAtTheDefaultAngle) {
   type(window, 0, "250");
   EXPECT_EQ(window.Picture1->picture().calls(zv::DrawKind::Line).size(), lines);
   EXPECT_EQ(textCall(window, "C").x, 330);
+}
+
+// Tangent Properties at a narrow angle: the arcs at X are the angle, not a whole circle, and the
+// angles' names keep clear of the arcs at both ends of X-C.
+TEST_F(TriangleRatiosTest, TangentPropertiesAtANarrowAngleFits) {
+  for (const char* angle : {"0.5", "1", "5", "20", "40"}) {
+    SCOPED_TRACE(angle);
+    TriangleRatios& window = open(7);
+    type(window, 1, angle);
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
 }
 
 TEST_F(TriangleRatiosTest, TheEditorButtonOpensTheEditorAndLeavesThePage) {
