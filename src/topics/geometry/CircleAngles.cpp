@@ -345,7 +345,8 @@ void CircleAngles::LengthOfAnArcPage() {
   PrintText(20, 75, QStringLiteral("Radius. = ") + LengthText(r), 5, 8, Bold);
   DrawArcDegrees(2, 450, 150, static_cast<float>(r), 12, a1, a2, true);
   DrawArcDegrees(12, 450, 150, static_cast<float>(r), 12, a1, a2);
-  PrintText(447, 150, sign, 12, 8, Regular);
+  // The angle's letter inside the angle it names, clear of the radii at its ends.
+  PrintCornerLabel({450, 150}, a1, a2, sign, 12, CornerPlace{0, r});
   const double circumference = 2 * Pi * r, length = angle / 360 * 2 * Pi * r;
   PrintText(20, 100, QStringLiteral("Circumference = ") + LengthText(circumference), 3, 8, Bold);
   PrintText(20, 120, QStringLiteral("Arc length = ") + LengthText(length), 12, 8, Bold);
