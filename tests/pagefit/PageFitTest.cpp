@@ -165,13 +165,6 @@ struct PendingState {
   const char* owner;
 };
 const std::vector<PendingState> PendingStates = {
-    // Triangle Area: a side 1 short beside its base puts the apex below the top of "ø", which the
-    // dotted box and side 2 then strike through.
-    {117, "\\) with\\ base\\ 280$", "mensuration"},
-    {117, "\\) with\\ side\\ 1\\.\\ 1\\.4$", "mensuration"},
-    // Parallelogram: a base or slant height ten times its default or a tenth of it brings the
-    // letter "a" onto "b" or "d".
-    {115, "\\) with\\ (base|slant\\ height)\\ (2\\.8|280|1\\.4|140)$", "mensuration"},
     // Tangent of a Circle: drawn at its defaults after Chord of a Circle's ordinary values, its "90"
     // lies under a line.
     {104, "\\) at\\ its\\ defaults$", "geometry"},
