@@ -271,7 +271,9 @@ void AreaOccupied::ParallelogramAreaPage() {
   arc(left, 240, arcRadius, 3, 1, a);
   arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
   if (dArc) {
-    const double start = 90.0 + std::atan(base) / RadiansPerDegree;
+    // A figure with no base has its top-right corner's arc below its top as one with a base does,
+    // not up through the examples above it.
+    const double start = base < 1 ? 180.0 : 90.0 + std::atan(base) / RadiansPerDegree;
     arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
     arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
   }
@@ -597,7 +599,8 @@ void drawTriangleFigure(double baseCm, double sideCm, int16_t a) {
   // within the corner, short of the apex of a low triangle.
   const double arcFrom = a > 1 ? 1 : 0;
   DrawAngleArc({left, TriangleFoot}, 30, 4, arcFrom, a);
-  PrintCornerLabel({left, TriangleFoot}, arcFrom, a, AngleLetter(), 4, letterPlace(30, base, side));
+  // A corner too narrow for it has it above and left of A, clear of "base" below.
+  PrintCornerLabel({left, TriangleFoot}, arcFrom, a, AngleLetter(), 4, letterPlace(30, base, side, 135));
   text(Whole(base / 2 + left - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
   // A mark too short for its label has the label to its right, halfway up.
   DrawHeightMark(std::max(left + base, apex.x) + HeightMarkGap, TriangleFoot,
