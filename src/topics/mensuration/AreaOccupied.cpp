@@ -222,6 +222,21 @@ void drawParallelogramLetters(const Quad& q, int16_t a, const CornerPlace& place
   PrintCornerLabel({q.brx, q.bly}, a, 180, QStringLiteral("d"), 5, place);
 }
 
+// The parallelogram's corner arcs. The right-hand ones follow the drawn corners: d' from the left
+// side's slope, c' = 180 − d'.
+void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
+  const double base = q.brx - q.blx;
+  const std::optional<double> dArc = cornerAngle(q.blx - q.tlx, q.bly - q.tly);
+  arc(q.blx, q.bly, arcRadius, 3, 1, a);
+  arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
+  if (!dArc) return;
+  // A figure with no base has its top-right corner's arc below its top as one with a base does,
+  // not up through the examples above it.
+  const double start = base < 1 ? 180.0 : 90.0 + std::atan(base) / RadiansPerDegree;
+  arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
+  arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
+}
+
 }  // namespace
 
 void AreaOccupied::ParallelogramAreaPage() {
@@ -261,22 +276,11 @@ void AreaOccupied::ParallelogramAreaPage() {
   CornerPlace corner = letterPlace(std::min(30.0, hS + 10), base, std::hypot(offS, hS));
   corner.arc = std::min(corner.arc, corner.farthest.value_or(corner.arc));
   const double arcRadius = corner.arc;
-
   PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
   PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
-  // The right-hand arcs follow the drawn corners: d' from the left side's slope, c' = 180 − d'.
-  const std::optional<double> dArc = cornerAngle(-offS, hS);
-  arc(left, 240, arcRadius, 3, 1, a);
-  arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
-  if (dArc) {
-    // A figure with no base has its top-right corner's arc below its top as one with a base does,
-    // not up through the examples above it.
-    const double start = base < 1 ? 180.0 : 90.0 + std::atan(base) / RadiansPerDegree;
-    arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
-    arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
-  }
+  drawParallelogramArcs(q, a, arcRadius);
 
   DrawLine(2, left, 240, -1, left, q.try_, 13, QString());
   DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
