@@ -165,13 +165,6 @@ struct PendingState {
   const char* owner;
 };
 const std::vector<PendingState> PendingStates = {
-    // Triangle Area: a side 1 short beside its base puts the apex below the top of "ø", which the
-    // dotted box and side 2 then strike through.
-    {117, "\\) with\\ base\\ 280$", "mensuration"},
-    {117, "\\) with\\ side\\ 1\\.\\ 1\\.4$", "mensuration"},
-    // Parallelogram: a base or slant height ten times its default or a tenth of it brings the
-    // letter "a" onto "b" or "d".
-    {115, "\\) with\\ (base|slant\\ height)\\ (2\\.8|280|1\\.4|140)$", "mensuration"},
     // Gradient of a Point on a Curve, Gradient of a Curve, Translation and Reflection: a point or
     // shape typed off the grid is drawn past the page, or its coordinates overprint.
     {199, "\\) with\\ Vertical\\ y\\ 12$", "graphs"},

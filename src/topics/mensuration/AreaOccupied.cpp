@@ -75,6 +75,22 @@ std::optional<double> cornerAngle(double run, double rise) {
       [&] { return std::floor(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree); });
 }
 
+// A corner's letter placed by the corner rule, its arms as long as the shorter side with a length
+// (a flat figure's point has none), and it no further out than half that side: a corner's letter
+// never passes the middle of a side towards the next corner's.
+CornerPlace letterPlace(double arc, double side1, double side2, std::optional<double> aside = std::nullopt) {
+  CornerPlace place{arc};
+  place.aside = aside;
+  double shorter = 0;
+  for (const double side : {side1, side2})
+    if (side >= 1 && (shorter == 0 || side < shorter)) shorter = side;
+  if (shorter > 0) {
+    place.reach = shorter;
+    place.farthest = shorter / 2;
+  }
+  return place;
+}
+
 }  // namespace
 
 AreaOccupied::AreaOccupied() : TopicWindow(QStringLiteral("AreaOccupied"), QStringLiteral("AREA"), Slot) {
@@ -197,16 +213,28 @@ void drawParallelogramExplanation() {
                QStringLiteral("x") + Times() + QStringLiteral("y"));
 }
 
-// The parallelogram's corner letters. "a" within its corner on the bisector, clear of the slanting
-// side at the steepest angle.
-void drawParallelogramLetters(const Quad& q, int16_t a) {
-  if (const auto x = Whole(q.blx + 22 * CosDegrees(a / 2.0) - 4),
-      y = Whole(q.bly - 22 * SinDegrees(a / 2.0) - 9);
-      x && y)
-    PrintText(*x, *y, QStringLiteral("a"), 3, 8, Regular);
-  text(Whole(q.tlx + 5), Whole(q.tly + 3), QStringLiteral("b"), 2, 8, Regular);
-  text(Whole(q.trx - 15), Whole(q.try_ + 1), QStringLiteral("c"), 12, 8, Regular);
-  text(Whole(q.brx - 15), Whole(q.bly - 14), QStringLiteral("d"), 5, 8, Regular);
+// The parallelogram's corner letters, each within its corner by the corner rule (`place`: no
+// further out than half the shorter side), so that a long thin figure keeps "a" off "b" and "d".
+void drawParallelogramLetters(const Quad& q, int16_t a, const CornerPlace& place) {
+  PrintCornerLabel({q.blx, q.bly}, 0, a, QStringLiteral("a"), 3, place);
+  PrintCornerLabel({q.tlx, q.tly}, 180.0 + a, 360, QStringLiteral("b"), 2, place);
+  PrintCornerLabel({q.trx, q.try_}, 180, 180.0 + a, QStringLiteral("c"), 12, place);
+  PrintCornerLabel({q.brx, q.bly}, a, 180, QStringLiteral("d"), 5, place);
+}
+
+// The parallelogram's corner arcs. The right-hand ones follow the drawn corners: d' from the left
+// side's slope, c' = 180 − d'.
+void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
+  const double base = q.brx - q.blx;
+  const std::optional<double> dArc = cornerAngle(q.blx - q.tlx, q.bly - q.tly);
+  arc(q.blx, q.bly, arcRadius, 3, 1, a);
+  arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
+  if (!dArc) return;
+  // A figure with no base has its top-right corner's arc below its top as one with a base does,
+  // not up through the examples above it.
+  const double start = base < 1 ? 180.0 : 90.0 + std::atan(base) / RadiansPerDegree;
+  arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
+  arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
 }
 
 }  // namespace
@@ -243,22 +271,16 @@ void AreaOccupied::ParallelogramAreaPage() {
   double offS = 0, hS = 0;
   leftSide(k * s, a, offS, hS);
   const Quad q = drawQuad(left, 240, base, base, offS, hS);
-  // The corners' arcs reach at most 10 units past a low figure's height, clear of the text below.
-  const double arcRadius = std::min(30.0, hS + 10);
-
+  // The corners' arcs reach at most 10 units past a low figure's height, clear of the text below,
+  // and no further than the letters: half the shorter side, clear of the next corner's.
+  CornerPlace corner = letterPlace(std::min(30.0, hS + 10), base, std::hypot(offS, hS));
+  corner.arc = std::min(corner.arc, corner.farthest.value_or(corner.arc));
+  const double arcRadius = corner.arc;
   PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
   PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
-  // The right-hand arcs follow the drawn corners: d' from the left side's slope, c' = 180 − d'.
-  const std::optional<double> dArc = cornerAngle(-offS, hS);
-  arc(left, 240, arcRadius, 3, 1, a);
-  arc(q.tlx, q.tly, arcRadius, 2, a + 185, 359);
-  if (dArc) {
-    const double start = 90.0 + std::atan(base) / RadiansPerDegree;
-    arc(q.trx, q.try_, arcRadius, 12, start, start + (180.0 - *dArc) + 5.0);
-    arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
-  }
+  drawParallelogramArcs(q, a, arcRadius);
 
   DrawLine(2, left, 240, -1, left, q.try_, 13, QString());
   DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
@@ -273,7 +295,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
   redrawQuad(q, 0);
 
-  drawParallelogramLetters(q, a);
+  drawParallelogramLetters(q, a, corner);
 
   drawParallelogramExplanation();
 
@@ -418,22 +440,6 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
     PrintTextRight(static_cast<int16_t>(TrapeziumLeft - 4), *y, QStringLiteral("height"), 6, 8, Regular);
   if (const auto x = Whole(q.blx + f.base / 2))
     PrintTextCentred(*x, static_cast<int16_t>(q.bly + 5), QStringLiteral("base"), 9, 8, Regular);
-}
-
-// A corner's letter placed by the corner rule, its arms as long as the shorter side with a length
-// (a flat figure's point has none), and it no further out than half that side: a corner's letter
-// never passes the middle of a side towards the next corner's.
-CornerPlace letterPlace(double arc, double side1, double side2, std::optional<double> aside = std::nullopt) {
-  CornerPlace place{arc};
-  place.aside = aside;
-  double shorter = 0;
-  for (const double side : {side1, side2})
-    if (side >= 1 && (shorter == 0 || side < shorter)) shorter = side;
-  if (shorter > 0) {
-    place.reach = shorter;
-    place.farthest = shorter / 2;
-  }
-  return place;
 }
 
 // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
@@ -593,9 +599,12 @@ void drawTriangleFigure(double baseCm, double sideCm, int16_t a) {
   DrawLine(0, left, TriangleFoot, 0, base, 0, 2, QString());
   DrawLine(0, apex.x, apex.y, -1, left + base, TriangleFoot, 6, QString());
 
-  PrintText(static_cast<int16_t>(left + 15), 245, AngleLetter(), 4, 8, Regular);
-  // The arc starts a degree up the base; a 1 degree angle's from the base itself.
-  DrawAngleArc({left, TriangleFoot}, 30, 4, a > 1 ? 1 : 0, a);
+  // The arc starts a degree up the base; a 1 degree angle's from the base itself. Its letter stands
+  // within the corner, short of the apex of a low triangle.
+  const double arcFrom = a > 1 ? 1 : 0;
+  DrawAngleArc({left, TriangleFoot}, 30, 4, arcFrom, a);
+  // A corner too narrow for it has it above and left of A, clear of "base" below.
+  PrintCornerLabel({left, TriangleFoot}, arcFrom, a, AngleLetter(), 4, letterPlace(30, base, side, 135));
   text(Whole(base / 2 + left - 20), Whole(268), QStringLiteral("base"), 2, 8, Regular);
   // A mark too short for its label has the label to its right, halfway up.
   DrawHeightMark(std::max(left + base, apex.x) + HeightMarkGap, TriangleFoot,

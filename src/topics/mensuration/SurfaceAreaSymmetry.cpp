@@ -190,7 +190,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
   PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
 
-  const double l = drawCone(radius, slant);
+  // No cone is drawn where none can be made: drawn flat, its base ran through the message.
+  const double l = possible ? drawCone(radius, slant) : 0.0;
 
   // The curved surface laid flat: a sector of radius l and the sector angle.
   if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());

@@ -413,6 +413,31 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
   }
 }
 
+// A parallelogram long and low, or tall and narrow, keeps its corner letters apart and clear of
+// the other corners' arcs: at base 280 "a" was printed on "b", at base 2.8 on "d".
+TEST_F(AreaOccupiedTest, ParallelogramLettersKeepApartWhateverItsShape) {
+  const QString largest = QStringLiteral("3.402823E+38");
+  const std::pair<const char*, std::vector<std::pair<int16_t, QString>>> cases[] = {
+      {"LongBase", {{0, "280"}}},
+      {"ShortBase", {{0, "2.8"}}},
+      {"LongSlant", {{1, "140"}}},
+      {"ShortSlant", {{1, "1.4"}}},
+      {"ShortBaseSteep", {{0, "2.8"}, {2, "90"}}},
+      {"LongBaseShallow", {{0, "280"}, {2, "30"}}},
+      {"LargestBase", {{0, largest}}},
+      {"LargestSlant", {{1, largest}}},
+  };
+  for (const auto& [name, typed] : cases) {
+    SCOPED_TRACE(name);
+    AreaOccupied& window = open(0);
+    zv::MessageBoxRecorder boxes;
+    for (const auto& [index, text] : typed) zv::test::TypeOrEnter(window, index, text);
+    const zv::Picture& p = page(window);
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
 // A length far below the others (1E-38) draws its figure as a length of 0 does: the other lengths
 // keep their scale. The scale's cap for that length passed the single range, and the figure
 // fell to a point.
@@ -557,6 +582,8 @@ TEST_F(AreaOccupiedTest, TriangleIsFittedWholeAndTrue) {
       {"NoBase", {{0, "0"}}, false},
       {"LargestBase", {{0, largest}}, true},
       {"LargestSide", {{1, largest}}, false},
+      {"LowOnALongBase", {{0, "280"}}, true},
+      {"ShortSide", {{1, "1.4"}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -244,7 +245,7 @@ TEST_F(SurfaceAreaSymmetryTest, PyramidAndCubePagesHoldWhatTheyDraw) {
   }
 }
 
-// A slant height not longer than the radius makes no cone: the page says so and draws no
+// A slant height not longer than the radius makes no cone: the page says so and draws no cone,
 // sector or sector angle; the areas of the formulas stay.
 TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   SurfaceAreaSymmetry& window = open(0);
@@ -255,6 +256,14 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
     EXPECT_FALSE(c.x == 195 && std::abs(c.y - 135 * 1.28) < 0.5) << "a sector at (120, 135)";
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area  = ")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 = ")));
+  // Nor a cone: one drawn flat had its base's mark through the message.
+  for (const char* slant : {"10", "20"}) {
+    SCOPED_TRACE(slant);
+    type(window, 0, QString::fromLatin1(slant));
+    const zv::Picture& p = page(window);
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
   // Longer than the radius, the cone and its sector are back.
   type(window, 0, QStringLiteral("40"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
