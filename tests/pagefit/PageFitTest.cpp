@@ -177,12 +177,6 @@ const std::vector<PendingState> PendingStates = {
     {104, "\\) at\\ its\\ defaults$", "geometry"},
     // Repeating an Angle: at -10 degrees an arc of the construction runs past the page's foot.
     {97, "\\) with\\ Angle\\ \u00F8\\ \\-10$", "geometry"},
-    // Gradient of a Point on a Curve, Gradient of a Curve, Translation and Reflection: a point or
-    // shape typed off the grid is drawn past the page, or its coordinates overprint.
-    {199, "\\) with\\ Vertical\\ y\\ 12$", "graphs"},
-    {200, "\\) with\\ Vertical\\ y1\\ \\-0\\.5$", "graphs"},
-    {207, "\\) with\\ (Start\\ y\\ 12|Translated\\ x1\\ \\-8)$", "graphs"},
-    {208, "\\) with\\ Start\\ (x\\ \\-0\\.9|y\\ \\-12)$", "graphs"},
 };
 
 bool Pending(int node, const QString& where) {

@@ -81,16 +81,6 @@ void printPointLabel(int16_t x, int16_t y, const QString& label, int32_t colour)
   PrintTextRight(x, y, label, colour, 8, Regular);
 }
 
-// `label` near `at` on its ground, clear of `lines` and of the page's texts, within `grid`.
-void printClearPointLabel(QPointF at, const QString& label, int32_t colour, const std::vector<QLineF>& lines,
-                          const QRectF& grid) {
-  const QSizeF size = LabelSize(label);
-  const QPointF centre = ClearLabelCentre(at, size, 10 + size.width() / 2, 135, lines, grid, DrawnTextBoxes())
-                             .value_or(at + QPointF(10 + size.width() / 2, 10));
-  PrintTextOnGround(CInt(centre.x() - size.width() / 2), CInt(centre.y() - size.height() / 2), label, colour,
-                    8, Regular);
-}
-
 }  // namespace
 
 Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("GRAPHING"), Slot) {
@@ -686,8 +676,9 @@ void Graphing::ChordGradientPage() {
   pointLabel(p, pText, 4);
   // Points close together: the second label stands clear of the first and of the chord.
   if (labelBox(q, qText).intersects(labelBox(p, pText)))
-    printClearPointLabel(q, qText, 2, {QLineF(p, q), QLineF(p, 2 * p - q), QLineF(q, 2 * q - p)},
-                         QRectF(GridX, GridY - 122, 290, 290));
+    LabelPlacer({QLineF(p, q), QLineF(p, 2 * p - q), QLineF(q, 2 * q - p)},
+                QRectF(GridX, GridY - 122, 290, 290))
+        .placeOnGround(q, 135, 10 + LabelSize(qText).width() / 2, qText, 2);
   else
     pointLabel(q, qText, 2);
 

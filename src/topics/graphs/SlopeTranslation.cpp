@@ -1,14 +1,18 @@
 #include "topics/graphs/SlopeTranslation.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -446,26 +450,50 @@ void SlopeTranslation::TranslationPage() {
 
 void SlopeTranslation::ReflectionPage() {
   setPageCaption(QStringLiteral("Reflection."));
-  drawStartBox(130, 5, false,
+  // A box across an axis meets its image: then each corner's label is set clear of the boxes.
+  const bool meets = 2 * StartX + BoxWidth > -BoxWidth && 2 * StartX + BoxWidth < BoxWidth;
+  const bool meetsX = 2 * StartY - BoxHeight > -BoxHeight && 2 * StartY - BoxHeight < BoxHeight;
+  const bool placed = meets || meetsX;
+  drawStartBox(130, 5, placed,
                GridReach({StartX + 0.0, StartX + BoxWidth + 0.0, StartY + 0.0, StartY - BoxHeight + 0.0}));
   const double scale = ScaleY, width = Square * BoxWidth, height = Square * BoxHeight / scale;
   const int32_t mirrorX = -StartX;
   const QString sx = ValueText(StartX), sy = ValueText(StartY), my = ValueText(-static_cast<int32_t>(StartY));
+  const QString mirrorLabel = ValueText(mirrorX) + QLatin1Char(',') + sy,
+                flipLabel = sx + QLatin1Char(',') + my;
   // The image in the y axis: its top-right corner is the start corner's mirror image.
   const double mx = 196 + Square * mirrorX, y = GridRow(130, StartY, Square);
   DrawLine(2, F(mx - width), F(y), 0, F(width), F(height), 12, BoxKind::Outline);
   DrawCross(mx, y, y - 5);
-  PrintTextOnGround(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
-  PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + ValueText(mirrorX) + QLatin1Char(',') + sy,
-            12, 8, Bold);
+  if (!placed) PrintTextOnGround(CInt(mx - width), CInt(y), mirrorLabel, 12, 8, Regular);
+  PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + mirrorLabel, 12, 8, Bold);
   // The image in the x axis, reaching up from the mirrored start row.
   const double x = 196 + Square * StartX, my0 = GridRow(130, -StartY, Square);
   DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
   const QPointF corner = PenPosition();
   DrawCross(x, my0, my0 - 3);
-  PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - Square * BoxHeight) / scale),
-                    sx + QLatin1Char(',') + my, 2, 8, Regular);
-  PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + sx + QLatin1Char(',') + my, 2, 8, Bold);
+  if (!placed)
+    PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - Square * BoxHeight) / scale), flipLabel, 2,
+                      8, Regular);
+  PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + flipLabel, 2, 8, Bold);
+  if (placed) {
+    std::vector<QLineF> lines;
+    for (const QRectF& box : {QRectF(x, y, width, height), QRectF(mx - width, y, width, height),
+                              QRectF(x, my0 - height, width, height)})
+      for (const QLineF& side :
+           {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+            QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
+        lines.push_back(side);
+    for (const auto& [cx, cy, top] :
+         {std::array<double, 3>{x, y, y - 5}, {mx, y, y - 5}, {x, my0, my0 - 3}}) {
+      lines.emplace_back(cx - 5, cy, cx + 5, cy);
+      lines.emplace_back(cx, top, cx, top + 10);
+    }
+    LabelPlacer names(lines, QRectF(2, 2, 336, 320));
+    names.placeOnGround({x, y}, 135, 16, sx + QLatin1Char(',') + sy, 9);
+    names.placeOnGround({mx, y}, 45, 16, mirrorLabel, 12);
+    names.placeOnGround({x, my0}, 225, 16, flipLabel, 2);
+  }
   PrintParagraph(350, 280, 15,
                  {QStringLiteral("Reflection is a mirror image of object or shape."),
                   QStringLiteral("Axes ") + PlusMinusSign() + QStringLiteral("x and ") + PlusMinusSign() +
