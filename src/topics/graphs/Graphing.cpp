@@ -487,20 +487,27 @@ namespace {
 
 // The ruler through (cx, cy) at `angle`, `fit` times its full size: its tips 51 units either side
 // of the point read back as drawn, and the rise-and-run triangle whose right angle is at K; gives
-// the two tips.
+// the two tips. A smaller ruler has its tips where they fall, not taken to whole units, so that
+// its short sides read the line's gradient as closely.
 std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float angle, double fit) {
-  const auto tip = CInt(51 * fit), end = CInt(75 * fit);
-  DrawVector(0, cx, cy, tip, angle, 15, 0);
-  const QPointF t1 = PenPosition();
+  const auto shaft = [&](double length, double towards, int32_t colour) {
+    if (fit >= 1) {
+      DrawVector(0, cx, cy, CInt(length), static_cast<float>(towards), colour, 0);
+      return PenPosition();
+    }
+    const QPointF end = QPointF(cx, cy) + Towards(towards) * (length * fit);
+    DrawLine(0, cx, cy, -1, static_cast<float>(end.x()), static_cast<float>(end.y()), colour, QString());
+    return end;
+  };
+  const QPointF t1 = shaft(51, angle, 15);
   const QPointF k(t1.x(), 2 * py - t1.y());
   DrawLine(2, static_cast<float>(t1.x()), static_cast<float>(t1.y()), 0, 0,
            static_cast<float>(2 * (py - t1.y())), 8, QString());
-  DrawVector(0, cx, cy, tip, angle + 180, 15, 0);
-  const QPointF t2 = PenPosition();
+  const QPointF t2 = shaft(51, angle + 180.0, 15);
   DrawLine(2, static_cast<float>(t2.x()), static_cast<float>(t2.y()), -1, static_cast<float>(k.x()),
            static_cast<float>(k.y()), 8, QString());
-  DrawVector(0, cx, cy, end, angle, 1, 0);
-  DrawVector(0, cx, cy, end, angle + 180, 1, 0);
+  shaft(75, angle, 1);
+  shaft(75, angle + 180.0, 1);
   DrawDot2(cx, cy, 1);
   return {t1, t2};
 }
@@ -537,8 +544,7 @@ void Graphing::GradientAtPointPage() {
   const QString run = ValueText(std::fabs(x1 - x2) / kSquare), rise = ValueText(std::fabs(y1 - y2) / kSquare);
   const QString sign = rising ? QStringLiteral("+") : QStringLiteral("-");
   // The visible ruler, and where each mark's label would stand at an offset from its side.
-  const QPointF along(CInt(75 * fit) * CosDegrees(angle), -CInt(75 * fit) * SinDegrees(angle)),
-      centre(cx, cy);
+  const QPointF along(75 * fit * CosDegrees(angle), -75 * fit * SinDegrees(angle)), centre(cx, cy);
   const QPointF rulerA = centre - along, rulerB = centre + along;
   const double widthLeft = tipRight ? x2 : x1;
   const int16_t halfSpan = CInt(std::fabs(x1 - x2) / 2);
