@@ -108,14 +108,25 @@ std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, 
   return std::nullopt;
 }
 
-void LabelPlacer::place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
-                        int16_t size, int16_t bold) {
-  const QSizeF box = LabelSize(text, size, bold);
+QPointF LabelPlacer::centreFor(QPointF point, double towards, double distance, QSizeF box) const {
   std::vector<QRectF> taken = DrawnTextBoxes();
   taken.insert(taken.end(), areas_.begin(), areas_.end());
-  const QPointF centre = ClearLabelCentre(point, box, distance, towards, lines_, within_, taken, gap_)
-                             .value_or(point + Towards(towards) * distance);
-  PrintTextAround(centre, text, colour, size, bold);
+  return ClearLabelCentre(point, box, distance, towards, lines_, within_, taken, gap_)
+      .value_or(point + Towards(towards) * distance);
+}
+
+void LabelPlacer::place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
+                        int16_t size, int16_t bold) {
+  PrintTextAround(centreFor(point, towards, distance, LabelSize(text, size, bold)), text, colour, size, bold);
+}
+
+void LabelPlacer::placeOnGround(QPointF point, double towards, double distance, const QString& text,
+                                int32_t colour, int16_t size, int16_t bold) {
+  const QSizeF box = LabelSize(text, size, bold);
+  const QPointF centre = centreFor(point, towards, distance, box);
+  PrintTextOnGround(static_cast<int16_t>(std::lround(centre.x() - box.width() / 2)),
+                    static_cast<int16_t>(std::lround(centre.y() - box.height() / 2)), text, colour, size,
+                    bold);
 }
 
 QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place) {

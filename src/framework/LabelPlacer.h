@@ -96,8 +96,13 @@ class LabelPlacer {
   // direction and distance; where no place is clear, at the preferred place.
   void place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
              int16_t size = 8, int16_t bold = 0);
+  // As place, the label on its ground (for a label over a grid).
+  void placeOnGround(QPointF point, double towards, double distance, const QString& text, int32_t colour,
+                     int16_t size = 8, int16_t bold = 0);
 
  private:
+  QPointF centreFor(QPointF point, double towards, double distance, QSizeF box) const;
+
   std::vector<QLineF> lines_;
   QRectF within_;
   double gap_;

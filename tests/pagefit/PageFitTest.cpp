@@ -156,33 +156,9 @@ TEST(ByDesignFindingsTest, ContinuousEvenDistributionSetsAsideOnlyItsColumnsOfEq
   }
 }
 
-// PENDING: page states with findings not yet mended, set aside by contents node (0: the quiz)
-// and a pattern on the state (the page, and the value typed) so that the check stays green
-// until their pages are mended; each entry goes when its page fits. The owner is who mends it.
-struct PendingState {
-  int node;
-  const char* state;
-  const char* owner;
-};
-const std::vector<PendingState> PendingStates = {
-    // Gradient of a Point on a Curve, Gradient of a Curve, Translation and Reflection: a point or
-    // shape typed off the grid is drawn past the page, or its coordinates overprint.
-    {199, "\\) with\\ Vertical\\ y\\ 12$", "graphs"},
-    {200, "\\) with\\ Vertical\\ y1\\ \\-0\\.5$", "graphs"},
-    {207, "\\) with\\ (Start\\ y\\ 12|Translated\\ x1\\ \\-8)$", "graphs"},
-    {208, "\\) with\\ Start\\ (x\\ \\-0\\.9|y\\ \\-12)$", "graphs"},
-};
-
-bool Pending(int node, const QString& where) {
-  return std::any_of(PendingStates.begin(), PendingStates.end(), [&](const PendingState& p) {
-    return p.node == node && QRegularExpression(QString::fromUtf8(p.state)).match(where).hasMatch();
-  });
-}
-
 // Each finding on `picture` shown in `shown`, as a failure that names the page and the value.
 // `node`: the page's contents node, 0 for a quiz picture.
 void ExpectFits(const zv::Picture& picture, const QRectF& shown, const QString& where, int node = 0) {
-  if (Pending(node, where)) return;
   for (const QString& finding : zv::test::FitFindings(picture, shown))
     if (!ByDesign(node, finding))
       ADD_FAILURE() << "FIT " << (where + QStringLiteral(": ") + finding).toStdString();

@@ -11,6 +11,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -484,20 +485,29 @@ void Graphing::SimultaneousGraphPage() {
 
 namespace {
 
-// The ruler through (cx, cy) at `angle`, its tips 51 units either side of the point read back as drawn,
-// and the rise-and-run triangle whose right angle is at K; gives the two tips.
-std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float angle) {
-  DrawVector(0, cx, cy, 51, angle, 15, 0);
-  const QPointF t1 = PenPosition();
+// The ruler through (cx, cy) at `angle`, `fit` times its full size: its tips 51 units either side
+// of the point read back as drawn, and the rise-and-run triangle whose right angle is at K; gives
+// the two tips. A smaller ruler has its tips where they fall, not taken to whole units, so that
+// its short sides read the line's gradient as closely.
+std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float angle, double fit) {
+  const auto shaft = [&](double length, double towards, int32_t colour) {
+    if (fit >= 1) {
+      DrawVector(0, cx, cy, CInt(length), static_cast<float>(towards), colour, 0);
+      return PenPosition();
+    }
+    const QPointF end = QPointF(cx, cy) + Towards(towards) * (length * fit);
+    DrawLine(0, cx, cy, -1, static_cast<float>(end.x()), static_cast<float>(end.y()), colour, QString());
+    return end;
+  };
+  const QPointF t1 = shaft(51, angle, 15);
   const QPointF k(t1.x(), 2 * py - t1.y());
   DrawLine(2, static_cast<float>(t1.x()), static_cast<float>(t1.y()), 0, 0,
            static_cast<float>(2 * (py - t1.y())), 8, QString());
-  DrawVector(0, cx, cy, 51, angle + 180, 15, 0);
-  const QPointF t2 = PenPosition();
+  const QPointF t2 = shaft(51, angle + 180.0, 15);
   DrawLine(2, static_cast<float>(t2.x()), static_cast<float>(t2.y()), -1, static_cast<float>(k.x()),
            static_cast<float>(k.y()), 8, QString());
-  DrawVector(0, cx, cy, 75, angle, 1, 0);
-  DrawVector(0, cx, cy, 75, angle + 180, 1, 0);
+  shaft(75, angle, 1);
+  shaft(75, angle + 180.0, 1);
   DrawDot2(cx, cy, 1);
   return {t1, t2};
 }
@@ -519,17 +529,22 @@ void Graphing::GradientAtPointPage() {
   const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
   const int16_t cx = CInt(px), cy = CInt(py);
 
-  const auto [t1, t2] = drawRuler(cx, cy, py, angle);
-
-  const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
-  const QString run = ValueText(std::fabs(x1 - x2) / kSquare), rise = ValueText(std::fabs(y1 - y2) / kSquare);
   // The marks stand on the triangle's sides; the sign is that of the line's gradient.
   const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
   const bool upperHalf = RulerAngle <= 180;
   const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
+  // A point near the page's top has the ruler and its triangle drawn smaller round it, whole on
+  // the page with the marks that stand over a triangle reaching up.
+  const double reach = std::fabs(SinDegrees(angle));
+  const double fit =
+      std::min(ShrinkToFit(py - 4, 75 * reach), upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach));
+  const auto [t1, t2] = drawRuler(cx, cy, py, angle, fit);
+
+  const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
+  const QString run = ValueText(std::fabs(x1 - x2) / kSquare), rise = ValueText(std::fabs(y1 - y2) / kSquare);
   const QString sign = rising ? QStringLiteral("+") : QStringLiteral("-");
   // The visible ruler, and where each mark's label would stand at an offset from its side.
-  const QPointF along(75 * CosDegrees(angle), -75 * SinDegrees(angle)), centre(cx, cy);
+  const QPointF along(75 * fit * CosDegrees(angle), -75 * fit * SinDegrees(angle)), centre(cx, cy);
   const QPointF rulerA = centre - along, rulerB = centre + along;
   const double widthLeft = tipRight ? x2 : x1;
   const int16_t halfSpan = CInt(std::fabs(x1 - x2) / 2);
@@ -647,18 +662,31 @@ void Graphing::ChordGradientPage() {
   drawSpanMarks(p, q, ValueText(dx), ValueText(dy));
   // Each point's label above and left of it, on its ground over the lines: right of it where
   // it would reach the height mark, below it at the grid's top, and above the width mark's row.
-  const auto pointLabel = [](QPointF at, const QString& label, int32_t colour) {
+  const auto labelBox = [](QPointF at, const QString& label) {
     const double width = SubSupWidth(label, 8, Regular);
     double top = at.y() - 15;
     if (top < 18) top = at.y() + 5;
     top = std::min(top, 270.0);
-    if (at.x() - 10 - width < 110)
-      PrintTextOnGround(CInt(at.x() + 10), CInt(top), label, colour, 8, Regular);
-    else
-      printPointLabel(CInt(at.x() - 10), CInt(top), label, colour);
+    const double left = at.x() - 10 - width < 110 ? at.x() + 10 : CInt(at.x() - 10) - width;
+    return QRectF(left, CInt(top), width, LabelSize(label).height());
   };
-  pointLabel(p, QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'), 4);
-  pointLabel(q, QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')'), 2);
+  const auto pointLabel = [&](QPointF at, const QString& label, int32_t colour) {
+    const QRectF box = labelBox(at, label);
+    if (box.left() > at.x())
+      PrintTextOnGround(CInt(box.left()), CInt(box.top()), label, colour, 8, Regular);
+    else
+      printPointLabel(CInt(at.x() - 10), CInt(box.top()), label, colour);
+  };
+  const QString pText = QLatin1Char('(') + x1t + QStringLiteral(", ") + y1t + QLatin1Char(')'),
+                qText = QLatin1Char('(') + x2t + QStringLiteral(", ") + y2t + QLatin1Char(')');
+  pointLabel(p, pText, 4);
+  // Points close together: the second label stands clear of the first and of the chord.
+  if (labelBox(q, qText).intersects(labelBox(p, pText)))
+    LabelPlacer({QLineF(p, q), QLineF(p, 2 * p - q), QLineF(q, 2 * q - p)},
+                QRectF(GridX, GridY - 122, 290, 290))
+        .placeOnGround(q, 135, 10 + LabelSize(qText).width() / 2, qText, 2);
+  else
+    pointLabel(q, qText, 2);
 
   // The chord's angle, 0 to 90 degrees: a vertical chord stands at 90; two equal points have none.
   const bool samePoint = dx == 0 && dy == 0;

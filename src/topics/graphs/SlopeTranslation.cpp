@@ -1,13 +1,18 @@
 #include "topics/graphs/SlopeTranslation.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -27,8 +32,17 @@ namespace {
 
 float F(double value) { return static_cast<float>(value); }
 
-// The page y of grid row v: 12 picture units a row above the row y0 of v = 0.
-double GridRow(double y0, double v) { return y0 - 12 * v / static_cast<double>(ScaleY); }
+// The page y of grid row v: `square` picture units a row above the row y0 of v = 0.
+double GridRow(double y0, double v, double square = 12) {
+  return y0 - square * v / static_cast<double>(ScaleY);
+}
+
+// How many squares each side of the axes hold every one of `corners`: 12 at least.
+int GridReach(std::initializer_list<double> corners) {
+  double reach = 12;
+  for (const double c : corners) reach = std::max(reach, std::fabs(c));
+  return static_cast<int>(std::ceil(reach));
+}
 
 // A cross of two strokes 10 units long in colour 13 centred at (x, y); the vertical stroke
 // starts at `top`.
@@ -66,7 +80,8 @@ BoxLabel PlaceBoxLabel(double left, double top, double boxWidth, double boxHeigh
 }
 
 void PrintBoxLabel(const BoxLabel& label, const QString& text, int32_t colour, int32_t boxColour) {
-  const auto x = CInt(label.place.left()), y = CInt(label.place.top());
+  // A box between whole units has its label moved right into it, not out over its edge.
+  const auto x = CInt(std::ceil(label.place.left())), y = CInt(label.place.top());
   if (label.onBox)
     PrintText(x, y, text, colour, label.size, Regular);
   else
@@ -293,11 +308,13 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
 
 // --- The coordinate grid and its pages ---
 
-void SlopeTranslation::DrawCoordinateGrid(int16_t left) {
-  // Divided by ScaleY, so that every square is 12 by 12 on the picture.
-  const double scale = ScaleY;
-  for (int k = 0; k <= 24; ++k) DrawLine(0, F(left + 1 + 12 * k), 18, 0, 0, F(288 / scale), 7, BoxKind::Line);
-  for (int a = 10; a <= 298; a += 12) DrawLine(0, left, F(a / scale + 10), 0, 288, 0, 7, BoxKind::Line);
+void SlopeTranslation::DrawCoordinateGrid(int16_t left, int reach) {
+  // Divided by ScaleY, so that every square is as high as it is wide on the picture.
+  const double scale = ScaleY, square = 144.0 / reach;
+  for (int k = 0; k <= 2 * reach; ++k)
+    DrawLine(0, F(left + 1 + square * k), 18, 0, 0, F(288 / scale), 7, BoxKind::Line);
+  for (int k = 0; k <= 2 * reach; ++k)
+    DrawLine(0, left, F((10 + square * k) / scale + 10), 0, 288, 0, 7, BoxKind::Line);
   DrawLine(0, F(left + 145), 15, 0, 0, F(298 / scale), 8, BoxKind::Line);
   DrawLine(0, F(left - 2), F(167 / scale), 0, 295, 0, 8, BoxKind::Line);
   PrintText(static_cast<int16_t>(left + 145), 3, QStringLiteral("+y"), 4, 8, Regular);
@@ -373,33 +390,37 @@ void SlopeTranslation::LineSlopePage() {
 
 // --- Translation and reflection ---
 
-void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour, bool labelLater) {
-  DrawCoordinateGrid(50);
+void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour, bool labelLater, int reach) {
+  // A box typed past the grid's edge widens the grid, so that every box stands on it whole.
+  Square = 144.0 / reach;
+  DrawCoordinateGrid(50, reach);
   const QString sx = ValueText(StartX), sy = ValueText(StartY);
   PrintText(410, 20, QStringLiteral("Start position x = ") + sx, 9, 8, Bold);
   PrintText(410, 40, QStringLiteral("Start position y = ") + sy, 9, 8, Bold);
   PrintText(410, 60, QStringLiteral("Box height = ") + ValueText(BoxHeight), sizeColour, 8, Bold);
   PrintText(410, 80, QStringLiteral("Box width = ") + ValueText(BoxWidth), sizeColour, 8, Bold);
-  const double x = 196 + 12 * StartX, y = GridRow(y0, StartY), scale = ScaleY;
-  DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / scale), 9, BoxKind::Filled);
+  const double x = 196 + Square * StartX, y = GridRow(y0, StartY, Square), scale = ScaleY;
+  DrawLine(0, F(x), F(y), 0, F(Square * BoxWidth), F(Square * BoxHeight / scale), 9, BoxKind::Filled);
   const QPointF corner = PenPosition();  // the box's lower-right corner, picture units
   DrawCross(x, y, y - 5);
   // The translation page writes the label after its translated box, over it.
   const QString label = sx + QLatin1Char(',') + sy;
   if (!labelLater)
-    PrintBoxLabel(PlaceBoxLabel(corner.x() - 12 * BoxWidth, (corner.y() - 12 * BoxHeight) / scale,
-                                12 * BoxWidth, 12 * BoxHeight, label),
+    PrintBoxLabel(PlaceBoxLabel(corner.x() - Square * BoxWidth, (corner.y() - Square * BoxHeight) / scale,
+                                Square * BoxWidth, Square * BoxHeight, label),
                   label, 14, 9);
 }
 
 void SlopeTranslation::TranslationPage() {
   setPageCaption(QStringLiteral("Translation."));
-  drawStartBox(130.1, 4, true);
+  drawStartBox(130.1, 4, true,
+               GridReach({StartX + PointX2, StartX + PointX2 + BoxWidth, StartY + PointY2,
+                          StartY + PointY2 - BoxHeight, StartX + BoxWidth + 0.0, StartY - BoxHeight + 0.0}));
   const double tx = PointX2, ty = PointY2, nx = StartX + tx, ny = StartY + ty;
   PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + ValueText(tx), 12, 8, Bold);
   PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + ValueText(ty), 12, 8, Bold);
-  const double x = 196 + 12 * StartX + 12 * tx, y = GridRow(130.1, ny);
-  DrawLine(0, F(x), F(y), 0, F(12 * BoxWidth), F(12 * BoxHeight / static_cast<double>(ScaleY)), 4,
+  const double x = 196 + Square * StartX + Square * tx, y = GridRow(130.1, ny, Square);
+  DrawLine(0, F(x), F(y), 0, F(Square * BoxWidth), F(Square * BoxHeight / static_cast<double>(ScaleY)), 4,
            BoxKind::Filled);
   DrawCross(x, y, y - 5);
   PrintText(410, 140, QStringLiteral("Translated Position  x + x1 = ") + ValueText(nx), 2, 8, Bold);
@@ -408,12 +429,13 @@ void SlopeTranslation::TranslationPage() {
   // two would meet.
   const QString start = ValueText(StartX) + QLatin1Char(',') + ValueText(StartY),
                 moved = ValueText(nx) + QLatin1Char(',') + ValueText(ny);
-  BoxLabel startAt =
-      PlaceBoxLabel(196 + 12 * StartX, GridRow(130.1, StartY), 12 * BoxWidth, 12 * BoxHeight, start);
-  BoxLabel movedAt = PlaceBoxLabel(x, y, 12 * BoxWidth, 12 * BoxHeight, moved);
-  if (movedAt.place.intersects(startAt.place)) movedAt = PlaceBoxLabel(x, y - 12, 12 * BoxWidth, 0, moved);
+  BoxLabel startAt = PlaceBoxLabel(196 + Square * StartX, GridRow(130.1, StartY, Square), Square * BoxWidth,
+                                   Square * BoxHeight, start);
+  BoxLabel movedAt = PlaceBoxLabel(x, y, Square * BoxWidth, Square * BoxHeight, moved);
+  if (movedAt.place.intersects(startAt.place))
+    movedAt = PlaceBoxLabel(x, y - 12, Square * BoxWidth, 0, moved);
   // Where the translated box reaches the start box's label, the label stands on its ground.
-  const QRectF movedBox(x, y, 12 * BoxWidth, 12 * BoxHeight / static_cast<double>(ScaleY));
+  const QRectF movedBox(x, y, Square * BoxWidth, Square * BoxHeight / static_cast<double>(ScaleY));
   if (movedBox.adjusted(-1, -1, 1, 1).intersects(startAt.place)) startAt.onBox = false;
   PrintBoxLabel(startAt, start, 14, 9);
   PrintBoxLabel(movedAt, moved, 14, 4);
@@ -428,25 +450,50 @@ void SlopeTranslation::TranslationPage() {
 
 void SlopeTranslation::ReflectionPage() {
   setPageCaption(QStringLiteral("Reflection."));
-  drawStartBox(130, 5, false);
-  const double scale = ScaleY, width = 12 * BoxWidth, height = 12 * BoxHeight / scale;
+  // A box across an axis meets its image: then each corner's label is set clear of the boxes.
+  const bool meets = 2 * StartX + BoxWidth > -BoxWidth && 2 * StartX + BoxWidth < BoxWidth;
+  const bool meetsX = 2 * StartY - BoxHeight > -BoxHeight && 2 * StartY - BoxHeight < BoxHeight;
+  const bool placed = meets || meetsX;
+  drawStartBox(130, 5, placed,
+               GridReach({StartX + 0.0, StartX + BoxWidth + 0.0, StartY + 0.0, StartY - BoxHeight + 0.0}));
+  const double scale = ScaleY, width = Square * BoxWidth, height = Square * BoxHeight / scale;
   const int32_t mirrorX = -StartX;
   const QString sx = ValueText(StartX), sy = ValueText(StartY), my = ValueText(-static_cast<int32_t>(StartY));
+  const QString mirrorLabel = ValueText(mirrorX) + QLatin1Char(',') + sy,
+                flipLabel = sx + QLatin1Char(',') + my;
   // The image in the y axis: its top-right corner is the start corner's mirror image.
-  const double mx = 196 + 12 * mirrorX, y = GridRow(130, StartY);
+  const double mx = 196 + Square * mirrorX, y = GridRow(130, StartY, Square);
   DrawLine(2, F(mx - width), F(y), 0, F(width), F(height), 12, BoxKind::Outline);
   DrawCross(mx, y, y - 5);
-  PrintTextOnGround(CInt(mx - width), CInt(y), ValueText(mirrorX) + QLatin1Char(',') + sy, 12, 8, Regular);
-  PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + ValueText(mirrorX) + QLatin1Char(',') + sy,
-            12, 8, Bold);
+  if (!placed) PrintTextOnGround(CInt(mx - width), CInt(y), mirrorLabel, 12, 8, Regular);
+  PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + mirrorLabel, 12, 8, Bold);
   // The image in the x axis, reaching up from the mirrored start row.
-  const double x = 196 + 12 * StartX, my0 = GridRow(130, -StartY);
+  const double x = 196 + Square * StartX, my0 = GridRow(130, -StartY, Square);
   DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
   const QPointF corner = PenPosition();
   DrawCross(x, my0, my0 - 3);
-  PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - 12 * BoxHeight) / scale),
-                    sx + QLatin1Char(',') + my, 2, 8, Regular);
-  PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + sx + QLatin1Char(',') + my, 2, 8, Bold);
+  if (!placed)
+    PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - Square * BoxHeight) / scale), flipLabel, 2,
+                      8, Regular);
+  PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + flipLabel, 2, 8, Bold);
+  if (placed) {
+    std::vector<QLineF> lines;
+    for (const QRectF& box : {QRectF(x, y, width, height), QRectF(mx - width, y, width, height),
+                              QRectF(x, my0 - height, width, height)})
+      for (const QLineF& side :
+           {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+            QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
+        lines.push_back(side);
+    for (const auto& [cx, cy, top] :
+         {std::array<double, 3>{x, y, y - 5}, {mx, y, y - 5}, {x, my0, my0 - 3}}) {
+      lines.emplace_back(cx - 5, cy, cx + 5, cy);
+      lines.emplace_back(cx, top, cx, top + 10);
+    }
+    LabelPlacer names(lines, QRectF(2, 2, 336, 320));
+    names.placeOnGround({x, y}, 135, 16, sx + QLatin1Char(',') + sy, 9);
+    names.placeOnGround({mx, y}, 45, 16, mirrorLabel, 12);
+    names.placeOnGround({x, my0}, 225, 16, flipLabel, 2);
+  }
   PrintParagraph(350, 280, 15,
                  {QStringLiteral("Reflection is a mirror image of object or shape."),
                   QStringLiteral("Axes ") + PlusMinusSign() + QStringLiteral("x and ") + PlusMinusSign() +

@@ -45,11 +45,15 @@ class SlopeTranslation : public TopicWindow {
   // The right-angled triangle ABC of a gradient page, with its texts and calculations page.
   void drawSlope(const SlopePage& page);
   void drawSlopeCalc(const SlopePage& page, const QString& gradient, const QString& angle);
-  // The 24 by 24 grid with its axes and axis labels, its left edge at page x `left`.
-  void DrawCoordinateGrid(int16_t left);
-  // The grid, the box's texts and the original box with its corner's cross and label; y0 is the
-  // page y of grid row 0, sizeColour the colour of the size lines.
-  void drawStartBox(double y0, int32_t sizeColour, bool labelLater);
+  // The grid of `reach` squares each side of its axes (12 by 12 units a square at 12), with its
+  // axes and axis labels, its left edge at page x `left`.
+  void DrawCoordinateGrid(int16_t left, int reach = 12);
+  // The grid of `reach` squares each side, the box's texts and the original box with its
+  // corner's cross and label; y0 is the page y of grid row 0, sizeColour the colour of the size
+  // lines.
+  void drawStartBox(double y0, int32_t sizeColour, bool labelLater, int reach);
+  // The side of a square of the translation and reflection grids, in picture units.
+  double Square = 12;
 };
 
 }  // namespace zv

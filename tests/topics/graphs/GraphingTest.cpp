@@ -429,6 +429,42 @@ TEST_F(GraphingTest, TheChordsAngleIsTheArcTangentOfItsSpans) {
   }
 }
 
+TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabelsApart) {
+  struct Case {
+    const char* name;
+    int page;
+    int16_t input;
+    QString value;
+    QString kept;  // a working that stays as it was
+  };
+  const Case cases[] = {
+      {"RulerAtTheTopRow", 7, 1, "12", "= +1.48"},  // the ruler drawn smaller reads tan 56
+      {"RulerAtTheTopCorner", 7, 0, "-12", "= +1.48"},
+      {"ChordPointsCloseTogether", 8, 1, "-0.5", "(7.70, (-1))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(c.page);
+    type(w, c.input, c.value);
+    if (c.page == 7 && c.input == 0) type(w, 1, "12");
+    const zv::Picture& page = w.Picture1->picture();
+    const QRectF within = QRectF(QPointF(0, 0), QSizeF(page.pixelSize())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const DrawKind kind : {DrawKind::Line, DrawKind::Box, DrawKind::FilledBox})
+      for (const DrawCall& shape : page.calls(kind)) {
+        EXPECT_TRUE(within.contains(QPointF(shape.px, shape.py))) << shape.px << "," << shape.py;
+        EXPECT_TRUE(within.contains(QPointF(shape.px2, shape.py2))) << shape.px2 << "," << shape.py2;
+      }
+    for (const DrawKind kind : {DrawKind::Circle, DrawKind::Pie})
+      for (const DrawCall& round : page.calls(kind))
+        EXPECT_TRUE(within.contains(QPointF(round.px, round.py)));
+    const std::vector<DrawCall> texts = page.calls(DrawKind::Text);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_TRUE(zv::test::TextsApart(texts[i], texts[j]));
+    EXPECT_TRUE(pageTexts(w).contains(c.kept));
+  }
+}
+
 TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
   struct Case {
     const char* name;

@@ -234,6 +234,37 @@ TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsLabelsApart) {
   }
 }
 
+TEST_F(SlopeTranslationTest, ABoxTypedAtTheGridsEdgeStandsOnThePageWithItsLabelsApart) {
+  struct Case {
+    const char* name;
+    int page, input;
+    QString value;
+  };
+  const Case cases[] = {
+      {"TranslatedAboveTheGrid", 4, 1, "12"},   // the red box at row 18
+      {"TranslatedLeftOfTheGrid", 4, 4, "-8"},  // the red box at column -17
+      {"ReflectedBelowTheGrid", 5, 1, "-12"},
+      {"ReflectedAcrossTheYAxis", 5, 0, "-1"},  // the box meets its image
+      {"ReflectedAcrossTheXAxis", 5, 1, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlopeTranslation& w = open(c.page);
+    type(w, c.input, c.value);
+    const zv::Picture& page = w.Picture1->picture();
+    const QRectF within = QRectF(QPointF(0, 0), QSizeF(page.pixelSize())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const DrawKind kind : {DrawKind::Line, DrawKind::Box, DrawKind::FilledBox})
+      for (const DrawCall& shape : page.calls(kind)) {
+        EXPECT_TRUE(within.contains(QPointF(shape.px, shape.py))) << shape.px << "," << shape.py;
+        EXPECT_TRUE(within.contains(QPointF(shape.px2, shape.py2))) << shape.px2 << "," << shape.py2;
+      }
+    const std::vector<DrawCall> texts = page.calls(DrawKind::Text);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_TRUE(zv::test::TextsApart(texts[i], texts[j]));
+  }
+}
+
 TEST_F(SlopeTranslationTest, TheLegsOfTheTriangleAddUpTo400) {
   // AB 20 and BC 15 draw AB 228.57 across from A (350, 200) and BC 171.43 picture units up.
   SlopeTranslation& w = open(0);
