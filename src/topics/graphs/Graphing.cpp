@@ -534,10 +534,11 @@ void Graphing::GradientAtPointPage() {
   const bool upperHalf = RulerAngle <= 180;
   const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
   // A point near the page's top has the ruler and its triangle drawn smaller round it, whole on
-  // the page with the marks that stand over a triangle reaching up.
+  // the page with the marks that stand over a triangle reaching up; never below a quarter, so
+  // that the triangle still has sides to read the gradient from.
   const double reach = std::fabs(SinDegrees(angle));
-  const double fit =
-      std::min(ShrinkToFit(py - 4, 75 * reach), upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach));
+  const double fit = std::max(
+      0.25, std::min(ShrinkToFit(py - 4, 75 * reach), upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach)));
   const auto [t1, t2] = drawRuler(cx, cy, py, angle, fit);
 
   const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();

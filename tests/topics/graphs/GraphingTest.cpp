@@ -463,6 +463,12 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
         EXPECT_TRUE(zv::test::TextsApart(texts[i], texts[j]));
     EXPECT_TRUE(pageTexts(w).contains(c.kept));
   }
+  // Turned to 196 degrees at the top row, the ruler has no room over it for its marks; it stays
+  // large enough that its triangle reads the gradient, tan 16 degrees.
+  Graphing& turned = open(7);
+  type(turned, 1, "12");
+  for (int i = 0; i < 14; ++i) turned.UpDown1_UpClick(0);
+  EXPECT_TRUE(pageTexts(turned).contains("= +0.29")) << pageTexts(turned).join(' ').toStdString();
 }
 
 TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
