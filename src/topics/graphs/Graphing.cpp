@@ -533,9 +533,8 @@ void Graphing::GradientAtPointPage() {
   const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
   const bool upperHalf = RulerAngle <= 180;
   const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
-  // A point near the page's top has the ruler and its triangle drawn smaller round it, whole on
-  // the page with the marks that stand over a triangle reaching up; never below a quarter, so
-  // that the triangle still has sides to read the gradient from.
+  // A point near the page's top has the ruler and its triangle drawn smaller round it, whole on the
+  // page with the marks over a triangle reaching up; at least a quarter, for sides to read.
   const double reach = std::fabs(SinDegrees(angle));
   const double fit = std::max(
       0.25, std::min(ShrinkToFit(py - 4, 75 * reach), upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach)));

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
+#include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/SharedState.h"
@@ -169,6 +172,51 @@ double drawCone(double radius, double slant) {
   return l;
 }
 
+// Where the cone's curved surface laid flat stands: its centre, its drawn radius and the row of
+// its slant-height mark. It stands at (120, 135) at the cone's scale where it keeps clear of the
+// texts round it; a sector that would reach into them (a wide one reaching down into the rows
+// below, or round into "Shape of cone") moves, then shrinks, until it is clear: whole, its angle
+// and its mark kept.
+struct SectorPlace {
+  double cx = 120, cy = 135, radius = 0, markY = 145;
+};
+
+SectorPlace placeSector(double drawnSlant, double angle, const QRectF& label) {
+  // The sector's outline on a circle of radius 1 (y up), every 5 degrees and at its ends.
+  const auto onCircle = [](double degrees) {
+    const QPointF step = Towards(degrees);
+    return QPointF(step.x(), -step.y());
+  };
+  std::vector<QPointF> outline = {QPointF(0, 0)};
+  for (double a = 0; a < angle; a += 5) outline.push_back(onCircle(a));
+  outline.push_back(onCircle(angle));
+  double lowest = 0;
+  for (const QPointF& p : outline) lowest = std::min(lowest, p.y());
+  const double yScale = ScaleY > 0 ? ScaleY : 1.0;
+  const auto clear = [&](const SectorPlace& at) {
+    const auto y = [&](double unitY) { return at.cy - at.radius * unitY / yScale; };
+    for (const QPointF& p : outline) {
+      const QPointF point(at.cx + at.radius * p.x(), y(p.y()));
+      if (point.y() < 23 || point.x() > 290 || point.x() < -65 || label.contains(point)) return false;
+    }
+    // The mark and its label under the sector, above the results from y 157.
+    return at.markY + 9 <= 157 && !label.intersects(QRectF(at.cx, at.markY - 9, at.radius, 18));
+  };
+  SectorPlace place;
+  for (double radius = drawnSlant; radius >= drawnSlant * 0.2; radius *= 0.95) {
+    place.radius = radius;
+    for (double dy = 0; dy <= 110; dy += 5)
+      for (double dx = 0; dx <= 170; dx += 5)
+        for (const double sx : {1.0, -1.0}) {
+          place.cx = 120 + sx * dx;
+          place.cy = 135 - dy;
+          place.markY = place.cy - radius * lowest / yScale + 10;
+          if (clear(place)) return place;
+        }
+  }
+  return {120, 135, drawnSlant, 145};
+}
+
 }  // namespace
 
 void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
@@ -193,17 +241,19 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   // No cone is drawn where none can be made: drawn flat, its base ran through the message.
   const double l = possible ? drawCone(radius, slant) : 0.0;
 
-  // The curved surface laid flat: a sector of radius l and the sector angle.
-  if (possible) DrawLine(0, 120, 135, 0, l, 0, 9, QString());
-  if (hasSector && sectorAngle > 360.0) {
-    DrawCircle(0, 120, 135, l, 9, 0, 0, 0.0);
-    DrawCircle(0, 120, 135, l * 0.3, 12, 0, 0, 0.0);
-  } else if (hasSector && sectorAngle > 0.0) {
-    DrawCircle(0, 120, 135, l, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0);
-    if (sectorAngle >= 1.0) DrawCircle(0, 120, 135, l * 0.3, 12, Radians(1), Radians(sectorAngle), 0.0);
+  // The curved surface laid flat: a sector of the cone's slant height and the sector angle, clear
+  // of "Shape of cone" and the results.
+  const QSizeF labelSize = LabelSize(QStringLiteral("when folded flat."), 7);
+  const SectorPlace at =
+      placeSector(l, sectorAngle, QRectF(-52, 128, labelSize.width() + 4, 2 * labelSize.height() + 6));
+  const double r = at.radius;
+  if (possible) DrawLine(0, at.cx, at.cy, 0, r, 0, 9, QString());
+  if (hasSector && sectorAngle > 0.0) {
+    DrawCircle(0, at.cx, at.cy, r, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0);
+    if (sectorAngle >= 1.0) DrawCircle(0, at.cx, at.cy, r * 0.3, 12, Radians(1), Radians(sectorAngle), 0.0);
   }
-  if (const auto half = Whole(l / 2); half && possible)
-    DrawWidthMark(120, 145, *half, 2, LengthText(slant), -1, -1);
+  if (const auto half = Whole(r / 2); half && possible)
+    DrawWidthMark(at.cx, at.markY, *half, 2, LengthText(slant), -1, -1);
 
   if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
   if (v && !possible)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "framework/DrawState.h"
@@ -268,6 +269,41 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   type(window, 0, QStringLiteral("40"));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("must be longer")));
+}
+
+// The cone's surface laid flat keeps clear of "Shape of cone" and of the results at any angle a
+// cone can have: a wide sector moves, then shrinks, whole: its arcs share one centre with the
+// radius it starts from, at one scale.
+TEST_F(SurfaceAreaSymmetryTest, TheFlattenedConeKeepsClearOfTheTextsAtAnyAngle) {
+  struct Case {
+    const char *name, *slant, *diameter;
+  };
+  const Case cases[] = {{"Defaults", "100", "75"},   {"HalfTurn", "100", "100"},
+                        {"Wide", "60", "75"},        {"ThreeQuarters", "50", "75"},
+                        {"NearlyWhole", "40", "75"}, {"AlmostFlat", "100", "199"}};
+  const QColor sectorColour = zv::ColourFromNumber(9), innerColour = zv::ColourFromNumber(12);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SurfaceAreaSymmetry& window = open(0);
+    type(window, 0, QString::fromLatin1(c.slant));
+    type(window, 1, QString::fromLatin1(c.diameter));
+    const zv::Picture& p = page(window);
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+    std::optional<DrawCall> outer, inner;
+    for (const DrawCall& call : p.calls(DrawKind::Pie))
+      if (call.colour == sectorColour) outer = call;
+    for (const DrawCall& call : p.calls(DrawKind::Arc))
+      if (call.colour == innerColour) inner = call;
+    ASSERT_TRUE(outer && inner);
+    EXPECT_EQ(QPointF(inner->x, inner->y), QPointF(outer->x, outer->y));
+    EXPECT_NEAR(inner->radius, outer->radius * 0.3, 1e-3);
+    bool startRadius = false;
+    for (const DrawCall& line : p.calls(DrawKind::Line))
+      startRadius |= line.colour == sectorColour && line.x == outer->x && line.y == outer->y &&
+                     std::abs(line.x2 - line.x - outer->radius) < 1e-3 && line.y2 == line.y;
+    EXPECT_TRUE(startRadius);
+  }
 }
 
 }  // namespace
