@@ -122,64 +122,20 @@ int Parser::procSlot(const std::string& name) {
   return slot;
 }
 
-// Procedures and top-level declarations are known before any code that uses them.
+// Procedures, top-level declarations and the names top-level code assigns are known before any
+// code that uses them, wherever they stand.
 void Parser::prescan() {
   bool inProc = false;
   bool atStart = true;
   for (std::size_t i = 0; i < toks_.size(); ++i) {
     const Token& t = toks_[i];
-    if (t.kind == Tok::Newline || t.kind == Tok::Colon) {
-      atStart = true;
-      continue;
-    }
-    if (!atStart) continue;
-    atStart = false;
-    if (t.kind != Tok::Ident) continue;
-    std::size_t j = i;
-    const bool visibility = Word{t.text()} == "public" || Word{t.text()} == "private";
-    if (visibility) ++j;
-    if (j + 1 < toks_.size() && (isKw(toks_[j], "sub") || isKw(toks_[j], "function")) &&
-        toks_[j + 1].kind == Tok::Ident && !isReserved(toks_[j + 1].text())) {
-      procSlot(toks_[j + 1].text());
-      declaredProcs_.insert(toks_[j + 1].text());
-      inProc = true;
-      continue;
-    }
-    if (Word{t.text()} == "end" && i + 1 < toks_.size() &&
-        (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function"))) {
+    // "Sub P() x = 1 End Sub": a procedure may end within a line.
+    if (endsProc(i)) {
       inProc = false;
+      atStart = false;
+      ++i;
       continue;
     }
-    if (inProc ||
-        !(visibility || Word{t.text()} == "dim" || Word{t.text()} == "const" || Word{t.text()} == "redim"))
-      continue;
-    std::size_t k = visibility ? j : i + 1;
-    const bool constant = isKw(t, "const") || (visibility && k < toks_.size() && isKw(toks_[k], "const"));
-    if (k < toks_.size() && (isKw(toks_[k], "preserve") || (visibility && isKw(toks_[k], "const")))) ++k;
-    // Names: the first, and each after a comma outside brackets.
-    bool expectName = true;
-    int depth = 0;
-    for (; k < toks_.size(); ++k) {
-      const Token& u = toks_[k];
-      if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
-      if (expectName && u.kind == Tok::Ident && !isReserved(u.text())) {
-        globalSlot(u.text());
-        if (constant) markConstant(u.text(), global_);
-      }
-      expectName = false;
-      if (u.kind == Tok::LParen) ++depth;
-      if (u.kind == Tok::RParen) --depth;
-      if (u.kind == Tok::Comma && depth == 0) expectName = true;
-    }
-  }
-}
-
-// A procedure's Dim and Const names are local from its first line on, wherever they stand.
-void Parser::declareProcLocals(Scope& scope) {
-  bool atStart = true;
-  for (std::size_t i = pos_; i < toks_.size(); ++i) {
-    const Token& t = toks_[i];
-    if (t.kind == Tok::End) return;
     if (t.kind == Tok::Newline || t.kind == Tok::Colon || isKw(t, "then") || isKw(t, "else")) {
       atStart = true;
       continue;
@@ -187,9 +143,84 @@ void Parser::declareProcLocals(Scope& scope) {
     if (!atStart) continue;
     atStart = false;
     if (t.kind != Tok::Ident) continue;
-    if (Word{t.text()} == "end" && i + 1 < toks_.size() &&
-        (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function")))
-      return;
+    if (prescanProc(i)) {
+      inProc = true;
+      continue;
+    }
+    if (!inProc) prescanTopStatement(i);
+  }
+}
+
+bool Parser::endsProc(std::size_t i) const {
+  return isKw(toks_[i], "end") && i + 1 < toks_.size() &&
+         (isKw(toks_[i + 1], "sub") || isKw(toks_[i + 1], "function"));
+}
+
+// A procedure's first line at toks_[i]: its name is registered.
+bool Parser::prescanProc(std::size_t i) {
+  std::size_t j = i;
+  if (isKw(toks_[i], "public") || isKw(toks_[i], "private")) ++j;
+  if (j + 1 >= toks_.size() || !(isKw(toks_[j], "sub") || isKw(toks_[j], "function"))) return false;
+  const Token& name = toks_[j + 1];
+  if (name.kind != Tok::Ident || isReserved(name.text())) return false;
+  procSlot(name.text());
+  declaredProcs_.insert(name.text());
+  return true;
+}
+
+// A top-level statement at toks_[i]: the globals it declares, or the name it assigns to.
+void Parser::prescanTopStatement(std::size_t i) {
+  const Token& t = toks_[i];
+  const bool visibility = isKw(t, "public") || isKw(t, "private");
+  if (!(visibility || isKw(t, "dim") || isKw(t, "const") || isKw(t, "redim"))) {
+    prescanAssigned(i);
+    return;
+  }
+  std::size_t k = i + 1;
+  const bool constant = isKw(t, "const") || (visibility && k < toks_.size() && isKw(toks_[k], "const"));
+  if (k < toks_.size() && (isKw(toks_[k], "preserve") || (visibility && isKw(toks_[k], "const")))) ++k;
+  // Names: the first, and each after a comma outside brackets.
+  bool expectName = true;
+  int depth = 0;
+  for (; k < toks_.size(); ++k) {
+    const Token& u = toks_[k];
+    if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
+    if (expectName && u.kind == Tok::Ident && !isReserved(u.text())) {
+      globalSlot(u.text());
+      if (constant) markConstant(u.text(), global_);
+    }
+    expectName = false;
+    if (u.kind == Tok::LParen) ++depth;
+    if (u.kind == Tok::RParen) --depth;
+    if (u.kind == Tok::Comma && depth == 0) expectName = true;
+  }
+}
+
+// "total = 5", "Set s = ...", "For i = ...", "For Each v In ...": the name becomes a global when
+// the statement runs, and a procedure finds it wherever the procedure is written.
+void Parser::prescanAssigned(std::size_t i) {
+  const bool forLoop = isKw(toks_[i], "for");
+  const bool forEach = forLoop && i + 1 < toks_.size() && isKw(toks_[i + 1], "each");
+  const std::size_t k = i + (forEach ? 2 : forLoop || isKw(toks_[i], "set") ? 1 : 0);
+  if (k + 1 >= toks_.size()) return;
+  const Token& name = toks_[k];
+  if (name.kind != Tok::Ident || isReserved(name.text())) return;
+  if (forEach ? isKw(toks_[k + 1], "in") : toks_[k + 1].kind == Tok::Eq) topAssigned_.insert(name.text());
+}
+
+// A procedure's Dim and Const names are local from its first line on, wherever they stand.
+void Parser::declareProcLocals(Scope& scope) {
+  bool atStart = true;
+  for (std::size_t i = pos_; i < toks_.size(); ++i) {
+    const Token& t = toks_[i];
+    if (t.kind == Tok::End || endsProc(i)) return;
+    if (t.kind == Tok::Newline || t.kind == Tok::Colon || isKw(t, "then") || isKw(t, "else")) {
+      atStart = true;
+      continue;
+    }
+    if (!atStart) continue;
+    atStart = false;
+    if (t.kind != Tok::Ident) continue;
     if (t.text() != "dim" && t.text() != "const") continue;
     const bool constant = t.text() == "const";
     bool expectName = true;
@@ -274,7 +305,7 @@ void Parser::parseProc(ParsedProgram& out) {
         next();
         expect(Tok::RParen, err::ExpectedCloseParen);
       }
-      if (scope.locals.count(param)) failAt(err::NameRedefined, nameTok);
+      if (!scope.declared.insert(param).second) failAt(err::NameRedefined, nameTok);
       scope.locals[param] = scope.slotCount++;
       proc->byRef.push_back(byRef ? 1 : 0);
       if (proc->byRef.size() > kMaxArgs) fail(err::Syntax);
@@ -627,6 +658,7 @@ StmtPtr Parser::parseDim(bool redim) {
   for (;;) {
     const Token nameTok = peek();
     const std::string name = expectIdent();
+    if (!redim) declareOnce(name, nameTok);
     DimItem item;
     if (scope_->isProc && !redim) {
       auto it = scope_->locals.find(name);
@@ -664,6 +696,7 @@ StmtPtr Parser::parseConst() {
   for (;;) {
     const Token nameTok = peek();
     const std::string name = expectIdent();
+    declareOnce(name, nameTok);
     expect(Tok::Eq, err::ExpectedEquals);
     ExprPtr value = parseExpr();
     markConstant(name, *scope_);
@@ -1229,14 +1262,20 @@ ExprPtr Parser::localNode(int slot) const {
   return std::make_unique<LocalVar>(slot);
 }
 
+// An undeclared name is the procedure's own, unless the top-level code assigns it: then it is
+// that global, as when the procedure is written after that code.
 ExprPtr Parser::declareVariable(const std::string& name) {
   if (eng_.optionExplicit) return std::make_unique<Failing>(err::VariableUndefined);
-  if (scope_->isProc) {
+  if (scope_->isProc && !topAssigned_.count(name)) {
     const int slot = scope_->slotCount++;
     scope_->locals[name] = slot;
     return std::make_unique<LocalVar>(slot);
   }
   return std::make_unique<GlobalVar>(globalSlot(name));
+}
+
+void Parser::declareOnce(const std::string& name, const Token& at) {
+  if (!scope_->declared.insert(name).second) failAt(err::NameRedefined, at);
 }
 
 // A Const's name takes no assignment, from the start of its scope on (its value is set there).
@@ -1253,7 +1292,7 @@ bool Parser::isConstant(const std::string& name) const {
   return eng_.globalConstants.count(name) > 0;
 }
 
-ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at,
+ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr>& args, const Token& at,
                             bool& found) {
   BuiltinInfo info;
   found = findBuiltin(name, info);
@@ -1338,10 +1377,14 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
     }
   }
   bool found = false;
-  ExprPtr b = builtinCall(name, args ? std::move(*args) : std::vector<ExprPtr>(), at, found);
+  std::vector<ExprPtr> none;
+  ExprPtr b = builtinCall(name, args ? *args : none, at, found);
   if (found) return b;
   Value constant;
   if (!args && findConstant(name, constant)) return finish(std::make_unique<Constant>(constant), at);
+  // "d(1)" in a procedure, where the top-level code assigns the array d.
+  if (args && scope_->isProc && topAssigned_.count(name) && !eng_.optionExplicit)
+    return finish(index(eng_.fastForms, declareVariable(name), std::move(*args)), at);
   if (args) {
     auto c = std::make_unique<CallUser>();
     c->procSlot = procSlot(name);  // defined later, or an error 35 when called
@@ -1366,7 +1409,7 @@ ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, 
         return memberOf(std::make_unique<Constant>(o.value), o.object, name, std::move(args), at);
     }
     bool found = false;
-    ExprPtr b = builtinCall(name, std::move(args), at, found);
+    ExprPtr b = builtinCall(name, args, at, found);
     // A conversion's result may not be thrown away ("Call CInt(1)").
     if (auto* call = dynamic_cast<CallBuiltin*>(b.get()); call && isConversionBuiltin(call->id))
       return finish(std::make_unique<Failing>(err::UnsupportedType), at);

@@ -37,6 +37,7 @@ class Parser {
     int resultSlot = -1;
     Block hoisted;                              // Const assignments, run before the scope's other statements
     std::unordered_set<std::string> constants;  // local names declared Const
+    std::unordered_set<std::string> declared;   // names declared so far: parameters, Dim, Const
   };
 
   // The token `ahead` places on (the last, Tok::End, past the end).
@@ -57,6 +58,10 @@ class Parser {
   [[noreturn]] void failAt(int error, const Token& t) const;
 
   void prescan();
+  bool endsProc(std::size_t i) const;  // "End Sub" or "End Function" at toks_[i]
+  bool prescanProc(std::size_t i);
+  void prescanTopStatement(std::size_t i);
+  void prescanAssigned(std::size_t i);
   void declareProcLocals(Scope& scope);
   ExprPtr omitted(const Token& at);
   int globalSlot(const std::string& name);
@@ -116,12 +121,15 @@ class Parser {
   ExprPtr resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at);
   ExprPtr resolveTarget(const std::string& name, std::vector<ExprPtr>* args, const Token& at);
   ExprPtr declareVariable(const std::string& name);
+  // A name declared a second time in its scope is an error.
+  void declareOnce(const std::string& name, const Token& at);
   void markConstant(const std::string& name, Scope& scope);
   bool isConstant(const std::string& name) const;
   ExprPtr localNode(int slot) const;
   ExprPtr memberOf(ExprPtr base, ScriptObject* known, const std::string& member, std::vector<ExprPtr> args,
                    const Token& at);
-  ExprPtr builtinCall(const std::string& name, std::vector<ExprPtr> args, const Token& at, bool& found);
+  // A call of the built-in `name`, taking `args`; left untouched when there is none of that name.
+  ExprPtr builtinCall(const std::string& name, std::vector<ExprPtr>& args, const Token& at, bool& found);
 
   Engine& eng_;
   BudgetCharge* charge_;
@@ -141,6 +149,7 @@ class Parser {
   std::vector<std::string> newProcs_;
   std::vector<std::string> newConstants_;
   std::unordered_set<std::string> declaredProcs_;  // procedures defined in this text
+  std::unordered_set<std::string> topAssigned_;    // names the top-level code assigns to
   std::size_t globalsBefore_;
   std::size_t procsBefore_;
   bool explicitBefore_;

@@ -87,6 +87,12 @@ TEST(Interface, ExpressionMeetsProcedureAddedLater) {
   EXPECT_EQ(engine.eval("G(2)").toString(), "6");
 }
 
+TEST(Interface, ProcedureAddedLaterGetsTheArgumentsOfItsCalls) {
+  EngineWithOutput e;
+  e.engine.addCode("Sub Main()\n Show G(2)\n H 3, 4\nEnd Sub");
+  EXPECT_EQ(e.run("Function G(n)\n G = n * 3\nEnd Function\nSub H(a, b)\n Show a & b\nEnd Sub"), "6|34");
+}
+
 TEST(Interface, AddingAgainReplacesProcedures) {
   EngineWithOutput e;
   EXPECT_EQ(e.run("Sub Main()\n Show 1\nEnd Sub"), "1");

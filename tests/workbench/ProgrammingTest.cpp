@@ -110,7 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         RunErrorCase{"RowSevenWithBrackets",
                      "REM a()\r\nSTART\r\nx = 1\r\ny = 0\r\nREM b\r\nREM c\r\nPRINT x / y\r\nFINISH",
                      "Division by zero\r\nIn Row 7, column [0-9]+"},
-        RunErrorCase{"NoStart", "x = 1", ".+\r\nIn Row [0-9]+"}),
+        RunErrorCase{"NoStart", "x = 1", ".+\r\nIn Row [0-9]+"},
+        // A name declared twice, and a Const after THEN that the line above assigns to.
+        RunErrorCase{"ConstThenDim", "CONST TAX = 5\r\nDIM TAX(3)\r\nSTART\r\nPRINT TAX\r\nFINISH",
+                     "Name redefined\r\nIn Row 2"},
+        RunErrorCase{"ConstAfterThen",
+                     "TAX = 2\r\nIF TRUE THEN CONST TAX = 1\r\nSTART\r\nPRINT TAX\r\nFINISH",
+                     "Illegal assignment\r\nIn Row 1"}),
     zv::test::CaseName());
 
 TEST_F(ProgrammingTest, EveryRunStartsOnAFreshEngine) {
@@ -125,6 +131,13 @@ TEST_F(ProgrammingTest, EveryRunStartsOnAFreshEngine) {
   EXPECT_EQ(messageBoxes().calls()[0].title, "Error in program");
   // The output object is there again after the reset.
   EXPECT_EQ(run("START\r\nOutput.Show 9\r\nFINISH"), "\r\n9");
+}
+
+TEST_F(ProgrammingTest, ASubWrittenAboveTheLinesThatSetAVariableSeesIt) {
+  EXPECT_EQ(run("SUB ShowTotal\r\nPRINT \"in P: \" & total\r\nEND SUB\r\ntotal = 5\r\nSTART\r\n"
+                "CALL ShowTotal\r\nFINISH"),
+            "\r\nin P: 5");
+  EXPECT_TRUE(messageBoxes().calls().empty());
 }
 
 TEST_F(ProgrammingTest, InputGoesThroughTheInputDialogAndTheScriptKeepsTheTextTyped) {
