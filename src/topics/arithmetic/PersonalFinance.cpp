@@ -165,23 +165,26 @@ void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
              QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) + QStringLiteral(" - ") +
                  ValueText(Deductions) + QStringLiteral(" = ") + MoneyText(*s.netMonthly));
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
+  // The weekly lines, 25 apart; one carried on over further rows moves the lines after it down.
+  int16_t lastRow = 75;
+  const auto weeklyLine = [&lastRow](int16_t y, const QString& text) {
+    lastRow = CalcLineWithinPage(10, std::max<int16_t>(y, static_cast<int16_t>(lastRow + 25)), text);
+  };
   if (s.normalWage)
-    CalcLine(10, 100,
-             QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + Times() +
-                 MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*s.normalWage));
+    weeklyLine(100, QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + Times() +
+                        MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*s.normalWage));
   if (s.stdPay)
-    CalcLine(10, 125,
-             QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) + Times() +
-                 s.stdHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*s.stdPay));
+    weeklyLine(125, QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) +
+                        Times() + s.stdHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") +
+                        PayText(*s.stdPay));
   if (s.highPay)
-    CalcLine(10, 150,
-             QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + Times() +
-                 s.highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") + PayText(*s.highPay));
+    weeklyLine(150, QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + Times() +
+                        s.highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") +
+                        PayText(*s.highPay));
   if (s.totalWage)
-    CalcLine(10, 175,
-             QStringLiteral("Total wage for week = ") + ValueText(*s.normalWage) + QStringLiteral(" + ") +
-                 ValueText(*s.stdPay) + QStringLiteral(" + ") + ValueText(*s.highPay) +
-                 QStringLiteral(" = ") + MoneyText(*s.totalWage));
+    weeklyLine(175, QStringLiteral("Total wage for week = ") + ValueText(*s.normalWage) +
+                        QStringLiteral(" + ") + ValueText(*s.stdPay) + QStringLiteral(" + ") +
+                        ValueText(*s.highPay) + QStringLiteral(" = ") + MoneyText(*s.totalWage));
 }
 
 void PersonalFinance::WagesPage() {

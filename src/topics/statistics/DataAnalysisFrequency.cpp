@@ -188,13 +188,14 @@ void DataAnalysis::PieChartPage() {
     DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
                static_cast<float>(s.end * RadiansPerDegree), 1);
   }
+  // Each legend line in black beside a box of its slice's colour: the light colours (the
+  // seventh slice's light grey) cannot be read as text on the white page.
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto colour = static_cast<int32_t>(i + 1);
     const auto y = static_cast<int16_t>(15 * colour);
     DrawBox(10, y, 10, 7, colour, BoxKind::Filled);
-    PrintText(35, y, ValueText(values[i]), colour, 8, Regular);
-    PrintText(60, y, AngleLetter() + QStringLiteral(" = ") + DegreesText(slices[i].angle), colour, 8,
-              Regular);
+    PrintText(35, y, ValueText(values[i]), 0, 8, Regular);
+    PrintText(60, y, AngleLetter() + QStringLiteral(" = ") + DegreesText(slices[i].angle), 0, 8, Regular);
   }
   PrintFraction(20, 260, 8, QStringLiteral("Slice factor"), 2, FlagTrue, QStringLiteral("360") + DegreeSign(),
                 QStringLiteral("Total of all values"), Bold);

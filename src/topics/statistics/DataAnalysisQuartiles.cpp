@@ -9,6 +9,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -158,33 +159,55 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   // Lowest, lower quartile, median, upper quartile, highest; the median stands at x 230. Five
   // values adding up to 0 collapse onto the median line.
   const std::array<int16_t, 5> at = BoxPlotPositions(values).value_or(std::array<int16_t, 5>{});
-  const auto X = [&at](std::size_t i) { return static_cast<float>(230 + at[i] - at[2]); };
-  // Each label centred under its line, but kept on its own side of the median's line and of the
-  // median's label, so that values close together (or all equal) leave every label readable.
   const auto text = [&values](std::size_t i, const char* word) {
     return QString::fromLatin1(word) + ValueText(values[i]);
   };
   const auto width = [](const QString& label) { return static_cast<double>(SubSupWidth(label, 7, Regular)); };
-  const QString median = text(2, "Median");
+  const QString lowest = text(0, "Lowest value"), lower = text(1, "Lower Quartile"),
+                median = text(2, "Median"), upper = text(3, "Upper Quartile"),
+                highest = text(4, "Highest value");
+  // Many equal values give the five a large scale: the plot shrinks about the median's line as
+  // far as its ends need to keep their labels on the page, an end's label centred under its
+  // tick or a quartile's label beside it.
+  const double leftRoom = 230 - (5 - OriginX) - std::max(width(lowest) / 2, width(lower) + 2),
+               rightRoom = PageRight() - 230 - std::max(width(highest) / 2, width(upper) + 2);
+  const double shrink = std::min(ShrinkToFit(leftRoom, at[2] - at[0]), ShrinkToFit(rightRoom, at[4] - at[2]));
+  const auto X = [&](std::size_t i) { return static_cast<float>(230 + shrink * (at[i] - at[2])); };
+  const auto length = [&](std::size_t from, std::size_t to) { return X(to) - X(from); };
   const double medianLeft = 230 - width(median) / 2, medianRight = 230 + width(median) / 2;
   enum class Side { Left, Right };
-  const auto label = [&](float x, int16_t y, const QString& words, Side side, double clear) {
+  // An end's label centred under its tick, kept on its side of the median's label.
+  const auto endLabel = [&](float x, const QString& words, Side side) {
     const double w = width(words);
-    const double left = side == Side::Left ? std::min(x - w / 2, clear - w) : std::max(x - w / 2, clear);
-    PrintText(static_cast<int16_t>(std::floor(left)), y, words, 8, 7, Regular);
+    const double from =
+        side == Side::Left ? std::min(x - w / 2, medianLeft - 6 - w) : std::max(x - w / 2, medianRight + 6);
+    PrintText(static_cast<int16_t>(std::floor(from)), 303, words, 8, 7, Regular);
+  };
+  // A quartile's label centred under its side of the box, kept off the median's line and off
+  // the end's tick, which reaches down past it: between the two where it fits, else beyond the tick.
+  const auto quartileLabel = [&](float x, float tick, const QString& words, Side side) {
+    const double w = width(words);
+    double from = side == Side::Left ? std::min(x - w / 2, 228 - w) : std::max(x - w / 2, 232.0);
+    if (from < tick + 2 && from + w > tick - 2) {
+      if (side == Side::Left)
+        from = tick + 2 + w <= 228 ? tick + 2 : tick - 2 - w;
+      else
+        from = tick - 2 - w >= 232 ? tick - 2 - w : tick + 2;
+    }
+    PrintText(static_cast<int16_t>(std::floor(from)), 293, words, 8, 7, Regular);
   };
   PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
-  DrawLine(0, X(1), 270, 0, static_cast<float>(at[0] - at[1]), 0, 2, BoxKind::Line);
+  DrawLine(0, X(1), 270, 0, length(1, 0), 0, 2, BoxKind::Line);
   DrawLine(0, X(0), 260, 0, 0, 40, 8, BoxKind::Line);
-  label(X(0), 303, text(0, "Lowest value"), Side::Left, medianLeft - 6);
-  DrawLine(0, X(1), 250, 0, static_cast<float>(at[3] - at[1]), 40, 2, BoxKind::Outline);
-  label(X(1), 293, text(1, "Lower Quartile"), Side::Left, 228);
+  endLabel(X(0), lowest, Side::Left);
+  DrawLine(0, X(1), 250, 0, length(1, 3), 40, 2, BoxKind::Outline);
+  quartileLabel(X(1), X(0), lower, Side::Left);
   DrawLine(2, 230, 300, 0, 0, -55, 8, BoxKind::Line);
   PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular);
-  DrawLine(0, X(3), 270, 0, static_cast<float>(at[4] - at[3]), 0, 2, BoxKind::Line);
-  label(X(3), 293, text(3, "Upper Quartile"), Side::Right, 232);
+  DrawLine(0, X(3), 270, 0, length(3, 4), 0, 2, BoxKind::Line);
+  quartileLabel(X(3), X(4), upper, Side::Right);
   DrawLine(0, X(4), 260, 0, 0, 40, 8, BoxKind::Line);
-  label(X(4), 303, text(4, "Highest value"), Side::Right, medianRight + 6);
+  endLabel(X(4), highest, Side::Right);
 }
 
 void DataAnalysis::drawClassTable(const std::array<int32_t, 10>& frequencies) {

@@ -12,6 +12,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageDrawing.h"
+#include "framework/PageFit.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -379,14 +380,20 @@ double weekValue(const std::vector<double>& series, int week) {
   return week >= 0 && week < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(week)] : 0.0;
 }
 
-// The worked sum of one week; beside two columns its lines are broken to the room left, each
-// "=" starting the line it leads into.
+// The worked sum of one week: from the window before it, or for the first window (the only one
+// when there are as many points as weeks) from its own weeks. Beside two columns its lines are
+// broken to the room left, each "=" starting the line it leads into.
 void drawMovingExample(const MovingTable& t, const MovingWindows& windows, int example) {
+  const bool firstWindow = example == t.points;
   const QString sumOf = QStringLiteral("Sum for week ") + ValueText(example),
-                previousLine = QStringLiteral("Sum for wk.") + ValueText(example - 1),
-                dataLine = QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - "),
-                leavingLine =
-                    QStringLiteral("Data wk. ") + ValueText(example - t.points) + QStringLiteral(")"),
+                previousLine = firstWindow ? QStringLiteral("Data wk. 1")
+                                           : QStringLiteral("Sum for wk.") + ValueText(example - 1),
+                dataLine = firstWindow
+                               ? QStringLiteral("+ ... + ")
+                               : QStringLiteral("+ (Data wk. ") + ValueText(example) + QStringLiteral(" - "),
+                leavingLine = firstWindow ? QStringLiteral("Data wk. ") + ValueText(example)
+                                          : QStringLiteral("Data wk. ") + ValueText(example - t.points) +
+                                                QStringLiteral(")"),
                 resultLine = QStringLiteral(" = ") + ValueText(weekValue(windows.sums, example));
   if (t.columns == 1) {
     PrintText(280, 105, QStringLiteral("Example."), 6, 10, Bold, LineUnderline);
@@ -399,6 +406,22 @@ void drawMovingExample(const MovingTable& t, const MovingWindows& windows, int e
                    {sumOf, QStringLiteral("= ") + previousLine, dataLine, leavingLine, resultLine}, 6, 8,
                    Regular);
   }
+}
+
+// The calculations page's line of the worked week: the sum before it plus the week coming in
+// less the week leaving, or for the first window its weeks' data added up.
+QString movingWorking(const std::vector<double>& weekly, const MovingWindows& windows, int example,
+                      int points) {
+  QString line = QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = ");
+  if (example == points) {
+    for (int w = 1; w <= example; ++w)
+      line += (w > 1 ? QStringLiteral(" + ") : QString()) + ValueText(weekValue(weekly, w));
+  } else {
+    line += ValueText(weekValue(windows.sums, example - 1)) + QStringLiteral(" + (") +
+            ValueText(weekValue(weekly, example)) + QStringLiteral(" - ") +
+            ValueText(weekValue(weekly, example - points)) + QStringLiteral(")");
+  }
+  return line + QStringLiteral(" = ") + ValueText(weekValue(windows.sums, example));
 }
 
 }  // namespace
@@ -423,16 +446,13 @@ void DataAnalysis::MovingAveragePage() {
   drawMovingRows(table, weekly, windows);
   drawFirstWindowMarks(table, windows);
   OriginX = 100;
-  const int example = CInt((weeks - points) * nextRandom() + points);
+  // A week after the first window, which has a window before it to follow from; the first
+  // window's own week when it is the only one.
+  const int example = weeks > points ? CInt((weeks - points - 1) * nextRandom() + points + 1) : points;
   drawMovingExample(table, windows, example);
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral("Sum for week ") + ValueText(example) + QStringLiteral(" = ") +
-               ValueText(weekValue(windows.sums, example - 1)) + QStringLiteral(" + (") +
-               ValueText(weekValue(weekly, example)) + QStringLiteral(" - ") +
-               ValueText(weekValue(weekly, example - points)) + QStringLiteral(") = ") +
-               ValueText(weekValue(windows.sums, example)));
+  CalcLineWithinPage(10, 25, movingWorking(weekly, windows, example, points));
 
   std::vector<std::vector<QVariant>> chartTable(static_cast<std::size_t>(weeks) + 1,
                                                 std::vector<QVariant>(4));

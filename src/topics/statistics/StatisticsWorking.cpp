@@ -223,9 +223,11 @@ std::optional<TrendFit> FitTrend(const std::vector<double>& quarterly) {
   }
   t.m = Round((n * t.sumXY - t.sumX * t.sumY) / (n * t.sumX2 - t.sumX * t.sumX), 2);
   t.c = Round((t.sumY - t.m * t.sumX) / n, 2);
+  // Data, m and c have two decimals, so trend and deviation have two as well: rounded to them,
+  // a deviation that is truly 0 is 0, not the binary arithmetic's leftover.
   for (std::size_t i = 0; i < quarterly.size(); ++i) {
-    t.trend.push_back(t.m * static_cast<double>(i) + t.c);
-    t.deviations.push_back(quarterly[i] - t.trend.back());
+    t.trend.push_back(Round(t.m * static_cast<double>(i) + t.c, 2));
+    t.deviations.push_back(Round(quarterly[i] - t.trend.back(), 2));
   }
   return t;
 }
@@ -236,7 +238,8 @@ SeasonalFactors FactorsOfSeasons(const std::vector<double>& deviations) {
   for (std::size_t i = 0; i < deviations.size(); ++i) totals[i % 4] += deviations[i];
   s.yearRows = static_cast<int>((deviations.size() + 3) / 4);
   if (s.yearRows == 0) return s;
-  for (std::size_t q = 0; q < 4; ++q) s.factors[q] = totals[q] / s.yearRows;
+  // A total of two-decimal deviations has two decimals: rounded to them, one that cancels is 0.
+  for (std::size_t q = 0; q < 4; ++q) s.factors[q] = Round(totals[q], 2) / s.yearRows;
   return s;
 }
 

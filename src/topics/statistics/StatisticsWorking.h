@@ -139,7 +139,8 @@ struct MovingWindows {
 MovingWindows MoveWindows(const std::vector<double>& weekly, int points);
 
 // The trend line t = m x + c fitted to quarterly data Y(0 .. n - 1) against X = 0 .. n - 1,
-// m and c each to two decimals (m to two decimals enters c), and the deviations Y - t.
+// m and c each to two decimals (m to two decimals enters c), and the trend and the deviations
+// Y - t, each to the two decimals that data, m and c give them.
 struct TrendFit {
   double sumX = 0, sumY = 0, sumX2 = 0, sumXY = 0;
   double m = 0, c = 0;

@@ -14,6 +14,7 @@
 #include "framework/InputLimits.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/FormWindow.h"
 #include "platform/Picture.h"
@@ -306,6 +307,26 @@ TEST_F(PersonalFinanceTest, WagesPageRulesTheTotalExactlyAsWideAsItsText) {
   }
   // The wages page is drawn at ScaleY 1.0.
   EXPECT_EQ(page.log()[1].y, 20);
+}
+
+// Hours and multipliers in thousands make the overtime and total lines longer than the
+// calculations page is wide: each goes on over a next row at an " = " or " + ", every row on the
+// page and clear of the next line, and read in order each line is whole.
+TEST_F(PersonalFinanceTest, WagesWorkingOfThousandsOfHoursStaysOnTheCalculationsPage) {
+  PersonalFinance& w = open(0);
+  type(w, 4, "2500");
+  type(w, 5, "1500");
+  type(w, 6, "3000");
+  type(w, 7, "2000");
+  const zv::Picture& calc = w.Calcbox->picture();
+  EXPECT_TRUE(zv::test::Fits(calc));
+  const QString working = calcTexts(w).join(' ');
+  const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
+  for (const QString& line :
+       {"Overtime pay at standard rate = 1500" + x + "2500" + x + QString::fromUtf8("£5.90 = £"),
+        "Overtime pay at higher rate = 2000" + x + "3000" + x + QString::fromUtf8("£5.90 = £"),
+        QStringLiteral("Total wage for week = 221.25 + ")})
+    EXPECT_TRUE(working.contains(line)) << line.toStdString() << "\n" << working.toStdString();
 }
 
 // --- Typed values ---

@@ -7,6 +7,9 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QRectF>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -336,6 +339,38 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// Each legend line reads on the white page: its value and angle in a colour of strong contrast
+// (as the slice labels are), beside the box in its slice's colour; the light colours of the
+// seventh and tenth slices stay in their boxes.
+TEST_F(DataAnalysisTest, EveryLegendLineIsReadableBesideItsSlicesColour) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  DataAnalysis& window = open(2);
+  const zv::Picture& page = window.Picture1->picture();
+  const double white = luminance(page.backColor());
+  for (int i = 1; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const double y = pageY(15 * i);
+    int boxes = 0, texts = 0;
+    for (const DrawCall& c : page.calls(DrawKind::FilledBox))
+      if (std::abs(c.y - y) < 1 && c.x < 100) {
+        EXPECT_EQ(c.colour, zv::ColourFromNumber(i));
+        ++boxes;
+      }
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (std::abs(c.y - y) < 1 && c.x < 200) {
+        ++texts;
+        EXPECT_GE((white + 0.05) / (luminance(c.colour) + 0.05), 4.5) << c.text.toStdString();
+      }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(texts, 2);
+  }
+}
+
 // --- Probability tree ---
 
 TEST_F(DataAnalysisTest, TreeButtonStepsThroughOneTwoAndThreeCoins) {
@@ -595,6 +630,43 @@ TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndEmptyClasses) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// Over a narrow range most of the thousand values are equal, so that the five values' scale
+// grows large: the box plot still stands whole on the page and its five labels apart, down to a
+// range of 1 and 0 (every line at one point).
+TEST_F(DataAnalysisTest, TheBoxPlotOfANarrowRangeStandsOnThePageWithItsLabelsApart) {
+  static const QRegularExpression boxLabel(
+      R"(^(Lowest value|Lower Quartile|Median|Upper Quartile|Highest value)\d+$)");
+  for (const char* range : {"0", "1", "2", "3", "5", "480", "999"})
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "range " << range << ", seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(7);
+      type(window, 0, range);
+      const zv::Picture& page = window.Picture1->picture();
+      std::vector<DrawCall> labels;
+      for (const DrawCall& c : page.calls(DrawKind::Text))
+        if (boxLabel.match(c.text).hasMatch()) labels.push_back(c);
+      ASSERT_EQ(labels.size(), 5u);
+      EXPECT_TRUE(zv::test::Fits(page));
+      // Shrunk or not, the plot is true to the values: the box, the ticks at the ends and the
+      // median's line stand in the values' proportions.
+      std::vector<double> ticks;
+      for (const DrawCall& c : page.calls(DrawKind::Line))
+        if (c.colour == zv::ColourFromNumber(8) && c.x == c.x2 && std::abs(c.y2 - c.y) > 45)
+          ticks.push_back(c.x);
+      const auto box = page.calls(DrawKind::Box);
+      ASSERT_EQ(ticks.size(), 3u);  // the lowest's, the median's, the highest's
+      ASSERT_EQ(box.size(), 1u);
+      std::array<double, 5> v{};
+      for (std::size_t k = 0; k < 5; ++k) v[k] = window.DataValues[k == 0 ? 1 : 250 * k];
+      if (v[4] == v[0]) continue;
+      const double span = ticks[2] - ticks[0];
+      EXPECT_NEAR((std::min(box[0].x, box[0].x2) - ticks[0]) / span, (v[1] - v[0]) / (v[4] - v[0]), 0.02);
+      EXPECT_NEAR((std::max(box[0].x, box[0].x2) - ticks[0]) / span, (v[3] - v[0]) / (v[4] - v[0]), 0.02);
+      EXPECT_NEAR((ticks[1] - ticks[0]) / span, (v[2] - v[0]) / (v[4] - v[0]), 0.02);
+    }
+}
+
 // --- Sampling ---
 
 TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
@@ -845,6 +917,96 @@ TEST_F(DataAnalysisTest, TheWorkedSumOfAWeekBreaksBeforeItsEquals) {
     ASSERT_TRUE(read.hasMatch()) << lines.join(" | ").toStdString();
     EXPECT_EQ(read.captured(2).toInt(), read.captured(1).toInt() - 1);
     EXPECT_EQ(read.captured(3), read.captured(1));
+  }
+}
+
+// Each worked week has a window before it: its sum follows from that window's sum and two weeks
+// of the table, and the line's arithmetic is true. With as many points as weeks there is one
+// window only: its sum is worked from its own weeks, and no week 0 (which the table has not)
+// enters the working.
+TEST_F(DataAnalysisTest, TheWorkedSumOfAWeekIsTrueAndUsesOnlyTheTablesWeeks) {
+  static const QRegularExpression following(R"(^Sum for week (\d+) = (\S+) \+ \((\S+) - (\S+)\) = (\S+)$)");
+  const auto tableData = [](const zv::Picture& page, int week) {
+    const QColor weekColour = zv::ColourFromNumber(9), dataColour = zv::ColourFromNumber(1);
+    std::optional<double> y, data;
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (c.colour == weekColour && c.text == QString::number(week)) y = c.y;
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (y && c.colour == dataColour && c.y == *y) data = c.text.toDouble();
+    return data;
+  };
+  zv::MessageBoxRecorder boxes;
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(11);
+    type(window, 1, "19");  // twenty weeks, nineteen points: two windows
+    const QStringList calc = calcTexts(window);
+    ASSERT_EQ(calc.size(), 1);
+    const QRegularExpressionMatch line = following.match(calc[0]);
+    ASSERT_TRUE(line.hasMatch()) << calc[0].toStdString();
+    const int week = line.captured(1).toInt();
+    EXPECT_EQ(week, 20);
+    const double before = line.captured(2).toDouble(), in = line.captured(3).toDouble(),
+                 out = line.captured(4).toDouble(), sum = line.captured(5).toDouble();
+    EXPECT_NEAR(before + (in - out), sum, 0.0051) << calc[0].toStdString();
+    EXPECT_EQ(tableData(window.Picture1->picture(), week), in);
+    EXPECT_EQ(tableData(window.Picture1->picture(), week - 19), out);
+  }
+  DataAnalysis& window = open(11);
+  type(window, 1, "20");
+  const QStringList calc = calcTexts(window);
+  const QString line = calc.join(' ');
+  ASSERT_TRUE(line.startsWith("Sum for week 20 = ")) << line.toStdString();
+  const QStringList terms = line.mid(18).split(" = ");
+  ASSERT_EQ(terms.size(), 2) << line.toStdString();
+  const QStringList weeks = terms[0].split(" + ");
+  ASSERT_EQ(weeks.size(), 20) << line.toStdString();
+  double total = 0;
+  for (int w = 1; w <= 20; ++w) {
+    EXPECT_EQ(tableData(window.Picture1->picture(), w), weeks[w - 1].toDouble()) << w;
+    total += weeks[w - 1].toDouble();
+  }
+  EXPECT_NEAR(total, terms[1].toDouble(), 0.0051);
+  EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// A deviation or a seasonal factor whose true value is 0 shows as 0, with the two decimals at
+// most of the rest of its table, never as a leftover of the binary arithmetic
+// ("(-4.440892E-16)") running into its neighbour; so on every page of random data that
+// subtracts averages.
+TEST_F(DataAnalysisTest, NoPageOfRandomDataShowsALeftoverForANought) {
+  static const QRegularExpression exponent(R"(\dE[-+]\d)");
+  static const QRegularExpression twoDecimals(R"(^(\(-)?\d+(\.\d\d?)?\)?$)");
+  zv::MessageBoxRecorder boxes;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(12);
+    for (const char* quarters : {"12", "8", "4"}) {
+      SCOPED_TRACE(quarters);
+      if (QString(quarters) != "12") type(window, 0, quarters);
+      // The deviations stand in the rows of their years, 2000 to 2003.
+      const auto calc = window.Calcbox->picture().calls(DrawKind::Text);
+      std::vector<double> yearRows;
+      for (const DrawCall& c : calc)
+        if (c.text.startsWith("200")) yearRows.push_back(c.y);
+      EXPECT_FALSE(yearRows.empty());
+      for (const DrawCall& c : calc) {
+        EXPECT_FALSE(exponent.match(c.text).hasMatch()) << c.text.toStdString();
+        if (!c.text.startsWith("200") && std::find(yearRows.begin(), yearRows.end(), c.y) != yearRows.end()) {
+          EXPECT_TRUE(twoDecimals.match(c.text).hasMatch()) << c.text.toStdString();
+        }
+      }
+      for (const QString& text : pageTexts(window))
+        EXPECT_FALSE(exponent.match(text).hasMatch()) << text.toStdString();
+    }
+    if (seed > 5) continue;
+    for (const int32_t subTopic : {1, 11}) {
+      DataAnalysis& other = open(subTopic);
+      for (const QString& text : pageTexts(other) + calcTexts(other))
+        EXPECT_FALSE(exponent.match(text).hasMatch()) << subTopic << ": " << text.toStdString();
+    }
   }
 }
 

@@ -373,4 +373,48 @@ TEST(Seasonality, EveryFactorIsDividedByTheYearRows) {
   EXPECT_EQ(FactorsOfSeasons(std::vector<double>(16, 1)).yearRows, 4);
 }
 
+// Data on a line of two-decimal slope and constant lies on its trend: every trend value is that
+// two-decimal value and every deviation exactly 0, not a leftover of the binary arithmetic
+// ("-4.440892E-16"), whatever the slope, constant and number of quarters.
+struct OnLineCase {
+  const char* name;
+  double m, c;
+  int quarters;
+};
+
+class DataOnItsTrend : public ::testing::TestWithParam<OnLineCase> {};
+
+TEST_P(DataOnItsTrend, DeviatesByExactlyNothing) {
+  const OnLineCase& k = GetParam();
+  std::vector<double> y;
+  for (int i = 0; i < k.quarters; ++i) y.push_back(Round(k.m * i + k.c, 2));
+  const auto t = FitTrend(y);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->m, k.m);
+  ASSERT_EQ(t->c, k.c);
+  for (int i = 0; i < k.quarters; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(t->trend[static_cast<std::size_t>(i)], y[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(t->deviations[static_cast<std::size_t>(i)], 0.0);
+    EXPECT_EQ(ValueText(t->deviations[static_cast<std::size_t>(i)]), "0");
+  }
+  for (const double f : FactorsOfSeasons(t->deviations).factors) EXPECT_EQ(ValueText(f), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasonality, DataOnItsTrend,
+                         ::testing::Values(OnLineCase{"Rising", 0.07, 0.21, 8},
+                                           OnLineCase{"Falling", -0.13, 2.01, 12},
+                                           OnLineCase{"FourQuarters", 0.1, 0.2, 4},
+                                           OnLineCase{"Sixteen", 0.03, 0.57, 16}),
+                         zv::test::CaseName());
+
+// A quarter whose deviations cancel out has a correction factor of exactly 0 (0.1 + 0.2 - 0.3
+// leaves 5.6E-17 in binary arithmetic).
+TEST(Seasonality, DeviationsThatCancelGiveAFactorOfNought) {
+  const SeasonalFactors f = FactorsOfSeasons({0.1, 0.25, 0, 0, 0.2, -0.05, 0, 0, -0.3, -0.2, 0, 0});
+  EXPECT_EQ(f.factors[0], 0.0);
+  EXPECT_EQ(f.factors[1], 0.0);
+  EXPECT_EQ(ValueText(f.factors[0]), "0");
+}
+
 }  // namespace
