@@ -256,7 +256,7 @@ struct BoxPlaceCase {
 
 // What each box of the run showed.
 struct BoxSeen {
-  bool workbenchsDialog = false;    // its parent is the workbench, its window the main window's transient
+  bool workbenchsDialog = false;    // a dialog of the main window (or the workbench in it), its transient
   bool offersStop = false;          // a Stop button the learner sees
   bool forwardAfterClicks = false;  // still shown and active after clicks on the main window
 };
@@ -292,8 +292,8 @@ class ProgramBoxPlace : public zvtest::StartedMainWindowTest,
   // (the main window made active first), then answers OK; at the fourth box the case's Stop.
   void lookClickAndAnswer(QDialog& box, Programming& w, EndBy end) {
     BoxSeen s;
-    s.workbenchsDialog =
-        box.parentWidget() == &w && box.windowHandle()->transientParent() == main_->windowHandle();
+    s.workbenchsDialog = box.parentWidget() && box.parentWidget()->window() == main_.get() &&
+                         box.windowHandle()->transientParent() == main_->windowHandle();
     auto* stop = box.findChild<QPushButton*>(QStringLiteral("Stop"));
     s.offersStop = stop && stop->isVisible();
     for (QWidget* elsewhere :
@@ -310,12 +310,14 @@ class ProgramBoxPlace : public zvtest::StartedMainWindowTest,
       ok->click();
     } else if (end == EndBy::TheWorkbenchsStop) {
       clickThroughItsWindow(*w.StopButton);
-      if (box.isVisible()) stopTheBox(box);  // a STOP that did not reach the program
+      stopEndedTheBox_ = !box.isVisible();
+      if (!stopEndedTheBox_) stopTheBox(box);
     } else {
       stopTheBox(box);
     }
   }
   std::vector<BoxSeen> seen_;
+  bool stopEndedTheBox_ = false;  // the workbench's STOP, clicked while the box showed, closed it
   zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
   zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
 };
@@ -338,7 +340,8 @@ TEST_P(ProgramBoxPlace, EveryBoxStandsInFrontOfTheMainWindowAndItsStopOrSTOPEnds
     EXPECT_TRUE(seen_[i].offersStop);
     EXPECT_TRUE(seen_[i].forwardAfterClicks);
   }
-  EXPECT_EQ(w->RunProg->text().endsWith("Program stopped."), true) << w->RunProg->text().toStdString();
+  EXPECT_EQ(stopEndedTheBox_, c.end == EndBy::TheWorkbenchsStop);
+  EXPECT_TRUE(w->RunProg->text().endsWith("Program stopped.")) << w->RunProg->text().toStdString();
   EXPECT_TRUE(w->RunButton->isEnabled());
   EXPECT_EQ(shownProgramBox(), nullptr);
 }
