@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -101,28 +103,28 @@ class CloseWatch : public QObject {
   }
 };
 
+QMessageBox::Icon messageIcon(int style) {
+  switch (style & 0x70) {
+    case MbCritical:
+      return QMessageBox::Critical;
+    case MbQuestion:
+      return QMessageBox::Question;
+    case MbExclamation:
+      return QMessageBox::Warning;
+    case MbInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
 int showRealMessageBox(const MessageBoxCall& call, bool reportClose) {
   QMessageBox box(QApplication::activeWindow());
   CloseWatch watch;
   box.installEventFilter(&watch);
   box.setWindowTitle(call.title);
   box.setText(call.text);
-  switch (call.style & 0x70) {
-    case MbCritical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case MbQuestion:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case MbExclamation:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case MbInformation:
-      box.setIcon(QMessageBox::Information);
-      break;
-    default:
-      break;
-  }
+  box.setIcon(messageIcon(call.style));
   const std::vector<Choice> choices = buttonChoices(call.style);
   QMessageBox::StandardButtons buttons;
   for (const Choice& c : choices) buttons |= c.button;
@@ -140,14 +142,21 @@ int askMessageBox(const QString& text, int style, const QString& title, bool rep
   return answer == MbResultClosed && !reportClose ? closingAnswer(style) : answer;
 }
 
-// While a box waits: the learner's input reaches the box alone, as a modal box's would, and a
-// close of the window behind it ends the box with `closeCode`.
+// While a box waits: the learner's input reaches the box alone, as a modal box's would, but
+// for the owner's Stop button, and a close of the window behind it ends the box with
+// `closeCode`. A click held from another window brings the box forward again.
 class BoxHold : public QObject {
  public:
-  BoxHold(QDialog& box, int closeCode) : box_(box), closeCode_(closeCode) {}
+  BoxHold(QDialog& box, QAbstractButton* stop, int closeCode)
+      : box_(box), stop_(stop), closeCode_(closeCode) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Close && watched == behind() && box_.isVisible()) box_.done(closeCode_);
-    return isInput(event->type()) && !insideBox(watched);
+    if (!isInput(event->type()) || insideBox(watched) || onStop(watched, event)) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress) {
+      box_.raise();
+      box_.activateWindow();
+    }
+    return true;
   }
 
  private:
@@ -163,6 +172,19 @@ class BoxHold : public QObject {
     for (; widget; widget = widget->window()->parentWidget())
       if (widget->window() == &box_) return true;
     return false;
+  }
+  // A mouse event for the owner's Stop button: sent to the button, or to its window where the
+  // button is the widget under the pointer.
+  bool onStop(QObject* watched, QEvent* event) const {
+    if (!stop_ || !isMouse(event->type())) return false;
+    const QWidget* target = qobject_cast<QWidget*>(watched);
+    if (!target && watched == static_cast<QObject*>(stop_->window()->windowHandle()))
+      target = stop_->window()->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return target && (target == stop_ || stop_->isAncestorOf(target));
+  }
+  static bool isMouse(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
   }
   static bool isInput(QEvent::Type type) {
     switch (type) {
@@ -187,18 +209,22 @@ class BoxHold : public QObject {
     }
   }
   QDialog& box_;
+  QPointer<QAbstractButton> stop_;
   int closeCode_;
 };
 
-// Runs `box` until it is done, holding the learner's input from every other window as a modal
-// box would, while the window behind it still takes its own close button: a modal box would
-// block that close, so the learner could not close the program while the box waits. Closing
-// the window behind ends the box with `closeCode`; whoever owns the box answers that close.
-int execBesideWindowBehind(QDialog& box, int closeCode) {
-  BoxHold hold(box, closeCode);
+// Runs `box`, a dialog of its owner's window, until it is done, holding the learner's input
+// from every other window as a modal box would, while the window behind it still takes its own
+// close button: a modal box would block that close, so the learner could not close the program
+// while the box waits. Closing the window behind, or a click on the owner's Stop, ends the box
+// with `stopCode`; whoever owns the box answers that close.
+int execBesideWindowBehind(QDialog& box, QAbstractButton* stop, int stopCode) {
+  BoxHold hold(box, stop, stopCode);
   qApp->installEventFilter(&hold);
   QEventLoop loop;
   QObject::connect(&box, &QDialog::finished, &loop, [&loop](int result) { loop.exit(result); });
+  if (stop)
+    QObject::connect(stop, &QAbstractButton::clicked, &loop, [&box, stopCode] { box.done(stopCode); });
   box.setWindowModality(Qt::NonModal);
   box.show();
   box.raise();
@@ -208,11 +234,18 @@ int execBesideWindowBehind(QDialog& box, int closeCode) {
   return result;
 }
 
+// A box's Stop button, which ends the running program that asked.
+QPushButton* namedStop(QPushButton* stop) {
+  stop->setObjectName(QStringLiteral("Stop"));
+  stop->setToolTip(QStringLiteral("Stops the running program."));
+  return stop;
+}
+
 // An input dialog whose third button, Stop, ends what asked (done with StopCode); OK gives the
 // text, and Cancel, Escape or closing the box give "". Closing the window behind it is its Stop.
-InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call) {
+InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call, const BoxOwner& owner) {
   constexpr int StopCode = 2;
-  QDialog dialog(QApplication::activeWindow());
+  QDialog dialog(owner.window);
   dialog.setWindowTitle(call.title);
   auto* layout = new QVBoxLayout(&dialog);
   auto* prompt = new QLabel(call.prompt, &dialog);
@@ -220,9 +253,8 @@ InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call) {
   prompt->setBuddy(edit);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in the box is OK, never Stop
-  QPushButton* stop = buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::DestructiveRole);
-  stop->setObjectName(QStringLiteral("Stop"));
-  stop->setToolTip(QStringLiteral("Stops the running program."));
+  QPushButton* stop =
+      namedStop(buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::DestructiveRole));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(stop, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(StopCode); });
@@ -231,9 +263,28 @@ InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call) {
   layout->addWidget(buttons);
   edit->selectAll();
   edit->setFocus();
-  const int result = execBesideWindowBehind(dialog, StopCode);
+  const int result = execBesideWindowBehind(dialog, owner.stop, StopCode);
   if (result == StopCode) return InputDialogAnswer::Stop();
   return result == QDialog::Accepted ? edit->text() : QString();
+}
+
+// A message box with the program's buttons and Stop, which Escape and the title bar press too.
+int showStoppableMessageBox(const MessageBoxCall& call, const BoxOwner& owner) {
+  constexpr int StopCode = -1;  // no code a button of the box gives
+  QMessageBox box(owner.window);
+  box.setWindowTitle(call.title);
+  box.setText(call.text);
+  box.setIcon(messageIcon(call.style));
+  const std::vector<Choice> choices = buttonChoices(call.style);
+  for (const Choice& c : choices) box.addButton(c.button);
+  // The first button is the default, as in the program's own box.
+  box.setDefaultButton(qobject_cast<QPushButton*>(box.button(choices.front().button)));
+  QPushButton* stop = namedStop(box.addButton(QStringLiteral("Stop"), QMessageBox::DestructiveRole));
+  box.setEscapeButton(stop);
+  const int result = execBesideWindowBehind(box, owner.stop, StopCode);
+  for (const Choice& c : choices)
+    if (result != StopCode && box.clickedButton() == box.button(c.button)) return c.result;
+  return MbResultStop;
 }
 
 QString askForFile(const FileDialogCall& call, QWidget* parent) {
@@ -253,6 +304,13 @@ int MsgBox(const QString& text, int style, const QString& title) {
 
 int MsgBoxOrClose(const QString& text, int style, const QString& title) {
   return askMessageBox(text, style, title, true);
+}
+
+int MsgBoxOrStop(const BoxOwner& owner, const QString& text, int style, const QString& title) {
+  const MessageBoxCall call{text, style, title.isEmpty() ? QApplication::applicationName() : title, true};
+  if (!messageResponder()) return showStoppableMessageBox(call, owner);
+  const int answer = messageResponder()(call);
+  return answer == MbResultClosed ? MbResultStop : answer;
 }
 
 void setMessageBoxResponder(MessageBoxResponder responder) { messageResponder() = std::move(responder); }
@@ -315,11 +373,12 @@ QString InputDialog(const QString& prompt, const QString& title, const QString& 
   return accepted ? text : QString();
 }
 
-InputDialogAnswer InputDialogOrStop(const QString& prompt, const QString& title, const QString& defaultText) {
+InputDialogAnswer InputDialogOrStop(const BoxOwner& owner, const QString& prompt, const QString& title,
+                                    const QString& defaultText) {
   const InputDialogCall call{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText,
                              true};
   if (inputResponder()) return inputResponder()(call);
-  return showStoppableInputDialog(call);
+  return showStoppableInputDialog(call, owner);
 }
 
 void setInputDialogResponder(InputDialogResponder responder) { inputResponder() = std::move(responder); }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QPrinter;
 class QWidget;
 
@@ -38,12 +39,24 @@ enum MsgBoxResult : int {
   MbResultIgnore = 5,
   MbResultYes = 6,
   MbResultNo = 7,
+  // The Stop of a running program's box (MsgBoxOrStop): its Stop button, Escape or its title bar.
+  MbResultStop = 8,
+};
+
+// The window a running program's box belongs to: the box is its dialog, standing in front of
+// it whichever window was active, and closing that window ends the box as its Stop does.
+// `stop`, the window's own button that ends the program, still takes the learner's click while
+// the box waits, and ends the box as well.
+struct BoxOwner {
+  QWidget* window = nullptr;
+  QAbstractButton* stop = nullptr;
 };
 
 struct MessageBoxCall {
   QString text;
   int style = MbOkOnly;
-  QString title;  // the title shown: the application's title when the caller gave none
+  QString title;            // the title shown: the application's title when the caller gave none
+  bool offersStop = false;  // the box has a Stop button (MsgBoxOrStop)
 };
 
 // Shows a message box and returns the chosen button. An empty title shows the application's title.
@@ -51,6 +64,11 @@ int MsgBox(const QString& text, int style = MbOkOnly, const QString& title = QSt
 // The same, for a caller that tells closing the box from its buttons: Escape or the title bar
 // gives MbResultClosed.
 int MsgBoxOrClose(const QString& text, int style = MbOkOnly, const QString& title = QString());
+// A running program's message box: its buttons and a Stop button that ends the program, the box
+// of `owner` (BoxOwner). Stop, Escape, its title bar and closing the owner's window give
+// MbResultStop; so does a responder's MbResultClosed.
+int MsgBoxOrStop(const BoxOwner& owner, const QString& text, int style = MbOkOnly,
+                 const QString& title = QString());
 
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void setMessageBoxResponder(MessageBoxResponder responder);  // empty: real dialogs again
@@ -122,9 +140,9 @@ struct InputDialogAnswer {
 QString InputDialog(const QString& prompt, const QString& title = QString(),
                     const QString& defaultText = QString());
 // The same box with a Stop button beside OK and Cancel, for a running program that the user
-// may end from the box.
-InputDialogAnswer InputDialogOrStop(const QString& prompt, const QString& title = QString(),
-                                    const QString& defaultText = QString());
+// may end from the box: the box of `owner` (BoxOwner), where closing the owner's window is Stop.
+InputDialogAnswer InputDialogOrStop(const BoxOwner& owner, const QString& prompt,
+                                    const QString& title = QString(), const QString& defaultText = QString());
 using InputDialogResponder = std::function<InputDialogAnswer(const InputDialogCall&)>;
 void setInputDialogResponder(InputDialogResponder responder);  // empty: the real dialog again
 InputDialogResponder inputDialogResponder();

@@ -45,23 +45,23 @@ QLabel* titlePanel(const QString& caption, QWidget* parent) {
 bool sameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 // Answers a program's InputBox and MsgBox through the platform's dialogs, and its Date, Time,
-// Now and Timer from the platform's clock. The input box's Stop and closing a message box stop
+// Now and Timer from the platform's clock. The boxes are the workbench's own, in front of it
+// whichever window was active; their Stop, the window's STOP and closing the main window stop
 // the program, and while it runs the window's events are processed, so that STOP takes the
 // learner's click.
 class WorkbenchHost : public script::ScriptHost {
  public:
-  explicit WorkbenchHost(script::ScriptControl& engine) : engine_(engine) {}
+  WorkbenchHost(script::ScriptControl& engine, Programming& window) : engine_(engine), window_(window) {}
   std::string inputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override {
-    // The box is modal: its own Stop is the one way out of a program that asks again and again.
     const InputDialogAnswer answer =
-        InputDialogOrStop(ScriptText(prompt), ScriptText(title), ScriptText(defaultText));
+        InputDialogOrStop(owner(), ScriptText(prompt), ScriptText(title), ScriptText(defaultText));
     if (answer.stop) engine_.requestStop();  // the run ends as the box closes
     return EngineText(answer.text);
   }
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
-    const int answer = MsgBoxOrClose(ScriptText(prompt), buttons, ScriptText(title));
-    if (answer != MbResultClosed) return answer;
+    const int answer = MsgBoxOrStop(owner(), ScriptText(prompt), buttons, ScriptText(title));
+    if (answer != MbResultStop) return answer;
     engine_.requestStop();
     return MbResultCancel;  // never read: the run ends as the box closes
   }
@@ -74,7 +74,10 @@ class WorkbenchHost : public script::ScriptHost {
   }
 
  private:
+  BoxOwner owner() const { return {&window_, window_.StopButton}; }
+
   script::ScriptControl& engine_;
+  Programming& window_;
 };
 
 // The toolbar's buttons, numbered from 1.
@@ -88,7 +91,7 @@ QString Programming::DesignText() { return QStringLiteral("Programming Pane.") +
 Programming::Programming()
     : PageWindow(QStringLiteral("Programming"), QStringLiteral("BASIC Programming.")),
       engine_(std::make_unique<script::ScriptControl>()),
-      host_(std::make_unique<WorkbenchHost>(*engine_)) {
+      host_(std::make_unique<WorkbenchHost>(*engine_, *this)) {
   buildControls();
   fixSizeTwips(FixedWidth, FixedHeight);
   OutputObject = std::make_unique<ProgramClass>(*RunProg);

@@ -5,8 +5,8 @@
 // pastes within the program pane and switches to the notes; a list offers the sample
 // programs; statement and function buttons insert code, some through the line keyboard
 // (InputTextForm), whose accepted line arrives through the InputLabel mailbox. A running
-// program hands the window its events every few hundredths of a second, so that STOP, or
-// closing one of the program's message boxes, ends it.
+// program hands the window its events every few hundredths of a second, so that STOP ends it;
+// the program's own boxes stand in front of the window and end it with their Stop as well.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>

@@ -119,7 +119,7 @@ TEST(StoppableInputBox, ItsOwnMenuTakesTheLearnersKeys) {
     box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
   });
   timer->start(10);
-  const zv::InputDialogAnswer answer = zv::InputDialogOrStop(QStringLiteral("n"));
+  const zv::InputDialogAnswer answer = zv::InputDialogOrStop({}, QStringLiteral("n"));
   zv::setInputDialogResponder(saved);
   EXPECT_FALSE(answer.stop);
   EXPECT_TRUE(menuOpened);

@@ -1,17 +1,25 @@
 // Closing the real main window with the workbench open: a changed program is asked about before
 // anything is unloaded, a running program is stopped first and then asked about, waiting in its
-// input box too, and a Cancel keeps every window and the program.
+// input box or message box too, and a Cancel keeps every window and the program. A running
+// program's boxes stand in front of the main window whichever window was active.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "framework/SharedState.h"
@@ -21,6 +29,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
 #include "support/CaseName.h"
+#include "workbench/InputTextForm.h"
 #include "workbench/Programming.h"
 
 namespace {
@@ -37,8 +46,7 @@ struct CloseCase {
   bool closes;   // the main window and every window in it go
 };
 
-class MainWindowClose : public zvtest::StartedMainWindowTest,
-                        public ::testing::WithParamInterface<CloseCase> {
+class MainWindowCloseBase : public zvtest::StartedMainWindowTest {
  protected:
   void TearDown() override {
     boxes_.reset();
@@ -52,11 +60,11 @@ class MainWindowClose : public zvtest::StartedMainWindowTest,
   }
   // The save question was asked once; on its answer everything went, or the workbench and the
   // windows of the start-up stayed.
-  void expectAskedOnceThenClosedOrKept(const CloseCase& c, const Programming* w) {
+  void expectAskedOnceThenClosedOrKept(bool closes, const Programming* w) {
     ASSERT_EQ(boxes_->calls().size(), 1u);
     EXPECT_EQ(boxes_->calls()[0].text, Question);
-    EXPECT_EQ(main_->isVisible(), !c.closes);
-    if (c.closes) {
+    EXPECT_EQ(main_->isVisible(), !closes);
+    if (closes) {
       EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
     } else {
       ASSERT_TRUE(kept(w));
@@ -64,6 +72,8 @@ class MainWindowClose : public zvtest::StartedMainWindowTest,
   }
   std::optional<zv::MessageBoxRecorder> boxes_;
 };
+
+class MainWindowClose : public MainWindowCloseBase, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(MainWindowClose, AsksTheWorkbenchFirstAndKeepsEverythingUnlessTheProgramMayGo) {
   const CloseCase& c = GetParam();
@@ -92,7 +102,7 @@ TEST_P(MainWindowClose, AsksTheWorkbenchFirstAndKeepsEverythingUnlessTheProgramM
     main_->close();
   }
 
-  ASSERT_NO_FATAL_FAILURE(expectAskedOnceThenClosedOrKept(c, w));
+  ASSERT_NO_FATAL_FAILURE(expectAskedOnceThenClosedOrKept(c.closes, w));
   if (!c.closes) {
     EXPECT_EQ(w->Program->text(), program);
     EXPECT_TRUE(w->RunButton->isEnabled());
@@ -106,14 +116,55 @@ INSTANTIATE_TEST_SUITE_P(Workbench, MainWindowClose,
                                            CloseCase{"RunningNo", true, zv::MbResultNo, true}),
                          zv::test::CaseName());
 
-// The program's input box, when the real one is showing.
-QDialog* shownInputBox() {
+// A running program's box (its input box or message box), when the real one is showing.
+QDialog* shownProgramBox() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* box = qobject_cast<QDialog*>(top);
-    if (box && box->isVisible() && box->findChild<QPushButton*>(QStringLiteral("Stop"))) return box;
+    if (box && box->isVisible()) return box;
   }
   return nullptr;
 }
+
+// The box's own Stop, or Escape on a box without one.
+void stopTheBox(QDialog& box) {
+  if (auto* stop = box.findChild<QPushButton*>(QStringLiteral("Stop"))) {
+    stop->click();
+    return;
+  }
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &escape);
+}
+
+// A click on `target` as the window system delivers it: to the top-level window under it.
+void clickThroughItsWindow(QWidget& target) {
+  QWindow* window = target.window()->windowHandle();
+  const QPointF inside = target.mapTo(target.window(), target.rect().center());
+  const QPointF global = target.mapToGlobal(target.rect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &press);
+  QCoreApplication::sendEvent(window, &release);
+}
+
+// Runs `each` on every program box as it shows, until the run ends.
+void onEveryBox(QObject& context, std::function<void(QDialog&)> each) {
+  auto* watch = new QTimer(&context);
+  QObject::connect(watch, &QTimer::timeout, watch, [each] {
+    if (QDialog* box = shownProgramBox()) each(*box);
+  });
+  watch->start(20);
+}
+
+const QString InputBoxLoop = QStringLiteral("START\r\nDo: x = InputBox(\"n\"): Show x: Loop\r\nFINISH");
+const QString MsgBoxLoop = QStringLiteral("START\r\nDo: MsgBox \"hi\": Loop\r\nFINISH");
+
+struct BoxCloseCase {
+  const char* name;
+  QString program;  // asks in a box for ever
+  int answer;       // to the save question
+  bool closes;
+};
 
 // What the learner saw while the program's box waited and the main window was closed.
 struct WhileAsking {
@@ -122,48 +173,48 @@ struct WhileAsking {
   bool boxClosedWithTheWindow = false;
 };
 
-class MainWindowCloseAtInputBox : public MainWindowClose {
+class MainWindowCloseAtProgramBox : public MainWindowCloseBase,
+                                    public ::testing::WithParamInterface<BoxCloseCase> {
  protected:
   void SetUp() override {
-    MainWindowClose::SetUp();
-    zv::setInputDialogResponder({});  // the real box
+    MainWindowCloseBase::SetUp();
+    zv::setInputDialogResponder({});  // the real boxes
+    zv::setMessageBoxResponder({});
     main_->activateWindow();
     QCoreApplication::processEvents();
   }
   void TearDown() override {
     zv::setInputDialogResponder(previousInput_);
-    MainWindowClose::TearDown();
+    zv::setMessageBoxResponder(previousMessage_);
+    MainWindowCloseBase::TearDown();
   }
   // Closes the main window once the box shows; the box is stopped by hand if it stays.
   void closeTheMainWindowAtTheBox(QObject& context) {
-    auto* watch = new QTimer(&context);
-    QObject::connect(watch, &QTimer::timeout, watch, [this, watch] {
-      QDialog* box = shownInputBox();
-      if (!box) return;
-      watch->stop();
+    onEveryBox(context, [this](QDialog& box) {
+      if (closed_) return stopTheBox(box);
+      closed_ = true;
       seen_.blockedByTheBox = QGuiApplication::modalWindow() != nullptr;
       QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
       QCoreApplication::sendEvent(programPane_, &key);  // a key typed into the workbench
       seen_.inputHeld = !programPane_->toPlainText().contains(QLatin1Char('z'));
       main_->close();  // the title bar's close button
-      seen_.boxClosedWithTheWindow = !box->isVisible();
-      if (!seen_.boxClosedWithTheWindow) box->findChild<QPushButton*>(QStringLiteral("Stop"))->click();
+      seen_.boxClosedWithTheWindow = !box.isVisible();
+      if (!seen_.boxClosedWithTheWindow) stopTheBox(box);
     });
-    watch->start(20);
   }
   WhileAsking seen_;
+  bool closed_ = false;
   QPlainTextEdit* programPane_ = nullptr;
   zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
+  zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
 };
 
-TEST_P(MainWindowCloseAtInputBox, StopsTheProgramThenAsksAsForARunningProgram) {
-  const CloseCase& c = GetParam();
+TEST_P(MainWindowCloseAtProgramBox, StopsTheProgramThenAsksAsForARunningProgram) {
+  const BoxCloseCase& c = GetParam();
   main_->editor_Click(10);  // Editors > BASIC Programming
   Programming* w = WindowRegistry::instance().find<Programming>();
   ASSERT_NE(w, nullptr);
-  w->Program->setText(QStringLiteral("START\r\nDo: x = InputBox(\"n\"): Show x: Loop\r\nFINISH"));
-  boxes_.emplace();
-  boxes_->queueAnswer(c.answer);
+  w->Program->setText(c.program);
   programPane_ = w->Program;
   closeTheMainWindowAtTheBox(*w);
 
@@ -172,16 +223,140 @@ TEST_P(MainWindowCloseAtInputBox, StopsTheProgramThenAsksAsForARunningProgram) {
   EXPECT_TRUE(seen_.inputHeld);
   EXPECT_TRUE(seen_.boxClosedWithTheWindow);
   EXPECT_EQ(w->RunProg->text(), "Program stopped.");
+  // The program's boxes were the real ones; the save question, once the run has ended, is
+  // answered here.
+  boxes_.emplace();
+  boxes_->queueAnswer(c.answer);
   QCoreApplication::processEvents();
-  ASSERT_NO_FATAL_FAILURE(expectAskedOnceThenClosedOrKept(c, w));
+  ASSERT_NO_FATAL_FAILURE(expectAskedOnceThenClosedOrKept(c.closes, w));
   if (!c.closes) {
     EXPECT_EQ(main_->MdiArea->activeSubWindow(), w->subWindow());  // the workbench stays active
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Workbench, MainWindowCloseAtInputBox,
-                         ::testing::Values(CloseCase{"Cancel", true, zv::MbResultCancel, false},
-                                           CloseCase{"No", true, zv::MbResultNo, true}),
+INSTANTIATE_TEST_SUITE_P(Workbench, MainWindowCloseAtProgramBox,
+                         ::testing::Values(BoxCloseCase{"Cancel", InputBoxLoop, zv::MbResultCancel, false},
+                                           BoxCloseCase{"No", InputBoxLoop, zv::MbResultNo, true},
+                                           BoxCloseCase{"MsgBoxCancel", MsgBoxLoop, zv::MbResultCancel,
+                                                        false},
+                                           BoxCloseCase{"MsgBoxNo", MsgBoxLoop, zv::MbResultNo, true}),
                          zv::test::CaseName());
+
+// --- Where a running program's boxes stand ---
+
+enum class ActiveBefore { MainWindow, LineKeyboard, None };
+enum class EndBy { TheBoxsStop, TheWorkbenchsStop };
+
+struct BoxPlaceCase {
+  const char* name;
+  QString program;
+  ActiveBefore active;  // the window active when RUN is pressed
+  EndBy end;
+};
+
+// What each box of the run showed.
+struct BoxSeen {
+  bool workbenchsDialog = false;    // a dialog of the main window (or the workbench in it), its transient
+  bool offersStop = false;          // a Stop button the learner sees
+  bool forwardAfterClicks = false;  // still shown and active after clicks on the main window
+};
+
+class ProgramBoxPlace : public zvtest::StartedMainWindowTest,
+                        public ::testing::WithParamInterface<BoxPlaceCase> {
+ protected:
+  void SetUp() override {
+    StartedMainWindowTest::SetUp();
+    zv::setInputDialogResponder({});  // the real boxes
+    zv::setMessageBoxResponder({});
+  }
+  void TearDown() override {
+    zv::setInputDialogResponder(previousInput_);
+    zv::setMessageBoxResponder(previousMessage_);
+    StartedMainWindowTest::TearDown();
+  }
+  // The window active before RUN, as the case has it.
+  void activate(ActiveBefore active) {
+    zv::InputTextForm& keyboard = zv::Form<zv::InputTextForm>();
+    keyboard.showWindow();
+    keyboard.activateWindow();
+    QCoreApplication::processEvents();
+    if (active == ActiveBefore::MainWindow) main_->activateWindow();
+    if (active == ActiveBefore::None) keyboard.hide();
+    QCoreApplication::processEvents();
+    QWidget* expected = active == ActiveBefore::MainWindow     ? main_.get()
+                        : active == ActiveBefore::LineKeyboard ? static_cast<QWidget*>(&keyboard)
+                                                               : nullptr;
+    ASSERT_EQ(QApplication::activeWindow(), expected);
+  }
+  // Looks at the box, clicks the main window's other parts as a window manager delivers them
+  // (the main window made active first), then answers OK; at the fourth box the case's Stop.
+  void lookClickAndAnswer(QDialog& box, Programming& w, EndBy end) {
+    BoxSeen s;
+    s.workbenchsDialog = box.parentWidget() && box.parentWidget()->window() == main_.get() &&
+                         box.windowHandle()->transientParent() == main_->windowHandle();
+    auto* stop = box.findChild<QPushButton*>(QStringLiteral("Stop"));
+    s.offersStop = stop && stop->isVisible();
+    for (QWidget* elsewhere :
+         std::initializer_list<QWidget*>{w.RunProg->viewport(), w.Program->viewport(), main_->menuBar()}) {
+      main_->activateWindow();
+      QCoreApplication::processEvents();
+      clickThroughItsWindow(*elsewhere);
+      QCoreApplication::processEvents();
+    }
+    s.forwardAfterClicks = box.isVisible() && QApplication::activeWindow() == &box;
+    seen_.push_back(s);
+    if (seen_.size() < 4) {
+      auto* ok = box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      ok->click();
+    } else if (end == EndBy::TheWorkbenchsStop) {
+      clickThroughItsWindow(*w.StopButton);
+      stopEndedTheBox_ = !box.isVisible();
+      if (!stopEndedTheBox_) stopTheBox(box);
+    } else {
+      stopTheBox(box);
+    }
+  }
+  std::vector<BoxSeen> seen_;
+  bool stopEndedTheBox_ = false;  // the workbench's STOP, clicked while the box showed, closed it
+  zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
+  zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
+};
+
+TEST_P(ProgramBoxPlace, EveryBoxStandsInFrontOfTheMainWindowAndItsStopOrSTOPEndsTheProgram) {
+  const BoxPlaceCase& c = GetParam();
+  main_->editor_Click(10);  // Editors > BASIC Programming
+  Programming* w = WindowRegistry::instance().find<Programming>();
+  ASSERT_NE(w, nullptr);
+  w->Program->setText(c.program);
+  w->engine().setTimeout(60000);  // the boxes, not the time limit, end the run
+  ASSERT_NO_FATAL_FAILURE(activate(c.active));
+  onEveryBox(*w, [&](QDialog& box) { lookClickAndAnswer(box, *w, c.end); });
+
+  w->RunButton->click();
+  ASSERT_EQ(seen_.size(), 4u);
+  for (std::size_t i = 0; i < seen_.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(seen_[i].workbenchsDialog);
+    EXPECT_TRUE(seen_[i].offersStop);
+    EXPECT_TRUE(seen_[i].forwardAfterClicks);
+  }
+  EXPECT_EQ(stopEndedTheBox_, c.end == EndBy::TheWorkbenchsStop);
+  EXPECT_TRUE(w->RunProg->text().endsWith("Program stopped.")) << w->RunProg->text().toStdString();
+  EXPECT_TRUE(w->RunButton->isEnabled());
+  EXPECT_EQ(shownProgramBox(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workbench, ProgramBoxPlace,
+    ::testing::Values(
+        BoxPlaceCase{"InputBoxMainWindowActive", InputBoxLoop, ActiveBefore::MainWindow,
+                     EndBy::TheWorkbenchsStop},
+        BoxPlaceCase{"InputBoxKeyboardActive", InputBoxLoop, ActiveBefore::LineKeyboard, EndBy::TheBoxsStop},
+        BoxPlaceCase{"InputBoxNoneActive", InputBoxLoop, ActiveBefore::None, EndBy::TheWorkbenchsStop},
+        BoxPlaceCase{"MsgBoxMainWindowActive", MsgBoxLoop, ActiveBefore::MainWindow, EndBy::TheBoxsStop},
+        BoxPlaceCase{"MsgBoxKeyboardActive", MsgBoxLoop, ActiveBefore::LineKeyboard,
+                     EndBy::TheWorkbenchsStop},
+        BoxPlaceCase{"MsgBoxNoneActive", MsgBoxLoop, ActiveBefore::None, EndBy::TheBoxsStop}),
+    zv::test::CaseName());
 
 }  // namespace

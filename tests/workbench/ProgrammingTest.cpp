@@ -176,6 +176,7 @@ TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClose
   EXPECT_TRUE(click("RunButton"));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "again");
+  EXPECT_TRUE(boxes[0].offersStop);
   EXPECT_EQ(w.RunProg->text(), "Program stopped.");  // no empty line before it
   EXPECT_EQ(w.Program->text(), program);
   EXPECT_TRUE(w.RunButton->isEnabled());
@@ -185,6 +186,7 @@ TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClose
   EXPECT_FALSE(loaded());
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "Do you want to save your existing program?");
+  EXPECT_FALSE(boxes[1].offersStop);
   EXPECT_EQ(fileBytes(path("kept.tvn")), zv::ProgramFileBytes(program));
 }
 
