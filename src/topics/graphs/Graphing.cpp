@@ -584,9 +584,8 @@ void Graphing::GradientAtPointPage() {
   // mark is too short to hold it.
   DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9,
                 MarkLabel{run, upperHalf ? MarkAside::Below : MarkAside::Above, true}, FlagTrue, FlagTrue);
-  const MarkLabel riseLabel = riseMarkLabel(riseX, lowerEnd, segment, rise, tipRight);
   DrawHeightMark(static_cast<float>(riseX), static_cast<float>(lowerEnd), static_cast<float>(segment), 9, -1,
-                 riseLabel, FlagTrue, FlagTrue);
+                 riseMarkLabel(riseX, lowerEnd, segment, rise, tipRight), FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.
   const QString gradient = Derive<QString>([&] {
                              return ValueText(checkedDiv(std::fabs(y1 - y2), std::fabs(x1 - x2)));
