@@ -237,6 +237,15 @@ QPointF heightLabelBeside(float x, float y, float halfHeight, MarkAside aside, Q
 
 }  // namespace
 
+QRectF HeightMarkLabelBox(float x, float y, float halfHeight, int16_t labelPlace, const MarkLabel& label) {
+  if (OutputBox == nullptr || label.text.isEmpty()) return {};
+  const QSizeF size = LabelSize(label.text, kLabelSize, 0);
+  const QPointF at = halfHeight >= MarkSegmentRoom
+                         ? heightLabelInGap(x, y, halfHeight, labelPlace, label.text)
+                         : heightLabelBeside(x, y, halfHeight, label.aside, size);
+  return {at, size};
+}
+
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const MarkLabel& label, int16_t bottomHead, int16_t topHead) {
   if (OutputBox == nullptr) return;

@@ -6,6 +6,7 @@
 // anticlockwise from the positive x direction (90 points up). None of these raises an error
 // to its caller: a failing step is skipped and the rest still runs.
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include "framework/LabelPlacer.h"
@@ -69,8 +70,8 @@ struct MarkLabel {
 // with the label beside it, on the side the label asks for:
 //   a width mark: Above or Below centred on the mark, 3 and 4 clear of it; Left or Right level with it,
 //     6 clear of its ends;
-//   a height mark: Left or Right of it, 8 clear, level with its gap; Above, centred, 4 clear of
-//     its top.
+//   a height mark: Left or Right of it, 8 clear, level with its gap; Above or Below, centred, 4
+//     clear of its top or its foot.
 constexpr double MarkSegmentRoom = 10;
 // How far beside a height mark a label it cannot hold stands (Left or Right).
 constexpr double HeightMarkLabelClear = 8;
@@ -81,6 +82,9 @@ void DrawWidthMark(float x, float y, int16_t halfLength, int32_t colour, const M
 // DrawHeightMark with the label placed by the rule.
 void DrawHeightMark(float x, float y, float halfHeight, int32_t colour, int16_t labelPlace,
                     const MarkLabel& label, int16_t bottomHead, int16_t topHead);
+// The box (logical units) that DrawHeightMark with these arguments gives its label: in the gap, or
+// beside the mark on the label's side; empty without OutputBox or a text.
+QRectF HeightMarkLabelBox(float x, float y, float halfHeight, int16_t labelPlace, const MarkLabel& label);
 
 // An angle's arc at `vertex` (logical units), radius in picture units, anticlockwise from `from`
 // to `to` degrees, in DrawCircle's `style` (0: solid, width 1). An arc of no width is left out

@@ -407,10 +407,11 @@ void Fractions::drawSumOrDifference(bool subtract) {
 void Fractions::MultiplicationOfFractionsPage() {
   setPageCaption(QStringLiteral("Multiplication of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
-  // The first fraction as d1 boxes and the product as a bar over them; a zero denominator
-  // leaves them out.
+  // The first fraction as d1 boxes and the product as a bar over them, n1/d1 of n2/d2 of the
+  // strip; a zero denominator leaves them out.
   const std::optional<double> boxWidth = Derive<double>([&] { return checkedDiv(250.0, d1); });
-  const std::optional<double> barWidth = Derive([&] { return checkedDiv(250.0, d1) * checkedDiv(n2, d2); });
+  const std::optional<double> barWidth =
+      Derive([&] { return checkedDiv(250.0 * static_cast<double>(n1), d1) * checkedDiv(n2, d2); });
   DrawDivider(10, 4);
   DrawDivider(230, 4);
   // The key to the strip's colours stands right of the values, however long they are.

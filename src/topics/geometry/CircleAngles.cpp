@@ -66,6 +66,16 @@ void FillOff() {
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
 }
 
+// A random sector's or segment's angle and the rest of the turn, as the pages show them: the
+// minor one cut to whole degrees, the major one the rest of the turn, so that the two make 360.
+struct ShownAngles {
+  double minor, major;
+};
+ShownAngles WholeMinorAndMajor(double angle) {
+  const double minor = Int(angle);
+  return {minor, 360 - minor};
+}
+
 // The line from a point at a true direction and length on the picture, in the page's units.
 QLineF PageRay(QPointF from, double degrees, double length) {
   const double r = degrees * RadiansPerDegree;
@@ -397,11 +407,9 @@ void CircleAngles::SegmentOfACirclePage() {
   const double majorAt = (2 * s.end + s.start) / 2, minorAt = s.start + (s.end - s.start) / 2;
   const PagePoint major = DrawVectorTo(0, centre, radius, majorAt, 3);
   const PagePoint minor = DrawVectorTo(0, centre, radius, minorAt, 3);
-  // Both angles cut to whole degrees, the major one the rest of the turn, so they make 360.
-  const double minorAngle = Int(s.end - s.start);
-  const QString minorLine = QStringLiteral("Minor segment angle ") + SingleText(minorAngle) + DegreeSign(),
-                majorLine =
-                    QStringLiteral("Major segment angle ") + SingleText(360 - minorAngle) + DegreeSign();
+  const ShownAngles shown = WholeMinorAndMajor(s.end - s.start);
+  const QString minorLine = QStringLiteral("Minor segment angle ") + SingleText(shown.minor) + DegreeSign(),
+                majorLine = QStringLiteral("Major segment angle ") + SingleText(shown.major) + DegreeSign();
   PrintText(20, 50, minorLine, 12, 8, Bold);
   PrintText(20, 75, majorLine, 2, 8, Bold);
 
@@ -497,9 +505,10 @@ void CircleAngles::SectorAreaPage() {
   const double total = R * R * Pi, sector = R * R * (d / 360 * Pi);
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
   PrintText(20, 30, QStringLiteral("Radius.") + LengthText(R), 1, 8, Bold);
-  // Both angles are the true angles cut to whole degrees.
-  PrintText(20, 50, QStringLiteral("Minor sector angle ") + SingleText(Int(d)) + DegreeSign(), 12, 8, Bold);
-  PrintText(20, 70, QStringLiteral("Major sector angle ") + SingleText(Int(360 - d)) + DegreeSign(), 2, 8,
+  const ShownAngles shown = WholeMinorAndMajor(d);
+  PrintText(20, 50, QStringLiteral("Minor sector angle ") + SingleText(shown.minor) + DegreeSign(), 12, 8,
+            Bold);
+  PrintText(20, 70, QStringLiteral("Major sector angle ") + SingleText(shown.major) + DegreeSign(), 2, 8,
             Bold);
   PrintText(20, 90, QStringLiteral("Total Circle Area = ") + AreaText(total), 8, 8, Bold);
   PrintText(20, 110, QStringLiteral("Sector Area = ") + AreaText(sector), 12, 8, Bold);

@@ -75,6 +75,20 @@ double markOffset(LabelAt labelAt, const QPointF& a, const QPointF& b) {
   return offset;
 }
 
+// The rise mark's label, which a mark too short to hold it has beside it away from the triangle,
+// or under the mark where that side meets a text the page holds (the point's "x = " at the grid's
+// top right corner).
+MarkLabel riseMarkLabel(double x, double lowerEnd, double halfHeight, const QString& rise, bool tipRight) {
+  MarkLabel label{rise, tipRight ? MarkAside::Right : MarkAside::Left, true};
+  const QRectF beside = HeightMarkLabelBox(static_cast<float>(x), static_cast<float>(lowerEnd),
+                                           static_cast<float>(halfHeight), -1, label)
+                            .adjusted(-2, -2, 2, 2);
+  const std::vector<QRectF> texts = DrawnTextBoxes();
+  if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.intersects(beside); }))
+    label.aside = MarkAside::Below;
+  return label;
+}
+
 // A point's label right-aligned at x, on its ground over the grid.
 void printPointLabel(int16_t x, int16_t y, const QString& label, int32_t colour) {
   DrawTextGround(x - SubSupWidth(label, 8, Regular), y, label, 8, Regular);
@@ -571,7 +585,7 @@ void Graphing::GradientAtPointPage() {
   DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9,
                 MarkLabel{run, upperHalf ? MarkAside::Below : MarkAside::Above, true}, FlagTrue, FlagTrue);
   DrawHeightMark(static_cast<float>(riseX), static_cast<float>(lowerEnd), static_cast<float>(segment), 9, -1,
-                 MarkLabel{rise, tipRight ? MarkAside::Right : MarkAside::Left, true}, FlagTrue, FlagTrue);
+                 riseMarkLabel(riseX, lowerEnd, segment, rise, tipRight), FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.
   const QString gradient = Derive<QString>([&] {
                              return ValueText(checkedDiv(std::fabs(y1 - y2), std::fabs(x1 - x2)));

@@ -222,6 +222,25 @@ void drawParallelogramLetters(const Quad& q, int16_t a, const CornerPlace& place
   PrintCornerLabel({q.brx, q.bly}, a, 180, QStringLiteral("d"), 5, place);
 }
 
+// "base" centred under the base, or, where a base too short for it would put it on a bottom
+// corner's letter, level with it just right of that letter.
+void printBaseLabel(double left, double base) {
+  const QString label = QStringLiteral("base");
+  const QSizeF size = LabelSize(label, 8, Regular);
+  QRectF box(left + base / 2 - size.width() / 2, 245, size.width(), size.height());
+  bool moved = false;
+  for (const QRectF& text : DrawnTextBoxes()) {
+    if (!text.intersects(box.adjusted(-2, 0, 2, 0))) continue;
+    box.moveLeft(std::max(box.left(), text.right() + 4));
+    moved = true;
+  }
+  if (!moved) {
+    if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, label, 6, 8, Regular);
+  } else if (const auto x = Whole(box.left())) {
+    PrintText(*x, 245, label, 6, 8, Regular);
+  }
+}
+
 // The parallelogram's corner arcs. The right-hand ones follow the drawn corners: d' from the left
 // side's slope, c' = 180 − d'.
 void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
@@ -292,10 +311,10 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
   if (const auto x = Whole(left - 4), y = Whole(heightLabelY); x && y)
     PrintTextRight(*x, *y, QStringLiteral("height"), 9, 8, Regular);
-  if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, QStringLiteral("base"), 6, 8, Regular);
   redrawQuad(q, 0);
 
   drawParallelogramLetters(q, a, corner);
+  printBaseLabel(left, base);
 
   drawParallelogramExplanation();
 
@@ -768,15 +787,17 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   beginCalcPage();
   if (!v) return;
   const QString pi = ValueText(Pi);
-  CalcLine(10, 25,
-           QStringLiteral("End Area = ") + pi + Times() + ValueText(r) + SquaredSign() +
-               QStringLiteral(" = ") + ValueText(v->end) + QStringLiteral("cm") + SquaredSign());
-  CalcLine(10, 50,
-           QStringLiteral("Curved area = 2") + Times() + pi + Times() + ValueText(r) + Times() +
-               ValueText(length) + QStringLiteral(" = ") + AreaText(v->curved));
-  CalcLine(10, 75,
-           QStringLiteral("Total surface area = ") + ValueText(v->curved) + QStringLiteral(" + (") +
-               ValueText(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total));
+  // A line too long for the page goes on a row lower, and the lines after it with it.
+  int16_t y = CalcLineWithinPage(10, 25,
+                                 QStringLiteral("End Area = ") + pi + Times() + ValueText(r) + SquaredSign() +
+                                     QStringLiteral(" = ") + ValueText(v->end) + QStringLiteral("cm") +
+                                     SquaredSign());
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral("Curved area = 2") + Times() + pi + Times() + ValueText(r) + Times() +
+                             ValueText(length) + QStringLiteral(" = ") + AreaText(v->curved));
+  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                     QStringLiteral("Total surface area = ") + ValueText(v->curved) + QStringLiteral(" + (") +
+                         ValueText(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total));
 }
 
 // --- Pyramid net ---

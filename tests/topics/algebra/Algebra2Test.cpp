@@ -117,6 +117,31 @@ TEST_F(Algebra2Test, FurtherDivisionCommentsStandClearOfTheWorking) {
   }
 }
 
+// The comments of multiplication and division stand in one column clear of the working, and on
+// the page, however long the result: at a = -40000 "= 1440000000" overprinted "Rewritten and
+// simplified.".
+TEST_F(Algebra2Test, MultiplicationDivisionCommentsStandClearOfTheResult) {
+  const QString comments[] = {"Equation expanded, more readable.", "b and c cancel completely.",
+                              "Rewritten and simplified."};
+  for (const QString& a : {QStringLiteral("2"), QStringLiteral("-40000"), QString(19, QLatin1Char('9'))}) {
+    SCOPED_TRACE(a.toStdString());
+    Algebra2& w = open(2);
+    type(w, 0, a);
+    const zv::Picture& page = w.Picture1->picture();
+    for (const QString& comment : comments) {
+      SCOPED_TRACE(comment.toStdString());
+      const zv::DrawCall said = textCall(w, comment);
+      EXPECT_EQ(said.x, textCall(w, comments[0]).x);  // one column
+      EXPECT_LE(zv::test::InkBox(said).right(), page.pixelSize().width());
+      for (const zv::DrawCall& c : page.calls(zv::DrawKind::Text)) {
+        if (c.text != comment) {
+          EXPECT_TRUE(zv::test::TextsApart(said, c, 4));
+        }
+      }
+    }
+  }
+}
+
 // a and b at the largest a box takes: each line of the calculations ends on its page.
 TEST_F(Algebra2Test, FurtherDivisionOfTheLargestValuesStaysOnTheCalculationsPage) {
   Algebra2& w = open(3);

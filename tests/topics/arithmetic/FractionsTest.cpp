@@ -593,7 +593,8 @@ TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
   EXPECT_TRUE(Contiguous(pageTexts(window), {"= 3", "1", "250"}));
   EXPECT_NEAR(textCall(window, QStringLiteral("= 3")).y, 155 * 1.28, 1);
 
-  // Multiplication: five boxes 50 wide, the first two in colour 13; a product bar 6.25 wide.
+  // Multiplication: five boxes 50 wide, the first two in colour 13; a product bar 12.5 wide, the
+  // product 1/20 of the strip's 250.
   open(4);
   std::vector<DrawCall> strip;
   for (const DrawCall& c : calls(window, DrawKind::FilledBox))
@@ -605,7 +606,7 @@ TEST_F(FractionsTest, ArithmeticRowsStandWhereTheyBelong) {
   }
   bool bar = false;
   for (const DrawCall& c : calls(window, DrawKind::FilledBox))
-    bar |= c.x == 31 && std::fabs((c.x2 - c.x) - 6.25) < 0.01;
+    bar |= c.x == 31 && std::fabs((c.x2 - c.x) - 12.5) < 0.01;
   EXPECT_TRUE(bar);
 
   // At d1 = 32767 the boxes are thinner than a unit: the strip is the coloured run and the rest,
@@ -718,6 +719,36 @@ TEST_F(FractionsTest, TheMultiplicationKeyStandsRightOfTheValues) {
   for (const char* name : {"n1 = 32767", "d1 = 32767", "n2 = 32767", "d2 = 32767"}) {
     SCOPED_TRACE(name);
     EXPECT_LT(zv::test::InkBox(textCall(window, QString::fromLatin1(name))).right(), moved);
+  }
+}
+
+// The product bar over the strip of d1 boxes is n1/d1 of n2/d2 of the strip's 250 units, in the
+// strip of boxes and in the one-run strip of more than 250 parts alike.
+TEST_F(FractionsTest, TheProductBarIsTheProductsShareOfTheStrip) {
+  struct Case {
+    const char* name;
+    std::vector<int> values;  // n1, d1, n2, d2
+    double product;
+  };
+  const Case cases[] = {
+      {"the defaults", {2, 5, 1, 8}, 2.0 / 40},
+      {"three quarters of a half", {3, 4, 1, 2}, 3.0 / 8},
+      {"one whole", {1, 1, 1, 1}, 1},
+      {"the whole first fraction", {5, 5, 3, 4}, 3.0 / 4},
+      {"more than 250 parts", {2, 300, 1, 2}, 2.0 / 600},
+      {"half of 300 parts", {150, 300, 2, 3}, 1.0 / 3},
+  };
+  Fractions& window = open(4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    typeAll(window, c.values);
+    std::vector<DrawCall> bars;
+    for (const DrawCall& box : calls(window, DrawKind::FilledBox))
+      if (std::fabs(box.y - 191 * 1.28) < 0.01) bars.push_back(box);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_TRUE(bars[0].colour == Colour(2) || bars[0].fillColour == Colour(2));
+    EXPECT_EQ(bars[0].x, 31);
+    EXPECT_NEAR(bars[0].x2 - bars[0].x, 250 * c.product, 1e-3);
   }
 }
 

@@ -216,8 +216,8 @@ TEST_F(CircleAnglesTest, RandomPagesKeepTheirBounds) {
 
     CircleAngles& sectorWindow = open(8);
     const QStringList sector = pageTexts(sectorWindow);
-    // The sector's own angle is the numerator of the calculation page; the page cuts it and the
-    // rest of the turn to whole degrees.
+    // The sector's own angle is the numerator of the calculation page; the page cuts it to whole
+    // degrees and shows the rest of the turn beside it, the two making 360 as the segment's do.
     const QStringList calc = calcTexts(sectorWindow);
     const int at = calc.indexOf("Sector Area =");
     ASSERT_GE(at, 0);
@@ -225,7 +225,8 @@ TEST_F(CircleAnglesTest, RandomPagesKeepTheirBounds) {
     EXPECT_GE(d, 10);
     EXPECT_LT(d, 160);
     EXPECT_EQ(shownNumber(sector, "Minor sector angle "), std::floor(d));
-    EXPECT_EQ(shownNumber(sector, "Major sector angle "), std::floor(360 - d));
+    EXPECT_EQ(shownNumber(sector, "Major sector angle "), 360 - std::floor(d));
+    EXPECT_EQ(shownNumber(sector, "Minor sector angle ") + shownNumber(sector, "Major sector angle "), 360);
 
     const QStringList arc = pageTexts(open(4));
     EXPECT_EQ(shownNumber(arc, "Minor arc angle ") + shownNumber(arc, "Major arc angle "), 360);

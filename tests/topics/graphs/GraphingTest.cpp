@@ -12,6 +12,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
 #include "platform/ColourNumber.h"
@@ -440,6 +441,8 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
   const Case cases[] = {
       {"RulerAtTheTopRow", 7, 1, "12", "= +1.48"},  // the ruler drawn smaller reads tan 56
       {"RulerAtTheTopCorner", 7, 0, "-12", "= +1.48"},
+      // The rise's label stood on "x = 12" right of the grid.
+      {"RulerAtTheTopRightCorner", 7, 0, "12", "= +1.48"},
       {"ChordPointsCloseTogether", 8, 1, "-0.5", "(7.70, (-1))"},
   };
   for (const Case& c : cases) {
@@ -462,6 +465,17 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
       for (std::size_t j = i + 1; j < texts.size(); ++j)
         EXPECT_TRUE(zv::test::TextsApart(texts[i], texts[j]));
     EXPECT_TRUE(pageTexts(w).contains(c.kept));
+    // Each mark's label stands by its mark: within 10 units of one of the marks' lines.
+    const QColor marks = zv::ColourFromNumber(9);
+    for (const DrawCall& label : texts) {
+      if (label.colour != marks || c.page != 7) continue;
+      const QRectF box = zv::test::InkBox(label).adjusted(-10, -10, 10, 10);
+      bool near = false;
+      for (const DrawCall& line : page.calls(DrawKind::Line))
+        near |= line.colour == marks &&
+                (box.contains(QPointF(line.px, line.py)) || box.contains(QPointF(line.px2, line.py2)));
+      EXPECT_TRUE(near) << label.text.toStdString();
+    }
   }
   // Turned to 196 degrees at the top row, the ruler has no room over it for its marks; it stays
   // large enough that its triangle reads the gradient, tan 16 degrees.

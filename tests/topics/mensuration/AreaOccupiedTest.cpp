@@ -272,6 +272,26 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("22500 + (15000 × 4) = 8.25m²")));
 }
 
+// The cylinder's calculation lines go on a row lower where they would pass the page, the lines
+// after them with them: at a radius of 40000 the total surface area's line was cut at the right.
+TEST_F(AreaOccupiedTest, CylinderCalculationLinesStayOnThePage) {
+  const std::pair<int16_t, const char*> cases[] = {{0, "1005686.64m²"}, {1, "251.39m²"}};
+  for (const auto& [input, total] : cases) {
+    SCOPED_TRACE(input);
+    AreaOccupied& window = open(4);
+    type(window, input, QStringLiteral("-40000"));
+    const zv::Picture& p = calc(window);
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+    for (const DrawCall& text : p.calls(DrawKind::Text))
+      EXPECT_LE(zv::test::InkBox(text).right(), p.pixelSize().width()) << text.text.toStdString();
+    // The total's line, whole: its answer shown, below the lines before it.
+    const DrawCall answer = TextWith(p, QString::fromUtf8(total));
+    EXPECT_GT(answer.y, TextWith(p, QStringLiteral("Curved area = ")).y);
+    EXPECT_GT(answer.y, TextWith(p, QStringLiteral("Total surface area = ")).y - 1);
+  }
+}
+
 TEST_F(AreaOccupiedTest, NotesComeFromTheNotesFile) {
   const int paragraphs[] = {4, 3, 4, 2, 3, 2};
   for (int s = 0; s < 6; ++s) {
@@ -435,6 +455,40 @@ TEST_F(AreaOccupiedTest, ParallelogramLettersKeepApartWhateverItsShape) {
     const zv::Picture& p = page(window);
     const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
+// A parallelogram far taller than its base keeps each corner letter by its corner and clear of
+// every other text: with the slant ten times the base "base" and "d" read "based".
+TEST_F(AreaOccupiedTest, ParallelogramLettersKeepClearOfThePageTexts) {
+  const std::pair<const char*, std::vector<std::pair<int16_t, QString>>> cases[] = {
+      {"SlantTenTimesTheBase", {{0, "5"}, {1, "50"}}},
+      {"SlantAHundredTimesTheBase", {{0, "1"}, {1, "100"}}},
+      {"SteepSlantTenTimesTheBase", {{0, "5"}, {1, "50"}, {2, "80"}}},
+  };
+  for (const auto& [name, typed] : cases) {
+    SCOPED_TRACE(name);
+    AreaOccupied& window = open(0);
+    for (const auto& [index, text] : typed) zv::test::TypeOrEnter(window, index, text);
+    const zv::Picture& p = page(window);
+    // The corners from the figure's first lines: the base, from BL to BR; the left side, to TL;
+    // the top, to TR.
+    const std::vector<DrawCall> lines = p.calls(DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    const std::pair<QString, QPointF> corners[] = {{"a", {lines[0].px, lines[0].py}},
+                                                   {"b", {lines[1].px2, lines[1].py2}},
+                                                   {"c", {lines[2].px2, lines[2].py2}},
+                                                   {"d", {lines[0].px2, lines[0].py2}}};
+    for (const auto& [letter, corner] : corners) {
+      SCOPED_TRACE(letter.toStdString());
+      const DrawCall said = textCall(window, letter);
+      EXPECT_LT(QLineF(zv::test::InkBox(said).center(), corner).length(), 25);
+      for (const DrawCall& other : p.calls(DrawKind::Text)) {
+        if (other.text != letter) {
+          EXPECT_TRUE(zv::test::TextsApart(said, other, 1)) << other.text.toStdString();
+        }
+      }
+    }
   }
 }
 
