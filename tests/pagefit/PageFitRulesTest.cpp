@@ -131,8 +131,8 @@ struct LeftoverCase {
 };
 
 // A leftover of 0 in exponent form is found in a text, in any of the forms a page prints it; a
-// small number that is no such leftover (typed in decimal, or a power of two above the bound) is
-// not.
+// small number that is no such leftover (typed in decimal, a power of two above the bound, or a
+// result of the largest value a box takes, far below any leftover) is not.
 TEST(PageFitRules, ARoundingLeftoverOfZeroIsFound) {
   const LeftoverCase cases[] = {
       {"(-4.440892E-16)", true},
@@ -148,6 +148,8 @@ TEST(PageFitRules, ARoundingLeftoverOfZeroIsFound) {
       {"1.234567E-20", false},  // typed to seven digits
       {"2.328306E-10", false},  // 2^-32, above the bound
       {"1.192093E-07", false},  // 2^-23, above the bound
+      {"3.23261E-38", false},   // 11 * 2^-128: a result of the largest value typed
+      {"1.645692E-36", false},  // 35 * 2^-124: the same
       {"6.02E+23", false},
       {"4.4E-16", false},  // typed: too few digits to be a leftover
       {"0", false},
