@@ -33,6 +33,9 @@
 //   - Unlabelled mark: a dimension mark (a level or upright line with a wedge head at each end
 //     facing the other, drawn whole or as two segments with a gap) has no text within
 //     MarkLabelReach pixels of it: its label is missing or stands away from it.
+//   - Leftover: a number in exponent form from LeftoverAbove to LeftoverBelow that is a small
+//     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
+//     rounding leaves of a result that is 0.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -472,6 +475,43 @@ inline QStringList MarkLabelFindings(const Picture& picture, const std::vector<c
   return findings;
 }
 
+// The magnitudes a rounding leftover of 0 has: a few units of the last bit of a value a page
+// works with (2^-52 of it), far below that value, and above what dividing by the largest value
+// a box takes (about 2^128) leaves.
+constexpr double LeftoverBelow = 1E-12, LeftoverAbove = 7.888609052210118E-31;  // 2^-100
+
+// Whether `number`, a number text in exponent form, is a rounding leftover of 0: from
+// LeftoverAbove to LeftoverBelow, printed to six or more significant digits, and within half a
+// unit of its last digit of k * 2^m for a whole k of at most 7 bits. Two values that should
+// cancel leave a few units of the last bit of their magnitude, a power of two times a small
+// whole number; a small number typed in decimal is no such multiple (1E-16 is 115.29 * 2^-60),
+// and one typed to six digits is one only by chance.
+inline bool RoundingLeftover(const QString& number) {
+  static const QRegularExpression form(QStringLiteral("^[-+]?(\\d+)(?:\\.(\\d+))?[Ee]([-+]?\\d+)$"));
+  const QRegularExpressionMatch m = form.match(number);
+  const double v = std::fabs(number.toDouble());
+  if (!m.hasMatch() || v <= LeftoverAbove || v >= LeftoverBelow) return false;
+  QString digits = m.captured(1) + m.captured(2);
+  while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+  if (digits.size() < 6) return false;
+  const double halfUnit = 0.5 * std::pow(10.0, m.captured(3).toInt() - m.captured(2).size());
+  const double step = std::ldexp(1.0, std::ilogb(v) - 6);  // v is k * step, 64 <= k <= 128
+  return std::fabs(v - std::round(v / step) * step) <= 1.01 * halfUnit;
+}
+
+// Number texts in exponent form that are rounding leftovers of 0, where the page's result is 0.
+inline QStringList LeftoverFindings(const std::vector<const DrawCall*>& texts) {
+  static const QRegularExpression number(
+      QStringLiteral("(?<![\\w.])[-+]?\\d+(?:\\.\\d+)?[Ee][-+]?\\d+(?![\\w.])"));
+  QStringList findings;
+  for (const DrawCall* t : texts)
+    for (auto m = number.globalMatch(t->text); m.hasNext();)
+      if (const QString n = m.next().captured(); RoundingLeftover(n))
+        findings << QLatin1Char('"') + t->text + QStringLiteral("\" at ") + Where(InkBox(*t)) +
+                        QStringLiteral(" shows ") + n + QStringLiteral(", what rounding leaves of 0");
+  return findings;
+}
+
 // What breaks the rules on `picture` shown in `shown` (pixels), one line a finding.
 inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   struct Ink {
@@ -547,7 +587,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   std::vector<const DrawCall*> texts;
   for (const Ink& ink : inks) texts.push_back(ink.call);
   findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts)
-           << MarkLabelFindings(picture, texts);
+           << MarkLabelFindings(picture, texts) << LeftoverFindings(texts);
   return findings;
 }
 

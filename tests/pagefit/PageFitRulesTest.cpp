@@ -1,6 +1,6 @@
 // The page check's rules on small pictures: a text standing on a ground; an arc drawn whole where
-// an angle is marked; a row ending in "="; a column of a table with a row missing; a dimension
-// mark without its label.
+// an angle is marked; a row ending in "="; a column of a table with a row missing; a rounding
+// leftover of 0; a dimension mark without its label.
 #include <QColor>
 #include <cmath>
 #include <functional>
@@ -122,6 +122,46 @@ TEST(PageFitRules, AnArcAMissingResultAndAColumnGapAreFound) {
     c.draw(picture);
     const ::testing::AssertionResult fits = zv::test::Fits(picture);
     EXPECT_EQ(static_cast<bool>(fits), c.fits) << fits.message();
+  }
+}
+
+struct LeftoverCase {
+  const char* text;
+  bool flagged;  // a rounding leftover of 0
+};
+
+// A leftover of 0 in exponent form is found in a text, in any of the forms a page prints it; a
+// small number that is no such leftover (typed in decimal, a power of two above the bound, or a
+// result of the largest value a box takes, far below any leftover) is not.
+TEST(PageFitRules, ARoundingLeftoverOfZeroIsFound) {
+  const LeftoverCase cases[] = {
+      {"(-4.440892E-16)", true},
+      {"2.220446E-16", true},
+      {"x = 1.110223E-16 cm", true},
+      {"5.551115E-17", true},
+      {"-2.22044604925031E-16", true},
+      {"6.661338E-16", true},   // 3 * 2^-52
+      {"8.673617E-19", true},   // 2^-60
+      {"1E-38", false},         // typed
+      {"1.5E-13", false},       // typed
+      {"1E-16", false},         // typed: 115.29 * 2^-60
+      {"1.234567E-20", false},  // typed to seven digits
+      {"2.328306E-10", false},  // 2^-32, above the bound
+      {"1.192093E-07", false},  // 2^-23, above the bound
+      {"3.23261E-38", false},   // 11 * 2^-128: a result of the largest value typed
+      {"1.645692E-36", false},  // 35 * 2^-124: the same
+      {"6.02E+23", false},
+      {"4.4E-16", false},  // typed: too few digits to be a leftover
+      {"0", false},
+  };
+  for (const LeftoverCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    zv::Picture picture(QSize(200, 100));
+    picture.cls();
+    PrintAt(picture, 10, 40, QString::fromUtf8(c.text));
+    const QStringList findings = zv::test::FitFindings(picture, QRectF(0, 0, 200, 100));
+    EXPECT_EQ(findings.filter(QStringLiteral("what rounding leaves of 0")).size(), c.flagged ? 1 : 0)
+        << findings.join(QLatin1Char('\n')).toStdString();
   }
 }
 

@@ -1,6 +1,7 @@
 // Every page fits at every value its inputs accept: each topic page of the contents tree and its
-// calculation page drawn at its defaults and with each input at either end of what its limit
-// lets it hold (or of what its box takes), at 0 and at ordinary values, and each
+// calculation page drawn at its defaults, with each input at either end of what its limit lets
+// it hold (or of what its box takes), at 0 and at ordinary values, and with every input at once
+// at ordinary values drawn by seed; each page drawn at random over a score of seeds, and each
 // question type of the quiz over a dozen seeds, in the real main window. No text reaches past
 // the page (or the part of the worked solution its frame shows), overprints another or lies
 // under a figure it does not label (the rules in PageFit.h), but where the page means it to.
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,34 +36,36 @@ constexpr double LargestTyped = 3.402823E+38;
 // What a whole number that keeps its old value past its type's range surely takes.
 constexpr double LargestWholeKept = 32767;
 
-// The values to try an input at: the ends of the range its fixed bounds and those read from
-// another value (as that value stands) leave, a side with no bound ending at the largest value
-// the box takes; where it keeps small magnitudes out, the smallest magnitude of either sign;
-// and 0. Negative values only where the input's keys type a minus sign. (Forty nines typed are
-// held at the largest value, so they are that value's state.)
-std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& input) {
+// What an input takes: from lo to hi, a magnitude of at least gap (or 0).
+struct InputRange {
+  double lo, hi, gap;
+};
+
+// The range an input's fixed bounds and those read from another value (as that value stands)
+// leave, a side with no bound ending at the largest value the box takes; negative values only
+// where the input's keys type a minus sign.
+InputRange RangeOf(const TopicWindow& window, const zv::InputRow& input) {
   const bool whole = input.value.holdsWholeNumbers() && input.limit.keepOld;
-  double lo = whole ? -LargestWholeKept - 1 : -LargestTyped, hi = whole ? LargestWholeKept : LargestTyped;
-  double gap = 0;  // |value| >= gap
-  if (input.limit.magnitude) lo = 0;
+  InputRange r{whole ? -LargestWholeKept - 1 : -LargestTyped, whole ? LargestWholeKept : LargestTyped, 0};
+  if (input.limit.magnitude) r.lo = 0;
   for (const zv::InputClamp& clamp : input.limit.clamps) {
     const double bound = clamp.bound ? *clamp.bound : clamp.boundOf->read(window) + clamp.offset;
     switch (clamp.mode) {
       case zv::LimitAtMost:
       case 1:
-        hi = std::min(hi, std::fabs(bound));
-        lo = std::max(lo, -std::fabs(bound));
+        r.hi = std::min(r.hi, std::fabs(bound));
+        r.lo = std::max(r.lo, -std::fabs(bound));
         break;
       case zv::LimitAtLeast:
       case zv::LimitAtLeastPositive:
-        gap = std::max(gap, bound);
+        r.gap = std::max(r.gap, bound);
         break;
       case zv::LimitSilentNegative:
       case zv::LimitNotBelow:
-        lo = std::max(lo, bound);
+        r.lo = std::max(r.lo, bound);
         break;
       case zv::LimitSilentAtMost:
-        hi = std::min(hi, bound);
+        r.hi = std::min(r.hi, bound);
         break;
       default:
         break;
@@ -70,10 +74,18 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
   const zv::ValueTypeKey* key = zv::FindValueTypeKey(input.key);
   const bool typesMinus = zv::FilterPastedText(key ? *key : zv::FallbackValueTypeKey(),
                                                QStringLiteral("-1")) == QLatin1String("-1");
-  if (!typesMinus) lo = std::max(lo, 0.0);
+  if (!typesMinus) r.lo = std::max(r.lo, 0.0);
+  return r;
+}
+
+// The values to try an input at: the ends of its range; where it keeps small magnitudes out, the
+// smallest magnitude of either sign; and 0. (Forty nines typed are held at the largest value, so
+// they are that value's state.)
+std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& input) {
+  const InputRange r = RangeOf(window, input);
   std::vector<double> values;
-  for (const double v : {lo, -gap, 0.0, gap, hi})
-    if (v >= lo && v <= hi && (v == 0 || std::fabs(v) >= gap) &&
+  for (const double v : {r.lo, -r.gap, 0.0, r.gap, r.hi})
+    if (v >= r.lo && v <= r.hi && (v == 0 || std::fabs(v) >= r.gap) &&
         std::find(values.begin(), values.end(), v) == values.end())
       values.push_back(v);
   return values;
@@ -85,6 +97,28 @@ std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& i
 std::vector<double> OrdinaryValues(double defaultValue) {
   if (defaultValue == 0) return {1};
   return {defaultValue * 10, defaultValue / 10};
+}
+
+// How many states of every input at once at ordinary values each page is drawn in.
+constexpr int OrdinaryStates = 3;
+
+// An ordinary value of an input as a learner types it, drawn from `random`: a magnitude uniformly
+// up to three times its default's (10 for a default of 0), from its lower bound where that is
+// above 0; negative where it takes a minus sign and its default is negative, or one time in four;
+// held within its range; whole at 10 and above (or for a whole number), else to two significant
+// digits.
+QString OrdinaryTyped(const InputRange& r, double defaultValue, bool whole, std::mt19937& random) {
+  const auto uniform = [&] { return static_cast<double>(random()) / 4294967296.0; };
+  const double from = std::max(r.lo, 0.0);
+  const double to = std::max(from, defaultValue == 0 ? 10.0 : 3 * std::fabs(defaultValue));
+  double v = from + uniform() * (to - from);
+  const bool negative = r.lo < 0 && (defaultValue < 0 || random() % 4 == 0);
+  if (negative) v = -v;
+  v = std::clamp(v, r.lo, r.hi);
+  if (v != 0 && std::fabs(v) < r.gap) v = std::copysign(r.gap, v);
+  const int places =
+      whole || std::fabs(v) >= 10 || v == 0 ? 0 : 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  return QString::number(v, 'f', places);
 }
 
 // Findings that are what a page teaches, not a fault, by contents node: the finding's pattern and
@@ -178,50 +212,132 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
   }
 };
 
-class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {};
+class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The nodes of group GetParam().
+  static std::vector<int> nodes(int group) {
+    std::vector<int> all;
+    for (int node = zv::TopicGroupAt(group).header + 1; node < zv::TopicGroupAt(group + 1).header; ++node)
+      all.push_back(node);
+    return all;
+  }
+  // A node opened, as a topic window.
+  static TopicWindow* openTopic(int node) { return qobject_cast<TopicWindow*>(openNode(node)); }
+  // The page's name in a finding.
+  static QString pageName(int node, const TopicWindow& window) {
+    return QStringLiteral("node %1 \"%2\" (%3 %4)")
+        .arg(node)
+        .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(zv::TopicGroupAt(GetParam()).window))
+        .arg(window.currentSubTopic());
+  }
+  // The window's page and calculation page fit; `state`: what was typed.
+  static void expectPagesFit(const TopicWindow& window, int node, const QString& state) {
+    const QString page = pageName(node, window);
+    const zv::Picture& picture = window.Picture1->picture();
+    ExpectFits(picture, whole(picture), page + state, node);
+    const zv::Picture& calc = window.Calcbox->picture();
+    if (!calc.log().empty())
+      ExpectFits(calc, whole(calc), page + QStringLiteral(" calculation") + state, node);
+  }
+  // The inputs of the window's page a learner types: shown, and holding numbers.
+  static std::vector<int16_t> typedInputs(const TopicWindow& window) {
+    std::vector<int16_t> typed;
+    const zv::SubTopicRow* row = window.subTopicTable().subTopic(window.currentSubTopic());
+    for (std::size_t i = 0; row != nullptr && i < row->inputs.size(); ++i)
+      if (!row->inputs[i].value.holdsText() && !window.SelectButton(static_cast<int16_t>(i)).isHidden())
+        typed.push_back(static_cast<int16_t>(i));
+    return typed;
+  }
+  static const zv::InputRow& inputRow(const TopicWindow& window, int16_t index) {
+    return window.subTopicTable().subTopic(window.currentSubTopic())->inputs[static_cast<std::size_t>(index)];
+  }
+};
 
 // Every page of group GetParam(), and its calculation page: at its defaults, then each input
 // alone at each value LimitValues and OrdinaryValues give it (a value it holds already checked is
 // not checked again).
 TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
-  const zv::TopicGroup& group = zv::TopicGroupAt(GetParam());
-  const int last = zv::TopicGroupAt(GetParam() + 1).header - 1;
   zv::MessageBoxRecorder boxes;
-  for (int node = group.header + 1; node <= last; ++node) {
-    auto* window = qobject_cast<TopicWindow*>(openNode(node));
+  for (const int node : nodes(GetParam())) {
+    TopicWindow* window = openTopic(node);
     ASSERT_NE(window, nullptr) << node;
-    const int32_t sub = window->currentSubTopic();
-    const QString page = QStringLiteral("node %1 \"%2\" (%3 %4)")
-                             .arg(node)
-                             .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(group.window))
-                             .arg(sub);
-    const auto expectPagesFit = [&](const QString& state) {
-      const zv::Picture& picture = window->Picture1->picture();
-      ExpectFits(picture, whole(picture), page + state, node);
-      const zv::Picture& calc = window->Calcbox->picture();
-      if (!calc.log().empty())
-        ExpectFits(calc, whole(calc), page + QStringLiteral(" calculation") + state, node);
-    };
-    expectPagesFit(QStringLiteral(" at its defaults"));
-    const zv::SubTopicRow* row = window->subTopicTable().subTopic(sub);
-    if (row == nullptr) continue;
-    for (std::size_t i = 0; i < row->inputs.size(); ++i) {
-      const auto index = static_cast<int16_t>(i);
-      const zv::InputRow& input = row->inputs[i];
-      if (input.value.holdsText() || window->SelectButton(index).isHidden()) continue;
+    expectPagesFit(*window, node, QStringLiteral(" at its defaults"));
+    for (const int16_t index : typedInputs(*window)) {
+      const zv::InputRow& input = inputRow(*window, index);
       std::vector<double> held = {input.value.read(*window)};
       std::vector<double> values = LimitValues(*window, input);
       for (const double value : OrdinaryValues(held.front())) values.push_back(value);
       for (const double value : values) {
-        window = qobject_cast<TopicWindow*>(openNode(node));
+        window = openTopic(node);
         const QString text = QString::number(value, 'g', 15);
         zv::test::TypeOrEnter(*window, index, text);
         const double now = input.value.read(*window);
         if (std::find(held.begin(), held.end(), now) != held.end()) continue;
         held.push_back(now);
-        expectPagesFit(QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text);
+        expectPagesFit(*window, node, QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text);
       }
     }
+  }
+}
+
+// Every page of group GetParam() with every input typed at once, in order, at an ordinary value
+// (OrdinaryTyped, the input's range as the inputs typed before it leave it), in OrdinaryStates
+// states a page, each drawn from a seed of its own.
+TEST_P(TopicPageFitTest, EveryTextFitsItsPageWithEveryInputAtOrdinaryValues) {
+  zv::MessageBoxRecorder boxes;
+  for (const int node : nodes(GetParam())) {
+    for (int state = 1; state <= OrdinaryStates; ++state) {
+      TopicWindow* window = openTopic(node);
+      ASSERT_NE(window, nullptr) << node;
+      std::mt19937 random(static_cast<std::mt19937::result_type>(100 * node + state));
+      QString typed;
+      for (const int16_t index : typedInputs(*window)) {
+        const zv::InputRow& input = inputRow(*window, index);
+        const QString text = OrdinaryTyped(RangeOf(*window, input), input.value.read(*window),
+                                           input.value.holdsWholeNumbers(), random);
+        zv::test::TypeOrEnter(*window, index, text);
+        typed += QStringLiteral(", ") + input.caption + QLatin1Char(' ') + text;
+      }
+      if (!typed.isEmpty()) expectPagesFit(*window, node, QStringLiteral(" with") + typed.mid(1));
+    }
+  }
+}
+
+// How many seeds a page drawn at random is drawn at.
+constexpr uint64_t RandomSeeds = 20;
+
+// What a window's pages draw, to tell a page drawn at random: two seeds draw it apart.
+QString Drawn(const TopicWindow& window) {
+  QString drawn;
+  for (const zv::Picture* picture : {&window.Picture1->picture(), &window.Calcbox->picture()})
+    for (const zv::DrawCall& c : picture->log())
+      drawn += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
+                   .arg(static_cast<int>(c.kind))
+                   .arg(c.px)
+                   .arg(c.py)
+                   .arg(c.px2)
+                   .arg(c.py2)
+                   .arg(c.radius)
+                   .arg(c.start)
+                   .arg(c.text);
+  return drawn;
+}
+
+// The pages of group GetParam() that draw part of their figure or their data at random (a
+// tangent's contact point, an arc's ends, a table of data), found by drawing each at two seeds,
+// each at RandomSeeds seeds: the page fits wherever its figure falls and whatever its data.
+TEST_P(TopicPageFitTest, PagesDrawnAtRandomFitAtEachSeed) {
+  for (const int node : nodes(GetParam())) {
+    const auto openAt = [&](uint64_t seed) {
+      seedRandom(seed);
+      return openTopic(node);
+    };
+    const TopicWindow* window = openAt(1);
+    ASSERT_NE(window, nullptr) << node;
+    const QString first = Drawn(*window);
+    if (Drawn(*openAt(2)) == first) continue;  // not drawn at random
+    for (uint64_t seed = 1; seed <= RandomSeeds; ++seed)
+      expectPagesFit(*openAt(seed), node, QStringLiteral(" at seed %1").arg(seed));
   }
 }
 
@@ -229,21 +345,6 @@ INSTANTIATE_TEST_SUITE_P(Groups, TopicPageFitTest, ::testing::Range(1, zv::Group
                          [](const ::testing::TestParamInfo<int>& group) {
                            return "Group" + std::to_string(group.param);
                          });
-
-// Pages that draw part of their figure at random (a tangent's contact point, an arc's ends), each
-// over a dozen seeds: the figure's lines keep clear of the page's labels wherever they fall.
-TEST_F(PageFitTest, PagesDrawnAtRandomFitAtEachSeed) {
-  for (const int node : {102, 104, 105, 106}) {
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
-      seedRandom(seed);
-      const zv::FormWindow* window = openNode(node);
-      const auto* topic = qobject_cast<const TopicWindow*>(window);
-      ASSERT_NE(topic, nullptr) << node;
-      const zv::Picture& picture = topic->Picture1->picture();
-      ExpectFits(picture, whole(picture), QStringLiteral("node %1 seed %2").arg(node).arg(seed), node);
-    }
-  }
-}
 
 class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
  protected:

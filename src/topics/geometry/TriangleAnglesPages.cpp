@@ -117,6 +117,34 @@ void NameTriangle(LabelPlacer& names, const TriangleNames& t) {
     names.place(half, DirectionTo(middle, half), 10, QLatin1String(t.numbers[i]), t.numberColours[i]);
   }
 }
+
+// An angle's arc at its vertex, anticlockwise from `from` to `to`, and the letter naming it.
+struct NamedArc {
+  QPointF vertex;
+  double from, to;
+  int32_t colour;
+  const char* letter;  // none: the arc is not named
+  int32_t letterColour;
+};
+
+// The arcs drawn; their lines, for the names to keep clear of.
+std::vector<QLineF> DrawNamedArcs(const std::vector<NamedArc>& arcs) {
+  std::vector<QLineF> lines;
+  for (const NamedArc& arc : arcs) {
+    DrawAngleArc(arc.vertex, ArcRadius, arc.colour, arc.from, arc.to);
+    const std::vector<QLineF> outline = ArcLines(arc.vertex, ArcRadius, arc.from, arc.to);
+    lines.insert(lines.end(), outline.begin(), outline.end());
+  }
+  return lines;
+}
+
+// Each arc's letter on its bisector (as NameTriangle), clear of the lines and texts `names` holds.
+void NameArcs(LabelPlacer& names, const std::vector<NamedArc>& arcs) {
+  for (const NamedArc& arc : arcs)
+    if (arc.letter != nullptr)
+      names.place(arc.vertex, HalfwayAnticlockwise(arc.from, arc.to), 16, QLatin1String(arc.letter),
+                  arc.letterColour);
+}
 }  // namespace
 
 // --- The figures ---
@@ -361,10 +389,10 @@ void TriangleAnglesPages::InteriorAnglesPage() {
   PrintText(520, 110, AngleLine("angle c = ", t.c), 5, 8, Bold);
 
   // Guides through the corners, under the triangle.
-  const double top = t.r.y();
-  const std::vector<QLineF> guides = {{200, top - 20, 200, 220},
-                                      {right, top - 20, right, 220},
-                                      {t.r.x(), top - 20, t.r.x(), 220},
+  const double top = t.r.y(), above = std::max(top - 20, 0.0);  // the guides stop at the page's top
+  const std::vector<QLineF> guides = {{200, above, 200, 220},
+                                      {right, above, right, 220},
+                                      {t.r.x(), above, t.r.x(), 220},
                                       {150, top, right + 50, top},
                                       {t.r.x() - 50, 200, right + 50, 200},
                                       {t.r.x() - 50, top, right + 50, top}};
@@ -453,24 +481,32 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
     y = static_cast<int16_t>(y + 30);
   }
 
-  DrawAngleArc(t.p, ArcRadius, 12, 1, a);
-  DrawAngleArc(t.p, ArcRadius, 1, a, 180);
-  DrawAngleArc(t.q, ArcRadius, 12, 180 - c, 180);
-  DrawAngleArc(t.q, ArcRadius, 1, 1, 180 - c);
-  DrawAngleArc(t.r, ArcRadius, 12, a + 180, a + 180 + b);
-  DrawAngleArc(t.r, ArcRadius, 1, 360 - c, 360);
-  DrawAngleArc(t.r, ArcRadius, 1, 1, a);
+  // The side through the apex runs on past it, to the page's top at most.
+  const double through = std::min((t.s2 + 50) * 1.05, t.p.y() / SinDegrees(a));
+  const double da = a, db = b, dc = c;
+  const std::vector<NamedArc> arcs = {
+      {t.p, 1, da, 12, "a", 2},
+      {t.p, da, 180, 1, nullptr, 0},
+      {t.q, 180 - dc, 180, 12, "c", 2},
+      {t.q, 1, 180 - dc, 1, nullptr, 0},
+      {t.r, da + 180, da + 180 + db, 12, "b", 2},
+      {t.r, 360 - dc, 360, 1, nullptr, 0},
+      {t.r, 1, da, 1, nullptr, 0},
+  };
+  DrawNamedArcs(arcs);
 
   Line({150, 230}, {250 + t.s1, 230}, 5);
   Line(t.r, t.q, 5);
-  DrawAngledLine(200, 230, (t.s2 + 50) * 1.05, a, 5, QString());
-  TextAt(215, 215, QStringLiteral("a"), 2, 8, Regular);
-  TextAt(t.r.x() - 2, t.r.y() + 5, QStringLiteral("b"), 2, 8, Regular);
-  TextAt(200 + t.s1 - 15, 215, QStringLiteral("c"), 2, 8, Regular);
+  DrawAngledLine(200, 230, through, a, 5, QString());
   PrintText(50, 280, QStringLiteral("In each case when an external angle is "), 3, 8, Bold);
   PrintText(50, 300, WithDegrees(QStringLiteral("added to an internal angle = 180")), 3, 8, Bold);
   PrintText(50, 330, WithDegrees(QStringLiteral("Total internal angles = 180")), 12, 8, Bold);
   PrintText(50, 360, WithDegrees(QStringLiteral("Total external angles = 360")), 1, 8, Bold);
+  // Each internal angle's letter inside its corner, within its arc or just beyond it.
+  const CornerPlace place{ArcRadius, std::min({t.s1, t.s2, t.s3})};
+  for (const NamedArc& arc : arcs)
+    if (arc.letter != nullptr)
+      PrintCornerLabel(arc.vertex, arc.from, arc.to, QLatin1String(arc.letter), arc.letterColour, place);
 
   beginCalcPage();
   const QString plus = QStringLiteral(" + ");
@@ -541,10 +577,16 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   PrintText(520, 80, AngleLine("angle b = ", q.angleB), 2, 8, Bold);
   PrintText(520, 110, AngleLine("angle c = ", q.angleC), 12, 8, Bold);
   PrintText(520, 140, AngleLine("angle d = ", q.angleD), 9, 8, Bold);
-  DrawAngleArc(a, ArcRadius, 5, 1, q.angleA);
-  DrawAngleArc(q.b, ArcRadius, 2, q.angleA + 180, q.angleA + q.arcB + 180);
-  DrawAngleArc(q.c, ArcRadius, 12, q.cStart, q.cStart + q.angleC);
-  DrawAngleArc(d, ArcRadius, 9, 180 - q.angleD, 180);
+  PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
+  // The names keep clear of the sides, the arcs, the guides and the values on the right.
+  const std::array<QPointF, 4> corners = {a, q.b, q.c, d};
+  LabelPlacer names({{a, d}, {a, q.b}, {q.b, q.c}, {q.c, d}}, QRectF(5, 5, 505, 310));
+  const double angleA = q.angleA;
+  const std::vector<NamedArc> arcs = {{a, 1, angleA, 5, "a", 5},
+                                      {q.b, angleA + 180, angleA + q.arcB + 180, 2, "b", 2},
+                                      {q.c, q.cStart, q.cStart + q.angleC, 12, "c", 12},
+                                      {d, 180.0 - q.angleD, 180, 9, "d", 9}};
+  names.addLines(DrawNamedArcs(arcs));
 
   // Guides through the corners: verticals from 20 above B to the base, horizontals across.
   const double top = q.b.y() - 20, left = 150, right = 250 + q.s1;
@@ -556,17 +598,24 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   Line({d.x(), top}, {d.x(), 220}, 8, 3);
   Line({left, 220}, {right, 220}, 8, 3);
   Line({left, q.c.y()}, {right, q.c.y()}, 8, 3);
+  names.addLines({{a.x(), top, a.x(), 220},
+                  {q.b.x(), top, q.b.x(), 220},
+                  {q.c.x(), top, q.c.x(), 220},
+                  {d.x(), top, d.x(), 220},
+                  {left, q.b.y(), right, q.b.y()},
+                  {left, 220, right, 220},
+                  {left, q.c.y(), right, q.c.y()}});
   sides();
 
-  TextAt(205, 208, QStringLiteral("a"), 5, 8, Regular);
-  TextAt(q.b.x() + 5, q.b.y() + 3, QStringLiteral("b"), 2, 8, Regular);
-  TextAt(q.c.x() - 15, q.c.y() + 1, QStringLiteral("c"), 12, 8, Regular);
-  TextAt(200 + q.s1 - 15, 208, QStringLiteral("d"), 9, 8, Regular);
-  TextAt(200 + q.s1 / 2, 225, QStringLiteral("1"), 1, 8, Regular);
-  TextAt(q.b.x() - 10 - q.g / 2, 220 - q.j / 2, QStringLiteral("2"), 1, 8, Regular);
-  TextAt(q.b.x() + q.h / 2, q.c.y() - std::fabs(q.b.y() - q.c.y()), QStringLiteral("3"), 1, 8, Regular);
-  TextAt(q.c.x() + 5 + q.run / 2, 220 - q.rise / 2, QStringLiteral("4"), 1, 8, Regular);
-  PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
+  NameArcs(names, arcs);
+  // Each side's number beside its middle, away from the figure's middle.
+  const QPointF middle = (a + q.b + q.c + d) / 4;
+  const char* numbers[] = {"1", "2", "3", "4"};
+  const std::array<std::pair<int, int>, 4> sideEnds = {{{0, 3}, {0, 1}, {1, 2}, {2, 3}}};
+  for (std::size_t i = 0; i < sideEnds.size(); ++i) {
+    const QPointF half = (corners[sideEnds[i].first] + corners[sideEnds[i].second]) / 2;
+    names.place(half, DirectionTo(middle, half), 10, QLatin1String(numbers[i]), 1);
+  }
 }
 
 // --- The octagon ---

@@ -606,23 +606,26 @@ void drawTangentFigure(double D, int16_t DrawnRadius, double angle, const QStrin
   DrawArcDegrees(0, cx, 152, mark, 1, 180, 270 - angle);
   // Each angle's name stands within it, clear of its sides and arc and short of the arcs at the
   // other end of X-C; an angle too narrow for it has its name just beyond its outer side.
+  // At C, the name also stays short of the radius to the tangent point, which closes the corner
+  // at D cos(a) / cos(a / 2) along its bisector.
+  const double a = 90 - angle, shortOfRadius = D * CosDegrees(a) / CosDegrees(a / 2) - 12;
   const auto angleName = [&](QPointF vertex, double from, double to, double outside, const QString& name,
-                             int32_t colour) {
+                             int32_t colour, double farthest) {
     CornerPlace place{mark, static_cast<double>(DrawnRadius), outside};
     place.away = 38;
-    place.farthest = std::max(0.0, D - mark - 12);
+    place.farthest = std::max(0.0, std::min(D - mark - 12, farthest));
     PrintCornerLabel(vertex, from, to, name, colour, place);
   };
   const QPointF cPoint(cx, 150);
   if (angle != 0.0) {
-    angleName({150, 150}, 0, angle, angle + 20, QStringLiteral("+") + x, 4);
-    angleName({150, 150}, 360 - angle, 360, -angle - 20, QStringLiteral("-") + x, 4);
+    angleName({150, 150}, 0, angle, angle + 20, QStringLiteral("+") + x, 4, D);
+    angleName({150, 150}, 360 - angle, 360, -angle - 20, QStringLiteral("-") + x, 4, D);
   } else {
-    angleName({150, 150}, 0, 0.001, 20, QStringLiteral("+") + x, 4);
-    angleName({150, 150}, 359.999, 360, -20, QStringLiteral("-") + x, 4);
+    angleName({150, 150}, 0, 0.001, 20, QStringLiteral("+") + x, 4, D);
+    angleName({150, 150}, 359.999, 360, -20, QStringLiteral("-") + x, 4, D);
   }
-  angleName(cPoint, 90 + angle, 180, 70 + angle, QStringLiteral("+ a"), 1);
-  angleName(cPoint + QPointF(0, 2), 180, 270 - angle, 290 - angle, QStringLiteral("- a"), 1);
+  angleName(cPoint, 90 + angle, 180, 70 + angle, QStringLiteral("+ a"), 1, shortOfRadius);
+  angleName(cPoint + QPointF(0, 2), 180, 270 - angle, 290 - angle, QStringLiteral("- a"), 1, shortOfRadius);
   DrawLine(2, 150, 153, 0, 0, 100, 8, BoxKind::Line);
   DrawLine(2, cx, 153, 0, 0, 100, 8, BoxKind::Line);
   DrawWidthMark(150, 253, WholeUnit(D / 2 - 1), 12, MarkLabel{QStringLiteral("d"), MarkAside::Below}, 1, 1);

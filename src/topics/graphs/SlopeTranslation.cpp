@@ -333,13 +333,21 @@ void SlopeTranslation::CoordinatesPage() {
   DrawLine(2, 296, F(130.1 - dy), 0, F(dx), 0, 1, BoxKind::Line);
   DrawLine(2, F(296 + dx), F(130.1), 0, 0, F(-dy), 1, BoxKind::Line);
   DrawDot2(CInt(296 + dx), CInt(130.1 - dy), 12);
-  PrintTextOnGround(CInt(296 + dx + 5), CInt(130.1 - dy - 10), xText + QLatin1Char(',') + yText, 12, 8,
-                    Regular);
   // The quadrants A to D, anticlockwise from the upper right.
   PrintText(130, 15, QStringLiteral("B"), 8, 12, Bold, LineUnderline);
   PrintText(450, 15, QStringLiteral("A"), 8, 12, Bold, LineUnderline);
   PrintText(130, 225, QStringLiteral("C"), 8, 12, Bold, LineUnderline);
   PrintText(450, 225, QStringLiteral("D"), 8, 12, Bold, LineUnderline);
+  // The point's label on its ground above and right of it, or the nearest place clear of the
+  // quadrants' names and of its guides.
+  const QPointF point(296 + dx, 130.1 - dy);
+  const QString label = xText + QLatin1Char(',') + yText;
+  const QSizeF box = LabelSize(label, 8, Regular);
+  const QPointF offset(5 + box.width() / 2, -10 + box.height() / 2);
+  LabelPlacer names({{296, point.y(), point.x(), point.y()}, {point.x(), 130.1, point.x(), point.y()}},
+                    QRectF(5, 0, 480, 290));
+  names.placeOnGround(point, DirectionTo(point, point + offset), std::hypot(offset.x(), offset.y()), label,
+                      12, 8, Regular);
   PrintText(20, 295,
             QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12,
             8, Bold);

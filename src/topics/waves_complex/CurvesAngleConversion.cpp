@@ -193,7 +193,9 @@ void drawCurveAxes(bool tangent) {
     PrintParagraph(105, 25, 213, {QStringLiteral("+y"), QStringLiteral("-y")}, kAxisColour, 8, Regular);
   } else {
     DrawLine(0, 100, 215, 0, 0, -150, kAxisColour, QString());
-    PrintParagraph(100, 65, 140, {QStringLiteral("+y"), QStringLiteral("-y")}, kAxisColour, 8, Regular);
+    // Left of the axis: the value marked on the curve runs right of it to the axis at any height.
+    PrintTextRight(97, 65, QStringLiteral("+y"), kAxisColour, 8, Regular);
+    PrintTextRight(97, 205, QStringLiteral("-y"), kAxisColour, 8, Regular);
   }
   DrawLine(quarter, 145, 140, 0, 0, -75, kAxisColour, QString());
   DrawLine(quarter, 190, 65, 0, 0, 150, kAxisColour, QString());

@@ -286,7 +286,7 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
       {"CoordinatesDefaults",
        2,
        {},
-       {"x = 5", "y = (-6)", "5,(-6)", "B", "A", "C", "D",
+       {"x = 5", "y = (-6)", "B", "A", "C", "D", "5,(-6)",
         "Any location can be specified by just two positive or negative coordinates."}},
       {"SlopeDefaults",
        3,
