@@ -1,5 +1,6 @@
 #include "framework/NumberText.h"
 
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +326,7 @@ TEST(OrdinaryFormText, ShortestDigitsWrittenOutWithThePointMoved) {
     EXPECT_EQ(u8(OrdinaryFormText(c.value, c.shift)), std::string(c.text));
   }
   // Past the places it writes out, the signed text.
-  EXPECT_EQ(u8(OrdinaryFormText(1.5, -500)), u8(SignedText(1.5 * std::pow(10.0, -500))));
+  EXPECT_EQ(u8(OrdinaryFormText(1.5, -500)), u8(zv::SignedText(1.5 * std::pow(10.0, -500))));
 }
 
 TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {

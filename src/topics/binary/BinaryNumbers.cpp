@@ -513,14 +513,26 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
     PrintTextRight(static_cast<int16_t>(termRight), y,
                    WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
   }
+  // "Added" 50 right of the terms and the decimal equivalent at x 100, each moved left where it
+  // would reach the table of digits at x 480; the decimal equivalent at y 200, or under the last
+  // "Added" where the ladder reaches it.
+  constexpr int tableLeft = 480;
+  const auto clearOfTable = [&](int x, int extent) {
+    return static_cast<int16_t>(std::min(x, tableLeft - 10 - extent));
+  };
   const auto addedY = static_cast<int16_t>(50 + 12 * m);
-  PrintText(static_cast<int16_t>(termRight + 50), addedY, added(sums.integer), 4, 8, Bold);
-  // The decimal equivalent stands at y 200, or under the last "Added" where the ladder reaches it.
+  const int addedWidth = std::max<int>(SubSupWidth(added(sums.integer), 8, Bold),
+                                       w.hasPoint ? SubSupWidth(added(sums.fraction), 8, Bold) : 0);
+  const int16_t addedX = clearOfTable(termRight + 50, addedWidth);
+  PrintText(addedX, addedY, added(sums.integer), 4, 8, Bold);
   const int lastAdded = w.hasPoint ? 60 + 12 * (m + 1 + q) : addedY;
   const auto ye = static_cast<int16_t>(std::max(200, lastAdded + 20));
+  const QString label = QStringLiteral("Decimal Equivalent = ");
+  const int16_t xe = clearOfTable(
+      100, SubSupWidth(label, 10, Bold) + 10 + SubSupWidth(sums.integer + sums.joined, 10, Bold));
   int16_t labelWidth = Bold;
-  PrintText(100, ye, QStringLiteral("Decimal Equivalent = "), 8, 10, labelWidth);
-  const auto xs = static_cast<int16_t>(100 + labelWidth + 10);
+  PrintText(xe, ye, label, 8, 10, labelWidth);
+  const auto xs = static_cast<int16_t>(xe + labelWidth + 10);
   int16_t sumWidth = Bold;
   PrintText(xs, ye, sums.integer, 4, 10, sumWidth);
   if (w.hasPoint) {
@@ -530,8 +542,7 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
       PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 2, 8, Bold);
       PrintText(115, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
     }
-    PrintText(static_cast<int16_t>(termRight + 50), static_cast<int16_t>(60 + 12 * (m + 1 + q)),
-              added(sums.fraction), 1, 8, Bold);
+    PrintText(addedX, static_cast<int16_t>(60 + 12 * (m + 1 + q)), added(sums.fraction), 1, 8, Bold);
     PrintText(endOf(xs, sumWidth), ye, sums.joined, 1, 10, Bold);
   }
   drawWeightingCalc(style, w, sums);
@@ -697,7 +708,7 @@ void BinaryNumbers::drawWeightingRows(const PlaceWeights& style, const WeighedNu
   int16_t y = 35;
   for (const Row& r : rows) {
     PrintTextRight(rightOf(0), y, r.n, ink, size, Regular);
-    PrintText(at(1), y, baseText, ink, size, baseWidth);
+    PrintText(at(1), y, baseText, ink, size, Regular);
     PrintText(static_cast<int16_t>(at(1) + baseWidth + 2), static_cast<int16_t>(y - 3), r.n, ink, size,
               Regular);
     PrintTextRight(rightOf(2), y, r.weight, ink, size, Regular);
