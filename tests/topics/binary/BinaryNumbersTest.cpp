@@ -206,8 +206,8 @@ TEST_F(BinaryNumbersTest, EveryHexadecimalLengthFitsWithExactWeights) {
     }
   }
   type(w, 0, "9FFFFFFFFFFFFFF");
-  EXPECT_TRUE(pageTexts(w).contains(" 648518346341351424"));  // 9 x 16^14
-  EXPECT_TRUE(pageTexts(w).contains(" 720575940379279359"));
+  EXPECT_TRUE(pageTexts(w).contains("648518346341351424"));  // 9 x 16^14
+  EXPECT_TRUE(pageTexts(w).contains("720575940379279359"));
   EXPECT_TRUE(calcTexts(w).contains("72057594037927936"));  // 16^14
   EXPECT_TRUE(calcTexts(w).contains("648518346341351424 +"));
   EXPECT_TRUE(calcTexts(w).contains("Decimal =  720575940379279359"));
