@@ -1,5 +1,7 @@
 #include "framework/NumberText.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 #include "platform/Charset.h"
@@ -147,6 +149,16 @@ QString WithoutExponent(const QString& numberText) {
 
 QString SignedDigits(double value) { return WithoutExponent(SignedText(value)); }
 QString SingleSignedDigits(double value) { return WithoutExponent(SingleSignedText(value)); }
+
+QString OrdinaryFormText(double value, int shift) {
+  if (!std::isfinite(value) || value == 0) return SignedText(value);
+  const QString shortest = QString::number(std::fabs(value), 'e', QLocale::FloatingPointShortest);
+  const qsizetype e = shortest.indexOf(QLatin1Char('e'));
+  const long long exponent = shortest.mid(e + 1).toLongLong() + shift;
+  if (exponent < -400 || exponent > 400) return SignedText(value * std::pow(10.0, shift));
+  const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+  return WithoutExponent(sign + shortest.left(e) + QLatin1Char('E') + QString::number(exponent));
+}
 
 QString IntText(int32_t value) { return PlainText(value); }
 

@@ -94,6 +94,11 @@ QString WithoutExponent(const QString& numberText);
 QString SignedDigits(double value);
 // The same from the 7-digit signed text (SingleSignedText): "-12345680" for -12345678.9.
 QString SingleSignedDigits(double value);
+// A result in ordinary form: the value times 10^shift in plain digits, from the value's shortest
+// decimal digits that read back as it (the typed decimal, not the double's binary tail), the
+// point moved `shift` places, with the signed text's blank or "-" in front: " .00002123456" for
+// 2.123456 and shift -5, "-650000" for -6.5E5. Past 400 places either way, the signed text.
+QString OrdinaryFormText(double value, int shift = 0);
 
 // A whole number's digits, "-" before a negative one, no blank: "640", "-22".
 QString IntText(int32_t value);

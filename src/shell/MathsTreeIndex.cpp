@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr int NodeNumberRole = Qt::UserRole;
 constexpr int NodeKeyRole = Qt::UserRole + 1;
 constexpr int TopicNumberRole = Qt::UserRole;
+// The tree's width as the window is laid out, before it is widened to its captions.
+constexpr int TreeWidthTwips = 4455;
 
 QString& indexFolder() {
   static QString folder;
@@ -63,7 +68,7 @@ MathsTreeIndex::MathsTreeIndex() {
   TreeView1->setHeaderHidden(true);
   TreeView1->setColumnCount(1);
   TreeView1->setFont(Arial(8.25));
-  placeTwips(TreeView1, 120, 120, 4455, 4695);
+  placeTwips(TreeView1, 120, 120, TreeWidthTwips, 4695);
 
   Label1 = new QLabel(QStringLiteral("Search"), this);
   placeTwips(Label1, 4680, 120, 735, 375);
@@ -110,6 +115,7 @@ void MathsTreeIndex::Form_Load() {
   });
   Step([this] { SetUpGroupTable(); });
   Step([this] { BuildContentsTree(); });
+  WidenTreeToCaptions();
   QString folder = indexFolder();
   if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
   List1->clear();
@@ -122,6 +128,30 @@ void MathsTreeIndex::Form_Load() {
       Step([&] { checkedAt(IndexText, first + static_cast<long long>(k)) = items[k]; });
     IndexLoaded = true;
   }
+}
+
+void MathsTreeIndex::WidenTreeToCaptions() {
+  // A caption wider than its column is cut short with "...": the column takes the widest node's
+  // indent and caption, with the delegate's margins, and the tree its frame and scroll bar.
+  const QFontMetrics metrics(TreeView1->font());
+  const int margin = TreeView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TreeView1) + 1;
+  int widest = 0;
+  for (QTreeWidgetItem* node : nodes_) {
+    if (node == nullptr) continue;
+    int depth = TreeView1->rootIsDecorated() ? 1 : 0;
+    for (const QTreeWidgetItem* up = node->parent(); up != nullptr; up = up->parent()) ++depth;
+    widest = std::max(
+        widest, depth * TreeView1->indentation() + metrics.horizontalAdvance(node->text(0)) + 2 * margin);
+  }
+  const int frame = 2 * TreeView1->frameWidth() +
+                    TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TreeView1);
+  const int designWidth = twipsToPixels(TreeWidthTwips);
+  widenedTwips_ = pixelsToTwips(std::max(0, widest + frame + 1 - designWidth));
+  placeTwips(TreeView1, 120, 120, TreeWidthTwips + widenedTwips_, 4695);
+  placeTwips(Label1, 4680 + widenedTwips_, 120, 735, 375);
+  placeTwips(Text1, 5520 + widenedTwips_, 120, 3555, 375);
+  placeTwips(List1, 4680 + widenedTwips_, 600, 4455, 4155);
+  SizeContentsWindow();
 }
 
 void MathsTreeIndex::SetUpGroupTable() {
@@ -290,7 +320,7 @@ void MathsTreeIndex::SizeContentsWindow() {
   // Setting the size runs Form_Resize again: the guard ends that second round at once.
   if (sizing_) return;
   sizing_ = true;
-  Step([this] { setSizeTwips(ContentsWindowWidth, ContentsWindowHeight); });
+  Step([this] { setSizeTwips(ContentsWidthTwips(), ContentsWindowHeight); });
   sizing_ = false;
 }
 

@@ -17,7 +17,8 @@ class QTreeWidgetItem;
 
 namespace zv {
 
-// Outer size that the window always returns to, in twips.
+// Outer size that the window always returns to, in twips, before the tree is widened to show
+// its widest caption whole (ContentsWidthTwips).
 constexpr int ContentsWindowWidth = 9330;
 constexpr int ContentsWindowHeight = 5355;
 
@@ -43,6 +44,10 @@ class MathsTreeIndex : public FormWindow {
   void TreeView1_NodeClick(QTreeWidgetItem* node);
   void Text1_Change();
   void List1_Click();
+
+  // The outer width the window always returns to, in twips: ContentsWindowWidth and what the
+  // tree was widened by.
+  int ContentsWidthTwips() const { return ContentsWindowWidth + widenedTwips_; }
 
   // Tree nodes by their TopicNumber (1 to 283; null otherwise), and the number of a node.
   int NodeCount() const { return static_cast<int>(nodes_.size()); }
@@ -80,11 +85,14 @@ class MathsTreeIndex : public FormWindow {
   void AddContentsNodes();
   void OpenNode(QTreeWidgetItem* node, int16_t& blankNode);
   void SizeContentsWindow();
+  // Widens the tree, and the window with it, so that every caption shows whole.
+  void WidenTreeToCaptions();
   QTreeWidgetItem* AddNode(const QString& parentKey, const QString& key, const QString& caption);
 
   std::vector<QTreeWidgetItem*> nodes_;
   QHash<QString, QTreeWidgetItem*> keyed_;
   bool sizing_ = false;
+  int widenedTwips_ = 0;
 };
 
 // Shows the contents window in front with the caption "Contents : " and the title.

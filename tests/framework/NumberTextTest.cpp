@@ -1,5 +1,6 @@
 #include "framework/NumberText.h"
 
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,32 @@ TEST(WithoutExponent, ExponentFormWrittenOutKeepingWhatStandsInFront) {
   EXPECT_EQ(u8(SignedDigits(1.5e-5)), " .000015");
   EXPECT_EQ(u8(SignedDigits(-1.234568e7)), "-12345680");
   EXPECT_EQ(u8(SignedDigits(1e20)), " 100000000000000000000");
+}
+
+TEST(OrdinaryFormText, ShortestDigitsWrittenOutWithThePointMoved) {
+  struct Case {
+    const char* name;
+    double value;
+    int shift;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"IndexMinusFive", 2.123456, -5, " .00002123456"},
+      {"IndexMinusNine", 9.9, -9, " .0000000099"},
+      {"IndexThree", 2.123456, 3, " 2123.456"},
+      {"TypedSmallValue", 6.5e-5, 0, " .000065"},
+      {"LowerLimit", 1e-11, 0, " .00000000001"},
+      {"Negative", -6.5e5, 0, "-650000"},
+      {"NegativeSmall", -4.3, -5, "-.000043"},
+      {"WholeGrowsZeros", 233.678, 9, " 233678000000"},
+      {"Zero", 0, -5, " 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(OrdinaryFormText(c.value, c.shift)), std::string(c.text));
+  }
+  // Past the places it writes out, the signed text.
+  EXPECT_EQ(u8(OrdinaryFormText(1.5, -500)), u8(zv::SignedText(1.5 * std::pow(10.0, -500))));
 }
 
 TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {

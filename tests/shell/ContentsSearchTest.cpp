@@ -116,10 +116,10 @@ TEST_F(ShellTest, WindowSnapsBackToItsSizeWithoutRecursing) {
   zv::MathsTreeIndex& index = contents();
   index.showWindow();
   index.Form_Activate();
-  EXPECT_EQ(index.widthTwips(), zv::ContentsWindowWidth);
+  EXPECT_EQ(index.widthTwips(), index.ContentsWidthTwips());
   EXPECT_EQ(index.heightTwips(), zv::ContentsWindowHeight);
   index.frame()->resize(900, 700);  // as a user dragging the frame would
-  EXPECT_EQ(index.widthTwips(), zv::ContentsWindowWidth);
+  EXPECT_EQ(index.widthTwips(), index.ContentsWidthTwips());
   EXPECT_EQ(index.heightTwips(), zv::ContentsWindowHeight);
   // A size the window cannot take must not start an endless round of resizing.
   index.frame()->setMinimumSize(700, 400);

@@ -3,6 +3,7 @@
 // main window closed an entry, and printing on a machine without a default printer.
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
@@ -68,6 +70,29 @@ class MainWindowWithTopicsTest : public zvtest::StartedMainWindowTest {
     return shown;
   }
 };
+
+TEST_F(MainWindowWithTopicsTest, EveryContentsCaptionShowsWholeAtTheDefaultSize) {
+  // "Multiplying and Dividing Standard Form or Index (SI) Numbers" and every other caption fit
+  // their rows in the tree as the started program shows it.
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  QTreeWidget* tree = index.TreeView1;
+  ASSERT_TRUE(tree->isVisible());
+  tree->expandAll();
+  tree->doItemsLayout();
+  const QFontMetrics metrics(tree->font());
+  // The delegate keeps this margin each side of a caption, and elides one wider than the rest.
+  const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+  for (int n = 1; n <= index.NodeCount(); ++n) {
+    QTreeWidgetItem* node = index.Node(n);
+    if (node == nullptr) continue;
+    SCOPED_TRACE(node->text(0).toStdString());
+    const QRect row = tree->visualItemRect(node);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_LE(metrics.horizontalAdvance(node->text(0)) + 2 * margin, row.width());
+    EXPECT_LE(row.right(), tree->viewport()->width());
+  }
+  EXPECT_LE(index.frame()->geometry().right(), main_->width());
+}
 
 TEST_F(MainWindowWithTopicsTest, CascadeMovesTheWindowsAndKeepsTheirSizes) {
   struct Menu {

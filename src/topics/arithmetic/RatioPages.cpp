@@ -231,12 +231,22 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
           BarsBase - 10, tallest);
     });
 
+  const QStringList example = {QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8")};
+  const QStringList editor = {QStringLiteral("d = a + b + c"), QStringLiteral("y = x/d"),
+                              QStringLiteral("total = y ") + x + QStringLiteral(" a + y ") + x +
+                                  QStringLiteral(" b + y ") + x + QStringLiteral(" c")};
+  // The example column keeps its place where its longest line ends within the page.
+  int widest = 0;
+  for (const QString& line : example + editor) widest = std::max<int>(widest, SubSupWidth(line, 8, Regular));
+  const auto exampleX =
+      static_cast<int16_t>(std::min<double>(layout_.divisionExampleX, PageRight() - widest));
+
   PrintText(30, 25, QStringLiteral("Quantity. = ") + tq, 9, 10, Bold);
   PrintText(30, 45, QStringLiteral("a. = ") + ta + QStringLiteral(" parts"), 12, 10, Bold);
   PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
   PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
   drawShareBars({ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"), tc + QStringLiteral(" parts")},
-                shares, heightScale, layout_.divisionExampleX - 10);
+                shares, heightScale, exampleX - 10);
   PrintParagraph(20, 240, 20,
                  {QStringLiteral("To divide a quantity into given ratios."),
                   QStringLiteral("Total number of parts = a + b + c")},
@@ -248,10 +258,7 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(PenXAfter(8), 290, QStringLiteral(" ") + x + QStringLiteral(" b"), 4, 8, Bold);
   PrintFraction(PenXAfter(20), 290, 8, QStringLiteral("c"), 4, FlagTrue, top, bottom, Bold);
   PrintText(PenXAfter(10), 290, QStringLiteral(" ") + x + QStringLiteral(" c"), 4, 10, Bold);
-  ExampleColumn(layout_.divisionExampleX, 110, {QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8")}, 150,
-                {QStringLiteral("d = a + b + c"), QStringLiteral("y = x/d"),
-                 QStringLiteral("total = y ") + x + QStringLiteral(" a + y ") + x +
-                     QStringLiteral(" b + y ") + x + QStringLiteral(" c")});
+  ExampleColumn(exampleX, 110, example, 150, editor);
 
   beginCalcPage();
   if (!shares) return;

@@ -11,6 +11,11 @@ namespace {
 
 bool isHexLetter(QChar c, int base) { return base == 16 && c >= QLatin1Char('A') && c <= QLatin1Char('F'); }
 
+// Whole numbers up to this are added and written in 64-bit integers.
+constexpr double WholeLimit = 4611686018427387904.0;  // 2^62
+
+bool wholeWithinLimit(double value) { return std::fabs(value) < WholeLimit && std::floor(value) == value; }
+
 }  // namespace
 
 double IntegerDigitValue(QChar digit, int base) {
@@ -40,6 +45,10 @@ WeighedNumber WeighNumber(const QString& number, int base) {
     const double v = IntegerDigitValue(w.integerDigits[m - k], base) * std::pow(base, k - 1);
     w.integerTerms.push_back(v);
     w.integerSum += v;
+    if (w.exactIntegerSum && wholeWithinLimit(v) && wholeWithinLimit(w.integerSum))
+      *w.exactIntegerSum += static_cast<long long>(v);
+    else
+      w.exactIntegerSum.reset();
   }
   for (int j = 1; j <= q; ++j) {
     const double v = FractionDigitValue(w.fractionDigits[j - 1], base) * std::pow(base, -j);
@@ -53,9 +62,15 @@ QString PlainDigits(double value, bool single) {
   return single ? SingleSignedDigits(value) : SignedDigits(value);
 }
 
+QString WholeDigits(double value) {
+  if (!wholeWithinLimit(value)) return PlainDigits(value, false);
+  return SignedText(static_cast<long long>(value));
+}
+
 WeighedSums SumTexts(const WeighedNumber& number, int base) {
   WeighedSums t;
-  t.integer = SingleSignedText(number.integerSum);
+  t.integer =
+      number.exactIntegerSum ? SignedText(*number.exactIntegerSum) : SingleSignedText(number.integerSum);
   t.fraction = PlainDigits(number.fractionSum, base == 2);
   t.joined = number.fractionSum == 0 ? QString() : t.fraction.trimmed();
   return t;

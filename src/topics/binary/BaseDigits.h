@@ -4,6 +4,7 @@
 // times the base to the power of its place. Pure functions.
 #include <QChar>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -23,7 +24,10 @@ struct WeighedNumber {
   std::vector<double> integerTerms;   // digit x base^(place), from the units digit up
   std::vector<double> fractionTerms;  // digit x base^-place, from the first digit after the point
   double integerSum = 0;              // the integer terms added
-  double fractionSum = 0;             // the fraction terms added
+  // The integer terms added in whole numbers, every digit kept (15 hexadecimal digits take 60
+  // bits, past a double's 53); none where the sum passes 2^62.
+  std::optional<long long> exactIntegerSum = 0;
+  double fractionSum = 0;  // the fraction terms added
 };
 WeighedNumber WeighNumber(const QString& number, int base);
 
@@ -31,9 +35,13 @@ WeighedNumber WeighNumber(const QString& number, int base);
 // (SingleSignedDigits) where `single` is set.
 QString PlainDigits(double value, bool single);
 
+// A place's whole weight or term with every digit ("648518346341351424" for 9 x 16^14), as the
+// signed text writes a whole number; a value that is not whole, or past 2^62, as PlainDigits.
+QString WholeDigits(double value);
+
 // The sums as the place-weight pages write them.
 struct WeighedSums {
-  QString integer;   // the integer part's sum
+  QString integer;   // the integer part's sum, every digit kept where it is whole
   QString fraction;  // the fraction part's sum, with its blank or sign
   QString joined;    // the fraction part as it follows the integer sum; empty for 0
 };

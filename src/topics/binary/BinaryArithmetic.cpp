@@ -7,6 +7,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -503,9 +504,14 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
               QStringLiteral("Standard form = ") + sign + mtext + Times() + QStringLiteral("10sup(") + etext +
                   QLatin1Char(')'),
               6, 8, Bold);
-  const std::optional<QString> ordinary =
-      Derive<QString>([&] { return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e))); });
-  if (ordinary) PrintText(30, 70, QStringLiteral("Ordinary form = ") + sign + *ordinary, 9, 8, Bold);
+  // The mantissa's digits with the point moved; where they would run past the page, exponent form.
+  const std::optional<QString> ordinary = Derive<QString>([&] {
+    const QString label = QStringLiteral("Ordinary form = ") + sign;
+    const QString digits = label + OrdinaryFormText(Val(mtext), e).trimmed();
+    if (30 + SubSupWidth(digits, 8, Bold) <= PageRight()) return digits;
+    return label + PlainText(checkedResult(Val(mtext) * std::pow(10.0, e)));
+  });
+  if (ordinary) PrintText(30, 70, *ordinary, 9, 8, Bold);
 
   int32_t k = 0;
   while (m >= 1) {

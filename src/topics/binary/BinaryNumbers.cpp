@@ -4,12 +4,14 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -429,7 +431,7 @@ void BinaryNumbers::BinaryToDecimalPage() {
   for (int k = 1; k <= m; ++k) {
     const auto y = static_cast<int16_t>(30 + 12 * k);
     PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
-    PrintText(100, y, PlainDigits(w.integerTerms[static_cast<std::size_t>(k - 1)], true), 4, 8, Bold);
+    PrintText(100, y, WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
   }
   PrintText(100, static_cast<int16_t>(45 + 12 * m), added(sums.integer), 4, 8, Bold);
   const int16_t xe = decimalEquivalent(sums.integer);
@@ -458,7 +460,7 @@ void BinaryNumbers::OctalToDecimalPage() {
   for (int k = 1; k <= m; ++k) {
     const auto y = static_cast<int16_t>(10 + 12 * (8 - k));
     PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
-    PrintTextRight(120, y, PlainDigits(w.integerTerms[static_cast<std::size_t>(k - 1)], true), 4, 8, Bold);
+    PrintTextRight(120, y, WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
   }
   PrintText(140, 107, added(sums.integer), 4, 8, Bold);
   const int16_t xe = decimalEquivalent(sums.integer);
@@ -499,17 +501,40 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
   PrintText(xi, 30, w.integerDigits, 9, 10, integerWidth);
   PrintText(endOf(xi, w.integerDigits.isEmpty() ? 0 : integerWidth), 30, QLatin1Char('.') + w.fractionDigits,
             2, 10, Bold);
+  // The terms end at x 160, or further right where the widest would reach its digit.
+  int termRight = 160;
+  for (int k = 1; k <= m; ++k)
+    termRight = std::max(
+        termRight, 50 + SubSupWidth(w.integerDigits.mid(m - k, 1), 8, Bold) + 10 +
+                       SubSupWidth(WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 8, Bold));
   for (int k = 1; k <= m; ++k) {
     const auto y = static_cast<int16_t>(40 + 12 * (m - k + 1));
     PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
-    PrintTextRight(160, y, PlainDigits(w.integerTerms[static_cast<std::size_t>(k - 1)], true), 4, 8, Bold);
+    PrintTextRight(static_cast<int16_t>(termRight), y,
+                   WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
   }
-  PrintText(210, static_cast<int16_t>(50 + 12 * m), added(sums.integer), 4, 8, Bold);
+  // "Added" 50 right of the terms and the decimal equivalent at x 100, each moved left where it
+  // would reach the table of digits at x 480; the decimal equivalent at y 200, or under the last
+  // "Added" where the ladder reaches it.
+  constexpr int tableLeft = 480;
+  const auto clearOfTable = [&](int x, int extent) {
+    return static_cast<int16_t>(std::min(x, tableLeft - 10 - extent));
+  };
+  const auto addedY = static_cast<int16_t>(50 + 12 * m);
+  const int addedWidth = std::max<int>(SubSupWidth(added(sums.integer), 8, Bold),
+                                       w.hasPoint ? SubSupWidth(added(sums.fraction), 8, Bold) : 0);
+  const int16_t addedX = clearOfTable(termRight + 50, addedWidth);
+  PrintText(addedX, addedY, added(sums.integer), 4, 8, Bold);
+  const int lastAdded = w.hasPoint ? 60 + 12 * (m + 1 + q) : addedY;
+  const auto ye = static_cast<int16_t>(std::max(200, lastAdded + 20));
+  const QString label = QStringLiteral("Decimal Equivalent = ");
+  const int16_t xe = clearOfTable(
+      100, SubSupWidth(label, 10, Bold) + 10 + SubSupWidth(sums.integer + sums.joined, 10, Bold));
   int16_t labelWidth = Bold;
-  PrintText(100, 200, QStringLiteral("Decimal Equivalent = "), 8, 10, labelWidth);
-  const auto xs = static_cast<int16_t>(100 + labelWidth + 10);
+  PrintText(xe, ye, label, 8, 10, labelWidth);
+  const auto xs = static_cast<int16_t>(xe + labelWidth + 10);
   int16_t sumWidth = Bold;
-  PrintText(xs, 200, sums.integer, 4, 10, sumWidth);
+  PrintText(xs, ye, sums.integer, 4, 10, sumWidth);
   if (w.hasPoint) {
     PrintText(50, static_cast<int16_t>(55 + 12 * m), QStringLiteral("(.)"), 12, 8, Regular);
     for (int j = 1; j <= q; ++j) {
@@ -517,28 +542,68 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
       PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 2, 8, Bold);
       PrintText(115, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
     }
-    PrintText(210, static_cast<int16_t>(60 + 12 * (m + 1 + q)), added(sums.fraction), 1, 8, Bold);
-    PrintText(endOf(xs, sumWidth), 200, sums.joined, 1, 10, Bold);
+    PrintText(addedX, static_cast<int16_t>(60 + 12 * (m + 1 + q)), added(sums.fraction), 1, 8, Bold);
+    PrintText(endOf(xs, sumWidth), ye, sums.joined, 1, 10, Bold);
   }
   drawWeightingCalc(style, w, sums);
 }
 
+namespace {
+
+// A place's weight as the calculation page writes it: a whole weight with every digit, a
+// fraction's cut to `chars`.
+QString weightText(double weight, int chars) {
+  return weight >= 1 ? WholeDigits(weight).trimmed() : PlainDigits(weight, false).trimmed().left(chars);
+}
+
+// The calculation page's sums, colour 9, size 8: "Integer part = ".
+void integerPartLine(bool hex, const WeighedSums& sums) {
+  PrintText(10, hex ? 240 : 200, QStringLiteral("Integer part = ") + sums.integer, 9, 8, Regular);
+}
+
+// "Fractional part = " where the number has a point, and "Decimal = ".
+void decimalLines(bool hex, const WeighedNumber& w, const WeighedSums& sums) {
+  const int16_t fractionY = hex ? 220 : 180, decimalY = hex ? 260 : 220;
+  if (w.hasPoint)
+    PrintText(10, fractionY, QStringLiteral("Fractional part = 0") + sums.joined, 9, 8, Regular);
+  PrintText(10, decimalY, QStringLiteral("Decimal = ") + sums.integer + sums.joined, 9, 8, Regular);
+}
+
+}  // namespace
+
 void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNumber& w,
                                       const WeighedSums& sums) {
+  beginCalcPage();
+  if (placeColumnsFit(style, w))
+    drawWeightingColumns(style, w, sums);
+  else
+    drawWeightingRows(style, w, sums);
+}
+
+bool BinaryNumbers::placeColumnsFit(const PlaceWeights& style, const WeighedNumber& w) {
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+  // Each whole weight within its column, and the last column within the page.
+  for (int n = 0; n < m; ++n)
+    if (SubSupWidth(weightText(std::pow(style.base, n), style.weightChars), 8, Regular) >= style.integerWidth)
+      return false;
+  const int x0 = style.integerWidth * m + 30;
+  const int lastWeight =
+      SubSupWidth(weightText(q > 0 ? std::pow(style.base, -q) : 1.0, style.weightChars), 8, Regular);
+  const int right =
+      q > 0 ? x0 + style.fractionWidth * q + lastWeight : x0 - style.integerWidth + 10 + lastWeight;
+  return right <= PageRight();
+}
+
+void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const WeighedNumber& w,
+                                         const WeighedSums& sums) {
   const int base = style.base;
   const bool binary = base == 2, octal = base == 8, hex = base == 16;
   const auto m = static_cast<int>(w.integerDigits.size());
   const auto q = static_cast<int>(w.fractionDigits.size());
-  beginCalcPage();
   constexpr int32_t ink = 9;
   constexpr int16_t size = 8;
   const QString baseText = SignedText(base).trimmed();
-  // A place's weight keeps every whole digit (a cut one would be a wrong number); only a
-  // fraction's weight is cut to the column.
-  const auto weightText = [&](double weight) {
-    const QString digits = PlainDigits(weight, false).trimmed();
-    return weight >= 1 ? digits : digits.left(style.weightChars);
-  };
   PrintText(5, 20, QStringLiteral("n = "), ink, size, Regular);
   int16_t width = Regular;
   PrintText(20, 40, style.name + QStringLiteral(" position Weighting = ") + baseText, ink, size, width);
@@ -546,7 +611,6 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
   PrintText(20, 100, style.name + QStringLiteral(" input"), ink, size, Regular);
   PrintText(20, 140, QStringLiteral("Weighted ") + style.name + QStringLiteral(" Nos."), ink, size, Regular);
   const int x0 = style.integerWidth * m + 30;
-  if (x0 > 30000) return;
   const auto termY = [&](int c) { return static_cast<int16_t>(hex ? 160 + 10 * (c - 1) : 160); };
   // A term reaching the one right of it (printed before it) takes the other of two rows.
   double rightTermLeft = HUGE_VAL;
@@ -558,10 +622,11 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
     int16_t baseWidth = Regular;
     PrintText(static_cast<int16_t>(x + 10), 60, baseText, ink, size, baseWidth);
     PrintText(static_cast<int16_t>(x + 10 + baseWidth + 2), 57, PlainText(n), ink, size, Regular);
-    PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n)), ink, size, Regular);
+    PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n), style.weightChars), ink, size,
+              Regular);
     PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
-    const QString term = PlainDigits(w.integerTerms[static_cast<std::size_t>(c - 1)], binary).trimmed() +
-                         QStringLiteral(" + ");
+    const QString term =
+        WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]).trimmed() + QStringLiteral(" + ");
     const auto termX = static_cast<int16_t>(x - 8);
     int16_t y = termY(c);
     if (!hex && termX + LabelSize(term, size, Regular).width() > rightTermLeft)
@@ -570,10 +635,9 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
     rightTermLeft = termX;
     rightTermY = y;
   }
-  const int16_t integerY = hex ? 240 : 200, fractionY = hex ? 220 : 180, decimalY = hex ? 260 : 220;
-  PrintText(10, integerY, QStringLiteral("Integer part = ") + sums.integer, ink, size, Regular);
+  integerPartLine(hex, sums);
   if (!w.hasPoint) {
-    PrintText(10, decimalY, QStringLiteral("Decimal = ") + sums.integer, ink, size, Regular);
+    decimalLines(hex, w, sums);
     return;
   }
   for (const int16_t y : {20, 80, 120, 160})
@@ -585,7 +649,7 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
     PrintText(x, 60, baseText, ink, size, Regular);
     PrintText(static_cast<int16_t>(x + style.exponentOffset), 57, QStringLiteral("-") + PlainText(c), ink,
               size, Regular);
-    PrintText(x, 80, weightText(weight), ink, size, Regular);
+    PrintText(x, 80, weightText(weight, style.weightChars), ink, size, Regular);
     const QChar digit = w.fractionDigits[c - 1];
     PrintText(x, 120, QString(digit), ink, size, Regular);
     QString term;
@@ -594,8 +658,66 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
     if (hex) term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
     PrintText(static_cast<int16_t>(x - 20), termY(c), term + QStringLiteral(" + "), ink, size, Regular);
   }
-  PrintText(10, fractionY, QStringLiteral("Fractional part = 0") + sums.joined, ink, size, Regular);
-  PrintText(10, decimalY, QStringLiteral("Decimal = ") + sums.integer + sums.joined, ink, size, Regular);
+  decimalLines(hex, w, sums);
+}
+
+void BinaryNumbers::drawWeightingRows(const PlaceWeights& style, const WeighedNumber& w,
+                                      const WeighedSums& sums) {
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+  constexpr int32_t ink = 9;
+  constexpr int16_t size = 8;
+  const QString baseText = SignedText(style.base).trimmed();
+  // One row a place, from the highest: n, the base raised to n, the weight, the digit, the term.
+  struct Row {
+    QString n, weight, digit, term;
+  };
+  std::vector<Row> rows;
+  for (int n = m - 1; n >= 0; --n)
+    rows.push_back({PlainText(n), weightText(std::pow(style.base, n), style.weightChars),
+                    w.integerDigits.mid(m - 1 - n, 1),
+                    WholeDigits(w.integerTerms[static_cast<std::size_t>(n)]).trimmed()});
+  for (int c = 1; c <= q; ++c)
+    rows.push_back({PlainText(-c), weightText(std::pow(style.base, -c), style.weightChars),
+                    w.fractionDigits.mid(c - 1, 1),
+                    PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false).trimmed()});
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) rows[i].term += QStringLiteral(" +");
+  const QString headings[] = {QStringLiteral("n"), baseText, QStringLiteral("Weighting"),
+                              QStringLiteral("Input"),
+                              QStringLiteral("Weighted ") + style.name + QStringLiteral(" Nos.")};
+  // Each column as wide as its heading or its widest entry, 10 apart.
+  int widths[5];
+  for (int k = 0; k < 5; ++k) widths[k] = SubSupWidth(headings[k], size, Regular);
+  widths[1] += SubSupWidth(QStringLiteral("n"), size, Regular) + 2;
+  for (const Row& r : rows) {
+    widths[0] = std::max<int>(widths[0], SubSupWidth(r.n, size, Regular));
+    widths[1] = std::max<int>(widths[1], SubSupWidth(baseText + r.n, size, Regular) + 2);
+    widths[2] = std::max<int>(widths[2], SubSupWidth(r.weight, size, Regular));
+    widths[3] = std::max<int>(widths[3], SubSupWidth(r.digit, size, Regular));
+    widths[4] = std::max<int>(widths[4], SubSupWidth(r.term, size, Regular));
+  }
+  int lefts[5] = {10};
+  for (int k = 1; k < 5; ++k) lefts[k] = lefts[k - 1] + widths[k - 1] + 10;
+  const auto at = [&](int k) { return static_cast<int16_t>(lefts[k]); };
+  const auto rightOf = [&](int k) { return static_cast<int16_t>(lefts[k] + widths[k]); };
+  int16_t baseWidth = Regular;
+  PrintText(at(0), 20, headings[0], ink, size, Regular);
+  PrintText(at(1), 20, baseText, ink, size, baseWidth);
+  PrintText(static_cast<int16_t>(at(1) + baseWidth + 2), 17, QStringLiteral("n"), ink, size, Regular);
+  for (int k = 2; k < 5; ++k) PrintText(at(k), 20, headings[k], ink, size, Regular);
+  int16_t y = 35;
+  for (const Row& r : rows) {
+    PrintTextRight(rightOf(0), y, r.n, ink, size, Regular);
+    PrintText(at(1), y, baseText, ink, size, Regular);
+    PrintText(static_cast<int16_t>(at(1) + baseWidth + 2), static_cast<int16_t>(y - 3), r.n, ink, size,
+              Regular);
+    PrintTextRight(rightOf(2), y, r.weight, ink, size, Regular);
+    PrintText(at(3), y, r.digit, ink, size, Regular);
+    PrintTextRight(rightOf(4), y, r.term, ink, size, Regular);
+    y = static_cast<int16_t>(y + 12);
+  }
+  integerPartLine(style.base == 16, sums);
+  decimalLines(style.base == 16, w, sums);
 }
 
 }  // namespace zv

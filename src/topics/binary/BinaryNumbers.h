@@ -52,6 +52,12 @@ class BinaryNumbers : public TopicWindow {
   struct Weighing;
   std::optional<Weighing> weighPlaces(const PlaceWeights& style, const QString& number);
   void drawWeightingCalc(const PlaceWeights& style, const WeighedNumber& number, const WeighedSums& sums);
+  // Whether the places stand side by side in columns within the calculation page, each weight
+  // clear of the next column.
+  static bool placeColumnsFit(const PlaceWeights& style, const WeighedNumber& number);
+  // The places side by side, a column each; or, where they do not fit, a row each.
+  void drawWeightingColumns(const PlaceWeights& style, const WeighedNumber& number, const WeighedSums& sums);
+  void drawWeightingRows(const PlaceWeights& style, const WeighedNumber& number, const WeighedSums& sums);
 };
 
 }  // namespace zv

@@ -183,7 +183,7 @@ void NumberConversion::ExponentToOrdinaryFormPage() {
   setPageCaption(QStringLiteral("Exponent To Ordinary Form."));
   const std::optional<double> ordinary = Derive<double>([&] { return Val(ExponentNumber); });
   PrintText(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentNumber, 2, 10, Bold);
-  if (ordinary) PrintText(100, 90, QStringLiteral("Ordinary = ") + SignedText(*ordinary), 12, 10, Bold);
+  if (ordinary) PrintText(100, 90, QStringLiteral("Ordinary = ") + OrdinaryFormText(*ordinary), 12, 10, Bold);
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("Conversion of number from Exponent to Ordinary form."),
                   QStringLiteral("A negative exponent (E) value moves the decimal point"),
@@ -234,8 +234,13 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
     --size;
   PrintText(static_cast<int16_t>(x0 - 30), 95, lead, 9, size, Bold);
   for (int i = 0; i < factors; ++i) PrintText(PenXAfter(5), 95, factor, 9, size, Bold);
-  if (value)
-    PrintText(100, 125, QStringLiteral("Ordinary form = ") + SignedText(*value).trimmed(), 5, 10, Bold);
+  if (value) {
+    // The base's digits with the point moved; where they would run past the page, exponent form.
+    const QString label = QStringLiteral("Ordinary form = ");
+    const QString digits = label + OrdinaryFormText(StandardBase, n).trimmed();
+    const bool fits = 100 + SubSupWidth(digits, 10, Bold) <= PageRight();
+    PrintText(100, 125, fits ? digits : label + SignedText(*value).trimmed(), 5, 10, Bold);
+  }
 
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("Conversion of number from Standard to Ordinary form."),

@@ -1,6 +1,7 @@
 #include "topics/numbers/NumberTypes.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -25,6 +26,9 @@ namespace {
 // A list of this many factors is the most a prime-factor block holds; a number with more
 // (720, 840, 900 and 960 within the limit) gets no block.
 constexpr std::size_t kBlockFactors = 24;
+
+// The room between two columns of factor lines.
+constexpr int kFactorColumnGap = 20;
 
 // The whole number a page works with; nothing for a value with a fraction.
 std::optional<int64_t> wholeValue(double value) {
@@ -147,14 +151,28 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
 // --- Factors, prime numbers and prime factors ---
 
 int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
-                             int32_t textColour, int32_t valueColour) {
+                             int32_t textColour, int32_t valueColour, FactorRoom room) {
+  const std::vector<int64_t> factors = FactorsOf(n);
+  const QString value = ValueText(n);
+  // Rows that would reach the texts under the list go on in further columns side by side, all
+  // moved left as far as they must to stay clear of the texts to their right.
+  const auto perColumn = static_cast<std::size_t>(std::max(1, (room.bottom - 40) / 12));
+  const std::size_t columns = (factors.size() + perColumn - 1) / perColumn;
+  int step = 0, shift = 0;
+  if (columns > 1) {
+    const int left = right - (factors.empty() ? 0 : SubSupWidth(ValueText(factors.back()), 8, Bold));
+    step = valueX + SubSupWidth(value, 8, Bold) - left + kFactorColumnGap;
+    const int end = left + static_cast<int>(columns) * step - kFactorColumnGap;
+    shift = std::max(std::min(0, room.right - kFactorColumnGap - end), -OriginX - left);
+  }
   int y = 40;
-  for (int64_t factor : FactorsOf(n)) {
-    const auto at = static_cast<int16_t>(y);
-    PrintTextRight(right, at, ValueText(factor), factorColour, 8, Bold);
-    PrintText(textX, at, QStringLiteral("is a factor of"), textColour, 8, Bold);
-    PrintText(valueX, at, ValueText(n), valueColour, 8, Bold);
-    y += 12;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    const int dx = shift + step * static_cast<int>(i / perColumn);
+    const auto at = static_cast<int16_t>(40 + 12 * static_cast<int>(i % perColumn));
+    PrintTextRight(static_cast<int16_t>(right + dx), at, ValueText(factors[i]), factorColour, 8, Bold);
+    PrintText(static_cast<int16_t>(textX + dx), at, QStringLiteral("is a factor of"), textColour, 8, Bold);
+    PrintText(static_cast<int16_t>(valueX + dx), at, value, valueColour, 8, Bold);
+    y = std::max(y, at + 12);
   }
   return y;
 }
@@ -162,7 +180,8 @@ int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t va
 void NumberTypes::FactorsOfNPage() {
   setPageCaption(QStringLiteral("Factors of N."));
   PrintText(150, 10, QStringLiteral("N = ") + ValueText(ValueN), 2, 8, Bold);
-  factorLines(ValueN, 50, 90, 200, 12, 9, 2);
+  // The list stays above the explanation at y 260 and left of the table at x 390.
+  factorLines(ValueN, 50, 90, 200, 12, 9, 2, {260, 390});
   for (int i = 2; i <= 20; ++i) {
     const auto y = static_cast<int16_t>(15 * i - 15);
     const QString parts = decomposition(i);
@@ -184,7 +203,7 @@ void NumberTypes::PrimeNumbersPage() {
   const QString nt = ValueText(ValueN);
   const std::size_t count = FactorsOf(ValueN).size();
   PrintText(150, 10, QStringLiteral("N = ") + nt, 1, 8, Bold);
-  const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1);
+  const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1, {});
   PrintText(220, static_cast<int16_t>(y + 10),
             QStringLiteral("Number ") + ValueText(ValueN) + QStringLiteral(" has ") +
                 ValueText(static_cast<int64_t>(count)) + QStringLiteral(" factors."),
@@ -201,7 +220,7 @@ void NumberTypes::PrimeNumbersPage() {
 void NumberTypes::PrimeFactorsPage() {
   setPageCaption(QStringLiteral("Prime Factors."));
   PrintText(150, 10, QStringLiteral("N = ") + ValueText(ValueN), 5, 8, Bold);
-  factorLines(ValueN, 50, 90, 200, 1, 2, 5);
+  factorLines(ValueN, 50, 90, 200, 1, 2, 5, {});
   PrintText(250, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
   SetPenX(250);
   for (int64_t p : DistinctPrimes(FactorList(ValueN)))

@@ -35,10 +35,15 @@ class NumberTypes : public TopicWindow {
   void PrimeFactorsPage();
   void LowestCommonMultiplePage();
   void HighestCommonFactorPage();
+  // Where the factor lines may run: rows above `bottom`, columns left of `right`.
+  struct FactorRoom {
+    int bottom = 32767;
+    int right = 32767;
+  };
   // The factor lines "i is a factor of N" from y 40, 12 apart, the factor's right edge at
-  // `right`; returns the y after the last line.
+  // `right`, in as many columns as `room` asks (none: `{}`); returns the y after the lowest line.
   int factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
-                  int32_t textColour, int32_t valueColour);
+                  int32_t textColour, int32_t valueColour, FactorRoom room);
   // The prime factors of `value` and the combination of them that makes it, from y down.
   void PrimeFactorBlock(int64_t value, int16_t y, int32_t colour);
   // The primes of the combination from the pen's x, "×" between them, then "= value".

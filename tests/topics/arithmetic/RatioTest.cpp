@@ -8,6 +8,7 @@
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
@@ -49,6 +50,18 @@ TEST_F(RatioTest, SetUpOfBothSubTopics) {
   EXPECT_EQ(q.InputLabel(0).caption(), "500");
   EXPECT_EQ(q.SelectButton(3).text(), "Value c");
   EXPECT_FALSE(q.SelectButton(3).isHidden());
+}
+
+TEST_F(RatioTest, EveryPageFitsAtItsDefaults) {
+  // The division page's example column ("x = 125 : a = 6 : b = 12 : c = 8") ends within the page.
+  for (int subTopic = 0; subTopic <= 2; ++subTopic) {
+    SCOPED_TRACE(subTopic);
+    Ratio& w = open(subTopic);
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+    EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
+  }
+  EXPECT_TRUE(test::InOrder(pageTexts(open(1)),
+                            {"Example.", "x = 125 : a = 6 : b = 12 : c = 8", "Equation Editor."}));
 }
 
 TEST_F(RatioTest, RatioOfPartsDefaults) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/Runtime.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -86,6 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
         WeighCase{
             "HexadecimalLetters", "F.F", 16, "F", "F", {15}, {0.9375}, 15, 0.9375, " 15", " .9375", ".9375"}),
     zv::test::CaseName());
+
+TEST(BaseDigits, FifteenHexadecimalDigitsKeepEveryDigit) {
+  // 9FFFFFFFFFFFFFF is 9 x 16^14 + 16^14 - 1: past a double's 53 bits, within 64.
+  const zv::WeighedNumber w = zv::WeighNumber(QStringLiteral("9FFFFFFFFFFFFFF"), 16);
+  ASSERT_EQ(w.integerTerms.size(), 15u);
+  EXPECT_EQ(zv::WholeDigits(w.integerTerms.back()), " 648518346341351424");
+  EXPECT_EQ(zv::WholeDigits(w.integerTerms[13]), " 67553994410557440");   // F x 16^13
+  EXPECT_EQ(zv::WholeDigits(72057594037927936.0), " 72057594037927936");  // 16^14
+  ASSERT_TRUE(w.exactIntegerSum.has_value());
+  EXPECT_EQ(*w.exactIntegerSum, 0x9FFFFFFFFFFFFFFLL);
+  EXPECT_EQ(zv::SumTexts(w, 16).integer, " 720575940379279359");
+  // Octal digits past 64 bits are added as doubles, at 7 digits.
+  const zv::WeighedNumber huge = zv::WeighNumber(QString(30, QLatin1Char('7')), 8);
+  EXPECT_FALSE(huge.exactIntegerSum.has_value());
+  EXPECT_EQ(zv::SumTexts(huge, 8).integer, zv::SingleSignedText(huge.integerSum));
+}
 
 TEST(BaseDigits, DigitValues) {
   EXPECT_EQ(zv::IntegerDigitValue(QLatin1Char('C'), 16), 12);

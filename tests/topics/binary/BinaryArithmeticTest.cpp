@@ -129,6 +129,9 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
       {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678"}},
+      // The ordinary form is written in its digits, not in exponent form.
+      {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = .00000025"}},
+      {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -.000000000001234567"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
@@ -188,4 +189,27 @@ TEST_F(BinaryNumbersTest, AWholePlaceWeightKeepsEveryDigit) {
     type(w, 0, c.typed);
     EXPECT_TRUE(calcTexts(w).contains(c.weight)) << calcTexts(w).join('|').toStdString();
   }
+}
+
+// Every hexadecimal number the input takes, 1 to 15 digits with and without a point, stands on
+// both pages clear of itself, every weight and sum with all its digits.
+TEST_F(BinaryNumbersTest, EveryHexadecimalLengthFitsWithExactWeights) {
+  BinaryNumbers& w = open(7);
+  for (int digits = 1; digits <= 15; ++digits) {
+    for (const QString& typed : {QStringLiteral("9") + QString(digits - 1, QLatin1Char('F')),
+                                 QString(digits, QLatin1Char('A')) + ".F1C"}) {
+      SCOPED_TRACE(typed.toStdString());
+      type(w, 0, typed);
+      EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+      EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
+      EXPECT_TRUE(NoNumberFaults(w));
+    }
+  }
+  type(w, 0, "9FFFFFFFFFFFFFF");
+  EXPECT_TRUE(pageTexts(w).contains("648518346341351424"));  // 9 x 16^14
+  EXPECT_TRUE(pageTexts(w).contains("720575940379279359"));
+  EXPECT_TRUE(calcTexts(w).contains("72057594037927936"));  // 16^14
+  EXPECT_TRUE(calcTexts(w).contains("648518346341351424 +"));
+  EXPECT_TRUE(calcTexts(w).contains("Decimal =  720575940379279359"));
+  EXPECT_TRUE(NoTextContains(pageTexts(w) + calcTexts(w), {"E+"}));
 }

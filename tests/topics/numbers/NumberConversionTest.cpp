@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PageCase{"ExponentNegativePower", 2, {{0, "55E-4"}}, {"Ordinary =  .0055"}, {}, {}},
         PageCase{"ExponentNegativeNumber", 2, {{0, "-6.5E5"}}, {"Ordinary = -650000"}, {}, {}},
-        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary =  6.5E-05"}, {}, {}},
-        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary =  1E-11"}, {}, {}},
+        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary =  .000065"}, {}, {}},
+        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary =  .00000000001"}, {}, {}},
         PageCase{"StandardFormDefault",
                  3,
                  {},
@@ -225,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Ordinary form = 4.3"},
                  {},
                  {kTimes10, kDivide10}},
-        PageCase{"StandardFormSmallResult", 3, {{0, "4.3"}, {1, "-5"}}, {"Ordinary form = 4.3E-05"}, {}, {}},
+        PageCase{"StandardFormSmallResult", 3, {{0, "4.3"}, {1, "-5"}}, {"Ordinary form = .000043"}, {}, {}},
+        // A result in ordinary form is written in its digits, whatever the index.
+        PageCase{"StandardFormIndexMinusFive", 3, {{1, "-5"}}, {"Ordinary form = .00002123456"}, {}, {"E-"}},
+        PageCase{
+            "StandardFormIndexMinusNine", 3, {{1, "-9"}}, {"Ordinary form = .000000002123456"}, {}, {"E-"}},
         PageCase{"StandardFormZeroBase",
                  3,
                  {{0, "0"}},
@@ -235,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"StandardFormLimits",
                  3,
                  {{0, "12.5"}, {1, "-12"}},
-                 {"Number in Standard Form = 9.9 \u00D7 10", "Index = (-9)", "Ordinary form = 9.9E-09"},
+                 {"Number in Standard Form = 9.9 \u00D7 10", "Index = (-9)", "Ordinary form = .0000000099"},
                  {},
                  {}},
         PageCase{
@@ -381,7 +385,7 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   EXPECT_EQ(boxes.calls()[4].title, "Input range limited.");
   EXPECT_EQ(window.ExponentNumber, "1E-11");
   EXPECT_EQ(window.InputLabel(0).caption(), "1E-11");
-  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1E-11", "Ordinary =  1E-11"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1E-11", "Ordinary =  .00000000001"}));
 
   // Taken as typed.
   type(window, 0, QStringLiteral("4.5E3"));

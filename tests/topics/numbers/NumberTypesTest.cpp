@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -388,6 +389,19 @@ TEST_F(NumberTypesTest, FactorLinesAndCombinationsArePlaced) {
   open(5);  // ScaleY 1.0
   EXPECT_NEAR(textCall(window, "Factors of 16").y, 60, 0.5);
   EXPECT_TRUE(textCall(window, "Factors of 16").underline);
+}
+
+TEST_F(NumberTypesTest, EveryFactorListStaysOnThePageClearOfItsTexts) {
+  // 240, 360, 480, 504, 600, 720 and 840 have 20 factors or more: their lists go on in a second
+  // column rather than over the explanation and off the foot of the page.
+  NumberTypes& window = open(1);
+  for (int n = 0; n <= 1000; ++n) {
+    SCOPED_TRACE(n);
+    type(window, 0, QString::number(n));
+    const zv::Picture& page = window.Picture1->picture();
+    ASSERT_TRUE(zv::test::Fits(page));
+    ASSERT_EQ(static_cast<std::size_t>(pageTexts(window).count("is a factor of")), zv::FactorsOf(n).size());
+  }
 }
 
 TEST_F(NumberTypesTest, ExtremeValuesNeverShowFaults) {
