@@ -39,6 +39,13 @@ InputDialogResponder& inputResponder() {
   static InputDialogResponder responder;
   return responder;
 }
+QPointer<QWidget>& owner() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+// The window a dialog stands in front of: the caller's window, else the dialogs' owner.
+QWidget* parentFor(QWidget* caller) { return caller ? caller->window() : dialogOwner(); }
 
 int defaultAnswer(int style) {
   switch (style & 7) {
@@ -118,8 +125,8 @@ QMessageBox::Icon messageIcon(int style) {
   }
 }
 
-int showRealMessageBox(const MessageBoxCall& call, bool reportClose) {
-  QMessageBox box(QApplication::activeWindow());
+int showRealMessageBox(const MessageBoxCall& call, bool reportClose, QWidget* parent) {
+  QMessageBox box(parentFor(parent));
   CloseWatch watch;
   box.installEventFilter(&watch);
   box.setWindowTitle(call.title);
@@ -136,9 +143,10 @@ int showRealMessageBox(const MessageBoxCall& call, bool reportClose) {
   return MbResultClosed;
 }
 
-int askMessageBox(const QString& text, int style, const QString& title, bool reportClose) {
+int askMessageBox(const QString& text, int style, const QString& title, bool reportClose, QWidget* parent) {
   MessageBoxCall call{text, style, title.isEmpty() ? QApplication::applicationName() : title};
-  const int answer = messageResponder() ? messageResponder()(call) : showRealMessageBox(call, reportClose);
+  const int answer =
+      messageResponder() ? messageResponder()(call) : showRealMessageBox(call, reportClose, parent);
   return answer == MbResultClosed && !reportClose ? closingAnswer(style) : answer;
 }
 
@@ -298,12 +306,20 @@ QString askForFile(const FileDialogCall& call, QWidget* parent) {
 }
 }  // namespace
 
+void setDialogOwner(QWidget* window) { owner() = window; }
+
+QWidget* dialogOwner() { return owner(); }
+
 int MsgBox(const QString& text, int style, const QString& title) {
-  return askMessageBox(text, style, title, false);
+  return askMessageBox(text, style, title, false, nullptr);
+}
+
+int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
+  return askMessageBox(text, style, title, false, parent);
 }
 
 int MsgBoxOrClose(const QString& text, int style, const QString& title) {
-  return askMessageBox(text, style, title, true);
+  return askMessageBox(text, style, title, true, nullptr);
 }
 
 int MsgBoxOrStop(const BoxOwner& owner, const QString& text, int style, const QString& title) {
@@ -357,7 +373,7 @@ QString QtFileFilter(const QString& filter) {
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
   if (printResponder()) return printResponder()(printer);
   const ChartPrintModule* module = chartPrintModule();
-  return module && module->execPrintDialog(printer, parent);
+  return module && module->execPrintDialog(printer, parentFor(parent));
 }
 
 void setPrintDialogResponder(PrintDialogResponder responder) { printResponder() = std::move(responder); }
@@ -365,11 +381,16 @@ void setPrintDialogResponder(PrintDialogResponder responder) { printResponder() 
 PrintDialogResponder printDialogResponder() { return printResponder(); }
 
 QString InputDialog(const QString& prompt, const QString& title, const QString& defaultText) {
+  return InputDialog(nullptr, prompt, title, defaultText);
+}
+
+QString InputDialog(QWidget* parent, const QString& prompt, const QString& title,
+                    const QString& defaultText) {
   const InputDialogCall call{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText};
   if (inputResponder()) return inputResponder()(call).text;  // a Stop this box does not offer is Cancel
   bool accepted = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), call.title, call.prompt,
-                                             QLineEdit::Normal, call.defaultText, &accepted);
+  const QString text = QInputDialog::getText(parentFor(parent), call.title, call.prompt, QLineEdit::Normal,
+                                             call.defaultText, &accepted);
   return accepted ? text : QString();
 }
 

@@ -59,8 +59,17 @@ struct MessageBoxCall {
   bool offersStop = false;  // the box has a Stop button (MsgBoxOrStop)
 };
 
+// The window the dialogs stand in front of when their caller names none: the main window, which
+// names itself when it is created. Null without one (tests of a lone window): then a dialog whose
+// caller names no window has no parent. Never the window that happens to be active, as nothing
+// is active right after another box closes.
+void setDialogOwner(QWidget* window);
+QWidget* dialogOwner();
+
 // Shows a message box and returns the chosen button. An empty title shows the application's title.
 int MsgBox(const QString& text, int style = MbOkOnly, const QString& title = QString());
+// The same, the box of `parent`'s window (the dialogs' owner when null).
+int MsgBox(QWidget* parent, const QString& text, int style = MbOkOnly, const QString& title = QString());
 // The same, for a caller that tells closing the box from its buttons: Escape or the title bar
 // gives MbResultClosed.
 int MsgBoxOrClose(const QString& text, int style = MbOkOnly, const QString& title = QString());
@@ -112,7 +121,8 @@ FileDialogResponder fileDialogResponder();
 // Converts a filter written as "Name|*.EXT|..." to Qt's "Name (*.EXT);;...".
 QString QtFileFilter(const QString& filter);
 
-// The print dialog: returns true when the user chose to print.
+// The print dialog, of `parent`'s window (the dialogs' owner when null): returns true when the
+// user chose to print.
 using PrintDialogResponder = std::function<bool(QPrinter&)>;
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
 void setPrintDialogResponder(PrintDialogResponder responder);
@@ -138,6 +148,9 @@ struct InputDialogAnswer {
   bool stop = false;
 };
 QString InputDialog(const QString& prompt, const QString& title = QString(),
+                    const QString& defaultText = QString());
+// The same, the box of `parent`'s window (the dialogs' owner when null).
+QString InputDialog(QWidget* parent, const QString& prompt, const QString& title = QString(),
                     const QString& defaultText = QString());
 // The same box with a Stop button beside OK and Cancel, for a running program that the user
 // may end from the box: the box of `owner` (BoxOwner), where closing the owner's window is Stop.

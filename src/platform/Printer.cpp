@@ -32,7 +32,7 @@ PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>&
   const auto choose = [](QPrinter& printer) {
     // The dialog shows the normal pointer even while the print command holds the hourglass.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool chosen = ShowPrintDialog(printer, QApplication::activeWindow());
+    const bool chosen = ShowPrintDialog(printer);
     QGuiApplication::restoreOverrideCursor();
     return chosen;
   };
@@ -46,7 +46,7 @@ PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint
   // The dialog is shown on whichever printer the module opened, the default one included.
   const auto dialogThenPaint = [&](QPagedPaintDevice& device) {
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool chosen = ShowPrintDialog(static_cast<QPrinter&>(device), QApplication::activeWindow());
+    const bool chosen = ShowPrintDialog(static_cast<QPrinter&>(device));
     QGuiApplication::restoreOverrideCursor();
     if (!chosen) {
       cancelled = true;

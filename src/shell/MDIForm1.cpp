@@ -82,6 +82,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(MdiArea);
   MdiArea->viewport()->installEventFilter(this);
   WindowRegistry::instance().setMdiArea(MdiArea);
+  setDialogOwner(this);  // every dialog that names no window stands in front of this one
 
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
@@ -106,6 +107,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
 MDIForm1::~MDIForm1() {
   AttachToolbarButtons({});
+  if (dialogOwner() == this) setDialogOwner(nullptr);
   if (WindowRegistry::instance().mdiArea() == MdiArea) {
     // The child windows live in this window's area: the registry must not outlive them.
     WindowRegistry::instance().unloadAll();

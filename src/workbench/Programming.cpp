@@ -260,7 +260,7 @@ void Programming::RunButton_Click() {
       reportRunError();
   } catch (const std::exception& e) {
     // A failure the engine's error does not describe.
-    MsgBox(QStringLiteral("ERROR # 0") + CrLf + QString::fromLocal8Bit(e.what()), MbOkOnly);
+    MsgBox(this, QStringLiteral("ERROR # 0") + CrLf + QString::fromLocal8Bit(e.what()), MbOkOnly);
   }
   showRunning(false);
   if (closePutOff()) QTimer::singleShot(0, this, [this] { askPutOffCloseAgain(); });
@@ -290,13 +290,13 @@ void Programming::reportRunError() {
   const script::ScriptErrorInfo& error = engine_->error();
   const QString description = ScriptText(error.description);
   if (error.number == 0) {
-    MsgBox(QStringLiteral("ERROR # 0") + CrLf + description, MbOkOnly);
+    MsgBox(this, QStringLiteral("ERROR # 0") + CrLf + description, MbOkOnly);
     return;
   }
   QString message = description + CrLf + QStringLiteral("In Row ") + QString::number(error.line);
   if (Program->text().contains(QLatin1String("()")))
     message += QStringLiteral(", column ") + QString::number(error.column);
-  MsgBox(message, MbOkOnly, QStringLiteral("Error in program"));
+  MsgBox(this, message, MbOkOnly, QStringLiteral("Error in program"));
 }
 
 // --- Toolbar ---
@@ -339,7 +339,7 @@ bool Programming::AskToSave() {
   const QString text = Program->text();
   // Nothing of the learner's would be lost: the untouched design text, or a sample.
   if (text == DesignText() || IsSampleProgram(text)) return true;
-  const int answer = MsgBox(QStringLiteral("Do you want to save your existing program?"), MbYesNoCancel,
+  const int answer = MsgBox(this, QStringLiteral("Do you want to save your existing program?"), MbYesNoCancel,
                             QStringLiteral("New Program or Change?"));
   if (answer == MbResultCancel) return false;
   if (answer == MbResultYes) return SaveProgramAs();
@@ -353,11 +353,11 @@ void Programming::OpenProgram() {
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    MsgBox(QStringLiteral("The program file could not be read."), MbOkOnly);
+    MsgBox(this, QStringLiteral("The program file could not be read."), MbOkOnly);
     return;
   }
   if (file.size() > MaxProgramFileBytes) {
-    MsgBox(QStringLiteral("The file is too large to be a program file."), MbOkOnly);
+    MsgBox(this, QStringLiteral("The file is too large to be a program file."), MbOkOnly);
     return;
   }
   LoadedProgram = ReadProgramFile(file.readAll());
@@ -371,19 +371,21 @@ bool Programming::SaveProgramAs() {
   const QString text = Program->text();
   if (!FitsProgramFile(text)) {
     MsgBox(
+        this,
         QStringLiteral("The program holds characters that a program file cannot keep, so it was not saved."),
         MbOkOnly);
     return false;
   }
   const QByteArray bytes = ProgramFileBytes(text);
   if (bytes.size() > MaxProgramFileBytes) {
-    MsgBox(QStringLiteral("The program is too large for a program file, so it was not saved."), MbOkOnly);
+    MsgBox(this, QStringLiteral("The program is too large for a program file, so it was not saved."),
+           MbOkOnly);
     return false;
   }
   // Written whole or not at all: a failed save leaves an existing file as it was.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    MsgBox(QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
+    MsgBox(this, QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
     return false;
   }
   return true;
@@ -416,7 +418,7 @@ void Programming::PrintCopies(int16_t Source) {
   // The copies chosen in the dialog are made by the printer.
   const PrintResult result =
       PrintWithDialog([&](QPagedPaintDevice& device) { return PrintCode(Source, device); });
-  if (result == PrintResult::Failed) MsgBox(PrintProblem, MbOkOnly);
+  if (result == PrintResult::Failed) MsgBox(this, PrintProblem, MbOkOnly);
 }
 
 bool Programming::PrintCode(int16_t Source, QPagedPaintDevice& device) {
