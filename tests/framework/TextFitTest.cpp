@@ -29,6 +29,7 @@ struct FitCase {
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class FittingSizeTest : public test::OutputPageTestOf<::testing::TestWithParam<FitCase>> {};
+class TextFitTest : public test::OutputPageTest {};
 
 // The largest size whose width is within the room, never under the smallest: a room exactly the
 // text's width holds it, one unit less does not.
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, FittingSizeTest,
                          test::CaseName());
 
 // Steps of two skip the sizes between and never go under the smallest.
-TEST_F(test::OutputPageTest, FittingSizeInStepsOfTwo) {
+TEST_F(TextFitTest, FittingSizeInStepsOfTwo) {
   const auto width = [](int16_t size) { return SubSupWidth(Text, size, Regular); };
   EXPECT_EQ(FittingSize(width(9), 10, 6, width, 2), 8);
   EXPECT_EQ(FittingSize(width(6) - 1, 10, 6, width, 2), 6);
@@ -58,7 +59,7 @@ TEST_F(test::OutputPageTest, FittingSizeInStepsOfTwo) {
 }
 
 // The widest of several texts decides.
-TEST_F(test::OutputPageTest, FittingSizeOfSeveralTextsTakesTheWidest) {
+TEST_F(TextFitTest, FittingSizeOfSeveralTextsTakesTheWidest) {
   const QString shorter = QStringLiteral("x = 1");
   EXPECT_EQ(FittingSize(QStringList{shorter, Text}, SubSupWidth(Text, 7, Regular), 8, 6), 7);
   EXPECT_EQ(FittingSize(QStringList{shorter, Text}, SubSupWidth(Text, 7, Bold), 8, 6, Bold), 7);
