@@ -1,6 +1,7 @@
 #pragma once
 // Fitting a page's figure and texts to the picture: the page's right edge, the scale a figure
-// is drawn at, the size a text fits a room at, a label inside a shape or beside it. Lengths are logical units (OriginX taken off, heights before ScaleY).
+// is drawn at, the size a text fits a room at, a label inside a shape or beside it. Lengths are logical units
+// (OriginX taken off, heights before ScaleY).
 #include <QString>
 #include <QStringList>
 
