@@ -424,7 +424,8 @@ TEST_F(AreaOccupiedTest, TrapeziumWithoutTopHasItsTopLettersInTheCorner) {
   ASSERT_NEAR(q.tl.x(), q.tr.x(), 0.5);
   const DrawCall* c = nullptr;
   const DrawCall* b = nullptr;
-  for (const DrawCall& t : p.calls(DrawKind::Text)) {
+  const std::vector<DrawCall> texts = p.calls(DrawKind::Text);
+  for (const DrawCall& t : texts) {
     if (t.text == QLatin1String("c") && t.colour == zv::ColourFromNumber(12)) c = &t;
     if (t.text == QLatin1String("b") && t.colour == zv::ColourFromNumber(2)) b = &t;
   }
