@@ -111,7 +111,9 @@ std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, 
 QPointF LabelPlacer::centreFor(QPointF point, double towards, double distance, QSizeF box) const {
   std::vector<QRectF> taken = DrawnTextBoxes();
   taken.insert(taken.end(), areas_.begin(), areas_.end());
-  return ClearLabelCentre(point, box, distance, towards, lines_, within_, taken, gap_)
+  std::vector<QLineF> lines = DrawnLines(linesFrom_);
+  lines.insert(lines.end(), lines_.begin(), lines_.end());
+  return ClearLabelCentre(point, box, distance, towards, lines, within_, taken, gap_)
       .value_or(point + Towards(towards) * distance);
 }
 
@@ -152,6 +154,49 @@ std::vector<QRectF> DrawnTextBoxes() {
                        QPointF(call.x2 - OriginX, call.y2 / ScaleY));
   }
   return boxes;
+}
+
+namespace {
+
+// The sides of the box from (x1, y1) to (x2, y2).
+void addSides(std::vector<QLineF>& lines, QPointF a, QPointF b) {
+  const QRectF box = QRectF(a, b).normalized();
+  lines.insert(lines.end(), {{box.topLeft(), box.topRight()},
+                             {box.topRight(), box.bottomRight()},
+                             {box.bottomRight(), box.bottomLeft()},
+                             {box.bottomLeft(), box.topLeft()}});
+}
+
+// A circle's or an arc's outline, with the radii a negative end asks for.
+void addArc(std::vector<QLineF>& lines, QPointF centre, const DrawCall& call) {
+  const double from = std::fabs(call.start) / RadiansPerDegree, to = std::fabs(call.end) / RadiansPerDegree;
+  const std::vector<QLineF> arc = ArcLines(centre, call.radius, from, to, ScaleY);
+  lines.insert(lines.end(), arc.begin(), arc.end());
+  if (call.kind != DrawKind::Arc) return;
+  if (call.start < 0) lines.emplace_back(centre, arc.front().p1());
+  if (call.end < 0) lines.emplace_back(centre, arc.back().p2());
+}
+
+}  // namespace
+
+std::size_t DrawLogSize() { return OutputBox != nullptr ? OutputBox->log().size() : 0; }
+
+std::vector<QLineF> DrawnLines(std::size_t from) {
+  std::vector<QLineF> lines;
+  if (OutputBox == nullptr) return lines;
+  const std::vector<DrawCall>& log = OutputBox->log();
+  for (std::size_t i = from; i < log.size(); ++i) {
+    const DrawCall& call = log[i];
+    if (call.drawMode == kNop || call.style == kTransparentLine) continue;
+    const QPointF a(call.x - OriginX, call.y / ScaleY), b(call.x2 - OriginX, call.y2 / ScaleY);
+    if (call.kind == DrawKind::Line) lines.emplace_back(a, b);
+    if (call.kind == DrawKind::Box ||
+        (call.kind == DrawKind::FilledBox && call.colour != OutputBox->backColor()))
+      addSides(lines, a, b);
+    if ((call.kind == DrawKind::Circle || call.kind == DrawKind::Arc) && call.aspect == 1)
+      addArc(lines, a, call);
+  }
+  return lines;
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -79,18 +80,30 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box);
 // The boxes of the texts OutputBox has drawn since it was last cleared, in logical units.
 std::vector<QRectF> DrawnTextBoxes();
 
+// The lines OutputBox has drawn since it was last cleared, from the `from`-th call of its draw log
+// on, in logical units: each line, the sides of each box (but a patch of the picture's own colour,
+// a text's ground), and the outline of each circle or arc, as ArcLines gives it.
+std::vector<QLineF> DrawnLines(std::size_t from = 0);
+// How many calls OutputBox's draw log holds (0 without OutputBox): where DrawnLines reads from to
+// leave out what was drawn before, as a grid under the labels.
+std::size_t DrawLogSize();
+
 // Labels of a figure placed one after another by ClearLabelCentre within a part of the page,
 // clear of the figure's lines and of every text already on the picture when each is placed (the
-// page's own texts and the labels placed before it: the picture's draw log holds them).
+// page's own lines and texts, and the labels placed before it: the picture's draw log holds them).
 class LabelPlacer {
  public:
-  // `lines`: the figure's lines; `gap`: how far each label's box (its line's full height) keeps
-  // from the lines, the texts and the areas.
-  LabelPlacer(std::vector<QLineF> lines, const QRectF& within, double gap = 2.0)
-      : lines_(std::move(lines)), within_(within), gap_(gap) {}
+  // `within`: the part of the page the labels stand in; `gap`: how far each label's box (its
+  // line's full height) keeps from the lines, the texts and the areas; `linesFrom`: the first call
+  // of the draw log whose lines count (DrawLogSize() after a grid the labels stand over on their
+  // ground; 0, every line the picture holds).
+  explicit LabelPlacer(const QRectF& within, double gap = 2.0, std::size_t linesFrom = 0)
+      : within_(within), gap_(gap), linesFrom_(linesFrom) {}
 
+  // Lines that are not drawn (a line's run on past its ends) the labels keep clear of.
   void addLines(const std::vector<QLineF>& lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
-  // An area that is not a text (a drawing's frame) the labels keep clear of.
+  // An area that is neither a text nor a drawn shape's outline (a staircase drawn by a macro, a
+  // part of the page kept for what is drawn later) the labels keep clear of.
   void avoid(const QRectF& area) { areas_.push_back(area); }
   // Prints `text` with its middle where ClearLabelCentre puts it for the point, the preferred
   // direction and distance; where no place is clear, at the preferred place.
@@ -106,6 +119,7 @@ class LabelPlacer {
   std::vector<QLineF> lines_;
   QRectF within_;
   double gap_;
+  std::size_t linesFrom_;
   std::vector<QRectF> areas_;
 };
 

@@ -31,6 +31,34 @@ double ShrinkToFit(double room, double length) {
   return length > 0 ? std::clamp(room / length, 0.0, 1.0) : 1.0;
 }
 
+int16_t FittingSize(double room, int16_t largest, int16_t smallest,
+                    const std::function<double(int16_t)>& width, int16_t step) {
+  int16_t size = largest;
+  while (size > smallest && width(size) > room)
+    size = static_cast<int16_t>(std::max(size - step, int{smallest}));
+  return size;
+}
+
+int16_t FittingSize(const QString& text, double room, int16_t largest, int16_t smallest, int16_t bold) {
+  return FittingSize(room, largest, smallest, [&](int16_t size) { return SubSupWidth(text, size, bold); });
+}
+
+int16_t FittingSize(const QStringList& texts, double room, int16_t largest, int16_t smallest, int16_t bold) {
+  return FittingSize(room, largest, smallest, [&](int16_t size) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max<int>(widest, SubSupWidth(text, size, bold));
+    return widest;
+  });
+}
+
+LabelFit LabelInsideOrBeside(const QString& text, double room, int16_t largest, int16_t smallest,
+                             int16_t bold) {
+  const double inside = room - 2 * LabelInsideMargin;
+  const int16_t size = FittingSize(text, inside, largest, smallest, bold);
+  if (SubSupWidth(text, size, bold) <= inside) return {size, true};
+  return {largest, false};
+}
+
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {
   // The terms, each but the first from the blank before its sign.
   static const QRegularExpression breaks(QStringLiteral("(?= [=+] )"));

@@ -1,9 +1,12 @@
 #pragma once
-// Fitting a page's figure and texts to the picture: the page's right edge and the scale a figure
-// is drawn at. Lengths are logical units (OriginX taken off, heights before ScaleY).
+// Fitting a page's figure and texts to the picture: the page's right edge, the scale a figure
+// is drawn at, the size a text fits a room at, a label inside a shape or beside it. Lengths are logical units
+// (OriginX taken off, heights before ScaleY).
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace zv {
 
@@ -20,6 +23,31 @@ double CappedFitScale(double fit, double span, double length);
 
 // The scale that shrinks `length` into `room`: 1 where it fits, never above 1 nor below 0.
 double ShrinkToFit(double room, double length);
+
+// The one rule for a text that must fit a room: the largest size from `largest` down to `smallest`,
+// `step` at a time, at which `width(size)` (logical units) is at most `room`; `smallest` where
+// none is.
+int16_t FittingSize(double room, int16_t largest, int16_t smallest,
+                    const std::function<double(int16_t)>& width, int16_t step = 1);
+// The same for a text as PrintText draws it, or for the widest of several texts.
+int16_t FittingSize(const QString& text, double room, int16_t largest, int16_t smallest, int16_t bold = 0);
+int16_t FittingSize(const QStringList& texts, double room, int16_t largest, int16_t smallest,
+                    int16_t bold = 0);
+
+// How far a label set inside a shape keeps from the shape's sides, each side.
+constexpr double LabelInsideMargin = 3;
+
+// Where a shape's label goes and at what size (LabelInsideOrBeside).
+struct LabelFit {
+  int16_t size = 8;
+  bool inside = false;
+};
+
+// The one rule for a label inside a shape or beside it: inside where, at a size from `largest`
+// down to `smallest`, the text and LabelInsideMargin each side fit the shape's `room` across (the
+// largest such size); else beside the shape at `largest`.
+LabelFit LabelInsideOrBeside(const QString& text, double room, int16_t largest = 8, int16_t smallest = 8,
+                             int16_t bold = 0);
 
 // A line of working from (x, y) as CalcLine writes it; where a row would run past PageRight(), the
 // rest goes on a next row `step` lower at x, from the " = " or " + " where the row breaks (a

@@ -16,6 +16,7 @@
 #include "platform/StepFailure.h"
 #include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
+#include "quiz/QuestionTypes.h"
 #include "shell/IndexFile.h"
 #include "shell/TopicGroups.h"
 
@@ -240,8 +241,9 @@ void MathsTreeIndex::Contents(int16_t listPosition, int16_t& blankNode, int16_t 
     opened = true;
   }
 
+  // One node a question type, after the last topic and the quiz's header.
   const int quizFirst = nav::TopicRangeLast[0] + 2;
-  const int quizLast = nav::TopicRangeLast[0] + 30;
+  const int quizLast = quizFirst + quiz::QuestionTypeCount - 1;
   if (!opened && n >= quizFirst && n <= quizLast && IsWindowRegistered(QString::fromLatin1(QuizWindowName))) {
     // Only a topic window or the quiz gives way: an editor or the workbench keeps its work.
     Step([] {

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/LabelPlacer.h"
 #include "framework/TextPrimitives.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
@@ -483,17 +486,67 @@ TEST_F(VectorMarksTest, PlacerKeepsClearOfDrawnTexts) {
   OriginX = 20;
   ScaleY = 1.25f;
   PrintText(210, 195, QStringLiteral("already here"), 0, 8, 1);
-  LabelPlacer names({}, QRectF(0, 0, 400, 300));
+  LabelPlacer names(QRectF(0, 0, 400, 300));
   names.place({200, 200}, 0, 20, QStringLiteral("name"), 0);
   const auto t = texts();
   ASSERT_EQ(t.size(), 2u);
   EXPECT_FALSE(TextBox(t[0]).intersects(TextBox(t[1])));
 }
 
+// The placer reads the page's lines from the picture as it reads its texts, on a picture moved by
+// OriginX and scaled by ScaleY: a line, a box's sides, a filled box's, a circle and an arc drawn
+// through the place asked for move the label off it; a text's ground (a patch of the picture's
+// own colour), a line drawn before the place the placer reads from, and a line drawn in a style
+// that leaves nothing do not.
+TEST_F(VectorMarksTest, PlacerReadsTheLinesDrawn) {
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    bool moved;
+  };
+  // The label's place asked for has its middle at (220, 200).
+  const Case cases[] = {
+      {"Line", [] { DrawLine(0, 222, 150, -1, 222, 250, 0, BoxKind::Line); }, true},
+      {"BoxSide", [] { DrawLine(0, 222, 150, -1, 300, 250, 0, BoxKind::Outline); }, true},
+      {"FilledBoxSide", [] { DrawLine(0, 222, 150, -1, 300, 250, 8, BoxKind::Filled); }, true},
+      {"Circle", [] { DrawCircle(0, 220, 200, 5, 0, 0, 0, 1.0f); }, true},
+      {"Arc", [] { DrawCircle(0, 220, 200, 5, 0, 0.5f, 2.5f, 1.0f); }, true},
+      {"ArcRadius", [] { DrawCircle(0, 220, 150, 80, 0, -4.71f, 4.8f, 1.0f); }, true},
+      {"TextGround", [] { DrawLine(0, 222, 150, -1, 300, 250, 15, BoxKind::Filled); }, false},
+      {"NothingDrawn", [] {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.cls();
+    OriginX = 20;
+    ScaleY = 1.25f;
+    c.draw();
+    LabelPlacer names(QRectF(0, 0, 400, 300));
+    names.place({200, 200}, 0, 20, QStringLiteral("name"), 0);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 1u);
+    const QPointF middle(t[0].x - OriginX + LabelSize(t[0].text).width() / 2,
+                         t[0].y / ScaleY + LabelSize(t[0].text).height() / 2);
+    EXPECT_EQ(QLineF(middle, QPointF(220, 200)).length() > 2, c.moved);
+  }
+  // A grid drawn before the place the placer reads from is no line to it; a line not drawn is.
+  pic.cls();
+  DrawLine(0, 222, 150, -1, 222, 250, 0, BoxKind::Line);
+  LabelPlacer overGrid(QRectF(0, 0, 400, 300), 2.0, DrawLogSize());
+  overGrid.place({200, 200}, 0, 20, QStringLiteral("name"), 0);
+  ASSERT_EQ(texts().size(), 1u);
+  const double half = LabelSize(QStringLiteral("name")).width() / 2;
+  EXPECT_NEAR(texts()[0].x - OriginX + half, 220, 1.0);
+  overGrid.addLines({{QPointF(240, 50), QPointF(240, 150)}});
+  overGrid.place({200, 100}, 0, 40, QStringLiteral("name"), 0);
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_GT(std::fabs(texts()[1].x - OriginX + half - 240), 2.0);
+}
+
 // Labels placed one after another keep clear of each other: two at the same point and direction
 // are drawn apart, each with the middle of its box where it was placed.
 TEST_F(VectorMarksTest, PlacedLabelsKeepApart) {
-  LabelPlacer names({}, QRectF(0, 0, 400, 400));
+  LabelPlacer names(QRectF(0, 0, 400, 400));
   names.place({200, 200}, 0, 20, QStringLiteral("first"), 0);
   names.place({200, 200}, 0, 20, QStringLiteral("second"), 0);
   const auto t = texts();

@@ -355,7 +355,8 @@ class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface
   // Question type `type` opened: its question within its picture, its worked solution within the
   // part of its picture the solution frame shows.
   void expectQuestionFits(int type, const QString& drawn) {
-    auto* quiz = qobject_cast<zv::AssessmentMaths*>(openNode(zv::ContentsNodeCount - 28 + type));
+    auto* quiz = qobject_cast<zv::AssessmentMaths*>(
+        openNode(zv::ContentsNodeCount - zv::quiz::QuestionTypeCount + 1 + type));
     ASSERT_NE(quiz, nullptr);
     const QString where = QStringLiteral("type %1 \"%2\" %3")
                               .arg(type)

@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "framework/ToolbarState.h"
+#include "quiz/QuestionTypes.h"
 
 namespace zvtest {
 namespace {
@@ -155,6 +156,27 @@ TEST_F(ShellTest, QuizReplacesTopicWindowsAndItselfButNeverAnEditor) {
   EXPECT_TRUE(zv::WindowRegistry::instance().isLoaded(&editor));
   EXPECT_EQ(currentName(), QStringLiteral("AssessmentMaths"));
   EXPECT_EQ(zv::SubTopic[136], 5);
+}
+
+// The quiz's nodes follow from its question types: one node a type after the last topic and the
+// quiz's header, ending the tree; the number past them opens nothing.
+TEST_F(ShellTest, QuizNodesAreOneATypeToTheTreesEnd) {
+  zv::MathsTreeIndex& index = contents();
+  int16_t flag = FlagFalse;
+  index.Contents(3, flag, FlagTrue);
+  const int first = zv::nav::TopicRangeLast[0] + 2, count = zv::quiz::QuestionTypeCount;
+  EXPECT_EQ(first + count - 1, zv::ContentsNodeCount);
+  for (const int type : {0, count / 2, count - 1}) {
+    SCOPED_TRACE(type);
+    flag = FlagFalse;
+    index.Contents(static_cast<int16_t>(first + type), flag, FlagTrue);
+    EXPECT_EQ(flag, FlagFalse);
+    EXPECT_EQ(currentName(), QStringLiteral("AssessmentMaths"));
+    EXPECT_EQ(zv::SubTopic[zv::QuizSlot], type);
+  }
+  flag = FlagFalse;
+  index.Contents(static_cast<int16_t>(first + count), flag, FlagTrue);
+  EXPECT_EQ(flag, FlagTrue);
 }
 
 TEST_F(ShellTest, GroupWhoseWindowIsNotBuiltOpensNothing) {

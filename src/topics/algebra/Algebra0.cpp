@@ -46,8 +46,7 @@ void drawWorkedLines(const std::vector<WorkedLine>& lines, int16_t x, int16_t no
 void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = nullptr,
                double right = PageRight()) {
   const int16_t x = PenXAfter(20);
-  int16_t size = 8;
-  while (size > 6 && x + SubSupWidth(note, size, Regular) > right) --size;
+  const int16_t size = FittingSize(note, right - x, 8, 6);
   if (under && x + SubSupWidth(note, size, Regular) > right) {
     PrintText(static_cast<int16_t>(under->x()), static_cast<int16_t>(under->y()), note, colour, 7, Regular);
     under->ry() += 12;
@@ -96,8 +95,9 @@ void expressionFraction(int16_t x, int right, const QString& name, int32_t colou
     return;
   }
   PrintText(x, 175, name, colour, 10, Bold);
-  int16_t size = 10;
-  while (size > 6 && x + FractionWidth(size, QString(), 0, numerator, denominator, Bold) > right) --size;
+  const int16_t size = FittingSize(right - x, 10, 6, [&](int16_t points) {
+    return FractionWidth(points, QString(), 0, numerator, denominator, Bold);
+  });
   PrintFraction(x, 200, size, QString(), colour, 0, numerator, denominator, Bold);
 }
 
@@ -152,7 +152,11 @@ WorkingLayout workingLayout(const QStringList& values, const std::vector<Working
   if (20 + valuesWidth + 10 <= column - widths.beside && 10 + widths.left <= column &&
       column + 5 + widths.right <= right)
     return {column, false, size};
-  while (size > 7 && 10 + widths.left + 5 + widths.right > right) widths = sideWidths(rows, --size);
+  size = FittingSize(right - 15, size, 7, [&](int16_t points) {
+    const SideWidths w = sideWidths(rows, points);
+    return w.left + w.right;
+  });
+  widths = sideWidths(rows, size);
   const int room = static_cast<int>(right) - 5 - widths.right;
   return {static_cast<int16_t>(std::max(10 + widths.left, std::min(column, room))), true, size};
 }
@@ -172,8 +176,7 @@ void printValuesAcrossTop(const QStringList& values) {
     for (const QString& value : values) width += SubSupWidth(value, size, Bold);
     return width;
   };
-  int16_t size = 9;
-  while (size > 6 && 20 + rowWidth(size) > PageRight()) --size;
+  const int16_t size = FittingSize(PageRight() - 20, 9, 6, rowWidth);
   for (int i = 0; i < values.size(); ++i)
     PrintText(i == 0 ? int16_t{20} : PenXAfter(15), 1, values[i], 12, size, Bold);
 }
@@ -199,13 +202,7 @@ void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
     PrintText(x, y, whole, colour, 8, Regular);
     return;
   }
-  const auto longest = [&parts](int16_t size) {
-    int width = 0;
-    for (const QString& part : parts) width = std::max<int>(width, SubSupWidth(part, size, Regular));
-    return width;
-  };
-  int16_t size = 8;
-  while (size > 6 && x + longest(size) > PageRight()) --size;
+  const int16_t size = FittingSize(parts, PageRight() - x, 8, 6);
   for (int i = 0; i < parts.size(); ++i)
     PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), parts[i], colour, size, Regular);
 }

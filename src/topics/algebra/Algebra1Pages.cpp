@@ -178,9 +178,7 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
   for (int i = 0; i < page.calculations.size(); ++i) {
     // A line of long values in smaller steps, to end within the page.
     const QString& line = page.calculations[i];
-    int16_t size = 8;
-    while (size > 6 && 10 + SubSupWidth(line, size, Regular) > PageRight())
-      size = static_cast<int16_t>(size - 1);
+    const int16_t size = FittingSize(line, PageRight() - 10, 8, 6);
     PrintText(10, static_cast<int16_t>(25 + 25 * i), line, 9, size, Regular);
   }
 }

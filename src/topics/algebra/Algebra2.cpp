@@ -62,9 +62,9 @@ int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   const auto next = static_cast<int16_t>(y + 35);
   PrintText(30, next, DivideSign(), 9, 8, bold);
   const int16_t x = PenXAfter(1);
-  int16_t size = 8;
-  while (size > 6 && x + FractionWidth(size, QString(), 0, d.numerator2, d.denominator2, Bold) > PageRight())
-    --size;
+  const int16_t size = FittingSize(PageRight() - x, 8, 6, [&](int16_t points) {
+    return FractionWidth(points, QString(), 0, d.numerator2, d.denominator2, Bold);
+  });
   PrintFraction(x, next, size, QString(), 9, 0, d.numerator2, d.denominator2, bold);
   return next;
 }

@@ -361,14 +361,13 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
   DrawMacro(10, static_cast<double>(ruleY), QString::fromLatin1(rule));
   // Long values set the texts closer, then a step smaller, to end within the page.
   const int room = RightEdge() - 20;
-  int16_t size = 10;
-  const auto widths = [&] {
+  const auto widths = [&](int16_t size) {
     int w = 0;
     for (const QString& t : texts) w += SubSupWidth(t, size, Bold);
     return w;
   };
-  while (size > 8 && widths() + 20 > room) size = static_cast<int16_t>(size - 1);
-  const int spacing = std::clamp((room - widths()) / 2, 10, gap);
+  const int16_t size = FittingSize(room - 20, 10, 8, widths);
+  const int spacing = std::clamp((room - widths(size)) / 2, 10, gap);
   int x = 20;
   for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], size, Bold) + spacing;
 }

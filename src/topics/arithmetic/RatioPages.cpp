@@ -55,13 +55,11 @@ struct ShareBars {
 // and above the explanation (a second row under the first where two would meet).
 void placeWideBarLabels(const std::vector<std::pair<std::size_t, QString>>& wide, const ShareBars& bars,
                         double right) {
-  LabelPlacer labels({}, QRectF(0, 0, right, BelowBars));
+  // The placer reads the bars' outlines; a label keeps off their filled insides too.
+  LabelPlacer labels(QRectF(0, 0, right, BelowBars));
   for (std::size_t i = 0; bars.drawn && i < 3; ++i) {
     // The bar with its shadow, 2 units right and down.
-    const QRectF bar(bars.lefts[i], BarsBase - bars.heights[i], bars.width + 2, bars.heights[i] + 2);
-    labels.addLines({QLineF(bar.topLeft(), bar.topRight()), QLineF(bar.topRight(), bar.bottomRight()),
-                     QLineF(bar.bottomRight(), bar.bottomLeft()), QLineF(bar.bottomLeft(), bar.topLeft())});
-    labels.avoid(bar);
+    labels.avoid(QRectF(bars.lefts[i], BarsBase - bars.heights[i], bars.width + 2, bars.heights[i] + 2));
   }
   for (const auto& [i, label] : wide) {
     // Under the bar's middle, or as near it as the label's whole width (and the placer's gap of 2
@@ -91,13 +89,15 @@ void drawShareBars(const std::array<QString, 3>& labels, const std::optional<Sha
     bars.lefts[i] = left;
     if (bars.drawn)
       DrawBox(left, BarsBase, bars.width, -bars.heights[i], BarColours[i], BoxKind::FilledShadowed);
-    if (SubSupWidth(labels[i], 8, Regular) + 10 > bars.width) {
+    if (!LabelInsideOrBeside(labels[i], bars.width).inside) {
       wide.emplace_back(i, labels[i]);
       continue;
     }
     const bool onBar = bars.drawn && bars.heights[i] >= BarsBase - FootLabelTop + 2;
     const double labelY = onBar ? FootLabelTop : std::min(FootLabelTop, FootLabelTop + 1 - bars.heights[i]);
-    PrintText(static_cast<int16_t>(left + 5), static_cast<int16_t>(std::lround(labelY)), labels[i],
+    // 5 in from the bar's left, or centred where the bar is narrower than that asks.
+    const int inset = std::min(5, (bars.width - SubSupWidth(labels[i], 8, Regular)) / 2);
+    PrintText(static_cast<int16_t>(left + inset), static_cast<int16_t>(std::lround(labelY)), labels[i],
               onBar ? 11 : BarColours[i], 8, Regular);
   }
   placeWideBarLabels(wide, bars, right);

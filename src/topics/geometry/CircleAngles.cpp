@@ -414,11 +414,7 @@ void CircleAngles::SegmentOfACirclePage() {
   PrintText(20, 75, majorLine, 2, 8, Bold);
 
   // The names stand outside the circle beyond their points, clear of it and of the texts.
-  const QPointF at(centre.x, centre.y);
-  std::vector<QLineF> lines = ArcLines(at, s.radius, 0, 0, ScaleY);
-  lines.insert(lines.end(),
-               {{at, PointOf(p1)}, {at, PointOf(p2)}, {at, PointOf(major)}, {at, PointOf(minor)}});
-  LabelPlacer names(lines, QRectF(5, 2, 690, 235));
+  LabelPlacer names(QRectF(5, 2, 690, 235));
   names.place(PointOf(p1), PageDirection(s.start, ScaleY), 12, QStringLiteral("A"), 1, 8, Bold);
   names.place(PointOf(p2), PageDirection(s.end, ScaleY), 12, QStringLiteral("B"), 1, 8, Bold);
   const QString majorName = QStringLiteral("Major segment"), minorName = QStringLiteral("Minor segment");
@@ -560,14 +556,7 @@ void CircleAngles::CircleTheoremPage() {
   // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
-  std::vector<QLineF> lines = ArcLines({500, 135}, 100, 0, 0, ScaleY);
-  for (const auto& [centre, from, to] : {std::tuple{left, 0.0, a}, std::tuple{right, 90 + a, 180.0},
-                                         std::tuple{top, a + 180, a + 270}, std::tuple{left, a, 90.0}}) {
-    const std::vector<QLineF> arc = ArcLines(centre, 30, from, to, ScaleY);
-    lines.insert(lines.end(), arc.begin(), arc.end());
-  }
-  lines.insert(lines.end(), {{400, 60, 400, 210}, {left, right}, {left, top}, {top, right}});
-  LabelPlacer names(lines, QRectF(300, 2, 395, 235));
+  LabelPlacer names(QRectF(300, 2, 395, 235));
   names.place(left, PageDirection(a / 2, ScaleY), 18, QStringLiteral("a") + deg, 12);
   names.place(top, PageDirection(a + 225, ScaleY), 18, QStringLiteral("b") + deg, 9);
   names.place(right, PageDirection(180 - c / 2, ScaleY), 18, QStringLiteral("c") + deg, 5);
@@ -610,11 +599,8 @@ CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   ScaleLabels(scale, 1);
   // The page works the two positions in increasing order. The typed values stay as the labels
   // show them, so that a later entry of either one starts from what the learner typed.
-  std::vector<QLineF> lines = ArcLines({500, 135}, disc.radius, 0, 0, ScaleY);
-  lines.insert(lines.end(),
-               {{500 - h, 135, 500 + h, 135}, {500, 135 - h + disc.trim, 500, 135 + h - disc.trim}});
   AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle),
-                   LabelPlacer(lines, QRectF(5, 2, 690, 248))};
+                   LabelPlacer(QRectF(5, 2, 690, 248))};
   const QString startText = QStringLiteral("Start angle ") + SingleText(range.start) + DegreeSign();
   const QString endText = QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign();
   PrintText(20, 50, startText, 4, 8, Bold);
@@ -766,12 +752,7 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   DrawLine(0, points[3].x, points[3].y, -1, points[0].x, points[0].y, 4, BoxKind::Line);
   // Each point's letter stands outside the circle beyond it, clear of the circle, the scale and
   // the other letters.
-  std::vector<QLineF> lines = ArcLines(PointOf(centre), R, 0, 0, ScaleY);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    lines.emplace_back(PointOf(centre), PointOf(points[i]));
-    lines.emplace_back(PointOf(points[i]), PointOf(points[(i + 1) % 4]));
-  }
-  LabelPlacer names(lines, QRectF(300, 2, 395, 250));
+  LabelPlacer names(QRectF(300, 2, 395, 250));
   for (std::size_t i = 0; i < points.size(); ++i)
     names.place(PointOf(points[i]), PageDirection(positions[i], ScaleY), 10, QString::fromLatin1(letters[i]),
                 letterColours[i], 8, Bold);

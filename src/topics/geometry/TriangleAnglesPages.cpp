@@ -87,20 +87,6 @@ struct TriangleNames {
   std::array<int32_t, 3> numberColours;
 };
 
-// The lines a triangle's names keep clear of: its sides and the arcs of its angles.
-std::vector<QLineF> TriangleLines(const std::array<QPointF, 3>& c) {
-  std::vector<QLineF> lines;
-  for (int i = 0; i < 3; ++i) {
-    const QPointF v = c[i], u = c[(i + 1) % 3], w = c[(i + 2) % 3];
-    lines.emplace_back(v, u);
-    double from = DirectionTo(v, u), to = DirectionTo(v, w);
-    if (DegreesInTurn(to - from) > 180) std::swap(from, to);
-    const std::vector<QLineF> arc = ArcLines(v, ArcRadius, from, to);
-    lines.insert(lines.end(), arc.begin(), arc.end());
-  }
-  return lines;
-}
-
 // Each angle's letter within it, on its bisector inside or beyond its arc; each side's number
 // outside the triangle beside the side's middle; all clear of the lines and texts `names` holds.
 void NameTriangle(LabelPlacer& names, const TriangleNames& t) {
@@ -398,9 +384,8 @@ void TriangleAnglesPages::InteriorAnglesPage() {
                                       {t.r.x() - 50, top, right + 50, top}};
   for (const QLineF& guide : guides) Line(guide.p1(), guide.p2(), 8, 2);
   drawMarkedTriangle(t, {9, 12, 5, 4, 4, 4});
-  // The names keep clear of the guides and of the values on the right.
-  LabelPlacer names(TriangleLines({t.p, t.r, t.q}), QRectF(5, 5, 505, 320));
-  names.addLines(guides);
+  // The names keep clear of the triangle, the guides and the values on the right.
+  LabelPlacer names(QRectF(5, 5, 505, 320));
   NameTriangle(
       names,
       {{t.p, t.r, t.q}, {"a", "b", "c"}, {9, 12, 5}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {4, 4, 4}});
@@ -442,9 +427,7 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   for (const int16_t y : {214, 217, 220}) DrawLine(0, 270, y, 0, 10, 0, 1, BoxKind::Line);
   // The names of both triangles keep clear of both figures, of A, B and the sign between them,
   // and of the values on the right.
-  LabelPlacer names(TriangleLines({t.p, t.r, t.q}), QRectF(5, 5, 505, 305));
-  names.addLines(TriangleLines({p2, r2, q2}));
-  names.addLines({{270, 214, 280, 214}, {270, 220, 280, 220}, {270, 214, 270, 220}, {280, 214, 280, 220}});
+  LabelPlacer names(QRectF(5, 5, 505, 305));
   NameTriangle(
       names,
       {{t.p, t.r, t.q}, {"a", "b", "c"}, {9, 12, 2}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {1, 4, 5}});
@@ -711,8 +694,7 @@ void TriangleAnglesPages::LocusPage() {
   Line(lines[1].p1(), lines[1].p2(), 9, 3);
   for (std::size_t i = 2; i < lines.size(); ++i) Line(lines[i].p1(), lines[i].p2(), 8, 3);
   // The locus's name stands above its line, clear of the lines to A and B.
-  LabelPlacer names(lines, QRectF(5, 45, 495, 200));
-  names.addLines({{150, 125, x + 20, 125}});
+  LabelPlacer names(QRectF(5, 45, 495, 200));
   names.place({(150 + x + 20) / 2, 125}, 90, 10, QStringLiteral("Locus"), 12);
   PrintParagraph(20, 315, 20,
                  {QStringLiteral("Actual or imaginary line drawn when moving an"),
@@ -775,7 +757,7 @@ void TriangleAnglesPages::EnlargementPage() {
   // joining lines and of both staircases (the object's front face 50 across from (90, 125), the
   // image's k times as large from (240, 50), each with its steps' depth of 10 across and 5 up).
   // The joining lines leave narrow gaps: a size's box keeps no more than clear of them.
-  LabelPlacer sizes(lines, QRectF(5, 45, 600, 265), 0);
+  LabelPlacer sizes(QRectF(5, 45, 600, 265), 0);
   sizes.avoid(QRectF(90, 115, 60, 60));
   sizes.avoid(QRectF(240, 50 - 5 * k, 60 * k, 55 * k));
   const QString size = ValueText(50 * k);

@@ -11,6 +11,7 @@
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -261,7 +262,9 @@ void drawPythagorasSquares(double a, double b, double c, double angleX, double v
   DrawLine(0, r.x, r.y, -1, q.x, q.y, HypotenuseColour, BoxKind::Line);
 
   // Each side's name stands in the middle of its square, or beside a square too small to hold it.
-  const auto fits = [](const QString& name, double square) { return LabelSize(name).width() + 6 < square; };
+  const auto fits = [](const QString& name, double square) {
+    return LabelInsideOrBeside(name, square).inside;
+  };
   const QString opposite = QStringLiteral("opposite"), adjacent = QStringLiteral("adjacent"),
                 hypotenuseName = QStringLiteral("hypotenuse");
   if (fits(opposite, ha))

@@ -668,6 +668,7 @@ void Graphing::ChordGradientPage() {
   PrintText(490, 85, QStringLiteral("y2 = ") + y2t, 2, 8, Bold);
   const QPointF p(PointX1 * kSquare + kCentreX, -PointY1 * kSquare + kCentreY),
       q(PointX2 * kSquare + kCentreX, -PointY2 * kSquare + kCentreY);
+  const std::size_t chordFrom = DrawLogSize();  // the figure over the grid and the curve
   drawLineThrough(p, q, QRectF(GridX, GridY - 122, 290, 290));
   DrawDot2(CInt(p.x()), CInt(p.y()), 4);
   DrawDot2(CInt(q.x()), CInt(q.y()), 2);
@@ -696,8 +697,7 @@ void Graphing::ChordGradientPage() {
   pointLabel(p, pText, 4);
   // Points close together: the second label stands clear of the first and of the chord.
   if (labelBox(q, qText).intersects(labelBox(p, pText)))
-    LabelPlacer({QLineF(p, q), QLineF(p, 2 * p - q), QLineF(q, 2 * q - p)},
-                QRectF(GridX, GridY - 122, 290, 290))
+    LabelPlacer(QRectF(GridX, GridY - 122, 290, 290), 2.0, chordFrom)
         .placeOnGround(q, 135, 10 + LabelSize(qText).width() / 2, qText, 2);
   else
     pointLabel(q, qText, 2);

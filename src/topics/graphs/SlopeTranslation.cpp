@@ -14,6 +14,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -51,10 +52,10 @@ void DrawCross(double x, double y, double top) {
   DrawLine(0, F(x), F(top), 0, 0, 10, 13, BoxKind::Line);
 }
 
-// Where a corner's label goes and how: on its filled box, in the largest size from 8 down to 6
-// that fits the box's width; a box too narrow even for that has the label beside it, and a box
-// with no height the label at its corner, each on its ground in the box's colour. The label
-// keeps within the page's top and left edges.
+// Where a corner's label goes and how: on its filled box where LabelInsideOrBeside holds it there
+// (from size 8 down to 6); a box too narrow even for that has the label beside it, and a box with
+// no height the label at its corner, each on its ground in the box's colour. The label keeps
+// within the page's top and left edges.
 struct BoxLabel {
   QRectF place;  // page units
   int16_t size = 8;
@@ -62,14 +63,8 @@ struct BoxLabel {
 };
 
 BoxLabel PlaceBoxLabel(double left, double top, double boxWidth, double boxHeight, const QString& text) {
-  BoxLabel label;
-  for (int16_t size = 8; size >= 6 && boxHeight > 0; --size) {
-    if (SubSupWidth(text, size, Regular) <= boxWidth) {
-      label.size = size;
-      label.onBox = true;
-      break;
-    }
-  }
+  const LabelFit fit = boxHeight > 0 ? LabelInsideOrBeside(text, boxWidth, 8, 6) : LabelFit{};
+  BoxLabel label{QRectF(), fit.size, fit.inside};
   const double x = label.onBox || boxHeight <= 0 ? left : left + boxWidth + 3;
   const double width = SubSupWidth(text, label.size, Regular);
   const double height = OutputBox ? OutputBox->textHeight(text) / ScaleY : 10.0;
@@ -398,10 +393,11 @@ void SlopeTranslation::LineSlopePage() {
 
 // --- Translation and reflection ---
 
-void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour, bool labelLater, int reach) {
+std::size_t SlopeTranslation::drawStartBox(double y0, int32_t sizeColour, bool labelLater, int reach) {
   // A box typed past the grid's edge widens the grid, so that every box stands on it whole.
   Square = 144.0 / reach;
   DrawCoordinateGrid(50, reach);
+  const std::size_t figureFrom = DrawLogSize();
   const QString sx = ValueText(StartX), sy = ValueText(StartY);
   PrintText(410, 20, QStringLiteral("Start position x = ") + sx, 9, 8, Bold);
   PrintText(410, 40, QStringLiteral("Start position y = ") + sy, 9, 8, Bold);
@@ -417,6 +413,7 @@ void SlopeTranslation::drawStartBox(double y0, int32_t sizeColour, bool labelLat
     PrintBoxLabel(PlaceBoxLabel(corner.x() - Square * BoxWidth, (corner.y() - Square * BoxHeight) / scale,
                                 Square * BoxWidth, Square * BoxHeight, label),
                   label, 14, 9);
+  return figureFrom;
 }
 
 void SlopeTranslation::TranslationPage() {
@@ -462,8 +459,9 @@ void SlopeTranslation::ReflectionPage() {
   const bool meets = 2 * StartX + BoxWidth > -BoxWidth && 2 * StartX + BoxWidth < BoxWidth;
   const bool meetsX = 2 * StartY - BoxHeight > -BoxHeight && 2 * StartY - BoxHeight < BoxHeight;
   const bool placed = meets || meetsX;
-  drawStartBox(130, 5, placed,
-               GridReach({StartX + 0.0, StartX + BoxWidth + 0.0, StartY + 0.0, StartY - BoxHeight + 0.0}));
+  const std::size_t figureFrom = drawStartBox(
+      130, 5, placed,
+      GridReach({StartX + 0.0, StartX + BoxWidth + 0.0, StartY + 0.0, StartY - BoxHeight + 0.0}));
   const double scale = ScaleY, width = Square * BoxWidth, height = Square * BoxHeight / scale;
   const int32_t mirrorX = -StartX;
   const QString sx = ValueText(StartX), sy = ValueText(StartY), my = ValueText(-static_cast<int32_t>(StartY));
@@ -485,19 +483,8 @@ void SlopeTranslation::ReflectionPage() {
                       8, Regular);
   PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + flipLabel, 2, 8, Bold);
   if (placed) {
-    std::vector<QLineF> lines;
-    for (const QRectF& box : {QRectF(x, y, width, height), QRectF(mx - width, y, width, height),
-                              QRectF(x, my0 - height, width, height)})
-      for (const QLineF& side :
-           {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
-            QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
-        lines.push_back(side);
-    for (const auto& [cx, cy, top] :
-         {std::array<double, 3>{x, y, y - 5}, {mx, y, y - 5}, {x, my0, my0 - 3}}) {
-      lines.emplace_back(cx - 5, cy, cx + 5, cy);
-      lines.emplace_back(cx, top, cx, top + 10);
-    }
-    LabelPlacer names(lines, QRectF(2, 2, 336, 320));
+    // Clear of the boxes and their crosses, over the grid.
+    LabelPlacer names(QRectF(2, 2, 336, 320), 2.0, figureFrom);
     names.placeOnGround({x, y}, 135, 16, sx + QLatin1Char(',') + sy, 9);
     names.placeOnGround({mx, y}, 45, 16, mirrorLabel, 12);
     names.placeOnGround({x, my0}, 225, 16, flipLabel, 2);

@@ -2,6 +2,7 @@
 // The slope and translation window: gradients and angles of elevation and depression, x-y
 // coordinates, the slope of a line through two points, and the translation and reflection of
 // a box on a coordinate grid.
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/TopicWindow.h"
@@ -50,8 +51,8 @@ class SlopeTranslation : public TopicWindow {
   void DrawCoordinateGrid(int16_t left, int reach = 12);
   // The grid of `reach` squares each side, the box's texts and the original box with its
   // corner's cross and label; y0 is the page y of grid row 0, sizeColour the colour of the size
-  // lines.
-  void drawStartBox(double y0, int32_t sizeColour, bool labelLater, int reach);
+  // lines. Returns where the figure begins in the draw log, after the grid (DrawLogSize).
+  std::size_t drawStartBox(double y0, int32_t sizeColour, bool labelLater, int reach);
   // The side of a square of the translation and reflection grids, in picture units.
   double Square = 12;
 };

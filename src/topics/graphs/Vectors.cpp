@@ -194,14 +194,10 @@ void Vectors::BearingsPage() {
     DrawLine(0, mapX(from.x), mapY(from.y), -1, mapX(to.x), mapY(to.y), from.colour, BoxKind::Line);
   }
   // Each corner's letter stands outside the triangle, on the far side of the corner from the
-  // other two points, clear of the sides, the axes, the map's edge and the letters placed before
-  // it.
-  // The shadow's edges under the map count as lines too.
-  std::vector<QLineF> lines = {
-      {40, 135, 540, 135}, {290, 10, 290, 260}, {45, 15, 545, 15}, {45, 15, 45, 265}};
+  // other two points, clear of the sides, the axes, the map's edge and shadow, and the letters
+  // placed before it.
   const auto pointOf = [&](int i) { return QPointF(mapX(corners[i % 3].x), mapY(corners[i % 3].y)); };
-  for (int i = 0; i < 3; ++i) lines.emplace_back(pointOf(i), pointOf(i + 1));
-  LabelPlacer letters(lines, QRectF(40, 10, 500, 250));
+  LabelPlacer letters(QRectF(40, 10, 500, 250));
   for (int i = 0; i < 3; ++i) {
     const Corner& c = corners[i];
     const QPointF others = (pointOf(i + 1) + pointOf(i + 2)) / 2;
@@ -346,20 +342,6 @@ void Vectors::VectorParallelogramPage() {
     DrawLine(2, static_cast<float>(tips[i].x()), static_cast<float>(tips[i].y()), -1,
              static_cast<float>(tips[2].x()), static_cast<float>(tips[2].y()), 6, BoxKind::Line);
 
-  // The names stand clear of the axes, the arrows, the parallelogram and the texts round them:
-  // O beside the origin, each arrow's name beyond its tip.
-  const QPointF origin(225, 145);
-  std::vector<QLineF> lines = {{100, 145, 350, 145}, {225, 25, 225, 265}};
-  for (int i = 0; i < 3; ++i) lines.push_back({origin, tips[i]});
-  for (int i = 0; i < 2; ++i) lines.push_back({tips[i], tips[2]});
-  LabelPlacer names(lines, QRectF(-55, 0, 690, 330));
-  names.avoid(QRectF(20, 175, 130, 95));  // the example
-  names.place(origin, 135, 10, QStringLiteral("O"), 1);
-  for (int i = 0; i < 3; ++i) {
-    const QString name = QLatin1String(arrows[i].label);
-    const double towards = arrowLength(arrows[i].length) == 0 ? 45.0 : arrows[i].angle;
-    names.place(tips[i], towards, 12 + LabelSize(name).width() / 2, name, arrows[i].colour);
-  }
   PrintParagraph(-50, 335, 20,
                  {QStringLiteral("The bearing length and angle"),
                   QStringLiteral("may be found by drawing a parallelogram."),
@@ -370,6 +352,17 @@ void Vectors::VectorParallelogramPage() {
                  {QStringLiteral("Line O to A 25cm"), QStringLiteral("angle O'A  45") + degree,
                   QStringLiteral("Line O to B 25cm"), QStringLiteral("angle O'B  -45") + degree},
                  8, 8, Regular);
+
+  // The names stand clear of the axes, the arrows, the parallelogram and the texts round them:
+  // O beside the origin, each arrow's name beyond its tip.
+  const QPointF origin(225, 145);
+  LabelPlacer names(QRectF(-55, 0, 690, 330));
+  names.place(origin, 135, 10, QStringLiteral("O"), 1);
+  for (int i = 0; i < 3; ++i) {
+    const QString name = QLatin1String(arrows[i].label);
+    const double towards = arrowLength(arrows[i].length) == 0 ? 45.0 : arrows[i].angle;
+    names.place(tips[i], towards, 12 + LabelSize(name).width() / 2, name, arrows[i].colour);
+  }
 }
 
 }  // namespace zv

@@ -465,7 +465,7 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
 // in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
 // (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
 // sides: "a" stands between the dotted base line and the lower side, "d" left of the point; "c"
-// and "b" side by side between the sides below it.
+// and "b" side by side in the corner between the sides below it.
 void drawTrapeziumLetters(const TrapeziumFigure& f) {
   const Quad& q = f.q;
   const QPointF bl(q.blx, q.bly), br(q.brx, q.bly), tl(q.tlx, q.tly), tr(q.trx, q.try_);
@@ -490,10 +490,13 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
     // examples right of it.
     PrintCornerLabel(br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 300));
   if (noTop) {
-    const double span = std::fmod(toBottomRight - toBottomLeft + 720, 360.0), down = toBottomLeft + span / 2;
-    const double cx = q.tlx + 34 * CosDegrees(down), cy = q.tly - 34 * SinDegrees(down);
-    text(Whole(cx - 12), Whole(cy - 9), c, 12, 8, Regular);
-    text(Whole(cx + 4), Whole(cy - 8), b, 2, 8, Regular);
+    // "c b" placed as one label by the corner rule, each letter at its own end of it.
+    const QSizeF pair = LabelSize(c + QStringLiteral(" ") + b);
+    const QPointF centre = CornerLabelCentre(tl, toBottomLeft, toBottomRight, pair,
+                                             letterPlace(std::max(f.arcB, f.arcC), left, right));
+    const double half = pair.width() / 2;
+    PrintTextAround(centre - QPointF(half - LabelSize(c).width() / 2, 0), c, 12);
+    PrintTextAround(centre + QPointF(half - LabelSize(b).width() / 2, 0), b, 2);
   } else {
     PrintCornerLabel(tl, toBottomLeft, 0, b, 2, letterPlace(f.arcB, left, f.top));
     // A corner too narrow has its letter above and right of the point, clear of "top" and of the

@@ -941,8 +941,7 @@ void NumberSystems::NextNumberInASequencePage() {
       w = std::max<int>(w, SubSupWidth(ValueText(terms[static_cast<std::size_t>(i)]), size, Regular));
     return w;
   };
-  int16_t size = 12;
-  while (size > 8 && widest(size) + 6 > step) --size;
+  const int16_t size = FittingSize(step - 6, 12, 8, widest);
   double sum = 0;
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];

@@ -8,6 +8,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
 #include "platform/ColourNumber.h"
@@ -116,8 +117,7 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     centred(x, y - 12, QStringLiteral("Temp."), 8);
     // The value shrinks a size at a time (to 6) to stay within the screen's curves, which leave
     // about 30 either side of x - 3 at its line: one still wide at 6 stands at that middle.
-    int16_t size = 8;
-    while (size > 6 && SubSupWidth(text1, size, Regular) > 52) --size;
+    const int16_t size = FittingSize(text1, 52, 8, 6);
     centred(size == 6 && SubSupWidth(text1, size, Regular) > 46 ? x - 3 : x, y + 1, text1, size);
   }
   SetPenColor(0);

@@ -121,8 +121,7 @@ void Roots::SquareRootOfProductPage() {
            SubSupWidth(QStringLiteral("="), size, Bold) + 2 * SubSupWidth(QStringLiteral("x"), size, Bold) +
            40;
   };
-  int16_t size = 10;
-  while (size > 6 && 20 + rowWidth(size) > PageRight()) size = static_cast<int16_t>(size - 1);
+  const int16_t size = FittingSize(PageRight() - 20, 10, 6, rowWidth);
   const auto rowX = static_cast<int16_t>(std::clamp<double>(PageRight() - rowWidth(size), 20, 120));
   PrintRoot(rowX, 115, size, QString(), 5, 0, product, Bold);
   PrintRoot(PenXAfter(10), 115, size, QString(), 4, FlagTrue, fa, Bold);
@@ -159,9 +158,7 @@ void Roots::CubeRootsPage() {
   if (r) {
     const QString fr = ValueText(*r), product = fr + Times() + fr + Times() + fr;
     // A product of long roots in smaller steps, to end within the page.
-    int16_t size = 10;
-    while (size > 6 && 335 + SubSupWidth(product, size, Bold) > PageRight())
-      size = static_cast<int16_t>(size - 1);
+    const int16_t size = FittingSize(product, PageRight() - 335, 10, 6, Bold);
     PrintRoot(300, 160, size, QString(), 6, FlagTrue, product, Bold);
     // The index over the root's tick, which a smaller root sets lower.
     PrintText(311, static_cast<int16_t>(162 - size), QStringLiteral("3"), 6, 8, Bold);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/InputForm.h"
+#include "framework/LabelPlacer.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -430,6 +431,39 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
         << zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
                .join(QStringLiteral("\n"))
                .toStdString();
+  }
+}
+
+// With no top the trapezium's top corners are one point: "c" and "b" stand side by side in the
+// corner below it, placed by the corner rule clear of both arcs there and of the sides.
+TEST_F(AreaOccupiedTest, TrapeziumWithoutTopHasItsTopLettersInTheCorner) {
+  AreaOccupied& window = open(1);
+  zv::test::TypeOrEnter(window, 2, QStringLiteral("0"));
+  const zv::Picture& p = page(window);
+  const Corners q = TrapeziumCorners(p);
+  ASSERT_NEAR(q.tl.x(), q.tr.x(), 0.5);
+  const DrawCall* c = nullptr;
+  const DrawCall* b = nullptr;
+  const std::vector<DrawCall> texts = p.calls(DrawKind::Text);
+  for (const DrawCall& t : texts) {
+    if (t.text == QLatin1String("c") && t.colour == zv::ColourFromNumber(12)) c = &t;
+    if (t.text == QLatin1String("b") && t.colour == zv::ColourFromNumber(2)) b = &t;
+  }
+  ASSERT_TRUE(c && b);
+  EXPECT_LT(c->x2, b->x) << "c left of b";
+  for (const DrawCall* letter : {c, b}) {
+    SCOPED_TRACE(letter->text.toStdString());
+    const QRectF box(QPointF(letter->x, letter->y), QPointF(letter->x2, letter->y2));
+    EXPECT_GT(box.top(), q.tl.y()) << "below the point";
+    // Each arc at the point passes clear of the letter's box, by 2 units at least.
+    for (const DrawCall& arc : p.calls(DrawKind::Arc)) {
+      if (std::hypot(arc.x - q.tl.x(), arc.y - q.tl.y()) > 0.5) continue;
+      const double nx = std::clamp(q.tl.x(), box.left(), box.right()) - q.tl.x(),
+                   ny = std::clamp(q.tl.y(), box.top(), box.bottom()) - q.tl.y();
+      EXPECT_GE(std::hypot(nx, ny), arc.radius + 2);
+    }
+    for (const QLineF& side : {QLineF(q.tl, q.bl), QLineF(q.tr, q.br)})
+      EXPECT_FALSE(zv::SegmentMeetsBox(side.p1(), side.p2(), box));
   }
 }
 
