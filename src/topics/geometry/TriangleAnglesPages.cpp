@@ -563,13 +563,13 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
   // The names keep clear of the sides, the arcs, the guides and the values on the right.
   const std::array<QPointF, 4> corners = {a, q.b, q.c, d};
-  LabelPlacer names({{a, d}, {a, q.b}, {q.b, q.c}, {q.c, d}}, QRectF(5, 5, 505, 310));
+  LabelPlacer names(QRectF(5, 5, 505, 310));
   const double angleA = q.angleA;
   const std::vector<NamedArc> arcs = {{a, 1, angleA, 5, "a", 5},
                                       {q.b, angleA + 180, angleA + q.arcB + 180, 2, "b", 2},
                                       {q.c, q.cStart, q.cStart + q.angleC, 12, "c", 12},
                                       {d, 180.0 - q.angleD, 180, 9, "d", 9}};
-  names.addLines(DrawNamedArcs(arcs));
+  DrawNamedArcs(arcs);
 
   // Guides through the corners: verticals from 20 above B to the base, horizontals across.
   const double top = q.b.y() - 20, left = 150, right = 250 + q.s1;
@@ -581,13 +581,6 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   Line({d.x(), top}, {d.x(), 220}, 8, 3);
   Line({left, 220}, {right, 220}, 8, 3);
   Line({left, q.c.y()}, {right, q.c.y()}, 8, 3);
-  names.addLines({{a.x(), top, a.x(), 220},
-                  {q.b.x(), top, q.b.x(), 220},
-                  {q.c.x(), top, q.c.x(), 220},
-                  {d.x(), top, d.x(), 220},
-                  {left, q.b.y(), right, q.b.y()},
-                  {left, 220, right, 220},
-                  {left, q.c.y(), right, q.c.y()}});
   sides();
 
   NameArcs(names, arcs);

@@ -325,6 +325,7 @@ void SlopeTranslation::CoordinatesPage() {
   PrintText(490, 30, QStringLiteral("x = ") + xText, 1, 10, Bold);
   PrintText(490, 60, QStringLiteral("y = ") + yText, 4, 10, Bold);
   const double dx = 12 * PointX1, dy = 12 * PointY1 / static_cast<double>(ScaleY);
+  const std::size_t guidesFrom = DrawLogSize();  // the point's guides over the grid
   DrawLine(2, 296, F(130.1 - dy), 0, F(dx), 0, 1, BoxKind::Line);
   DrawLine(2, F(296 + dx), F(130.1), 0, 0, F(-dy), 1, BoxKind::Line);
   DrawDot2(CInt(296 + dx), CInt(130.1 - dy), 12);
@@ -339,8 +340,7 @@ void SlopeTranslation::CoordinatesPage() {
   const QString label = xText + QLatin1Char(',') + yText;
   const QSizeF box = LabelSize(label, 8, Regular);
   const QPointF offset(5 + box.width() / 2, -10 + box.height() / 2);
-  LabelPlacer names({{296, point.y(), point.x(), point.y()}, {point.x(), 130.1, point.x(), point.y()}},
-                    QRectF(5, 0, 480, 290));
+  LabelPlacer names(QRectF(5, 0, 480, 290), 2.0, guidesFrom);
   names.placeOnGround(point, DirectionTo(point, point + offset), std::hypot(offset.x(), offset.y()), label,
                       12, 8, Regular);
   PrintText(20, 295,
