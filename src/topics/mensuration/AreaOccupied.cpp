@@ -241,6 +241,24 @@ void printBaseLabel(double left, double base) {
   }
 }
 
+// Where the parallelogram's corner letters go. The arcs reach at most `arc` (10 units past a low
+// figure's height, clear of the text below) and no further than the letters: half the shorter
+// side, clear of the next corner's. A figure too low to hold a letter between its top and base
+// has each letter in its corner outside it, clear of both lines ("a" above the top, "b" under the
+// base), its side no limit and its arcs within half that side: the letters under its top then
+// keep clear of the text below and "a" off "height".
+CornerPlace parallelogramPlace(const Quad& q, int16_t a, double arc) {
+  const double base = q.brx - q.blx, side = std::hypot(q.tlx - q.blx, q.tly - q.bly);
+  CornerPlace outside = letterPlace(std::min(arc, side / 2), base, 0.0);
+  const QSizeF size = LabelSize(QStringLiteral("b"), outside.size, outside.bold);
+  const QPointF aAt = CornerLabelCentre({q.blx, q.bly}, 0, a, size, outside);
+  const QPointF bAt = CornerLabelCentre({q.tlx, q.tly}, 180.0 + a, 360, size, outside);
+  if (aAt.y() + size.height() / 2 <= q.tly && bAt.y() - size.height() / 2 >= q.bly) return outside;
+  CornerPlace corner = letterPlace(arc, base, side);
+  corner.arc = std::min(corner.arc, corner.farthest.value_or(corner.arc));
+  return corner;
+}
+
 // The parallelogram's corner arcs. The right-hand ones follow the drawn corners: d' from the left
 // side's slope, c' = 180 − d'.
 void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
@@ -290,10 +308,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   double offS = 0, hS = 0;
   leftSide(k * s, a, offS, hS);
   const Quad q = drawQuad(left, 240, base, base, offS, hS);
-  // The corners' arcs reach at most 10 units past a low figure's height, clear of the text below,
-  // and no further than the letters: half the shorter side, clear of the next corner's.
-  CornerPlace corner = letterPlace(std::min(30.0, hS + 10), base, std::hypot(offS, hS));
-  corner.arc = std::min(corner.arc, corner.farthest.value_or(corner.arc));
+  const CornerPlace corner = parallelogramPlace(q, a, std::min(30.0, hS + 10));
   const double arcRadius = corner.arc;
   PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);

@@ -492,6 +492,28 @@ TEST_F(AreaOccupiedTest, ParallelogramLettersKeepApartWhateverItsShape) {
   }
 }
 
+// Each corner letter of the parallelogram on `p` stands within `reach` of its corner and clear of
+// every other text. The corners from the figure's first lines: the base, from BL to BR; the left
+// side, to TL; the top, to TR.
+void ExpectLettersByTheirCornersAndClear(const zv::Picture& p, double reach) {
+  const std::vector<DrawCall> lines = p.calls(DrawKind::Line);
+  ASSERT_GE(lines.size(), 3u);
+  const std::pair<QString, QPointF> corners[] = {{"a", {lines[0].px, lines[0].py}},
+                                                 {"b", {lines[1].px2, lines[1].py2}},
+                                                 {"c", {lines[2].px2, lines[2].py2}},
+                                                 {"d", {lines[0].px2, lines[0].py2}}};
+  for (const auto& [letter, corner] : corners) {
+    SCOPED_TRACE(letter.toStdString());
+    const DrawCall said = zv::test::TextCall(p, letter);
+    EXPECT_LT(QLineF(zv::test::InkBox(said).center(), corner).length(), reach);
+    for (const DrawCall& other : p.calls(DrawKind::Text)) {
+      if (other.text != letter) {
+        EXPECT_TRUE(zv::test::TextsApart(said, other, 1)) << other.text.toStdString();
+      }
+    }
+  }
+}
+
 // A parallelogram far taller than its base keeps each corner letter by its corner and clear of
 // every other text: with the slant ten times the base "base" and "d" read "based".
 TEST_F(AreaOccupiedTest, ParallelogramLettersKeepClearOfThePageTexts) {
@@ -504,25 +526,30 @@ TEST_F(AreaOccupiedTest, ParallelogramLettersKeepClearOfThePageTexts) {
     SCOPED_TRACE(name);
     AreaOccupied& window = open(0);
     for (const auto& [index, text] : typed) zv::test::TypeOrEnter(window, index, text);
+    ExpectLettersByTheirCornersAndClear(page(window), 25);
+  }
+}
+
+// A parallelogram far longer than it is high keeps each corner letter by its corner and clear of
+// every text, and its arcs and lines clear of them: at base 99999, where the drawn side is under
+// a unit, "b" stood beyond a full-sized arc on "Area decreases as a rectangle becomes a rhomboid".
+TEST_F(AreaOccupiedTest, FlatParallelogramLettersKeepClearOfThePageTexts) {
+  const std::pair<const char*, std::vector<std::pair<int16_t, QString>>> cases[] = {
+      {"BaseTwoThousandEightHundred", {{0, "2800"}}},
+      {"BaseTwentyThousandShallow", {{0, "20000"}, {2, "30"}}},
+      {"BaseNinetyNineThousand", {{0, "99999"}}},
+      {"BaseNinetyNineThousandSquare", {{0, "99999"}, {2, "90"}}},
+      {"LargestBase", {{0, "3.402823E+38"}}},
+  };
+  for (const auto& [name, typed] : cases) {
+    SCOPED_TRACE(name);
+    AreaOccupied& window = open(0);
+    for (const auto& [index, text] : typed) zv::test::TypeOrEnter(window, index, text);
     const zv::Picture& p = page(window);
-    // The corners from the figure's first lines: the base, from BL to BR; the left side, to TL;
-    // the top, to TR.
-    const std::vector<DrawCall> lines = p.calls(DrawKind::Line);
-    ASSERT_GE(lines.size(), 3u);
-    const std::pair<QString, QPointF> corners[] = {{"a", {lines[0].px, lines[0].py}},
-                                                   {"b", {lines[1].px2, lines[1].py2}},
-                                                   {"c", {lines[2].px2, lines[2].py2}},
-                                                   {"d", {lines[0].px2, lines[0].py2}}};
-    for (const auto& [letter, corner] : corners) {
-      SCOPED_TRACE(letter.toStdString());
-      const DrawCall said = textCall(window, letter);
-      EXPECT_LT(QLineF(zv::test::InkBox(said).center(), corner).length(), 25);
-      for (const DrawCall& other : p.calls(DrawKind::Text)) {
-        if (other.text != letter) {
-          EXPECT_TRUE(zv::test::TextsApart(said, other, 1)) << other.text.toStdString();
-        }
-      }
-    }
+    // A 30 degree corner holds its letter further along its bisector, clear of both lines.
+    ExpectLettersByTheirCornersAndClear(p, 45);
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
   }
 }
 
