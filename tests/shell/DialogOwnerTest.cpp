@@ -33,18 +33,8 @@ struct BoxSeen {
   bool transientForMain = false;
 };
 
-class DialogOwner : public zvtest::StartedMainWindowTest, public ::testing::WithParamInterface<OwnerCase> {
+class DialogOwner : public zvtest::RealBoxesTest<>, public ::testing::WithParamInterface<OwnerCase> {
  protected:
-  void SetUp() override {
-    StartedMainWindowTest::SetUp();
-    zv::setInputDialogResponder({});  // the real boxes
-    zv::setMessageBoxResponder({});
-  }
-  void TearDown() override {
-    zv::setInputDialogResponder(previousInput_);
-    zv::setMessageBoxResponder(previousMessage_);
-    StartedMainWindowTest::TearDown();
-  }
   void activate(ActiveBefore active) {
     other_.setWindowTitle(QStringLiteral("Other"));
     other_.show();
@@ -79,8 +69,6 @@ class DialogOwner : public zvtest::StartedMainWindowTest, public ::testing::With
   }
   QWidget other_;
   BoxSeen seen_;
-  zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
-  zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
 };
 
 TEST_P(DialogOwner, TheBoxIsTheMainWindowsDialog) {

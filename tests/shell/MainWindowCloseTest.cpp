@@ -173,20 +173,13 @@ struct WhileAsking {
   bool boxClosedWithTheWindow = false;
 };
 
-class MainWindowCloseAtProgramBox : public MainWindowCloseBase,
+class MainWindowCloseAtProgramBox : public zvtest::RealBoxesTest<MainWindowCloseBase>,
                                     public ::testing::WithParamInterface<BoxCloseCase> {
  protected:
   void SetUp() override {
-    MainWindowCloseBase::SetUp();
-    zv::setInputDialogResponder({});  // the real boxes
-    zv::setMessageBoxResponder({});
+    RealBoxesTest::SetUp();
     main_->activateWindow();
     QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    zv::setInputDialogResponder(previousInput_);
-    zv::setMessageBoxResponder(previousMessage_);
-    MainWindowCloseBase::TearDown();
   }
   // Closes the main window once the box shows; the box is stopped by hand if it stays.
   void closeTheMainWindowAtTheBox(QObject& context) {
@@ -205,8 +198,6 @@ class MainWindowCloseAtProgramBox : public MainWindowCloseBase,
   WhileAsking seen_;
   bool closed_ = false;
   QPlainTextEdit* programPane_ = nullptr;
-  zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
-  zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
 };
 
 TEST_P(MainWindowCloseAtProgramBox, StopsTheProgramThenAsksAsForARunningProgram) {
@@ -261,19 +252,8 @@ struct BoxSeen {
   bool forwardAfterClicks = false;  // still shown and active after clicks on the main window
 };
 
-class ProgramBoxPlace : public zvtest::StartedMainWindowTest,
-                        public ::testing::WithParamInterface<BoxPlaceCase> {
+class ProgramBoxPlace : public zvtest::RealBoxesTest<>, public ::testing::WithParamInterface<BoxPlaceCase> {
  protected:
-  void SetUp() override {
-    StartedMainWindowTest::SetUp();
-    zv::setInputDialogResponder({});  // the real boxes
-    zv::setMessageBoxResponder({});
-  }
-  void TearDown() override {
-    zv::setInputDialogResponder(previousInput_);
-    zv::setMessageBoxResponder(previousMessage_);
-    StartedMainWindowTest::TearDown();
-  }
   // The window active before RUN, as the case has it.
   void activate(ActiveBefore active) {
     zv::InputTextForm& keyboard = zv::Form<zv::InputTextForm>();
@@ -318,8 +298,6 @@ class ProgramBoxPlace : public zvtest::StartedMainWindowTest,
   }
   std::vector<BoxSeen> seen_;
   bool stopEndedTheBox_ = false;  // the workbench's STOP, clicked while the box showed, closed it
-  zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
-  zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
 };
 
 TEST_P(ProgramBoxPlace, EveryBoxStandsInFrontOfTheMainWindowAndItsStopOrSTOPEndsTheProgram) {

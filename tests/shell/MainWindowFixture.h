@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 #include "topics/TopicTestSupport.h"
 
@@ -30,6 +31,27 @@ class StartedMainWindowTest : public zv::test::TopicTest {
 
   QTemporaryDir lockDir_;
   std::unique_ptr<zv::MDIForm1> main_;
+};
+
+// The main window with the real message and input boxes showing, no responder answering them, so
+// that a test sees a box's parent and stacking as a learner would.
+template <class Base = StartedMainWindowTest>
+class RealBoxesTest : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    zv::setInputDialogResponder({});
+    zv::setMessageBoxResponder({});
+  }
+  void TearDown() override {
+    zv::setInputDialogResponder(previousInput_);
+    zv::setMessageBoxResponder(previousMessage_);
+    Base::TearDown();
+  }
+
+ private:
+  zv::InputDialogResponder previousInput_ = zv::inputDialogResponder();
+  zv::MessageBoxResponder previousMessage_ = zv::messageBoxResponder();
 };
 
 }  // namespace zvtest

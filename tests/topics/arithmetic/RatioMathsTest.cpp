@@ -469,8 +469,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithLongPartsKeepsEveryLabelClear) {
       {"c long", {{3, big}}, {"25 parts", "12 parts", "3.402823E+38 parts"}, false},
       {"a long, b wide", {{1, big}, {2, "99999"}}, {"3.402823E+38 parts", "99999 parts", "5 parts"}, false},
       {"all wide",
-       {{1, "99999"}, {2, "99999"}, {3, "99999"}},
-       {"99999 parts", "99999 parts", "99999 parts"},
+       {{1, "999999999"}, {2, "999999999"}, {3, "999999999"}},
+       {"999999999 parts", "999999999 parts", "999999999 parts"},
        false},
       {"long quantity", {{0, big}}, {"25 parts", "12 parts", "5 parts"}, true},
   };
