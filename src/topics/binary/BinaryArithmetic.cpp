@@ -505,13 +505,13 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
                   QLatin1Char(')'),
               6, 8, Bold);
   // The mantissa's digits with the point moved; where they would run past the page, exponent form.
+  const QString ordinaryLabel = QStringLiteral("Ordinary form = ") + sign;
   const std::optional<QString> ordinary = Derive<QString>([&] {
-    const QString label = QStringLiteral("Ordinary form = ") + sign;
-    const QString digits = label + OrdinaryFormText(Val(mtext), e).trimmed();
-    if (30 + SubSupWidth(digits, 8, Bold) <= PageRight()) return digits;
-    return label + PlainText(checkedResult(Val(mtext) * std::pow(10.0, e)));
+    const QString digits = OrdinaryFormText(Val(mtext), e).trimmed();
+    if (30 + SubSupWidth(ordinaryLabel + digits, 8, Bold) <= PageRight()) return digits;
+    return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e)));
   });
-  if (ordinary) PrintText(30, 70, *ordinary, 9, 8, Bold);
+  if (ordinary) PrintText(30, 70, ordinaryLabel + *ordinary, 9, 8, Bold);
 
   int32_t k = 0;
   while (m >= 1) {

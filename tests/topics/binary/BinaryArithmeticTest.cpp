@@ -106,6 +106,7 @@ TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
     BinaryArithmetic& w = open(6);
     EXPECT_TRUE(pageTexts(w).contains("Ordinary form = 233678000000"));
     EXPECT_TRUE(pageTexts(w).contains(", exponent = 12"));
+    EXPECT_TRUE(pageTexts(w).contains("= 233678000000"));  // the check's result, without a second label
     EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0001110101001100");
     EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0111010100001010");
   }
@@ -128,7 +129,7 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
       {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded =  0001 0000"}},
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
-      {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678"}},
+      {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678", "= -233678000000"}},
       // The ordinary form is written in its digits, not in exponent form.
       {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = .00000025"}},
       {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -.000000000001234567"}},
