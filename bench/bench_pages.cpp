@@ -65,7 +65,6 @@ double replayMs(zv::TopicWindow* window, std::vector<QImage>& images) {
 int main(int argc, char** argv) {
   zv::prepareHeadlessRun();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
   const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
   zv::SeedRandomForTests(1);

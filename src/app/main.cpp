@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
   sinceStart.start();
   zv::prepareRun();  // quiet and self-contained when started offscreen
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
   zv::useIconsWhenDrawn();  // the style's icons made when first drawn, not while windows are built
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -43,6 +44,12 @@ bool offscreenRequested() { return qgetenv("QT_QPA_PLATFORM").startsWith(kOffscr
 }  // namespace
 
 void setUpApplication() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Zalvetta"));
+  QCoreApplication::setOrganizationDomain(QStringLiteral("zalvetta.org"));
+  QCoreApplication::setApplicationName(QStringLiteral("Zalvetta"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+  if (runsHeadless()) QStandardPaths::setTestModeEnabled(true);
   // The pages are laid out for these two faces; the Debian fonts stand in with the same metrics.
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

@@ -2,9 +2,13 @@
 
 namespace zv {
 
-// Process-wide set-up shared by the program, the tests and the tools:
-// font substitutions (so text widths are the same on every machine).
-// Call once, after the QApplication exists.
+// The program's reverse-DNS id: its desktop entry, icon and metainfo are named after it.
+inline constexpr const char* kApplicationId = "org.zalvetta.Zalvetta";
+
+// Process-wide set-up shared by the program, the tests and the tools: the application's name,
+// organisation and version (which QSettings and the command line read), and font substitutions
+// (so text widths are the same on every machine). In a headless run the settings go to Qt's test
+// location, never the learner's own. Call once, after the QApplication exists.
 void setUpApplication();
 
 // Call before the QApplication is made. On the offscreen platform (QT_QPA_PLATFORM), gives the

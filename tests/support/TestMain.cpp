@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
   zv::prepareHeadlessRun();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
   zv::setMessageBoxResponder([](const zv::MessageBoxCall& call) {
     ADD_FAILURE() << "unexpected message box \"" << call.title.toStdString()

@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
   zv::prepareHeadlessRun();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zalvetta"));
   zv::setUpApplication();
   QTextStream out(stdout);
   QTextStream err(stderr);
