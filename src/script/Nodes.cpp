@@ -395,6 +395,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
     }
     storeInto(storage[i], a.eval(*caller));
   }
+  if (call) makeGlobals(eng.globals, call->makes);
   Frame frame;
   Ctx ctx{eng, &frame, slots, storage, eng.globals.data()};
   execBlock(p.body, ctx);
@@ -416,7 +417,7 @@ Value CallUser::eval(Ctx& ctx) const {
   Engine& eng = ctx.eng;
   const Proc* p = eng.procs[static_cast<std::size_t>(procSlot)].get();
   if (!p) raise(err::ProcNotDefined);
-  if (hasElementArgs) return invokeProc(eng, *p, &ctx, this, nullptr);
+  if (generalCall) return invokeProc(eng, *p, &ctx, this, nullptr);
   // The common call: arguments by value or variables by reference.
   const std::size_t nargs = args.size();
   if (nargs != p->byRef.size()) raise(err::WrongArguments);
@@ -1259,6 +1260,7 @@ Value numericBound(Value v) {
 }  // namespace
 
 Flow ForStmt::exec(Ctx& ctx) const {
+  makeGlobals(ctx.eng.globals, makes);
   Value start, end, stepValue;
   try {
     start = numericBound(from->eval(ctx));
@@ -1300,6 +1302,7 @@ Flow ForStmt::exec(Ctx& ctx) const {
 }
 
 Flow ForEachStmt::exec(Ctx& ctx) const {
+  makeGlobals(ctx.eng.globals, makes);
   const Value c = collection->eval(ctx);
   if (!c.isArray()) raise(err::NotACollection);
   const ArrayBlock* a = c.arrayBlock();  // c keeps this block alive while the body runs

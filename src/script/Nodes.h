@@ -227,8 +227,12 @@ struct CallUser final : Expr {
   int procSlot;
   std::vector<ExprPtr> args;
   std::vector<ArgKind> kinds;  // filled by the parser, one per argument
-  bool hasElementArgs = false;
+  // An element passed by reference, or globals to make: the call takes the general path.
+  bool generalCall = false;
   bool variableArgs = false;  // an argument is a variable (ArgKind::Variable)
+  // In top-level code: the globals named before the call (in its arguments, or earlier in its
+  // statement), made once the arguments are evaluated, before the procedure starts.
+  std::vector<int> makes;
   Value eval(Ctx& ctx) const override;
 };
 
@@ -417,7 +421,71 @@ struct NotOp final : Expr {
   bool pure() const override { return operand->pure(); }
 };
 
+// Top-level code names a global that may not exist yet: it is made once the expression or
+// statement that names it has run, so that the procedures called later find it (and those
+// called before, in the middle of it, do not).
+struct MakeGlobalsAfter final : Expr {
+  ExprPtr inner;
+  std::vector<int> slots;
+  Value eval(Ctx& ctx) const override {
+    Value v = inner->eval(ctx);
+    makeGlobals(ctx.eng.globals, slots);
+    return v;
+  }
+  bool test(Ctx& ctx) const override {
+    const bool t = inner->test(ctx);
+    makeGlobals(ctx.eng.globals, slots);
+    return t;
+  }
+  const Value& read(Ctx& ctx, Value& tmp) const override {
+    const Value& v = inner->read(ctx, tmp);
+    makeGlobals(ctx.eng.globals, slots);
+    return v;
+  }
+  bool pure() const override { return inner->pure(); }
+};
+
 // ---- statements
+
+// An undeclared name a procedure uses: read through the call's slot `slot` (as a parameter is),
+// which each call points at the global `global` when the top-level code has made it, else at
+// the call's own variable (storage[slot]). Only top-level code makes a global, and none runs
+// while a call does, so what a call finds as it starts holds for the whole call.
+struct FoundName {
+  int slot;
+  int global;
+};
+
+// The first statement of a procedure with undeclared names: finds them for the call.
+struct FindNames final : Stmt {
+  std::vector<FoundName> names;
+  Flow exec(Ctx& ctx) const override {
+    for (const FoundName& f : names) {
+      const auto g = static_cast<std::size_t>(f.global);
+      ctx.slots[f.slot] = ctx.eng.globals.made(g) ? &ctx.globals[g] : &ctx.storage[f.slot];
+    }
+    return Flow::Normal;
+  }
+};
+
+// A top-level statement that names globals which may not exist yet (see MakeGlobalsAfter):
+// `after` are made when it ends; `all`, every global it makes (some in its calls and
+// conditions), also when it fails, since the code after it counts on them.
+struct MakeGlobalsStmt final : Stmt {
+  StmtPtr inner;
+  std::vector<int> after, all;
+  Flow exec(Ctx& ctx) const override {
+    Flow f;
+    try {
+      f = inner->exec(ctx);
+    } catch (...) {
+      makeGlobals(ctx.eng.globals, all);
+      throw;
+    }
+    makeGlobals(ctx.eng.globals, after);
+    return f;
+  }
+};
 
 struct ExprStmt final : Stmt {
   ExprPtr expr;
@@ -444,6 +512,19 @@ struct AssignGlobal final : Stmt {
   int slot;
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
+    storeInto(ctx.globals[slot], value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+
+// The same in top-level code, for a global that may not exist yet and that the statement names
+// alone, with no call of a procedure in it: made as the statement starts, since no procedure
+// can look before it ends (see MakeGlobalsStmt).
+struct AssignGlobalMaking final : Stmt {
+  int slot;
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    ctx.eng.globals.setMade(static_cast<std::size_t>(slot), true);
     storeInto(ctx.globals[slot], value->eval(ctx));
     return Flow::Normal;
   }
@@ -556,15 +637,19 @@ struct SelectStmt final : Stmt {
   Flow exec(Ctx& ctx) const override;
 };
 
+// In top-level code, a loop header without calls makes the globals it names (the counter's
+// among them) as the loop starts (see MakeGlobalsStmt).
 struct ForStmt final : Stmt {
   ExprPtr var, from, to, step;
   Block body;
+  std::vector<int> makes;
   Flow exec(Ctx& ctx) const override;
 };
 
 struct ForEachStmt final : Stmt {
   ExprPtr var, collection;
   Block body;
+  std::vector<int> makes;
   Flow exec(Ctx& ctx) const override;
 };
 

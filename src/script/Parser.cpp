@@ -50,6 +50,13 @@ void Parser::rollback() {
   for (const auto& n : newGlobals_) eng_.globalIndex.erase(n);
   for (const auto& n : newProcs_) eng_.procIndex.erase(n);
   for (const auto& n : newConstants_) eng_.globalConstants.erase(n);
+  for (const auto& [name, slot] : adoptedReserved_) eng_.reservedGlobals.emplace(name, slot);
+  for (const auto& n : newReserved_) {
+    auto it = eng_.reservedGlobals.find(n);
+    if (it != eng_.reservedGlobals.end() && static_cast<std::size_t>(it->second) >= globalsBefore_)
+      eng_.reservedGlobals.erase(it);
+  }
+  for (const int g : declaredOlder_) eng_.globals.setMade(static_cast<std::size_t>(g), false);
   eng_.globals.resize(globalsBefore_);
   eng_.procs.resize(procsBefore_);
   eng_.optionExplicit = explicitBefore_;
@@ -105,11 +112,124 @@ std::string Parser::expectIdent() {
 int Parser::globalSlot(const std::string& name) {
   auto it = eng_.globalIndex.find(name);
   if (it != eng_.globalIndex.end()) return it->second;
-  const int slot = static_cast<int>(eng_.globals.size());
-  eng_.globals.emplace_back();
+  int slot;
+  if (auto r = eng_.reservedGlobals.find(name); r != eng_.reservedGlobals.end()) {
+    slot = r->second;
+    adoptedReserved_.emplace_back(name, slot);
+    eng_.reservedGlobals.erase(r);
+  } else {
+    slot = static_cast<int>(eng_.globals.size());
+    eng_.globals.emplace_back();
+  }
   eng_.globalIndex.emplace(name, slot);
   newGlobals_.push_back(name);
   return slot;
+}
+
+int Parser::declareGlobal(const std::string& name) {
+  const int slot = globalSlot(name);
+  const auto g = static_cast<std::size_t>(slot);
+  if (!eng_.globals.made(g)) {
+    if (g < globalsBefore_) declaredOlder_.push_back(slot);
+    eng_.globals.setMade(g, true);
+  }
+  return slot;
+}
+
+int Parser::reserveGlobal(const std::string& name) {
+  if (auto it = eng_.globalIndex.find(name); it != eng_.globalIndex.end()) return it->second;
+  if (auto it = eng_.reservedGlobals.find(name); it != eng_.reservedGlobals.end()) return it->second;
+  const int slot = static_cast<int>(eng_.globals.size());
+  eng_.globals.emplace_back();
+  eng_.reservedGlobals.emplace(name, slot);
+  newReserved_.push_back(name);
+  return slot;
+}
+
+ExprPtr Parser::topGlobal(int slot) {
+  if (!scope_->isProc) nameGlobal(slot);
+  return std::make_unique<GlobalVar>(slot);
+}
+
+void Parser::nameGlobal(int slot) {
+  if (eng_.globals.made(static_cast<std::size_t>(slot)) || certain(slot)) return;
+  if (std::find(named_.begin(), named_.end(), slot) == named_.end()) named_.push_back(slot);
+}
+
+std::vector<int> Parser::takeNamed() {
+  std::vector<int> taken;
+  taken.swap(named_);
+  for (const int g : taken) {
+    if (certain_.size() <= static_cast<std::size_t>(g)) certain_.resize(static_cast<std::size_t>(g) + 1);
+    certain_[static_cast<std::size_t>(g)] = 1;
+    certainLog_.push_back(g);
+  }
+  return taken;
+}
+
+void Parser::makeBeforeCall(CallUser& call) {
+  if (scope_->isProc) return;
+  ++topCalls_;
+  call.makes = takeNamed();
+  if (!call.makes.empty()) call.generalCall = true;
+}
+
+void Parser::forgetCertain(std::size_t mark) {
+  for (; certainLog_.size() > mark; certainLog_.pop_back())
+    certain_[static_cast<std::size_t>(certainLog_.back())] = 0;
+}
+
+ExprPtr Parser::madeAfter(ExprPtr e) {
+  if (named_.empty()) return e;
+  auto m = std::make_unique<MakeGlobalsAfter>();
+  m->line = e->line;
+  m->column = e->column;
+  m->depth = e->depth + 1;
+  m->literal = e->literal;
+  m->slots = takeNamed();
+  m->inner = std::move(e);
+  return m;
+}
+
+// A loop header's globals: made as the loop starts when the header calls no procedure, else
+// once its last part (`last`) is evaluated.
+void Parser::makeInLoopHeader(const std::vector<int>& counter, int callsBefore, ExprPtr& last,
+                              std::vector<int>& makes) {
+  for (const int g : counter) nameGlobal(g);
+  if (topCalls_ == callsBefore)
+    makes = takeNamed();
+  else
+    last = madeAfter(std::move(last));
+}
+
+StmtPtr Parser::madeAfter(StmtPtr s, std::size_t certainFrom, int callsBefore) {
+  std::vector<int> after = takeNamed();
+  std::vector<int> all(certainLog_.begin() + static_cast<std::ptrdiff_t>(certainFrom), certainLog_.end());
+  // A loop's own makes come first, before anything that could fail.
+  const std::vector<int>* loopMakes = nullptr;
+  if (const auto* f = dynamic_cast<const ForStmt*>(s.get())) loopMakes = &f->makes;
+  if (const auto* f = dynamic_cast<const ForEachStmt*>(s.get())) loopMakes = &f->makes;
+  if (loopMakes)
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [&](int g) { return std::count(loopMakes->begin(), loopMakes->end(), g) != 0; }),
+              all.end());
+  if (all.empty()) return s;
+  auto* a = dynamic_cast<AssignGlobal*>(s.get());
+  if (a && callsBefore == topCalls_ && all.size() == 1 && after.size() == 1 && after[0] == a->slot) {
+    auto m = std::make_unique<AssignGlobalMaking>();
+    m->line = s->line;
+    m->column = s->column;
+    m->slot = a->slot;
+    m->value = std::move(a->value);
+    return m;
+  }
+  auto m = std::make_unique<MakeGlobalsStmt>();
+  m->line = s->line;
+  m->column = s->column;
+  m->after = std::move(after);
+  m->all = std::move(all);
+  m->inner = std::move(s);
+  return m;
 }
 
 int Parser::procSlot(const std::string& name) {
@@ -186,7 +306,7 @@ void Parser::prescanTopStatement(std::size_t i) {
     const Token& u = toks_[k];
     if (u.kind == Tok::Newline || u.kind == Tok::Colon || u.kind == Tok::End) break;
     if (expectName && u.kind == Tok::Ident && !isReserved(u.text())) {
-      globalSlot(u.text());
+      declareGlobal(u.text());
       if (constant) markConstant(u.text(), global_);
     }
     expectName = false;
@@ -274,7 +394,7 @@ ExprPtr Parser::parseWholeExpression() {
   ExprPtr e = parseExpr();
   while (peek().kind == Tok::Newline) next();
   if (peek().kind != Tok::End) fail(err::ExpectedEndOfStatement);
-  return e;
+  return madeAfter(std::move(e));
 }
 
 void Parser::parseProc(ParsedProgram& out) {
@@ -282,6 +402,8 @@ void Parser::parseProc(ParsedProgram& out) {
   const bool isFunction = kw.text() == "function";
   const Token& nameTok = peek();
   const std::string name = expectIdent();
+  // A procedure is declared once in its text, and no top-level variable shares its name.
+  if (!global_.declared.insert(name).second) failAt(err::NameRedefined, nameTok);
   auto proc = std::make_shared<Proc>();
   proc->name = nameTok.spelling();
   proc->line = nameTok.line;
@@ -333,6 +455,13 @@ void Parser::parseProc(ParsedProgram& out) {
   loopFor_ = loopFor;
   loopDo_ = loopDo;
   scope_ = outer;
+  if (!scope.foundNames.empty()) {
+    auto find = std::make_unique<FindNames>();
+    find->line = proc->line;
+    find->column = 1;
+    find->names = std::move(scope.foundNames);
+    scope.hoisted.insert(scope.hoisted.begin(), std::move(find));
+  }
   if (!scope.hoisted.empty()) {
     for (auto& s : proc->body) scope.hoisted.push_back(std::move(s));
     proc->body = std::move(scope.hoisted);
@@ -359,6 +488,7 @@ bool Parser::atBlockEnd(bool singleLine) const {
 
 Block Parser::parseBlock(bool singleLine) {
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+  const std::size_t certainMark = certainLog_.size();
   Block block;
   for (;;) {
     while (peek().kind == Tok::Colon || (!singleLine && peek().kind == Tok::Newline)) next();
@@ -378,11 +508,24 @@ Block Parser::parseBlock(bool singleLine) {
     if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
     if (!singleLine && atKw("else")) fail(err::ExpectedEndOfStatement);
   }
+  forgetCertain(certainMark);
   --nesting_;
   return block;
 }
 
 StmtPtr Parser::parseStatement(bool singleLine) {
+  if (scope_->isProc) return parseStatementOf(singleLine);
+  const std::size_t certainFrom = certainLog_.size();
+  const int callsBefore = topCalls_;
+  StmtPtr s = parseStatementOf(singleLine);
+  if (!s) {
+    named_.clear();  // Const is hoisted and names no global that may not exist
+    return s;
+  }
+  return madeAfter(std::move(s), certainFrom, callsBefore);
+}
+
+StmtPtr Parser::parseStatementOf(bool singleLine) {
   const Token& t = peek();
   StmtPtr s;
   if (t.kind != Tok::Ident) fail(err::ExpectedStatement);
@@ -665,7 +808,7 @@ StmtPtr Parser::parseDim(bool redim) {
       const int slot = it != scope_->locals.end() ? it->second : (scope_->locals[name] = scope_->slotCount++);
       item.target = localNode(slot);
     } else if (!scope_->isProc && !redim) {
-      item.target = std::make_unique<GlobalVar>(globalSlot(name));
+      item.target = std::make_unique<GlobalVar>(declareGlobal(name));
     } else {
       item.target = resolveTarget(name, nullptr, nameTok);
     }
@@ -706,7 +849,7 @@ StmtPtr Parser::parseConst() {
       const int slot = it != scope_->locals.end() ? it->second : (scope_->locals[name] = scope_->slotCount++);
       target = localNode(slot);
     } else {
-      target = std::make_unique<GlobalVar>(globalSlot(name));
+      target = std::make_unique<GlobalVar>(declareGlobal(name));
     }
     StmtPtr a = makeAssign(std::move(target), std::move(value));
     a->line = nameTok.line;
@@ -727,7 +870,8 @@ StmtPtr Parser::parseIf() {
   next();  // If
   auto s = std::make_unique<IfStmt>();
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
-  ExprPtr cond = parseExpr();
+  ExprPtr cond = madeAfter(parseExpr());
+  const std::size_t armsCertain = certainLog_.size();  // later conditions may not run
   expectKw("then", err::ExpectedThen);
   if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
     // One-line form: statements up to the line break, with an optional Else part and an
@@ -743,6 +887,7 @@ StmtPtr Parser::parseIf() {
       next();
       next();
     }
+    forgetCertain(armsCertain);
     --nesting_;
     return s;
   }
@@ -752,7 +897,7 @@ StmtPtr Parser::parseIf() {
   for (;;) {
     if (atKw("elseif")) {
       next();
-      ExprPtr c = parseExpr();
+      ExprPtr c = madeAfter(parseExpr());
       expectKw("then", err::ExpectedThen);
       Block b = parseBlock();
       s->arms.emplace_back(std::move(c), std::move(b));
@@ -768,6 +913,7 @@ StmtPtr Parser::parseIf() {
   }
   expectKw("end", err::ExpectedEnd);
   expectKw("if", err::ExpectedIf);
+  forgetCertain(armsCertain);
   --nesting_;
   return s;
 }
@@ -777,7 +923,8 @@ StmtPtr Parser::parseSelect() {
   expectKw("case", err::ExpectedCase);
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
   auto s = std::make_unique<SelectStmt>();
-  s->subject = parseExpr();
+  s->subject = madeAfter(parseExpr());
+  const std::size_t armsCertain = certainLog_.size();  // a case's values may not be reached
   if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
   for (;;) {
     while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
@@ -792,7 +939,7 @@ StmtPtr Parser::parseSelect() {
     if (s->hasElse) fail(err::ExpectedEnd);
     CaseArm arm;
     for (;;) {
-      arm.values.push_back(parseExpr());
+      arm.values.push_back(madeAfter(parseExpr()));
       if (peek().kind != Tok::Comma) break;
       next();
     }
@@ -801,6 +948,7 @@ StmtPtr Parser::parseSelect() {
   }
   expectKw("end", err::ExpectedEnd);
   expectKw("select", err::ExpectedSelect);
+  forgetCertain(armsCertain);
   --nesting_;
   return s;
 }
@@ -816,8 +964,12 @@ StmtPtr Parser::parseFor() {
     const std::string name = expectIdent();
     auto s = std::make_unique<ForEachStmt>();
     s->var = resolveTarget(name, nullptr, nameTok);
+    std::vector<int> counter;  // assigned after the collection is evaluated
+    counter.swap(named_);
+    const int callsBefore = topCalls_;
     expectKw("in", err::Syntax);
     s->collection = parseExpr();
+    makeInLoopHeader(counter, callsBefore, s->collection, s->makes);
     s->body = parseBlock();
     result = std::move(s);
   } else {
@@ -828,6 +980,9 @@ StmtPtr Parser::parseFor() {
     int slot;
     if (!isVariable(variableKind(s->var.get(), slot)))
       failAt(isConstant(name) ? err::IllegalAssignment : err::Syntax, nameTok);
+    std::vector<int> counter;  // assigned after the bounds are evaluated
+    counter.swap(named_);
+    const int callsBefore = topCalls_;
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw("to", err::ExpectedTo);
@@ -836,6 +991,7 @@ StmtPtr Parser::parseFor() {
       next();
       s->step = parseExpr();
     }
+    makeInLoopHeader(counter, callsBefore, s->step ? s->step : s->to, s->makes);
     s->body = parseBlock();
     result = std::move(s);
   }
@@ -853,7 +1009,7 @@ StmtPtr Parser::parseDo() {
   auto s = std::make_unique<DoStmt>();
   if (atKw("while") || atKw("until")) {
     s->until = next().text() == "until";
-    s->cond = parseExpr();
+    s->cond = madeAfter(parseExpr());
     s->testFirst = true;
   }
   s->body = parseBlock();
@@ -861,7 +1017,7 @@ StmtPtr Parser::parseDo() {
   if (atKw("while") || atKw("until")) {
     if (s->cond) fail(err::ExpectedEndOfStatement);
     s->until = next().text() == "until";
-    s->cond = parseExpr();
+    s->cond = madeAfter(parseExpr());
     s->testFirst = false;
   }
   --loopDo_;
@@ -873,7 +1029,7 @@ StmtPtr Parser::parseWhile() {
   next();  // While
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
   auto s = std::make_unique<DoStmt>();
-  s->cond = parseExpr();
+  s->cond = madeAfter(parseExpr());
   s->body = parseBlock();
   expectKw("wend", err::ExpectedWend);
   --nesting_;
@@ -1243,7 +1399,7 @@ ExprPtr Parser::memberOf(ExprPtr base, ScriptObject* known, const std::string& m
   return finish(std::move(m), at);
 }
 
-bool Parser::findVariable(const std::string& name, ExprPtr& out) const {
+bool Parser::findVariable(const std::string& name, ExprPtr& out) {
   auto it = scope_->locals.find(name);
   if (it != scope_->locals.end()) {
     out = localNode(it->second);
@@ -1251,27 +1407,35 @@ bool Parser::findVariable(const std::string& name, ExprPtr& out) const {
   }
   auto g = eng_.globalIndex.find(name);
   if (g != eng_.globalIndex.end()) {
-    out = std::make_unique<GlobalVar>(g->second);
+    // A procedure finds a global that exists already for good; one not made yet, at each call.
+    if (scope_->isProc && !eng_.globals.made(static_cast<std::size_t>(g->second)))
+      out = foundName(name, g->second);
+    else
+      out = topGlobal(g->second);
     return true;
   }
   return false;
 }
 
 ExprPtr Parser::localNode(int slot) const {
-  if (slot < scope_->paramCount) return std::make_unique<ParamVar>(slot);
+  if (slot < scope_->paramCount || scope_->foundSlots.count(slot)) return std::make_unique<ParamVar>(slot);
   return std::make_unique<LocalVar>(slot);
 }
 
-// An undeclared name is the procedure's own, unless the top-level code assigns it: then it is
-// that global, as when the procedure is written after that code.
+// An undeclared name: in a procedure, the global or the call's own variable, found at each
+// call (see FoundName); at top level, the global.
 ExprPtr Parser::declareVariable(const std::string& name) {
   if (eng_.optionExplicit) return std::make_unique<Failing>(err::VariableUndefined);
-  if (scope_->isProc && !topAssigned_.count(name)) {
-    const int slot = scope_->slotCount++;
-    scope_->locals[name] = slot;
-    return std::make_unique<LocalVar>(slot);
-  }
-  return std::make_unique<GlobalVar>(globalSlot(name));
+  if (scope_->isProc) return foundName(name, reserveGlobal(name));
+  return topGlobal(globalSlot(name));
+}
+
+ExprPtr Parser::foundName(const std::string& name, int global) {
+  const int slot = scope_->slotCount++;
+  scope_->locals[name] = slot;
+  scope_->foundNames.push_back({slot, global});
+  scope_->foundSlots.insert(slot);
+  return std::make_unique<ParamVar>(slot);
 }
 
 void Parser::declareOnce(const std::string& name, const Token& at) {
@@ -1318,7 +1482,7 @@ void classifyArgs(CallUser& c) {
     if (isVariable(variableKind(a.get(), slot)))
       k = ArgKind::Variable, c.variableArgs = true;
     else if (a->isElement())
-      k = ArgKind::Element, c.hasElementArgs = true;
+      k = ArgKind::Element, c.generalCall = true;
     c.kinds.push_back(k);
   }
 }
@@ -1359,6 +1523,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
     if (args) c->args = std::move(*args);
     for (const auto& a : c->args) c->depth = std::max(c->depth, a->depth + 1);
     classifyArgs(*c);
+    makeBeforeCall(*c);
     return finish(std::move(c), at);
   }
   if (!args) {
@@ -1391,6 +1556,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
     c->args = std::move(*args);
     for (const auto& a : c->args) c->depth = std::max(c->depth, a->depth + 1);
     classifyArgs(*c);
+    makeBeforeCall(*c);
     return finish(std::move(c), at);
   }
   return finish(declareVariable(name), at);
@@ -1420,6 +1586,7 @@ ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, 
   c->args = std::move(args);
   for (const auto& a : c->args) c->depth = std::max(c->depth, a->depth + 1);
   classifyArgs(*c);
+  makeBeforeCall(*c);
   return finish(std::move(c), at);
 }
 

@@ -38,6 +38,8 @@ class Parser {
     Block hoisted;                              // Const assignments, run before the scope's other statements
     std::unordered_set<std::string> constants;  // local names declared Const
     std::unordered_set<std::string> declared;   // names declared so far: parameters, Dim, Const
+    std::vector<FoundName> foundNames;          // a procedure's undeclared names (see FoundName)
+    std::unordered_set<int> foundSlots;         // their slots
   };
 
   // The token `ahead` places on (the last, Tok::End, past the end).
@@ -65,13 +67,33 @@ class Parser {
   void declareProcLocals(Scope& scope);
   ExprPtr omitted(const Token& at);
   int globalSlot(const std::string& name);
+  // A global declared by Dim, Public, Private, Const or ReDim: made before any code runs.
+  int declareGlobal(const std::string& name);
+  // The slot a procedure's undeclared name finds its global in, kept until top-level code names it.
+  int reserveGlobal(const std::string& name);
   int procSlot(const std::string& name);
+
+  // Top-level code makes a global where it first names it (see MakeGlobalsAfter in Nodes.h).
+  // The globals named since the last take, in order, are taken by the next call (made before
+  // it starts), the next condition or loop header, or the statement's end. A taken global is
+  // certain for the code that can only run after it; the certainty ends with its block.
+  ExprPtr topGlobal(int slot);
+  void nameGlobal(int slot);
+  std::vector<int> takeNamed();
+  void makeBeforeCall(CallUser& call);
+  void makeInLoopHeader(const std::vector<int>& counter, int callsBefore, ExprPtr& last,
+                        std::vector<int>& makes);
+  ExprPtr madeAfter(ExprPtr e);
+  StmtPtr madeAfter(StmtPtr s, std::size_t certainFrom, int callsBefore);
+  void forgetCertain(std::size_t mark);
+  bool certain(int slot) const { return static_cast<std::size_t>(slot) < certain_.size() && certain_[slot]; }
 
   // Statements.
   void parseProc(ParsedProgram& out);
   Block parseBlock(bool singleLine = false);
   bool atBlockEnd(bool singleLine) const;
   StmtPtr parseStatement(bool singleLine);
+  StmtPtr parseStatementOf(bool singleLine);
   StmtPtr parseNameStatement();
   StmtPtr parseMemberStatement(ExprPtr base, ScriptObject* known);
   StmtPtr parseDim(bool redim);
@@ -116,11 +138,12 @@ class Parser {
 
   // Name resolution.
   ScriptObject* knownObject(const std::string& name) const;
-  bool findVariable(const std::string& name, ExprPtr& out) const;
+  bool findVariable(const std::string& name, ExprPtr& out);
   ExprPtr resolveValue(const std::string& name, std::vector<ExprPtr>* args, const Token& at);
   ExprPtr resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at);
   ExprPtr resolveTarget(const std::string& name, std::vector<ExprPtr>* args, const Token& at);
   ExprPtr declareVariable(const std::string& name);
+  ExprPtr foundName(const std::string& name, int global);
   // A name declared a second time in its scope is an error.
   void declareOnce(const std::string& name, const Token& at);
   void markConstant(const std::string& name, Scope& scope);
@@ -150,6 +173,14 @@ class Parser {
   std::vector<std::string> newConstants_;
   std::unordered_set<std::string> declaredProcs_;  // procedures defined in this text
   std::unordered_set<std::string> topAssigned_;    // names the top-level code assigns to
+  // Reserved slots taken over, reservations made, and older globals this text declares.
+  std::vector<std::pair<std::string, int>> adoptedReserved_;
+  std::vector<std::string> newReserved_;
+  std::vector<int> declaredOlder_;
+  std::vector<int> named_;        // see topGlobal
+  std::vector<uint8_t> certain_;  // by slot
+  std::vector<int> certainLog_;   // the slots made certain, in order, for forgetCertain
+  int topCalls_ = 0;              // calls of procedures in top-level code parsed so far
   std::size_t globalsBefore_;
   std::size_t procsBefore_;
   bool explicitBefore_;

@@ -24,6 +24,7 @@ void GlobalStore::emplace_back() {
     cells_ = static_cast<Value*>(moved);
     capacity_ = grown;
   }
+  made_.push_back(0);
   new (&cells_[size_]) Value();
   ++size_;
 }

@@ -131,7 +131,9 @@ struct AddedObject {
 
 // Global variables in one block, read by slot like locals. The block grows (and moves) only
 // while a text is parsed, never while code runs, so the addresses that calls hold for
-// by-reference arguments stay valid for the whole run.
+// by-reference arguments stay valid for the whole run. A slot may exist before its global
+// does: a global is made by its declaration or when top-level code first names it, and only
+// then do procedures find it (see FoundName).
 class GlobalStore {
  public:
   static constexpr std::size_t kMaxGlobals = std::size_t{1} << 20;
@@ -145,14 +147,25 @@ class GlobalStore {
   void emplace_back();          // throws 7 past kMaxGlobals
   void resize(std::size_t n) {  // shrinks only
     for (std::size_t i = n; i < size_; ++i) cells_[i].clear();
-    if (n < size_) size_ = n;
+    if (n < size_) {
+      size_ = n;
+      made_.resize(n);
+    }
   }
+  bool made(std::size_t i) const { return made_[i] != 0; }
+  void setMade(std::size_t i, bool made) { made_[i] = made ? 1 : 0; }
 
  private:
   Value* cells_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::vector<uint8_t> made_;  // one per slot
 };
+
+// Marks the globals of `slots` made: top-level code has named them.
+inline void makeGlobals(GlobalStore& globals, const std::vector<int>& slots) {
+  for (const int g : slots) globals.setMade(static_cast<std::size_t>(g), true);
+}
 
 struct Engine {
   Engine();
@@ -160,7 +173,10 @@ struct Engine {
 
   // Names and slots.
   GlobalStore globals;
-  std::unordered_map<std::string, int> globalIndex;
+  std::unordered_map<std::string, int> globalIndex;  // the names top-level code knows
+  // Slots kept for the undeclared names of procedures that no top-level code has named yet;
+  // the top level's first use of such a name takes its slot over.
+  std::unordered_map<std::string, int> reservedGlobals;
   std::unordered_set<std::string> globalConstants;  // names no assignment may change
   std::vector<std::shared_ptr<Proc>> procs;         // a slot stays empty until its procedure is added
   std::unordered_map<std::string, int> procIndex;

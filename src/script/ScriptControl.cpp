@@ -166,8 +166,12 @@ void ScriptControl::executeStatement(const std::string& statement) {
       runTop(*eng_, it->second);
       return 0;
     }
-    const std::size_t globals = eng_->globals.size(), procs = eng_->procs.size();
-    auto declared = [&] { return eng_->globals.size() != globals || eng_->procs.size() != procs; };
+    const std::size_t globals = eng_->globals.size(), names = eng_->globalIndex.size(),
+                      procs = eng_->procs.size();
+    auto declared = [&] {
+      return eng_->globals.size() != globals || eng_->globalIndex.size() != names ||
+             eng_->procs.size() != procs;
+    };
     ParsedProgram program;
     try {
       program = parseProgram(*eng_, statement);
@@ -226,7 +230,7 @@ Value ScriptControl::eval(const std::string& expression) {
   return guarded([&] {
     auto it = cache_->expressions.find(expression);
     if (it == cache_->expressions.end()) {
-      const std::size_t globals = eng_->globals.size();
+      const std::size_t globals = eng_->globals.size(), names = eng_->globalIndex.size();
       BudgetCharge charge;
       Parser parser(*eng_, tokenize(expression, &charge), &charge);
       ExprPtr e;
@@ -237,7 +241,7 @@ Value ScriptControl::eval(const std::string& expression) {
         throw;
       }
       // New names change how other cached texts resolve.
-      if (eng_->globals.size() != globals)
+      if (eng_->globals.size() != globals || eng_->globalIndex.size() != names)
         cache_->clear();
       else if (cache_->expressions.size() >= kMaxCachedExpressions)
         cache_->expressions.clear();

@@ -45,8 +45,9 @@ ZV_CONFORMANCE_TABLE(
     C{"ConstTwiceInProcedure", "Sub P()\n Const k = 1\n If True Then Const k = 2\nEnd Sub", "error 1041@3"},
     C{"SameNameInEachScope", "Const k = 1\nSub P(a)\n Const k = 2\n Show a & k\nEnd Sub\nDim a\nP 3\nShow k",
       "32|1"},
-    // A name the top-level code assigns is a global wherever a procedure is written; a name that
-    // no top-level code assigns is the procedure's own.
+    // A procedure's undeclared name is looked up when its statement runs: the call's own variable
+    // if the call has made one, else the global if the top-level code has made it by then, else a
+    // new variable of the call. Wherever the procedure is written.
     C{"GlobalAssignedBelowProcedure", "Sub P()\n Show \"in P: \" & total\nEnd Sub\ntotal = 5\nP", "in P: 5"},
     C{"GlobalChangedByProcedureAbove", "Sub P()\n total = total + 1\nEnd Sub\ntotal = 5\nP\nShow total", "6"},
     C{"GlobalAssignedInOneLineIf", "Sub P() Show t End Sub\nIf True Then t = 3\nP", "3"},
@@ -55,6 +56,59 @@ ZV_CONFORMANCE_TABLE(
     C{"GlobalArrayBelowProcedure", "Function F()\n F = d(1)\nEnd Function\nd = Array(4, 5)\nShow F()", "5"},
     C{"GlobalArrayFilledByProcedureAbove", "Sub P()\n d(0) = 7\nEnd Sub\nd = Array(4)\nP\nShow d(0)", "7"},
     C{"ProcedureKeepsItsOwnName", "Sub P()\n y = 4\nEnd Sub\nP\nShow \"[\" & y & \"]\"", "[]"},
+    C{"OwnNameWhenTheGlobalIsMadeLater", "Sub P()\n y = 4\nEnd Sub\nP\nShow \"[\" & y & \"]\"\ny = 1", "[]"},
+    C{"RecursionOwnNamesAbove",
+      "Function Fib(n)\n If n < 2 Then\n  Fib = n\n Else\n  a = Fib(n - 1)\n  b = Fib(n - 2)\n  Fib = a + b\n"
+      " End If\nEnd Function\na = Fib(10)\nShow a",
+      "55"},
+    C{"RecursionOwnNamesBelow",
+      "a = Fib(10)\nShow a\nFunction Fib(n)\n If n < 2 Then\n  Fib = n\n Else\n  a = Fib(n - 1)\n"
+      "  b = Fib(n - 2)\n  Fib = a + b\n End If\nEnd Function",
+      "55"},
+    C{"RecursionDigitSum",
+      "Function SumDigits(n)\n If n < 10 Then\n  SumDigits = n\n Else\n  d = n Mod 10\n"
+      "  SumDigits = SumDigits(n \\ 10) + d\n End If\nEnd Function\nd = SumDigits(1234)\nShow d",
+      "10"},
+    C{"NestedCountersOwnEach",
+      "Sub Row()\n For i = 1 To 2 : Next\nEnd Sub\nSub Grid()\n For i = 1 To 5 : Row : Next\nEnd Sub\nGrid\n"
+      "Show \"done\"\ni = 0",
+      "done"},
+    C{"EachCounterOwnEach",
+      "Sub Outer()\n For Each w In Array(\"a\", \"b\")\n  Inner\n  Show w\n Next\nEnd Sub\nSub Inner()\n"
+      " For Each w In Array(\"x\")\n Next\nEnd Sub\nOuter\nw = \"\"",
+      "a|b"},
+    C{"TimesTableThenTopLevelCounter",
+      "Sub Row(ByVal n)\n s = \"\"\n For i = 1 To 3\n  s = s & n * i & \" \"\n Next\n Show s\nEnd Sub\n"
+      "Sub Table()\n For i = 1 To 3\n  Row i\n Next\nEnd Sub\nTable\nFor i = 1 To 2\n Show i\nNext",
+      "1 2 3 |2 4 6 |3 6 9 |1|2"},
+    C{"CountOwnEachCall", "Sub Tally()\n n = n + 1\n Show n\nEnd Sub\nTally\nTally\nn = 100", "1|1"},
+    C{"TwoProceduresOwnTemporary",
+      "Function Twice(x)\n tmp = x * 2\n Twice = tmp\nEnd Function\nFunction AddBoth(x)\n tmp = x\n"
+      " y = Twice(x)\n AddBoth = tmp + y\nEnd Function\nShow AddBoth(3)\ntmp = 0",
+      "9"},
+    C{"GlobalMadeBetweenCalls", "Sub Bump()\n c = c + 1\n Show c\nEnd Sub\nBump\nBump\nc = 10\nBump\nShow c",
+      "1|1|11|11"},
+    C{"OwnThenGlobalMadeLater",
+      "Sub P()\n x = 5\n Show x\nEnd Sub\nP\nShow \"[\" & x & \"]\"\nx = 1\nP\nShow x", "5|[]|5|5"},
+    C{"ReDimOwnArray",
+      "Function Squares(n)\n ReDim q(n)\n For j = 0 To n : q(j) = j * j : Next\n Squares = q(n)\nEnd "
+      "Function\n"
+      "Show Squares(3)\nShow IsEmpty(q)\nq = 1",
+      "9|True"},
+    C{"SetOwnObject",
+      "Sub Keep()\n Set o = Nothing\n Show IsObject(o)\nEnd Sub\nKeep\nShow IsObject(o)\nSet o = Nothing",
+      "True|False"},
+    C{"ReadOfNameNothingMade",
+      "Sub SetZ()\n z = 5\nEnd Sub\nFunction Peek()\n Peek = TypeName(z)\nEnd Function\nSetZ\nShow Peek()\nz "
+      "= 3\n"
+      "Show Peek()",
+      "Empty|Integer"},
+    // A procedure is declared once in its text, and no variable of its scope shares its name.
+    C{"ProcedureTwice", "Show 1\nSub P()\nEnd Sub\nSub P()\nEnd Sub", "error 1041@4"},
+    C{"FunctionAndSubOneName", "Function P()\nEnd Function\nSub P()\nEnd Sub", "error 1041@3"},
+    C{"DimBesideProcedure", "Dim P\nSub P()\n Show 1\nEnd Sub\nP", "error 1041@2"},
+    C{"ProcedureBesideDim", "Sub P()\n Show 1\nEnd Sub\nShow 2\nDim P\nP", "error 1041@5"},
+    C{"ConstBesideProcedure", "Function F()\nEnd Function\nConst F = 1", "error 1041@3"},
     // Exit names the procedure it stands in.
     C{"ExitSubInFunction", "Function F()\n Exit Sub\nEnd Function", "error 1039@2"},
     C{"ExitFunctionInSub", "Sub P()\n If True Then Exit Function\nEnd Sub", "error 1039@2"},

@@ -100,6 +100,13 @@ TEST(Interface, AddingAgainReplacesProcedures) {
   EXPECT_EQ(e.run("Sub Main()\n Show 2\nEnd Sub"), "2");
 }
 
+// A procedure's undeclared name is looked up at each call: a global made by a later text is found.
+TEST(Interface, ProcedureFindsTheGlobalALaterTextMakes) {
+  EngineWithOutput e;
+  e.engine.addCode("Sub P()\n Show \"[\" & g & \"]\"\n g = 2\nEnd Sub");
+  EXPECT_EQ(e.run("P\ng = 5\nP\nShow g"), "[]|[5]|2");
+}
+
 TEST(Interface, RunPassesArgumentsAndReturnsTheResult) {
   ScriptControl engine;
   engine.addCode("Function Add(a, b)\n Add = a + b\nEnd Function");
