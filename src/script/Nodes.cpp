@@ -398,7 +398,7 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
   if (call) makeGlobals(eng.globals, call->makes);
   Frame frame;
   Ctx ctx{eng, &frame, slots, storage, eng.globals.data()};
-  execBlock(p.body, ctx);
+  execBlock(p.found ? p.found->pick(eng.globals) : p.body, ctx);
   Value result = p.resultSlot >= 0 ? std::move(storage[p.resultSlot]) : Value();
   for (const WriteBack& wb : writeBacks) {
     const auto& idx = static_cast<const Index&>(*(*argExprs)[wb.arg]);
@@ -445,7 +445,7 @@ Value CallUser::eval(Ctx& ctx) const {
   }
   Frame frame;
   Ctx inner{eng, &frame, slots, storage, eng.globals.data()};
-  execBlock(p->body, inner);
+  execBlock(p->found ? p->found->pick(eng.globals) : p->body, inner);
   if (p->resultSlot < 0) return Value();
   return std::move(storage[p->resultSlot]);
 }

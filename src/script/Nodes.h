@@ -447,16 +447,7 @@ struct MakeGlobalsAfter final : Expr {
 
 // ---- statements
 
-// An undeclared name a procedure uses: read through the call's slot `slot` (as a parameter is),
-// which each call points at the global `global` when the top-level code has made it, else at
-// the call's own variable (storage[slot]). Only top-level code makes a global, and none runs
-// while a call does, so what a call finds as it starts holds for the whole call.
-struct FoundName {
-  int slot;
-  int global;
-};
-
-// The first statement of a procedure with undeclared names: finds them for the call.
+// The first statement of a procedure's mixed body: points each name's slot for the call.
 struct FindNames final : Stmt {
   std::vector<FoundName> names;
   Flow exec(Ctx& ctx) const override {

@@ -447,30 +447,55 @@ void Parser::parseProc(ParsedProgram& out) {
   // After the brackets the body may begin on the same line ("Sub s() x = 1 End Sub").
   if (!bracketed && !atStatementEnd()) fail(err::ExpectedEndOfStatement);
   declareProcLocals(scope);
-  Scope* outer = scope_;
-  scope_ = &scope;
-  const int loopFor = loopFor_, loopDo = loopDo_;
-  loopFor_ = loopDo_ = 0;
-  proc->body = parseBlock();
-  loopFor_ = loopFor;
-  loopDo_ = loopDo;
-  scope_ = outer;
-  if (!scope.foundNames.empty()) {
-    auto find = std::make_unique<FindNames>();
-    find->line = proc->line;
-    find->column = 1;
-    find->names = std::move(scope.foundNames);
-    scope.hoisted.insert(scope.hoisted.begin(), std::move(find));
-  }
-  if (!scope.hoisted.empty()) {
-    for (auto& s : proc->body) scope.hoisted.push_back(std::move(s));
-    proc->body = std::move(scope.hoisted);
-  }
+  parseProcBody(scope, *proc);
   expectKw("end", err::ExpectedEnd);
   expectKw(isFunction ? "function" : "sub", isFunction ? err::ExpectedFunction : err::ExpectedSub);
   proc->slotCount = scope.slotCount;
   proc->resultSlot = scope.resultSlot;
   out.procs.emplace_back(procSlot(name), std::move(proc));
+}
+
+// The body once with each undeclared name read through its slot; when there are any, twice
+// more, with each the call's own and with each the global (see FoundVariants).
+void Parser::parseProcBody(Scope& scope, Proc& proc) {
+  const std::size_t bodyAt = pos_;
+  const bool explicitAtBody = eng_.optionExplicit;
+  Scope base = scope.copyOfDeclared();
+  proc.body = parseProcBodyAs(scope, FoundMode::Mixed);
+  if (scope.foundNames.empty()) return;
+  const std::size_t endAt = pos_;
+  const bool explicitAtEnd = eng_.optionExplicit;
+  proc.found = std::make_unique<FoundVariants>();
+  proc.found->names = scope.foundNames;
+  proc.found->mixed = std::move(proc.body);
+  for (const FoundMode mode : {FoundMode::Own, FoundMode::Global}) {
+    seek(bodyAt);
+    eng_.optionExplicit = explicitAtBody;
+    Scope again = base.copyOfDeclared();
+    (mode == FoundMode::Own ? proc.found->own : proc.found->global) = parseProcBodyAs(again, mode);
+  }
+  seek(endAt);
+  eng_.optionExplicit = explicitAtEnd;
+}
+
+Block Parser::parseProcBodyAs(Scope& scope, FoundMode mode) {
+  scope.foundMode = mode;
+  Scope* outer = scope_;
+  scope_ = &scope;
+  const int loopFor = loopFor_, loopDo = loopDo_;
+  loopFor_ = loopDo_ = 0;
+  Block body = parseBlock();
+  loopFor_ = loopFor;
+  loopDo_ = loopDo;
+  scope_ = outer;
+  if (mode == FoundMode::Mixed && !scope.foundNames.empty()) {
+    auto find = std::make_unique<FindNames>();
+    find->names = scope.foundNames;
+    scope.hoisted.insert(scope.hoisted.begin(), std::move(find));
+  }
+  if (scope.hoisted.empty()) return body;
+  for (auto& s : body) scope.hoisted.push_back(std::move(s));
+  return std::move(scope.hoisted);
 }
 
 // ---- statements
@@ -1418,7 +1443,11 @@ bool Parser::findVariable(const std::string& name, ExprPtr& out) {
 }
 
 ExprPtr Parser::localNode(int slot) const {
-  if (slot < scope_->paramCount || scope_->foundSlots.count(slot)) return std::make_unique<ParamVar>(slot);
+  if (slot < scope_->paramCount) return std::make_unique<ParamVar>(slot);
+  if (auto f = scope_->foundGlobal.find(slot); f != scope_->foundGlobal.end()) {
+    if (scope_->foundMode == FoundMode::Mixed) return std::make_unique<ParamVar>(slot);
+    if (scope_->foundMode == FoundMode::Global) return std::make_unique<GlobalVar>(f->second);
+  }
   return std::make_unique<LocalVar>(slot);
 }
 
@@ -1434,8 +1463,8 @@ ExprPtr Parser::foundName(const std::string& name, int global) {
   const int slot = scope_->slotCount++;
   scope_->locals[name] = slot;
   scope_->foundNames.push_back({slot, global});
-  scope_->foundSlots.insert(slot);
-  return std::make_unique<ParamVar>(slot);
+  scope_->foundGlobal[slot] = global;
+  return localNode(slot);
 }
 
 void Parser::declareOnce(const std::string& name, const Token& at) {

@@ -29,6 +29,13 @@ void GlobalStore::emplace_back() {
   ++size_;
 }
 
+void FoundVariants::choose(const GlobalStore& globals) {
+  bool all = true, none = true;
+  for (const FoundName& f : names) (globals.made(static_cast<std::size_t>(f.global)) ? none : all) = false;
+  chosen = all ? &global : none ? &own : &mixed;
+  chosenAt = globals.changes();
+}
+
 Engine::Engine() = default;
 
 void Engine::allocateStack() {

@@ -101,16 +101,6 @@ bool recoverAt(ScriptException& e, const Stmt& s, Ctx& ctx);
   return Flow::Normal;
 }
 
-struct Proc {
-  std::string name;
-  int line = 0;  // of its Sub or Function line
-  bool isFunction = false;
-  std::vector<uint8_t> byRef;  // one per parameter: 1 by reference, 0 by value
-  int slotCount = 0;           // parameters, then the function result, then locals
-  int resultSlot = -1;
-  Block body;
-};
-
 // The Err object: the last trapped error.
 class ErrObject : public ScriptObject {
  public:
@@ -150,22 +140,66 @@ class GlobalStore {
     if (n < size_) {
       size_ = n;
       made_.resize(n);
+      ++changes_;
     }
   }
   bool made(std::size_t i) const { return made_[i] != 0; }
-  void setMade(std::size_t i, bool made) { made_[i] = made ? 1 : 0; }
+  void setMade(std::size_t i, bool made) {
+    if (made_[i] == (made ? 1 : 0)) return;
+    made_[i] = made ? 1 : 0;
+    ++changes_;
+  }
+  // How many times a global was made or unmade: unchanged, no procedure finds its names anew.
+  uint64_t changes() const { return changes_; }
 
  private:
   Value* cells_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
   std::vector<uint8_t> made_;  // one per slot
+  uint64_t changes_ = 0;
 };
 
 // Marks the globals of `slots` made: top-level code has named them.
 inline void makeGlobals(GlobalStore& globals, const std::vector<int>& slots) {
   for (const int g : slots) globals.setMade(static_cast<std::size_t>(g), true);
 }
+
+// An undeclared name a procedure uses: read through the call's slot `slot` (as a parameter is),
+// which each call points at the global `global` when the top-level code has made it, else at
+// the call's own variable (storage[slot]). Only top-level code makes a global, and none runs
+// while a call does, so what a call finds as it starts holds for the whole call.
+struct FoundName {
+  int slot;
+  int global;
+};
+
+// The body of a procedure with undeclared names, parsed three ways: each name the call's own
+// variable (own), each the global (global), or each read through its slot (mixed, which begins
+// by pointing the slots). A call runs the one that fits the globals made as it starts; the
+// choice is kept until a global is made or unmade.
+struct FoundVariants {
+  std::vector<FoundName> names;
+  Block own, global, mixed;
+  uint64_t chosenAt = ~uint64_t{0};  // GlobalStore::changes() when chosen
+  const Block* chosen = nullptr;
+  const Block& pick(const GlobalStore& globals) {
+    if (chosenAt != globals.changes()) choose(globals);
+    return *chosen;
+  }
+  void choose(const GlobalStore& globals);
+};
+
+struct Proc {
+  std::string name;
+  int line = 0;  // of its Sub or Function line
+  bool isFunction = false;
+  std::vector<uint8_t> byRef;  // one per parameter: 1 by reference, 0 by value
+  int slotCount = 0;           // parameters, then the function result, then locals
+  int resultSlot = -1;
+  std::unique_ptr<FoundVariants> found;  // with undeclared names: run instead of body
+  Block body;
+};
 
 struct Engine {
   Engine();

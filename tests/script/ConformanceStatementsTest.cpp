@@ -81,6 +81,9 @@ ZV_CONFORMANCE_TABLE(
       "Sub Row(ByVal n)\n s = \"\"\n For i = 1 To 3\n  s = s & n * i & \" \"\n Next\n Show s\nEnd Sub\n"
       "Sub Table()\n For i = 1 To 3\n  Row i\n Next\nEnd Sub\nTable\nFor i = 1 To 2\n Show i\nNext",
       "1 2 3 |2 4 6 |3 6 9 |1|2"},
+    C{"GlobalAndOwnInOneCall",
+      "Sub P()\n total = total + n\n n = 7\nEnd Sub\ntotal = 1\nP\nP\nShow total & \"[\" & n & \"]\"\nn = 0",
+      "1[]"},
     C{"CountOwnEachCall", "Sub Tally()\n n = n + 1\n Show n\nEnd Sub\nTally\nTally\nn = 100", "1|1"},
     C{"TwoProceduresOwnTemporary",
       "Function Twice(x)\n tmp = x * 2\n Twice = tmp\nEnd Function\nFunction AddBoth(x)\n tmp = x\n"
