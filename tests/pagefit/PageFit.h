@@ -39,8 +39,8 @@
 //
 // Across a page and its calculation page (FrequencyTotalFindings):
 //   - Frequencies off their total: a table of frequencies (the whole numbers in a column under a
-//     "Frequency." heading, or in the row of a "Frequency (f)" label) does not add up to the
-//     total the page states for them ("Total of N ..." values, or the denominator of the "Mean"
+//     "Frequency." heading, or in the row of a "Frequency (f)" label, two or more) does not add up to the
+//     total the page states for them ("Total of N ..." values, or the denominator of the "Mean ="
 //     fraction, the sum of the frequencies by its definition).
 #include <gtest/gtest.h>
 
@@ -659,16 +659,17 @@ inline std::vector<long long> RowBeside(const std::vector<const DrawCall*>& text
 }
 
 // The totals a page states for its frequencies: "Total of N ..." values, and the denominator of
-// a "Mean" fraction (the two whole numbers drawn within four texts after its name: the sum of x
+// a "Mean =" fraction (the two whole numbers drawn within four texts after its name: the sum of x
 // times f over the sum of f).
 inline std::vector<std::pair<QString, long long>> StatedTotals(const std::vector<const DrawCall*>& texts) {
   static const QRegularExpression totalOf(QStringLiteral("^Total of (\\d+) "));
+  static const QRegularExpression mean(QStringLiteral("^\\s*(Arithmetic )?Mean\\s*=?\\s*$"));
   std::vector<std::pair<QString, long long>> totals;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i]->text;
     if (const QRegularExpressionMatch m = totalOf.match(text); m.hasMatch())
       totals.emplace_back(text, m.captured(1).toLongLong());
-    if (text.trimmed() != QLatin1String("Mean")) continue;
+    if (!mean.match(text).hasMatch()) continue;
     std::vector<long long> parts;
     for (std::size_t j = i + 1; j < std::min(texts.size(), i + 5) && parts.size() < 2; ++j)
       if (const auto n = WholeNumberText(texts[j]->text)) parts.push_back(*n);
@@ -696,8 +697,10 @@ inline QStringList FrequencyTotalFindings(const Picture& page, const Picture& ca
     for (const DrawCall* t : texts[p]) {
       std::vector<long long> frequencies;
       if (columnHeading.match(t->text).hasMatch()) frequencies = ColumnUnder(texts[p], *t);
+      // A row of one number is an axis's title beside its scale, not a table.
       if (rowLabel.match(t->text).hasMatch()) frequencies = RowBeside(texts[p], *t);
-      if (frequencies.size() < 2) continue;
+      if (frequencies.empty() || (frequencies.size() < 2 && !columnHeading.match(t->text).hasMatch()))
+        continue;
       long long sum = 0;
       for (const long long f : frequencies) sum += f;
       for (const auto& [what, total] : totals)

@@ -254,8 +254,8 @@ TEST(PageFitRules, FrequenciesAddUpToTheTotalThePageStates) {
   const FrequencyCase cases[] = {
       {"column adding up", {"33", "67", "900"}, false, "Total of 1000 random values", false},
       {"column one over", {"34", "67", "900"}, false, "Total of 1000 random values", true},
-      {"row adding up to the mean's denominator", {"4", "6", "10"}, true, "Mean", false},
-      {"row one short of it", {"4", "6", "9"}, true, "Mean", true},
+      {"row adding up to the mean's denominator", {"4", "6", "10"}, true, "Mean =", false},
+      {"row one short of it", {"4", "6", "9"}, true, "Mean =", true},
       {"no stated total", {"4", "6", "9"}, false, "Values", false},
   };
   for (const FrequencyCase& c : cases) {
@@ -277,7 +277,7 @@ TEST(PageFitRules, FrequenciesAddUpToTheTotalThePageStates) {
         print(table, 30, 40 + 15 * static_cast<double>(i), f);
     }
     print(other, 10, 10, QString::fromLatin1(c.total));
-    if (QLatin1String(c.total) == QLatin1String("Mean")) {
+    if (QLatin1String(c.total) == QLatin1String("Mean =")) {
       print(other, 60, 0, QStringLiteral("37"));  // the sum of x times f over the sum of f
       print(other, 60, 20, QStringLiteral("20"));
     }
