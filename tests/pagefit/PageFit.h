@@ -39,9 +39,9 @@
 //
 // Across a page and its calculation page (FrequencyTotalFindings):
 //   - Frequencies off their total: a table of frequencies (the whole numbers in a column under a
-//     "Frequency." heading, or in the row of a "Frequency (f)" label, two or more) does not add up to the
-//     total the page states for them ("Total of N ..." values, or the denominator of the "Mean ="
-//     fraction, the sum of the frequencies by its definition).
+//     "Frequency." heading, or two or more in the row of a "Frequency (f)" label) does not add up
+//     to the total the page states for them ("Total of N ..." values, or the denominator of the
+//     "Mean =" fraction, the sum of the frequencies by its definition).
 #include <gtest/gtest.h>
 
 #include <QImage>
