@@ -11,17 +11,24 @@ namespace zv {
 
 namespace {
 
-constexpr qsizetype HexIntegerDigits = 4, HexLongest = 15;
+// The hexadecimal page works up to fifteen characters, three of them after the point at most.
+constexpr qsizetype HexLongest = 15, HexFractionDigits = 3;
 constexpr double ExponentLargest = 1e11, ExponentSmallest = 1e-11;
 const QString ExponentKey = QStringLiteral("Exponent No.");
+const QString HexKey = QStringLiteral("Hexadecimal.");
 
+// The page works every character kept, so a longer text is cut where the learner is told.
 TextEntry hexadecimal(const QString& typed) {
   const QString upper = typed.trimmed().toUpper();
   QString kept = upper;
-  const qsizetype point = kept.indexOf(QLatin1Char('.'));
-  if (point >= HexIntegerDigits) kept = kept.left(HexIntegerDigits) + kept.mid(point);
+  if (const qsizetype point = kept.indexOf(QLatin1Char('.')); point >= 0)
+    kept = kept.left(point + 1 + HexFractionDigits);
   kept = kept.left(HexLongest);
   if (kept.isEmpty()) return {};
+  if (kept != upper)
+    MsgBox(QStringLiteral("Your input value is out of range and has been restricted to ") +
+               TextUnitText(HexKey, kept),
+           MbOkOnly, QStringLiteral("Input range limited."));
   return {kept, kept != upper, false};
 }
 
@@ -53,7 +60,7 @@ TextEntry exponentForm(const QString& typed) {
 }  // namespace
 
 TextEntry CheckTypedText(const QString& key, const QString& typed, bool magnitude) {
-  if (key == QLatin1String("Hexadecimal.")) return hexadecimal(typed);
+  if (key == HexKey) return hexadecimal(typed);
   if (key == ExponentKey) return exponentForm(typed);
   const double value = ReadInputValue(typed);
   if (std::isnan(value)) return {};

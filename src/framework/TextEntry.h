@@ -1,8 +1,9 @@
 #pragma once
 // Text-valued input pairs: what a QString member of the sub-topic table (SubTopicTable.h) takes
 // from the text typed in the input window. The check is the pair's value-type key's:
-//   "Hexadecimal."  the typed text trimmed and in capitals, cut to four digits before the point
-//                   and fifteen characters in all; an empty text is refused.
+//   "Hexadecimal."  the typed text trimmed and in capitals; one longer than fifteen characters,
+//                   or with more than three digits after the point, is cut to them with the
+//                   "Input range limited." message; an empty text is refused.
 //   "Exponent No."  a text that is one number as a whole is first held within 1e-11 to 1e11
 //                   (with the "Input range limited." message; the held value is taken in
 //                   exponent form, 1e11 as the message writes it, "1.00E+11"); then it must hold one

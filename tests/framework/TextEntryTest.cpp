@@ -23,9 +23,15 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
   const TextCase cases[] = {
       {"Hexadecimal.", "ab.1", false, QStringLiteral("AB.1"), false, nullptr},
       {"Hexadecimal.", "AB.1", false, QStringLiteral("AB.1"), false, nullptr},
-      {"Hexadecimal.", "ABCDE.123", false, QStringLiteral("ABCD.123"), true, nullptr},
-      {"Hexadecimal.", "1234567890ABCDEF", false, QStringLiteral("1234567890ABCDE"), true, nullptr},
-      {"Hexadecimal.", "123.456789ABCDEF01", false, QStringLiteral("123.456789ABCDE"), true, nullptr},
+      // Fifteen characters, three after the point, are taken whole; past them the learner is
+      // told what is kept.
+      {"Hexadecimal.", "ABCDE.123", false, QStringLiteral("ABCDE.123"), false, nullptr},
+      {"Hexadecimal.", "1.23456789ABCDE", false, QStringLiteral("1.234"), true,
+       "Your input value is out of range and has been restricted to 1.234h"},
+      {"Hexadecimal.", "1234567890ABCDEF", false, QStringLiteral("1234567890ABCDE"), true,
+       "Your input value is out of range and has been restricted to 1234567890ABCDEh"},
+      {"Hexadecimal.", "1234567890ABCD.EF", false, QStringLiteral("1234567890ABCD."), true,
+       "Your input value is out of range and has been restricted to 1234567890ABCD.h"},
       {"Hexadecimal.", "  ", false, std::nullopt, false, nullptr},
       {"Exponent No.", "12E5", false, QStringLiteral("12E5"), true, nullptr},
       {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},

@@ -36,6 +36,12 @@
 //   - Leftover: a number in exponent form from LeftoverAbove to LeftoverBelow that is a small
 //     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
 //     rounding leaves of a result that is 0.
+//
+// Across a page and its calculation page (FrequencyTotalFindings):
+//   - Frequencies off their total: a table of frequencies (the whole numbers in a column under a
+//     "Frequency." heading, or two or more in the row of a "Frequency (f)" label) does not add up
+//     to the total the page states for them ("Total of N ..." values, or the denominator of the
+//     "Mean =" fraction, the sum of the frequencies by its definition).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -49,6 +55,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -596,6 +603,115 @@ inline ::testing::AssertionResult Fits(const Picture& picture) {
   const QStringList findings = FitFindings(picture, QRectF(QPointF(0, 0), QSizeF(picture.pixelSize())));
   if (findings.isEmpty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// --- Frequencies against their stated total ---
+
+// A whole number alone in a text (" 12", "1000"), or none.
+inline std::optional<long long> WholeNumberText(const QString& text) {
+  static const QRegularExpression whole(QStringLiteral("^\\s*(\\d{1,15})\\s*$"));
+  const QRegularExpressionMatch m = whole.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  return m.captured(1).toLongLong();
+}
+
+// The whole numbers of a column under `heading`: the texts below it whose ink lies across the
+// heading's, row after row, until a row falls more than half a row again past the one before.
+inline std::vector<long long> ColumnUnder(const std::vector<const DrawCall*>& texts,
+                                          const DrawCall& heading) {
+  const QRectF head = InkBox(heading);
+  std::vector<std::pair<QRectF, long long>> below;
+  for (const DrawCall* t : texts)
+    if (const auto n = WholeNumberText(t->text)) {
+      const QRectF ink = InkBox(*t);
+      if (ink.top() > head.bottom() && ink.left() < head.right() && ink.right() > head.left())
+        below.emplace_back(ink, *n);
+    }
+  std::sort(below.begin(), below.end(),
+            [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+  std::vector<long long> column;
+  double lastTop = head.top(), step = 0;
+  for (const auto& [ink, n] : below) {
+    const double gap = ink.top() - lastTop;
+    if (step > 0 && gap > 1.5 * step) break;
+    if (column.empty() && gap > 3 * head.height()) break;
+    if (!column.empty()) step = step > 0 ? step : gap;
+    column.push_back(n);
+    lastTop = ink.top();
+  }
+  return column;
+}
+
+// The whole numbers in the row of `label`, right of it.
+inline std::vector<long long> RowBeside(const std::vector<const DrawCall*>& texts, const DrawCall& label) {
+  const QRectF at = InkBox(label);
+  std::vector<std::pair<double, long long>> row;
+  for (const DrawCall* t : texts)
+    if (const auto n = WholeNumberText(t->text)) {
+      const QRectF ink = InkBox(*t);
+      if (ink.left() > at.right() && std::fabs(ink.center().y() - at.center().y()) < at.height() / 2)
+        row.emplace_back(ink.left(), *n);
+    }
+  std::sort(row.begin(), row.end());
+  std::vector<long long> numbers;
+  for (const auto& [x, n] : row) numbers.push_back(n);
+  return numbers;
+}
+
+// The totals a page states for its frequencies: "Total of N ..." values, and the denominator of
+// a "Mean =" fraction (the two whole numbers drawn within four texts after its name: the sum of x
+// times f over the sum of f).
+inline std::vector<std::pair<QString, long long>> StatedTotals(const std::vector<const DrawCall*>& texts) {
+  static const QRegularExpression totalOf(QStringLiteral("^Total of (\\d+) "));
+  static const QRegularExpression mean(QStringLiteral("^\\s*(Arithmetic )?Mean\\s*=?\\s*$"));
+  std::vector<std::pair<QString, long long>> totals;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QString& text = texts[i]->text;
+    if (const QRegularExpressionMatch m = totalOf.match(text); m.hasMatch())
+      totals.emplace_back(text, m.captured(1).toLongLong());
+    if (!mean.match(text).hasMatch()) continue;
+    std::vector<long long> parts;
+    for (std::size_t j = i + 1; j < std::min(texts.size(), i + 5) && parts.size() < 2; ++j)
+      if (const auto n = WholeNumberText(texts[j]->text)) parts.push_back(*n);
+    if (parts.size() == 2)
+      totals.emplace_back(QStringLiteral("the \"Mean\" fraction's denominator"), parts[1]);
+  }
+  return totals;
+}
+
+// Each table of frequencies on a page or its calculation page that does not add up to a total
+// the two state for them, one line a table and total.
+inline QStringList FrequencyTotalFindings(const Picture& page, const Picture& calc) {
+  std::vector<const DrawCall*> texts[2];
+  const Picture* pictures[2] = {&page, &calc};
+  for (int p = 0; p < 2; ++p)
+    for (const DrawCall& c : pictures[p]->log())
+      if (c.kind == DrawKind::Text) texts[p].push_back(&c);
+  std::vector<std::pair<QString, long long>> totals;
+  for (const auto& t : texts)
+    for (const auto& stated : StatedTotals(t)) totals.push_back(stated);
+  static const QRegularExpression columnHeading(QStringLiteral("^\\s*Frequency\\.\\s*$"));
+  static const QRegularExpression rowLabel(QStringLiteral("^\\s*Frequency\\s*\\(f\\)\\s*$"));
+  QStringList findings;
+  for (int p = 0; p < 2; ++p)
+    for (const DrawCall* t : texts[p]) {
+      std::vector<long long> frequencies;
+      if (columnHeading.match(t->text).hasMatch()) frequencies = ColumnUnder(texts[p], *t);
+      // A row of one number is an axis's title beside its scale, not a table.
+      if (rowLabel.match(t->text).hasMatch()) frequencies = RowBeside(texts[p], *t);
+      if (frequencies.empty() || (frequencies.size() < 2 && !columnHeading.match(t->text).hasMatch()))
+        continue;
+      long long sum = 0;
+      for (const long long f : frequencies) sum += f;
+      for (const auto& [what, total] : totals)
+        if (sum != total)
+          findings << QStringLiteral("the frequencies under \"%1\" at %2 add up to %3, not %4 (%5)")
+                          .arg(t->text, Where(InkBox(*t)))
+                          .arg(sum)
+                          .arg(total)
+                          .arg(what);
+    }
+  return findings;
 }
 
 }  // namespace zv::test

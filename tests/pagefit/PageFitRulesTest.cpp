@@ -1,9 +1,10 @@
 // The page check's rules on small pictures: a text standing on a ground; an arc drawn whole where
 // an angle is marked; a row ending in "="; a column of a table with a row missing; a rounding
-// leftover of 0; a dimension mark without its label.
+// leftover of 0; a dimension mark without its label; frequencies off their stated total.
 #include <QColor>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/TextPrimitives.h"
@@ -234,6 +235,54 @@ TEST_F(MarkLabelRule, AMarkWithoutItsLabelNearItIsFound) {
     const QStringList findings = zv::test::FitFindings(pic, QRectF(QPointF(0, 0), QSizeF(pic.pixelSize())));
     EXPECT_EQ(findings.filter(QStringLiteral(" mark at ")).size(), c.flagged ? 1 : 0)
         << findings.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// --- Frequencies against their stated total ---
+
+struct FrequencyCase {
+  const char* name;
+  std::vector<const char*> frequencies;  // the column under "Frequency.", or the row of the label
+  bool asRow;
+  const char* total;  // the stated total's text on the other picture
+  bool flagged;
+};
+
+// A table of frequencies, as a column under its heading or a row beside its label, against the
+// total written on the other page: "Total of N values" or the denominator of the mean's fraction.
+TEST(PageFitRules, FrequenciesAddUpToTheTotalThePageStates) {
+  const FrequencyCase cases[] = {
+      {"column adding up", {"33", "67", "900"}, false, "Total of 1000 random values", false},
+      {"column one over", {"34", "67", "900"}, false, "Total of 1000 random values", true},
+      {"row adding up to the mean's denominator", {"4", "6", "10"}, true, "Mean =", false},
+      {"row one short of it", {"4", "6", "9"}, true, "Mean =", true},
+      {"no stated total", {"4", "6", "9"}, false, "Values", false},
+  };
+  for (const FrequencyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::Picture table(QSize(400, 200)), other(QSize(400, 200));
+    table.cls();
+    other.cls();
+    const auto print = [](zv::Picture& p, double x, double y, const QString& text) {
+      p.setCurrentX(static_cast<float>(x));
+      p.setCurrentY(static_cast<float>(y));
+      p.printText(text);
+    };
+    print(table, 20, 20, c.asRow ? QStringLiteral("Frequency  (f)") : QStringLiteral("Frequency."));
+    for (std::size_t i = 0; i < c.frequencies.size(); ++i) {
+      const QString f = QString::fromLatin1(c.frequencies[i]);
+      if (c.asRow)
+        print(table, 150 + 40 * static_cast<double>(i), 20, f);
+      else
+        print(table, 30, 40 + 15 * static_cast<double>(i), f);
+    }
+    print(other, 10, 10, QString::fromLatin1(c.total));
+    if (QLatin1String(c.total) == QLatin1String("Mean =")) {
+      print(other, 60, 0, QStringLiteral("37"));  // the sum of x times f over the sum of f
+      print(other, 60, 20, QStringLiteral("20"));
+    }
+    const QStringList findings = zv::test::FrequencyTotalFindings(table, other);
+    EXPECT_EQ(findings.size(), c.flagged ? 1 : 0) << findings.join(QLatin1Char('\n')).toStdString();
   }
 }
 

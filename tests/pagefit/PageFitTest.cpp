@@ -238,6 +238,14 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
     const zv::Picture& calc = window.Calcbox->picture();
     if (!calc.log().empty())
       ExpectFits(calc, whole(calc), page + QStringLiteral(" calculation") + state, node);
+    expectFrequenciesAddUp(window, node, state);
+  }
+  // A table of frequencies adds up to the total its page states.
+  static void expectFrequenciesAddUp(const TopicWindow& window, int node, const QString& state) {
+    for (const QString& finding :
+         zv::test::FrequencyTotalFindings(window.Picture1->picture(), window.Calcbox->picture()))
+      ADD_FAILURE() << "SUM "
+                    << (pageName(node, window) + state + QStringLiteral(": ") + finding).toStdString();
   }
   // The inputs of the window's page a learner types: shown, and holding numbers.
   static std::vector<int16_t> typedInputs(const TopicWindow& window) {

@@ -33,6 +33,8 @@ constexpr double MixedBinaryLimit = 1111111;
 constexpr double OctalLimit = 1000000;
 // The hexadecimal page takes up to fifteen characters of the number.
 constexpr qsizetype HexLongest = 15;
+// A place-weight style whose fractional weights keep every digit.
+constexpr int AllWeightDigits = 0;
 
 // A number text split at its first point.
 struct PointSplit {
@@ -480,7 +482,8 @@ void BinaryNumbers::OctalToDecimalPage() {
 void BinaryNumbers::HexadecimalToDecimalPage() {
   setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
   HexNumber = HexNumber.left(HexLongest);
-  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, 5};
+  // Its fractional weights are written as exactly as the terms they make.
+  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, AllWeightDigits};
   const std::optional<Weighing> weighing = weighPlaces(style, HexNumber);
   if (!weighing) return;
   const auto& [w, sums, m, q] = *weighing;
@@ -551,9 +554,11 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
 namespace {
 
 // A place's weight as the calculation page writes it: a whole weight with every digit, a
-// fraction's cut to `chars`.
+// fraction's cut to `chars`, or with the digits of the terms where `chars` is AllWeightDigits.
 QString weightText(double weight, int chars) {
-  return weight >= 1 ? WholeDigits(weight).trimmed() : PlainDigits(weight, false).trimmed().left(chars);
+  if (weight >= 1) return WholeDigits(weight).trimmed();
+  const QString digits = PlainDigits(weight, false).trimmed();
+  return chars == AllWeightDigits ? digits : digits.left(chars);
 }
 
 // The calculation page's sums, colour 9, size 8: "Integer part = ".
@@ -583,9 +588,13 @@ void BinaryNumbers::drawWeightingCalc(const PlaceWeights& style, const WeighedNu
 bool BinaryNumbers::placeColumnsFit(const PlaceWeights& style, const WeighedNumber& w) {
   const auto m = static_cast<int>(w.integerDigits.size());
   const auto q = static_cast<int>(w.fractionDigits.size());
-  // Each whole weight within its column, and the last column within the page.
+  // Each weight within its column, and the last column within the page.
   for (int n = 0; n < m; ++n)
     if (SubSupWidth(weightText(std::pow(style.base, n), style.weightChars), 8, Regular) >= style.integerWidth)
+      return false;
+  for (int c = 1; c < q; ++c)
+    if (SubSupWidth(weightText(std::pow(style.base, -c), style.weightChars), 8, Regular) >=
+        style.fractionWidth)
       return false;
   const int x0 = style.integerWidth * m + 30;
   const int lastWeight =

@@ -20,6 +20,8 @@
 
 namespace zv {
 
+struct ClassBounds;
+
 class DataAnalysis : public TopicWindow {
   Q_OBJECT
 
@@ -65,7 +67,8 @@ class DataAnalysis : public TopicWindow {
   bool NewQuartileData = false;
   // Sub-topic 6: the running index into DataValues, 0 between redraws.
   int16_t QuartileIndex = 0;
-  // Sub-topic 7: class bounds and cumulative frequencies of classes 1 to 10.
+  // Sub-topic 7: class bounds and cumulative frequencies of classes 1 to 10 (to the range + 1
+  // below a range of 9).
   std::array<int16_t, 11> ClassUpper{};
   std::array<int16_t, 11> ClassLower{};
   std::array<int16_t, 11> CumulativeFrequency{};
@@ -154,8 +157,8 @@ class DataAnalysis : public TopicWindow {
   void drawQuartileStep();
   void drawBoxPlot(const std::array<int16_t, 5>& values);
   // The classes and the cumulative frequency polygon of the cumulative-frequency page.
-  void drawClassTable(const std::array<int32_t, 10>& frequencies);
-  void drawCumulativePolygon(double total);
+  void drawClassTable(std::size_t classCount);
+  void drawCumulativePolygon(const ClassBounds& classes);
 
   // The objects of the probability pages.
   void DrawBall(int16_t x, int16_t y, int32_t colour);

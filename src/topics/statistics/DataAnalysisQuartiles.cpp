@@ -139,20 +139,25 @@ void DataAnalysis::CumulativeFrequencyPage() {
   std::copy(values.begin(), values.end(), DataValues.begin() + 1);
   drawBoxPlot({values[0], values[249], values[499], values[749], values[999]});
 
-  const ClassBounds classes = ClassesOfRange(RangeMax);
-  const std::array<int32_t, 10> shaped = ShapeIntoBell(CountInClasses(values, classes));
-  for (std::size_t j = 0; j < 10; ++j) {
+  // Every value lies in one class, and the bell the counts are shaped into shares out exactly
+  // the thousand values the page states.
+  constexpr int32_t valueCount = 1000;
+  const ClassBounds classes = ClassesOfRange(CInt(RangeMax));
+  const std::vector<int32_t> shaped = ShapeIntoBell(CountInClasses(values, classes), valueCount);
+  ClassLower.fill(0);
+  ClassUpper.fill(0);
+  Frequencies.fill(0);
+  CumulativeFrequency.fill(0);
+  int32_t total = 0;
+  for (std::size_t j = 0; j < shaped.size(); ++j) {
     ClassLower[j + 1] = classes.lower[j];
     ClassUpper[j + 1] = classes.upper[j];
     Frequencies[j + 1] = static_cast<int16_t>(shaped[j]);
-  }
-  double total = 0;
-  for (std::size_t j = 0; j < 10; ++j) {
     total += shaped[j];
-    CumulativeFrequency[j + 1] = CInt(total);
+    CumulativeFrequency[j + 1] = static_cast<int16_t>(total);
   }
-  drawCumulativePolygon(total);
-  drawClassTable(shaped);
+  drawCumulativePolygon(classes);
+  drawClassTable(shaped.size());
 }
 
 void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
@@ -210,28 +215,26 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   endLabel(X(4), highest, Side::Right);
 }
 
-void DataAnalysis::drawClassTable(const std::array<int32_t, 10>& frequencies) {
+void DataAnalysis::drawClassTable(std::size_t classCount) {
   beginCalcPage();
   PrintText(10, 25, QStringLiteral("Class Interval."), 1, 8, Regular);
   PrintText(140, 25, QStringLiteral("Frequency."), 9, 8, Regular);
   PrintText(240, 25, QStringLiteral("Cumulative Frequency."), 2, 8, Regular);
-  double running = 0;
-  for (std::size_t i = 1; i <= 10; ++i) {
+  for (std::size_t i = 1; i <= classCount; ++i) {
     const auto y = static_cast<int16_t>(12 * i + 35);
-    const QString f = ValueText(frequencies[i - 1]);
+    const QString f = ValueText(Frequencies[i]);
     PrintTextRight(65, y, ValueText(ClassLower[i]) + QStringLiteral("  to "), 1, 8, Regular);
     PrintTextRight(110, y, ValueText(ClassUpper[i]), 1, 8, Regular);
     PrintTextRight(180, y, f, 9, 8, Regular);
     PrintTextRight(270, y, f + QStringLiteral(" + "), 4, 8, Regular);
-    PrintTextRight(315, y, SingleText(running), 4, 8, Regular);
-    running += frequencies[i - 1];
+    PrintTextRight(315, y, ValueText(CumulativeFrequency[i - 1]), 4, 8, Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       PrintText(*x, y, QStringLiteral(" = "), 4, 8, Regular);
-    PrintTextRight(375, y, SingleText(running), 2, 8, Regular);
+    PrintTextRight(375, y, ValueText(CumulativeFrequency[i]), 2, 8, Regular);
   }
 }
 
-void DataAnalysis::drawCumulativePolygon(double total) {
+void DataAnalysis::drawCumulativePolygon(const ClassBounds& classes) {
   OriginX = 65;
   DrawBox(128, 7, 300, 210, 8, BoxKind::Filled);
   DrawLine(0, 125, 5, 0, 300, 210, static_cast<int32_t>(0x8000000F), BoxKind::Filled);
@@ -245,15 +248,22 @@ void DataAnalysis::drawCumulativePolygon(double total) {
   PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
   PrintText(380, 197, SingleText(RangeMax), 1, 8, Regular);
   PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular);
-  PrintText(175, 37, QStringLiteral("999"), 2, 8, Regular);
-  // A range or a total of 0 leaves the polygon without points.
-  if (RangeMax == 0 || total == 0) return;
-  const double vy = 180 / total;
+  const std::size_t count = classes.upper.size();
+  const int16_t total = count == 0 ? 0 : CumulativeFrequency[count];
+  if (total == 0) return;
+  // Each class's cumulative frequency stands over its upper bound on the axis of values, the
+  // last (the total the axis is labelled with) at the axis's top.
+  constexpr float axisTop = 40;
+  const double vy = (195 - axisTop) / total;
+  const int range = std::max(CInt(RangeMax), int16_t{0});
+  const auto pointX = [&](std::size_t j) {
+    return static_cast<float>(range == 0 ? 200 : 200 + 200.0 * classes.upper[j - 1] / range);
+  };
   const auto height = [&](std::size_t j) { return static_cast<float>(195 - CumulativeFrequency[j] * vy); };
-  DrawLine(0, 200, 195, -1, 200, height(1), 13, BoxKind::Line);
-  for (std::size_t j = 1; j <= 10; ++j)
-    DrawLine(-3, 0, 0, 0, static_cast<float>(181 + 20 * j), height(j), 12, BoxKind::Line);
-  for (std::size_t j = 1; j <= 10; ++j) DrawDot3(static_cast<int16_t>(181 + 20 * j), CInt(height(j)), 12);
+  PrintTextRight(197, static_cast<int16_t>(axisTop - 5), ValueText(total), 2, 8, Regular);
+  DrawLine(0, 200, 195, -1, pointX(1), height(1), 13, BoxKind::Line);
+  for (std::size_t j = 2; j <= count; ++j) DrawLine(-3, 0, 0, 0, pointX(j), height(j), 12, BoxKind::Line);
+  for (std::size_t j = 1; j <= count; ++j) DrawDot3(CInt(pointX(j)), CInt(height(j)), 12);
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,14 @@ namespace {
 
 // A value of the tables of data to two decimals, with its sign's place.
 QString roundedText(double v) { return SingleSignedText(Round(v, 2)); }
+
+// A seasonal average, each to the same three decimals: the average of two two-decimal
+// deviations exactly, of three or four to the nearest thousandth. A negative one as "(-x)".
+QString seasonalAverageText(double v) {
+  const QString digits = FormatPattern(std::fabs(v), QStringLiteral("0.000"));
+  return v < 0 && digits != QLatin1String("0.000") ? QStringLiteral("(-") + digits + QLatin1Char(')')
+                                                   : digits;
+}
 
 // The table of the first ten pairs with their squares, products and sums, and the totals of
 // all the pairs under it.
@@ -250,7 +259,7 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
   CalcLine(200, static_cast<int16_t>(15 * lastYear + 220), QStringLiteral("(seasonal correction factors)"));
   for (int q = 1; q <= 4; ++q)
     PrintTextRight(quarterColumnRight(q), static_cast<int16_t>(15 * lastYear + 200),
-                   ValueText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
+                   seasonalAverageText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
 }
 
 }  // namespace

@@ -120,39 +120,50 @@ std::optional<SpreadOfValues> SpreadOf(const std::vector<double>& values) {
   return s;
 }
 
-ClassBounds ClassesOfRange(double rangeMax) {
+ClassBounds ClassesOfRange(int rangeMax) {
   ClassBounds c;
-  // The bounds follow the single-precision steps the page has always shown: with 999 the
-  // sixth class is 501 to 599.
-  const auto width = static_cast<float>(rangeMax / 10);
-  float top = width;
-  for (std::size_t i = 0; i < 10; ++i) {
-    c.upper[i] = CInt(top);
-    c.lower[i] = CInt(top - (width - 1));
-    top += width;
+  const int range = std::max(rangeMax, 0);
+  // From a range of 10 on a tenth of it is at least 1, so the rounded bounds climb.
+  const int count = std::min(range + 1, 10);
+  for (int i = 1; i <= count; ++i) {
+    const int upper = range < 10 ? i - 1 : (2 * i * range + 10) / 20;
+    c.lower.push_back(static_cast<int16_t>(c.upper.empty() ? 0 : c.upper.back() + 1));
+    c.upper.push_back(static_cast<int16_t>(upper));
   }
   return c;
 }
 
-std::array<int32_t, 10> CountInClasses(const std::vector<int16_t>& values, const ClassBounds& classes) {
-  std::array<int32_t, 10> counts{};
+std::vector<int32_t> CountInClasses(const std::vector<int16_t>& values, const ClassBounds& classes) {
+  std::vector<int32_t> counts(classes.upper.size(), 0);
   for (const int16_t v : values)
-    for (std::size_t j = 0; j < 10; ++j)
+    for (std::size_t j = 0; j < counts.size(); ++j)
       if (classes.lower[j] <= v && v <= classes.upper[j]) ++counts[j];
   return counts;
 }
 
-std::array<int32_t, 10> ShapeIntoBell(const std::array<int32_t, 10>& counts) {
-  static constexpr std::array<double, 10> weights = {0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1};
-  std::array<int32_t, 10> shaped{};
-  double total = 0;
-  for (std::size_t j = 0; j < 10; ++j) {
-    shaped[j] = CLng(counts[j] * weights[j]);
-    total += shaped[j];
+std::vector<int32_t> ShapeIntoBell(const std::vector<int32_t>& counts, int32_t total) {
+  const std::size_t k = counts.size();
+  std::vector<int64_t> weighted(k);
+  int64_t sum = 0;
+  for (std::size_t j = 0; j < k; ++j) {
+    weighted[j] = static_cast<int64_t>(counts[j]) * static_cast<int64_t>(std::min(j + 1, k - j));
+    sum += weighted[j];
   }
-  if (total == 0) return shaped;
-  const double factor = 1000 / total;
-  for (int32_t& f : shaped) f = CLng(f * factor);
+  std::vector<int32_t> shaped(k, 0);
+  if (sum == 0) return shaped;
+  // Whole shares, then the units the rounding down left to the largest remainders.
+  std::vector<int64_t> remainders(k);
+  int64_t given = 0;
+  for (std::size_t j = 0; j < k; ++j) {
+    shaped[j] = static_cast<int32_t>(weighted[j] * total / sum);
+    remainders[j] = weighted[j] * total % sum;
+    given += shaped[j];
+  }
+  std::vector<std::size_t> order(k);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  for (std::size_t i = 0; given < total; ++i, ++given) ++shaped[order[i]];
   return shaped;
 }
 
@@ -235,11 +246,15 @@ std::optional<TrendFit> FitTrend(const std::vector<double>& quarterly) {
 SeasonalFactors FactorsOfSeasons(const std::vector<double>& deviations) {
   SeasonalFactors s;
   std::array<double, 4> totals{};
-  for (std::size_t i = 0; i < deviations.size(); ++i) totals[i % 4] += deviations[i];
+  std::array<int, 4> counts{};
+  for (std::size_t i = 0; i < deviations.size(); ++i) {
+    totals[i % 4] += deviations[i];
+    ++counts[i % 4];
+  }
   s.yearRows = static_cast<int>((deviations.size() + 3) / 4);
-  if (s.yearRows == 0) return s;
   // A total of two-decimal deviations has two decimals: rounded to them, one that cancels is 0.
-  for (std::size_t q = 0; q < 4; ++q) s.factors[q] = Round(totals[q], 2) / s.yearRows;
+  for (std::size_t q = 0; q < 4; ++q)
+    if (counts[q] > 0) s.factors[q] = Round(totals[q], 2) / counts[q];
   return s;
 }
 

@@ -89,22 +89,23 @@ struct SpreadOfValues {
 };
 std::optional<SpreadOfValues> SpreadOf(const std::vector<double>& values);
 
-// Ten classes over 0 to rangeMax: class i (1 to 10) runs from lower[i - 1] to upper[i - 1],
-// the width rangeMax / 10 laid up by repeated single-precision addition and each bound
-// rounded a half to even. 0 lies in no class; a width that is not whole may leave a value out
-// (37: 19) or put one in two classes.
+// The classes of the whole values 0 to rangeMax, every value in exactly one: ten classes whose
+// upper bounds are i x rangeMax / 10 rounded (a half up), the first from 0 and each next from one
+// past the bound before (480: 0-48, 49-96, ..., 433-480); a range below 10 has a class a value
+// (1: 0-0 and 1-1). A negative range counts as 0.
 struct ClassBounds {
-  std::array<int16_t, 10> lower{};
-  std::array<int16_t, 10> upper{};
+  std::vector<int16_t> lower, upper;
 };
-ClassBounds ClassesOfRange(double rangeMax);
+ClassBounds ClassesOfRange(int rangeMax);
 
-// How many values lie in each class (a value counted in every class that holds it).
-std::array<int32_t, 10> CountInClasses(const std::vector<int16_t>& values, const ClassBounds& classes);
+// How many values lie in each class.
+std::vector<int32_t> CountInClasses(const std::vector<int16_t>& values, const ClassBounds& classes);
 
-// The counts shaped into a bell: each times 0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1
-// and rounded, then all rescaled to a total of about 1000. Counts that shape to nothing stay 0.
-std::array<int32_t, 10> ShapeIntoBell(const std::array<int32_t, 10>& counts);
+// The counts shaped into a bell and shared out to exactly `total`: class i of k weighs
+// min(i, k + 1 - i) (ten classes 1, 2, 3, 4, 5, 5, 4, 3, 2, 1), each class gets its share of
+// count x weight, rounded down, and the units left over go to the largest remainders (of equal
+// remainders, the lower class). All counts 0: all 0.
+std::vector<int32_t> ShapeIntoBell(const std::vector<int32_t>& counts, int32_t total);
 
 // The box plot's five positions (lowest, lower quartile, median, upper quartile, highest):
 // each value times 1100 / the sum of the five, rounded. Empty when the five add up to 0.
@@ -149,9 +150,9 @@ struct TrendFit {
 // Empty for fewer than two quarters (no slope).
 std::optional<TrendFit> FitTrend(const std::vector<double>& quarterly);
 
-// The seasonal correction factors: the deviations laid out four to a year row, each quarter's
-// total divided by the number of year rows (also for the quarters a short last year did not
-// reach).
+// The seasonal correction factors: the deviations laid out four to a year row, and each
+// quarter's average, its total over the number of values it holds (a quarter the short last year
+// did not reach has one value fewer).
 struct SeasonalFactors {
   int yearRows = 0;
   std::array<double, 4> factors{};

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "framework/SharedState.h"
+
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
+#include "topics/binary/BaseDigits.h"
 
 namespace {
 
@@ -153,16 +156,37 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     EXPECT_TRUE(NoTextContains(pageTexts(w), {"E+38"}));
   }
   {
+    // The page works every character typed, up to fifteen and three after the point; past them
+    // the learner is told what is kept, and the box shows it.
     BinaryNumbers& w = open(7);
     zv::MessageBoxRecorder boxes;
+    const auto decimalLine = [&w] {
+      for (const QString& t : calcTexts(w))
+        if (t.startsWith("Decimal = ")) return t;
+      return QString();
+    };
     type(w, 0, "12345.6");
-    EXPECT_EQ(w.HexNumber, "1234.6");
-    EXPECT_EQ(w.InputLabel(0).caption(), "1234.6h");
-    type(w, 0, "1234.5");
-    EXPECT_EQ(w.HexNumber, "1234.5");
-    type(w, 0, "12345");
-    EXPECT_EQ(w.HexNumber, "12345");
+    EXPECT_EQ(w.HexNumber, "12345.6");
+    EXPECT_EQ(w.InputLabel(0).caption(), "12345.6h");
+    EXPECT_EQ(decimalLine(), "Decimal =  74565.375");
     EXPECT_TRUE(boxes.calls().empty());
+    struct Cut {
+      const char* typed;
+      const char* kept;
+      const char* decimal;
+    };
+    for (const Cut& c : {Cut{"1.23456789ABCDE", "1.234", "Decimal =  1.1376953125"},
+                         Cut{"1234567.89ABCDEF", "1234567.89A", "Decimal =  19088743.53759765625"}}) {
+      SCOPED_TRACE(c.typed);
+      zv::MessageBoxRecorder cut;
+      type(w, 0, c.typed);
+      EXPECT_EQ(w.HexNumber, c.kept);
+      EXPECT_EQ(w.InputLabel(0).caption(), QString(c.kept) + "h");
+      ASSERT_EQ(cut.calls().size(), 1u);
+      EXPECT_EQ(cut.calls()[0].title, "Input range limited.");
+      EXPECT_TRUE(cut.calls()[0].text.endsWith(QString(c.kept) + "h"));
+      EXPECT_EQ(decimalLine(), c.decimal);
+    }
     EXPECT_TRUE(NoNumberFaults(w));
   }
   // Choosing the sub-topic again restores the defaults.
@@ -191,13 +215,25 @@ TEST_F(BinaryNumbersTest, AWholePlaceWeightKeepsEveryDigit) {
   }
 }
 
+// A fractional place's weight is written with the digits of the term it makes: 16 to the -2nd
+// is 0.00390625 beside the term 0.00244140625 of A x 16^-3, not its first five characters.
+TEST_F(BinaryNumbersTest, AFractionalHexadecimalWeightKeepsEveryDigit) {
+  BinaryNumbers& w = open(7);
+  type(w, 0, "AA23.16A");
+  for (const int place : {1, 2, 3}) {
+    const QString weight = zv::PlainDigits(std::pow(16.0, -place), false).trimmed();
+    EXPECT_TRUE(calcTexts(w).contains(weight)) << weight.toStdString();
+  }
+  EXPECT_FALSE(calcTexts(w).contains(".0039"));
+}
+
 // Every hexadecimal number the input takes, 1 to 15 digits with and without a point, stands on
 // both pages clear of itself, every weight and sum with all its digits.
 TEST_F(BinaryNumbersTest, EveryHexadecimalLengthFitsWithExactWeights) {
   BinaryNumbers& w = open(7);
   for (int digits = 1; digits <= 15; ++digits) {
     for (const QString& typed : {QStringLiteral("9") + QString(digits - 1, QLatin1Char('F')),
-                                 QString(digits, QLatin1Char('A')) + ".F1C"}) {
+                                 (QString(digits, QLatin1Char('A')) + ".F1C").left(15)}) {
       SCOPED_TRACE(typed.toStdString());
       type(w, 0, typed);
       EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));

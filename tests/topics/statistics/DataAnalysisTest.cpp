@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -609,24 +610,71 @@ TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTot
   DataAnalysis& window = open(7);
   const QStringList calc = calcTexts(window);
   EXPECT_TRUE(InOrder(
-      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "1  to", "48", "433  to", "480"}));
-  int total = 0;
-  for (int j = 1; j <= 10; ++j) total += window.Frequencies[static_cast<std::size_t>(j)];
-  EXPECT_NEAR(total, 1000, 10);
-  EXPECT_EQ(window.CumulativeFrequency[10], total);
-  EXPECT_EQ(calc.last(), QString::number(total));
+      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0  to", "48", "433  to", "480"}));
+  EXPECT_EQ(window.CumulativeFrequency[10], 1000);
+  EXPECT_EQ(calc.last(), "1000");
   EXPECT_TRUE(findText(window, "Median" + QString::number(window.DataValues[500])));
   EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
-TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndEmptyClasses) {
+// As a learner picks a range: every value of 0 to the range lies in exactly one class of the
+// table, the frequencies add up to the thousand values the page states, and the polygon climbs
+// over the classes' bounds to that total, which labels the top of its axis.
+TEST_F(DataAnalysisTest, CumulativeClassesHoldEveryValueOnceAndAddUpToTheValuesStated) {
+  for (const int range : {0, 1, 5, 9, 12, 20, 37, 480, 999})
+    for (uint64_t seed = 1; seed <= 2; ++seed) {
+      SCOPED_TRACE(testing::Message() << "range " << range << ", seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(7);
+      type(window, 0, QString::number(range));
+      int next = 0, total = 0, classes = 0;
+      for (int i = 1; i <= 10; ++i) {
+        const QStringList row = rowTexts(window.Calcbox->picture(), 12 * i + 35, 1.0, 2);
+        if (row.isEmpty()) break;
+        ASSERT_EQ(row.size(), 7) << row.join('|').toStdString();
+        EXPECT_EQ(row[0], QString::number(next) + "  to");
+        const int upper = row[1].toInt();
+        EXPECT_GE(upper, next);
+        next = upper + 1;
+        total += row[2].toInt();
+        EXPECT_EQ(row[6], QString::number(total));
+        ++classes;
+      }
+      EXPECT_EQ(next, range + 1);
+      EXPECT_EQ(total, 1000);
+      EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and " + QString::number(range)));
+      // The polygon: one line a class, rising left to right, the last to the range's end at
+      // the height of the total's label.
+      const zv::Picture& page = window.Picture1->picture();
+      std::vector<DrawCall> points;
+      for (const DrawCall& c : page.calls(DrawKind::Line))
+        if (c.colour == zv::ColourFromNumber(12) || c.colour == zv::ColourFromNumber(13)) points.push_back(c);
+      ASSERT_EQ(static_cast<int>(points.size()), classes);
+      for (std::size_t j = 1; j < points.size(); ++j) {
+        EXPECT_GT(points[j].x2, points[j - 1].x2);
+        EXPECT_LE(points[j].y2, points[j - 1].y2);
+      }
+      const DrawCall* label = findText(window, "1000");
+      ASSERT_NE(label, nullptr);
+      EXPECT_GT(points.back().y2, label->y);
+      EXPECT_LT(points.back().y2, label->y + 14);
+      EXPECT_LE(label->x + label->textWidth, points.front().x);
+      if (range != 999) {
+        EXPECT_FALSE(findText(window, "999"));
+      }
+      EXPECT_TRUE(zv::test::Fits(page));
+      EXPECT_TRUE(NoNumberFaults(window));
+    }
+}
+
+TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   DataAnalysis& window = open(7);
   type(window, 0, "0");
   for (const QString label :
        {"Lowest value0", "Lower Quartile0", "Median0", "Upper Quartile0", "Highest value0"})
     EXPECT_TRUE(findText(window, label));
-  for (int j = 1; j <= 10; ++j) EXPECT_EQ(window.CumulativeFrequency[static_cast<std::size_t>(j)], 0);
+  EXPECT_TRUE(InOrder(calcTexts(window), {"0  to", "0", "1000"}));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
@@ -1028,6 +1076,42 @@ TEST_F(DataAnalysisTest, SeasonalityChartsDeviationsAndTrendByQuarterOfTheYear) 
   EXPECT_FALSE(calc.contains("2002"));
   EXPECT_EQ(rowTexts(window.Calcbox->picture(), 215, 1.0, 2).first(), "Qrt. Avg.");
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// Each quarter's average on the calculations page is the average of the deviations written
+// in its column, all four to three decimals, whether or not the last year is whole.
+TEST_F(DataAnalysisTest, SeasonalAveragesAreTheAveragesOfTheirColumns) {
+  for (const int quarters : {4, 5, 6, 7, 9, 12, 13, 16})
+    for (uint64_t seed = 1; seed <= 2; ++seed) {
+      SCOPED_TRACE(testing::Message() << quarters << " quarters, seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(12);
+      type(window, 0, QString::number(quarters));
+      const zv::Picture& calc = window.Calcbox->picture();
+      const int years = (quarters + 3) / 4;
+      std::array<long long, 4> hundredths{};
+      std::array<int, 4> counts{};
+      for (int year = 0; year < years; ++year) {
+        const QStringList row = rowTexts(calc, 15 * year + 180, 1.0, 2);
+        ASSERT_GE(row.size(), 2);
+        EXPECT_EQ(row[0], "200" + QString::number(year));
+        for (int q = 0; q + 1 < row.size(); ++q) {
+          hundredths[static_cast<std::size_t>(q)] += std::llround(zv::ShownNumber(row[q + 1]) * 100);
+          ++counts[static_cast<std::size_t>(q)];
+        }
+      }
+      const QStringList averages = rowTexts(calc, 15 * (years - 1) + 200, 1.0, 2);
+      ASSERT_EQ(averages.size(), 5);
+      EXPECT_EQ(averages[0], "Qrt. Avg.");
+      for (std::size_t q = 0; q < 4; ++q) {
+        // The average in thousandths, a half away from nought.
+        const long long tenfold = hundredths[q] * 10, n = counts[q];
+        const long long thousandths = (tenfold >= 0 ? tenfold + n / 2 : tenfold - n / 2) / n;
+        const QString digits =
+            QString::asprintf("%lld.%03lld", std::llabs(thousandths) / 1000, std::llabs(thousandths) % 1000);
+        EXPECT_EQ(averages[static_cast<int>(q) + 1], thousandths < 0 ? "(-" + digits + ")" : digits) << q;
+      }
+    }
 }
 
 TEST_F(DataAnalysisTest, TwelveQuartersTotalSixtySixAndFiveHundredAndSix) {

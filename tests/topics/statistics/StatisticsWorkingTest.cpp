@@ -1,6 +1,8 @@
 // The working behind the data-analysis pages, without a window: tables of named cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -239,34 +241,79 @@ TEST(Sampling, EqualSalesGiveNoScore) {
 
 // --- Classes of the cumulative frequency ---
 
-TEST(Classes, OfARangeFollowTheSingleWidthSteps) {
-  const ClassBounds c480 = ClassesOfRange(480);
-  EXPECT_EQ(c480.lower[0], 1);
-  EXPECT_EQ(c480.upper[0], 48);
-  EXPECT_EQ(c480.lower[1], 49);
-  EXPECT_EQ(c480.lower[9], 433);
-  EXPECT_EQ(c480.upper[9], 480);
+// Every whole value of 0 to the range lies in exactly one class: the first starts at 0, each
+// next one past the bound before, and the last ends at the range.
+struct ClassCase {
+  const char* name;
+  int range;
+  std::vector<int16_t> lower, upper;  // empty: only the cover of the range is checked
+};
 
-  const ClassBounds c37 = ClassesOfRange(37);
-  const std::array<int16_t, 10> lower = {1, 5, 8, 12, 16, 20, 23, 27, 31, 34};
-  const std::array<int16_t, 10> upper = {4, 7, 11, 15, 18, 22, 26, 30, 33, 37};
-  EXPECT_EQ(c37.lower, lower);
-  EXPECT_EQ(c37.upper, upper);
-  const auto nineteen = CountInClasses({19, 0, 37, 1}, c37);
-  EXPECT_EQ(std::accumulate(nineteen.begin(), nineteen.end(), 0), 2);  // 1 and 37 only
+class ClassesOfARange : public ::testing::TestWithParam<ClassCase> {};
 
-  const ClassBounds c999 = ClassesOfRange(999);
-  EXPECT_EQ(c999.lower[5], 501);
-  EXPECT_EQ(c999.upper[5], 599);
+TEST_P(ClassesOfARange, HoldEveryValueOnce) {
+  const ClassCase& k = GetParam();
+  const ClassBounds c = ClassesOfRange(k.range);
+  if (!k.lower.empty()) {
+    EXPECT_EQ(c.lower, k.lower);
+    EXPECT_EQ(c.upper, k.upper);
+  }
+  ASSERT_EQ(c.lower.size(), c.upper.size());
+  ASSERT_EQ(c.upper.size(), static_cast<std::size_t>(std::min(k.range + 1, 10)));
+  std::vector<int16_t> everyValue;
+  for (int v = 0; v <= k.range; ++v) everyValue.push_back(static_cast<int16_t>(v));
+  const std::vector<int32_t> counts = CountInClasses(everyValue, c);
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), k.range + 1);
+  for (const int32_t n : counts) EXPECT_GE(n, 1);
 }
 
-TEST(Classes, ShapedIntoABellSumToAboutAThousand) {
-  const std::array<int32_t, 10> even = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
-  const auto shaped = ShapeIntoBell(even);
-  const std::array<int32_t, 10> bell = {33, 67, 100, 133, 167, 167, 133, 100, 67, 33};
-  EXPECT_EQ(shaped, bell);
-  EXPECT_EQ(ShapeIntoBell({}), (std::array<int32_t, 10>{}));
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ClassesOfARange,
+    ::testing::Values(
+        ClassCase{"Range480",
+                  480,
+                  {0, 49, 97, 145, 193, 241, 289, 337, 385, 433},
+                  {48, 96, 144, 192, 240, 288, 336, 384, 432, 480}},
+        ClassCase{"Range12", 12, {0, 2, 3, 5, 6, 7, 8, 9, 11, 12}, {1, 2, 4, 5, 6, 7, 8, 10, 11, 12}},
+        ClassCase{
+            "Range37", 37, {0, 5, 8, 12, 16, 20, 23, 27, 31, 34}, {4, 7, 11, 15, 19, 22, 26, 30, 33, 37}},
+        ClassCase{"Range999", 999, {}, {}}, ClassCase{"Range20", 20, {}, {}},
+        ClassCase{"Range10", 10, {}, {}},
+        ClassCase{"Range9", 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        ClassCase{"Range1", 1, {0, 1}, {0, 1}}, ClassCase{"Range0", 0, {0}, {0}}),
+    zv::test::CaseName());
+
+// The counts shaped into a bell add up to exactly the total asked for, whatever remainders the
+// shares leave.
+struct BellCase {
+  const char* name;
+  std::vector<int32_t> counts;
+  std::vector<int32_t> shaped;  // empty: only the total is checked
+};
+
+class ShapedIntoABell : public ::testing::TestWithParam<BellCase> {};
+
+TEST_P(ShapedIntoABell, AddsUpToTheTotal) {
+  const BellCase& k = GetParam();
+  const std::vector<int32_t> shaped = ShapeIntoBell(k.counts, 1000);
+  if (!k.shaped.empty()) EXPECT_EQ(shaped, k.shaped);
+  const bool none = std::all_of(k.counts.begin(), k.counts.end(), [](int32_t n) { return n == 0; });
+  EXPECT_EQ(std::accumulate(shaped.begin(), shaped.end(), 0), none ? 0 : 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ShapedIntoABell,
+    ::testing::Values(BellCase{"EvenTen",
+                               {100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+                               {33, 67, 100, 133, 167, 167, 133, 100, 67, 33}},
+                      // Classes of a range of 12, one or two values wide.
+                      BellCase{"Range12", {42, 77, 153, 74, 82, 74, 76, 173, 86, 41}, {}},
+                      BellCase{"Uneven", {97, 101, 99, 103, 100, 98, 102, 99, 101, 100}, {}},
+                      BellCase{"TwoClasses", {500, 500}, {500, 500}}, BellCase{"OneClass", {1000}, {1000}},
+                      BellCase{"ThreeClasses", {333, 334, 333}, {}},
+                      BellCase{
+                          "NoneCounted", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    zv::test::CaseName());
 
 TEST(BoxPlot, ScalesTheFiveValuesTo1100AndSkipsANoughtSum) {
   const auto p = BoxPlotPositions({0, 120, 240, 360, 480});
@@ -363,14 +410,28 @@ TEST(Seasonality, TwelveQuartersTotalTheirNumbersAndFitTheTrend) {
   EXPECT_FALSE(FitTrend({1}));
 }
 
-TEST(Seasonality, EveryFactorIsDividedByTheYearRows) {
-  const SeasonalFactors six = FactorsOfSeasons({1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(six.yearRows, 2);
-  EXPECT_EQ(six.factors, (std::array<double, 4>{3, 4, 1.5, 2}));
-  const SeasonalFactors four = FactorsOfSeasons({1, -2, 3, 4});
-  EXPECT_EQ(four.yearRows, 1);
-  EXPECT_EQ(four.factors, (std::array<double, 4>{1, -2, 3, 4}));
-  EXPECT_EQ(FactorsOfSeasons(std::vector<double>(16, 1)).yearRows, 4);
+// Each quarter's average is its total over the values it holds: a short last year leaves the
+// quarters it did not reach one value fewer.
+TEST(Seasonality, EachFactorIsTheAverageOfItsQuartersValues) {
+  struct Case {
+    const char* name;
+    std::vector<double> deviations;
+    int yearRows;
+    std::array<double, 4> factors;
+  };
+  const Case cases[] = {
+      {"SixQuarters", {1, 2, 3, 4, 5, 6}, 2, {3, 4, 3, 4}},
+      {"OneYear", {1, -2, 3, 4}, 1, {1, -2, 3, 4}},
+      // Nine quarters: the second quarter holds -0.78 and 0.76, the fourth 0.79 and 1.58.
+      {"NineQuarters", {0.1, -0.78, 0.3, 0.79, 0.2, 0.76, 0.14, 1.58, 0.6}, 3, {0.3, -0.01, 0.22, 1.185}},
+      {"SixteenQuarters", std::vector<double>(16, 1), 4, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SeasonalFactors f = FactorsOfSeasons(c.deviations);
+    EXPECT_EQ(f.yearRows, c.yearRows);
+    for (std::size_t q = 0; q < 4; ++q) EXPECT_NEAR(f.factors[q], c.factors[q], 1e-12) << q;
+  }
 }
 
 // Data on a line of two-decimal slope and constant lies on its trend: every trend value is that
