@@ -37,8 +37,8 @@
 //     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
 //     rounding leaves of a result that is 0.
 //   - Money total: a line of money working "... = a + b - c = £t" (every term a number written
-//     out in digits) whose total is not the sum of its terms as written, to the total's last
-//     digit: a payslip's total is the sum of its lines.
+//     out in digits, or words ending in an amount "£a") whose total is not the sum of its terms as
+//     written, to the total's last digit: a payslip's total is the sum of its lines.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -557,6 +557,14 @@ inline WrittenDigits ScaledAmount(const WrittenAmount& a, int decimals) {
   return v;
 }
 
+// A term of a money sum: a number written out, or words naming an amount that ends the term
+// ("Initial cost of £1000").
+inline std::optional<WrittenAmount> ReadMoneyTerm(const QString& term) {
+  if (std::optional<WrittenAmount> number = ReadWrittenAmount(term)) return number;
+  const qsizetype pound = term.lastIndexOf(QChar(0xA3));
+  return pound > 0 ? ReadWrittenAmount(term.mid(pound)) : std::nullopt;
+}
+
 // Money working whose total is not the sum of its written terms: a text's last "= £t" after a
 // "=" and terms joined by " + " and " - " alone. The sum of the terms, rounded to the total's
 // decimals (a half either way), must be the total; terms in pence sum to it exactly.
@@ -576,11 +584,11 @@ inline QStringList MoneyTotalFindings(const std::vector<const DrawCall*>& texts)
     int termSign = 1;
     for (auto at = sign.globalMatch(sum); at.hasNext();) {
       const QRegularExpressionMatch next = at.next();
-      terms.emplace_back(termSign, ReadWrittenAmount(sum.mid(from, next.capturedStart() - from)));
+      terms.emplace_back(termSign, ReadMoneyTerm(sum.mid(from, next.capturedStart() - from)));
       termSign = next.captured(1) == QStringLiteral("-") ? -1 : 1;
       from = next.capturedEnd();
     }
-    terms.emplace_back(termSign, ReadWrittenAmount(sum.mid(from)));
+    terms.emplace_back(termSign, ReadMoneyTerm(sum.mid(from)));
     if (terms.size() < 2 ||
         std::any_of(terms.begin(), terms.end(), [](const auto& term) { return !term.second; }))
       continue;

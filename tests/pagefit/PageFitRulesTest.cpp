@@ -184,6 +184,8 @@ TEST(PageFitRules, AMoneyTotalThatIsNotTheSumOfItsWrittenTermsIsFound) {
       {"Total = 10 + (-2.50) = £7.50", false},
       {"Total = 1458.33 - .005 = £1458.33", false},
       {"Total = 1458.33 - .015 = £1458.33", true},
+      {"Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37", false},
+      {"Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.38", true},
       {"Annual income = 1200 × 12 = £14400.00", false},
       {"Tax payable per annum = tax @ 23% + tax @ 40% = £2288.80", false},
       {"Total = 1E+15 + 1 = £1E+15", false},

@@ -458,8 +458,9 @@ void Percentages::drawValueChange(bool appreciation) {
   const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
   const MoneyTable table = YearByYear(p, r, n, appreciation, !appreciation);
   const double value = table.closing;
+  // The total is worked from the value as its line writes it, in pence: the line's sum is true.
   const std::optional<double> total =
-      Derive([&] { return appreciation ? static_cast<double>(value) - p : static_cast<double>(p) - value; });
+      Derive([&] { return MoneySum(appreciation ? Pence(value) - p : p - Pence(value)); });
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
               {QStringLiteral("Initial cost. = ") + PoundSign() + ValueText(p),

@@ -13,6 +13,7 @@
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
@@ -376,6 +377,16 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "753.63");
   EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
+  // The total is the sum its line writes: a value worked to a half penny (975.375) is written
+  // 975.38, and 1000 less it is 24.62, not the 24.625 worked shown as 24.63.
+  type(d, 1, "2.4625");
+  type(d, 2, "1");
+  EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
+                                    "1000 - Value end of year  1.  " + kPound + "975.38 = " + kPound +
+                                    "24.62"))
+      << pageTexts(d).join('\n').toStdString();
+  EXPECT_TRUE(test::Fits(d.Picture1->picture()));
+  type(d, 2, "5");
   // A rate above 100% turns the values negative, shown bracketed.
   type(d, 1, "150");
   EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "(-500)"));
