@@ -36,6 +36,9 @@
 //   - Leftover: a number in exponent form from LeftoverAbove to LeftoverBelow that is a small
 //     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
 //     rounding leaves of a result that is 0.
+//   - Money total: a line of money working "... = a + b - c = £t" (every term a number written
+//     out in digits, or words ending in an amount "£a") whose total is not the sum of its terms as
+//     written, to the total's last digit: a payslip's total is the sum of its lines.
 //
 // Across a page and its calculation page (FrequencyTotalFindings):
 //   - Frequencies off their total: a table of frequencies (the whole numbers in a column under a
@@ -519,6 +522,96 @@ inline QStringList LeftoverFindings(const std::vector<const DrawCall*>& texts) {
   return findings;
 }
 
+// --- Money totals ---
+
+// A number as a page writes it in a sum ("1458.33", ".05", "(-230.67)", "£5.90"), exactly: its
+// digits as a whole number and how many of them are decimals. None for any other text (a word,
+// a product, an exponent form, whose seven figures no sum can be checked against).
+__extension__ typedef __int128 WrittenDigits;
+struct WrittenAmount {
+  WrittenDigits digits = 0;
+  int decimals = 0;
+};
+inline std::optional<WrittenAmount> ReadWrittenAmount(QString text) {
+  text = text.trimmed();
+  if (text.startsWith(QChar(0xA3))) text.remove(0, 1);
+  bool negative = false;
+  if (text.startsWith(QStringLiteral("(-")) && text.endsWith(QLatin1Char(')'))) {
+    negative = true;
+    text = text.mid(2, text.size() - 3);
+  } else if (text.startsWith(QLatin1Char('-'))) {
+    negative = true;
+    text.remove(0, 1);
+  }
+  static const QRegularExpression plain(QStringLiteral("^(\\d*)(?:\\.(\\d+))?$"));
+  const QRegularExpressionMatch m = plain.match(text);
+  // At most twenty figures, eight of them decimals: a sum of them is exact in 128 bits.
+  if (!m.hasMatch() || text.isEmpty() || text == QStringLiteral(".") || text.size() > 21 ||
+      m.captured(2).size() > 8)
+    return std::nullopt;
+  WrittenAmount a;
+  for (const QChar c : m.captured(1) + m.captured(2)) a.digits = a.digits * 10 + c.digitValue();
+  a.decimals = static_cast<int>(m.captured(2).size());
+  if (negative) a.digits = -a.digits;
+  return a;
+}
+
+// `a` written to `decimals` decimals (at least its own).
+inline WrittenDigits ScaledAmount(const WrittenAmount& a, int decimals) {
+  WrittenDigits v = a.digits;
+  for (int i = a.decimals; i < decimals; ++i) v *= 10;
+  return v;
+}
+
+// A term of a money sum: a number written out, or words naming an amount that ends the term
+// ("Initial cost of £1000").
+inline std::optional<WrittenAmount> ReadMoneyTerm(const QString& term) {
+  if (std::optional<WrittenAmount> number = ReadWrittenAmount(term)) return number;
+  const qsizetype pound = term.lastIndexOf(QChar(0xA3));
+  return pound > 0 ? ReadWrittenAmount(term.mid(pound)) : std::nullopt;
+}
+
+// Money working whose total is not the sum of its written terms: a text's last "= £t" after a
+// "=" and terms joined by " + " and " - " alone. The sum of the terms, rounded to the total's
+// decimals (a half either way), must be the total; terms in pence sum to it exactly.
+inline QStringList MoneyTotalFindings(const std::vector<const DrawCall*>& texts) {
+  static const QRegularExpression working(QStringLiteral("=\\s*([^=]+?)\\s*=\\s*\\x{00A3}(\\S+)\\s*$"));
+  static const QRegularExpression sign(QStringLiteral("\\s+([+-])\\s+"));
+  QStringList findings;
+  for (const DrawCall* t : texts) {
+    const QRegularExpressionMatch m = working.match(t->text);
+    if (!m.hasMatch()) continue;
+    const std::optional<WrittenAmount> total = ReadWrittenAmount(m.captured(2));
+    if (!total) continue;
+    // The terms, each with the sign before it.
+    const QString sum = m.captured(1);
+    std::vector<std::pair<int, std::optional<WrittenAmount>>> terms;
+    qsizetype from = 0;
+    int termSign = 1;
+    for (auto at = sign.globalMatch(sum); at.hasNext();) {
+      const QRegularExpressionMatch next = at.next();
+      terms.emplace_back(termSign, ReadMoneyTerm(sum.mid(from, next.capturedStart() - from)));
+      termSign = next.captured(1) == QStringLiteral("-") ? -1 : 1;
+      from = next.capturedEnd();
+    }
+    terms.emplace_back(termSign, ReadMoneyTerm(sum.mid(from)));
+    if (terms.size() < 2 ||
+        std::any_of(terms.begin(), terms.end(), [](const auto& term) { return !term.second; }))
+      continue;
+    int decimals = total->decimals;
+    for (const auto& term : terms) decimals = std::max(decimals, term.second->decimals);
+    WrittenDigits off = -ScaledAmount(*total, decimals);
+    for (const auto& [direction, term] : terms) off += direction * ScaledAmount(*term, decimals);
+    if (off < 0) off = -off;
+    WrittenDigits unit = 1;  // of the total's last digit
+    for (int i = total->decimals; i < decimals; ++i) unit *= 10;
+    if (2 * off <= unit) continue;
+    findings << QLatin1Char('"') + t->text + QStringLiteral("\" at ") + Where(InkBox(*t)) +
+                    QStringLiteral(" gives a total that is not the sum of its terms as written");
+  }
+  return findings;
+}
+
 // What breaks the rules on `picture` shown in `shown` (pixels), one line a finding.
 inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   struct Ink {
@@ -595,6 +688,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   for (const Ink& ink : inks) texts.push_back(ink.call);
   findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts)
            << MarkLabelFindings(picture, texts) << LeftoverFindings(texts);
+  findings << MoneyTotalFindings(texts);
   return findings;
 }
 

@@ -166,6 +166,44 @@ TEST(PageFitRules, ARoundingLeftoverOfZeroIsFound) {
   }
 }
 
+struct MoneyTotalCase {
+  const char* text;
+  bool flagged;  // the total is not the sum of the terms written
+};
+
+// A money total is the sum of the terms its line writes: pence sum exactly, a term written to
+// more decimals sums to the total rounded; a line whose terms are not all numbers (a product,
+// words) or whose total is not money is no such sum.
+TEST(PageFitRules, AMoneyTotalThatIsNotTheSumOfItsWrittenTermsIsFound) {
+  const MoneyTotalCase cases[] = {
+      {"Total wage for week = 374.63 + 62.44 + 52.45 = £489.51", true},
+      {"Total wage for week = 374.63 + 62.44 + 52.45 = £489.52", false},
+      {"Nett monthly income = 1458.33 - 230.67 = £1227.66", false},
+      {"Nett monthly income = 0 - 230.67 = £-230.67", false},
+      {"Taxable income = 14400 -  4768 = £9632.00", false},
+      {"Credit price = 184.38 + 2071.92 = £2256.31", true},
+      {"Total = 10 + (-2.50) = £7.50", false},
+      {"Total = 1458.33 - .005 = £1458.33", false},
+      {"Total = 1458.33 - .015 = £1458.33", true},
+      {"Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37", false},
+      {"Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.38", true},
+      {"Annual income = 1200 × 12 = £14400.00", false},
+      {"Tax payable per annum = tax @ 23% + tax @ 40% = £2288.80", false},
+      {"Total = 1E+15 + 1 = £1E+15", false},
+      {"= 24.69 + 4.07 = 28.77", false},
+      {"= 24.69 + 4.07 = 28.70", false},  // no money
+  };
+  for (const MoneyTotalCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    zv::Picture picture(QSize(600, 100));
+    picture.cls();
+    PrintAt(picture, 10, 40, QString::fromUtf8(c.text));
+    const QStringList findings = zv::test::FitFindings(picture, QRectF(0, 0, 600, 100));
+    EXPECT_EQ(findings.filter(QStringLiteral("not the sum of its terms")).size(), c.flagged ? 1 : 0)
+        << findings.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 using MarkLabelRule = zv::test::OutputPageTest;
 
 struct MarkCase {

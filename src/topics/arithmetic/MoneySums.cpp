@@ -18,6 +18,12 @@ double CurrencyRound(double value) {
 
 double MoneySum(double value) { return checkedWithinSingle(Round(value, 4)); }
 
+double Pence(double amount) {
+  checkedWithinSingle(amount);
+  if (std::fabs(amount) >= 1e15) return amount;
+  return Val(FormatPattern(amount, QStringLiteral("0.00")));
+}
+
 MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract) {
   MoneyTable table;
   table.closing = start;

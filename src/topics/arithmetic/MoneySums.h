@@ -19,6 +19,12 @@ double CurrencyRound(double value);
 // (StepFailed) past it.
 double MoneySum(double value);
 
+// An amount paid in pence: rounded to the penny as its money text shows it (its decimal digits,
+// a half away from zero), so that a line of pay is the amount its text says and a sum of such
+// lines is the sum of their texts. An amount past fifteen figures, whose text shows seven, is
+// kept as it is. Fails (StepFailed) past the single range.
+double Pence(double amount);
+
 // The largest money amount the interest pages work with: every opening value and every
 // year's amount stays within the range that CurrencyRound accepts.
 constexpr double MoneyLimit = 9.2e14;

@@ -10,7 +10,6 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
-#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/SharedState.h"
@@ -23,16 +22,6 @@
 #include "platform/StepFailure.h"
 
 namespace zv {
-
-namespace {
-
-// How much a money amount can grow in one year at the rate (depreciation beyond 200% grows
-// the magnitude of a negative value).
-double YearFactor(int32_t subTopic, double rate) {
-  return subTopic == 7 ? std::fabs(1.0 - rate / 100.0) : 1.0 + std::fabs(rate) / 100.0;
-}
-
-}  // namespace
 
 Percentages::Percentages() : TopicWindow(QStringLiteral("Percentages"), QStringLiteral("PERCENTAGES"), Slot) {
   createInputs(4);
@@ -52,8 +41,9 @@ const SubTopicTable& Percentages::SubTopics() const {
         tools | ToolCalculations,
         editor,
         {
-            {QLatin1String(start) + PoundSign(), &P::StartValue, 1000, decimal, Value, Magnitude()},
-            {QLatin1String(rate), &P::RatePercent, 5.5, decimal, Value, Magnitude()},
+            {QLatin1String(start) + PoundSign(), &P::StartValue, 1000, decimal, Value,
+             MagnitudeAtMost(LargestPrincipal)},
+            {QLatin1String(rate), &P::RatePercent, 5.5, decimal, Value, MagnitudeAtMost(LargestRate)},
             {"Period years", &P::Years, 5, integer, Value, MagnitudeAtMost(8)},
         },
         20};
@@ -74,8 +64,9 @@ const SubTopicTable& Percentages::SubTopics() const {
        editor,
        {
            {"Amount", &P::Amount, 24.69, decimal, Value, Magnitude()},
-           // The change keeps its sign: a decrease is a negative change.
-           {"Change %", &P::ChangePercent, 16.5, decimal, LabelForm::Percent, AtMost(100)},
+           // The change keeps its sign, and its box takes a minus: a decrease is a negative change.
+           {"Change %", &P::ChangePercent, 16.5, QStringLiteral("Decimal No."), LabelForm::Percent,
+            AtMost(100)},
        }},
       {tools,
        editor,
@@ -96,25 +87,6 @@ const SubTopicTable& Percentages::SubTopics() const {
        }},
   }};
   return table;
-}
-
-void Percentages::TakeInput(int32_t subTopic, int16_t index, double value) {
-  TopicWindow::TakeInput(subTopic, index, value);
-  if (subTopic >= 5 && subTopic <= 7 && (index == 0 || index == 1) && !std::isnan(value))
-    limitMoneyGrowth(subTopic, index);
-}
-
-void Percentages::limitMoneyGrowth(int32_t subTopic, int16_t index) {
-  const double growth = std::pow(std::max(1.0, YearFactor(subTopic, RatePercent)), 8.0);
-  const double budget = MoneyLimit / 2.0;  // a year's amount can be up to twice its opening
-  if (index == 0) {
-    LimitInputValue(StartValue, budget / growth, LimitAtMost);
-    return;
-  }
-  if (StartValue <= 0) return;
-  const double root = std::pow(budget / StartValue, 1.0 / 8.0);
-  const double maxRate = subTopic == 7 ? 100.0 * (1.0 + root) : 100.0 * (root - 1.0);
-  if (maxRate >= 0) LimitInputValue(RatePercent, maxRate, LimitAtMost);
 }
 
 void Percentages::WorkedExample(int32_t subTopic) {
@@ -303,10 +275,12 @@ void Percentages::PercentageChangePage() {
                  QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
                      QLatin1Char(' ') + SingleSignedText(a) + QStringLiteral(" = ") + cText,
                  1, 10, Bold);
+  // An increase is added to the amount, a decrease subtracted from it.
+  const QString changeSum =
+      c < 0 ? QStringLiteral(" - ") + NumberText(-c, FlagFalse) : QStringLiteral(" + ") + cText;
   if (total)
     PrintTextWidth(150, 160,
-                   QStringLiteral("= ") + SingleSignedText(a) + QStringLiteral(" + ") + cText +
-                       QStringLiteral(" = ") + *total,
+                   QStringLiteral("= ") + SingleSignedText(a) + changeSum + QStringLiteral(" = ") + *total,
                    12, 10, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
@@ -484,8 +458,9 @@ void Percentages::drawValueChange(bool appreciation) {
   const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
   const MoneyTable table = YearByYear(p, r, n, appreciation, !appreciation);
   const double value = table.closing;
+  // The total is worked from the value as its line writes it, in pence: the line's sum is true.
   const std::optional<double> total =
-      Derive([&] { return appreciation ? static_cast<double>(value) - p : static_cast<double>(p) - value; });
+      Derive([&] { return MoneySum(appreciation ? Pence(value) - p : p - Pence(value)); });
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
               {QStringLiteral("Initial cost. = ") + PoundSign() + ValueText(p),

@@ -32,11 +32,15 @@ class Percentages : public TopicWindow {
   double KeyboardFactor = 0.75;
   double PrinterFactor = 0.89;
 
+  // The most the three money pages take, each one limit whatever the others hold: a principal
+  // (or initial cost) whose box shows every figure of it, and a yearly rate at which eight years
+  // of that principal stay within what the pages round (MoneyLimit).
+  static constexpr double LargestPrincipal = 1e9;
+  static constexpr double LargestRate = 400;
+
  protected:
   const SubTopicTable& SubTopics() const override;
   void WorkedExample(int32_t subTopic) override;
-  // The table's store, then the interest pages' hold on the principal and the rate.
-  void TakeInput(int32_t subTopic, int16_t index, double value) override;
 
  private:
   void DecimalToPercentagePage();
@@ -50,9 +54,6 @@ class Percentages : public TopicWindow {
   void ProductOfPercentagesPage();
   // The year-by-year table and calculation page shared by appreciation and depreciation.
   void drawValueChange(bool appreciation);
-  // Holds the principal or the rate just typed so that no amount of the interest pages can
-  // leave MoneyLimit over the longest period (8 years).
-  void limitMoneyGrowth(int32_t subTopic, int16_t index);
 };
 
 }  // namespace zv

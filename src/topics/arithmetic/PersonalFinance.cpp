@@ -191,15 +191,18 @@ void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
 
-  const Amount grossMonthly = Derive([&] { return static_cast<double>(Salary) / 12.0; });
-  const Amount netMonthly = Derive([&] { return MoneySum(static_cast<double>(Salary) / 12.0 - Deductions); });
-  const Amount normalWage = Derive([&] { return static_cast<double>(BasicHours) * HourlyRate; });
+  // Pay is in pence, as a payslip's: each line of pay is rounded to the penny, and the net
+  // income and the week's total are worked from the lines as written.
+  const Amount grossMonthly = Derive([&] { return Pence(static_cast<double>(Salary) / 12.0); });
+  const Amount netMonthly = DeriveFrom([&] { return MoneySum(*grossMonthly - Deductions); }, grossMonthly);
+  const Amount normalWage = Derive([&] { return Pence(static_cast<double>(BasicHours) * HourlyRate); });
   // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
   const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
-  const Amount stdPay = Derive([&] { return ShownNumber(stdHours) * StdOvertimeRate * HourlyRate; });
-  const Amount highPay = Derive([&] { return ShownNumber(highHours) * HighOvertimeRate * HourlyRate; });
-  const Amount totalWage = DeriveFrom([&] { return static_cast<double>(*normalWage) + *stdPay + *highPay; },
-                                      normalWage, stdPay, highPay);
+  const Amount stdPay = Derive([&] { return Pence(ShownNumber(stdHours) * StdOvertimeRate * HourlyRate); });
+  const Amount highPay =
+      Derive([&] { return Pence(ShownNumber(highHours) * HighOvertimeRate * HourlyRate); });
+  const Amount totalWage =
+      DeriveFrom([&] { return MoneySum(*normalWage + *stdPay + *highPay); }, normalWage, stdPay, highPay);
   const QString x = MultiplySign();
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
@@ -226,23 +229,19 @@ void PersonalFinance::WagesPage() {
                  {QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours,
                   QStringLiteral("Higher overtime rate = ") + x + ValueText(HighOvertimeRate)},
                  5, 8, Bold);
-  if (normalWage)
-    PrintTextRight(580, 270,
-                   QStringLiteral("Normal weekly wage = basic Hours ") + x +
-                       QStringLiteral(" normal hourly rate = ") + MoneyText(*normalWage),
-                   12, 7, Bold);
-  if (stdPay)
-    PrintTextRight(580, 290,
-                   QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
-                       QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                       PayText(*stdPay),
-                   2, 7, Bold);
-  if (highPay)
-    PrintTextRight(580, 310,
-                   QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
-                       QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                       PayText(*highPay),
-                   5, 7, Bold);
+  // The lines of pay end at 580; long amounts set all three a size smaller, to start on the page.
+  const QString normalLine = QStringLiteral("Normal weekly wage = basic Hours ") + x +
+                             QStringLiteral(" normal hourly rate = ") + MoneyText(normalWage.value_or(0.0));
+  const QString stdLine = QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
+                          QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
+                          PayText(stdPay.value_or(0.0));
+  const QString highLine = QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
+                           QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
+                           PayText(highPay.value_or(0.0));
+  const int16_t paySize = FittingSize(QStringList{normalLine, stdLine, highLine}, 580 - 10, 7, 5, Bold);
+  if (normalWage) PrintTextRight(580, 270, normalLine, 12, paySize, Bold);
+  if (stdPay) PrintTextRight(580, 290, stdLine, 2, paySize, Bold);
+  if (highPay) PrintTextRight(580, 310, highLine, 5, paySize, Bold);
   if (totalWage) {
     int16_t totalWidth = Bold;  // bold on entry; the drawn width comes back
     PrintTextRight(580, 335, MoneyText(*totalWage), 1, 7, totalWidth);
@@ -263,8 +262,9 @@ void PersonalFinance::VatPage() {
   setPageCaption(QStringLiteral("VAT (Value Added Tax)."));
   Calcbox->setHeightPx(100);
 
-  const Amount vat = Derive([&] { return static_cast<double>(ProductCost) / 100.0 * VatRate; });
-  const Amount total = DeriveFrom([&] { return static_cast<double>(ProductCost) + *vat; }, vat);
+  // The VAT is charged in pence; the total is the cost and the VAT as written.
+  const Amount vat = Derive([&] { return Pence(static_cast<double>(ProductCost) / 100.0 * VatRate); });
+  const Amount total = DeriveFrom([&] { return MoneySum(ProductCost + *vat); }, vat);
   VatAmount = vat.value_or(0.0);
   TotalCost = total.value_or(0.0);
   const QString x = MultiplySign();
@@ -301,10 +301,12 @@ void PersonalFinance::HirePurchasePage() {
   setPageCaption(QStringLiteral("Hire Purchase and Credit."));
   Calcbox->setHeightPx(167);
 
-  const Amount deposit = Derive([&] { return static_cast<double>(CashPrice) / 100.0 * DepositPercent; });
-  const Amount repaymentTotal = Derive([&] { return static_cast<double>(Months) * Repayment; });
+  // The deposit and the repayments are paid in pence; the credit price is their sum as written.
+  const Amount deposit =
+      Derive([&] { return Pence(static_cast<double>(CashPrice) / 100.0 * DepositPercent); });
+  const Amount repaymentTotal = Derive([&] { return Pence(static_cast<double>(Months) * Repayment); });
   const Amount creditPrice =
-      DeriveFrom([&] { return static_cast<double>(*deposit) + *repaymentTotal; }, deposit, repaymentTotal);
+      DeriveFrom([&] { return MoneySum(*deposit + *repaymentTotal); }, deposit, repaymentTotal);
   const Amount saving = DeriveFrom([&] { return MoneySum(*creditPrice - CashPrice); }, creditPrice);
   const QString x = MultiplySign();
 
@@ -364,8 +366,9 @@ void PersonalFinance::SimpleInterestPage() {
 
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
+  // The interest is paid in pence; the end value is the principal and the interest as written.
   const Amount interest =
-      Derive([&] { return ShownNumber(years) * (static_cast<double>(Principal) * Rate) / 100.0; });
+      Derive([&] { return Pence(ShownNumber(years) * (static_cast<double>(Principal) * Rate) / 100.0); });
   const Amount endValue = DeriveFrom([&] { return MoneySum(*interest + Principal); }, interest);
   const QString x = MultiplySign();
 
@@ -488,12 +491,12 @@ void PersonalFinance::IncomeTaxPage() {
   // income that falls in it, so that every pound of it is taxed once and no tax is negative.
   std::optional<TaxBands> bands;
   if (taxableIncome) bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, LowTaxBand); });
+  // Each band's tax is in pence; the tax payable is their sum as written.
   const Amount lowerTax =
-      DeriveFrom([&] { return static_cast<double>(bands->lowerTaxed) / 100.0 * LowTaxRate; }, bands);
+      DeriveFrom([&] { return Pence(static_cast<double>(bands->lowerTaxed) / 100.0 * LowTaxRate); }, bands);
   const Amount higherTax =
-      DeriveFrom([&] { return static_cast<double>(bands->higherTaxed) / 100.0 * HighTaxRate; }, bands);
-  const Amount totalTax =
-      DeriveFrom([&] { return static_cast<double>(*lowerTax) + *higherTax; }, lowerTax, higherTax);
+      DeriveFrom([&] { return Pence(static_cast<double>(bands->higherTaxed) / 100.0 * HighTaxRate); }, bands);
+  const Amount totalTax = DeriveFrom([&] { return MoneySum(*lowerTax + *higherTax); }, lowerTax, higherTax);
   const QString x = MultiplySign();
   const QString lowRate = ValueText(LowTaxRate), highRate = ValueText(HighTaxRate);
 

@@ -44,8 +44,7 @@ AnnulusValues Annulus(double outerRadius, double innerRadius) {
 
 CylinderSurfaceValues CylinderSurface(double radius, double length) {
   const double end = CircleArea(radius);
-  const double curved =
-      checkedWithinSingle(static_cast<double>(checkedWithinSingle(radius * 6.2831855)) * length);
+  const double curved = checkedWithinSingle(radius * (2.0 * Pi) * length);
   return {end, curved, checkedWithinSingle(static_cast<double>(end) * 2.0 + curved)};
 }
 

@@ -94,6 +94,14 @@ inline Q power(Q base, int index) {
   return index < 0 ? Q::whole(1) / r : r;
 }
 
+// An amount rounded to the penny, a half away from zero, as a payslip's line is.
+inline Q pence(const Q& q) {
+  const Q cents = q * Q::whole(100);
+  const Int128 magnitude = cents.n < 0 ? -cents.n : cents.n;
+  const Int128 rounded = (2 * magnitude + cents.d) / (2 * cents.d);
+  return Q::of(cents.n < 0 ? -rounded : rounded, 100);
+}
+
 // A decimal text ("44.1623", "-0.001", "1E-09") read exactly; `places` receives the unit of its
 // last written digit as a power of ten (-4 for "44.1623").
 inline Q decimalOf(const QString& text, int* places = nullptr) {

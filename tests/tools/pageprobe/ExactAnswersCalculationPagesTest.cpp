@@ -469,6 +469,17 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
                          QStringLiteral("Total surface area = "),
                          nullptr})
               .near([](const R& v) { return real(2 * kPi * v[0] * v[1] + 2 * kPi * v[0] * v[0]); }),
+          // The total's first term, the curved area in all its digits (a single-precision 2 pi
+          // wrote 3532406.89 for 3532406.78).
+          calc(ExactCase{"CylinderSurfaceAreaCurvedTerm",
+                         119,
+                         2,
+                         draw,
+                         {{"10", "15"}, {"10000", "56.22"}, {"10000", "32"}},
+                         QStringLiteral("Total surface area = "),
+                         nullptr})
+              .answerAfter(QStringLiteral("Total surface area = "))
+              .near([](const R& v) { return real(2 * kPi * v[0] * v[1]); }),
           calc(ExactCase{"PyramidBaseArea",
                          120,
                          2,
@@ -597,7 +608,9 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
                                {{2, 4, 0}}});
   const std::vector<std::vector<const char*>> wageEdges = {
       {"17500", "230.67", "37.5", "5.9", "7", "1.5", "5", "2"},
-      {"10000.01", "0.01", "0.5", "0.01", "1", "1.5", "1", "2"}};
+      {"10000.01", "0.01", "0.5", "0.01", "1", "1.5", "1", "2"},
+      // Two overtime lines with a half penny or more past the penny: the total is the lines' sum.
+      {"17500", "230.67", "37.5", "9.99", "5", "1.25", "3", "1.75"}};
   const auto weekly = [](const V& v) { return v[2] * v[3]; };
   const auto standard = [](const V& v) { return v[5] * v[4] * v[3]; };
   const auto higher = [](const V& v) { return v[7] * v[6] * v[3]; };
@@ -735,8 +748,9 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
           calc(ExactCase{"OvertimeAtHigherRate", 217, 8, wages, wageEdges,
                          QStringLiteral("Overtime pay at higher rate"),
                          [=](const V& v) { return some(higher(v)); }}),
-          calc(ExactCase{"TotalWeeklyWage", 217, 8, wages, wageEdges, QStringLiteral("Total wage for week"),
-                         [=](const V& v) { return some(weekly(v) + standard(v) + higher(v)); }}),
+          calc(ExactCase{
+              "TotalWeeklyWage", 217, 8, wages, wageEdges, QStringLiteral("Total wage for week"),
+              [=](const V& v) { return some(pence(weekly(v)) + pence(standard(v)) + pence(higher(v))); }}),
           calc(ExactCase{"VatAmount",
                          218,
                          2,

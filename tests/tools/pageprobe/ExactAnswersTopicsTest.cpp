@@ -161,7 +161,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                     69,
                     2,
                     perInput({{{1, 500, 2}}, {{0, 100, 2}}}),
-                    {{"24.69", "16.5"}, {"0.1", "0.2"}},
+                    {{"24.69", "16.5"}, {"0.1", "0.2"}, {"84", "-25"}},  // a decrease typed with its minus
                     QStringLiteral("=  "),
                     [](const V& v) { return some(v[0] + v[1] / Q::whole(100) * v[0]); }}
               .skipping(1),
@@ -216,7 +216,8 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                 if (lower < zero) lower = zero;
                 Q higher = taxable - v[3];
                 if (higher < zero) higher = zero;
-                return some(lower / Q::whole(100) * v[2] + higher / Q::whole(100) * v[4]);
+                // Each band's tax in pence, the tax payable their sum.
+                return some(pence(lower / Q::whole(100) * v[2]) + pence(higher / Q::whole(100) * v[4]));
               }},
           ExactCase{"FractionToDecimal",
                     85,

@@ -35,6 +35,26 @@ TEST(MoneySum, KeepsFourDecimalsOfAnyAmountWithinTheSingleRange) {
   EXPECT_FALSE(Step([] { MoneySum(4e38); }));
 }
 
+struct PenceCase {
+  const char* name;
+  double amount, pence;
+};
+
+// A line of pay in pence is what its money text shows: its decimal digits rounded, a half away
+// from zero.
+TEST(Pence, RoundsAnAmountToThePennyItsTextShows) {
+  const PenceCase cases[] = {
+      {"overtime below a half", 5 * 1.25 * 9.99, 62.44},        // 62.4375
+      {"overtime at a half and more", 3 * 1.75 * 9.99, 52.45},  // 52.4475
+      {"a half written in decimal", 2.675, 2.68},               // 2.67499999... in binary
+      {"a negative half", -2.675, -2.68},
+      {"whole pounds", 221.25, 221.25},
+      {"past fifteen figures, kept", 3e20, 3e20},
+  };
+  for (const PenceCase& c : cases) EXPECT_EQ(Pence(c.amount), c.pence) << c.name;
+  EXPECT_FALSE(Step([] { Pence(4e38); }));
+}
+
 struct YearCase {
   const char* name;
   double start, rate;

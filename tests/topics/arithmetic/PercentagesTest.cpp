@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
@@ -102,7 +104,8 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
       {0, 0, "300", "Positive Decimal No.", &Percentages::ConvertValue, 250, "250"},
       {0, 0, "250", "Positive Decimal No.", &Percentages::ConvertValue, 250, ""},
       {1, 0, "120", "Positive Decimal No.", &Percentages::ConvertValue, 100, "100"},
-      {3, 1, "120", "Positive Decimal No.", &Percentages::ChangePercent, 100, "100"},
+      {3, 1, "120", "Decimal No.", &Percentages::ChangePercent, 100, "100"},
+      {3, 1, "-120", "Decimal No.", &Percentages::ChangePercent, -100, "(-100)"},
       {2, 0, "20", "Length.", &Percentages::Measure1, 20, ""},
       {4, 1, "7", "Length.", &Percentages::CorrectValue, 7, ""},
       {5, 2, "9", "Positive Integer No.", &Percentages::Years, 8, "8"},
@@ -248,6 +251,13 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_TRUE(texts.contains("Percentage Change. = 16.5%"));
   EXPECT_TRUE(texts.contains("=  (16.5 " + kDivide + " 100) " + kTimes + "  24.69 = 4.07385"));
   EXPECT_TRUE(texts.contains("=  24.69 + 4.07385 =  28.76385"));
+  // A decrease is typed with its minus and subtracted from the amount.
+  type(w, 0, "84");
+  type(w, 1, "-25");
+  EXPECT_DOUBLE_EQ(w.ChangePercent, -25);
+  texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("Percentage Change. = (-25)%")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains("=  84 - 21 =  63")) << texts.join('|').toStdString();
 
   Percentages& e = open(4);
   texts = pageTexts(e);
@@ -367,6 +377,16 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "753.63");
   EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
+  // The total is the sum its line writes: a value worked to a half penny (975.375) is written
+  // 975.38, and 1000 less it is 24.62, not the 24.625 worked shown as 24.63.
+  type(d, 1, "2.4625");
+  type(d, 2, "1");
+  EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
+                                    "1000 - Value end of year  1.  " + kPound + "975.38 = " + kPound +
+                                    "24.62"))
+      << pageTexts(d).join('\n').toStdString();
+  EXPECT_TRUE(test::Fits(d.Picture1->picture()));
+  type(d, 2, "5");
   // A rate above 100% turns the values negative, shown bracketed.
   type(d, 1, "150");
   EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "(-500)"));
@@ -387,30 +407,36 @@ TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
   EXPECT_TRUE(test::NoTextContains(pageTexts(d) + calcTexts(d), {"E-"}));
 }
 
+// The principal and the rate of the money pages each have one limit, whatever the other holds,
+// stated by the range message; the box shows the whole value held; and at both limits over the
+// longest period every year is worked (the amounts stay within what the pages round).
 TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMessage) {
+  struct Entry {
+    int16_t index;
+    const char* typed;
+    const char* held;  // the limit the message states and the box shows
+  };
+  const Entry entries[] = {
+      {0, "1e14", "1000000000"}, {0, "1e20", "1000000000"}, {0, "1e39", "1000000000"},
+      {1, "1e20", "400"},        {0, "1e14", "1000000000"},
+  };
   for (int sub : {5, 6, 7}) {
     SCOPED_TRACE(sub);
     Percentages& w = open(sub);
-    // More than the keys can type; beyond single precision too, still one message.
-    for (const char* typed : {"1e39", "1e30"}) {
-      MessageBoxRecorder boxes;
-      test::EnterValue(w, 0, typed);
-      ASSERT_EQ(boxes.calls().size(), 1u) << typed;
-      EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    }
     type(w, 2, "8");
-    EXPECT_LT(w.StartValue, MoneyLimit);
-    EXPECT_EQ(pageTexts(w).filter("year. 8.").size(), 2);
-    EXPECT_TRUE(test::NoNumberFaults(w));
-    {
+    for (const Entry& e : entries) {
+      SCOPED_TRACE(e.typed);
       MessageBoxRecorder boxes;
-      test::EnterValue(w, 1, "1e20");  // the rate is held so that the amounts still fit
+      test::EnterValue(w, e.index, e.typed);
       ASSERT_EQ(boxes.calls().size(), 1u);
-      EXPECT_TRUE(boxes.calls()[0].text.startsWith(kRestricted));
+      EXPECT_EQ(boxes.calls()[0].text, kRestricted + e.held);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      const CaptionLabel& label = w.InputLabel(e.index);
+      EXPECT_EQ(label.caption(), e.held);
+      EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.caption()), label.contentsRect().width());
+      EXPECT_EQ(pageTexts(w).filter("year. 8.").size(), 2);
+      EXPECT_TRUE(test::NoNumberFaults(w));
     }
-    EXPECT_EQ(pageTexts(w).filter("year. 8.").size(), 2);
-    EXPECT_TRUE(test::NoNumberFaults(w));
   }
 }
 

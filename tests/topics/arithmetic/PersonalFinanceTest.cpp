@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -329,6 +331,60 @@ TEST_F(PersonalFinanceTest, WagesWorkingOfThousandsOfHoursStaysOnTheCalculations
     EXPECT_TRUE(working.contains(line)) << line.toStdString() << "\n" << working.toStdString();
 }
 
+// The money amounts a text writes, in pence: every "£" amount, and every number after an "="
+// or a "+", in order.
+std::vector<long long> WrittenPence(const QString& text) {
+  static const QRegularExpression amount(QStringLiteral("(?:\u00A3|= |\\+ )(-?\\d*\\.?\\d+)"));
+  std::vector<long long> pence;
+  for (auto m = amount.globalMatch(text); m.hasNext();)
+    pence.push_back(std::llround(m.next().captured(1).toDouble() * 100));
+  return pence;
+}
+
+// Pay is in pence, as a payslip's: each line of the week's pay is rounded to the penny, and the
+// total is the sum of the lines as written, on the page and on the calculations page (two
+// overtime products with a half penny or more past the penny made the total a penny short).
+TEST_F(PersonalFinanceTest, TheWeeksTotalIsTheSumOfItsLinesInPence) {
+  PersonalFinance& w = open(0);
+  for (const auto& [index, text] : std::vector<std::pair<int16_t, const char*>>{
+           {2, "37.5"}, {3, "9.99"}, {4, "5"}, {5, "1.25"}, {6, "3"}, {7, "1.75"}})
+    type(w, index, QString::fromLatin1(text));
+  EXPECT_TRUE(
+      calcTexts(w).contains(QString::fromUtf8("Total wage for week = 374.63 + 62.44 + 52.45 = £489.52")))
+      << calcTexts(w).join('\n').toStdString();
+  // On the page the three lines of pay, each ending in its amount, and the total under them.
+  long long lines = 0;
+  for (const char* start : {"Normal weekly wage", "Overtime at std. rate", "Overtime at higher rate"}) {
+    const QStringList line = pageTexts(w).filter(QRegularExpression(QStringLiteral("^") + start));
+    ASSERT_EQ(line.size(), 1) << start;
+    lines += WrittenPence(line[0]).back();
+  }
+  EXPECT_EQ(lines, 48952);
+  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("£489.52")));
+  EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
+}
+
+// At the largest hourly rate the learner is likely to try, with overtime at 99 times it, the
+// lines of pay get longer than the room left of their right edge: they take a smaller size and
+// stay on the page, right-aligned as before.
+TEST_F(PersonalFinanceTest, LinesOfPayAtAVeryLargeRateStayOnThePage) {
+  PersonalFinance& w = open(0);
+  for (const auto& [index, text] : std::vector<std::pair<int16_t, const char*>>{
+           {3, "99999999"}, {4, "99"}, {5, "99"}, {6, "99"}, {7, "99"}})
+    type(w, index, QString::fromLatin1(text));
+  const zv::Picture& page = w.Picture1->picture();
+  int payLines = 0;
+  for (const zv::DrawCall& c : page.calls(zv::DrawKind::Text)) {
+    if (!c.text.startsWith("Overtime at") && !c.text.startsWith("Normal weekly wage")) continue;
+    ++payLines;
+    EXPECT_GE(c.x, 0) << c.text.toStdString();
+    EXPECT_NEAR(c.x + c.textWidth, 580, 1.0) << c.text.toStdString();
+  }
+  EXPECT_EQ(payLines, 3);
+  EXPECT_TRUE(zv::test::Fits(page));
+}
+
+// --- Typed values ---
 // --- Typed values ---
 
 struct Typed {

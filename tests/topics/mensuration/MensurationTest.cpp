@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"AnnulusOuter", [] { return Annulus(33, 22).outer; }, "3421.19"},
         FormulaCase{"AnnulusRing", [] { return Annulus(33, 22).ring; }, "1900.66"},
         FormulaCase{"CylinderTotal", [] { return CylinderSurface(10, 15).total; }, "1570.80"},
+        // The curved surface with a full-precision 2 pi (a single-precision one gave 3532406.89).
+        FormulaCase{"CylinderCurvedWide", [] { return CylinderSurface(10000, 56.22).curved; }, "3532406.78"},
+        FormulaCase{"CylinderCurvedWideShort", [] { return CylinderSurface(10000, 32).curved; },
+                    "2010619.30"},
         FormulaCase{"PyramidNetSurface", [] { return PyramidNet(28, 43).surface; }, "3192"},
         FormulaCase{"PyramidNetLarge", [] { return PyramidNet(150, 200).surface; }, "82500"},
         FormulaCase{"ConeSector", [] { return *ConeSurface(7, 13).sectorAngle; }, "96.92"},
