@@ -171,7 +171,9 @@ void DrawMacro(float x, float y, QString commands) {
 }
 
 void DrawDivider(const int16_t& y, const int32_t& colour) {
-  DrawMacro(30.0f - OriginX, y, QStringLiteral("w3 c") + IntText(colour) + QStringLiteral("r640 "));
+  DrawMacro(DividerLeft - OriginX, y,
+            QStringLiteral("w3 c") + IntText(colour) + QStringLiteral("r") + IntText(DividerLength) +
+                QStringLiteral(" "));
 }
 
 void DrawPointer(const int16_t& x, const int16_t& y, const int32_t& colour) {

@@ -16,7 +16,9 @@ namespace zv {
 // its x the end of the last line drawn, and the pen rests (solid, width 1, black).
 void DrawMacro(float x, float y, QString commands);
 
-// A rule of width 3 from picture x 30 to 670 at logical y, whatever OriginX is.
+// A rule of width 3 from picture x DividerLeft to DividerLeft + DividerLength (30 to 670) at
+// logical y, whatever OriginX is.
+constexpr int16_t DividerLeft = 30, DividerLength = 640;
 void DrawDivider(const int16_t& y, const int32_t& colour);
 
 // A small summation-sign mark at (x, y); DrawSigma is the same procedure.

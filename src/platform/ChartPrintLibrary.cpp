@@ -6,11 +6,15 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QValueAxis>
+#include <algorithm>
 #include <memory>
 
 #include "platform/ChartPrintModule.h"
@@ -24,6 +28,43 @@ QWidget* makeChartView(QWidget* parent) {
   view->setRenderHint(QPainter::Antialiasing);
   view->setAttribute(Qt::WA_TransparentForMouseEvents);
   return view;
+}
+
+// Whether the chart shows one of the axis's labels cut short: the chart library ends a text it
+// shortens to fit its room with an ellipsis.
+bool showsCutLabel(const QChart& chart, QCategoryAxis& axis) {
+  if (chart.scene() == nullptr) return false;
+  const QStringList labels = axis.categoriesLabels();
+  for (const QGraphicsItem* item : chart.scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible()) continue;
+    QString shown = text->toPlainText();
+    if (shown.endsWith(QLatin1String("...")))
+      shown.chop(3);
+    else if (shown.endsWith(QChar(0x2026)))
+      shown.chop(1);
+    else
+      continue;
+    if (std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return l.startsWith(shown); }))
+      return true;
+  }
+  return false;
+}
+
+// The smallest size the category labels are set in.
+constexpr double SmallestLabelPoints = 6;
+
+// Category labels too wide for their room would show cut short: they are set a point smaller at a
+// time, down to SmallestLabelPoints, until each shows whole.
+void fitCategoryLabels(QChart& chart, QCategoryAxis& axis) {
+  chart.layout()->activate();
+  QFont font = axis.labelsFont();
+  while (showsCutLabel(chart, axis) && font.pointSizeF() - 1 >= SmallestLabelPoints) {
+    font.setPointSizeF(font.pointSizeF() - 1);
+    axis.setLabelsFont(font);
+    chart.layout()->invalidate();
+    chart.layout()->activate();
+  }
 }
 
 void drawChart(QWidget* widget, const ChartDrawing& drawing) {
@@ -77,6 +118,7 @@ void drawChart(QWidget* widget, const ChartDrawing& drawing) {
   QChart* old = view->chart();
   view->setChart(chart);
   delete old;
+  fitCategoryLabels(*chart, *xAxis);
 }
 
 QPrinter* openPrinter(const QString& pdfPath) {

@@ -4,7 +4,8 @@
 // at ordinary values drawn by seed; each page drawn at random over a score of seeds, and each
 // question type of the quiz over a dozen seeds, in the real main window. No text reaches past
 // the page (or the part of the worked solution its frame shows), overprints another or lies
-// under a figure it does not label (the rules in PageFit.h), but where the page means it to.
+// under a figure it does not label (the rules in PageFit.h), but where the page means it to; no
+// text of a chart the page shows is cut short (ChartTexts.h).
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 
 #include "framework/SubTopicTable.h"
 #include "framework/ValueTypeKeys.h"
+#include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "quiz/AssessmentMaths.h"
@@ -238,6 +240,11 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
     const zv::Picture& calc = window.Calcbox->picture();
     if (!calc.log().empty())
       ExpectFits(calc, whole(calc), page + QStringLiteral(" calculation") + state, node);
+    if (window.MSChart1 != nullptr && !window.MSChart1->isHidden())
+      for (const QString& finding : zv::test::ChartFitFindings(*window.MSChart1))
+        ADD_FAILURE()
+            << "FIT "
+            << (page + QStringLiteral(" chart") + state + QStringLiteral(": ") + finding).toStdString();
     expectFrequenciesAddUp(window, node, state);
   }
   // A table of frequencies adds up to the total its page states.

@@ -80,6 +80,44 @@ DecimalParts SplitDecimal(double value) {
   return parts;
 }
 
+// The multiplication's strip: whole units side by side from the dividers' left end, each d1
+// boxes (the first n1 of them coloured), and over them the product n1/d1 of n2/d2 as a bar, both
+// drawn true against the units. There are as many units as the larger of the first fraction and
+// the product reaches (one for proper fractions), each 250 long where the dividers' length holds
+// them all, else as long as lets the last end with the dividers. A zero denominator leaves out
+// the strip (d1) or the bar (d2).
+void drawProductStrip(int64_t n1, int64_t d1, int64_t n2, int64_t d2) {
+  constexpr double left = DividerLeft, top = 190, height = 15, longest = 250;
+  if (d1 <= 0) return;
+  const double first = static_cast<double>(n1) / static_cast<double>(d1);
+  const std::optional<double> product = Derive<double>([&] { return first * checkedDiv(n2, d2); });
+  const double units = std::max({1.0, std::ceil(first), product ? std::ceil(*product) : 1.0});
+  const double unit = std::min(longest, DividerLength / units);
+  const double boxWidth = unit / static_cast<double>(d1);
+  const double boxes = units * static_cast<double>(d1);
+  const double coloured = std::clamp(static_cast<double>(n1), 0.0, boxes);
+  // Boxes narrower than a page unit cannot be told apart: the coloured run and the rest are then
+  // drawn as one box each, not as thousands of slivers.
+  if (boxWidth < 1) {
+    const double split = boxWidth * coloured;
+    if (coloured > 0) DrawBox(left, top, split, height, 13, BoxKind::Filled);
+    if (coloured < boxes) DrawBox(left + split, top, unit * units - split, height, 14, BoxKind::Filled);
+    DrawBox(left, top, unit * units, height, 11, BoxKind::Outline);
+  } else {
+    for (int64_t a = 1; a <= static_cast<int64_t>(boxes); ++a) {
+      const double at = left + boxWidth * static_cast<double>(a - 1);
+      DrawBox(at, top, boxWidth, height, static_cast<double>(a) <= coloured ? 13 : 14, BoxKind::Filled);
+      DrawBox(at, top, boxWidth, height, 11, BoxKind::Outline);
+    }
+  }
+  if (product) DrawBox(left + 1, top + 1, unit * *product, height - 2, 2, BoxKind::Filled);
+  // Past one unit each whole unit is outlined over the bar, where units are long enough to be
+  // told apart.
+  if (units > 1 && unit >= 2)
+    for (int u = 0; u < static_cast<int>(units); ++u)
+      DrawBox(left + unit * u, top, unit, height, 0, BoxKind::Outline);
+}
+
 }  // namespace
 
 Fractions::Fractions() : TopicWindow(QStringLiteral("Fractions"), QStringLiteral("FRACTIONS"), Slot) {
@@ -407,11 +445,6 @@ void Fractions::drawSumOrDifference(bool subtract) {
 void Fractions::MultiplicationOfFractionsPage() {
   setPageCaption(QStringLiteral("Multiplication of Fractions."));
   const int64_t n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
-  // The first fraction as d1 boxes and the product as a bar over them, n1/d1 of n2/d2 of the
-  // strip; a zero denominator leaves them out.
-  const std::optional<double> boxWidth = Derive<double>([&] { return checkedDiv(250.0, d1); });
-  const std::optional<double> barWidth =
-      Derive([&] { return checkedDiv(250.0 * static_cast<double>(n1), d1) * checkedDiv(n2, d2); });
   DrawDivider(10, 4);
   DrawDivider(230, 4);
   // The key to the strip's colours stands right of the values, however long they are.
@@ -423,24 +456,7 @@ void Fractions::MultiplicationOfFractionsPage() {
   ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
   ShowSimplifiedResult(n1 * n2, d1 * d2);
 
-  // n1 of the boxes coloured. Boxes narrower than a unit cannot be told apart: past 250 the
-  // coloured run and the rest are drawn as one box each, not as thousands of slivers.
-  if (boxWidth && d1 > 250) {
-    const int64_t coloured = std::clamp<int64_t>(n1, 0, d1);
-    const double split = *boxWidth * static_cast<double>(coloured);
-    if (coloured > 0) DrawBox(30, 190, split, 15, 13, BoxKind::Filled);
-    if (coloured < d1) DrawBox(30 + split, 190, 250 - split, 15, 14, BoxKind::Filled);
-    DrawBox(30, 190, 250, 15, 11, BoxKind::Outline);
-  } else if (boxWidth) {
-    double offset = 0;
-    for (int64_t a = 1; a <= d1; ++a) {
-      const double left = 30.0 + offset;
-      DrawBox(left, 190, *boxWidth, 15, a <= n1 ? 13 : 14, BoxKind::Filled);
-      DrawBox(left, 190, *boxWidth, 15, 11, BoxKind::Outline);
-      offset += *boxWidth;
-    }
-  }
-  if (barWidth) DrawBox(31, 191, *barWidth, 13, 2, BoxKind::Filled);
+  drawProductStrip(n1, d1, n2, d2);
   PrintText(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0, 8, Regular);
   DrawBox(520 + keyShift, 240, 25, 13, 13, BoxKind::Filled);
   DrawBox(520 + keyShift, 260, 25, 13, 14, BoxKind::Filled);

@@ -111,14 +111,15 @@ struct NamedArc {
   int32_t colour;
   const char* letter;  // none: the arc is not named
   int32_t letterColour;
+  double radius = ArcRadius;
 };
 
 // The arcs drawn; their lines, for the names to keep clear of.
 std::vector<QLineF> DrawNamedArcs(const std::vector<NamedArc>& arcs) {
   std::vector<QLineF> lines;
   for (const NamedArc& arc : arcs) {
-    DrawAngleArc(arc.vertex, ArcRadius, arc.colour, arc.from, arc.to);
-    const std::vector<QLineF> outline = ArcLines(arc.vertex, ArcRadius, arc.from, arc.to);
+    DrawAngleArc(arc.vertex, arc.radius, arc.colour, arc.from, arc.to);
+    const std::vector<QLineF> outline = ArcLines(arc.vertex, arc.radius, arc.from, arc.to);
     lines.insert(lines.end(), outline.begin(), outline.end());
   }
   return lines;
@@ -130,6 +131,35 @@ void NameArcs(LabelPlacer& names, const std::vector<NamedArc>& arcs) {
     if (arc.letter != nullptr)
       names.place(arc.vertex, HalfwayAnticlockwise(arc.from, arc.to), 16, QLatin1String(arc.letter),
                   arc.letterColour);
+}
+
+// How far a point stands from the segment from a to b.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const double length2 = QPointF::dotProduct(ab, ab);
+  const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+  const QPointF foot = a + ab * t;
+  return std::hypot(p.x() - foot.x(), p.y() - foot.y());
+}
+
+// The arc at corner i of a figure whose corners (logical units) run round in order: ArcRadius, or
+// within half of each of its two sides (the arcs at a side's ends stay apart, as its letters do)
+// and within half of its distance from each other side (it crosses none), all measured on the
+// picture, as the arc's radius is.
+double CornerArcRadius(const std::vector<QPointF>& corners, std::size_t i) {
+  const std::size_t n = corners.size();
+  const auto onPicture = [&](std::size_t k) {
+    return QPointF(corners[k % n].x(), corners[k % n].y() * ScaleY);
+  };
+  double radius = ArcRadius;
+  for (std::size_t k = 0; k < n; ++k) {
+    const QPointF a = onPicture(k), b = onPicture(k + 1);
+    const bool adjacent = k == i || (k + 1) % n == i;
+    const double room =
+        adjacent ? std::hypot(b.x() - a.x(), b.y() - a.y()) : DistanceToSegment(onPicture(i), a, b);
+    radius = std::min(radius, room / 2);
+  }
+  return radius;
 }
 }  // namespace
 
@@ -565,10 +595,12 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   const std::array<QPointF, 4> corners = {a, q.b, q.c, d};
   LabelPlacer names(QRectF(5, 5, 505, 310));
   const double angleA = q.angleA;
-  const std::vector<NamedArc> arcs = {{a, 1, angleA, 5, "a", 5},
-                                      {q.b, angleA + 180, angleA + q.arcB + 180, 2, "b", 2},
-                                      {q.c, q.cStart, q.cStart + q.angleC, 12, "c", 12},
-                                      {d, 180.0 - q.angleD, 180, 9, "d", 9}};
+  const std::vector<QPointF> round(corners.begin(), corners.end());
+  const std::vector<NamedArc> arcs = {
+      {a, 1, angleA, 5, "a", 5, CornerArcRadius(round, 0)},
+      {q.b, angleA + 180, angleA + q.arcB + 180, 2, "b", 2, CornerArcRadius(round, 1)},
+      {q.c, q.cStart, q.cStart + q.angleC, 12, "c", 12, CornerArcRadius(round, 2)},
+      {d, 180.0 - q.angleD, 180, 9, "d", 9, CornerArcRadius(round, 3)}};
   DrawNamedArcs(arcs);
 
   // Guides through the corners: verticals from 20 above B to the base, horizontals across.

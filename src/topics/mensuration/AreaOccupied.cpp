@@ -320,18 +320,22 @@ void AreaOccupied::ParallelogramAreaPage() {
   DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
   DrawLine(2, q.trx, q.try_, -1, q.trx, 240, 13, QString());
   DrawLine(2, q.trx, 240, 0, -offS, 0, 13, QString());
-  // "height" beside the dotted height halfway up, unless that puts it in a row of the working
-  // left of it (y 176 to 216): then above that working where the line reaches, else below it.
-  double heightLabelY = 240 - hS / 2 - 7;
-  if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
-  if (const auto x = Whole(left - 4), y = Whole(heightLabelY); x && y)
-    PrintTextRight(*x, *y, QStringLiteral("height"), 9, 8, Regular);
   redrawQuad(q, 0);
 
   drawParallelogramLetters(q, a, corner);
-  printBaseLabel(left, base);
-
   drawParallelogramExplanation();
+  // "height" beside the dotted height halfway up, unless that puts it in a row of the working
+  // left of it (y 176 to 216): then above that working where the line reaches, else below it.
+  // From there it goes to the nearest place clear of the figure, its letters and the page's texts
+  // (a flat figure's "a" beside its corner).
+  const QString heightLabel = QStringLiteral("height");
+  const QSizeF heightSize = LabelSize(heightLabel);
+  double heightLabelY = 240 - hS / 2 - 7;
+  if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
+  LabelPlacer beside(QRectF(0, 0, left, 240));
+  beside.place({left, heightLabelY + heightSize.height() / 2}, 180, heightSize.width() / 2 + 4, heightLabel,
+               9);
+  printBaseLabel(left, base);
 
   beginCalcPage();
   if (height)

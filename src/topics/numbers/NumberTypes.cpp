@@ -1,5 +1,6 @@
 #include "topics/numbers/NumberTypes.h"
 
+#include <QRectF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,9 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -27,8 +30,9 @@ namespace {
 // (720, 840, 900 and 960 within the limit) gets no block.
 constexpr std::size_t kBlockFactors = 24;
 
-// The room between two columns of factor lines.
+// The room between two columns of factor lines, and from one row to the next.
 constexpr int kFactorColumnGap = 20;
+constexpr int kFactorRowStep = 12;
 
 // The whole number a page works with; nothing for a value with a fraction.
 std::optional<int64_t> wholeValue(double value) {
@@ -47,6 +51,17 @@ QString decomposition(int64_t i) {
   }
   if (primes.size() < 2) return {};
   return primes.join(Times());
+}
+
+// `x`, or right of every text already on the page in the rows from `top` to `bottom` that
+// reaches past it: where a block of those rows starts clear of them (the prime pages' example
+// and prime factors right of a long factor list, its count and its verdict).
+int16_t clearOfTexts(int x, double top, double bottom) {
+  double clear = x;
+  for (const QRectF& text : DrawnTextBoxes())
+    if (text.bottom() > top && text.top() < bottom && text.right() > x)
+      clear = std::max(clear, text.right() + kFactorColumnGap);
+  return static_cast<int16_t>(std::ceil(clear));
 }
 
 }  // namespace
@@ -156,7 +171,7 @@ int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t va
   const QString value = ValueText(n);
   // Rows that would reach the texts under the list go on in further columns side by side, all
   // moved left as far as they must to stay clear of the texts to their right.
-  const auto perColumn = static_cast<std::size_t>(std::max(1, (room.bottom - 40) / 12));
+  const auto perColumn = static_cast<std::size_t>(std::max(1, (room.bottom - 40) / kFactorRowStep));
   const std::size_t columns = (factors.size() + perColumn - 1) / perColumn;
   int step = 0, shift = 0;
   if (columns > 1) {
@@ -168,11 +183,11 @@ int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t va
   int y = 40;
   for (std::size_t i = 0; i < factors.size(); ++i) {
     const int dx = shift + step * static_cast<int>(i / perColumn);
-    const auto at = static_cast<int16_t>(40 + 12 * static_cast<int>(i % perColumn));
+    const auto at = static_cast<int16_t>(40 + kFactorRowStep * static_cast<int>(i % perColumn));
     PrintTextRight(static_cast<int16_t>(right + dx), at, ValueText(factors[i]), factorColour, 8, Bold);
     PrintText(static_cast<int16_t>(textX + dx), at, QStringLiteral("is a factor of"), textColour, 8, Bold);
     PrintText(static_cast<int16_t>(valueX + dx), at, value, valueColour, 8, Bold);
-    y = std::max(y, at + 12);
+    y = std::max(y, at + kFactorRowStep);
   }
   return y;
 }
@@ -203,7 +218,11 @@ void NumberTypes::PrimeNumbersPage() {
   const QString nt = ValueText(ValueN);
   const std::size_t count = FactorsOf(ValueN).size();
   PrintText(150, 10, QStringLiteral("N = ") + nt, 1, 8, Bold);
-  const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1, {});
+  // The count 10 and the verdict 30 under the list's lowest row, the verdict's row clear of the
+  // closing line at y 295: the rows above y 253 and the rest in further columns.
+  constexpr int16_t closingY = 295;
+  const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1,
+                            {closingY - 30 - kFactorRowStep, static_cast<int>(PageRight())});
   PrintText(220, static_cast<int16_t>(y + 10),
             QStringLiteral("Number ") + ValueText(ValueN) + QStringLiteral(" has ") +
                 ValueText(static_cast<int64_t>(count)) + QStringLiteral(" factors."),
@@ -212,17 +231,22 @@ void NumberTypes::PrimeNumbersPage() {
             nt + (count == 2 ? QStringLiteral("   Is a Prime Number.")
                              : QStringLiteral("   Is not a Prime Number.")),
             5, 8, Bold);
-  PrintText(20, 295, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, Bold);
-  ExampleHeading(325, 210, QStringLiteral("Example."));
-  ExampleLine(325, 230, QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."));
+  PrintText(20, closingY, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, Bold);
+  const QString example = QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ...");
+  const int16_t exampleX = clearOfTexts(325, 210, 230 + LabelSize(example).height());
+  ExampleHeading(exampleX, 210, QStringLiteral("Example."));
+  ExampleLine(exampleX, 230, example);
 }
 
 void NumberTypes::PrimeFactorsPage() {
   setPageCaption(QStringLiteral("Prime Factors."));
   PrintText(150, 10, QStringLiteral("N = ") + ValueText(ValueN), 5, 8, Bold);
-  factorLines(ValueN, 50, 90, 200, 1, 2, 5, {});
-  PrintText(250, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
-  SetPenX(250);
+  // The rows above the example at y 295, the rest in further columns.
+  constexpr int16_t exampleY = 295;
+  factorLines(ValueN, 50, 90, 200, 1, 2, 5, {exampleY - 2, static_cast<int>(PageRight())});
+  const int16_t primesX = clearOfTexts(250, 100, 120 + LabelSize(QStringLiteral("2"), 8, Bold).height());
+  PrintText(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
+  SetPenX(primesX);
   for (int64_t p : DistinctPrimes(FactorList(ValueN)))
     PrintText(PenXAfter(1), 120, ValueText(p) + QStringLiteral(", "), 12, 8, Bold);
   PrintParagraph(330, 265, 15,
@@ -230,8 +254,8 @@ void NumberTypes::PrimeFactorsPage() {
                   QStringLiteral("First find the factors and then test for those which"),
                   QStringLiteral("comprise only two factors, 1 and the number itself.")},
                  12, 8, Bold);
-  ExampleHeading(25, 295, QStringLiteral("Example."));
-  ExampleLine(80, 295, QStringLiteral("Integer Number = 788"));
+  ExampleHeading(25, exampleY, QStringLiteral("Example."));
+  ExampleLine(80, exampleY, QStringLiteral("Integer Number = 788"));
 }
 
 // --- Lowest common multiple and highest common factor ---

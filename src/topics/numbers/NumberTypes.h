@@ -41,7 +41,7 @@ class NumberTypes : public TopicWindow {
     int right = 32767;
   };
   // The factor lines "i is a factor of N" from y 40, 12 apart, the factor's right edge at
-  // `right`, in as many columns as `room` asks (none: `{}`); returns the y after the lowest line.
+  // `right`, in as many columns as `room` asks; returns the y after the lowest line.
   int factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
                   int32_t textColour, int32_t valueColour, FactorRoom room);
   // The prime factors of `value` and the combination of them that makes it, from y down.

@@ -752,6 +752,56 @@ TEST_F(FractionsTest, TheProductBarIsTheProductsShareOfTheStrip) {
   }
 }
 
+// A product above 1 is drawn true against a strip of whole units side by side, each d1 boxes,
+// as many as the larger of n1/d1 and the product reaches, all within the page's dividers (30 to
+// 670): 7/5 x 3/2 drew a bar of 527 on a strip of 250, 9/4 x 5/3 ran off the page.
+TEST_F(FractionsTest, AProductAboveOneIsDrawnTrueAgainstWholeUnits) {
+  struct Case {
+    const char* name;
+    std::vector<int> values;  // n1, d1, n2, d2
+    int units;
+  };
+  const Case cases[] = {
+      {"a proper product", {2, 5, 1, 8}, 1},
+      {"seven fifths of three halves", {7, 5, 3, 2}, 3},
+      {"nine quarters of five thirds", {9, 4, 5, 3}, 4},
+      {"an improper first fraction, product below it", {5, 2, 1, 3}, 3},
+      {"a product of exactly two", {4, 2, 1, 1}, 2},
+  };
+  Fractions& window = open(4);
+  const double dividersEnd = 670;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    typeAll(window, c.values);
+    const double n1 = c.values[0], d1 = c.values[1], n2 = c.values[2], d2 = c.values[3];
+    const auto on = [](const DrawCall& box, double y) { return std::fabs(box.y - y * 1.28) < 0.01; };
+    double left = 1e9, right = -1e9, coloured = 0, barRight = 0;
+    int boxes = 0, unitOutlines = 0;
+    for (const DrawCall& box : calls(window, DrawKind::FilledBox)) {
+      if (on(box, 190)) {
+        left = std::min(left, box.x);
+        right = std::max(right, box.x2);
+        ++boxes;
+        if (box.colour == Colour(13) || box.fillColour == Colour(13)) coloured += box.x2 - box.x;
+      } else if (on(box, 191)) {
+        barRight = box.x2;
+      }
+    }
+    for (const DrawCall& box : calls(window, DrawKind::Box))
+      if (on(box, 190) && box.colour == Colour(0)) ++unitOutlines;
+    EXPECT_EQ(std::max(unitOutlines, 1), c.units);
+    EXPECT_EQ(boxes, c.units * c.values[1]);
+    EXPECT_NEAR(left, 30, 1e-3);
+    EXPECT_LE(right, dividersEnd + 1e-3);
+    EXPECT_LE(barRight, dividersEnd + 1);
+    const double unit = (right - left) / c.units;
+    EXPECT_LE(unit, 250 + 1e-3);
+    EXPECT_NEAR(coloured, unit * n1 / d1, 1e-3);
+    EXPECT_NEAR(barRight - 31, unit * n1 / d1 * n2 / d2, 1e-3);
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+}
+
 // --- The subtraction error ---
 
 TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
@@ -149,6 +151,48 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
     click(QStringLiteral("Trigger(0)"));
   }
   EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// Each corner's arc keeps within its corner: the arcs at a side's two ends stay apart and no arc
+// crosses a side that does not meet its corner, however short a side comes out (a 76, b 82, c 53,
+// d 149 with side 4 of 37cm had the arcs at c and d cross each other and side 3).
+TEST_F(TriangleAnglesMathsTest, QuadrilateralArcsKeepWithinTheirCorners) {
+  TriangleAnglesMaths& w = open(2);
+  const auto pointDistance = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+  const auto segmentDistance = [&](QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    return pointDistance(p, a + ab * t);
+  };
+  int shortSides = 0;
+  for (int draw = 0; draw < 150; ++draw) {
+    SCOPED_TRACE(draw);
+    const zv::Picture& p = w.Picture1->picture();
+    const double perUnit = p.pixelSize().width() / p.scaleWidth();
+    // The sides A-D, A-B, B-C and C-D as first drawn; the corners round: A, B, C, D.
+    const std::vector<DrawCall> lines = p.calls(DrawKind::Line);
+    ASSERT_GE(lines.size(), 4u);
+    const std::vector<QPointF> corners = {{lines[0].px, lines[0].py},
+                                          {lines[2].px, lines[2].py},
+                                          {lines[2].px2, lines[2].py2},
+                                          {lines[0].px2, lines[0].py2}};
+    const std::vector<DrawCall> arcs = p.calls(DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      ASSERT_LT(pointDistance({arcs[i].px, arcs[i].py}, corners[i]), 0.5) << i;
+      const double r = arcs[i].radius * perUnit, next = arcs[(i + 1) % 4].radius * perUnit;
+      const double side = pointDistance(corners[i], corners[(i + 1) % 4]);
+      if (side < 2 * 30 * perUnit) ++shortSides;  // too short for two arcs of the full 30
+      EXPECT_LE(r + next, side + 0.5) << "the arcs at corners " << i << " and " << (i + 1) % 4;
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (k == i || (k + 1) % 4 == i) continue;
+        EXPECT_LE(r, segmentDistance(corners[i], corners[k], corners[(k + 1) % 4]) + 0.5)
+            << "the arc at corner " << i << " and side " << k;
+      }
+    }
+    click(QStringLiteral("Trigger(0)"));
+  }
+  EXPECT_GT(shortSides, 0);  // a side too short for two full arcs was drawn
 }
 
 TEST_F(TriangleAnglesMathsTest, FiguresFromGivenSidesAndAngles) {

@@ -12,6 +12,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
@@ -226,6 +227,22 @@ TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
   EXPECT_EQ(chart.rowCount(), 1);
   EXPECT_EQ(chart.rowLabel(1), " 0");
   EXPECT_EQ(chart.value(1, 2), 0);
+}
+
+// Every label under the chart's x axis shows whole, however many the x range gives it: at a
+// range of 10 the labels -10 and 10 were cut to an ellipsis.
+TEST_F(GraphingTest, EveryLabelOfTheChartsXAxisShowsWhole) {
+  Graphing& w = open(4);
+  for (const char* range : {"10", "9", "5", "20", "100"}) {
+    SCOPED_TRACE(range);
+    type(w, 1, range);
+    const QStringList findings = zv::test::ChartFitFindings(*w.MSChart1);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    QStringList shown;
+    for (const QString& text : zv::test::ShownChartTexts(*w.MSChart1)) shown << text.trimmed();
+    EXPECT_TRUE(shown.contains(QStringLiteral("-") + range)) << shown.join(' ').toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(range))) << shown.join(' ').toStdString();
+  }
 }
 
 TEST_F(GraphingTest, AClickOnTheChartHidesTheNotesAndCalculations) {

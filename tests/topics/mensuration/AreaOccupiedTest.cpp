@@ -540,6 +540,12 @@ TEST_F(AreaOccupiedTest, FlatParallelogramLettersKeepClearOfThePageTexts) {
       {"BaseNinetyNineThousand", {{0, "99999"}}},
       {"BaseNinetyNineThousandSquare", {{0, "99999"}, {2, "90"}}},
       {"LargestBase", {{0, "3.402823E+38"}}},
+      // At ordinary values the figure is as flat: "a" beside its corner touched or overprinted
+      // "height".
+      {"BaseTwentyTwoSlantOneShallow", {{0, "22"}, {1, "1"}, {2, "30"}}},
+      {"BaseFourHundred", {{0, "400"}}},
+      {"BaseSevenHundred", {{0, "700"}}},
+      {"BaseOneThousand", {{0, "1000"}}},
   };
   for (const auto& [name, typed] : cases) {
     SCOPED_TRACE(name);

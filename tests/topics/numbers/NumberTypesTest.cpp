@@ -392,15 +392,29 @@ TEST_F(NumberTypesTest, FactorLinesAndCombinationsArePlaced) {
 }
 
 TEST_F(NumberTypesTest, EveryFactorListStaysOnThePageClearOfItsTexts) {
-  // 240, 360, 480, 504, 600, 720 and 840 have 20 factors or more: their lists go on in a second
-  // column rather than over the explanation and off the foot of the page.
-  NumberTypes& window = open(1);
-  for (int n = 0; n <= 1000; ++n) {
-    SCOPED_TRACE(n);
-    type(window, 0, QString::number(n));
-    const zv::Picture& page = window.Picture1->picture();
-    ASSERT_TRUE(zv::test::Fits(page));
-    ASSERT_EQ(static_cast<std::size_t>(pageTexts(window).count("is a factor of")), zv::FactorsOf(n).size());
+  // Numbers with many factors (240, 360, 480, 504, 600, 720, 840 have 20 or more) have their
+  // lists go on in further columns rather than over the texts under them and off the foot of the
+  // page: on Factors of N, on Prime Numbers with its count and verdict under the list, and on
+  // Prime Factors with the prime factors right of it.
+  for (int subTopic = 1; subTopic <= 3; ++subTopic) {
+    NumberTypes& window = open(subTopic);
+    for (int n = 0; n <= 1000; ++n) {
+      SCOPED_TRACE(std::to_string(subTopic) + " N = " + std::to_string(n));
+      type(window, 0, QString::number(n));
+      ASSERT_TRUE(zv::test::Fits(window.Picture1->picture()));
+      const std::size_t factors = zv::FactorsOf(n).size();
+      ASSERT_EQ(static_cast<std::size_t>(pageTexts(window).count("is a factor of")), factors);
+      if (subTopic != 2) continue;
+      // The count and the verdict stand under every factor line.
+      double lowest = 0;
+      for (const DrawCall& c : window.Picture1->picture().log())
+        if (c.text == "is a factor of") lowest = std::max(lowest, c.y);
+      const QString count = QStringLiteral("Number %1 has %2 factors.").arg(n).arg(factors);
+      const QString verdict =
+          QString::number(n) + (factors == 2 ? "   Is a Prime Number." : "   Is not a Prime Number.");
+      ASSERT_GT(textCall(window, count).y, lowest);
+      ASSERT_GT(textCall(window, verdict).y, textCall(window, count).y);
+    }
   }
 }
 

@@ -3,9 +3,6 @@
 // pointer game and the limits of the typed values.
 #include <gtest/gtest.h>
 
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
-#include <QGraphicsView>
 #include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
 #include "platform/ChartControl.h"
 #include "platform/ColourNumber.h"
@@ -832,15 +830,7 @@ TEST_F(DataAnalysisTest, MovingAverageFillsTheChartWindowWithWeeksAndAverages) {
 TEST_F(DataAnalysisTest, EveryWeekLabelOfTheChartIsShownWhole) {
   // The labels the chart window shows under its x axis, as drawn.
   const auto shownLabels = [] {
-    zv::ChartControl& control = zv::WindowChart(&zv::Form<zv::Plotform>());
-    control.image();
-    QStringList shown;
-    auto* view = control.findChild<QGraphicsView*>();
-    if (view == nullptr) return shown;
-    for (QGraphicsItem* item : view->scene()->items())
-      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
-        shown << text->toPlainText();
-    return shown;
+    return zv::test::ShownChartTexts(zv::WindowChart(&zv::Form<zv::Plotform>()));
   };
   DataAnalysis& window = open(11);
   const QStringList atDefault = shownLabels();
