@@ -43,9 +43,10 @@ case "$cmd" in
     for b in build/bench/bench/bench_*; do if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi; done
     ;;
   package)
-    # Only the program and its module are built: installing builds nothing else.
+    # Only the program and its module are built: installing builds nothing else. The common
+    # headers are precompiled, as in the test build, which halves the build on a fresh machine.
     cmake -S . -B build/package $(generator build/package) -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+      -DZV_PCH=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
     cmake --build build/package -j"$jobs" --target zalvetta zv_chartprint
     (cd build/package && cpack -G DEB)
     ;;
