@@ -3,6 +3,8 @@
 #   ./build.sh run     install what is missing, build the program optimised and start it
 #   ./build.sh test    install what is missing, build the tests with ASan/UBSan and run them all
 #   ./build.sh bench   install what is missing, build the benchmarks optimised and run them
+#   ./build.sh package install what is missing, build the program optimised and make its Debian
+#                      package, build/package/zalvetta_<version>_<architecture>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -40,8 +42,16 @@ case "$cmd" in
     cmake --build build/bench -j"$jobs"
     for b in build/bench/bench/bench_*; do if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi; done
     ;;
+  package)
+    # Only the program and its module are built: installing builds nothing else. The common
+    # headers are precompiled, as in the test build, which halves the build on a fresh machine.
+    cmake -S . -B build/package $(generator build/package) -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF \
+      -DZV_PCH=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build/package -j"$jobs" --target zalvetta zv_chartprint
+    (cd build/package && cpack -G DEB)
+    ;;
   *)
-    echo "usage: ./build.sh run|test|bench" >&2
+    echo "usage: ./build.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac

@@ -11,7 +11,11 @@
 # script says so on one line and runs COMMAND in place instead, so that a network fault does not
 # block work. A failure inside the fresh root is a failure.
 #
-# Settings (environment): ZV_FRESH_ROOT_CACHE  folder of the pristine tarball
+# Inside the root the command sees ZV_IN_FRESH_ROOT=1, and ZV_FRESH_ROOT_OUT=/out where a host
+# folder was shared with it (see below): what it leaves there outlives the root.
+#
+# Settings (environment): ZV_FRESH_ROOT_OUT    host folder shared with the command at /out
+#                         ZV_FRESH_ROOT_CACHE  folder of the pristine tarball
 #                         ZV_FRESH_ROOT_WORK   folder the fresh root is unpacked into
 #                         ZV_DEBIAN_MIRROR     mirror for debootstrap (default: Debian's own)
 set -euo pipefail
@@ -99,11 +103,18 @@ if ! mount -t proc proc "$root/proc" || ! mount --rbind /dev "$root/dev"; then
   exec "$@"
 fi
 mount --make-rslave "$root/dev"
+out_env=()
+if [ -n "${ZV_FRESH_ROOT_OUT:-}" ]; then
+  mkdir -p "$ZV_FRESH_ROOT_OUT" "$root/out"
+  mount --bind "$ZV_FRESH_ROOT_OUT" "$root/out"
+  out_env=(ZV_FRESH_ROOT_OUT=/out)
+fi
 
 # The command runs in a UTF-8 locale, as on a learner's machine (Debian gives a user one), so a
 # fault that shows only there fails here too; C.UTF-8 is the one a minimal root has.
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  ZV_IN_FRESH_ROOT=1 "${out_env[@]}" \
   /bin/bash -c "cd /src/zalvetta && $command_text" || status=$?
 stage "$command_text in the fresh root"
 exit "$status"

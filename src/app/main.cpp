@@ -2,13 +2,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTreeWidget>
+#include <optional>
 
 #include "platform/AppSetup.h"
+#include "platform/CommandLine.h"
 #include "platform/FirstFrameReport.h"
 #include "platform/StyleIcon.h"
 #include "shell/MDIForm1.h"
 
 int main(int argc, char** argv) {
+  // --help, --version and a mistyped option are answered before anything needs a display.
+  if (const std::optional<int> answered = zv::answerCommandLine(argc, argv)) return *answered;
   QElapsedTimer sinceStart;
   sinceStart.start();
   zv::prepareRun();  // quiet and self-contained when started offscreen

@@ -1,5 +1,7 @@
 #include "framework/Copy_right.h"
 
+#include <QCoreApplication>
+
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
 
@@ -44,6 +46,8 @@ void Copy_right::drawSplash() {
     picture.setFontBold(false);
     picture.setCurrentX(40);
     picture.printLine(QStringLiteral("Mathematics tutor"));
+    picture.setCurrentX(40);
+    picture.printLine(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
   });
 }
 

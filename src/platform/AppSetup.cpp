@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -41,14 +42,39 @@ void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, co
 
 bool offscreenRequested() { return qgetenv("QT_QPA_PLATFORM").startsWith(kOffscreen); }
 
+QString programFilePath(const char* installedFromBin, const QString& file) {
+  const QDir bin(QCoreApplication::applicationDirPath());
+  const QString installed =
+      QDir::cleanPath(bin.filePath(QString::fromUtf8(installedFromBin) + QLatin1Char('/') + file));
+  if (QFileInfo::exists(installed)) return installed;
+  const QString beside = bin.filePath(file);
+  return QFileInfo::exists(beside) ? beside : installed;
+}
+
 }  // namespace
 
-void setUpApplication() {
+void setApplicationIdentity() {
   QCoreApplication::setOrganizationName(QStringLiteral("Zalvetta"));
   QCoreApplication::setOrganizationDomain(QStringLiteral("zalvetta.org"));
   QCoreApplication::setApplicationName(QStringLiteral("Zalvetta"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+}
+
+QIcon programIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/program-icon/%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+QString moduleFilePath(const QString& file) { return programFilePath(ZV_MODULE_FROM_BIN, file); }
+
+QString dataFilePath(const QString& file) { return programFilePath(ZV_DATA_FROM_BIN, file); }
+
+void setUpApplication() {
+  setApplicationIdentity();
+  QGuiApplication::setWindowIcon(programIcon());
   if (runsHeadless()) QStandardPaths::setTestModeEnabled(true);
   // The pages are laid out for these two faces; the Debian fonts stand in with the same metrics.
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));

@@ -1,14 +1,21 @@
 #pragma once
+#include <QIcon>
+#include <QString>
 
 namespace zv {
 
 // The program's reverse-DNS id: its desktop entry, icon and metainfo are named after it.
 inline constexpr const char* kApplicationId = "org.zalvetta.Zalvetta";
 
+// The application's name, organisation, version and desktop id, which the command line, QSettings
+// and the window system read. Needs no application object: the command line is read before one
+// exists.
+void setApplicationIdentity();
+
 // Process-wide set-up shared by the program, the tests and the tools: the application's name,
-// organisation and version (which QSettings and the command line read), and font substitutions
-// (so text widths are the same on every machine). In a headless run the settings go to Qt's test
-// location, never the learner's own. Call once, after the QApplication exists.
+// organisation and version (setApplicationIdentity), the program's icon on every window, and font
+// substitutions (so text widths are the same on every machine). In a headless run the settings go to Qt's
+// test location, never the learner's own. Call once, after the QApplication exists.
 void setUpApplication();
 
 // Call before the QApplication is made. On the offscreen platform (QT_QPA_PLATFORM), gives the
@@ -22,5 +29,14 @@ void prepareHeadlessRun();
 
 // True when the windows are drawn where nobody can see them or answer a box (the offscreen platform).
 bool runsHeadless();
+
+// The program's icon, drawn at every size it is installed in.
+QIcon programIcon();
+
+// The paths of the program's own files: in the folder they are installed in (found relative to
+// the program), else beside the program, where the build makes them. Where the file is in neither,
+// the installed path, for a message to name.
+QString moduleFilePath(const QString& file);
+QString dataFilePath(const QString& file);
 
 }  // namespace zv

@@ -1,9 +1,10 @@
 #include "platform/ChartPrintModule.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QtGlobal>
+
+#include "platform/AppSetup.h"
 
 namespace zv {
 
@@ -11,11 +12,10 @@ namespace {
 
 using ModuleEntry = const ChartPrintModule* (*)();
 
-// Beside the program once installed; where the build made it for tests and tools.
+// In its installed folder or beside the program; where the build made it for tests and tools.
 QString modulePath() {
-  const QString beside =
-      QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(ZV_CHARTPRINT_FILE);
-  return QFileInfo::exists(beside) ? beside : QStringLiteral(ZV_CHARTPRINT_PATH);
+  const QString found = moduleFilePath(QStringLiteral(ZV_CHARTPRINT_FILE));
+  return QFileInfo::exists(found) ? found : QStringLiteral(ZV_CHARTPRINT_PATH);
 }
 
 const ChartPrintModule* loadModule() {

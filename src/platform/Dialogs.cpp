@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -125,6 +128,18 @@ QMessageBox::Icon messageIcon(int style) {
   }
 }
 
+// The window manager cuts a title wider than the box's title bar: the box is made wide enough for
+// its title in a bold face, with room for the bar's icon and buttons.
+void fitTitle(QMessageBox& box) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int showRealMessageBox(const MessageBoxCall& call, bool reportClose, QWidget* parent) {
   QMessageBox box(parentFor(parent));
   CloseWatch watch;
@@ -136,6 +151,7 @@ int showRealMessageBox(const MessageBoxCall& call, bool reportClose, QWidget* pa
   QMessageBox::StandardButtons buttons;
   for (const Choice& c : choices) buttons |= c.button;
   box.setStandardButtons(buttons);
+  fitTitle(box);
   const int pressed = box.exec();
   if (watch.closed && reportClose) return MbResultClosed;
   for (const Choice& c : choices)

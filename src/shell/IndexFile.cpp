@@ -68,9 +68,9 @@ std::vector<QString> ParseIndexItems(const QByteArray& bytes, int count) {
   return items;
 }
 
-std::vector<QString> ReadIndexFile(const QString& path, int count) {
+std::optional<std::vector<QString>> ReadIndexFile(const QString& path, int count) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.read(IndexFileMaxBytes);
   return ParseIndexItems(bytes, count);
 }

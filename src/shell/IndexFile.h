@@ -5,6 +5,7 @@
 // without failing.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -17,7 +18,8 @@ constexpr qint64 IndexFileMaxBytes = 16 * 1024 * 1024;
 // The first `count` items of the text (fewer when it ends sooner).
 std::vector<QString> ParseIndexItems(const QByteArray& bytes, int count);
 
-// The first `count` items of the file; nothing when it is missing or cannot be read.
-std::vector<QString> ReadIndexFile(const QString& path, int count);
+// The first `count` items of the file; nothing at all (not even an empty list) when it is missing
+// or cannot be read.
+std::optional<std::vector<QString>> ReadIndexFile(const QString& path, int count);
 
 }  // namespace zv

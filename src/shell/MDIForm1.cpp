@@ -319,7 +319,12 @@ void MDIForm1::showStartWindows() {
 bool MDIForm1::CheckPrevInstance() {
   if (!CheckForOtherCopy) return true;
   if (!instance_) instance_ = std::make_unique<SingleInstance>(LockName, LockFolder);
-  if (instance_->acquired()) return true;
+  if (instance_->acquired()) {
+    instance_->answerLaterStarts([this] { BringToFront(); },
+                                 [this] { return isActiveWindow() && !isMinimized(); });
+    return true;
+  }
+  if (instance_->bringRunningCopyForward()) return false;
   const QString refusal = QStringLiteral("Your program is already running");
   // Headless, or with the box answered by a caller: say it on standard error, so a copy nobody
   // watches ends instead of waiting on a box nobody can see.
@@ -328,6 +333,13 @@ bool MDIForm1::CheckPrevInstance() {
   if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(refusal));
   if (answered || !headless) MsgBox(refusal, MbOkOnly, QStringLiteral("Invalid User Message."));
   return false;
+}
+
+void MDIForm1::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }
 
 void MDIForm1::MDIForm_Resize() {

@@ -53,8 +53,11 @@ class MDIForm1 : public QMainWindow {
   // sponsor window behind and the splash window in front. Returns false when another copy is
   // running: the learner has been told and the program must end without showing anything.
   bool MDIForm_Load();
-  // True when no other copy runs; otherwise tells the learner and returns false.
+  // True when no other copy runs; otherwise asks the running copy to bring its window forward,
+  // tells the learner where it cannot, and returns false.
   bool CheckPrevInstance();
+  // A later start of the program asks for this: the window comes forward, restored if minimised.
+  void BringToFront();
   // Where the single-copy lock lives (empty: the user's runtime folder); tests use their own.
   QString LockFolder;
   // Tools that run beside a running program (the page probe) skip the single-copy check.

@@ -1,6 +1,5 @@
 #include "shell/MathsTreeIndex.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "platform/AppSetup.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
@@ -53,12 +53,14 @@ class IndexEntry : public QListWidgetItem {
 const QString MathsTreeIndex::IndexFileName = QStringLiteral("MathematicsIndex.txt");
 std::array<QString, 301> MathsTreeIndex::IndexText;
 bool MathsTreeIndex::IndexLoaded = false;
+QString MathsTreeIndex::UnreadableIndexPath;
 
 void MathsTreeIndex::SetIndexFolder(const QString& folder) { indexFolder() = folder; }
 
 void MathsTreeIndex::ForgetIndex() {
   for (QString& item : IndexText) item.clear();
   IndexLoaded = false;
+  UnreadableIndexPath.clear();
 }
 
 MathsTreeIndex::MathsTreeIndex() {
@@ -117,18 +119,29 @@ void MathsTreeIndex::Form_Load() {
   Step([this] { SetUpGroupTable(); });
   Step([this] { BuildContentsTree(); });
   WidenTreeToCaptions();
-  QString folder = indexFolder();
-  if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
   List1->clear();
   if (!IndexLoaded) {
     const int first = nav::TopicRangeFirst[0];
     const int last = nav::TopicRangeLast[0];
-    // A missing or unreadable file leaves every item empty, without a message.
-    const std::vector<QString> items = ReadIndexFile(QDir(folder).filePath(IndexFileName), last - first + 1);
-    for (std::size_t k = 0; k < items.size(); ++k)
-      Step([&] { checkedAt(IndexText, first + static_cast<long long>(k)) = items[k]; });
+    const QString path =
+        indexFolder().isEmpty() ? dataFilePath(IndexFileName) : QDir(indexFolder()).filePath(IndexFileName);
+    // A missing or unreadable file leaves every item empty; the search list says why.
+    const std::optional<std::vector<QString>> items = ReadIndexFile(path, last - first + 1);
+    UnreadableIndexPath = items ? QString() : path;
+    const std::vector<QString> read = items.value_or(std::vector<QString>());
+    for (std::size_t k = 0; k < read.size(); ++k)
+      Step([&] { checkedAt(IndexText, first + static_cast<long long>(k)) = read[k]; });
     IndexLoaded = true;
   }
+  ListUnreadableIndex();
+}
+
+void MathsTreeIndex::ListUnreadableIndex() {
+  if (UnreadableIndexPath.isEmpty()) return;
+  auto* note =
+      new QListWidgetItem(QStringLiteral("The search index could not be read:\n%1").arg(UnreadableIndexPath));
+  note->setFlags(Qt::NoItemFlags);  // a note, not a topic to open
+  List1->addItem(note);
 }
 
 void MathsTreeIndex::WidenTreeToCaptions() {
@@ -288,6 +301,10 @@ void MathsTreeIndex::TreeView1_NodeClick(QTreeWidgetItem* node) {
 
 void MathsTreeIndex::Text1_Change() {
   List1->clear();
+  if (!UnreadableIndexPath.isEmpty()) {
+    ListUnreadableIndex();
+    return;
+  }
   const QString text = Text1->text();
   const int first = nav::TopicRangeFirst[0];
   const int last = nav::TopicRangeLast[0];

@@ -69,7 +69,9 @@ class MathsTreeIndex : public FormWindow {
   static const QString IndexFileName;
   static std::array<QString, 301> IndexText;
   static bool IndexLoaded;
-  // The folder the index file is read from (the program's folder unless set).
+  // The index file's path when it could not be read (empty when it was).
+  static QString UnreadableIndexPath;
+  // The folder the index file is read from (its installed folder or the program's, unless set).
   static void SetIndexFolder(const QString& folder);
   // Forgets the items read, so that the next load reads the file again (tests).
   static void ForgetIndex();
@@ -81,6 +83,8 @@ class MathsTreeIndex : public FormWindow {
 
  private:
   void SetUpGroupTable();
+  // Where the index could not be read, the search list says so (its only entry).
+  void ListUnreadableIndex();
   void BuildContentsTree();
   void AddContentsNodes();
   void OpenNode(QTreeWidgetItem* node, int16_t& blankNode);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <functional>
@@ -125,9 +126,13 @@ TEST_F(AuxWindowsTest, ChartWindowSizesByZoom) {
   }
 }
 
-TEST_F(AuxWindowsTest, SplashClosesItselfOnItsTimer) {
+TEST_F(AuxWindowsTest, SplashShowsTheVersionAndClosesItselfOnItsTimer) {
   HelperWindowCount = 3;
   Copy_right& splash = Form<Copy_right>();
+  EXPECT_EQ(
+      splash.Picture1->picture().texts(),
+      QStringList({"Zalvetta", "Mathematics tutor", "Version " + QCoreApplication::applicationVersion()}));
+  EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
   EXPECT_EQ(HelperWindowCount, 4);
   EXPECT_TRUE(splash.Timer1->isActive());
   EXPECT_EQ(splash.Timer1->interval(), 5000);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -89,6 +90,32 @@ INSTANTIATE_TEST_SUITE_P(
         RealBoxCase{"EscapeIsNo", zv::MbYesNo, Qt::Key_Escape, false, zv::MbResultNo},
         RealBoxCase{"EscapeIsCancel", zv::MbYesNoCancel, Qt::Key_Escape, false, zv::MbResultCancel}),
     zv::test::CaseName());
+
+// A window manager cuts a title wider than the box: the box leaves room for its whole title in a
+// bold face beside the title bar's icon and three buttons. It was cut: "Invalid U…Message.".
+TEST(RealMessageBoxTitle, FitsWhole) {
+  const zv::MessageBoxResponder saved = zv::messageBoxResponder();
+  zv::setMessageBoxResponder({});
+  const QString title = QStringLiteral("Invalid User Message.");
+  int width = 0;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, &width] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    width = box->width();
+    box->close();
+  });
+  timer->start(10);
+  zv::MsgBox(QStringLiteral("Your program is already running"), zv::MbOkOnly, title);
+  zv::setMessageBoxResponder(saved);
+  QFont bold = QApplication::font("QMessageBox");
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  // An icon and three buttons of about two lines' height each take some eight lines' worth.
+  EXPECT_GE(width, metrics.horizontalAdvance(title) + 8 * metrics.height());
+}
 
 // The input box with a Stop button holds the input of every other window while it waits, but
 // not of the menus it opens itself: the typing box's own menu takes the learner's Escape and

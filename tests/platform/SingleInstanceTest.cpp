@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 
 #include "platform/SingleInstance.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -33,5 +36,44 @@ TEST(SingleInstanceTest, LockLeftByACrashedCopyDoesNotBlock) {
   zv::SingleInstance next(QStringLiteral("zalvetta.lock"), dir.path());
   EXPECT_TRUE(next.acquired());
 }
+
+struct LaterStartCase {
+  const char* name;
+  bool listens;       // the running copy answers later starts
+  bool comesForward;  // its window comes forward (the window manager may refuse)
+  bool socketLeft;    // a copy that crashed left its socket behind
+};
+
+class LaterStart : public ::testing::TestWithParam<LaterStartCase> {};
+
+// The later start learns whether the running copy's window came forward; only then is it done.
+TEST_P(LaterStart, LearnsWhetherTheRunningCopyCameForward) {
+  const LaterStartCase& c = GetParam();
+  QTemporaryDir dir;
+  if (c.socketLeft) {
+    QFile left(dir.filePath(QStringLiteral("zalvetta.socket")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  }
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), dir.path());
+  ASSERT_TRUE(running.acquired());
+  int asked = 0;
+  if (c.listens) running.answerLaterStarts([&asked] { ++asked; }, [&c] { return c.comesForward; });
+  const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), dir.path());
+  ASSERT_FALSE(later.acquired());
+  // The later start waits in a thread of its own while the running copy answers from its loop.
+  std::future<bool> answer =
+      std::async(std::launch::async, [&later] { return later.bringRunningCopyForward(); });
+  while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(answer.get(), c.listens && c.comesForward);
+  EXPECT_EQ(asked, c.listens ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleInstanceTest, LaterStart,
+                         ::testing::Values(LaterStartCase{"InFront", true, true, false},
+                                           LaterStartCase{"InFrontPastALeftSocket", true, true, true},
+                                           LaterStartCase{"RefusedByTheWindowManager", true, false, false},
+                                           LaterStartCase{"NobodyListens", false, false, false}),
+                         zv::test::CaseName());
 
 }  // namespace

@@ -58,20 +58,26 @@ TEST_F(ContentsSearch, ListsMatchingItemsInAlphabeticalOrderWithTheirNumbers) {
   EXPECT_EQ(index.List1->currentItem(), nullptr);
 }
 
-TEST_F(ContentsSearch, MissingFileListsNothingAndIsNotTriedAgain) {
+// A missing index: the search list says so, at once and whatever is typed, in an entry that
+// opens nothing.
+TEST_F(ContentsSearch, MissingFileIsNamedInTheListAndIsNotTriedAgain) {
   zv::MathsTreeIndex& index = load();
   EXPECT_EQ(index.NodeCount(), 283);
+  const QString note = QStringLiteral("The search index could not be read:\n") +
+                       dir.filePath(QStringLiteral("MathematicsIndex.txt"));
+  EXPECT_EQ(listed(index), QStringList({"0:" + note}));
   for (const char* text : {"", "a", "Fractions"}) {
     index.Text1->setText(QString::fromLatin1(text));
-    EXPECT_EQ(index.List1->count(), 0) << text;
+    EXPECT_EQ(listed(index), QStringList({"0:" + note})) << text;
   }
+  EXPECT_EQ(index.List1->item(0)->flags(), Qt::NoItemFlags);
   EXPECT_TRUE(zv::MathsTreeIndex::IndexLoaded);
   // The file appearing later in the run changes nothing: it was read at most once.
   writeIndex(SmallIndex);
   zv::WindowRegistry::instance().unload<zv::MathsTreeIndex>();
   zv::MathsTreeIndex& again = contents();
   again.Text1->setText(QStringLiteral("a"));
-  EXPECT_EQ(again.List1->count(), 0);
+  EXPECT_EQ(listed(again), QStringList({"0:" + note}));
 }
 
 TEST_F(ContentsSearch, ItemsBeyondTheTopicRangeAreNeverRead) {

@@ -58,16 +58,20 @@ TEST(IndexFile, HostileBytesNeverFail) {
   ASSERT_EQ(items(longQuoted).size(), 1);
 }
 
-TEST(IndexFile, MissingFileListsNothing) {
+TEST(IndexFile, MissingFileIsNotAnEmptyIndex) {
   QTemporaryDir dir;
-  EXPECT_TRUE(zv::ReadIndexFile(dir.filePath("absent.txt"), 253).empty());
-  EXPECT_TRUE(zv::ReadIndexFile(dir.path(), 253).empty());  // a folder, not a file
+  EXPECT_FALSE(zv::ReadIndexFile(dir.filePath("absent.txt"), 253).has_value());
+  EXPECT_FALSE(zv::ReadIndexFile(dir.path(), 253).has_value());  // a folder, not a file
+  QFile empty(dir.filePath("empty.txt"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  EXPECT_EQ(zv::ReadIndexFile(empty.fileName(), 253), std::vector<QString>());
 }
 
 TEST(IndexFile, ShippedIndexHasAnItemForEveryTopicNumber) {
   // The shipped file lies in the source tree's resources folder.
   const QString path = QStringLiteral(ZV_SOURCE_DIR "/resources/MathematicsIndex.txt");
-  const std::vector<QString> shipped = zv::ReadIndexFile(path, 300);
+  const std::vector<QString> shipped = zv::ReadIndexFile(path, 300).value_or(std::vector<QString>());
   ASSERT_EQ(shipped.size(), 253u);
   for (const QString& item : shipped) EXPECT_FALSE(item.isEmpty());
   EXPECT_TRUE(shipped[97].contains(QChar(176)));  // topic 98 names its angles in degrees

@@ -2,6 +2,7 @@
 // windows, shutdown, and the menus with their element indexes and help texts.
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QImage>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include "framework/SampleTopic.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
+#include "platform/AppSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "shell/MDIForm1.h"
@@ -163,6 +165,44 @@ TEST(SecondCopy, StartedOffscreenItReportsTheRefusalAndEnds) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_EQ(program.readAllStandardError(), "Your program is already running\n");
+}
+
+// A later start of the program asks the running copy to bring its window forward: the running
+// window comes back from the task bar and is the active one, and the later start ends silently.
+TEST_F(MainWindowTest, ASecondStartBringsTheRunningCopyForward) {
+  ASSERT_TRUE(startUp());
+  main_->showMinimized();
+  QApplication::processEvents();
+  ASSERT_TRUE(main_->isMinimized());
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockDir_.path());
+  program.setProcessEnvironment(env);
+  // The running copy answers from its event loop while the later start waits.
+  QEventLoop loop;
+  QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&program, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+  program.start(QStringLiteral(ZV_PROGRAM_PATH), {});
+  loop.exec();
+  ASSERT_EQ(program.state(), QProcess::NotRunning) << "the second start was still running after 30 seconds";
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(program.readAllStandardError(), "");
+  EXPECT_FALSE(main_->isMinimized());
+  EXPECT_TRUE(main_->isActiveWindow());
+}
+
+// Every window carries the program's own icon: the main window and each child window's title bar.
+TEST_F(MainWindowTest, EveryWindowShowsTheProgramsIcon) {
+  ASSERT_TRUE(startUp());
+  const QImage icon = zv::programIcon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(main_->windowIcon().pixmap(16, 16).toImage(), icon);
+  const QList<QMdiSubWindow*> children = main_->MdiArea->subWindowList();
+  ASSERT_GE(children.size(), 3);  // contents, sponsors, splash
+  for (QMdiSubWindow* child : children)
+    EXPECT_EQ(child->windowIcon().pixmap(16, 16).toImage(), icon) << child->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, ResizingOrClickingTheMainWindowClosesSplashAndNotes) {

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Checks the menu entry and the AppStream metainfo with the desktop's own validators, and that the
+# metainfo's latest release is the program's version.
+#   packaging/validate.sh VERSION FOLDER
+set -euo pipefail
+version=$1
+folder=$2
+desktop=$folder/org.zalvetta.Zalvetta.desktop
+metainfo=$folder/org.zalvetta.Zalvetta.metainfo.xml
+
+out=$(desktop-file-validate "$desktop" 2>&1) || { echo "$out"; exit 1; }
+# desktop-file-validate ends well on warnings and hints too: any line is a fault.
+if [ -n "$out" ]; then echo "$out"; exit 1; fi
+appstreamcli validate --no-net --explain "$metainfo"
+latest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+if [ "$latest" != "$version" ]; then
+  echo "the metainfo's latest release is $latest, the program's version $version" >&2
+  exit 1
+fi
+echo "desktop entry and metainfo valid; release $version"

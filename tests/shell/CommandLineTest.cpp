@@ -1,0 +1,72 @@
+// The program's command line, run as a learner's shell runs it: with no display at all.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "support/CaseName.h"
+
+namespace zvtest {
+namespace {
+
+struct CommandLineCase {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  QString out;  // standard output, whole; or its start, where `err` is empty
+  QString err;  // the start of standard error
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, AnswersWithoutADisplayAndEnds) {
+  const CommandLineCase& c = GetParam();
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    env.remove(QString::fromLatin1(name));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(ZV_PROGRAM_PATH), c.arguments);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), c.exitCode);
+  const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+  if (c.err.isEmpty()) {
+    EXPECT_TRUE(out.startsWith(c.out)) << out.toStdString();
+    EXPECT_EQ(err, QString());
+  } else {
+    EXPECT_EQ(out, c.out);
+    EXPECT_TRUE(err.startsWith(c.err)) << err.toStdString();
+  }
+}
+
+const QString Version = QStringLiteral("Zalvetta %1\n").arg(QStringLiteral(ZV_VERSION));
+const QString Usage = QStringLiteral(
+    "Usage: zalvetta [options]\nA mathematics tutor with worked examples.\n\n"
+    "Options:\n  -h, --help, -?  Displays help on commandline options.\n"
+    "  -v, --version   Displays version information.\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, CommandLine,
+    ::testing::Values(
+        CommandLineCase{"Help", {"--help"}, 0, Usage, {}}, CommandLineCase{"ShortHelp", {"-h"}, 0, Usage, {}},
+        CommandLineCase{"Version", {"--version"}, 0, Version, {}},
+        CommandLineCase{"ShortVersion", {"-v"}, 0, Version, {}},
+        // Qt's own options are the application object's to read.
+        CommandLineCase{"AfterAQtOption", {"-platform", "offscreen", "--version"}, 0, Version, {}},
+        CommandLineCase{"UnknownOption",
+                        {"--frobnicate"},
+                        1,
+                        {},
+                        "zalvetta: Unknown option 'frobnicate'.\nUsage: zalvetta [options]\n"
+                        "Run 'zalvetta --help' for the options.\n"},
+        CommandLineCase{"UnexpectedArgument",
+                        {"lesson.txt"},
+                        1,
+                        {},
+                        "zalvetta: Unexpected argument 'lesson.txt'.\nUsage: zalvetta [options]\n"}),
+    zv::test::CaseName());
+
+}  // namespace
+}  // namespace zvtest
