@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
@@ -396,7 +397,11 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
     return;
   }
   EnableMultipliers(FlagTrue);
-  const QChar kept = FilterTypedCharacter(keyRow(), QChar(static_cast<char16_t>(KeyAscii)));
+  QChar typed(static_cast<char16_t>(KeyAscii));
+  // Where the locale writes a decimal comma, its comma key is the decimal point; elsewhere a
+  // comma is refused as any key the value does not take.
+  if (typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(",")) typed = QLatin1Char('.');
+  const QChar kept = FilterTypedCharacter(keyRow(), typed);
   KeyAscii = static_cast<int16_t>(kept.unicode());
   if (KeyAscii == 8)
     InputValue->backspace();
