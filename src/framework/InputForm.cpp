@@ -286,6 +286,11 @@ void InputForm::Form_Unload() {
   // However the entry ends (OK, Cancel, another window, or the main window closing the input
   // window), captions written by code afterwards are never taken as typed values.
   InputLocked = FlagTrue;
+  // Where no window manager hands the keyboard on, it would stay with this closed window and
+  // every key would go nowhere: the main window takes it back.
+  if (isActiveWindow()) {
+    if (const QMdiArea* area = WindowRegistry::instance().mdiArea()) area->window()->activateWindow();
+  }
   HelperWindow::Form_Unload();
 }
 

@@ -186,8 +186,24 @@ void MDIForm1::buildHelpMenu() {
   HelpMenu->addAction(CasWindows.value(4));
 }
 
+// The sponsors' page begins below the contents window wherever that covers the page's top, and
+// follows it as it moves, changes size, closes or comes back.
+void MDIForm1::keepSponsorTextClear() {
+  auto* sponsor = WindowRegistry::instance().find<SponsorWebSite>();
+  if (!sponsor || !sponsor->subWindow()) return;
+  sponsor->subWindow()->installEventFilter(this);
+  QRect cover;
+  auto* contents = WindowRegistry::instance().find<MathsTreeIndex>();
+  if (contents && contents->subWindow()) {
+    contents->subWindow()->installEventFilter(this);
+    if (contents->subWindow()->isVisible()) cover = contents->subWindow()->geometry();
+  }
+  sponsor->KeepTextClearOf(cover);
+}
+
 // Escape is the notes' and the About window's only while one of them is in front.
 void MDIForm1::followActiveWindow() {
+  keepSponsorTextClear();
   const QMdiSubWindow* sub = MdiArea->activeSubWindow();
   const QWidget* window = sub ? sub->widget() : nullptr;
   CloseNotes->setEnabled(qobject_cast<const Theory*>(window) || qobject_cast<const Copy_right*>(window));
@@ -395,6 +411,7 @@ void MDIForm1::showStartWindows() {
   // another window opens.
   Step([] { FitSponsorWindow(); });
   Step([] { Form<MathsTreeIndex>().bringToFront(); });
+  keepSponsorTextClear();
   Step([] {
     Copy_right& splash = Form<Copy_right>();
     splash.showWindow();
@@ -503,6 +520,11 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MdiArea->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
+  // The contents or the sponsor window moved, changed size, closed or came back.
+  const QEvent::Type type = event->type();
+  if (watched != MdiArea->viewport() &&
+      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide))
+    keepSponsorTextClear();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -135,6 +135,7 @@ class MDIForm1 : public QMainWindow {
   void buildWindowMenu();
   void buildHelpMenu();
   void followActiveWindow();
+  void keepSponsorTextClear();
   void fillWindowList();
   void showOnScreen();
   void showStartWindows();

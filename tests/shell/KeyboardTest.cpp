@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
 #include "framework/Copy_right.h"
+#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarCommands.h"
@@ -142,6 +144,37 @@ TEST_F(KeyboardTest, EachKeyDoesItsCommand) {
     press(key.key, key.modifiers);
     EXPECT_TRUE(key.done());
   }
+}
+
+// After the input window, and after a box, the keys go on in the main window: where no window
+// manager hands the keyboard on, they went nowhere until a click.
+TEST_F(KeyboardTest, AfterTheInputWindowOrABoxTheKeysGoOnInTheMainWindow) {
+  Fractions& window = addition();
+  window.SelectButton_Click(0);
+  auto* form = WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(form, nullptr);
+  form->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), form);
+  QTest::keyClick(form->InputValue, Qt::Key_3);
+  QTest::keyClick(form->InputValue, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.Numerator1, 3);
+  EXPECT_EQ(QApplication::activeWindow(), main_.get());
+
+  // A box (the real one), answered from the keyboard.
+  const zv::MessageBoxResponder held = zv::messageBoxResponder();
+  zv::setMessageBoxResponder({});
+  QTimer::singleShot(0, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  zv::MsgBox(QStringLiteral("Ready?"), zv::MbOkOnly, QStringLiteral("A box"));
+  zv::setMessageBoxResponder(held);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), main_.get());
 }
 
 // Escape belongs to the notes and the About window alone: on a topic it closes nothing.
