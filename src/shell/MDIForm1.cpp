@@ -377,8 +377,15 @@ bool MDIForm1::MDIForm_Load() {
   HelperWindowCount = 3;
   for (int16_t button = 1; button <= 7; ++button) SetToolbarButtonAvailable(button, false);
   showOnScreen();
-  // The topic windows open at the step left last time, where it fits this main window.
-  if (OpenMaximised) RestoreScaleStep(MainWindowSizeTwips());
+  // The topic windows open at the step left last time, where it fits this main window or the
+  // screen (a main window made smaller since scrolls to the rest, as it did then).
+  if (OpenMaximised) {
+    QSize room = MainWindowSizeTwips();
+    if (const QScreen* screen = this->screen())
+      room = room.expandedTo(QSize(pixelsToTwips(screen->availableGeometry().width()),
+                                   pixelsToTwips(screen->availableGeometry().height())));
+    RestoreScaleStep(room);
+  }
   showStartWindows();
   return true;
 }

@@ -49,12 +49,12 @@ void RememberPlace(const QWidget& main) {
   Remember(MaximisedKey, main.isMaximized());
 }
 
-void RestoreScaleStep(const QSize& mainTwips) {
+void RestoreScaleStep(const QSize& roomTwips) {
   const std::optional<int> zoom = RememberedInt(ZoomKey);
   const std::optional<int> width = RememberedInt(WidthKey);
   const std::optional<int> height = RememberedInt(HeightKey);
   if (!zoom || !width || !height || !ReachableZoom(*zoom)) return;
-  if (*width < 1 || *height < 1 || *width > mainTwips.width() || *height > mainTwips.height()) return;
+  if (*width < 1 || *height < 1 || *width > roomTwips.width() || *height > roomTwips.height()) return;
   Zoom = static_cast<float>(*zoom);
   SavedWidth = static_cast<int16_t>(*width);
   SavedHeight = static_cast<int16_t>(*height);

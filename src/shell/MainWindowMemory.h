@@ -20,9 +20,9 @@ std::optional<MainWindowPlace> RememberedPlace();
 void RememberPlace(const QWidget& main);
 
 // Gives the topic windows the scale step remembered, where it is one Scale Up and Scale Down
-// could have left and the topic window it gives fits a main window of `mainTwips`; otherwise
-// leaves them as they are.
-void RestoreScaleStep(const QSize& mainTwips);
+// could have left and the topic window it gives fits `roomTwips`; otherwise leaves them as they
+// are.
+void RestoreScaleStep(const QSize& roomTwips);
 void RememberScaleStep();
 
 }  // namespace zv
