@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
@@ -285,6 +286,11 @@ void InputForm::Form_Unload() {
   // However the entry ends (OK, Cancel, another window, or the main window closing the input
   // window), captions written by code afterwards are never taken as typed values.
   InputLocked = FlagTrue;
+  // Where no window manager hands the keyboard on, it would stay with this closed window and
+  // every key would go nowhere: the main window takes it back.
+  if (isActiveWindow()) {
+    if (const QMdiArea* area = WindowRegistry::instance().mdiArea()) area->window()->activateWindow();
+  }
   HelperWindow::Form_Unload();
 }
 
@@ -396,7 +402,11 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
     return;
   }
   EnableMultipliers(FlagTrue);
-  const QChar kept = FilterTypedCharacter(keyRow(), QChar(static_cast<char16_t>(KeyAscii)));
+  QChar typed(static_cast<char16_t>(KeyAscii));
+  // Where the locale writes a decimal comma, its comma key is the decimal point; elsewhere a
+  // comma is refused as any key the value does not take.
+  if (typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(",")) typed = QLatin1Char('.');
+  const QChar kept = FilterTypedCharacter(keyRow(), typed);
   KeyAscii = static_cast<int16_t>(kept.unicode());
   if (KeyAscii == 8)
     InputValue->backspace();

@@ -1,5 +1,9 @@
 #include "framework/Keypad.h"
 
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
 #include "platform/FormWindow.h"
 
 namespace zv {
@@ -36,12 +40,31 @@ std::vector<QAction*> BuildToolbar(QToolBar& toolbar, const QString& name,
   for (const ToolbarButton& spec : buttons) {
     const int button = static_cast<int>(actions.size()) + 1;
     QAction* action = toolbar.addAction(spec.icon, spec.caption);
-    if (!spec.tip.isEmpty()) action->setToolTip(spec.tip);
+    action->setShortcuts(spec.keys);
+    QString tip = spec.tip;
+    if (!spec.keys.isEmpty()) {
+      if (tip.isEmpty()) tip = QString(spec.caption).remove(QLatin1Char('&'));
+      tip += QStringLiteral(" (%1)").arg(spec.keys.first().toString(QKeySequence::NativeText));
+    }
+    if (!tip.isEmpty()) action->setToolTip(tip);
     action->setObjectName(ControlElementName(name, button));
     QObject::connect(action, &QAction::triggered, &toolbar, [press, button] { press(button); });
     actions.push_back(action);
   }
   return actions;
+}
+
+std::vector<QMenu*> AddToMenus(QMenuBar& bar, const std::vector<ToolbarButton>& buttons,
+                               const std::vector<QAction*>& actions) {
+  std::vector<QMenu*> menus;
+  for (std::size_t i = 0; i < buttons.size() && i < actions.size(); ++i) {
+    if (buttons[i].menu.isEmpty()) continue;
+    const auto named = std::find_if(menus.begin(), menus.end(),
+                                    [&](const QMenu* menu) { return menu->title() == buttons[i].menu; });
+    QMenu* menu = named != menus.end() ? *named : menus.emplace_back(bar.addMenu(buttons[i].menu));
+    menu->addAction(actions[i]);
+  }
+  return menus;
 }
 
 QToolBar* BuildWindowToolbar(QWidget* window, int width, const std::vector<ToolbarButton>& buttons,

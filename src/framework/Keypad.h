@@ -5,6 +5,8 @@
 // buttons ("Toolbar1(B)") are built the same way by BuildToolbar.
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QToolBar>
@@ -12,6 +14,9 @@
 #include <vector>
 
 #include "platform/CaptionLabel.h"
+
+class QMenu;
+class QMenuBar;
 
 namespace zv {
 
@@ -43,19 +48,30 @@ using Keypad = SparseControlArray<QPushButton>;
 void BuildKeypad(Keypad& keys, const QString& name, QWidget* parent, const std::vector<KeypadKey>& table,
                  const std::function<void(int)>& press, const KeypadStyle& style = {});
 
-// One button of a toolbar: its caption, picture and tool tip, each of which may be left empty
-// (without a tip of its own the button shows its caption as its tip).
+// One command of a toolbar: its caption (with its "&" mnemonic where it also stands in a menu),
+// picture and tool tip, each of which may be left empty (without a tip of its own the button
+// shows its caption as its tip); the keys that give it, the first named in its tip and menu; and
+// the menu of the window's menu bar it also stands in ("&Page"), none when empty. One command is
+// one action, so the menu item and the button are available or not together.
 struct ToolbarButton {
   QString caption;
   QIcon icon = QIcon();
   QString tip = QString();
+  QList<QKeySequence> keys = {};
+  QString menu = QString();
 };
 
 // Adds the buttons to `toolbar` in order as actions named "NAME(1)", "NAME(2)", ... (a toolbar's
-// buttons count from 1); a click on button B calls press(B). Returns the actions in order.
+// buttons count from 1); a click on button B, or one of its keys, calls press(B). Returns the
+// actions in order.
 std::vector<QAction*> BuildToolbar(QToolBar& toolbar, const QString& name,
                                    const std::vector<ToolbarButton>& buttons,
                                    const std::function<void(int)>& press);
+
+// Puts the actions BuildToolbar made from `buttons` into the menus their rows name, making each
+// menu on `bar` where it is first named. Returns the menus in that order.
+std::vector<QMenu*> AddToMenus(QMenuBar& bar, const std::vector<ToolbarButton>& buttons,
+                               const std::vector<QAction*>& actions);
 
 // A window's own toolbar "Toolbar1" across its top, `width` twips wide and 420 high, with the
 // buttons "Toolbar1(1)", ...: the editors' toolbars of "Notes" and the way back to their page.

@@ -130,8 +130,7 @@ void scaleDown() {
 // Returns whether the window was scaled.
 bool scaleUp() {
   FormWindow& form = currentWindow();
-  if (0.75f * static_cast<float>(MainWindowSizeTwips().height()) < static_cast<float>(form.heightTwips()))
-    return false;
+  if (!ScaleUpFits(form)) return false;
   setWidth(toInt32(checkedSingle(form.widthTwips() * 1.2f)));
   setHeight(toInt32(checkedSingle(currentWindow().heightTwips() * 1.18f)));
   Zoom = checkedSingle(Zoom + 1.0);
@@ -142,6 +141,16 @@ bool scaleUp() {
 }
 
 }  // namespace
+
+bool ScaleUpFits(const FormWindow& form) {
+  return 0.75f * static_cast<float>(MainWindowSizeTwips().height()) >= static_cast<float>(form.heightTwips());
+}
+
+void RefreshScaleUp() {
+  if (!ToolbarButtonAvailable(ScaleDown)) return;
+  const FormWindow* form = CurrentForm.peek();
+  SetToolbarButtonAvailable(ScaleUp, form && ScaleUpFits(*form));
+}
 
 void ToolbarCommand(int16_t button) {
   // Every command first refreshes the calculations' caption and the notes of the current window.

@@ -10,6 +10,7 @@
 
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
+#include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicWindow.h"
 #include "platform/StepFailure.h"
@@ -34,7 +35,7 @@ TopicWindow& CurrentTopic() {
 
 void LayoutTopicForm(TopicWindow& topic) {
   Step([] { SetToolbarButtonAvailable(6, true); });
-  Step([] { SetToolbarButtonAvailable(7, true); });
+  Step([] { RefreshScaleUp(); });
 
   TopicWindow* form = &topic;
   const int clientWidth = form->width();

@@ -50,6 +50,21 @@ QPointer<QWidget>& owner() {
 // The window a dialog stands in front of: the caller's window, else the dialogs' owner.
 QWidget* parentFor(QWidget* caller) { return caller ? caller->window() : dialogOwner(); }
 
+// Where no window manager hands the keyboard on, it stays with a modal box that has closed and
+// every key goes nowhere: the window the box stood in front of takes it back.
+class KeyboardBackTo {
+ public:
+  explicit KeyboardBackTo(QWidget* behind) : behind_(behind) {}
+  ~KeyboardBackTo() {
+    if (behind_ && !QApplication::activeModalWidget()) behind_->window()->activateWindow();
+  }
+  KeyboardBackTo(const KeyboardBackTo&) = delete;
+  KeyboardBackTo& operator=(const KeyboardBackTo&) = delete;
+
+ private:
+  QPointer<QWidget> behind_;
+};
+
 int defaultAnswer(int style) {
   switch (style & 7) {
     case MbAbortRetryIgnore:
@@ -141,6 +156,7 @@ void fitTitle(QMessageBox& box) {
 }
 
 int showRealMessageBox(const MessageBoxCall& call, bool reportClose, QWidget* parent) {
+  const KeyboardBackTo back(parentFor(parent));
   QMessageBox box(parentFor(parent));
   CloseWatch watch;
   box.installEventFilter(&watch);
@@ -313,6 +329,7 @@ int showStoppableMessageBox(const MessageBoxCall& call, const BoxOwner& owner) {
 
 QString askForFile(const FileDialogCall& call, QWidget* parent) {
   if (fileResponder()) return fileResponder()(call);
+  const KeyboardBackTo back(parentFor(parent));
   QFileDialog dialog(parent, call.title, QString(), QtFileFilter(call.filter));
   dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(call.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -389,6 +406,7 @@ QString QtFileFilter(const QString& filter) {
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
   if (printResponder()) return printResponder()(printer);
   const ChartPrintModule* module = chartPrintModule();
+  const KeyboardBackTo back(parentFor(parent));
   return module && module->execPrintDialog(printer, parentFor(parent));
 }
 
@@ -405,6 +423,7 @@ QString InputDialog(QWidget* parent, const QString& prompt, const QString& title
   const InputDialogCall call{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText};
   if (inputResponder()) return inputResponder()(call).text;  // a Stop this box does not offer is Cancel
   bool accepted = false;
+  const KeyboardBackTo back(parentFor(parent));
   const QString text = QInputDialog::getText(parentFor(parent), call.title, call.prompt, QLineEdit::Normal,
                                              call.defaultText, &accepted);
   return accepted ? text : QString();

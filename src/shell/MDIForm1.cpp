@@ -19,6 +19,7 @@
 #include "editors/EditorWindows.h"
 #include "framework/CalcForm.h"
 #include "framework/Copy_right.h"
+#include "framework/HelperWindow.h"
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
 #include "framework/Keypad.h"
@@ -30,6 +31,7 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
+#include "framework/TopicWindow.h"
 #include "platform/AppSetup.h"
 #include "platform/CaptionLabel.h"
 #include "platform/Dialogs.h"
@@ -37,6 +39,7 @@
 #include "platform/StepFailure.h"
 #include "platform/StyleIcon.h"
 #include "platform/WindowRegistry.h"
+#include "shell/MainWindowMemory.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
 #include "shell/TopicGroups.h"
@@ -53,6 +56,26 @@ const QString LockName = QStringLiteral("zalvetta.lock");
 bool KeepsStartUpSplash(const QWidget& main) {
   const Copy_right* splash = WindowRegistry::instance().find<Copy_right>();
   return splash && splash->Timer1->isActive() && main.isMaximized();
+}
+
+// The keys of a command, several separated by "; "; none for an empty text.
+QList<QKeySequence> KeysOf(const char* keys) {
+  QList<QKeySequence> list;
+  for (const QKeySequence& key : QKeySequence::listFromString(QString::fromLatin1(keys)))
+    if (!key.isEmpty()) list << key;
+  return list;
+}
+
+// The Notes command of a window's own toolbar (the editors', the workbench's), if it has one.
+QAction* OwnNotesCommand(const QWidget* window) {
+  if (!window) return nullptr;
+  for (QAction* action : window->findChildren<QAction*>()) {
+    if (!action->objectName().startsWith(QLatin1String("Toolbar1("))) continue;
+    if (QString(action->text()).remove(QLatin1Char('&')) == QLatin1String("Notes") ||
+        action->toolTip() == QLatin1String("Notes"))
+      return action;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -84,19 +107,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   WindowRegistry::instance().setMdiArea(MdiArea);
   setDialogOwner(this);  // every dialog that names no window stands in front of this one
 
-  Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
-  Toolbar1->setMovable(false);
-  std::vector<ToolbarButton> buttons;
-  for (const ToolbarButtonSpec& spec : ToolbarButtonSpecs)
-    buttons.push_back({QString(),
-                       CommandIcon(QString::fromLatin1(spec.themeName),
-                                   QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
-                       QString::fromLatin1(spec.tip)});
-  const std::vector<QAction*> actions =
-      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
-                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
-  std::copy(actions.begin(), actions.end(), ToolbarButtons.begin());
-  AttachToolbarButtons(ToolbarButtons);
+  buildCommands();
   buildMenus();
 
   // The names tests and the page probe reach the controls by (the toolbar's buttons are named as
@@ -117,25 +128,95 @@ MDIForm1::~MDIForm1() {
 
 // --- Menus ---
 
+// The toolbar's commands, each one action on the toolbar and in its menu ("Page", "View").
+void MDIForm1::buildCommands() {
+  Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+  Toolbar1->setMovable(false);
+  // The buttons show their pictures alone, whatever the desktop prefers; the captions are the
+  // menus'.
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  std::vector<ToolbarButton> buttons;
+  for (const ToolbarButtonSpec& spec : ToolbarButtonSpecs)
+    buttons.push_back({QString::fromLatin1(spec.caption),
+                       CommandIcon(QString::fromLatin1(spec.themeName),
+                                   QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
+                       QString::fromLatin1(spec.tip), KeysOf(spec.keys), QString::fromLatin1(spec.menu)});
+  const std::vector<QAction*> actions =
+      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
+                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  std::copy(actions.begin(), actions.end(), ToolbarButtons.begin());
+  AttachToolbarButtons(ToolbarButtons);
+  const std::vector<QMenu*> menus = AddToMenus(*menuBar(), buttons, actions);
+  PageMenu = menus.at(0);
+  ViewMenu = menus.at(1);
+}
+
 void MDIForm1::buildMenus() {
   buildEditorsMenu();
-  ContentsMenu = menuBar()->addAction(QStringLiteral("Contents"));
+  ContentsMenu = menuBar()->addAction(QStringLiteral("&Contents"));
   connect(ContentsMenu, &QAction::triggered, this, [this] { ContentsMenu_Click(); });
   buildWindowMenu();
-  SearchBack = menuBar()->addAction(QStringLiteral("<"));
+  SearchBack = menuBar()->addAction(QStringLiteral("&<"));
+  SearchBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
   connect(SearchBack, &QAction::triggered, this, [this] { SearchBack_Click(); });
-  SearchForward = menuBar()->addAction(QStringLiteral("Search   >"));
+  SearchForward = menuBar()->addAction(QStringLiteral("&Search   >"));
+  SearchForward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
   connect(SearchForward, &QAction::triggered, this, [this] { SearchForward_Click(); });
+  buildHelpMenu();
+
+  // Escape closes the notes or the About window in front; elsewhere it is the window's own key.
+  CloseNotes = new QAction(this);
+  CloseNotes->setShortcut(QKeySequence(Qt::Key_Escape));
+  CloseNotes->setEnabled(false);
+  addAction(CloseNotes);
+  connect(CloseNotes, &QAction::triggered, this, [this] { CloseActiveWindow(); });
+  connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] { followActiveWindow(); });
+}
+
+void MDIForm1::buildHelpMenu() {
+  HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  HelpForWindow = HelpMenu->addAction(QStringLiteral("&Help for this window"));
+  HelpForWindow->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(HelpForWindow, &QAction::triggered, this, [this] { HelpForThisWindow(); });
+  // The general help, the same items as under Window.
+  HelpMenu->addSeparator();
+  for (QAction* item : InfoMenu->actions()) HelpMenu->addAction(item);
+  HelpMenu->addSeparator();
+  HelpMenu->addAction(CasWindows.value(11));
+  HelpMenu->addAction(CasWindows.value(4));
+}
+
+// The sponsors' page begins below the contents window wherever that covers the page's top, and
+// follows it as it moves, changes size, closes or comes back.
+void MDIForm1::keepSponsorTextClear() {
+  auto* sponsor = WindowRegistry::instance().find<SponsorWebSite>();
+  if (!sponsor || !sponsor->subWindow()) return;
+  sponsor->subWindow()->installEventFilter(this);
+  QRect cover;
+  auto* contents = WindowRegistry::instance().find<MathsTreeIndex>();
+  if (contents && contents->subWindow()) {
+    contents->subWindow()->installEventFilter(this);
+    if (contents->subWindow()->isVisible()) cover = contents->subWindow()->geometry();
+  }
+  sponsor->KeepTextClearOf(cover);
+}
+
+// Escape is the notes' and the About window's only while one of them is in front.
+void MDIForm1::followActiveWindow() {
+  keepSponsorTextClear();
+  const QMdiSubWindow* sub = MdiArea->activeSubWindow();
+  const QWidget* window = sub ? sub->widget() : nullptr;
+  CloseNotes->setEnabled(qobject_cast<const Theory*>(window) || qobject_cast<const Copy_right*>(window));
 }
 
 void MDIForm1::buildEditorsMenu() {
-  EditorsMenu = menuBar()->addMenu(QStringLiteral("Editors and Programming"));
+  EditorsMenu = menuBar()->addMenu(QStringLiteral("&Editors and Programming"));
   const struct {
     int16_t index;
     const char* caption;
-  } items[] = {{0, "Equation Editor"},   {1, "-"}, {2, "Graph Editor"},   {3, "-"},
-               {4, "Statistics Editor"}, {5, "-"}, {6, "Algebra Editor"}, {7, "-"},
-               {10, "BASIC Programming"}};
+  } items[] = {{0, "&Equation Editor"},   {1, "-"}, {2, "&Graph Editor"},   {3, "-"},
+               {4, "&Statistics Editor"}, {5, "-"}, {6, "&Algebra Editor"}, {7, "-"},
+               {10, "&BASIC Programming"}};
   for (const auto& item : items) {
     QAction* action = nullptr;
     if (QLatin1String(item.caption) == QLatin1String("-")) {
@@ -150,7 +231,7 @@ void MDIForm1::buildEditorsMenu() {
 }
 
 void MDIForm1::buildWindowMenu() {
-  WinMenu = menuBar()->addMenu(QStringLiteral("Window"));
+  WinMenu = menuBar()->addMenu(QStringLiteral("&Window"));
   auto addItem = [this](QMenu* menu, QMap<int16_t, QAction*>& array, int16_t index, const QString& caption,
                         void (MDIForm1::*handler)(int16_t)) {
     QAction* action = nullptr;
@@ -162,26 +243,39 @@ void MDIForm1::buildWindowMenu() {
     }
     array.insert(index, action);
   };
-  addItem(WinMenu, CasWindows, 2, QStringLiteral("Cascade Windows"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 2, QStringLiteral("&Cascade Windows"), &MDIForm1::CasWindows_Click);
+  // Ctrl+F4 and Ctrl+W: those the child windows' own Close does not take already (which keys
+  // it takes depends on the platform; a key taken twice would do nothing).
+  CloseWindow = WinMenu->addAction(QStringLiteral("C&lose Window"));
+  const QList<QKeySequence> ownKeys = QKeySequence::keyBindings(QKeySequence::Close);
+  QList<QKeySequence> closeKeys;
+  for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    if (!ownKeys.contains(key)) closeKeys << key;
+  CloseWindow->setShortcuts(closeKeys);
+  if (closeKeys.isEmpty()) CloseWindow->setText(CloseWindow->text() + QStringLiteral("\tCtrl+F4"));
+  connect(CloseWindow, &QAction::triggered, this, [this] { CloseActiveWindow(); });
+  ExitProgram = WinMenu->addAction(QStringLiteral("E&xit"));
+  ExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(ExitProgram, &QAction::triggered, this, &QWidget::close);
   addItem(WinMenu, CasWindows, 3, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
-  addItem(WinMenu, CasWindows, 4, QStringLiteral("About Zalvetta"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 4, QStringLiteral("&About Zalvetta"), &MDIForm1::CasWindows_Click);
   addItem(WinMenu, CasWindows, 5, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
 
-  InfoMenu = WinMenu->addMenu(QStringLiteral("Additional Information"));
+  InfoMenu = WinMenu->addMenu(QStringLiteral("Additional &Information"));
   CasWindows.insert(9, InfoMenu->menuAction());
   const struct {
     int16_t index;
     const char* caption;
-  } info[] = {{2, "Selecting Topics"}, {3, "Open Window List"},     {4, "Changing Values"},
-              {5, "Output Results"},   {6, "Toolbox Calculations"}, {7, "Closing Windows"},
-              {8, "Printing"},         {11, "Display Settings"},    {12, "Overseas Users"},
-              {13, "Disclaimer"}};
+  } info[] = {{2, "&Selecting Topics"}, {3, "&Open Window List"},     {4, "&Changing Values"},
+              {5, "Output &Results"},   {6, "&Toolbox Calculations"}, {7, "C&losing Windows"},
+              {8, "&Printing"},         {11, "&Display Settings"},    {12, "O&verseas Users"},
+              {13, "D&isclaimer"}};
   for (const auto& item : info)
     addItem(InfoMenu, InfoSubMenu, item.index, QString::fromLatin1(item.caption),
             &MDIForm1::InfoSubMenu_Click);
 
   addItem(WinMenu, CasWindows, 10, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
-  addItem(WinMenu, CasWindows, 11, QStringLiteral("Acknowledgement"), &MDIForm1::CasWindows_Click);
+  addItem(WinMenu, CasWindows, 11, QStringLiteral("Ac&knowledgement"), &MDIForm1::CasWindows_Click);
   connect(WinMenu, &QMenu::aboutToShow, this, [this] { fillWindowList(); });
 }
 
@@ -283,6 +377,15 @@ bool MDIForm1::MDIForm_Load() {
   HelperWindowCount = 3;
   for (int16_t button = 1; button <= 7; ++button) SetToolbarButtonAvailable(button, false);
   showOnScreen();
+  // The topic windows open at the step left last time, where it fits this main window or the
+  // screen (a main window made smaller since scrolls to the rest, as it did then).
+  if (OpenMaximised) {
+    QSize room = MainWindowSizeTwips();
+    if (const QScreen* screen = this->screen())
+      room = room.expandedTo(QSize(pixelsToTwips(screen->availableGeometry().width()),
+                                   pixelsToTwips(screen->availableGeometry().height())));
+    RestoreScaleStep(room);
+  }
   showStartWindows();
   return true;
 }
@@ -294,7 +397,14 @@ void MDIForm1::showOnScreen() {
   }
   // Where no window manager maximises the window, it still takes the whole available screen.
   if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
-  showMaximized();
+  const std::optional<MainWindowPlace> place = RememberedPlace();
+  if (!place || place->maximised) {
+    if (place) setGeometry(place->normal);  // where a restore takes it
+    showMaximized();
+    return;
+  }
+  setGeometry(place->normal);
+  show();
 }
 
 void MDIForm1::showStartWindows() {
@@ -308,6 +418,7 @@ void MDIForm1::showStartWindows() {
   // another window opens.
   Step([] { FitSponsorWindow(); });
   Step([] { Form<MathsTreeIndex>().bringToFront(); });
+  keepSponsorTextClear();
   Step([] {
     Copy_right& splash = Form<Copy_right>();
     splash.showWindow();
@@ -380,7 +491,10 @@ void MDIForm1::MDIForm_Unload() {
 
 void MDIForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (!unloaded_) MDIForm_Resize();
+  if (unloaded_) return;
+  MDIForm_Resize();
+  // Scale Up's room is the main window's height.
+  RefreshScaleUp();
 }
 
 void MDIForm1::changeEvent(QEvent* event) {
@@ -415,12 +529,21 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (OpenMaximised) {
+    RememberPlace(*this);
+    RememberScaleStep();
+  }
   MDIForm_Unload();
   event->accept();
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MdiArea->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
+  // The contents or the sponsor window moved, changed size, closed or came back.
+  const QEvent::Type type = event->type();
+  if (watched != MdiArea->viewport() &&
+      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide))
+    keepSponsorTextClear();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -466,8 +589,9 @@ void MDIForm1::CasWindows_Click(int16_t index) {
         about.showWindow();
         CentreInMainWindow(about);
         about.bringToFront();
-        // Opened from the menu it stays until the learner closes it.
+        // Opened from the menu it stays until the learner closes it, and names the version.
         about.Timer1->stop();
+        about.SSPanel1->setText(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()));
       });
       break;
     case 11: {
@@ -511,6 +635,28 @@ void MDIForm1::InfoSubMenu_Click(int16_t index) {
     // The notes are rebuilt even when the window was already the active one.
     notes.Form_Activate();
   });
+}
+
+void MDIForm1::HelpForThisWindow() {
+  const QMdiSubWindow* sub = MdiArea->activeSubWindow();
+  const QWidget* active = sub ? sub->widget() : nullptr;
+  // A topic window, or its notes, calculations or chart in front of it: the topic's notes.
+  const bool topicInFront =
+      dynamic_cast<const TopicWindow*>(active) ||
+      (dynamic_cast<const HelperWindow*>(active) && dynamic_cast<const TopicWindow*>(CurrentForm.peek()));
+  if (topicInFront && ToolbarButtonAvailable(3)) {
+    Toolbar1_ButtonClick(3);
+    return;
+  }
+  if (QAction* notes = OwnNotesCommand(active)) {
+    notes->trigger();
+    return;
+  }
+  InfoSubMenu_Click(2);  // how to choose a topic
+}
+
+void MDIForm1::CloseActiveWindow() {
+  if (QMdiSubWindow* sub = MdiArea->activeSubWindow()) sub->close();
 }
 
 // --- Back and Forward ---

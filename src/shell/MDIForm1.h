@@ -24,22 +24,27 @@ inline QString ProgramTitle;
 // Back and Forward never take more steps than there are numbers in their range.
 constexpr int MaxNavigationSteps = 253;
 
-// A toolbar button: its tooltip, the standard icon-theme name of its command (empty where the
-// naming standard has none) and its own icon, resources/icons/<file>.png, used where the
-// desktop's theme has no such icon.
+// A command of the toolbar, declared once: its caption with its mnemonic in the menu it also
+// stands in, that menu, its tooltip, its keys (several separated by "; ", the first named in the
+// tooltip and the menu), the standard icon-theme name of its command (empty where the naming
+// standard has none) and its own icon, resources/icons/<file>.png, used where the desktop's
+// theme has no such icon.
 struct ToolbarButtonSpec {
+  const char* caption;
+  const char* menu;
   const char* tip;
+  const char* keys;
   const char* themeName;
   const char* file;
 };
 inline constexpr std::array<ToolbarButtonSpec, 7> ToolbarButtonSpecs = {{
-    {"Print.", "document-print", "print"},
-    {"Copy graphics or text to clipboard.", "edit-copy", "copy"},
-    {"Topic notes.", "", "notes"},
-    {"Show calculations.", "accessories-calculator", "calculations"},
-    {"Show graph.", "", "chart"},
-    {"Scale Down", "zoom-out", "scale-down"},
-    {"Scale Up", "zoom-in", "scale-up"},
+    {"&Print", "&Page", "Print.", "Ctrl+P", "document-print", "print"},
+    {"&Copy Page", "&Page", "Copy graphics or text to clipboard.", "Ctrl+C", "edit-copy", "copy"},
+    {"&Notes", "&Page", "Topic notes.", "", "", "notes"},
+    {"C&alculations", "&Page", "Show calculations.", "", "accessories-calculator", "calculations"},
+    {"&Graph", "&Page", "Show graph.", "", "", "chart"},
+    {"Scale &Down", "&View", "Scale Down", "Ctrl+-", "zoom-out", "scale-down"},
+    {"Scale &Up", "&View", "Scale Up", "Ctrl++; Ctrl+=", "zoom-in", "scale-up"},
 }};
 
 class MDIForm1 : public QMainWindow {
@@ -62,8 +67,10 @@ class MDIForm1 : public QMainWindow {
   QString LockFolder;
   // Tools that run beside a running program (the page probe) skip the single-copy check.
   bool CheckForOtherCopy = true;
-  // Start-up shows the main window maximised on the available screen, as a desktop program
-  // holding child windows opens; tools and tests that set a size of their own keep it.
+  // Start-up shows the main window as the learner left it (its size, place and state, and the
+  // scale step), else maximised on the available screen, as a desktop program holding child
+  // windows opens; closing it remembers them. Tools and tests that set a size of their own keep
+  // it, and neither read nor write what is remembered.
   bool OpenMaximised = true;
 
   void MDIForm_Resize();
@@ -85,10 +92,19 @@ class MDIForm1 : public QMainWindow {
   // A click on toolbar button 1 to 7.
   void Toolbar1_ButtonClick(int16_t button);
 
+  // Help > "Help for this window" (F1): the notes of the topic in front, or the window's own
+  // notes (the editors', the workbench's), or else how to choose a topic.
+  void HelpForThisWindow();
+  // Window > "Close Window" (Ctrl+F4): closes the window in front as its own close button does.
+  void CloseActiveWindow();
+
   QToolBar* Toolbar1 = nullptr;
   QMdiArea* MdiArea = nullptr;
   std::array<QAction*, 7> ToolbarButtons{};
 
+  // The toolbar's commands in the menus their specs name ("Page", "View").
+  QMenu* PageMenu = nullptr;
+  QMenu* ViewMenu = nullptr;
   // Menu items by element index (separators included).
   QMenu* EditorsMenu = nullptr;
   QAction* ContentsMenu = nullptr;
@@ -99,6 +115,11 @@ class MDIForm1 : public QMainWindow {
   QMap<int16_t, QAction*> editor;
   QMap<int16_t, QAction*> CasWindows;
   QMap<int16_t, QAction*> InfoSubMenu;
+  QMenu* HelpMenu = nullptr;
+  QAction* HelpForWindow = nullptr;  // F1
+  QAction* CloseWindow = nullptr;    // Ctrl+F4
+  QAction* ExitProgram = nullptr;    // Ctrl+Q
+  QAction* CloseNotes = nullptr;     // Escape, where the notes or the About window is in front
 
  signals:
   // Raised for every click on an available button, with its index.
@@ -113,7 +134,11 @@ class MDIForm1 : public QMainWindow {
  private:
   void buildMenus();
   void buildEditorsMenu();
+  void buildCommands();
   void buildWindowMenu();
+  void buildHelpMenu();
+  void followActiveWindow();
+  void keepSponsorTextClear();
   void fillWindowList();
   void showOnScreen();
   void showStartWindows();

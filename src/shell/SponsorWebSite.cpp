@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QToolBar>
 #include <algorithm>
 
@@ -63,8 +65,10 @@ SponsorWebSite::SponsorWebSite() {
   WebBrowser1->setOpenLinks(false);
   WebBrowser1->setOpenExternalLinks(false);
   connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
-  connect(WebBrowser1, &QTextBrowser::sourceChanged, this,
-          [this](const QUrl& url) { WebBrowser1_NavigateComplete2(url); });
+  connect(WebBrowser1, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    applyTextClearance();
+    WebBrowser1_NavigateComplete2(url);
+  });
   connect(WebBrowser1, &QTextBrowser::backwardAvailable, this,
           [this](bool available) { WebBrowser1_CommandStateChange(2, available); });
   connect(WebBrowser1, &QTextBrowser::forwardAvailable, this,
@@ -136,6 +140,29 @@ void SponsorWebSite::Navigate(const QUrl& url) {
   WebBrowser1->setSource(url);
   WebBrowser1_ProgressChange(100, 100);
   WebBrowser1_DownloadComplete();
+}
+
+void SponsorWebSite::KeepTextClearOf(const QRect& cover) {
+  int top = 0;
+  const QMdiSubWindow* sub = subWindow();
+  if (sub && sub->parentWidget() && !cover.isEmpty()) {
+    const QRect page(WebBrowser1->viewport()->mapTo(sub->parentWidget(), QPoint(0, 0)),
+                     WebBrowser1->viewport()->size());
+    // A window over the page's top left, as the contents window stands at start-up; the page
+    // keeps a few lines in view below it however low it reaches.
+    if (cover.intersects(page) && cover.top() <= page.top() && cover.left() <= page.left())
+      top = std::clamp(cover.bottom() + 1 - page.top(), 0, std::max(0, page.height() - 120));
+  }
+  if (top == clearTop_) return;
+  clearTop_ = top;
+  applyTextClearance();
+}
+
+void SponsorWebSite::applyTextClearance() {
+  QTextDocument* page = WebBrowser1->document();
+  QTextFrameFormat format = page->rootFrame()->frameFormat();
+  format.setTopMargin(page->documentMargin() + clearTop_);
+  page->rootFrame()->setFrameFormat(format);
 }
 
 void SponsorWebSite::FollowLink(const QUrl& link) {

@@ -3,6 +3,7 @@
 // a button back to that page, a status bar that shows the address of any other page, and a
 // progress bar while a page loads. It needs no network: links that leave the bundled pages
 // open in the desktop's browser, and only when they are http or https addresses.
+#include <QRect>
 #include <QUrl>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,10 @@ class SponsorWebSite : public FormWindow {
 
   // Shows a page inside the window, raising the download and navigation events.
   void Navigate(const QUrl& url);
+  // Starts the page's text below `cover` (a window in front, in the main window area's
+  // coordinates; empty: none) where it covers the top of the page, so that the page's first
+  // lines stay whole in view.
+  void KeepTextClearOf(const QRect& cover);
   // A link the user followed: bundled pages open here, http and https addresses in the
   // desktop's browser, anything else nowhere.
   void FollowLink(const QUrl& url);
@@ -63,7 +68,9 @@ class SponsorWebSite : public FormWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void applyTextClearance();
   bool filledArea_ = false;
+  int clearTop_ = 0;  // pixels of the page kept empty at its top
 };
 
 // Makes the layout's sponsor placement use this window.

@@ -18,13 +18,15 @@ TEST(MDIForm1Toolbar, SevenButtonsFollowTheAvailabilityState) {
     MDIForm1 main;
     EXPECT_EQ(WindowRegistry::instance().mdiArea(), main.MdiArea);
     ASSERT_EQ(main.Toolbar1->actions().size(), 7);
-    const QStringList tips = {"Print.",       "Copy graphics or text to clipboard.",
-                              "Topic notes.", "Show calculations.",
-                              "Show graph.",  "Scale Down",
-                              "Scale Up"};
+    // The tooltips name the keys; the captions are the menus' (the buttons show pictures alone).
+    const QStringList tips = {"Print. (Ctrl+P)",  "Copy graphics or text to clipboard. (Ctrl+C)",
+                              "Topic notes.",     "Show calculations.",
+                              "Show graph.",      "Scale Down (Ctrl+-)",
+                              "Scale Up (Ctrl++)"};
+    EXPECT_EQ(main.Toolbar1->toolButtonStyle(), Qt::ToolButtonIconOnly);
     for (int i = 0; i < 7; ++i) {
       EXPECT_EQ(main.ToolbarButtons[i]->toolTip(), tips[i]);
-      EXPECT_TRUE(main.ToolbarButtons[i]->text().isEmpty());
+      EXPECT_EQ(main.ToolbarButtons[i]->text(), QString::fromLatin1(ToolbarButtonSpecs[i].caption));
       EXPECT_FALSE(main.ToolbarButtons[i]->isEnabled());
     }
 

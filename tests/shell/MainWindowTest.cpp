@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "framework/Copy_right.h"
 #include "framework/HelperWindow.h"
 #include "framework/InputForm.h"
+#include "framework/NotesFile.h"
 #include "framework/SampleTopic.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
@@ -263,6 +265,9 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAbandonsAnEntryAndUnloadsEverything) 
 
 // --- Menus ---
 
+// A caption as shown, its mnemonic's "&" left out.
+QString withoutMnemonic(QString caption) { return caption.remove(QLatin1Char('&')); }
+
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAtTheirElementIndexes) {
   struct Item {
     QMap<int16_t, QAction*>* array;
@@ -307,16 +312,21 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAtTheirElementIndexes) {
     if (QLatin1String(item.caption) == QLatin1String("-"))
       EXPECT_TRUE(action->isSeparator());
     else
-      EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
+      EXPECT_EQ(withoutMnemonic(action->text()), QString::fromLatin1(item.caption));
   }
-  // The menu bar, in order.
+  // The menu bar, in order: the toolbar's commands first, Help last.
   QStringList bar;
-  for (QAction* action : main_->menuBar()->actions()) bar << action->text();
-  EXPECT_EQ(bar, QStringList({"Editors and Programming", "Contents", "Window", "<", "Search   >"}));
-  // The Window menu's own items in their order, before the list of open windows.
-  QList<QAction*> own = main_->WinMenu->actions().mid(0, 7);
-  const int16_t order[] = {2, 3, 4, 5, 9, 10, 11};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(own[i], main_->CasWindows.value(order[i])) << i;
+  for (QAction* action : main_->menuBar()->actions()) bar << withoutMnemonic(action->text());
+  EXPECT_EQ(bar, QStringList({"Page", "View", "Editors and Programming", "Contents", "Window", "<",
+                              "Search   >", "Help"}));
+  // The Window menu's own items in their order, before the list of open windows; closing the
+  // window in front and ending the program after Cascade Windows.
+  QList<QAction*> own = main_->WinMenu->actions().mid(0, 9);
+  const QList<QAction*> order = {
+      main_->CasWindows.value(2), main_->CloseWindow,          main_->ExitProgram,
+      main_->CasWindows.value(3), main_->CasWindows.value(4),  main_->CasWindows.value(5),
+      main_->CasWindows.value(9), main_->CasWindows.value(10), main_->CasWindows.value(11)};
+  EXPECT_EQ(own, order);
 }
 
 TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
@@ -349,17 +359,15 @@ TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
   }
   // Exact texts where a character is easily lost.
   main_->InfoSubMenu_Click(11);
-  EXPECT_EQ(zv::TheoryText1,
-            QString::fromUtf8("For best screen presentation your Windows Display Settings should be "
-                              "set to 1024 \xc3\x97 768 or greater."));
+  EXPECT_EQ(
+      zv::TheoryText1,
+      QString::fromUtf8("Zalvetta is laid out for a screen of 1024 \xc3\x97 768 or greater; its main window "
+                        "opens filling the screen."));
   main_->InfoSubMenu_Click(4);
-  EXPECT_TRUE(
-      zv::TheoryText1.contains(QString::fromUtf8("SI units, \xc2\xb5"
-                                                 "F, kOhms, MHz, etc.")));
-  EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("replaced with 1 Ohm. If the denominator")));
-  EXPECT_TRUE(zv::TheoryText3.contains(QStringLiteral("in all related situations. If you find")));
+  EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("as large as 3.402823E+38 in size")));
+  EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("\"Input range limited.\"")));
   main_->InfoSubMenu_Click(5);
-  EXPECT_TRUE(zv::TheoryText1.contains(QStringLiteral("electronics calculations.  The problem")));
+  EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("the answer is 0.99, not 1.")));
   main_->InfoSubMenu_Click(13);
   EXPECT_TRUE(zv::TheoryText1.startsWith(QChar(0xa9)));
   EXPECT_TRUE(zv::TheoryText1.contains(QStringLiteral("\n\nPrograms are supplied")));
@@ -377,6 +385,26 @@ TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
   main_->Toolbar1_ButtonClick(3);
   EXPECT_EQ(zv::TheoryText1, QStringLiteral("First notes."));
   EXPECT_NE(Form<zv::Theory>().caption(), QStringLiteral("PRINTING"));
+}
+
+// The general help and the workbench's notes speak of this program on this platform: no circuits,
+// no other system's settings, no vendor.
+TEST_F(MainWindowTest, TheHelpSpeaksOfThisProgramAlone) {
+  const QRegularExpression elsewhere(
+      QStringLiteral("windows (display|control|classic)|microsoft|ohm|resistor|capacitor|inductor|"
+                     "turning off your computer"),
+      QRegularExpression::CaseInsensitiveOption);
+  QStringList texts;
+  for (int16_t index = 2; index <= 13; ++index) {
+    zv::HelpText help;
+    if (!zv::HelpTextFor(index, help)) continue;
+    for (const QString& paragraph : help.paragraphs) texts << paragraph;
+  }
+  const std::optional<zv::NotesBlock> workbench = zv::readNotes(QStringLiteral("Programming"), 0);
+  ASSERT_TRUE(workbench.has_value());
+  texts << workbench->paragraphs;
+  ASSERT_GT(texts.size(), 20);
+  for (const QString& text : texts) EXPECT_FALSE(text.contains(elsewhere)) << text.toStdString();
 }
 
 TEST_F(MainWindowTest, AboutStaysOpenAndAcknowledgementFillsTheNotes) {
@@ -431,7 +459,7 @@ TEST_F(MainWindowTest, ContentsMenuBringsTheClosedContentsWindowBack) {
   for (int pass = 0; pass < 2; ++pass) {
     emit main_->WinMenu->aboutToShow();
     QStringList listed;
-    for (QAction* action : main_->WinMenu->actions().mid(7)) listed << action->text();
+    for (QAction* action : main_->WinMenu->actions().mid(9)) listed << action->text();
     EXPECT_EQ(listed.filter(QStringLiteral(" Contents : Zalvetta")).size(), 1)
         << listed.join('|').toStdString();
     EXPECT_EQ(listed.size(), 1 + static_cast<int>(stacking().size()));  // a separator and one item each

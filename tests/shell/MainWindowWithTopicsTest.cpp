@@ -1,6 +1,7 @@
 // The real main window with the real topic windows, as a learner meets them: the cascade of the
 // Window and Contents menus, copying after the notes window has gone, the input lock after the
 // main window closed an entry, and printing on a machine without a default printer.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
@@ -12,8 +13,13 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
@@ -355,5 +361,43 @@ TEST_F(MainWindowWithTopicsTest, BackAndForwardLeaveTheShownWindowActiveWithItsT
   }
   zv::MathsTreeIndex::ForgetIndex();
 }
+
+}  // namespace
+
+namespace {
+
+// The first screen at the common small screens: the sponsors' page's guide sentence stands whole
+// beside the contents window, never behind it.
+class FirstScreenTest : public zvtest::StartedMainWindowTest, public ::testing::WithParamInterface<QSize> {
+ protected:
+  QSize mainSize() const override { return GetParam(); }
+};
+
+TEST_P(FirstScreenTest, TheGuideSentenceIsWholeInView) {
+  QCoreApplication::processEvents();
+  zv::SponsorWebSite& sponsor = Form<zv::SponsorWebSite>();
+  zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
+  QTextDocument* page = sponsor.WebBrowser1->document();
+  const QTextCursor found = page->find(QStringLiteral("follow the working step by step."));
+  ASSERT_FALSE(found.isNull());
+  const QRect inPage = page->documentLayout()->blockBoundingRect(found.block()).toAlignedRect();
+  const QPoint scrolled(sponsor.WebBrowser1->horizontalScrollBar()->value(),
+                        sponsor.WebBrowser1->verticalScrollBar()->value());
+  const QRect inView = inPage.translated(-scrolled);
+  EXPECT_TRUE(sponsor.WebBrowser1->viewport()->rect().contains(inView));
+  const QRect inArea(sponsor.WebBrowser1->viewport()->mapTo(main_->MdiArea->viewport(), inView.topLeft()),
+                     inView.size());
+  ASSERT_TRUE(contents.subWindow()->isVisible());
+  EXPECT_FALSE(inArea.intersects(contents.subWindow()->geometry()));
+  // With the contents window closed the page takes its whole height again.
+  zv::WindowRegistry::instance().unload(&contents);
+  QCoreApplication::processEvents();
+  const QRect whole = page->documentLayout()
+                          ->blockBoundingRect(page->find(QStringLiteral("follow the working")).block())
+                          .toAlignedRect();
+  EXPECT_LT(whole.top(), inPage.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenTest, ::testing::Values(QSize(1024, 768), QSize(1366, 768)));
 
 }  // namespace

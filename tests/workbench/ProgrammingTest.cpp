@@ -279,7 +279,7 @@ TEST_F(ProgrammingTest, TheWindowKeepsItsSizeAndOpensOnThePanesWithTheNotes) {
   EXPECT_EQ(w.Combo1->count(), 14);
   EXPECT_EQ(zv::CurrentForm.peek(), &w);
   EXPECT_TRUE(zv::TheoryText1.startsWith("This topic has been developed"));
-  EXPECT_TRUE(zv::TheoryText2.endsWith("example program code for you to copy, paste and run."));
+  EXPECT_TRUE(zv::TheoryText2.startsWith("Behind this user interface is Zalvetta's own script engine"));
   EXPECT_FALSE(zv::TheoryText2.contains("http"));
   EXPECT_TRUE(zv::TheoryText4.startsWith("For those who already understand programming."));
   EXPECT_TRUE(w.Label1->text().contains("BEGIN BY OPENING THE SAMPLE CODE....THEN CLICK RUN."));

@@ -1,0 +1,39 @@
+#include "platform/Remembered.h"
+
+#include <QSettings>
+
+namespace zv {
+
+namespace {
+
+QVariant read(const QString& key) { return QSettings().value(key); }
+
+}  // namespace
+
+std::optional<int> RememberedInt(const QString& key) {
+  const QVariant value = read(key);
+  // A number is written as its digits; a rectangle or a list read as a number is a damaged file.
+  if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Int) return std::nullopt;
+  bool ok = false;
+  const int number = value.toInt(&ok);
+  return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+std::optional<bool> RememberedBool(const QString& key) {
+  const QVariant value = read(key);
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
+  if (text == QLatin1String("true")) return true;
+  if (text == QLatin1String("false")) return false;
+  return std::nullopt;
+}
+
+std::optional<QRect> RememberedRect(const QString& key) {
+  const QVariant value = read(key);
+  if (value.typeId() != QMetaType::QRect) return std::nullopt;
+  return value.toRect();
+}
+
+void Remember(const QString& key, const QVariant& value) { QSettings().setValue(key, value); }
+
+}  // namespace zv
