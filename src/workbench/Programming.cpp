@@ -135,10 +135,9 @@ void Programming::buildControls() {
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
   std::vector<ToolbarButton> buttons;
   for (const char* caption : ToolbarTips) buttons.push_back({QString::fromLatin1(caption)});
-  const std::vector<QAction*> actions =
-      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
-                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
-  buildRecentMenu(*actions.front());
+  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
+               [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  buildFileMenu();
 
   Combo1 = new QComboBox(this);
   placeTwips(Combo1, 7440, 60, 2295, 315);
@@ -179,7 +178,8 @@ void Programming::buildControls() {
                 {SSPanel2, "SSPanel2"},
                 {Toolbar1, "Toolbar1"},
                 {Combo1, "Combo1"},
-                {RecentMenu, "RecentPrograms"},
+                {FileButton, "FileButton"},
+                {FileMenu, "FileMenu"},
                 {InputLabel, "InputLabel"}});
 }
 
@@ -280,7 +280,7 @@ void Programming::StopButton_Click() {
 void Programming::showRunning(bool running) {
   running_ = running;
   StopButton->setEnabled(running);
-  for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, Combo1})
+  for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, FileButton, Combo1})
     command->setEnabled(!running);
 }
 
@@ -353,27 +353,34 @@ bool Programming::AskToSave() {
   return true;
 }
 
-void Programming::buildRecentMenu(QAction& open) {
-  RecentMenu = new QMenu(QStringLiteral("Recent Programs"), this);
-  RecentMenu->setToolTipsVisible(true);
-  connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
-  open.setMenu(RecentMenu);
-  // A click on Open still opens the dialog; its arrow shows the list.
-  if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(&open)))
-    button->setPopupMode(QToolButton::MenuButtonPopup);
+void Programming::buildFileMenu() {
+  FileMenu = new QMenu(QStringLiteral("File"), this);
+  FileMenu->setToolTipsVisible(true);
+  connect(FileMenu, &QMenu::aboutToShow, this, [this] { FillFileMenu(); });
+  FileButton = new QToolButton(this);
+  placeTwips(FileButton, 12330, 60, 1620, 315);
+  FileButton->setText(QStringLiteral("File"));
+  FileButton->setToolTip(QStringLiteral("Open, save, and the programs opened or saved lately."));
+  FileButton->setPopupMode(QToolButton::InstantPopup);
+  FileButton->setMenu(FileMenu);
 }
 
-void Programming::FillRecentMenu() {
-  RecentMenu->clear();
+void Programming::FillFileMenu() {
+  FileMenu->clear();
+  connect(FileMenu->addAction(QStringLiteral("&Open...")), &QAction::triggered, this,
+          [this] { OpenProgram(); });
+  connect(FileMenu->addAction(QStringLiteral("Save &As...")), &QAction::triggered, this,
+          [this] { SaveProgramAs(); });
+  FileMenu->addSeparator();
   const QStringList paths = RecentPrograms();
   for (int i = 0; i < paths.size(); ++i) {
     QString name = QFileInfo(paths[i]).fileName();
-    QAction* entry = RecentMenu->addAction(
+    QAction* entry = FileMenu->addAction(
         QStringLiteral("&%1 %2").arg(i + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     entry->setToolTip(paths[i]);
     connect(entry, &QAction::triggered, this, [this, path = paths[i]] { OpenRecentProgram(path); });
   }
-  if (paths.isEmpty()) RecentMenu->addAction(QStringLiteral("No recent programs"))->setEnabled(false);
+  if (paths.isEmpty()) FileMenu->addAction(QStringLiteral("No recent programs"))->setEnabled(false);
 }
 
 void Programming::OpenProgram() {

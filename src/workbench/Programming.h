@@ -23,6 +23,7 @@
 
 class QAction;
 class QMenu;
+class QToolButton;
 class QPagedPaintDevice;
 
 namespace zv {
@@ -54,8 +55,10 @@ class Programming : public PageWindow {
   QLabel* SSPanel2 = nullptr;
   QToolBar* Toolbar1 = nullptr;
   QComboBox* Combo1 = nullptr;
-  // "RecentPrograms": the menu of the Open button (its arrow), the files opened or saved last.
-  QMenu* RecentMenu = nullptr;
+  // The window's File menu, on a button of the top row: Open, Save As and the files opened or
+  // saved last.
+  QToolButton* FileButton = nullptr;
+  QMenu* FileMenu = nullptr;
   Keypad StateMents;
   ControlArray<QPushButton> Functions;
   CaptionLabel* InputLabel = nullptr;  // hidden mailbox of the line keyboard
@@ -93,8 +96,8 @@ class Programming : public PageWindow {
   void OpenRecentProgram(const QString& path);
   // Reads the program file at `path` into the pane; false (the learner told) when it cannot.
   bool LoadProgram(const QString& path);
-  void buildRecentMenu(QAction& open);
-  void FillRecentMenu();
+  void buildFileMenu();
+  void FillFileMenu();
   bool SaveProgramAs();
   // Asks whether to save the pane's program before it is replaced or closed; false when the
   // learner cancels, or answers Yes and the program was not saved.

@@ -604,22 +604,22 @@ TEST_F(ProgrammingTest, FunctionButtonsInsertBeforeTheSelectionWhichStays) {
 
 namespace {
 
-// The entries of the Open button's list as the learner sees them when it opens.
+// The entries of the File menu's list of programs, as the learner sees them when it opens.
 QStringList recentEntries(Programming& w) {
-  w.RecentMenu->popup(QPoint(0, 0));
+  w.FileMenu->popup(QPoint(0, 0));
   QStringList entries;
-  for (const QAction* entry : w.RecentMenu->actions())
+  for (const QAction* entry : w.FileMenu->actions().mid(3))  // after Open, Save As and a line
     entries << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
-  w.RecentMenu->hide();
+  w.FileMenu->hide();
   return entries;
 }
 
-// Chooses entry `k` of the Open button's list.
+// Chooses entry `k` of the File menu's list of programs.
 void chooseRecent(Programming& w, int k) {
-  w.RecentMenu->popup(QPoint(0, 0));
-  QAction* entry = w.RecentMenu->actions().value(k);
+  w.FileMenu->popup(QPoint(0, 0));
+  QAction* entry = w.FileMenu->actions().value(3 + k);
   ASSERT_NE(entry, nullptr);
-  w.RecentMenu->hide();
+  w.FileMenu->hide();
   entry->trigger();
 }
 
