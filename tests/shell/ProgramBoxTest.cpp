@@ -1,7 +1,7 @@
 // A running program's boxes in the real main window, as the learner meets them: Stop stands apart
 // from the program's own buttons, a minimised box comes back with the main window, the box takes
 // the keys again whenever the main window becomes active, and once it closes the keys go back to
-// the workbench.
+// the workbench. The workbench's line keyboard opens beside it, clear of RUN and STOP.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -60,7 +60,7 @@ class ProgramBoxTest : public zvtest::RealBoxesTest<> {
   static void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
-  // The window that takes the keys, and whether the widget that takes them lies in `window`.
+  // `window` is the active window and the widget that takes the keys lies in it.
   static bool keysGoTo(const QWidget& window) {
     const QWidget* focus = QApplication::focusWidget();
     return QApplication::activeWindow() == &window && focus && focus->window() == &window;
