@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -182,15 +184,36 @@ int askMessageBox(const QString& text, int style, const QString& title, bool rep
   return answer == MbResultClosed && !reportClose ? closingAnswer(style) : answer;
 }
 
+// Brings the box forward with the keys, once the window system has done what it is doing.
+void bringBoxForward(QDialog& box) {
+  QTimer::singleShot(0, &box, [box = QPointer<QDialog>(&box)] {
+    if (!box || !box->isVisible()) return;
+    // A window manager minimises a dialog with the window it belongs to: both come back.
+    if (QWidget* behind = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        behind && behind->isMinimized())
+      behind->setWindowState(behind->windowState() & ~Qt::WindowMinimized);
+    if (box->isMinimized()) box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+    box->raise();
+    box->activateWindow();
+  });
+}
+
 // While a box waits: the learner's input reaches the box alone, as a modal box's would, but
 // for the owner's Stop button, and a close of the window behind it ends the box with
-// `closeCode`. A click held from another window brings the box forward again.
+// `closeCode`. A click held from another window, another window of the program becoming active
+// (its title bar clicked, Alt+Tab, a restore) and a minimise of the box bring the box forward
+// again with the keys, so that nothing done to the box hides the program.
 class BoxHold : public QObject {
  public:
   BoxHold(QDialog& box, QAbstractButton* stop, int closeCode)
       : box_(box), stop_(stop), closeCode_(closeCode) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Close && watched == behind() && box_.isVisible()) box_.done(closeCode_);
+    if (event->type() == QEvent::WindowActivate && isWindow(watched) && !insideBox(watched) &&
+        box_.isVisible())
+      bringBoxForward(box_);
+    if (event->type() == QEvent::WindowStateChange && watched == &box_ && box_.isMinimized())
+      bringBoxForward(box_);
     if (!isInput(event->type()) || insideBox(watched) || onStop(watched, event)) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress) {
       box_.raise();
@@ -201,6 +224,9 @@ class BoxHold : public QObject {
 
  private:
   QWidget* behind() const { return box_.parentWidget() ? box_.parentWidget()->window() : nullptr; }
+  static bool isWindow(QObject* watched) {
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+  }
   // The box, or a menu it opened (its typing box's own menu), which takes the input as the box does.
   bool insideBox(QObject* watched) const {
     if (auto* widget = qobject_cast<QWidget*>(watched)) return openedFromBox(widget);
@@ -253,6 +279,21 @@ class BoxHold : public QObject {
   int closeCode_;
 };
 
+// The keys go back to the window a box belonged to, to its child that had them last (else its
+// first that takes them): without a window manager nothing would take them once the box is gone.
+void giveKeysBack(QWidget* owner) {
+  if (!owner) return;
+  const auto takesKeys = [](const QWidget* w) {
+    return w && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+  };
+  QWidget* keys = owner->focusWidget();
+  for (QWidget* next = owner->nextInFocusChain(); !takesKeys(keys) && owner->isAncestorOf(next);
+       next = next->nextInFocusChain())
+    keys = next;
+  owner->window()->activateWindow();
+  (takesKeys(keys) ? keys : owner)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 // Runs `box`, a dialog of its owner's window, until it is done, holding the learner's input
 // from every other window as a modal box would, while the window behind it still takes its own
 // close button: a modal box would block that close, so the learner could not close the program
@@ -271,10 +312,12 @@ int execBesideWindowBehind(QDialog& box, QAbstractButton* stop, int stopCode) {
   box.activateWindow();
   const int result = loop.exec();
   qApp->removeEventFilter(&hold);
+  giveKeysBack(box.parentWidget());
   return result;
 }
 
-// A box's Stop button, which ends the running program that asked.
+// A box's Stop button, which ends the running program that asked. Its role keeps it apart from
+// the program's buttons, at the left in every platform's button order, so that none of them moves.
 QPushButton* namedStop(QPushButton* stop) {
   stop->setObjectName(QStringLiteral("Stop"));
   stop->setToolTip(QStringLiteral("Stops the running program."));
@@ -293,8 +336,7 @@ InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call, const Bo
   prompt->setBuddy(edit);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in the box is OK, never Stop
-  QPushButton* stop =
-      namedStop(buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::DestructiveRole));
+  QPushButton* stop = namedStop(buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::ResetRole));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(stop, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(StopCode); });
@@ -319,7 +361,7 @@ int showStoppableMessageBox(const MessageBoxCall& call, const BoxOwner& owner) {
   for (const Choice& c : choices) box.addButton(c.button);
   // The first button is the default, as in the program's own box.
   box.setDefaultButton(qobject_cast<QPushButton*>(box.button(choices.front().button)));
-  QPushButton* stop = namedStop(box.addButton(QStringLiteral("Stop"), QMessageBox::DestructiveRole));
+  QPushButton* stop = namedStop(box.addButton(QStringLiteral("Stop"), QMessageBox::ResetRole));
   box.setEscapeButton(stop);
   const int result = execBesideWindowBehind(box, owner.stop, StopCode);
   for (const Choice& c : choices)
@@ -327,10 +369,12 @@ int showStoppableMessageBox(const MessageBoxCall& call, const BoxOwner& owner) {
   return MbResultStop;
 }
 
-QString askForFile(const FileDialogCall& call, QWidget* parent) {
+QString askForFile(FileDialogCall call, QWidget* parent) {
+  // The caller's folder while it is there, else the learner's home (never the working folder).
+  if (call.folder.isEmpty() || !QFileInfo(call.folder).isDir()) call.folder = QDir::homePath();
   if (fileResponder()) return fileResponder()(call);
   const KeyboardBackTo back(parentFor(parent));
-  QFileDialog dialog(parent, call.title, QString(), QtFileFilter(call.filter));
+  QFileDialog dialog(parentFor(parent), call.title, call.folder, QtFileFilter(call.filter));
   dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(call.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!call.defaultExtension.isEmpty()) dialog.setDefaultSuffix(call.defaultExtension);
@@ -379,13 +423,13 @@ MessageBoxRecorder::MessageBoxRecorder() : previous_(messageResponder()) {
 MessageBoxRecorder::~MessageBoxRecorder() { setMessageBoxResponder(std::move(previous_)); }
 
 QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
-                        const QString& defaultExtension) {
-  return askForFile({false, title, filter, defaultExtension}, parent);
+                        const QString& defaultExtension, const QString& folder) {
+  return askForFile({false, title, filter, defaultExtension, folder}, parent);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                        const QString& defaultExtension) {
-  return askForFile({true, title, filter, defaultExtension}, parent);
+                        const QString& defaultExtension, const QString& folder) {
+  return askForFile({true, title, filter, defaultExtension, folder}, parent);
 }
 
 void setFileDialogResponder(FileDialogResponder responder) { fileResponder() = std::move(responder); }

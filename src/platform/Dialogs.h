@@ -103,17 +103,19 @@ class MessageBoxRecorder {
   MessageBoxResponder previous_;
 };
 
-// File dialogs: filters written as "Text Files|*.TXT|All|*.*". Return "" when cancelled.
+// File dialogs: filters written as "Text Files|*.TXT|All|*.*". Return "" when cancelled. The
+// dialog starts in `folder`, or in the home folder when none is given or it is gone.
 struct FileDialogCall {
   bool save = false;
   QString title;
   QString filter;
   QString defaultExtension;
+  QString folder;  // the folder the dialog starts in
 };
 QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
-                        const QString& defaultExtension = QString());
+                        const QString& defaultExtension = QString(), const QString& folder = QString());
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                        const QString& defaultExtension = QString());
+                        const QString& defaultExtension = QString(), const QString& folder = QString());
 using FileDialogResponder = std::function<QString(const FileDialogCall&)>;
 void setFileDialogResponder(FileDialogResponder responder);
 FileDialogResponder fileDialogResponder();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
@@ -24,6 +26,25 @@ constexpr int RowKeys[3][18] = {
 
 // A key's width in twips: Delete takes two places, Space three.
 int keyWidth(int key) { return key == DeleteKey ? 615 : key == SpaceKey ? 975 : KeySize; }
+
+// Where a window of `size` stands: beside `caller` (right, left, below, above) wholly on
+// `screen`, else over the caller's bottom right corner kept on the screen; never over `keepClear`.
+QPoint placeBeside(const QRect& caller, const QSize& size, const QRect& screen, const QRect& keepClear) {
+  const auto onScreen = [&](QPoint at) {
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    return QRect(at, size);
+  };
+  const QRect beside[] = {onScreen({caller.right() + 1, caller.top()}),
+                          onScreen({caller.left() - size.width(), caller.top()}),
+                          onScreen({caller.left(), caller.bottom() + 1}),
+                          onScreen({caller.left(), caller.top() - size.height()})};
+  for (const QRect& place : beside)
+    if (!place.intersects(caller) && !place.intersects(keepClear)) return place.topLeft();
+  QRect over = onScreen({caller.right() + 1 - size.width(), caller.bottom() + 1 - size.height()});
+  if (over.intersects(keepClear)) over = onScreen({over.left(), keepClear.bottom() + 1});
+  return over.topLeft();
+}
 
 }  // namespace
 
@@ -152,6 +173,17 @@ void InputTextForm::setExample(const QString& example) {
   // A label shows "&&" as "&", as the window toolkit shows captions.
   Message->setText(
       QString(QStringLiteral("EXAMPLE : ") + example).replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
+
+void InputTextForm::showBeside(const QWidget& caller, const QRect& keepClear) {
+  const QRect callerFrame(
+      caller.mapToGlobal(QPoint(0, 0)) - (caller.geometry().topLeft() - caller.frameGeometry().topLeft()),
+      caller.frameGeometry().size());
+  // Before its first showing the window's frame is not known: the caller's window's frame stands in.
+  QSize size = frameGeometry().size();
+  if (size == this->size()) size += caller.window()->frameGeometry().size() - caller.window()->size();
+  move(placeBeside(callerFrame, size, caller.screen()->availableGeometry(), keepClear));
+  showWindow();
 }
 
 void InputTextForm::Form_Load() {

@@ -42,6 +42,9 @@ class InputTextForm : public HelperWindow {
 
   // Shows "EXAMPLE : " and the statement's example.
   void setExample(const QString& example);
+  // Shows the window beside `caller`'s frame where it fits on the screen, else over the frame's
+  // bottom right corner; never over `keepClear` (in the screen's coordinates).
+  void showBeside(const QWidget& caller, const QRect& keepClear);
   // The label OK writes a non-empty line into. A line accepted while none is set, or after the
   // label's window has gone, is dropped.
   void setLineMailbox(CaptionLabel& mailbox) { lineMailbox_ = &mailbox; }

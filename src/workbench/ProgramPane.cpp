@@ -1,5 +1,6 @@
 #include "workbench/ProgramPane.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -41,6 +42,7 @@ void ProgramPane::appendLine(const QString& text) {
   cursor.movePosition(QTextCursor::End);
   cursor.insertBlock();
   cursor.insertText(shown(text));
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 QString ProgramPane::selectedText() const { return fromBox(textCursor().selectedText()); }

@@ -19,7 +19,8 @@ class ProgramPane : public QPlainTextEdit {
   // Inserts text before the caret or the selection (which stays in the text); the caret ends
   // right after the inserted text.
   void insertAtCursor(const QString& text);
-  // Starts a new line at the end and writes text on it, without rewriting the lines before.
+  // Starts a new line at the end and writes text on it, without rewriting the lines before,
+  // and scrolls to it, so that the last line written is in view.
   void appendLine(const QString& text);
   // The selected text, with CR LF line breaks.
   QString selectedText() const;

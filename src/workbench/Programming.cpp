@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSaveFile>
 #include <QTimer>
+#include <QToolButton>
 
 #include "framework/NotesFile.h"
 #include "framework/SharedState.h"
@@ -21,6 +24,7 @@
 #include "workbench/InputTextForm.h"
 #include "workbench/ProgramFile.h"
 #include "workbench/ProgramPrint.h"
+#include "workbench/RecentPrograms.h"
 #include "workbench/WorkbenchButtons.h"
 
 namespace zv {
@@ -133,6 +137,7 @@ void Programming::buildControls() {
   for (const char* caption : ToolbarTips) buttons.push_back({QString::fromLatin1(caption)});
   BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
                [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  buildFileMenu();
 
   Combo1 = new QComboBox(this);
   placeTwips(Combo1, 7440, 60, 2295, 315);
@@ -173,6 +178,8 @@ void Programming::buildControls() {
                 {SSPanel2, "SSPanel2"},
                 {Toolbar1, "Toolbar1"},
                 {Combo1, "Combo1"},
+                {FileButton, "FileButton"},
+                {FileMenu, "FileMenu"},
                 {InputLabel, "InputLabel"}});
 }
 
@@ -273,7 +280,7 @@ void Programming::StopButton_Click() {
 void Programming::showRunning(bool running) {
   running_ = running;
   StopButton->setEnabled(running);
-  for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, Combo1})
+  for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, FileButton, Combo1})
     command->setEnabled(!running);
 }
 
@@ -346,27 +353,69 @@ bool Programming::AskToSave() {
   return true;
 }
 
+void Programming::buildFileMenu() {
+  FileMenu = new QMenu(QStringLiteral("File"), this);
+  FileMenu->setToolTipsVisible(true);
+  connect(FileMenu, &QMenu::aboutToShow, this, [this] { FillFileMenu(); });
+  FileButton = new QToolButton(this);
+  placeTwips(FileButton, 12330, 60, 1620, 315);
+  FileButton->setText(QStringLiteral("File"));
+  FileButton->setToolTip(QStringLiteral("Open, save, and the programs opened or saved lately."));
+  FileButton->setPopupMode(QToolButton::InstantPopup);
+  FileButton->setMenu(FileMenu);
+}
+
+void Programming::FillFileMenu() {
+  FileMenu->clear();
+  connect(FileMenu->addAction(QStringLiteral("&Open...")), &QAction::triggered, this,
+          [this] { OpenProgram(); });
+  connect(FileMenu->addAction(QStringLiteral("Save &As...")), &QAction::triggered, this,
+          [this] { SaveProgramAs(); });
+  FileMenu->addSeparator();
+  const QStringList paths = RecentPrograms();
+  for (int i = 0; i < paths.size(); ++i) {
+    QString name = QFileInfo(paths[i]).fileName();
+    QAction* entry = FileMenu->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    entry->setToolTip(paths[i]);
+    connect(entry, &QAction::triggered, this, [this, path = paths[i]] { OpenRecentProgram(path); });
+  }
+  if (paths.isEmpty()) FileMenu->addAction(QStringLiteral("No recent programs"))->setEnabled(false);
+}
+
 void Programming::OpenProgram() {
   showPanes(true);
   if (!sameText(Program->text(), LoadedProgram) && !AskToSave()) return;
-  const QString path = GetOpenFileName(this, QStringLiteral("Open"), ProgramFileFilter());
-  if (path.isEmpty()) return;
+  const QString path =
+      GetOpenFileName(this, QStringLiteral("Open"), ProgramFileFilter(), QString(), ProgramFolder());
+  if (!path.isEmpty()) LoadProgram(path);
+}
+
+void Programming::OpenRecentProgram(const QString& path) {
+  showPanes(true);
+  if (!sameText(Program->text(), LoadedProgram) && !AskToSave()) return;
+  if (!LoadProgram(path)) ForgetProgram(path);
+}
+
+bool Programming::LoadProgram(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     MsgBox(this, QStringLiteral("The program file could not be read."), MbOkOnly);
-    return;
+    return false;
   }
   if (file.size() > MaxProgramFileBytes) {
     MsgBox(this, QStringLiteral("The file is too large to be a program file."), MbOkOnly);
-    return;
+    return false;
   }
   LoadedProgram = ReadProgramFile(file.readAll());
   Program->setText(LoadedProgram);
+  RememberProgram(path);
+  return true;
 }
 
 bool Programming::SaveProgramAs() {
-  const QString path =
-      GetSaveFileName(this, QStringLiteral("Save As"), ProgramFileFilter(), QStringLiteral("TVN"));
+  const QString path = GetSaveFileName(this, QStringLiteral("Save As"), ProgramFileFilter(),
+                                       QStringLiteral("TVN"), ProgramFolder());
   if (path.isEmpty()) return false;
   const QString text = Program->text();
   if (!FitsProgramFile(text)) {
@@ -388,6 +437,7 @@ bool Programming::SaveProgramAs() {
     MsgBox(this, QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
     return false;
   }
+  RememberProgram(path);
   return true;
 }
 
@@ -441,7 +491,10 @@ InputTextForm& Programming::lineKeyboard() {
 
 void Programming::OpenLineKeyboard() {
   InputTextForm& keyboard = lineKeyboard();
-  keyboard.showWindow();
+  // Beside the workbench, clear of RUN and STOP, which the learner needs while a program runs.
+  const QRect runAndStop(RunButton->mapToGlobal(QPoint(0, 0)),
+                         StopButton->mapToGlobal(QPoint(StopButton->width(), StopButton->height())));
+  keyboard.showBeside(*frame(), runAndStop);
   keyboard.InputValue->clear();
   keyboard.InputValue->setFocus();
 }

@@ -22,6 +22,8 @@
 #include "workbench/ProgramPane.h"
 
 class QAction;
+class QMenu;
+class QToolButton;
 class QPagedPaintDevice;
 
 namespace zv {
@@ -53,6 +55,10 @@ class Programming : public PageWindow {
   QLabel* SSPanel2 = nullptr;
   QToolBar* Toolbar1 = nullptr;
   QComboBox* Combo1 = nullptr;
+  // The window's File menu, on a button of the top row: Open, Save As and the files opened or
+  // saved last.
+  QToolButton* FileButton = nullptr;
+  QMenu* FileMenu = nullptr;
   Keypad StateMents;
   ControlArray<QPushButton> Functions;
   CaptionLabel* InputLabel = nullptr;  // hidden mailbox of the line keyboard
@@ -87,6 +93,11 @@ class Programming : public PageWindow {
   void FillWorkbenchNotes();
   void showPanes(bool panes);
   void OpenProgram();
+  void OpenRecentProgram(const QString& path);
+  // Reads the program file at `path` into the pane; false (the learner told) when it cannot.
+  bool LoadProgram(const QString& path);
+  void buildFileMenu();
+  void FillFileMenu();
   bool SaveProgramAs();
   // Asks whether to save the pane's program before it is replaced or closed; false when the
   // learner cancels, or answers Yes and the program was not saved.

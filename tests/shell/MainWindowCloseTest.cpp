@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "ProgramBoxes.h"
 #include "framework/SharedState.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
@@ -36,6 +37,12 @@ namespace {
 
 using zv::Programming;
 using zv::WindowRegistry;
+using zvtest::clickThroughItsWindow;
+using zvtest::InputBoxLoop;
+using zvtest::MsgBoxLoop;
+using zvtest::onEveryBox;
+using zvtest::shownProgramBox;
+using zvtest::stopTheBox;
 
 const QString Question = QStringLiteral("Do you want to save your existing program?");
 
@@ -115,49 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Workbench, MainWindowClose,
                                            CloseCase{"RunningCancel", true, zv::MbResultCancel, false},
                                            CloseCase{"RunningNo", true, zv::MbResultNo, true}),
                          zv::test::CaseName());
-
-// A running program's box (its input box or message box), when the real one is showing.
-QDialog* shownProgramBox() {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QDialog*>(top);
-    if (box && box->isVisible()) return box;
-  }
-  return nullptr;
-}
-
-// The box's own Stop, or Escape on a box without one.
-void stopTheBox(QDialog& box) {
-  if (auto* stop = box.findChild<QPushButton*>(QStringLiteral("Stop"))) {
-    stop->click();
-    return;
-  }
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QCoreApplication::sendEvent(&box, &escape);
-}
-
-// A click on `target` as the window system delivers it: to the top-level window under it.
-void clickThroughItsWindow(QWidget& target) {
-  QWindow* window = target.window()->windowHandle();
-  const QPointF inside = target.mapTo(target.window(), target.rect().center());
-  const QPointF global = target.mapToGlobal(target.rect().center());
-  QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &press);
-  QCoreApplication::sendEvent(window, &release);
-}
-
-// Runs `each` on every program box as it shows, until the run ends.
-void onEveryBox(QObject& context, std::function<void(QDialog&)> each) {
-  auto* watch = new QTimer(&context);
-  QObject::connect(watch, &QTimer::timeout, watch, [each] {
-    if (QDialog* box = shownProgramBox()) each(*box);
-  });
-  watch->start(20);
-}
-
-const QString InputBoxLoop = QStringLiteral("START\r\nDo: x = InputBox(\"n\"): Show x: Loop\r\nFINISH");
-const QString MsgBoxLoop = QStringLiteral("START\r\nDo: MsgBox \"hi\": Loop\r\nFINISH");
 
 struct BoxCloseCase {
   const char* name;

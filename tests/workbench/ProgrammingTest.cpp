@@ -4,10 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 #include <chrono>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -30,14 +35,22 @@ const QString CrLf = QStringLiteral("\r\n");
 
 class ProgrammingTest : public zv::test::WindowTest<Programming> {
  protected:
+  // The settings and the home folder are the test's own, so that what one test's workbench
+  // remembers reaches no other.
   void SetUp() override {
     WindowTest::SetUp();
     messageBoxes();  // every message box is recorded, and one not answered is OK
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    previousHome_ = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home_.path()));
   }
   void TearDown() override {
     zv::setPrinterPdfOutput(QString());
     zv::setPrintDialogResponder({});
     WindowTest::TearDown();
+    qputenv("HOME", previousHome_);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
   }
 
   // The window with `program` in its pane, as typed.
@@ -60,6 +73,9 @@ class ProgrammingTest : public zv::test::WindowTest<Programming> {
   }
 
   QTemporaryDir dir_;
+  QTemporaryDir settingsDir_;
+  QTemporaryDir home_;
+  QByteArray previousHome_;
 };
 
 // --- RUN, the output object and errors ---
@@ -80,6 +96,27 @@ TEST_F(ProgrammingTest, ShowAppendsWithoutRewritingTheLinesAlreadyShown) {
   EXPECT_TRUE(click("RunButton"));
   EXPECT_EQ(w.RunProg->text(), "\r\n1\r\n2\r\n3");
   EXPECT_LE(rewrites, 1);  // emptying the pane at the start of the run, nothing after
+}
+
+// The pane's last line lies inside the part of the pane in view.
+bool lastLineInView(const zv::ProgramPane& pane) {
+  QTextCursor end(pane.document());
+  end.movePosition(QTextCursor::End);
+  return pane.viewport()->rect().contains(pane.cursorRect(end));
+}
+
+TEST_F(ProgrammingTest, TheRunPaneFollowsTheOutputToItsLastLine) {
+  Programming& w = withProgram(
+      "START\r\nFOR i = 1 TO 200\r\nPRINT \"line \" & i\r\nNEXT\r\nx = InputBox(\"n\")\r\nFINISH");
+  bool lastShownAtTheBox = false;
+  zv::setInputDialogResponder([&](const zv::InputDialogCall&) {
+    lastShownAtTheBox = w.RunProg->text().endsWith("line 200") && lastLineInView(*w.RunProg);
+    return zv::InputDialogAnswer::Stop();
+  });
+  EXPECT_TRUE(click("RunButton"));
+  EXPECT_TRUE(lastShownAtTheBox);
+  EXPECT_TRUE(w.RunProg->text().endsWith("line 200\r\nProgram stopped."));
+  EXPECT_TRUE(lastLineInView(*w.RunProg));
 }
 
 struct RunErrorCase {
@@ -560,5 +597,115 @@ TEST_F(ProgrammingTest, FunctionButtonsInsertBeforeTheSelectionWhichStays) {
   EXPECT_EQ(w.Program->text(), "\" &X = ABS(  )");
   EXPECT_EQ(controlText("Functions(18)"), "&&");  // shown as "&"
 }
+
+}  // namespace
+
+// --- What the workbench remembers ---
+
+namespace {
+
+// The entries of the File menu's list of programs, as the learner sees them when it opens.
+QStringList recentEntries(Programming& w) {
+  w.FileMenu->popup(QPoint(0, 0));
+  QStringList entries;
+  for (const QAction* entry : w.FileMenu->actions().mid(3))  // after Open, Save As and a line
+    entries << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
+  w.FileMenu->hide();
+  return entries;
+}
+
+// Chooses entry `k` of the File menu's list of programs.
+void chooseRecent(Programming& w, int k) {
+  w.FileMenu->popup(QPoint(0, 0));
+  QAction* entry = w.FileMenu->actions().value(3 + k);
+  ASSERT_NE(entry, nullptr);
+  w.FileMenu->hide();
+  entry->trigger();
+}
+
+TEST_F(ProgrammingTest, FilesOpenedOrSavedAreListedNewestFirstAndTheDialogsStartInTheLastFolder) {
+  Programming& w = withProgram("PRINT 1");
+  EXPECT_EQ(recentEntries(w), QStringList{"No recent programs (off)"});
+  QTemporaryDir other;
+  const QString a = path("a.TVN");
+  const QString b = other.filePath("b&c.TVN");
+  answerFile(a);
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  answerFile(b);
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  ASSERT_EQ(fileCalls.size(), 3u);
+  EXPECT_EQ(fileCalls[0].folder, home_.path());  // nothing remembered: the home folder
+  EXPECT_EQ(fileCalls[1].folder, dir_.path());
+  EXPECT_EQ(fileCalls[2].folder, other.path());
+  EXPECT_EQ(recentEntries(w), (QStringList{"&1 b&&c.TVN", "&2 a.TVN"}));
+
+  // A second start lists them still; choosing one opens it and puts it first.
+  messageBoxes().queueAnswer(zv::MbResultNo);  // the program in the pane is not kept
+  w.requestClose();
+  ASSERT_FALSE(loaded());
+  Programming& again = withProgram("PRINT 2");
+  messageBoxes().queueAnswer(zv::MbResultNo);
+  chooseRecent(again, 1);
+  EXPECT_EQ(again.Program->text(), "PRINT 1 \r\n");
+  EXPECT_EQ(recentEntries(again), (QStringList{"&1 a.TVN", "&2 b&&c.TVN"}));
+
+  // A file that has gone is said so and leaves the list; the list keeps the newest four.
+  ASSERT_TRUE(QFile::remove(b));
+  chooseRecent(again, 1);
+  EXPECT_TRUE(messageBoxes().calls().back().text.contains("could not be read"));
+  EXPECT_EQ(recentEntries(again), QStringList{"&1 a.TVN"});
+  for (const char* name : {"c.TVN", "d.TVN", "e.TVN", "f.TVN", "g.TVN"}) {
+    answerFile(path(QString::fromLatin1(name)));
+    EXPECT_TRUE(click("Toolbar1(2)"));
+  }
+  EXPECT_EQ(recentEntries(again), (QStringList{"&1 g.TVN", "&2 f.TVN", "&3 e.TVN", "&4 d.TVN"}));
+}
+
+struct DamageCase {
+  const char* name;
+  bool folderInstead;  // the settings file is a folder, which cannot be read as one; else random bytes
+};
+
+class DamagedSettings : public ProgrammingTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSettings, StartAsFreshWithoutAWord) {
+  const QString file = settingsDir_.filePath(QCoreApplication::organizationName() + QStringLiteral("/") +
+                                             QCoreApplication::applicationName() + QStringLiteral(".conf"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  if (GetParam().folderInstead) {
+    ASSERT_TRUE(QDir().mkpath(file));
+  } else {
+    std::mt19937 random(75);
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>(random() & 0xFF));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  }
+  static QStringList said;
+  said.clear();
+  // What the program says on its error output (the offscreen platform's notes on what it cannot
+  // do aside).
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith(QStringLiteral("This plugin does not support"))) said << text;
+      });
+  Programming& w = withProgram("PRINT 3");
+  EXPECT_EQ(recentEntries(w), QStringList{"No recent programs (off)"});
+  answerFile(path("three.TVN"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(fileCalls.size(), 1u);
+  EXPECT_EQ(fileCalls[0].folder, home_.path());
+  EXPECT_TRUE(QFile::exists(path("three.TVN")));  // the save itself is not hindered
+  EXPECT_EQ(said.join('\n').toStdString(), "");
+  for (const zv::MessageBoxCall& call : messageBoxes().calls()) ADD_FAILURE() << call.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbench, DamagedSettings,
+                         ::testing::Values(DamageCase{"RandomBytes", false}, DamageCase{"Folder", true}),
+                         zv::test::CaseName());
 
 }  // namespace
