@@ -44,15 +44,15 @@ const QWidget* FormWindow::frame() const {
 }
 
 int FormWindow::widthTwips() const {
-  return pixelsToTwips(frameMaximised() ? normalFrameSize_.width() : frame()->width());
+  return pixelsToTwips(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_.width()
+                                                                      : frame()->width());
 }
 int FormWindow::heightTwips() const {
-  return pixelsToTwips(frameMaximised() ? normalFrameSize_.height() : frame()->height());
+  return pixelsToTwips(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_.height()
+                                                                      : frame()->height());
 }
 
-bool FormWindow::frameMaximised() const {
-  return subWindow_ && subWindow_->isMaximized() && normalFrameSize_.isValid();
-}
+bool FormWindow::frameMaximised() const { return subWindow_ && subWindow_->isMaximized(); }
 
 QSize FormWindow::laidOutSize() const { return laidOutSize_.isValid() ? laidOutSize_ : size(); }
 int FormWindow::leftTwips() const { return pixelsToTwips(frame()->x()); }
@@ -68,15 +68,18 @@ void FormWindow::setSizeTwips(int width, int height) {
     Form_Resize();
     return;
   }
-  if (frame()->size() == size) return;
-  sizingByCode_ = true;
-  frame()->resize(size);
-  sizingByCode_ = false;
-  laidOutSize_ = this->size();
-  if (subWindow_ && !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
+  const bool changed = frame()->size() != size;
+  if (changed) {
+    sizingByCode_ = true;
+    frame()->resize(size);
+    sizingByCode_ = false;
+    laidOutSize_ = this->size();
+  }
+  if (subWindow_ && !subWindow_->isMinimized()) {
     normalFrameSize_ = frame()->size();
     normalBorders_ = frame()->size() - this->size();
   }
+  if (!changed) return;
   keepInArea();
   Form_Resize();
 }
@@ -208,7 +211,18 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     normalFrameSize_ = frame()->size();
   }
   // A size set by code has already run the handler; this is the user dragging the frame.
-  if (!sizingByCode_ && !unloading_ && isVisible()) Form_Resize();
+  if (!sizingByCode_ && !unloading_ && isVisible()) {
+    Form_Resize();
+  } else if (subWindow_ && !sizingByCode_ && !unloading_) {
+    // The frame maximised or restored resizes the window while it is hidden for a moment: laid out
+    // once it shows again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isVisible() && !unloading_) Form_Resize();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

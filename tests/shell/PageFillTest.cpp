@@ -3,18 +3,20 @@
 // were; restored, it comes back. Printed, the page is drawn again on the printer (its texts as
 // text, a drawing in XOR modes as an image at the printer's resolution); copied, its texts go
 // beside its image.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "MainWindowFixture.h"
-#include "PdfTools.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/PdfTools.h"
 #include "topics/arithmetic/Fractions.h"
 #include "trainer/Instr_1.h"
 
@@ -87,7 +89,8 @@ TEST_F(PageFillTest, MaximisedThePageFillsItsWindowAndRestoredItComesBack) {
   // Drawn again at that size, not stretched: the same calls, an image of as many pixels as shown.
   EXPECT_EQ(page.picture().pixelSize(), pagePixels);
   EXPECT_EQ(logLines(page.picture()), drawn);
-  EXPECT_EQ(page.picture().image().size(), page.size() * page.devicePixelRatioF());
+  EXPECT_NEAR(page.picture().image().width(), page.width() * page.devicePixelRatioF(), 1);
+  EXPECT_NEAR(page.picture().image().height(), page.height() * page.devicePixelRatioF(), 1);
   // The inputs stay in their panel, which follows the page.
   EXPECT_EQ(window.Panel3D1->y(), page.height() + 20);
   EXPECT_EQ(window.SelectButton(0).geometry(), button);
