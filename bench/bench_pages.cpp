@@ -1,7 +1,9 @@
 // The framework's redraw of real topic pages against one raw QPainter replaying the same draw
 // logs (the page and the calculation page) onto images of the same size. Every contents node
 // that opens a topic window is redrawn a few times and the five slowest are kept; for those,
-// redraw and replay are timed in turn, pair by pair, and the ratio is taken within each pair.
+// redraw and replay are timed in turn, pair by pair, and the ratio is taken within each pair:
+// first at the window's own size in a 1024x768 main window, then maximised in a 2560x1440 one,
+// the page drawn magnified to fill it (and the replay onto images as large, at the same scale).
 //
 // Usage: bench_pages [PAIRS]   (default 30)
 #include <QApplication>
@@ -52,12 +54,42 @@ double replayMs(zv::TopicWindow* window, std::vector<QImage>& images) {
     const zv::Picture& picture = page->picture();
     logs.push_back(picture.log());
     scales.push_back(picture.pixelSize().width() / picture.scaleWidth());
-    if (images.size() < logs.size()) images.emplace_back(picture.pixelSize(), QImage::Format_RGB32);
+    if (images.size() < logs.size()) {
+      // As many pixels as the page's image, drawn at its scale.
+      images.emplace_back(picture.image().size(), QImage::Format_RGB32);
+      images.back().setDevicePixelRatio(picture.renderScale());
+    }
   }
   QElapsedTimer timer;
   timer.start();
   for (std::size_t i = 0; i < logs.size(); ++i) zvbench::replayRaw(logs[i], scales[i], images[i]);
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// Times redraw and replay of a node's page in pairs and prints the spreads; returns the median
+// redraw. Maximised, the window fills the main window's area and its page is drawn to fill it.
+double timePage(zv::MathsTreeIndex& contents, int node, int pairs, bool maximised) {
+  zv::TopicWindow* window = openNode(contents, node);
+  if (maximised && window->subWindow()) {
+    window->subWindow()->showMaximized();
+    QCoreApplication::processEvents();
+  }
+  std::vector<QImage> images;
+  std::vector<double> ours, ratios;
+  for (int i = 0; i < pairs; ++i) {
+    const double a = redrawMs(window);
+    const double b = replayMs(window, images);
+    ours.push_back(a);
+    ratios.push_back(a / b);
+  }
+  const zvbench::Spread t = zvbench::spreadOf(ours), r = zvbench::spreadOf(ratios);
+  const QSize shown = window->Picture1->size();
+  std::printf(
+      "node %3d %-40s %4dx%-4d redraw median %6.3f ms (min %6.3f, max %6.3f); ratio median %5.2f (min %5.2f, "
+      "max %5.2f)\n",
+      node, qPrintable(window->caption().left(40)), shown.width(), shown.height(), t.median, t.min, t.max,
+      r.median, r.min, r.max);
+  return t.median;
 }
 
 }  // namespace
@@ -98,23 +130,11 @@ int main(int argc, char** argv) {
   std::printf("framework redraw against raw QPainter replay, five slowest pages, %d interleaved pairs\n",
               pairs);
   double slowest = 0;
-  for (const Page& page : pages) {
-    zv::TopicWindow* window = openNode(contents, page.node);
-    std::vector<QImage> images;
-    std::vector<double> ours, ratios;
-    for (int i = 0; i < pairs; ++i) {
-      const double a = redrawMs(window);
-      const double b = replayMs(window, images);
-      ours.push_back(a);
-      ratios.push_back(a / b);
-    }
-    const zvbench::Spread t = zvbench::spreadOf(ours), r = zvbench::spreadOf(ratios);
-    slowest = std::max(slowest, t.median);
-    std::printf(
-        "node %3d %-40s redraw median %6.3f ms (min %6.3f, max %6.3f); ratio median %5.2f (min %5.2f, max "
-        "%5.2f)\n",
-        page.node, qPrintable(page.caption.left(40)), t.median, t.min, t.max, r.median, r.min, r.max);
-  }
+  for (const Page& page : pages) slowest = std::max(slowest, timePage(contents, page.node, pairs, false));
+  main.resize(2560, 1440);
+  QCoreApplication::processEvents();
+  std::printf("the same pages maximised in a 2560x1440 main window, drawn to fill it\n");
+  for (const Page& page : pages) timePage(contents, page.node, pairs, true);
   std::printf("slowest page: %.3f ms (median)  (goal: each ratio <= 1.3)\n", slowest);
   zv::setMessageBoxResponder({});
   zv::WindowRegistry::instance().unloadAll();

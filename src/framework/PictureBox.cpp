@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "framework/SharedState.h"
 
@@ -13,6 +14,7 @@ namespace zv {
 PictureBox::PictureBox(QWidget* parent, QSize pixelSize)
     : QWidget(parent), picture_(pixelSize), baseHeight_(pixelSize.height()) {
   resize(pixelSize);
+  followScreen();
   connect(&picture_, &Picture::changed, this, qOverload<>(&QWidget::update));
   connect(&picture_, &Picture::toolTipTextChanged, this, &QWidget::setToolTip);
   setAcceptDrops(true);
@@ -21,23 +23,52 @@ PictureBox::PictureBox(QWidget* parent, QSize pixelSize)
 PictureBox::~PictureBox() { ForgetPicture(&picture_); }
 
 void PictureBox::setSizePx(int width, int height) {
-  resize(std::max(1, width), std::max(1, height));
-  picture_.setPixelSize(size());
+  picture_.setPixelSize(QSize(std::max(1, width), std::max(1, height)));
+  fitToPage();
 }
 
 void PictureBox::setHeightPx(int height) {
-  setSizePx(width(), height);
-  baseHeight_ = this->height();
+  setSizePx(picture_.pixelSize().width(), height);
+  baseHeight_ = picture_.pixelSize().height();
 }
+
+void PictureBox::setMagnification(double magnification) {
+  if (!std::isfinite(magnification) || magnification <= 0) return;
+  magnification_ = magnification;
+  fitToPage();
+}
+
+QSize PictureBox::magnifiedSize() const {
+  const QSize page = picture_.pixelSize();
+  return QSize(std::max(1, static_cast<int>(std::lround(page.width() * magnification_))),
+               std::max(1, static_cast<int>(std::lround(page.height() * magnification_))));
+}
+
+void PictureBox::fitToPage() {
+  resize(magnifiedSize());
+  followScreen();
+}
+
+void PictureBox::followScreen() { picture_.setRenderScale(magnification_ * devicePixelRatioF()); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_.image());
+  const QImage& image = picture_.image();
+  // One image pixel to a device pixel.
+  painter.drawImage(QRectF(QPointF(0, 0), image.deviceIndependentSize() * magnification_), image);
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  followScreen();  // the screen it is shown on may scale otherwise than the one it was made for
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  picture_.setPixelSize(size());
+  // A size set from outside (a window placing the box) is the page's size at the magnification.
+  if (size() != magnifiedSize())
+    picture_.setPixelSize(QSize(std::max(1, static_cast<int>(std::lround(width() / magnification_))),
+                                std::max(1, static_cast<int>(std::lround(height() / magnification_)))));
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
-// A picture box: a widget that shows a zv::Picture at the widget's own size. Resizing the
-// widget resizes the picture (its scale stays as set); a press raises mouseDown() with the
-// position in the picture's scale units, a left-button press then clicked(). A box made
+// A picture box: a widget that shows a zv::Picture. The picture's pixels are the page's own; the
+// box shows them magnified (1 unless a window magnifies its page to fill it), its picture drawn at
+// that magnification times the screen's device pixel ratio, so that it is as sharp as the window's
+// own text. Resizing the widget resizes the picture (its scale stays as set); a press raises
+// mouseDown() with the position in the picture's scale units, a left-button press then clicked(). A box made
 // draggable is dragged by a left press instead; a control dropped on a box raises dragDrop()
 // with the drop position in the box's scale units.
 #include <QWidget>
@@ -20,11 +22,14 @@ class PictureBox : public QWidget {
   Picture& picture() { return picture_; }
   const Picture& picture() const { return picture_; }
 
-  // Size in pixels; the picture follows. setHeightPx also records the height as the base
-  // height that SizeCalcbox doubles from (see TopicLayout.h).
+  // The page's size in its own pixels; the widget is that times the magnification. setHeightPx
+  // also records the height as the base height that SizeCalcbox doubles from (see TopicLayout.h).
   void setSizePx(int width, int height);
-  void setWidthPx(int width) { setSizePx(width, height()); }
+  void setWidthPx(int width) { setSizePx(width, picture_.pixelSize().height()); }
   void setHeightPx(int height);
+  // Shows the page `magnification` times its size (above 0), drawn again at that size.
+  void setMagnification(double magnification);
+  double magnification() const { return magnification_; }
   int baseHeight() const { return baseHeight_; }
   // Resizes without touching the base height (used when a page is drawn zoomed).
   void setZoomedHeightPx(int height) { setSizePx(width(), height); }
@@ -51,14 +56,21 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The widget's size for the page's, and the picture's render scale for the screen.
+  QSize magnifiedSize() const;
+  void fitToPage();
+  void followScreen();
+
   Picture picture_;
   int baseHeight_;
+  double magnification_ = 1;
   bool draggable_ = false;
 };
 

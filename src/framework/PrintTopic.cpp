@@ -34,6 +34,32 @@ bool showsChart(const FormWindow* form) {
   return sub >= 2 && sub <= 6;
 }
 
+// Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
+constexpr double DrawingImageScale = 4;
+constexpr int PageDotsPerMeter = 3780;  // a page pixel: 96 to the inch
+
+void paintDrawingItem(QPainter& painter, const PrintItem& item, const QRectF& place) {
+  const PictureDrawing& drawing = item.drawing;
+  if (drawing.pixelSize.isEmpty()) return;
+  if (drawing.drawsOver()) {
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / drawing.pixelSize.width(), place.height() / drawing.pixelSize.height());
+    ReplayDrawing(painter, drawing);
+    painter.restore();
+    return;
+  }
+  QImage image(drawing.pixelSize * DrawingImageScale, QImage::Format_RGB32);
+  image.setDotsPerMeterX(PageDotsPerMeter);
+  image.setDotsPerMeterY(PageDotsPerMeter);
+  image.setDevicePixelRatio(DrawingImageScale);
+  {
+    QPainter onImage(&image);
+    ReplayDrawing(onImage, drawing);
+  }
+  painter.drawImage(place, image);
+}
+
 int16_t advance(int16_t y, int step) { return toInt16(static_cast<double>(y) + step); }
 
 QString withoutTrailingBlanks(QString line) {
@@ -78,6 +104,17 @@ void PrintPage::paintPicture(const QImage& image, int x, int y, int width, int h
   items_.push_back(std::move(item));
 }
 
+void PrintPage::paintDrawing(const PictureDrawing& drawing, int x, int y) {
+  PrintItem item;
+  item.kind = PrintItem::Kind::Drawing;
+  item.x = x;
+  item.y = y;
+  item.width = pixelsToTwips(drawing.pixelSize.width());
+  item.height = pixelsToTwips(drawing.pixelSize.height());
+  item.drawing = drawing;
+  items_.push_back(std::move(item));
+}
+
 QStringList PrintPage::texts() const {
   QStringList texts;
   for (const PrintItem& item : items_)
@@ -107,6 +144,8 @@ void PrintPage::paintItems(QPainter& painter, QPagedPaintDevice& device) const {
       // The position is the text's top-left corner; QPainter draws on the baseline.
       const QFontMetricsF metrics(painter.font(), &device);
       painter.drawText(at + QPointF(0, metrics.ascent()), item.text);
+    } else if (item.kind == PrintItem::Kind::Drawing) {
+      paintDrawingItem(painter, item, QRectF(at, QSizeF(item.width * sx, item.height * sy)));
     } else if (!item.image.isNull()) {
       painter.drawImage(QRectF(at, QSizeF(item.width * sx, item.height * sy)), item.image);
     }
@@ -132,6 +171,7 @@ PrintPage LayOutTopicPage() {
   FormWindow* form = CurrentForm.get();
   if (!form) failStep(RunError::InvalidCall);
   PrintPage page;
+  page.title = form->caption();
   page.setFont(QStringLiteral("Verdana"), 12, false, false);
   page.printText(1000, 650, form->caption());
   page.setFontSize(7);
@@ -145,18 +185,15 @@ PrintPage LayOutTopicPage() {
     page.paintPicture(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
     y = 6500;
   } else {
-    const QImage& image = WindowPicture(form, QStringLiteral("Picture1")).picture().image();
-    page.paintPicture(image, 600, y, pixelsToTwips(image.width()), pixelsToTwips(image.height()));
+    page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y);
     y = 8000;
   }
 
   for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
     PrintWrapped(page, *text, 100, y);
 
-  if (CalcAvailable) {
-    const QImage& image = WindowPicture(form, QStringLiteral("Calcbox")).picture().image();
-    page.paintPicture(image, 600, y, pixelsToTwips(image.width()), pixelsToTwips(image.height()));
-  }
+  if (CalcAvailable)
+    page.paintDrawing(WindowPicture(form, QStringLiteral("Calcbox")).picture().drawing(), 600, y);
   // A topic that offers a chart prints the one last filled, when there is one.
   if (GraphAvailable && !LastChartImage().isNull())
     page.paintPicture(LastChartImage(), 6500, 13000, 4200, 2568);
@@ -167,7 +204,8 @@ void PrintTopic() {
   PrintResult result = PrintResult::Failed;
   PrintPage page;
   if (Procedure([&] { page = LayOutTopicPage(); })) {
-    result = PrintOnDefaultPrinter([&page](QPagedPaintDevice& device) { return page.paint(device); });
+    result =
+        PrintOnDefaultPrinter([&page](QPagedPaintDevice& device) { return page.paint(device); }, page.title);
   }
   if (result == PrintResult::Failed) {
     // The message shows the normal pointer even while the print command holds the hourglass.

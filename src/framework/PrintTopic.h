@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Picture.h"
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -20,7 +22,8 @@ namespace zv {
 
 // One item of a printed page. Positions and sizes in twips.
 struct PrintItem {
-  enum class Kind { Text, Picture };
+  // A picture is an image; a drawing is a page's drawing, drawn again on the printer.
+  enum class Kind { Text, Picture, Drawing };
   Kind kind = Kind::Text;
   int x = 0, y = 0;
   int width = 0, height = 0;  // pictures: the size drawn
@@ -29,6 +32,7 @@ struct PrintItem {
   double fontSize = 0;
   bool bold = false, italic = false;
   QImage image;
+  PictureDrawing drawing;
 };
 
 // A page being laid out, with a printer's font state.
@@ -40,12 +44,17 @@ class PrintPage {
   void printText(int x, int y, const QString& text);
   // A picture stretched to width by height at (x, y).
   void paintPicture(const QImage& image, int x, int y, int width, int height);
+  // A page's drawing at (x, y), a page pixel to 15 twips: its shapes and texts drawn on the
+  // printer, or, for a drawing in modes that read the picture, an image of it at 384 to the inch.
+  void paintDrawing(const PictureDrawing& drawing, int x, int y);
 
   const std::vector<PrintItem>& items() const { return items_; }
   QStringList texts() const;
 
   // Paints the page on a printer as one page. False when painting could not start or finish.
   bool paint(QPagedPaintDevice& device) const;
+  // The document's title: the window's caption.
+  QString title;
   // Paints the items on a painter that is painting on `device`.
   void paintItems(QPainter& painter, QPagedPaintDevice& device) const;
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/PictureBox.h"
@@ -33,17 +34,36 @@ TopicWindow& CurrentTopic() {
   return *topic;
 }
 
+namespace {
+
+// The largest magnification at which a page of `page` pixels fits `room` (at least a small one).
+double fillingMagnification(QSize page, QSize room) {
+  if (page.width() < 1 || page.height() < 1) return 1;
+  const double across = static_cast<double>(room.width()) / page.width();
+  const double down = static_cast<double>(room.height()) / page.height();
+  return std::max(0.05, std::min(across, down));
+}
+
+}  // namespace
+
 void LayoutTopicForm(TopicWindow& topic) {
   Step([] { SetToolbarButtonAvailable(6, true); });
   Step([] { RefreshScaleUp(); });
 
   TopicWindow* form = &topic;
+  // The page is laid out for the size the window was given, and shown magnified to fill the size
+  // the learner made it (maximised, or its frame dragged): redrawn whole, never stretched.
+  const QSize laidOut = form->laidOutSize();
   const int clientWidth = form->width();
   const int clientHeight = form->height();
   PictureBox* page = form->Picture1;
 
   if (form->Panel3D1 && !form->Panel3D1->isHidden()) {
-    Step([&] { required(page).setSizePx(clientWidth - 15, clientHeight - 100); });
+    Step([&] {
+      required(page).setSizePx(laidOut.width() - 15, laidOut.height() - 100);
+      page->setMagnification(
+          fillingMagnification(page->picture().pixelSize(), QSize(clientWidth - 15, clientHeight - 100)));
+    });
     Step([&] { required(page).setScale(701, 405 + 4 * static_cast<double>(Zoom)); });
     Step([&] { form->Panel3D1->move(form->Panel3D1->x(), required(page).height() + 20); });
     QWidget* caption = form->SSPanel1;
@@ -55,9 +75,14 @@ void LayoutTopicForm(TopicWindow& topic) {
       required(caption).resize(width, caption->height());
     });
   } else {
-    Step([&] { required(page).setSizePx(clientWidth - 15, clientHeight - 100); });
+    Step([&] { required(page).setSizePx(laidOut.width() - 15, laidOut.height() - 100); });
     Step([&] { required(page).setScale(701, 420); });
-    Step([&] { required(page).setSizePx(page->width(), page->height() + 80); });
+    Step([&] {
+      const QSize pagePixels = required(page).picture().pixelSize();
+      page->setSizePx(pagePixels.width(), pagePixels.height() + 80);
+      page->setMagnification(
+          fillingMagnification(page->picture().pixelSize(), QSize(clientWidth - 15, clientHeight - 20)));
+    });
   }
 }
 

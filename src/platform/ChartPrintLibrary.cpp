@@ -135,7 +135,7 @@ QPrinter* openPrinter(const QString& pdfPath) {
   return printer.release();
 }
 
-PrintResult printDocument(const QString& pdfPath, bool lookForDefault,
+PrintResult printDocument(const QString& pdfPath, bool lookForDefault, const QString& title,
                           const std::function<bool(QPrinter&)>& choose,
                           const std::function<bool(QPagedPaintDevice&)>& paint) {
   std::unique_ptr<QPrinter> printer(pdfPath.isEmpty() && !lookForDefault ? nullptr : openPrinter(pdfPath));
@@ -143,6 +143,7 @@ PrintResult printDocument(const QString& pdfPath, bool lookForDefault,
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!choose(*printer)) return PrintResult::Cancelled;
   }
+  printer->setDocName(title);
   if (paint(*printer)) return PrintResult::Printed;
   printer->abort();
   return PrintResult::Failed;

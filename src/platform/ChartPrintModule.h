@@ -44,10 +44,10 @@ struct ChartPrintModule {
   // A printer for a document: a PDF file when pdfPath is set, else the default printer;
   // null when there is none.
   QPrinter* (*openPrinter)(const QString& pdfPath);
-  // Prints one document on such a printer; without one (or when the default printer is not
-  // to be looked for) on the printer that `choose` sets up, Cancelled when it declines. Failed
-  // when `paint` fails (the document is then abandoned).
-  PrintResult (*printDocument)(const QString& pdfPath, bool lookForDefault,
+  // Prints one document named `title` on such a printer; without one (or when the default
+  // printer is not to be looked for) on the printer that `choose` sets up, Cancelled when it
+  // declines. Failed when `paint` fails (the document is then abandoned).
+  PrintResult (*printDocument)(const QString& pdfPath, bool lookForDefault, const QString& title,
                                const std::function<bool(QPrinter&)>& choose,
                                const std::function<bool(QPagedPaintDevice&)>& paint);
   bool (*execPrintDialog)(QPrinter& printer, QWidget* parent);

@@ -8,6 +8,8 @@ namespace zv {
 void ClipboardClear();
 void ClipboardSetText(const QString& text);
 void ClipboardSetImage(const QImage& image);
+// An image and, beside it, the same as plain text (one item that a document takes either way).
+void ClipboardSetImageAndText(const QImage& image, const QString& text);
 QString ClipboardText();
 QImage ClipboardImage();
 

@@ -43,16 +43,53 @@ const QWidget* FormWindow::frame() const {
   return subWindow_ ? static_cast<const QWidget*>(subWindow_) : this;
 }
 
-int FormWindow::widthTwips() const { return pixelsToTwips(frame()->width()); }
-int FormWindow::heightTwips() const { return pixelsToTwips(frame()->height()); }
+int FormWindow::widthTwips() const {
+  return pixelsToTwips(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_.width()
+                                                                      : frame()->width());
+}
+int FormWindow::heightTwips() const {
+  return pixelsToTwips(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_.height()
+                                                                      : frame()->height());
+}
+
+bool FormWindow::frameMaximised() const { return subWindow_ && subWindow_->isMaximized(); }
+
+QSize FormWindow::laidOutSize() const { return laidOutSize_.isValid() ? laidOutSize_ : size(); }
 int FormWindow::leftTwips() const { return pixelsToTwips(frame()->x()); }
 int FormWindow::topTwips() const { return pixelsToTwips(frame()->y()); }
 
 void FormWindow::setSizeTwips(int width, int height) {
   const QSize size(twipsToPixels(width), twipsToPixels(height));
-  if (frame()->size() == size) return;
+  if (frameMaximised()) {
+    // The learner's maximised window keeps the area; it comes back at this size.
+    if (normalFrameSize_ == size) return;
+    normalFrameSize_ = size;
+    laidOutSize_ = size.shrunkBy(QMargins(0, 0, normalBorders_.width(), normalBorders_.height()));
+    Form_Resize();
+    return;
+  }
+  const bool changed = frame()->size() != size;
+  if (changed) {
+    sizingByCode_ = true;
+    frame()->resize(size);
+    sizingByCode_ = false;
+    laidOutSize_ = this->size();
+  }
+  if (subWindow_ && !subWindow_->isMinimized()) {
+    normalFrameSize_ = frame()->size();
+    normalBorders_ = frame()->size() - this->size();
+  }
+  if (!changed) return;
+  keepInArea();
+  Form_Resize();
+}
+
+void FormWindow::frameStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
+  const bool restored =
+      (before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized));
+  if (!restored || !normalFrameSize_.isValid() || frame()->size() == normalFrameSize_) return;
   sizingByCode_ = true;
-  frame()->resize(size);
+  frame()->resize(normalFrameSize_);
   sizingByCode_ = false;
   keepInArea();
   Form_Resize();
@@ -114,8 +151,10 @@ void FormWindow::ensureHosted() {
   QMdiArea* area = WindowRegistry::instance().mdiArea();
   if (subWindow_ || !area || !isMdiChild()) return;
   const QSize size = this->size();
+  if (!laidOutSize_.isValid()) laidOutSize_ = size;
   subWindow_ = area->addSubWindow(this);
   subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+  connect(subWindow_, &QMdiSubWindow::windowStateChanged, this, &FormWindow::frameStateChanged);
   subWindow_->setWindowTitle(windowTitle());
   if (fixedSize_)
     fixFrameSize();
@@ -166,8 +205,24 @@ void FormWindow::askPutOffCloseAgain() {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (!subWindow_) {
+    laidOutSize_ = size();  // no learner drags it: its size is the one it is laid out for
+  } else if (!sizingByCode_ && !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
+    normalFrameSize_ = frame()->size();
+  }
   // A size set by code has already run the handler; this is the user dragging the frame.
-  if (!sizingByCode_ && !unloading_ && isVisible()) Form_Resize();
+  if (!sizingByCode_ && !unloading_ && isVisible()) {
+    Form_Resize();
+  } else if (subWindow_ && !sizingByCode_ && !unloading_) {
+    // The frame maximised or restored resizes the window while it is hidden for a moment: laid out
+    // once it shows again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isVisible() && !unloading_) Form_Resize();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

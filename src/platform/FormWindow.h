@@ -53,7 +53,8 @@ class FormWindow : public QWidget {
 
   // Outer size and position, in twips. Setting a different size runs Form_Resize at once.
   // A window moved or grown past the main window's area moves up and left until it fits
-  // (keepInArea).
+  // (keepInArea). While the learner has it maximised, its size is the one it comes back to:
+  // setting it changes that size (and the layout) and leaves the window maximised.
   int widthTwips() const;
   int heightTwips() const;
   int leftTwips() const;
@@ -64,6 +65,10 @@ class FormWindow : public QWidget {
   // the main window adds its own title bar and borders around that size.
   void fixSizeTwips(int width, int height);
   void moveTwips(int left, int top);
+  // The inside size the window is laid out for: the size code last gave it (setSizeTwips), or, for
+  // a window outside the main window's area, the size it has. The learner maximising the window
+  // or dragging its frame leaves it as it was: a window shows its layout magnified to fit.
+  QSize laidOutSize() const;
 
   // Shows the window, restored when it was minimised, where it fits inside the main window's
   // area (keepInArea).
@@ -116,8 +121,15 @@ class FormWindow : public QWidget {
   void ensureHosted();
   // The frame's fixed size around the fixed inside size.
   void fixFrameSize();
+  bool frameMaximised() const;
+  // Back from maximised: the window takes the size code gave it meanwhile.
+  void frameStateChanged(Qt::WindowStates before, Qt::WindowStates now);
 
   QMdiSubWindow* subWindow_ = nullptr;
+  QSize laidOutSize_;
+  // The frame's size when neither maximised nor minimised, and its borders then.
+  QSize normalFrameSize_;
+  QSize normalBorders_;
   bool sizingByCode_ = false;
   bool fixedSize_ = false;
   bool unloading_ = false;

@@ -84,25 +84,40 @@ Picture::Picture(QSize pixelSize, QObject* parent)
     : QObject(parent),
       scaleWidth_(std::max(1, pixelSize.width())),
       scaleHeight_(std::max(1, pixelSize.height())) {
-  image_ = QImage(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  pixelSize_ = pixelSize.expandedTo(QSize(1, 1));
+  image_ = QImage(pixelSize_, QImage::Format_RGB32);
   image_.setDotsPerMeterX(kDotsPerMeter);
   image_.setDotsPerMeterY(kDotsPerMeter);
 }
 
 void Picture::setPixelSize(QSize size) {
   size = size.expandedTo(QSize(1, 1));
-  if (size == image_.size()) return;
+  if (size == pixelSize_) return;
+  remakeImage(size, renderScale_);
+}
+
+void Picture::setRenderScale(double scale) {
+  if (!std::isfinite(scale) || scale <= 0 || scale == renderScale_) return;
+  remakeImage(pixelSize_, scale);
+}
+
+void Picture::remakeImage(QSize pixelSize, double renderScale) {
   endPainting();
-  QImage resized(size, QImage::Format_RGB32);
+  const QSize pixels(static_cast<int>(std::ceil(pixelSize.width() * renderScale - 1e-9)),
+                     static_cast<int>(std::ceil(pixelSize.height() * renderScale - 1e-9)));
+  QImage resized(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   resized.setDotsPerMeterX(kDotsPerMeter);
   resized.setDotsPerMeterY(kDotsPerMeter);
+  resized.setDevicePixelRatio(renderScale);
   // A picture still all back colour stays so, and is filled when drawn on.
   if (!fillPending_) {
     resized.fill(backColor_);
     QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixelSize_)), image_);
   }
   image_ = std::move(resized);
+  pixelSize_ = pixelSize;
+  renderScale_ = renderScale;
   fontChanged();
   emit changed();
 }
@@ -114,8 +129,8 @@ void Picture::setScale(double width, double height) {
   scaleHeight_ = height;
 }
 
-double Picture::pixelsPerUnitX() const { return image_.width() / scaleWidth_; }
-double Picture::pixelsPerUnitY() const { return image_.height() / scaleHeight_; }
+double Picture::pixelsPerUnitX() const { return pixelSize_.width() / scaleWidth_; }
+double Picture::pixelsPerUnitY() const { return pixelSize_.height() / scaleHeight_; }
 
 QPointF Picture::toPixels(double x, double y) const {
   return QPointF(x * pixelsPerUnitX(), y * pixelsPerUnitY());
@@ -323,12 +338,6 @@ bool Picture::drawLaidOut(QPainter& painter, QPointF baseline, const QString& te
   return true;
 }
 
-QPen Picture::linePen(const QColor& colour, bool forBox) const {
-  return linePenFor(colour, drawWidth_, drawStyle_, forBox);
-}
-
-QBrush Picture::fillBrush() const { return QBrush(fillColor_, brushStyleForFill(fillStyle_)); }
-
 DrawCall Picture::makeCall(DrawKind kind, const QColor& colour) const {
   DrawCall call;
   call.kind = kind;
@@ -389,13 +398,115 @@ void Picture::closeShape(DrawCall call, const std::function<void(QPainter&)>& pa
   emit changed();
 }
 
+// How each recorded shape is painted: the picture paints a call with these as it records it, and a
+// replay of the log (a printer) paints the same.
+namespace {
+
+void paintLine(QPainter& painter, const DrawCall& call) {
+  painter.setPen(linePenFor(call.colour, call.width, call.style, false));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawLine(QPointF(call.px, call.py), QPointF(call.px2, call.py2));
+}
+
+void paintBox(QPainter& painter, const DrawCall& call) {
+  const QRectF corners = QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized();
+  if (call.fillStyle != kFillTransparent) {
+    // Fill covers both corner pixels.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(call.fillColour, brushStyleForFill(call.fillStyle)));
+    painter.drawRect(corners.adjusted(0, 0, 1, 1));
+  }
+  QRectF outline = corners;
+  if (call.style == kInsideSolid && call.width > 1) {
+    const double inset = (call.width - 1) / 2.0;
+    outline = corners.adjusted(inset, inset, -inset, -inset);
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(linePenFor(call.colour, call.width, call.style, true));
+  painter.drawRect(outline);
+}
+
+void paintFilledBox(QPainter& painter, const DrawCall& call) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QBrush(call.colour));
+  painter.drawRect(
+      QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized().adjusted(0, 0, 1, 1));
+}
+
+void paintPoint(QPainter& painter, const DrawCall& call) {
+  painter.setPen(QPen(QBrush(call.colour), call.width, Qt::SolidLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPoint(QPointF(call.px, call.py));
+}
+
+// A circle, ellipse, arc or pie: its outline (closed for whole figures and pies) and the radii
+// that negative angles, or a pie, ask for.
+struct FigurePaths {
+  QPainterPath path;
+  QPainterPath radii;
+  bool closed = true;
+};
+
+FigurePaths figurePaths(const DrawCall& call) {
+  const bool radiusToStart = call.pieRadii || call.start < 0;
+  const bool radiusToEnd = call.pieRadii || call.end < 0;
+  const double a0 = std::fabs(call.start);
+  const double a1 = std::fabs(call.end);
+  const QPointF centre(call.px, call.py);
+  const double inset = call.style == kInsideSolid && call.width > 1 ? (call.width - 1) / 2.0 : 0.0;
+  const EllipseBox box = ellipseBox(centre, call.pixelRadius, call.aspect, inset);
+  FigurePaths out;
+  if (a0 == a1) {
+    out.path.addEllipse(box.rect);
+    if (radiusToStart || radiusToEnd) {
+      QPainterPath rim;
+      rim.arcMoveTo(box.rect, ellipseParameterDegrees(a0, box.rx, box.ry));
+      out.radii.moveTo(centre);
+      out.radii.lineTo(rim.currentPosition());
+    }
+    return out;
+  }
+  const double t0 = ellipseParameterDegrees(a0, box.rx, box.ry);
+  double span = ellipseParameterDegrees(a1, box.rx, box.ry) - t0;
+  const double sweepDegrees = sweepBetween(a0, a1) * kDegreesPerRadian;
+  span += 360.0 * std::round((sweepDegrees - span) / 360.0);  // same turn as the true sweep
+  if (radiusToStart && radiusToEnd) {
+    out.path.moveTo(centre);
+    out.path.arcTo(box.rect, t0, span);
+    out.path.closeSubpath();
+    return out;
+  }
+  out.closed = false;
+  out.path.arcMoveTo(box.rect, t0);
+  const QPointF first = out.path.currentPosition();
+  out.path.arcTo(box.rect, t0, span);
+  if (radiusToStart) {
+    out.radii.moveTo(centre);
+    out.radii.lineTo(first);
+  }
+  if (radiusToEnd) {
+    out.radii.moveTo(centre);
+    out.radii.lineTo(out.path.currentPosition());
+  }
+  return out;
+}
+
+void paintFigure(QPainter& painter, const DrawCall& call) {
+  const FigurePaths figure = figurePaths(call);
+  painter.setPen(linePenFor(call.colour, call.width, call.style, false));
+  painter.setBrush(figure.closed ? QBrush(call.fillColour, brushStyleForFill(call.fillStyle)) : QBrush());
+  painter.drawPath(figure.path);
+  if (!figure.radii.isEmpty()) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(figure.radii);
+  }
+}
+
+}  // namespace
+
 void Picture::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
   const DrawCall call = openShape(DrawKind::Line, colour, x1, y1, x2, y2);
-  closeShape(call, [&](QPainter& painter) {
-    painter.setPen(linePen(call.colour, false));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawLine(QPointF(call.px, call.py), QPointF(call.px2, call.py2));
-  });
+  closeShape(call, [&](QPainter& painter) { paintLine(painter, call); });
 }
 
 void Picture::lineTo(double x2, double y2, std::optional<QColor> colour) {
@@ -404,35 +515,14 @@ void Picture::lineTo(double x2, double y2, std::optional<QColor> colour) {
 
 void Picture::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
   const DrawCall call = openShape(DrawKind::Box, colour, x1, y1, x2, y2);
-  closeShape(call, [&](QPainter& painter) {
-    const QRectF corners = QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized();
-    if (fillStyle_ != kFillTransparent) {
-      // Fill covers both corner pixels.
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(fillBrush());
-      painter.drawRect(corners.adjusted(0, 0, 1, 1));
-    }
-    QRectF outline = corners;
-    if (drawStyle_ == kInsideSolid && drawWidth_ > 1) {
-      const double inset = (drawWidth_ - 1) / 2.0;
-      outline = corners.adjusted(inset, inset, -inset, -inset);
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(linePen(call.colour, true));
-    painter.drawRect(outline);
-  });
+  closeShape(call, [&](QPainter& painter) { paintBox(painter, call); });
 }
 
 void Picture::filledBox(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
   DrawCall call = openShape(DrawKind::FilledBox, colour, x1, y1, x2, y2);
   call.fillStyle = kFillSolid;
   call.fillColour = call.colour;
-  closeShape(call, [&](QPainter& painter) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(call.colour));
-    painter.drawRect(
-        QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized().adjusted(0, 0, 1, 1));
-  });
+  closeShape(call, [&](QPainter& painter) { paintFilledBox(painter, call); });
 }
 
 void Picture::circle(double x, double y, double radius, std::optional<QColor> colour, double start,
@@ -455,82 +545,25 @@ void Picture::paintEllipse(double x, double y, double radius, std::optional<QCol
   // A negative angle asks for the radius to that point; -0 counts as 0.
   const bool radiusToStart = forcePie || start < 0;
   const bool radiusToEnd = forcePie || end < 0;
-  const double a0 = std::fabs(start);
-  const double a1 = std::fabs(end);
-  const bool whole = a0 == a1;
-  const double sweep = sweepBetween(a0, a1);
-
-  // The radius is measured on the x scale.
-  const double r = std::min(radius * std::fabs(pixelsPerUnitX()), kPixelLimit);
-  const QPointF centre(call.px, call.py);
-  const double inset = drawStyle_ == kInsideSolid && drawWidth_ > 1 ? (drawWidth_ - 1) / 2.0 : 0.0;
-  const EllipseBox box = ellipseBox(centre, r, aspect, inset);
-  const double rx = box.rx, ry = box.ry;
-  const QRectF& rect = box.rect;
-
-  QPainterPath path;
-  QPainterPath radii;
-  bool closed = true;
-  if (whole) {
+  const bool whole = std::fabs(start) == std::fabs(end);
+  if (whole)
     call.kind = aspect == 1 ? DrawKind::Circle : DrawKind::Ellipse;
-    path.addEllipse(rect);
-    if (radiusToStart || radiusToEnd) {
-      QPainterPath rim;
-      rim.arcMoveTo(rect, ellipseParameterDegrees(a0, rx, ry));
-      radii.moveTo(centre);
-      radii.lineTo(rim.currentPosition());
-    }
-  } else {
-    const double t0 = ellipseParameterDegrees(a0, rx, ry);
-    double span = ellipseParameterDegrees(a1, rx, ry) - t0;
-    const double sweepDegrees = sweep * kDegreesPerRadian;
-    span += 360.0 * std::round((sweepDegrees - span) / 360.0);  // same turn as the true sweep
-    if (radiusToStart && radiusToEnd) {
-      call.kind = DrawKind::Pie;
-      path.moveTo(centre);
-      path.arcTo(rect, t0, span);
-      path.closeSubpath();
-    } else {
-      call.kind = DrawKind::Arc;
-      closed = false;
-      path.arcMoveTo(rect, t0);
-      const QPointF first = path.currentPosition();
-      path.arcTo(rect, t0, span);
-      if (radiusToStart) {
-        radii.moveTo(centre);
-        radii.lineTo(first);
-      }
-      if (radiusToEnd) {
-        radii.moveTo(centre);
-        radii.lineTo(path.currentPosition());
-      }
-    }
-  }
-
+  else
+    call.kind = radiusToStart && radiusToEnd ? DrawKind::Pie : DrawKind::Arc;
   call.radius = radius;
   call.aspect = aspect;
   call.start = start;
   call.end = end;
-  if (!closed) call.fillStyle = kFillTransparent;
-  const QColor pen = call.colour;
-  closeShape(std::move(call), [&](QPainter& painter) {
-    painter.setPen(linePen(pen, false));
-    painter.setBrush(closed ? fillBrush() : QBrush());
-    painter.drawPath(path);
-    if (!radii.isEmpty()) {
-      painter.setBrush(Qt::NoBrush);
-      painter.drawPath(radii);
-    }
-  });
+  call.pieRadii = forcePie;
+  // The radius is measured on the x scale.
+  call.pixelRadius = std::min(radius * std::fabs(pixelsPerUnitX()), kPixelLimit);
+  if (call.kind == DrawKind::Arc) call.fillStyle = kFillTransparent;
+  closeShape(call, [&](QPainter& painter) { paintFigure(painter, call); });
 }
 
 void Picture::pset(double x, double y, std::optional<QColor> colour) {
   const DrawCall call = openShape(DrawKind::Point, colour, x, y, x, y);
-  closeShape(call, [&](QPainter& painter) {
-    painter.setPen(QPen(QBrush(call.colour), drawWidth_, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPoint(QPointF(call.px, call.py));
-  });
+  closeShape(call, [&](QPainter& painter) { paintPoint(painter, call); });
 }
 
 void Picture::printText(const QString& text) { printTextImpl(text, false); }
@@ -588,7 +621,11 @@ float Picture::textHeight(const QString& text) const {
 QColor Picture::point(double x, double y) const {
   if (!std::isfinite(x) || !std::isfinite(y)) return QColor();
   const QPointF p = roundedPixel(toPixels(x, y));
-  const QPoint pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+  if (!QRect(QPoint(0, 0), pixelSize_).contains(QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()))))
+    return QColor();
+  // The middle of the page pixel among the image's pixels.
+  const QPoint pixel(static_cast<int>(std::floor((p.x() + 0.5) * renderScale_)),
+                     static_cast<int>(std::floor((p.y() + 0.5) * renderScale_)));
   if (!image_.rect().contains(pixel)) return QColor();
   return pixels().pixelColor(pixel);
 }
@@ -605,6 +642,78 @@ QStringList Picture::texts() const {
   for (const DrawCall& c : log_)
     if (c.kind == DrawKind::Text) out << c.text;
   return out;
+}
+
+PictureDrawing Picture::drawing() const { return PictureDrawing{log_, pixelSize_, backColor_}; }
+
+bool PictureDrawing::drawsOver() const {
+  return std::all_of(log.begin(), log.end(),
+                     [](const DrawCall& call) { return call.drawMode == kCopyPen || call.drawMode == kNop; });
+}
+
+namespace {
+
+// A text's font for a device of `dpi`, at the size it has on the page (96 to the inch), so that the
+// painter's transform from page pixels sizes it as it sizes the shapes.
+QFont replayFont(const DrawCall& call, double dpi) {
+  QFont font(call.fontName);
+  font.setPointSizeF(call.fontSize * 96.0 / dpi);
+  font.setBold(call.bold);
+  font.setItalic(call.italic);
+  font.setUnderline(call.underline);
+  return font;
+}
+
+}  // namespace
+
+void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing) {
+  const QRectF page(QPointF(0, 0), QSizeF(drawing.pixelSize));
+  painter.save();
+  painter.setClipRect(page);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(page, drawing.backColour);
+  // Ascents are the page's own: measured at 96 to the inch.
+  QImage pageDevice(1, 1, QImage::Format_RGB32);
+  pageDevice.setDotsPerMeterX(kDotsPerMeter);
+  pageDevice.setDotsPerMeterY(kDotsPerMeter);
+  const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
+  for (const DrawCall& call : drawing.log) {
+    if (call.drawMode == kNop && call.kind != DrawKind::Text) continue;
+    painter.setCompositionMode(call.kind == DrawKind::Text ? QPainter::CompositionMode_SourceOver
+                                                           : compositionForDrawMode(call.drawMode));
+    switch (call.kind) {
+      case DrawKind::Cls:
+        painter.fillRect(page, drawing.backColour);
+        break;
+      case DrawKind::Line:
+        paintLine(painter, call);
+        break;
+      case DrawKind::Box:
+        paintBox(painter, call);
+        break;
+      case DrawKind::FilledBox:
+        paintFilledBox(painter, call);
+        break;
+      case DrawKind::Point:
+        paintPoint(painter, call);
+        break;
+      case DrawKind::Circle:
+      case DrawKind::Ellipse:
+      case DrawKind::Arc:
+      case DrawKind::Pie:
+        paintFigure(painter, call);
+        break;
+      case DrawKind::Text: {
+        QFont pageFont = replayFont(call, 96.0);
+        const double ascent = QFontMetricsF(pageFont, &pageDevice).ascent();
+        painter.setFont(replayFont(call, dpi));
+        painter.setPen(call.colour);
+        painter.drawText(QPointF(call.px, call.py + ascent), call.text);
+        break;
+      }
+    }
+  }
+  painter.restore();
 }
 
 }  // namespace zv

@@ -1,10 +1,12 @@
 #pragma once
 // A drawing surface with its own scale units: the page every diagram and text is drawn on.
 //
-// The drawing is kept in a QImage (what copy and print use; a window shows it). Coordinates
-// are in the picture's scale units, mapped onto pixels by scaleWidth/scaleHeight, which are
-// independent of the pixel size. The pen state (current position, colours, width, style,
-// fill, draw mode, font) follows the rules of a classic picture box:
+// The drawing is kept in a QImage (what copy uses; a window shows it). Coordinates are in the
+// picture's scale units, mapped onto pixels by scaleWidth/scaleHeight, which are independent of
+// the pixel size. The pixels are the page's own (96 to the inch, what the log records and text is
+// measured in); the image may hold more of them (renderScale: a screen's device pixel ratio, a
+// page magnified to fill its window), drawn from the same calls, never stretched. The pen state (current
+// position, colours, width, style, fill, draw mode, font) follows the rules of a classic picture box:
 //   - after line/box the current position is the second point, after a circle its centre,
 //     after pset the point, after text see printText/printLine;
 //   - a colour passed to a call is used for that call only; the fore colour stays;
@@ -86,7 +88,25 @@ struct DrawCall {
   QString fontName;
   double fontSize = 0;
   bool bold = false, italic = false, underline = false;
+  double pixelRadius = 0;  // circles: the radius in pixels
+  bool pieRadii = false;   // circles: drawn as a pie, both radii whatever the angles' signs
 };
+
+// What a picture has drawn, to draw it again elsewhere (a printer): its log, its size in pixels and
+// its back colour.
+struct PictureDrawing {
+  std::vector<DrawCall> log;
+  QSize pixelSize;
+  QColor backColour;
+  // Whether every call draws over what is there (no draw mode that reads the picture), so that it
+  // can be drawn as shapes and text on any device.
+  bool drawsOver() const;
+};
+
+// Draws a picture's calls on `painter`, whose units are the picture's pixels (its transform maps
+// them onto the device), starting from the back colour: the same shapes, pens, fills and draw modes
+// as the picture drew; texts as text in their fonts, sized for the painter's device.
+void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing);
 
 class Picture : public QObject {
   Q_OBJECT
@@ -97,8 +117,12 @@ class Picture : public QObject {
 
   // Size and scale. Resizing keeps the drawing at the top left and fills new area with the
   // back colour. Pixel sizes below 1 are taken as 1. A scale of 0 or a non-finite scale fails.
-  QSize pixelSize() const { return image_.size(); }
+  QSize pixelSize() const { return pixelSize_; }
   void setPixelSize(QSize size);
+  // Image pixels to a page pixel (above 0; 1 by default). A change keeps the drawing until the
+  // page is drawn again.
+  double renderScale() const { return renderScale_; }
+  void setRenderScale(double scale);
   double scaleWidth() const { return scaleWidth_; }
   double scaleHeight() const { return scaleHeight_; }
   void setScale(double width, double height);
@@ -186,8 +210,11 @@ class Picture : public QObject {
   // The colour of the pixel under (x, y); invalid outside the picture.
   QColor point(double x, double y) const;
 
-  // The drawing, for showing, copying and printing (the redraw's painter is closed first).
+  // The drawing, for showing and copying (the redraw's painter is closed first): renderScale
+  // image pixels to a page pixel, its device pixel ratio.
   const QImage& image() const;
+  // The log, the size and the back colour, for drawing the page again on a printer.
+  PictureDrawing drawing() const;
 
   // The log of drawing calls since the last cls() or clearLog().
   const std::vector<DrawCall>& log() const { return log_; }
@@ -220,8 +247,6 @@ class Picture : public QObject {
   // would with its baseline at `baseline`; false, drawing nothing, for texts it leaves to drawText
   // (underlined ones, and any that might not run left to right on one line).
   bool drawLaidOut(QPainter& painter, QPointF baseline, const QString& text) const;
-  QPen linePen(const QColor& colour, bool forBox) const;
-  QBrush fillBrush() const;
   DrawCall makeCall(DrawKind kind, const QColor& colour) const;
   void record(DrawCall call);
   double pixelsPerUnitX() const;
@@ -232,7 +257,12 @@ class Picture : public QObject {
   // when its pixels are first drawn on or read.
   QImage& pixels() const;
 
+  // A new image of the page's size at the render scale, the drawing copied onto it.
+  void remakeImage(QSize pixelSize, double renderScale);
+
   mutable QImage image_;
+  QSize pixelSize_;
+  double renderScale_ = 1;
   mutable bool fillPending_ = true;
   double scaleWidth_;
   double scaleHeight_;

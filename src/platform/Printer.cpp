@@ -25,7 +25,8 @@ std::unique_ptr<QPrinter> OpenDefaultPrinter() {
   return std::unique_ptr<QPrinter>(module->openPrinter(pdfOutput()));
 }
 
-PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint) {
+PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint,
+                                  const QString& title) {
   const ChartPrintModule* module = chartPrintModule();
   if (!module) return PrintResult::Failed;
   // Without a default printer the learner picks one, or a PDF file, in the standard dialog.
@@ -36,7 +37,7 @@ PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>&
     QGuiApplication::restoreOverrideCursor();
     return chosen;
   };
-  return module->printDocument(pdfOutput(), !noDefaultPrinter(), choose, paint);
+  return module->printDocument(pdfOutput(), !noDefaultPrinter(), title, choose, paint);
 }
 
 PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint) {
@@ -55,7 +56,7 @@ PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint
     return paint(device);
   };
   const PrintResult result = module->printDocument(
-      pdfOutput(), !noDefaultPrinter(), [](QPrinter&) { return true; }, dialogThenPaint);
+      pdfOutput(), !noDefaultPrinter(), QString(), [](QPrinter&) { return true; }, dialogThenPaint);
   return cancelled ? PrintResult::Cancelled : result;
 }
 

@@ -17,8 +17,10 @@ std::unique_ptr<QPrinter> OpenDefaultPrinter();
 enum class PrintResult { Printed, Cancelled, Failed };
 // Prints one document on the default printer. Without one, the print dialog (Dialogs.h) lets
 // the learner choose a printer or a PDF file; Cancel there prints nothing (Cancelled). Failed
-// when no printer could be opened or `paint` fails (the document is then abandoned).
-PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint);
+// when no printer could be opened or `paint` fails (the document is then abandoned). `title` names
+// the document (a PDF's title).
+PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>& paint,
+                                  const QString& title = QString());
 
 // Shows the print dialog on the default printer (or, without one, on a printer the learner
 // picks there) and then prints one document on it. Cancelled when the learner cancels the

@@ -72,13 +72,16 @@ TEST_F(CopyToClipboardTest, EachSourceCopiesItsOwnItemAndSelectsThePageAgain) {
     QString text;
   };
   const Case cases[] = {
-      {0, window.Picture1->picture().image(), {}},
-      {1, window.Calcbox->picture().image(), {}},
+      // A page: its image and, beside it, its texts.
+      {0, window.Picture1->picture().image(), PageTextInReadingOrder(window.Picture1->picture().log())},
+      {1, window.Calcbox->picture().image(), PageTextInReadingOrder(window.Calcbox->picture().log())},
       {2, {}, heading + "Notes.\n\n\n\n\n\n"},
       {3, plot.MSChart1->image(), {}},
       {4, {}, heading + "Sub text."},
       {9, {}, {}},  // nothing copied, but the clipboard is cleared
   };
+  EXPECT_EQ(cases[0].text, "n = 3\n");
+  EXPECT_EQ(cases[1].text, "calc n = 3\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
     CopySource = c.source;
@@ -129,6 +132,48 @@ TEST_F(CopyToClipboardTest, AFailedCopyKeepsTheSourceAndLeavesTheClipboardCleare
   EXPECT_EQ(CopySource, 1);
   EXPECT_TRUE(ClipboardText().isEmpty());
   EXPECT_TRUE(ClipboardImage().isNull());
+}
+
+// Texts on a page-sized picture at (x, y) in points of `size` (x below 0: printed on where the last
+// ended): a page's texts as its log holds them.
+struct PlacedText {
+  double x, y;
+  double size;
+  const char* text;
+};
+std::vector<DrawCall> textsAt(const std::vector<PlacedText>& texts) {
+  Picture picture(QSize(701, 420));
+  picture.setScale(701, 420);
+  picture.cls();
+  for (const PlacedText& t : texts) {
+    picture.setFontSize(t.size);
+    if (t.x >= 0) {
+      picture.setCurrentX(static_cast<float>(t.x));
+      picture.setCurrentY(static_cast<float>(t.y));
+    }
+    picture.printText(QString::fromUtf8(t.text));
+  }
+  return picture.log();
+}
+
+TEST(PageTextTest, RowsTopToBottomTextsLeftToRight) {
+  struct Case {
+    const char* name;
+    std::vector<PlacedText> texts;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"apart", {{200, 40, 9, "= 2.75"}, {20, 40, 9, "Check."}}, "Check. = 2.75\n"},
+      // Printed on where the last ended: no blank between.
+      {"printed on", {{20, 40, 9, "11"}, {-1, 0, 9, "\u00F7"}, {-1, 0, 9, "4"}}, "11\u00F74\n"},
+      {"stacked fraction", {{20, 40, 9, "3"}, {20, 60, 9, "4"}, {40, 50, 9, "= 0.75"}}, "3\n= 0.75\n4\n"},
+      {"power beside its base", {{20, 44, 9, "x"}, {28, 40, 6, "2"}, {100, 200, 9, "next"}}, "x2\nnext\n"},
+      {"blank texts left out", {{20, 40, 9, "   "}, {20, 100, 9, "only"}}, "only\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PageTextInReadingOrder(textsAt(c.texts)), c.expected);
+  }
 }
 
 }  // namespace

@@ -109,10 +109,21 @@ class PrintTopicTest : public zvtest::FrameworkTest {
     ForgetChartImage();
     FrameworkTest::TearDown();
   }
+  // A picture or a page's drawing at (x, y).
   static const PrintItem* pictureAt(const PrintPage& page, int x, int y) {
     for (const PrintItem& item : page.items())
-      if (item.kind == PrintItem::Kind::Picture && item.x == x && item.y == y) return &item;
+      if (item.kind != PrintItem::Kind::Text && item.x == x && item.y == y) return &item;
     return nullptr;
+  }
+  // A page's drawing holds its picture's log, size and back colour.
+  static void expectDrawingOf(const PrintItem& item, const Picture& picture) {
+    EXPECT_EQ(item.kind, PrintItem::Kind::Drawing);
+    EXPECT_EQ(item.drawing.pixelSize, picture.pixelSize());
+    EXPECT_EQ(QSize(item.width, item.height), picture.pixelSize() * TwipsPerPixel);
+    EXPECT_EQ(item.drawing.backColour, picture.backColor());
+    ASSERT_EQ(item.drawing.log.size(), picture.log().size());
+    for (std::size_t i = 0; i < picture.log().size(); ++i)
+      EXPECT_EQ(item.drawing.log[i].text, picture.log()[i].text);
   }
 };
 
@@ -137,17 +148,17 @@ TEST_F(PrintTopicTest, LaysOutCaptionNoticePageNotesCalculationsAndChart) {
   EXPECT_EQ(QPoint(items[1].x, items[1].y), QPoint(8000, 950));
   EXPECT_EQ(items[1].fontSize, 7);
 
-  const QImage& pageImage = window.Picture1->picture().image();
   const PrintItem* pagePicture = pictureAt(page, 600, 1150);
   ASSERT_NE(pagePicture, nullptr);
-  EXPECT_EQ(QSize(pagePicture->width, pagePicture->height), pageImage.size() * TwipsPerPixel);
+  expectDrawingOf(*pagePicture, window.Picture1->picture());
+  EXPECT_EQ(page.title, window.caption());
 
   // Notes from 8000: two lines, then three empty paragraphs: 8000 + 200 + 4 * 400.
   const QStringList texts = page.texts();
   EXPECT_EQ(texts.mid(2, 2), QStringList({blanks(20) + letters(50), letters(50)}));
   const PrintItem* calc = pictureAt(page, 600, 8000 + 200 + 4 * 400);
   ASSERT_NE(calc, nullptr);
-  EXPECT_EQ(calc->image, window.Calcbox->picture().image());
+  expectDrawingOf(*calc, window.Calcbox->picture());
   const PrintItem* chart = pictureAt(page, 6500, 13000);
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(QSize(chart->width, chart->height), QSize(4200, 2568));
@@ -169,9 +180,11 @@ TEST_F(PrintTopicTest, TheGraphTopicPrintsAChartOnlyOnItsChartPages) {
     const bool chart = sub >= 2 && sub <= 6;
     const PrintItem* top = pictureAt(page, 600, 1150);
     ASSERT_NE(top, nullptr) << sub;
-    EXPECT_EQ(top->image, chart ? LastChartImage() : graphing.Picture1->picture().image()) << sub;
     if (chart) {
+      EXPECT_EQ(top->image, LastChartImage()) << sub;
       EXPECT_EQ(QSize(top->width, top->height), box) << sub;
+    } else {
+      expectDrawingOf(*top, graphing.Picture1->picture());
     }
     EXPECT_EQ(page.items()[3].y, chart ? 6500 : 8000) << sub;  // the first notes line
   }

@@ -371,5 +371,99 @@ TEST_F(PictureTest, InvalidArgumentsFailBeforeDrawing) {
   EXPECT_EQ(pic.log().size(), 2u);
 }
 
+// Shapes of every kind, pen, fill and mode, on the picture `p`; with `xor`, one in an XOR mode.
+void drawEveryShape(Picture& p, bool xorMode) {
+  p.setDrawWidth(3);
+  p.line(10, 10, 200, 40, kRed);
+  p.setDrawWidth(1);
+  p.setDrawStyle(kDash);
+  p.line(10, 60, 200, 60, kBlue);
+  p.setDrawStyle(kSolid);
+  p.setFillStyle(kFillDiagonalCross);
+  p.setFillColor(kGreen);
+  p.box(220, 10, 320, 90, kBlue);
+  p.setFillStyle(kFillTransparent);
+  p.setDrawWidth(5);
+  p.setDrawStyle(kInsideSolid);
+  p.box(340, 10, 420, 90, kRed);
+  p.setDrawStyle(kSolid);
+  p.setDrawWidth(1);
+  p.filledBox(440, 10, 480, 50, kGreen);
+  p.setFillStyle(kFillSolid);
+  p.setFillColor(kBlue);
+  p.circle(80, 200, 50, kRed);
+  p.setFillStyle(kFillTransparent);
+  p.circle(220, 200, 50, kBlue, -0.5, 2.5);
+  p.circle(360, 200, 60, kGreen, 0, 0, 0.5);
+  p.pie(500, 200, 50, kRed, 5.5, 0.5);
+  p.setDrawWidth(4);
+  p.pset(600, 300, kBlue);
+  p.setDrawWidth(1);
+  if (xorMode) {
+    p.setDrawMode(kNotXorPen);
+    p.filledBox(150, 150, 450, 250, QColor(255, 0, 255));
+    p.setDrawMode(kCopyPen);
+  }
+}
+
+TEST_F(PictureTest, ReplayingTheLogDrawsTheSamePicture) {
+  for (const bool xorMode : {false, true}) {
+    SCOPED_TRACE(xorMode);
+    Picture drawn(QSize(701, 420));
+    drawn.setScale(701, 420);
+    drawn.cls();
+    drawEveryShape(drawn, xorMode);
+    const PictureDrawing drawing = drawn.drawing();
+    EXPECT_EQ(drawing.drawsOver(), !xorMode);
+    EXPECT_EQ(drawing.pixelSize, QSize(701, 420));
+    QImage replayed(drawing.pixelSize, QImage::Format_RGB32);
+    replayed.setDotsPerMeterX(drawn.image().dotsPerMeterX());
+    replayed.setDotsPerMeterY(drawn.image().dotsPerMeterY());
+    replayed.fill(Qt::black);
+    {
+      QPainter painter(&replayed);
+      ReplayDrawing(painter, drawing);
+    }
+    EXPECT_EQ(replayed, drawn.image());
+  }
+}
+
+TEST_F(PictureTest, ARenderScaleDrawsMorePixelsFromTheSameCalls) {
+  pic.cls();
+  drawEveryShape(pic, true);
+  pic.setFontSize(12);
+  pic.setCurrentX(20);
+  pic.setCurrentY(330);
+  pic.printText(QStringLiteral("Scaled text"));
+  const std::vector<DrawCall> atOne = pic.log();
+  for (const double scale : {1.25, 2.0}) {
+    SCOPED_TRACE(scale);
+    Picture scaled(QSize(701, 420));
+    scaled.setScale(701, 420);
+    scaled.setRenderScale(scale);
+    scaled.cls();
+    drawEveryShape(scaled, true);
+    scaled.setFontSize(12);
+    scaled.setCurrentX(20);
+    scaled.setCurrentY(330);
+    scaled.printText(QStringLiteral("Scaled text"));
+    EXPECT_EQ(scaled.pixelSize(), QSize(701, 420));
+    EXPECT_EQ(scaled.image().size(),
+              QSize(static_cast<int>(std::ceil(701 * scale)), static_cast<int>(std::ceil(420 * scale))));
+    EXPECT_DOUBLE_EQ(scaled.image().devicePixelRatio(), scale);
+    // The log, in units and in the page's pixels, is the one drawn at 1.
+    ASSERT_EQ(scaled.log().size(), atOne.size());
+    for (std::size_t i = 0; i < atOne.size(); ++i) {
+      EXPECT_EQ(scaled.log()[i].px, atOne[i].px) << i;
+      EXPECT_EQ(scaled.log()[i].py2, atOne[i].py2) << i;
+      EXPECT_EQ(scaled.log()[i].x2, atOne[i].x2) << i;
+      EXPECT_EQ(scaled.log()[i].textWidth, atOne[i].textWidth) << i;
+    }
+    // Drawn at the scale, not stretched: a filled box's edge is as sharp as at 1.
+    EXPECT_EQ(scaled.point(440, 10), kGreen);
+    EXPECT_EQ(scaled.point(439, 10), kWhite);
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -153,7 +153,10 @@ TEST_F(MainWindowWithTopicsTest, CopyAfterTheNotesWindowHasGoneCopiesThePage) {
   EXPECT_EQ(zv::CopySource, 0);
 
   main_->Toolbar1_ButtonClick(2);  // copy
-  EXPECT_EQ(zv::ClipboardText(), QString());
+  // The page's texts as copied (its notice among them), not the notes.
+  const QStringList pageTexts = window.Picture1->picture().texts();
+  EXPECT_TRUE(zv::ClipboardText().contains(QStringLiteral("\u00A9 Zalvetta")));
+  EXPECT_TRUE(zv::ClipboardText().contains(pageTexts.first()));
   const QImage copied = zv::ClipboardImage();
   ASSERT_FALSE(copied.isNull());
   EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());
