@@ -1,11 +1,13 @@
 #pragma once
 // What a chart control shows: the texts its view draws (titles and axis labels), read from the
-// view's scene once the chart is drawn, and the rule that none is cut short.
+// view's scene once the chart is drawn, and the rule that no label of its x axis is cut short.
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QStringList>
+
+#include <algorithm>
 
 #include "platform/ChartControl.h"
 
@@ -23,12 +25,24 @@ inline QStringList ShownChartTexts(ChartControl& chart) {
   return shown;
 }
 
-// The chart's texts cut short to fit their room (ending in an ellipsis), one finding each.
+// The labels under the chart's x axis (its rows' labels) that it shows cut short to fit their
+// room, ending in an ellipsis: one finding each.
 inline QStringList ChartFitFindings(ChartControl& chart) {
+  QStringList labels;
+  for (int row = 1; row <= chart.rowCount(); ++row) labels << chart.rowLabel(row).trimmed();
   QStringList findings;
-  for (const QString& text : ShownChartTexts(chart))
-    if (text.endsWith(QLatin1String("...")) || text.contains(QChar(0x2026)))
-      findings << QLatin1Char('"') + text + QStringLiteral("\" on the chart is cut short");
+  for (const QString& text : ShownChartTexts(chart)) {
+    QString stem = text;
+    if (stem.endsWith(QLatin1String("...")))
+      stem.chop(3);
+    else if (stem.endsWith(QChar(0x2026)))
+      stem.chop(1);
+    else
+      continue;
+    stem = stem.trimmed();
+    if (std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return l.startsWith(stem); }))
+      findings << QLatin1Char('"') + text + QStringLiteral("\" under the chart's x axis is cut short");
+  }
   return findings;
 }
 

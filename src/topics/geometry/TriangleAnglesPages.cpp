@@ -125,12 +125,13 @@ std::vector<QLineF> DrawNamedArcs(const std::vector<NamedArc>& arcs) {
   return lines;
 }
 
-// Each arc's letter on its bisector (as NameTriangle), clear of the lines and texts `names` holds.
+// Each arc's letter on its bisector (as NameTriangle), within its arc (16 from the vertex, nearer
+// in an arc drawn smaller than ArcRadius), clear of the lines and texts `names` holds.
 void NameArcs(LabelPlacer& names, const std::vector<NamedArc>& arcs) {
   for (const NamedArc& arc : arcs)
     if (arc.letter != nullptr)
-      names.place(arc.vertex, HalfwayAnticlockwise(arc.from, arc.to), 16, QLatin1String(arc.letter),
-                  arc.letterColour);
+      names.place(arc.vertex, HalfwayAnticlockwise(arc.from, arc.to), 16 * arc.radius / ArcRadius,
+                  QLatin1String(arc.letter), arc.letterColour);
 }
 
 // How far a point stands from the segment from a to b.
