@@ -44,7 +44,7 @@ case "$cmd" in
     ;;
   package)
     # Only the program and its module are built: installing builds nothing else. The common
-    # headers are precompiled, as in the test build, which halves the build on a fresh machine.
+    # headers are precompiled, as in the test build, to shorten the build on a fresh machine.
     cmake -S . -B build/package $(generator build/package) -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF \
       -DZV_PCH=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
     cmake --build build/package -j"$jobs" --target zalvetta zv_chartprint
