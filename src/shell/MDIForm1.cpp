@@ -387,6 +387,9 @@ bool MDIForm1::MDIForm_Load() {
     RestoreScaleStep(room);
   }
   showStartWindows();
+  // Where no window manager gives the new window the keyboard, its keys (the menus' among them)
+  // would wait for a click.
+  activateWindow();
   return true;
 }
 
