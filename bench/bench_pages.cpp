@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
