@@ -213,9 +213,8 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   // A size set by code has already run the handler; this is the user dragging the frame.
   if (!sizingByCode_ && !unloading_ && isVisible()) {
     Form_Resize();
-  } else if (subWindow_ && !sizingByCode_ && !unloading_) {
-    // The frame maximised or restored resizes the window while it is hidden for a moment: laid out
-    // once it shows again.
+  } else if (subWindow_ && shownBefore_ && !sizingByCode_ && !unloading_) {
+    // The frame maximised resizes a window it hides for a moment: laid out once shown again.
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -223,6 +222,11 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
         },
         Qt::QueuedConnection);
   }
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  shownBefore_ = true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -113,6 +113,7 @@ class FormWindow : public QWidget {
   void askPutOffCloseAgain();
 
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -131,6 +132,7 @@ class FormWindow : public QWidget {
   QSize normalFrameSize_;
   QSize normalBorders_;
   bool sizingByCode_ = false;
+  bool shownBefore_ = false;
   bool fixedSize_ = false;
   bool unloading_ = false;
   bool closePutOff_ = false;
