@@ -269,10 +269,15 @@ void ChartControl::setChartType(int type) {
 }
 
 QImage ChartControl::image() {
+  QWidget* chartView = view();
+  if (!chartView) return {};
+  if (chartView->size().isEmpty()) chartView->resize(size().expandedTo(QSize(320, 240)));
+  // A view that was never painted gives its chart its room only when first grabbed, and the axis
+  // labels are fitted to that room: drawn once more after it, every copy shows the same chart.
   refresh();
-  if (!view_) return {};
-  if (view_->size().isEmpty()) view_->resize(size().expandedTo(QSize(320, 240)));
-  return view_->grab().toImage();
+  chartView->grab();
+  refresh();
+  return chartView->grab().toImage();
 }
 
 void ChartControl::editCopy() { ClipboardSetImage(image()); }

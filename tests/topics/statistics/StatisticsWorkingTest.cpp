@@ -296,7 +296,9 @@ class ShapedIntoABell : public ::testing::TestWithParam<BellCase> {};
 TEST_P(ShapedIntoABell, AddsUpToTheTotal) {
   const BellCase& k = GetParam();
   const std::vector<int32_t> shaped = ShapeIntoBell(k.counts, 1000);
-  if (!k.shaped.empty()) EXPECT_EQ(shaped, k.shaped);
+  if (!k.shaped.empty()) {
+    EXPECT_EQ(shaped, k.shaped);
+  }
   const bool none = std::all_of(k.counts.begin(), k.counts.end(), [](int32_t n) { return n == 0; });
   EXPECT_EQ(std::accumulate(shaped.begin(), shaped.end(), 0), none ? 0 : 1000);
 }
