@@ -114,15 +114,9 @@ struct NamedArc {
   double radius = ArcRadius;
 };
 
-// The arcs drawn; their lines, for the names to keep clear of.
-std::vector<QLineF> DrawNamedArcs(const std::vector<NamedArc>& arcs) {
-  std::vector<QLineF> lines;
-  for (const NamedArc& arc : arcs) {
-    DrawAngleArc(arc.vertex, arc.radius, arc.colour, arc.from, arc.to);
-    const std::vector<QLineF> outline = ArcLines(arc.vertex, arc.radius, arc.from, arc.to);
-    lines.insert(lines.end(), outline.begin(), outline.end());
-  }
-  return lines;
+// The arcs drawn (the names' placer reads them from the draw log).
+void DrawNamedArcs(const std::vector<NamedArc>& arcs) {
+  for (const NamedArc& arc : arcs) DrawAngleArc(arc.vertex, arc.radius, arc.colour, arc.from, arc.to);
 }
 
 // Each arc's letter on its bisector (as NameTriangle), within its arc (16 from the vertex, nearer
@@ -773,11 +767,7 @@ void TriangleAnglesPages::EnlargementPage() {
                {o + QPointF(40, 30), {40, 30}},
                {o + QPointF(40, 40), {40, 40}},
                {o + QPointF(50, 40), {50, 40}}};
-  std::vector<QLineF> lines;
-  for (const auto& join : joins) {
-    lines.emplace_back(join.from, i + join.to * k);
-    Line(join.from, i + join.to * k, edition_.joinColour, 2);
-  }
+  for (const auto& join : joins) Line(join.from, i + join.to * k, edition_.joinColour, 2);
 
   // The sizes stand beside the middles of the front faces' left and bottom edges, clear of the
   // joining lines and of both staircases (the object's front face 50 across from (90, 125), the
