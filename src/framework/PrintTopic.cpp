@@ -93,14 +93,14 @@ void PrintPage::printText(int x, int y, const QString& text) {
   items_.push_back(std::move(item));
 }
 
-void PrintPage::paintPicture(const QImage& image, int x, int y, int width, int height) {
+void PrintPage::paintChart(const ChartPicture& chart, int x, int y, int width, int height) {
   PrintItem item;
-  item.kind = PrintItem::Kind::Picture;
+  item.kind = PrintItem::Kind::Chart;
   item.x = x;
   item.y = y;
   item.width = width;
   item.height = height;
-  item.image = image;
+  item.chart = chart;
   items_.push_back(std::move(item));
 }
 
@@ -129,7 +129,7 @@ bool PrintPage::paint(QPagedPaintDevice& device) const {
   return painter.end();
 }
 
-void PrintPage::paintItems(QPainter& painter, QPagedPaintDevice& device) const {
+void PrintPage::paintItems(QPainter& painter, QPaintDevice& device) const {
   const double sx = static_cast<double>(device.logicalDpiX()) / TwipsPerInch;
   const double sy = static_cast<double>(device.logicalDpiY()) / TwipsPerInch;
   painter.setPen(Qt::black);
@@ -144,10 +144,15 @@ void PrintPage::paintItems(QPainter& painter, QPagedPaintDevice& device) const {
       // The position is the text's top-left corner; QPainter draws on the baseline.
       const QFontMetricsF metrics(painter.font(), &device);
       painter.drawText(at + QPointF(0, metrics.ascent()), item.text);
-    } else if (item.kind == PrintItem::Kind::Drawing) {
-      paintDrawingItem(painter, item, QRectF(at, QSizeF(item.width * sx, item.height * sy)));
-    } else if (!item.image.isNull()) {
-      painter.drawImage(QRectF(at, QSizeF(item.width * sx, item.height * sy)), item.image);
+      continue;
+    }
+    const QRectF place(at, QSizeF(item.width * sx, item.height * sy));
+    if (item.kind == PrintItem::Kind::Drawing) {
+      paintDrawingItem(painter, item, place);
+    } else {
+      painter.save();  // the chart leaves the painter's pen and font as they were
+      item.chart.paint(painter, place);
+      painter.restore();
     }
   }
 }
@@ -179,10 +184,10 @@ PrintPage LayOutTopicPage() {
 
   int16_t y = 1150;
   if (showsChart(form)) {
-    QImage chart = LastChartImage();
-    if (chart.isNull()) chart = WindowChart(form).image();
+    ChartPicture chart = LastChart();
+    if (chart.isNull()) chart = WindowChart(form).picture();
     const PictureBox* box = Form<Printing>().Picture1;
-    page.paintPicture(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
+    page.paintChart(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
     y = 6500;
   } else {
     page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y);
@@ -195,8 +200,7 @@ PrintPage LayOutTopicPage() {
   if (CalcAvailable)
     page.paintDrawing(WindowPicture(form, QStringLiteral("Calcbox")).picture().drawing(), 600, y);
   // A topic that offers a chart prints the one last filled, when there is one.
-  if (GraphAvailable && !LastChartImage().isNull())
-    page.paintPicture(LastChartImage(), 6500, 13000, 4200, 2568);
+  if (GraphAvailable && !LastChart().isNull()) page.paintChart(LastChart(), 6500, 13000, 4200, 2568);
   return page;
 }
 

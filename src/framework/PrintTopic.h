@@ -6,33 +6,34 @@
 // The page is first laid out as a list of items in twips from the top-left of the printable
 // area, and only then painted: a failure while laying it out never starts a document, so no
 // partial page reaches the printer. Printing never reads or clears the clipboard; charts
-// come from the image the chart filler kept (SetupChart.h).
-#include <QImage>
+// come from the chart the chart filler kept (SetupChart.h), drawn again on the printer.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
+#include "platform/ChartControl.h"
 #include "platform/Picture.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace zv {
 
 // One item of a printed page. Positions and sizes in twips.
 struct PrintItem {
-  // A picture is an image; a drawing is a page's drawing, drawn again on the printer.
-  enum class Kind { Text, Picture, Drawing };
+  // A page's drawing or a chart, each drawn again on the printer.
+  enum class Kind { Text, Drawing, Chart };
   Kind kind = Kind::Text;
   int x = 0, y = 0;
-  int width = 0, height = 0;  // pictures: the size drawn
+  int width = 0, height = 0;  // drawings and charts: the size drawn
   QString text;
   QString fontName;
   double fontSize = 0;
   bool bold = false, italic = false;
-  QImage image;
   PictureDrawing drawing;
+  ChartPicture chart;
 };
 
 // A page being laid out, with a printer's font state.
@@ -42,11 +43,12 @@ class PrintPage {
   void setFontSize(double points);
   // Text with its top-left at (x, y), in the current font.
   void printText(int x, int y, const QString& text);
-  // A picture stretched to width by height at (x, y).
-  void paintPicture(const QImage& image, int x, int y, int width, int height);
   // A page's drawing at (x, y), a page pixel to 15 twips: its shapes and texts drawn on the
   // printer, or, for a drawing in modes that read the picture, an image of it at 384 to the inch.
   void paintDrawing(const PictureDrawing& drawing, int x, int y);
+  // A chart at (x, y), width by height: its lines, areas and texts drawn on the printer, the chart
+  // scaled whole (ChartPicture::paint).
+  void paintChart(const ChartPicture& chart, int x, int y, int width, int height);
 
   const std::vector<PrintItem>& items() const { return items_; }
   QStringList texts() const;
@@ -56,7 +58,7 @@ class PrintPage {
   // The document's title: the window's caption.
   QString title;
   // Paints the items on a painter that is painting on `device`.
-  void paintItems(QPainter& painter, QPagedPaintDevice& device) const;
+  void paintItems(QPainter& painter, QPaintDevice& device) const;
 
  private:
   std::vector<PrintItem> items_;

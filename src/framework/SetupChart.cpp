@@ -11,9 +11,9 @@ namespace zv {
 
 namespace {
 
-QImage& keptChart() {
-  static QImage image;
-  return image;
+ChartPicture& keptChart() {
+  static ChartPicture chart;
+  return chart;
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ void SetupChart(const std::vector<std::vector<QVariant>>& data, const std::vecto
   chart.setCategoryScale(scale);
   chart.setChartData(data);
   // Kept for printing; the clipboard only when the caller makes the copy the learner's result.
-  keptChart() = chart.image();
-  if (copy == ChartCopy::ToClipboard) ClipboardSetImage(keptChart());
+  keptChart() = chart.picture();
+  if (copy == ChartCopy::ToClipboard) ClipboardSetImage(chart.image());
 }
 
-const QImage& LastChartImage() { return keptChart(); }
+const ChartPicture& LastChart() { return keptChart(); }
 
-void ForgetChartImage() { keptChart() = QImage(); }
+void ForgetChart() { keptChart() = ChartPicture(); }
 
 }  // namespace zv

@@ -1,10 +1,9 @@
 #pragma once
 // The chart filler: loads a table into the chart (MSChart1) of CurrentForm, colours its series,
-// titles its axes and spaces its category labels. The framework keeps the finished chart's
-// image (LastChartImage) for printing, so filling a chart never touches the learner's
-// clipboard unless the caller asks for it.
+// titles its axes and spaces its category labels. The framework keeps the finished chart
+// (LastChart) for printing, so filling a chart never touches the learner's clipboard unless the
+// caller asks for it.
 #include <QColor>
-#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -14,6 +13,7 @@
 namespace zv {
 
 class ChartControl;
+class ChartPicture;
 class FormWindow;
 
 // Whether SetupChart also puts the finished chart on the system clipboard.
@@ -37,8 +37,8 @@ int16_t CategoryLabelSpacing(int32_t rowCount);
 // child ChartControl named "MSChart1"); fails (error 5) when there is none.
 ChartControl& WindowChart(FormWindow* window);
 
-// The image of the chart SetupChart filled last (null before the first), and forgetting it.
-const QImage& LastChartImage();
-void ForgetChartImage();
+// The chart SetupChart filled last, as it was then (null before the first), and forgetting it.
+const ChartPicture& LastChart();
+void ForgetChart();
 
 }  // namespace zv

@@ -268,10 +268,17 @@ void ChartControl::setChartType(int type) {
   touch();
 }
 
+// The size the chart is drawn at: its view's, or, before the view has one, the control's (at least
+// 320 by 240).
+QSize ChartControl::drawnSize() const {
+  if (view_ && !view_->size().isEmpty()) return view_->size();
+  return size().expandedTo(QSize(320, 240));
+}
+
 QImage ChartControl::image() {
   QWidget* chartView = view();
   if (!chartView) return {};
-  if (chartView->size().isEmpty()) chartView->resize(size().expandedTo(QSize(320, 240)));
+  if (chartView->size().isEmpty()) chartView->resize(drawnSize());
   // A view that was never painted gives its chart its room only when first grabbed, and the axis
   // labels are fitted to that room: drawn once more after it, every copy shows the same chart.
   refresh();
@@ -281,6 +288,22 @@ QImage ChartControl::image() {
 }
 
 void ChartControl::editCopy() { ClipboardSetImage(image()); }
+
+ChartPicture ChartControl::picture() const {
+  ChartPicture picture;
+  picture.drawing_ = std::make_shared<const ChartDrawing>(drawing());
+  picture.size_ = drawnSize();
+  return picture;
+}
+
+void ChartPicture::paint(QPainter& painter, const QRectF& target) const {
+  const ChartPrintModule* module = chartPrintModule();
+  if (isNull() || !module || size_.isEmpty() || target.isEmpty()) return;
+  const int width = size_.width();
+  const QSize room(width,
+                   std::max(1, static_cast<int>(std::lround(width * target.height() / target.width()))));
+  module->paintChart(*drawing_, room, painter, target);
+}
 
 void ChartControl::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
@@ -390,10 +413,7 @@ void addCategories(ChartDrawing& drawing, const std::vector<QString>& labels, in
 
 }  // namespace
 
-void ChartControl::refresh() {
-  dirty_ = false;
-  QWidget* chartView = view();
-  if (!chartView) return;
+ChartDrawing ChartControl::drawing() const {
   ChartDrawing drawing;
   const int rows = rowCount();
   const bool bars = isBar(chartType_);
@@ -427,7 +447,14 @@ void ChartControl::refresh() {
   }
   drawing.yLow = range.low;
   drawing.yHigh = range.high;
-  chartPrintModule()->drawChart(chartView, drawing);
+  return drawing;
+}
+
+void ChartControl::refresh() {
+  dirty_ = false;
+  QWidget* chartView = view();
+  if (!chartView) return;
+  chartPrintModule()->drawChart(chartView, drawing());
 }
 
 }  // namespace zv

@@ -2,8 +2,9 @@
 // A chart control with the model the pages fill: a grid of rows (points of the x axis, each
 // with a label) and columns (series), a current row and column whose cell and row label can be
 // written one at a time, axis titles, a pen per series, a statistic line per series that the
-// chart computes itself, the category scale's label spacing, a chart type, and a copy of its
-// image to the clipboard. The chart module draws it (platform/ChartPrintModule.h).
+// chart computes itself, the category scale's label spacing, a chart type, a copy of its
+// image to the clipboard, and its picture, which a printer draws again as lines and texts. The
+// chart module draws it (platform/ChartPrintModule.h).
 //
 // Rows and columns count from 1. Cells never written are empty and not drawn. Values that
 // the control refuses (a negative count, a row or column outside the grid, a cell text that
@@ -16,9 +17,31 @@
 #include <QVariant>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <vector>
 
+class QPainter;
+
 namespace zv {
+
+struct ChartDrawing;
+
+// A chart as it was when taken, kept to be drawn again on another device (a printer's page) as
+// lines, areas and texts. Null when taken from no chart.
+class ChartPicture {
+ public:
+  bool isNull() const { return drawing_ == nullptr; }
+  // The room the chart had on screen, in pixels.
+  QSize size() const { return size_; }
+  // Draws the chart into `target` on `painter`, scaled whole: laid out as wide as on screen and as
+  // high as the target's proportions ask, then scaled alike both ways to fill the target.
+  void paint(QPainter& painter, const QRectF& target) const;
+
+ private:
+  friend class ChartControl;
+  std::shared_ptr<const ChartDrawing> drawing_;
+  QSize size_;
+};
 
 class ChartControl : public QWidget {
   Q_OBJECT
@@ -124,6 +147,8 @@ class ChartControl : public QWidget {
 
   // The chart drawn at the widget's size.
   QImage image();
+  // The chart as it stands, to be drawn again elsewhere at the size image() draws it.
+  ChartPicture picture() const;
   // Copies the image to the clipboard.
   void editCopy();
 
@@ -139,6 +164,8 @@ class ChartControl : public QWidget {
 
  private:
   QWidget* view();
+  QSize drawnSize() const;
+  ChartDrawing drawing() const;
   void checkSeries(int series) const;
   void touch();
   double& cell(int row, int column);

@@ -67,8 +67,13 @@ void fitCategoryLabels(QChart& chart, QCategoryAxis& axis) {
   }
 }
 
-void drawChart(QWidget* widget, const ChartDrawing& drawing) {
-  auto* view = static_cast<QChartView*>(widget);
+// A chart built from a drawing, with the category axis whose labels are fitted to its room.
+struct BuiltChart {
+  QChart* chart = nullptr;
+  QCategoryAxis* xAxis = nullptr;
+};
+
+BuiltChart buildChart(const ChartDrawing& drawing) {
   auto* chart = new QChart();
   chart->legend()->hide();
 
@@ -114,11 +119,30 @@ void drawChart(QWidget* widget, const ChartDrawing& drawing) {
   xAxis->setRange(drawing.xLow, drawing.xHigh);
   yAxis->setRange(drawing.yLow, drawing.yHigh);
   yAxis->applyNiceNumbers();
+  return {chart, xAxis};
+}
 
+void drawChart(QWidget* widget, const ChartDrawing& drawing) {
+  auto* view = static_cast<QChartView*>(widget);
+  const BuiltChart built = buildChart(drawing);
   QChart* old = view->chart();
-  view->setChart(chart);
+  view->setChart(built.chart);
   delete old;
-  fitCategoryLabels(*chart, *xAxis);
+  fitCategoryLabels(*built.chart, *built.xAxis);
+}
+
+// The chart is laid out in `room` as a view of that size lays it out, and its scene is drawn on the
+// painter: its lines, areas and texts reach the device as such, however fine its resolution.
+void paintChart(const ChartDrawing& drawing, const QSize& room, QPainter& painter, const QRectF& target) {
+  if (room.isEmpty() || target.isEmpty()) return;
+  QGraphicsScene scene;
+  const BuiltChart built = buildChart(drawing);
+  scene.addItem(built.chart);  // the scene owns the chart
+  built.chart->resize(room);
+  fitCategoryLabels(*built.chart, *built.xAxis);
+  const QRectF source(QPointF(0, 0), QSizeF(room));
+  scene.setSceneRect(source);
+  scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
 }
 
 QPrinter* openPrinter(const QString& pdfPath) {
@@ -154,7 +178,8 @@ bool execPrintDialog(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-const ChartPrintModule kModule = {makeChartView, drawChart, openPrinter, printDocument, execPrintDialog};
+const ChartPrintModule kModule = {makeChartView, drawChart,     paintChart,
+                                  openPrinter,   printDocument, execPrintDialog};
 
 }  // namespace
 

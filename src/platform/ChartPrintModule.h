@@ -5,6 +5,8 @@
 // Dialogs.h; only those reach the module.
 #include <QColor>
 #include <QPen>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "platform/Printer.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -41,6 +44,9 @@ struct ChartDrawing {
 struct ChartPrintModule {
   QWidget* (*makeChartView)(QWidget* parent);
   void (*drawChart)(QWidget* view, const ChartDrawing& drawing);
+  // Draws a chart laid out in `room` (pixels, as a view of that size shows it) into `target` on
+  // `painter`, stretched to fill it; its lines, areas and texts are drawn as such on the device.
+  void (*paintChart)(const ChartDrawing& drawing, const QSize& room, QPainter& painter, const QRectF& target);
   // A printer for a document: a PDF file when pdfPath is set, else the default printer;
   // null when there is none.
   QPrinter* (*openPrinter)(const QString& pdfPath);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/StepFailure.h"
+#include "support/RecordingPaintDevice.h"
 
 using namespace zv;
 using zvtest::SampleSlot;
@@ -42,6 +44,15 @@ Wrapped wrap(const QString& text) {
     result.lines << item.text;
   }
   return result;
+}
+
+// What a chart paints into a place on a page at 1200 dpi.
+zvtest::PaintRecord paintedChart(const ChartPicture& chart, const QRectF& place) {
+  zvtest::RecordingPaintDevice device;
+  QPainter painter(&device);
+  chart.paint(painter, place);
+  painter.end();
+  return device.recorded();
 }
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -102,11 +113,11 @@ class PrintTopicTest : public zvtest::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    ForgetChartImage();
+    ForgetChart();
   }
   void TearDown() override {
     setPrinterPdfOutput(QString());
-    ForgetChartImage();
+    ForgetChart();
     FrameworkTest::TearDown();
   }
   // A picture or a page's drawing at (x, y).
@@ -161,8 +172,10 @@ TEST_F(PrintTopicTest, LaysOutCaptionNoticePageNotesCalculationsAndChart) {
   expectDrawingOf(*calc, window.Calcbox->picture());
   const PrintItem* chart = pictureAt(page, 6500, 13000);
   ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->kind, PrintItem::Kind::Chart);
   EXPECT_EQ(QSize(chart->width, chart->height), QSize(4200, 2568));
-  EXPECT_EQ(chart->image, LastChartImage());
+  const QRectF place(0, 0, 3500, 2140);
+  EXPECT_EQ(paintedChart(chart->chart, place).texts, paintedChart(LastChart(), place).texts);
 
   // Without those offers, neither is printed.
   CalcAvailable = GraphAvailable = FlagFalse;
@@ -181,13 +194,52 @@ TEST_F(PrintTopicTest, TheGraphTopicPrintsAChartOnlyOnItsChartPages) {
     const PrintItem* top = pictureAt(page, 600, 1150);
     ASSERT_NE(top, nullptr) << sub;
     if (chart) {
-      EXPECT_EQ(top->image, LastChartImage()) << sub;
+      EXPECT_EQ(top->kind, PrintItem::Kind::Chart) << sub;
+      EXPECT_EQ(top->chart.size(), LastChart().size()) << sub;
       EXPECT_EQ(QSize(top->width, top->height), box) << sub;
     } else {
       expectDrawingOf(*top, graphing.Picture1->picture());
     }
     EXPECT_EQ(page.items()[3].y, chart ? 6500 : 8000) << sub;  // the first notes line
   }
+}
+
+// A chart printed beside the notes is drawn on the printer: its lines, areas and texts at the
+// printer's resolution (no picture of the screen), scaled alike both ways to fill its place.
+TEST_F(PrintTopicTest, AChartIsPrintedAsLinesAndTextsScaledWholeIntoItsPlace) {
+  SubTopic[SampleSlot] = 1;
+  SampleTopic& window = Form<SampleTopic>();
+  GraphAvailable = FlagTrue;
+  CurrentForm = &Form<Plotform>();
+  std::vector<std::vector<QVariant>> table;
+  for (int week = 0; week <= 12; ++week)
+    table.push_back({{}, QString::number(week), week * 1.5, 20.0 - week});
+  SetupChart(table, {0, 12, 9, 0}, 12, 3, "Weeks", "Data");
+  CurrentForm = &window;
+  const PrintPage page = LayOutTopicPage();
+
+  zvtest::RecordingPaintDevice device;
+  QPainter painter(&device);
+  page.paintItems(painter, device);
+  painter.end();
+  const zvtest::PaintRecord& printed = device.recorded();
+  for (const zvtest::RecordedImage& image : printed.images) {
+    EXPECT_GE(image.xPpi(device.dpi()), 300);
+    EXPECT_GE(image.yPpi(device.dpi()), 300);
+  }
+  for (const char* title : {"Weeks", "Data"})
+    EXPECT_TRUE(printed.texts.contains(QLatin1String(title))) << title;
+
+  // Alone in its place (4200 by 2568 twips at 1200 dpi), the chart reaches its edges and no further,
+  // every text scaled alike across and down.
+  const QRectF place(6500 * 1200 / 1440.0, 13000 * 1200 / 1440.0, 4200 * 1200 / 1440.0, 2568 * 1200 / 1440.0);
+  const zvtest::PaintRecord chart = paintedChart(LastChart(), place);
+  EXPECT_TRUE(place.adjusted(-1, -1, 1, 1).contains(chart.bounds))
+      << chart.bounds.x() << "," << chart.bounds.y();
+  EXPECT_GT(chart.bounds.width(), 0.9 * place.width());
+  EXPECT_GT(chart.bounds.height(), 0.9 * place.height());
+  ASSERT_FALSE(chart.textScales.empty());
+  for (const QSizeF& scale : chart.textScales) EXPECT_NEAR(scale.width() / scale.height(), 1.0, 0.01);
 }
 
 TEST_F(PrintTopicTest, PrintsOnePageWithoutTouchingTheClipboard) {

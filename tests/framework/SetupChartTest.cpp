@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "SampleTopic.h"
 #include "framework/Plotform.h"
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
 #include "platform/StepFailure.h"
+#include "support/RecordingPaintDevice.h"
 
 using namespace zv;
 
@@ -23,15 +26,24 @@ std::vector<std::vector<QVariant>> table(int rows, int series, const QString& la
   return data;
 }
 
+// The texts a chart prints.
+QStringList paintedTexts(const ChartPicture& chart) {
+  zvtest::RecordingPaintDevice device;
+  QPainter painter(&device);
+  chart.paint(painter, QRectF(0, 0, 4000, 2500));
+  painter.end();
+  return device.recorded().texts;
+}
+
 class SetupChartTest : public zvtest::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    ForgetChartImage();
+    ForgetChart();
     CurrentForm = &Form<Plotform>();
   }
   void TearDown() override {
-    ForgetChartImage();
+    ForgetChart();
     FrameworkTest::TearDown();
   }
   ChartControl& chart() { return *Form<Plotform>().MSChart1; }
@@ -79,13 +91,19 @@ TEST_F(SetupChartTest, KeepsTheChartForPrintingWithoutTouchingTheClipboard) {
   SetupChart(table(30, 2, QStringLiteral("Q1")), {0, 1, 2, 0}, 30, 3, "Quarters", "Data");
   EXPECT_EQ(chart().rowLabel(1), "Q1");
   EXPECT_EQ(chart().rowLabel(31), "Q1");
-  EXPECT_FALSE(LastChartImage().isNull());
+  EXPECT_FALSE(LastChart().isNull());
+  EXPECT_EQ(LastChart().size(), chart().size());
   EXPECT_EQ(ClipboardText(), "the learner's text");
+  // Kept as it was filled: a later change to the chart is not printed with it.
+  chart().setAxisTitle(0, QStringLiteral("Later"));
+  const QStringList printed = paintedTexts(LastChart());
+  EXPECT_TRUE(printed.contains(QStringLiteral("Quarters"))) << printed.join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("Later")));
 
   // Asked for, the copy is the learner's result.
   SetupChart(table(3, 2), {0, 1, 2, 0}, 3, 3, "Quarters", "Data", ChartCopy::ToClipboard);
   EXPECT_EQ(ClipboardImage().convertToFormat(QImage::Format_RGB32),
-            LastChartImage().convertToFormat(QImage::Format_RGB32));
+            chart().image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(SetupChartTest, StopsAtTheFirstRefusedStep) {
@@ -94,7 +112,7 @@ TEST_F(SetupChartTest, StopsAtTheFirstRefusedStep) {
   EXPECT_THROW(SetupChart(table(5, 2), {0, 1}, 5, 3, "x", "y"), StepFailed);
   EXPECT_EQ(chart().axisTitle(0), "x");
   EXPECT_EQ(chart().rowCount(), 5);
-  EXPECT_TRUE(LastChartImage().isNull());
+  EXPECT_TRUE(LastChart().isNull());
 
   // A window without a chart.
   CurrentForm = &Form<zvtest::SampleTopic>();

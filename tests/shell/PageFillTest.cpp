@@ -3,20 +3,25 @@
 // were; restored, it comes back. Printed, the page is drawn again on the printer (its texts as
 // text, a drawing in XOR modes as an image at the printer's resolution); copied, its texts go
 // beside its image.
+#include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "MainWindowFixture.h"
+#include "framework/PrintTopic.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "shell/MathsTreeIndex.h"
 #include "support/PdfTools.h"
+#include "support/RecordingPaintDevice.h"
 #include "topics/arithmetic/Fractions.h"
 #include "trainer/Instr_1.h"
 
@@ -27,6 +32,14 @@ using zv::Form;
 using zv::Fractions;
 
 constexpr int ProperAndImproperFractionsNode = 79;
+constexpr int MovingAverageNode = 235;
+
+// How many pictures a PDF file holds, read from its bytes.
+int pdfImageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return static_cast<int>(file.readAll().count("/Subtype /Image"));
+}
 
 // What a test compares of a draw log: every call's kind, points in units and pixels, and text.
 QStringList logLines(const zv::Picture& picture) {
@@ -175,6 +188,27 @@ TEST_F(PageFillTest, PrintedThePageIsTextAndShapesUnderItsCaptionAndCopiedItsTex
   EXPECT_TRUE(rows.contains(check));
   // In reading order: the decimal's row before its check's.
   EXPECT_LT(rows.indexOf(QStringLiteral("Decimal Number = 2.75")), rows.indexOf(check));
+}
+
+// The moving average's chart, printed at the foot of its page, is drawn on the printer as lines and
+// texts, as crisp as the page above it.
+TEST_F(PageFillTest, TheChartAtThePagesFootPrintsAsLinesAndTexts) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("moving-average.pdf"));
+  zv::setPrinterPdfOutput(pdf);
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(MovingAverageNode));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(zv::GraphAvailable);  // the page offers its chart
+  main_->ToolbarButtons[0]->trigger();
+  EXPECT_EQ(pdfImageCount(pdf), 0);
+
+  zvtest::RecordingPaintDevice device;
+  QPainter painter(&device);
+  zv::LayOutTopicPage().paintItems(painter, device);
+  painter.end();
+  EXPECT_TRUE(device.recorded().images.empty());
+  EXPECT_TRUE(device.recorded().texts.contains(QStringLiteral("Data")));  // the chart's value axis
 }
 
 TEST_F(PageFillTest, TheTrainersInvertedRowPrintsAsAPictureAtThePrintersResolution) {
