@@ -40,7 +40,7 @@ PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>&
   return module->printDocument(pdfOutput(), !noDefaultPrinter(), title, choose, paint);
 }
 
-PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint) {
+PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint, const QString& title) {
   const ChartPrintModule* module = chartPrintModule();
   if (!module) return PrintResult::Failed;
   bool cancelled = false;
@@ -56,7 +56,7 @@ PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint
     return paint(device);
   };
   const PrintResult result = module->printDocument(
-      pdfOutput(), !noDefaultPrinter(), QString(), [](QPrinter&) { return true; }, dialogThenPaint);
+      pdfOutput(), !noDefaultPrinter(), title, [](QPrinter&) { return true; }, dialogThenPaint);
   return cancelled ? PrintResult::Cancelled : result;
 }
 

@@ -23,9 +23,10 @@ PrintResult PrintOnDefaultPrinter(const std::function<bool(QPagedPaintDevice&)>&
                                   const QString& title = QString());
 
 // Shows the print dialog on the default printer (or, without one, on a printer the learner
-// picks there) and then prints one document on it. Cancelled when the learner cancels the
-// dialog; Failed when no printer could be opened or `paint` fails.
-PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint);
+// picks there) and then prints one document named `title` on it. Cancelled when the learner
+// cancels the dialog; Failed when no printer could be opened or `paint` fails.
+PrintResult PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& paint,
+                            const QString& title = QString());
 
 // While set, OpenDefaultPrinter() writes a PDF file at this path instead of using a printer.
 void setPrinterPdfOutput(const QString& path);  // "" restores the real printer

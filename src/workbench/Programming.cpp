@@ -465,9 +465,9 @@ void Programming::InsertAtCursor(const QString& text) { Program->insertAtCursor(
 // --- Printing ---
 
 void Programming::PrintCopies(int16_t Source) {
-  // The copies chosen in the dialog are made by the printer.
+  // The copies chosen in the dialog are made by the printer; the document is named as the window.
   const PrintResult result =
-      PrintWithDialog([&](QPagedPaintDevice& device) { return PrintCode(Source, device); });
+      PrintWithDialog([&](QPagedPaintDevice& device) { return PrintCode(Source, device); }, caption());
   if (result == PrintResult::Failed) MsgBox(this, PrintProblem, MbOkOnly);
 }
 

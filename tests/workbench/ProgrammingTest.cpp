@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -488,15 +489,20 @@ TEST_F(ProgrammingTest, AProgramSavedOpensAgainAndOneTooLargeForAProgramFileIsNo
 
 // --- Printing ---
 
-TEST_F(ProgrammingTest, PrintingWritesTheDocumentAndLeavesTheClipboardAlone) {
-  withProgram("REM A title\r\nSTART\r\nPRINT 1\r\nFINISH");
+TEST_F(ProgrammingTest, PrintingWritesTheDocumentNamedAsTheWindowAndLeavesTheClipboardAlone) {
+  Programming& w = withProgram("REM A title\r\nSTART\r\nPRINT 1\r\nFINISH");
   zv::ClipboardSetText(QStringLiteral("keep me"));
   const QString pdf = path("program.pdf");
   zv::setPrinterPdfOutput(pdf);
   int dialogs = 0;
-  zv::setPrintDialogResponder([&](QPrinter&) { return ++dialogs == 1; });  // OK, then Cancel
+  QString document;
+  zv::setPrintDialogResponder([&](QPrinter& printer) {
+    document = printer.docName();
+    return ++dialogs == 1;  // OK, then Cancel
+  });
   EXPECT_TRUE(click("Toolbar1(3)"));
   EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(document.toStdString(), w.caption().toStdString());  // the PDF's title
   EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
   EXPECT_EQ(zv::ClipboardText(), "keep me");
   QFile::remove(pdf);
