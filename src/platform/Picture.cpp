@@ -671,6 +671,9 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing) {
   painter.save();
   painter.setClipRect(page);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  // A hatch is part of its figure: its lines are spaced in the page's pixels, as on screen, not
+  // packed at the printer's dots.
+  painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
   painter.fillRect(page, drawing.backColour);
   // Ascents are the page's own: measured at 96 to the inch.
   QImage pageDevice(1, 1, QImage::Format_RGB32);

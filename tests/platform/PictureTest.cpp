@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
@@ -426,6 +427,35 @@ TEST_F(PictureTest, ReplayingTheLogDrawsTheSamePicture) {
     }
     EXPECT_EQ(replayed, drawn.image());
   }
+}
+
+// Replayed larger (as on a printer), a hatched figure is hatched as on screen, only larger: the
+// hatch's lines as far apart for the figure's size, not packed at the device's pixels.
+TEST_F(PictureTest, ReplayedLargerAHatchScalesWithItsFigure) {
+  constexpr int Scale = 4;
+  pic.setFillColor(kGreen);
+  pic.setFillStyle(kFillHorizontal);
+  pic.box(10, 10, 90, 90, kRed);
+  QImage replayed(pic.pixelSize() * Scale, QImage::Format_RGB32);
+  {
+    QPainter painter(&replayed);
+    painter.scale(Scale, Scale);
+    ReplayDrawing(painter, pic.drawing());
+  }
+  // The rows, down the middle of the box, where a hatch line starts.
+  const auto hatchRows = [](const std::function<QColor(int)>& colourAt, int from, int to) {
+    std::vector<int> rows;
+    for (int y = from; y < to; ++y)
+      if (colourAt(y) == kGreen && colourAt(y - 1) != kGreen) rows.push_back(y);
+    return rows;
+  };
+  const std::vector<int> shown = hatchRows([&](int y) { return pic.point(50, y); }, 12, 88);
+  const std::vector<int> printed =
+      hatchRows([&](int y) { return QColor(replayed.pixel(50 * Scale, y)); }, 12 * Scale, 88 * Scale);
+  ASSERT_GE(shown.size(), 3u);
+  ASSERT_GE(printed.size(), 3u);
+  EXPECT_EQ(printed[1] - printed[0], Scale * (shown[1] - shown[0]));
+  EXPECT_NEAR(static_cast<double>(printed.size()), static_cast<double>(shown.size()), 1);
 }
 
 TEST_F(PictureTest, ARenderScaleDrawsMorePixelsFromTheSameCalls) {
