@@ -27,7 +27,8 @@ class PictureBox : public QWidget {
   void setSizePx(int width, int height);
   void setWidthPx(int width) { setSizePx(width, picture_.pixelSize().height()); }
   void setHeightPx(int height);
-  // Shows the page `magnification` times its size (above 0), drawn again at that size.
+  // Shows the page `magnification` times its size (above 0), drawn again at that size; what is
+  // placed on the page keeps its spot on it, and a picture placed there is magnified with it.
   void setMagnification(double magnification);
   double magnification() const { return magnification_; }
   int baseHeight() const { return baseHeight_; }
@@ -67,6 +68,7 @@ class PictureBox : public QWidget {
   QSize magnifiedSize() const;
   void fitToPage();
   void followScreen();
+  void magnifyPlaced(double was);
 
   Picture picture_;
   int baseHeight_;
