@@ -63,6 +63,14 @@ void PictureBox::magnifyPlaced(double was) {
   }
 }
 
+void PictureBox::placeOnPage(QWidget* control) {
+  const QPoint at = control->pos() - pos();
+  const bool hidden = control->isHidden();
+  control->setParent(this);
+  control->move(at);
+  control->setHidden(hidden);
+}
+
 QSize PictureBox::magnifiedSize() const {
   const QSize page = picture_.pixelSize();
   return QSize(std::max(1, static_cast<int>(std::lround(page.width() * magnification_))),

@@ -40,6 +40,9 @@ class PictureBox : public QWidget {
   void setScale(double width, double height) { picture_.setScale(width, height); }
   void setScaleWidth(double width) { picture_.setScaleWidth(width); }
   void setScaleHeight(double height) { picture_.setScaleHeight(height); }
+  // Puts a control of the window on the page where it stands over it, so that it keeps its spot
+  // on the page when the page is magnified.
+  void placeOnPage(QWidget* control);
   // Pixel position on the box to scale units and back.
   QPointF toUnits(QPointF pixels) const;
   QPointF toPixels(QPointF units) const;

@@ -172,6 +172,7 @@ TEST_F(PageFillTest, WhatAPagePlacedOnItMovesAndGrowsWithThePage) {
       {"quadratic graph's chart", 194, "MSChart1", nullptr, true},
       {"locus aeroplane", 62, "Picture2", nullptr, true},
       {"bearing's dropped label", 88, "InputLabel(0)", dropNought, false},
+      {"gradient's ruler caption", 199, "Label1", nullptr, false},
   };
   zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
   for (const auto& c : cases) {
