@@ -167,7 +167,8 @@ TEST(PageFitRules, ARoundingLeftoverOfZeroIsFound) {
       {"4.4E-16", false},  // typed: too few digits to be a leftover
       {"0", false},
   };
-  for (const LeftoverCase& c : cases) ExpectOneLineFinding(c.text, 200, "what rounding leaves of 0", c.flagged);
+  for (const LeftoverCase& c : cases)
+    ExpectOneLineFinding(c.text, 200, "what rounding leaves of 0", c.flagged);
 }
 
 struct MoneyTotalCase {
@@ -197,7 +198,8 @@ TEST(PageFitRules, AMoneyTotalThatIsNotTheSumOfItsWrittenTermsIsFound) {
       {"= 24.69 + 4.07 = 28.77", false},
       {"= 24.69 + 4.07 = 28.70", false},  // no money
   };
-  for (const MoneyTotalCase& c : cases) ExpectOneLineFinding(c.text, 600, "not the sum of its terms", c.flagged);
+  for (const MoneyTotalCase& c : cases)
+    ExpectOneLineFinding(c.text, 600, "not the sum of its terms", c.flagged);
 }
 
 using MarkLabelRule = zv::test::OutputPageTest;
