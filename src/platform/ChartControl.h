@@ -27,7 +27,7 @@ namespace zv {
 struct ChartDrawing;
 
 // A chart as it was when taken, kept to be drawn again on another device (a printer's page) as
-// lines, areas and texts. Null when taken from no chart.
+// lines, areas and texts. Null until taken from a chart.
 class ChartPicture {
  public:
   bool isNull() const { return drawing_ == nullptr; }
