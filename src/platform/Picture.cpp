@@ -254,6 +254,9 @@ QPainter& Picture::painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&pixels());
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    // A hatch is part of its figure: drawn at a render scale, its lines keep their spacing in the
+    // page's pixels.
+    painter_->setRenderHint(QPainter::NonCosmeticBrushPatterns);
     painterFontSet_ = false;
   }
   return *painter_;

@@ -429,13 +429,22 @@ TEST_F(PictureTest, ReplayingTheLogDrawsTheSamePicture) {
   }
 }
 
-// Replayed larger (as on a printer), a hatched figure is hatched as on screen, only larger: the
-// hatch's lines as far apart for the figure's size, not packed at the device's pixels.
-TEST_F(PictureTest, ReplayedLargerAHatchScalesWithItsFigure) {
+// Replayed larger (as on a printer) or drawn at a render scale (a magnified page, a scaled
+// desktop), a hatched figure is hatched as at its own size, only larger: the hatch's lines as far
+// apart for the figure's size, not packed at the device's pixels.
+TEST_F(PictureTest, DrawnLargerAHatchScalesWithItsFigure) {
   constexpr int Scale = 4;
-  pic.setFillColor(kGreen);
-  pic.setFillStyle(kFillHorizontal);
-  pic.box(10, 10, 90, 90, kRed);
+  const auto drawHatchedBox = [](Picture& picture) {
+    picture.setFillColor(kGreen);
+    picture.setFillStyle(kFillHorizontal);
+    picture.box(10, 10, 90, 90, kRed);
+  };
+  drawHatchedBox(pic);
+  Picture rendered(pic.pixelSize());
+  rendered.setScale(pic.scaleWidth(), pic.scaleHeight());
+  rendered.setRenderScale(Scale);
+  rendered.cls();
+  drawHatchedBox(rendered);
   QImage replayed(pic.pixelSize() * Scale, QImage::Format_RGB32);
   {
     QPainter painter(&replayed);
@@ -450,12 +459,16 @@ TEST_F(PictureTest, ReplayedLargerAHatchScalesWithItsFigure) {
     return rows;
   };
   const std::vector<int> shown = hatchRows([&](int y) { return pic.point(50, y); }, 12, 88);
-  const std::vector<int> printed =
-      hatchRows([&](int y) { return QColor(replayed.pixel(50 * Scale, y)); }, 12 * Scale, 88 * Scale);
   ASSERT_GE(shown.size(), 3u);
-  ASSERT_GE(printed.size(), 3u);
-  EXPECT_EQ(printed[1] - printed[0], Scale * (shown[1] - shown[0]));
-  EXPECT_NEAR(static_cast<double>(printed.size()), static_cast<double>(shown.size()), 1);
+  const QImage& renderedImage = rendered.image();
+  for (const QImage* larger : {static_cast<const QImage*>(&replayed), &renderedImage}) {
+    SCOPED_TRACE(larger == &replayed ? "replayed" : "rendered");
+    const std::vector<int> rows =
+        hatchRows([&](int y) { return QColor(larger->pixel(50 * Scale, y)); }, 12 * Scale, 88 * Scale);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[1] - rows[0], Scale * (shown[1] - shown[0]));
+    EXPECT_NEAR(static_cast<double>(rows.size()), static_cast<double>(shown.size()), 1);
+  }
 }
 
 TEST_F(PictureTest, ARenderScaleDrawsMorePixelsFromTheSameCalls) {
