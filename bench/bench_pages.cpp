@@ -6,6 +6,8 @@
 // the page drawn magnified to fill it (and the replay onto images as large, at the same scale).
 // Maximised, every page is also timed a few times against its replay and the highest ratios are
 // listed: a page whose cost grows with the magnification stands out there, however fast at its size.
+// Last, the five pages with the most to draw have their window's frame dragged larger step by step,
+// each step against the replay onto images of the new size.
 //
 // Usage: bench_pages [PAIRS]   (default 30)
 #include <QApplication>
@@ -83,6 +85,7 @@ struct Page {
   QString caption;
   double ms;     // the fastest of a few redraws
   double ratio;  // that over the fastest of as many replays (maximised only)
+  double rawMs;  // the fastest replay (maximised only)
 };
 
 // Every topic page redrawn (and, maximised, replayed) a few times, the fastest of each kept.
@@ -93,14 +96,15 @@ std::vector<Page> timeEveryPage(zv::MathsTreeIndex& contents, bool maximised) {
     if (!window) continue;
     double best = redrawMs(window);
     for (int i = 0; i < 4; ++i) best = std::min(best, redrawMs(window));
-    double ratio = 0;
+    double ratio = 0, rawMs = 0;
     if (maximised) {
       std::vector<QImage> images;
       double raw = replayMs(window, images);
       for (int i = 0; i < 4; ++i) raw = std::min(raw, replayMs(window, images));
       ratio = best / raw;
+      rawMs = raw;
     }
-    pages.push_back({node, window->caption(), best, ratio});
+    pages.push_back({node, window->caption(), best, ratio, rawMs});
   }
   return pages;
 }
@@ -148,6 +152,39 @@ double timePage(zv::MathsTreeIndex& contents, int node, int pairs, bool maximise
   return t.median;
 }
 
+// The window's frame dragged larger in steps, as the learner drags its edge: each step (the
+// page laid out and drawn again at its new magnification) against the raw replay of the page's
+// log onto new images of the new size, in turn.
+void timeDrag(zv::MathsTreeIndex& contents, int node, int steps) {
+  zv::TopicWindow* window = openPage(contents, node, false);
+  QMdiSubWindow* frame = window->subWindow();
+  if (!frame) return;
+  if (frame->isMaximized()) {
+    frame->showNormal();
+    QCoreApplication::processEvents();
+  }
+  const QSize start = frame->size();
+  std::vector<double> ours, ratios;
+  for (int i = 0; i < steps; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    frame->resize(start * (2.0 + 0.02 * (i % 20)));
+    QCoreApplication::processEvents();
+    const double a = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::vector<QImage> images;
+    const double b = replayMs(window, images);
+    ours.push_back(a);
+    ratios.push_back(a / b);
+  }
+  frame->resize(start);
+  QCoreApplication::processEvents();
+  const zvbench::Spread t = zvbench::spreadOf(ours), r = zvbench::spreadOf(ratios);
+  std::printf(
+      "node %3d %-40s step median %6.3f ms (min %6.3f, max %6.3f); ratio median %5.2f (min %5.2f, max "
+      "%5.2f)\n",
+      node, qPrintable(window->caption().left(40)), t.median, t.min, t.max, r.median, r.min, r.max);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +215,13 @@ int main(int argc, char** argv) {
   printHighestRatios(maximised, 10);
   std::printf("the five slowest pages maximised in a 2560x1440 main window, drawn to fill it\n");
   for (const Page& page : slowest(maximised, 5)) timePage(contents, page.node, pairs, true);
+  std::vector<Page> mostDrawn = maximised;
+  std::sort(mostDrawn.begin(), mostDrawn.end(),
+            [](const Page& a, const Page& b) { return a.rawMs > b.rawMs; });
+  mostDrawn.resize(std::min<std::size_t>(mostDrawn.size(), 5));
+  std::printf(
+      "the five pages with the most to draw, their frame dragged from 2x to 2.4x its size in steps\n");
+  for (const Page& page : mostDrawn) timeDrag(contents, page.node, pairs);
   std::printf("slowest page: %.3f ms (median)  (goal: each ratio <= 1.3)\n", slowestMs);
   zv::setMessageBoxResponder({});
   zv::WindowRegistry::instance().unloadAll();
