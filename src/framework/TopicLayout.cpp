@@ -75,12 +75,12 @@ void LayoutTopicForm(TopicWindow& topic) {
       required(caption).resize(width, caption->height());
     });
   } else {
-    Step([&] { required(page).setSizePx(laidOut.width() - 15, laidOut.height() - 100); });
+    // The page takes the panel's band too. Its size is set once: laying the window out again (as
+    // activating it does) must neither crop the drawing's foot nor copy the drawing twice.
+    Step([&] { required(page).setSizePx(laidOut.width() - 15, std::max(1, laidOut.height() - 100) + 80); });
     Step([&] { required(page).setScale(701, 420); });
     Step([&] {
-      const QSize pagePixels = required(page).picture().pixelSize();
-      page->setSizePx(pagePixels.width(), pagePixels.height() + 80);
-      page->setMagnification(
+      required(page).setMagnification(
           fillingMagnification(page->picture().pixelSize(), QSize(clientWidth - 15, clientHeight - 20)));
     });
   }

@@ -281,9 +281,13 @@ QImage ChartControl::image() {
   if (chartView->size().isEmpty()) chartView->resize(drawnSize());
   // A view that was never painted gives its chart its room only when first grabbed, and the axis
   // labels are fitted to that room: drawn once more after it, every copy shows the same chart.
+  // Grabbed at this size before, the view has its room already.
   refresh();
-  chartView->grab();
-  refresh();
+  if (chartView->size() != grabbedSize_) {
+    chartView->grab();
+    refresh();
+  }
+  grabbedSize_ = chartView->size();
   return chartView->grab().toImage();
 }
 

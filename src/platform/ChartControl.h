@@ -171,6 +171,7 @@ class ChartControl : public QWidget {
   double& cell(int row, int column);
 
   QWidget* view_ = nullptr;                  // the chart module's view, made on first drawing
+  QSize grabbedSize_;                        // the view's size when its picture was last taken
   std::vector<QString> labels_;              // per row
   std::vector<std::vector<double>> values_;  // per column, per row
   int columns_ = 0;

@@ -109,11 +109,12 @@ void Picture::remakeImage(QSize pixelSize, double renderScale) {
   resized.setDotsPerMeterX(kDotsPerMeter);
   resized.setDotsPerMeterY(kDotsPerMeter);
   resized.setDevicePixelRatio(renderScale);
-  // A picture still all back colour stays so, and is filled when drawn on.
+  // The drawing is copied only when its pixels are next read or drawn on: a window resized or
+  // magnified draws its page again at once, and a copy at every step of a drag cost more than the
+  // drawing. What a smaller size cut off stays cut off.
   if (!fillPending_) {
-    resized.fill(backColor_);
-    QPainter painter(&resized);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixelSize_)), image_);
+    if (kept_.drawing.isNull()) kept_ = KeptDrawing{image_, QSizeF(pixelSize_), QSizeF(pixelSize_)};
+    kept_.area = kept_.area.boundedTo(QSizeF(pixelSize));
   }
   image_ = std::move(resized);
   pixelSize_ = pixelSize;
@@ -157,6 +158,7 @@ void Picture::setBackColor(const QColor& colour) {
   backColor_ = colour;
   endPainting();
   fillPending_ = true;
+  kept_ = KeptDrawing{};
   emit changed();
 }
 
@@ -273,7 +275,13 @@ QImage& Picture::pixels() const {
   if (fillPending_) {
     image_.fill(backColor_);
     fillPending_ = false;
+  } else if (!kept_.drawing.isNull()) {
+    image_.fill(backColor_);
+    QPainter painter(&image_);
+    painter.setClipRect(QRectF(QPointF(0, 0), kept_.area));
+    painter.drawImage(QRectF(QPointF(0, 0), kept_.size), kept_.drawing);
   }
+  kept_ = KeptDrawing{};
   return image_;
 }
 
@@ -367,6 +375,7 @@ void Picture::record(DrawCall call) {
 void Picture::cls() {
   endPainting();
   fillPending_ = true;
+  kept_ = KeptDrawing{};
   currentX_ = 0;
   currentY_ = 0;
   log_.clear();

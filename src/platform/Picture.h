@@ -254,13 +254,21 @@ class Picture : public QObject {
   const QFontMetricsF& metrics() const;
   void fontChanged();
   // The image with its pixels filled in; a picture cleared to its back colour is filled only
-  // when its pixels are first drawn on or read.
+  // when its pixels are first drawn on or read, and a resized one gets its drawing back then.
   QImage& pixels() const;
 
-  // A new image of the page's size at the render scale, the drawing copied onto it.
+  // A new image of the page's size at the render scale, the drawing to be copied onto it.
   void remakeImage(QSize pixelSize, double renderScale);
 
   mutable QImage image_;
+  // The drawing from before a resize, copied onto the image when its pixels are first needed
+  // (dropped if it is cleared first): drawn at `size` page pixels, of which `area` is still shown.
+  struct KeptDrawing {
+    QImage drawing;
+    QSizeF size;
+    QSizeF area;
+  };
+  mutable KeptDrawing kept_;
   QSize pixelSize_;
   double renderScale_ = 1;
   mutable bool fillPending_ = true;

@@ -181,6 +181,15 @@ TEST_F(PictureTest, ScaleMapsUnitsOntoPixelsAndResizingKeepsTheDrawing) {
   EXPECT_NEAR(big.toPixels(701, 420).x(), 1500, 1e-9);
   EXPECT_EQ(big.image().pixelColor(2, 2), kBlue);
 
+  // Cut by a smaller size and magnified before it is read again, the drawing comes back as cut.
+  big.setPixelSize(QSize(203, 900));
+  big.setRenderScale(2);
+  big.setPixelSize(QSize(1500, 900));
+  EXPECT_EQ(big.image().size(), QSize(3000, 1800));
+  EXPECT_EQ(big.image().pixelColor(4, 4), kBlue);
+  EXPECT_EQ(big.image().pixelColor(403, 411), kRed);    // page pixel (201, 205)
+  EXPECT_EQ(big.image().pixelColor(421, 411), kWhite);  // page pixel (210, 205), cut off
+
   EXPECT_THROW(big.setScale(0, 420), StepFailed);
 }
 

@@ -1,12 +1,13 @@
 // A topic's page in the real main window as the learner makes room for it: maximised or dragged
 // larger, the page is drawn again magnified to fill the window, its draw log and inputs as they
-// were; restored, it comes back. Printed, the page is drawn again on the printer (its texts as
-// text, a drawing in XOR modes as an image at the printer's resolution); copied, its texts go
-// beside its image.
+// were; restored, it comes back; left for another window and activated again, it is as drawn.
+// Printed, the page is drawn again on the printer (its texts as text, a drawing in XOR modes as an
+// image at the printer's resolution); copied, its texts go beside its image.
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include "support/PdfTools.h"
 #include "support/RecordingPaintDevice.h"
 #include "topics/arithmetic/Fractions.h"
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "trainer/Instr_1.h"
 
 namespace {
@@ -35,6 +37,7 @@ using zv::Fractions;
 
 constexpr int ProperAndImproperFractionsNode = 79;
 constexpr int MovingAverageNode = 235;
+constexpr int CubeNode = 127;  // a page without inputs, which takes their band too
 
 // How many pictures a PDF file holds, read from its bytes.
 int pdfImageCount(const QString& path) {
@@ -280,6 +283,38 @@ TEST_F(PageFillTest, TheTrainersInvertedRowPrintsAsAPictureAtThePrintersResoluti
   for (const zv::test::PdfImage& image : images) {
     EXPECT_GE(image.xPpi, 300);
     EXPECT_GE(image.yPpi, 300);
+  }
+}
+
+TEST_F(PageFillTest, SwitchingToAnotherWindowAndBackLeavesAPageWithoutInputsAsDrawn) {
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(CubeNode));
+  QCoreApplication::processEvents();
+  auto* cube = zv::WindowRegistry::instance().find<zv::SurfaceAreaSymmetry>();
+  ASSERT_NE(cube, nullptr);
+  ASSERT_TRUE(cube->Panel3D1->isHidden());
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised);
+    if (maximised) {
+      cube->subWindow()->showMaximized();
+      QCoreApplication::processEvents();
+    }
+    const QImage drawn = cube->Picture1->picture().image().copy();
+    // The drawing reaches the band at the page's foot that the inputs would take (80 of 489 pixels).
+    const QImage foot = drawn.copy(0, drawn.height() * 5 / 6, drawn.width(), drawn.height() / 6);
+    int ink = 0;
+    for (int y = 0; y < foot.height(); ++y)
+      for (int x = 0; x < foot.width(); ++x)
+        ink += foot.pixel(x, y) != cube->Picture1->picture().backColor().rgb();
+    ASSERT_GT(ink, 0);
+
+    QMdiArea& area = *zv::WindowRegistry::instance().mdiArea();
+    Fractions& other = openFractions();
+    ASSERT_EQ(area.activeSubWindow(), other.subWindow());
+    area.setActiveSubWindow(cube->subWindow());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area.activeSubWindow(), cube->subWindow());
+    EXPECT_TRUE(cube->Picture1->picture().image() == drawn) << "the page's pixels changed";
   }
 }
 
