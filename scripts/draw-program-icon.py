@@ -5,9 +5,9 @@ two stay alike. Plain Python: each pixel is sampled 4 x 4 times (more on the sma
 edges."""
 import math
 import os
-import struct
 import sys
-import zlib
+
+from png_writer import rgba_png
 
 # The design, on a 256 x 256 grid.
 TILE = (12, 12, 244, 244)  # left, top, right, bottom
@@ -66,14 +66,7 @@ def png(size):
             else:
                 row += bytes(4)
         rows += bytes(row)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
+    return rgba_png(size, size, rows)
 
 
 def svg():

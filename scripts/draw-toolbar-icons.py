@@ -4,9 +4,9 @@ resources/icons/ as 24 x 24 PNG files: print, copy, notes, calculations, chart, 
 scale up. Plain Python: each shape is sampled 4 x 4 times a pixel for smooth edges."""
 import math
 import os
-import struct
 import sys
-import zlib
+
+from png_writer import rgba_png
 
 SIZE = 24
 SUB = 4
@@ -64,14 +64,7 @@ class Canvas:
 
     def png(self):
         rows = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.px)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                chunk(b"IEND", b""))
+        return rgba_png(SIZE, SIZE, rows)
 
 
 def print_icon(c):

@@ -34,8 +34,41 @@ void PictureBox::setHeightPx(int height) {
 
 void PictureBox::setMagnification(double magnification) {
   if (!std::isfinite(magnification) || magnification <= 0) return;
+  const double was = magnification_;
   magnification_ = magnification;
   fitToPage();
+  if (magnification != was) magnifyPlaced(was);
+}
+
+namespace {
+// Where a control placed on a page stands on the page unmagnified, and where it was last put for
+// it, so that magnifying back and forth brings it back to the very pixel.
+const char* const UnmagnifiedPlace = "zvUnmagnifiedPlace";
+const char* const MagnifiedPlace = "zvMagnifiedPlace";
+}  // namespace
+
+// What a page placed on itself keeps its spot on the page; a picture placed on it is magnified
+// with it. A page that places its controls again when it is drawn puts them where they belong.
+void PictureBox::magnifyPlaced(double was) {
+  for (QWidget* placed : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QVariant last = placed->property(MagnifiedPlace);
+    const QPointF unmagnified = last.isValid() && last.toPoint() == placed->pos()
+                                    ? placed->property(UnmagnifiedPlace).toPointF()
+                                    : QPointF(placed->pos()) / was;
+    const QPointF at = unmagnified * magnification_;
+    placed->move(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+    placed->setProperty(UnmagnifiedPlace, unmagnified);
+    placed->setProperty(MagnifiedPlace, placed->pos());
+    if (auto* picture = qobject_cast<PictureBox*>(placed)) picture->setMagnification(magnification_);
+  }
+}
+
+void PictureBox::placeOnPage(QWidget* control) {
+  const QPoint at = control->pos() - pos();
+  const bool hidden = control->isHidden();
+  control->setParent(this);
+  control->move(at);
+  control->setHidden(hidden);
 }
 
 QSize PictureBox::magnifiedSize() const {

@@ -27,7 +27,8 @@ class PictureBox : public QWidget {
   void setSizePx(int width, int height);
   void setWidthPx(int width) { setSizePx(width, picture_.pixelSize().height()); }
   void setHeightPx(int height);
-  // Shows the page `magnification` times its size (above 0), drawn again at that size.
+  // Shows the page `magnification` times its size (above 0), drawn again at that size; what is
+  // placed on the page keeps its spot on it, and a picture placed there is magnified with it.
   void setMagnification(double magnification);
   double magnification() const { return magnification_; }
   int baseHeight() const { return baseHeight_; }
@@ -39,6 +40,9 @@ class PictureBox : public QWidget {
   void setScale(double width, double height) { picture_.setScale(width, height); }
   void setScaleWidth(double width) { picture_.setScaleWidth(width); }
   void setScaleHeight(double height) { picture_.setScaleHeight(height); }
+  // Puts a control of the window on the page where it stands over it, so that it keeps its spot
+  // on the page when the page is magnified.
+  void placeOnPage(QWidget* control);
   // Pixel position on the box to scale units and back.
   QPointF toUnits(QPointF pixels) const;
   QPointF toPixels(QPointF units) const;
@@ -67,6 +71,7 @@ class PictureBox : public QWidget {
   QSize magnifiedSize() const;
   void fitToPage();
   void followScreen();
+  void magnifyPlaced(double was);
 
   Picture picture_;
   int baseHeight_;

@@ -148,9 +148,10 @@ void SponsorWebSite::KeepTextClearOf(const QRect& cover) {
   if (sub && sub->parentWidget() && !cover.isEmpty()) {
     const QRect page(WebBrowser1->viewport()->mapTo(sub->parentWidget(), QPoint(0, 0)),
                      WebBrowser1->viewport()->size());
-    // A window over the page's top left, as the contents window stands at start-up; the page
-    // keeps a few lines in view below it however low it reaches.
-    if (cover.intersects(page) && cover.top() <= page.top() && cover.left() <= page.left())
+    // A window over the page's upper left, where its text begins: the contents window at
+    // start-up, or cascaded a little lower and to the right when opened again. The page keeps a
+    // few lines in view below it however low it reaches.
+    if (cover.intersects(page) && cover.top() < page.center().y() && cover.left() < page.center().x())
       top = std::clamp(cover.bottom() + 1 - page.top(), 0, std::max(0, page.height() - 120));
   }
   if (top == clearTop_) return;

@@ -51,6 +51,18 @@ void PrintAt(zv::Picture& picture, double x, double y, const QString& text) {
   picture.printText(text);
 }
 
+// One line of text alone on a page `width` wide: the page check finds `finding` in it once when
+// `flagged`, else not at all.
+void ExpectOneLineFinding(const char* text, int width, const char* finding, bool flagged) {
+  SCOPED_TRACE(text);
+  zv::Picture picture(QSize(width, 100));
+  picture.cls();
+  PrintAt(picture, 10, 40, QString::fromUtf8(text));
+  const QStringList findings = zv::test::FitFindings(picture, QRectF(0, 0, width, 100));
+  EXPECT_EQ(findings.filter(QString::fromUtf8(finding)).size(), flagged ? 1 : 0)
+      << findings.join(QLatin1Char('\n')).toStdString();
+}
+
 struct DrawnCase {
   const char* name;
   std::function<void(zv::Picture&)> draw;
@@ -155,15 +167,8 @@ TEST(PageFitRules, ARoundingLeftoverOfZeroIsFound) {
       {"4.4E-16", false},  // typed: too few digits to be a leftover
       {"0", false},
   };
-  for (const LeftoverCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    zv::Picture picture(QSize(200, 100));
-    picture.cls();
-    PrintAt(picture, 10, 40, QString::fromUtf8(c.text));
-    const QStringList findings = zv::test::FitFindings(picture, QRectF(0, 0, 200, 100));
-    EXPECT_EQ(findings.filter(QStringLiteral("what rounding leaves of 0")).size(), c.flagged ? 1 : 0)
-        << findings.join(QLatin1Char('\n')).toStdString();
-  }
+  for (const LeftoverCase& c : cases)
+    ExpectOneLineFinding(c.text, 200, "what rounding leaves of 0", c.flagged);
 }
 
 struct MoneyTotalCase {
@@ -193,15 +198,8 @@ TEST(PageFitRules, AMoneyTotalThatIsNotTheSumOfItsWrittenTermsIsFound) {
       {"= 24.69 + 4.07 = 28.77", false},
       {"= 24.69 + 4.07 = 28.70", false},  // no money
   };
-  for (const MoneyTotalCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    zv::Picture picture(QSize(600, 100));
-    picture.cls();
-    PrintAt(picture, 10, 40, QString::fromUtf8(c.text));
-    const QStringList findings = zv::test::FitFindings(picture, QRectF(0, 0, 600, 100));
-    EXPECT_EQ(findings.filter(QStringLiteral("not the sum of its terms")).size(), c.flagged ? 1 : 0)
-        << findings.join(QLatin1Char('\n')).toStdString();
-  }
+  for (const MoneyTotalCase& c : cases)
+    ExpectOneLineFinding(c.text, 600, "not the sum of its terms", c.flagged);
 }
 
 using MarkLabelRule = zv::test::OutputPageTest;

@@ -379,26 +379,39 @@ class FirstScreenTest : public zvtest::StartedMainWindowTest, public ::testing::
 TEST_P(FirstScreenTest, TheGuideSentenceIsWholeInView) {
   QCoreApplication::processEvents();
   zv::SponsorWebSite& sponsor = Form<zv::SponsorWebSite>();
-  zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
   QTextDocument* page = sponsor.WebBrowser1->document();
-  const QTextCursor found = page->find(QStringLiteral("follow the working step by step."));
-  ASSERT_FALSE(found.isNull());
-  const QRect inPage = page->documentLayout()->blockBoundingRect(found.block()).toAlignedRect();
-  const QPoint scrolled(sponsor.WebBrowser1->horizontalScrollBar()->value(),
-                        sponsor.WebBrowser1->verticalScrollBar()->value());
-  const QRect inView = inPage.translated(-scrolled);
-  EXPECT_TRUE(sponsor.WebBrowser1->viewport()->rect().contains(inView));
-  const QRect inArea(sponsor.WebBrowser1->viewport()->mapTo(main_->MdiArea->viewport(), inView.topLeft()),
-                     inView.size());
-  ASSERT_TRUE(contents.subWindow()->isVisible());
-  EXPECT_FALSE(inArea.intersects(contents.subWindow()->geometry()));
+  const auto sentenceInPage = [&] {
+    const QTextCursor found = page->find(QStringLiteral("follow the working step by step."));
+    EXPECT_FALSE(found.isNull());
+    return page->documentLayout()->blockBoundingRect(found.block()).toAlignedRect();
+  };
+  // The sentence whole in the page's view and clear of the contents window.
+  const auto expectWholeBesideContents = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const QRect inPage = sentenceInPage();
+    const QPoint scrolled(sponsor.WebBrowser1->horizontalScrollBar()->value(),
+                          sponsor.WebBrowser1->verticalScrollBar()->value());
+    const QRect inView = inPage.translated(-scrolled);
+    EXPECT_TRUE(sponsor.WebBrowser1->viewport()->rect().contains(inView));
+    const QRect inArea(sponsor.WebBrowser1->viewport()->mapTo(main_->MdiArea->viewport(), inView.topLeft()),
+                       inView.size());
+    zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
+    ASSERT_TRUE(contents.subWindow()->isVisible());
+    EXPECT_FALSE(inArea.intersects(contents.subWindow()->geometry()))
+        << "sentence " << inArea.y() << ".." << inArea.bottom() << ", contents "
+        << contents.subWindow()->geometry().x() << "," << contents.subWindow()->geometry().y() << " to "
+        << contents.subWindow()->geometry().bottom();
+  };
+  expectWholeBesideContents("at start");
+  const QRect atStart = sentenceInPage();
   // With the contents window closed the page takes its whole height again.
-  zv::WindowRegistry::instance().unload(&contents);
+  zv::WindowRegistry::instance().unload(&Form<zv::MathsTreeIndex>());
   QCoreApplication::processEvents();
-  const QRect whole = page->documentLayout()
-                          ->blockBoundingRect(page->find(QStringLiteral("follow the working")).block())
-                          .toAlignedRect();
-  EXPECT_LT(whole.top(), inPage.top());
+  EXPECT_LT(sentenceInPage().top(), atStart.top());
+  // Opened again from the menu (the windows cascade), it still leaves the sentence in view.
+  main_->ContentsMenu->trigger();
+  QCoreApplication::processEvents();
+  expectWholeBesideContents("opened again from the menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenTest, ::testing::Values(QSize(1024, 768), QSize(1366, 768)));

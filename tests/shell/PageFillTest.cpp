@@ -9,10 +9,12 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
+#include "framework/TopicWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "shell/MathsTreeIndex.h"
@@ -148,6 +150,61 @@ TEST_F(PageFillTest, DraggingTheFrameMagnifiesThePageBothWays) {
     EXPECT_NEAR(window.Picture1->magnification(), expected, 1e-9);
     EXPECT_EQ(window.Picture1->picture().pixelSize(), pagePixels);
     EXPECT_EQ(logLines(window.Picture1->picture()), drawn);
+  }
+}
+
+// What a page placed on itself (the chart of a graph, the aeroplane of the locus) is magnified with
+// the page: maximised, it stands on the same spot of the page at the page's magnification, and
+// restored it comes back exactly, however often the window is maximised and restored.
+TEST_F(PageFillTest, WhatAPagePlacedOnItMovesAndGrowsWithThePage) {
+  // The learner drops the bearing's label of nought on the page, where it stays.
+  const auto dropNought = [](zv::TopicWindow& window) {
+    zv::test::TypeValue(window, 0, QStringLiteral("0"));
+    window.Picture1->dropControl(&window.InputLabel(0), QPointF(100, 50));
+  };
+  const struct {
+    const char* name;
+    int node;
+    const char* control;
+    std::function<void(zv::TopicWindow&)> place;
+    bool grows;  // a label keeps its size: its text is the window's, not the page's
+  } cases[] = {
+      {"quadratic graph's chart", 194, "MSChart1", nullptr, true},
+      {"locus aeroplane", 62, "Picture2", nullptr, true},
+      {"bearing's dropped label", 88, "InputLabel(0)", dropNought, false},
+      {"gradient's ruler caption", 199, "Label1", nullptr, false},
+  };
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    index.TreeView1_NodeClick(index.Node(c.node));
+    QCoreApplication::processEvents();
+    auto* window = dynamic_cast<zv::TopicWindow*>(zv::CurrentForm.get());
+    ASSERT_NE(window, nullptr);
+    if (c.place) c.place(*window);
+    zv::PictureBox& page = *window->Picture1;
+    auto* placed = page.findChild<QWidget*>(QString::fromLatin1(c.control), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(placed->isVisible());
+    ASSERT_EQ(page.magnification(), 1);
+    const QRect atBase = placed->geometry();
+    for (int round = 0; round < 3; ++round) {
+      window->subWindow()->showMaximized();
+      QCoreApplication::processEvents();
+      const double m = page.magnification();
+      ASSERT_GT(m, 1.5);
+      const QRectF expected(QPointF(atBase.topLeft()) * m, QSizeF(atBase.size()) * (c.grows ? m : 1));
+      const QRect shown = placed->geometry();
+      EXPECT_LE(std::abs(shown.x() - expected.x()), 1);
+      EXPECT_LE(std::abs(shown.y() - expected.y()), 1);
+      EXPECT_LE(std::abs(shown.width() - expected.width()), 2);  // the chart: 0.85 of the rounded page
+      EXPECT_LE(std::abs(shown.height() - expected.height()), 2);
+      window->subWindow()->showNormal();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(placed->geometry(), atBase);
+    }
+    zv::WindowRegistry::instance().unload(window);
+    QCoreApplication::processEvents();
   }
 }
 

@@ -99,8 +99,8 @@ Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("G
   createInputs(4);
   createChart();
   connect(MSChart1, &ChartControl::clicked, this, [this] { MSChart1_Click(); });
-  // The ruler's turn buttons stand either side of "Rotate" in the top right corner, the angle
-  // under the caption.
+  // The ruler's turn buttons stand either side of "Rotate" in the page's top right corner, the
+  // angle under the caption; they are on the page, so they keep that spot when it is magnified.
   UpDown1.setName(QStringLiteral("UpDown1"));
   for (int i = 0; i < 2; ++i) {
     auto* buttons = new UpDown(this);
@@ -120,6 +120,9 @@ Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("G
     label->hide();
   }
   nameControls({{Label1, "Label1"}, {Label2, "Label2"}});
+  for (QWidget* control : {static_cast<QWidget*>(&UpDown1(0)), static_cast<QWidget*>(&UpDown1(1)),
+                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+    Picture1->placeOnPage(control);
 }
 
 const SubTopicTable& Graphing::SubTopics() const {
