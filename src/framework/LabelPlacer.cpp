@@ -22,6 +22,17 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
   });
 }
 
+namespace {
+
+// Whether the box meets one of the lines or one of the boxes taken.
+bool MeetsAny(const QRectF& box, const std::vector<QLineF>& lines, const std::vector<QRectF>& taken) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const QLineF& line) { return SegmentMeetsBox(line.p1(), line.p2(), box); }) ||
+         std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); });
+}
+
+}  // namespace
+
 std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double distance, double preferred,
                                         const std::vector<QLineF>& lines, const QRectF& within,
                                         const std::vector<QRectF>& taken, double gap) {
@@ -33,13 +44,7 @@ std::optional<QPointF> ClearLabelCentre(QPointF point, QSizeF size, double dista
         const double r = (preferred + side * step * 15.0) * RadiansPerDegree;
         const QPointF centre = point + QPointF(std::cos(r), -std::sin(r)) * reach;
         const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
-        if (!within.contains(box)) continue;
-        const bool meets =
-            std::any_of(lines.begin(), lines.end(),
-                        [&](const QLineF& line) { return SegmentMeetsBox(line.p1(), line.p2(), box); }) ||
-            std::any_of(taken.begin(), taken.end(),
-                        [&](const QRectF& other) { return other.intersects(box); });
-        if (!meets) return centre;
+        if (within.contains(box) && !MeetsAny(box, lines, taken)) return centre;
       }
     }
   }
@@ -108,13 +113,31 @@ std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, 
   return std::nullopt;
 }
 
-QPointF LabelPlacer::centreFor(QPointF point, double towards, double distance, QSizeF box) const {
+std::pair<std::vector<QLineF>, std::vector<QRectF>> LabelPlacer::obstacles() const {
   std::vector<QRectF> taken = DrawnTextBoxes();
   taken.insert(taken.end(), areas_.begin(), areas_.end());
   std::vector<QLineF> lines = DrawnLines(linesFrom_);
   lines.insert(lines.end(), lines_.begin(), lines_.end());
+  return {lines, taken};
+}
+
+QPointF LabelPlacer::centreFor(QPointF point, double towards, double distance, QSizeF box) const {
+  const auto [lines, taken] = obstacles();
   return ClearLabelCentre(point, box, distance, towards, lines, within_, taken, gap_)
       .value_or(point + Towards(towards) * distance);
+}
+
+bool LabelPlacer::isClear(const QRectF& box) const {
+  const auto [lines, taken] = obstacles();
+  return !MeetsAny(box.adjusted(-gap_, -gap_, gap_, gap_), lines, taken);
+}
+
+std::optional<QRectF> LabelPlacer::clearAlong(QRectF box, QPointF step) const {
+  if (step.isNull()) return isClear(box) ? std::optional<QRectF>(box) : std::nullopt;
+  const auto [lines, taken] = obstacles();
+  for (; within_.contains(box); box.translate(step))
+    if (!MeetsAny(box.adjusted(-gap_, -gap_, gap_, gap_), lines, taken)) return box;
+  return std::nullopt;
 }
 
 void LabelPlacer::place(QPointF point, double towards, double distance, const QString& text, int32_t colour,

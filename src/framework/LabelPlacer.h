@@ -109,12 +109,22 @@ class LabelPlacer {
   // direction and distance; where no place is clear, at the preferred place.
   void place(QPointF point, double towards, double distance, const QString& text, int32_t colour,
              int16_t size = 8, int16_t bold = 0);
+  // Whether a label's `box` keeps the gap clear of all that place keeps a label clear of: the
+  // lines, every text on the picture and the areas. A page that places a label by a rule of its
+  // own (a mark's label on one side or another) asks here which place is clear.
+  bool isClear(const QRectF& box) const;
+  // `box` moved on by `step` at a time to the first place that is clear (as isClear finds it) and
+  // within the placer's part of the page: `box` itself where it is clear; empty where no place on
+  // the way is. A label that keeps its row (a base's name slid along past a corner's letter).
+  std::optional<QRectF> clearAlong(QRectF box, QPointF step) const;
   // As place, the label on its ground (for a label over a grid).
   void placeOnGround(QPointF point, double towards, double distance, const QString& text, int32_t colour,
                      int16_t size = 8, int16_t bold = 0);
 
  private:
   QPointF centreFor(QPointF point, double towards, double distance, QSizeF box) const;
+  // What the labels keep clear of as they are placed: the lines and the texts with the areas.
+  std::pair<std::vector<QLineF>, std::vector<QRectF>> obstacles() const;
 
   std::vector<QLineF> lines_;
   QRectF within_;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "framework/DrawState.h"
+#include "framework/LabelPlacer.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
@@ -31,32 +32,37 @@ double ShrinkToFit(double room, double length) {
   return length > 0 ? std::clamp(room / length, 0.0, 1.0) : 1.0;
 }
 
-int16_t FittingSize(double room, int16_t largest, int16_t smallest,
-                    const std::function<double(int16_t)>& width, int16_t step) {
+int16_t FittingSize(const std::function<double(int16_t)>& width, double room, int16_t largest,
+                    int16_t smallest, SizeStep step) {
   int16_t size = largest;
   while (size > smallest && width(size) > room)
-    size = static_cast<int16_t>(std::max(size - step, int{smallest}));
+    size = static_cast<int16_t>(std::max(size - step.points, int{smallest}));
   return size;
 }
 
 int16_t FittingSize(const QString& text, double room, int16_t largest, int16_t smallest, int16_t bold) {
-  return FittingSize(room, largest, smallest, [&](int16_t size) { return SubSupWidth(text, size, bold); });
+  return FittingSize([&](int16_t size) { return SubSupWidth(text, size, bold); }, room, largest, smallest);
 }
 
 int16_t FittingSize(const QStringList& texts, double room, int16_t largest, int16_t smallest, int16_t bold) {
-  return FittingSize(room, largest, smallest, [&](int16_t size) {
-    int widest = 0;
-    for (const QString& text : texts) widest = std::max<int>(widest, SubSupWidth(text, size, bold));
-    return widest;
-  });
+  const auto widest = [&](int16_t size) {
+    int width = 0;
+    for (const QString& text : texts) width = std::max<int>(width, SubSupWidth(text, size, bold));
+    return width;
+  };
+  return FittingSize(widest, room, largest, smallest);
 }
 
-LabelFit LabelInsideOrBeside(const QString& text, double room, int16_t largest, int16_t smallest,
+LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_t largest, int16_t smallest,
                              int16_t bold) {
-  const double inside = room - 2 * LabelInsideMargin;
-  const int16_t size = FittingSize(text, inside, largest, smallest, bold);
-  if (SubSupWidth(text, size, bold) <= inside) return {size, true};
-  return {largest, false};
+  const auto extent = [&](int16_t size) {
+    return shape.upright ? LabelSize(text, size, bold).height() : SubSupWidth(text, size, bold);
+  };
+  const double inside = shape.length - 2 * LabelInsideMargin;
+  const int16_t size = FittingSize(extent, inside, largest, smallest);
+  const double label = extent(size);
+  if (label > inside) return {largest, false, shape.from};
+  return {size, true, shape.from + std::min(shape.inset, (shape.length - label) / 2)};
 }
 
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace zv {
 
@@ -24,11 +25,18 @@ double CappedFitScale(double fit, double span, double length);
 // The scale that shrinks `length` into `room`: 1 where it fits, never above 1 nor below 0.
 double ShrinkToFit(double room, double length);
 
+// How many points a step of FittingSize goes down: a type of its own, so that a bold flag passed
+// where a step is meant (or a step where a bold flag is) does not compile.
+struct SizeStep {
+  int16_t points = 1;
+};
+
 // The one rule for a text that must fit a room: the largest size from `largest` down to `smallest`,
 // `step` at a time, at which `width(size)` (logical units) is at most `room`; `smallest` where
-// none is.
-int16_t FittingSize(double room, int16_t largest, int16_t smallest,
-                    const std::function<double(int16_t)>& width, int16_t step = 1);
+// none is. Every form takes what is measured first, then the room, the largest and the smallest
+// size.
+int16_t FittingSize(const std::function<double(int16_t)>& width, double room, int16_t largest,
+                    int16_t smallest, SizeStep step = {});
 // The same for a text as PrintText draws it, or for the widest of several texts.
 int16_t FittingSize(const QString& text, double room, int16_t largest, int16_t smallest, int16_t bold = 0);
 int16_t FittingSize(const QStringList& texts, double room, int16_t largest, int16_t smallest,
@@ -37,17 +45,33 @@ int16_t FittingSize(const QStringList& texts, double room, int16_t largest, int1
 // How far a label set inside a shape keeps from the shape's sides, each side.
 constexpr double LabelInsideMargin = 3;
 
+// The inset (ShapeRoom) that always puts a label in the middle of its shape.
+constexpr double LabelCentred = std::numeric_limits<double>::infinity();
+
+// The room a shape has for its label: across the page from its left side `from`, `length` long
+// (the label's width must fit), or up the page from its top (`upright`: the label's height must
+// fit); `inset` is how far in from that side the label stands, or in the middle where the shape
+// is narrower than the label and the inset each side (0: flush with the side).
+struct ShapeRoom {
+  double from = 0;
+  double length = 0;
+  double inset = 0;
+  bool upright = false;
+};
+
 // Where a shape's label goes and at what size (LabelInsideOrBeside).
 struct LabelFit {
   int16_t size = 8;
   bool inside = false;
+  double at = 0;  // inside: the label's left (its top, for an upright room)
 };
 
 // The one rule for a label inside a shape or beside it: inside where, at a size from `largest`
-// down to `smallest`, the text and LabelInsideMargin each side fit the shape's `room` across (the
-// largest such size); else beside the shape at `largest`.
-LabelFit LabelInsideOrBeside(const QString& text, double room, int16_t largest = 8, int16_t smallest = 8,
-                             int16_t bold = 0);
+// down to `smallest`, the text and LabelInsideMargin each side fit the shape's room (the largest
+// such size), standing `inset` in from the room's start or in its middle; else beside the shape at
+// `largest`, where the page puts it.
+LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_t largest = 8,
+                             int16_t smallest = 8, int16_t bold = 0);
 
 // A line of working from (x, y) as CalcLine writes it; where a row would run past PageRight(), the
 // rest goes on a next row `step` lower at x, from the " = " or " + " where the row breaks (a

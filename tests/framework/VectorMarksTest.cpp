@@ -543,6 +543,35 @@ TEST_F(VectorMarksTest, PlacerReadsTheLinesDrawn) {
   EXPECT_GT(std::fabs(texts()[1].x - OriginX + half - 240), 2.0);
 }
 
+// A page asks the placer whether a place of its own is clear, and where a label sliding along its
+// row first is: a text (by the gap) or a line on the way stops it, a line drawn before the place
+// the placer reads from does not, and the placer's part of the page ends the way.
+TEST_F(VectorMarksTest, PlacerTellsWhereAPlaceIsClear) {
+  OriginX = 20;
+  ScaleY = 1.25f;
+  PrintText(100, 100, QStringLiteral("here"), 0, 8, Regular);
+  const QSizeF here = LabelSize(QStringLiteral("here"));
+  DrawLine(0, 200, 80, -1, 200, 130, 0, BoxKind::Line);
+  const LabelPlacer placer(QRectF(0, 0, 300, 300), 2.0);
+  const QRectF onText(90, 100, 20, 10), pastText(100 + here.width() + 2.5, 100, 20, 10);
+  EXPECT_FALSE(placer.isClear(onText));
+  EXPECT_TRUE(placer.isClear(pastText));
+  EXPECT_FALSE(placer.isClear(pastText.translated(-1, 0))) << "within the gap";
+
+  const std::optional<QRectF> slid = placer.clearAlong(onText, {1, 0});
+  ASSERT_TRUE(slid.has_value());
+  EXPECT_NEAR(slid->left(), 100 + here.width() + 2, 1.0);
+  EXPECT_EQ(placer.clearAlong(pastText, {1, 0}), pastText) << "a clear place stays";
+  // A line stops it too; past it the way can run out of the placer's part of the page.
+  const QRectF onLine(185, 100, 20, 10);
+  const std::optional<QRectF> pastLine = placer.clearAlong(onLine, {1, 0});
+  ASSERT_TRUE(pastLine.has_value());
+  EXPECT_GT(pastLine->left(), 202);
+  EXPECT_FALSE(LabelPlacer(QRectF(0, 0, 215, 300)).clearAlong(onLine, {1, 0}).has_value());
+  EXPECT_TRUE(LabelPlacer(QRectF(0, 0, 300, 300), 2.0, DrawLogSize()).isClear(QRectF(190, 100, 20, 10)))
+      << "the line drawn before the place the placer reads from";
+}
+
 // Labels placed one after another keep clear of each other: two at the same point and direction
 // are drawn apart, each with the middle of its box where it was placed.
 TEST_F(VectorMarksTest, PlacedLabelsKeepApart) {

@@ -95,9 +95,10 @@ void expressionFraction(int16_t x, int right, const QString& name, int32_t colou
     return;
   }
   PrintText(x, 175, name, colour, 10, Bold);
-  const int16_t size = FittingSize(right - x, 10, 6, [&](int16_t points) {
+  const auto fractionWidth = [&](int16_t points) {
     return FractionWidth(points, QString(), 0, numerator, denominator, Bold);
-  });
+  };
+  const int16_t size = FittingSize(fractionWidth, right - x, 10, 6);
   PrintFraction(x, 200, size, QString(), colour, 0, numerator, denominator, Bold);
 }
 
@@ -152,10 +153,11 @@ WorkingLayout workingLayout(const QStringList& values, const std::vector<Working
   if (20 + valuesWidth + 10 <= column - widths.beside && 10 + widths.left <= column &&
       column + 5 + widths.right <= right)
     return {column, false, size};
-  size = FittingSize(right - 15, size, 7, [&](int16_t points) {
+  const auto rowWidth = [&](int16_t points) {
     const SideWidths w = sideWidths(rows, points);
     return w.left + w.right;
-  });
+  };
+  size = FittingSize(rowWidth, right - 15, size, 7);
   widths = sideWidths(rows, size);
   const int room = static_cast<int>(right) - 5 - widths.right;
   return {static_cast<int16_t>(std::max(10 + widths.left, std::min(column, room))), true, size};
@@ -176,7 +178,7 @@ void printValuesAcrossTop(const QStringList& values) {
     for (const QString& value : values) width += SubSupWidth(value, size, Bold);
     return width;
   };
-  const int16_t size = FittingSize(PageRight() - 20, 9, 6, rowWidth);
+  const int16_t size = FittingSize(rowWidth, PageRight() - 20, 9, 6);
   for (int i = 0; i < values.size(); ++i)
     PrintText(i == 0 ? int16_t{20} : PenXAfter(15), 1, values[i], 12, size, Bold);
 }

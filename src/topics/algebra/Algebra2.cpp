@@ -62,9 +62,10 @@ int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   const auto next = static_cast<int16_t>(y + 35);
   PrintText(30, next, DivideSign(), 9, 8, bold);
   const int16_t x = PenXAfter(1);
-  const int16_t size = FittingSize(PageRight() - x, 8, 6, [&](int16_t points) {
+  const auto fractionWidth = [&](int16_t points) {
     return FractionWidth(points, QString(), 0, d.numerator2, d.denominator2, Bold);
-  });
+  };
+  const int16_t size = FittingSize(fractionWidth, PageRight() - x, 8, 6);
   PrintFraction(x, next, size, QString(), 9, 0, d.numerator2, d.denominator2, bold);
   return next;
 }

@@ -340,7 +340,7 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
     for (const QString& t : texts) w += SubSupWidth(t, size, Bold);
     return w;
   };
-  const int16_t size = FittingSize(room - 20, 10, 8, widths);
+  const int16_t size = FittingSize(widths, room - 20, 10, 8);
   const int spacing = std::clamp((room - widths(size)) / 2, 10, gap);
   int x = 20;
   for (int i = 0; i < 3; ++i) x += PrintTextWidth(x, 30, texts[i], colours[i], size, Bold) + spacing;

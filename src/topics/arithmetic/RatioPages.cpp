@@ -89,15 +89,16 @@ void drawShareBars(const std::array<QString, 3>& labels, const std::optional<Sha
     bars.lefts[i] = left;
     if (bars.drawn)
       DrawBox(left, BarsBase, bars.width, -bars.heights[i], BarColours[i], BoxKind::FilledShadowed);
-    if (!LabelInsideOrBeside(labels[i], bars.width).inside) {
+    // 5 in from the bar's left, or centred where the bar is narrower than that asks.
+    const LabelFit fit =
+        LabelInsideOrBeside(labels[i], {static_cast<double>(left), static_cast<double>(bars.width), 5});
+    if (!fit.inside) {
       wide.emplace_back(i, labels[i]);
       continue;
     }
     const bool onBar = bars.drawn && bars.heights[i] >= BarsBase - FootLabelTop + 2;
     const double labelY = onBar ? FootLabelTop : std::min(FootLabelTop, FootLabelTop + 1 - bars.heights[i]);
-    // 5 in from the bar's left, or centred where the bar is narrower than that asks.
-    const int inset = std::min(5, (bars.width - SubSupWidth(labels[i], 8, Regular)) / 2);
-    PrintText(static_cast<int16_t>(left + inset), static_cast<int16_t>(std::lround(labelY)), labels[i],
+    PrintText(static_cast<int16_t>(fit.at), static_cast<int16_t>(std::lround(labelY)), labels[i],
               onBar ? 11 : BarColours[i], 8, Regular);
   }
   placeWideBarLabels(wide, bars, right);

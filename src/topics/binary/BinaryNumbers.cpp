@@ -35,6 +35,9 @@ constexpr double OctalLimit = 1000000;
 constexpr qsizetype HexLongest = 15;
 // A place-weight style whose fractional weights keep every digit.
 constexpr int AllWeightDigits = 0;
+// Where the hexadecimal page's table of digits starts ("Dec." and "Hex." columns); its working
+// keeps left of it.
+constexpr int16_t HexTableLeft = 480;
 
 // A number text split at its first point.
 struct PointSplit {
@@ -490,12 +493,13 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
 
   PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
             Regular);
-  PrintText(480, 120, QStringLiteral("Dec."), 9, 8, Regular);
-  PrintText(520, 120, QStringLiteral("Hex."), 12, 8, Regular);
+  const auto column = [](int offset) { return static_cast<int16_t>(HexTableLeft + offset); };
+  PrintText(column(0), 120, QStringLiteral("Dec."), 9, 8, Regular);
+  PrintText(column(40), 120, QStringLiteral("Hex."), 12, 8, Regular);
   for (int i = 0; i < 16; ++i) {
     const auto y = static_cast<int16_t>(140 + 10 * i);
-    PrintTextRight(495, y, SignedText(i), 9, 8, Regular);
-    PrintTextRight(535, y, HexDigitTable()[static_cast<std::size_t>(i)].left(1), 12, 8, Regular);
+    PrintTextRight(column(15), y, SignedText(i), 9, 8, Regular);
+    PrintTextRight(column(55), y, HexDigitTable()[static_cast<std::size_t>(i)].left(1), 12, 8, Regular);
   }
   int16_t width = Bold;
   PrintText(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, width);
@@ -517,11 +521,10 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
                    WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
   }
   // "Added" 50 right of the terms and the decimal equivalent at x 100, each moved left where it
-  // would reach the table of digits at x 480; the decimal equivalent at y 200, or under the last
-  // "Added" where the ladder reaches it.
-  constexpr int tableLeft = 480;
+  // would reach the table of digits; the decimal equivalent at y 200, or under the last "Added"
+  // where the ladder reaches it.
   const auto clearOfTable = [&](int x, int extent) {
-    return static_cast<int16_t>(std::min(x, tableLeft - 10 - extent));
+    return static_cast<int16_t>(std::min(x, HexTableLeft - 10 - extent));
   };
   const auto addedY = static_cast<int16_t>(50 + 12 * m);
   const int addedWidth = std::max<int>(SubSupWidth(added(sums.integer), 8, Bold),

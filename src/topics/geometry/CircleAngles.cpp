@@ -76,12 +76,6 @@ ShownAngles WholeMinorAndMajor(double angle) {
   return {minor, 360 - minor};
 }
 
-// The line from a point at a true direction and length on the picture, in the page's units.
-QLineF PageRay(QPointF from, double degrees, double length) {
-  const double r = degrees * RadiansPerDegree;
-  return {from, from + QPointF(length * std::cos(r), -length * std::sin(r) / ScaleY)};
-}
-
 // A page point as a point for placing names.
 QPointF PointOf(PagePoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
@@ -629,16 +623,11 @@ void CircleAngles::CircumferenceAnglePage() {
   PrintText(20, 115, kind, 1, 8, Bold);
   PrintText(20, 145, angleLine, 1, 8, Bold);
 
-  // The names stand clear of the disc, its lines and the texts: each position's name beyond its
-  // point on the circle, the angle's sign within the angle at the vertex.
+  // The names stand clear of the disc, its lines and the texts (the placer reads them from the
+  // page): each position's name beyond its point on the circle, the angle's sign within the angle
+  // at the vertex.
   LabelPlacer& names = range.names;
-  const QPointF at(centre.x, centre.y), vertex(v.x, v.y);
-  names.addLines({{at, vertex},
-                  {at, PointOf(start)},
-                  {at, PointOf(end)},
-                  {vertex, PointOf(start)},
-                  {vertex, PointOf(end)}});
-  names.addLines(ArcLines(vertex, 30, 90 + s / 2, 90 + e / 2, ScaleY));
+  const QPointF vertex(v.x, v.y);
   names.place(vertex, PageDirection(90 + (s + e) / 4, ScaleY), 18, AngleLetter(), 1);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
   names.place(PointOf(start), PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
@@ -680,14 +669,11 @@ void CircleAngles::SubtendedAnglePage() {
   DrawVector(0, centre.x, centre.y, r, static_cast<float>(e), 3, 0);
   DrawArcDegrees(0, centre.x, centre.y, 30, 12, s, e);
 
-  // The names stand clear of the disc, its lines and the texts: each position's name beyond its
-  // point on the circle, the angle's sign within the angle at the centre.
+  // The names stand clear of the disc, its lines and the texts (the placer reads them from the
+  // page): each position's name beyond its point on the circle, the angle's sign within the angle
+  // at the centre.
   LabelPlacer& names = range.names;
-  const QPointF at(centre.x, centre.y), vertex(v.x, v.y), startPoint(start.x, start.y),
-      endPoint(end.x, end.y);
-  names.addLines(
-      {{at, vertex}, PageRay(at, s, r), PageRay(at, e, r), {vertex, startPoint}, {vertex, endPoint}});
-  names.addLines(ArcLines(at, 30, s, e, ScaleY));
+  const QPointF at(centre.x, centre.y), startPoint(start.x, start.y), endPoint(end.x, end.y);
   names.place(at, PageDirection(HalfwayAnticlockwise(s, e), ScaleY), 18, AngleLetter(), 12);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
   names.place(startPoint, PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);

@@ -262,17 +262,17 @@ void drawPythagorasSquares(double a, double b, double c, double angleX, double v
   DrawLine(0, r.x, r.y, -1, q.x, q.y, HypotenuseColour, BoxKind::Line);
 
   // Each side's name stands in the middle of its square, or beside a square too small to hold it.
-  const auto fits = [](const QString& name, double square) {
-    return LabelInsideOrBeside(name, square).inside;
+  const auto printInside = [](const LabelFit& fit, double middleY, const QString& name, int32_t colour) {
+    PrintTextAround({fit.at + LabelSize(name).width() / 2, middleY}, name, colour);
   };
   const QString opposite = QStringLiteral("opposite"), adjacent = QStringLiteral("adjacent"),
                 hypotenuseName = QStringLiteral("hypotenuse");
-  if (fits(opposite, ha))
-    PrintTextAround({x0 + wb + ha / 2, 200 - ha / 2}, opposite, OppositeColour);
+  if (const LabelFit fit = LabelInsideOrBeside(opposite, {x0 + wb, ha, LabelCentred}); fit.inside)
+    printInside(fit, 200 - ha / 2, opposite, OppositeColour);
   else
     PrintText(WholeUnit(x0 + wb + ha + 5), WholeUnit(200 - ha / 2 - 7), opposite, OppositeColour, 8, Regular);
-  if (fits(adjacent, wb))
-    PrintTextAround({x0 + wb / 2, 200 + wb / 2}, adjacent, AdjacentColour);
+  if (const LabelFit fit = LabelInsideOrBeside(adjacent, {x0, wb, LabelCentred}); fit.inside)
+    printInside(fit, 200 + wb / 2, adjacent, AdjacentColour);
   else
     PrintTextCentred(WholeUnit(x0 + wb / 2), WholeUnit(200 + wb + 5), adjacent, AdjacentColour, 8, Regular);
   PrintTextAround({(top.x + left + q.x + r.x) / 4.0, (top.y + 200 + q.y + r.y) / 4.0}, hypotenuseName,

@@ -77,15 +77,13 @@ double markOffset(LabelAt labelAt, const QPointF& a, const QPointF& b) {
 
 // The rise mark's label, which a mark too short to hold it has beside it away from the triangle,
 // or under the mark where that side meets a text the page holds (the point's "x = " at the grid's
-// top right corner).
+// top right corner). Only the texts count: the label stands on its ground over the grid and the
+// figure, so the placer reads no line drawn so far.
 MarkLabel riseMarkLabel(double x, double lowerEnd, double halfHeight, const QString& rise, bool tipRight) {
   MarkLabel label{rise, tipRight ? MarkAside::Right : MarkAside::Left, true};
   const QRectF beside = HeightMarkLabelBox(static_cast<float>(x), static_cast<float>(lowerEnd),
-                                           static_cast<float>(halfHeight), -1, label)
-                            .adjusted(-2, -2, 2, 2);
-  const std::vector<QRectF> texts = DrawnTextBoxes();
-  if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.intersects(beside); }))
-    label.aside = MarkAside::Below;
+                                           static_cast<float>(halfHeight), -1, label);
+  if (!LabelPlacer(QRectF(), 2.0, DrawLogSize()).isClear(beside)) label.aside = MarkAside::Below;
   return label;
 }
 

@@ -52,10 +52,10 @@ void DrawCross(double x, double y, double top) {
   DrawLine(0, F(x), F(top), 0, 0, 10, 13, BoxKind::Line);
 }
 
-// Where a corner's label goes and how: on its filled box where LabelInsideOrBeside holds it there
-// (from size 8 down to 6); a box too narrow even for that has the label beside it, and a box with
-// no height the label at its corner, each on its ground in the box's colour. The label keeps
-// within the page's top and left edges.
+// Where a corner's label goes and how: on its filled box, flush with its left side, where
+// LabelInsideOrBeside holds it there (from size 8 down to 6); a box too narrow even for that has
+// the label beside it, and a box with no height the label at its corner, each on its ground in the
+// box's colour. The label keeps within the page's top and left edges.
 struct BoxLabel {
   QRectF place;  // page units
   int16_t size = 8;
@@ -63,9 +63,9 @@ struct BoxLabel {
 };
 
 BoxLabel PlaceBoxLabel(double left, double top, double boxWidth, double boxHeight, const QString& text) {
-  const LabelFit fit = boxHeight > 0 ? LabelInsideOrBeside(text, boxWidth, 8, 6) : LabelFit{};
+  const LabelFit fit = boxHeight > 0 ? LabelInsideOrBeside(text, {left, boxWidth}, 8, 6) : LabelFit{};
   BoxLabel label{QRectF(), fit.size, fit.inside};
-  const double x = label.onBox || boxHeight <= 0 ? left : left + boxWidth + 3;
+  const double x = fit.inside ? fit.at : boxHeight <= 0 ? left : left + boxWidth + 3;
   const double width = SubSupWidth(text, label.size, Regular);
   const double height = OutputBox ? OutputBox->textHeight(text) / ScaleY : 10.0;
   label.place = QRectF(std::max(x, 2.0 - OriginX), std::max(top, 2.0), width, height);

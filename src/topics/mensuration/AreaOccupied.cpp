@@ -223,20 +223,17 @@ void drawParallelogramLetters(const Quad& q, int16_t a, const CornerPlace& place
 }
 
 // "base" centred under the base, or, where a base too short for it would put it on a bottom
-// corner's letter, level with it just right of that letter.
+// corner's letter, level with it and slid right by the placer to the first place clear of it.
 void printBaseLabel(double left, double base) {
   const QString label = QStringLiteral("base");
   const QSizeF size = LabelSize(label, 8, Regular);
-  QRectF box(left + base / 2 - size.width() / 2, 245, size.width(), size.height());
-  bool moved = false;
-  for (const QRectF& text : DrawnTextBoxes()) {
-    if (!text.intersects(box.adjusted(-2, 0, 2, 0))) continue;
-    box.moveLeft(std::max(box.left(), text.right() + 4));
-    moved = true;
-  }
-  if (!moved) {
-    if (const auto x = Whole(left + base / 2)) PrintTextCentred(*x, 245, label, 6, 8, Regular);
-  } else if (const auto x = Whole(box.left())) {
+  const double middle = left + base / 2;
+  const QRectF centred(middle - size.width() / 2, 245, size.width(), size.height());
+  // A gap of 1: the text under the label stands just 1 below it.
+  const std::optional<QRectF> clear = LabelPlacer(QRectF(0, 240, 690, 90), 1).clearAlong(centred, {1, 0});
+  if (!clear || *clear == centred) {
+    if (const auto x = Whole(middle)) PrintTextCentred(*x, 245, label, 6, 8, Regular);
+  } else if (const auto x = Whole(std::ceil(clear->left()))) {
     PrintText(*x, 245, label, 6, 8, Regular);
   }
 }
@@ -869,8 +866,10 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
     // The letter at least 12 units out, clear of the base's side, and beside the triangle where it
-    // is too narrow to hold it.
-    const double out = std::max(rise / 2, 12.0), aside = half / 2 < 9 ? half / 2 + 9 : 0.0;
+    // is too narrow halfway out (`half` across) to hold it: across a triangle folded up or down, up
+    // the page one folded left or right.
+    const bool holds = LabelInsideOrBeside(f.letter, {0, half, LabelCentred, f.uy == 0}).inside;
+    const double out = std::max(rise / 2, 12.0), aside = holds ? 0.0 : half / 2 + 9;
     const auto x = Whole(f.mx + f.ux * out + (f.uy == 0 ? 0.0 : aside));
     const auto y = Whole(f.my + f.uy * out - (f.uy == 0 ? aside : 0.0));
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);

@@ -227,9 +227,10 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   // The row of factors shrinks a step at a time (to size 7 at the least) until it ends within
   // the page.
   const double pageRight = PageRight();
-  const int16_t size = FittingSize(pageRight - (x0 - 30), 10, 7, [&](int16_t points) {
+  const auto rowWidth = [&](int16_t points) {
     return SubSupWidth(lead, points, Bold) + factors * (5.0 + SubSupWidth(factor, points, Bold));
-  });
+  };
+  const int16_t size = FittingSize(rowWidth, pageRight - (x0 - 30), 10, 7);
   PrintText(static_cast<int16_t>(x0 - 30), 95, lead, 9, size, Bold);
   for (int i = 0; i < factors; ++i) PrintText(PenXAfter(5), 95, factor, 9, size, Bold);
   if (value) {

@@ -631,12 +631,14 @@ void NumberSystems::FurtherAdditionPage() {
     const double h = BarLength(k, *bar.value);
     DrawLine(0, static_cast<double>(bar.left), 175, -1, static_cast<double>(bar.left + 40), 175 - h,
              bar.colour, BoxKind::Filled);
-    // A bar too short to hold its label has it above (below, for a negative bar) in its colour.
-    if (std::fabs(h) >= 18)
-      PrintTextWidth(bar.labelX, nearest(165 - h / 2), QLatin1String(bar.label), 15, 8, true);
+    // A bar too short to hold its label up the page has it above (below, for a negative bar) in
+    // its colour.
+    const QString label = QLatin1String(bar.label);
+    const ShapeRoom upright{175 - std::fmax(h, 0.0), std::fabs(h), LabelCentred, true};
+    if (LabelInsideOrBeside(label, upright, 8, 8, Bold).inside)
+      PrintTextWidth(bar.labelX, nearest(165 - h / 2), label, 15, 8, true);
     else
-      PrintTextWidth(bar.labelX, nearest(h >= 0 ? 163 - h : 177 - h), QLatin1String(bar.label), bar.colour, 8,
-                     true);
+      PrintTextWidth(bar.labelX, nearest(h >= 0 ? 163 - h : 177 - h), label, bar.colour, 8, true);
   }
 
   DrawLine(0, 275, 75, 0, 0, 200, 0, BoxKind::Line);
@@ -941,7 +943,7 @@ void NumberSystems::NextNumberInASequencePage() {
       w = std::max<int>(w, SubSupWidth(ValueText(terms[static_cast<std::size_t>(i)]), size, Regular));
     return w;
   };
-  const int16_t size = FittingSize(step - 6, 12, 8, widest);
+  const int16_t size = FittingSize(widest, step - 6, 12, 8);
   double sum = 0;
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];

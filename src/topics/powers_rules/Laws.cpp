@@ -92,11 +92,11 @@ void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, i
 int16_t Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
                          int32_t resultColour) {
   const QString answer = AnswerText(result);
-  // A line of long values steps down a size at a time (to 7) to end within the page.
-  int16_t size = 10;
-  while (size > 7 &&
-         WorkingX + SubSupWidth(text, size, Bold) + AnswerGap + SubSupWidth(answer, size, Bold) > PageRight())
-    size = static_cast<int16_t>(size - 1);
+  // A line of long values is set smaller (to 7) to end within the page.
+  const auto lineWidth = [&](int16_t points) {
+    return SubSupWidth(text, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
+  };
+  const int16_t size = FittingSize(lineWidth, PageRight() - WorkingX, 10, 7);
   PrintText(WorkingX, y, text, colour, size, Bold);
   PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
   return PenXAfter();

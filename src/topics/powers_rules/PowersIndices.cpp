@@ -71,9 +71,10 @@ int16_t PrintExpansion(int16_t x, int16_t y, const QString& base, int count, int
 // smaller.
 void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour) {
   const QString product = ProductText(base, count), one = QStringLiteral("1");
-  const int16_t size = FittingSize(
-      RoomRightOf(x), 10, 6,
-      [&](int16_t points) { return FractionWidth(points, QString(), FlagTrue, one, product, Bold); }, 2);
+  const auto fractionWidth = [&](int16_t points) {
+    return FractionWidth(points, QString(), FlagTrue, one, product, Bold);
+  };
+  const int16_t size = FittingSize(fractionWidth, RoomRightOf(x), 10, 6, SizeStep{2});
   PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
 }
 

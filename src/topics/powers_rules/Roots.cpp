@@ -121,7 +121,7 @@ void Roots::SquareRootOfProductPage() {
            SubSupWidth(QStringLiteral("="), size, Bold) + 2 * SubSupWidth(QStringLiteral("x"), size, Bold) +
            40;
   };
-  const int16_t size = FittingSize(PageRight() - 20, 10, 6, rowWidth);
+  const int16_t size = FittingSize(rowWidth, PageRight() - 20, 10, 6);
   const auto rowX = static_cast<int16_t>(std::clamp<double>(PageRight() - rowWidth(size), 20, 120));
   PrintRoot(rowX, 115, size, QString(), 5, 0, product, Bold);
   PrintRoot(PenXAfter(10), 115, size, QString(), 4, FlagTrue, fa, Bold);

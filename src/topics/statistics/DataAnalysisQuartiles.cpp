@@ -161,8 +161,11 @@ void DataAnalysis::CumulativeFrequencyPage() {
 }
 
 void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
-  // Lowest, lower quartile, median, upper quartile, highest; the median stands at x 230. Five
-  // values adding up to 0 collapse onto the median line.
+  // Lowest, lower quartile, median, upper quartile, highest; the median stands at MedianX. Five
+  // values adding up to 0 collapse onto the median line, which a quartile's label keeps
+  // MedianClear off.
+  constexpr float MedianX = 230;
+  constexpr double MedianClear = 2;
   const std::array<int16_t, 5> at = BoxPlotPositions(values).value_or(std::array<int16_t, 5>{});
   const auto text = [&values](std::size_t i, const char* word) {
     return QString::fromLatin1(word) + ValueText(values[i]);
@@ -174,12 +177,12 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   // Many equal values give the five a large scale: the plot shrinks about the median's line as
   // far as its ends need to keep their labels on the page, an end's label centred under its
   // tick or a quartile's label beside it.
-  const double leftRoom = 230 - (5 - OriginX) - std::max(width(lowest) / 2, width(lower) + 2),
-               rightRoom = PageRight() - 230 - std::max(width(highest) / 2, width(upper) + 2);
+  const double leftRoom = MedianX - (5 - OriginX) - std::max(width(lowest) / 2, width(lower) + 2),
+               rightRoom = PageRight() - MedianX - std::max(width(highest) / 2, width(upper) + 2);
   const double shrink = std::min(ShrinkToFit(leftRoom, at[2] - at[0]), ShrinkToFit(rightRoom, at[4] - at[2]));
-  const auto X = [&](std::size_t i) { return static_cast<float>(230 + shrink * (at[i] - at[2])); };
+  const auto X = [&](std::size_t i) { return static_cast<float>(MedianX + shrink * (at[i] - at[2])); };
   const auto length = [&](std::size_t from, std::size_t to) { return X(to) - X(from); };
-  const double medianLeft = 230 - width(median) / 2, medianRight = 230 + width(median) / 2;
+  const double medianLeft = MedianX - width(median) / 2, medianRight = MedianX + width(median) / 2;
   enum class Side { Left, Right };
   // An end's label centred under its tick, kept on its side of the median's label.
   const auto endLabel = [&](float x, const QString& words, Side side) {
@@ -192,12 +195,14 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   // the end's tick, which reaches down past it: between the two where it fits, else beyond the tick.
   const auto quartileLabel = [&](float x, float tick, const QString& words, Side side) {
     const double w = width(words);
-    double from = side == Side::Left ? std::min(x - w / 2, 228 - w) : std::max(x - w / 2, 232.0);
+    const double leftOfMedian = MedianX - MedianClear, rightOfMedian = MedianX + MedianClear;
+    double from =
+        side == Side::Left ? std::min(x - w / 2, leftOfMedian - w) : std::max(x - w / 2, rightOfMedian);
     if (from < tick + 2 && from + w > tick - 2) {
       if (side == Side::Left)
-        from = tick + 2 + w <= 228 ? tick + 2 : tick - 2 - w;
+        from = tick + 2 + w <= leftOfMedian ? tick + 2 : tick - 2 - w;
       else
-        from = tick - 2 - w >= 232 ? tick - 2 - w : tick + 2;
+        from = tick - 2 - w >= rightOfMedian ? tick - 2 - w : tick + 2;
     }
     PrintText(static_cast<int16_t>(std::floor(from)), 293, words, 8, 7, Regular);
   };
@@ -207,7 +212,7 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   endLabel(X(0), lowest, Side::Left);
   DrawLine(0, X(1), 250, 0, length(1, 3), 40, 2, BoxKind::Outline);
   quartileLabel(X(1), X(0), lower, Side::Left);
-  DrawLine(2, 230, 300, 0, 0, -55, 8, BoxKind::Line);
+  DrawLine(2, MedianX, 300, 0, 0, -55, 8, BoxKind::Line);
   PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular);
   DrawLine(0, X(3), 270, 0, length(3, 4), 0, 2, BoxKind::Line);
   quartileLabel(X(3), X(4), upper, Side::Right);

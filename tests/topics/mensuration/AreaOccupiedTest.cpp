@@ -467,6 +467,20 @@ TEST_F(AreaOccupiedTest, TrapeziumWithoutTopHasItsTopLettersInTheCorner) {
   }
 }
 
+// A pyramid net's letter stands in its triangle where the triangle halfway out holds it with its
+// margins (a base side of 11 beside a height of 43), else beside it (a base side of 4); either way
+// clear of the net's lines and of every text.
+TEST_F(AreaOccupiedTest, PyramidNetLettersInTheirTrianglesOrBeside) {
+  for (const char* base : {"4", "11", "28"}) {
+    SCOPED_TRACE(base);
+    AreaOccupied& window = open(5);
+    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
+    const zv::Picture& p = page(window);
+    const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
 // A parallelogram long and low, or tall and narrow, keeps its corner letters apart and clear of
 // the other corners' arcs: at base 280 "a" was printed on "b", at base 2.8 on "d".
 TEST_F(AreaOccupiedTest, ParallelogramLettersKeepApartWhateverItsShape) {

@@ -475,6 +475,36 @@ TEST_F(NumberSystemsTest, DirectedNumbersBothZeroDrawNoBars) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// A bar's name stands in the bar, white and its ink within the bar, where the bar holds the name's
+// height with its margins; a shorter bar has it above in the bar's colour. On the page scaled by
+// 1.28, x = 3.8 makes a bar 17 units high, which holds it.
+TEST_F(NumberSystemsTest, FurtherAdditionBarHoldsItsNameWhereItsHeightAllows) {
+  struct Case {
+    const char* name;
+    const char* x;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"ShortBar", "3", false}, {"BarJustHoldingItsName", "3.8", true}, {"TallBar", "10", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(5);
+    type(window, 0, QString::fromLatin1(c.x));
+    const zv::Picture& p = window.Picture1->picture();
+    const std::vector<DrawCall> bars = p.calls(DrawKind::FilledBox);
+    const auto bar = std::find_if(bars.begin(), bars.end(), [](const DrawCall& b) { return b.x == 300; });
+    ASSERT_NE(bar, bars.end());
+    const QRectF barBox = QRectF(QPointF(bar->px, bar->py), QPointF(bar->px2, bar->py2)).normalized();
+    const DrawCall name = zv::test::TextCall(p, QStringLiteral("x"));
+    const QRectF ink = zv::test::InkBox(name);
+    EXPECT_EQ(name.colour == QColor(Qt::white), c.inside);
+    if (c.inside)
+      EXPECT_TRUE(barBox.contains(ink)) << "ink " << ink.top() << " bar " << barBox.top();
+    else
+      EXPECT_LE(ink.bottom(), barBox.top());
+  }
+}
+
 TEST_F(NumberSystemsTest, SequenceTermsStandEightyApart) {
   NumberSystems& window = open(10);
   std::vector<double> xs;
