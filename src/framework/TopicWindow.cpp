@@ -212,7 +212,6 @@ void TopicWindow::results() {
                [this] { WorkedExample(currentSubTopic()); });
     drawingNewExample_ = outer;
   }
-  drawnLayout_ = pageLayout();
 
   CurrentForm = this;
   QGuiApplication::restoreOverrideCursor();
@@ -254,19 +253,9 @@ void TopicWindow::Form_Activate() {
 
 void TopicWindow::Form_Resize() {
   CurrentForm = this;
-  const double shownAt = Picture1->magnification();
   Step([this] { LayoutTopicForm(*this); });
-  // A page only shown larger or smaller (the learner maximising, restoring or dragging the window)
-  // keeps its drawing as it stands, what the learner did on it included; a page laid out anew (a
-  // scale step, a size given by code) is drawn again.
-  if (drawnLayout_ && *drawnLayout_ == pageLayout() && Picture1->magnification() != shownAt) return;
   SameExample example(*this);
   results();
-}
-
-TopicWindow::PageLayout TopicWindow::pageLayout() const {
-  const Picture& page = Picture1->picture();
-  return {page.pixelSize(), page.scaleWidth(), page.scaleHeight(), Zoom};
 }
 
 void TopicWindow::Form_QueryUnload(bool& cancel) {

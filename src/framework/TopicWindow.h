@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstdint>
-#include <optional>
 
 #include "framework/InputPair.h"
 #include "framework/PictureBox.h"
@@ -195,19 +194,6 @@ class TopicWindow : public FormWindow {
   bool exampleDrawn_ = false;
   bool drawingNewExample_ = false;
   RandomTape exampleTape_;
-  // The page's layout when it was drawn last: a resize that keeps it (the learner maximising,
-  // restoring or dragging the window) shows that drawing magnified without drawing it again.
-  struct PageLayout {
-    QSize pixels;
-    double scaleWidth = 0, scaleHeight = 0;
-    float zoom = 0;
-    bool operator==(const PageLayout& other) const {
-      return pixels == other.pixels && scaleWidth == other.scaleWidth && scaleHeight == other.scaleHeight &&
-             zoom == other.zoom;
-    }
-  };
-  PageLayout pageLayout() const;
-  std::optional<PageLayout> drawnLayout_;
   // The typed entry was refused and the page stays as drawn (TextEntry::keepsPage).
   bool entryKeepsPage_ = false;
 };

@@ -81,6 +81,7 @@ void FormWindow::setSizeTwips(int width, int height) {
     givenFrameSize_ = size;
     fittedFrameSize_ = shown != size ? shown : QSize();
     normalFrameSize_ = shown;
+    restoreTo_ = shown;
     laidOutSize_ = size.shrunkBy(QMargins(0, 0, normalBorders_.width(), normalBorders_.height()));
     Form_Resize();
     return;
@@ -109,7 +110,11 @@ void FormWindow::setSizeTwips(int width, int height) {
 void FormWindow::frameStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
   const bool restored =
       (before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized));
-  if (!restored || !normalFrameSize_.isValid() || frame()->size() == normalFrameSize_) return;
+  if (!restored) return;
+  // A size given while maximised wins over the one the frame had before.
+  if (restoreTo_.isValid()) normalFrameSize_ = restoreTo_;
+  restoreTo_ = QSize();
+  if (!normalFrameSize_.isValid() || frame()->size() == normalFrameSize_) return;
   sizingByCode_ = true;
   frame()->resize(normalFrameSize_);
   sizingByCode_ = false;
@@ -229,10 +234,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!subWindow_) {
     laidOutSize_ = size();  // no learner drags it: its size is the one it is laid out for
-  } else if (!sizingByCode_ && subWindow_->isVisible() && !subWindow_->isMaximized() &&
-             !subWindow_->isMinimized()) {
-    // The learner's drag. (Coming back from maximised, the frame is hidden while it takes the size
-    // it had then; the size given meanwhile follows, frameStateChanged.)
+  } else if (!sizingByCode_ && !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
     normalFrameSize_ = frame()->size();
   }
   // A size set by code has already run the handler; this is the user dragging the frame.

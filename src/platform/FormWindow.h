@@ -137,6 +137,9 @@ class FormWindow : public QWidget {
   // The frame's size when neither maximised nor minimised, and its borders then.
   QSize normalFrameSize_;
   QSize normalBorders_;
+  // The frame's size given while the learner had the window maximised, which it takes when
+  // restored (the frame comes back at the size it had before, QMdiSubWindow's own).
+  QSize restoreTo_;
   // The frame's size code gave last, and the smaller size it has on screen to fit the area.
   QSize givenFrameSize_;
   QSize fittedFrameSize_;
