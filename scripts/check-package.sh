@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt as a school would, checks what it pulled in, starts the
 # installed program (its version, then headless to its first frame), removes it and checks that
-# none of its files is left.
+# none of its files is left. Then lints the package as Debian would: lintian (no error, no
+# warning) and hardening-check on the program and its module.
 #   scripts/check-package.sh PACKAGE.deb
 # It changes the machine it runs on, so it runs only inside a fresh root (scripts/fresh-root.sh
 # says so to the command); elsewhere it says why and does nothing.
@@ -46,3 +47,18 @@ while read -r f; do
 done <<<"$files"
 [ "$left" = 0 ] || fail "apt-get remove left files behind"
 echo "check-package: removed; nothing of the package is left"
+
+# The checkers come last, so that what the package pulls in is judged without them.
+apt-get install -y -qq --no-install-recommends lintian devscripts >/tmp/apt-lint.log 2>&1 ||
+  { cat /tmp/apt-lint.log; fail "the checkers could not be installed"; }
+echo "check-package: lintian -I -E --pedantic:"
+lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || { echo "$lint"; fail "lintian failed"; }
+echo "${lint:-(nothing to report)}"
+if grep -qE '^[EW]: ' <<<"$lint"; then fail "lintian reports errors or warnings"; fi
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+for f in "$unpacked"/usr/bin/zalvetta "$unpacked"/usr/lib/zalvetta/modules/*.so; do
+  hardening-check "$f" || fail "hardening-check: ${f#"$unpacked"}"
+done
+rm -rf "$unpacked"
+echo "check-package: lintian and hardening-check pass"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing.
-# Quiet when everything is already there.
+# Installs the Debian packages the build needs, and only those that are missing: apt is not asked
+# at all (nor its lock taken) when everything is already there, and then the script is quiet.
+#   scripts/install-deps.sh [package]   (package: also what building the Debian package needs)
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-dejavu-core fonts-liberation
   xvfb xauth poppler-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file ccache
 )
+if [ "${1:-}" = package ]; then packages+=(debhelper); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,5 +26,6 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+# Another apt or dpkg at work holds the lock: wait for it rather than fail.
+"${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
