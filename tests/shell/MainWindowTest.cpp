@@ -19,10 +19,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <future>
 #include <memory>
-#include <thread>
 
 #include "ShellFixture.h"
 #include "framework/Copy_right.h"
@@ -170,11 +170,11 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
     const QString socketPath =
         lockDir.filePath(QFileInfo(zv::displayLockName()).completeBaseName() + ".socket");
     QLocalServer hung;
-    std::thread answering;
+    std::unique_ptr<QThread> answering;
     std::promise<void> listening;
     if (c.copy == RunningCopy::Hung) ASSERT_TRUE(hung.listen(socketPath));
     if (c.copy == RunningCopy::Refused) {
-      answering = std::thread([&socketPath, &listening] {
+      answering.reset(QThread::create([&socketPath, &listening] {
         QLocalServer server;
         const bool ok = server.listen(socketPath);
         listening.set_value();
@@ -183,14 +183,15 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
         socket->write("here\nrefused\n");
         socket->waitForBytesWritten(5000);
         socket->waitForDisconnected(5000);
-      });
+      }));
+      answering->start();
       listening.get_future().wait();
     }
     zv::MessageBoxRecorder boxes;
     ::testing::internal::CaptureStderr();
     const bool started = main_->MDIForm_Load();
     ::testing::internal::GetCapturedStderr();
-    if (answering.joinable()) answering.join();
+    if (answering) answering->wait();
     EXPECT_FALSE(started);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, c.text);
