@@ -8,6 +8,7 @@
 # says so to the command); elsewhere it says why and does nothing.
 set -euo pipefail
 deb=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 if [ "${ZV_IN_FRESH_ROOT:-}" != 1 ]; then
   echo "check-package: not inside a fresh root (scripts/fresh-root.sh); the package is not installed here"
   exit 0
@@ -28,7 +29,7 @@ files=$(dpkg-query -L zalvetta)
 
 cd /
 version=$(zalvetta --version)
-echo "check-package: zalvetta --version: $version"
+echo "check-package: zalvetta --version: ${version%%$'\n'*}"
 [[ $version == "Zalvetta "* ]] || fail "unexpected version line"
 # Headless, to the first frame with the contents tree painted; the report goes to standard error.
 shown=$(ZV_EXIT_WHEN_SHOWN=1 QT_QPA_PLATFORM=offscreen timeout 120 zalvetta 2>&1) || fail "the installed program did not start: $shown"
@@ -51,14 +52,4 @@ echo "check-package: removed; nothing of the package is left"
 # The checkers come last, so that what the package pulls in is judged without them.
 apt-get install -y -qq --no-install-recommends lintian devscripts >/tmp/apt-lint.log 2>&1 ||
   { cat /tmp/apt-lint.log; fail "the checkers could not be installed"; }
-echo "check-package: lintian -I -E --pedantic:"
-lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || { echo "$lint"; fail "lintian failed"; }
-echo "${lint:-(nothing to report)}"
-if grep -qE '^[EW]: ' <<<"$lint"; then fail "lintian reports errors or warnings"; fi
-unpacked=$(mktemp -d)
-dpkg-deb -x "$deb" "$unpacked"
-for f in "$unpacked"/usr/bin/zalvetta "$unpacked"/usr/lib/zalvetta/modules/*.so; do
-  hardening-check "$f" || fail "hardening-check: ${f#"$unpacked"}"
-done
-rm -rf "$unpacked"
-echo "check-package: lintian and hardening-check pass"
+"$here"/lint-package.sh "$deb"
