@@ -15,10 +15,13 @@
 # folder was shared with it (see below): what it leaves there outlives the root.
 #
 # Where ZV_FRESH_ROOT_CCACHE names a host folder, it is shared with the command at /ccache as its
-# compiler cache (CCACHE_DIR), so that a later run compiles only what changed.
+# compiler cache (CCACHE_DIR), so that a later run compiles only what changed; where
+# ZV_FRESH_ROOT_APT_CACHE does, it holds the packages apt downloads (/var/cache/apt/archives), so
+# that a later run downloads only what is new. Nothing installed outlives the root.
 #
 # Settings (environment): ZV_FRESH_ROOT_OUT    host folder shared with the command at /out
 #                         ZV_FRESH_ROOT_CCACHE host folder kept as the command's compiler cache
+#                         ZV_FRESH_ROOT_APT_CACHE host folder kept for the packages apt downloads
 #                         ZV_FRESH_ROOT_CACHE  folder of the pristine tarball
 #                         ZV_FRESH_ROOT_WORK   folder the fresh root is unpacked into
 #                         ZV_DEBIAN_MIRROR     mirror for debootstrap (default: Debian's own)
@@ -117,6 +120,10 @@ if [ -n "${ZV_FRESH_ROOT_CCACHE:-}" ]; then
   mkdir -p "$ZV_FRESH_ROOT_CCACHE" "$root/ccache"
   mount --bind "$ZV_FRESH_ROOT_CCACHE" "$root/ccache"
   out_env+=(CCACHE_DIR=/ccache CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G})
+fi
+if [ -n "${ZV_FRESH_ROOT_APT_CACHE:-}" ]; then
+  mkdir -p "$ZV_FRESH_ROOT_APT_CACHE/partial" "$root/var/cache/apt/archives"
+  mount --bind "$ZV_FRESH_ROOT_APT_CACHE" "$root/var/cache/apt/archives"
 fi
 
 # The command runs in a UTF-8 locale, as on a learner's machine (Debian gives a user one), so a
