@@ -41,8 +41,7 @@ DISPLAY=:$first "$program" >"$work/first.out" 2>&1 &
 running=$!
 pids+=("$running")
 # The running copy listens once its window is up.
-for _ in $(seq 1200); do
-  [ -S "$work/runtime/zalvetta-xcb-:$first.socket" ] && break
+until [ -S "$work/runtime/zalvetta-xcb-:$first.socket" ] || [ $SECONDS -gt 240 ]; do
   kill -0 "$running" 2>/dev/null || fail "the first copy ended: $(cat "$work/first.out")"
   sleep 0.1
 done

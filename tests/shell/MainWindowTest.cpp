@@ -172,7 +172,9 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
     QLocalServer hung;
     std::unique_ptr<QThread> answering;
     std::promise<void> listening;
-    if (c.copy == RunningCopy::Hung) ASSERT_TRUE(hung.listen(socketPath));
+    if (c.copy == RunningCopy::Hung) {
+      ASSERT_TRUE(hung.listen(socketPath));
+    }
     if (c.copy == RunningCopy::Refused) {
       answering.reset(QThread::create([&socketPath, &listening] {
         QLocalServer server;
