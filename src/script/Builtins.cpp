@@ -757,7 +757,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const int32_t digits = n > 1 ? a[1].toLong() : 0;
       if (digits < 0 || digits > 15) raise(err::InvalidCall);
       const Value& v = a[0];
-      if (v.isIntegral()) return Value::whole(v.intPayload());
+      if (v.isIntegral()) return v;  // a Boolean, an Integer or a Long keeps its kind
       const double x = v.toDouble();
       static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};

@@ -65,6 +65,16 @@ struct Failing final : Expr {
   void assign(Ctx&, Value) const override { raise(number); }
 };
 
+// A conversion called as a statement ("Call CDbl(x)"): its result may not be thrown away, so it
+// fails with 458 once the conversion has run, after any error of its argument.
+struct DiscardedConversion final : Expr {
+  ExprPtr call;
+  Value eval(Ctx& ctx) const override {
+    call->eval(ctx);
+    raise(err::UnsupportedType);
+  }
+};
+
 struct Paren final : Expr {
   ExprPtr inner;
   Value eval(Ctx& ctx) const override { return inner->eval(ctx); }
@@ -446,18 +456,6 @@ struct MakeGlobalsAfter final : Expr {
 };
 
 // ---- statements
-
-// The first statement of a procedure's mixed body: points each name's slot for the call.
-struct FindNames final : Stmt {
-  std::vector<FoundName> names;
-  Flow exec(Ctx& ctx) const override {
-    for (const FoundName& f : names) {
-      const auto g = static_cast<std::size_t>(f.global);
-      ctx.slots[f.slot] = ctx.eng.globals.made(g) ? &ctx.globals[g] : &ctx.storage[f.slot];
-    }
-    return Flow::Normal;
-  }
-};
 
 // A top-level statement that names globals which may not exist yet (see MakeGlobalsAfter):
 // `after` are made when it ends; `all`, every global it makes (some in its calls and
