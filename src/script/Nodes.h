@@ -21,7 +21,8 @@
 //     (values made)        FastCall, FastCallHeld    a built-in with a fast form (FastBuiltins.h)
 //   Index::evalGeneral     Index::fastIndices        an array variable with one or two indices,
 //                                                    each a variable or "v + k"
-//   Assign                 AssignLocal, ...Global    a local or global variable
+//   Assign                 AssignLocal, ...Param,    a local variable, a parameter or undeclared
+//                          ...Global                 name (read through its slot), a global
 //                          AssignElement, ...Cell    an element with Index::fastIndices
 //                          StepVariable              v = v + k or v = v - k (makeStepAssign)
 //                          CopyVariable              v = w (makeCopyAssign)
@@ -493,6 +494,16 @@ struct AssignLocal final : Stmt {
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
     storeInto(ctx.storage[slot], value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+
+// A parameter, or a procedure's undeclared name, through the call's slot.
+struct AssignParam final : Stmt {
+  int slot;
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    storeInto(*ctx.slots[slot], value->eval(ctx));
     return Flow::Normal;
   }
 };

@@ -662,6 +662,12 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     s->value = std::move(value);
     return s;
   }
+  if (kind == Operand::Param) {
+    auto s = std::make_unique<AssignParam>();
+    s->slot = slot;
+    s->value = std::move(value);
+    return s;
+  }
   if (kind == Operand::Global) {
     auto s = std::make_unique<AssignGlobal>();
     s->slot = slot;
