@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTreeWidget>
+#include <cstdio>
 #include <optional>
 
 #include "platform/AppSetup.h"
@@ -13,6 +14,10 @@
 int main(int argc, char** argv) {
   // --help, --version and a mistyped option are answered before anything needs a display.
   if (const std::optional<int> answered = zv::answerCommandLine(argc, argv)) return *answered;
+  if (zv::noDisplayToOpen(argc, argv)) {
+    std::fputs("zalvetta: no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+    return 1;
+  }
   QElapsedTimer sinceStart;
   sinceStart.start();
   zv::prepareRun();  // quiet and self-contained when started offscreen
