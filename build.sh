@@ -44,7 +44,8 @@ case "$cmd" in
     cmake -S . -B build/test $(generator build/test) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF "${launcher[@]}" >/dev/null
     cmake --build build/test -j"$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
+    # The tests of a comma locale and of Qt's German catalogue fail, not skip, where those are missing.
+    ZV_REQUIRE_LOCALES=1 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
     ;;
   bench)
     cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=ON >/dev/null

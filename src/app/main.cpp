@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   zv::prepareRun();  // quiet and self-contained when started offscreen
   QApplication app(argc, argv);
   zv::setUpApplication();
-  zv::useIconsWhenDrawn();  // the style's icons made when first drawn, not while windows are built
+  zv::installQtTranslations();  // Qt's dialogs and buttons in the learner's language
+  zv::useIconsWhenDrawn();      // the style's icons made when first drawn, not while windows are built
 
   zv::MDIForm1 main;
   main.resize(1024, 768);

@@ -1,6 +1,9 @@
 #pragma once
 #include <QIcon>
+#include <QLocale>
 #include <QString>
+
+class QTranslator;
 
 namespace zv {
 
@@ -23,6 +26,13 @@ void setApplicationIdentity();
 // substitutions (so text widths are the same on every machine). In a headless run the settings go to Qt's
 // test location, never the learner's own. Call once, after the QApplication exists.
 void setUpApplication();
+
+// Installs Qt's own catalogue (qtbase_<language> from Qt's translations folder) for the first of
+// `locale`'s languages that has one, so Qt's dialogs and standard buttons speak the learner's
+// language; the program's own texts stay English. The system locale's languages follow LANGUAGE,
+// then LC_ALL, LC_MESSAGES and LANG. Returns the installed translator (owned by the application),
+// or nullptr where no catalogue fits. Call once, after the QApplication exists.
+QTranslator* installQtTranslations(const QLocale& locale = QLocale::system());
 
 // Call before the QApplication is made. On the offscreen platform (QT_QPA_PLATFORM), drops the
 // warnings that only that platform raises, so what reaches standard error is worth reading. Other
