@@ -248,6 +248,8 @@ TEST(PageFitRules, WorkingFalseForEveryValueItsFiguresRoundFromIsFound) {
       {"2x + 3 = 7", false},
       {"Horizontal distance = 3 to 3 = 0", false},
       {"radius = 2.50cm", false},
+      {"+ 1.48 + 11.80 = 237.06", false},  // a sum going on from the row above
+      {"-3 × 2 = 6", true},
   };
   for (const WorkingCase& c : cases) ExpectOneLineFinding(c.text, 700, "the working", c.flagged);
 }

@@ -285,6 +285,9 @@ class WorkingReader {
 inline std::optional<QString> FalseWorking(const QString& line) {
   const QStringList parts = line.split(QLatin1Char('='));
   if (parts.size() < 2) return std::nullopt;
+  // A row that starts with an operation ("+ 1.48 + ...") goes on with a sum begun on the row above.
+  static const QRegularExpression goesOn(QStringLiteral("^\\s*[-+\\x{2212}\\x{00D7}\\x{00F7}]\\s"));
+  if (goesOn.match(line).hasMatch()) return std::nullopt;
   // A result lost: the last part after "=" is a sign or a pound sign alone.
   static const QRegularExpression signAlone(QStringLiteral("^\\s*[-+\\x{2212}\\x{00A3}$]\\s*$"));
   if (signAlone.match(parts.back()).hasMatch()) return QStringLiteral("ends without its result");
