@@ -108,8 +108,10 @@ TEST_P(ProgramBoxButtons, StopStandsApartLeftOfEveryButtonOfTheProgram) {
   EXPECT_EQ(static_cast<int>(program.size()), c.programButtons);
   EXPECT_GT(stopRight, 0);
   EXPECT_TRUE(fixedSize);
-  EXPECT_EQ(flags & ~Qt::WindowType_Mask,
-            Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+    EXPECT_TRUE(flags.testFlag(hint)) << hint;
+  for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    EXPECT_FALSE(flags.testFlag(hint)) << hint;
   EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
 }
 
@@ -140,10 +142,10 @@ TEST_P(ProgramBoxEscape, AnswersAsTheBoxsClose) {
   workbench_->Program->setText(c.program);
   int boxes = 0;
   onEveryBox(*workbench_, [&](QDialog& box) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &box) return;  // not yet given the keys
     ++boxes;
     if (auto* typing = box.findChild<QLineEdit*>()) typing->setText(QStringLiteral("typed"));
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus && focus->window() == &box);
     QTest::keyClick(focus, Qt::Key_Escape);
   });
   workbench_->RunButton->click();

@@ -51,6 +51,11 @@ class WorkbenchKeysTest : public zvtest::StartedMainWindowTest {
     if (!text.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), text);
     QCoreApplication::processEvents();
   }
+  // A button's mnemonic presses it as a click does, released a moment later: waits for `done`.
+  void pressFor(const std::function<bool()>& done, int key, Qt::KeyboardModifiers modifiers) {
+    press(key, modifiers);
+    static_cast<void>(QTest::qWaitFor(done, 5000));  // the caller checks `done`
+  }
   bool notesShown() const { return workbench_->Label1->isVisible() && !workbench_->Program->isVisible(); }
 
   Programming* workbench_ = nullptr;
@@ -61,7 +66,8 @@ class WorkbenchKeysTest : public zvtest::StartedMainWindowTest {
 TEST_F(WorkbenchKeysTest, TheNotesHoldTheKeysAndEscapeGoesBackToTheProgram) {
   for (const int opener : {int(Qt::Key_F1), int(Qt::Key_N)}) {
     SCOPED_TRACE(opener == Qt::Key_F1 ? "F1" : "Alt+N");
-    press(opener, opener == Qt::Key_F1 ? Qt::NoModifier : Qt::AltModifier);
+    pressFor([this] { return notesShown(); }, opener,
+             opener == Qt::Key_F1 ? Qt::NoModifier : Qt::AltModifier);
     ASSERT_TRUE(notesShown());
     press(Qt::Key_Backspace);
     press(Qt::Key_Delete);
@@ -121,7 +127,7 @@ TEST_F(WorkbenchKeysTest, EveryCommandOfTheBarHasItsKeys) {
   };
   for (const auto& k : keys) {
     SCOPED_TRACE(k.name);
-    press(k.key, k.modifiers);
+    pressFor(k.done, k.key, k.modifiers);
     EXPECT_TRUE(k.done());
   }
 
@@ -130,11 +136,11 @@ TEST_F(WorkbenchKeysTest, EveryCommandOfTheBarHasItsKeys) {
   workbench_->Program->setText(QStringLiteral("PRINT 1"));
   workbench_->Program->selectAll();
   workbench_->RunButton->setFocus();
-  press(Qt::Key_Y, Qt::AltModifier);
+  pressFor([this] { return !workbench_->ClipText.isEmpty(); }, Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(workbench_->ClipText, QStringLiteral("PRINT 1"));
-  press(Qt::Key_U, Qt::AltModifier);
+  pressFor([this] { return workbench_->Program->text().isEmpty(); }, Qt::Key_U, Qt::AltModifier);
   EXPECT_EQ(workbench_->Program->text(), QString());
-  press(Qt::Key_T, Qt::AltModifier);
+  pressFor([this] { return !workbench_->Program->text().isEmpty(); }, Qt::Key_T, Qt::AltModifier);
   press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(workbench_->Program->text(), QStringLiteral("PRINT 1PRINT 1"));
 }
