@@ -39,7 +39,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/StepFailure.h"
-#include "platform/StyleIcon.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MainWindowMemory.h"
 #include "shell/MathsTreeIndex.h"
@@ -58,14 +57,6 @@ bool KeepsStartUpSplash(const QWidget& main) {
   return splash && splash->Timer1->isActive() && main.isMaximized();
 }
 
-// The keys of a command, several separated by "; "; none for an empty text.
-QList<QKeySequence> KeysOf(const char* keys) {
-  QList<QKeySequence> list;
-  for (const QKeySequence& key : QKeySequence::listFromString(QString::fromLatin1(keys)))
-    if (!key.isEmpty()) list << key;
-  return list;
-}
-
 // The Notes command of a window's own toolbar (the editors', the workbench's), if it has one.
 QAction* OwnNotesCommand(const QWidget* window) {
   if (!window) return nullptr;
@@ -76,6 +67,16 @@ QAction* OwnNotesCommand(const QWidget* window) {
       return action;
   }
   return nullptr;
+}
+
+// The help item of "Additional Information" that tells how to choose a topic.
+constexpr int16_t ContentsHelpItem = 2;
+
+// The help item of a window that keeps no notes of their own (the main window's notes file).
+int16_t OwnHelpItem(const QString& window) {
+  if (window == QLatin1String("EquationEditor")) return 20;
+  if (window == QLatin1String(QuizWindowName)) return 21;
+  return ContentsHelpItem;
 }
 
 }  // namespace
@@ -135,12 +136,8 @@ void MDIForm1::buildCommands() {
   // The buttons show their pictures alone, whatever the desktop prefers; the captions are the
   // menus'.
   Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  std::vector<ToolbarButton> buttons;
-  for (const ToolbarButtonSpec& spec : ToolbarButtonSpecs)
-    buttons.push_back({QString::fromLatin1(spec.caption),
-                       CommandIcon(QString::fromLatin1(spec.themeName),
-                                   QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
-                       QString::fromLatin1(spec.tip), KeysOf(spec.keys), QString::fromLatin1(spec.menu)});
+  const std::vector<ToolbarButton> buttons =
+      ToolbarButtonsOf({ToolbarButtonSpecs.begin(), ToolbarButtonSpecs.end()});
   const std::vector<QAction*> actions =
       BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
                    [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
@@ -159,7 +156,8 @@ void MDIForm1::buildMenus() {
   SearchBack = menuBar()->addAction(QStringLiteral("&<"));
   SearchBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
   connect(SearchBack, &QAction::triggered, this, [this] { SearchBack_Click(); });
-  SearchForward = menuBar()->addAction(QStringLiteral("&Search   >"));
+  // Named as the help names them; their mnemonics, "<" and ">", take no other command's letter.
+  SearchForward = menuBar()->addAction(QStringLiteral("&>"));
   SearchForward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
   connect(SearchForward, &QAction::triggered, this, [this] { SearchForward_Click(); });
   buildHelpMenu();
@@ -431,6 +429,7 @@ void MDIForm1::showStartWindows() {
     splash.showWindow();
     CentreInMainWindow(splash);
     splash.bringToFront();
+    splash.passKeysOn();
   });
 }
 
@@ -685,7 +684,8 @@ void MDIForm1::HelpForThisWindow() {
     notes->trigger();
     return;
   }
-  InfoSubMenu_Click(2);  // how to choose a topic
+  // A window without notes of its own: its help among the main window's, else how to choose a topic.
+  InfoSubMenu_Click(OwnHelpItem(FormName(qobject_cast<const FormWindow*>(active))));
 }
 
 void MDIForm1::CloseActiveWindow() {

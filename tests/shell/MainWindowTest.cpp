@@ -19,8 +19,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <future>
 #include <memory>
 
@@ -111,6 +113,29 @@ TEST_F(MainWindowTest, StartUpShowsContentsSponsorAndSplashWithNoCommandAvailabl
   for (zv::FormWindow* window : WindowRegistry::instance().loaded())
     if (dynamic_cast<zv::HelperWindow*>(window)) ++helpers;
   EXPECT_EQ(zv::HelperWindowCount, 3 + helpers);
+}
+
+// Keys typed while the start-up picture shows are the learner's first: the picture closes and
+// they reach the contents window it stood over, the first key and every one after.
+TEST_F(MainWindowTest, KeysTypedOverTheSplashReachTheContentsWindow) {
+  ASSERT_TRUE(startUp());
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(shown<zv::Copy_right>());
+  zv::MathsTreeIndex& index = contents();
+  index.TreeView1->setCurrentItem(index.Node(1));
+  QTreeWidgetItem* below = index.TreeView1->itemBelow(index.Node(1));
+  ASSERT_NE(below, nullptr);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_FALSE(index.isAncestorOf(focus));  // the splash has the keys
+  QTest::keyClick(focus, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown<zv::Copy_right>());
+  EXPECT_EQ(main_->MdiArea->activeSubWindow(), index.subWindow());
+  EXPECT_EQ(QApplication::focusWidget(), index.TreeView1);
+  EXPECT_EQ(index.TreeView1->currentItem(), below);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(index.TreeView1->currentItem(), index.TreeView1->itemBelow(below));
 }
 
 const QString AlreadyRunning = QStringLiteral("Your program is already running");
@@ -435,8 +460,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAtTheirElementIndexes) {
   // The menu bar, in order: the toolbar's commands first, Help last.
   QStringList bar;
   for (QAction* action : main_->menuBar()->actions()) bar << withoutMnemonic(action->text());
-  EXPECT_EQ(bar, QStringList({"Page", "View", "Editors and Programming", "Contents", "Window", "<",
-                              "Search   >", "Help"}));
+  EXPECT_EQ(bar,
+            QStringList({"Page", "View", "Editors and Programming", "Contents", "Window", "<", ">", "Help"}));
   // The Window menu's own items in their order, before the list of open windows; closing the
   // window in front and ending the program after Cascade Windows.
   QList<QAction*> own = main_->WinMenu->actions().mid(0, 9);

@@ -681,6 +681,20 @@ TEST_F(ProgrammingTest, FilesOpenedOrSavedAreListedNewestFirstAndTheDialogsStart
   EXPECT_EQ(recentEntries(again), (QStringList{"&1 g.TVN", "&2 f.TVN", "&3 e.TVN", "&4 d.TVN"}));
 }
 
+// With the home folder gone, the file dialogs start in the nearest folder above it that is
+// there: never in the working folder with the lost folder's name offered as the file's.
+TEST_F(ProgrammingTest, WithTheHomeFolderGoneTheDialogsStartInTheNearestFolderThatIsThere) {
+  qputenv("HOME", QFile::encodeName(home_.filePath(QStringLiteral("gone/deeper"))));
+  withProgram("PRINT 1");
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  messageBoxes().queueAnswer(zv::MbResultNo);  // the program in the pane is not kept
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  ASSERT_EQ(fileCalls.size(), 2u);
+  for (const zv::FileDialogCall& call : fileCalls) EXPECT_EQ(call.folder, home_.path());
+}
+
 struct DamageCase {
   const char* name;
   bool folderInstead;  // the settings file is a folder, which cannot be read as one; else random bytes

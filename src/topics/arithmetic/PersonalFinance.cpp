@@ -156,7 +156,7 @@ struct PersonalFinance::WageSums {
 void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
   beginCalcPage();
   if (s.grossMonthly) {
-    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, ValueText(Salary),
+    PrintFraction(10, 25, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue, ValueText(Salary),
                   QStringLiteral("12"), Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
   }
@@ -207,7 +207,7 @@ void PersonalFinance::WagesPage() {
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
   if (grossMonthly) {
-    PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
+    PrintFraction(50, 50, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue,
                   QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
     PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(*grossMonthly), 9, 8, Bold);
   }
