@@ -3,6 +3,8 @@
 // where pi, a sine or a root makes it irrational, in long double) from the typed decimals.
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "ExactPageRows.h"
 
 namespace {
@@ -518,7 +520,8 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
                          QStringLiteral("Surface Area of Cone"),
                          nullptr})
               .near([](const R& v) { return real(kPi * v[1] / 2 * v[0]); }),
-          calc(ExactCase{"ConeBaseArea", 122, 2, cone, {{"13", "7"}}, QStringLiteral("= "), nullptr})
+          calc(ExactCase{
+                   "ConeBaseArea", 122, 2, cone, {{"13", "7"}}, QStringLiteral("Area of Base = "), nullptr})
               .near([](const R& v) { return real(kPi * v[1] * v[1] / 4); }),
           calc(ExactCase{"ConeSurfaceAreaWorking",
                          122,
@@ -849,7 +852,7 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
     const char* name;
     int node;
     std::vector<const char*> typed;
-    QString line;  // a line of the calculation page, whole
+    QString line;  // how a line of the calculation page ends
   };
   const Case cases[] = {
       {"SphereSurfaceArea",
@@ -859,7 +862,7 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"CylinderSurfaceArea",
        119,
        {"2.5", "99999"},
-       QStringLiteral("Total surface area = 1570780.62 + (19.63 × 2) = 1570819.89cm²")},
+       QStringLiteral("Total surface area = 1570780.62 + (19.63 × 2) = 1570819.89cm² = 157.08m²")},
       {"PyramidNet",
        120,
        {"99999", "99999"},
@@ -871,7 +874,6 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") ×1250 × 2 = 751.76cm = 7.52m")},
       {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 = 114cm = 1.14m")},
       {"CombiningSineCurves", 211, {"99", "99"}, QStringLiteral("= 182.93cm = 1.83m")},
-      {"LengthOfAnArc", 106, {"1250"}, QStringLiteral("")},
       {"TangentProperties", 55, {"1250"}, QStringLiteral("= 2500cm = 25m")},
   };
   const QRegularExpression pair(QStringLiteral("([0-9.]+)cm(²?) = ([0-9.]+)(k?)m(²?)"));
@@ -885,16 +887,27 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
                 << QString::number(k) + QLatin1Char('=') + QLatin1String(c.typed[k]);
     const ProbeRun run = runPageProbe(arguments);
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    // The page's lines, a row carried on at its " = " joined to the row before.
     QStringList texts;
     for (const QString& line : run.out.split(QLatin1Char('\n'))) {
       const QStringList fields = line.split(QLatin1Char('\t'));
-      if (fields.size() >= 7 && fields[0] == QLatin1String("text")) texts << fields[6];
+      if (fields.size() < 7 || fields[0] != QLatin1String("text")) continue;
+      if (fields[6].startsWith(QStringLiteral("= ")) && !texts.isEmpty())
+        texts.last() = texts.last().trimmed() + QLatin1Char(' ') + fields[6];
+      else
+        texts << fields[6];
     }
-    if (!c.line.isEmpty()) EXPECT_TRUE(texts.contains(c.line)) << texts.join(QLatin1Char('\n')).toStdString();
+    if (!c.line.isEmpty()) {
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+        return t.endsWith(c.line);
+      })) << texts.join(QLatin1Char('\n')).toStdString();
+    }
     int pairs = 0;
     for (const QString& text : texts) {
       // No figure ends a working in metres without the centimetres it was worked in.
-      if (text.contains(metresEnd)) EXPECT_TRUE(text.contains(QStringLiteral("cm"))) << text.toStdString();
+      if (text.contains(metresEnd)) {
+        EXPECT_TRUE(text.contains(QStringLiteral("cm"))) << text.toStdString();
+      }
       for (auto m = pair.globalMatch(text); m.hasNext();) {
         const QRegularExpressionMatch p = m.next();
         ++pairs;

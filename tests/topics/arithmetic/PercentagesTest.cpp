@@ -444,7 +444,7 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
       if (t.startsWith("Principal year.") || t.startsWith("Value year.")) rows.push_back(millionths(t));
       if (t.contains(" year.") && t.contains("  =  ")) changes.push_back(millionths(t));
       if (t.startsWith("Principal plus interest end year")) closing = millionths(t);
-      if (t.startsWith("Total ")) totalLine = t;
+      if (t.startsWith("Total ") && t.contains(kPound)) totalLine = t;
     }
     const bool down = c.subTopic == 7;
     ASSERT_EQ(rows.size(), changes.size());

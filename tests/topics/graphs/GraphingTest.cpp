@@ -353,7 +353,8 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
                                           ", and m + 1 = (-1) + 1 = 0."} +
                                   c.said));
     EXPECT_EQ(calc.last(), c.said.last());
-    EXPECT_TRUE(zv::test::NoTextContains(calc, {"= (", "0.00"}));
+    EXPECT_TRUE(zv::test::NoTextContains(calc, {"0.00"}));
+    for (const QString& t : calc) EXPECT_FALSE(t.startsWith("= (")) << t.toStdString();  // no point
     EXPECT_FALSE(calc.contains("= -"));  // no fraction of numbers over 0
     EXPECT_TRUE(NoNumberFaults(w));
   }

@@ -310,7 +310,7 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
        {{0, "2.5"}, {1, "0"}, {2, "2.5"}, {3, "-5"}},
        {"Vertical line: no slope."},
        {"A vertical line has no slope."},
-       {"Slope of line =", "Slope = -", "-5"}},
+       {"Slope of line =", "Slope = -", "= -5"}},
       {"OnePoint",
        3,
        {{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}},
