@@ -6,7 +6,9 @@
 // the page (or the part of the worked solution its frame shows), overprints another or lies
 // under a figure it does not label (the rules in PageFit.h), but where the page means it to; no
 // text of a chart the page shows is cut short (ChartTexts.h).
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -393,6 +395,50 @@ TEST_P(TopicPageFitTest, PagesDrawnAtRandomFitAtEachSeed) {
     if (Drawn(*openAt(2)) == first) continue;  // not drawn at random
     for (uint64_t seed = 1; seed <= RandomSeeds; ++seed)
       expectPagesFit(*openAt(seed), node, QStringLiteral(" at seed %1").arg(seed));
+  }
+}
+
+// The colours a window's pages draw with, call by call.
+QString DrawnColours(const TopicWindow& window) {
+  QString drawn;
+  for (const zv::Picture* picture : {&window.Picture1->picture(), &window.Calcbox->picture()}) {
+    drawn += picture->backColor().name() + QLatin1Char('\n');
+    for (const zv::DrawCall& c : picture->log())
+      drawn += QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(static_cast<int>(c.kind))
+                   .arg(c.colour.name(), c.fillColour.name(), c.text);
+  }
+  return drawn;
+}
+
+// A page is a white sheet that looks the same on every desktop: with a dark palette every page
+// of group GetParam() draws the very colours it draws with the default one.
+TEST_P(TopicPageFitTest, EveryPageDrawsTheSameColoursOnADarkDesktop) {
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(0x32, 0x32, 0x32), QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+  dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+  dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+  for (const int node : nodes(GetParam())) {
+    const auto coloursOn = [&](const QPalette& palette) {
+      QApplication::setPalette(palette);
+      seedRandom(1);
+      const TopicWindow* window = openTopic(node);
+      return window == nullptr ? QString() : DrawnColours(*window);
+    };
+    const QString light = coloursOn(before);
+    const QString onDark = coloursOn(dark);
+    QApplication::setPalette(before);
+    ASSERT_FALSE(light.isEmpty()) << node;
+    const QStringList a = light.split(QLatin1Char('\n')), b = onDark.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) {
+        ADD_FAILURE() << "node " << node << " call " << i << ": " << a[i].toStdString()
+                      << " | dark: " << b[i].toStdString();
+        break;
+      }
+    EXPECT_EQ(a.size(), b.size()) << "node " << node;
   }
 }
 
