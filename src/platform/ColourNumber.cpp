@@ -1,6 +1,5 @@
 #include "platform/ColourNumber.h"
 
-#include <QGuiApplication>
 #include <QPalette>
 #include <array>
 
@@ -8,8 +7,15 @@ namespace zv {
 
 namespace {
 
+// A page is a white sheet that looks the same on every desktop: its system colours are those of
+// a light desktop (button face #efefef), whatever palette the windows around it follow.
+const QPalette& pagePalette() {
+  static const QPalette palette(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));
+  return palette;
+}
+
 QColor paletteColour(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-  return QGuiApplication::palette().color(group, role);
+  return pagePalette().color(group, role);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Colour numbers: the signed 32-bit values every drawing call takes for a colour.
 //
-//   0 .. 15            the 16 console colours (7 is drawn in the desktop's button-face colour)
+//   0 .. 15            the 16 console colours (7 is drawn in a light desktop's button-face colour)
 //   other values >= 0  a packed colour: red + 256 * green + 65536 * blue (the top byte is ignored)
 //   top bit set        a desktop system colour, 0x80000000 | index (15 is the button face)
 #include <QColor>
@@ -9,12 +9,12 @@
 
 namespace zv {
 
-// The colour a colour number stands for. System colours come from the application palette,
-// so a QGuiApplication must exist for 7 and for negative numbers.
+// The colour a colour number stands for on a page. System colours (and 7) are a light desktop's,
+// the same whatever palette the desktop has: a page draws the same colours on every desktop.
 QColor ColourFromNumber(int32_t n);
 
-// The desktop system colour with the given index (0x80000000 | index as a colour number).
-// Unknown indices give the button-face colour.
+// The light desktop's system colour with the given index (0x80000000 | index as a colour
+// number). Unknown indices give the button-face colour.
 QColor SystemColour(int32_t index);
 
 // The packed number of a colour: red + 256 * green + 65536 * blue.

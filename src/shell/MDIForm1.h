@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/Keypad.h"
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -24,19 +26,7 @@ inline QString ProgramTitle;
 // Back and Forward never take more steps than there are numbers in their range.
 constexpr int MaxNavigationSteps = 253;
 
-// A command of the toolbar, declared once: its caption with its mnemonic in the menu it also
-// stands in, that menu, its tooltip, its keys (several separated by "; ", the first named in the
-// tooltip and the menu), the standard icon-theme name of its command (empty where the naming
-// standard has none) and its own icon, resources/icons/<file>.png, used where the desktop's
-// theme has no such icon.
-struct ToolbarButtonSpec {
-  const char* caption;
-  const char* menu;
-  const char* tip;
-  const char* keys;
-  const char* themeName;
-  const char* file;
-};
+// The toolbar's commands, each declared once (framework/Keypad.h).
 inline constexpr std::array<ToolbarButtonSpec, 7> ToolbarButtonSpecs = {{
     {"&Print", "&Page", "Print.", "Ctrl+P", "document-print", "print"},
     {"&Copy Page", "&Page", "Copy graphics or text to clipboard.", "Ctrl+C", "edit-copy", "copy"},

@@ -122,7 +122,8 @@ void MathsTreeIndex::Form_Load() {
   List1->clear();
   if (!IndexLoaded) {
     const int first = nav::TopicRangeFirst[0];
-    const int last = nav::TopicRangeLast[0];
+    // The topics' items, then the quiz's header's and its question types'.
+    const int last = ContentsNodeCount;
     const QString path =
         indexFolder().isEmpty() ? dataFilePath(IndexFileName) : QDir(indexFolder()).filePath(IndexFileName);
     // A missing or unreadable file leaves every item empty; the search list says why.
@@ -307,7 +308,7 @@ void MathsTreeIndex::Text1_Change() {
   }
   const QString text = Text1->text();
   const int first = nav::TopicRangeFirst[0];
-  const int last = nav::TopicRangeLast[0];
+  const int last = ContentsNodeCount;
   for (int i = first; i <= last; ++i) {
     Step([&] {
       const QString& item = checkedAt(IndexText, i);

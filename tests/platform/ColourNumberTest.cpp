@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QPalette>
+#include <vector>
 
 #include "platform/ColourNumber.h"
 
 namespace zv {
 namespace {
-
-QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Active, QPalette::Button); }
 
 TEST(ColourNumber, ConsoleAndPackedNumbers) {
   struct Case {
@@ -35,18 +34,29 @@ TEST(ColourNumber, ConsoleAndPackedNumbers) {
   }
 }
 
-TEST(ColourNumber, SevenAndSystemColoursComeFromThePalette) {
-  const QPalette palette = QGuiApplication::palette();
-  // 7 is the button face, not the console's light grey.
-  EXPECT_EQ(ColourFromNumber(7), buttonFace());
-  EXPECT_EQ(ColourFromNumber(static_cast<int32_t>(0x8000000Fu)), buttonFace());
-  EXPECT_EQ(ColourFromNumber(static_cast<int32_t>(0x80000008u)),
-            palette.color(QPalette::Active, QPalette::Text));
-  EXPECT_EQ(ColourFromNumber(static_cast<int32_t>(0x8000000Du)),
-            palette.color(QPalette::Active, QPalette::Highlight));
-  // Unknown system indices and other negative values fall back to the button face.
-  EXPECT_EQ(ColourFromNumber(static_cast<int32_t>(0x800000FFu)), buttonFace());
-  EXPECT_EQ(ColourFromNumber(-1), buttonFace());
+TEST(ColourNumber, SevenAndSystemColoursAreALightDesktopsOnEveryDesktop) {
+  const auto pageColours = [] {
+    std::vector<QColor> out;
+    for (int32_t n : {7, static_cast<int32_t>(0x8000000Fu), static_cast<int32_t>(0x80000005u),
+                      static_cast<int32_t>(0x80000008u), static_cast<int32_t>(0x8000000Du), -1})
+      out.push_back(ColourFromNumber(n));
+    return out;
+  };
+  const std::vector<QColor> light = pageColours();
+  // 7 is the light button face, not the console's light grey; unknown indices fall back to it.
+  EXPECT_EQ(light[0], QColor(0xef, 0xef, 0xef));
+  EXPECT_EQ(light[1], light[0]);
+  EXPECT_EQ(light[2], QColor(Qt::white));  // window background
+  EXPECT_EQ(light[3], QColor(Qt::black));  // window text
+  EXPECT_EQ(light[5], light[0]);
+
+  // A dark desktop changes the windows' palette, never a page's colours.
+  const QPalette before = QGuiApplication::palette();
+  QPalette dark(QColor(0x32, 0x32, 0x32), QColor(0x2a, 0x2a, 0x2a));
+  QGuiApplication::setPalette(dark);
+  const std::vector<QColor> onDark = pageColours();
+  QGuiApplication::setPalette(before);
+  EXPECT_EQ(onDark, light);
 }
 
 TEST(ColourNumber, PackedColourIsTheInverseOfPackedNumbers) {
