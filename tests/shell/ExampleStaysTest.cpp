@@ -110,6 +110,7 @@ TEST_F(ExampleStaysTest, ARandomPageKeepsItsExampleUntilTheLearnerAsksForANewOne
     TopicWindow* window = open(node);
     ASSERT_NE(window, nullptr);
     const QStringList example = Shown(*window);
+    const QStringList page = zv::test::PageTexts(*window);  // what a copy takes
     QFile::remove(pdf);
     for (const auto& redraw : redraws) {
       SCOPED_TRACE(redraw.name);
@@ -124,7 +125,7 @@ TEST_F(ExampleStaysTest, ARandomPageKeepsItsExampleUntilTheLearnerAsksForANewOne
                     "the printout", true);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
-    ExpectNumbersOf(example, copied->text(), "the copy", false);
+    ExpectNumbersOf(page, copied->text(), "the copy", false);
 
     // Opened again, and given new values where the page offers them, it draws a new example.
     EXPECT_NE(Shown(*open(node)), example) << "opened again";
