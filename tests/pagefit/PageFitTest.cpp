@@ -404,15 +404,17 @@ QString DrawnColours(const TopicWindow& window) {
   for (const zv::Picture* picture : {&window.Picture1->picture(), &window.Calcbox->picture()}) {
     drawn += picture->backColor().name() + QLatin1Char('\n');
     for (const zv::DrawCall& c : picture->log())
-      drawn += QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(static_cast<int>(c.kind))
-                   .arg(c.colour.name(), c.fillColour.name(), c.text);
+      if (c.kind != zv::DrawKind::Cls)  // a clear draws in the back colour, whatever fill is set
+        drawn += QStringLiteral("%1 %2 %3 %4\n")
+                     .arg(static_cast<int>(c.kind))
+                     .arg(c.colour.name(), c.fillColour.name(), c.text);
   }
   return drawn;
 }
 
 // A page is a white sheet that looks the same on every desktop: with a dark palette every page
-// of group GetParam() draws the very colours it draws with the default one.
+// of group GetParam() draws the very colours it draws with the default one (a page that draws
+// its example at random, whose two drawings at one palette differ, draws none of the dark ones).
 TEST_P(TopicPageFitTest, EveryPageDrawsTheSameColoursOnADarkDesktop) {
   const QPalette before = QApplication::palette();
   QPalette dark(QColor(0x32, 0x32, 0x32), QColor(0x2a, 0x2a, 0x2a));
@@ -429,9 +431,19 @@ TEST_P(TopicPageFitTest, EveryPageDrawsTheSameColoursOnADarkDesktop) {
     };
     const QString light = coloursOn(before);
     const QString onDark = coloursOn(dark);
+    const bool atRandom = coloursOn(before) != light;
     QApplication::setPalette(before);
     ASSERT_FALSE(light.isEmpty()) << node;
     const QStringList a = light.split(QLatin1Char('\n')), b = onDark.split(QLatin1Char('\n'));
+    if (atRandom) {
+      // A random example draws other values, places and colours each time: none of its colours
+      // may be the dark palette's.
+      for (const QString& line : b)
+        for (const QColor& c : {QColor(0x32, 0x32, 0x32), QColor(0x2a, 0x2a, 0x2a), QColor(0x1e, 0x1e, 0x1e),
+                                QColor(0xe0, 0xe0, 0xe0)})
+          EXPECT_FALSE(line.contains(c.name())) << "node " << node << ": " << line.toStdString();
+      continue;
+    }
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
       if (a[i] != b[i]) {
         ADD_FAILURE() << "node " << node << " call " << i << ": " << a[i].toStdString()
