@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolBar>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -396,16 +395,12 @@ void MDIForm1::showOnScreen() {
     show();
     return;
   }
+  // Where no window manager maximises the window, it still takes the whole available screen.
+  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
   const std::optional<MainWindowPlace> place = RememberedPlace();
   if (!place || place->maximised) {
-    // Where a restore takes it: at a first start the screen less the frame, its title bar in view.
-    if (place)
-      setGeometry(place->normal);
-    else if (const QScreen* screen = this->screen())
-      setGeometry(FitOnScreen(screen->availableGeometry(), FrameAllowance, screen->availableGeometry()));
+    if (place) setGeometry(place->normal);  // where a restore takes it
     showMaximized();
-    // Where no window manager frames and maximises it, it takes the whole screen once shown.
-    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     return;
   }
   setGeometry(place->normal);
@@ -562,14 +557,6 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (QWindow* window = windowHandle(); watched == window && event->type() == QEvent::Expose) {
-    window->removeEventFilter(this);
-    const QScreen* screen = this->screen();
-    if (screen && isMaximized() && window->frameMargins().isNull() &&
-        geometry() != screen->availableGeometry())
-      setGeometry(screen->availableGeometry());
-    return QMainWindow::eventFilter(watched, event);
-  }
   if (watched == MdiArea->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
   // The contents or the sponsor window moved, changed size, closed or came back.
   const QEvent::Type type = event->type();

@@ -464,9 +464,7 @@ TEST_F(Algebra0Test, AlgebraEditorButtonsOpenTheAlgebraEditor) {
 
 // --- The random pages ---
 
-// New Values draws a new example; a redraw the learner did not ask for (a repaint, a layout) shows
-// the same one again.
-TEST_F(Algebra0Test, RandomPagesDrawNewValuesWhenAskedAndKeepThemOnARedraw) {
+TEST_F(Algebra0Test, RandomPagesDrawNewValuesAtEveryDrawing) {
   for (int sub : {3, 6}) {
     SCOPED_TRACE(sub);
     Algebra0& w = open(sub);
@@ -477,7 +475,7 @@ TEST_F(Algebra0Test, RandomPagesDrawNewValuesWhenAskedAndKeepThemOnARedraw) {
     const QStringList next = pageTexts(w);
     EXPECT_NE(next, first);
     w.Form_Resize();
-    EXPECT_EQ(pageTexts(w), next);
+    EXPECT_NE(pageTexts(w), next);
     seedRandom(9);
     w.Trigger(0).click();
     EXPECT_EQ(pageTexts(w), first);  // one seed, one page

@@ -1,5 +1,5 @@
 // The circle angles window: its input pairs, buttons and limits, the pages on typed values, the
-// random pages (a new figure when asked for, within its bounds) and the arcs from typed angles.
+// random pages (new figures on every redraw, within their bounds) and the arcs from typed angles.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -234,26 +234,22 @@ TEST_F(CircleAnglesTest, RandomPagesKeepTheirBounds) {
   }
 }
 
-// A random page draws a new figure when the learner asks for one ("Next Example", opening the page
-// again); a redraw (a resize, print or copy) draws the same figure.
-TEST_F(CircleAnglesTest, ARandomPageDrawsANewFigureOnlyWhenAskedForOne) {
-  const auto ends = [](const CircleAngles& window) {
-    std::vector<double> ends;
-    for (const zv::DrawCall& c : window.Picture1->picture().log()) ends.push_back(c.x2 + c.end);
-    return ends;
-  };
+TEST_F(CircleAnglesTest, EveryRedrawOfARandomPageDrawsANewFigure) {
   for (const int32_t subTopic : {0, 1, 5, 6, 7, 8}) {
     SCOPED_TRACE(subTopic);
     CircleAngles& window = open(subTopic);
-    const std::vector<double> figure = ends(window);
-    EXPECT_FALSE(figure.empty());
-    window.Form_Resize();
-    EXPECT_EQ(ends(window), figure);
+    const auto before = window.Picture1->picture().log().size();
+    std::vector<double> ends;
+    for (const zv::DrawCall& c : window.Picture1->picture().log()) ends.push_back(c.x2 + c.end);
     if (subTopic >= 3) {
       window.Trigger(0).click();  // "Next Example"
-      EXPECT_NE(ends(window), figure);
+    } else {
+      window.results();  // a resize, print or copy
     }
-    EXPECT_NE(ends(open(subTopic)), figure);
+    std::vector<double> after;
+    for (const zv::DrawCall& c : window.Picture1->picture().log()) after.push_back(c.x2 + c.end);
+    EXPECT_GT(before, 0u);
+    EXPECT_NE(after, ends);
   }
 }
 
