@@ -48,6 +48,8 @@ void Copy_right::drawSplash() {
     picture.printLine(QStringLiteral("Mathematics tutor"));
     picture.setCurrentX(40);
     picture.printLine(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    picture.setCurrentX(40);
+    picture.printLine(QStringLiteral("Free software under the GNU GPL, version 3 or later"));
   });
 }
 

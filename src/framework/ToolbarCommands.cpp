@@ -54,7 +54,12 @@ void setHeight(int height) {
   form.setSizeTwips(form.widthTwips(), height);
 }
 
-void redraw() { CurrentTopic().results(); }
+// The example shown, drawn again at the window's present size and step.
+void redraw() {
+  TopicWindow& topic = CurrentTopic();
+  const TopicWindow::SameExample example(topic);
+  topic.results();
+}
 
 // The size the other topic windows take when they are next set up or activated.
 void storeSize() {

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <cmath>
+#include <optional>
 
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
@@ -195,8 +196,23 @@ void TopicWindow::results() {
   LockInputLabels();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-  redrawPage(Picture1->picture(), PageFrame{origin, DefaultScaleY()},
-             [this] { WorkedExample(currentSubTopic()); });
+  {
+    // A new example takes new random values; the example shown drawn again takes the same ones.
+    std::optional<RandomRecording> recording;
+    std::optional<RandomReplay> replay;
+    const bool newExample = sameExampleDepth_ == 0 || !exampleDrawn_;
+    if (newExample)
+      recording.emplace(exampleTape_);
+    else
+      replay.emplace(exampleTape_);
+    exampleDrawn_ = true;
+    const bool outer = drawingNewExample_;
+    drawingNewExample_ = newExample;
+    redrawPage(Picture1->picture(), PageFrame{origin, DefaultScaleY()},
+               [this] { WorkedExample(currentSubTopic()); });
+    drawingNewExample_ = outer;
+  }
+  drawnLayout_ = pageLayout();
 
   CurrentForm = this;
   QGuiApplication::restoreOverrideCursor();
@@ -238,8 +254,19 @@ void TopicWindow::Form_Activate() {
 
 void TopicWindow::Form_Resize() {
   CurrentForm = this;
+  const double shownAt = Picture1->magnification();
   Step([this] { LayoutTopicForm(*this); });
+  // A page only shown larger or smaller (the learner maximising, restoring or dragging the window)
+  // keeps its drawing as it stands, what the learner did on it included; a page laid out anew (a
+  // scale step, a size given by code) is drawn again.
+  if (drawnLayout_ && *drawnLayout_ == pageLayout() && Picture1->magnification() != shownAt) return;
+  SameExample example(*this);
   results();
+}
+
+TopicWindow::PageLayout TopicWindow::pageLayout() const {
+  const Picture& page = Picture1->picture();
+  return {page.pixelSize(), page.scaleWidth(), page.scaleHeight(), Zoom};
 }
 
 void TopicWindow::Form_QueryUnload(bool& cancel) {

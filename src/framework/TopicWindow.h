@@ -19,11 +19,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstdint>
+#include <optional>
 
 #include "framework/InputPair.h"
 #include "framework/PictureBox.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FormWindow.h"
+#include "platform/Random.h"
 
 namespace zv {
 
@@ -44,11 +46,26 @@ class TopicWindow : public FormWindow {
   virtual void results();
   virtual void TheoryButton();
 
+  // While it lives, the window's page is drawn again as the example shown, not as a new one: a
+  // layout, a scale step, a print or a copy redraws within one (Form_Resize, the toolbar).
+  class SameExample {
+   public:
+    explicit SameExample(TopicWindow& window) : window_(window) { ++window_.sameExampleDepth_; }
+    ~SameExample() { --window_.sameExampleDepth_; }
+    SameExample(const SameExample&) = delete;
+    SameExample& operator=(const SameExample&) = delete;
+
+   private:
+    TopicWindow& window_;
+  };
+
   // Standard handlers.
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel) override;
+  // Its page is laid out for the size code gave it and shown magnified to fill its window.
+  bool showsLayoutMagnified() const override { return true; }
   virtual void Picture1_Click();
   // A press on the page, at (x, y) in the picture's scale units. Does nothing by default.
   virtual void Picture1_MouseDown(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*shift*/, float /*x*/,
@@ -159,6 +176,11 @@ class TopicWindow : public FormWindow {
   bool learnerActing() const { return learnerActing_; }
   // Keeps the rest of the action silent: a message told once per entry.
   void learnerTold() { learnerActing_ = false; }
+  // Whether the page being drawn is a new example (a sub-topic opened, a value typed, an extra
+  // button pressed) rather than the example shown drawn again (SameExample), its random values
+  // taken from the same tape: a page that also moves its own state on when drawn (a throw
+  // counted, a step taken) does so only in a new example.
+  bool drawingNewExample() const { return drawingNewExample_; }
 
  private:
   class RedrawScope;
@@ -167,6 +189,25 @@ class TopicWindow : public FormWindow {
   int redrawDepth_ = 0;
   int actionDepth_ = 0;
   bool learnerActing_ = false;
+  // The example drawn last takes its random values again from its tape whenever the page is drawn
+  // again as the same example.
+  int sameExampleDepth_ = 0;
+  bool exampleDrawn_ = false;
+  bool drawingNewExample_ = false;
+  RandomTape exampleTape_;
+  // The page's layout when it was drawn last: a resize that keeps it (the learner maximising,
+  // restoring or dragging the window) shows that drawing magnified without drawing it again.
+  struct PageLayout {
+    QSize pixels;
+    double scaleWidth = 0, scaleHeight = 0;
+    float zoom = 0;
+    bool operator==(const PageLayout& other) const {
+      return pixels == other.pixels && scaleWidth == other.scaleWidth && scaleHeight == other.scaleHeight &&
+             zoom == other.zoom;
+    }
+  };
+  PageLayout pageLayout() const;
+  std::optional<PageLayout> drawnLayout_;
   // The typed entry was refused and the page stays as drawn (TextEntry::keepsPage).
   bool entryKeepsPage_ = false;
 };

@@ -44,12 +44,26 @@ const QWidget* FormWindow::frame() const {
 }
 
 int FormWindow::widthTwips() const {
-  return pixelsToTwips(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_.width()
-                                                                      : frame()->width());
+  return pixelsToTwips(
+      asGiven(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_ : frame()->size()).width());
 }
 int FormWindow::heightTwips() const {
-  return pixelsToTwips(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_.height()
-                                                                      : frame()->height());
+  return pixelsToTwips(
+      asGiven(frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_ : frame()->size()).height());
+}
+
+QSize FormWindow::asGiven(QSize size) const {
+  return fittedFrameSize_.isValid() && size == fittedFrameSize_ ? givenFrameSize_ : size;
+}
+
+QSize FormWindow::fittedToArea(QSize size) const {
+  const QMdiArea* area = subWindow_ ? subWindow_->mdiArea() : nullptr;
+  if (!area || !showsLayoutMagnified()) return size;
+  // The whole area: its viewport with any scroll bar it shows now given back.
+  QSize room = area->viewport()->size();
+  if (area->verticalScrollBar()->isVisible()) room.rwidth() += area->verticalScrollBar()->width();
+  if (area->horizontalScrollBar()->isVisible()) room.rheight() += area->horizontalScrollBar()->height();
+  return size.boundedTo(room.expandedTo(QSize(1, 1)));
 }
 
 bool FormWindow::frameMaximised() const { return subWindow_ && subWindow_->isMaximized(); }
@@ -60,20 +74,28 @@ int FormWindow::topTwips() const { return pixelsToTwips(frame()->y()); }
 
 void FormWindow::setSizeTwips(int width, int height) {
   const QSize size(twipsToPixels(width), twipsToPixels(height));
+  const QSize shown = fittedToArea(size);
   if (frameMaximised()) {
     // The learner's maximised window keeps the area; it comes back at this size.
-    if (normalFrameSize_ == size) return;
-    normalFrameSize_ = size;
+    if (normalFrameSize_.isValid() && asGiven(normalFrameSize_) == size) return;
+    givenFrameSize_ = size;
+    fittedFrameSize_ = shown != size ? shown : QSize();
+    normalFrameSize_ = shown;
     laidOutSize_ = size.shrunkBy(QMargins(0, 0, normalBorders_.width(), normalBorders_.height()));
     Form_Resize();
     return;
   }
-  const bool changed = frame()->size() != size;
+  const bool changed = asGiven(frame()->size()) != size;
   if (changed) {
+    givenFrameSize_ = size;
+    fittedFrameSize_ = shown != size ? shown : QSize();
     sizingByCode_ = true;
-    frame()->resize(size);
+    frame()->resize(shown);
     sizingByCode_ = false;
-    laidOutSize_ = this->size();
+    // Fitted to the area, the window is laid out for the size it was given and shown smaller.
+    const QSize borders = frame()->size() - this->size();
+    laidOutSize_ =
+        shown != size ? size.shrunkBy(QMargins(0, 0, borders.width(), borders.height())) : this->size();
   }
   if (subWindow_ && !subWindow_->isMinimized()) {
     normalFrameSize_ = frame()->size();
@@ -207,7 +229,10 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!subWindow_) {
     laidOutSize_ = size();  // no learner drags it: its size is the one it is laid out for
-  } else if (!sizingByCode_ && !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
+  } else if (!sizingByCode_ && subWindow_->isVisible() && !subWindow_->isMaximized() &&
+             !subWindow_->isMinimized()) {
+    // The learner's drag. (Coming back from maximised, the frame is hidden while it takes the size
+    // it had then; the size given meanwhile follows, frameStateChanged.)
     normalFrameSize_ = frame()->size();
   }
   // A size set by code has already run the handler; this is the user dragging the frame.

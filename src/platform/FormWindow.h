@@ -47,6 +47,10 @@ class FormWindow : public QWidget {
 
   // Child windows live inside the main window's area; others (dialog-like windows) are top-level.
   virtual bool isMdiChild() const { return true; }
+  // A window that shows its layout magnified to fill whatever size it has (a topic window): given
+  // a size larger than the main window's area, it takes the area and shows its layout smaller,
+  // rather than making the area scroll to its inputs.
+  virtual bool showsLayoutMagnified() const { return false; }
 
   QString caption() const;
   void setCaption(const QString& caption);
@@ -54,7 +58,9 @@ class FormWindow : public QWidget {
   // Outer size and position, in twips. Setting a different size runs Form_Resize at once.
   // A window moved or grown past the main window's area moves up and left until it fits
   // (keepInArea). While the learner has it maximised, its size is the one it comes back to:
-  // setting it changes that size (and the layout) and leaves the window maximised.
+  // setting it changes that size (and the layout) and leaves the window maximised. A window that
+  // shows its layout magnified and was given a size larger than the area has the area's size on
+  // screen, and its size here is the one it was given (its layout's).
   int widthTwips() const;
   int heightTwips() const;
   int leftTwips() const;
@@ -131,6 +137,13 @@ class FormWindow : public QWidget {
   // The frame's size when neither maximised nor minimised, and its borders then.
   QSize normalFrameSize_;
   QSize normalBorders_;
+  // The frame's size code gave last, and the smaller size it has on screen to fit the area.
+  QSize givenFrameSize_;
+  QSize fittedFrameSize_;
+  // The frame's size for `size` given by code: within the area for a window that magnifies.
+  QSize fittedToArea(QSize size) const;
+  // The size given by code for a frame of `size` (the size itself unless fitted to the area).
+  QSize asGiven(QSize size) const;
   bool sizingByCode_ = false;
   bool shownBefore_ = false;
   bool fixedSize_ = false;

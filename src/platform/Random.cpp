@@ -20,6 +20,7 @@ uint64_t scramble(uint64_t z) {
 struct Generator {
   uint64_t state = 0x853C49E6748FEA9Bull;
   float last = 0.0f;
+  RandomTapeScope* tape = nullptr;
 };
 
 Generator& generator() {
@@ -27,14 +28,35 @@ Generator& generator() {
   return g;
 }
 
-float next(Generator& g) {
+float draw() {
+  Generator& g = generator();
   g.state += kGolden;
   // The top 24 bits: every value k / 2^24 is exact in a float and below 1.
-  g.last = static_cast<float>(scramble(g.state) >> 40) * (1.0f / 16777216.0f);
+  return static_cast<float>(scramble(g.state) >> 40) * (1.0f / 16777216.0f);
+}
+
+float next(Generator& g) {
+  g.last = g.tape ? g.tape->take(draw) : draw();
   return g.last;
 }
 
 }  // namespace
+
+RandomTapeScope::RandomTapeScope(RandomTape& tape, bool replaying)
+    : tape_(tape), replaying_(replaying), previous_(generator().tape) {
+  if (!replaying_) tape_.values_.clear();  // a recording starts its tape anew
+  generator().tape = this;
+}
+
+RandomTapeScope::~RandomTapeScope() { generator().tape = previous_; }
+
+float RandomTapeScope::take(float (*drawn)()) {
+  if (replaying_ && at_ < tape_.values_.size()) return tape_.values_[at_++];
+  const float value = drawn();
+  tape_.values_.push_back(value);
+  at_ = tape_.values_.size();
+  return value;
+}
 
 float Rnd() { return next(generator()); }
 
@@ -50,6 +72,7 @@ float Rnd(double argument) {
 
 void Randomize() {
   Generator& g = generator();
+  if (g.tape && g.tape->replays()) return;  // the numbers replayed were drawn after the same mixing
   const auto clock = static_cast<uint64_t>(Now().toMSecsSinceEpoch());
   // The old state takes part, so the same clock reading never gives the same state twice.
   g.state = scramble(g.state ^ scramble(clock + kGolden));

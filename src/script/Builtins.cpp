@@ -399,13 +399,16 @@ std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, b
     double rounded = magnitude;
     if (digits <= 15 && magnitude * scale < 1e15) {
       // Read the scaled value to 15 digits first, so that 1.005 * 100 is 100.5 and rounds up.
+      // to_chars and from_chars write and read a point whatever the C library's locale.
       char tmp[64];
-      std::snprintf(tmp, sizeof tmp, "%.15g", magnitude * scale);
-      rounded = std::round(std::strtod(tmp, nullptr)) / scale;
+      const char* end =
+          std::to_chars(tmp, tmp + sizeof tmp, magnitude * scale, std::chars_format::general, 15).ptr;
+      double scaled = magnitude * scale;
+      std::from_chars(tmp, end, scaled);
+      rounded = std::round(scaled) / scale;
     }
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
-    body = buf;
+    body.assign(buf, std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, digits).ptr);
   }
   // The text is written once: sign, whole digits (grouped), fraction, closing bracket.
   const std::string_view digitsText(body);
@@ -757,7 +760,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const int32_t digits = n > 1 ? a[1].toLong() : 0;
       if (digits < 0 || digits > 15) raise(err::InvalidCall);
       const Value& v = a[0];
-      if (v.isIntegral()) return Value::whole(v.intPayload());
+      if (v.isIntegral()) return v;  // a Boolean, an Integer or a Long keeps its kind
       const double x = v.toDouble();
       static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};

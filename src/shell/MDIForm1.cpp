@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolBar>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -47,8 +49,6 @@
 namespace zv {
 
 namespace {
-
-const QString LockName = QStringLiteral("zalvetta.lock");
 
 // The window manager maximises the main window, and sizes it to its frame, after start-up has
 // shown the splash. A maximised window cannot be resized by the learner, who restores or
@@ -398,12 +398,16 @@ void MDIForm1::showOnScreen() {
     show();
     return;
   }
-  // Where no window manager maximises the window, it still takes the whole available screen.
-  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
   const std::optional<MainWindowPlace> place = RememberedPlace();
   if (!place || place->maximised) {
-    if (place) setGeometry(place->normal);  // where a restore takes it
+    // Where a restore takes it: at a first start the screen less the frame, its title bar in view.
+    if (place)
+      setGeometry(place->normal);
+    else if (const QScreen* screen = this->screen())
+      setGeometry(FitOnScreen(screen->availableGeometry(), FrameAllowance, screen->availableGeometry()));
     showMaximized();
+    // Where no window manager frames and maximises it, it takes the whole screen once shown.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     return;
   }
   setGeometry(place->normal);
@@ -432,20 +436,33 @@ void MDIForm1::showStartWindows() {
 
 bool MDIForm1::CheckPrevInstance() {
   if (!CheckForOtherCopy) return true;
-  if (!instance_) instance_ = std::make_unique<SingleInstance>(LockName, LockFolder);
+  if (!instance_) instance_ = std::make_unique<SingleInstance>(displayLockName(), LockFolder);
   if (instance_->acquired()) {
-    instance_->answerLaterStarts([this] { BringToFront(); },
-                                 [this] { return isActiveWindow() && !isMinimized(); });
+    // In front means the program has the active window: the main window, or a dialog it shows.
+    instance_->answerLaterStarts(
+        [this] { BringToFront(); },
+        [this] { return !isMinimized() && QApplication::activeWindow() != nullptr; });
     return true;
   }
-  if (instance_->bringRunningCopyForward()) return false;
-  const QString refusal = QStringLiteral("Your program is already running");
+  QString text = QStringLiteral("Your program is already running");
+  QString title = QStringLiteral("Invalid User Message.");
+  switch (instance_->bringRunningCopyForward()) {
+    case SingleInstance::Answer::InFront:
+      return false;
+    case SingleInstance::Answer::Refused:
+      break;
+    case SingleInstance::Answer::NoAnswer:
+      // The running copy hangs or cannot be reached: say so plainly, without waiting longer.
+      text = QStringLiteral("Zalvetta is already running on this display but does not answer.");
+      title = QCoreApplication::applicationName();
+      break;
+  }
   // Headless, or with the box answered by a caller: say it on standard error, so a copy nobody
   // watches ends instead of waiting on a box nobody can see.
   const bool answered = static_cast<bool>(messageBoxResponder());
   const bool headless = runsHeadless();
-  if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(refusal));
-  if (answered || !headless) MsgBox(refusal, MbOkOnly, QStringLiteral("Invalid User Message."));
+  if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(text));
+  if (answered || !headless) MsgBox(text, MbOkOnly, title);
   return false;
 }
 
@@ -454,6 +471,11 @@ void MDIForm1::BringToFront() {
   show();
   raise();
   activateWindow();
+  // A dialog the learner has open (a print dialog, a message) comes forward above it, with the keys.
+  if (QWidget* dialog = QApplication::activeModalWidget()) {
+    dialog->raise();
+    dialog->activateWindow();
+  }
 }
 
 void MDIForm1::MDIForm_Resize() {
@@ -541,6 +563,14 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (QWindow* window = windowHandle(); watched == window && event->type() == QEvent::Expose) {
+    window->removeEventFilter(this);
+    const QScreen* screen = this->screen();
+    if (screen && isMaximized() && window->frameMargins().isNull() &&
+        geometry() != screen->availableGeometry())
+      setGeometry(screen->availableGeometry());
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (watched == MdiArea->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
   // The contents or the sponsor window moved, changed size, closed or came back.
   const QEvent::Type type = event->type();

@@ -52,6 +52,54 @@ TEST_F(RandomTest, RandomizeMixesTheClockIntoTheStateInsteadOfRestarting) {
   EXPECT_EQ(Rnd(), once);
 }
 
+// A drawing recorded takes the same numbers when replayed, however it mixes the clock in; one that
+// asks for more gets the generator's next numbers, kept for the next replay; the generator's own
+// sequence does not move for what is replayed.
+TEST_F(RandomTest, AReplayedDrawingTakesTheNumbersItWasRecordedWith) {
+  const auto drawing = [](int count) {
+    Randomize();
+    std::vector<float> values = draw(count);
+    Randomize();
+    values.push_back(Rnd());
+    return values;
+  };
+  SeedRandomForTests(5);
+  RandomTape tape;
+  std::vector<float> recorded;
+  {
+    const RandomRecording recording(tape);
+    recorded = drawing(4);
+  }
+  // What the generator gives after such a drawing.
+  SeedRandomForTests(5);
+  drawing(4);
+  const std::vector<float> next = draw(3);
+
+  SeedRandomForTests(5);
+  drawing(4);
+  {
+    const RandomReplay replay(tape);
+    EXPECT_EQ(drawing(4), recorded);
+  }
+  std::vector<float> longer;
+  {
+    const RandomReplay replay(tape);
+    longer = drawing(6);
+  }
+  std::vector<float> expected = recorded;
+  expected.insert(expected.end(), {next[0], next[1]});
+  EXPECT_EQ(longer, expected);
+  {
+    const RandomReplay replay(tape);
+    EXPECT_EQ(drawing(6), longer);
+  }
+  EXPECT_EQ(Rnd(), next[2]);
+  {
+    const RandomRecording again(tape);  // a new example starts the tape anew
+    EXPECT_NE(drawing(4), recorded);
+  }
+}
+
 TEST_F(RandomTest, ValuesStayInTheHalfOpenUnitIntervalAndSpreadOverIt) {
   SeedRandomForTests(1);
   int buckets[10] = {};

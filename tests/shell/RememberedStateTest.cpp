@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include "framework/SharedState.h"
 #include "platform/Remembered.h"
 #include "shell/MDIForm1.h"
+#include "shell/MainWindowMemory.h"
 #include "shell/MathsTreeIndex.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Fractions.h"
@@ -132,6 +134,36 @@ TEST_F(RememberedStateTest, ASecondStartComesBackAsLeft) {
     second.Toolbar1_ButtonClick(6);  // back to the first size, for the next pass
     close();
   }
+}
+
+// A place left on a larger screen (1800x1000 where the screen is smaller) comes back wholly on the
+// screen it opens on; a first start's window, brought back from maximised, is smaller than the
+// screen, its title bar in view.
+TEST_F(RememberedStateTest, AWindowComesBackWhollyOnItsScreenAndSmallerThanIt) {
+  const OwnSettings settings(settingsDir_.path());
+  const auto expectWhollyOnScreen = [](const zv::MDIForm1& main) {
+    ASSERT_NE(main.screen(), nullptr);
+    const QRect available = main.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(main.frameGeometry()));
+    EXPECT_GE(main.geometry().top(), available.top() + zv::FrameAllowance.top());
+    EXPECT_LT(main.width(), available.width());
+    EXPECT_LT(main.height(), available.height());
+  };
+  zv::MDIForm1& first = start();
+  expectFirstStart(first);
+  first.showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(first.isMaximized());
+  expectWhollyOnScreen(first);
+  close();
+
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  ASSERT_LT(QGuiApplication::primaryScreen()->availableGeometry().width(), 1800);
+  zv::Remember(QStringLiteral("MainWindow/geometry"), QRect(0, 0, 1800, 1000));
+  zv::Remember(QStringLiteral("MainWindow/maximised"), false);
+  zv::MDIForm1& second = start();
+  EXPECT_FALSE(second.isMaximized());
+  expectWhollyOnScreen(second);
 }
 
 // A settings file of random bytes, one that cannot be written, or a place on a screen that is

@@ -21,6 +21,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "support/CaseName.h"
+#include "support/CommaLocale.h"
 #include "support/WindowTestSupport.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/ProgramFile.h"
@@ -185,6 +186,17 @@ TEST_F(ProgrammingTest, InputGoesThroughTheInputDialogAndTheScriptKeepsTheTextTy
   ASSERT_EQ(inputCalls.size(), 2u);
   EXPECT_EQ(inputCalls[0].prompt, "Amount");
   EXPECT_EQ(inputCalls[1].prompt, "Discount");
+}
+
+TEST_F(ProgrammingTest, TypedFractionsAddUpInACommaLocale) {
+  // A learner whose region writes "3,5" types the language's numbers with a point all the same.
+  zv::test::CommaLocale comma;
+  ZV_NEED_COMMA_LOCALE(comma);
+  answerInput("1.5");
+  answerInput("2.25");
+  EXPECT_EQ(run("START\r\nINPUT First Number, A\r\nINPUT Second Number, B\r\nLET S = A + B\r\nPRINT S\r\n"
+                "PRINT CDbl(\"3.5\") & \" \" & 0.5\r\nFINISH"),
+            "\r\n3.75\r\n3.5 0.5");
 }
 
 TEST_F(ProgrammingTest, ADialogAnsweredAfterTheTimeLimitDoesNotTimeTheProgramOut) {

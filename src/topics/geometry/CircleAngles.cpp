@@ -200,7 +200,7 @@ void CircleAngles::RadiusOfACirclePage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, SingleText(d), QStringLiteral("2"),
                 Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + LengthText(d / 2));
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(d / 2));
 }
 
 void CircleAngles::CircleAreaPage() {
@@ -240,7 +240,7 @@ void CircleAngles::CircleAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Area = ") + SingleText(Pi) + Times() + SingleText(r) + Times() + SingleText(r));
-  if (area) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + AreaText(*area));
+  if (area) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
 void CircleAngles::ChordOfACirclePage() {
@@ -282,7 +282,7 @@ void CircleAngles::ChordOfACirclePage() {
   if (chord)
     CalcLine(PenXAfter(5), 25,
              QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
-                 LengthText(*chord));
+                 WorkedLengthText(*chord));
 }
 
 void CircleAngles::TangentOfACirclePage() {
@@ -368,7 +368,7 @@ void CircleAngles::LengthOfAnArcPage() {
                 QStringLiteral("360"), Regular);
   CalcLine(PenXAfter(10), 30,
            x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + SingleText(Pi) + Times() + SingleText(r) +
-               QStringLiteral(" = ") + LengthText(length));
+               QStringLiteral(" = ") + WorkedLengthText(length));
 }
 
 // --- Segments and sectors ---
@@ -468,16 +468,16 @@ void CircleAngles::AreaOfASegmentPage() {
   beginCalcPage();
   PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
-  CalcLine(
-      PenXAfter(10), 30,
-      Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") + AreaText(sector));
+  CalcLine(PenXAfter(10), 30,
+           Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") +
+               WorkedAreaText(sector));
   CalcLine(10, 60,
            QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
                QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq + QStringLiteral(" = ") +
-               AreaText(triangle));
+               WorkedAreaText(triangle));
   CalcLine(10, 90,
            QStringLiteral("Segment Area = ") + SingleText(sector) + QStringLiteral(" - ") +
-               SingleText(triangle) + QStringLiteral(" = ") + AreaText(segment));
+               SingleText(triangle) + QStringLiteral(" = ") + WorkedAreaText(segment));
 }
 
 void CircleAngles::SectorAreaPage() {
@@ -514,12 +514,12 @@ void CircleAngles::SectorAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + SingleText(R) + sq +
-               QStringLiteral(" = ") + AreaText(total));
+               QStringLiteral(" = ") + WorkedAreaText(total));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
-  CalcLine(
-      PenXAfter(10), 60,
-      Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") + AreaText(sector));
+  CalcLine(PenXAfter(10), 60,
+           Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") +
+               WorkedAreaText(sector));
 }
 
 // --- The circle theorems ---
@@ -713,7 +713,7 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
         FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
     CalcLine(PenXAfter(5), y,
              QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
-                 LengthText(sides[i].length));
+                 WorkedLengthText(sides[i].length));
   }
 }
 

@@ -44,12 +44,13 @@ class DataAnalysis : public TopicWindow {
   std::array<int16_t, 1001> DataValues{};
   std::array<int16_t, 11> Frequencies{};
   // Sub-topic 5: the number of dice, the number to throw, throws and successes so far, and
-  // whether the next redraw shows the score reset instead of a throw.
+  // whether the next throw shows the score reset instead, and whether the page shows a throw.
   double DiceCount = 0;
   int16_t DiceValue = 0;
   int16_t DiceThrows = 0;
   int16_t DiceSuccesses = 0;
   bool ResetScore = false;
+  bool DiceShown = false;
   // Sub-topic 4: which of balls 1 to 8 are red, and how many. The pointer game (angle of the
   // next spin, the ball last pointed at, hits and spins of the present game) outlives Proc_1:
   // only "New Balls" starts a new game.
@@ -59,11 +60,13 @@ class DataAnalysis : public TopicWindow {
   int16_t PointerSegment = 0;
   int16_t PointerScore = 0;
   int16_t SpinCount = 0;
-  // Sub-topic 6: the range of the random values, which of its two pages comes next, and
-  // whether the next redraw makes a new data set. RangeMax is also sub-topic 7's range.
+  // Sub-topic 6: the range of the random values, which of its two pages comes next and which
+  // one shows, and whether the next example makes a new data set. RangeMax is also sub-topic
+  // 7's range.
   double RangeMin = 0;
   double RangeMax = 0;
   bool ValuesArranged = false;
+  bool ArrangedShown = false;
   bool NewQuartileData = false;
   // Sub-topic 6: the running index into DataValues, 0 between redraws.
   int16_t QuartileIndex = 0;

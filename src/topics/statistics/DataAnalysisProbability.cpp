@@ -257,16 +257,25 @@ void DataAnalysis::MultiplicationLawPage() {
             4, 8, Bold);
   DrawBox(-10, 50, 480, 80, 10, BoxKind::FilledShadowed);
   DrawBox(-10, 50, 480, 80, 2, BoxKind::Outline);
-  if (ResetScore) {
-    DiceThrows = 0;
-  } else if (const auto throws = Derive<int16_t>([this] { return toInt16(DiceThrows + 1.0); })) {
-    DiceThrows = *throws;
-    if (throwDice()) {
-      if (const auto hits = Derive<int16_t>([this] { return toInt16(DiceSuccesses + 1.0); }))
-        DiceSuccesses = *hits;
+  if (drawingNewExample()) {
+    // A throw the learner asked for is counted; drawn again, the page shows the same throw.
+    std::optional<int16_t> throws;
+    if (ResetScore)
+      DiceThrows = 0;
+    else
+      throws = Derive<int16_t>([this] { return toInt16(DiceThrows + 1.0); });
+    DiceShown = throws.has_value();
+    if (throws) {
+      DiceThrows = *throws;
+      if (throwDice()) {
+        if (const auto hits = Derive<int16_t>([this] { return toInt16(DiceSuccesses + 1.0); }))
+          DiceSuccesses = *hits;
+      }
     }
+    ResetScore = false;
+  } else if (DiceShown) {
+    throwDice();
   }
-  ResetScore = false;
 
   PrintText(100, 20, QStringLiteral("Throws = ") + ValueText(DiceThrows), 1, 10, Bold);
   PrintText(250, 20, QStringLiteral("Success = ") + ValueText(DiceSuccesses), 1, 10, Bold);

@@ -56,8 +56,12 @@ void DataAnalysis::QuartilesPage() {
   drawQuartileValues(400, 6);
   QuartileIndex = 0;
 
-  const bool quartileStep = ValuesArranged;
-  ValuesArranged = !quartileStep;
+  // The next page comes with the learner's press; drawn again, the page shown stays.
+  if (drawingNewExample()) {
+    ArrangedShown = ValuesArranged;
+    ValuesArranged = !ValuesArranged;
+  }
+  const bool quartileStep = ArrangedShown;
   setTriggerCaption(0, quartileStep ? QStringLiteral("Random values") : QStringLiteral("Arrange values"));
   SetToolbarButtonAvailable(4, quartileStep);
   if (!quartileStep) return;

@@ -377,8 +377,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       }
       std::vector<std::pair<long double, long double>> pairs;
       for (const auto& [y, row] : rows)  // the five pairs, then their sums
-        if (row.size() == 7 && pairs.size() < 5)
-          pairs.emplace_back(std::stold(row[0].toStdString()), std::stold(row[1].toStdString()));
+        if (row.size() == 7 && pairs.size() < 5) pairs.emplace_back(realOf(row[0]), realOf(row[1]));
       ASSERT_EQ(pairs.size(), 5u);
       long double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
       for (const auto& [x, y] : pairs) {
@@ -391,7 +390,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       const long double n = 5;
       const long double exactR = (n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
       ASSERT_FALSE(r.isEmpty());
-      EXPECT_NEAR(std::stold(r.toStdString()), exactR, 0.005L + 1e-12L) << r.toStdString();
+      EXPECT_NEAR(realOf(r), exactR, 0.005L + 1e-12L) << r.toStdString();
     }
   }
 }
@@ -560,8 +559,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
         // Plotted values, not texts: true to a double's working (a single's is off by parts in 10^7).
         for (std::size_t s = 0; s < expected.size(); ++s) {
           const long double want = static_cast<long double>(expected[s].n) / expected[s].d;
-          EXPECT_NEAR(std::stold(row[static_cast<qsizetype>(3 + s)].toStdString()), want,
-                      1e-12L * (1 + std::fabs(want)))
+          EXPECT_NEAR(realOf(row[static_cast<qsizetype>(3 + s)]), want, 1e-12L * (1 + std::fabs(want)))
               << "x " << row[2].toStdString();
         }
       }
@@ -682,8 +680,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
       Operands operands;
       for (auto m = number.globalMatch(question); m.hasNext();) {
         const QRegularExpressionMatch match = m.next();
-        operands.push_back(std::stold(match.captured(1).toStdString()) *
-                           (match.captured(2).isEmpty() ? 1 : 100));
+        operands.push_back(realOf(match.captured(1)) * (match.captured(2).isEmpty() ? 1 : 100));
       }
       const std::optional<Shown> shown = shownNumber(options[correct]);
       ASSERT_TRUE(shown) << options[correct].toStdString();
@@ -704,7 +701,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     for (const QStringList& row : probe({QStringLiteral("--node"), QStringLiteral("283"),
                                          QStringLiteral("--seed"), QString::number(seed)})) {
       if (row.size() >= 7 && row[0] == QLatin1String("text") && isNumberText(row[6]))
-        data.push_back(std::stold(row[6].toStdString()));
+        data.push_back(realOf(row[6]));
       if (row.size() >= 3 && row[0] == QLatin1String("control") &&
           row[1].startsWith(QLatin1String("SSOption1(")))
         options[row[1].mid(10, 1)] = row[2];
@@ -716,7 +713,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     long double sum = 0, squares = 0;
     for (const long double x : data) sum += x;
     for (const long double x : data) squares += (x - sum / 12) * (x - sum / 12);
-    EXPECT_NEAR(std::stold(options[correct].toStdString()), std::sqrt(squares / 12), 0.005L + 1e-12L)
+    EXPECT_NEAR(realOf(options[correct]), std::sqrt(squares / 12), 0.005L + 1e-12L)
         << options[correct].toStdString();
   }
 
@@ -736,8 +733,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     }
     SCOPED_TRACE(question.toStdString());
     std::vector<long double> o;
-    for (auto m = number.globalMatch(question); m.hasNext();)
-      o.push_back(std::stold(m.next().captured(1).toStdString()));
+    for (auto m = number.globalMatch(question); m.hasNext();) o.push_back(realOf(m.next().captured(1)));
     ASSERT_EQ(o.size(), 8u);
     // Too many digits for the exact rationals; long double keeps parts in 10^18.
     const auto raised = [&](int k) { return std::pow(o[2 * k], o[2 * k + 1]); };

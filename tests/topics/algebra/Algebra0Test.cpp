@@ -464,7 +464,9 @@ TEST_F(Algebra0Test, AlgebraEditorButtonsOpenTheAlgebraEditor) {
 
 // --- The random pages ---
 
-TEST_F(Algebra0Test, RandomPagesDrawNewValuesAtEveryDrawing) {
+// New Values draws a new example; a redraw the learner did not ask for (a repaint, a layout) shows
+// the same one again.
+TEST_F(Algebra0Test, RandomPagesDrawNewValuesWhenAskedAndKeepThemOnARedraw) {
   for (int sub : {3, 6}) {
     SCOPED_TRACE(sub);
     Algebra0& w = open(sub);
@@ -475,7 +477,7 @@ TEST_F(Algebra0Test, RandomPagesDrawNewValuesAtEveryDrawing) {
     const QStringList next = pageTexts(w);
     EXPECT_NE(next, first);
     w.Form_Resize();
-    EXPECT_NE(pageTexts(w), next);
+    EXPECT_EQ(pageTexts(w), next);
     seedRandom(9);
     w.Trigger(0).click();
     EXPECT_EQ(pageTexts(w), first);  // one seed, one page

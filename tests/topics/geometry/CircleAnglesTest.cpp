@@ -1,5 +1,5 @@
 // The circle angles window: its input pairs, buttons and limits, the pages on typed values, the
-// random pages (new figures on every redraw, within their bounds) and the arcs from typed angles.
+// random pages (a new figure when asked for, within its bounds) and the arcs from typed angles.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -105,7 +105,7 @@ TEST_F(CircleAnglesTest, EachSubTopicShowsItsPairsButtonAndTools) {
 TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
   const QString distance = "Distance ";
   const PageCase cases[] = {
-      {"Radius", 0, {}, {"Diameter = 2.64m", "Radius = 1.32m"}, {"264", "2", "= 1.32m"}},
+      {"Radius", 0, {}, {"Diameter = 2.64m", "Radius = 1.32m"}, {"264", "2", "= 132cm = 1.32m"}},
       {"CircleArea",
        1,
        {},
@@ -159,8 +159,8 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {distance + "A to B 1.14m", distance + "B to C 1.11m", distance + "C to D 1.42m",
         distance + "D to A 1.81m", "Circle Radius = 1m"},
-       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 1.14m", "68", "91", "229",
-        ") " + kTimes + " 100 " + kTimes + " 2 = 1.81m"}},
+       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m", "68", "91", "229",
+        ") " + kTimes + " 100 " + kTimes + " 2 = 181cm = 1.81m"}},
       {"CyclicQuadrilateralOutOfOrder",
        12,
        {{0, "264"}, {1, "173"}, {2, "105"}, {3, "35"}},
@@ -234,22 +234,26 @@ TEST_F(CircleAnglesTest, RandomPagesKeepTheirBounds) {
   }
 }
 
-TEST_F(CircleAnglesTest, EveryRedrawOfARandomPageDrawsANewFigure) {
+// A random page draws a new figure when the learner asks for one ("Next Example", opening the page
+// again); a redraw (a resize, print or copy) draws the same figure.
+TEST_F(CircleAnglesTest, ARandomPageDrawsANewFigureOnlyWhenAskedForOne) {
+  const auto ends = [](const CircleAngles& window) {
+    std::vector<double> ends;
+    for (const zv::DrawCall& c : window.Picture1->picture().log()) ends.push_back(c.x2 + c.end);
+    return ends;
+  };
   for (const int32_t subTopic : {0, 1, 5, 6, 7, 8}) {
     SCOPED_TRACE(subTopic);
     CircleAngles& window = open(subTopic);
-    const auto before = window.Picture1->picture().log().size();
-    std::vector<double> ends;
-    for (const zv::DrawCall& c : window.Picture1->picture().log()) ends.push_back(c.x2 + c.end);
+    const std::vector<double> figure = ends(window);
+    EXPECT_FALSE(figure.empty());
+    window.Form_Resize();
+    EXPECT_EQ(ends(window), figure);
     if (subTopic >= 3) {
       window.Trigger(0).click();  // "Next Example"
-    } else {
-      window.results();  // a resize, print or copy
+      EXPECT_NE(ends(window), figure);
     }
-    std::vector<double> after;
-    for (const zv::DrawCall& c : window.Picture1->picture().log()) after.push_back(c.x2 + c.end);
-    EXPECT_GT(before, 0u);
-    EXPECT_NE(after, ends);
+    EXPECT_NE(ends(open(subTopic)), figure);
   }
 }
 
