@@ -125,10 +125,12 @@ class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     if (written == written_) return;
     QStringList spoken;
     for (const QString& line : written) spoken.append(SpokenMaths(line));
+    // What the reader is given is set first: a reader that asks again while told of the change
+    // finds it already made.
     const QString before = whole_;
-    dropLines();
     written_ = written;
     whole_ = spoken.join(QLatin1Char('\n'));
+    dropLines();
     for (const QString& line : spoken) {
       auto* child = new PageLineAccessible(const_cast<PageAccessible*>(this), line);
       lines_.push_back(QAccessible::registerAccessibleInterface(child));
@@ -207,19 +209,18 @@ class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     return QString();
   }
 
-  QWidget* view() const { return widget(); }
-
  private:
   void dropLines() const {
-    for (const QAccessible::Id id : lines_) {
+    std::vector<QAccessible::Id> gone;
+    gone.swap(lines_);
+    for (const QAccessible::Id id : gone) {
       if (auto* line = static_cast<PageLineAccessible*>(QAccessible::accessibleInterface(id))) {
-        QAccessibleEvent gone(line, QAccessible::ObjectDestroyed);
-        if (isValid()) send(gone);
+        QAccessibleEvent removed(line, QAccessible::ObjectDestroyed);
+        if (isValid()) send(removed);
         line->forgetPage();
       }
       QAccessible::deleteAccessibleInterface(id);
     }
-    lines_.clear();
   }
 
   // What the reader was last given: the view's lines as written, the line children, the text.
