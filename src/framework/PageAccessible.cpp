@@ -252,8 +252,14 @@ void installFactory() {
 
 PageLinesSource& ensureSource(QWidget* view) {
   installFactory();
-  PageLinesSource* source = sourceOf(view);
-  return source ? *source : *new PageLinesSource(view);
+  if (PageLinesSource* source = sourceOf(view)) return *source;
+  auto* source = new PageLinesSource(view);
+  // An interface made for the view before it showed a page (a name set on it) gives way to the
+  // page's.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(view);
+  if (made && !dynamic_cast<PageAccessible*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  return *source;
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ TEST_F(AssessmentMathsTest, AScreenReaderReadsTheWorkedSolutionWhileItShows) {
   QStringList spoken;
   for (const QString& line : zv::PageLines(quiz->Calcbox->picture())) spoken << zv::SpokenMaths(line);
   EXPECT_EQ(zv::SpokenPageLines(quiz->Picture2), spoken);
-  EXPECT_TRUE(InOrder(spoken, {"Check.", "Check."}));
+  // Its checks read as spoken sums ("Check. 28 over 14 = 2").
+  ASSERT_GE(spoken.size(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(spoken[i].startsWith("Check. ") && spoken[i].contains(" over ")) << spoken[i].toStdString();
   ASSERT_TRUE(click("NewVals"));
   EXPECT_TRUE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
 }
