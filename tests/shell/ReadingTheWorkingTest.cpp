@@ -80,7 +80,7 @@ TEST_F(ReadingTheWorkingTest, CopiedTextIsReadableMathematics) {
       {"square roots",
        SquareRootsNode,
        {"27"},
-       {"Number ...  27", "= \u221A27", "N = \u221An when N\u00B2 = n", "5.196 = \u221A27"},
+       {"Number ...  27", "= \u221A27", "5.196 = \u221A27", "N = \u221An when N\u00B2 = n"},
        {"5.196 = 27", "27"}},
       {"subtraction", SubtractionNode, {"2700", "132"}, {"2700", "- 132", "2568"}, {"27 6 0 9 10 0"}},
   };
