@@ -13,6 +13,8 @@
 #include <string>
 
 #include "framework/DrawState.h"
+#include "framework/PageAccessible.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
@@ -106,6 +108,24 @@ TEST_F(AssessmentMathsTest, AClickedAnswerShowsItsGradeAndTheWorkedSolution) {
     EXPECT_EQ(controlText("Label2"), g.word);
     EXPECT_FALSE(quiz->Picture2->pixmap().isNull());
   }
+}
+
+// A screen reader reads the worked solution once it shows, line by line as spoken, and nothing
+// while it is hidden.
+TEST_F(AssessmentMathsTest, AScreenReaderReadsTheWorkedSolutionWhileItShows) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_TRUE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
+  ASSERT_TRUE(click(button(buttonGraded(*quiz, 1))));
+  QStringList spoken;
+  for (const QString& line : zv::PageLines(quiz->Calcbox->picture())) spoken << zv::SpokenMaths(line);
+  EXPECT_EQ(zv::SpokenPageLines(quiz->Picture2), spoken);
+  // Its checks read as spoken sums ("Check. 28 over 14 = 2").
+  ASSERT_GE(spoken.size(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(spoken[i].startsWith("Check. ") && spoken[i].contains(" over ")) << spoken[i].toStdString();
+  ASSERT_TRUE(click("NewVals"));
+  EXPECT_TRUE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
 }
 
 TEST_F(AssessmentMathsTest, NewValuesClearsTheMarkAndBuildsANewQuestion) {
