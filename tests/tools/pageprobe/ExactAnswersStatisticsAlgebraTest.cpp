@@ -313,7 +313,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       }
       ASSERT_EQ(slices.size(), 10u);
       for (const auto& [value, angle] : slices) {
-        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total);
+        // Each angle rounded to the whole degree, half up.
+        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total + Q::of(1, 2));
         EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d) << angle.toStdString();
       }
       // Six dice all showing one number: one chance in 6^6.
