@@ -933,8 +933,9 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n1 * n2 / n3));
     }
     {  // Sector area: the angle and radius to seven figures, so a little slack for their last digit.
+      // A large area carries its figure in metres onto a sixth line; the working in cm is the fifth.
       const QStringList t = page(109, seed, "calc");
-      ASSERT_EQ(t.size(), 5);
+      ASSERT_GE(t.size(), 5);
       const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[1]);
       const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[1]) - 6));
       const long double circle = kPi * r * r, sector = angle / 360 * circle;
