@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-dejavu-core fonts-liberation
   xvfb xauth poppler-utils
+  dbus-daemon at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file ccache
   locales qt6-translations-l10n
 )

@@ -8,6 +8,7 @@
 #include "platform/AppSetup.h"
 #include "platform/CommandLine.h"
 #include "platform/FirstFrameReport.h"
+#include "platform/SingleInstance.h"
 #include "platform/StyleIcon.h"
 #include "shell/MDIForm1.h"
 
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
   QElapsedTimer sinceStart;
   sinceStart.start();
   zv::prepareRun();  // quiet and self-contained when started offscreen
+  // Without a runtime folder, Qt and the one-copy lock share the user's private fallback folder,
+  // so Qt has one to use and says nothing about it.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    if (const QString folder = zv::lockFolder(); !folder.isEmpty())
+      qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
   QApplication app(argc, argv);
   zv::setUpApplication();
   zv::installQtTranslations();  // Qt's dialogs and buttons in the learner's language

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 
+#include "platform/Dialogs.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
 
@@ -51,7 +52,10 @@ bool Copy_right::eventFilter(QObject* watched, QEvent* event) {
   WindowRegistry::instance().unload(this);
   QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
                   key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
-  if (QWidget* focus = QApplication::focusWidget(); focus && focus != frame() && !isAncestorOf(focus))
+  // The main window holds every window of the program: its focus child is where the keys belong.
+  QWidget* main = dialogOwner();
+  if (QWidget* focus = main ? main->focusWidget() : nullptr;
+      focus && focus != frame() && !isAncestorOf(focus))
     QCoreApplication::sendEvent(focus, &again);
   return true;
 }

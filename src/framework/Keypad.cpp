@@ -69,6 +69,9 @@ std::vector<QAction*> BuildToolbar(QToolBar& toolbar, const QString& name,
       tip += QStringLiteral(" (%1)").arg(spec.keys.first().toString(QKeySequence::NativeText));
     }
     if (!tip.isEmpty()) action->setToolTip(tip);
+    // A button that shows its picture alone is named by its tip for a screen reader.
+    QWidget* shown = toolbar.widgetForAction(action);
+    if (shown && spec.caption.isEmpty()) shown->setAccessibleName(spec.tip);
     action->setObjectName(ControlElementName(name, button));
     QObject::connect(action, &QAction::triggered, &toolbar, [press, button] { press(button); });
     actions.push_back(action);

@@ -438,9 +438,8 @@ bool MDIForm1::CheckPrevInstance() {
   if (!instance_) instance_ = std::make_unique<SingleInstance>(displayLockName(), LockFolder);
   if (instance_->acquired()) {
     // In front means the program has the active window: the main window, or a dialog it shows.
-    instance_->answerLaterStarts(
-        [this] { BringToFront(); },
-        [this] { return !isMinimized() && QApplication::activeWindow() != nullptr; });
+    instance_->answerLaterStarts([this] { BringToFront(); },
+                                 [this] { return !isMinimized() && HoldsTheKeyboard(); });
     return true;
   }
   QString text = QStringLiteral("Your program is already running");
@@ -471,10 +470,38 @@ void MDIForm1::BringToFront() {
   raise();
   activateWindow();
   // A dialog the learner has open (a print dialog, a message) comes forward above it, with the keys.
-  if (QWidget* dialog = QApplication::activeModalWidget()) {
+  if (QWidget* dialog = OpenDialog()) {
     dialog->raise();
     dialog->activateWindow();
   }
+}
+
+namespace {
+// Whether `window` is `owner` or stands for it: a dialog or box whose parents lead to it.
+bool BelongsTo(const QWidget* window, const QWidget* owner) {
+  for (const QWidget* w = window; w; w = w->parentWidget())
+    if (w == owner) return true;
+  return false;
+}
+}  // namespace
+
+QWidget* MDIForm1::OpenDialog() const {
+  QWidgetList open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->isModal() && BelongsTo(w, this)) open.append(w);
+  // A dialog opened from another names it as its parent: the one in front is the one no other
+  // open dialog stands for.
+  for (QWidget* w : open)
+    if (std::none_of(open.begin(), open.end(), [w](const QWidget* v) { return v != w && BelongsTo(v, w); }))
+      return w;
+  return nullptr;
+}
+
+bool MDIForm1::HoldsTheKeyboard() const {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [this](const QWidget* w) {
+    return w->isVisible() && w->isActiveWindow() && BelongsTo(w, this);
+  });
 }
 
 void MDIForm1::MDIForm_Resize() {

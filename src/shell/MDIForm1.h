@@ -53,6 +53,11 @@ class MDIForm1 : public QMainWindow {
   bool CheckPrevInstance();
   // A later start of the program asks for this: the window comes forward, restored if minimised.
   void BringToFront();
+  // The modal dialog the learner has open over this window or one of its own (a print dialog, a
+  // message), the last one opened; null when none is.
+  QWidget* OpenDialog() const;
+  // True when this window or a window of its own (an open dialog, a box) has the keyboard.
+  bool HoldsTheKeyboard() const;
   // Where the single-copy lock lives (empty: the user's runtime folder); tests use their own.
   QString LockFolder;
   // Tools that run beside a running program (the page probe) skip the single-copy check.

@@ -77,6 +77,7 @@ MathsTreeIndex::MathsTreeIndex() {
   placeTwips(Label1, 4680, 120, 735, 375);
   Text1 = new QLineEdit(this);
   placeTwips(Text1, 5520, 120, 3555, 375);
+  Label1->setBuddy(Text1);  // the search box is named by its label
   List1 = new QListWidget(this);
   List1->setSortingEnabled(true);
   placeTwips(List1, 4680, 600, 4455, 4155);

@@ -107,7 +107,6 @@ Programming::~Programming() {
 void Programming::buildControls() {
   setFont(Arial(8));
   Picture1->hide();  // the workbench draws no page
-
   Program = new ProgramPane(this);
   placeTwips(Program, 1560, 480, 10695, 5295);
   Program->setText(DesignText());

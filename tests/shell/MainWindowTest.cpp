@@ -230,6 +230,27 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
   }
 }
 
+// A later start brings the learner's open dialog forward with the window: the one in front when
+// one dialog was opened from another, and none of another window's.
+TEST_F(MainWindowTest, TheOpenDialogIsTheOneInFrontOfThisWindowsOwn) {
+  main_->show();
+  EXPECT_EQ(main_->OpenDialog(), nullptr);
+  QDialog stranger;  // a modal window that names no parent of ours
+  stranger.setModal(true);
+  stranger.show();
+  EXPECT_EQ(main_->OpenDialog(), nullptr);
+  QDialog first(main_.get());
+  first.setModal(true);
+  first.show();
+  EXPECT_EQ(main_->OpenDialog(), &first);
+  QDialog second(&first);
+  second.setModal(true);
+  second.show();
+  EXPECT_EQ(main_->OpenDialog(), &second);
+  second.hide();
+  EXPECT_EQ(main_->OpenDialog(), &first);
+}
+
 // Offscreen with no box answered, nobody could see or close the box: the message goes to
 // standard error and start-up ends at once.
 TEST_F(MainWindowTest, AnOffscreenSecondCopyReportsTheRefusalWithoutABox) {

@@ -313,7 +313,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       }
       ASSERT_EQ(slices.size(), 10u);
       for (const auto& [value, angle] : slices) {
-        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total);
+        // Each angle rounded to the whole degree, half up.
+        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total + Q::of(1, 2));
         EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d) << angle.toStdString();
       }
       // Six dice all showing one number: one chance in 6^6.
@@ -773,15 +774,21 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     const QStringList arc = calc(106);
     ASSERT_EQ(arc.size(), 4);
     const std::vector<Q> arcNumbers = numbersIn(arc[3]);
-    ASSERT_EQ(arcNumbers.size(), 4u);
-    EXPECT_TRUE(near(arc[3].mid(arc[3].lastIndexOf(QLatin1String("= ")) + 2),
+    // The length in cm, then in m where the page shows metres: "= L cm = M m".
+    ASSERT_GE(arcNumbers.size(), 4u);
+    EXPECT_TRUE(near(arc[3].section(QLatin1String("= "), 1, 1).trimmed(),
                      real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[2])));
     // Sector, triangle and segment of a circle of radius r cm.
     const QStringList segment = calc(108);
     ASSERT_EQ(segment.size(), 6);
     const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[1]);
     const long double sector = angle / 360 * kPi * r * r, triangle = sinDegrees(angle) * r * r / 2;
-    const auto answer = [](const QString& t) { return t.mid(t.lastIndexOf(QLatin1String("= ")) + 2); };
+    // The area in cm², before any figure in m².
+    const auto answer = [](const QString& t) {
+      const qsizetype metres = t.indexOf(QLatin1String("cm² ="));
+      const QString inCentimetres = metres < 0 ? t : t.left(metres + 3);
+      return inCentimetres.mid(inCentimetres.lastIndexOf(QLatin1String("= ")) + 2);
+    };
     EXPECT_TRUE(near(answer(segment[3]), sector));
     EXPECT_TRUE(near(answer(segment[4]), triangle));
     EXPECT_TRUE(near(answer(segment[5]), sector - triangle));
@@ -926,8 +933,9 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n1 * n2 / n3));
     }
     {  // Sector area: the angle and radius to seven figures, so a little slack for their last digit.
+      // A large area carries its figure in metres onto a sixth line; the working in cm is the fifth.
       const QStringList t = page(109, seed, "calc");
-      ASSERT_EQ(t.size(), 5);
+      ASSERT_GE(t.size(), 5);
       const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[1]);
       const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[1]) - 6));
       const long double circle = kPi * r * r, sector = angle / 360 * circle;
