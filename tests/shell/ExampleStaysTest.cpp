@@ -27,8 +27,18 @@ using zv::TopicWindow;
 
 enum Command : int16_t { Print = 1, Copy = 2, ScaleDown = 6, ScaleUp = 7 };
 
-// What the learner reads of a page: its texts and its calculation page's, in order.
-QStringList Shown(TopicWindow& window) { return zv::test::PageTexts(window) + zv::test::CalcTexts(window); }
+// What the learner reads of a page: its texts and its calculation page's, in order, a working
+// line carried on a row lower at its " = " (as a narrower page carries it) read as one line.
+QStringList Shown(TopicWindow& window) {
+  QStringList lines;
+  for (const QString& text : zv::test::PageTexts(window) + zv::test::CalcTexts(window)) {
+    if (text.startsWith(QLatin1String("= ")) && !lines.isEmpty())
+      lines.last() = lines.last().trimmed() + QLatin1Char(' ') + text;
+    else
+      lines << text;
+  }
+  return lines;
+}
 
 // How often each number (a run of digits) stands in `texts`.
 std::map<QString, int> Numbers(const QString& texts) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -110,7 +111,10 @@ class RememberedStateTest : public zv::test::TopicTest {
 // with no topic reopened.
 TEST_F(RememberedStateTest, ASecondStartComesBackAsLeft) {
   const OwnSettings settings(settingsDir_.path());
-  const QRect place(40, 50, 1000, 740);
+  // A place wholly on the screen, frame included (a larger one comes back within it).
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  const QRect place = QGuiApplication::primaryScreen()->availableGeometry().marginsRemoved(
+      zv::FrameAllowance + QMargins(20, 10, 30, 40));
   for (const bool maximised : {false, true}) {
     SCOPED_TRACE(maximised ? "maximised" : "in its place");
     zv::MDIForm1& first = start();
@@ -119,6 +123,9 @@ TEST_F(RememberedStateTest, ASecondStartComesBackAsLeft) {
     if (maximised) first.showMaximized();
     QCoreApplication::processEvents();
     zv::Fractions& window = openAddition();
+    // Made smaller by its frame, so that a step up fits this main window.
+    window.subWindow()->resize(window.subWindow()->size() * 2 / 3);
+    QCoreApplication::processEvents();
     first.Toolbar1_ButtonClick(7);
     ASSERT_EQ(zv::Zoom, 2);
     const QSize scaled(window.widthTwips(), window.heightTwips());
