@@ -238,9 +238,9 @@ TEST_F(CircleAnglesTest, RandomPagesKeepTheirBounds) {
 // again); a redraw (a resize, print or copy) draws the same figure.
 TEST_F(CircleAnglesTest, ARandomPageDrawsANewFigureOnlyWhenAskedForOne) {
   const auto ends = [](const CircleAngles& window) {
-    std::vector<double> ends;
-    for (const zv::DrawCall& c : window.Picture1->picture().log()) ends.push_back(c.x2 + c.end);
-    return ends;
+    std::vector<double> drawn;
+    for (const zv::DrawCall& c : window.Picture1->picture().log()) drawn.push_back(c.x2 + c.end);
+    return drawn;
   };
   for (const int32_t subTopic : {0, 1, 5, 6, 7, 8}) {
     SCOPED_TRACE(subTopic);
@@ -253,7 +253,11 @@ TEST_F(CircleAnglesTest, ARandomPageDrawsANewFigureOnlyWhenAskedForOne) {
       window.Trigger(0).click();  // "Next Example"
       EXPECT_NE(ends(window), figure);
     }
-    EXPECT_NE(ends(open(subTopic)), figure);
+    // Opened again, it draws a new figure; a figure of few whole-degree angles may come again by
+    // chance, so one of three openings is enough.
+    bool newFigure = false;
+    for (int i = 0; i < 3 && !newFigure; ++i) newFigure = ends(open(subTopic)) != figure;
+    EXPECT_TRUE(newFigure);
   }
 }
 

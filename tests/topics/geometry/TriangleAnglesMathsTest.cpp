@@ -345,11 +345,12 @@ TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {
   EXPECT_NE(lineFrom(w, 150, 125)->colour, QColor(Qt::white));
 }
 
-TEST_F(TriangleAnglesMathsTest, PrintingARandomSubTopicDrawsANewFigure) {
+// Copied, a random page is drawn again with the figure it shows: the copy is what the learner sees.
+TEST_F(TriangleAnglesMathsTest, CopyingARandomSubTopicKeepsItsFigure) {
   TriangleAnglesMaths& w = open(0);
   const QStringList before = pageTexts(w);
   ToolbarCommand(2);  // copy: the page is drawn again first
-  EXPECT_NE(pageTexts(w), before);
+  EXPECT_EQ(pageTexts(w), before);
 }
 
 TEST_F(TriangleAnglesMathsTest, Notes) {
