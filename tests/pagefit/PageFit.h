@@ -36,6 +36,8 @@
 //   - Leftover: a number in exponent form from LeftoverAbove to LeftoverBelow that is a small
 //     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
 //     rounding leaves of a result that is 0.
+//   - Hard to read: a text's colour against its ground (the last solid fill drawn before it that
+//     holds its ink, else the page's back colour) is below 4.5:1.
 //   - Money total: a line of money working "... = a + b - c = £t" (every term a number written
 //     out in digits, or words ending in an amount "£a") whose total is not the sum of its terms as
 //     written, to the total's last digit: a payslip's total is the sum of its lines.
@@ -63,6 +65,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 
 namespace zv::test {
@@ -140,6 +143,7 @@ struct Figure {
   std::vector<QPolygonF> strokes;
   QPainterPath fill;    // empty: it fills nothing
   bool erases = false;  // a fill in the picture's back colour
+  QColor ground;        // a solid fill's colour: the ground of a text drawn on it later
   QString name;
 };
 
@@ -217,8 +221,9 @@ inline std::vector<Figure> Figures(const Picture& picture) {
     if (c.colour == picture.backColor() || c.drawMode == kNop || c.style == kTransparentLine)
       f.strokes.clear();
     const QColor fill = c.kind == DrawKind::FilledBox ? c.colour : c.fillColour;
-    f.erases = !f.fill.isEmpty() && fill == picture.backColor() &&
-               (c.kind == DrawKind::FilledBox || c.fillStyle == kFillSolid);
+    const bool solid = !f.fill.isEmpty() && (c.kind == DrawKind::FilledBox || c.fillStyle == kFillSolid);
+    f.erases = solid && fill == picture.backColor();
+    if (solid && c.drawMode == kCopyPen) f.ground = fill;
     figures.push_back(std::move(f));
   }
   return figures;
@@ -612,6 +617,20 @@ inline QStringList MoneyTotalFindings(const std::vector<const DrawCall*>& texts)
   return findings;
 }
 
+// A text that does not read on its ground: the last solid fill drawn before it that holds its
+// ink whole, else the page's back colour. A text in its ground's own colour is an erasure.
+inline QStringList ContrastFindings(const DrawCall& text, std::size_t at, const QRectF& ink,
+                                    const std::vector<const Figure*>& fills, const QColor& back) {
+  QColor ground = back;
+  for (const Figure* f : fills)
+    if (f->at < at && f->ground.isValid() && f->fill.contains(ink)) ground = f->ground;
+  const double ratio = ContrastRatio(text.colour, ground);
+  if (text.colour.rgb() == ground.rgb() || ratio >= ReadableContrast) return {};
+  return {QLatin1Char('"') + text.text + QStringLiteral("\" in ") + text.colour.name() +
+          QStringLiteral(" on ") + ground.name() + QStringLiteral(" reads at ") +
+          QString::number(ratio, 'f', 2) + QStringLiteral(":1")};
+}
+
 // What breaks the rules on `picture` shown in `shown` (pixels), one line a finding.
 inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   struct Ink {
@@ -655,6 +674,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
         findings << name(*ink.call) + QStringLiteral(" and ") + name(*inks[j].call) +
                         QStringLiteral(" overprint at ") + Where(both);
     }
+    findings << ContrastFindings(*ink.call, ink.at, ink.box, fills, picture.backColor());
     std::vector<QRectF> inner;
     for (const QRectF& w : WordInks(*ink.call))
       if (const QRectF shrunk = w.adjusted(1, 1, -1, -1); !shrunk.isEmpty()) inner.push_back(shrunk);
