@@ -3,11 +3,11 @@
 #   ./build.sh run     install what is missing, build the program optimised and start it
 #   ./build.sh test    install what is missing, build the tests with ASan/UBSan and run them all
 #   ./build.sh bench   install what is missing, build the benchmarks optimised and run them
-#   ./build.sh package install what is missing, build the program optimised and make its Debian
-#                      package, build/package/zalvetta_<version>_<architecture>.deb
+#   ./build.sh package install what is missing and build the Debian package from debian/ as Debian
+#                      builds its own (dpkg-buildpackage), build/package/zalvetta_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh "${1:-run}"
 
 # ZV_JOBS limits the build and test jobs (default: one per processor).
 jobs=${ZV_JOBS:-$(nproc)}
@@ -16,9 +16,18 @@ cmd=${1:-run}
 generator() {
   if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null; then echo "-GNinja"; fi
 }
+# The compiler cache (installed with the rest): a file compiled before with the same flags is not
+# compiled again, in the test build and the package's alike.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # debhelper gives the package's build a home of its own: the cache stays where it is.
+  CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
+  export CCACHE_DIR
+fi
 case "$cmd" in
   run)
-    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF >/dev/null
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF "${launcher[@]}" >/dev/null
     cmake --build build/release -j"$jobs" --target zalvetta
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "No display found. Start the program under a virtual display instead:" >&2
@@ -33,9 +42,10 @@ case "$cmd" in
     # -g1: line tables only, enough for the sanitizers' stack traces; full debug information
     # made the objects forty times larger and the links of the test binaries slow.
     cmake -S . -B build/test $(generator build/test) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
-      -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF >/dev/null
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF "${launcher[@]}" >/dev/null
     cmake --build build/test -j"$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
+    # The tests of a comma locale and of Qt's German catalogue fail, not skip, where those are missing.
+    ZV_REQUIRE_LOCALES=1 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
     ;;
   bench)
     cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=ON >/dev/null
@@ -43,12 +53,18 @@ case "$cmd" in
     for b in build/bench/bench/bench_*; do if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi; done
     ;;
   package)
-    # Only the program and its module are built: installing builds nothing else. The common
-    # headers are precompiled, as in the test build, to shorten the build on a fresh machine.
-    cmake -S . -B build/package $(generator build/package) -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF \
-      -DZV_PCH=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-    cmake --build build/package -j"$jobs" --target zalvetta zv_chartprint
-    (cd build/package && cpack -G DEB)
+    # dpkg-buildpackage leaves the package beside the source folder: it builds a copy of the tree
+    # in build/package, where the package is left. dpkg-buildflags gives the flags, debhelper
+    # strips, splits the debug symbols (zalvetta-dbgsym) and finds the libraries (debian/rules).
+    src=build/package/zalvetta
+    rm -rf "$src" build/package/zalvetta_* build/package/zalvetta-dbgsym_*
+    mkdir -p "$src"
+    tar --exclude=./build --exclude=./.git -cf - . | tar -C "$src" -xf -
+    ccache_used=$((${#launcher[@]} > 0))
+    (cd "$src" && ZV_CCACHE=$ccache_used DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
+      dpkg-buildpackage -b -us -uc)
+    rm -rf "$src"
+    ls build/package/zalvetta_*.deb
     ;;
   *)
     echo "usage: ./build.sh run|test|bench|package" >&2

@@ -224,6 +224,8 @@ int main(int argc, char** argv) {
       {"string building", "strings.vbs", nullptr, "strings.py"},
       {"recursive function", "recursion.vbs", nullptr, "recursion.py"},
       {"recursion, global counter", "fibglobal.vbs", nullptr, "fibglobal.py"},
+      {"function, undeclared own names", "ownnames.vbs", nullptr, "ownnames.py"},
+      {"own and global names mixed", "mixednames.vbs", nullptr, "mixednames.py"},
       {"array fill and sum", "arrays.vbs", nullptr, "arrays.py"},
       {"top-level globals", "globals.vbs", nullptr, "globals.py"},
       {"sieve over a large array", "sieve.vbs", nullptr, "sieve.py"},

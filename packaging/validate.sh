@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the menu entry and the AppStream metainfo with the desktop's own validators, and that the
-# metainfo's latest release is the program's version.
+# metainfo's latest release and the Debian package's upstream version are the program's version.
 #   packaging/validate.sh VERSION FOLDER
 set -euo pipefail
 version=$1
@@ -17,4 +17,10 @@ if [ "$latest" != "$version" ]; then
   echo "the metainfo's latest release is $latest, the program's version $version" >&2
   exit 1
 fi
-echo "desktop entry and metainfo valid; release $version"
+# The package's version is the program's with a packaging revision: 0.1-1.
+package=$(sed -n '1s/^zalvetta (\([^)]*\)).*/\1/p' "$folder/../debian/changelog")
+if [ "${package%-*}" != "$version" ] || [ "$package" = "${package%-*}" ]; then
+  echo "the Debian package's version is $package, the program's $version" >&2
+  exit 1
+fi
+echo "desktop entry and metainfo valid; release $version, package $package"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt as a school would, checks what it pulled in, starts the
 # installed program (its version, then headless to its first frame), removes it and checks that
-# none of its files is left.
+# none of its files is left. Then lints the package as Debian would: lintian (no error, no
+# warning) and hardening-check on the program and its module.
 #   scripts/check-package.sh PACKAGE.deb
 # It changes the machine it runs on, so it runs only inside a fresh root (scripts/fresh-root.sh
 # says so to the command); elsewhere it says why and does nothing.
 set -euo pipefail
 deb=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 if [ "${ZV_IN_FRESH_ROOT:-}" != 1 ]; then
   echo "check-package: not inside a fresh root (scripts/fresh-root.sh); the package is not installed here"
   exit 0
@@ -27,7 +29,7 @@ files=$(dpkg-query -L zalvetta)
 
 cd /
 version=$(zalvetta --version)
-echo "check-package: zalvetta --version: $version"
+echo "check-package: zalvetta --version: ${version%%$'\n'*}"
 [[ $version == "Zalvetta "* ]] || fail "unexpected version line"
 # Headless, to the first frame with the contents tree painted; the report goes to standard error.
 shown=$(ZV_EXIT_WHEN_SHOWN=1 QT_QPA_PLATFORM=offscreen timeout 120 zalvetta 2>&1) || fail "the installed program did not start: $shown"
@@ -46,3 +48,8 @@ while read -r f; do
 done <<<"$files"
 [ "$left" = 0 ] || fail "apt-get remove left files behind"
 echo "check-package: removed; nothing of the package is left"
+
+# The checkers come last, so that what the package pulls in is judged without them.
+apt-get install -y -qq --no-install-recommends lintian devscripts >/tmp/apt-lint.log 2>&1 ||
+  { cat /tmp/apt-lint.log; fail "the checkers could not be installed"; }
+"$here"/lint-package.sh "$deb"

@@ -18,7 +18,7 @@ EDGE_WIDTH = 8
 ROOT_SIGN = [(44, 144), (80, 122), (116, 200), (156, 60), (214, 60)]
 ROOT_WIDTH = 28
 ROOT_COLOUR = (255, 255, 255)
-SIZES = (16, 24, 32, 48, 64, 128, 256)
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def inside_tile(x, y, inset=0.0):

@@ -14,7 +14,14 @@
 # Inside the root the command sees ZV_IN_FRESH_ROOT=1, and ZV_FRESH_ROOT_OUT=/out where a host
 # folder was shared with it (see below): what it leaves there outlives the root.
 #
+# Where ZV_FRESH_ROOT_CCACHE names a host folder, it is shared with the command at /ccache as its
+# compiler cache (CCACHE_DIR), so that a later run compiles only what changed; where
+# ZV_FRESH_ROOT_APT_CACHE does, it holds the packages apt downloads (/var/cache/apt/archives), so
+# that a later run downloads only what is new. Nothing installed outlives the root.
+#
 # Settings (environment): ZV_FRESH_ROOT_OUT    host folder shared with the command at /out
+#                         ZV_FRESH_ROOT_CCACHE host folder kept as the command's compiler cache
+#                         ZV_FRESH_ROOT_APT_CACHE host folder kept for the packages apt downloads
 #                         ZV_FRESH_ROOT_CACHE  folder of the pristine tarball
 #                         ZV_FRESH_ROOT_WORK   folder the fresh root is unpacked into
 #                         ZV_DEBIAN_MIRROR     mirror for debootstrap (default: Debian's own)
@@ -109,12 +116,21 @@ if [ -n "${ZV_FRESH_ROOT_OUT:-}" ]; then
   mount --bind "$ZV_FRESH_ROOT_OUT" "$root/out"
   out_env=(ZV_FRESH_ROOT_OUT=/out)
 fi
+if [ -n "${ZV_FRESH_ROOT_CCACHE:-}" ]; then
+  mkdir -p "$ZV_FRESH_ROOT_CCACHE" "$root/ccache"
+  mount --bind "$ZV_FRESH_ROOT_CCACHE" "$root/ccache"
+  out_env+=(CCACHE_DIR=/ccache CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G})
+fi
+if [ -n "${ZV_FRESH_ROOT_APT_CACHE:-}" ]; then
+  mkdir -p "$ZV_FRESH_ROOT_APT_CACHE/partial" "$root/var/cache/apt/archives"
+  mount --bind "$ZV_FRESH_ROOT_APT_CACHE" "$root/var/cache/apt/archives"
+fi
 
 # The command runs in a UTF-8 locale, as on a learner's machine (Debian gives a user one), so a
 # fault that shows only there fails here too; C.UTF-8 is the one a minimal root has.
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  ZV_IN_FRESH_ROOT=1 "${out_env[@]}" \
+  ZV_IN_FRESH_ROOT=1 ${ZV_JOBS:+ZV_JOBS=$ZV_JOBS} "${out_env[@]}" \
   /bin/bash -c "cd /src/zalvetta && $command_text" || status=$?
 stage "$command_text in the fresh root"
 exit "$status"

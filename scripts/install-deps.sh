@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing.
-# Quiet when everything is already there.
+# Installs the Debian packages the build needs, and only those that are missing: apt is not asked
+# at all (nor its lock taken) when everything is already there, and then the script is quiet.
+#   scripts/install-deps.sh [package]   (package: also what building the Debian package needs)
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-dejavu-core fonts-liberation
   xvfb xauth poppler-utils
-  desktop-file-utils appstream dpkg-dev file
+  dbus-daemon at-spi2-core python3-pyatspi xdotool
+  desktop-file-utils appstream dpkg-dev file ccache
+  locales qt6-translations-l10n
 )
+if [ "${1:-}" = package ]; then packages+=(debhelper); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,11 +22,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+  # Another apt or dpkg at work holds the lock: wait for it rather than fail.
+  "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The tests run number conversions in a comma locale (the test command requires it).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the locale de_DE.UTF-8"
+  "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+fi

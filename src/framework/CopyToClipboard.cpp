@@ -1,9 +1,8 @@
 #include "framework/CopyToClipboard.h"
 
 #include <QVariant>
-#include <algorithm>
-#include <cmath>
 
+#include "framework/PageReading.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -46,54 +45,12 @@ QString textCopy(const QString& body) {
   return currentWindow().caption() + ParagraphBreak + QChar('\n') + body;
 }
 
-// Two texts of a row further apart than this (page pixels) are parted by a blank; a text printed
-// on after another starts where it ends, give or take the rounding of its pixel.
-constexpr double TextGap = 2.5;
-
-// A row's texts overlap a text's height by half of the lower of the two heights or more.
-bool sameRow(const std::vector<const DrawCall*>& row, const DrawCall& text) {
-  return std::any_of(row.begin(), row.end(), [&](const DrawCall* other) {
-    const double overlap = std::min(other->py2, text.py2) - std::max(other->py, text.py);
-    const double lower = std::min(other->py2 - other->py, text.py2 - text.py);
-    return overlap > 0 && overlap >= lower / 2;
-  });
-}
-
-QString rowText(std::vector<const DrawCall*> row) {
-  std::stable_sort(row.begin(), row.end(),
-                   [](const DrawCall* a, const DrawCall* b) { return a->px < b->px; });
-  QString line;
-  double end = 0;
-  for (const DrawCall* text : row) {
-    if (!line.isEmpty() && std::fabs(text->px - end) > TextGap) line += QLatin1Char(' ');
-    line += text->text;
-    end = text->px2;
-  }
-  return line.trimmed();
-}
-
 // The page's image with its texts beside it.
 void copyPage(const Picture& picture) {
-  ClipboardSetImageAndText(picture.image(), PageTextInReadingOrder(picture.log()));
+  ClipboardSetImageAndText(picture.image(), PageTextInReadingOrder(picture));
 }
 
 }  // namespace
-
-QString PageTextInReadingOrder(const std::vector<DrawCall>& log) {
-  std::vector<const DrawCall*> texts;
-  for (const DrawCall& call : log)
-    if (call.kind == DrawKind::Text && !call.text.trimmed().isEmpty()) texts.push_back(&call);
-  std::stable_sort(texts.begin(), texts.end(),
-                   [](const DrawCall* a, const DrawCall* b) { return a->py < b->py; });
-  std::vector<std::vector<const DrawCall*>> rows;
-  for (const DrawCall* text : texts) {
-    if (rows.empty() || !sameRow(rows.back(), *text)) rows.emplace_back();
-    rows.back().push_back(text);
-  }
-  QString out;
-  for (const auto& row : rows) out += rowText(row) + QLatin1Char('\n');
-  return out;
-}
 
 PictureBox& WindowPicture(FormWindow* window, const QString& name) {
   PictureBox* box = nullptr;

@@ -1,14 +1,18 @@
 #include "framework/Copy_right.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 
+#include "platform/Dialogs.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
 
 Copy_right::Copy_right() : HelperWindow(QStringLiteral("Copy_right")) {
-  resize(twipsToPixels(9105), twipsToPixels(5700));
+  // Its inside, under the title bar: the version's panel lies along its foot.
+  fixSizeTwips(9105, 5700);
   Picture1 = new PictureBox(this, QSize(twipsToPixels(8865), twipsToPixels(4800)));
   Picture1->move(twipsToPixels(120), twipsToPixels(120));
   SSPanel1 = new QLabel(this);
@@ -31,6 +35,31 @@ void Copy_right::Timer1_Timer() {
   WindowRegistry::instance().unload(this);
 }
 
+void Copy_right::passKeysOn() {
+  passKeysOn_ = true;
+  // The keys reach the splash's frame, or the splash itself, whichever holds the focus.
+  frame()->installEventFilter(this);
+  installEventFilter(this);
+}
+
+bool Copy_right::eventFilter(QObject* watched, QEvent* event) {
+  if (!passKeysOn_ || event->type() != QEvent::KeyPress || (watched != this && watched != frame()))
+    return HelperWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  passKeysOn_ = false;
+  // Closed, the splash gives the keys back to the window the learner had before it.
+  Timer1->stop();
+  WindowRegistry::instance().unload(this);
+  QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                  key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+  // The main window holds every window of the program: its focus child is where the keys belong.
+  QWidget* main = dialogOwner();
+  if (QWidget* focus = main ? main->focusWidget() : nullptr;
+      focus && focus != frame() && !isAncestorOf(focus))
+    QCoreApplication::sendEvent(focus, &again);
+  return true;
+}
+
 void Copy_right::drawSplash() {
   Picture& picture = Picture1->picture();
   Step([&] {
@@ -48,6 +77,8 @@ void Copy_right::drawSplash() {
     picture.printLine(QStringLiteral("Mathematics tutor"));
     picture.setCurrentX(40);
     picture.printLine(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    picture.setCurrentX(40);
+    picture.printLine(QStringLiteral("Free software under the GNU GPL, version 3 or later"));
   });
 }
 

@@ -61,8 +61,28 @@ struct ToolbarButton {
   QString menu = QString();
 };
 
+// A toolbar command as a window declares it in its table of commands: its caption with its
+// mnemonic, the menu of the window's menu bar it also stands in ("" for none), its tooltip, its
+// keys (several separated by "; ", the first named in the tooltip and the menu), the standard
+// icon-theme name of its command (empty where the naming standard has none) and its own icon,
+// resources/icons/<file>.png, used where the desktop's theme has no such icon ("" for a button
+// that shows its caption).
+struct ToolbarButtonSpec {
+  const char* caption;
+  const char* menu;
+  const char* tip;
+  const char* keys;
+  const char* themeName;
+  const char* file;
+};
+
+// The button a row of such a table declares.
+ToolbarButton ToolbarButtonOf(const ToolbarButtonSpec& spec);
+std::vector<ToolbarButton> ToolbarButtonsOf(const std::vector<ToolbarButtonSpec>& specs);
+
 // Adds the buttons to `toolbar` in order as actions named "NAME(1)", "NAME(2)", ... (a toolbar's
-// buttons count from 1); a click on button B, or one of its keys, calls press(B). Returns the
+// buttons count from 1); a click on button B, or one of its keys, calls press(B). On a toolbar
+// that shows captions alone a button shows its caption's mnemonic, which presses it. Returns the
 // actions in order.
 std::vector<QAction*> BuildToolbar(QToolBar& toolbar, const QString& name,
                                    const std::vector<ToolbarButton>& buttons,

@@ -52,6 +52,17 @@ QString ValueText(double value) {
   return negative ? inBrackets(t) : t;
 }
 
+QString TypedValueText(double value) {
+  if (!std::isfinite(value)) return NonFiniteText;
+  const double v = std::fabs(value);
+  if (pastFifteenDigits(v)) return ValueText(value);
+  // The shortest digits that read back as the double are the decimal it was typed as.
+  const QString digits = QString::number(v, 'f', QLocale::FloatingPointShortest);
+  const qsizetype point = digits.indexOf(QLatin1Char('.'));
+  if (point < 0 || digits.size() - point - 1 <= 2) return ValueText(value);
+  return value < 0.0 ? inBrackets(digits) : digits;
+}
+
 QString ValueText(long long value) {
   return value < 0 ? inBrackets(PlainTextOfInteger(-value)) : PlainTextOfInteger(value);
 }

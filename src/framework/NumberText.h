@@ -27,6 +27,11 @@ inline const QString NonFiniteText = QStringLiteral("Error");
 // "3.402823E+38"), since more digits than the double's fifteen would only be padding; a negative
 // value as "(-x)".
 QString ValueText(double value);
+// A value the learner typed, written as typed wherever it is an operand: ValueText where that
+// shows it exactly ("17.50", "4", "(-2.5)"), else with every decimal it holds, its shortest
+// digits that read back as it ("17.125", "4.0625", "0.0015"); past fifteen whole digits as
+// ValueText writes it.
+QString TypedValueText(double value);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);

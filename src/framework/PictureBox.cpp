@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 
 namespace zv {
@@ -18,6 +19,7 @@ PictureBox::PictureBox(QWidget* parent, QSize pixelSize)
   connect(&picture_, &Picture::changed, this, qOverload<>(&QWidget::update));
   connect(&picture_, &Picture::toolTipTextChanged, this, &QWidget::setToolTip);
   setAcceptDrops(true);
+  ReadPageAloud(this, &picture_);
 }
 
 PictureBox::~PictureBox() { ForgetPicture(&picture_); }

@@ -7,6 +7,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
@@ -18,6 +19,7 @@ namespace {
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kArial = QStringLiteral("Arial");
 const QString kEquals = QStringLiteral(" = ");
+const QString RootSign = QStringLiteral("\u221A");
 
 // Blanks only, as the pages' texts are trimmed (tabs and line ends stay).
 QString trimBlanks(const QString& text) {
@@ -99,6 +101,43 @@ void drawLineMode(Picture& p, double left, int16_t Y, int16_t width, int16_t lin
     p.filledBox(left, Y + 1, left + width - 2, Y + 2, bar);
   }
 }
+
+// A part of a fraction or a root written on one line: in brackets where it holds more than one
+// term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.
+QString asOneTerm(const QString& part) {
+  const QString t = trimBlanks(part);
+  static const QString signs = QStringLiteral("*/=:\u00D7\u00F7");
+  for (qsizetype i = 1; i < t.size(); ++i) {
+    const QChar c = t.at(i);
+    const bool plusOrMinus = c == QLatin1Char('+') || c == QLatin1Char('-');
+    if (c == QLatin1Char(' ') || signs.contains(c) ||
+        (plusOrMinus && t.at(i - 1).toUpper() != QLatin1Char('E')))
+      return QLatin1Char('(') + t + QLatin1Char(')');
+  }
+  return t;
+}
+
+// A raised or lowered part written on one line: in raised or lowered characters where it has
+// them all ("x\u00B2", "V\u2081"), else after "^" or "_" ("x^(n + 1)").
+QString shiftedText(const QString& part, bool raised) {
+  static const QString plain = QStringLiteral("0123456789+-=()");
+  static const QString up = QStringLiteral(
+      "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"
+      "\u207A\u207B\u207C\u207D\u207E");
+  static const QString down = QStringLiteral(
+      "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088"
+      "\u2089\u208A\u208B\u208C\u208D\u208E");
+  QString out;
+  for (const QChar c : part) {
+    const qsizetype at = plain.indexOf(c);
+    if (at < 0) return (raised ? QLatin1Char('^') : QLatin1Char('_')) + asOneTerm(part);
+    out += (raised ? up : down).at(at);
+  }
+  return out;
+}
+
+// The log's length, where a piece's texts start.
+std::size_t logMark(const Picture& p) { return p.log().size(); }
 
 // A numerator and denominator stacked over a bar as long as the wider, the narrower centred.
 struct StackedParts {
@@ -224,7 +263,11 @@ int16_t PrintVerticalText(int16_t x, int16_t y, const QString& text, int32_t col
                           int16_t step) {
   QStringList characters;
   for (const QChar c : text) characters.append(QString(c));
+  Picture* page = OutputBox;
+  const std::size_t from = page ? logMark(*page) : 0;
   PrintParagraph(x, y, step, characters, colour, 8, bold);
+  // One word, though set a character a line.
+  if (page) MarkPiece(*page, from, text);
   const int below = y + step * static_cast<int>(characters.size());
   return static_cast<int16_t>(std::clamp(below, -32768, 32767));
 }
@@ -256,6 +299,8 @@ void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, int16_t c
   const int16_t flag = bold;
   int32_t total = 0;
   const qsizetype n = text.size();
+  Picture* page = OutputBox;
+  const std::size_t from = page ? logMark(*page) : 0;
   for (qsizetype i = n - 1; i >= 0; --i) {
     int16_t width = flag;
     const bool placed = Step([&] {
@@ -264,6 +309,8 @@ void PrintDigitsRightToLeft(int16_t x, int16_t y, const QString& text, int16_t c
     });
     if (placed) total += width + 2;
   }
+  // The digits stand in their columns: they read as one number.
+  if (page) MarkPiece(*page, from, trimBlanks(text));
   Step([&] { bold = toInt16(total); });
 }
 
@@ -279,6 +326,7 @@ void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int1
 
     p.setForeColor(ColourFromNumber(colour));
     setFont(p, kVerdana, normal, bold);
+    const std::size_t from = logMark(p);
     printAt(p, X, Y, parts.before);
     // A raised part stands one unit clear of the letters before it, whose ink reaches their
     // advance at its height (the s of "Cos" against the minus of "-1").
@@ -289,6 +337,8 @@ void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int1
     const double w2 = p.textWidth(parts.part);
     p.setFontSize(normal);
     printAt(p, X + w1 + w2, Y, parts.after);
+    if (parts.shift != 0)
+      MarkPiece(p, from, parts.before + shiftedText(parts.part, parts.shift < 0) + parts.after);
 
     bold = width;
     p.setCurrentX(endX);
@@ -313,10 +363,12 @@ void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, in
     const int16_t xs = toInt16(int32_t{x} + k + wp);
     const int16_t end = toInt16(int32_t{xs} + stack.length);
     DrawLine(0, xs, static_cast<float>(y + k - 1), 0, stack.length, 0, colour, QString());
+    const std::size_t from = logMark(p);
     int16_t w = flag;
     PrintText(toInt16(int32_t{xs} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
     PrintText(toInt16(int32_t{xs} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
+    MarkPiece(p, from, asOneTerm(numerator) + QLatin1Char('/') + asOneTerm(denominator));
     p.setCurrentX(end);
     bold = end;
   });
@@ -342,8 +394,10 @@ void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_
     const int16_t yt = toInt16(yc - size / 2.0);
     int16_t wp = bold;
     PrintSubSup(x, yt, withEquals(prefix, withEq), colour, size, wp);
+    const std::size_t from = logMark(p);
     int16_t w = bold;
     PrintText(toInt16(int32_t{x} + wp + 2 * size), yt, radicand, colour, size, w, LinePlain);
+    MarkPiece(p, from, RootSign + asOneTerm(radicand));
     const int16_t R = toInt16(static_cast<double>(p.textWidth(radicand)) + size);
     const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +
                           IntText(toInt16(2.5 * size)) + QStringLiteral("r") + IntText(R);
@@ -373,10 +427,14 @@ void printRootOverFraction(int16_t x, int16_t y, int16_t size, const QString& pr
     PrintText(x, toInt16(yc - h / 2.0), withEquals(prefix, withEq), colour, size, wp, LinePlain);
     bold = wp;
     const int16_t left = toInt16(int32_t{x} + wp + h);
+    const std::size_t from = logMark(p);
     int16_t w = flag;
     PrintText(toInt16(int32_t{left} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
     PrintText(toInt16(int32_t{left} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
+    MarkPiece(p, from,
+              RootSign + QLatin1Char('(') + asOneTerm(numerator) + QLatin1Char('/') + asOneTerm(denominator) +
+                  QLatin1Char(')'));
     DrawLine(0, left, yc, 0, stack.length, 0, colour, QString());
     if (pair) {
       const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +

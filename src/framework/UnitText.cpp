@@ -312,6 +312,16 @@ QString textOf(void (*write)(double, QString&), double value) {
 QString LengthText(double cm) { return textOf(LengthText, cm); }
 QString AreaText(double squareCm) { return textOf(AreaText, squareCm); }
 QString VolumeText(double cubicCm) { return textOf(VolumeText, cubicCm); }
+QString WorkedLengthText(double cm) {
+  const QString inCm = std::isfinite(cm) ? ValueText(cm) + QStringLiteral("cm") : NonFiniteText;
+  const QString shown = LengthText(cm);
+  return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
+}
+QString WorkedAreaText(double squareCm) {
+  const QString inCm = std::isfinite(squareCm) ? ValueText(squareCm) + squared("cm") : NonFiniteText;
+  const QString shown = AreaText(squareCm);
+  return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
+}
 QString CurrentText(double amperes) { return textOf(CurrentText, amperes); }
 QString VoltageText(double volts) { return textOf(VoltageText, volts); }
 QString ResistanceText(double ohms) { return textOf(ResistanceText, ohms); }

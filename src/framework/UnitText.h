@@ -64,4 +64,11 @@ QString FrequencyText(double hertz);
 QString InductanceText(double henries);
 QString CapacitanceText(double farads);
 
+// A calculation line's result worked from lengths in centimetres: in the unit its operands are
+// in ("1220.35cm", "9999800001cm²"), and where LengthText or AreaText writes it in a larger
+// unit, that after it ("1220.35cm = 12.20m"), so that every figure of the line is in the unit it
+// states.
+QString WorkedLengthText(double cm);
+QString WorkedAreaText(double squareCm);
+
 }  // namespace zv

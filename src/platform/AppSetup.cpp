@@ -2,14 +2,14 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 
 namespace zv {
@@ -63,7 +63,7 @@ void setApplicationIdentity() {
 
 QIcon programIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/program-icon/%1.png").arg(size), QSize(size, size));
   return icon;
 }
@@ -84,17 +84,20 @@ void setUpApplication() {
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+QTranslator* installQtTranslations(const QLocale& locale) {
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return nullptr;
+  if (!QCoreApplication::installTranslator(translator.get())) return nullptr;
+  return translator.release();
+}
+
 void prepareRun() {
   if (!offscreenRequested()) return;
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    // Removed when the process ends; made with owner-only access, as the runtime folder must be.
-    static std::unique_ptr<QTemporaryDir> runtime;
-    runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zalvetta-runtime-XXXXXX"));
-    if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
-  }
   g_previousHandler = qInstallMessageHandler(dropOffscreenWarnings);
 }
 
@@ -106,6 +109,17 @@ void prepareHeadlessRun() {
 bool runsHeadless() {
   if (qApp) return QGuiApplication::platformName() == QLatin1String(kOffscreen);
   return offscreenRequested();
+}
+
+bool noDisplayToOpen(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray option = QByteArray(argv[i]).replace("--", "-");
+    if (option == "-platform" || option == "-display") return false;
+  }
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+  // A Wayland session's display has a default name.
+  if (qgetenv("XDG_SESSION_TYPE") == "wayland") return false;
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace zv

@@ -1,11 +1,20 @@
 #pragma once
 #include <QIcon>
+#include <QLocale>
 #include <QString>
+
+class QTranslator;
 
 namespace zv {
 
 // The program's reverse-DNS id: its desktop entry, icon and metainfo are named after it.
 inline constexpr const char* kApplicationId = "org.zalvetta.Zalvetta";
+
+// The program's licence, as --version prints it.
+inline constexpr const char* kLicenceNotice =
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.";
 
 // The application's name, organisation, version and desktop id, which the command line, QSettings
 // and the window system read. Needs no application object: the command line is read before one
@@ -18,9 +27,16 @@ void setApplicationIdentity();
 // test location, never the learner's own. Call once, after the QApplication exists.
 void setUpApplication();
 
-// Call before the QApplication is made. On the offscreen platform (QT_QPA_PLATFORM), gives the
-// process a private runtime folder when XDG_RUNTIME_DIR is unset, and drops the warnings that only
-// that platform raises, so what reaches standard error is worth reading. Other runs are untouched.
+// Installs Qt's own catalogue (qtbase_<language> from Qt's translations folder) for the first of
+// `locale`'s languages that has one, so Qt's dialogs and standard buttons speak the learner's
+// language; the program's own texts stay English. The system locale's languages follow LANGUAGE,
+// then LC_ALL, LC_MESSAGES and LANG. Returns the installed translator (owned by the application),
+// or nullptr where no catalogue fits. Call once, after the QApplication exists.
+QTranslator* installQtTranslations(const QLocale& locale = QLocale::system());
+
+// Call before the QApplication is made. On the offscreen platform (QT_QPA_PLATFORM), drops the
+// warnings that only that platform raises, so what reaches standard error is worth reading. Other
+// runs are untouched.
 void prepareRun();
 
 // The same for runs that are always headless (the tests, the page probe, the benchmarks): makes the
@@ -29,6 +45,11 @@ void prepareHeadlessRun();
 
 // True when the windows are drawn where nobody can see them or answer a box (the offscreen platform).
 bool runsHeadless();
+
+// Before the QApplication is made: the display the windows would open on is missing (the X or
+// Wayland platform with neither DISPLAY nor WAYLAND_DISPLAY set, and no platform chosen by an
+// option or QT_QPA_PLATFORM), where Qt would abort.
+bool noDisplayToOpen(int argc, char** argv);
 
 // The program's icon, drawn at every size it is installed in.
 QIcon programIcon();

@@ -74,8 +74,9 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return 0;
   }
   if (parser.isSet(version)) {
-    print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                QCoreApplication::applicationVersion()));
+    print(stdout, QStringLiteral("%1 %2\n%3\n")
+                      .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                           QString::fromLatin1(kLicenceNotice)));
     return 0;
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -316,12 +318,34 @@ int execBesideWindowBehind(QDialog& box, QAbstractButton* stop, int stopCode) {
   return result;
 }
 
-// A box's Stop button, which ends the running program that asked. Its role keeps it apart from
-// the program's buttons, at the left in every platform's button order, so that none of them moves.
-QPushButton* namedStop(QPushButton* stop) {
+// A box's Stop button, which ends the running program that asked.
+QPushButton* namedStop(QDialog& box) {
+  auto* stop = new QPushButton(QStringLiteral("Stop"), &box);
   stop->setObjectName(QStringLiteral("Stop"));
   stop->setToolTip(QStringLiteral("Stops the running program."));
+  stop->setAutoDefault(false);  // Enter in the box is never Stop
   return stop;
+}
+
+// A running program's box: a dialog of its own size with a title and a close button alone,
+// which the learner can neither resize nor maximise over the program, at least as wide as its
+// title in the title bar's bold face (with room for the bar's icon and button). Its last row
+// holds Stop at the left, set well apart from the program's own buttons on the right, so that
+// it is not pressed for one of them.
+void layOutProgramBox(QDialog& box, QVBoxLayout& layout, QPushButton& stop, QDialogButtonBox& buttons) {
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* row = new QHBoxLayout;
+  row->addWidget(&stop);
+  row->addSpacing(2 * stop.fontMetrics().height());
+  row->addStretch(1);
+  row->addWidget(&buttons);
+  layout.addLayout(row);
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  layout.addSpacerItem(new QSpacerItem(metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height(), 0,
+                                       QSizePolicy::Fixed, QSizePolicy::Minimum));
+  layout.setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // An input dialog whose third button, Stop, ends what asked (done with StopCode); OK gives the
@@ -335,14 +359,14 @@ InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call, const Bo
   auto* edit = new QLineEdit(call.defaultText, &dialog);
   prompt->setBuddy(edit);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in the box is OK, never Stop
-  QPushButton* stop = namedStop(buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::ResetRole));
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  QPushButton* stop = namedStop(dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(stop, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(StopCode); });
   layout->addWidget(prompt);
   layout->addWidget(edit);
-  layout->addWidget(buttons);
+  layOutProgramBox(dialog, *layout, *stop, *buttons);
   edit->selectAll();
   edit->setFocus();
   const int result = execBesideWindowBehind(dialog, owner.stop, StopCode);
@@ -352,26 +376,67 @@ InputDialogAnswer showStoppableInputDialog(const InputDialogCall& call, const Bo
 
 // A message box with the program's buttons and Stop, which Escape and the title bar press too.
 int showStoppableMessageBox(const MessageBoxCall& call, const BoxOwner& owner) {
-  constexpr int StopCode = -1;  // no code a button of the box gives
-  QMessageBox box(owner.window);
+  constexpr int StopCode = -1;     // no code a button of the box gives
+  constexpr int FirstChoice = 10;  // the program's button i ends the box with FirstChoice + i
+  QDialog box(owner.window);
   box.setWindowTitle(call.title);
-  box.setText(call.text);
-  box.setIcon(messageIcon(call.style));
+  auto* layout = new QVBoxLayout(&box);
+  auto* message = new QHBoxLayout;
+  if (const QMessageBox::Icon icon = messageIcon(call.style); icon != QMessageBox::NoIcon) {
+    const QStyle::StandardPixmap pixmap = icon == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
+                                          : icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                          : icon == QMessageBox::Warning  ? QStyle::SP_MessageBoxWarning
+                                                                          : QStyle::SP_MessageBoxInformation;
+    auto* picture = new QLabel(&box);
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    picture->setPixmap(box.style()->standardIcon(pixmap, nullptr, &box).pixmap(size, size));
+    picture->setAlignment(Qt::AlignTop);
+    message->addWidget(picture);
+  }
+  // The program's text as it stands, never read as markup.
+  auto* text = new QLabel(call.text, &box);
+  text->setTextFormat(Qt::PlainText);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message->addWidget(text, 1);
+  layout->addLayout(message);
   const std::vector<Choice> choices = buttonChoices(call.style);
-  for (const Choice& c : choices) box.addButton(c.button);
-  // The first button is the default, as in the program's own box.
-  box.setDefaultButton(qobject_cast<QPushButton*>(box.button(choices.front().button)));
-  QPushButton* stop = namedStop(box.addButton(QStringLiteral("Stop"), QMessageBox::ResetRole));
-  box.setEscapeButton(stop);
+  auto* buttons = new QDialogButtonBox(&box);
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    QPushButton* button =
+        buttons->addButton(static_cast<QDialogButtonBox::StandardButton>(choices[i].button));
+    const int code = FirstChoice + static_cast<int>(i);
+    QObject::connect(button, &QPushButton::clicked, &box, [&box, code] { box.done(code); });
+    // The first button is the default, as in the program's own box.
+    if (i == 0) button->setDefault(true);
+  }
+  QPushButton* stop = namedStop(box);
+  QObject::connect(stop, &QPushButton::clicked, &box, [&box] { box.done(StopCode); });
+  layOutProgramBox(box, *layout, *stop, *buttons);
   const int result = execBesideWindowBehind(box, owner.stop, StopCode);
-  for (const Choice& c : choices)
-    if (result != StopCode && box.clickedButton() == box.button(c.button)) return c.result;
-  return MbResultStop;
+  const int chosen = result - FirstChoice;
+  if (chosen >= 0 && chosen < static_cast<int>(choices.size()))
+    return choices[static_cast<std::size_t>(chosen)].result;
+  return MbResultStop;  // Stop, Escape, the title bar or the window behind closing
+}
+
+// The folder nearest `path` that is there: the path itself, else the closest folder above it,
+// else the file system's root.
+QString nearestFolder(const QString& path) {
+  if (!QDir::isAbsolutePath(path)) return QDir::rootPath();
+  QString folder = QDir::cleanPath(path);
+  while (!QFileInfo(folder).isDir()) {
+    const QString up = QFileInfo(folder).path();
+    if (up == folder) return QDir::rootPath();
+    folder = up;
+  }
+  return folder;
 }
 
 QString askForFile(FileDialogCall call, QWidget* parent) {
-  // The caller's folder while it is there, else the learner's home (never the working folder).
-  if (call.folder.isEmpty() || !QFileInfo(call.folder).isDir()) call.folder = QDir::homePath();
+  // The caller's folder while it is there, else the learner's home, else the nearest folder above
+  // a home that is gone: never the working folder, and never a folder that is not there, which
+  // the dialog would offer as a file's name.
+  if (call.folder.isEmpty() || !QFileInfo(call.folder).isDir()) call.folder = nearestFolder(QDir::homePath());
   if (fileResponder()) return fileResponder()(call);
   const KeyboardBackTo back(parentFor(parent));
   QFileDialog dialog(parentFor(parent), call.title, call.folder, QtFileFilter(call.filter));

@@ -36,8 +36,11 @@ class FirstFrameReport : public QObject {
   void idle() {
     if (done_) return;
     done_ = true;
-    std::fprintf(stderr, "shown after %.3f ms, %d paint events, peak %s kB\n",
-                 static_cast<double>(sinceStart_.nsecsElapsed()) / 1e6, paints_, peakKilobytes().constData());
+    // QString::number writes a point whatever the C library's locale (printf's %f would not).
+    const QByteArray ms =
+        QString::number(static_cast<double>(sinceStart_.nsecsElapsed()) / 1e6, 'f', 3).toLatin1();
+    std::fprintf(stderr, "shown after %s ms, %d paint events, peak %s kB\n", ms.constData(), paints_,
+                 peakKilobytes().constData());
     main_.close();
   }
 

@@ -1,30 +1,98 @@
 #include "platform/SingleInstance.h"
 
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
 
 namespace zv {
 
 namespace {
 
+// The running copy answers at once that it is there, then whether its window came forward.
+const QByteArray HereReply = "here\n";
 const QByteArray InFrontReply = "in front\n";
 const QByteArray RefusedReply = "refused\n";
-// How long the running copy waits for its window to come forward, and the later start for it.
+// How long the running copy waits for its window to come forward; how long a later start waits
+// for the running copy to say it is there, and then for the outcome.
 constexpr int InFrontWaitMs = 1000;
-constexpr int ReplyWaitMs = 5000;
+constexpr int HereWaitMs = 800;
+constexpr int OutcomeWaitMs = InFrontWaitMs + 1500;
+
+// Reads from the socket until a whole line is there or the deadline passes; empty if none came.
+QByteArray readLine(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+  while (!socket.canReadLine() && !deadline.hasExpired() && socket.state() == QLocalSocket::ConnectedState)
+    socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+  return socket.canReadLine() ? socket.readLine() : QByteArray();
+}
+
+// A folder only this user can enter, made if missing; false where it is someone else's or open
+// to others and cannot be closed.
+bool makePrivateFolder(const QString& path) {
+  if (!QDir().mkpath(path)) return false;
+  const QFileInfo info(path);
+  if (!info.isDir() || info.isSymLink() || info.ownerId() != ::geteuid()) return false;
+  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  if (!(info.permissions() & others)) return true;
+  return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 }  // namespace
 
+QString displayKey(const QString& platform, const QString& display) {
+  QString name = display;
+  if (platform == QLatin1String("xcb")) {
+    // host:display.screen; a screen is part of the same display.
+    static const QRegularExpression screen(QStringLiteral("(:\\d+)\\.\\d+$"));
+    name.replace(screen, QStringLiteral("\\1"));
+    if (name.startsWith(QLatin1String("unix:"))) name.remove(0, 4);
+  } else if (platform.startsWith(QLatin1String("wayland")) && name.isEmpty()) {
+    name = QStringLiteral("wayland-0");
+  }
+  // Only characters a file name takes; a slash (a path to a socket) is kept as '_'.
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return name.isEmpty() ? platform : platform + QLatin1Char('-') + name;
+}
+
+QString displayLockName() {
+  const QString platform = QGuiApplication::platformName();
+  QString display;
+  if (platform == QLatin1String("xcb"))
+    display = qEnvironmentVariable("DISPLAY");
+  else if (platform.startsWith(QLatin1String("wayland")))
+    display = qEnvironmentVariable("WAYLAND_DISPLAY");
+  return QStringLiteral("zalvetta-%1.lock").arg(displayKey(platform, display));
+}
+
+QString lockFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+  if (cache.isEmpty() || QDir::isRelativePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+  // One folder per host: a home shared between machines has a lock for each.
+  const QString base = cache + QStringLiteral("/zalvetta");
+  const QString folder = base + QStringLiteral("/run-") + QSysInfo::machineHostName();
+  return makePrivateFolder(base) && makePrivateFolder(folder) ? folder : QString();
+}
+
 SingleInstance::SingleInstance(const QString& lockName, const QString& folder) {
-  QString dir = folder;
-  if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
+  const QString dir = folder.isEmpty() ? lockFolder() : folder;
+  if (dir.isEmpty()) {
+    // No folder of the user's own: a lock anywhere else could be taken or faked by others.
+    qWarning("No private folder for the lock: another copy is not refused");
+    acquired_ = true;
+    return;
+  }
   QDir().mkpath(dir);
   lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(lockName));
   serverPath_ = QDir(dir).filePath(QFileInfo(lockName).completeBaseName() + QStringLiteral(".socket"));
@@ -35,7 +103,7 @@ SingleInstance::SingleInstance(const QString& lockName, const QString& folder) {
 SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::answerLaterStarts(std::function<void()> bringForward, std::function<bool()> isInFront) {
-  if (!acquired_) return;
+  if (!acquired_ || !lock_) return;
   bringForward_ = std::move(bringForward);
   isInFront_ = std::move(isInFront);
   server_ = std::make_unique<QLocalServer>();
@@ -53,6 +121,8 @@ void SingleInstance::answerLaterStarts(std::function<void()> bringForward, std::
 
 void SingleInstance::answer(QLocalSocket* socket) {
   QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  socket->write(HereReply);
+  socket->flush();
   bringForward_();
   auto* poll = new QTimer(socket);
   const QDeadlineTimer deadline(InFrontWaitMs);
@@ -66,17 +136,15 @@ void SingleInstance::answer(QLocalSocket* socket) {
   poll->start(20);
 }
 
-bool SingleInstance::bringRunningCopyForward() const {
+SingleInstance::Answer SingleInstance::bringRunningCopyForward() const {
+  if (serverPath_.isEmpty()) return Answer::NoAnswer;
   QLocalSocket socket;
+  const QDeadlineTimer here(HereWaitMs);
   socket.connectToServer(serverPath_);
-  if (!socket.waitForConnected(ReplyWaitMs)) return false;
-  const QDeadlineTimer deadline(ReplyWaitMs);
-  QByteArray reply;
-  while (!reply.endsWith('\n') && !deadline.hasExpired() && socket.state() == QLocalSocket::ConnectedState) {
-    if (socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) reply += socket.readAll();
-  }
-  reply += socket.readAll();
-  return reply == InFrontReply;
+  if (!socket.waitForConnected(static_cast<int>(std::max<qint64>(1, here.remainingTime()))))
+    return Answer::NoAnswer;
+  if (readLine(socket, here) != HereReply) return Answer::NoAnswer;
+  return readLine(socket, QDeadlineTimer(OutcomeWaitMs)) == InFrontReply ? Answer::InFront : Answer::Refused;
 }
 
 }  // namespace zv

@@ -1,7 +1,8 @@
 #pragma once
-// Refuses a second running copy of the program. The lock lives in the user's runtime folder;
-// a lock left by a copy that crashed is stale and does not block the next start. The copy that
-// holds the lock listens beside it, so that a second start can ask it to bring its window forward.
+// Refuses a second running copy of the program on the same display. The lock lives in the user's
+// runtime folder; a lock left by a copy that crashed is stale and does not block the next start.
+// The copy that holds the lock listens beside it, so that a second start can ask it to bring its
+// window forward.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,9 +13,29 @@ class QLockFile;
 
 namespace zv {
 
+// The lock's file name for the display this process shows its windows on, such as
+// "zalvetta-xcb-:0.lock": one copy runs per user and display. Call after the application exists.
+QString displayLockName();
+
+// The key of a display as the platform and its display variable name it: the screen number of
+// an X display is dropped (":0.0" is ":0"), as is the "unix" host of a local one.
+QString displayKey(const QString& platform, const QString& display);
+
+// The folder the lock lives in: the user's runtime folder (XDG_RUNTIME_DIR); without one, a
+// folder of the user's own under the cache folder, one per host, made with owner-only access.
+// Empty where no such folder can be had safely.
+QString lockFolder();
+
 class SingleInstance {
  public:
-  // lockName: file name of the lock inside the runtime folder (tests pass their own folder).
+  // What a later start learned from the running copy.
+  enum class Answer {
+    InFront,   // its window, with any dialog it shows, came forward
+    Refused,   // it answered, but its window could not come forward (the window manager refused)
+    NoAnswer,  // it did not answer within a second: it hangs, or cannot be reached
+  };
+
+  // lockName: file name of the lock inside the folder (default: lockFolder(); tests pass their own).
   explicit SingleInstance(const QString& lockName, const QString& folder = QString());
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
@@ -23,12 +44,12 @@ class SingleInstance {
   // True when this process holds the lock: no other copy is running.
   bool acquired() const { return acquired_; }
 
-  // For the copy holding the lock: answers each later start by calling bringForward, then tells
-  // it whether isInFront turned true within a second (a window manager may refuse the request).
+  // For the copy holding the lock: answers each later start at once, then calls bringForward and
+  // tells it whether isInFront turned true within a second (a window manager may refuse).
   void answerLaterStarts(std::function<void()> bringForward, std::function<bool()> isInFront);
 
-  // For a later start: asks the running copy to bring its window forward; true when it did.
-  bool bringRunningCopyForward() const;
+  // For a later start: asks the running copy to bring its window forward.
+  Answer bringRunningCopyForward() const;
 
  private:
   void answer(QLocalSocket* socket);

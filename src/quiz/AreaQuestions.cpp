@@ -78,7 +78,7 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
     DrawHeightMark(75, 160, static_cast<float>((160 - rightTop - 15) / 2), 11, -1,
                    MarkLabel{QStringLiteral("height"), MarkAside::Left}, FlagTrue, FlagTrue);
   }
-  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Area"));
+  q.answerChoices(AreaKey, area, QStringLiteral("Area"));
   PrintText(20, 185, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 15, 8, Regular);
   q.questionText(QStringLiteral("A parallogram has a base length of ") + base.text +
                  QStringLiteral(" and a vertical height of ") + height.text +
@@ -87,10 +87,8 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (area)
-    PrintText(
-        10, 25,
-        QStringLiteral("Area = ") + ValueText(b) + Times() + ValueText(h) + QStringLiteral(" = ") + answer,
-        15, 8, Regular);
+    WorkedLine(25, QStringLiteral("Area = ") + ValueText(b) + Times() + ValueText(h) + QStringLiteral(" = "),
+               WorkedAreaText(*area));
 }
 
 void TriangleAreaQuestion(QuestionBuilder& q) {

@@ -10,6 +10,8 @@
 
 #include "framework/DrawState.h"
 #include "framework/InputPair.h"
+#include "framework/PageAccessible.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
@@ -64,6 +66,8 @@ AssessmentMaths::AssessmentMaths()
   Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Picture2->setStyleSheet(QStringLiteral("background-color: black"));
   placeTwips(Picture2, 120, 240, calcWidth, solutionHeight);
+  Picture2->setAccessibleName(SSFrame2->title());
+  showSolution(false);
 
   SSFrame1 = frame("Select the best answer.", 6000, 4320, 2655 + widened, 1815, 8.25);
   const struct {
@@ -133,7 +137,7 @@ void AssessmentMaths::Proc_1() {
 }
 
 void AssessmentMaths::NewVals_Click() {
-  Picture2->clear();
+  showSolution(false);
   clearAnswers();
   SSFrame2->setEnabled(false);
   Label2->clear();
@@ -151,7 +155,7 @@ void AssessmentMaths::NewQuestion() {
   Label2->clear();
   SSFrame2->setEnabled(false);
   SSFrame3->setTitle(QStringLiteral("Question."));
-  Picture2->clear();
+  showSolution(false);
 
   const int32_t type =
       TopicSlot >= 0 && TopicSlot < SlotCount ? SubTopic[static_cast<std::size_t>(TopicSlot)] : -1;
@@ -192,9 +196,19 @@ void AssessmentMaths::clearAnswers() {
 
 void AssessmentMaths::SSOption1_Click(int16_t index) {
   SSFrame2->setEnabled(true);
-  Picture2->setPixmap(QPixmap::fromImage(Calcbox->picture().image()));
+  showSolution(true);
   if (index >= 0 && index < static_cast<int16_t>(AnswerGrade.size()))
     Label2->setText(quiz::GradeWord(AnswerGrade[static_cast<std::size_t>(index)]));
+}
+
+void AssessmentMaths::showSolution(bool shown) {
+  if (shown) {
+    Picture2->setPixmap(QPixmap::fromImage(Calcbox->picture().image()));
+    SetShownPageLines(Picture2, PageLines(Calcbox->picture()));
+  } else {
+    Picture2->clear();
+    SetShownPageLines(Picture2, {});
+  }
 }
 
 void AssessmentMaths::Draw3dLine(int16_t y, int32_t colour, int16_t width) {

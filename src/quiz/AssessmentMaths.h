@@ -65,6 +65,9 @@ class AssessmentMaths : public PageWindow {
   void NewQuestion();
   // Every answer button unselected with an empty caption, without marking an answer.
   void clearAnswers();
+  // Shows the worked solution (Calcbox's drawing) in Picture2, or nothing; a screen reader reads
+  // what it shows.
+  void showSolution(bool shown);
   // Shows what a generator built: the question text, the four answers and their grades.
   void showQuestion(const quiz::BuiltQuestion& built);
 };

@@ -37,6 +37,12 @@ double LengthAsShown(double cm) {
 float PenX() { return OutputBox ? OutputBox->currentX() : 0.0f; }
 float PenY() { return OutputBox ? OutputBox->currentY() : 0.0f; }
 
+void WorkedLine(int16_t y, const QString& working, const QString& worked) {
+  const qsizetype cut = worked.indexOf(QLatin1String(" = "));
+  PrintText(10, y, working + worked.left(cut), 15, 8, Regular);
+  if (cut >= 0) PrintText(10, static_cast<int16_t>(y + 15), worked.mid(cut + 1), 15, 8, Regular);
+}
+
 int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
                int16_t size, bool bold) {
   int16_t width = bold ? Bold : Regular;

@@ -40,7 +40,7 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   DrawWidthMark(195, 21.25f, 74, 13, QStringLiteral("d"), FlagTrue, FlagTrue);
   DrawLine(0, 195, 115, 0, 0, -93.75f, 13, QString());
   DrawLine(0, 345, 115, 0, 0, -93.75f, 13, QString());
-  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Surface Area"));
+  q.answerChoices(AreaKey, area, QStringLiteral("Surface Area"));
   PrintText(20, 190,
             QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +
                 QStringLiteral("r") + SquaredSign(),
@@ -50,10 +50,10 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (area)
-    PrintText(10, 25,
-              QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-                  ValueText(r) + SquaredSign() + QStringLiteral(" = ") + answer,
-              15, 8, Regular);
+    WorkedLine(25,
+               QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
+                   ValueText(r) + SquaredSign() + QStringLiteral(" = "),
+               WorkedAreaText(*area));
 }
 
 void CylinderVolumeQuestion(QuestionBuilder& q) {

@@ -6,6 +6,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "quiz/QuestionTypes.h"
@@ -107,7 +108,7 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
   const std::optional<double> a = Worked([&] { return h * std::cos(Radians(angle.value)); });
   const std::optional<double> o = WorkedFrom([&] { return std::sqrt(checkedResult(h * h - *a * *a)); }, a);
   if (a && o) DrawRightTriangle(*o, *a, 14);
-  const QString answer = q.answerChoices(LengthKey, a, QStringLiteral("Adjacent"));
+  q.answerChoices(LengthKey, a, QStringLiteral("Adjacent"));
   PrintText(20, 190,
             QStringLiteral("adjacent = Cos ") + AngleLetter() + QStringLiteral(" ") + MultiplySign() +
                 QStringLiteral(" hypotenuse."),
@@ -120,10 +121,10 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (a)
-    PrintText(10, 25,
-              QStringLiteral("Cos (") + ValueText(angle.value) + QStringLiteral(")") + Times() +
-                  ValueText(h) + QStringLiteral(" = ") + answer,
-              15, 8, Regular);
+    WorkedLine(25,
+               QStringLiteral("Cos (") + ValueText(angle.value) + QStringLiteral(")") + Times() +
+                   ValueText(h) + QStringLiteral(" = "),
+               WorkedLengthText(*a));
 }
 
 }  // namespace zv::quiz

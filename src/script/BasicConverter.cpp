@@ -1,5 +1,7 @@
 #include "script/BasicConverter.h"
 
+#include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace zv::script {
@@ -35,6 +37,61 @@ std::string numericPlus(const std::string& s) {
     } else {
       out += c;
     }
+  }
+  return out;
+}
+
+// Whether the statement `w` (trimmed) begins with the word `lowerWord` in any case, followed by a
+// blank or nothing: "Print i", "print".
+bool startsWithWord(const std::string& w, const char* lowerWord) {
+  const std::size_t n = std::strlen(lowerWord);
+  if (w.size() < n || (w.size() > n && w[n] != ' ')) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(w[i])) != lowerWord[i]) return false;
+  return true;
+}
+
+bool isWordAlone(const std::string& w, const char* lowerWord) {
+  return w.size() == std::strlen(lowerWord) && startsWithWord(w, lowerWord);
+}
+
+// The statement `piece` rewritten, or itself when it holds none of the five words. A word is
+// found in capitals anywhere in it, as the dialect always has, or in any case as its first word
+// ("Print i"; START and FINISH alone, so that a variable named "start" stays one).
+std::string convertStatement(const std::string& piece) {
+  std::string line = piece;
+  std::string w = trimBlanks(piece);
+  if (contains(w, "START") || isWordAlone(w, "start")) line = "Sub Main()";
+  if (contains(w, "FINISH") || isWordAlone(w, "finish")) line = "End Sub";
+  if (contains(w, "INPUT") || startsWithWord(w, "input")) line = w = convertInputLine(w);
+  if (contains(w, "PRINT") || startsWithWord(w, "print")) line = w = convertPrintLine(w);
+  if (contains(w, "LET") || startsWithWord(w, "let")) line = w = convertLetLine(w);
+  return line;
+}
+
+// A line's statements: its pieces between colons outside double-quoted text.
+std::vector<std::string> statementsOf(const std::string& line) {
+  std::vector<std::string> pieces(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ':' && !quoted)
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
+  }
+  return pieces;
+}
+
+// A line of several statements, as a book writes "FOR I = 1 TO 9: PRINT I: NEXT": each rewritten
+// on its own, keeping the blanks before it, and joined again by the colons.
+std::string convertStatements(const std::vector<std::string>& pieces) {
+  std::string out;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& p = pieces[i];
+    const std::string converted = convertStatement(p);
+    if (i) out += ':';
+    out += converted == p ? p : p.substr(0, p.find_first_not_of(' ')) + converted;
   }
   return out;
 }
@@ -94,12 +151,8 @@ std::string convertProgram(const std::string& program) {
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string& line = lines[i];
-    std::string w = trimBlanks(line);
-    if (contains(w, "START")) line = "Sub Main()";
-    if (contains(w, "FINISH")) line = "End Sub";
-    if (contains(w, "INPUT")) line = w = convertInputLine(w);
-    if (contains(w, "PRINT")) line = w = convertPrintLine(w);
-    if (contains(w, "LET")) line = w = convertLetLine(w);
+    const std::vector<std::string> pieces = statementsOf(line);
+    line = pieces.size() == 1 ? convertStatement(line) : convertStatements(pieces);
     line += "\r\n";
     if (i) out += ' ';
     out += line;

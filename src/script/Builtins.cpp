@@ -171,6 +171,87 @@ const std::unordered_map<std::string, BuiltinInfo>& table() {
   return t;
 }
 
+// The language's named whole-number constants (message box styles and answers, date formats,
+// type codes, days, colours), by their names in lower case.
+constexpr std::pair<const char*, int32_t> NumericConstants[] = {
+    {"vbokonly", 0},
+    {"vbokcancel", 1},
+    {"vbabortretryignore", 2},
+    {"vbyesnocancel", 3},
+    {"vbyesno", 4},
+    {"vbretrycancel", 5},
+    {"vbcritical", 16},
+    {"vbquestion", 32},
+    {"vbexclamation", 48},
+    {"vbinformation", 64},
+    {"vbdefaultbutton1", 0},
+    {"vbdefaultbutton2", 256},
+    {"vbdefaultbutton3", 512},
+    {"vbdefaultbutton4", 768},
+    {"vbapplicationmodal", 0},
+    {"vbsystemmodal", 4096},
+    {"vbmsgboxhelpbutton", 16384},
+    {"vbmsgboxsetforeground", 65536},
+    {"vbmsgboxright", 524288},
+    {"vbmsgboxrtlreading", 1048576},
+    {"vbgeneraldate", 0},
+    {"vblongdate", 1},
+    {"vbshortdate", 2},
+    {"vblongtime", 3},
+    {"vbshorttime", 4},
+    {"vbdatabasecompare", 2},
+    {"vbusesystem", 0},
+    {"vbusesystemdayofweek", 0},
+    {"vbfirstjan1", 1},
+    {"vbfirstfourdays", 2},
+    {"vbfirstfullweek", 3},
+    {"vbcurrency", 6},
+    {"vberror", 10},
+    {"vbdataobject", 13},
+    {"vbdecimal", 14},
+    {"vbbyte", 17},
+    {"vbok", 1},
+    {"vbcancel", 2},
+    {"vbabort", 3},
+    {"vbretry", 4},
+    {"vbignore", 5},
+    {"vbyes", 6},
+    {"vbno", 7},
+    {"vbbinarycompare", 0},
+    {"vbtextcompare", 1},
+    {"vbusedefault", -2},
+    {"vbtrue", -1},
+    {"vbfalse", 0},
+    {"vbempty", 0},
+    {"vbnull", 1},
+    {"vbinteger", 2},
+    {"vblong", 3},
+    {"vbsingle", 4},
+    {"vbdouble", 5},
+    {"vbdate", 7},
+    {"vbstring", 8},
+    {"vbobject", 9},
+    {"vbboolean", 11},
+    {"vbvariant", 12},
+    {"vbarray", 8192},
+    {"vbsunday", 1},
+    {"vbmonday", 2},
+    {"vbtuesday", 3},
+    {"vbwednesday", 4},
+    {"vbthursday", 5},
+    {"vbfriday", 6},
+    {"vbsaturday", 7},
+    {"vbblack", 0},
+    {"vbred", 255},
+    {"vbgreen", 65280},
+    {"vbyellow", 65535},
+    {"vbblue", 16711680},
+    {"vbmagenta", 16711935},
+    {"vbcyan", 16776960},
+    {"vbwhite", 16777215},
+    {"vbobjecterror", -2147221504},
+};
+
 const std::unordered_map<std::string, Value>& constants() {
   static const std::unordered_map<std::string, Value> c = [] {
     std::unordered_map<std::string, Value> m;
@@ -186,83 +267,7 @@ const std::unordered_map<std::string, Value>& constants() {
     text("vbback", "\b");
     text("vbformfeed", "\f");
     text("vbverticaltab", "\v");
-    const std::pair<const char*, int32_t> nums[] = {{"vbokonly", 0},
-                                                    {"vbokcancel", 1},
-                                                    {"vbabortretryignore", 2},
-                                                    {"vbyesnocancel", 3},
-                                                    {"vbyesno", 4},
-                                                    {"vbretrycancel", 5},
-                                                    {"vbcritical", 16},
-                                                    {"vbquestion", 32},
-                                                    {"vbexclamation", 48},
-                                                    {"vbinformation", 64},
-                                                    {"vbdefaultbutton1", 0},
-                                                    {"vbdefaultbutton2", 256},
-                                                    {"vbdefaultbutton3", 512},
-                                                    {"vbdefaultbutton4", 768},
-                                                    {"vbapplicationmodal", 0},
-                                                    {"vbsystemmodal", 4096},
-                                                    {"vbmsgboxhelpbutton", 16384},
-                                                    {"vbmsgboxsetforeground", 65536},
-                                                    {"vbmsgboxright", 524288},
-                                                    {"vbmsgboxrtlreading", 1048576},
-                                                    {"vbgeneraldate", 0},
-                                                    {"vblongdate", 1},
-                                                    {"vbshortdate", 2},
-                                                    {"vblongtime", 3},
-                                                    {"vbshorttime", 4},
-                                                    {"vbdatabasecompare", 2},
-                                                    {"vbusesystem", 0},
-                                                    {"vbusesystemdayofweek", 0},
-                                                    {"vbfirstjan1", 1},
-                                                    {"vbfirstfourdays", 2},
-                                                    {"vbfirstfullweek", 3},
-                                                    {"vbcurrency", 6},
-                                                    {"vberror", 10},
-                                                    {"vbdataobject", 13},
-                                                    {"vbdecimal", 14},
-                                                    {"vbbyte", 17},
-                                                    {"vbok", 1},
-                                                    {"vbcancel", 2},
-                                                    {"vbabort", 3},
-                                                    {"vbretry", 4},
-                                                    {"vbignore", 5},
-                                                    {"vbyes", 6},
-                                                    {"vbno", 7},
-                                                    {"vbbinarycompare", 0},
-                                                    {"vbtextcompare", 1},
-                                                    {"vbusedefault", -2},
-                                                    {"vbtrue", -1},
-                                                    {"vbfalse", 0},
-                                                    {"vbempty", 0},
-                                                    {"vbnull", 1},
-                                                    {"vbinteger", 2},
-                                                    {"vblong", 3},
-                                                    {"vbsingle", 4},
-                                                    {"vbdouble", 5},
-                                                    {"vbdate", 7},
-                                                    {"vbstring", 8},
-                                                    {"vbobject", 9},
-                                                    {"vbboolean", 11},
-                                                    {"vbvariant", 12},
-                                                    {"vbarray", 8192},
-                                                    {"vbsunday", 1},
-                                                    {"vbmonday", 2},
-                                                    {"vbtuesday", 3},
-                                                    {"vbwednesday", 4},
-                                                    {"vbthursday", 5},
-                                                    {"vbfriday", 6},
-                                                    {"vbsaturday", 7},
-                                                    {"vbblack", 0},
-                                                    {"vbred", 255},
-                                                    {"vbgreen", 65280},
-                                                    {"vbyellow", 65535},
-                                                    {"vbblue", 16711680},
-                                                    {"vbmagenta", 16711935},
-                                                    {"vbcyan", 16776960},
-                                                    {"vbwhite", 16777215},
-                                                    {"vbobjecterror", -2147221504}};
-    for (const auto& [name, v] : nums) num(name, v);
+    for (const auto& [name, v] : NumericConstants) num(name, v);
     return m;
   }();
   return c;
@@ -399,13 +404,16 @@ std::string formatNumber(double x, int digits, bool leadingDigit, bool parens, b
     double rounded = magnitude;
     if (digits <= 15 && magnitude * scale < 1e15) {
       // Read the scaled value to 15 digits first, so that 1.005 * 100 is 100.5 and rounds up.
+      // to_chars and from_chars write and read a point whatever the C library's locale.
       char tmp[64];
-      std::snprintf(tmp, sizeof tmp, "%.15g", magnitude * scale);
-      rounded = std::round(std::strtod(tmp, nullptr)) / scale;
+      const char* end =
+          std::to_chars(tmp, tmp + sizeof tmp, magnitude * scale, std::chars_format::general, 15).ptr;
+      double scaled = magnitude * scale;
+      std::from_chars(tmp, end, scaled);
+      rounded = std::round(scaled) / scale;
     }
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
-    body = buf;
+    body.assign(buf, std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, digits).ptr);
   }
   // The text is written once: sign, whole digits (grouped), fraction, closing bracket.
   const std::string_view digitsText(body);
@@ -757,7 +765,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const int32_t digits = n > 1 ? a[1].toLong() : 0;
       if (digits < 0 || digits > 15) raise(err::InvalidCall);
       const Value& v = a[0];
-      if (v.isIntegral()) return Value::whole(v.intPayload());
+      if (v.isIntegral()) return v;  // a Boolean, an Integer or a Long keeps its kind
       const double x = v.toDouble();
       static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};

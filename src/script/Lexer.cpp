@@ -18,6 +18,15 @@ bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) !
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// And, Or, Xor, Eqv, Imp, Mod in any case.
+bool isOperatorWord(std::string_view w) {
+  if (w.size() < 2 || w.size() > 3) return false;
+  std::string lower(w);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "and" || lower == "or" || lower == "xor" || lower == "eqv" || lower == "imp" ||
+         lower == "mod";
+}
+
 Value literalNumber(std::string_view text, int line, int column) {
   // The lexer has read digits, a point and an exponent only: read directly when the number is
   // an ordinary one, else by the language's general rules.
@@ -194,7 +203,16 @@ TokenList tokenize(std::string_view src, BudgetCharge* charge) {
       while (j < n && (hex ? std::isxdigit(static_cast<unsigned char>(src[j])) != 0
                            : (src[j] >= '0' && src[j] <= '7')))
         ++j;
-      if (j > i + 2 && !(j < n && isIdentChar(src[j]))) digitsEnd = j;
+      if (j > i + 2 && !(j < n && isIdentChar(src[j]))) {
+        digitsEnd = j;
+      } else if (j > i + 2) {
+        // "&h01Or&h02": the digits end where an operator word ends the name's characters (the
+        // word may begin with a digit's letter, as in "&h0And").
+        std::size_t end = j;
+        while (end < n && isIdentChar(src[end])) ++end;
+        for (std::size_t k = j; k > i + 2 && digitsEnd == i; --k)
+          if (isOperatorWord(src.substr(k, end - k))) digitsEnd = k;
+      }
     }
     if (digitsEnd > i) {
       const bool hex = src[i + 1] == 'H' || src[i + 1] == 'h';

@@ -398,7 +398,8 @@ Value invokeProc(Engine& eng, const Proc& p, Ctx* caller, const CallUser* call,
   if (call) makeGlobals(eng.globals, call->makes);
   Frame frame;
   Ctx ctx{eng, &frame, slots, storage, eng.globals.data()};
-  execBlock(p.found ? p.found->pick(eng.globals) : p.body, ctx);
+  pointFound(p, eng.globals, slots, storage, ctx.globals);
+  execBlock(p.body, ctx);
   Value result = p.resultSlot >= 0 ? std::move(storage[p.resultSlot]) : Value();
   for (const WriteBack& wb : writeBacks) {
     const auto& idx = static_cast<const Index&>(*(*argExprs)[wb.arg]);
@@ -445,7 +446,8 @@ Value CallUser::eval(Ctx& ctx) const {
   }
   Frame frame;
   Ctx inner{eng, &frame, slots, storage, eng.globals.data()};
-  execBlock(p->found ? p->found->pick(eng.globals) : p->body, inner);
+  pointFound(*p, eng.globals, slots, storage, inner.globals);
+  execBlock(p->body, inner);
   if (p->resultSlot < 0) return Value();
   return std::move(storage[p->resultSlot]);
 }

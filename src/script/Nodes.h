@@ -21,7 +21,8 @@
 //     (values made)        FastCall, FastCallHeld    a built-in with a fast form (FastBuiltins.h)
 //   Index::evalGeneral     Index::fastIndices        an array variable with one or two indices,
 //                                                    each a variable or "v + k"
-//   Assign                 AssignLocal, ...Global    a local or global variable
+//   Assign                 AssignLocal, ...Param,    a local variable, a parameter or undeclared
+//                          ...Global                 name (read through its slot), a global
 //                          AssignElement, ...Cell    an element with Index::fastIndices
 //                          StepVariable              v = v + k or v = v - k (makeStepAssign)
 //                          CopyVariable              v = w (makeCopyAssign)
@@ -63,6 +64,16 @@ struct Failing final : Expr {
   explicit Failing(int n) : number(n) {}
   Value eval(Ctx&) const override { raise(number); }
   void assign(Ctx&, Value) const override { raise(number); }
+};
+
+// A conversion called as a statement ("Call CDbl(x)"): its result may not be thrown away, so it
+// fails with 458 once the conversion has run, after any error of its argument.
+struct DiscardedConversion final : Expr {
+  ExprPtr call;
+  Value eval(Ctx& ctx) const override {
+    call->eval(ctx);
+    raise(err::UnsupportedType);
+  }
 };
 
 struct Paren final : Expr {
@@ -447,18 +458,6 @@ struct MakeGlobalsAfter final : Expr {
 
 // ---- statements
 
-// The first statement of a procedure's mixed body: points each name's slot for the call.
-struct FindNames final : Stmt {
-  std::vector<FoundName> names;
-  Flow exec(Ctx& ctx) const override {
-    for (const FoundName& f : names) {
-      const auto g = static_cast<std::size_t>(f.global);
-      ctx.slots[f.slot] = ctx.eng.globals.made(g) ? &ctx.globals[g] : &ctx.storage[f.slot];
-    }
-    return Flow::Normal;
-  }
-};
-
 // A top-level statement that names globals which may not exist yet (see MakeGlobalsAfter):
 // `after` are made when it ends; `all`, every global it makes (some in its calls and
 // conditions), also when it fails, since the code after it counts on them.
@@ -495,6 +494,16 @@ struct AssignLocal final : Stmt {
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
     storeInto(ctx.storage[slot], value->eval(ctx));
+    return Flow::Normal;
+  }
+};
+
+// A parameter, or a procedure's undeclared name, through the call's slot.
+struct AssignParam final : Stmt {
+  int slot;
+  ExprPtr value;
+  Flow exec(Ctx& ctx) const override {
+    storeInto(*ctx.slots[slot], value->eval(ctx));
     return Flow::Normal;
   }
 };

@@ -402,8 +402,11 @@ void Parser::parseProc(ParsedProgram& out) {
   const bool isFunction = kw.text() == "function";
   const Token& nameTok = peek();
   const std::string name = expectIdent();
-  // A procedure is declared once in its text, and no top-level variable shares its name.
-  if (!global_.declared.insert(name).second) failAt(err::NameRedefined, nameTok);
+  // No top-level variable shares a procedure's name; a procedure written again replaces the
+  // earlier one (the later is installed last).
+  if (!global_.declared.insert(name).second && !definedProcs_.count(name))
+    failAt(err::NameRedefined, nameTok);
+  definedProcs_.insert(name);
   auto proc = std::make_shared<Proc>();
   proc->name = nameTok.spelling();
   proc->line = nameTok.line;
@@ -455,31 +458,8 @@ void Parser::parseProc(ParsedProgram& out) {
   out.procs.emplace_back(procSlot(name), std::move(proc));
 }
 
-// The body once with each undeclared name read through its slot; when there are any, twice
-// more, with each the call's own and with each the global (see FoundVariants).
+// The body, with each undeclared name read through its slot, which each call points (pointFound).
 void Parser::parseProcBody(Scope& scope, Proc& proc) {
-  const std::size_t bodyAt = pos_;
-  const bool explicitAtBody = eng_.optionExplicit;
-  Scope base = scope.copyOfDeclared();
-  proc.body = parseProcBodyAs(scope, FoundMode::Mixed);
-  if (scope.foundNames.empty()) return;
-  const std::size_t endAt = pos_;
-  const bool explicitAtEnd = eng_.optionExplicit;
-  proc.found = std::make_unique<FoundVariants>();
-  proc.found->names = scope.foundNames;
-  proc.found->mixed = std::move(proc.body);
-  for (const FoundMode mode : {FoundMode::Own, FoundMode::Global}) {
-    seek(bodyAt);
-    eng_.optionExplicit = explicitAtBody;
-    Scope again = base.copyOfDeclared();
-    (mode == FoundMode::Own ? proc.found->own : proc.found->global) = parseProcBodyAs(again, mode);
-  }
-  seek(endAt);
-  eng_.optionExplicit = explicitAtEnd;
-}
-
-Block Parser::parseProcBodyAs(Scope& scope, FoundMode mode) {
-  scope.foundMode = mode;
   Scope* outer = scope_;
   scope_ = &scope;
   const int loopFor = loopFor_, loopDo = loopDo_;
@@ -488,14 +468,13 @@ Block Parser::parseProcBodyAs(Scope& scope, FoundMode mode) {
   loopFor_ = loopFor;
   loopDo_ = loopDo;
   scope_ = outer;
-  if (mode == FoundMode::Mixed && !scope.foundNames.empty()) {
-    auto find = std::make_unique<FindNames>();
-    find->names = scope.foundNames;
-    scope.hoisted.insert(scope.hoisted.begin(), std::move(find));
+  proc.found = std::move(scope.foundNames);
+  if (scope.hoisted.empty()) {
+    proc.body = std::move(body);
+    return;
   }
-  if (scope.hoisted.empty()) return body;
   for (auto& s : body) scope.hoisted.push_back(std::move(s));
-  return std::move(scope.hoisted);
+  proc.body = std::move(scope.hoisted);
 }
 
 // ---- statements
@@ -683,6 +662,12 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
     s->value = std::move(value);
     return s;
   }
+  if (kind == Operand::Param) {
+    auto s = std::make_unique<AssignParam>();
+    s->slot = slot;
+    s->value = std::move(value);
+    return s;
+  }
   if (kind == Operand::Global) {
     auto s = std::make_unique<AssignGlobal>();
     s->slot = slot;
@@ -827,6 +812,9 @@ StmtPtr Parser::parseDim(bool redim) {
     const Token nameTok = peek();
     const std::string name = expectIdent();
     if (!redim) declareOnce(name, nameTok);
+    // ReDim may repeat, but not name a procedure of the top level.
+    if (redim && !scope_->isProc && (declaredProcs_.count(name) || definedProcs_.count(name)))
+      failAt(err::NameRedefined, nameTok);
     DimItem item;
     if (scope_->isProc && !redim) {
       auto it = scope_->locals.find(name);
@@ -963,11 +951,15 @@ StmtPtr Parser::parseSelect() {
     }
     if (s->hasElse) fail(err::ExpectedEnd);
     CaseArm arm;
+    // A value after the one that matches is not evaluated: only the first is certain in the arm.
+    std::size_t laterCertain = certainLog_.size();
     for (;;) {
       arm.values.push_back(madeAfter(parseExpr()));
+      if (arm.values.size() == 1) laterCertain = certainLog_.size();
       if (peek().kind != Tok::Comma) break;
       next();
     }
+    forgetCertain(laterCertain);
     arm.body = parseBlock();
     s->arms.push_back(std::move(arm));
   }
@@ -1042,7 +1034,11 @@ StmtPtr Parser::parseDo() {
   if (atKw("while") || atKw("until")) {
     if (s->cond) fail(err::ExpectedEndOfStatement);
     s->until = next().text() == "until";
+    // Exit Do may leave the loop before its condition ever runs: what the condition makes is
+    // not certain after the loop.
+    const std::size_t condCertain = certainLog_.size();
     s->cond = madeAfter(parseExpr());
+    forgetCertain(condCertain);
     s->testFirst = false;
   }
   --loopDo_;
@@ -1252,8 +1248,11 @@ ExprPtr Parser::parseUnary() {
     --nesting_;
     if (at.kind == Tok::Plus) return operand;
     if (auto* lit = dynamic_cast<Literal*>(operand.get()); lit && !lit->value.isString()) {
-      // A negative number literal stays a literal.
-      return finish(std::make_unique<Literal>(opNeg(lit->value)), at);
+      // A negated number is worked out once, but compares as a computed value, not as a
+      // literal: "abc" = -5 is False where "abc" = 5 cannot be compared.
+      auto negated = std::make_unique<Literal>(opNeg(lit->value));
+      negated->literal = false;
+      return finish(std::move(negated), at);
     }
     auto n = std::make_unique<Negate>();
     n->depth = operand->depth + 1;
@@ -1443,11 +1442,7 @@ bool Parser::findVariable(const std::string& name, ExprPtr& out) {
 }
 
 ExprPtr Parser::localNode(int slot) const {
-  if (slot < scope_->paramCount) return std::make_unique<ParamVar>(slot);
-  if (auto f = scope_->foundGlobal.find(slot); f != scope_->foundGlobal.end()) {
-    if (scope_->foundMode == FoundMode::Mixed) return std::make_unique<ParamVar>(slot);
-    if (scope_->foundMode == FoundMode::Global) return std::make_unique<GlobalVar>(f->second);
-  }
+  if (slot < scope_->paramCount || scope_->foundSlots.count(slot)) return std::make_unique<ParamVar>(slot);
   return std::make_unique<LocalVar>(slot);
 }
 
@@ -1463,7 +1458,7 @@ ExprPtr Parser::foundName(const std::string& name, int global) {
   const int slot = scope_->slotCount++;
   scope_->locals[name] = slot;
   scope_->foundNames.push_back({slot, global});
-  scope_->foundGlobal[slot] = global;
+  scope_->foundSlots.insert(slot);
   return localNode(slot);
 }
 
@@ -1606,8 +1601,12 @@ ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, 
     bool found = false;
     ExprPtr b = builtinCall(name, args, at, found);
     // A conversion's result may not be thrown away ("Call CInt(1)").
-    if (auto* call = dynamic_cast<CallBuiltin*>(b.get()); call && isConversionBuiltin(call->id))
-      return finish(std::make_unique<Failing>(err::UnsupportedType), at);
+    if (auto* call = dynamic_cast<CallBuiltin*>(b.get()); call && isConversionBuiltin(call->id)) {
+      auto d = std::make_unique<DiscardedConversion>();
+      d->depth = b->depth + 1;
+      d->call = std::move(b);
+      return finish(std::move(d), at);
+    }
     if (found) return b;
   }
   auto c = std::make_unique<CallUser>();

@@ -27,8 +27,6 @@ class Parser {
   void rollback();
 
  private:
-  // How a procedure's undeclared names are read (see FoundVariants).
-  enum class FoundMode : uint8_t { Mixed, Own, Global };
   struct Scope {
     bool isProc = false;
     bool isFunction = false;  // Exit Function is allowed, Exit Sub is not
@@ -41,22 +39,7 @@ class Parser {
     std::unordered_set<std::string> constants;  // local names declared Const
     std::unordered_set<std::string> declared;   // names declared so far: parameters, Dim, Const
     std::vector<FoundName> foundNames;          // a procedure's undeclared names (see FoundName)
-    std::unordered_map<int, int> foundGlobal;   // their slots and globals
-    FoundMode foundMode = FoundMode::Mixed;     // how they are read (see FoundVariants)
-    // The scope as its declarations leave it, before its body is parsed.
-    Scope copyOfDeclared() const {
-      Scope c;
-      c.isProc = isProc;
-      c.isFunction = isFunction;
-      c.locals = locals;
-      c.slotCount = slotCount;
-      c.paramCount = paramCount;
-      c.funcName = funcName;
-      c.resultSlot = resultSlot;
-      c.constants = constants;
-      c.declared = declared;
-      return c;
-    }
+    std::unordered_set<int> foundSlots;         // their slots, read as parameters are
   };
 
   // The token `ahead` places on (the last, Tok::End, past the end).
@@ -108,7 +91,6 @@ class Parser {
   // Statements.
   void parseProc(ParsedProgram& out);
   void parseProcBody(Scope& scope, Proc& proc);
-  Block parseProcBodyAs(Scope& scope, FoundMode mode);
   Block parseBlock(bool singleLine = false);
   bool atBlockEnd(bool singleLine) const;
   StmtPtr parseStatement(bool singleLine);
@@ -191,6 +173,7 @@ class Parser {
   std::vector<std::string> newProcs_;
   std::vector<std::string> newConstants_;
   std::unordered_set<std::string> declaredProcs_;  // procedures defined in this text
+  std::unordered_set<std::string> definedProcs_;   // those parsed so far
   std::unordered_set<std::string> topAssigned_;    // names the top-level code assigns to
   // Reserved slots taken over, reservations made, and older globals this text declares.
   std::vector<std::pair<std::string, int>> adoptedReserved_;

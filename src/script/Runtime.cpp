@@ -29,13 +29,6 @@ void GlobalStore::emplace_back() {
   ++size_;
 }
 
-void FoundVariants::choose(const GlobalStore& globals) {
-  bool all = true, none = true;
-  for (const FoundName& f : names) (globals.made(static_cast<std::size_t>(f.global)) ? none : all) = false;
-  chosen = all ? &global : none ? &own : &mixed;
-  chosenAt = globals.changes();
-}
-
 Engine::Engine() = default;
 
 void Engine::allocateStack() {
@@ -217,6 +210,34 @@ int ErrObject::memberIndex(std::string_view name) const {
   return -1;
 }
 
+namespace {
+
+// A system error code given to Err.Raise as the language's own number: one of the language's
+// facility (&H800A0000 + n) is n; a few common system codes have numbers of their own.
+int32_t languageErrorNumber(int32_t number) {
+  const auto code = static_cast<uint32_t>(number);
+  if ((code & 0xFFFF0000u) == 0x800A0000u && (code & 0xFFFFu) != 0)
+    return static_cast<int32_t>(code & 0xFFFFu);
+  switch (code) {
+    case 0x8007000Eu:  // out of memory
+      return err::OutOfMemory;
+    case 0x80070057u:  // invalid argument
+      return err::InvalidCall;
+    case 0x80020005u:  // type mismatch
+      return err::TypeMismatch;
+    case 0x8002000Au:  // overflow
+      return err::Overflow;
+    case 0x8002000Bu:  // index out of range
+      return err::SubscriptOutOfRange;
+    case 0x80020012u:  // division by zero
+      return err::DivisionByZero;
+    default:
+      return number;
+  }
+}
+
+}  // namespace
+
 Value ErrObject::invoke(int member, std::vector<Value>& args) {
   switch (member) {
     case Number:
@@ -234,7 +255,7 @@ Value ErrObject::invoke(int member, std::vector<Value>& args) {
       return Value();
     case Raise: {
       if (args.empty() || args.size() > 5) raise(err::WrongArguments);
-      const int32_t number = args[0].toLong();
+      const int32_t number = languageErrorNumber(args[0].toLong());
       if (number == 0 || number > 65535) raise(err::InvalidCall);  // negative: vbObjectError + n
       auto given = [&args](std::size_t i) { return args.size() > i && !args[i].isEmpty(); };
       // What is not given keeps what the Err object holds until it is cleared.

@@ -140,24 +140,16 @@ class GlobalStore {
     if (n < size_) {
       size_ = n;
       made_.resize(n);
-      ++changes_;
     }
   }
   bool made(std::size_t i) const { return made_[i] != 0; }
-  void setMade(std::size_t i, bool made) {
-    if (made_[i] == (made ? 1 : 0)) return;
-    made_[i] = made ? 1 : 0;
-    ++changes_;
-  }
-  // How many times a global was made or unmade: unchanged, no procedure finds its names anew.
-  uint64_t changes() const { return changes_; }
+  void setMade(std::size_t i, bool made) { made_[i] = made ? 1 : 0; }
 
  private:
   Value* cells_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
   std::vector<uint8_t> made_;  // one per slot
-  uint64_t changes_ = 0;
 };
 
 // Marks the globals of `slots` made: top-level code has named them.
@@ -174,22 +166,6 @@ struct FoundName {
   int global;
 };
 
-// The body of a procedure with undeclared names, parsed three ways: each name the call's own
-// variable (own), each the global (global), or each read through its slot (mixed, which begins
-// by pointing the slots). A call runs the one that fits the globals made as it starts; the
-// choice is kept until a global is made or unmade.
-struct FoundVariants {
-  std::vector<FoundName> names;
-  Block own, global, mixed;
-  uint64_t chosenAt = ~uint64_t{0};  // GlobalStore::changes() when chosen
-  const Block* chosen = nullptr;
-  const Block& pick(const GlobalStore& globals) {
-    if (chosenAt != globals.changes()) choose(globals);
-    return *chosen;
-  }
-  void choose(const GlobalStore& globals);
-};
-
 struct Proc {
   std::string name;
   int line = 0;  // of its Sub or Function line
@@ -197,9 +173,18 @@ struct Proc {
   std::vector<uint8_t> byRef;  // one per parameter: 1 by reference, 0 by value
   int slotCount = 0;           // parameters, then the function result, then locals
   int resultSlot = -1;
-  std::unique_ptr<FoundVariants> found;  // with undeclared names: run instead of body
+  std::vector<FoundName> found;  // its undeclared names, pointed by each call (pointFound)
   Block body;
 };
+
+// Points the slots of a call's undeclared names: at the global made by then, else at its own.
+inline void pointFound(const Proc& p, const GlobalStore& globals, Value** slots, Value* storage,
+                       Value* cells) {
+  for (const FoundName& f : p.found) {
+    const auto g = static_cast<std::size_t>(f.global);
+    slots[f.slot] = globals.made(g) ? &cells[g] : &storage[f.slot];
+  }
+}
 
 struct Engine {
   Engine();

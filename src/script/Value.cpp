@@ -496,28 +496,54 @@ bool parseNumericText(std::string_view text, double& out) {
   }
   // Sign, digits, optional point and digits, optional exponent; nothing else.
   std::size_t i = 0;
+  const bool negative = t[i] == '-';
   if (t[i] == '+' || t[i] == '-') ++i;
+  const std::size_t mantissa = i;
   std::size_t digits = 0;
-  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  // The power of ten of the first significant digit, to tell a number too large from one too small.
+  long long order = 0;
+  bool significant = false;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+    if (t[i] != '0') significant = true;
+    if (significant) ++order;
+    ++i, ++digits;
+  }
+  --order;
   if (i < t.size() && t[i] == '.') {
     ++i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+      if (!significant && t[i] != '0') significant = true;
+      if (!significant) --order;
+      ++i, ++digits;
+    }
   }
   if (digits == 0) return false;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
     ++i;
+    const bool down = i < t.size() && t[i] == '-';
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t ed = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++ed;
+    long long exponent = 0;
+    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++ed)
+      if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
     if (ed == 0) return false;
+    order += down ? -exponent : exponent;
   }
   if (i != t.size()) return false;
-  std::string copy(t);
+  // from_chars reads the point whatever the C library's locale says (strtod would stop at it
+  // under a comma locale); it takes no '+' and no 'D' exponent.
+  std::string copy(t.substr(mantissa));
   for (char& c : copy)
     if (c == 'd' || c == 'D') c = 'E';
-  const double v = std::strtod(copy.c_str(), nullptr);
-  if (!std::isfinite(v)) return false;
-  out = v;
+  double v = 0;
+  const auto r = std::from_chars(copy.data(), copy.data() + copy.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (order > 0) return false;  // beyond the double range
+    v = 0;                        // too small to hold
+  } else if (r.ec != std::errc() || r.ptr != copy.data() + copy.size() || !std::isfinite(v)) {
+    return false;
+  }
+  out = negative ? -v : v;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -37,7 +38,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/StepFailure.h"
-#include "platform/StyleIcon.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MainWindowMemory.h"
 #include "shell/MathsTreeIndex.h"
@@ -48,22 +48,12 @@ namespace zv {
 
 namespace {
 
-const QString LockName = QStringLiteral("zalvetta.lock");
-
 // The window manager maximises the main window, and sizes it to its frame, after start-up has
 // shown the splash. A maximised window cannot be resized by the learner, who restores or
 // minimises it first: while it stays maximised, the splash counting its time stays for it.
 bool KeepsStartUpSplash(const QWidget& main) {
   const Copy_right* splash = WindowRegistry::instance().find<Copy_right>();
   return splash && splash->Timer1->isActive() && main.isMaximized();
-}
-
-// The keys of a command, several separated by "; "; none for an empty text.
-QList<QKeySequence> KeysOf(const char* keys) {
-  QList<QKeySequence> list;
-  for (const QKeySequence& key : QKeySequence::listFromString(QString::fromLatin1(keys)))
-    if (!key.isEmpty()) list << key;
-  return list;
 }
 
 // The Notes command of a window's own toolbar (the editors', the workbench's), if it has one.
@@ -76,6 +66,16 @@ QAction* OwnNotesCommand(const QWidget* window) {
       return action;
   }
   return nullptr;
+}
+
+// The help item of "Additional Information" that tells how to choose a topic.
+constexpr int16_t ContentsHelpItem = 2;
+
+// The help item of a window that keeps no notes of their own (the main window's notes file).
+int16_t OwnHelpItem(const QString& window) {
+  if (window == QLatin1String("EquationEditor")) return 20;
+  if (window == QLatin1String(QuizWindowName)) return 21;
+  return ContentsHelpItem;
 }
 
 }  // namespace
@@ -135,12 +135,8 @@ void MDIForm1::buildCommands() {
   // The buttons show their pictures alone, whatever the desktop prefers; the captions are the
   // menus'.
   Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  std::vector<ToolbarButton> buttons;
-  for (const ToolbarButtonSpec& spec : ToolbarButtonSpecs)
-    buttons.push_back({QString::fromLatin1(spec.caption),
-                       CommandIcon(QString::fromLatin1(spec.themeName),
-                                   QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.file))),
-                       QString::fromLatin1(spec.tip), KeysOf(spec.keys), QString::fromLatin1(spec.menu)});
+  const std::vector<ToolbarButton> buttons =
+      ToolbarButtonsOf({ToolbarButtonSpecs.begin(), ToolbarButtonSpecs.end()});
   const std::vector<QAction*> actions =
       BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
                    [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
@@ -159,7 +155,8 @@ void MDIForm1::buildMenus() {
   SearchBack = menuBar()->addAction(QStringLiteral("&<"));
   SearchBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
   connect(SearchBack, &QAction::triggered, this, [this] { SearchBack_Click(); });
-  SearchForward = menuBar()->addAction(QStringLiteral("&Search   >"));
+  // Named as the help names them; their mnemonics, "<" and ">", take no other command's letter.
+  SearchForward = menuBar()->addAction(QStringLiteral("&>"));
   SearchForward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
   connect(SearchForward, &QAction::triggered, this, [this] { SearchForward_Click(); });
   buildHelpMenu();
@@ -427,25 +424,38 @@ void MDIForm1::showStartWindows() {
     splash.showWindow();
     CentreInMainWindow(splash);
     splash.bringToFront();
+    splash.passKeysOn();
   });
 }
 
 bool MDIForm1::CheckPrevInstance() {
   if (!CheckForOtherCopy) return true;
-  if (!instance_) instance_ = std::make_unique<SingleInstance>(LockName, LockFolder);
+  if (!instance_) instance_ = std::make_unique<SingleInstance>(displayLockName(), LockFolder);
   if (instance_->acquired()) {
+    // In front means the program has the active window: the main window, or a dialog it shows.
     instance_->answerLaterStarts([this] { BringToFront(); },
-                                 [this] { return isActiveWindow() && !isMinimized(); });
+                                 [this] { return !isMinimized() && HoldsTheKeyboard(); });
     return true;
   }
-  if (instance_->bringRunningCopyForward()) return false;
-  const QString refusal = QStringLiteral("Your program is already running");
+  QString text = QStringLiteral("Your program is already running");
+  QString title = QStringLiteral("Invalid User Message.");
+  switch (instance_->bringRunningCopyForward()) {
+    case SingleInstance::Answer::InFront:
+      return false;
+    case SingleInstance::Answer::Refused:
+      break;
+    case SingleInstance::Answer::NoAnswer:
+      // The running copy hangs or cannot be reached: say so plainly, without waiting longer.
+      text = QStringLiteral("Zalvetta is already running on this display but does not answer.");
+      title = QCoreApplication::applicationName();
+      break;
+  }
   // Headless, or with the box answered by a caller: say it on standard error, so a copy nobody
   // watches ends instead of waiting on a box nobody can see.
   const bool answered = static_cast<bool>(messageBoxResponder());
   const bool headless = runsHeadless();
-  if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(refusal));
-  if (answered || !headless) MsgBox(refusal, MbOkOnly, QStringLiteral("Invalid User Message."));
+  if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(text));
+  if (answered || !headless) MsgBox(text, MbOkOnly, title);
   return false;
 }
 
@@ -454,6 +464,39 @@ void MDIForm1::BringToFront() {
   show();
   raise();
   activateWindow();
+  // A dialog the learner has open (a print dialog, a message) comes forward above it, with the keys.
+  if (QWidget* dialog = OpenDialog()) {
+    dialog->raise();
+    dialog->activateWindow();
+  }
+}
+
+namespace {
+// Whether `window` is `owner` or stands for it: a dialog or box whose parents lead to it.
+bool BelongsTo(const QWidget* window, const QWidget* owner) {
+  for (const QWidget* w = window; w; w = w->parentWidget())
+    if (w == owner) return true;
+  return false;
+}
+}  // namespace
+
+QWidget* MDIForm1::OpenDialog() const {
+  QWidgetList open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->isModal() && BelongsTo(w, this)) open.append(w);
+  // A dialog opened from another names it as its parent: the one in front is the one no other
+  // open dialog stands for.
+  for (QWidget* w : open)
+    if (std::none_of(open.begin(), open.end(), [w](const QWidget* v) { return v != w && BelongsTo(v, w); }))
+      return w;
+  return nullptr;
+}
+
+bool MDIForm1::HoldsTheKeyboard() const {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [this](const QWidget* w) {
+    return w->isVisible() && w->isActiveWindow() && BelongsTo(w, this);
+  });
 }
 
 void MDIForm1::MDIForm_Resize() {
@@ -655,7 +698,8 @@ void MDIForm1::HelpForThisWindow() {
     notes->trigger();
     return;
   }
-  InfoSubMenu_Click(2);  // how to choose a topic
+  // A window without notes of its own: its help among the main window's, else how to choose a topic.
+  InfoSubMenu_Click(OwnHelpItem(FormName(qobject_cast<const FormWindow*>(active))));
 }
 
 void MDIForm1::CloseActiveWindow() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/Keypad.h"
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -24,19 +26,7 @@ inline QString ProgramTitle;
 // Back and Forward never take more steps than there are numbers in their range.
 constexpr int MaxNavigationSteps = 253;
 
-// A command of the toolbar, declared once: its caption with its mnemonic in the menu it also
-// stands in, that menu, its tooltip, its keys (several separated by "; ", the first named in the
-// tooltip and the menu), the standard icon-theme name of its command (empty where the naming
-// standard has none) and its own icon, resources/icons/<file>.png, used where the desktop's
-// theme has no such icon.
-struct ToolbarButtonSpec {
-  const char* caption;
-  const char* menu;
-  const char* tip;
-  const char* keys;
-  const char* themeName;
-  const char* file;
-};
+// The toolbar's commands, each declared once (framework/Keypad.h).
 inline constexpr std::array<ToolbarButtonSpec, 7> ToolbarButtonSpecs = {{
     {"&Print", "&Page", "Print.", "Ctrl+P", "document-print", "print"},
     {"&Copy Page", "&Page", "Copy graphics or text to clipboard.", "Ctrl+C", "edit-copy", "copy"},
@@ -63,6 +53,11 @@ class MDIForm1 : public QMainWindow {
   bool CheckPrevInstance();
   // A later start of the program asks for this: the window comes forward, restored if minimised.
   void BringToFront();
+  // The modal dialog the learner has open over this window or one of its own (a print dialog, a
+  // message), the last one opened; null when none is.
+  QWidget* OpenDialog() const;
+  // True when this window or a window of its own (an open dialog, a box) has the keyboard.
+  bool HoldsTheKeyboard() const;
   // Where the single-copy lock lives (empty: the user's runtime folder); tests use their own.
   QString LockFolder;
   // Tools that run beside a running program (the page probe) skip the single-copy check.

@@ -77,6 +77,7 @@ MathsTreeIndex::MathsTreeIndex() {
   placeTwips(Label1, 4680, 120, 735, 375);
   Text1 = new QLineEdit(this);
   placeTwips(Text1, 5520, 120, 3555, 375);
+  Label1->setBuddy(Text1);  // the search box is named by its label
   List1 = new QListWidget(this);
   List1->setSortingEnabled(true);
   placeTwips(List1, 4680, 600, 4455, 4155);
@@ -122,7 +123,8 @@ void MathsTreeIndex::Form_Load() {
   List1->clear();
   if (!IndexLoaded) {
     const int first = nav::TopicRangeFirst[0];
-    const int last = nav::TopicRangeLast[0];
+    // The topics' items, then the quiz's header's and its question types'.
+    const int last = ContentsNodeCount;
     const QString path =
         indexFolder().isEmpty() ? dataFilePath(IndexFileName) : QDir(indexFolder()).filePath(IndexFileName);
     // A missing or unreadable file leaves every item empty; the search list says why.
@@ -307,7 +309,7 @@ void MathsTreeIndex::Text1_Change() {
   }
   const QString text = Text1->text();
   const int first = nav::TopicRangeFirst[0];
-  const int last = nav::TopicRangeLast[0];
+  const int last = ContentsNodeCount;
   for (int i = first; i <= last; ++i) {
     Step([&] {
       const QString& item = checkedAt(IndexText, i);

@@ -1,5 +1,6 @@
 #include "workbench/InputTextForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -154,6 +155,11 @@ void InputTextForm::buildControls() {
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
   connect(InputValue, &QLineEdit::returnPressed, this, [this] { OK_Click(); });
+  // Escape is Cancel, as in any box.
+  auto* escape = new QAction(this);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  addAction(escape);
+  connect(escape, &QAction::triggered, this, [this] { Cancel_Click(); });
 
   Label1 = new QLabel(Input_Value_Box);
   placeTwips(Label1, 120, 2790, 6540, 975);

@@ -84,10 +84,6 @@ class WorkbenchHost : public script::ScriptHost {
   Programming& window_;
 };
 
-// The toolbar's buttons, numbered from 1.
-constexpr const char* ToolbarTips[] = {"Open", "Save As", "Print Program", "Print Run", "Cut",
-                                       "Copy", "Paste",   "Program",       "Notes"};
-
 }  // namespace
 
 QString Programming::DesignText() { return QStringLiteral("Programming Pane.") + CrLf; }
@@ -111,7 +107,6 @@ Programming::~Programming() {
 void Programming::buildControls() {
   setFont(Arial(8));
   Picture1->hide();  // the workbench draws no page
-
   Program = new ProgramPane(this);
   placeTwips(Program, 1560, 480, 10695, 5295);
   Program->setText(DesignText());
@@ -129,13 +124,20 @@ void Programming::buildControls() {
   Label1->setFont(Arial(10));
   Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Label1->setMargin(8);
+  // While the notes show they hold the keys, which reach neither pane; Escape goes back to them.
+  Label1->setFocusPolicy(Qt::StrongFocus);
+  LeaveNotes = new QAction(this);
+  LeaveNotes->setShortcut(QKeySequence(Qt::Key_Escape));
+  LeaveNotes->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  LeaveNotes->setEnabled(false);
+  addAction(LeaveNotes);
+  connect(LeaveNotes, &QAction::triggered, this, [this] { showPanes(true); });
 
   Toolbar1 = new QToolBar(this);
   placeTwips(Toolbar1, 120, 0, 7200, 435);
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  std::vector<ToolbarButton> buttons;
-  for (const char* caption : ToolbarTips) buttons.push_back({QString::fromLatin1(caption)});
-  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
+  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"),
+               ToolbarButtonsOf({WorkbenchToolbarSpecs.begin(), WorkbenchToolbarSpecs.end()}),
                [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
   buildFileMenu();
 
@@ -242,15 +244,25 @@ void Programming::FillWorkbenchNotes() {
 }
 
 void Programming::showPanes(bool panes) {
+  const bool fromNotes = Label1->isVisibleTo(this);
   Label1->setVisible(!panes);
-  Program->setVisible(panes);
-  RunProg->setVisible(panes);
+  // A pane out of sight takes no key, whichever widget had them.
+  for (ProgramPane* pane : {Program, RunProg}) {
+    pane->setEnabled(panes);
+    pane->setVisible(panes);
+  }
+  LeaveNotes->setEnabled(!panes);
+  if (!panes)
+    Label1->setFocus(Qt::OtherFocusReason);
+  else if (fromNotes)
+    Program->setFocus(Qt::OtherFocusReason);  // the caret where it was
 }
 
 // --- Running ---
 
 void Programming::RunButton_Click() {
   if (running_) return;  // a program waiting in its own dialog is still running
+  showPanes(true);       // its output in view
   showRunning(true);
   RunProg->clear();
   ConvertProg->setText(ScriptText(script::convertProgram(EngineText(Program->text()))));
@@ -323,12 +335,14 @@ void Programming::Toolbar1_ButtonClick(int16_t button) {
       PrintCopies(1);
       break;
     case 5:
+      showPanes(true);  // the program changes only in view
       CutSelection();
       break;
     case 6:
       CopySelection();
       break;
     case 7:
+      showPanes(true);
       InsertAtCursor(ClipText);
       break;
     case 8:
@@ -359,7 +373,7 @@ void Programming::buildFileMenu() {
   connect(FileMenu, &QMenu::aboutToShow, this, [this] { FillFileMenu(); });
   FileButton = new QToolButton(this);
   placeTwips(FileButton, 12330, 60, 1620, 315);
-  FileButton->setText(QStringLiteral("File"));
+  FileButton->setText(QStringLiteral("&File"));
   FileButton->setToolTip(QStringLiteral("Open, save, and the programs opened or saved lately."));
   FileButton->setPopupMode(QToolButton::InstantPopup);
   FileButton->setMenu(FileMenu);
@@ -502,6 +516,7 @@ void Programming::OpenLineKeyboard() {
 void Programming::StateMents_Click(int16_t index) {
   const StatementButton* row = FindStatementButton(index);
   if (!row) return;
+  showPanes(true);  // the line goes into the program in view
   LastStatement = index;
   if (row->isTemplate)
     InputLabel->setCaption(row->keyword);
@@ -521,6 +536,7 @@ void Programming::StateMents_Click(int16_t index) {
 void Programming::Functions_Click(int16_t index) {
   const std::vector<FunctionButton>& rows = FunctionButtons();
   if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
+  showPanes(true);
   InsertAtCursor(rows[static_cast<std::size_t>(index)].inserts);
 }
 

@@ -49,6 +49,7 @@ class Programming : public PageWindow {
   ProgramPane* RunProg = nullptr;
   ProgramPane* ConvertProg = nullptr;  // hidden: the converted script text
   QLabel* Label1 = nullptr;            // the notes view
+  QAction* LeaveNotes = nullptr;       // Escape while the notes show: back to the panes
   QPushButton* RunButton = nullptr;
   QPushButton* StopButton = nullptr;  // takes a click only while a program runs
   QLabel* SSPanel1 = nullptr;

@@ -129,9 +129,9 @@ TEST_F(AuxWindowsTest, ChartWindowSizesByZoom) {
 TEST_F(AuxWindowsTest, SplashShowsTheVersionAndClosesItselfOnItsTimer) {
   HelperWindowCount = 3;
   Copy_right& splash = Form<Copy_right>();
-  EXPECT_EQ(
-      splash.Picture1->picture().texts(),
-      QStringList({"Zalvetta", "Mathematics tutor", "Version " + QCoreApplication::applicationVersion()}));
+  EXPECT_EQ(splash.Picture1->picture().texts(),
+            QStringList({"Zalvetta", "Mathematics tutor", "Version " + QCoreApplication::applicationVersion(),
+                         "Free software under the GNU GPL, version 3 or later"}));
   EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
   EXPECT_EQ(HelperWindowCount, 4);
   EXPECT_TRUE(splash.Timer1->isActive());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SampleTopic.h"
 #include "framework/Plotform.h"
 #include "framework/SubText.h"
@@ -73,8 +75,8 @@ TEST_F(CopyToClipboardTest, EachSourceCopiesItsOwnItemAndSelectsThePageAgain) {
   };
   const Case cases[] = {
       // A page: its image and, beside it, its texts.
-      {0, window.Picture1->picture().image(), PageTextInReadingOrder(window.Picture1->picture().log())},
-      {1, window.Calcbox->picture().image(), PageTextInReadingOrder(window.Calcbox->picture().log())},
+      {0, window.Picture1->picture().image(), PageTextInReadingOrder(window.Picture1->picture())},
+      {1, window.Calcbox->picture().image(), PageTextInReadingOrder(window.Calcbox->picture())},
       {2, {}, heading + "Notes.\n\n\n\n\n\n"},
       {3, plot.MSChart1->image(), {}},
       {4, {}, heading + "Sub text."},
@@ -141,19 +143,19 @@ struct PlacedText {
   double size;
   const char* text;
 };
-std::vector<DrawCall> textsAt(const std::vector<PlacedText>& texts) {
-  Picture picture(QSize(701, 420));
-  picture.setScale(701, 420);
-  picture.cls();
+std::unique_ptr<Picture> textsAt(const std::vector<PlacedText>& texts) {
+  auto picture = std::make_unique<Picture>(QSize(701, 420));
+  picture->setScale(701, 420);
+  picture->cls();
   for (const PlacedText& t : texts) {
-    picture.setFontSize(t.size);
+    picture->setFontSize(t.size);
     if (t.x >= 0) {
-      picture.setCurrentX(static_cast<float>(t.x));
-      picture.setCurrentY(static_cast<float>(t.y));
+      picture->setCurrentX(static_cast<float>(t.x));
+      picture->setCurrentY(static_cast<float>(t.y));
     }
-    picture.printText(QString::fromUtf8(t.text));
+    picture->printText(QString::fromUtf8(t.text));
   }
-  return picture.log();
+  return picture;
 }
 
 TEST(PageTextTest, RowsTopToBottomTextsLeftToRight) {
@@ -172,7 +174,7 @@ TEST(PageTextTest, RowsTopToBottomTextsLeftToRight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PageTextInReadingOrder(textsAt(c.texts)), c.expected);
+    EXPECT_EQ(PageTextInReadingOrder(*textsAt(c.texts)), c.expected);
   }
 }
 

@@ -68,6 +68,21 @@ TEST(ValueText, BandsHalvesAndSigns) {
   }
 }
 
+// A typed value keeps every decimal it was typed with; up to two, it reads as ValueText writes it.
+TEST(TypedValueText, EveryTypedDecimalKept) {
+  const ValueCase cases[] = {
+      {17.5, "17.50"},      {4, "4"},
+      {0.05, "0.05"},       {17.125, "17.125"},
+      {4.125, "4.125"},     {20.125, "20.125"},
+      {40.375, "40.375"},   {0.0625, "0.0625"},
+      {0.0005, "0.0005"},   {0.00004, "0.00004"},
+      {99.9999, "99.9999"}, {123456.123456, "123456.123456"},
+      {-2.5, "(-2.50)"},    {-3.125, "(-3.125)"},
+      {1e20, "1E+20"},      {kInf, "Error"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(TypedValueText(c.value)), std::string(c.expected)) << c.value;
+}
+
 // Past fifteen whole digits a number reads in the exponent form of a single, as its input label
 // writes it, not as 39 digits of which all but fifteen are padding; up to fifteen every digit stays.
 TEST(NumberTexts, PastFifteenWholeDigitsInExponentForm) {

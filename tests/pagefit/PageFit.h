@@ -41,6 +41,9 @@
 //   - Money total: a line of money working "... = a + b - c = £t" (every term a number written
 //     out in digits, or words ending in an amount "£a") whose total is not the sum of its terms as
 //     written, to the total's last digit: a payslip's total is the sum of its lines.
+//   - False working: a row of working ("a × b = c", a fraction "a over b = c", "... = £t", powers,
+//     roots) that no values rounding to its written figures make true, or whose last "=" is
+//     followed by a sign alone: its result is missing (WrittenWorking.h).
 //
 // Across a page and its calculation page (FrequencyTotalFindings):
 //   - Frequencies off their total: a table of frequencies (the whole numbers in a column under a
@@ -65,6 +68,7 @@
 #include <utility>
 #include <vector>
 
+#include "pagefit/WrittenWorking.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 
@@ -708,7 +712,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   for (const Ink& ink : inks) texts.push_back(ink.call);
   findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts)
            << MarkLabelFindings(picture, texts) << LeftoverFindings(texts);
-  findings << MoneyTotalFindings(texts);
+  findings << MoneyTotalFindings(texts) << WorkingFindings(picture, texts);
   return findings;
 }
 

@@ -1,6 +1,7 @@
 // The page check's rules on small pictures: a text standing on a ground; an arc drawn whole where
 // an angle is marked; a row ending in "="; a column of a table with a row missing; a rounding
-// leftover of 0; a dimension mark without its label; frequencies off their stated total.
+// leftover of 0; a dimension mark without its label; frequencies off their stated total; working
+// that is false for every value its figures round from.
 #include <QColor>
 #include <cmath>
 #include <functional>
@@ -61,6 +62,14 @@ void ExpectOneLineFinding(const char* text, int width, const char* finding, bool
   const QStringList findings = zv::test::FitFindings(picture, QRectF(0, 0, width, 100));
   EXPECT_EQ(findings.filter(QString::fromUtf8(finding)).size(), flagged ? 1 : 0)
       << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The texts a picture drew, in order.
+std::vector<const zv::DrawCall*> TextsOf(const zv::Picture& picture) {
+  std::vector<const zv::DrawCall*> texts;
+  for (const zv::DrawCall& c : picture.log())
+    if (c.kind == zv::DrawKind::Text) texts.push_back(&c);
+  return texts;
 }
 
 struct DrawnCase {
@@ -200,6 +209,70 @@ TEST(PageFitRules, AMoneyTotalThatIsNotTheSumOfItsWrittenTermsIsFound) {
   };
   for (const MoneyTotalCase& c : cases)
     ExpectOneLineFinding(c.text, 600, "not the sum of its terms", c.flagged);
+}
+
+struct WorkingCase {
+  const char* text;
+  bool flagged;  // false working, or a result lost
+};
+
+// Working holds where some values rounding to its figures make it true, and not otherwise: a
+// product of rounded figures, pi as 3.142, a power, a root, a sine of degrees, money; a unit slip
+// (centimetres worked, metres written) and a result lost are found; text that is no working (an
+// unknown, a label, binary words) is left alone.
+TEST(PageFitRules, WorkingFalseForEveryValueItsFiguresRoundFromIsFound) {
+  const WorkingCase cases[] = {
+      {"2.65 × 2.65 = 7", false},
+      {"2.65 × 2.65 = 7.1", true},
+      {"49999.50² × 4 × 3.142 = 3141529.82", true},
+      {"Surface area = 4 × 3.142 × 49999.50² = 31415298220.51cm²", false},
+      {"4 × 3.142 × 49999.50² = 3141529.82m²", true},  // centimetres worked, metres written
+      {"Area base = 99999 × 99999 = 999980m²", true},
+      {"End Area = 3.14 × 2.50² = 19.63cm²", false},
+      {"Volume = 19.63 × 4 = 78.54cm³", false},
+      {"Volume = 19.63 × 4.00 = 78.74cm³", true},
+      {"height = Sin(60) × 14 = 12.12cm", false},
+      {"Cos (12.50) × 1250 = 12.20m", true},
+      {"Cos (12.50) × 1250 = 1220.37m", false},
+      {"Tan(45) × 10 = 10", false},
+      {"√ 50 = 7.07", false},
+      {"√ 50 = 7.7", true},
+      {"Total = 10 + (-2.50) = £7.50", false},
+      {"200 over 100 × 17.13 = £34.26", false},
+      {"200 over 100 × 17.13 = £43.26", true},
+      {"(8 - 1 ) x 0.5 + 1 = 4.5", false},
+      {"Slope = + 6 over 1 = +6", false},
+      {"Slope = + 6 over 0 = +6", false},  // a written 0 may be any small value
+      {"x = − 5 over (−1) + 1 = −", true},
+      {"Credit price = 184.38 + 2071.92 = £", true},
+      {"2x + 3 = 7", false},
+      {"Horizontal distance = 3 to 3 = 0", false},
+      {"radius = 2.50cm", false},
+      {"+ 1.48 + 11.80 = 237.06", false},  // a sum going on from the row above
+      {"-3 × 2 = 6", true},
+  };
+  for (const WorkingCase& c : cases) ExpectOneLineFinding(c.text, 700, "the working", c.flagged);
+}
+
+// Working drawn as a page draws it: a fraction's numerator and denominator either side of its
+// bar, in the row of the sum it stands in.
+TEST(PageFitRules, AFractionIsReadInTheRowOfItsWorking) {
+  for (const auto& [result, flagged] :
+       {std::pair{"× 25 × 10 = 83.33cm³", false}, {"× 25 × 10 = 8.33cm³", true}}) {
+    SCOPED_TRACE(result);
+    zv::Picture picture(QSize(400, 100));
+    picture.cls();
+    PrintAt(picture, 10, 40, QStringLiteral("Volume ="));
+    PrintAt(picture, 72, 31, QStringLiteral("1"));
+    picture.line(70, 47, 80, 47, QColor(Qt::black));
+    PrintAt(picture, 72, 49, QStringLiteral("3"));
+    PrintAt(picture, 85, 40, QString::fromUtf8(result));
+    const QStringList findings = zv::test::WorkingFindings(picture, TextsOf(picture));
+    EXPECT_EQ(findings.size(), flagged ? 1 : 0) << findings.join(QLatin1Char('\n')).toStdString();
+    if (flagged) {
+      EXPECT_TRUE(findings[0].contains(QStringLiteral("((1)/(3))"))) << findings[0].toStdString();
+    }
+  }
 }
 
 using MarkLabelRule = zv::test::OutputPageTest;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -11,6 +13,8 @@
 #include "support/CaseName.h"
 
 namespace {
+
+using Answer = zv::SingleInstance::Answer;
 
 TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
   QTemporaryDir dir;
@@ -42,6 +46,7 @@ struct LaterStartCase {
   bool listens;       // the running copy answers later starts
   bool comesForward;  // its window comes forward (the window manager may refuse)
   bool socketLeft;    // a copy that crashed left its socket behind
+  zv::SingleInstance::Answer answer;
 };
 
 class LaterStart : public ::testing::TestWithParam<LaterStartCase> {};
@@ -61,19 +66,87 @@ TEST_P(LaterStart, LearnsWhetherTheRunningCopyCameForward) {
   const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), dir.path());
   ASSERT_FALSE(later.acquired());
   // The later start waits in a thread of its own while the running copy answers from its loop.
-  std::future<bool> answer =
+  std::future<Answer> answer =
       std::async(std::launch::async, [&later] { return later.bringRunningCopyForward(); });
   while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
     QCoreApplication::processEvents();
-  EXPECT_EQ(answer.get(), c.listens && c.comesForward);
+  EXPECT_EQ(answer.get(), c.answer);
   EXPECT_EQ(asked, c.listens ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SingleInstanceTest, LaterStart,
-                         ::testing::Values(LaterStartCase{"InFront", true, true, false},
-                                           LaterStartCase{"InFrontPastALeftSocket", true, true, true},
-                                           LaterStartCase{"RefusedByTheWindowManager", true, false, false},
-                                           LaterStartCase{"NobodyListens", false, false, false}),
-                         zv::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    SingleInstanceTest, LaterStart,
+    ::testing::Values(LaterStartCase{"InFront", true, true, false, Answer::InFront},
+                      LaterStartCase{"InFrontPastALeftSocket", true, true, true, Answer::InFront},
+                      LaterStartCase{"RefusedByTheWindowManager", true, false, false, Answer::Refused},
+                      LaterStartCase{"NobodyListens", false, false, false, Answer::NoAnswer},
+                      LaterStartCase{"NobodyListensPastALeftSocket", false, false, true, Answer::NoAnswer}),
+    zv::test::CaseName());
+
+// A copy whose loop never runs: the connection is taken by the system but nobody answers. The
+// later start gives up and says so rather than waiting on it.
+TEST(SingleInstanceTest, ACopyThatHangsIsNoAnswer) {
+  QTemporaryDir dir;
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), dir.path());
+  ASSERT_TRUE(running.acquired());
+  running.answerLaterStarts([] {}, [] { return true; });
+  const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), dir.path());
+  EXPECT_EQ(later.bringRunningCopyForward(), Answer::NoAnswer);  // no events processed meanwhile
+}
+
+// One copy per display: the screens of one X display share it, other displays have their own.
+TEST(SingleInstanceTest, DisplayKeys) {
+  struct Case {
+    const char* platform;
+    const char* display;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{"xcb", ":0", "xcb-:0"}, Case{"xcb", ":0.1", "xcb-:0"}, Case{"xcb", "unix:0.0", "xcb-:0"},
+        Case{"xcb", ":1", "xcb-:1"}, Case{"xcb", "localhost:10.0", "xcb-localhost:10"},
+        Case{"xcb", "host.example.org:2", "xcb-host.example.org:2"},
+        Case{"xcb", "/tmp/launch-x/org.x:0", "xcb-_tmp_launch-x_org.x:0"},
+        Case{"wayland", "", "wayland-wayland-0"}, Case{"wayland", "wayland-1", "wayland-wayland-1"},
+        Case{"offscreen", "", "offscreen"}})
+    EXPECT_EQ(zv::displayKey(QString::fromLatin1(c.platform), QString::fromLatin1(c.display)),
+              QString::fromLatin1(c.key))
+        << c.platform << " " << c.display;
+  const QString zero = zv::displayKey(QStringLiteral("xcb"), QStringLiteral(":0"));
+  EXPECT_NE(
+      QStringLiteral("zalvetta-%1.lock").arg(zero),
+      QStringLiteral("zalvetta-%1.lock").arg(zv::displayKey(QStringLiteral("xcb"), QStringLiteral(":1"))));
+}
+
+// Without XDG_RUNTIME_DIR the lock's folder is the user's own under the cache folder; one that
+// was left open to others is closed first.
+TEST(SingleInstanceTest, WithoutARuntimeFolderTheLockFolderIsPrivate) {
+  QTemporaryDir cache;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+  ASSERT_TRUE(QDir().mkpath(cache.filePath(QStringLiteral("zalvetta"))));
+  QFile::setPermissions(cache.filePath(QStringLiteral("zalvetta")), QFile::ReadOwner | QFile::WriteOwner |
+                                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                                        QFile::ExeOther);
+  const QString folder = zv::lockFolder();
+  if (runtime.isNull())
+    qunsetenv("XDG_RUNTIME_DIR");
+  else
+    qputenv("XDG_RUNTIME_DIR", runtime);
+  if (cacheHome.isNull())
+    qunsetenv("XDG_CACHE_HOME");
+  else
+    qputenv("XDG_CACHE_HOME", cacheHome);
+  ASSERT_TRUE(folder.startsWith(cache.filePath(QStringLiteral("zalvetta/run-")))) << folder.toStdString();
+  const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  for (const QString& path : {folder, cache.filePath(QStringLiteral("zalvetta"))})
+    EXPECT_EQ(QFileInfo(path).permissions() & (owner | others), owner) << path.toStdString();
+  zv::SingleInstance first(QStringLiteral("zalvetta.lock"), folder);
+  EXPECT_TRUE(first.acquired());
+  EXPECT_FALSE(zv::SingleInstance(QStringLiteral("zalvetta.lock"), folder).acquired());
+}
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "framework/DrawState.h"
+#include "framework/PageAccessible.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
@@ -108,6 +110,24 @@ TEST_F(AssessmentMathsTest, AClickedAnswerShowsItsGradeAndTheWorkedSolution) {
   }
 }
 
+// A screen reader reads the worked solution once it shows, line by line as spoken, and nothing
+// while it is hidden.
+TEST_F(AssessmentMathsTest, AScreenReaderReadsTheWorkedSolutionWhileItShows) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_TRUE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
+  ASSERT_TRUE(click(button(buttonGraded(*quiz, 1))));
+  QStringList spoken;
+  for (const QString& line : zv::PageLines(quiz->Calcbox->picture())) spoken << zv::SpokenMaths(line);
+  EXPECT_EQ(zv::SpokenPageLines(quiz->Picture2), spoken);
+  // Its checks read as spoken sums ("Check. 28 over 14 = 2").
+  ASSERT_GE(spoken.size(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(spoken[i].startsWith("Check. ") && spoken[i].contains(" over ")) << spoken[i].toStdString();
+  ASSERT_TRUE(click("NewVals"));
+  EXPECT_TRUE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
+}
+
 TEST_F(AssessmentMathsTest, NewValuesClearsTheMarkAndBuildsANewQuestion) {
   AssessmentMaths* quiz = clickNode(255);
   ASSERT_NE(quiz, nullptr);
@@ -130,7 +150,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     QString answer;
     QString calcLine;
   } cases[] = {{257, {25, 35}, "43.01cm", "1850 = 1225 + 625"},
-               {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 1.29m"},
+               {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 129.34cm"},
                {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {10, 5, 10, 5, 10, 5, 10, 5}, "10000000000", "= 10000000000"},

@@ -95,8 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProgramCase{"Empty", "", ""}, ProgramCase{"BlanksOnly", "   ", ""},
         ProgramCase{"ScriptUnchanged", "Sub Main()\nPRINT 1\nSTART\n  ", "Sub Main()\nPRINT 1\nSTART\n  "},
-        ProgramCase{"LowerCaseWordsNotConverted", "start\nPrint 1\ninput a, b",
-                    "start\n Print 1\n input a, b\n"},
+        // A statement's first word counts in any case; START and FINISH only alone, so that
+        // names that begin like the words stay names.
+        ProgramCase{"FirstWordsInAnyCase", "start\nPrint 1\ninput a, b\nLet x = 2\nFinish",
+                    "Sub Main()\n SHOW 1\n  b = InputBox(\"a\")\n x =  2\n End Sub\n"},
+        ProgramCase{"NamesLikeTheWordsStay", "start = 5\nPrinter = 2\nLetter = start",
+                    "start = 5\n Printer = 2\n Letter = start\n"},
+        // The statements of a line are its pieces between colons outside quoted text.
+        ProgramCase{"StatementsAfterColons", "FOR i = 1 TO 9: PRINT i: NEXT\nx = 1:print x+1",
+                    "FOR i = 1 TO 9: SHOW i: NEXT\n x = 1:SHOW x + 0 +1\n"},
+        ProgramCase{"ColonInQuotedTextKept", "PRINT \"a: b\": PRINT 2", "SHOW \"a: b\": SHOW 2\n"},
         ProgramCase{"StartAnywhere", "REM START HERE", "Sub Main()\n"},
         ProgramCase{"StartAndPrintEndsAsPrint", "START PRINT X", "SHOW PRINT X\n"},
         ProgramCase{"CommentWithInputAndComma", "REM INPUT a, b", " b = InputBox(\"INPUT a\")\n"},
@@ -130,6 +138,19 @@ TEST(BasicConverter, RunnerReadsLfLineEndsAsCrLf) {
   std::ostringstream out, err;
   EXPECT_EQ(zv::script::runProgram("START\nPRINT 1\nLET A = 1 2\nFINISH\n", options, out, err), 1);
   EXPECT_NE(err.str().find("(line 3,"), std::string::npos) << err.str();
+}
+
+// Lines of BASIC as a book writes them run: words in any case, several statements on a line.
+TEST(BasicConverter, RunsBookLines) {
+  for (const char* program : {"START\nFOR i = 1 TO 3: PRINT i: NEXT\nFINISH\n",
+                              "START\nFor i = 1 To 3\n  Print i\nNext\nFINISH\n"}) {
+    SCOPED_TRACE(program);
+    zv::script::RunOptions options;
+    options.basic = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(zv::script::runProgram(program, options, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "1\n2\n3\n");
+  }
 }
 
 }  // namespace

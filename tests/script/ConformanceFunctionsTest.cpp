@@ -24,6 +24,9 @@ ZV_CONFORMANCE_TABLE(
     C{"MidStartMissing", "Show Mid(\"abc\", , 2)", "error 5@1"},
     C{"MidStartNegative", "Show Mid(\"abc\", -1)", "error 5@1"},
     C{"MidLengthNull", "Show Mid(\"abc\", 1, Null)", "error 94@1"},
+    C{"CIntOfNull", "Show CInt(Null)", "error 94@1"}, C{"CDblOfNull", "Show CDbl(Null)", "error 94@1"},
+    C{"ReplaceWithNull", "s = \"abc\"\nShow Replace(s, \"a\", Null)", "error 94@2"},
+    C{"RightCountNegative", "Show Right(\"test\", -1)", "error 5@1"},
     C{"MidLengthNegative", "Show Mid(\"abc\", 1, -1)", "error 5@1"},
     C{"JoinOfNull", "Show Join(Null)", "error 94@1"},
     C{"JoinWithNullElement", "Show Join(Array(1, Null))", "error 13@1"},
@@ -37,9 +40,12 @@ ZV_CONFORMANCE_TABLE(
     C{"ConversionOfArray", "Show CLng(Array(1))", "error 13@1"},
     C{"ConversionOfObject", "Show CStr(Nothing)", "error 13@1"},
     C{"CBoolOfHashedWords", "Show CBool(\"#TRUE#\") & CBool(\"#FALSE#\")", "TrueFalse"},
-    C{"RoundOfBooleanIsInteger",
-      "Show TypeName(Round(True)) & TypeName(Round(False)) & TypeName(Round(False, 2)) & Round(True)",
-      "IntegerIntegerInteger-1"},
+    // Round keeps a Boolean's and a whole number's kind.
+    C{"RoundKeepsBooleanAndWholeKinds",
+      "Show TypeName(Round(True)) & TypeName(Round(False, 2)) & TypeName(Round(7)) & "
+      "TypeName(Round(CLng(7))) & "
+      "Round(True)",
+      "BooleanBooleanIntegerLongTrue"},
     // Options
     C{"SplitTextCompare", "Show UBound(Split(\"aXbxc\", \"x\", -1, 1)) & UBound(Split(\"aXbxc\", \"x\"))",
       "21"},

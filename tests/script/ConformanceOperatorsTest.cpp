@@ -37,7 +37,9 @@ ZV_CONFORMANCE_TABLE(
     // Comparisons
     // A text that is no number against a number literal cannot be compared;
     // against a number held in a variable it is the greater.
-    C{"TextAgainstNegativeNumber", "Show \"abc\" = -5", "error 13@1"},
+    // A negated number is no literal: compared with a text as a number held.
+    C{"TextAgainstNegativeNumber", "Show (\"abc\" = -5) & (\"-5\" = -5) & (\"abc\" <> -5.5)",
+      "FalseTrueTrue"},
     C{"TextEqualsNumberLiteral", "Show \"abc\" = 5", "error 13@1"},
     C{"EmptyTextEqualsNumberLiteral", "Show \"\" = 5", "error 13@1"},
     C{"BlankEqualsZeroLiteral", "Show \" \" = 0", "error 13@1"},
@@ -57,6 +59,8 @@ ZV_CONFORMANCE_TABLE(
     C{"AmpersandBeforeName", "hi = 1\nShow \"x\" &hi", "x1"},
     C{"AmpersandBeforeHexLikeName", "hex = 2\nShow \"x\" &hex", "x2"},
     C{"AmpersandHexLiteral", "Show \"x\" & &h10", "x16"},
+    // Hex digits end where an operator word begins, even one starting with a digit's letter.
+    C{"HexBeforeOperatorWord", "Show &h01Or&h02\nShow &h0Fmod 4\nShow &h3And&h1\nShow &o7Xor&o1", "3|3|1|6"},
     // An array operand fails its "&" once both operands are evaluated: a first piece after the
     // second has run, a later one before the pieces after it run.
     C{"ChainChecksEachPieceInTurn",

@@ -50,6 +50,15 @@ ZV_CONFORMANCE_TABLE(
     // new variable of the call. Wherever the procedure is written.
     C{"GlobalAssignedBelowProcedure", "Sub P()\n Show \"in P: \" & total\nEnd Sub\ntotal = 5\nP", "in P: 5"},
     C{"GlobalChangedByProcedureAbove", "Sub P()\n total = total + 1\nEnd Sub\ntotal = 5\nP\nShow total", "6"},
+    // Made where the statement that names it runs: not by a condition or a Case value that never ran.
+    C{"GlobalAfterLoopLeftBeforeItsCondition",
+      "Sub P()\n Show \"[\" & q & \"]\"\nEnd Sub\nDo : Exit Do : Loop Until q > 0\nq = 5\nP", "[5]"},
+    C{"CounterAfterLoopLeftBeforeItsCondition",
+      "Sub P()\n Show k\nEnd Sub\nDo\n Exit Do\nLoop While k > 0\nFor k = 1 To 2 : Next\nP", "3"},
+    C{"EachAfterLoopLeftBeforeItsCondition",
+      "Sub P()\n Show w\nEnd Sub\nDo : Exit Do : Loop While w\nFor Each w In Array(1, 2) : Next\nP", "2"},
+    C{"GlobalInCaseValueAfterTheMatch",
+      "Sub P()\n Show q\nEnd Sub\nSelect Case 1\n Case 1, q\n  q = 7\n  P\nEnd Select", "7"},
     C{"GlobalAssignedInOneLineIf", "Sub P() Show t End Sub\nIf True Then t = 3\nP", "3"},
     C{"GlobalCounterBelowProcedure", "Sub P()\n Show i\nEnd Sub\nFor i = 1 To 2\n P\nNext", "1|2"},
     C{"GlobalSetBelowProcedure", "Sub P()\n Show IsObject(o)\nEnd Sub\nSet o = Nothing\nP", "True"},
@@ -106,9 +115,13 @@ ZV_CONFORMANCE_TABLE(
       "= 3\n"
       "Show Peek()",
       "Empty|Integer"},
-    // A procedure is declared once in its text, and no variable of its scope shares its name.
-    C{"ProcedureTwice", "Show 1\nSub P()\nEnd Sub\nSub P()\nEnd Sub", "error 1041@4"},
-    C{"FunctionAndSubOneName", "Function P()\nEnd Function\nSub P()\nEnd Sub", "error 1041@3"},
+    // A procedure written again replaces the earlier, a Function after a Sub too; no variable of
+    // the top level shares a procedure's name.
+    C{"ProcedureTwiceLaterRuns", "P\nSub P()\n Show 1\nEnd Sub\nSub P()\n Show 2\nEnd Sub", "2"},
+    C{"FunctionAfterSubReplacesIt", "Sub P()\n Show 1\nEnd Sub\nFunction P()\n P = 3\nEnd Function\nShow P()",
+      "3"},
+    C{"ReDimBesideProcedure", "Sub P()\n Show 1\nEnd Sub\nReDim P(2)\nP", "error 1041@4"},
+    C{"ReDimBeforeProcedure", "ReDim P(2)\nSub P()\n Show 1\nEnd Sub\nP", "error 1041@1"},
     C{"DimBesideProcedure", "Dim P\nSub P()\n Show 1\nEnd Sub\nP", "error 1041@2"},
     C{"ProcedureBesideDim", "Sub P()\n Show 1\nEnd Sub\nShow 2\nDim P\nP", "error 1041@5"},
     C{"ConstBesideProcedure", "Function F()\nEnd Function\nConst F = 1", "error 1041@3"},
@@ -134,7 +147,11 @@ ZV_CONFORMANCE_TABLE(
     C{"SubInsideBlock", "If True Then\n Sub P()\n  Show 7\n End Sub\nEnd If\nP", "7"},
     C{"SubOnOneLine", "Sub P(): Show 8: End Sub\nP", "8"},
     C{"FunctionOnOneLine", "Function F(x): F = x * 2: End Function\nShow F(4)", "8"},
+    // A conversion called as a statement fails as its argument would, else because its result is lost.
     C{"CallConversionThrownAway", "Call CInt(1)", "error 458@1"},
+    C{"CallConversionOfEmptyText", "Call CDbl(\"\")", "error 13@1"},
+    C{"CallConversionOverflow", "Call CByte(\"258\")", "error 6@1"},
+    C{"ConversionStatementOfNull", "Show 1\nCStr(Null)", "1|error 94@2"},
     // A statement and the block's end on one line
     C{"ElseStatementThenEndIf", "c = False\nIf c Then\n x = 1\nElse x = 3 End If\nShow x", "3"},
     C{"ElseColonStatementThenEndIf", "c = False\nIf c Then\n x = 1\nElse:x = 3 End If\nShow x", "3"},
@@ -179,8 +196,13 @@ ZV_CONFORMANCE_TABLE(
       "1000MineBadh.hlp7"},
     C{"ErrRaiseAnyNumber",
       "On Error Resume Next\nErr.Raise -1\nShow Err.Number\nErr.Raise &H8000\nShow Err.Number\n"
-      "Err.Raise &H8007000E\nShow Err.Number",
-      "-1|-32768|-2147024882"},
+      "Err.Raise &H80040001\nShow Err.Number",
+      "-1|-32768|-2147221503"},
+    // A system error code is the language's number.
+    C{"ErrRaiseSystemCode",
+      "On Error Resume Next\nErr.Raise &H8007000E\nShow Err.Number & \" \" & Err.Description\nErr.Clear\n"
+      "Err.Raise &H800A000D\nShow Err.Number & \" \" & Err.Description",
+      "7 Out of memory|13 Type mismatch"},
     C{"ErrRaiseZeroIsInvalid", "Err.Raise 0", "error 5@1"},
     C{"ErrRaisePast65535IsInvalid", "x = 1\nErr.Raise &H10000&", "error 5@2"},
     C{"ErrRaiseKeepsWhatErrHolds",

@@ -23,7 +23,7 @@ TEST_P(CommandLine, AnswersWithoutADisplayAndEnds) {
   const CommandLineCase& c = GetParam();
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
     env.remove(QString::fromLatin1(name));
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(ZV_PROGRAM_PATH), c.arguments);
@@ -41,7 +41,10 @@ TEST_P(CommandLine, AnswersWithoutADisplayAndEnds) {
   }
 }
 
-const QString Version = QStringLiteral("Zalvetta %1\n").arg(QStringLiteral(ZV_VERSION));
+const QString Version = QStringLiteral(
+                            "Zalvetta %1\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+                            "<https://www.gnu.org/licenses/gpl.html>.\n")
+                            .arg(QStringLiteral(ZV_VERSION));
 const QString Usage = QStringLiteral(
     "Usage: zalvetta [options]\nA mathematics tutor with worked examples.\n\n"
     "Options:\n  -h, --help, -?  Displays help on commandline options.\n"
@@ -61,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         "zalvetta: Unknown option 'frobnicate'.\nUsage: zalvetta [options]\n"
                         "Run 'zalvetta --help' for the options.\n"},
+        // Without an option there is a window to show, and nowhere to show it: one line, not Qt's abort.
+        CommandLineCase{"NoDisplay",
+                        {},
+                        1,
+                        {},
+                        "zalvetta: no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
         CommandLineCase{"UnexpectedArgument",
                         {"lesson.txt"},
                         1,

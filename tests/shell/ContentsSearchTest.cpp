@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <set>
 
 #include "ShellFixture.h"
 #include "framework/ToolbarState.h"
@@ -80,16 +81,48 @@ TEST_F(ContentsSearch, MissingFileIsNamedInTheListAndIsNotTriedAgain) {
   EXPECT_EQ(listed(again), QStringList({"0:" + note}));
 }
 
-TEST_F(ContentsSearch, ItemsBeyondTheTopicRangeAreNeverRead) {
+// The file holds an item for each node of the tree: the topics', then the quiz's header's and
+// its question types' (254 to 283); anything after the last node is never read.
+TEST_F(ContentsSearch, ItemsBeyondTheLastNodeAreNeverRead) {
   QByteArray many;
   for (int i = 1; i <= 300; ++i) many += "\"item " + QByteArray::number(i) + "\",";
   writeIndex(many);
   zv::MathsTreeIndex& index = load();
   index.Text1->setText(QStringLiteral("item"));
-  EXPECT_EQ(index.List1->count(), 253);
-  EXPECT_TRUE(zv::MathsTreeIndex::IndexText[254].isEmpty());
-  index.Text1->setText(QStringLiteral("item 254"));
+  EXPECT_EQ(index.List1->count(), 283);
+  EXPECT_TRUE(zv::MathsTreeIndex::IndexText[284].isEmpty());
+  index.Text1->setText(QStringLiteral("item 284"));
   EXPECT_EQ(index.List1->count(), 0);
+}
+
+// The words a learner tries for the quiz and for statistics find them in the shipped index, and
+// a quiz entry opens its question type.
+TEST_F(ContentsSearch, TheQuizAndTheStatisticsAreFoundByTheirWords) {
+  QFile shipped(QStringLiteral(ZV_SOURCE_DIR "/resources/MathematicsIndex.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  writeIndex(shipped.readAll());
+  zv::MathsTreeIndex& index = load();
+  const struct {
+    const char* words;
+    int first, last;  // every node from first to last is listed
+  } searches[] = {{"quiz", 254, 283},
+                  {"questions", 254, 283},
+                  {"self assessment", 254, 283},
+                  {"Statistics", 223, 236}};  // the Data Analysis group
+  for (const auto& search : searches) {
+    SCOPED_TRACE(search.words);
+    index.Text1->setText(QString::fromLatin1(search.words));
+    std::set<int> nodes;
+    for (int i = 0; i < index.List1->count(); ++i)
+      nodes.insert(index.List1->item(i)->data(Qt::UserRole).toInt());
+    for (int n = search.first; n <= search.last; ++n) EXPECT_EQ(nodes.count(n), 1u) << n;
+  }
+  index.Text1->setText(QStringLiteral("Lowest Common Multiple - Self"));
+  ASSERT_EQ(index.List1->count(), 1);
+  index.List1->setCurrentRow(0);
+  index.List1_Click();
+  EXPECT_EQ(zv::nav::CurrentTopic, 255);
+  EXPECT_EQ(currentName(), QStringLiteral("AssessmentMaths"));
 }
 
 TEST_F(ContentsSearch, ClickingAnEntryOpensItsTopic) {

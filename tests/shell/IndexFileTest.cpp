@@ -68,11 +68,11 @@ TEST(IndexFile, MissingFileIsNotAnEmptyIndex) {
   EXPECT_EQ(zv::ReadIndexFile(empty.fileName(), 253), std::vector<QString>());
 }
 
-TEST(IndexFile, ShippedIndexHasAnItemForEveryTopicNumber) {
+TEST(IndexFile, ShippedIndexHasAnItemForEveryNodeOfTheTree) {
   // The shipped file lies in the source tree's resources folder.
   const QString path = QStringLiteral(ZV_SOURCE_DIR "/resources/MathematicsIndex.txt");
   const std::vector<QString> shipped = zv::ReadIndexFile(path, 300).value_or(std::vector<QString>());
-  ASSERT_EQ(shipped.size(), 253u);
+  ASSERT_EQ(shipped.size(), 283u);  // the topics', the quiz's header's and its question types'.
   for (const QString& item : shipped) EXPECT_FALSE(item.isEmpty());
   EXPECT_TRUE(shipped[97].contains(QChar(176)));  // topic 98 names its angles in degrees
 }

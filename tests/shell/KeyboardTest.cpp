@@ -25,6 +25,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "quiz/AssessmentMaths.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
@@ -300,12 +301,68 @@ TEST_F(KeyboardTest, HelpForTheWindowInFront) {
   press(Qt::Key_F1);
   EXPECT_FALSE(graphs->Label9->isHidden());
 
+  // The equation editor and the quiz, which keep no notes of their own: their help, never how
+  // to choose a topic.
+  zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
+  const struct {
+    const char* name;
+    std::function<zv::FormWindow*()> open;
+    const char* heading;
+  } own[] = {
+      {"equation editor",
+       [this] {
+         main_->editor_Click(0);
+         return WindowRegistry::instance().find<zv::EquationEditor>();
+       },
+       "EQUATION EDITOR"},
+      {"quiz",
+       [&contents] {
+         contents.TreeView1_NodeClick(contents.Node(255));
+         return WindowRegistry::instance().find<zv::AssessmentMaths>();
+       },
+       "SELF ASSESSMENT QUESTIONS"},
+  };
+  for (const auto& window : own) {
+    SCOPED_TRACE(window.name);
+    WindowRegistry::instance().unload<zv::Theory>();
+    zv::FormWindow* opened = window.open();
+    ASSERT_NE(opened, nullptr);
+    activate(*opened);
+    press(Qt::Key_F1);
+    EXPECT_TRUE(notesShown());
+    EXPECT_EQ(Form<zv::Theory>().caption(), QString::fromLatin1(window.heading));
+    EXPECT_FALSE(zv::TheoryText1.isEmpty());
+  }
+
   // About, from the Help menu: the version the application carries.
   WindowRegistry::instance().unload<zv::Copy_right>();
   main_->CasWindows.value(4)->trigger();
-  EXPECT_EQ(Form<zv::Copy_right>().SSPanel1->text(),
-            QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+  zv::Copy_right& about = Form<zv::Copy_right>();
+  EXPECT_EQ(about.SSPanel1->text(), QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+  // The version's panel whole inside the window, under its title bar.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(about.rect().contains(about.SSPanel1->geometry()));
+  EXPECT_EQ(about.size(), about.subWindow()->contentsRect().size());
   EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+}
+
+// Back and Forward are "<" and ">", as the help names them, each its own mnemonic: Alt+S, which
+// Forward took, no longer steps away from the topic and its typed values.
+TEST_F(KeyboardTest, BackAndForwardAreNamedAsTheHelpNamesThem) {
+  EXPECT_EQ(main_->SearchBack->text(), QStringLiteral("&<"));
+  EXPECT_EQ(main_->SearchForward->text(), QStringLiteral("&>"));
+  zv::HelpText help;
+  ASSERT_TRUE(zv::HelpTextFor(2, help));
+  EXPECT_TRUE(help.paragraphs[1].contains(QStringLiteral("< and >")));
+
+  addition();
+  const int16_t topic = zv::nav::CurrentTopic;
+  press(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(zv::nav::CurrentTopic, topic);
+  press(Qt::Key_Greater, Qt::AltModifier);
+  EXPECT_GT(zv::nav::CurrentTopic, topic);
+  press(Qt::Key_Less, Qt::AltModifier);
+  EXPECT_EQ(zv::nav::CurrentTopic, topic);
 }
 
 // In a locale that writes a decimal comma, the input window's comma key types the point; in

@@ -2,9 +2,15 @@
 // windows, shutdown, and the menus with their element indexes and help texts.
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,7 +19,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
+#include <future>
 #include <memory>
 
 #include "ShellFixture.h"
@@ -105,23 +115,146 @@ TEST_F(MainWindowTest, StartUpShowsContentsSponsorAndSplashWithNoCommandAvailabl
   EXPECT_EQ(zv::HelperWindowCount, 3 + helpers);
 }
 
-TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
-  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), lockDir_.path());
-  ASSERT_TRUE(running.acquired());
-  zv::MessageBoxRecorder boxes;
-  EXPECT_FALSE(startUp());
-  ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("Your program is already running"));
-  EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Invalid User Message."));
-  EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly);
-  EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
-  EXPECT_FALSE(main_->isVisible());
+// Keys typed while the start-up picture shows are the learner's first: the picture closes and
+// they reach the contents window it stood over, the first key and every one after.
+TEST_F(MainWindowTest, KeysTypedOverTheSplashReachTheContentsWindow) {
+  ASSERT_TRUE(startUp());
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(shown<zv::Copy_right>());
+  zv::MathsTreeIndex& index = contents();
+  index.TreeView1->setCurrentItem(index.Node(1));
+  QTreeWidgetItem* below = index.TreeView1->itemBelow(index.Node(1));
+  ASSERT_NE(below, nullptr);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_FALSE(index.isAncestorOf(focus));  // the splash has the keys
+  QTest::keyClick(focus, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown<zv::Copy_right>());
+  EXPECT_EQ(main_->MdiArea->activeSubWindow(), index.subWindow());
+  EXPECT_EQ(QApplication::focusWidget(), index.TreeView1);
+  EXPECT_EQ(index.TreeView1->currentItem(), below);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(index.TreeView1->currentItem(), index.TreeView1->itemBelow(below));
 }
 
-// Offscreen with no box answered, nobody could see or close the box: the refusal goes to
+const QString AlreadyRunning = QStringLiteral("Your program is already running");
+const QString DoesNotAnswer =
+    QStringLiteral("Zalvetta is already running on this display but does not answer.");
+
+// Runs `program` with `env` while this process's event loop keeps answering; false if it was
+// still running after a minute (it is then killed).
+bool runAnswering(QProcess& program, const QProcessEnvironment& env, const QStringList& arguments = {}) {
+  program.setProcessEnvironment(env);
+  QEventLoop loop;
+  QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&program, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  program.start(QStringLiteral(ZV_PROGRAM_PATH), arguments);
+  loop.exec();
+  if (program.state() == QProcess::NotRunning) return true;
+  program.kill();
+  program.waitForFinished();
+  return false;
+}
+
+QProcessEnvironment offscreenEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return env;
+}
+
+// A copy holding the lock on this display, as a later start meets it.
+enum class RunningCopy {
+  Silent,   // never listens
+  Hung,     // listens, but its loop never reads: the connection waits unanswered
+  Refused,  // answers, but its window could not come forward
+};
+
+struct SecondCopyCase {
+  const char* name;
+  RunningCopy copy;
+  QString text;
+  QString title;
+};
+
+// A later start tells the learner once and shows nothing: the system's own box where the running
+// copy answered but could not come forward, a plain message where it does not answer at all.
+TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
+  const SecondCopyCase cases[] = {
+      {"Silent", RunningCopy::Silent, DoesNotAnswer, QStringLiteral("Zalvetta")},
+      {"Hung", RunningCopy::Hung, DoesNotAnswer, QStringLiteral("Zalvetta")},
+      {"Refused", RunningCopy::Refused, AlreadyRunning, QStringLiteral("Invalid User Message.")},
+  };
+  for (const SecondCopyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir lockDir;
+    main_->LockFolder = lockDir.path();
+    zv::SingleInstance running(zv::displayLockName(), lockDir.path());
+    ASSERT_TRUE(running.acquired());
+    const QString socketPath =
+        lockDir.filePath(QFileInfo(zv::displayLockName()).completeBaseName() + ".socket");
+    QLocalServer hung;
+    std::unique_ptr<QThread> answering;
+    std::promise<void> listening;
+    if (c.copy == RunningCopy::Hung) {
+      ASSERT_TRUE(hung.listen(socketPath));
+    }
+    if (c.copy == RunningCopy::Refused) {
+      answering.reset(QThread::create([&socketPath, &listening] {
+        QLocalServer server;
+        const bool ok = server.listen(socketPath);
+        listening.set_value();
+        if (!ok || !server.waitForNewConnection(30000)) return;
+        QLocalSocket* socket = server.nextPendingConnection();
+        socket->write("here\nrefused\n");
+        socket->waitForBytesWritten(5000);
+        socket->waitForDisconnected(5000);
+      }));
+      answering->start();
+      listening.get_future().wait();
+    }
+    zv::MessageBoxRecorder boxes;
+    ::testing::internal::CaptureStderr();
+    const bool started = main_->MDIForm_Load();
+    ::testing::internal::GetCapturedStderr();
+    if (answering) answering->wait();
+    EXPECT_FALSE(started);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, c.text);
+    EXPECT_EQ(boxes.calls()[0].title, c.title);
+    EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly);
+    EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
+    EXPECT_FALSE(main_->isVisible());
+    main_ = std::make_unique<zv::MDIForm1>();
+  }
+}
+
+// A later start brings the learner's open dialog forward with the window: the one in front when
+// one dialog was opened from another, and none of another window's.
+TEST_F(MainWindowTest, TheOpenDialogIsTheOneInFrontOfThisWindowsOwn) {
+  main_->show();
+  EXPECT_EQ(main_->OpenDialog(), nullptr);
+  QDialog stranger;  // a modal window that names no parent of ours
+  stranger.setModal(true);
+  stranger.show();
+  EXPECT_EQ(main_->OpenDialog(), nullptr);
+  QDialog first(main_.get());
+  first.setModal(true);
+  first.show();
+  EXPECT_EQ(main_->OpenDialog(), &first);
+  QDialog second(&first);
+  second.setModal(true);
+  second.show();
+  EXPECT_EQ(main_->OpenDialog(), &second);
+  second.hide();
+  EXPECT_EQ(main_->OpenDialog(), &first);
+}
+
+// Offscreen with no box answered, nobody could see or close the box: the message goes to
 // standard error and start-up ends at once.
 TEST_F(MainWindowTest, AnOffscreenSecondCopyReportsTheRefusalWithoutABox) {
-  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), lockDir_.path());
+  zv::SingleInstance running(zv::displayLockName(), lockDir_.path());
   ASSERT_TRUE(running.acquired());
   const zv::MessageBoxResponder previous = zv::messageBoxResponder();
   zv::setMessageBoxResponder({});
@@ -141,58 +274,89 @@ TEST_F(MainWindowTest, AnOffscreenSecondCopyReportsTheRefusalWithoutABox) {
   zv::setMessageBoxResponder(previous);
   EXPECT_FALSE(started);
   EXPECT_FALSE(boxShown);
-  EXPECT_EQ(err, "Your program is already running\n");
+  EXPECT_EQ(err, (DoesNotAnswer + "\n").toStdString());
   EXPECT_EQ(WindowRegistry::instance().loadedCount(), 0);
   EXPECT_FALSE(main_->isVisible());
 }
 
-// The program itself, started offscreen while another copy holds the lock in its runtime folder:
-// it says why on standard error, prints nothing else, and ends.
+// The program itself, started offscreen while another copy holds the lock in its runtime folder
+// and does not answer: it says so on standard error, prints nothing else, and ends.
 TEST(SecondCopy, StartedOffscreenItReportsTheRefusalAndEnds) {
   QTemporaryDir runtime;
-  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), runtime.path());
+  zv::SingleInstance running(zv::displayLockName(), runtime.path());
   ASSERT_TRUE(running.acquired());
-  QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcessEnvironment env = offscreenEnvironment();
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  program.setProcessEnvironment(env);
-  program.start(QStringLiteral(ZV_PROGRAM_PATH), {});
-  ASSERT_TRUE(program.waitForStarted());
-  if (!program.waitForFinished(30000)) {
-    program.kill();
-    program.waitForFinished();
-    FAIL() << "the second copy was still running after 30 seconds";
-  }
+  QProcess program;
+  ASSERT_TRUE(runAnswering(program, env)) << "the second copy was still running after a minute";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_EQ(program.readAllStandardError(), "Your program is already running\n");
+  EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), DoesNotAnswer + "\n");
 }
 
 // A later start of the program asks the running copy to bring its window forward: the running
 // window comes back from the task bar and is the active one, and the later start ends silently.
+// A dialog the running copy shows comes forward with it and keeps the keys.
 TEST_F(MainWindowTest, ASecondStartBringsTheRunningCopyForward) {
   ASSERT_TRUE(startUp());
-  main_->showMinimized();
-  QApplication::processEvents();
-  ASSERT_TRUE(main_->isMinimized());
-  QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockDir_.path());
-  program.setProcessEnvironment(env);
-  // The running copy answers from its event loop while the later start waits.
-  QEventLoop loop;
-  QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&program, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-  program.start(QStringLiteral(ZV_PROGRAM_PATH), {});
-  loop.exec();
-  ASSERT_EQ(program.state(), QProcess::NotRunning) << "the second start was still running after 30 seconds";
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_EQ(program.readAllStandardError(), "");
-  EXPECT_FALSE(main_->isMinimized());
-  EXPECT_TRUE(main_->isActiveWindow());
+  for (const bool dialogOpen : {false, true}) {
+    SCOPED_TRACE(dialogOpen ? "with a dialog open" : "without a dialog");
+    QDialog dialog(main_.get());
+    if (dialogOpen) {
+      dialog.setModal(true);
+      dialog.show();
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    }
+    main_->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(main_->isMinimized());
+    QProcessEnvironment env = offscreenEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockDir_.path());
+    QProcess program;
+    ASSERT_TRUE(runAnswering(program, env)) << "the second start was still running after a minute";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    EXPECT_FALSE(main_->isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), dialogOpen ? static_cast<QWidget*>(&dialog) : main_.get());
+  }
+}
+
+// Without a runtime folder (XDG_RUNTIME_DIR unset) the lock goes to a folder of the user's own
+// that only the user can enter, and a second start still finds the first: it brings it forward
+// and ends, where it used to open a second copy.
+TEST(SecondCopy, WithoutARuntimeFolderTheGuardStillHolds) {
+  QTemporaryDir cache;
+  QProcessEnvironment env = offscreenEnvironment();
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+  QProcess first;
+  first.setProcessEnvironment(env);
+  first.start(QStringLiteral(ZV_PROGRAM_PATH), {});
+  ASSERT_TRUE(first.waitForStarted());
+  // The first copy listens once its window is up: its socket appears in the private folder.
+  QString folder;
+  const QDeadlineTimer startUp(60000);
+  while (folder.isEmpty() && !startUp.hasExpired() && first.state() == QProcess::Running) {
+    first.waitForFinished(100);
+    for (const QFileInfo& run : QDir(cache.filePath("zalvetta")).entryInfoList({"run-*"}, QDir::Dirs))
+      if (!QDir(run.filePath()).entryList({"*.socket"}, QDir::System).isEmpty()) folder = run.filePath();
+  }
+  ASSERT_FALSE(folder.isEmpty()) << first.readAllStandardError().toStdString();
+  const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  EXPECT_EQ(QFileInfo(folder).permissions() & (owner | others), owner);
+  QProcess second;
+  const bool ended = runAnswering(second, env);
+  const bool firstStillRuns = first.state() == QProcess::Running;
+  first.kill();
+  first.waitForFinished();
+  ASSERT_TRUE(ended) << "a second copy started";
+  EXPECT_TRUE(firstStillRuns);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(QString::fromLocal8Bit(second.readAllStandardError()), QString());
+  EXPECT_EQ(QString::fromLocal8Bit(first.readAllStandardError()), QString());
 }
 
 // Every window carries the program's own icon: the main window and each child window's title bar.
@@ -317,8 +481,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAtTheirElementIndexes) {
   // The menu bar, in order: the toolbar's commands first, Help last.
   QStringList bar;
   for (QAction* action : main_->menuBar()->actions()) bar << withoutMnemonic(action->text());
-  EXPECT_EQ(bar, QStringList({"Page", "View", "Editors and Programming", "Contents", "Window", "<",
-                              "Search   >", "Help"}));
+  EXPECT_EQ(bar,
+            QStringList({"Page", "View", "Editors and Programming", "Contents", "Window", "<", ">", "Help"}));
   // The Window menu's own items in their order, before the list of open windows; closing the
   // window in front and ending the program after Cascade Windows.
   QList<QAction*> own = main_->WinMenu->actions().mid(0, 9);

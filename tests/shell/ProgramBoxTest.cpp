@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -78,13 +79,20 @@ struct ButtonsCase {
 
 class ProgramBoxButtons : public ProgramBoxTest, public ::testing::WithParamInterface<ButtonsCase> {};
 
-TEST_P(ProgramBoxButtons, StopStandsLeftOfEveryButtonOfTheProgram) {
+// A box is a dialog of its own size with a title and a close button alone (a window manager
+// gives it no minimise or maximise button, nor a frame to drag larger), and at that size Stop
+// stands well apart, on the left, from every button of the program.
+TEST_P(ProgramBoxButtons, StopStandsApartLeftOfEveryButtonOfTheProgram) {
   const ButtonsCase& c = GetParam();
   std::vector<QPushButton*> program;
   int stopRight = 0;
-  bool minimiseButton = true;
+  int apart = 0;
+  Qt::WindowFlags flags;
+  bool fixedSize = false;
   runToTheBox(c.program, [&](QDialog& box) {
-    minimiseButton = box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    flags = box.windowFlags();
+    fixedSize = box.minimumSize() == box.maximumSize() && box.size() == box.minimumSize();
+    apart = 2 * box.fontMetrics().height();
     for (QPushButton* button : box.findChildren<QPushButton*>()) {
       const int left = button->mapTo(&box, QPoint(0, 0)).x();
       if (button->objectName() == QStringLiteral("Stop"))
@@ -94,12 +102,17 @@ TEST_P(ProgramBoxButtons, StopStandsLeftOfEveryButtonOfTheProgram) {
     }
     for (QPushButton* button : program) {
       SCOPED_TRACE(button->text().toStdString());
-      EXPECT_LE(stopRight, button->mapTo(&box, QPoint(0, 0)).x());
+      EXPECT_LE(stopRight + apart, button->mapTo(&box, QPoint(0, 0)).x());
     }
   });
   EXPECT_EQ(static_cast<int>(program.size()), c.programButtons);
   EXPECT_GT(stopRight, 0);
-  EXPECT_FALSE(minimiseButton);
+  EXPECT_TRUE(fixedSize);
+  for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+    EXPECT_TRUE(flags.testFlag(hint)) << hint;
+  for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workbench, ProgramBoxButtons,
@@ -111,6 +124,45 @@ INSTANTIATE_TEST_SUITE_P(Workbench, ProgramBoxButtons,
                                            ButtonsCase{"YesNo", msgBoxLoop(4), 2},
                                            ButtonsCase{"RetryCancel", msgBoxLoop(5), 2}),
                          zv::test::CaseName());
+
+// --- Escape ---
+
+// Escape in a program's input box is its Cancel, as closing the box is: the program gets "" and
+// goes on. In a message box, Stop is the only answer the program did not ask for.
+struct EscapeCase {
+  const char* name;
+  QString program;
+  QString shown;  // the run pane once the run has ended
+};
+
+class ProgramBoxEscape : public ProgramBoxTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(ProgramBoxEscape, AnswersAsTheBoxsClose) {
+  const EscapeCase& c = GetParam();
+  workbench_->Program->setText(c.program);
+  int boxes = 0;
+  onEveryBox(*workbench_, [&](QDialog& box) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &box) return;  // not yet given the keys
+    ++boxes;
+    if (auto* typing = box.findChild<QLineEdit*>()) typing->setText(QStringLiteral("typed"));
+    QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  workbench_->RunButton->click();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(workbench_->RunProg->text(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workbench, ProgramBoxEscape,
+    ::testing::Values(
+        EscapeCase{
+            "InputBoxIsCancel",
+            QStringLiteral("START\r\nx = InputBox(\"n\", \"t\", \"d\")\r\nPRINT \"[\" & x & \"]\"\r\nFINISH"),
+            QStringLiteral("\r\n[]")},
+        EscapeCase{"MsgBoxIsStop", QStringLiteral("START\r\nMsgBox \"hi\", 1\r\nPRINT \"on\"\r\nFINISH"),
+                   QStringLiteral("Program stopped.")}),
+    zv::test::CaseName());
 
 // --- Nothing done to a box hides the program ---
 

@@ -1,6 +1,7 @@
 // The program-line keyboard: what each key appends, "Lower Case", Delete, OK and Cancel, and
 // closing when the learner clicks into the workbench.
 #include <QCoreApplication>
+#include <QTest>
 
 #include "framework/SharedState.h"
 #include "support/CaseName.h"
@@ -108,6 +109,19 @@ TEST_F(InputTextFormTest, CancelAndAnEmptyOkCloseWithoutChangingTheProgram) {
   EXPECT_FALSE(keyboardLoaded());
   EXPECT_EQ(WindowRegistry::instance().find<Programming>()->Program->text(), "START\r\nFINISH");
   EXPECT_EQ(zv::HelperWindowCount, helpers);
+}
+
+// Escape in the keyboard is its Cancel.
+TEST_F(InputTextFormTest, EscapeClosesWithoutChangingTheProgram) {
+  InputTextForm& form = keyboard();
+  EXPECT_TRUE(keys({1}));
+  form.activateWindow();
+  QCoreApplication::processEvents();
+  if (!form.isActiveWindow()) GTEST_SKIP() << "the platform does not activate windows";
+  QTest::keyClick(form.InputValue, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(keyboardLoaded());
+  EXPECT_EQ(WindowRegistry::instance().find<Programming>()->Program->text(), "START\r\nFINISH");
 }
 
 TEST_F(InputTextFormTest, ClickingIntoTheWorkbenchClosesTheKeyboardAndInsertsNothing) {

@@ -21,6 +21,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "support/CaseName.h"
+#include "support/CommaLocale.h"
 #include "support/WindowTestSupport.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/ProgramFile.h"
@@ -185,6 +186,17 @@ TEST_F(ProgrammingTest, InputGoesThroughTheInputDialogAndTheScriptKeepsTheTextTy
   ASSERT_EQ(inputCalls.size(), 2u);
   EXPECT_EQ(inputCalls[0].prompt, "Amount");
   EXPECT_EQ(inputCalls[1].prompt, "Discount");
+}
+
+TEST_F(ProgrammingTest, TypedFractionsAddUpInACommaLocale) {
+  // A learner whose region writes "3,5" types the language's numbers with a point all the same.
+  zv::test::CommaLocale comma;
+  ZV_NEED_COMMA_LOCALE(comma);
+  answerInput("1.5");
+  answerInput("2.25");
+  EXPECT_EQ(run("START\r\nINPUT First Number, A\r\nINPUT Second Number, B\r\nLET S = A + B\r\nPRINT S\r\n"
+                "PRINT CDbl(\"3.5\") & \" \" & 0.5\r\nFINISH"),
+            "\r\n3.75\r\n3.5 0.5");
 }
 
 TEST_F(ProgrammingTest, ADialogAnsweredAfterTheTimeLimitDoesNotTimeTheProgramOut) {
@@ -667,6 +679,20 @@ TEST_F(ProgrammingTest, FilesOpenedOrSavedAreListedNewestFirstAndTheDialogsStart
     EXPECT_TRUE(click("Toolbar1(2)"));
   }
   EXPECT_EQ(recentEntries(again), (QStringList{"&1 g.TVN", "&2 f.TVN", "&3 e.TVN", "&4 d.TVN"}));
+}
+
+// With the home folder gone, the file dialogs start in the nearest folder above it that is
+// there: never in the working folder with the lost folder's name offered as the file's.
+TEST_F(ProgrammingTest, WithTheHomeFolderGoneTheDialogsStartInTheNearestFolderThatIsThere) {
+  qputenv("HOME", QFile::encodeName(home_.filePath(QStringLiteral("gone/deeper"))));
+  withProgram("PRINT 1");
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  messageBoxes().queueAnswer(zv::MbResultNo);  // the program in the pane is not kept
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  ASSERT_EQ(fileCalls.size(), 2u);
+  for (const zv::FileDialogCall& call : fileCalls) EXPECT_EQ(call.folder, home_.path());
 }
 
 struct DamageCase {

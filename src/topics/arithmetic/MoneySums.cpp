@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLocale>
+#include <QString>
+
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
@@ -24,17 +27,22 @@ double Pence(double amount) {
   return Val(FormatPattern(amount, QStringLiteral("0.00")));
 }
 
-MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract) {
+MoneyTable YearByYear(double start, double rate, int years, bool subtract) {
+  // The decimals of the start as typed: its shortest digits that read back as it.
+  const QString digits = QString::number(std::fabs(start), 'f', QLocale::FloatingPointShortest);
+  const qsizetype point = digits.indexOf(QLatin1Char('.'));
+  const int places = std::clamp(point < 0 ? 0 : static_cast<int>(digits.size() - point - 1), 2, 10);
   MoneyTable table;
   table.closing = start;
   table.complete = Procedure([&] {
     for (int k = 1; k <= years; ++k) {
-      const double opening = roundOpening ? CurrencyRound(table.closing) : table.closing;
+      const double opening = table.closing;
       table.years.push_back({opening, std::nullopt});
-      const double change = CurrencyRound((rate / 100.0) * opening);
+      const double change = Pence(rate / 100.0 * opening);
       table.years.back().change = change;
-      table.closing = MoneySum(subtract ? opening - change : opening + change);
+      table.closing = checkedWithinSingle(Round(subtract ? opening - change : opening + change, places));
     }
+    table.change = checkedWithinSingle(Round(table.closing - start, places));
   });
   return table;
 }

@@ -25,10 +25,6 @@ double MoneySum(double value);
 // kept as it is. Fails (StepFailed) past the single range.
 double Pence(double amount);
 
-// The largest money amount the interest pages work with: every opening value and every
-// year's amount stays within the range that CurrencyRound accepts.
-constexpr double MoneyLimit = 9.2e14;
-
 // One year of a money table: its opening amount and its interest or change (none when that
 // could not be rounded, which ends the table).
 struct MoneyYear {
@@ -39,13 +35,16 @@ struct MoneyYear {
 struct MoneyTable {
   std::vector<MoneyYear> years;
   double closing = 0;     // the amount at the end of the last year computed
+  double change = 0;      // the closing amount less the start: the sum of the years' changes
   bool complete = false;  // every year computed
 };
 
-// `years` years from `start` at `rate` percent a year: each year's change rounded to money and
-// added (or subtracted) as a MoneySum, the opening amount rounded too when roundOpening. A year
-// whose amounts cannot be rounded ends the table, so that no row shows a stale value.
-MoneyTable YearByYear(double start, double rate, int years, bool roundOpening, bool subtract);
+// `years` years from `start` at `rate` percent a year, in pence as a statement's rows are: each
+// year's change is rounded to the penny and added to (or taken from) the year's amount as
+// written, and the next year starts from that sum. The amounts keep the decimals of the typed
+// start (at least two), so that every row is the sum of the row and the change before it. A year
+// whose amounts leave the single range ends the table, so that no row shows a stale value.
+MoneyTable YearByYear(double start, double rate, int years, bool subtract);
 
 // The tax of the two bands: each band taxes only the part of the taxable income (the income
 // left after the allowances) that lies in it, the lower from 0 up to the band, the higher above

@@ -349,14 +349,14 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
 // The calculation page of the appreciation and depreciation pages: the value after n years.
 void drawValueFormula(double p, double r, double years, double value, bool appreciation) {
   const int x0 = 10 + PrintTextWidth(10, 30,
-                                     QStringLiteral("Value after n years  =    ") + ValueText(p) +
+                                     QStringLiteral("Value after n years  =    ") + TypedValueText(p) +
                                          QLatin1Char(' ') + MultiplySign(),
                                      9, 8, Regular);
   DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree, 1.0);
-  const int x1 =
-      PrintFractionEnd(x0 + 10, 30, 8, QString(), 9, false,
-                       (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + ValueText(r),
-                       QStringLiteral("100"), Regular);
+  const int x1 = PrintFractionEnd(
+      x0 + 10, 30, 8, QString(), 9, false,
+      (appreciation ? QStringLiteral("100 + ") : QStringLiteral("100 - ")) + TypedValueText(r),
+      QStringLiteral("100"), Regular);
   PrintTextWidth(x1 + 15, 15, ValueText(years), 9, 8, Regular);
   DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
   // A result that would run past the page stands under the line, ending at the page's edge.
@@ -374,16 +374,18 @@ void Percentages::CompoundInterestPage() {
   const double p = StartValue, r = RatePercent, n = Years;
   // Whole years up to n.
   const int years = n >= 1.0 ? static_cast<int>(std::min(n, 16777216.0)) : 0;
-  const MoneyTable table = YearByYear(p, r, years, true, false);
+  const MoneyTable table = YearByYear(p, r, years, false);
+  // The calculation page's formula, worked from the typed values as it states them, to the penny.
+  const std::optional<double> formula = Derive([&] { return Pence(p * std::pow(1.0 + r / 100.0, years)); });
 
   MoneyHeader(250, "w3 c6 r640",
-              {QStringLiteral("Principal. = ") + PoundSign() + ValueText(p),
-               QStringLiteral("Interest. = ") + ValueText(r) + QStringLiteral("%"),
+              {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
+               QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + ValueText(n) + QStringLiteral(" years")},
               {5, 12, 2}, 40);
   const auto principal = [](int year, double opening) {
     return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
-           ValueText(opening);
+           TypedValueText(opening);
   };
   // The interest column stands clear of the longest principal.
   int column = 250;
@@ -405,7 +407,7 @@ void Percentages::CompoundInterestPage() {
   if (table.complete)
     PrintTextWidth(80, y + 5,
                    QStringLiteral("Principal plus interest end year ") + SignedText(n) +
-                       QStringLiteral(".     ") + PoundSign() + ValueText(table.closing),
+                       QStringLiteral(".     ") + PoundSign() + TypedValueText(table.closing),
                    1, 8, Regular);
 
   int x =
@@ -424,15 +426,15 @@ void Percentages::CompoundInterestPage() {
   ExampleLine(120, 260, QStringLiteral("a ") + MultiplySign() + QStringLiteral(" (1 + (b/100)) ^c"));
 
   beginCalcPage();
-  if (!table.complete) return;
-  x = PrintFractionEnd(
-      10, 30, 8,
-      QStringLiteral("Principal after n years  =    ") + ValueText(p) + Times() + QStringLiteral("[  1 + "),
-      9, false, ValueText(r), QStringLiteral("100"), Regular);
+  if (!table.complete || !formula) return;
+  x = PrintFractionEnd(10, 30, 8,
+                       QStringLiteral("Principal after n years  =    ") + TypedValueText(p) + Times() +
+                           QStringLiteral("[  1 + "),
+                       9, false, TypedValueText(r), QStringLiteral("100"), Regular);
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, ValueText(n), 9, 7, Regular);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(table.closing);
+  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*formula);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = x + 5 + width > RightEdge();
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -452,24 +454,26 @@ void Percentages::drawValueChange(bool appreciation) {
   Calcbox->setHeightPx(148);
   const double p = StartValue, r = RatePercent;
   const QString word = appreciation ? QStringLiteral("Appreciation") : QStringLiteral("Depreciation");
-  const QString pText = ValueText(p).trimmed();
+  const QString pText = TypedValueText(p);
   const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
   // Years rounded to a whole number (none when it does not fit).
   const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
-  const MoneyTable table = YearByYear(p, r, n, appreciation, !appreciation);
+  const MoneyTable table = YearByYear(p, r, n, !appreciation);
   const double value = table.closing;
-  // The total is worked from the value as its line writes it, in pence: the line's sum is true.
-  const std::optional<double> total =
-      Derive([&] { return MoneySum(appreciation ? Pence(value) - p : p - Pence(value)); });
+  // The total is the difference of the two amounts as written: the sum of the years' changes.
+  const double total = appreciation ? table.change : -table.change;
+  // The calculation page's formula, worked from the typed values as it states them, to the penny.
+  const std::optional<double> formula =
+      Derive([&] { return Pence(p * std::pow((appreciation ? 100.0 + r : 100.0 - r) / 100.0, n)); });
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
-              {QStringLiteral("Initial cost. = ") + PoundSign() + ValueText(p),
-               word + QStringLiteral(". = ") + ValueText(r) + QStringLiteral("%"),
+              {QStringLiteral("Initial cost. = ") + PoundSign() + pText,
+               word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + ValueText(Years) + QStringLiteral(" years")},
               appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
   const auto yearValue = [&](int16_t year, double opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
-           PoundSign() + ValueText(opening);
+           PoundSign() + TypedValueText(opening);
   };
   // The changes' column stands clear of the longest value.
   int column = 270;
@@ -487,14 +491,14 @@ void Percentages::drawValueChange(bool appreciation) {
     y += 20;
     ++k;
   }
-  if (table.complete && total) {
+  if (table.complete) {
     const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                        PoundSign() + ValueText(value);
+                        PoundSign() + TypedValueText(value);
     const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
     const QString sum =
         QStringLiteral("Total ") + word + QStringLiteral(" = ") +
         (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
-    const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*total);
+    const QString result = QStringLiteral(" = ") + PoundSign() + TypedValueText(total);
     const int32_t colour = appreciation ? 9 : 2;
     // A result that would run past the page goes on the next line, its "=" under the first.
     if (30 + SubSupWidth(sum + result, 8, Regular) <= RightEdge()) {
@@ -518,7 +522,7 @@ void Percentages::drawValueChange(bool appreciation) {
                  0, 8, Regular);
 
   beginCalcPage();
-  if (table.complete) drawValueFormula(p, r, Years, value, appreciation);
+  if (table.complete && formula) drawValueFormula(p, r, Years, *formula, appreciation);
 }
 
 // --- Product of percentages ---

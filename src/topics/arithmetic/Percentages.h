@@ -34,7 +34,7 @@ class Percentages : public TopicWindow {
 
   // The most the three money pages take, each one limit whatever the others hold: a principal
   // (or initial cost) whose box shows every figure of it, and a yearly rate at which eight years
-  // of that principal stay within what the pages round (MoneyLimit).
+  // of that principal stay below fifteen figures, where every penny of it is written.
   static constexpr double LargestPrincipal = 1e9;
   static constexpr double LargestRate = 400;
 

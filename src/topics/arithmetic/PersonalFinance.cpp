@@ -156,7 +156,7 @@ struct PersonalFinance::WageSums {
 void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
   beginCalcPage();
   if (s.grossMonthly) {
-    PrintFraction(10, 25, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue, ValueText(Salary),
+    PrintFraction(10, 25, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue, ValueText(Salary),
                   QStringLiteral("12"), Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
   }
@@ -207,7 +207,7 @@ void PersonalFinance::WagesPage() {
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
   if (grossMonthly) {
-    PrintFraction(50, 50, 8, QStringLiteral("Gross monthy income"), 9, FlagTrue,
+    PrintFraction(50, 50, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue,
                   QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
     PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(*grossMonthly), 9, 8, Bold);
   }
@@ -271,8 +271,8 @@ void PersonalFinance::VatPage() {
 
   DrawDivider(25, 11);
   PrintText(50, 50, QStringLiteral("Cost of product or service = ") + MoneyText(ProductCost), 1, 8, Bold);
-  PrintText(50, 75, QStringLiteral("VAT is charged at ") + ValueText(VatRate) + QStringLiteral("%"), 12, 8,
-            Bold);
+  PrintText(50, 75, QStringLiteral("VAT is charged at ") + TypedValueText(VatRate) + QStringLiteral("%"), 12,
+            8, Bold);
   DrawDivider(115, 11);
   PrintFraction(50, 180, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                 QStringLiteral("Cost of product or service"), QStringLiteral("100"), Bold);
@@ -288,7 +288,7 @@ void PersonalFinance::VatPage() {
   if (vat) {
     PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, ValueText(ProductCost),
                   QStringLiteral("100"), Regular);
-    wrapped = CalcLineWrapping(PenXAfter(10), 25, x + " " + ValueText(VatRate),
+    wrapped = CalcLineWrapping(PenXAfter(10), 25, x + " " + TypedValueText(VatRate),
                                QStringLiteral(" = ") + MoneyText(*vat), 0);
   }
   if (total)
@@ -312,8 +312,9 @@ void PersonalFinance::HirePurchasePage() {
 
   DrawDivider(25, 14);
   PrintText(50, 50, QStringLiteral("Cash Price of product = ") + MoneyText(CashPrice), 4, 8, Bold);
-  PrintText(50, 75, QStringLiteral("Percentage Deposit = ") + ValueText(DepositPercent) + QStringLiteral("%"),
-            5, 8, Bold);
+  PrintText(50, 75,
+            QStringLiteral("Percentage Deposit = ") + TypedValueText(DepositPercent) + QStringLiteral("%"), 5,
+            8, Bold);
   PrintText(50, 100, QStringLiteral("Monthly Repayment = ") + MoneyText(Repayment), 6, 8, Bold);
   PrintText(50, 125, QStringLiteral("No. of Monthly Repayments = ") + ValueText(Months), 3, 8, Bold);
   DrawDivider(160, 14);
@@ -343,7 +344,7 @@ void PersonalFinance::HirePurchasePage() {
     PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, ValueText(CashPrice),
                   QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 25,
-             x + " " + ValueText(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
+             x + " " + TypedValueText(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
   }
   if (repaymentTotal)
     CalcLine(10, 50,
@@ -374,8 +375,9 @@ void PersonalFinance::SimpleInterestPage() {
 
   DrawDivider(25, 13);
   PrintText(50, 50, QStringLiteral("Amount Invested (Principal) = ") + MoneyText(Principal), 1, 8, Bold);
-  PrintText(50, 75, QStringLiteral("Interest per annum (Rate) = ") + ValueText(Rate) + QStringLiteral("%"), 2,
-            8, 1);
+  PrintText(50, 75,
+            QStringLiteral("Interest per annum (Rate) = ") + TypedValueText(Rate) + QStringLiteral("%"), 2, 8,
+            1);
   PrintText(50, 100, QStringLiteral("Period of Investment (Years) = ") + years, 3, 8, Bold);
   DrawDivider(125, 13);
   if (interest) {
@@ -394,7 +396,7 @@ void PersonalFinance::SimpleInterestPage() {
   beginCalcPage();
   if (interest) {
     PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
-                  ValueText(Principal) + Times() + ValueText(Rate) + Times() + ValueText(Years),
+                  ValueText(Principal) + Times() + TypedValueText(Rate) + Times() + ValueText(Years),
                   QStringLiteral("100"), 0);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*interest));
   }
@@ -413,7 +415,7 @@ void PersonalFinance::CurrencyPage() {
 
   DrawDivider(25, 10);
   PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + MoneyText(Sterling), 3, 8, Bold);
-  PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + ValueText(ExchangeRate), 9, 8, Bold);
+  PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + TypedValueText(ExchangeRate), 9, 8, Bold);
   DrawDivider(115, 10);
   if (dollars)
     PrintText(100, 150,
@@ -424,14 +426,14 @@ void PersonalFinance::CurrencyPage() {
   // The check shows the division back and, as its result, the amount the page started from.
   if (dollars) {
     PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
-                  QStringLiteral("$") + ValueText(*dollars), ValueText(ExchangeRate), Regular);
+                  QStringLiteral("$") + ValueText(*dollars), TypedValueText(ExchangeRate), Regular);
     PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + MoneyText(Sterling), 0, 8, Regular);
   }
 
   beginCalcPage();
   if (dollars)
     CalcLine(10, 25,
-             QStringLiteral("US Dollars = ") + ValueText(Sterling) + Times() + ValueText(ExchangeRate) +
+             QStringLiteral("US Dollars = ") + ValueText(Sterling) + Times() + TypedValueText(ExchangeRate) +
                  QStringLiteral(" = $") + ValueText(*dollars));
 }
 
@@ -461,7 +463,7 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
     PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + s.lowRate + QStringLiteral("%"), 9, FlagTrue,
                   ValueText(s.bands->lowerTaxed), QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 85,
-             x + " " + ValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*s.lowerTax));
+             x + " " + TypedValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*s.lowerTax));
   }
   if (s.higherTax) {
     const Amount higherStretch = Derive([&] { return MoneySum(*s.taxableIncome - LowTaxBand); });
@@ -472,7 +474,7 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
     PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + s.highRate + QStringLiteral("%"), 9, FlagTrue,
                   higherTaxed, QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 120,
-             x + " " + ValueText(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*s.higherTax));
+             x + " " + TypedValueText(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*s.higherTax));
   }
   if (s.totalTax)
     CalcLine(10, 150,
@@ -498,7 +500,7 @@ void PersonalFinance::IncomeTaxPage() {
       DeriveFrom([&] { return Pence(static_cast<double>(bands->higherTaxed) / 100.0 * HighTaxRate); }, bands);
   const Amount totalTax = DeriveFrom([&] { return MoneySum(*lowerTax + *higherTax); }, lowerTax, higherTax);
   const QString x = MultiplySign();
-  const QString lowRate = ValueText(LowTaxRate), highRate = ValueText(HighTaxRate);
+  const QString lowRate = TypedValueText(LowTaxRate), highRate = TypedValueText(HighTaxRate);
 
   DrawDivider(10, 7);
   PrintText(50, 20, QStringLiteral("Monthly Income = ") + MoneyText(Income), 4, 8, Bold);

@@ -11,6 +11,7 @@
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -200,7 +201,7 @@ void CircleAngles::RadiusOfACirclePage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, SingleText(d), QStringLiteral("2"),
                 Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + LengthText(d / 2));
+  CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(d / 2));
 }
 
 void CircleAngles::CircleAreaPage() {
@@ -240,7 +241,7 @@ void CircleAngles::CircleAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Area = ") + SingleText(Pi) + Times() + SingleText(r) + Times() + SingleText(r));
-  if (area) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + AreaText(*area));
+  if (area) CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
 void CircleAngles::ChordOfACirclePage() {
@@ -280,9 +281,9 @@ void CircleAngles::ChordOfACirclePage() {
   PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, SingleText(angle), QStringLiteral("2"),
                 Regular);
   if (chord)
-    CalcLine(PenXAfter(5), 25,
-             QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
-                 LengthText(*chord));
+    CalcLineWithinPage(PenXAfter(5), 25,
+                       QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x +
+                           QStringLiteral(" 2 = ") + WorkedLengthText(*chord));
 }
 
 void CircleAngles::TangentOfACirclePage() {
@@ -366,9 +367,9 @@ void CircleAngles::LengthOfAnArcPage() {
   beginCalcPage();
   PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
-  CalcLine(PenXAfter(10), 30,
-           x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + SingleText(Pi) + Times() + SingleText(r) +
-               QStringLiteral(" = ") + LengthText(length));
+  CalcLineWithinPage(PenXAfter(10), 30,
+                     x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + SingleText(Pi) + Times() +
+                         SingleText(r) + QStringLiteral(" = ") + WorkedLengthText(length));
 }
 
 // --- Segments and sectors ---
@@ -468,16 +469,16 @@ void CircleAngles::AreaOfASegmentPage() {
   beginCalcPage();
   PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
-  CalcLine(
-      PenXAfter(10), 30,
-      Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") + AreaText(sector));
-  CalcLine(10, 60,
-           QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
-               QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq + QStringLiteral(" = ") +
-               AreaText(triangle));
-  CalcLine(10, 90,
-           QStringLiteral("Segment Area = ") + SingleText(sector) + QStringLiteral(" - ") +
-               SingleText(triangle) + QStringLiteral(" = ") + AreaText(segment));
+  CalcLineWithinPage(PenXAfter(10), 30,
+                     Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") +
+                         WorkedAreaText(sector));
+  CalcLineWithinPage(10, 60,
+                     QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
+                         QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq +
+                         QStringLiteral(" = ") + WorkedAreaText(triangle));
+  CalcLineWithinPage(10, 90,
+                     QStringLiteral("Segment Area = ") + SingleText(sector) + QStringLiteral(" - ") +
+                         SingleText(triangle) + QStringLiteral(" = ") + WorkedAreaText(segment));
 }
 
 void CircleAngles::SectorAreaPage() {
@@ -512,14 +513,14 @@ void CircleAngles::SectorAreaPage() {
 
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + SingleText(R) + sq +
-               QStringLiteral(" = ") + AreaText(total));
+  CalcLineWithinPage(10, 25,
+                     QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + SingleText(R) +
+                         sq + QStringLiteral(" = ") + WorkedAreaText(total));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
-  CalcLine(
-      PenXAfter(10), 60,
-      Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") + AreaText(sector));
+  CalcLineWithinPage(PenXAfter(10), 60,
+                     Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") +
+                         WorkedAreaText(sector));
 }
 
 // --- The circle theorems ---
@@ -711,9 +712,9 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
         10, y, 8,
         QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
         FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
-    CalcLine(PenXAfter(5), y,
-             QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
-                 LengthText(sides[i].length));
+    CalcLineWithinPage(PenXAfter(5), y,
+                       QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
+                           WorkedLengthText(sides[i].length));
   }
 }
 

@@ -519,7 +519,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
     CalcLine(10, 60,
              page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
                  QStringLiteral(" ") + ValueText(page.given) + QStringLiteral(" = ") +
-                 LengthText(*page.result));
+                 WorkedLengthText(*page.result));
 }
 
 void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
@@ -682,7 +682,7 @@ void TriangleRatios::TangentPropertiesPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, ValueText(r),
                 QStringLiteral("Sin(") + ValueText(a) + QStringLiteral(")"), Regular);
-  if (d) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + LengthText(*d));
+  if (d) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(*d));
 }
 
 }  // namespace zv

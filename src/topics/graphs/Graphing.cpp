@@ -483,15 +483,30 @@ void Graphing::SimultaneousGraphPage() {
   CalcLine(10, 50, QStringLiteral("y = -x"));
   CalcLine(10, 75, QStringLiteral("y = mx + c"));
   CalcLine(10, 100, QStringLiteral("Point of Intersect (x , y)"));
-  // x = -c / (m + 1), in letters and in numbers, then its value.
+  // x = -c / (m + 1), in letters and in numbers, then its value. At m = -1 the lines are
+  // parallel: m + 1 is 0, x has no value, and the page says so in words.
   PrintFraction(10, 125, 8, QStringLiteral("x = -"), 9, 0, QStringLiteral("c"), QStringLiteral("m + 1"),
                 Regular);
+  if (m + 1 == 0) {
+    PrintText(PenXAfter(5), 125,
+              QStringLiteral(", and m + 1 = ") + ValueText(m) + QStringLiteral(" + 1 = 0."), 9, 8, Regular);
+    if (c == 0) {
+      CalcLine(10, 150, QStringLiteral("The two equations are one line, y = -x:"));
+      CalcLine(10, 175, QStringLiteral("every point on it satisfies both."));
+    } else {
+      CalcLine(10, 150, QStringLiteral("The lines are parallel and do not meet:"));
+      CalcLine(10, 175, QStringLiteral("no point satisfies both equations."));
+    }
+    return;
+  }
   PrintText(PenXAfter(5), 125, QStringLiteral(" = -"), 9, 8, Regular);
   PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, ValueText(c), ValueText(m) + QStringLiteral(" + 1"),
                 Regular);
   const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
   const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
-  if (xt) PrintText(PenXAfter(10), 125, QStringLiteral(" = ") + *xt, 9, 8, Regular);
+  // A point past the single range is said in words.
+  PrintText(PenXAfter(10), 125, xt ? QStringLiteral(" = ") + *xt : QStringLiteral(": too large to work."), 9,
+            8, Regular);
   CalcLine(10, 150, QStringLiteral("y = -x"));
   if (xt && yt) CalcLine(10, 175, QStringLiteral("= (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
 }

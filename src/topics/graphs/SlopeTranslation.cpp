@@ -359,12 +359,13 @@ void SlopeTranslation::LineSlopePage() {
   PrintText(490, 35, QStringLiteral("y1 = ") + y1Text, 2, 10, Bold);
   PrintText(490, 60, QStringLiteral("x2 = ") + x2Text, 1, 10, Bold);
   PrintText(490, 85, QStringLiteral("y2 = ") + y2Text, 1, 10, Bold);
-  // The sign of (y2 - y1) / (x2 - x1), an unchanged coordinate counting as an increase; a
-  // vertical line is taken over one unit across, so its slope is its rise.
+  // The sign of (y2 - y1) / (x2 - x1), an unchanged coordinate counting as an increase. A
+  // vertical line runs no distance across: the division has no value, and the page says so.
   const bool up = y2 >= y1, right = x2 >= x1;
   const QString sign = up == right ? QStringLiteral("+") : QStringLiteral("-");
-  const double dv = std::fabs(y2 - y1), dh = x2 == x1 ? 1 : std::fabs(x2 - x1);
-  const QString slope = ValueText(dv / dh);
+  const double dv = std::fabs(y2 - y1), dh = std::fabs(x2 - x1);
+  const bool vertical = x2 == x1, onePoint = vertical && y2 == y1;
+  const QString slope = vertical ? QString() : ValueText(dv / dh);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
   // The line first, each point's label on its ground over it: above and right of its point, or
@@ -373,7 +374,12 @@ void SlopeTranslation::LineSlopePage() {
   const auto labelY = [&](double v) { return CInt(gy(v) - 10 < 15 ? gy(v) + 3 : gy(v) - 10); };
   PrintTextOnGround(CInt(gx(x1) + 5), labelY(y1), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
   PrintTextOnGround(CInt(gx(x2) + 5), labelY(y2), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
-  PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
+  if (onePoint)
+    PrintText(430, 275, QStringLiteral("No line: one point."), 12, 10, Bold);
+  else if (vertical)
+    PrintText(430, 275, QStringLiteral("Vertical line: no slope."), 12, 10, Bold);
+  else
+    PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
   PrintText(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8,
             Bold);
   PrintText(20, 295,
@@ -387,8 +393,16 @@ void SlopeTranslation::LineSlopePage() {
   CalcLine(10, 50,
            QStringLiteral("Horizontal distance = ") + x2Text + QStringLiteral(" to ") + x1Text +
                QStringLiteral(" = ") + ValueText(std::fabs(x2 - x1)));
-  PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, ValueText(dv), ValueText(dh), Regular);
-  CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + sign + slope);
+  if (onePoint) {
+    CalcLine(10, 75, QStringLiteral("The two points are one point: they give no line, and no slope."));
+  } else if (vertical) {
+    CalcLine(10, 75,
+             QStringLiteral("Slope: the horizontal distance is 0, and a division by 0 has no value."));
+    CalcLine(10, 100, QStringLiteral("A vertical line has no slope."));
+  } else {
+    PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, ValueText(dv), ValueText(dh), Regular);
+    CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + sign + slope);
+  }
 }
 
 // --- Translation and reflection ---

@@ -335,14 +335,15 @@ void AreaOccupied::ParallelogramAreaPage() {
   printBaseLabel(left, base);
 
   beginCalcPage();
+  int16_t y = 25;
   if (height)
-    CalcLine(10, 25,
-             QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-                 ValueText(ShapeSide) + QStringLiteral(" = ") + LengthText(h));
+    y = CalcLineWithinPage(10, y,
+                           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
+                               ValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
   if (!v) return;
-  CalcLine(10, 60,
-           QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) + QStringLiteral(" = ") +
-               AreaText(v->area));
+  CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
+                     QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) +
+                         QStringLiteral(" = ") + WorkedAreaText(v->area));
 }
 
 namespace {
@@ -558,10 +559,10 @@ void AreaOccupied::TrapeziumAreaPage() {
 
   beginCalcPage();
   if (!area) return;
-  CalcLine(10, 25,
-           QStringLiteral("Area = (") + ValueText(ShapeBase) + QStringLiteral(" + ") + ValueText(ShapeTop) +
-               QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() + ValueText(ShapeHeight) +
-               QStringLiteral(" = ") + AreaText(*area));
+  CalcLineWithinPage(10, 25,
+                     QStringLiteral("Area = (") + ValueText(ShapeBase) + QStringLiteral(" + ") +
+                         ValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
+                         Times() + ValueText(ShapeHeight) + QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
 // --- Triangle ---
@@ -678,11 +679,11 @@ void AreaOccupied::TriangleAreaPage() {
   if (!v) return;
   CalcLine(10, 25,
            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-               ValueText(ShapeSide) + QStringLiteral(" = ") + LengthText(v->height));
+               ValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
   const int16_t end =
       PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                        ValueText(ShapeBase) + Times() + ValueText(v->height), QStringLiteral("2"), false);
-  text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + AreaText(v->area), 9, 8, Regular);
+  text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
 }
 
 // --- Annulus and cylinder ---
@@ -736,9 +737,9 @@ void AreaOccupied::AnnulusAreaPage() {
   CalcLine(10, 50,
            QStringLiteral("Area within B = ") + pi + Times() + ValueText(rb) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
-  CalcLine(10, 75,
-           QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
-               ValueText(v->inner) + QStringLiteral(" = ") + AreaText(v->ring));
+  CalcLineWithinPage(10, 75,
+                     QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
+                         ValueText(v->inner) + QStringLiteral(" = ") + WorkedAreaText(v->ring));
 }
 
 void AreaOccupied::CylinderSurfaceAreaPage() {
@@ -813,10 +814,10 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
                                      SquaredSign());
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Curved area = 2") + Times() + pi + Times() + ValueText(r) + Times() +
-                             ValueText(length) + QStringLiteral(" = ") + AreaText(v->curved));
+                             ValueText(length) + QStringLiteral(" = ") + WorkedAreaText(v->curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      QStringLiteral("Total surface area = ") + ValueText(v->curved) + QStringLiteral(" + (") +
-                         ValueText(v->end) + Times() + QStringLiteral("2) = ") + AreaText(v->total));
+                         ValueText(v->end) + Times() + QStringLiteral("2) = ") + WorkedAreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -886,16 +887,18 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  CalcLine(10, 15,
-           QStringLiteral("Area base = ") + ValueText(b) + Times() + ValueText(b) + QStringLiteral(" = ") +
-               AreaText(v->base));
-  CalcLine(10, 40,
-           QStringLiteral("Area triangle a, b, c or d = (") + ValueText(b) + QLatin1Char(' ') + DivideSign() +
-               QStringLiteral(" 2)") + Times() + ValueText(h) + QStringLiteral(" = ") +
-               AreaText(v->triangle));
-  CalcLine(10, 65,
-           QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
-               ValueText(v->triangle) + Times() + QStringLiteral("4) = ") + AreaText(v->surface));
+  // A line too long for the page goes on a row lower, and the lines after it with it.
+  int16_t y = CalcLineWithinPage(10, 15,
+                                 QStringLiteral("Area base = ") + ValueText(b) + Times() + ValueText(b) +
+                                     QStringLiteral(" = ") + WorkedAreaText(v->base));
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral("Area triangle a, b, c or d = (") + ValueText(b) + QLatin1Char(' ') +
+                             DivideSign() + QStringLiteral(" 2)") + Times() + ValueText(h) +
+                             QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                     QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
+                         ValueText(v->triangle) + Times() + QStringLiteral("4) = ") +
+                         WorkedAreaText(v->surface));
 }
 
 }  // namespace zv

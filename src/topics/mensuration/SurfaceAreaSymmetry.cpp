@@ -274,15 +274,17 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     if (const auto x = Whole(calcEnd + 10))
       CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle));
   }
-  CalcLine(10, 40,
-           QStringLiteral("Surface Area of Cone  3.142") + Times() + ValueText(radius) + Times() +
-               ValueText(slant) + QStringLiteral(" = ") + AreaText(v->curved));
-  CalcLine(10, 65, QStringLiteral("Area of Base = 3.142") + Times() + ValueText(radius) + SquaredSign());
-  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 65, QStringLiteral(" = ") + AreaText(v->base));
-  CalcLine(10, 90,
-           QStringLiteral("Total Surface Area = ") + ValueText(v->base) + QStringLiteral(" + ") +
-               ValueText(v->curved) + QStringLiteral(" = ") + AreaText(v->total));
+  // A line too long for the page goes on a row lower, and the lines after it with it.
+  int16_t y =
+      CalcLineWithinPage(10, 40,
+                         QStringLiteral("Surface Area of Cone  3.142") + Times() + ValueText(radius) +
+                             Times() + ValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v->curved));
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral("Area of Base = 3.142") + Times() + ValueText(radius) +
+                             SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(v->base));
+  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                     QStringLiteral("Total Surface Area = ") + ValueText(v->base) + QStringLiteral(" + ") +
+                         ValueText(v->curved) + QStringLiteral(" = ") + WorkedAreaText(v->total));
 }
 
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
@@ -327,9 +329,9 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
 
   beginCalcPage();
   if (!radius || !area) return;
-  CalcLine(10, 25,
-           QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-               ValueText(*radius) + SquaredSign() + QStringLiteral(" = ") + AreaText(*area));
+  CalcLineWithinPage(10, 25,
+                     QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
+                         ValueText(*radius) + SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
 // --- Symmetry drawings ---

@@ -148,7 +148,7 @@ void Volume::CylinderVolumePage() {
   if (!v) return;
   calcLine(10, 25,
            QStringLiteral("End Area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
-               QStringLiteral(" = ") + AreaText(v->section));
+               QStringLiteral(" = ") + WorkedAreaText(v->section));
   calcLine(10, 50,
            QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
                QStringLiteral(" = ") + VolumeText(v->volume));
@@ -204,7 +204,7 @@ void Volume::TriangularPrismVolumePage() {
   if (!v) return;
   const int16_t end = PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
                                        ValueText(b) + Times() + ValueText(b), QStringLiteral("2"), false);
-  calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + AreaText(v->section));
+  calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + WorkedAreaText(v->section));
   calcLine(10, 50,
            QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
                QStringLiteral(" = ") + VolumeText(v->volume));
@@ -320,7 +320,7 @@ void Volume::ConeVolumePage() {
   if (!v) return;
   calcLine(10, 25,
            QStringLiteral("base area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
-               QStringLiteral(" = ") + AreaText(v->section));
+               QStringLiteral(" = ") + WorkedAreaText(v->section));
   const int16_t end =
       PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + ValueText(v->section) + Times(), 9, false,
                        ValueText(height), QStringLiteral("3"), false);

@@ -132,15 +132,17 @@ void NumberConversion::RoundingNumbersPage() {
     return;
   }
   if (rounded) {
-    const QString t = SignedDigits(*rounded).trimmed();
-    const int shown = PlacesAfterPoint(t);
+    // Written to the places asked for, a carry's zeros kept: 1.995 to 2 places is 2.00.
+    QString t = SignedDigits(*rounded).trimmed();
+    if (n > 0 && !t.contains(QLatin1Char('.'))) t += QLatin1Char('.');
+    t += QString(std::max(0, n - PlacesAfterPoint(t)), QLatin1Char('0'));
     PrintText(100, 160,
-              QStringLiteral("Rounded to ") + SignedText(shown) + QStringLiteral(" Decimal Places = ") + t, 9,
-              8, Bold);
+              QStringLiteral("Rounded to ") + SignedText(n) + QStringLiteral(" Decimal Places = ") + t, 9, 8,
+              Bold);
   }
   PrintParagraph(20, 280, 15,
                  {QStringLiteral("Fractional part of decimal number rounded to n decimal places."),
-                  QStringLiteral("If discarded figure > 5 previous figure increased by one.")},
+                  QStringLiteral("If discarded figure >= 5 previous figure increased by one.")},
                  12, 8, Bold);
   ExampleHeading(25, 210, QStringLiteral("Example."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 1.99567"));

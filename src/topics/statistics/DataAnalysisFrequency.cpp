@@ -25,7 +25,8 @@ namespace zv {
 
 namespace {
 
-QString DegreesText(double degrees) { return ValueText(Int(degrees)) + DegreeSign(); }
+// A slice's angle to the nearest degree (a half up), as it is worked from its value.
+QString DegreesText(double degrees) { return ValueText(Int(degrees + 0.5)) + DegreeSign(); }
 
 }  // namespace
 

@@ -291,8 +291,8 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
                  (tangent ? QStringLiteral("10") : ValueText(peak)));
   }
   CalcLine(10, 65,
-           QStringLiteral(" = ") +
-               (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm") : LengthText(c.value)));
+           QStringLiteral(" = ") + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
+                                                            : WorkedLengthText(c.value)));
 }
 
 // --- Two sine curves combined ---
@@ -312,7 +312,7 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                    QStringLiteral(" = ") + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
-  y = printResultAfterPen(y, QStringLiteral(" = ") + LengthText(c.amplitude));
+  y = printResultAfterPen(y, QStringLiteral(" = ") + WorkedLengthText(c.amplitude));
   PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
   CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -100,6 +101,17 @@ inline Q pence(const Q& q) {
   const Int128 magnitude = cents.n < 0 ? -cents.n : cents.n;
   const Int128 rounded = (2 * magnitude + cents.d) / (2 * cents.d);
   return Q::of(cents.n < 0 ? -rounded : rounded, 100);
+}
+
+// A decimal text as a long double, read with a point whatever the C library's locale (stold
+// follows it, and a comma locale read "82.9" as 82).
+inline long double realOf(const QString& text) {
+  const std::string t = text.trimmed().toStdString();
+  const char* first = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
+  long double value = 0;
+  const auto r = std::from_chars(first, t.data() + t.size(), value);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) throw std::invalid_argument("not a number: " + t);
+  return value;
 }
 
 // A decimal text ("44.1623", "-0.001", "1E-09") read exactly; `places` receives the unit of its
@@ -367,7 +379,7 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
       for (std::size_t k = 0; k < values.size(); ++k) {
         arguments << QStringLiteral("--type") << QString::number(k) + QLatin1Char('=') + values[k];
         typed.push_back(decimalOf(values[k]));
-        typedReal.push_back(std::stold(values[k].toStdString()));
+        typedReal.push_back(realOf(values[k]));
       }
       SCOPED_TRACE(std::string(c.name) + ": " + arguments.join(QLatin1Char(' ')).toStdString());
       const ProbeRun run = runPageProbe(arguments);

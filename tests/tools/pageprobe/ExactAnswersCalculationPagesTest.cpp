@@ -1,6 +1,10 @@
 // Final answers of the calculation pages, and of the speed, distance and time pages whose times
 // change unit, typed through the page probe and checked against the answer worked exactly (or,
 // where pi, a sine or a root makes it irrational, in long double) from the typed decimals.
+#include <QRegularExpression>
+
+#include <algorithm>
+
 #include "ExactPageRows.h"
 
 namespace {
@@ -516,7 +520,8 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
                          QStringLiteral("Surface Area of Cone"),
                          nullptr})
               .near([](const R& v) { return real(kPi * v[1] / 2 * v[0]); }),
-          calc(ExactCase{"ConeBaseArea", 122, 2, cone, {{"13", "7"}}, QStringLiteral("= "), nullptr})
+          calc(ExactCase{
+                   "ConeBaseArea", 122, 2, cone, {{"13", "7"}}, QStringLiteral("Area of Base = "), nullptr})
               .near([](const R& v) { return real(kPi * v[1] * v[1] / 4); }),
           calc(ExactCase{"ConeSurfaceAreaWorking",
                          122,
@@ -837,6 +842,84 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
     b.runs = 0;
   }
   checkExactCases(boundaries, random);
+}
+
+// A working multiplies centimetres: its result is written in centimetres, and where the page shows
+// it in metres, the metres after it ("4 × 3.142 × 49999.50² = 3141529.82m²" stated the cm figures'
+// product in square metres). Every "a cm = b m" says the same length or area.
+TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres) {
+  struct Case {
+    const char* name;
+    int node;
+    std::vector<const char*> typed;
+    QString line;  // how a line of the calculation page ends
+  };
+  const Case cases[] = {
+      {"SphereSurfaceArea",
+       123,
+       {"99999"},
+       QStringLiteral("Surface Area =  4 × 3.142 × 49999.50² = 31415298220.51cm² = 3141529.82m²")},
+      {"CylinderSurfaceArea",
+       119,
+       {"2.5", "99999"},
+       QStringLiteral("Total surface area = 1570780.62 + (19.63 × 2) = 1570819.89cm² = 157.08m²")},
+      {"PyramidNet",
+       120,
+       {"99999", "99999"},
+       QStringLiteral("Area base = 99999 × 99999 = 9999800001cm² = 999980m²")},
+      {"AdjacentUsingCos", 53, {"1250", "12.5"}, QStringLiteral("Cos (12.50) × 1250 = 1220.37cm = 12.20m")},
+      {"OppositeUsingSin", 52, {"1250", "12.5"}, QStringLiteral("Sin (12.50) × 1250 = 270.55cm = 2.71m")},
+      {"RadiusOfACircle", 101, {"1250"}, QStringLiteral("= 625cm = 6.25m")},
+      {"CircleArea", 102, {"1250"}, QStringLiteral("= 4908738.52cm² = 490.87m²")},
+      {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") ×1250 × 2 = 751.76cm = 7.52m")},
+      {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 = 114cm = 1.14m")},
+      {"CombiningSineCurves", 211, {"99", "99"}, QStringLiteral("= 182.93cm = 1.83m")},
+      {"TangentProperties", 55, {"1250"}, QStringLiteral("= 2500cm = 25m")},
+  };
+  const QRegularExpression pair(QStringLiteral("([0-9.]+)cm(²?) = ([0-9.]+)(k?)m(²?)"));
+  const QRegularExpression metresEnd(QStringLiteral("[0-9]k?m²?$"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList arguments = {QStringLiteral("--node"), QString::number(c.node), QStringLiteral("--page"),
+                             QStringLiteral("calc")};
+    for (std::size_t k = 0; k < c.typed.size(); ++k)
+      arguments << QStringLiteral("--type")
+                << QString::number(k) + QLatin1Char('=') + QLatin1String(c.typed[k]);
+    const ProbeRun run = runPageProbe(arguments);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    // The page's lines, a row carried on at its " = " joined to the row before.
+    QStringList texts;
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+      const QStringList fields = line.split(QLatin1Char('\t'));
+      if (fields.size() < 7 || fields[0] != QLatin1String("text")) continue;
+      if (fields[6].startsWith(QStringLiteral("= ")) && !texts.isEmpty())
+        texts.last() = texts.last().trimmed() + QLatin1Char(' ') + fields[6];
+      else
+        texts << fields[6];
+    }
+    if (!c.line.isEmpty()) {
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+        return t.endsWith(c.line);
+      })) << texts.join(QLatin1Char('\n')).toStdString();
+    }
+    int pairs = 0;
+    for (const QString& text : texts) {
+      // No figure ends a working in metres without the centimetres it was worked in.
+      if (text.contains(metresEnd)) {
+        EXPECT_TRUE(text.contains(QStringLiteral("cm"))) << text.toStdString();
+      }
+      for (auto m = pair.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch p = m.next();
+        ++pairs;
+        const int power = p.captured(2).isEmpty() ? (p.captured(4).isEmpty() ? 2 : 5) : 4;
+        Shown metres;
+        metres.value = decimalOf(p.captured(3), &metres.places);
+        EXPECT_TRUE(roundsTo(metres, decimalOf(p.captured(1)) / Q::tenTo(power), Halves::EitherWay))
+            << text.toStdString();
+      }
+    }
+    EXPECT_GT(pairs, 0) << texts.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 }  // namespace

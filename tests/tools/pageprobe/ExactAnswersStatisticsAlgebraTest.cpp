@@ -313,7 +313,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       }
       ASSERT_EQ(slices.size(), 10u);
       for (const auto& [value, angle] : slices) {
-        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total);
+        // Each angle rounded to the whole degree, half up.
+        const Q shown = numberIn(angle), whole = floorOf(value * Q::whole(360) / total + Q::of(1, 2));
         EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d) << angle.toStdString();
       }
       // Six dice all showing one number: one chance in 6^6.
@@ -377,8 +378,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       }
       std::vector<std::pair<long double, long double>> pairs;
       for (const auto& [y, row] : rows)  // the five pairs, then their sums
-        if (row.size() == 7 && pairs.size() < 5)
-          pairs.emplace_back(std::stold(row[0].toStdString()), std::stold(row[1].toStdString()));
+        if (row.size() == 7 && pairs.size() < 5) pairs.emplace_back(realOf(row[0]), realOf(row[1]));
       ASSERT_EQ(pairs.size(), 5u);
       long double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
       for (const auto& [x, y] : pairs) {
@@ -391,7 +391,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       const long double n = 5;
       const long double exactR = (n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
       ASSERT_FALSE(r.isEmpty());
-      EXPECT_NEAR(std::stold(r.toStdString()), exactR, 0.005L + 1e-12L) << r.toStdString();
+      EXPECT_NEAR(realOf(r), exactR, 0.005L + 1e-12L) << r.toStdString();
     }
   }
 }
@@ -560,8 +560,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
         // Plotted values, not texts: true to a double's working (a single's is off by parts in 10^7).
         for (std::size_t s = 0; s < expected.size(); ++s) {
           const long double want = static_cast<long double>(expected[s].n) / expected[s].d;
-          EXPECT_NEAR(std::stold(row[static_cast<qsizetype>(3 + s)].toStdString()), want,
-                      1e-12L * (1 + std::fabs(want)))
+          EXPECT_NEAR(realOf(row[static_cast<qsizetype>(3 + s)]), want, 1e-12L * (1 + std::fabs(want)))
               << "x " << row[2].toStdString();
         }
       }
@@ -682,8 +681,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
       Operands operands;
       for (auto m = number.globalMatch(question); m.hasNext();) {
         const QRegularExpressionMatch match = m.next();
-        operands.push_back(std::stold(match.captured(1).toStdString()) *
-                           (match.captured(2).isEmpty() ? 1 : 100));
+        operands.push_back(realOf(match.captured(1)) * (match.captured(2).isEmpty() ? 1 : 100));
       }
       const std::optional<Shown> shown = shownNumber(options[correct]);
       ASSERT_TRUE(shown) << options[correct].toStdString();
@@ -704,7 +702,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     for (const QStringList& row : probe({QStringLiteral("--node"), QStringLiteral("283"),
                                          QStringLiteral("--seed"), QString::number(seed)})) {
       if (row.size() >= 7 && row[0] == QLatin1String("text") && isNumberText(row[6]))
-        data.push_back(std::stold(row[6].toStdString()));
+        data.push_back(realOf(row[6]));
       if (row.size() >= 3 && row[0] == QLatin1String("control") &&
           row[1].startsWith(QLatin1String("SSOption1(")))
         options[row[1].mid(10, 1)] = row[2];
@@ -716,7 +714,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     long double sum = 0, squares = 0;
     for (const long double x : data) sum += x;
     for (const long double x : data) squares += (x - sum / 12) * (x - sum / 12);
-    EXPECT_NEAR(std::stold(options[correct].toStdString()), std::sqrt(squares / 12), 0.005L + 1e-12L)
+    EXPECT_NEAR(realOf(options[correct]), std::sqrt(squares / 12), 0.005L + 1e-12L)
         << options[correct].toStdString();
   }
 
@@ -736,8 +734,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
     }
     SCOPED_TRACE(question.toStdString());
     std::vector<long double> o;
-    for (auto m = number.globalMatch(question); m.hasNext();)
-      o.push_back(std::stold(m.next().captured(1).toStdString()));
+    for (auto m = number.globalMatch(question); m.hasNext();) o.push_back(realOf(m.next().captured(1)));
     ASSERT_EQ(o.size(), 8u);
     // Too many digits for the exact rationals; long double keeps parts in 10^18.
     const auto raised = [&](int k) { return std::pow(o[2 * k], o[2 * k + 1]); };
@@ -777,15 +774,21 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     const QStringList arc = calc(106);
     ASSERT_EQ(arc.size(), 4);
     const std::vector<Q> arcNumbers = numbersIn(arc[3]);
-    ASSERT_EQ(arcNumbers.size(), 4u);
-    EXPECT_TRUE(near(arc[3].mid(arc[3].lastIndexOf(QLatin1String("= ")) + 2),
+    // The length in cm, then in m where the page shows metres: "= L cm = M m".
+    ASSERT_GE(arcNumbers.size(), 4u);
+    EXPECT_TRUE(near(arc[3].section(QLatin1String("= "), 1, 1).trimmed(),
                      real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[2])));
     // Sector, triangle and segment of a circle of radius r cm.
     const QStringList segment = calc(108);
     ASSERT_EQ(segment.size(), 6);
     const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[1]);
     const long double sector = angle / 360 * kPi * r * r, triangle = sinDegrees(angle) * r * r / 2;
-    const auto answer = [](const QString& t) { return t.mid(t.lastIndexOf(QLatin1String("= ")) + 2); };
+    // The area in cm², before any figure in m².
+    const auto answer = [](const QString& t) {
+      const qsizetype metres = t.indexOf(QLatin1String("cm² ="));
+      const QString inCentimetres = metres < 0 ? t : t.left(metres + 3);
+      return inCentimetres.mid(inCentimetres.lastIndexOf(QLatin1String("= ")) + 2);
+    };
     EXPECT_TRUE(near(answer(segment[3]), sector));
     EXPECT_TRUE(near(answer(segment[4]), triangle));
     EXPECT_TRUE(near(answer(segment[5]), sector - triangle));
@@ -930,8 +933,9 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n1 * n2 / n3));
     }
     {  // Sector area: the angle and radius to seven figures, so a little slack for their last digit.
+      // A large area carries its figure in metres onto a sixth line; the working in cm is the fifth.
       const QStringList t = page(109, seed, "calc");
-      ASSERT_EQ(t.size(), 5);
+      ASSERT_GE(t.size(), 5);
       const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[1]);
       const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[1]) - 6));
       const long double circle = kPi * r * r, sector = angle / 360 * circle;

@@ -168,8 +168,9 @@ std::vector<ExactCase> exactCases() {
        {{"5", "-6", "-3", "6"}, {"1", "1", "4", "2"}, {"2", "0", "2", "-5"}, {"0.1", "0.2", "0.3", "0.1"}},
        QStringLiteral("Slope of line = "),
        [](const V& v) {
-         // A vertical line is taken one unit across.
-         return std::optional<Q>((v[2] - v[0]).n == 0 ? v[3] - v[1] : (v[3] - v[1]) / (v[2] - v[0]));
+         // A vertical line has no slope: the page says so in words.
+         if ((v[2] - v[0]).n == 0) return std::optional<Q>();
+         return std::optional<Q>((v[3] - v[1]) / (v[2] - v[0]));
        }},
   };
 }

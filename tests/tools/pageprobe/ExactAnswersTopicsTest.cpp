@@ -9,6 +9,15 @@ using namespace exactanswers;
 
 int wholeOf(const Q& q) { return static_cast<int>(q.n / q.d); }
 
+// A money table worked in pence, as a statement's rows are: each year's change rounded to the
+// penny and added to (sign 1) or taken from (sign -1) the year's amount as written.
+Q inPenceYearByYear(const V& v, int sign) {
+  Q amount = v[0];
+  for (int k = 0; k < wholeOf(v[2]); ++k)
+    amount = amount + Q::whole(sign) * pence(v[1] / Q::whole(100) * amount);
+  return amount;
+}
+
 class ExactTopicAnswers : public ExactPagesTest {};
 
 TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
@@ -171,9 +180,7 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                     perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
                     {{"1000", "5.5", "5"}, {"2000", "12.5", "8"}},
                     QStringLiteral("Principal plus interest end year"),
-                    [](const V& v) {
-                      return some(v[0] * power(Q::whole(1) + v[1] / Q::whole(100), wholeOf(v[2])));
-                    }}
+                    [](const V& v) { return some(inPenceYearByYear(v, 1)); }}
               .answerAfter(QStringLiteral("£")),
           ExactCase{"Depreciation",
                     73,
@@ -181,18 +188,14 @@ TEST_F(ExactTopicAnswers, ArithmeticPages) {
                     perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
                     {{"1000", "5.5", "5"}},
                     QStringLiteral("Total Depreciation"),
-                    [](const V& v) {
-                      return some(v[0] - v[0] * power(Q::whole(1) - v[1] / Q::whole(100), wholeOf(v[2])));
-                    }},
+                    [](const V& v) { return some(v[0] - inPenceYearByYear(v, -1)); }},
           ExactCase{"Appreciation",
                     72,
                     3,
                     perInput({{{100, 5000, 2}}, {{1, 15, 2}}, {{1, 9, 0}}}),
                     {{"1000", "5.5", "5"}, {"0.1", "0.1", "1"}},
                     QStringLiteral("Total Appreciation"),
-                    [](const V& v) {
-                      return some(v[0] * power(Q::whole(1) + v[1] / Q::whole(100), wholeOf(v[2])) - v[0]);
-                    }},
+                    [](const V& v) { return some(inPenceYearByYear(v, 1) - v[0]); }},
           ExactCase{"RatioWhole",
                     76,
                     3,

@@ -59,7 +59,7 @@ struct YearCase {
   const char* name;
   double start, rate;
   int years;
-  bool roundOpening, subtract;
+  bool subtract;
   std::vector<double> openings, changes;
   double closing;
   bool complete;
@@ -67,9 +67,10 @@ struct YearCase {
 
 class YearByYearTest : public ::testing::TestWithParam<YearCase> {};
 
-TEST_P(YearByYearTest, AddsEachYearsRoundedChange) {
+// Each year's change is rounded to the penny and the next year starts from the row as written.
+TEST_P(YearByYearTest, AddsEachYearsChangeInPence) {
   const YearCase& c = GetParam();
-  const MoneyTable table = YearByYear(c.start, c.rate, c.years, c.roundOpening, c.subtract);
+  const MoneyTable table = YearByYear(c.start, c.rate, c.years, c.subtract);
   ASSERT_EQ(table.years.size(), c.openings.size());
   for (std::size_t i = 0; i < table.years.size(); ++i) {
     SCOPED_TRACE(i);
@@ -83,45 +84,56 @@ TEST_P(YearByYearTest, AddsEachYearsRoundedChange) {
   }
   EXPECT_DOUBLE_EQ(table.closing, c.closing);
   EXPECT_EQ(table.complete, c.complete);
+  if (c.complete) EXPECT_NEAR(table.change, c.closing - c.start, 1e-9 * (1 + std::fabs(c.closing)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MoneySums, YearByYearTest,
-    ::testing::Values(YearCase{"CompoundInterest",
-                               1000,
-                               5.5,
-                               3,
-                               true,
-                               false,
-                               {1000, 1055, 1113.025},
-                               {55, 58.025, 61.2164},
-                               1174.2414,
-                               true},
-                      YearCase{"Depreciation", 1000, 10, 2, false, true, {1000, 900}, {100, 90}, 810, true},
-                      YearCase{"NoYears", 250, 5, 0, true, false, {}, {}, 250, true},
-                      // The last year leaves -2.7E-15 in a double's working: the value is 0.
-                      YearCase{"DepreciatedToNothing",
-                               1000,
-                               91.05,
-                               7,
-                               false,
-                               true,
-                               {1000, 89.5, 8.0102, 0.7169, 0.0642, 0.0057, 0.0005},
-                               {910.5, 81.4898, 7.2933, 0.6527, 0.0585, 0.0052, 0.0005},
-                               0,
-                               true},
-                      // The second year's change cannot be counted in ten-thousandths: the table ends there.
-                      YearCase{"EndsWhereTheChangeCannotBeRounded",
-                               9.0e14,
-                               100,
-                               3,
-                               false,
-                               false,
-                               {9.0e14, 1.8e15},
-                               {9.0e14},
-                               1.8e15,
-                               false}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(MoneySums, YearByYearTest,
+                         ::testing::Values(
+                             // 1055 x 5.5% = 58.025 is paid as 58.03, and 1113.03 x 5.5% = 61.21665 as 61.22.
+                             YearCase{"CompoundInterest",
+                                      1000,
+                                      5.5,
+                                      3,
+                                      false,
+                                      {1000, 1055, 1113.03},
+                                      {55, 58.03, 61.22},
+                                      1174.25,
+                                      true},
+                             YearCase{"Appreciation",
+                                      1250,
+                                      12.5,
+                                      4,
+                                      false,
+                                      {1250, 1406.25, 1582.03, 1779.78},
+                                      {156.25, 175.78, 197.75, 222.47},
+                                      2002.25,
+                                      true},
+                             YearCase{"Depreciation", 1000, 10, 2, true, {1000, 900}, {100, 90}, 810, true},
+                             YearCase{"NoYears", 250, 5, 0, false, {}, {}, 250, true},
+                             // A start typed with three decimals keeps them in every row.
+                             YearCase{"TypedStartDecimals",
+                                      1000.125,
+                                      17.125,
+                                      3,
+                                      false,
+                                      {1000.125, 1171.395, 1371.995},
+                                      {171.27, 200.6, 234.95},
+                                      1606.945,
+                                      true},
+                             // The last pennies go: the value is 0, not a double's residue.
+                             YearCase{"DepreciatedToNothing",
+                                      1000,
+                                      91.05,
+                                      7,
+                                      true,
+                                      {1000, 89.5, 8.01, 0.72, 0.06, 0.01, 0},
+                                      {910.5, 81.49, 7.29, 0.66, 0.05, 0.01, 0},
+                                      0,
+                                      true},
+                             // The second year's amount passes the single range: the table ends there.
+                             YearCase{
+                                 "EndsPastTheSingleRange", 1e38, 300, 3, false, {1e38}, {3e38}, 1e38, false}),
+                         test::CaseName());
 
 TEST(SplitTaxableIncome, EveryPoundOfTheTaxableIncomeIsTaxedOnce) {
   struct Case {

@@ -311,14 +311,16 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   const QStringList texts = pageTexts(w);
   EXPECT_EQ(texts.mid(0, 3),
             QStringList({"Principal. = " + kPound + "1000", "Interest. = 5.50%", "Period = 5 years"}));
-  const char* openings[] = {"1000", "1055", "1113.03", "1174.24", "1238.82"};
+  // In pence: each year starts from the row before and its interest as written.
+  const char* openings[] = {"1000", "1055", "1113.03", "1174.25", "1238.83"};
   const char* interest[] = {"55", "58.03", "61.22", "64.58", "68.14"};
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(texts.at(3 + 2 * k), QStringLiteral("Principal year. %1.  ").arg(k + 1) + kPound + openings[k]);
     EXPECT_EQ(texts.at(4 + 2 * k),
               QStringLiteral("interest year. %1.  =  ").arg(k + 1) + kPound + interest[k]);
   }
-  EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.96");
+  EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.97");
+  // The formula worked from the typed values, to the penny.
   EXPECT_EQ(calcTexts(w).last(), "= " + kPound + "1306.96");
   EXPECT_TRUE(calcTexts(w).contains("]"));
 
@@ -329,10 +331,10 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   EXPECT_NEAR(closing->y, 65 * 1.28, 0.5);
   // Eight years: the last row at y 200, the closing line at y 225.
   type(w, 2, "8");
-  const DrawCall* last = findText(w, "Principal year. 8.  " + kPound + "1454.68");
+  const DrawCall* last = findText(w, "Principal year. 8.  " + kPound + "1454.69");
   ASSERT_NE(last, nullptr);
   EXPECT_NEAR(last->y, 200 * 1.28, 0.5);
-  closing = findText(w, "Principal plus interest end year  8.     " + kPound + "1534.69");
+  closing = findText(w, "Principal plus interest end year  8.     " + kPound + "1534.70");
   ASSERT_NE(closing, nullptr);
   EXPECT_NEAR(closing->y, 225 * 1.28, 0.5);
 }
@@ -360,14 +362,14 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000"));
   EXPECT_TRUE(texts.contains("Appreciation year. 2.  =  " + kPound + "58.03"));
   EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
-                             "1306.96 - Initial cost of " + kPound + "1000 = " + kPound + "306.96"));
+                             "1306.97 - Initial cost of " + kPound + "1000 = " + kPound + "306.97"));
   EXPECT_EQ(calcTexts(a).last(), "= " + kPound + "1306.96");
   EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
   EXPECT_EQ(a.Calcbox->picture().calls(DrawKind::Arc).size(), 2u);
 
   Percentages& d = open(7);
   texts = pageTexts(d);
-  const char* openings[] = {"1000", "945", "893.03", "843.91", "797.49"};
+  const char* openings[] = {"1000", "945", "893.02", "843.90", "797.49"};
   for (int k = 0; k < 5; ++k)
     EXPECT_TRUE(texts.contains(QStringLiteral("Value year. %1.          ").arg(k + 1) + kPound + openings[k]))
         << openings[k];
@@ -377,13 +379,14 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "753.63");
   EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
-  // The total is the sum its line writes: a value worked to a half penny (975.375) is written
-  // 975.38, and 1000 less it is 24.62, not the 24.625 worked shown as 24.63.
+  // The total is the sum its line writes: a depreciation of a half penny (24.625) is paid as
+  // 24.63, the value left is 975.37, and 1000 less it is 24.63.
   type(d, 1, "2.4625");
   type(d, 2, "1");
+  EXPECT_TRUE(pageTexts(d).contains("Depreciation year. 1.  =  " + kPound + "24.63"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  1.  " + kPound + "975.38 = " + kPound +
-                                    "24.62"))
+                                    "1000 - Value end of year  1.  " + kPound + "975.37 = " + kPound +
+                                    "24.63"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(test::Fits(d.Picture1->picture()));
   type(d, 2, "5");
@@ -393,14 +396,87 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_TRUE(test::NoNumberFaults(d));
 }
 
-// Money is worked to four decimals: a value the depreciations take to nothing is 0, not the
-// residue of the double working (-2.743899E-15).
+// An amount a money page writes after its pound sign, in millionths of a pound.
+long long millionths(const QString& text) {
+  const QString amount = text.mid(text.lastIndexOf(kPound) + 1);
+  const qsizetype point = amount.indexOf('.');
+  const QString decimals = point < 0 ? QString() : amount.mid(point + 1);
+  const long long whole = (point < 0 ? amount : amount.left(point)).toLongLong();
+  return whole * 1000000 + decimals.leftJustified(6, '0').toLongLong();
+}
+
+// Money is worked in pence: each year starts from the row before and its change as written, and
+// the total is the sum of the changes written. Appreciation 1250 at 12.5% once wrote 1779.79 after
+// 1582.03 + 197.75, and a total of 752.26 for changes that add to 752.25.
+TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    const char *start, *rate, *years;
+    QString rateShown, row, total;  // the rate's header, a row and the total line's end
+  };
+  const Case cases[] = {
+      {"CompoundInterest", 5, "2750", "3.8", "6", "Interest. = 3.80%",
+       "Principal year. 5.  " + kPound + "3192.43", ""},
+      {"Appreciation", 6, "1250", "12.5", "4", "Appreciation. = 12.50%",
+       "Value year. 4.          " + kPound + "1779.78", " = " + kPound + "752.25"},
+      {"Depreciation", 7, "1250", "12.5", "4", "Depreciation. = 12.50%",
+       "Value year. 4.          " + kPound + "837.40", " = " + kPound + "517.28"},
+      // A typed rate and start keep every decimal they were typed with.
+      {"TypedDecimals", 6, "1000.125", "17.125", "3", "Appreciation. = 17.125%",
+       "Value year. 2.          " + kPound + "1171.395", ""},
+      {"CompoundTypedRate", 5, "999.99", "4.125", "3", "Interest. = 4.125%",
+       "Principal year. 2.  " + kPound + "1041.24", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Percentages& w = open(c.subTopic);
+    type(w, 0, c.start);
+    type(w, 1, c.rate);
+    type(w, 2, c.years);
+    const QStringList texts = pageTexts(w);
+    EXPECT_TRUE(texts.contains(c.rateShown)) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(c.row)) << texts.join('\n').toStdString();
+    std::vector<long long> rows, changes;
+    long long closing = -1;
+    QString totalLine;
+    for (const QString& t : texts) {
+      if (t.startsWith("Principal year.") || t.startsWith("Value year.")) rows.push_back(millionths(t));
+      if (t.contains(" year.") && t.contains("  =  ")) changes.push_back(millionths(t));
+      if (t.startsWith("Principal plus interest end year")) closing = millionths(t);
+      if (t.startsWith("Total ") && t.contains(kPound)) totalLine = t;
+    }
+    const bool down = c.subTopic == 7;
+    ASSERT_EQ(rows.size(), changes.size());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), millionths(kPound + c.start));
+    for (std::size_t k = 1; k < rows.size(); ++k)
+      EXPECT_EQ(rows[k], rows[k - 1] + (down ? -changes[k - 1] : changes[k - 1])) << k;
+    const long long last = rows.back() + (down ? -changes.back() : changes.back());
+    long long sum = 0;
+    for (const long long change : changes) sum += change;
+    if (c.subTopic == 5) {
+      EXPECT_EQ(closing, last);
+    } else {
+      // "Total ... = Value end of year n. £v - Initial cost of £p = £t": v and t as worked.
+      ASSERT_FALSE(totalLine.isEmpty());
+      const QString end = totalLine.section(kPound, down ? 2 : 1, down ? 2 : 1).section(' ', 0, 0);
+      EXPECT_EQ(millionths(kPound + end), last) << totalLine.toStdString();
+      EXPECT_EQ(millionths(totalLine), sum) << totalLine.toStdString();
+      if (!c.total.isEmpty()) EXPECT_TRUE(totalLine.endsWith(c.total)) << totalLine.toStdString();
+    }
+  }
+}
+
+// Money is worked in pence: a value the depreciations take to nothing is 0, not the residue of
+// the double working (-2.743899E-15).
 TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
   Percentages& d = open(7);
   type(d, 0, "1000");
   type(d, 1, "91.05");
   type(d, 2, "7");
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0.0005"));
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 6.          " + kPound + "0.01"));
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
                                     "1000 - Value end of year  7.  " + kPound + "0 = " + kPound + "1000"));
   EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "0");

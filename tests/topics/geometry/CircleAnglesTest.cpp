@@ -105,7 +105,7 @@ TEST_F(CircleAnglesTest, EachSubTopicShowsItsPairsButtonAndTools) {
 TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
   const QString distance = "Distance ";
   const PageCase cases[] = {
-      {"Radius", 0, {}, {"Diameter = 2.64m", "Radius = 1.32m"}, {"264", "2", "= 1.32m"}},
+      {"Radius", 0, {}, {"Diameter = 2.64m", "Radius = 1.32m"}, {"264", "2", "= 132cm = 1.32m"}},
       {"CircleArea",
        1,
        {},
@@ -159,8 +159,8 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {distance + "A to B 1.14m", distance + "B to C 1.11m", distance + "C to D 1.42m",
         distance + "D to A 1.81m", "Circle Radius = 1m"},
-       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 1.14m", "68", "91", "229",
-        ") " + kTimes + " 100 " + kTimes + " 2 = 1.81m"}},
+       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m", "68", "91", "229",
+        ") " + kTimes + " 100 " + kTimes + " 2 = 181cm = 1.81m"}},
       {"CyclicQuadrilateralOutOfOrder",
        12,
        {{0, "264"}, {1, "173"}, {2, "105"}, {3, "35"}},

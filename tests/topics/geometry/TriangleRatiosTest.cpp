@@ -114,9 +114,9 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        7,
        {},
        {kAngle + " = 60" + kDeg, "a = 30" + kDeg, "Radius = 80cm", "d = 1.60m"},
-       {"= 1.60m"}},
+       {"= 160cm = 1.60m"}},
       {"TangentPropertiesPastTheSingleRange", 7, {{0, "3e38"}}, {"a = 30" + kDeg}, {"Sin(30)"}, {"d = "}},
-      {"TangentPropertiesRadius", 7, {{0, "100"}}, {"d = 2m"}, {"100", "Sin(30)", "= 2m"}},
+      {"TangentPropertiesRadius", 7, {{0, "100"}}, {"d = 2m"}, {"100", "Sin(30)", "= 200cm = 2m"}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -335,12 +335,29 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
   ASSERT_EQ(w.MSChart1->columnCount(), 2);
   EXPECT_EQ(w.MSChart1->value(1, 2), 100);  // y = -x at x = -100
 
-  // m = -1: the lines are parallel; the value and the point are left out.
-  type(w, 0, "-1");
-  const QStringList calc = calcTexts(w);
-  EXPECT_TRUE(InOrder(calc, {"x = -", "= -", "(-4)", "(-1) + 1", "y = -x"}));
-  EXPECT_TRUE(zv::test::NoTextContains(calc, {"= (", "0.00", "= 2", "= -4"}));
-  EXPECT_TRUE(NoNumberFaults(w));
+  // m = -1: the lines are parallel and meet nowhere, said in words; with c = 0 they are one line.
+  struct Case {
+    const char *name, *c;
+    QStringList said;
+  };
+  const Case cases[] = {
+      {"Parallel", "-4", {"The lines are parallel and do not meet:", "no point satisfies both equations."}},
+      {"OneLine", "0", {"The two equations are one line, y = -x:", "every point on it satisfies both."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(w, 1, c.c);
+    type(w, 0, "-1");
+    const QStringList calc = calcTexts(w);
+    EXPECT_TRUE(InOrder(calc, QStringList{"Point of Intersect (x , y)", "x = -", "c", "m + 1",
+                                          ", and m + 1 = (-1) + 1 = 0."} +
+                                  c.said));
+    EXPECT_EQ(calc.last(), c.said.last());
+    EXPECT_TRUE(zv::test::NoTextContains(calc, {"0.00"}));
+    for (const QString& t : calc) EXPECT_FALSE(t.startsWith("= (")) << t.toStdString();  // no point
+    EXPECT_FALSE(calc.contains("= -"));  // no fraction of numbers over 0
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
 }
 
 // --- The gradient at a point ---

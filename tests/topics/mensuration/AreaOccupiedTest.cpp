@@ -270,7 +270,9 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   type(net, 0, QStringLiteral("150"));
   type(net, 1, QStringLiteral("200"));
   EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area = 8.25m²")));
-  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("22500 + (15000 × 4) = 8.25m²")));
+  // The working's figures are in centimetres: its result too, then in metres.
+  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("22500 + (15000 × 4) = 82500cm² = 8.25m²")));
+  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("Area base = 150 × 150 = 22500cm² = 2.25m²")));
 }
 
 // The cylinder's calculation lines go on a row lower where they would pass the page, the lines

@@ -99,7 +99,11 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {"13", "7"},
        {"Sector angle = 96.92°", "Curved Surface Area  = 142.94cm²", "base area  = 38.48cm²"},
        {"360 = 96.92°"}},
-      {"SphereDefault", 1, {}, {"Sphere radius = 37.50cm", "Surface Area = 1.77m²"}, {"37.50² = 1.77m²"}},
+      {"SphereDefault",
+       1,
+       {},
+       {"Sphere radius = 37.50cm", "Surface Area = 1.77m²"},
+       {"37.50² = 17671.46cm² = 1.77m²"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

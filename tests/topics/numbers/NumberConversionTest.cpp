@@ -135,9 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {}},
         PageCase{"RoundingUp", 0, {{0, "1.99567"}}, {rounded(3, "1.996")}, {}, {}},
+        // A discarded 5 rounds up, as the page works it: the rule says so.
+        PageCase{"RoundingRuleStatesAFiveRoundsUp",
+                 0,
+                 {{0, "1.25"}, {1, "1"}},
+                 {rounded(1, "1.3"), "If discarded figure >= 5 previous figure increased by one."},
+                 {},
+                 {}},
         PageCase{"RoundingAHalfOfTheDecimal", 0, {{0, "2.675"}, {1, "2"}}, {rounded(2, "2.68")}, {}, {}},
         PageCase{"RoundingAHalfAtTheThirdPlace", 0, {{0, "1.0005"}}, {rounded(3, "1.001")}, {}, {}},
         PageCase{"RoundingToEveryPlace", 0, {{1, "4"}}, {rounded(4, "1.2345")}, {}, {}},
+        // A rounding that carries keeps the places asked for, its zeros written.
+        PageCase{
+            "RoundingCarriesToAWholeTwoPlaces", 0, {{0, "1.995"}, {1, "2"}}, {rounded(2, "2.00")}, {}, {}},
+        PageCase{"RoundingCarriesPastThePoint", 0, {{0, "0.9999"}, {1, "2"}}, {rounded(2, "1.00")}, {}, {}},
+        PageCase{"RoundingCarriesToAHundred", 0, {{0, "99.95"}, {1, "1"}}, {rounded(1, "100.0")}, {}, {}},
+        PageCase{
+            "RoundingCarriesToTenThreePlaces", 0, {{0, "9.9995"}, {1, "3"}}, {rounded(3, "10.000")}, {}, {}},
+        PageCase{"RoundingToAPlaceEndingInZero", 0, {{0, "2.4031"}, {1, "2"}}, {rounded(2, "2.40")}, {}, {}},
         PageCase{"RoundingBelowOneTenThousandth",
                  0,
                  {{0, ".000015"}, {1, "5"}},  // A half of the fifth place goes up.

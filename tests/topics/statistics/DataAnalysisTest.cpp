@@ -325,7 +325,8 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
     ASSERT_EQ(row.size(), 3);
     const int value = row[0].toInt();
     listed += value;
-    EXPECT_EQ(row[2], QString::number(value * 360 / total) + kDeg);
+    // Each value's angle rounded to the whole degree (half up), not cut down.
+    EXPECT_EQ(row[2], QString::number((value * 720 + total) / (2 * total)) + kDeg);
   }
   EXPECT_EQ(listed, total);
   // Ten filled slices, the last ending at 360 degrees.

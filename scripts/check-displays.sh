@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# One copy per user and display, on two virtual X displays (no window manager): with a copy
+# running on the first, a start on the second opens its window there, and a start on the first
+# brings the running copy forward and ends without a window of its own.
+#   scripts/check-displays.sh PROGRAM
+# Exits 77 (skipped) where Xvfb is not installed.
+set -euo pipefail
+program=$(realpath "$1")
+command -v Xvfb >/dev/null || { echo "check-displays: Xvfb is not installed"; exit 77; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/zalvetta-displays.XXXXXX")
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "check-displays: $*" >&2; exit 1; }
+
+# Starts a virtual display and prints its number once it takes clients.
+start_display() {
+  local fifo=$work/display-$1
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  pids+=($!)
+  local number
+  read -r -t 30 number <"$fifo" || fail "Xvfb did not start"
+  echo "$number"
+}
+first=$(start_display a)
+second=$(start_display b)
+
+# The learner's session: a runtime folder of its own, the X platform, no display chosen yet.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+mkdir -p "$HOME"
+
+DISPLAY=:$first "$program" >"$work/first.out" 2>&1 &
+running=$!
+pids+=("$running")
+# The running copy listens once its window is up.
+until [ -S "$work/runtime/zalvetta-xcb-:$first.socket" ] || [ $SECONDS -gt 240 ]; do
+  kill -0 "$running" 2>/dev/null || fail "the first copy ended: $(cat "$work/first.out")"
+  sleep 0.1
+done
+[ -S "$work/runtime/zalvetta-xcb-:$first.socket" ] || fail "the first copy did not start listening"
+
+# On the second display: a window of its own, shown (the start reports its first frame and ends).
+status=0
+shown=$(DISPLAY=:$second ZV_EXIT_WHEN_SHOWN=1 timeout 120 "$program" 2>&1) || status=$?
+[ "$status" = 0 ] || fail "the start on display :$second ended with $status: $shown"
+[[ $shown == "shown after"* ]] || fail "nothing was shown on display :$second: $shown"
+echo "check-displays: display :$second, with a copy running on :$first: $shown"
+
+# On the first display again: the running copy comes forward, the start shows nothing and ends.
+status=0
+again=$(DISPLAY=:$first ZV_EXIT_WHEN_SHOWN=1 timeout 120 "$program" 2>&1) || status=$?
+[ "$status" = 0 ] || fail "the second start on display :$first ended with $status: $again"
+[ -z "$again" ] || fail "the second start on display :$first said: $again"
+kill -0 "$running" 2>/dev/null || fail "the running copy on display :$first ended"
+echo "check-displays: display :$first again: the running copy came forward, the start ended"

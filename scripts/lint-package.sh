@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Lints the Debian package as Debian would: lintian with every tag shown (-I -E --pedantic) must
+# report no error and no warning, and hardening-check must pass on the program and its module:
+# PIE (the program), stack protector, fortified functions, read-only relocations, immediate
+# binding. Control-flow protection is not asked for: Debian 12's start files carry no CET marks,
+# so no program linked there has it (dpkg's own fails that check alike). The module's only
+# buffer function is memcpy with sizes known at run time (Qt's containers, inline), which
+# _FORTIFY_SOURCE cannot check: it is built with it, but has no protected function to show.
+#   scripts/lint-package.sh PACKAGE.deb      (needs lintian and devscripts)
+set -euo pipefail
+deb=$(realpath "$1")
+fail() { echo "lint-package: $*" >&2; exit 1; }
+
+echo "lint-package: lintian -I -E --pedantic $(basename "$deb"):"
+lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || { echo "$lint"; fail "lintian failed"; }
+echo "${lint:-(nothing reported)}"
+if grep -qE '^[EW]: ' <<<"$lint"; then fail "lintian reports errors or warnings"; fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+check() {
+  echo "lint-package: hardening-check --nocfprotection ${*:2} ${1#"$unpacked"}:"
+  hardening-check --nocfprotection "${@:2}" "$1" || fail "hardening-check fails on ${1#"$unpacked"}"
+}
+check "$unpacked"/usr/bin/zalvetta
+for f in "$unpacked"/usr/lib/zalvetta/modules/*.so; do check "$f" --nofortify; done
+echo "lint-package: lintian and hardening-check pass"

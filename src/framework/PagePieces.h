@@ -1,0 +1,26 @@
+#pragma once
+// Pieces of mathematics a text primitive sets over several texts of a picture (a stacked fraction,
+// a root's radicand, a raised power, digits set in columns), each with the piece written on one
+// line ("2/5", "\u221A27", "x\u00B2", "2700"), so that the page can be read as it is meant.
+// A piece names the texts of the picture's log it covers; it holds for as long as the log holds
+// those very texts at those places, and is forgotten once the page is drawn afresh.
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+namespace zv {
+
+class Picture;
+
+struct PagePiece {
+  std::size_t from = 0, to = 0;  // the log entries it covers, `to` past the last
+  QString text;
+};
+
+// Marks the texts `picture` logged from entry `from` on as one piece read as `text`.
+void MarkPiece(Picture& picture, std::size_t from, const QString& text);
+
+// The pieces of the picture's present log, in the order they were drawn.
+std::vector<PagePiece> PiecesOf(const Picture& picture);
+
+}  // namespace zv

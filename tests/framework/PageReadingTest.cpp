@@ -1,0 +1,177 @@
+// A page's texts as lines a person reads: mathematics set over several texts on one line, columns
+// side by side each whole, a table row by row; and a line as it is spoken.
+#include "framework/PageReading.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <functional>
+
+#include "framework/DrawState.h"
+#include "framework/PageAccessible.h"
+#include "framework/PictureBox.h"
+#include "framework/TextPrimitives.h"
+#include "platform/Picture.h"
+#include "support/OutputPageTest.h"
+
+namespace zv {
+namespace {
+
+class PageReadingTest : public test::OutputPageTest {};
+
+struct DrawnCase {
+  const char* name;
+  std::function<void()> draw;
+  QStringList lines;
+};
+
+void expectLines(Picture& pic, const DrawnCase& c) {
+  SCOPED_TRACE(c.name);
+  pic.cls();
+  c.draw();
+  EXPECT_EQ(PageLines(pic), c.lines);
+}
+
+TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
+  const DrawnCase cases[] = {
+      {"fraction after its words",
+       [] { PrintFraction(80, 60, 10, "Expressed as a Proper Fraction", 1, FlagTrue, "2", "5", Bold); },
+       {"Expressed as a Proper Fraction = 2/5"}},
+      {"fraction then more of its line",
+       [] {
+         PrintFraction(20, 60, 10, QString(), 1, 0, "11", "4", Bold);
+         PrintText(PenXAfter(10), 60, "= 2.75", 1, 10, Bold);
+       },
+       {"11/4 = 2.75"}},
+      {"terms bracketed",
+       [] { PrintFraction(20, 60, 10, QString(), 1, 0, "a + b", "c", Bold); },
+       {"(a + b)/c"}},
+      {"exponent form is one term",
+       [] { PrintFraction(20, 60, 10, QString(), 1, 0, "1.5E-05", "3", Bold); },
+       {"1.5E-05/3"}},
+      {"root after its value",
+       [] { PrintRoot(425, 260, 8, "5.196", 8, FlagTrue, "27", Regular); },
+       {"5.196 = \u221A27"}},
+      {"root of a product",
+       [] { PrintRoot(20, 100, 10, QString(), 6, 0, " a \u00D7 b", Bold); },
+       {"\u221A(a \u00D7 b)"}},
+      {"root of a fraction",
+       [] { PrintRootPair(20, 100, 10, "r", 6, FlagTrue, "9", "16", Bold); },
+       {"r = \u221A(9/16)"}},
+      {"raised power", [] { PrintSubSup(20, 60, "xsup(2) + 1", 0, 10, Bold); }, {"x\u00B2 + 1"}},
+      {"raised minus one", [] { PrintSubSup(20, 60, "Cossup(-1)", 0, 10, Bold); }, {"Cos\u207B\u00B9"}},
+      {"power in letters", [] { PrintSubSup(20, 60, "asup(x)", 0, 10, Bold); }, {"a^x"}},
+      {"lowered index", [] { PrintSubSup(20, 60, "Vsub(1) = 3", 0, 10, Bold); }, {"V\u2081 = 3"}},
+      {"digits in columns",
+       [] {
+         PrintDigitsRightToLeft(380, 69, "2700", 5, 18, Bold);
+         PrintDigitsRightToLeft(380, 93, "132", 6, 18, Bold);
+       },
+       {"2700", "132"}},
+      {"a word down the page", [] { PrintVerticalText(10, 50, "Frequency", 0, Regular, 12); }, {"Frequency"}},
+  };
+  for (const DrawnCase& c : cases) expectLines(pic, c);
+}
+
+TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
+  const DrawnCase cases[] = {
+      {"two columns",
+       [] {
+         PrintParagraph(20, 40, 20, {"Left one", "Left two", "Left three"}, 0, 10, Bold);
+         PrintParagraph(450, 50, 15, {"Examples.", "a = 1", "a = 2", "Equation Editor.", "a + b"}, 8, 8,
+                        Regular);
+       },
+       {"Left one", "Left two", "Left three", "Examples.", "a = 1", "a = 2", "Equation Editor.", "a + b"}},
+      {"a table",
+       [] {
+         for (int row = 0; row < 3; ++row)
+           for (int col = 0; col < 3; ++col)
+             PrintText(static_cast<int16_t>(20 + 150 * col), static_cast<int16_t>(40 + 20 * row),
+                       QString::number(3 * row + col), 0, 8, Regular);
+       },
+       {"0 1 2", "3 4 5", "6 7 8"}},
+      {"a note far along its row",
+       [] {
+         PrintText(20, 40, "Check.", 0, 8, Regular);
+         PrintText(300, 40, "= 2.75", 0, 8, Regular);
+       },
+       {"Check. = 2.75"}},
+      {"the copy notice on its own line",
+       [] {
+         PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);
+         PrintParagraph(450, 10, 15, {"Examples.", "a = 1"}, 8, 8, Regular);
+         PrintText(20, 30, "Number ...  27", 2, 10, Bold);
+       },
+       {"\u00A9 Zalvetta", "Examples.", "a = 1", "Number ...  27"}},
+  };
+  for (const DrawnCase& c : cases) expectLines(pic, c);
+}
+
+// A piece holds only while the page shows it: drawn afresh without it, the texts read as drawn.
+TEST_F(PageReadingTest, APieceIsForgottenWhenThePageIsDrawnAfresh) {
+  PrintFraction(20, 60, 10, QString(), 1, 0, "3", "4", Bold);
+  EXPECT_EQ(PageLines(pic), QStringList{"3/4"});
+  pic.cls();
+  PrintText(20, 40, "3", 1, 10, Bold);
+  PrintText(20, 80, "4", 1, 10, Bold);
+  EXPECT_EQ(PageLines(pic), (QStringList{"3", "4"}));
+}
+
+TEST(SpokenMathsTest, MathematicsIsReadAsWords) {
+  const struct {
+    const char* written;
+    const char* spoken;
+  } cases[] = {
+      {"2/5", "2 over 5"},
+      {"\u221A27", "square root of 27"},
+      {"5.196 = \u221A27", "5.196 = square root of 27"},
+      {"\u221A(a \u00D7 b)", "square root of (a times b)"},
+      {"x\u00B2", "x squared"},
+      {"N\u00B2 = n", "N squared = n"},
+      {"a\u00B3", "a cubed"},
+      {"10\u207B\u00B3", "10 to the power -3"},
+      {"a^x", "a to the power x"},
+      {"V\u2081 = 3", "V sub 1 = 3"},
+      {"11 \u00F7 4 = 2.75", "11 divided by 4 = 2.75"},
+      {"3 \u00D7 4", "3 times 4"},
+      {"Check.", "Check."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SpokenMaths(QString::fromUtf8(c.written)), QString::fromUtf8(c.spoken));
+}
+
+// A page box gives a screen reader its lines as spoken, each a child, and the whole as its text;
+// drawn again, the old lines are reported gone and the new ones created.
+TEST_F(PageReadingTest, APageBoxGivesItsLinesToAScreenReader) {
+  static std::vector<QAccessible::Event> heard;
+  heard.clear();
+  WatchPageEvents([](QAccessibleEvent* event) { heard.push_back(event->type()); });
+  PictureBox box;
+  OutputBox = &box.picture();
+  box.picture().cls();
+  PrintFraction(20, 60, 10, "n", 1, FlagTrue, "2", "5", Bold);
+  PrintText(20, 120, "11 \u00F7 4", 1, 10, Bold);
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->childCount(), 2);
+  EXPECT_EQ(page->child(0)->text(QAccessible::Name), "n = 2 over 5");
+  EXPECT_EQ(page->child(1)->text(QAccessible::Name), "11 divided by 4");
+  EXPECT_EQ(page->indexOfChild(page->child(1)), 1);
+  EXPECT_EQ(page->child(1)->parent(), page);
+  QAccessibleTextInterface* text = page->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), "n = 2 over 5\n11 divided by 4");
+
+  heard.clear();
+  box.picture().cls();
+  PrintText(20, 40, "x\u00B2", 1, 10, Bold);
+  EXPECT_EQ(SpokenPageLines(&box), QStringList{"x squared"});
+  for (QAccessible::Event told :
+       {QAccessible::ObjectDestroyed, QAccessible::ObjectCreated, QAccessible::TextUpdated})
+    EXPECT_NE(std::find(heard.begin(), heard.end(), told), heard.end()) << told;
+  OutputBox = nullptr;
+  WatchPageEvents({});
+}
+
+}  // namespace
+}  // namespace zv
