@@ -631,7 +631,8 @@ void Picture::printTextImpl(const QString& text, bool endLine) {
     p.setPen(colour);
     const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
     if (!drawLaidOut(p, baseline, text)) p.drawText(baseline, text);
-    DrawCall call = makeCall(DrawKind::Text, colour);
+    DrawCall call = makeCall(DrawKind::Text, foreColor_);
+    call.drawnColour = colour;
     setPoints(call, currentX_, currentY_, currentX_ + widthUnits,
               currentY_ + metrics.lineSpacing() / pixelsPerUnitY(), topLeft, bottomRight);
     call.text = text;
@@ -755,7 +756,7 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing) {
         QFont pageFont = replayFont(call, 96.0);
         const double ascent = QFontMetricsF(pageFont, &pageDevice).ascent();
         painter.setFont(replayFont(call, dpi));
-        painter.setPen(call.colour);
+        painter.setPen(call.drawnColour.isValid() ? call.drawnColour : call.colour);
         painter.drawText(QPointF(call.px, call.py + ascent), call.text);
         break;
       }

@@ -628,9 +628,10 @@ inline QStringList ContrastFindings(const DrawCall& text, std::size_t at, const 
   QColor ground = back;
   for (const Figure* f : fills)
     if (f->at < at && f->ground.isValid() && f->fill.contains(ink)) ground = f->ground;
-  const double ratio = ContrastRatio(text.colour, ground);
-  if (text.colour.rgb() == ground.rgb() || ratio >= ReadableContrast) return {};
-  return {QLatin1Char('"') + text.text + QStringLiteral("\" in ") + text.colour.name() +
+  const QColor drawn = text.drawnColour.isValid() ? text.drawnColour : text.colour;
+  const double ratio = ContrastRatio(drawn, ground);
+  if (drawn.rgb() == ground.rgb() || ratio >= ReadableContrast) return {};
+  return {QLatin1Char('"') + text.text + QStringLiteral("\" drawn in ") + drawn.name() +
           QStringLiteral(" on ") + ground.name() + QStringLiteral(" reads at ") +
           QString::number(ratio, 'f', 2) + QStringLiteral(":1")};
 }

@@ -78,9 +78,12 @@ TEST(ColourNumber, ATextReadsOnWhatItStandsOn) {
     const QColor drawn = ReadableOn(c.text, c.ground);
     EXPECT_GE(ContrastRatio(drawn, c.ground), ReadableContrast);
     // The hue stays: grey stays grey, red stays red.
-    if (c.text.hue() >= 0 && drawn != QColor(Qt::black) && drawn != QColor(Qt::white))
+    if (c.text.hue() >= 0 && drawn != QColor(Qt::black) && drawn != QColor(Qt::white)) {
       EXPECT_NEAR(drawn.hue(), c.text.hue(), 2);
-    if (c.text.saturation() == 0) EXPECT_EQ(drawn.saturation(), 0);
+    }
+    if (c.text.saturation() == 0) {
+      EXPECT_EQ(drawn.saturation(), 0);
+    }
   }
   // Only one shade darker: grey reads as a darker grey, not black.
   EXPECT_GT(ReadableOn(QColor(128, 128, 128), Qt::white).red(), 100);

@@ -550,14 +550,28 @@ TEST_F(PictureTest, ATextTooPaleForItsGroundIsDrawnAShadeDarker) {
     pic.setCurrentY(20);
     pic.printText(QStringLiteral("Check. 304/16 = 19"));
     const DrawCall text = pic.calls(DrawKind::Text).back();
+    // The log keeps the colour the page asked for; the shade drawn is kept beside it.
+    EXPECT_EQ(text.colour, c.pen);
     if (c.kept) {
-      EXPECT_EQ(text.colour, c.pen);
+      EXPECT_EQ(text.drawnColour, c.pen);
       continue;
     }
-    EXPECT_GE(ContrastRatio(text.colour, ground), ReadableContrast);
-    EXPECT_NEAR(text.colour.hue(), c.pen.hue(), 2);
+    EXPECT_GE(ContrastRatio(text.drawnColour, ground), ReadableContrast);
+    EXPECT_NEAR(text.drawnColour.hue(), c.pen.hue(), 2);
     // The fore colour stays: only this text is drawn darker.
     EXPECT_EQ(pic.foreColor(), c.pen);
+    // A replay (print, save) draws the darker shade too: on a light ground its darkest ink is
+    // darker than the pale hue, which smoothing only ever lightens.
+    if (c.ground && RelativeLuminance(ground) < 0.18) continue;
+    QImage replayed(pic.image().size(), QImage::Format_RGB32);
+    QPainter painter(&replayed);
+    ReplayDrawing(painter, pic.drawing());
+    painter.end();
+    double darkest = 1;
+    for (int y = 0; y < replayed.height(); ++y)
+      for (int x = 0; x < replayed.width(); ++x)
+        darkest = std::min(darkest, RelativeLuminance(replayed.pixelColor(x, y)));
+    EXPECT_LT(darkest, RelativeLuminance(c.pen) - 0.01);
   }
 }
 
