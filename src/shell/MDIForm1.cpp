@@ -148,7 +148,7 @@ void MDIForm1::buildCommands() {
   ViewMenu = menus.at(1);
   // The page in front saved as a file; a page that cannot be printed cannot be saved either.
   QAction* print = actions.at(0);
-  SavePageAsItem = new QAction(QStringLiteral("Save Page &As\u2026"), this);
+  SavePageAsItem = new QAction(QStringLiteral("&Save Page As\u2026"), this);
   SavePageAsItem->setObjectName(QStringLiteral("SavePageAs"));
   SavePageAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   SavePageAsItem->setEnabled(print->isEnabled());

@@ -621,13 +621,19 @@ inline QStringList MoneyTotalFindings(const std::vector<const DrawCall*>& texts)
   return findings;
 }
 
-// A text that does not read on its ground: the last solid fill drawn before it that holds its
-// ink whole, else the page's back colour. A text in its ground's own colour is an erasure.
+// A text that does not read on its ground: the last solid fill drawn before it that lies under
+// most of its ink (as the eye takes a label on a box whose line reaches past the box's edge),
+// else the page's back colour. A text in its ground's own colour is an erasure.
 inline QStringList ContrastFindings(const DrawCall& text, std::size_t at, const QRectF& ink,
                                     const std::vector<const Figure*>& fills, const QColor& back) {
   QColor ground = back;
+  QPainterPath inkPath;
+  inkPath.addRect(ink);
+  const auto areaOf = [](const QRectF& r) { return r.width() * r.height(); };
   for (const Figure* f : fills)
-    if (f->at < at && f->ground.isValid() && f->fill.contains(ink)) ground = f->ground;
+    if (f->at < at && f->ground.isValid() &&
+        (f->fill.contains(ink) || 2 * areaOf(f->fill.intersected(inkPath).boundingRect()) > areaOf(ink)))
+      ground = f->ground;
   const QColor drawn = text.drawnColour.isValid() ? text.drawnColour : text.colour;
   const double ratio = ContrastRatio(drawn, ground);
   if (drawn.rgb() == ground.rgb() || ratio >= ReadableContrast) return {};

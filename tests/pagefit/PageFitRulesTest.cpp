@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "framework/DrawPrimitives.h"
@@ -410,6 +411,7 @@ TEST(PageFitRules, ATextThatDoesNotReadOnItsGroundIsFound) {
       {"navy on navy's box", QColor(0, 0, 160), true, true},
       {"white on navy's box", QColor(Qt::white), true, false},
       {"white on white (an erasure)", QColor(Qt::white), false, false},
+      {"yellow on a navy box under most of it", QColor(255, 255, 0), true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -423,8 +425,9 @@ TEST(PageFitRules, ATextThatDoesNotReadOnItsGroundIsFound) {
     text.kind = zv::DrawKind::Text;
     text.text = QStringLiteral("Check.");
     text.colour = c.text;
-    const QStringList findings =
-        zv::test::ContrastFindings(text, 1, QRectF(20, 20, 40, 12), fills, QColor(Qt::white));
+    // The last case's line reaches a little above the box's top.
+    const QRectF ink = &c == &cases[std::size(cases) - 1] ? QRectF(20, -3, 40, 12) : QRectF(20, 20, 40, 12);
+    const QStringList findings = zv::test::ContrastFindings(text, 1, ink, fills, QColor(Qt::white));
     EXPECT_EQ(findings.size(), c.found ? 1 : 0) << findings.join(QLatin1Char('\n')).toStdString();
   }
 }
