@@ -60,12 +60,15 @@ PageToSave pageOf(FormWindow& form) {
   return page;
 }
 
-// The caption as a file name: characters a folder name or another desktop refuses become "-".
+// The caption as a file name: characters a folder name or another desktop refuses become "-", and
+// a closing full stop is dropped.
 QString fileNameOf(const QString& caption) {
   QString name = caption.trimmed();
   for (QChar& c : name)
     if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
       c = QLatin1Char('-');
+  // A caption's closing full stop would stand before the suffix's.
+  while (name.endsWith(QLatin1Char('.'))) name.chop(1);
   return name.isEmpty() ? QStringLiteral("Page") : name;
 }
 

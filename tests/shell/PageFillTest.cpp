@@ -293,9 +293,10 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_TRUE(asked[0].save);
   EXPECT_EQ(asked[0].title, QStringLiteral("Save Page As"));
-  // The caption, a colon (which other desktops refuse in a name) as a dash.
-  EXPECT_EQ(asked[0].name,
-            QString(window.caption()).replace(QLatin1Char(':'), QLatin1Char('-')) + QStringLiteral(".pdf"));
+  // The caption, a colon (which other desktops refuse in a name) as a dash, its full stop dropped.
+  QString named = QString(window.caption()).replace(QLatin1Char(':'), QLatin1Char('-'));
+  while (named.endsWith(QLatin1Char('.'))) named.chop(1);
+  EXPECT_EQ(asked[0].name, named + QStringLiteral(".pdf"));
   EXPECT_EQ(asked[1].folder, dir.path());  // the folder last saved in
 
   EXPECT_TRUE(zv::test::PdfText(pdf).contains(check));
