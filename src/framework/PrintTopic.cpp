@@ -27,19 +27,28 @@ constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int NotesX = 600;
 
-// The graph topic's sub-topics that show a chart instead of a page.
-bool showsChart(const FormWindow* form) {
+// Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
+constexpr double DrawingImageScale = 4;
+constexpr int PageDotsPerMeter = 3780;  // a page pixel: 96 to the inch
+
+int16_t advance(int16_t y, int step) { return toInt16(static_cast<double>(y) + step); }
+
+QString withoutTrailingBlanks(QString line) {
+  int end = line.size();
+  while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
+  line.truncate(end);
+  return line;
+}
+
+}  // namespace
+
+bool ShowsChart(const FormWindow* form) {
   if (FormName(form) != QLatin1String("Graphing")) return false;
   const int32_t sub = SubTopic[GraphingSlot];
   return sub >= 2 && sub <= 6;
 }
 
-// Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
-constexpr double DrawingImageScale = 4;
-constexpr int PageDotsPerMeter = 3780;  // a page pixel: 96 to the inch
-
-void paintDrawingItem(QPainter& painter, const PrintItem& item, const QRectF& place) {
-  const PictureDrawing& drawing = item.drawing;
+void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF& place) {
   if (drawing.pixelSize.isEmpty()) return;
   if (drawing.drawsOver()) {
     painter.save();
@@ -59,17 +68,6 @@ void paintDrawingItem(QPainter& painter, const PrintItem& item, const QRectF& pl
   }
   painter.drawImage(place, image);
 }
-
-int16_t advance(int16_t y, int step) { return toInt16(static_cast<double>(y) + step); }
-
-QString withoutTrailingBlanks(QString line) {
-  int end = line.size();
-  while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
-  line.truncate(end);
-  return line;
-}
-
-}  // namespace
 
 void PrintPage::setFont(const QString& name, double points, bool bold, bool italic) {
   fontName_ = name;
@@ -148,7 +146,7 @@ void PrintPage::paintItems(QPainter& painter, QPaintDevice& device) const {
     }
     const QRectF place(at, QSizeF(item.width * sx, item.height * sy));
     if (item.kind == PrintItem::Kind::Drawing) {
-      paintDrawingItem(painter, item, place);
+      PaintDrawing(painter, item.drawing, place);
     } else {
       painter.save();  // the chart leaves the painter's pen and font as they were
       item.chart.paint(painter, place);
@@ -183,7 +181,7 @@ PrintPage LayOutTopicPage() {
   page.printText(8000, 950, PrintNotice());
 
   int16_t y = 1150;
-  if (showsChart(form)) {
+  if (ShowsChart(form)) {
     ChartPicture chart = LastChart();
     if (chart.isNull()) chart = WindowChart(form).picture();
     const PictureBox* box = Form<Printing>().Picture1;

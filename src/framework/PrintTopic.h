@@ -18,8 +18,11 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QRectF;
 
 namespace zv {
+
+class FormWindow;
 
 // One item of a printed page. Positions and sizes in twips.
 struct PrintItem {
@@ -66,6 +69,13 @@ class PrintPage {
   double fontSize_ = 10;
   bool bold_ = false, italic_ = false;
 };
+
+// Whether the window shows a chart in place of its page: the graph topic's chart sub-topics.
+bool ShowsChart(const FormWindow* form);
+
+// Draws a page's drawing into `place` on `painter`: its shapes and texts drawn again on the device,
+// or, for a drawing in modes that read the picture, an image of it at 384 to the inch.
+void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF& place);
 
 // The notice line printed under the caption.
 QString PrintNotice();

@@ -9,9 +9,14 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <functional>
 
@@ -21,6 +26,7 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/TopicWindow.h"
 #include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "shell/MathsTreeIndex.h"
 #include "support/PdfTools.h"
@@ -248,6 +254,89 @@ TEST_F(PageFillTest, PrintedThePageIsTextAndShapesUnderItsCaptionAndCopiedItsTex
   EXPECT_TRUE(rows.contains(check));
   // In reading order: the decimal's row before its check's.
   EXPECT_LT(rows.indexOf(QStringLiteral("Decimal Number = 2.75")), rows.indexOf(check));
+}
+
+// Save Page As writes the page in front as a PDF and an SVG drawn from its log (texts as text) and
+// as a PNG of the page as drawn; the dialog suggests the caption and opens in the last folder used.
+TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
+  QTemporaryDir dir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+  const auto restoreSettings = qScopeGuard([] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  });
+  Fractions& window = openFractions();
+  zv::test::TypeValue(window, 0, QStringLiteral("2.75"));
+  const QString check = QStringLiteral("Check. 11 \u00F7 4 = 2.75");
+  ASSERT_TRUE(window.Picture1->picture().texts().contains(check));
+  QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  EXPECT_TRUE(main_->PageMenu->actions().contains(save));
+
+  std::vector<zv::FileDialogCall> asked;
+  QString answer;
+  zv::setFileDialogResponder([&](const zv::FileDialogCall& call) {
+    asked.push_back(call);
+    return answer;
+  });
+  const auto restoreDialog = qScopeGuard([] { zv::setFileDialogResponder({}); });
+  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+  const QString svg = dir.filePath(QStringLiteral("page.svg"));
+  const QString png = dir.filePath(QStringLiteral("page.png"));
+  for (const QString& path : {pdf, svg, png}) {
+    answer = path;
+    save->trigger();
+    EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
+  }
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Save Page As"));
+  // The caption, a colon (which other desktops refuse in a name) as a dash, its full stop dropped.
+  QString named = QString(window.caption()).replace(QLatin1Char(':'), QLatin1Char('-'));
+  while (named.endsWith(QLatin1Char('.'))) named.chop(1);
+  EXPECT_EQ(asked[0].name, named + QStringLiteral(".pdf"));
+  EXPECT_EQ(asked[1].folder, dir.path());  // the folder last saved in
+
+  EXPECT_TRUE(zv::test::PdfText(pdf).contains(check));
+  EXPECT_EQ(zv::test::PdfTitle(pdf), window.caption());
+  EXPECT_TRUE(zv::test::PdfImages(pdf).empty());  // drawn, not a picture of the page
+
+  // The SVG's texts are text elements, titled with the caption.
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&svgFile);
+  QStringList svgTexts;
+  QString svgTitle;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("text"))
+      svgTexts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    else if (xml.name() == QLatin1String("title"))
+      svgTitle = xml.readElementText();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_TRUE(svgTexts.contains(check)) << svgTexts.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(svgTitle, window.caption());
+  const QString rendered = dir.filePath(QStringLiteral("rendered.png"));
+  zv::test::PdfToolOutput(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), rendered, svg});
+  // Another program draws it, at the page's size (the file gives it in millimetres: a pixel either way).
+  const QSize renderedSize = QImage(rendered).size();
+  const QSize pageSize = window.Picture1->picture().pixelSize();
+  EXPECT_NEAR(renderedSize.width(), pageSize.width(), 1);
+  EXPECT_NEAR(renderedSize.height(), pageSize.height(), 1);
+
+  // The PNG is the page as drawn, pixel for pixel.
+  const QImage drawn = window.Picture1->picture().image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), drawn);
+
+  // A file that cannot be written is said, not taken as saved.
+  zv::MessageBoxRecorder boxes;
+  answer = dir.filePath(QStringLiteral("gone/page.png"));
+  save->trigger();
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_TRUE(boxes.calls()[0].text.startsWith(QStringLiteral("The page could not be saved")));
 }
 
 // The moving average's chart, printed at the foot of its page, is drawn on the printer as lines and
