@@ -740,6 +740,22 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   EXPECT_EQ(window.Sales[8], 0);
 }
 
+// A count of shops entered with a half (past the keys, which type whole numbers) samples the
+// whole number of shops it rounds to, and the working divides by that number, not by the half.
+TEST_F(DataAnalysisTest, SamplingWorksWithTheWholeNumberOfShopsDrawn) {
+  DataAnalysis& window = open(9);
+  zv::test::EnterValue(window, 0, "12.5");
+  EXPECT_NE(window.Sales[12], 0);
+  EXPECT_EQ(window.Sales[13], 0);
+  EXPECT_TRUE(findText(window, "No shops sampled = 12"));
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(calc.contains("12")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(std::any_of(calc.begin(), calc.end(), [](const QString& t) { return t.endsWith(" 3.46"); }))
+      << calc.join(" | ").toStdString();
+  for (const QString& text : pageTexts(window) + calc)
+    EXPECT_FALSE(text.contains("12.5")) << text.toStdString();
+}
+
 TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
   DataAnalysis& window = open(9);
   type(window, 0, "5");
