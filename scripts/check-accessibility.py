@@ -43,8 +43,10 @@ if unnamed:
     sys.exit("check-accessibility: controls without a name: "
              + ", ".join(f"{u.getRoleName()} in {u.parent.name!r}" for u in unnamed))
 
-search = find(app, lambda a: a.getRoleName() == "text" and a.name == "Search")[0]
-search.queryComponent().grabFocus()
+searches = find(app, lambda a: a.getRoleName() == "text" and a.name == "Search")
+if not searches:
+    sys.exit("check-accessibility: the Contents window's search box was not found by its name")
+searches[0].queryComponent().grabFocus()
 time.sleep(0.5)
 subprocess.run(["xdotool", "type", "--delay", "40", "Proper and Improper"], check=True)
 time.sleep(0.5)

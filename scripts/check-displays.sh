@@ -18,18 +18,19 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "check-displays: $*" >&2; exit 1; }
 
-# Starts a virtual display and prints its number once it takes clients.
+# Starts a virtual display and sets `number` to its number once it takes clients. It runs in this
+# shell, not a command substitution, so that the server's process is kept for the clean-up.
 start_display() {
   local fifo=$work/display-$1
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   pids+=($!)
-  local number
   read -r -t 30 number <"$fifo" || fail "Xvfb did not start"
-  echo "$number"
 }
-first=$(start_display a)
-second=$(start_display b)
+start_display a
+first=$number
+start_display b
+second=$number
 
 # The learner's session: a runtime folder of its own, the X platform, no display chosen yet.
 mkdir -m 0700 "$work/runtime"

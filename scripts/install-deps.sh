@@ -14,7 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file ccache
   locales qt6-translations-l10n
 )
-if [ "${1:-}" = package ]; then packages+=(debhelper); fi
+if [ "${1:-}" = package ]; then packages+=(build-essential debhelper); fi
 
 missing=()
 for p in "${packages[@]}"; do

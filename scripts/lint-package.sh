@@ -24,5 +24,7 @@ check() {
   hardening-check --nocfprotection "${@:2}" "$1" || fail "hardening-check fails on ${1#"$unpacked"}"
 }
 check "$unpacked"/usr/bin/zalvetta
-for f in "$unpacked"/usr/lib/zalvetta/modules/*.so; do check "$f" --nofortify; done
+modules=("$unpacked"/usr/lib/zalvetta/modules/*.so)
+[ -e "${modules[0]}" ] || fail "the package holds no module under /usr/lib/zalvetta/modules"
+for f in "${modules[@]}"; do check "$f" --nofortify; done
 echo "lint-package: lintian and hardening-check pass"

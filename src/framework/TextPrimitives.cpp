@@ -102,10 +102,22 @@ void drawLineMode(Picture& p, double left, int16_t Y, int16_t width, int16_t lin
   }
 }
 
+// Whether the text is one bracket from its first character to its last: "(-2.5)", not "(a)+(b)".
+bool wholeInBrackets(const QString& t) {
+  if (t.size() < 2 || t.front() != QLatin1Char('(') || t.back() != QLatin1Char(')')) return false;
+  int depth = 0;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    if (t.at(i) == QLatin1Char('(')) ++depth;
+    if (t.at(i) == QLatin1Char(')') && --depth == 0) return i == t.size() - 1;
+  }
+  return false;
+}
+
 // A part of a fraction or a root written on one line: in brackets where it holds more than one
 // term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.
 QString asOneTerm(const QString& part) {
   const QString t = trimBlanks(part);
+  if (wholeInBrackets(t)) return t;  // "(-2.5)" as a value writes it
   static const QString signs = QStringLiteral("*/=:\u00D7\u00F7");
   for (qsizetype i = 1; i < t.size(); ++i) {
     const QChar c = t.at(i);

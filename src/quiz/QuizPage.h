@@ -52,13 +52,13 @@ float PenY();
 
 // Text (PrintText) with its top-left at the nearest whole units (a half to even) to (x, y);
 // left out when a position is missing or leaves the 16-bit range. Returns the drawn width.
+int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
+               int16_t size = 8, bool bold = false);
+
 // A solution's working line at (10, y) whose result was worked in centimetres (WorkedLengthText,
 // WorkedAreaText): the row ends with the figure in cm, and the figure in the answer's larger unit,
 // where it has one, follows on the next row, so the line stays within the solution's box.
 void WorkedLine(int16_t y, const QString& working, const QString& worked);
-
-int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
-               int16_t size = 8, bool bold = false);
 
 // A fraction (PrintFraction) at whole units; returns where it ends (the pen's x), or nothing when
 // it was left out.
