@@ -263,7 +263,9 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
                   {0, 60, page.down ? 270.0 : 90.0, 8, Regular, 14});
   }
+  // A gradient past the number range (a run all but 0) has a value, too large to write.
   const QString gradientLine = n          ? page.gradientText + gradient
+                               : ab != 0  ? QStringLiteral("Gradient: too large to write.")
                                : hasAngle ? QStringLiteral("Vertical slope: no gradient.")
                                           : QStringLiteral("No slope: no gradient.");
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, 10, Bold);
@@ -293,8 +295,11 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
   beginCalcPage();
   const QString ab = ValueText(DistanceAB), bc = ValueText(HeightBC);
   if (gradient.isEmpty()) {
-    // A division by 0 has no value: no number is written for the gradient.
-    if (angle.isEmpty()) {
+    // No number for a gradient that has none (a division by 0) or is past the number range.
+    if (DistanceAB != 0) {
+      CalcLine(10, 25, QStringLiteral("Gradient: too large to write."));
+      CalcLine(10, 50, QStringLiteral("Angle of slope") + angle);
+    } else if (angle.isEmpty()) {
       CalcLine(10, 25, QStringLiteral("Gradient: the distance AB and the height BC are 0."));
       CalcLine(10, 50, QStringLiteral("There is no slope: no gradient and no angle."));
     } else {

@@ -174,6 +174,14 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {"Gradient: the distance AB is 0, and a division by 0 has no value.",
         "A vertical slope has no gradient; its angle is -90" + kDeg + "."},
        {"gradient = -", ") = -", "- =", " 0" + kDeg}},
+      // A run all but 0 under a rise past the number range: a gradient too large to write, not
+      // a vertical slope.
+      {"GradientPastTheNumberRange",
+       0,
+       {{0, "0.0000001"}, {1, "340000000000000000000000000000000000000"}},
+       {"Gradient: too large to write."},
+       {"Gradient: too large to write."},
+       {"Vertical", "n = +", "= +"}},
       // No legs at all: no slope and no angle.
       {"NoLegs",
        0,
