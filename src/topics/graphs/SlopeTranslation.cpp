@@ -105,6 +105,13 @@ void DrawRiseMark(double x, double b, double c, int32_t colour) {
   PrintSubSup(CInt(x + head + 3), CInt((top + bottom) / 2 - size.height() / 2), label, colour, 8, Regular);
 }
 
+// What the gradient line says where the gradient has no figure: past the number range (a run all
+// but 0) it is too large to write; a vertical slope (a run of 0) has none, a division by 0.
+QString GradientInWords(double run, bool hasAngle) {
+  if (run != 0) return QStringLiteral("Gradient: too large to write.");
+  return hasAngle ? QStringLiteral("Vertical slope: no gradient.") : QStringLiteral("No slope: no gradient.");
+}
+
 }  // namespace
 
 // What the elevation and depression pages draw differently; the triangle and its working are one.
@@ -263,11 +270,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
                   {0, 60, page.down ? 270.0 : 90.0, 8, Regular, 14});
   }
-  // A gradient past the number range (a run all but 0) has a value, too large to write.
-  const QString gradientLine = n          ? page.gradientText + gradient
-                               : ab != 0  ? QStringLiteral("Gradient: too large to write.")
-                               : hasAngle ? QStringLiteral("Vertical slope: no gradient.")
-                                          : QStringLiteral("No slope: no gradient.");
+  const QString gradientLine = n ? page.gradientText + gradient : GradientInWords(ab, hasAngle);
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, 10, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Gradient is the slope of line (AC) expressed as n."), page.slopeNote},
