@@ -210,6 +210,7 @@ void AlgebraEditor::Form_Load() {
   for (int i = 0; i < 14; ++i) SelectButton(i).setText(QString::fromLatin1(VariableNames[i]));
   RecalculateLines();
   Clear_Click(2);
+  growWithFont();  // its texts all set
 }
 
 void AlgebraEditor::Form_Activate() {

@@ -154,6 +154,7 @@ void EquationEditor::Form_Load() {
   showWindow();
   for (int i = 0; i < 6; ++i) SelectButton(i).setText(QString::fromLatin1(VariableNames[i]));
   results();
+  growWithFont();  // its texts all set
 }
 
 void EquationEditor::results() {

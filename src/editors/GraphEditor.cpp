@@ -256,6 +256,7 @@ void GraphEditor::Form_Load() {
   // The keypad shows the line kept from an earlier opening.
   showEditText();
   SetUpGraphEditor();
+  growWithFont();  // its texts all set
 }
 
 void GraphEditor::SetUpGraphEditor() {

@@ -1,7 +1,9 @@
 #include "editors/StatsEditor.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,15 @@
 namespace zv {
 
 namespace {
+
+// A white ground under a label's text. Through its palette, not a style sheet: a control with a
+// style sheet keeps the font it had when the desktop's font changes.
+void WhiteGround(QLabel& label) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  label.setPalette(palette);
+  label.setAutoFillBackground(true);
+}
 
 constexpr int Slot = 126;
 constexpr int Rows = 16;
@@ -134,7 +145,7 @@ void StatsEditor::buildControls() {
   Label9 = new QLabel(Picture1);
   Label9->setWordWrap(true);
   Label9->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  Label9->setStyleSheet(QStringLiteral("background: white"));
+  WhiteGround(*Label9);
   placeTwips(Label9, 120, 120, 11400, 8820);
   Label9->hide();
 
@@ -154,7 +165,7 @@ void StatsEditor::buildControls() {
     for (int c = 0; c < 3; ++c) {
       auto* cell = new CaptionLabel(SSPanel1);
       cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-      cell->setStyleSheet(QStringLiteral("background: white"));
+      WhiteGround(*cell);
       placeTwips(cell, lefts[c], top, 495, 255);
       cell->setProperty("statsColumn", c);
       cell->setProperty("statsRow", i);
@@ -230,6 +241,7 @@ void StatsEditor::Form_Load() {
   SubTopic[Slot] = 0;
   showWindow();
   SetupChartType();
+  growWithFont();  // its texts all set
 }
 
 void StatsEditor::Form_Activate() {

@@ -6,7 +6,8 @@
 //   - its controls are placed in twips (placeTwips, FormWindow.h) and named in one place
 //     (nameControls; an element of a control array "NAME(I)", ControlArray::setName);
 //   - a window laid out once fixes its size (fixSizeTwips), which runs no Form_Resize, and
-//     overrides no Form_Resize: the size stays as fixed;
+//     overrides no Form_Resize: the size stays as fixed; one whose controls are set in the
+//     desktop's font grows with that font (growWithFont);
 //   - its input pairs open the input window and write their labels through InputPair.h;
 //   - on activation the toolbar's seven buttons become unavailable (DisableToolbar);
 //   - it redraws its page through redraw (redrawPage, PageDrawing.h), as a topic window's
@@ -15,8 +16,11 @@
 //   - its notes are blocks of resources/notes/<window name>.txt, read as a topic window's.
 // It is registered with RegisterWindow<W>(name) (WindowRegistration.h) like any window, and
 // counts as a window that is not a topic window.
+#include <QPointer>
+#include <QRect>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "framework/PageDrawing.h"
 #include "framework/PictureBox.h"
@@ -43,6 +47,14 @@ class PageWindow : public FormWindow {
   PictureBox* Calcbox = nullptr;
 
  protected:
+  // For a window laid out once (fixSizeTwips) whose controls take the desktop's font: its size
+  // and its controls' places, as laid out, grow together by the least factor (never below 1) at
+  // which every label, button and frame title shows its whole text; the page is shown magnified
+  // by it, its drawing unchanged. Done again whenever the font changes. Called once the
+  // controls are placed.
+  void growWithFont();
+  void changeEvent(QEvent* event) override;
+
   // Redraws Picture1: `draw` runs with OutputBox on it in `frame`; afterwards OutputBox is
   // Picture1, OriginX 0 and ScaleY frame.scaleY (redrawPage). Clearing the page is the
   // caller's. Returns whether the draw completed.
@@ -50,6 +62,18 @@ class PageWindow : public FormWindow {
   // The notes of block `block`: the notes window takes this window's caption, and TheoryText1
   // to TheoryText4 are emptied, then filled from the window's notes file.
   void fillNotes(int block);
+
+ private:
+  // Places every control laid out, and the window's size, `factor` times as laid out.
+  void growLayout(double factor);
+
+  struct LaidOut {
+    QPointer<QWidget> control;
+    QRect place;
+  };
+  std::vector<LaidOut> designPlaces_;
+  QSize designSize_;
+  bool refitPending_ = false;
 };
 
 }  // namespace zv

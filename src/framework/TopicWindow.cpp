@@ -36,9 +36,9 @@ constexpr int ControlWidth = 1455, ControlHeight = 375;
 constexpr int InputLefts[] = {120, 1560, 3000, 4440};
 constexpr int TriggerLefts[] = {9000, 7560, 6120};
 
-QFont controlFont() { return Arial(9); }
-
 }  // namespace
+
+QFont TopicWindow::controlFont() { return Arial(9); }
 
 // Counts nested set-ups and redraws of one window; the outermost clears ShowWorking for the
 // windows that show their working in place.

@@ -15,6 +15,7 @@
 // A window's members are discarded when it closes (reopening starts from the defaults).
 // Values that a window must keep across closing belong in state outside the window object
 // (a namespace-level variable of the window's own file).
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -138,6 +139,9 @@ class TopicWindow : public FormWindow {
   virtual bool ShowsWorkingInPlace() const { return false; }
 
   // --- Building the window ---
+  // The font of the controls in the input panel and on the page (value buttons and labels, extra
+  // buttons, a slider's label): fixed as the page's own, whatever the desktop's font.
+  static QFont controlFont();
   // Input pairs in the input panel (piece layout: buttons at top 120, labels at top 600).
   void createInputs(int count);
   // Up to three extra buttons in the input panel.

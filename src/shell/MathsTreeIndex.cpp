@@ -104,6 +104,12 @@ void MathsTreeIndex::PlaceSearchRow() {
   Text1->setGeometry(boxLeft, Text1->y(), std::max(right - boxLeft + 1, 0), Text1->height());
 }
 
+void MathsTreeIndex::changeEvent(QEvent* event) {
+  FormWindow::changeEvent(event);
+  // The desktop's font changed while the window is open: the "Search" label fits it again.
+  if (event->type() == QEvent::FontChange && Label1 && Text1) PlaceSearchRow();
+}
+
 bool MathsTreeIndex::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

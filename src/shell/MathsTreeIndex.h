@@ -80,6 +80,7 @@ class MathsTreeIndex : public FormWindow {
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetUpGroupTable();

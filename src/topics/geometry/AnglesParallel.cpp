@@ -44,6 +44,7 @@ AnglesParallel::AnglesParallel()
   Label1 = new QLabel(Panel3D1);
   placeTwips(Label1, 120, 600, 4320, 375);
   Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(controlFont());
   nameControls({{Slider1, "Slider1"}, {Label1, "Label1"}});
   connect(Slider1, &QSlider::valueChanged, this, [this] { results(); });
 }

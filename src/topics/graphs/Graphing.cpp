@@ -116,6 +116,7 @@ Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), QStringLiteral("G
   placeTwips(Label1, 9300, 240, 840, 255);
   placeTwips(Label2, 9300, 720, 840, 255);
   for (QLabel* label : {Label1, Label2}) {
+    label->setFont(controlFont());
     label->setAlignment(Qt::AlignCenter);
     label->hide();
   }

@@ -1,0 +1,61 @@
+#include "platform/TextRoom.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace zv {
+
+namespace {
+
+TextRoom labelRoom(const QLabel& label) {
+  if (label.text().isEmpty() || !label.pixmap().isNull()) return {};
+  if (label.wordWrap())
+    return {label.text(), QSize(0, label.heightForWidth(label.width())), QSize(0, label.height())};
+  const QSize frame = label.size() - label.contentsRect().size();
+  return {label.text(), label.sizeHint() - frame, label.contentsRect().size()};
+}
+
+TextRoom buttonRoom(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return {};
+  const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+  QStyle::SubElement part = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(&button))
+    part = QStyle::SE_CheckBoxContents;
+  else if (qobject_cast<const QRadioButton*>(&button))
+    part = QStyle::SE_RadioButtonContents;
+  else if (!qobject_cast<const QPushButton*>(&button))
+    return {button.text(), QSize(button.sizeHint().width(), text.height()), button.size()};
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  return {button.text(), text, button.style()->subElementRect(part, &option, &button).size()};
+}
+
+TextRoom titleRoom(const QGroupBox& box) {
+  if (box.title().isEmpty()) return {};
+  QStyleOptionGroupBox option;
+  option.initFrom(&box);
+  option.text = box.title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect title =
+      box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+  return {box.title(), QSize(box.fontMetrics().horizontalAdvance(box.title()), 0),
+          QSize(box.width() - title.left(), 0)};
+}
+
+}  // namespace
+
+TextRoom TextRoomOf(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return labelRoom(*label);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return buttonRoom(*button);
+  if (const auto* box = qobject_cast<const QGroupBox*>(&control)) return titleRoom(*box);
+  return {};
+}
+
+}  // namespace zv

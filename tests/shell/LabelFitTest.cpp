@@ -1,0 +1,296 @@
+// Every label and button of every window a learner opens shows its whole text in the font it is
+// drawn in, at the desktop's default font and at a large one: the main window, each topic
+// window at each of its sub-topics, the input window, the notes, calculations and chart, the
+// editors, the workbench with its line keyboard and its program's boxes, the quiz, the trainer,
+// the About window and the message boxes.
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "ProgramBoxes.h"
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
+#include "editors/StatsEditor.h"
+#include "framework/InputForm.h"
+#include "framework/PageWindow.h"
+#include "framework/SharedState.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicWindow.h"
+#include "framework/WindowRegistration.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/TextRoom.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MDIForm1.h"
+#include "shell/MathsTreeIndex.h"
+#include "support/CaseName.h"
+#include "workbench/InputTextForm.h"
+#include "workbench/Programming.h"
+
+namespace {
+
+using zv::Form;
+using zv::FormWindow;
+using zv::WindowRegistry;
+
+constexpr int AdditionOfFractionsNode = 81;
+constexpr int MovingAverageNode = 235;
+
+// Every label, button and frame title shown in `window` whose text is wider or taller than the
+// room it is shown in: "Sear" for "Search".
+QStringList cutTexts(QWidget& window, const QString& where) {
+  QStringList found;
+  QList<QWidget*> controls = window.findChildren<QWidget*>();
+  controls.prepend(&window);
+  for (QWidget* w : controls) {
+    // Shown, and not wholly outside its window (a topic's caption panel past a narrow window).
+    if (!w->isVisibleTo(&window) || w->size().isEmpty() ||
+        !window.rect().intersects(QRect(w->mapTo(&window, QPoint()), w->size())))
+      continue;
+    const zv::TextRoom shown = zv::TextRoomOf(*w);
+    if (shown.text.isEmpty() || shown.fits()) continue;
+    found << QStringLiteral("%1: \"%2\" (%3) needs %4x%5, has %6x%7")
+                 .arg(where, shown.text, w->objectName())
+                 .arg(shown.needed.width())
+                 .arg(shown.needed.height())
+                 .arg(shown.room.width())
+                 .arg(shown.room.height());
+  }
+  return found;
+}
+
+void expectNoneCut(const QStringList& cut) {
+  EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+struct DesktopFont {
+  const char* name;
+  double points;  // 0: the desktop's default
+};
+
+// The main window and its windows started under a desktop font.
+class LabelFitTest : public zvtest::StartedMainWindowTest, public ::testing::WithParamInterface<DesktopFont> {
+ protected:
+  void SetUp() override {
+    if (GetParam().points > 0) {
+      QFont font = QApplication::font();
+      font.setPointSizeF(GetParam().points);
+      QApplication::setFont(font);
+    }
+    StartedMainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    StartedMainWindowTest::TearDown();
+    QApplication::setFont(previous_);
+  }
+  // A node of the contents tree clicked: the window it opened.
+  static FormWindow* openNode(int node) {
+    zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+    index.TreeView1_NodeClick(index.Node(node));
+    QCoreApplication::processEvents();
+    return zv::CurrentForm.peek();
+  }
+  static FormWindow* loaded(const char* name) {
+    for (FormWindow* window : WindowRegistry::instance().loaded())
+      if (zv::FormName(window) == QLatin1String(name)) return window;
+    return nullptr;
+  }
+  QFont previous_ = QApplication::font();
+};
+
+// Every label and button of the main window shows its whole text ("Search", not "Sear").
+TEST_P(LabelFitTest, EveryLabelAndButtonShowsItsWholeText) {
+  expectNoneCut(cutTexts(*main_, QStringLiteral("main window")));
+}
+
+// Each window opened as the learner opens it: from the menus, the toolbar or a button.
+TEST_P(LabelFitTest, EveryWindowOpenedShowsItsLabelsWhole) {
+  zv::MessageBoxRecorder boxes;
+  const struct {
+    const char* name;
+    std::function<QWidget*()> open;
+  } windows[] = {
+      {"Equation Editor", [this] { return (main_->editor_Click(0), loaded("EquationEditor")); }},
+      {"Graph Editor", [this] { return (main_->editor_Click(2), loaded("GraphEditor")); }},
+      {"Statistics Editor", [this] { return (main_->editor_Click(4), loaded("StatsEditor")); }},
+      {"Algebra Editor", [this] { return (main_->editor_Click(6), loaded("AlgebraEditor")); }},
+      {"workbench", [this] { return (main_->editor_Click(10), loaded("Programming")); }},
+      {"line keyboard",
+       [this] {
+         main_->editor_Click(10);
+         Form<zv::Programming>().StateMents(0).click();  // INPUT
+         return static_cast<QWidget*>(WindowRegistry::instance().find<zv::InputTextForm>());
+       }},
+      {"About", [this] { return (main_->CasWindows_Click(4), loaded("Copy_right")); }},
+      {"Acknowledgement", [this] { return (main_->CasWindows_Click(11), loaded("Theory")); }},
+      {"notes",
+       [this] {
+         openNode(AdditionOfFractionsNode);
+         main_->Toolbar1_ButtonClick(3);
+         return loaded("Theory");
+       }},
+      {"calculations",
+       [this] {
+         openNode(MovingAverageNode);
+         main_->Toolbar1_ButtonClick(4);
+         return loaded("CalcForm");
+       }},
+      {"chart",
+       [this] {
+         openNode(MovingAverageNode);
+         main_->Toolbar1_ButtonClick(5);
+         return loaded("Plotform");
+       }},
+      {"trainer", [] { return static_cast<QWidget*>(zv::OpenWindow(QStringLiteral("Instr_1"))); }},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    QWidget* opened = window.open();
+    QCoreApplication::processEvents();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(opened->isVisible());
+    expectNoneCut(cutTexts(*opened, QString::fromLatin1(window.name)));
+    for (FormWindow* shown : WindowRegistry::instance().loaded())
+      if (shown->isMdiChild() && shown != &Form<zv::MathsTreeIndex>() &&
+          zv::FormName(shown) != "SponsorWebSite")
+        WindowRegistry::instance().unload(shown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Every node of the contents tree opened in turn: its topic window (its input captions, select
+// buttons and extra buttons as that sub-topic sets them) or quiz, and the input window of each
+// value it asks for.
+TEST_P(LabelFitTest, EveryTopicAndItsInputWindowShowLabelsWhole) {
+  zv::MessageBoxRecorder boxes;
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  QStringList found;
+  for (int node = 1; node < index.NodeCount(); ++node) {
+    if (!index.Node(node)) continue;
+    FormWindow* window = openNode(node);
+    if (!window || !window->isVisible()) continue;
+    const QString where = QStringLiteral("node %1 (%2)").arg(node).arg(window->caption());
+    found << cutTexts(*window, where);
+    auto* topic = dynamic_cast<zv::TopicWindow*>(window);
+    if (!topic) continue;
+    for (std::size_t i = 0; i < topic->SelectButton.size(); ++i) {
+      QPushButton& select = topic->SelectButton(i);
+      if (!select.isVisibleTo(topic)) continue;
+      select.click();
+      QCoreApplication::processEvents();
+      if (auto* input = WindowRegistry::instance().find<zv::InputForm>(); input && input->isVisible()) {
+        found << cutTexts(*input, where + QStringLiteral(" input ") + select.text());
+        input->Cancel_Click();
+      }
+    }
+  }
+  found.removeDuplicates();
+  expectNoneCut(found);
+}
+
+// The desktop's font changes while the contents window and the editors are open: each fits the
+// new font, its page drawn as before and the same size in its own pixels; back at the default
+// font, an editor has its designed size again.
+TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
+  const struct {
+    const char* name;
+    int16_t item;
+    QSize designed;  // twips
+  } editors[] = {
+      {"EquationEditor", 0, {zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight}},
+      {"GraphEditor", 2, {zv::GraphEditor::FixedWidth, zv::GraphEditor::FixedHeight}},
+      {"StatsEditor", 4, {zv::StatsEditor::FixedWidth, zv::StatsEditor::FixedHeight}},
+      {"AlgebraEditor", 6, {zv::AlgebraEditor::FixedWidth, zv::AlgebraEditor::FixedHeight}},
+  };
+  struct Page {
+    QSize pixels;
+    std::vector<zv::DrawCall> log;
+  };
+  std::map<std::string, Page> pages;
+  for (const auto& editor : editors) {
+    main_->editor_Click(editor.item);
+    auto* window = dynamic_cast<zv::PageWindow*>(loaded(editor.name));
+    ASSERT_NE(window, nullptr) << editor.name;
+    pages[editor.name] = {window->Picture1->picture().pixelSize(), window->Picture1->picture().log()};
+  }
+  QFont changed = previous_;
+  if (GetParam().points == 0) changed.setPointSizeF(16);
+  QApplication::setFont(changed);
+  // The change reaches the windows as events, and each fits itself once all its controls have it.
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+
+  expectNoneCut(cutTexts(Form<zv::MathsTreeIndex>(), QStringLiteral("contents")));
+  for (const auto& editor : editors) {
+    SCOPED_TRACE(editor.name);
+    auto* window = dynamic_cast<zv::PageWindow*>(loaded(editor.name));
+    ASSERT_NE(window, nullptr);
+    expectNoneCut(cutTexts(*window, QString::fromLatin1(editor.name)));
+    const zv::Picture& page = window->Picture1->picture();
+    const Page& before = pages[editor.name];
+    EXPECT_EQ(page.pixelSize(), before.pixels);
+    ASSERT_EQ(page.log().size(), before.log.size());
+    for (std::size_t i = 0; i < before.log.size(); ++i) {
+      EXPECT_EQ(page.log()[i].text, before.log[i].text);
+      EXPECT_EQ(QPointF(page.log()[i].px, page.log()[i].py), QPointF(before.log[i].px, before.log[i].py));
+      EXPECT_EQ(page.log()[i].fontSize, before.log[i].fontSize);
+    }
+    if (GetParam().points > 0) {
+      EXPECT_EQ(window->size(), QSize(zv::twipsToPixels(editor.designed.width()),
+                                      zv::twipsToPixels(editor.designed.height())));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LabelFitTest,
+                         ::testing::Values(DesktopFont{"Default", 0}, DesktopFont{"Large", 16}),
+                         zv::test::CaseName());
+
+// The program's message boxes and a running program's boxes, with the real boxes showing.
+class BoxLabelFitTest : public zvtest::RealBoxesTest<LabelFitTest> {};
+
+TEST_P(BoxLabelFitTest, EveryBoxShowsItsLabelsWhole) {
+  QStringList found;
+  // A message box of the program's own (a typed value held at its limit).
+  QTimer::singleShot(0, main_.get(), [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+        found << cutTexts(*box, QStringLiteral("message box"));
+        box->accept();
+      }
+  });
+  zv::MsgBox(main_.get(), QStringLiteral("Input range limited."), zv::MbOkOnly);
+  // A running program's input box and message box.
+  main_->editor_Click(10);
+  auto* workbench = WindowRegistry::instance().find<zv::Programming>();
+  ASSERT_NE(workbench, nullptr);
+  workbench->engine().setTimeout(60000);
+  for (const QString& program :
+       {zvtest::InputBoxLoop, QStringLiteral("START\r\nDo: MsgBox \"hi\", 3: Loop\r\nFINISH")}) {
+    workbench->Program->setText(program);
+    int seen = 0;
+    zvtest::onEveryBox(*workbench, [&](QDialog& box) {
+      if (seen++ == 0) found << cutTexts(box, box.windowTitle());
+      if (box.isVisible()) zvtest::stopTheBox(box);
+    });
+    workbench->RunButton->click();
+    EXPECT_GT(seen, 0);
+  }
+  expectNoneCut(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, BoxLabelFitTest,
+                         ::testing::Values(DesktopFont{"Default", 0}, DesktopFont{"Large", 16}),
+                         zv::test::CaseName());
+
+}  // namespace
