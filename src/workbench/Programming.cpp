@@ -216,6 +216,7 @@ void Programming::Form_Load() {
   Combo1->clear();
   for (int i = 0; i <= SampleCount; ++i) Combo1->addItem(SampleListEntry(i));
   Combo1->setCurrentIndex(0);
+  growWithFont();  // its own fonts grow with the desktop's font resolution
 }
 
 void Programming::Form_Activate() {

@@ -252,6 +252,26 @@ TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
   }
 }
 
+// A desktop that draws every font larger (a higher font resolution) grows the workbench's own
+// fonts too: the workbench grows with them, its panes and buttons whole.
+TEST_P(LabelFitTest, TheWorkbenchGrowsWithItsOwnFonts) {
+  main_->editor_Click(10);
+  auto* workbench = WindowRegistry::instance().find<zv::Programming>();
+  ASSERT_NE(workbench, nullptr);
+  const QSize designed = workbench->size();
+  QList<QWidget*> controls = workbench->findChildren<QWidget*>();
+  controls.prepend(workbench);
+  for (QWidget* control : controls) {
+    if (!control->testAttribute(Qt::WA_SetFont)) continue;
+    QFont larger = control->font();
+    larger.setPointSizeF(larger.pointSizeF() * 16 / 9);
+    control->setFont(larger);
+  }
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  expectNoneCut(cutTexts(*workbench, QStringLiteral("workbench")));
+  EXPECT_GT(workbench->width(), designed.width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, LabelFitTest,
                          ::testing::Values(DesktopFont{"Default", 0}, DesktopFont{"Large", 16}),
                          zv::test::CaseName());
