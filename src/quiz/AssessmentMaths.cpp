@@ -116,6 +116,7 @@ void AssessmentMaths::Form_Load() {
   TopicSlot = LoadSlot;
   SubTopic[LoadSlot] = -1;
   Proc_1();
+  growWithFont();  // its own fonts grow with the desktop's font resolution
 }
 
 void AssessmentMaths::Form_Activate() {

@@ -44,6 +44,7 @@ using zv::WindowRegistry;
 
 constexpr int AdditionOfFractionsNode = 81;
 constexpr int MovingAverageNode = 235;
+constexpr int FirstQuizNode = 255;
 
 // Every label, button and frame title shown in `window` whose text is wider or taller than the
 // room it is shown in: "Sear" for "Search".
@@ -252,24 +253,33 @@ TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
   }
 }
 
-// A desktop that draws every font larger (a higher font resolution) grows the workbench's own
-// fonts too: the workbench grows with them, its panes and buttons whole.
-TEST_P(LabelFitTest, TheWorkbenchGrowsWithItsOwnFonts) {
-  main_->editor_Click(10);
-  auto* workbench = WindowRegistry::instance().find<zv::Programming>();
-  ASSERT_NE(workbench, nullptr);
-  const QSize designed = workbench->size();
-  QList<QWidget*> controls = workbench->findChildren<QWidget*>();
-  controls.prepend(workbench);
-  for (QWidget* control : controls) {
-    if (!control->testAttribute(Qt::WA_SetFont)) continue;
-    QFont larger = control->font();
-    larger.setPointSizeF(larger.pointSizeF() * 16 / 9);
-    control->setFont(larger);
+// A desktop that draws every font larger (a higher font resolution) grows the fonts the
+// workbench and the quiz set their controls in too: each window grows with them, its texts whole.
+TEST_P(LabelFitTest, AWindowGrowsWithItsOwnFonts) {
+  const struct {
+    const char* name;
+    std::function<FormWindow*()> open;
+  } windows[] = {
+      {"workbench", [this] { return (main_->editor_Click(10), loaded("Programming")); }},
+      {"quiz", [] { return openNode(FirstQuizNode); }},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    FormWindow* opened = window.open();
+    ASSERT_NE(opened, nullptr);
+    const QSize designed = opened->size();
+    QList<QWidget*> controls = opened->findChildren<QWidget*>();
+    controls.prepend(opened);
+    for (QWidget* control : controls) {
+      if (control != opened && !control->testAttribute(Qt::WA_SetFont)) continue;
+      QFont larger = control->font();
+      larger.setPointSizeF(larger.pointSizeF() * 16 / 9);
+      control->setFont(larger);
+    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    expectNoneCut(cutTexts(*opened, QString::fromLatin1(window.name)));
+    EXPECT_GT(opened->width(), designed.width());
   }
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  expectNoneCut(cutTexts(*workbench, QStringLiteral("workbench")));
-  EXPECT_GT(workbench->width(), designed.width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, LabelFitTest,
