@@ -261,7 +261,8 @@ void GraphEditor::Form_Load() {
 void GraphEditor::SetUpGraphEditor() {
   showWindow();
   CurrentForm = this;
-  PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
+  TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
+  offerPrintAndCopy();
   ShowInLabel(InputLabel(7), ValueText(RangeX1));
   ShowInLabel(InputLabel(8), ValueText(RangeX2));
   RedrawGraphs();
@@ -270,7 +271,15 @@ void GraphEditor::SetUpGraphEditor() {
 
 void GraphEditor::Form_Activate() {
   DisableToolbar();
+  offerPrintAndCopy();
   CurrentForm = this;
+}
+
+// The graphs print and copy: the chart where it shows, else the page.
+void GraphEditor::offerPrintAndCopy() {
+  PrintAvailable = CopyAvailable = FlagTrue;
+  SetToolbarButtonAvailable(1, true);  // Print
+  SetToolbarButtonAvailable(2, true);  // Copy Page
 }
 
 void GraphEditor::SetDefaultEquations() {
@@ -339,8 +348,8 @@ void GraphEditor::EvaluateExpressions() {
   const int count = MSChart1->rowCount();
   const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
   MSChart1->setCategoryScale({false, step, step, true});
+  // The copy command takes the chart; drawing it leaves the clipboard alone.
   for (int series = 1; series <= 3; ++series) sweep(action, series, factor, divisor);
-  MSChart1->editCopy();
 }
 
 void GraphEditor::reportFailure(EditorAction& action) {

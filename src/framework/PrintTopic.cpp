@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -27,8 +29,12 @@ constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int NotesX = 600;
 
-// The graph topic's sub-topics that show a chart instead of a page.
+bool isGraphEditor(const FormWindow* form) { return FormName(form) == QLatin1String("GraphEditor"); }
+
+// The graph topic's sub-topics that show a chart instead of a page, and the graph editor while
+// its chart shows (its flag DummyTrig1 0, as the copy reads it).
 bool showsChart(const FormWindow* form) {
+  if (isGraphEditor(form)) return form->property("DummyTrig1").toInt() == 0;
   if (FormName(form) != QLatin1String("Graphing")) return false;
   const int32_t sub = SubTopic[GraphingSlot];
   return sub >= 2 && sub <= 6;
@@ -67,6 +73,18 @@ QString withoutTrailingBlanks(QString line) {
   while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
   line.truncate(end);
   return line;
+}
+
+// The graph editor's three expressions under their captions, as the editor shows them.
+void printEquations(PrintPage& page, const FormWindow& editor, int16_t& y) {
+  page.setFontSize(9);
+  for (int i = 0; i < 3; ++i) {
+    const auto* caption = editor.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i));
+    const auto* box = editor.findChild<QLineEdit*>(QStringLiteral("EquationTextBox(%1)").arg(i));
+    if (!caption || !box) continue;
+    page.printText(NotesX, y, caption->text() + QStringLiteral("  ") + box->text());
+    y = advance(y, LineStep);
+  }
 }
 
 }  // namespace
@@ -157,6 +175,13 @@ void PrintPage::paintItems(QPainter& painter, QPaintDevice& device) const {
   }
 }
 
+bool PaintFrontPage(QPainter& painter, QPaintDevice& device) {
+  PrintPage page;
+  if (!Procedure([&] { page = LayOutTopicPage(); })) return false;
+  page.paintItems(painter, device);
+  return true;
+}
+
 bool PaintPages(const std::vector<PrintPage>& pages, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -183,8 +208,11 @@ PrintPage LayOutTopicPage() {
   page.printText(8000, 950, PrintNotice());
 
   int16_t y = 1150;
+  const bool editor = isGraphEditor(form);
   if (showsChart(form)) {
-    ChartPicture chart = LastChart();
+    // The graph topic's chart was filled again as the page was drawn for printing; the editor's
+    // is its own (the chart filler's last may be another window's).
+    ChartPicture chart = editor ? ChartPicture() : LastChart();
     if (chart.isNull()) chart = WindowChart(form).picture();
     const PictureBox* box = Form<Printing>().Picture1;
     page.paintChart(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
@@ -194,6 +222,11 @@ PrintPage LayOutTopicPage() {
     y = 8000;
   }
 
+  // The notes are a topic's; the editor's graphs are told by their expressions.
+  if (editor) {
+    printEquations(page, *form, y);
+    return page;
+  }
   for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
     PrintWrapped(page, *text, 100, y);
 

@@ -74,6 +74,12 @@ QString PrintNotice();
 // without Picture1, a page past the 16-bit twips range).
 PrintPage LayOutTopicPage();
 
+// Paints the page of CurrentForm as printing lays it out, charts as lines, areas and texts, on
+// `painter`, which paints on `device` (a printer, a PDF or SVG file, an image). False, painting
+// nothing, where the page cannot be laid out. Run within WithPageAsPrinted (ToolbarCommands.h) to
+// have a topic's page as printed.
+bool PaintFrontPage(QPainter& painter, QPaintDevice& device);
+
 // Prints the page of CurrentForm on the default printer. Any failure (no printer, a page that
 // cannot be laid out or painted) prints nothing and tells the learner "There was a problem
 // printing to your printer."; PrintTopic itself always returns normally.

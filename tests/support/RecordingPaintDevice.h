@@ -3,6 +3,7 @@
 // image with the rectangle it fills on the page, each text, and how many shapes. What reaches a
 // printer can so be read without a PDF reader: an image's resolution on paper, and whether a text
 // was drawn as text.
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -31,6 +32,8 @@ struct PaintRecord {
   QStringList texts;
   // How much each text is scaled across and down (its own axes, turned or not).
   std::vector<QSizeF> textScales;
+  // Each text's size on the page: its font's points (or pixels) as scaled down the page.
+  std::vector<double> textPoints;
   int shapes = 0;
   // What the painting covers on the page (device pixels): shapes, texts and images.
   QRectF bounds;
@@ -56,6 +59,9 @@ class RecordingPaintEngine : public QPaintEngine {
     record.texts << textItem.text();
     record.textScales.emplace_back(std::hypot(transform_.m11(), transform_.m12()),
                                    std::hypot(transform_.m21(), transform_.m22()));
+    const QFont font = textItem.font();
+    record.textPoints.push_back((font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize()) *
+                                record.textScales.back().height());
     reach(QRectF(p, QSizeF(textItem.width(), 0)).adjusted(0, -textItem.ascent(), 0, textItem.descent()));
   }
   void drawPath(const QPainterPath& path) override { shape(path.boundingRect()); }

@@ -218,8 +218,8 @@ TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
   EXPECT_EQ(chart.axisTitle(0), "Equation 3.    y = x  and  y = Nx");
   EXPECT_EQ(chart.axisTitle(1), "");
   EXPECT_EQ(chart.width(), static_cast<int>(0.85 * w.Picture1->width()));
-  // Print and copy are unavailable here: the filled chart goes to the clipboard.
-  EXPECT_FALSE(zv::ClipboardImage().isNull());
+  // The chart is copied by the copy command only: drawing it leaves the clipboard alone.
+  EXPECT_TRUE(zv::ClipboardImage().isNull());
   EXPECT_TRUE(InOrder(calcTexts(w), {"y = x", "N = (-4.50)", "y = (-4.50) \u00D7 x"}));
 
   // A range of 0 charts the one row x = 0.
