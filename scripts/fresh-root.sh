@@ -119,7 +119,7 @@ fi
 if [ -n "${ZV_FRESH_ROOT_CCACHE:-}" ]; then
   mkdir -p "$ZV_FRESH_ROOT_CCACHE" "$root/ccache"
   mount --bind "$ZV_FRESH_ROOT_CCACHE" "$root/ccache"
-  out_env+=(CCACHE_DIR=/ccache CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G})
+  out_env+=(CCACHE_DIR=/ccache "CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}")
 fi
 if [ -n "${ZV_FRESH_ROOT_APT_CACHE:-}" ]; then
   mkdir -p "$ZV_FRESH_ROOT_APT_CACHE/partial" "$root/var/cache/apt/archives"
@@ -128,9 +128,14 @@ fi
 
 # The command runs in a UTF-8 locale, as on a learner's machine (Debian gives a user one), so a
 # fault that shows only there fails here too; C.UTF-8 is the one a minimal root has.
+# The job count goes into the root only as a number.
+if [ -n "${ZV_JOBS:-}" ]; then
+  [[ $ZV_JOBS =~ ^[0-9]+$ ]] || { echo "fresh-root: ZV_JOBS is not a number: $ZV_JOBS" >&2; exit 2; }
+  out_env+=("ZV_JOBS=$ZV_JOBS")
+fi
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  ZV_IN_FRESH_ROOT=1 ${ZV_JOBS:+ZV_JOBS=$ZV_JOBS} "${out_env[@]}" \
+  ZV_IN_FRESH_ROOT=1 "${out_env[@]}" \
   /bin/bash -c "cd /src/zalvetta && $command_text" || status=$?
 stage "$command_text in the fresh root"
 exit "$status"

@@ -6,15 +6,15 @@ set -euo pipefail
 
 packages=(
   cmake g++ make ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-dejavu-core fonts-liberation
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils librsvg2-bin
   dbus-daemon at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file ccache
   locales qt6-translations-l10n
 )
-if [ "${1:-}" = package ]; then packages+=(debhelper); fi
+if [ "${1:-}" = package ]; then packages+=(build-essential debhelper); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -348,8 +348,8 @@ void GraphEditor::EvaluateExpressions() {
   const int count = MSChart1->rowCount();
   const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
   MSChart1->setCategoryScale({false, step, step, true});
-  // The copy command takes the chart; drawing it leaves the clipboard alone.
   for (int series = 1; series <= 3; ++series) sweep(action, series, factor, divisor);
+  MSChart1->editCopy();
 }
 
 void GraphEditor::reportFailure(EditorAction& action) {

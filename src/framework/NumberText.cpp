@@ -52,14 +52,19 @@ QString ValueText(double value) {
   return negative ? inBrackets(t) : t;
 }
 
+int TypedPlaces(double value) {
+  if (!std::isfinite(value)) return 0;
+  // The shortest digits that read back as the double are the decimal it was typed as.
+  const QString digits = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+  const qsizetype point = digits.indexOf(QLatin1Char('.'));
+  return point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+}
+
 QString TypedValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const double v = std::fabs(value);
-  if (pastFifteenDigits(v)) return ValueText(value);
-  // The shortest digits that read back as the double are the decimal it was typed as.
+  if (pastFifteenDigits(v) || TypedPlaces(v) <= 2) return ValueText(value);
   const QString digits = QString::number(v, 'f', QLocale::FloatingPointShortest);
-  const qsizetype point = digits.indexOf(QLatin1Char('.'));
-  if (point < 0 || digits.size() - point - 1 <= 2) return ValueText(value);
   return value < 0.0 ? inBrackets(digits) : digits;
 }
 

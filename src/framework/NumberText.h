@@ -32,6 +32,8 @@ QString ValueText(double value);
 // digits that read back as it ("17.125", "4.0625", "0.0015"); past fifteen whole digits as
 // ValueText writes it.
 QString TypedValueText(double value);
+// The decimal places a value was typed with: those of its shortest digits that read back as it.
+int TypedPlaces(double value);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);

@@ -23,4 +23,12 @@ void MarkPiece(Picture& picture, std::size_t from, const QString& text);
 // The pieces of the picture's present log, in the order they were drawn.
 std::vector<PagePiece> PiecesOf(const Picture& picture);
 
+// The characters a power or an index can be written with in raised or lowered characters, and
+// those characters, each at the same place as the one it stands for.
+inline constexpr char16_t ShiftablePlain[] = u"0123456789+-=()";
+inline constexpr char16_t RaisedForms[] =
+    u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207A\u207B\u207C\u207D\u207E";
+inline constexpr char16_t LoweredForms[] =
+    u"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u208A\u208B\u208C\u208D\u208E";
+
 }  // namespace zv

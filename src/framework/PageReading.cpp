@@ -169,13 +169,9 @@ bool isSubscript(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x208
 
 // A raised or lowered character as it stands on the line.
 QChar onTheLine(QChar c) {
-  static const QString raised = QStringLiteral(
-      "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"
-      "\u207A\u207B\u207C\u207D\u207E");
-  static const QString lowered = QStringLiteral(
-      "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089"
-      "\u208A\u208B\u208C\u208D\u208E");
-  static const QString plain = QStringLiteral("0123456789+-=()");
+  static const QString raised = QString::fromUtf16(RaisedForms);
+  static const QString lowered = QString::fromUtf16(LoweredForms);
+  static const QString plain = QString::fromUtf16(ShiftablePlain);
   if (c.unicode() == 0x207F) return QLatin1Char('n');
   qsizetype at = raised.indexOf(c);
   if (at < 0) at = lowered.indexOf(c);

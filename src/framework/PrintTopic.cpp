@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QVariant>
 
 #include "framework/CopyToClipboard.h"
 #include "framework/PictureBox.h"
@@ -28,43 +29,11 @@ constexpr int NotesIndent = 20;
 constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int NotesX = 600;
-
-bool isGraphEditor(const FormWindow* form) { return FormName(form) == QLatin1String("GraphEditor"); }
-
-// The graph topic's sub-topics that show a chart instead of a page, and the graph editor while
-// its chart shows (its flag DummyTrig1 0, as the copy reads it).
-bool showsChart(const FormWindow* form) {
-  if (isGraphEditor(form)) return form->property("DummyTrig1").toInt() == 0;
-  if (FormName(form) != QLatin1String("Graphing")) return false;
-  const int32_t sub = SubTopic[GraphingSlot];
-  return sub >= 2 && sub <= 6;
-}
+constexpr int EditorChartHeight = 9000;  // the most a graph editor's printed chart is high
 
 // Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
 constexpr double DrawingImageScale = 4;
 constexpr int PageDotsPerMeter = 3780;  // a page pixel: 96 to the inch
-
-void paintDrawingItem(QPainter& painter, const PrintItem& item, const QRectF& place) {
-  const PictureDrawing& drawing = item.drawing;
-  if (drawing.pixelSize.isEmpty()) return;
-  if (drawing.drawsOver()) {
-    painter.save();
-    painter.translate(place.topLeft());
-    painter.scale(place.width() / drawing.pixelSize.width(), place.height() / drawing.pixelSize.height());
-    ReplayDrawing(painter, drawing);
-    painter.restore();
-    return;
-  }
-  QImage image(drawing.pixelSize * DrawingImageScale, QImage::Format_RGB32);
-  image.setDotsPerMeterX(PageDotsPerMeter);
-  image.setDotsPerMeterY(PageDotsPerMeter);
-  image.setDevicePixelRatio(DrawingImageScale);
-  {
-    QPainter onImage(&image);
-    ReplayDrawing(onImage, drawing);
-  }
-  painter.drawImage(place, image);
-}
 
 int16_t advance(int16_t y, int step) { return toInt16(static_cast<double>(y) + step); }
 
@@ -87,7 +56,47 @@ void printEquations(PrintPage& page, const FormWindow& editor, int16_t& y) {
   }
 }
 
+// The twips a chart `size` pixels big takes in `room`: scaled alike both ways, as large as fits.
+QSize chartPlace(const QSize& size, const QSize& room) {
+  if (size.isEmpty()) return room;
+  return size.scaled(room, Qt::KeepAspectRatio);
+}
+
+bool isGraphEditor(const FormWindow* form) { return FormName(form) == QLatin1String("GraphEditor"); }
+
 }  // namespace
+
+bool ShowsChart(const FormWindow* form) {
+  // The graph editor while its chart shows (its flag DummyTrig1 0).
+  if (isGraphEditor(form)) {
+    const QVariant flag = form->property("DummyTrig1");
+    return flag.isValid() && flag.toInt() == 0;
+  }
+  if (FormName(form) != QLatin1String("Graphing")) return false;
+  const int32_t sub = SubTopic[GraphingSlot];
+  return sub >= 2 && sub <= 6;
+}
+
+void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF& place) {
+  if (drawing.pixelSize.isEmpty()) return;
+  if (drawing.drawsOver()) {
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / drawing.pixelSize.width(), place.height() / drawing.pixelSize.height());
+    ReplayDrawing(painter, drawing);
+    painter.restore();
+    return;
+  }
+  QImage image(drawing.pixelSize * DrawingImageScale, QImage::Format_RGB32);
+  image.setDotsPerMeterX(PageDotsPerMeter);
+  image.setDotsPerMeterY(PageDotsPerMeter);
+  image.setDevicePixelRatio(DrawingImageScale);
+  {
+    QPainter onImage(&image);
+    ReplayDrawing(onImage, drawing);
+  }
+  painter.drawImage(place, image);
+}
 
 void PrintPage::setFont(const QString& name, double points, bool bold, bool italic) {
   fontName_ = name;
@@ -166,20 +175,13 @@ void PrintPage::paintItems(QPainter& painter, QPaintDevice& device) const {
     }
     const QRectF place(at, QSizeF(item.width * sx, item.height * sy));
     if (item.kind == PrintItem::Kind::Drawing) {
-      paintDrawingItem(painter, item, place);
+      PaintDrawing(painter, item.drawing, place);
     } else {
       painter.save();  // the chart leaves the painter's pen and font as they were
       item.chart.paint(painter, place);
       painter.restore();
     }
   }
-}
-
-bool PaintFrontPage(QPainter& painter, QPaintDevice& device) {
-  PrintPage page;
-  if (!Procedure([&] { page = LayOutTopicPage(); })) return false;
-  page.paintItems(painter, device);
-  return true;
 }
 
 bool PaintPages(const std::vector<PrintPage>& pages, QPagedPaintDevice& device) {
@@ -209,14 +211,15 @@ PrintPage LayOutTopicPage() {
 
   int16_t y = 1150;
   const bool editor = isGraphEditor(form);
-  if (showsChart(form)) {
-    // The graph topic's chart was filled again as the page was drawn for printing; the editor's
-    // is its own (the chart filler's last may be another window's).
-    ChartPicture chart = editor ? ChartPicture() : LastChart();
-    if (chart.isNull()) chart = WindowChart(form).picture();
+  if (ShowsChart(form)) {
+    // The chart as the window shows it (drawn again for printing, for a topic window).
+    const ChartPicture chart = WindowChart(form).picture();
     const PictureBox* box = Form<Printing>().Picture1;
-    page.paintChart(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
-    y = 6500;
+    // The editor prints no notes: its chart may take the page's height below it.
+    const QSize room(pixelsToTwips(box->width()), editor ? EditorChartHeight : pixelsToTwips(box->height()));
+    const QSize place = chartPlace(chart.size(), room);
+    page.paintChart(chart, 600, y, place.width(), place.height());
+    y = editor ? advance(y, place.height() + ParagraphStep) : int16_t{6500};
   } else {
     page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y);
     y = 8000;

@@ -18,8 +18,11 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QRectF;
 
 namespace zv {
+
+class FormWindow;
 
 // One item of a printed page. Positions and sizes in twips.
 struct PrintItem {
@@ -67,18 +70,20 @@ class PrintPage {
   bool bold_ = false, italic_ = false;
 };
 
+// Whether the window shows a chart in place of its page: the graph topic's chart sub-topics, and
+// the graph editor while its chart shows.
+bool ShowsChart(const FormWindow* form);
+
+// Draws a page's drawing into `place` on `painter`: its shapes and texts drawn again on the device,
+// or, for a drawing in modes that read the picture, an image of it at 384 to the inch.
+void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF& place);
+
 // The notice line printed under the caption.
 QString PrintNotice();
 
 // Lays out the page of CurrentForm. Fails with StepFailed (no current window, a window
 // without Picture1, a page past the 16-bit twips range).
 PrintPage LayOutTopicPage();
-
-// Paints the page of CurrentForm as printing lays it out, charts as lines, areas and texts, on
-// `painter`, which paints on `device` (a printer, a PDF or SVG file, an image). False, painting
-// nothing, where the page cannot be laid out. Run within WithPageAsPrinted (ToolbarCommands.h) to
-// have a topic's page as printed.
-bool PaintFrontPage(QPainter& painter, QPaintDevice& device);
 
 // Prints the page of CurrentForm on the default printer. Any failure (no printer, a page that
 // cannot be laid out or painted) prints nothing and tells the learner "There was a problem

@@ -132,13 +132,9 @@ QString asOneTerm(const QString& part) {
 // A raised or lowered part written on one line: in raised or lowered characters where it has
 // them all ("x\u00B2", "V\u2081"), else after "^" or "_" ("x^(n + 1)").
 QString shiftedText(const QString& part, bool raised) {
-  static const QString plain = QStringLiteral("0123456789+-=()");
-  static const QString up = QStringLiteral(
-      "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"
-      "\u207A\u207B\u207C\u207D\u207E");
-  static const QString down = QStringLiteral(
-      "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088"
-      "\u2089\u208A\u208B\u208C\u208D\u208E");
+  static const QString plain = QString::fromUtf16(ShiftablePlain);
+  static const QString up = QString::fromUtf16(RaisedForms);
+  static const QString down = QString::fromUtf16(LoweredForms);
   QString out;
   for (const QChar c : part) {
     const qsizetype at = plain.indexOf(c);

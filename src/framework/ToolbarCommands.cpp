@@ -78,23 +78,40 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+void outputPage(bool print) {
+  if (print) {
+    PrintTopic();
+    return;
+  }
+  // A topic's page carries the notice; the redraw after it takes it off the screen.
+  if (dynamic_cast<TopicWindow*>(CurrentForm.get())) {
+    Step([] {
+      int16_t bold = FlagFalse;
+      PrintText(620, 1, CopyNotice(), 0, 7, bold, LinePlain);
+    });
+  }
+  Step(CopyToClipboard);
+}
+
+// Print and copy lay a topic window out at its default size with zoom 0, so that the output does
+// not depend on how the learner scaled it, then restore size and zoom; each redraw keeps the
+// example. Any other window (the graph editor) is output as it stands.
 void printOrCopy(bool print) {
   WaitCursor wait;
-  const bool topic = dynamic_cast<TopicWindow*>(CurrentForm.get()) != nullptr;
-  WithPageAsPrinted([print, topic] {
-    if (print) {
-      PrintTopic();
-      return;
-    }
-    // A topic's page carries the notice; the redraw after it takes it off the screen.
-    if (topic) {
-      Step([] {
-        int16_t bold = FlagFalse;
-        PrintText(620, 1, CopyNotice(), 0, 7, bold, LinePlain);
-      });
-    }
-    Step(CopyToClipboard);
-  });
+  if (!dynamic_cast<TopicWindow*>(CurrentForm.get())) {
+    outputPage(print);
+    return;
+  }
+  const float remembered = std::nearbyint(Zoom);
+  Step([] { setWidth(DefaultTopicWidth); });
+  Zoom = 0;
+  Step([] { setHeight(DefaultTopicHeight); });
+  Step(redraw);
+  outputPage(print);
+  Zoom = remembered;
+  Step([] { setWidth(SavedWidth); });
+  Step([] { setHeight(SavedHeight); });
+  Step(redraw);  // also removes the copy notice from the screen
 }
 
 void showCalculations() {
@@ -141,25 +158,6 @@ bool scaleUp() {
 }
 
 }  // namespace
-
-// A topic window is laid out at its default size with zoom 0, so that the output does not depend
-// on how the learner scaled it, then size and zoom are restored; each redraw shows the same example.
-void WithPageAsPrinted(const std::function<void()>& output) {
-  if (!dynamic_cast<TopicWindow*>(CurrentForm.get())) {
-    output();
-    return;
-  }
-  const float remembered = std::nearbyint(Zoom);
-  Step([] { setWidth(DefaultTopicWidth); });
-  Zoom = 0;
-  Step([] { setHeight(DefaultTopicHeight); });
-  Step(redraw);
-  output();
-  Zoom = remembered;
-  Step([] { setWidth(SavedWidth); });
-  Step([] { setHeight(SavedHeight); });
-  Step(redraw);
-}
 
 bool ScaleUpFits(const FormWindow& form) {
   return 0.75f * static_cast<float>(MainWindowSizeTwips().height()) >= static_cast<float>(form.heightTwips());

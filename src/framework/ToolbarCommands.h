@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace zv {
 
@@ -10,11 +9,6 @@ namespace zv {
 void ToolbarCommand(int16_t button);
 
 class FormWindow;
-
-// Runs `output` (printing, copying, saving the page) with the window in front as it is printed: a
-// topic window laid out at its first size and step and drawn again with the example it shows, then
-// put back as it was; any other window (the graph editor) as it stands.
-void WithPageAsPrinted(const std::function<void()>& output);
 
 // True when Scale Up can take a step on `form`: it takes no more than three quarters of the
 // main window's height.

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
@@ -188,8 +190,23 @@ bool execPrintDialog(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-const ChartPrintModule kModule = {makeChartView, drawChart,     paintChart,
-                                  openPrinter,   printDocument, execPrintDialog};
+bool writeSvg(const QString& path, const QString& title, const QSize& size,
+              const std::function<void(QPainter&)>& paint) {
+  QSvgGenerator generator;
+  generator.setFileName(path);
+  generator.setTitle(title);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(96);
+  QPainter painter;
+  if (!painter.begin(&generator)) return false;
+  paint(painter);
+  // The generator writes the file as the painter ends; a file that cannot be opened is not there.
+  return painter.end() && QFileInfo(path).size() > 0;
+}
+
+const ChartPrintModule kModule = {makeChartView, drawChart,       paintChart, openPrinter,
+                                  printDocument, execPrintDialog, writeSvg};
 
 }  // namespace
 

@@ -58,6 +58,10 @@ struct ChartPrintModule {
                                const std::function<bool(QPrinter&)>& choose,
                                const std::function<bool(QPagedPaintDevice&)>& paint);
   bool (*execPrintDialog)(QPrinter& printer, QWidget* parent);
+  // Writes what `paint` draws on a picture `size` pixels big (96 to the inch) as an SVG file titled
+  // `title`: shapes as vectors, texts as text. False when the file could not be written.
+  bool (*writeSvg)(const QString& path, const QString& title, const QSize& size,
+                   const std::function<void(QPainter&)>& paint);
 };
 
 // The module, loaded on first use; null when it cannot be loaded (a warning says why).

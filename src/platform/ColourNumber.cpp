@@ -1,7 +1,9 @@
 #include "platform/ColourNumber.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zv {
 
@@ -16,6 +18,11 @@ const QPalette& pagePalette() {
 
 QColor paletteColour(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
   return pagePalette().color(group, role);
+}
+
+double channelLuminance(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
 }  // namespace
@@ -72,6 +79,36 @@ QColor ColourFromNumber(int32_t n) {
   if (bits & 0x80000000u) return SystemColour(static_cast<int32_t>(bits & 0x00FFFFFFu));
   return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
                 static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+double RelativeLuminance(const QColor& colour) {
+  const QRgb rgb = colour.rgb();
+  return 0.2126 * channelLuminance(qRed(rgb)) + 0.7152 * channelLuminance(qGreen(rgb)) +
+         0.0722 * channelLuminance(qBlue(rgb));
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& text, const QColor& ground) {
+  // A text in its ground's very colour is an erasure: it stays as it is.
+  if (text.rgb() == ground.rgb() || ContrastRatio(text, ground) >= ReadableContrast) return text;
+  // The same hue, a shade darker at a time on a light ground (lighter on a dark one), until it
+  // reads; black or white is the last shade.
+  const bool darken = RelativeLuminance(ground) >= 0.18;
+  const QColor end = darken ? QColor(Qt::black) : QColor(Qt::white);
+  const QRgb from = text.rgb();
+  for (int step = 1; step <= 20; ++step) {
+    const double t = step / 20.0;
+    const auto mix = [&](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+    const QColor shade(mix(qRed(from), end.red()), mix(qGreen(from), end.green()),
+                       mix(qBlue(from), end.blue()));
+    if (ContrastRatio(shade, ground) >= ReadableContrast) return shade;
+  }
+  return end;
 }
 
 int32_t PackedColour(const QColor& colour) {

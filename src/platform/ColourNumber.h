@@ -17,6 +17,18 @@ QColor ColourFromNumber(int32_t n);
 // number). Unknown indices give the button-face colour.
 QColor SystemColour(int32_t index);
 
+// The contrast a text needs against what it stands on (WCAG AA for body text).
+constexpr double ReadableContrast = 4.5;
+
+// WCAG relative luminance (0 black to 1 white) and the contrast ratio of two colours (1 to 21).
+double RelativeLuminance(const QColor& colour);
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The text colour drawn on `ground`: `text` itself where it reads (contrast 4.5:1 or more) or is
+// the ground's own colour (an erasure), else the same hue a shade darker (lighter on a dark
+// ground) at a time until it reads.
+QColor ReadableOn(const QColor& text, const QColor& ground);
+
 // The packed number of a colour: red + 256 * green + 65536 * blue.
 int32_t PackedColour(const QColor& colour);
 

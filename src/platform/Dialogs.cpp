@@ -443,6 +443,7 @@ QString askForFile(FileDialogCall call, QWidget* parent) {
   dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(call.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!call.defaultExtension.isEmpty()) dialog.setDefaultSuffix(call.defaultExtension);
+  if (!call.name.isEmpty()) dialog.selectFile(call.name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().constFirst();
 }
@@ -489,12 +490,12 @@ MessageBoxRecorder::~MessageBoxRecorder() { setMessageBoxResponder(std::move(pre
 
 QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                         const QString& defaultExtension, const QString& folder) {
-  return askForFile({false, title, filter, defaultExtension, folder}, parent);
+  return askForFile({false, title, filter, defaultExtension, folder, QString()}, parent);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                        const QString& defaultExtension, const QString& folder) {
-  return askForFile({true, title, filter, defaultExtension, folder}, parent);
+                        const QString& defaultExtension, const QString& folder, const QString& name) {
+  return askForFile({true, title, filter, defaultExtension, folder, name}, parent);
 }
 
 void setFileDialogResponder(FileDialogResponder responder) { fileResponder() = std::move(responder); }

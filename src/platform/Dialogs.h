@@ -111,11 +111,13 @@ struct FileDialogCall {
   QString filter;
   QString defaultExtension;
   QString folder;  // the folder the dialog starts in
+  QString name;    // a save dialog's suggested file name, none when empty
 };
 QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                         const QString& defaultExtension = QString(), const QString& folder = QString());
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                        const QString& defaultExtension = QString(), const QString& folder = QString());
+                        const QString& defaultExtension = QString(), const QString& folder = QString(),
+                        const QString& name = QString());
 using FileDialogResponder = std::function<QString(const FileDialogCall&)>;
 void setFileDialogResponder(FileDialogResponder responder);
 FileDialogResponder fileDialogResponder();

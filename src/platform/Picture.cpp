@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/ColourNumber.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -578,6 +580,34 @@ void Picture::pset(double x, double y, std::optional<QColor> colour) {
   closeShape(call, [&](QPainter& painter) { paintPoint(painter, call); });
 }
 
+namespace {
+
+// The colour a text drawn over `area` (page pixels) stands on: the commonest colour of a grid of
+// points over it, so that a line crossing it is not its ground.
+QColor groundUnder(const QImage& image, double renderScale, const QRectF& area, const QColor& back) {
+  std::vector<std::pair<QRgb, int>> seen;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 7; ++column) {
+      const double x = area.left() + area.width() * (column + 0.5) / 7;
+      const double y = area.top() + area.height() * (row + 0.5) / 3;
+      const QPoint pixel(static_cast<int>(std::floor(x * renderScale)),
+                         static_cast<int>(std::floor(y * renderScale)));
+      if (!image.rect().contains(pixel)) continue;
+      const QRgb rgb = image.pixel(pixel);
+      auto at = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == rgb; });
+      if (at == seen.end())
+        seen.emplace_back(rgb, 1);
+      else
+        ++at->second;
+    }
+  if (seen.empty()) return back;
+  return QColor(std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+                })->first);
+}
+
+}  // namespace
+
 void Picture::printText(const QString& text) { printTextImpl(text, false); }
 void Picture::printLine(const QString& text) { printTextImpl(text, true); }
 
@@ -594,11 +624,15 @@ void Picture::printTextImpl(const QString& text, bool endLine) {
     }
     // Text always draws in copy mode, whatever the draw mode.
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(foreColor_);
+    const QPointF bottomRight(topLeft.x() + advancePixels, topLeft.y() + metrics.lineSpacing());
+    // Every text reads against what it stands on: a hue too pale there is drawn a shade darker.
+    const QColor colour =
+        ReadableOn(foreColor_, groundUnder(image_, renderScale_, QRectF(topLeft, bottomRight), backColor_));
+    p.setPen(colour);
     const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
     if (!drawLaidOut(p, baseline, text)) p.drawText(baseline, text);
     DrawCall call = makeCall(DrawKind::Text, foreColor_);
-    const QPointF bottomRight(topLeft.x() + advancePixels, topLeft.y() + metrics.lineSpacing());
+    call.drawnColour = colour;
     setPoints(call, currentX_, currentY_, currentX_ + widthUnits,
               currentY_ + metrics.lineSpacing() / pixelsPerUnitY(), topLeft, bottomRight);
     call.text = text;
@@ -722,7 +756,7 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing) {
         QFont pageFont = replayFont(call, 96.0);
         const double ascent = QFontMetricsF(pageFont, &pageDevice).ascent();
         painter.setFont(replayFont(call, dpi));
-        painter.setPen(call.colour);
+        painter.setPen(call.drawnColour.isValid() ? call.drawnColour : call.colour);
         painter.drawText(QPointF(call.px, call.py + ascent), call.text);
         break;
       }

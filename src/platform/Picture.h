@@ -79,7 +79,8 @@ struct DrawCall {
   double radius = 0, aspect = 1, start = 0, end = 0;  // circles: angles as passed, radians
   QString text;
   double textWidth = 0;  // scale units
-  QColor colour;         // the pen colour used
+  QColor colour;         // the pen colour the page asked for
+  QColor drawnColour;    // texts: the shade drawn, darker where `colour` would not read on its ground
   int width = 1;         // draw width in pixels
   int style = 0;         // draw style
   int fillStyle = kFillTransparent;

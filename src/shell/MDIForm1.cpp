@@ -27,6 +27,7 @@
 #include "framework/Keypad.h"
 #include "framework/NotesFile.h"
 #include "framework/Plotform.h"
+#include "framework/SavePage.h"
 #include "framework/SharedState.h"
 #include "framework/SubText.h"
 #include "framework/Theory.h"
@@ -146,6 +147,16 @@ void MDIForm1::buildCommands() {
   const std::vector<QMenu*> menus = AddToMenus(*menuBar(), buttons, actions);
   PageMenu = menus.at(0);
   ViewMenu = menus.at(1);
+  // The page in front saved as a file; a page that cannot be printed cannot be saved either.
+  QAction* print = actions.at(0);
+  SavePageAsItem = new QAction(QStringLiteral("&Save Page As\u2026"), this);
+  SavePageAsItem->setObjectName(QStringLiteral("SavePageAs"));
+  SavePageAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  SavePageAsItem->setEnabled(print->isEnabled());
+  PageMenu->insertAction(actions.at(1), SavePageAsItem);
+  connect(print, &QAction::changed, SavePageAsItem,
+          [this, print] { SavePageAsItem->setEnabled(print->isEnabled()); });
+  connect(SavePageAsItem, &QAction::triggered, this, [this] { SavePageAs(this); });
 }
 
 void MDIForm1::buildMenus() {

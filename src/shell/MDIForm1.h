@@ -100,6 +100,8 @@ class MDIForm1 : public QMainWindow {
   // The toolbar's commands in the menus their specs name ("Page", "View").
   QMenu* PageMenu = nullptr;
   QMenu* ViewMenu = nullptr;
+  // "Save Page As…" (Ctrl+Shift+S) after Print in the Page menu, available when Print is.
+  QAction* SavePageAsItem = nullptr;
   // Menu items by element index (separators included).
   QMenu* EditorsMenu = nullptr;
   QAction* ContentsMenu = nullptr;

@@ -74,9 +74,8 @@ MathsTreeIndex::MathsTreeIndex() {
   placeTwips(TreeView1, 120, 120, TreeWidthTwips, 4695);
 
   Label1 = new QLabel(QStringLiteral("Search"), this);
-  placeTwips(Label1, 4680, 120, 735, 375);
   Text1 = new QLineEdit(this);
-  placeTwips(Text1, 5520, 120, 3555, 375);
+  PlaceSearchRow();
   Label1->setBuddy(Text1);  // the search box is named by its label
   List1 = new QListWidget(this);
   List1->setSortingEnabled(true);
@@ -91,6 +90,18 @@ MathsTreeIndex::MathsTreeIndex() {
   // Enter on a node or on a search result opens it, as a click does.
   TreeView1->installEventFilter(this);
   List1->installEventFilter(this);
+}
+
+void MathsTreeIndex::PlaceSearchRow() {
+  placeTwips(Label1, 4680 + widenedTwips_, 120, 735, 375);
+  placeTwips(Text1, 5520 + widenedTwips_, 120, 3555, 375);
+  const int wanted = Label1->sizeHint().width();
+  if (wanted <= Label1->width()) return;
+  // A large font: the label takes the width its text needs, the box the rest of the row.
+  const int right = Text1->geometry().right();
+  Label1->resize(wanted, Label1->height());
+  const int boxLeft = Label1->geometry().right() + 1 + twipsToPixels(105);
+  Text1->setGeometry(boxLeft, Text1->y(), std::max(right - boxLeft + 1, 0), Text1->height());
 }
 
 bool MathsTreeIndex::eventFilter(QObject* watched, QEvent* event) {
@@ -164,8 +175,7 @@ void MathsTreeIndex::WidenTreeToCaptions() {
   const int designWidth = twipsToPixels(TreeWidthTwips);
   widenedTwips_ = pixelsToTwips(std::max(0, widest + frame + 1 - designWidth));
   placeTwips(TreeView1, 120, 120, TreeWidthTwips + widenedTwips_, 4695);
-  placeTwips(Label1, 4680 + widenedTwips_, 120, 735, 375);
-  placeTwips(Text1, 5520 + widenedTwips_, 120, 3555, 375);
+  PlaceSearchRow();
   placeTwips(List1, 4680 + widenedTwips_, 600, 4455, 4155);
   SizeContentsWindow();
 }

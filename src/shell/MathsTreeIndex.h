@@ -89,6 +89,9 @@ class MathsTreeIndex : public FormWindow {
   void AddContentsNodes();
   void OpenNode(QTreeWidgetItem* node, int16_t& blankNode);
   void SizeContentsWindow();
+  // The "Search" label and the search box across the top of the list: the label as wide as its
+  // text needs in its font, at least as designed.
+  void PlaceSearchRow();
   // Widens the tree, and the window with it, so that every caption shows whole.
   void WidenTreeToCaptions();
   QTreeWidgetItem* AddNode(const QString& parentKey, const QString& key, const QString& caption);

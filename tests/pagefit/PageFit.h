@@ -36,6 +36,8 @@
 //   - Leftover: a number in exponent form from LeftoverAbove to LeftoverBelow that is a small
 //     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
 //     rounding leaves of a result that is 0.
+//   - Hard to read: a text's colour against its ground (the last solid fill drawn before it that
+//     holds its ink, else the page's back colour) is below 4.5:1.
 //   - Money total: a line of money working "... = a + b - c = £t" (every term a number written
 //     out in digits, or words ending in an amount "£a") whose total is not the sum of its terms as
 //     written, to the total's last digit: a payslip's total is the sum of its lines.
@@ -67,6 +69,7 @@
 #include <vector>
 
 #include "pagefit/WrittenWorking.h"
+#include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 
 namespace zv::test {
@@ -144,6 +147,7 @@ struct Figure {
   std::vector<QPolygonF> strokes;
   QPainterPath fill;    // empty: it fills nothing
   bool erases = false;  // a fill in the picture's back colour
+  QColor ground;        // a solid fill's colour: the ground of a text drawn on it later
   QString name;
 };
 
@@ -221,8 +225,9 @@ inline std::vector<Figure> Figures(const Picture& picture) {
     if (c.colour == picture.backColor() || c.drawMode == kNop || c.style == kTransparentLine)
       f.strokes.clear();
     const QColor fill = c.kind == DrawKind::FilledBox ? c.colour : c.fillColour;
-    f.erases = !f.fill.isEmpty() && fill == picture.backColor() &&
-               (c.kind == DrawKind::FilledBox || c.fillStyle == kFillSolid);
+    const bool solid = !f.fill.isEmpty() && (c.kind == DrawKind::FilledBox || c.fillStyle == kFillSolid);
+    f.erases = solid && fill == picture.backColor();
+    if (solid && c.drawMode == kCopyPen) f.ground = fill;
     figures.push_back(std::move(f));
   }
   return figures;
@@ -616,6 +621,27 @@ inline QStringList MoneyTotalFindings(const std::vector<const DrawCall*>& texts)
   return findings;
 }
 
+// A text that does not read on its ground: the last solid fill drawn before it that lies under
+// most of its ink (as the eye takes a label on a box whose line reaches past the box's edge),
+// else the page's back colour. A text in its ground's own colour is an erasure.
+inline QStringList ContrastFindings(const DrawCall& text, std::size_t at, const QRectF& ink,
+                                    const std::vector<const Figure*>& fills, const QColor& back) {
+  QColor ground = back;
+  QPainterPath inkPath;
+  inkPath.addRect(ink);
+  const auto areaOf = [](const QRectF& r) { return r.width() * r.height(); };
+  for (const Figure* f : fills)
+    if (f->at < at && f->ground.isValid() &&
+        (f->fill.contains(ink) || 2 * areaOf(f->fill.intersected(inkPath).boundingRect()) > areaOf(ink)))
+      ground = f->ground;
+  const QColor drawn = text.drawnColour.isValid() ? text.drawnColour : text.colour;
+  const double ratio = ContrastRatio(drawn, ground);
+  if (drawn.rgb() == ground.rgb() || ratio >= ReadableContrast) return {};
+  return {QLatin1Char('"') + text.text + QStringLiteral("\" drawn in ") + drawn.name() +
+          QStringLiteral(" on ") + ground.name() + QStringLiteral(" reads at ") +
+          QString::number(ratio, 'f', 2) + QStringLiteral(":1")};
+}
+
 // What breaks the rules on `picture` shown in `shown` (pixels), one line a finding.
 inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   struct Ink {
@@ -659,6 +685,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
         findings << name(*ink.call) + QStringLiteral(" and ") + name(*inks[j].call) +
                         QStringLiteral(" overprint at ") + Where(both);
     }
+    findings << ContrastFindings(*ink.call, ink.at, ink.box, fills, picture.backColor());
     std::vector<QRectF> inner;
     for (const QRectF& w : WordInks(*ink.call))
       if (const QRectF shrunk = w.adjusted(1, 1, -1, -1); !shrunk.isEmpty()) inner.push_back(shrunk);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "framework/DrawPrimitives.h"
@@ -396,3 +397,37 @@ TEST(PageFitRules, FrequenciesAddUpToTheTotalThePageStates) {
 }
 
 }  // namespace
+
+TEST(PageFitRules, ATextThatDoesNotReadOnItsGroundIsFound) {
+  struct Case {
+    const char* name;
+    QColor text;
+    bool onNavy;  // on a navy box drawn before it, else on the white page
+    bool found;
+  };
+  const Case cases[] = {
+      {"grey on white", QColor(128, 128, 128), false, true},
+      {"darker grey on white", QColor(0x6e, 0x6e, 0x6e), false, false},
+      {"navy on navy's box", QColor(0, 0, 160), true, true},
+      {"white on navy's box", QColor(Qt::white), true, false},
+      {"white on white (an erasure)", QColor(Qt::white), false, false},
+      {"yellow on a navy box under most of it", QColor(255, 255, 0), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::Figure box;
+    box.at = 0;
+    box.fill.addRect(QRectF(0, 0, 200, 100));
+    box.ground = QColor(0, 0, 128);
+    std::vector<const zv::test::Figure*> fills;
+    if (c.onNavy) fills.push_back(&box);
+    zv::DrawCall text;
+    text.kind = zv::DrawKind::Text;
+    text.text = QStringLiteral("Check.");
+    text.colour = c.text;
+    // The last case's line reaches a little above the box's top.
+    const QRectF ink = &c == &cases[std::size(cases) - 1] ? QRectF(20, -3, 40, 12) : QRectF(20, 20, 40, 12);
+    const QStringList findings = zv::test::ContrastFindings(text, 1, ink, fills, QColor(Qt::white));
+    EXPECT_EQ(findings.size(), c.found ? 1 : 0) << findings.join(QLatin1Char('\n')).toStdString();
+  }
+}

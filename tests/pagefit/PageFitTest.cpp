@@ -7,6 +7,7 @@
 // under a figure it does not label (the rules in PageFit.h), but where the page means it to; no
 // text of a chart the page shows is cut short (ChartTexts.h).
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
@@ -103,6 +104,32 @@ std::vector<double> OrdinaryValues(double defaultValue) {
   return {defaultValue * 10, defaultValue / 10};
 }
 
+// The values a learner picks for an input, where its range takes them: a whole number, a decimal
+// of one place and of two, a negative whole number and decimal, and long decimals, large and
+// small.
+std::vector<double> LearnerValues(const InputRange& r) {
+  std::vector<double> values;
+  for (const double v : {12.0, 12.5, 0.35, -7.0, -12.5, 1234.56789, 0.0123456789})
+    if (v >= r.lo && v <= r.hi && std::fabs(v) >= r.gap) values.push_back(v);
+  return values;
+}
+
+// Where every input of a page stands at once: at the top of its range, at its foot, and at a long
+// decimal held within it.
+enum class AllAt { Largest, Smallest, LongDecimal };
+double ValueAt(const InputRange& r, AllAt at) {
+  switch (at) {
+    case AllAt::Largest:
+      return r.hi;
+    case AllAt::Smallest:
+      return r.lo;
+    case AllAt::LongDecimal:
+      break;
+  }
+  const double v = std::clamp(98.7654321, r.lo, r.hi);
+  return v != 0 && std::fabs(v) < r.gap ? std::copysign(r.gap, v) : v;
+}
+
 // How many states of every input at once at ordinary values each page is drawn in.
 constexpr int OrdinaryStates = 3;
 
@@ -150,50 +177,11 @@ const ByDesignFinding ByDesignFindings[] = {
      "each row's \"=\" follows its sum, whose length the random fraction sets"},
 };
 
-// A row of working whose result is written in metres or kilometres and does not hold.
-constexpr const char* CentimetresWrittenInMetres =
-    R"(^the working .*\dk?m[\x{00B2}\x{00B3}]?" does not hold)";
-
-// Known faults the page check finds and that are not mended yet, by contents node: the finding's
-// pattern and the fault. Each is set aside until its page is mended; then its entry goes.
-const ByDesignFinding KnownFaults[] = {
-    // Working in centimetres (or metres) whose result is written in metres (or kilometres).
-    {52, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {53, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {54, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {55, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {101, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {102, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {103, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {106, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {109, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {113, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {115, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {117, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {118, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {119, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {120, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {122, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {123, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {129, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {132, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {211, CentimetresWrittenInMetres, "the working's figures are in cm, its result in m"},
-    {142, R"(^the working .* does not hold)",
-     "the two sides are written equal at values that do not balance"},
-    {175, R"(^the working "n4 = 6\^\(\d+\) = )",
-     "n4 is written equal to a fraction it is not, at indices but -3"},
-    {203, R"(^the working "(Positive Gradient n|Gradient = .*) = \+" ends without its result)",
-     "a level run of 0: the gradient is left as a sign alone"},
-    {204, R"(^the working "(Negative gradient|Gradient = .*) = -" ends without its result)",
-     "a level run of 0: the gradient is left as a sign alone"},
-};
-
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {
     return d.node == node && QRegularExpression(QString::fromLatin1(d.pattern)).match(finding).hasMatch();
   };
-  return std::any_of(std::begin(ByDesignFindings), std::end(ByDesignFindings), matches) ||
-         std::any_of(std::begin(KnownFaults), std::end(KnownFaults), matches);
+  return std::any_of(std::begin(ByDesignFindings), std::end(ByDesignFindings), matches);
 }
 
 struct SetAsideCase {
@@ -234,6 +222,15 @@ TEST(ByDesignFindingsTest, ContinuousEvenDistributionSetsAsideOnlyItsColumnsOfEq
   }
 }
 
+// A page state checked, one line, appended to the file ZV_PAGEFIT_LOG names (none: not kept): the
+// list of every page and the values it was checked at.
+void LogChecked(const QString& what) {
+  static const QString path = qEnvironmentVariable("ZV_PAGEFIT_LOG");
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (file.open(QIODevice::Append | QIODevice::Text)) file.write((what + QLatin1Char('\n')).toUtf8());
+}
+
 // Each finding on `picture` shown in `shown`, as a failure that names the page and the value.
 // `node`: the page's contents node, 0 for a quiz picture.
 void ExpectFits(const zv::Picture& picture, const QRectF& shown, const QString& where, int node = 0) {
@@ -256,6 +253,42 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
   }
 };
 
+// Pages that once wrote false working at these values write none: a level run of 0 is a vertical
+// slope, whose gradient is said in words; unequal sides are not written equal; a power's row is
+// not read on with the working beside it.
+TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
+  struct Case {
+    const char* name;
+    int node;
+    std::vector<std::pair<int16_t, QString>> typed;
+  };
+  const Case cases[] = {
+      {"ElevationVertical", 203, {{0, "0"}}},
+      {"DepressionVertical", 204, {{0, "0"}}},
+      {"NoSlope", 203, {{0, "0"}, {1, "0"}}},
+      // Long values set each side's fraction alone on the row of the sign between them.
+      {"Unbalanced", 142, {{1, "12345.5"}}},
+      {"UnbalancedDecimals", 142, {{1, "12345.5"}, {5, "2.5"}, {6, "0.35"}}},
+      {"Balanced", 142, {{1, "12345.5"}, {5, "12345.5"}}},
+      {"IndexZero", 175, {{3, "0"}}},
+      {"IndexNine", 175, {{3, "9"}}},
+      {"IndicesAtTheirLargest", 175, {{0, "9"}, {1, "9"}, {2, "9"}, {3, "9"}}},
+  };
+  zv::MessageBoxRecorder boxes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* window = qobject_cast<TopicWindow*>(openNode(c.node));
+    ASSERT_NE(window, nullptr);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(*window, index, text);
+    for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()})
+      EXPECT_EQ(zv::test::FitFindings(*picture, whole(*picture))
+                    .filter(QStringLiteral("the working"))
+                    .join(QLatin1Char('\n'))
+                    .toStdString(),
+                "");
+  }
+}
+
 class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
  protected:
   // The nodes of group GetParam().
@@ -277,6 +310,7 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
   // The window's page and calculation page fit; `state`: what was typed.
   static void expectPagesFit(const TopicWindow& window, int node, const QString& state) {
     const QString page = pageName(node, window);
+    LogChecked(page + state);
     const zv::Picture& picture = window.Picture1->picture();
     ExpectFits(picture, whole(picture), page + state, node);
     const zv::Picture& calc = window.Calcbox->picture();
@@ -287,6 +321,20 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
         ADD_FAILURE()
             << "FIT "
             << (page + QStringLiteral(" chart") + state + QStringLiteral(": ") + finding).toStdString();
+    expectFrequenciesAddUp(window, node, state);
+  }
+  // The window's pages write no false working: each written calculation holds for the figures as
+  // written, no result is missing, every money total is the sum of its terms and every table of
+  // frequencies adds up to its total. (Where the text stands is the other tests' concern.)
+  static void expectWorkingHolds(const TopicWindow& window, int node, const QString& state) {
+    const QString page = pageName(node, window);
+    LogChecked(page + state);
+    static const QRegularExpression working(
+        QStringLiteral("^the working |gives a total that is not the sum of its terms"));
+    for (const zv::Picture* picture : {&window.Picture1->picture(), &window.Calcbox->picture()})
+      for (const QString& finding : zv::test::FitFindings(*picture, whole(*picture)).filter(working))
+        if (!ByDesign(node, finding))
+          ADD_FAILURE() << "WORKING " << (page + state + QStringLiteral(": ") + finding).toStdString();
     expectFrequenciesAddUp(window, node, state);
   }
   // A table of frequencies adds up to the total its page states.
@@ -333,6 +381,50 @@ TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
         held.push_back(now);
         expectPagesFit(*window, node, QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text);
       }
+    }
+  }
+}
+
+// Every page of group GetParam() writes true working at the values a learner picks
+// (LearnerValues), each input alone (a value it holds already checked is not checked again).
+TEST_P(TopicPageFitTest, EveryPagesWorkingHoldsAtALearnersValues) {
+  zv::MessageBoxRecorder boxes;
+  for (const int node : nodes(GetParam())) {
+    TopicWindow* window = openTopic(node);
+    ASSERT_NE(window, nullptr) << node;
+    for (const int16_t index : typedInputs(*window)) {
+      const zv::InputRow& input = inputRow(*window, index);
+      std::vector<double> held = {input.value.read(*window)};
+      for (const double value : LearnerValues(RangeOf(*window, input))) {
+        window = openTopic(node);
+        const QString text = QString::number(value, 'g', 15);
+        zv::test::TypeOrEnter(*window, index, text);
+        const double now = input.value.read(*window);
+        if (std::find(held.begin(), held.end(), now) != held.end()) continue;
+        held.push_back(now);
+        expectWorkingHolds(*window, node, QStringLiteral(" with ") + input.caption + QLatin1Char(' ') + text);
+      }
+    }
+  }
+}
+
+// Every page of group GetParam() writes true working with every input at once at its largest, at
+// its smallest and at a long decimal, typed in order (each range as the inputs typed before it
+// leave it).
+TEST_P(TopicPageFitTest, EveryPagesWorkingHoldsWithEveryInputAtOnceAtItsLimits) {
+  zv::MessageBoxRecorder boxes;
+  for (const int node : nodes(GetParam())) {
+    for (const AllAt at : {AllAt::Largest, AllAt::Smallest, AllAt::LongDecimal}) {
+      TopicWindow* window = openTopic(node);
+      ASSERT_NE(window, nullptr) << node;
+      QString typed;
+      for (const int16_t index : typedInputs(*window)) {
+        const zv::InputRow& input = inputRow(*window, index);
+        const QString text = QString::number(ValueAt(RangeOf(*window, input), at), 'g', 15);
+        zv::test::TypeOrEnter(*window, index, text);
+        typed += QStringLiteral(", ") + input.caption + QLatin1Char(' ') + text;
+      }
+      if (!typed.isEmpty()) expectWorkingHolds(*window, node, QStringLiteral(" with") + typed.mid(1));
     }
   }
 }
@@ -475,6 +567,7 @@ class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface
                               .arg(type)
                               .arg(QString::fromLatin1(zv::quiz::FindQuestionType(type)->title), drawn);
     const zv::Picture& question = quiz->Picture1->picture();
+    LogChecked(where);
     ExpectFits(question, whole(question), where + QStringLiteral(" question"));
     const zv::Picture& solution = quiz->Calcbox->picture();
     const QRectF frame(0, 0, std::min<double>(quiz->Picture2->width(), solution.pixelSize().width()),

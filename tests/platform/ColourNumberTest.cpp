@@ -59,6 +59,40 @@ TEST(ColourNumber, SevenAndSystemColoursAreALightDesktopsOnEveryDesktop) {
   EXPECT_EQ(onDark, light);
 }
 
+TEST(ColourNumber, ATextReadsOnWhatItStandsOn) {
+  struct Case {
+    const char* name;
+    QColor text, ground;
+  };
+  const Case cases[] = {
+      {"grey on white", QColor(128, 128, 128), Qt::white},
+      {"red on white", QColor(255, 0, 0), Qt::white},
+      {"olive on white", QColor(128, 128, 0), Qt::white},
+      {"yellow on white", QColor(255, 255, 0), Qt::white},
+      {"grey on the button face", QColor(128, 128, 128), QColor(0xef, 0xef, 0xef)},
+      {"navy on navy's neighbour", QColor(0, 0, 128), QColor(0, 0, 96)},
+      {"blue on a dark ground", QColor(0, 0, 255), QColor(0, 0, 128)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QColor drawn = ReadableOn(c.text, c.ground);
+    EXPECT_GE(ContrastRatio(drawn, c.ground), ReadableContrast);
+    // The hue stays: grey stays grey, red stays red.
+    if (c.text.hue() >= 0 && drawn != QColor(Qt::black) && drawn != QColor(Qt::white)) {
+      EXPECT_NEAR(drawn.hue(), c.text.hue(), 2);
+    }
+    if (c.text.saturation() == 0) {
+      EXPECT_EQ(drawn.saturation(), 0);
+    }
+  }
+  // Only one shade darker: grey reads as a darker grey, not black.
+  EXPECT_GT(ReadableOn(QColor(128, 128, 128), Qt::white).red(), 100);
+  // What reads already, and a text in its ground's own colour (an erasure), stay as they are.
+  for (const QColor& kept : {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(Qt::white)})
+    EXPECT_EQ(ReadableOn(kept, Qt::white), kept) << kept.name().toStdString();
+  EXPECT_EQ(ReadableOn(QColor(Qt::white), QColor(0, 0, 128)), QColor(Qt::white));
+}
+
 TEST(ColourNumber, PackedColourIsTheInverseOfPackedNumbers) {
   for (int32_t n : {0, 16, 255, 65280, 0x00123456, 0x00FFFFFF})
     EXPECT_EQ(PackedColour(ColourFromNumber(n)), n) << n;

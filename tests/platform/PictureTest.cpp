@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/StepFailure.h"
 
@@ -514,6 +516,62 @@ TEST_F(PictureTest, ARenderScaleDrawsMorePixelsFromTheSameCalls) {
     // Drawn at the scale, not stretched: a filled box's edge is as sharp as at 1.
     EXPECT_EQ(scaled.point(440, 10), kGreen);
     EXPECT_EQ(scaled.point(439, 10), kWhite);
+  }
+}
+
+TEST_F(PictureTest, ATextTooPaleForItsGroundIsDrawnAShadeDarker) {
+  struct Case {
+    const char* name;
+    QColor pen;
+    std::optional<QColor> ground;  // a filled box under the text; none: the white page
+    bool kept;                     // drawn in its own colour
+  };
+  const Case cases[] = {
+      {"grey on the page", QColor(128, 128, 128), std::nullopt, false},
+      {"red on the page", kRed, std::nullopt, false},
+      {"olive on the page", QColor(128, 128, 0), std::nullopt, false},
+      {"grey on the light button face", QColor(128, 128, 128), QColor(0xef, 0xef, 0xef), false},
+      {"blue on navy", kBlue, QColor(0, 0, 128), false},
+      {"blue on the page", kBlue, std::nullopt, true},
+      {"green on the page", kGreen, std::nullopt, true},
+      {"white on the page (an erasure)", kWhite, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.cls();
+    const QColor ground = c.ground.value_or(kWhite);
+    if (c.ground) {
+      pic.setFillStyle(kFillSolid);
+      pic.setFillColor(ground);
+      pic.box(10, 10, 300, 60, ground);
+    }
+    pic.setForeColor(c.pen);
+    pic.setCurrentX(20);
+    pic.setCurrentY(20);
+    pic.printText(QStringLiteral("Check. 304/16 = 19"));
+    const DrawCall text = pic.calls(DrawKind::Text).back();
+    // The log keeps the colour the page asked for; the shade drawn is kept beside it.
+    EXPECT_EQ(text.colour, c.pen);
+    if (c.kept) {
+      EXPECT_EQ(text.drawnColour, c.pen);
+      continue;
+    }
+    EXPECT_GE(ContrastRatio(text.drawnColour, ground), ReadableContrast);
+    EXPECT_NEAR(text.drawnColour.hue(), c.pen.hue(), 2);
+    // The fore colour stays: only this text is drawn darker.
+    EXPECT_EQ(pic.foreColor(), c.pen);
+    // A replay (print, save) draws the darker shade too: on a light ground its darkest ink is
+    // darker than the pale hue, which smoothing only ever lightens.
+    if (c.ground && RelativeLuminance(ground) < 0.18) continue;
+    QImage replayed(pic.image().size(), QImage::Format_RGB32);
+    QPainter painter(&replayed);
+    ReplayDrawing(painter, pic.drawing());
+    painter.end();
+    double darkest = 1;
+    for (int y = 0; y < replayed.height(); ++y)
+      for (int x = 0; x < replayed.width(); ++x)
+        darkest = std::min(darkest, RelativeLuminance(replayed.pixelColor(x, y)));
+    EXPECT_LT(darkest, RelativeLuminance(c.pen) - 0.01);
   }
 }
 

@@ -1,7 +1,8 @@
 // The graphs print and copy: on the graph topic's chart pages and in the graph editor the main
 // window offers Print and Copy Page; the printout carries the chart as texts and lines, not as an
-// image, the copy the chart's image; drawing a graph leaves the clipboard alone; the chart's axis
-// texts grow with the page, scaled up or maximised.
+// image, the copy the chart's image; the printed chart is the one on screen scaled whole; drawing
+// a topic's graph leaves the clipboard alone; the chart's axis texts grow with the page, scaled up
+// or maximised.
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -9,9 +10,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "editors/GraphEditor.h"
+#include "framework/PrintTopic.h"
 #include "framework/SharedState.h"
 #include "framework/WindowRegistration.h"
 #include "platform/ChartControl.h"
@@ -70,14 +73,21 @@ std::vector<std::pair<QString, double>> ChartTextSizes(const zv::ChartControl& c
   }
   std::vector<std::pair<QString, double>> sizes;
   const zvtest::PaintRecord& record = device.recorded();
-  for (std::size_t i = 0; i < record.texts.size(); ++i)
-    sizes.emplace_back(record.texts[static_cast<qsizetype>(i)], record.textPoints[i]);
+  for (qsizetype i = 0; i < record.texts.size(); ++i)
+    sizes.emplace_back(record.texts[i], record.textPoints[static_cast<std::size_t>(i)]);
   return sizes;
+}
+
+// What the outlines cover.
+QRectF OutlineBounds(const std::vector<QPolygonF>& outlines) {
+  QRectF bounds;
+  for (const QPolygonF& outline : outlines) bounds |= outline.boundingRect();
+  return bounds;
 }
 
 double TextSize(const zv::ChartControl& chart, const QString& text) {
   for (const auto& [shown, points] : ChartTextSizes(chart))
-    if (shown == text) return points;
+    if (shown.simplified() == text.simplified()) return points;
   ADD_FAILURE() << "the chart shows no " << text.toStdString();
   return 0;
 }
@@ -101,7 +111,7 @@ TEST_F(GraphPrintTest, EachChartPagePrintsItsChartAsTextAndLinesAndCopiesItsImag
     const QString title = window->MSChart1->axisTitle(0);
     ASSERT_FALSE(title.isEmpty());
     const QString text = printed();
-    EXPECT_TRUE(text.contains(window->caption())) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(window->caption().simplified())) << text.toStdString();
     // The axis's title and its first and last labels stand on the paper as text.
     EXPECT_TRUE(zv::test::PdfText(pdf_).simplified().contains(title.simplified())) << text.toStdString();
     const zv::ChartControl& chart = *window->MSChart1;
@@ -122,7 +132,8 @@ TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheCha
   auto* editor = zv::WindowRegistry::instance().find<zv::GraphEditor>();
   ASSERT_NE(editor, nullptr);
   ASSERT_EQ(zv::CurrentForm.peek(), editor);
-  EXPECT_TRUE(zv::ClipboardImage().isNull());  // drawn, the graphs are not copied by themselves
+  // The editor puts its graphs on the clipboard each time it works them out.
+  EXPECT_FALSE(zv::ClipboardImage().isNull());
   ASSERT_TRUE(command(1).isEnabled());
   ASSERT_TRUE(command(2).isEnabled());
   const QString text = printed().simplified();
@@ -130,10 +141,69 @@ TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheCha
   EXPECT_TRUE(text.contains(QStringLiteral("Equation No. 3. -a * x^2 + b * x + c"))) << text.toStdString();
   EXPECT_TRUE(zv::test::PdfImages(pdf_).empty());
   const QSize size = editor->size();
+  zv::ClipboardClear();
   command(2).trigger();
   QCoreApplication::processEvents();
   EXPECT_FALSE(zv::ClipboardImage().isNull());
   EXPECT_EQ(editor->size(), size);  // printed and copied as it stands
+}
+
+// Printed, the chart is the one on screen scaled alike both ways: each point of its lines where the
+// screen's is, scaled about one corner by the same factor across and down, with the same texts.
+TEST_F(GraphPrintTest, ThePrintedChartIsTheChartOnScreenScaledWhole) {
+  const struct {
+    const char* name;
+    std::function<zv::ChartControl*()> open;
+  } cases[] = {
+      {"straight line page",
+       [] {
+         Graphing* window = openGraphing(3);
+         return window ? window->MSChart1 : nullptr;
+       }},
+      {"graph editor",
+       [this] {
+         main_->editor_Click(GraphEditorItem);
+         QCoreApplication::processEvents();
+         auto* editor = zv::WindowRegistry::instance().find<zv::GraphEditor>();
+         return editor ? editor->MSChart1 : nullptr;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zv::ChartControl* chart = c.open();
+    ASSERT_NE(chart, nullptr);
+    const zv::ChartPicture picture = chart->picture();
+    zvtest::RecordingPaintDevice screen(96);
+    {
+      QPainter painter(&screen);
+      picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    }
+    zvtest::RecordingPaintDevice paper;
+    {
+      QPainter painter(&paper);
+      zv::LayOutTopicPage().paintItems(painter, paper);
+    }
+    for (const QString& text : screen.recorded().texts)
+      EXPECT_TRUE(paper.recorded().texts.contains(text)) << text.toStdString();
+
+    // Every line, axis, tick and curve where the screen's is, scaled about one corner by one factor.
+    const std::vector<QPolygonF>& shown = screen.recorded().outlines;
+    const std::vector<QPolygonF>& printed = paper.recorded().outlines;
+    ASSERT_GT(shown.size(), 20u);
+    ASSERT_EQ(printed.size(), shown.size());
+    const QRectF from = OutlineBounds(shown), to = OutlineBounds(printed);
+    const double scale = to.width() / from.width();
+    EXPECT_NEAR(to.height() / from.height(), scale, 0.002 * scale);
+    const double tolerance = 0.002 * scale * from.height();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_EQ(printed[i].size(), shown[i].size()) << i;
+      for (qsizetype p = 0; p < shown[i].size(); ++p) {
+        const QPointF expected = to.topLeft() + (shown[i][p] - from.topLeft()) * scale;
+        EXPECT_NEAR(printed[i][p].x(), expected.x(), tolerance) << i << " " << p;
+        EXPECT_NEAR(printed[i][p].y(), expected.y(), tolerance) << i << " " << p;
+      }
+    }
+  }
 }
 
 TEST_F(GraphPrintTest, TheChartsAxisTextsGrowWithThePage) {
@@ -146,12 +216,14 @@ TEST_F(GraphPrintTest, TheChartsAxisTextsGrowWithThePage) {
   command(7).trigger();
   QCoreApplication::processEvents();
   ASSERT_EQ(zv::Zoom, 2);
+  // As the page's texts: a size-8 text is 9 points at the first step, 11 at the next.
   const double scaled = TextSize(*window->MSChart1, title);
-  EXPECT_GT(scaled, first);
+  EXPECT_NEAR(scaled / first, 11.0 / 9.0, 0.01);
   window->subWindow()->showMaximized();
   QCoreApplication::processEvents();
-  ASSERT_GT(window->Picture1->magnification(), 1.2);
-  EXPECT_GT(TextSize(*window->MSChart1, title), scaled * 1.2);
+  const double magnification = window->Picture1->magnification();
+  ASSERT_GT(magnification, 1.1);
+  EXPECT_NEAR(TextSize(*window->MSChart1, title) / scaled, magnification, 0.01);
   window->subWindow()->showNormal();
   QCoreApplication::processEvents();
   EXPECT_DOUBLE_EQ(TextSize(*window->MSChart1, title), scaled);

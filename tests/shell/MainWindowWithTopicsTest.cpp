@@ -1,12 +1,15 @@
 // The real main window with the real topic windows, as a learner meets them: the cascade of the
 // Window and Contents menus, copying after the notes window has gone, the input lock after the
 // main window closed an entry, and printing on a machine without a default printer.
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -415,5 +418,45 @@ TEST_P(FirstScreenTest, TheGuideSentenceIsWholeInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenTest, ::testing::Values(QSize(1024, 768), QSize(1366, 768)));
+
+// The main window and its windows started under a 16 pt desktop font.
+class LargeFontTest : public zvtest::StartedMainWindowTest {
+ protected:
+  void SetUp() override {
+    QFont large = QApplication::font();
+    large.setPointSizeF(16);
+    QApplication::setFont(large);
+    StartedMainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    StartedMainWindowTest::TearDown();
+    QApplication::setFont(previous_);
+  }
+  QFont previous_ = QApplication::font();
+};
+
+// Every label and button shown shows its whole text in the font it is drawn in ("Search", not
+// "Sear").
+TEST_F(LargeFontTest, EveryLabelAndButtonShowsItsWholeText) {
+  const auto cut = [this] {
+    QStringList found;
+    for (QWidget* w : main_->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(main_.get())) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && label->pixmap().isNull())
+        text = label->text();
+      else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+      if (text.isEmpty() || w->sizeHint().width() <= w->width()) continue;
+      found << QStringLiteral("\"%1\" (%2): %3 of %4 px")
+                   .arg(text, w->objectName())
+                   .arg(w->width())
+                   .arg(w->sizeHint().width());
+    }
+    return found;
+  };
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cut(), QStringList());
+}
 
 }  // namespace

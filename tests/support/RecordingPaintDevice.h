@@ -1,6 +1,6 @@
 #pragma once
 // A page at a printer's resolution that keeps what is painted on it instead of printing it: each
-// image with the rectangle it fills on the page, each text, and how many shapes. What reaches a
+// image with the rectangle it fills on the page, each text, each shape's outline. What reaches a
 // printer can so be read without a PDF reader: an image's resolution on paper, and whether a text
 // was drawn as text.
 #include <QFont>
@@ -35,6 +35,8 @@ struct PaintRecord {
   // Each text's size on the page: its font's points (or pixels) as scaled down the page.
   std::vector<double> textPoints;
   int shapes = 0;
+  // Each path, polygon and line as drawn on the page (device pixels), a polygon a subpath.
+  std::vector<QPolygonF> outlines;
   // What the painting covers on the page (device pixels): shapes, texts and images.
   QRectF bounds;
 };
@@ -64,14 +66,23 @@ class RecordingPaintEngine : public QPaintEngine {
                                 record.textScales.back().height());
     reach(QRectF(p, QSizeF(textItem.width(), 0)).adjusted(0, -textItem.ascent(), 0, textItem.descent()));
   }
-  void drawPath(const QPainterPath& path) override { shape(path.boundingRect()); }
+  void drawPath(const QPainterPath& path) override {
+    // Curves flattened as drawn at the painter's own scale, then placed on the page.
+    for (const QPolygonF& polygon : path.toSubpathPolygons())
+      record.outlines.push_back(transform_.map(polygon));
+    shape(path.boundingRect());
+  }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
     QPolygonF polygon;
     for (int i = 0; i < count; ++i) polygon << points[i];
+    record.outlines.push_back(transform_.map(polygon));
     shape(polygon.boundingRect());
   }
   void drawLines(const QLineF* lines, int count) override {
-    for (int i = 0; i < count; ++i) shape(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    for (int i = 0; i < count; ++i) {
+      record.outlines.push_back(transform_.map(QPolygonF({lines[i].p1(), lines[i].p2()})));
+      shape(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
   }
   void drawRects(const QRectF* rects, int count) override {
     for (int i = 0; i < count; ++i) shape(rects[i]);

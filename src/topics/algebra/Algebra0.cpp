@@ -410,10 +410,17 @@ void Algebra0::BalancingEquationPage() {
                 QStringLiteral("N8"), Regular);
 
   // A side's result: "Result = " and its value, or, where the factor above cancels the divisor,
-  // the sum left in the bracket with the two notes. Left out when the side has no value.
-  const auto result = [&](const std::optional<double>& value, bool cancels, double first, double second,
-                          int16_t x0, int16_t resultY, int16_t sumX, int32_t colour, const QString& pair) {
-    if (!value) return;
+  // the sum left in the bracket with the two notes; a side divided by 0 says in words that it has
+  // no value.
+  const auto result = [&](const std::optional<double>& value, double divisor, bool cancels, double first,
+                          double second, int16_t x0, int16_t resultY, int16_t sumX, int32_t colour,
+                          const QString& pair) {
+    if (!value) {
+      // A side past the number range is left out, as before.
+      if (divisor == 0)
+        PrintText(x0, resultY, QStringLiteral("Result: none, a division by 0."), colour, 10, Bold);
+      return;
+    }
     if (!cancels) {
       PrintText(x0, resultY, QStringLiteral("Result = ") + SingleText(*value), colour, 10, Bold);
       return;
@@ -428,13 +435,20 @@ void Algebra0::BalancingEquationPage() {
       50, 315, QStringLiteral("Expression 1."), 9,
       ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
       ValueText(N4));
-  result(balance.left, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
-  PrintText(320, 200, QStringLiteral("="), 0, 20, Bold);
+  result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
+  // Equal sides are written equal; else the heavier side is written greater. A side with no
+  // value is neither.
+  if (balance.left && balance.right)
+    PrintText(320, 200,
+              balance.tilt == 0  ? QStringLiteral("=")
+              : balance.tilt > 0 ? QStringLiteral(">")
+                                 : QStringLiteral("<"),
+              0, 20, Bold);
   expressionFraction(
       400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
       ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
       ValueText(N8));
-  result(balance.right, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
+  result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
   ExampleLine(585, 85, QStringLiteral("(a * (b + c)) / d "));

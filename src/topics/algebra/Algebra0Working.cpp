@@ -1,5 +1,6 @@
 #include "topics/algebra/Algebra0Working.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/NumberText.h"
@@ -34,7 +35,12 @@ Balance BalanceOf(const std::array<double, 8>& n) {
   Balance b;
   b.left = Derive([&] { return checkedDiv((n[1] + n[2]) * n[0], n[3]); });
   b.right = Derive([&] { return checkedDiv((n[5] + n[6]) * n[4], n[7]); });
-  if (b.left && b.right) b.tilt = *b.left > *b.right ? 5 : (*b.left < *b.right ? -5 : 0);
+  // Sides equal but for the last bits binary fractions leave (0.1 × (0.2 + 0.1) against
+  // 0.3 × 0.1) balance.
+  if (b.left && b.right) {
+    const double off = *b.left - *b.right, size = std::max(std::fabs(*b.left), std::fabs(*b.right));
+    b.tilt = std::fabs(off) <= 1e-12 * size ? 0 : (off > 0 ? 5 : -5);
+  }
   return b;
 }
 

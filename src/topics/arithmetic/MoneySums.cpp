@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QLocale>
 #include <QString>
 
+#include "framework/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
@@ -28,10 +28,8 @@ double Pence(double amount) {
 }
 
 MoneyTable YearByYear(double start, double rate, int years, bool subtract) {
-  // The decimals of the start as typed: its shortest digits that read back as it.
-  const QString digits = QString::number(std::fabs(start), 'f', QLocale::FloatingPointShortest);
-  const qsizetype point = digits.indexOf(QLatin1Char('.'));
-  const int places = std::clamp(point < 0 ? 0 : static_cast<int>(digits.size() - point - 1), 2, 10);
+  // The decimals of the start as typed, at least the pence.
+  const int places = std::clamp(TypedPlaces(start), 2, 10);
   MoneyTable table;
   table.closing = start;
   table.complete = Procedure([&] {

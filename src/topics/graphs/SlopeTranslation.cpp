@@ -105,6 +105,13 @@ void DrawRiseMark(double x, double b, double c, int32_t colour) {
   PrintSubSup(CInt(x + head + 3), CInt((top + bottom) / 2 - size.height() / 2), label, colour, 8, Regular);
 }
 
+// What the gradient line says where the gradient has no figure: past the number range (a run all
+// but 0) it is too large to write; a vertical slope (a run of 0) has none, a division by 0.
+QString GradientInWords(double run, bool hasAngle) {
+  if (run != 0) return QStringLiteral("Gradient: too large to write.");
+  return hasAngle ? QStringLiteral("Vertical slope: no gradient.") : QStringLiteral("No slope: no gradient.");
+}
+
 }  // namespace
 
 // What the elevation and depression pages draw differently; the triangle and its working are one.
@@ -213,10 +220,10 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   setPageCaption(page.title);
   Calcbox->setHeightPx(148);
   const double ab = DistanceAB, bc = HeightBC, sign = page.down ? -1 : 1;
-  // A vertical slope (AB 0) has no gradient: the sign stands alone. With BC 0 too there is no
-  // slope and no angle.
+  // A vertical slope (AB 0) has no gradient, a division by 0: the page says so in words, its
+  // angle is a right angle. With BC 0 too there is no slope and no angle.
   const std::optional<double> n = Derive([&] { return checkedDivWithinSingle(bc, ab); });
-  const QString gradient = n ? ValueText(sign * *n) : (page.down ? QStringLiteral("-") : QStringLiteral("+"));
+  const QString gradient = n ? ValueText(sign * *n) : QString();
   const bool hasAngle = ab != 0 || bc != 0;
   const double angleDegrees = hasAngle ? sign * SlopeDegrees(bc, ab) : 0.0;
   const std::optional<double> angle = hasAngle ? std::optional<double>(angleDegrees) : std::nullopt;
@@ -263,8 +270,8 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
                   {0, 60, page.down ? 270.0 : 90.0, 8, Regular, 14});
   }
-  PrintText(30, 70, page.gradientText + (page.down || n ? gradient : QString()), page.down ? 12 : 2, 10,
-            Bold);
+  const QString gradientLine = n ? page.gradientText + gradient : GradientInWords(ab, hasAngle);
+  PrintText(30, 70, gradientLine, page.down ? 12 : 2, 10, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Gradient is the slope of line (AC) expressed as n."), page.slopeNote},
                  page.noteColour, 8, Bold);
@@ -276,7 +283,11 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     PrintFraction(20, 280, 8, QStringLiteral("Gradient"), 2, FlagTrue, QStringLiteral("height BC"),
                   QStringLiteral("distance AB"), Bold);
   }
-  PrintSubSup(20, 300, page.angleText + angleValue, page.angleColour, 8, Bold);
+  // Without a gradient the angle is no inverse tangent of one.
+  const QString angleLine = n ? page.angleText + angleValue
+                              : page.angleText.left(page.angleText.indexOf(QLatin1Char('='))).trimmed() +
+                                    (angle ? angleValue : QStringLiteral(": none"));
+  PrintSubSup(20, 300, angleLine, page.angleColour, 8, Bold);
   PrintText(25, 110, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
   PrintParagraph(25, 130, 15, {page.exampleDistance, page.exampleHeight}, 8, 8, Regular);
 
@@ -286,6 +297,22 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
 void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradient, const QString& angle) {
   beginCalcPage();
   const QString ab = ValueText(DistanceAB), bc = ValueText(HeightBC);
+  if (gradient.isEmpty()) {
+    // No number for a gradient that has none (a division by 0) or is past the number range.
+    if (DistanceAB != 0) {
+      CalcLine(10, 25, QStringLiteral("Gradient: too large to write."));
+      CalcLine(10, 50, QStringLiteral("Angle of slope") + angle);
+    } else if (angle.isEmpty()) {
+      CalcLine(10, 25, QStringLiteral("Gradient: the distance AB and the height BC are 0."));
+      CalcLine(10, 50, QStringLiteral("There is no slope: no gradient and no angle."));
+    } else {
+      CalcLine(10, 25, QStringLiteral("Gradient: the distance AB is 0, and a division by 0 has no value."));
+      CalcLine(10, 50,
+               QStringLiteral("A vertical slope has no gradient; its angle is ") + angle.mid(3).trimmed() +
+                   QLatin1Char('.'));
+    }
+    return;
+  }
   if (page.down) {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient = -("), 9, 0, bc, ab, Regular);
     PrintText(PenXAfter(5), 25, QStringLiteral(") = ") + gradient, 9, 8, Regular);

@@ -411,6 +411,9 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   ExampleColumn(470, 240, {m.example}, 280, {m.expression});
 }
 
+// Where the first evaluation row of the standard form page stands.
+constexpr int16_t EvaluationTop = 120;
+
 void PowersIndices::IndexNumberProductsPage() {
   setPageCaption(QStringLiteral("Multiplying and Dividing Standard Form or Index (SI) Numbers."));
   const double bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
@@ -457,11 +460,14 @@ void PowersIndices::IndexNumberProductsPage() {
   const int16_t barEnd = std::max(numeratorEnd, PenXAfter());
   DrawLine(0, 200, 58, 0, static_cast<double>(barEnd - 200), 0, 0, BoxKind::Line);
 
+  // The evaluation starts below n4's row, so that n4's value does not read on into it.
+  constexpr int16_t below = EvaluationTop - 100;
   if (powers)
-    PrintFraction(180, 100, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);
+    PrintFraction(180, 100 + below, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);
   if (products)
-    PrintFraction(180, 145, 10, QString(), 1, FlagTrue, products->numerator, products->denominator, Bold);
-  if (result) PrintText(180, 190, QStringLiteral(" = ") + ValueText(*result), 8, 10, Bold);
+    PrintFraction(180, 145 + below, 10, QString(), 1, FlagTrue, products->numerator, products->denominator,
+                  Bold);
+  if (result) PrintText(180, 190 + below, QStringLiteral(" = ") + ValueText(*result), 8, 10, Bold);
 
   PrintText(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), 3,
             8, Bold);

@@ -262,10 +262,11 @@ void DataAnalysis::SamplingPage() {
   Calcbox->setHeightPx(167);
   setTriggerCaption(0, QStringLiteral("New Values"));
   Randomize();
-  const int count = Derive<int16_t>([this] { return CInt(ValueCount); }).value_or(0);
+  // The shops sampled, a whole number however the count was entered: the working divides by it.
+  const int count = std::clamp<int>(Derive<int16_t>([this] { return CInt(ValueCount); }).value_or(0), 0, 24);
   std::vector<double> sales;
   Sales.fill(0);
-  for (int k = 1; k <= count && k <= 24; ++k) {
+  for (int k = 1; k <= count; ++k) {
     Sales[static_cast<std::size_t>(k)] = CInt(10 * nextRandom() + 1);
     sales.push_back(Sales[static_cast<std::size_t>(k)]);
   }
@@ -275,7 +276,7 @@ void DataAnalysis::SamplingPage() {
   // score past the table, rather than reading a score of 0 as no chance at all.
   const std::optional<SpreadOfValues> spread = SpreadOf(sales);
   const std::optional<double> score =
-      spread ? StandardScore(Tolerance, ValueCount, spread->deviation) : std::optional<double>();
+      spread ? StandardScore(Tolerance, count, spread->deviation) : std::optional<double>();
   const TailLookup tail = score ? LookUpTail(*score) : TailLookup{};
   const QString scoreText = score ? ValueText(*score) : QString();
   const QString percent = tail.row ? ValueText(tail.percent) + QStringLiteral("%") : QString();
@@ -284,18 +285,18 @@ void DataAnalysis::SamplingPage() {
   PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
   drawSampleArea(score);
   const QString tolerance = ValueText(Tolerance);
-  drawSamplingFormula(tolerance, ValueCount, spread, percent);
+  drawSamplingFormula(tolerance, count, spread, percent);
 
   beginCalcPage();
   if (spread) {
     PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation"), 9, FlagTrue,
-                  ValueText(spread->sumOfSquares), ValueText(ValueCount), Regular);
+                  ValueText(spread->sumOfSquares), ValueText(count), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
-    PrintFraction(10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
-                  tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") +
-                      ValueText(std::sqrt(ValueCount)),
-                  ValueText(spread->deviation), Regular);
+    PrintFraction(
+        10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
+        tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") + ValueText(std::sqrt(count)),
+        ValueText(spread->deviation), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
   }

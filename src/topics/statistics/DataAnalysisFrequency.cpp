@@ -186,8 +186,9 @@ void DataAnalysis::PieChartPage() {
     const auto x = Derive<int16_t>([&] { return toInt16(page.currentX() - OriginX); });
     const auto y = Derive<int16_t>([&] { return toInt16(page.currentY()); });
     if (x && y) PrintTextCentred(*x, *y, DegreesText(s.angle), 0, 8, Regular);
-    DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
-               static_cast<float>(s.end * RadiansPerDegree), 1);
+    if (HasArc(s))
+      DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
+                 static_cast<float>(s.end * RadiansPerDegree), 1);
   }
   // Each legend line in black beside a box of its slice's colour: the light colours (the
   // seventh slice's light grey) cannot be read as text on the white page.

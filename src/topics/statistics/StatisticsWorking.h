@@ -36,6 +36,9 @@ struct PieSlice {
 // degree: each ends at the nearest whole degree after its start plus its angle, none runs past
 // 360 and the last one closes the circle at 360. Empty when the values add up to 0.
 std::vector<PieSlice> PieSlices(const std::vector<int16_t>& values);
+// Whether the slice has an arc to draw: a small last slice whose rounded start already reached 360
+// has none, and drawn from 360 to 360 its arc would be the whole circle in its colour.
+inline bool HasArc(const PieSlice& slice) { return slice.end > slice.arcStart; }
 
 // 360 / total, the factor that turns a value into its slice angle; empty for a total of 0.
 std::optional<double> SliceFactor(int32_t total);

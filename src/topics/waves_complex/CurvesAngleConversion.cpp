@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "framework/DrawPrimitives.h"
@@ -299,6 +300,14 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 
 namespace {
 
+// The resultant amplitude as the pages write it: past the largest number a page writes (about
+// 3.4E+38), in words rather than as a figure it cannot hold. `worked`: in cm and in the unit shown.
+QString ResultantText(double amplitude, bool worked) {
+  if (!(std::fabs(amplitude) <= std::numeric_limits<float>::max()))
+    return QStringLiteral("too large to write");
+  return worked ? WorkedLengthText(amplitude) : LengthText(amplitude);
+}
+
 // The working of the combined curves, each result that would run off the page on a line of its own.
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
   const QString at = TwoDecimalsText(c.a), bt = TwoDecimalsText(c.b);
@@ -312,7 +321,7 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                    QStringLiteral(" = ") + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
-  y = printResultAfterPen(y, QStringLiteral(" = ") + WorkedLengthText(c.amplitude));
+  y = printResultAfterPen(y, QStringLiteral(" = ") + ResultantText(c.amplitude, true));
   PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
   CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));
 }
@@ -344,7 +353,8 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + LengthText(a), 12, 8, Bold);
   PrintText(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + LengthText(b), 5, 8, Bold);
   PrintText(350, 60, QStringLiteral("Angle between A and B = ") + AngleText(phi), 3, 8, Bold);
-  PrintText(350, 80, QStringLiteral("Resultant Amplitude = ") + LengthText(c.amplitude), 2, 8, Bold);
+  PrintText(350, 80, QStringLiteral("Resultant Amplitude = ") + ResultantText(c.amplitude, false), 2, 8,
+            Bold);
   PrintText(350, 100, QStringLiteral("Resultant angle. = ") + AngleText(c.angle), 9, 8, Bold);
 
   // The three curves in whole units; B starts phi degrees and the resultant its angle later.

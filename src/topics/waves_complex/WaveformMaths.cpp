@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "framework/DrawPrimitives.h"
 #include "platform/StepFailure.h"
@@ -58,7 +59,8 @@ CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDif
   if (c.scale != 0.0) {
     c.a = quotientOr(c.drawnJ, c.scale, 0.0);
     c.b = quotientOr(c.drawnI, c.scale, 0.0);
-    c.amplitude = quotientOr(c.drawnResultant, c.scale, 0.0);
+    // Past the number range the resultant has no figure: infinity, which the page says in words.
+    c.amplitude = quotientOr(c.drawnResultant, c.scale, std::numeric_limits<double>::infinity());
   }
   return c;
 }

@@ -29,7 +29,7 @@ struct CombinedSines {
   double drawnResultant = 0;      // R
   double shift = 0;               // H: half the resultant angle, its shift along the axis
   double a = 0, b = 0;            // the components in cm: A sin(phi), A cos(phi) + B
-  double amplitude = 0;           // the resultant amplitude in cm
+  double amplitude = 0;           // the resultant amplitude in cm; infinity past the number range
   double angle = 0;               // the resultant angle, 2H
 };
 CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDifference);

@@ -261,10 +261,17 @@ TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
       if (c.colour == ColourFromNumber(15)) out.push_back(c);
     return out;
   };
+  // The sign between the two expressions: "=" only where they balance.
+  const auto relation = [&w] {
+    for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Text))
+      if (c.text == "=" || c.text == "<" || c.text == ">") return c.text;
+    return QString();
+  };
   ASSERT_EQ(weights().size(), 2u);
   EXPECT_EQ(weights()[0].text, "11.67");
   EXPECT_EQ(weights()[1].text, "11.67");
   EXPECT_EQ(weights()[0].y, weights()[1].y);
+  EXPECT_EQ(relation(), "=");
 
   type(w, 0, "7");
   type(w, 3, "7");
@@ -274,13 +281,23 @@ TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
   ASSERT_EQ(weights().size(), 2u);
   EXPECT_EQ(weights()[1].text, "14");
   EXPECT_GT(weights()[1].y, weights()[0].y);  // the left end is down
+  EXPECT_EQ(relation(), ">");
+  type(w, 4, "7");
+  type(w, 7, "7");
+  type(w, 5, "20");
+  EXPECT_EQ(relation(), "<");
+  type(w, 5, "10");
+  EXPECT_EQ(relation(), "=");
+  type(w, 4, "5");
+  type(w, 7, "6");
 
   // A zero divisor: no beam, no weights, no left result; the pivot and the right side stay.
   type(w, 3, "0");
   EXPECT_TRUE(weights().empty());
   EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::Ellipse).empty());
-  EXPECT_EQ(lineAt(w, 250), "");
+  EXPECT_EQ(lineAt(w, 250), "Result: none, a division by 0.");
   EXPECT_EQ(lineAt(w, 240), "Result = 11.66667");
+  EXPECT_EQ(relation(), "");
   EXPECT_FALSE(w.Picture1->picture().calls(DrawKind::Circle).empty());
   EXPECT_TRUE(test::NoNumberFaults(w));
 }

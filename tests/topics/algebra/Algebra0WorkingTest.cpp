@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"RightHeavier", {5, 10, 4, 6, 6, 10, 4, 6}, "11.66667", "14", -5},
                       BalanceCase{
                           "EqualByOtherValues", {10, 10, 4, 12, 5, 10, 4, 6}, "11.66667", "11.66667", 0},
+                      // Equal sides whose doubles differ in their last bits balance.
+                      BalanceCase{"EqualInDecimals", {0.1, 0.2, 0.1, 1, 0.3, 0.1, 0, 1}, "0.03", "0.03", 0},
                       BalanceCase{"LeftDivisorZero", {5, 10, 4, 0, 5, 10, 4, 6}, "", "11.66667", 0},
                       BalanceCase{"NothingOverNothing", {0, 10, 4, 0, 5, 10, 4, 0}, "", "", 0},
                       BalanceCase{"BeyondSingle", {1e30, 1e30, 0, 1e-30, 5, 10, 4, 6}, "", "11.66667", 0}),

@@ -463,7 +463,9 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
       const QString end = totalLine.section(kPound, down ? 2 : 1, down ? 2 : 1).section(' ', 0, 0);
       EXPECT_EQ(millionths(kPound + end), last) << totalLine.toStdString();
       EXPECT_EQ(millionths(totalLine), sum) << totalLine.toStdString();
-      if (!c.total.isEmpty()) EXPECT_TRUE(totalLine.endsWith(c.total)) << totalLine.toStdString();
+      if (!c.total.isEmpty()) {
+        EXPECT_TRUE(totalLine.endsWith(c.total)) << totalLine.toStdString();
+      }
     }
   }
 }

@@ -67,31 +67,31 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
   const Case cases[] = {
       {192, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, {dec}, 15},
       {193, "Vertical Graph: x = n.", {"Value n"}, {"35"}, {dec}, 15},
-      {194, "Diagonals Graph: y = x  and  y = Nx", {"Value N", pm}, {"(-4.50)", "100"}, {dec, whole}, 12},
+      {194, "Diagonals Graph: y = x  and  y = Nx", {"Value N", pm}, {"(-4.50)", "100"}, {dec, whole}, 15},
       {195,
        "Straight Line Graph: y = mx + c",
        {"Value m", "Value c", pm},
        {"0.45", "(-4)", "100"},
        {dec, dec, whole},
-       12},
+       15},
       {196,
        "Quadratic Equation Graph: y = ax" + kSquared,
        {"Value a", pm},
        {"5.60", "100"},
        {dec, whole},
-       12},
+       15},
       {197,
        "Quadratic Equation Graph: y = ax" + kSquared + " + bx + c",
        {"Value a", "Value b", "Value c", pm},
        {"3.20", "6", "(-4)", "100"},
        {dec, dec, dec, whole},
-       12},
+       15},
       {198,
        "Simultaneous Linear Equations: y = -x, y = mx + c",
        {"Value m", "Value c", pm},
        {"0.45", "(-4)", "100"},
        {dec, dec, whole},
-       12},
+       15},
       {199,
        "Gradient of a Point on a Curve.",
        {"Horizontal x", "Vertical y"},
@@ -119,9 +119,9 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(zv::SubTopic[Graphing::Slot], c.node - 192);
     EXPECT_EQ(w->caption(), "GRAPHING:   " + c.title);
-    // Print and copy only where the page is drawn; the chart shows only where it is filled.
+    // Print and copy on every page, the chart pages too; the chart shows only where it is filled.
     EXPECT_EQ(zv::ToolbarFlags[Graphing::Slot], c.tools);
-    EXPECT_EQ(w->MSChart1->isVisible(), c.tools == 12);
+    EXPECT_EQ(w->MSChart1->isVisible(), c.node >= 194 && c.node <= 198);
     EXPECT_EQ(w->UpDown1(0).isVisible(), c.node == 199);
     EXPECT_EQ(w->Label2->isVisible(), c.node == 199);
     zv::test::ExpectInputPairs(*w, c.buttons, c.labels, c.keys);

@@ -158,21 +158,37 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
         "Angle of slope = tan", "-1", "Gradient = -56.31" + kDeg, "distance = 50m", "height = 75m"},
        {"Gradient = -(", "75", "50", ") = (-1.50)", "Angle of slope (depression) = tan", "-1",
         "(-1.50) = -56.31" + kDeg}},
-      // A vertical slope has no gradient number: the sign stands alone, the angle is a right angle.
+      // A vertical slope has no gradient (a division by 0): it is said in words, with no number
+      // and no inverse tangent of one; the angle is a right angle.
       {"ElevationVertical",
        0,
        {{0, "0"}},
-       {"Positive Gradient n = +", "(Gradient) =  90" + kDeg},
-       {"= +", "(+) =  90" + kDeg},
-       {"+0", " 0" + kDeg}},
+       {"Vertical slope: no gradient.", "Angle of slope (elevation) =  90" + kDeg},
+       {"Gradient: the distance AB is 0, and a division by 0 has no value.",
+        "A vertical slope has no gradient; its angle is 90" + kDeg + "."},
+       {"n = +", "= +", "(+)", "+0", " 0" + kDeg}},
       {"DepressionVertical",
        1,
        {{0, "0"}},
-       {"Negative gradient = -", "Gradient = -90" + kDeg},
-       {") = -", "- = -90" + kDeg},
-       {" 0" + kDeg}},
+       {"Vertical slope: no gradient.", "Angle of slope = -90" + kDeg},
+       {"Gradient: the distance AB is 0, and a division by 0 has no value.",
+        "A vertical slope has no gradient; its angle is -90" + kDeg + "."},
+       {"gradient = -", ") = -", "- =", " 0" + kDeg}},
+      // A run all but 0 under a rise past the number range: a gradient too large to write, not
+      // a vertical slope.
+      {"GradientPastTheNumberRange",
+       0,
+       {{0, "0.0000001"}, {1, "340000000000000000000000000000000000000"}},
+       {"Gradient: too large to write."},
+       {"Gradient: too large to write."},
+       {"Vertical", "n = +", "= +"}},
       // No legs at all: no slope and no angle.
-      {"NoLegs", 0, {{0, "0"}, {1, "0"}}, {"Positive Gradient n = +", "(Gradient)"}, {"= +"}, {kDeg}},
+      {"NoLegs",
+       0,
+       {{0, "0"}, {1, "0"}},
+       {"No slope: no gradient.", "Angle of slope (elevation): none"},
+       {"Gradient: the distance AB and the height BC are 0.", "There is no slope: no gradient and no angle."},
+       {"= +", kDeg}},
       {"Level", 0, {{1, "0"}}, {"Positive Gradient n = +0", "(Gradient) =  0" + kDeg}},
   };
   for (const auto& c : cases) {

@@ -266,7 +266,7 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
       InOrder(pageTexts(window), {"81" + kSpacedTimes + "25", "0 \u00F7 0.005", "2025", "0",
                                   "First calculate the value of each base to the power of the index."}));
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
-    EXPECT_NE(call.y, 243) << call.text.toStdString();  // the last row's place, y 190
+    EXPECT_FALSE(call.text.startsWith(" = ")) << call.text.toStdString();  // the last row
   EXPECT_TRUE(NoNumberFaults(window));
 }
 

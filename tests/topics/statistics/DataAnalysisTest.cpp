@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -308,6 +309,36 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
   EXPECT_TRUE(
       InOrder(calcTexts(window), {"Middle values." + QString::number(a) + " and " + QString::number(b),
                                   "Median = " + zv::PlainText((a + b) / 2.0)}));
+}
+
+// The mode the page states is a value of the greatest frequency in its own table, on the page and
+// in the working alike, whatever values are drawn.
+TEST_F(DataAnalysisTest, TheStatedModeHasTheGreatestFrequency) {
+  DataAnalysis& window = open(0);
+  window.Trigger(1).click();
+  window.Trigger(1).click();  // to the mode's working
+  ASSERT_EQ(calcTexts(window).value(0), "Mode.");
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    window.Trigger(0).click();
+    ASSERT_EQ(calcTexts(window).value(0), "Mode.");
+    std::map<int, int> frequency;  // value -> its frequency, as the working's table writes them
+    for (int v = 0; v <= 9; ++v) {
+      const QStringList row = rowTexts(window.Calcbox->picture(), 12 * (v + 1) + 52, 1.0, 0);
+      ASSERT_EQ(row.size(), 2) << v;
+      frequency[row[0].toInt()] = row[1].toInt();
+    }
+    int most = 0;
+    for (const auto& [value, f] : frequency) most = std::max(most, f);
+    const QStringList calc = calcTexts(window);
+    const auto stated =
+        std::find_if(calc.begin(), calc.end(), [](const QString& t) { return t.startsWith("Mode = "); });
+    ASSERT_NE(stated, calc.end());
+    const int mode = stated->mid(7).toInt();
+    EXPECT_EQ(frequency[mode], most) << stated->toStdString();
+    EXPECT_TRUE(pageTexts(window).contains(*stated));
+  }
 }
 
 // --- Pie chart ---
@@ -738,6 +769,22 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   EXPECT_FALSE(findText(window, "more ..."));
   EXPECT_TRUE(findText(window, "Shop No."));
   EXPECT_EQ(window.Sales[8], 0);
+}
+
+// A count of shops entered with a half (past the keys, which type whole numbers) samples the
+// whole number of shops it rounds to, and the working divides by that number, not by the half.
+TEST_F(DataAnalysisTest, SamplingWorksWithTheWholeNumberOfShopsDrawn) {
+  DataAnalysis& window = open(9);
+  zv::test::EnterValue(window, 0, "12.5");
+  EXPECT_NE(window.Sales[12], 0);
+  EXPECT_EQ(window.Sales[13], 0);
+  EXPECT_TRUE(findText(window, "No shops sampled = 12"));
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(calc.contains("12")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(std::any_of(calc.begin(), calc.end(), [](const QString& t) { return t.endsWith(" 3.46"); }))
+      << calc.join(" | ").toStdString();
+  for (const QString& text : pageTexts(window) + calc)
+    EXPECT_FALSE(text.contains("12.5")) << text.toStdString();
 }
 
 TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {

@@ -125,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "0.65"}),
     zv::test::CaseName());
 
+// The rounded ends reach 360 before the last slice of 1: that slice has no arc, and every other
+// slice keeps its own.
+TEST_F(StatisticsWorking, ASliceRoundedAwayHasNoArcToDraw) {
+  const std::vector<PieSlice> slices = PieSlices({87, 39, 18, 64, 61, 55, 13, 46, 94, 1});
+  ASSERT_EQ(slices.size(), 10u);
+  for (std::size_t i = 0; i + 1 < slices.size(); ++i) EXPECT_TRUE(HasArc(slices[i])) << i;
+  EXPECT_EQ(slices.back().start, 360);
+  EXPECT_FALSE(HasArc(slices.back()));
+}
+
 TEST_F(StatisticsWorking, SliceAnglesAreTrueForTheValues) {
   // 55 of 550 is exactly 36 degrees, which a factor rounded to a single or a double could miss.
   const std::vector<PieSlice> slices = PieSlices({55, 495});

@@ -164,6 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "0"}, {1, "0"}},
                  {"Resultant Amplitude = 0cm", "Resultant angle. =  0" + kDeg},
                  {}},
+        // Amplitudes whose resultant is past the largest number a page writes: said in words, not
+        // written 0.
+        PageCase{"CombinedPastTheLargestNumber",
+                 1,
+                 {{0, "250000000000000000000000000000000000000"},
+                  {1, "250000000000000000000000000000000000000"},
+                  {2, "90"}},
+                 {"Resultant Amplitude = too large to write"},
+                 {"= too large to write"},
+                 {"0cm"}},
         PageCase{"DegreesToRadiansDefault",
                  4,
                  {},
