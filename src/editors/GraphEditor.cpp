@@ -275,11 +275,13 @@ void GraphEditor::Form_Activate() {
   CurrentForm = this;
 }
 
-// The graphs print and copy: the chart where it shows, else the page.
+// The graphs print, copy and save while the chart is the page (shown, or under the notes); the
+// keypad's page has nothing drawn to output.
 void GraphEditor::offerPrintAndCopy() {
-  PrintAvailable = CopyAvailable = FlagTrue;
-  SetToolbarButtonAvailable(1, true);  // Print
-  SetToolbarButtonAvailable(2, true);  // Copy Page
+  const bool graphs = GraphEditorKeptState().dummyTrig1 == 0;
+  PrintAvailable = CopyAvailable = graphs ? FlagTrue : FlagFalse;
+  SetToolbarButtonAvailable(1, graphs);  // Print
+  SetToolbarButtonAvailable(2, graphs);  // Copy Page
 }
 
 void GraphEditor::SetDefaultEquations() {
@@ -474,6 +476,7 @@ void GraphEditor::ShowChartOrKeypad() {
   Frame->setVisible(keypad);
   Label9->hide();
   Examples->setText(keypad ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
+  offerPrintAndCopy();
 }
 
 void GraphEditor::Examples_Click() {
@@ -498,6 +501,7 @@ void GraphEditor::Toolbar1_ButtonClick(int button) {
     Frame->hide();
     MSChart1->show();
     GraphEditorKeptState().dummyTrig1 = 0;
+    offerPrintAndCopy();
   }
 }
 

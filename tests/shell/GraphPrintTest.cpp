@@ -146,6 +146,18 @@ TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheCha
   QCoreApplication::processEvents();
   EXPECT_FALSE(zv::ClipboardImage().isNull());
   EXPECT_EQ(editor->size(), size);  // printed and copied as it stands
+
+  // The keypad's page has nothing drawn: the page commands wait for the graphs to show again.
+  const QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
+  ASSERT_NE(save, nullptr);
+  for (const bool keypad : {true, false}) {
+    editor->Examples->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor->Frame->isVisible(), keypad);
+    EXPECT_EQ(command(1).isEnabled(), !keypad);
+    EXPECT_EQ(command(2).isEnabled(), !keypad);
+    EXPECT_EQ(save->isEnabled(), !keypad);
+  }
 }
 
 // Printed, the chart is the one on screen scaled alike both ways: each point of its lines where the
