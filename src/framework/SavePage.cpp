@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <functional>
 
@@ -58,15 +59,19 @@ PageToSave pageOf(FormWindow& form) {
   return page;
 }
 
-// The caption as a file name: characters a folder name or another desktop refuses become "-", and
-// a closing full stop is dropped.
+// The caption as a file name: a colon (which other desktops refuse) between two parts becomes
+// " - ", other characters a folder name or another desktop refuses become "-", runs of spaces one,
+// and a closing full stop is dropped: "FRACTIONS:   Proper and Improper Fractions." gives
+// "FRACTIONS - Proper and Improper Fractions".
 QString fileNameOf(const QString& caption) {
-  QString name = caption.trimmed();
+  static const QRegularExpression colon(QStringLiteral("\\s*:\\s*"));
+  QString name = caption.simplified().replace(colon, QStringLiteral(" - "));
   for (QChar& c : name)
-    if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
+    if (QStringLiteral("/\\*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
       c = QLatin1Char('-');
   // A caption's closing full stop would stand before the suffix's.
   while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+  name = name.trimmed();
   return name.isEmpty() ? QStringLiteral("Page") : name;
 }
 

@@ -276,7 +276,8 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
   const struct {
     const char* name;
     std::function<zv::FormWindow*()> open;
-    QString text;  // a text the page shows
+    QString text;      // a text the page shows
+    QString fileName;  // the name the dialog suggests
   } cases[] = {
       {"fractions at 2.75",
        [this] {
@@ -284,7 +285,8 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
          zv::test::TypeValue(window, 0, QStringLiteral("2.75"));
          return &window;
        },
-       QStringLiteral("Check. 11 \u00F7 4 = 2.75")},
+       QStringLiteral("Check. 11 \u00F7 4 = 2.75"),
+       QStringLiteral("FRACTIONS - Proper and Improper Fractions.pdf")},
       {"a straight line's chart",
        [] {
          zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
@@ -292,14 +294,14 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
          QCoreApplication::processEvents();
          return zv::WindowRegistry::instance().find<zv::Graphing>();
        },
-       QStringLiteral("Equation 4.")},
+       QStringLiteral("Equation 4."), QStringLiteral("GRAPHING - Straight Line Graph - y = mx + c.pdf")},
       {"the graph editor",
        [this] {
          main_->editor_Click(GraphEditorItem);
          QCoreApplication::processEvents();
          return zv::WindowRegistry::instance().find<zv::GraphEditor>();
        },
-       QStringLiteral("Range x = x1 to x2")},
+       QStringLiteral("Range x = x1 to x2"), QStringLiteral("Graph Editor.pdf")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -336,10 +338,8 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_TRUE(asked[0].save);
     EXPECT_EQ(asked[0].title, QStringLiteral("Save Page As"));
-    // The caption, a colon (which other desktops refuse in a name) as a dash, its full stop dropped.
-    QString named = QString(window->caption()).replace(QLatin1Char(':'), QLatin1Char('-'));
-    while (named.endsWith(QLatin1Char('.'))) named.chop(1);
-    EXPECT_EQ(asked[0].name, named + QStringLiteral(".pdf"));
+    // The caption, its colon (which other desktops refuse in a name) a dash, its full stop dropped.
+    EXPECT_EQ(asked[0].name, c.fileName);
     EXPECT_EQ(asked[1].folder, dir.path());  // the folder last saved in
 
     EXPECT_TRUE(zv::test::PdfText(pdf).contains(c.text)) << zv::test::PdfText(pdf).toStdString();
