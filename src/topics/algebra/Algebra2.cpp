@@ -221,14 +221,17 @@ void Algebra2::MultiplicationPage() {
   Comment(350, 150, QStringLiteral("Multiply constants."));
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral(" = (8") + t + ta + QStringLiteral(")") + t + QStringLiteral("(4") + t + tb +
-               QStringLiteral(")") + t + QStringLiteral("(-2") + t + tc + QStringLiteral(")"));
-  CalcLine(10, 50,
-           QStringLiteral(" = -(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2)") + t + ta + t +
-               tb + t + tc);
-  CalcLine(10, 75, QStringLiteral(" = -64") + t + ta + t + tb + t + tc);
-  if (result) CalcLine(10, 100, *result);
+  // A row too long for the page is carried on from a " × ", the rows after it moved down with it.
+  int16_t y = CalcLineWithinPage(10, 25,
+                                 QStringLiteral(" = (8") + t + ta + QStringLiteral(")") + t +
+                                     QStringLiteral("(4") + t + tb + QStringLiteral(")") + t +
+                                     QStringLiteral("(-2") + t + tc + QStringLiteral(")"));
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral(" = -(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2)") +
+                             t + ta + t + tb + t + tc);
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral(" = -64") + t + ta + t + tb + t + tc);
+  if (result) CalcLine(10, static_cast<int16_t>(y + 25), *result);
 }
 
 void Algebra2::DivisionPage() {

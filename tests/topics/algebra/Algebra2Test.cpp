@@ -6,6 +6,7 @@
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra2.h"
@@ -152,4 +153,13 @@ TEST_F(Algebra2Test, FurtherDivisionOfTheLargestValuesStaysOnTheCalculationsPage
   EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
 }
 
+// Every value at its end: each row of the multiplication's working carried on over rows from a
+// " × " within the calculation page.
+TEST_F(Algebra2Test, TheMultiplicationsWorkingStaysWithinItsPage) {
+  for (const QString& value : {QStringLiteral("3.402823e+38"), QStringLiteral("-3.402823e+38")}) {
+    SCOPED_TRACE(value.toStdString());
+    Algebra2& w = zv::test::OpenTyped<Algebra2>({"AllAtAnEnd", 0, {{0, value}, {1, value}, {2, value}}});
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+  }
+}
 }  // namespace

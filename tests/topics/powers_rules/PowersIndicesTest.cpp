@@ -17,6 +17,7 @@
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/PowersPageChecks.h"
@@ -451,4 +452,13 @@ TEST(ProductText, RepeatsTheTextWithTheMultiplicationSign) {
   }
 }
 
+// A long base to the ninth power: its expansion is carried on over lines within the page, the
+// power written under the last of them.
+TEST_F(PowersIndicesTest, ALongExpansionStaysWithinThePage) {
+  for (const QString& base : {QStringLiteral("98.7654321"), QStringLiteral("3.402823e+38")}) {
+    SCOPED_TRACE(base.toStdString());
+    PowersIndices& w = zv::test::OpenTyped<PowersIndices>({"NinthPower", 0, {{0, base}, {1, "9"}}});
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+  }
+}
 }  // namespace
