@@ -50,6 +50,6 @@ done <<<"$files"
 echo "check-package: removed; nothing of the package is left"
 
 # The checkers come last, so that what the package pulls in is judged without them.
-apt-get install -y -qq --no-install-recommends lintian devscripts >/tmp/apt-lint.log 2>&1 ||
+apt-get install -y -qq --no-install-recommends lintian devscripts desktop-file-utils appstream >/tmp/apt-lint.log 2>&1 ||
   { cat /tmp/apt-lint.log; fail "the checkers could not be installed"; }
 "$here"/lint-package.sh "$deb"

@@ -6,11 +6,14 @@
 # so no program linked there has it (dpkg's own fails that check alike). The module's only
 # buffer function is memcpy with sizes known at run time (Qt's containers, inline), which
 # _FORTIFY_SOURCE cannot check: it is built with it, but has no protected function to show.
-#   scripts/lint-package.sh PACKAGE.deb      (needs lintian and devscripts)
+# The menu entry and metainfo as installed pass the desktop's validators.
+#   scripts/lint-package.sh PACKAGE.deb      (needs lintian, devscripts, desktop-file-utils, appstream)
 set -euo pipefail
 deb=$(realpath "$1")
 fail() { echo "lint-package: $*" >&2; exit 1; }
 
+echo "lint-package: dpkg-deb -I $(basename "$deb"):"
+dpkg-deb -I "$deb"
 echo "lint-package: lintian -I -E --pedantic $(basename "$deb"):"
 lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || { echo "$lint"; fail "lintian failed"; }
 echo "${lint:-(nothing reported)}"
@@ -27,4 +30,11 @@ check "$unpacked"/usr/bin/zalvetta
 modules=("$unpacked"/usr/lib/zalvetta/modules/*.so)
 [ -e "${modules[0]}" ] || fail "the package holds no module under /usr/lib/zalvetta/modules"
 for f in "${modules[@]}"; do check "$f" --nofortify; done
-echo "lint-package: lintian and hardening-check pass"
+desktop=$unpacked/usr/share/applications/org.zalvetta.Zalvetta.desktop
+metainfo=$unpacked/usr/share/metainfo/org.zalvetta.Zalvetta.metainfo.xml
+echo "lint-package: desktop-file-validate and appstreamcli validate --no-net on the installed entry and metainfo:"
+out=$(desktop-file-validate "$desktop" 2>&1) || { echo "$out"; fail "the installed menu entry is not valid"; }
+# It ends well on warnings and hints too: any line is a fault.
+[ -z "$out" ] || { echo "$out"; fail "the installed menu entry has warnings"; }
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "the installed metainfo is not valid"
+echo "lint-package: lintian, hardening-check and the validators pass"
