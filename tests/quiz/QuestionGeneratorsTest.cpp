@@ -610,8 +610,9 @@ TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture)
     SCOPED_TRACE(c.type);
     build(c.type, c.operands);
     const DrawCall metres = zv::test::TextCall(calc, c.metres);
+    const std::vector<DrawCall> texts = calc.calls(DrawKind::Text);
     const DrawCall* centimetres = nullptr;
-    for (const DrawCall& t : calc.calls(DrawKind::Text))
+    for (const DrawCall& t : texts)
       if (t.text.endsWith(QStringLiteral("cm")) || t.text.endsWith(QStringLiteral("cm\u00B2")))
         centimetres = &t;
     ASSERT_NE(centimetres, nullptr);
@@ -624,4 +625,5 @@ TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture)
     }
   }
 }
+
 }  // namespace

@@ -856,8 +856,6 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
                      return CappedFitScale(fit, 200, b);
                    }).value_or(0.0);
   const double side = k * b, rise = k * h, half = side / 2;
-  // Every length 0 (the scale 0): no net, said in words.
-  if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));
   if (k > 0) DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
   // Each triangle folds out from the middle M of a side by `rise` in direction (ux, uy); its
   // letter sits halfway out, moved by `letterDy`.
@@ -891,6 +889,7 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     const auto y = Whole(f.my + f.uy * out - (f.uy == 0 ? aside : 0.0));
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
+  if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));  // every length 0: no net
 
   PrintText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5, 8, Bold);
   PrintText(20, 350, QStringLiteral("base area = base side") + SquaredSign(), 9, 8, Bold);

@@ -664,6 +664,45 @@ void NumberSystems::FurtherAdditionPage() {
   PrintText(25, 188, QStringLiteral("apply your own values to x and y"), 8, 7, Regular);
 }
 
+namespace {
+
+// A bar of Further Subtraction: its value (none: no bar), its top, colour, label and label's row.
+struct SubtractionBar {
+  std::optional<double> value;
+  int top;
+  int32_t colour;
+  QString label;
+  int labelY;
+};
+
+// The bars' labels, at scale k: a label stands from its bar's end; a bar ending left of zero has it
+// ending there instead, clear of the lines that drop from bars ending at the same place. A label
+// another bar's line (dropping 60 from its top) would cross on its row goes to the other side of
+// its end.
+void printSubtractionBarLabels(const SubtractionBar (&bars)[3], double k) {
+  const auto crossed = [&](const SubtractionBar& bar, double from, double to) {
+    return std::any_of(std::begin(bars), std::end(bars), [&](const SubtractionBar& other) {
+      if (&other == &bar || !other.value || other.top > bar.labelY + 10 || other.top + 60 < bar.labelY)
+        return false;
+      const double at = 195 + BarLength(k, *other.value);
+      return at > from && at < to;
+    });
+  };
+  for (const SubtractionBar& bar : bars) {
+    if (!bar.value) continue;
+    const int end = nearest(195 + BarLength(k, *bar.value));
+    const int width = SubSupWidth(bar.label, 8, Bold);
+    const bool left = *bar.value < 0;
+    if (left != crossed(bar, left ? end - 3 - width : end, left ? end - 3 : end + width))
+      PrintTextRight(static_cast<int16_t>(end - 3), static_cast<int16_t>(bar.labelY), bar.label, bar.colour,
+                     8, Bold);
+    else
+      PrintTextWidth(end, bar.labelY, bar.label, bar.colour, 8, true);
+  }
+}
+
+}  // namespace
+
 void NumberSystems::FurtherSubtractionPage() {
   setPageCaption(QStringLiteral("Further Subtraction."));
   const double x = ValueX, y = ValueY;
@@ -694,17 +733,10 @@ void NumberSystems::FurtherSubtractionPage() {
                    QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx);
   }
 
-  struct Bar {
-    std::optional<double> value;
-    int top;
-    int32_t colour;
-    QString label;
-    int labelY;
-  };
-  const Bar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
+  const SubtractionBar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
   // A bar's line drops 60 to its label; near the zero mark it breaks between the axis and the
   // foot of the mark's "0".
-  for (const Bar& bar : bars) {
+  for (const SubtractionBar& bar : bars) {
     if (!bar.value) continue;
     const double end = 195 + BarLength(k, *bar.value);
     if (std::fabs(end - 196) < 10) {
@@ -714,32 +746,11 @@ void NumberSystems::FurtherSubtractionPage() {
       DrawLine(2, end, static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
     }
   }
-  for (const Bar& bar : bars) {
+  for (const SubtractionBar& bar : bars) {
     if (!bar.value) continue;
     DrawBox(195, static_cast<double>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
   }
-  // A label stands from its bar's end; a bar ending left of zero has it ending there instead, clear
-  // of the lines that drop from bars ending at the same place. A label another bar's line would
-  // cross on its row goes to the other side of its end.
-  const auto crossed = [&](const Bar& bar, double from, double to) {
-    return std::any_of(std::begin(bars), std::end(bars), [&](const Bar& other) {
-      if (&other == &bar || !other.value || other.top > bar.labelY + 10 || other.top + 60 < bar.labelY)
-        return false;
-      const double at = 195 + BarLength(k, *other.value);
-      return at > from && at < to;
-    });
-  };
-  for (const Bar& bar : bars) {
-    if (!bar.value) continue;
-    const int end = nearest(195 + BarLength(k, *bar.value));
-    const int width = SubSupWidth(bar.label, 8, Bold);
-    const bool left = *bar.value < 0;
-    if (left != crossed(bar, left ? end - 3 - width : end, left ? end - 3 : end + width))
-      PrintTextRight(static_cast<int16_t>(end - 3), static_cast<int16_t>(bar.labelY), bar.label, bar.colour,
-                     8, Bold);
-    else
-      PrintTextWidth(end, bar.labelY, bar.label, bar.colour, 8, true);
-  }
+  printSubtractionBarLabels(bars, k);
 
   PrintText(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, Bold, LineUnderline);
   PrintParagraph(-70, 265, 15,
