@@ -261,7 +261,8 @@ void GraphEditor::Form_Load() {
 void GraphEditor::SetUpGraphEditor() {
   showWindow();
   CurrentForm = this;
-  PrintAvailable = CopyAvailable = TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
+  TheoryAvailable = CalcAvailable = GraphAvailable = FlagFalse;
+  offerPrintAndCopy();
   ShowInLabel(InputLabel(7), ValueText(RangeX1));
   ShowInLabel(InputLabel(8), ValueText(RangeX2));
   RedrawGraphs();
@@ -270,7 +271,17 @@ void GraphEditor::SetUpGraphEditor() {
 
 void GraphEditor::Form_Activate() {
   DisableToolbar();
+  offerPrintAndCopy();
   CurrentForm = this;
+}
+
+// The graphs print, copy and save while the chart is the page (shown, or under the notes); the
+// keypad's page has nothing drawn to output.
+void GraphEditor::offerPrintAndCopy() {
+  const bool graphs = GraphEditorKeptState().dummyTrig1 == 0;
+  PrintAvailable = CopyAvailable = graphs ? FlagTrue : FlagFalse;
+  SetToolbarButtonAvailable(1, graphs);  // Print
+  SetToolbarButtonAvailable(2, graphs);  // Copy Page
 }
 
 void GraphEditor::SetDefaultEquations() {
@@ -465,6 +476,7 @@ void GraphEditor::ShowChartOrKeypad() {
   Frame->setVisible(keypad);
   Label9->hide();
   Examples->setText(keypad ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
+  offerPrintAndCopy();
 }
 
 void GraphEditor::Examples_Click() {
@@ -489,6 +501,7 @@ void GraphEditor::Toolbar1_ButtonClick(int button) {
     Frame->hide();
     MSChart1->show();
     GraphEditorKeptState().dummyTrig1 = 0;
+    offerPrintAndCopy();
   }
 }
 

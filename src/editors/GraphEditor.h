@@ -89,6 +89,7 @@ class GraphEditor : public PageWindow {
   void buildNotes();
   void buildKeypad();
   void SetUpGraphEditor();
+  void offerPrintAndCopy();
   void SetDefaultEquations();
   void SetDefaultValues();
   void FillNotesText();

@@ -1,9 +1,8 @@
 #include "framework/CopyToClipboard.h"
 
-#include <QVariant>
-
 #include "framework/PageReading.h"
 #include "framework/Plotform.h"
+#include "framework/PrintTopic.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/SubText.h"
@@ -18,26 +17,10 @@ namespace zv {
 
 namespace {
 
-constexpr int GraphingSlot = 73;
-
 FormWindow& currentWindow() {
   FormWindow* form = CurrentForm.get();
   if (!form) failStep(RunError::InvalidCall);
   return *form;
-}
-
-// Whether the current window shows its graph in a chart rather than on its page.
-bool copiesChart(FormWindow& form) {
-  const QString name = FormName(&form);
-  if (name == QLatin1String("GraphEditor")) {
-    const QVariant flag = form.property("DummyTrig1");
-    return flag.isValid() && flag.toInt() == 0;
-  }
-  if (name == QLatin1String("Graphing")) {
-    const int32_t sub = SubTopic[GraphingSlot];
-    return !(sub == 0 || sub == 1 || sub == 7 || sub == 8 || sub == 9);
-  }
-  return false;
 }
 
 // The caption of the current window, three line feeds, then a text window's text.
@@ -73,7 +56,7 @@ void CopyToClipboard() {
       FormWindow& form = currentWindow();
       PictureBox& page = WindowPicture(&form, QStringLiteral("Picture1"));
       OutputBox = &page.picture();
-      if (copiesChart(form))
+      if (ShowsChart(&form))
         WindowChart(&form).editCopy();
       else
         copyPage(page.picture());

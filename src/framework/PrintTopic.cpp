@@ -2,8 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QVariant>
 
 #include "framework/CopyToClipboard.h"
 #include "framework/PictureBox.h"
@@ -26,6 +29,7 @@ constexpr int NotesIndent = 20;
 constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int NotesX = 600;
+constexpr int EditorChartHeight = 9000;  // the most a graph editor's printed chart is high
 
 // Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
 constexpr double DrawingImageScale = 4;
@@ -40,9 +44,34 @@ QString withoutTrailingBlanks(QString line) {
   return line;
 }
 
+// The graph editor's three expressions under their captions, as the editor shows them.
+void printEquations(PrintPage& page, const FormWindow& editor, int16_t& y) {
+  page.setFontSize(9);
+  for (int i = 0; i < 3; ++i) {
+    const auto* caption = editor.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i));
+    const auto* box = editor.findChild<QLineEdit*>(QStringLiteral("EquationTextBox(%1)").arg(i));
+    if (!caption || !box) continue;
+    page.printText(NotesX, y, caption->text() + QStringLiteral("  ") + box->text());
+    y = advance(y, LineStep);
+  }
+}
+
+// The twips a chart `size` pixels big takes in `room`: scaled alike both ways, as large as fits.
+QSize chartPlace(const QSize& size, const QSize& room) {
+  if (size.isEmpty()) return room;
+  return size.scaled(room, Qt::KeepAspectRatio);
+}
+
+bool isGraphEditor(const FormWindow* form) { return FormName(form) == QLatin1String("GraphEditor"); }
+
 }  // namespace
 
 bool ShowsChart(const FormWindow* form) {
+  // The graph editor while its chart shows (its flag DummyTrig1 0).
+  if (isGraphEditor(form)) {
+    const QVariant flag = form->property("DummyTrig1");
+    return flag.isValid() && flag.toInt() == 0;
+  }
   if (FormName(form) != QLatin1String("Graphing")) return false;
   const int32_t sub = SubTopic[GraphingSlot];
   return sub >= 2 && sub <= 6;
@@ -181,17 +210,26 @@ PrintPage LayOutTopicPage() {
   page.printText(8000, 950, PrintNotice());
 
   int16_t y = 1150;
+  const bool editor = isGraphEditor(form);
   if (ShowsChart(form)) {
-    ChartPicture chart = LastChart();
-    if (chart.isNull()) chart = WindowChart(form).picture();
+    // The chart as the window shows it (drawn again for printing, for a topic window).
+    const ChartPicture chart = WindowChart(form).picture();
     const PictureBox* box = Form<Printing>().Picture1;
-    page.paintChart(chart, 600, y, pixelsToTwips(box->width()), pixelsToTwips(box->height()));
-    y = 6500;
+    // The editor prints no notes: its chart may take the page's height below it.
+    const QSize room(pixelsToTwips(box->width()), editor ? EditorChartHeight : pixelsToTwips(box->height()));
+    const QSize place = chartPlace(chart.size(), room);
+    page.paintChart(chart, 600, y, place.width(), place.height());
+    y = editor ? advance(y, place.height() + ParagraphStep) : int16_t{6500};
   } else {
     page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y);
     y = 8000;
   }
 
+  // The notes are a topic's; the editor's graphs are told by their expressions.
+  if (editor) {
+    printEquations(page, *form, y);
+    return page;
+  }
   for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
     PrintWrapped(page, *text, 100, y);
 

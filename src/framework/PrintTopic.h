@@ -2,11 +2,14 @@
 // Printing a topic: one page with the current window's caption, a notice line, its page
 // picture (or, for the graph topic's chart pages, its chart), the four notes paragraphs
 // word-wrapped, its calculation page when it offers one and its chart when it offers one.
+// The graph editor prints its chart and, in place of notes, its three expressions.
 //
 // The page is first laid out as a list of items in twips from the top-left of the printable
 // area, and only then painted: a failure while laying it out never starts a document, so no
-// partial page reaches the printer. Printing never reads or clears the clipboard; charts
-// come from the chart the chart filler kept (SetupChart.h), drawn again on the printer.
+// partial page reaches the printer. Printing never reads or clears the clipboard; a chart shown
+// in place of the page is the window's own, in its own proportions; the chart a topic offers
+// beside its page is the one the chart filler kept (SetupChart.h); each is drawn again on the
+// printer.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -70,7 +73,8 @@ class PrintPage {
   bool bold_ = false, italic_ = false;
 };
 
-// Whether the window shows a chart in place of its page: the graph topic's chart sub-topics.
+// Whether the window shows a chart in place of its page: the graph topic's chart sub-topics, and
+// the graph editor while its chart shows.
 bool ShowsChart(const FormWindow* form);
 
 // Draws a page's drawing into `place` on `painter`: its shapes and texts drawn again on the device,

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <functional>
 
@@ -34,17 +35,15 @@ struct PageToSave {
 PageToSave pageOf(FormWindow& form) {
   PageToSave page;
   if (ShowsChart(&form)) {
-    const ChartPicture chart = WindowChart(&form).picture();
+    ChartControl& control = WindowChart(&form);
+    const ChartPicture chart = control.picture();
     if (chart.isNull() || chart.size().isEmpty()) return page;
     page.size = chart.size();
     page.paint = [chart](QPainter& painter) {
       chart.paint(painter, QRectF(QPointF(0, 0), QSizeF(chart.size())));
     };
-    page.image = QImage(page.size, QImage::Format_RGB32);
-    page.image.fill(Qt::white);
-    QPainter painter(&page.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    page.paint(painter);
+    // The chart as shown, as the copy command takes it.
+    page.image = control.image();
     return page;
   }
   const Picture& picture = WindowPicture(&form, QStringLiteral("Picture1")).picture();
@@ -60,15 +59,19 @@ PageToSave pageOf(FormWindow& form) {
   return page;
 }
 
-// The caption as a file name: characters a folder name or another desktop refuses become "-", and
-// a closing full stop is dropped.
+// The caption as a file name: a colon (which other desktops refuse) between two parts becomes
+// " - ", other characters a folder name or another desktop refuses become "-", runs of spaces one,
+// and a closing full stop is dropped: "FRACTIONS:   Proper and Improper Fractions." gives
+// "FRACTIONS - Proper and Improper Fractions".
 QString fileNameOf(const QString& caption) {
-  QString name = caption.trimmed();
+  static const QRegularExpression colon(QStringLiteral("\\s*:\\s*"));
+  QString name = caption.simplified().replace(colon, QStringLiteral(" - "));
   for (QChar& c : name)
-    if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
+    if (QStringLiteral("/\\*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
       c = QLatin1Char('-');
   // A caption's closing full stop would stand before the suffix's.
   while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+  name = name.trimmed();
   return name.isEmpty() ? QStringLiteral("Page") : name;
 }
 

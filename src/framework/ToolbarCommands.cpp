@@ -78,24 +78,36 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Print and copy lay the window out at its default size with zoom 0, so that the output does
-// not depend on how the learner scaled it, then restore size and zoom.
+void outputPage(bool print) {
+  if (print) {
+    PrintTopic();
+    return;
+  }
+  // A topic's page carries the notice; the redraw after it takes it off the screen.
+  if (dynamic_cast<TopicWindow*>(CurrentForm.get())) {
+    Step([] {
+      int16_t bold = FlagFalse;
+      PrintText(620, 1, CopyNotice(), 0, 7, bold, LinePlain);
+    });
+  }
+  Step(CopyToClipboard);
+}
+
+// Print and copy lay a topic window out at its default size with zoom 0, so that the output does
+// not depend on how the learner scaled it, then restore size and zoom; each redraw keeps the
+// example. Any other window (the graph editor) is output as it stands.
 void printOrCopy(bool print) {
   WaitCursor wait;
+  if (!dynamic_cast<TopicWindow*>(CurrentForm.get())) {
+    outputPage(print);
+    return;
+  }
   const float remembered = std::nearbyint(Zoom);
   Step([] { setWidth(DefaultTopicWidth); });
   Zoom = 0;
   Step([] { setHeight(DefaultTopicHeight); });
   Step(redraw);
-  if (print) {
-    PrintTopic();
-  } else {
-    Step([] {
-      int16_t bold = FlagFalse;
-      PrintText(620, 1, CopyNotice(), 0, 7, bold, LinePlain);
-    });
-    Step(CopyToClipboard);
-  }
+  outputPage(print);
   Zoom = remembered;
   Step([] { setWidth(SavedWidth); });
   Step([] { setHeight(SavedHeight); });

@@ -268,6 +268,13 @@ void ChartControl::setChartType(int type) {
   touch();
 }
 
+void ChartControl::setTextPoints(double points) {
+  if (!std::isfinite(points) || points < 0) failStep(RunError::InvalidCall);
+  if (points == textPoints_) return;
+  textPoints_ = points;
+  touch();
+}
+
 // The size the chart is drawn at: its view's, or, before the view has one, the control's (at least
 // 320 by 240).
 QSize ChartControl::drawnSize() const {
@@ -424,6 +431,7 @@ ChartDrawing ChartControl::drawing() const {
   drawing.bars = bars;
   drawing.xTitle = titles_[0];
   drawing.yTitle = titles_[1];
+  drawing.textPoints = textPoints_;
 
   ValueRange range;
   for (int s = 1; s <= columns_; ++s) {

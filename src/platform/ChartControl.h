@@ -145,6 +145,11 @@ class ChartControl : public QWidget {
   int chartType() const { return chartType_; }
   void setChartType(int type);
 
+  // The size of the axes' labels and titles in points (above 0), so that they grow with the page
+  // the chart stands on; 0 (the start) leaves the chart library's own.
+  double textPoints() const { return textPoints_; }
+  void setTextPoints(double points);
+
   // The chart drawn at the widget's size.
   QImage image();
   // The chart as it stands, to be drawn again elsewhere at the size image() draws it.
@@ -182,6 +187,7 @@ class ChartControl : public QWidget {
   std::map<int, StatisticLine> statistics_;
   CategoryScale scale_;
   int chartType_ = Line2d;
+  double textPoints_ = 0;
   bool dirty_ = false;
   bool refreshQueued_ = false;
 };

@@ -117,6 +117,16 @@ BuiltChart buildChart(const ChartDrawing& drawing) {
   }
   if (barSeries) addOnAxes(barSeries);
 
+  if (drawing.textPoints > 0) {
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
+      QFont labels = axis->labelsFont();
+      labels.setPointSizeF(drawing.textPoints);
+      axis->setLabelsFont(labels);
+      QFont title = axis->titleFont();
+      title.setPointSizeF(drawing.textPoints);
+      axis->setTitleFont(title);
+    }
+  }
   for (const auto& [label, at] : drawing.categories) xAxis->append(label, at);
   xAxis->setRange(drawing.xLow, drawing.xHigh);
   yAxis->setRange(drawing.yLow, drawing.yHigh);

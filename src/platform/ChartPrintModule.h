@@ -38,6 +38,7 @@ struct ChartDrawing {
   std::vector<std::pair<QString, double>> categories;  // x axis labels and their places
   double xLow = 0, xHigh = 1;
   double yLow = 0, yHigh = 1;
+  double textPoints = 0;  // the axis texts' size; 0 leaves the chart library's own
 };
 
 // The module's functions.

@@ -196,7 +196,12 @@ TEST_F(PrintTopicTest, TheGraphTopicPrintsAChartOnlyOnItsChartPages) {
     if (chart) {
       EXPECT_EQ(top->kind, PrintItem::Kind::Chart) << sub;
       EXPECT_EQ(top->chart.size(), LastChart().size()) << sub;
-      EXPECT_EQ(QSize(top->width, top->height), box) << sub;
+      // As large as the box holds, in the chart's own proportions.
+      EXPECT_LE(top->width, box.width()) << sub;
+      EXPECT_LE(top->height, box.height()) << sub;
+      EXPECT_TRUE(top->width == box.width() || top->height == box.height()) << sub;
+      const QSize shown = LastChart().size();
+      EXPECT_NEAR(top->width * shown.height(), top->height * shown.width(), shown.width()) << sub;
     } else {
       expectDrawingOf(*top, graphing.Picture1->picture());
     }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -39,6 +40,7 @@ using zv::Fractions;
 using zv::WindowRegistry;
 
 constexpr int AdditionOfFractionsNode = 81;
+constexpr int StraightLineGraphNode = 195;
 
 class KeyboardTest : public zvtest::StartedMainWindowTest {
  protected:
@@ -205,6 +207,56 @@ TEST_F(KeyboardTest, CtrlCInATextWithASelectionCopiesTheText) {
   zv::ClipboardClear();
   press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(zv::ClipboardText(), QStringLiteral("(3+4)"));
+}
+
+// On a graph's chart page and in the graph editor, Print, Copy Page and Save Page As are keys as on
+// any page (in the editor after its Refresh button; in an expression box Ctrl+C is the text's).
+TEST_F(KeyboardTest, TheGraphsPrintCopyAndSaveByKey) {
+  int printDialogs = 0;
+  zv::setNoDefaultPrinter(true);
+  zv::setPrintDialogResponder([&](QPrinter&) {
+    ++printDialogs;
+    return false;
+  });
+  int saveDialogs = 0;
+  zv::setFileDialogResponder([&](const zv::FileDialogCall&) {
+    ++saveDialogs;
+    return QString();
+  });
+  const auto restoreDialog = qScopeGuard([] { zv::setFileDialogResponder({}); });
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } windows[] = {
+      {"straight line chart",
+       [this] {
+         addition();
+         zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+         index.TreeView1_NodeClick(index.Node(StraightLineGraphNode));
+         activate(*zv::CurrentForm.get());
+       }},
+      {"graph editor",
+       [this] {
+         main_->editor_Click(2);
+         auto* editor = WindowRegistry::instance().find<zv::GraphEditor>();
+         ASSERT_NE(editor, nullptr);
+         activate(*editor);
+         editor->ReFreshButton->setFocus();
+         QCoreApplication::processEvents();
+       }},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    window.open();
+    const int printed = printDialogs, saved = saveDialogs;
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printDialogs, printed + 1);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(saveDialogs, saved + 1);
+    zv::ClipboardClear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(zv::ClipboardImage().isNull());
+  }
 }
 
 // The toolbar's commands stand in the Page and View menus as the very same actions, named

@@ -21,7 +21,10 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "editors/GraphEditor.h"
+#include "framework/CopyToClipboard.h"
 #include "framework/PrintTopic.h"
+#include "framework/SetupChart.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/TopicWindow.h"
@@ -32,6 +35,7 @@
 #include "support/PdfTools.h"
 #include "support/RecordingPaintDevice.h"
 #include "topics/arithmetic/Fractions.h"
+#include "topics/graphs/Graphing.h"
 #include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "trainer/Instr_1.h"
 
@@ -43,7 +47,10 @@ using zv::Fractions;
 
 constexpr int ProperAndImproperFractionsNode = 79;
 constexpr int MovingAverageNode = 235;
-constexpr int CubeNode = 127;  // a page without inputs, which takes their band too
+constexpr int CubeNode = 127;
+constexpr int StraightLineGraphNode = 195;  // the graph topic's straight line chart
+constexpr int GraphEditorItem =
+    2;  // of the editors menu  // a page without inputs, which takes their band too
 
 // How many pictures a PDF file holds, read from its bytes.
 int pdfImageCount(const QString& path) {
@@ -258,6 +265,7 @@ TEST_F(PageFillTest, PrintedThePageIsTextAndShapesUnderItsCaptionAndCopiedItsTex
 
 // Save Page As writes the page in front as a PDF and an SVG drawn from its log (texts as text) and
 // as a PNG of the page as drawn; the dialog suggests the caption and opens in the last folder used.
+// A graph's page saves its chart: drawn again in the PDF and the SVG, as shown in the PNG.
 TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
   QTemporaryDir dir;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
@@ -265,78 +273,115 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
   });
-  Fractions& window = openFractions();
-  zv::test::TypeValue(window, 0, QStringLiteral("2.75"));
-  const QString check = QStringLiteral("Check. 11 \u00F7 4 = 2.75");
-  ASSERT_TRUE(window.Picture1->picture().texts().contains(check));
-  QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
-  ASSERT_NE(save, nullptr);
-  EXPECT_TRUE(save->isEnabled());
-  EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-  EXPECT_TRUE(main_->PageMenu->actions().contains(save));
+  const struct {
+    const char* name;
+    std::function<zv::FormWindow*()> open;
+    QString text;      // a text the page shows
+    QString fileName;  // the name the dialog suggests
+  } cases[] = {
+      {"fractions at 2.75",
+       [this] {
+         Fractions& window = openFractions();
+         zv::test::TypeValue(window, 0, QStringLiteral("2.75"));
+         return &window;
+       },
+       QStringLiteral("Check. 11 \u00F7 4 = 2.75"),
+       QStringLiteral("FRACTIONS - Proper and Improper Fractions.pdf")},
+      {"a straight line's chart",
+       [] {
+         zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+         index.TreeView1_NodeClick(index.Node(StraightLineGraphNode));
+         QCoreApplication::processEvents();
+         return zv::WindowRegistry::instance().find<zv::Graphing>();
+       },
+       QStringLiteral("Equation 4."), QStringLiteral("GRAPHING - Straight Line Graph - y = mx + c.pdf")},
+      {"the graph editor",
+       [this] {
+         main_->editor_Click(GraphEditorItem);
+         QCoreApplication::processEvents();
+         return zv::WindowRegistry::instance().find<zv::GraphEditor>();
+       },
+       QStringLiteral("Range x = x1 to x2"), QStringLiteral("Graph Editor.pdf")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::FormWindow* window = c.open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(zv::CurrentForm.peek(), window);
+    const bool chart = zv::ShowsChart(window);
+    const zv::Picture& page = zv::WindowPicture(window, QStringLiteral("Picture1")).picture();
+    if (!chart) {
+      ASSERT_TRUE(page.texts().contains(c.text));
+    }
+    QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_TRUE(main_->PageMenu->actions().contains(save));
 
-  std::vector<zv::FileDialogCall> asked;
-  QString answer;
-  zv::setFileDialogResponder([&](const zv::FileDialogCall& call) {
-    asked.push_back(call);
-    return answer;
-  });
-  const auto restoreDialog = qScopeGuard([] { zv::setFileDialogResponder({}); });
-  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-  const QString svg = dir.filePath(QStringLiteral("page.svg"));
-  const QString png = dir.filePath(QStringLiteral("page.png"));
-  for (const QString& path : {pdf, svg, png}) {
-    answer = path;
+    std::vector<zv::FileDialogCall> asked;
+    QString answer;
+    zv::setFileDialogResponder([&](const zv::FileDialogCall& call) {
+      asked.push_back(call);
+      return answer;
+    });
+    const auto restoreDialog = qScopeGuard([] { zv::setFileDialogResponder({}); });
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    const QString svg = dir.filePath(QStringLiteral("page.svg"));
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    for (const QString& path : {pdf, svg, png}) {
+      QFile::remove(path);
+      answer = path;
+      save->trigger();
+      EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
+    }
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Save Page As"));
+    // The caption, its colon (which other desktops refuse in a name) a dash, its full stop dropped.
+    EXPECT_EQ(asked[0].name, c.fileName);
+    EXPECT_EQ(asked[1].folder, dir.path());  // the folder last saved in
+
+    EXPECT_TRUE(zv::test::PdfText(pdf).contains(c.text)) << zv::test::PdfText(pdf).toStdString();
+    EXPECT_EQ(zv::test::PdfTitle(pdf), window->caption());
+    EXPECT_TRUE(zv::test::PdfImages(pdf).empty());  // drawn, not a picture of the page
+
+    // The SVG's texts are text elements, titled with the caption.
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svgFile);
+    QStringList svgTexts;
+    QString svgTitle;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("text"))
+        svgTexts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      else if (xml.name() == QLatin1String("title"))
+        svgTitle = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(svgTexts.filter(c.text).size() > 0) << svgTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(svgTitle, window->caption());
+    const QString rendered = dir.filePath(QStringLiteral("rendered.png"));
+    QFile::remove(rendered);
+    zv::test::PdfToolOutput(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), rendered, svg});
+    // Another program draws it, at the page's size (the file gives it in millimetres: a pixel either way).
+    const QSize renderedSize = QImage(rendered).size();
+    const QSize pageSize = chart ? zv::WindowChart(window).picture().size() : page.pixelSize();
+    EXPECT_NEAR(renderedSize.width(), pageSize.width(), 1);
+    EXPECT_NEAR(renderedSize.height(), pageSize.height(), 1);
+
+    // The PNG is the page as drawn, pixel for pixel; a chart as shown (and as copied).
+    const QImage drawn = chart ? zv::WindowChart(window).image() : page.image();
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+
+    // A file that cannot be written is said, not taken as saved.
+    zv::MessageBoxRecorder boxes;
+    answer = dir.filePath(QStringLiteral("gone/page.png"));
     save->trigger();
-    EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].text.startsWith(QStringLiteral("The page could not be saved")));
   }
-  ASSERT_EQ(asked.size(), 3u);
-  EXPECT_TRUE(asked[0].save);
-  EXPECT_EQ(asked[0].title, QStringLiteral("Save Page As"));
-  // The caption, a colon (which other desktops refuse in a name) as a dash, its full stop dropped.
-  QString named = QString(window.caption()).replace(QLatin1Char(':'), QLatin1Char('-'));
-  while (named.endsWith(QLatin1Char('.'))) named.chop(1);
-  EXPECT_EQ(asked[0].name, named + QStringLiteral(".pdf"));
-  EXPECT_EQ(asked[1].folder, dir.path());  // the folder last saved in
-
-  EXPECT_TRUE(zv::test::PdfText(pdf).contains(check));
-  EXPECT_EQ(zv::test::PdfTitle(pdf), window.caption());
-  EXPECT_TRUE(zv::test::PdfImages(pdf).empty());  // drawn, not a picture of the page
-
-  // The SVG's texts are text elements, titled with the caption.
-  QFile svgFile(svg);
-  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&svgFile);
-  QStringList svgTexts;
-  QString svgTitle;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("text"))
-      svgTexts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    else if (xml.name() == QLatin1String("title"))
-      svgTitle = xml.readElementText();
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_TRUE(svgTexts.contains(check)) << svgTexts.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(svgTitle, window.caption());
-  const QString rendered = dir.filePath(QStringLiteral("rendered.png"));
-  zv::test::PdfToolOutput(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), rendered, svg});
-  // Another program draws it, at the page's size (the file gives it in millimetres: a pixel either way).
-  const QSize renderedSize = QImage(rendered).size();
-  const QSize pageSize = window.Picture1->picture().pixelSize();
-  EXPECT_NEAR(renderedSize.width(), pageSize.width(), 1);
-  EXPECT_NEAR(renderedSize.height(), pageSize.height(), 1);
-
-  // The PNG is the page as drawn, pixel for pixel.
-  const QImage drawn = window.Picture1->picture().image().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), drawn);
-
-  // A file that cannot be written is said, not taken as saved.
-  zv::MessageBoxRecorder boxes;
-  answer = dir.filePath(QStringLiteral("gone/page.png"));
-  save->trigger();
-  ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_TRUE(boxes.calls()[0].text.startsWith(QStringLiteral("The page could not be saved")));
 }
 
 // The moving average's chart, printed at the foot of its page, is drawn on the printer as lines and

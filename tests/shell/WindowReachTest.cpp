@@ -255,14 +255,15 @@ TEST_P(WindowReachTest, ClosingAWindowActivatesTheOneUsedBeforeIt) {
     FormWindow* over = closing.openOver();
     ASSERT_NE(over, nullptr);
     ASSERT_EQ(active(), over->subWindow());
-    ASSERT_FALSE(main_->ToolbarButtons[0]->isEnabled());
+    ASSERT_FALSE(main_->ToolbarButtons[2]->isEnabled());  // notes: none of these windows has them
 
     over->subWindow()->close();  // its close button
     QCoreApplication::processEvents();
     EXPECT_EQ(active(), topic->subWindow()) << "active: " << nameOf(active()).toStdString();
     EXPECT_EQ(area().subWindowList(QMdiArea::StackingOrder).constLast(), topic->subWindow());
     EXPECT_TRUE(zv::CurrentForm.is(topic));
-    EXPECT_TRUE(main_->ToolbarButtons[0]->isEnabled());  // print, as the topic offers it
+    EXPECT_TRUE(main_->ToolbarButtons[0]->isEnabled());  // print and notes, as the topic offers them
+    EXPECT_TRUE(main_->ToolbarButtons[2]->isEnabled());
   }
 }
 

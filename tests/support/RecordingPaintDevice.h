@@ -1,8 +1,9 @@
 #pragma once
 // A page at a printer's resolution that keeps what is painted on it instead of printing it: each
-// image with the rectangle it fills on the page, each text, and how many shapes. What reaches a
+// image with the rectangle it fills on the page, each text, each shape's outline. What reaches a
 // printer can so be read without a PDF reader: an image's resolution on paper, and whether a text
 // was drawn as text.
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -31,7 +32,11 @@ struct PaintRecord {
   QStringList texts;
   // How much each text is scaled across and down (its own axes, turned or not).
   std::vector<QSizeF> textScales;
+  // Each text's size on the page: its font's points (or pixels) as scaled down the page.
+  std::vector<double> textPoints;
   int shapes = 0;
+  // Each path, polygon and line as drawn on the page (device pixels), a polygon a subpath.
+  std::vector<QPolygonF> outlines;
   // What the painting covers on the page (device pixels): shapes, texts and images.
   QRectF bounds;
 };
@@ -56,16 +61,28 @@ class RecordingPaintEngine : public QPaintEngine {
     record.texts << textItem.text();
     record.textScales.emplace_back(std::hypot(transform_.m11(), transform_.m12()),
                                    std::hypot(transform_.m21(), transform_.m22()));
+    const QFont font = textItem.font();
+    record.textPoints.push_back((font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize()) *
+                                record.textScales.back().height());
     reach(QRectF(p, QSizeF(textItem.width(), 0)).adjusted(0, -textItem.ascent(), 0, textItem.descent()));
   }
-  void drawPath(const QPainterPath& path) override { shape(path.boundingRect()); }
+  void drawPath(const QPainterPath& path) override {
+    // Curves flattened as drawn at the painter's own scale, then placed on the page.
+    for (const QPolygonF& polygon : path.toSubpathPolygons())
+      record.outlines.push_back(transform_.map(polygon));
+    shape(path.boundingRect());
+  }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
     QPolygonF polygon;
     for (int i = 0; i < count; ++i) polygon << points[i];
+    record.outlines.push_back(transform_.map(polygon));
     shape(polygon.boundingRect());
   }
   void drawLines(const QLineF* lines, int count) override {
-    for (int i = 0; i < count; ++i) shape(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    for (int i = 0; i < count; ++i) {
+      record.outlines.push_back(transform_.map(QPolygonF({lines[i].p1(), lines[i].p2()})));
+      shape(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
   }
   void drawRects(const QRectF* rects, int count) override {
     for (int i = 0; i < count; ++i) shape(rects[i]);

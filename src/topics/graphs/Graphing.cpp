@@ -9,6 +9,7 @@
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -130,8 +131,9 @@ const SubTopicTable& Graphing::SubTopics() const {
   const QString decimal = QStringLiteral("Decimal No."), whole = QStringLiteral("Positive Integer No."),
                 positive = QStringLiteral("Positive Decimal No.");
   const QString xRange = PlusMinusSign() + QStringLiteral("   x range");
-  constexpr int16_t chartTools = ToolNotes | ToolCalculations;
-  constexpr int16_t pageTools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  // A chart prints and copies as a page does.
+  constexpr int16_t chartTools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
+  constexpr int16_t pageTools = chartTools;
   constexpr LabelForm Value = LabelForm::Value;
   // A typed x range too big for a whole number keeps the range in use.
   const InputRow range = {xRange, &G::XRange, 100, whole, Value, KeepOld(AtMost(100))};
@@ -192,6 +194,9 @@ void Graphing::SetUpSubTopic(int32_t subTopic) {
 void Graphing::results() {
   XRange = static_cast<int16_t>(std::abs(XRange));
   MSChart1->resize(static_cast<int>(0.85 * Picture1->width()), Picture1->height());
+  // The axis texts at the points of the page's size-8 texts (9 and the zoom step), magnified with
+  // the page.
+  Step([this] { MSChart1->setTextPoints((9 + std::nearbyint(Zoom)) * Picture1->magnification()); });
   TopicWindow::results();
 }
 
@@ -351,10 +356,10 @@ void Graphing::VerticalGraphPage() {
 
 void Graphing::fillChart(const std::vector<std::vector<QVariant>>& data, const std::vector<int16_t>& colours,
                          int16_t columns, const QString& xTitle) {
-  // The copy is the learner's way to take the chart: these pages offer no print or copy.
+  // The chart is printed and copied by the commands; drawing it leaves the clipboard alone.
   Procedure([&] {
     SetupChart(data, colours, static_cast<int16_t>(2 * XRange), columns, xTitle, QString(),
-               ChartCopy::ToClipboard);
+               ChartCopy::KeepOnly);
   });
 }
 

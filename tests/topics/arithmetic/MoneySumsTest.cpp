@@ -84,7 +84,9 @@ TEST_P(YearByYearTest, AddsEachYearsChangeInPence) {
   }
   EXPECT_DOUBLE_EQ(table.closing, c.closing);
   EXPECT_EQ(table.complete, c.complete);
-  if (c.complete) EXPECT_NEAR(table.change, c.closing - c.start, 1e-9 * (1 + std::fabs(c.closing)));
+  if (c.complete) {
+    EXPECT_NEAR(table.change, c.closing - c.start, 1e-9 * (1 + std::fabs(c.closing)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneySums, YearByYearTest,

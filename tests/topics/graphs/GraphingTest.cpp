@@ -67,31 +67,31 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
   const Case cases[] = {
       {192, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, {dec}, 15},
       {193, "Vertical Graph: x = n.", {"Value n"}, {"35"}, {dec}, 15},
-      {194, "Diagonals Graph: y = x  and  y = Nx", {"Value N", pm}, {"(-4.50)", "100"}, {dec, whole}, 12},
+      {194, "Diagonals Graph: y = x  and  y = Nx", {"Value N", pm}, {"(-4.50)", "100"}, {dec, whole}, 15},
       {195,
        "Straight Line Graph: y = mx + c",
        {"Value m", "Value c", pm},
        {"0.45", "(-4)", "100"},
        {dec, dec, whole},
-       12},
+       15},
       {196,
        "Quadratic Equation Graph: y = ax" + kSquared,
        {"Value a", pm},
        {"5.60", "100"},
        {dec, whole},
-       12},
+       15},
       {197,
        "Quadratic Equation Graph: y = ax" + kSquared + " + bx + c",
        {"Value a", "Value b", "Value c", pm},
        {"3.20", "6", "(-4)", "100"},
        {dec, dec, dec, whole},
-       12},
+       15},
       {198,
        "Simultaneous Linear Equations: y = -x, y = mx + c",
        {"Value m", "Value c", pm},
        {"0.45", "(-4)", "100"},
        {dec, dec, whole},
-       12},
+       15},
       {199,
        "Gradient of a Point on a Curve.",
        {"Horizontal x", "Vertical y"},
@@ -119,9 +119,9 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(zv::SubTopic[Graphing::Slot], c.node - 192);
     EXPECT_EQ(w->caption(), "GRAPHING:   " + c.title);
-    // Print and copy only where the page is drawn; the chart shows only where it is filled.
+    // Print and copy on every page, the chart pages too; the chart shows only where it is filled.
     EXPECT_EQ(zv::ToolbarFlags[Graphing::Slot], c.tools);
-    EXPECT_EQ(w->MSChart1->isVisible(), c.tools == 12);
+    EXPECT_EQ(w->MSChart1->isVisible(), c.node >= 194 && c.node <= 198);
     EXPECT_EQ(w->UpDown1(0).isVisible(), c.node == 199);
     EXPECT_EQ(w->Label2->isVisible(), c.node == 199);
     zv::test::ExpectInputPairs(*w, c.buttons, c.labels, c.keys);
@@ -218,8 +218,8 @@ TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
   EXPECT_EQ(chart.axisTitle(0), "Equation 3.    y = x  and  y = Nx");
   EXPECT_EQ(chart.axisTitle(1), "");
   EXPECT_EQ(chart.width(), static_cast<int>(0.85 * w.Picture1->width()));
-  // Print and copy are unavailable here: the filled chart goes to the clipboard.
-  EXPECT_FALSE(zv::ClipboardImage().isNull());
+  // The chart is copied by the copy command only: drawing it leaves the clipboard alone.
+  EXPECT_TRUE(zv::ClipboardImage().isNull());
   EXPECT_TRUE(InOrder(calcTexts(w), {"y = x", "N = (-4.50)", "y = (-4.50) \u00D7 x"}));
 
   // A range of 0 charts the one row x = 0.
