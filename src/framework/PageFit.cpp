@@ -65,9 +65,14 @@ LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_
   return {size, true, shape.from + std::min(shape.inset, (shape.length - label) / 2)};
 }
 
+void PrintNoFigure(double x, double y, const QString& figure) {
+  PrintTextCentred(static_cast<int16_t>(std::lround(x)), static_cast<int16_t>(std::lround(y)),
+                   QStringLiteral("With lengths of 0 there is no %1 to draw.").arg(figure), 0, 8, Bold);
+}
+
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {
   // The terms, each but the first from the blank before its sign.
-  static const QRegularExpression breaks(QStringLiteral("(?= [=+] )"));
+  static const QRegularExpression breaks(QStringLiteral("(?= [=+\\x{00D7}] )"));
   const QStringList terms = text.split(breaks);
   QString row = terms.front();
   for (qsizetype i = 1; i < terms.size(); ++i) {

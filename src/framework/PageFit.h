@@ -73,8 +73,13 @@ struct LabelFit {
 LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_t largest = 8,
                              int16_t smallest = 8, int16_t bold = 0);
 
+// Where every length of a figure is 0 there is no figure to draw, only a point with its labels
+// on one another: the page says so in its place, centred on x at y ("With lengths of 0 there is no
+// triangle to draw.").
+void PrintNoFigure(double x, double y, const QString& figure);
+
 // A line of working from (x, y) as CalcLine writes it; where a row would run past PageRight(), the
-// rest goes on a next row `step` lower at x, from the " = " or " + " where the row breaks (a
+// rest goes on a next row `step` lower at x, from the " = ", " + " or " × " where the row breaks (a
 // term longer than the page stays whole on its row). Returns the y of the last row.
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step = 15);
 

@@ -598,4 +598,32 @@ TEST(QuestionTypesTest, TitlesAndWhichTypesAreBuilt) {
   EXPECT_EQ(zv::quiz::FindQuestionType(29), nullptr);
 }
 
+// A worked solution whose result reaches metres has the figure in metres on the row below the
+// working in centimetres, both rows at the working's left and within the solution's picture.
+TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture) {
+  const struct {
+    int type;
+    std::vector<double> operands;
+    QString metres;
+  } cases[] = {{4, {140, 22.5}, "= 1.29m"}, {5, {45, 149, 74}, "= 1.10m²"}, {8, {150}, "= 7.07m²"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    build(c.type, c.operands);
+    const DrawCall metres = zv::test::TextCall(calc, c.metres);
+    const std::vector<DrawCall> texts = calc.calls(DrawKind::Text);
+    const DrawCall* centimetres = nullptr;
+    for (const DrawCall& t : texts)
+      if (t.text.endsWith(QStringLiteral("cm")) || t.text.endsWith(QStringLiteral("cm\u00B2")))
+        centimetres = &t;
+    ASSERT_NE(centimetres, nullptr);
+    EXPECT_EQ(metres.x, centimetres->x);
+    EXPECT_GE(metres.y, centimetres->y2);
+    for (const DrawCall* t : {&metres, centimetres}) {
+      EXPECT_GE(t->px, 0);
+      EXPECT_LE(t->px2, calc.pixelSize().width());
+      EXPECT_LE(t->py2, calc.pixelSize().height());
+    }
+  }
+}
+
 }  // namespace

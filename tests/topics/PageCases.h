@@ -36,6 +36,17 @@ inline void TypeOrEnter(TopicWindow& window, int16_t index, const QString& text)
     EnterValue(window, index, text);
 }
 
+// The case's sub-topic of window W opened and its values typed (TypeOrEnter), its extra buttons
+// pressed; the window, for the checks of where its pages put their texts.
+template <typename W>
+W& OpenTyped(const PageCase& c) {
+  W& window = OpenTopic<W>(c.subTopic);
+  MessageBoxRecorder boxes;
+  for (const auto& [index, text] : c.typed) TypeOrEnter(window, index, text);
+  for (const int16_t t : c.triggers) window.Trigger(t).click();
+  return window;
+}
+
 // No text of `texts` contains any of `parts`.
 inline ::testing::AssertionResult NoTextContains(const QStringList& texts, const QStringList& parts) {
   for (const QString& t : texts)

@@ -44,4 +44,34 @@ inline ::testing::AssertionResult LineMissesText(const DrawCall& line, const Dra
          << ") comes within " << gap << " of \"" << text.text.toStdString() << "\"";
 }
 
+// Every text of a picture stands across it within its width (its box in pixels).
+inline ::testing::AssertionResult TextsWithinWidth(const Picture& picture) {
+  const double width = picture.pixelSize().width();
+  for (const DrawCall& c : picture.log()) {
+    if (c.kind != DrawKind::Text || c.text.trimmed().isEmpty()) continue;
+    const QRectF box = QRectF(QPointF(c.px, c.py), QPointF(c.px2, c.py2)).normalized();
+    if (box.left() < -0.5 || box.right() > width + 0.5)
+      return ::testing::AssertionFailure()
+             << "\"" << c.text.toStdString() << "\" runs from " << box.left() << " to " << box.right()
+             << " across a picture " << width << " wide";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every line drawn on a picture misses the first text showing `text` (TextBox shrunk by `inset`
+// each side: a label set close beside its line may touch it).
+inline ::testing::AssertionResult NoLineThrough(const Picture& picture, const QString& text,
+                                                double inset = 1) {
+  const DrawCall* label = nullptr;
+  for (const DrawCall& c : picture.log())
+    if (c.kind == DrawKind::Text && c.text == text && label == nullptr) label = &c;
+  if (label == nullptr) return ::testing::AssertionFailure() << "no text \"" << text.toStdString() << "\"";
+  DrawCall inner = *label;
+  inner.x += inset, inner.y += inset, inner.x2 -= inset, inner.y2 -= inset;
+  for (const DrawCall& c : picture.log())
+    if (c.kind == DrawKind::Line)
+      if (::testing::AssertionResult r = LineMissesText(c, inner); !r) return r;
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace zv::test

@@ -55,13 +55,13 @@ void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = n
   PrintText(x, y, note, colour, size, Regular);
 }
 
-// One line of an equation: the left side ending at `column`, the right side from column + 5,
-// then the note 20 units further at noteY (see noteAfter). An empty text is left out.
+// One line of an equation in `size`: the left side ending at `column`, the right side from
+// column + 5, then the note 20 units further at noteY (see noteAfter). An empty text is left out.
 void equationLine(int16_t column, int16_t y, const QString& left, const QString& right, int32_t colour,
                   const QString& note = {}, int16_t noteY = 0, int32_t noteColour = 9,
-                  QPoint* under = nullptr) {
-  if (!left.isEmpty()) PrintTextRight(column, y, left, colour, 10, Bold);
-  if (!right.isEmpty()) PrintText(static_cast<int16_t>(column + 5), y, right, colour, 10, Bold);
+                  QPoint* under = nullptr, int16_t size = 10) {
+  if (!left.isEmpty()) PrintTextRight(column, y, left, colour, size, Bold);
+  if (!right.isEmpty()) PrintText(static_cast<int16_t>(column + 5), y, right, colour, size, Bold);
   if (!note.isEmpty()) noteAfter(noteY, note, noteColour, under);
 }
 
@@ -410,11 +410,11 @@ void Algebra0::BalancingEquationPage() {
                 QStringLiteral("N8"), Regular);
 
   // A side's result: "Result = " and its value, or, where the factor above cancels the divisor,
-  // the sum left in the bracket with the two notes; a side divided by 0 says in words that it has
-  // no value.
+  // the sum left in the bracket with the two notes, moved left (to x0 at most), then smaller, where
+  // it would pass `right`; a side divided by 0 says in words that it has no value.
   const auto result = [&](const std::optional<double>& value, double divisor, bool cancels, double first,
-                          double second, int16_t x0, int16_t resultY, int16_t sumX, int32_t colour,
-                          const QString& pair) {
+                          double second, int16_t x0, int16_t resultY, int16_t sumX, double right,
+                          int32_t colour, const QString& pair) {
     if (!value) {
       // A side past the number range is left out, as before.
       if (divisor == 0)
@@ -425,9 +425,11 @@ void Algebra0::BalancingEquationPage() {
       PrintText(x0, resultY, QStringLiteral("Result = ") + SingleText(*value), colour, 10, Bold);
       return;
     }
-    PrintText(sumX, 250,
-              ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + SingleText(*value),
-              colour, 10, Bold);
+    const QString sum =
+        ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + SingleText(*value);
+    const auto sumAt = static_cast<int16_t>(
+        std::max<int>(x0, std::min<int>(sumX, static_cast<int>(right) - SubSupWidth(sum, 10, Bold))));
+    PrintText(sumAt, 250, sum, colour, FittingSize(sum, right - sumAt, 10, 7, Bold), Bold);
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
   };
@@ -435,7 +437,7 @@ void Algebra0::BalancingEquationPage() {
       50, 315, QStringLiteral("Expression 1."), 9,
       ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
       ValueText(N4));
-  result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 9, QStringLiteral("N1 nad N4"));
+  result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 nad N4"));
   // Equal sides are written equal; else the heavier side is written greater. A side with no
   // value is neither.
   if (balance.left && balance.right)
@@ -448,7 +450,7 @@ void Algebra0::BalancingEquationPage() {
       400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
       ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
       ValueText(N8));
-  result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, 12, QStringLiteral("N5 nad N8"));
+  result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
   ExampleLine(585, 85, QStringLiteral("(a * (b + c)) / d "));
@@ -491,7 +493,44 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
   const QString addLeft = n1 + minus + n2 + is, subLeft = QStringLiteral("a - ") + n1 + plus + n1 + is;
   const QString differenceLeft = difference ? ValueText(*difference) + is : QString();
-  const int16_t column = columnClearOf(195, {addLeft, subLeft, differenceLeft});
+  // Each row: y, its sides, its colour and its note.
+  struct Row {
+    int16_t y;
+    QString left, right;
+    int32_t colour;
+    QString note;
+  };
+  std::vector<Row> rows = {
+      {25, n1 + is, n2 + QStringLiteral(" + a"), 5,
+       QStringLiteral("Subtract ") + n2 + QStringLiteral(" from each side.")},
+      {50, addLeft, n2 + QStringLiteral(" + a - ") + n2, 5, QStringLiteral("Rearrange R.H. side.")},
+      {75, addLeft, QStringLiteral(" a + ") + n2 + minus + n2, 5, QStringLiteral("Calculate each side.")},
+      {200, QStringLiteral("a - ") + n1 + is, n2, 2,
+       QStringLiteral("Add ") + n1 + QStringLiteral(" to each side.")},
+      {225, subLeft, n2 + plus + n1, 2, QStringLiteral("Calculate each side.")},
+      {250, QStringLiteral("a = "), n2 + plus + n1, 2, QStringLiteral("Add R.H.S.")},
+  };
+  if (difference) {
+    rows.push_back(
+        {100, differenceLeft, QStringLiteral(" a"), 5, QStringLiteral("Swap variable 'a' to L.H.S.")});
+    rows.push_back({125, QStringLiteral("a = "), ValueText(*difference), 5, QString()});
+  }
+  if (sum) rows.push_back({275, QStringLiteral("a = "), ValueText(*sum), 2, QString()});
+  // The rows in size 10, smaller at most until the widest left side, right side and note fit the
+  // page one after the other.
+  const auto rowsWidth = [&](int16_t size) {
+    int left = 0, rest = 0;
+    for (const Row& row : rows) {
+      left = std::max<int>(left, SubSupWidth(row.left, size, Bold));
+      rest = std::max<int>(rest, 5 + SubSupWidth(row.right, size, Bold) +
+                                     (row.note.isEmpty() ? 0 : 20 + SubSupWidth(row.note, 6, Regular)));
+    }
+    return std::max(195, 10 + left) + rest;
+  };
+  const int16_t size = FittingSize(rowsWidth, PageRight(), 10, 6);
+  QStringList lefts;
+  for (const Row& row : rows) lefts << row.left;
+  const int16_t column = columnClearOf(195, lefts, size);
   // Moved right for long values, the last rows may reach the values: these then stand lower.
   const bool lower = column > 195;
   PrintText(500, lower ? 288 : 270, QStringLiteral("N1 = ") + n1, 12, 10, Bold);
@@ -499,17 +538,12 @@ void Algebra0::SolvingAdditionSubtractionPage() {
 
   DrawDivider(10, 5);
   PrintText(500, 15, QStringLiteral("Addition"), 5, 10, Bold, LineUnderline);
-  equationLine(column, 25, n1 + is, n2 + QStringLiteral(" + a"), 5,
-               QStringLiteral("Subtract ") + n2 + QStringLiteral(" from each side."), 28);
-  equationLine(column, 50, addLeft, n2 + QStringLiteral(" + a - ") + n2, 5,
-               QStringLiteral("Rearrange R.H. side."), 53);
-  equationLine(column, 75, addLeft, QStringLiteral(" a + ") + n2 + minus + n2, 5,
-               QStringLiteral("Calculate each side."), 78);
-  if (difference) {
-    equationLine(column, 100, differenceLeft, QStringLiteral(" a"), 5,
-                 QStringLiteral("Swap variable 'a' to L.H.S."), 103);
-    equationLine(column, 125, QStringLiteral("a = "), ValueText(*difference), 5);
-  }
+  const auto rowAt = [&](const Row& row) {
+    equationLine(column, row.y, row.left, row.right, row.colour, row.note, static_cast<int16_t>(row.y + 3), 9,
+                 nullptr, size);
+  };
+  for (const Row& row : rows)
+    if (row.y < 185) rowAt(row);
   PrintParagraph(350, 150, 15,
                  {QStringLiteral("Insert each line into the Algebra Editor and"),
                   QStringLiteral("modify the value for a. Check for TRUE or FALSE.")},
@@ -517,11 +551,8 @@ void Algebra0::SolvingAdditionSubtractionPage() {
 
   DrawDivider(185, 2);
   PrintText(500, 190, QStringLiteral("Subtraction"), 2, 10, Bold, LineUnderline);
-  equationLine(column, 200, QStringLiteral("a - ") + n1 + is, n2, 2,
-               QStringLiteral("Add ") + n1 + QStringLiteral(" to each side."), 203);
-  equationLine(column, 225, subLeft, n2 + plus + n1, 2, QStringLiteral("Calculate each side."), 228);
-  equationLine(column, 250, QStringLiteral("a = "), n2 + plus + n1, 2, QStringLiteral("Add R.H.S."), 253);
-  if (sum) equationLine(column, 275, QStringLiteral("a = "), ValueText(*sum), 2);
+  for (const Row& row : rows)
+    if (row.y > 185) rowAt(row);
 }
 
 void Algebra0::SolvingMultiplicationDivisionPage() {
@@ -598,7 +629,14 @@ void Algebra0::ComplexEquationsPage() {
     values << QStringLiteral("N%1 = ").arg(values.size() + 1) + n;
   if (!steps) {
     printValuesDown(values);
-    equationLine(columnClearOf(300, {first}), 15, first, rightSide, 6);
+    // The equation in size 10, smaller at most until its two sides fit the page side by side.
+    const int16_t size = FittingSize(
+        [&](int16_t points) {
+          return std::max(300, 10 + SubSupWidth(first, points, Bold)) + 5 +
+                 SubSupWidth(rightSide, points, Bold);
+        },
+        PageRight(), 10, 5);
+    equationLine(columnClearOf(300, {first}, size), 15, first, rightSide, 6, {}, 0, 9, nullptr, size);
   } else {
     const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
                   r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);

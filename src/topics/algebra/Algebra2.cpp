@@ -48,9 +48,19 @@ bool DivisionWraps(const CalcDivision& d) {
   return 10 + width > PageRight();
 }
 
+// The size from 8 down, at most to 5, at which a fraction of the calculations page fits from x to
+// the page's right edge: a fraction is scaled whole, never broken.
+int16_t CalcFractionSize(int x, const QString& prefix, int16_t withEquals, const QString& numerator,
+                         const QString& denominator, int16_t bold) {
+  const auto width = [&](int16_t points) {
+    return FractionWidth(points, prefix, withEquals, numerator, denominator, bold);
+  };
+  return FittingSize(width, PageRight() - x, 8, 5);
+}
+
 // The line at y, whole, or where it is too long its second fraction on the next line with the
-// division sign before it, a step or two smaller where it would still pass the page; returns the
-// y of the line's last row.
+// division sign before it, each fraction a step or more smaller where it would still pass the
+// page; returns the y of the line's last row.
 int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   if (!DivisionWraps(d)) {
     DivisionLine(10, y, 8, 9, Regular, d.numerator1, d.denominator1, d.numerator2, d.denominator2);
@@ -58,14 +68,12 @@ int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   }
   // The weight passes from part to part as in a whole line.
   int16_t bold = Regular;
-  PrintFraction(10, y, 8, QString(), 9, FlagTrue, d.numerator1, d.denominator1, bold);
+  PrintFraction(10, y, CalcFractionSize(10, QString(), FlagTrue, d.numerator1, d.denominator1, Regular),
+                QString(), 9, FlagTrue, d.numerator1, d.denominator1, bold);
   const auto next = static_cast<int16_t>(y + 35);
   PrintText(30, next, DivideSign(), 9, 8, bold);
   const int16_t x = PenXAfter(1);
-  const auto fractionWidth = [&](int16_t points) {
-    return FractionWidth(points, QString(), 0, d.numerator2, d.denominator2, Bold);
-  };
-  const int16_t size = FittingSize(fractionWidth, PageRight() - x, 8, 6);
+  const int16_t size = CalcFractionSize(x, QString(), 0, d.numerator2, d.denominator2, Bold);
   PrintFraction(x, next, size, QString(), 9, 0, d.numerator2, d.denominator2, bold);
   return next;
 }
@@ -97,13 +105,16 @@ int16_t WrappedCalcRow(int16_t y, const std::vector<FractionPart>& parts, bool d
   int x = 10;
   bool first = true;
   for (const FractionPart& p : parts) {
-    const int16_t width = FractionWidth(8, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
+    int16_t width = FractionWidth(8, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
     if (!first && x + width > PageRight()) {
       y = static_cast<int16_t>(y + 35);
       x = 30;
     }
+    // A part too wide for the page even on a row of its own is drawn smaller.
+    const int16_t size = CalcFractionSize(x, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
+    width = FractionWidth(size, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
     if (draw) {
-      PrintFraction(static_cast<int16_t>(x), y, 8, p.prefix, p.colour, p.withEquals, p.numerator,
+      PrintFraction(static_cast<int16_t>(x), y, size, p.prefix, p.colour, p.withEquals, p.numerator,
                     p.denominator, bold);
     } else {
       bold = static_cast<int16_t>(x + width);
@@ -221,14 +232,17 @@ void Algebra2::MultiplicationPage() {
   Comment(350, 150, QStringLiteral("Multiply constants."));
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral(" = (8") + t + ta + QStringLiteral(")") + t + QStringLiteral("(4") + t + tb +
-               QStringLiteral(")") + t + QStringLiteral("(-2") + t + tc + QStringLiteral(")"));
-  CalcLine(10, 50,
-           QStringLiteral(" = -(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2)") + t + ta + t +
-               tb + t + tc);
-  CalcLine(10, 75, QStringLiteral(" = -64") + t + ta + t + tb + t + tc);
-  if (result) CalcLine(10, 100, *result);
+  // A row too long for the page is carried on from a " × ", the rows after it moved down with it.
+  int16_t y = CalcLineWithinPage(10, 25,
+                                 QStringLiteral(" = (8") + t + ta + QStringLiteral(")") + t +
+                                     QStringLiteral("(4") + t + tb + QStringLiteral(")") + t +
+                                     QStringLiteral("(-2") + t + tc + QStringLiteral(")"));
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral(" = -(8 ") + x + QStringLiteral(" 4 ") + x + QStringLiteral(" 2)") +
+                             t + ta + t + tb + t + tc);
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral(" = -64") + t + ta + t + tb + t + tc);
+  if (result) CalcLine(10, static_cast<int16_t>(y + 25), *result);
 }
 
 void Algebra2::DivisionPage() {
@@ -278,10 +292,12 @@ void Algebra2::DivisionPage() {
   Comment(400, 180, QStringLiteral("More compact expression."));
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QString(), 9, FlagTrue,
-                QStringLiteral("2 ") + x + QStringLiteral(" (") + ta + t + ta + QStringLiteral(")") + t +
-                    QStringLiteral("(") + tb + t + tb + QStringLiteral(")") + t + tc,
-                ta + t + tb + t + tc, Regular);
+  const QString numerator = QStringLiteral("2 ") + x + QStringLiteral(" (") + ta + t + ta +
+                            QStringLiteral(")") + t + QStringLiteral("(") + tb + t + tb +
+                            QStringLiteral(")") + t + tc;
+  const QString denominator = ta + t + tb + t + tc;
+  PrintFraction(10, 25, CalcFractionSize(10, QString(), FlagTrue, numerator, denominator, Regular), QString(),
+                9, FlagTrue, numerator, denominator, Regular);
   CalcLine(10, 50, QStringLiteral(" = 2") + t + ta + t + tb);
   if (shownResult) CalcLine(10, 75, *shownResult);
 }

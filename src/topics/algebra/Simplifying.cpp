@@ -6,6 +6,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -191,11 +192,20 @@ void Simplifying::drawFactorisingPage(const FactorisingPage& page) {
   const bool working = AnswersShown();
   DrawDivider(50, page.dividerColour);
   DrawDivider(230, page.dividerColour);
-  PrintText(150, page.headingY, filled(QStringLiteral("a = {a}")), page.headingColour, 10, Bold);
-  PrintText(nextHeadingX(250), page.headingY, filled(QStringLiteral("b = {b}")), page.headingColour, 10,
-            Bold);
-  if (page.showC)
-    PrintText(nextHeadingX(350), 15, filled(QStringLiteral("c = {c}")), page.headingColour, 10, Bold);
+  const QString ha = filled(QStringLiteral("a = {a}")), hb = filled(QStringLiteral("b = {b}")),
+                hc = page.showC ? filled(QStringLiteral("c = {c}")) : QString();
+  // The values at 150, 250 and 350, each at least 20 after the one before, in size 10, smaller at
+  // most until the last ends on the page.
+  const int16_t size = FittingSize(
+      [&](int16_t points) {
+        const int b = std::max(250, 150 + SubSupWidth(ha, points, Bold) + 20);
+        const int c = std::max(350, b + SubSupWidth(hb, points, Bold) + 20);
+        return page.showC ? c + SubSupWidth(hc, points, Bold) : b + SubSupWidth(hb, points, Bold);
+      },
+      PageRight(), 10, 7);
+  PrintText(150, page.headingY, ha, page.headingColour, size, Bold);
+  PrintText(nextHeadingX(250), page.headingY, hb, page.headingColour, size, Bold);
+  if (page.showC) PrintText(nextHeadingX(350), 15, hc, page.headingColour, size, Bold);
   PrintText(150, 70, filled(QLatin1String(page.expression)), page.expressionColour, 10, Bold);
   if (working)
     PrintText(page.workingX, 70, filled(QLatin1String(page.working[0])), page.workingColour, 8, Regular);

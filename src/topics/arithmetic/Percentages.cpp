@@ -479,6 +479,19 @@ void Percentages::drawValueChange(bool appreciation) {
   int column = 270;
   for (const MoneyYear& year : table.years)
     column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
+  const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
+                      PoundSign() + TypedValueText(value);
+  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
+  const QString sum =
+      QStringLiteral("Total ") + word + QStringLiteral(" = ") +
+      (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
+  const QString result = QStringLiteral(" = ") + PoundSign() + TypedValueText(total);
+  // A result that would run past the page goes on the next line, its "=" under the first.
+  const bool wraps = 30 + SubSupWidth(sum + result, 8, Regular) > RightEdge();
+  // The years' rows 20 apart, closer where so many of them would bring the total's second line onto
+  // the header's rule under the table (y 240).
+  const int rows = std::max<int>(1, static_cast<int>(table.years.size()));
+  const int step = wraps ? std::min(20, (224 - 20 - 60) / rows) : 20;
   int y = 60;
   int16_t k = 1;
   for (const MoneyYear& year : table.years) {
@@ -488,20 +501,12 @@ void Percentages::drawValueChange(bool appreciation) {
                      word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") +
                          PoundSign() + ValueText(*year.change),
                      appreciation ? 5 : 12, 8, Regular);
-    y += 20;
+    y += step;
     ++k;
   }
   if (table.complete) {
-    const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                        PoundSign() + TypedValueText(value);
-    const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
-    const QString sum =
-        QStringLiteral("Total ") + word + QStringLiteral(" = ") +
-        (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
-    const QString result = QStringLiteral(" = ") + PoundSign() + TypedValueText(total);
     const int32_t colour = appreciation ? 9 : 2;
-    // A result that would run past the page goes on the next line, its "=" under the first.
-    if (30 + SubSupWidth(sum + result, 8, Regular) <= RightEdge()) {
+    if (!wraps) {
       PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
     } else {
       PrintTextWidth(30, y + 5, sum, colour, 8, Regular);

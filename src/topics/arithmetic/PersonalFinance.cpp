@@ -161,9 +161,10 @@ void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
   }
   if (s.grossMonthly && s.netMonthly)
-    CalcLine(10, 50,
-             QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) + QStringLiteral(" - ") +
-                 ValueText(Deductions) + QStringLiteral(" = ") + MoneyText(*s.netMonthly));
+    CalcLineWithinPage(10, 50,
+                       QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) +
+                           QStringLiteral(" - ") + ValueText(Deductions) + QStringLiteral(" = ") +
+                           MoneyText(*s.netMonthly));
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
   // The weekly lines, 25 apart; one carried on over further rows moves the lines after it down.
   int16_t lastRow = 75;

@@ -275,7 +275,18 @@ void drawPythagorasSquares(double a, double b, double c, double angleX, double v
     printInside(fit, 200 + wb / 2, adjacent, AdjacentColour);
   else
     PrintTextCentred(WholeUnit(x0 + wb / 2), WholeUnit(200 + wb + 5), adjacent, AdjacentColour, 8, Regular);
-  PrintTextAround({(top.x + left + q.x + r.x) / 4.0, (top.y + 200 + q.y + r.y) / 4.0}, hypotenuseName,
+  if (side != 0) {
+    PrintTextAround({(top.x + left + q.x + r.x) / 4.0, (top.y + 200 + q.y + r.y) / 4.0}, hypotenuseName,
+                    HypotenuseColour);
+    return;
+  }
+  // No square on a hypotenuse without a value: its name stands off the middle of the line, on the
+  // side away from the triangle.
+  const double run = top.x - left, rise = 200.0 - top.y, length = std::hypot(run, rise);
+  const QPointF out = length > 0 ? QPointF(-rise / length, -run / length) : QPointF(0, -1);
+  const QSizeF label = LabelSize(hypotenuseName);
+  const double off = label.width() / 2 * std::fabs(out.x()) + label.height() / 2 * std::fabs(out.y()) + 4;
+  PrintTextAround(QPointF((top.x + left) / 2.0, (top.y + 200) / 2.0) + off * out, hypotenuseName,
                   HypotenuseColour);
 }
 
@@ -326,7 +337,10 @@ void TriangleRatios::PythagoreanTheoremPage() {
   const double c = hypotenuse.value_or(0);
 
   setAngleFromLegs();
-  drawPythagorasSquares(a, b, c, AngleX, valuesRight);
+  if (a == 0 && b == 0)
+    PrintNoFigure(300, 150, QStringLiteral("triangle"));
+  else
+    drawPythagorasSquares(a, b, c, AngleX, valuesRight);
   PrintParagraph(20, 340, 15,
                  {QStringLiteral("The square on the hypotenuse equals the"),
                   QStringLiteral("sum of the squares of the other two sides.")},

@@ -216,6 +216,28 @@ void SlopeTranslation::NegativeGradientPage() {
              QStringLiteral("height = 75m")});
 }
 
+namespace {
+
+// The angle at A (x0, y0) between the base, drawn w long, and the slope: its arc, anticlockwise
+// from AB (below AB for a depression), and its symbol placed by the corner rule. A base shorter
+// than the symbol's place in the angle has the rise through it: the symbol moves out along its
+// line from A to just past the rise.
+void drawSlopeAngle(int16_t x0, int16_t y0, double w, double angleDegrees, bool down) {
+  const double magnitude = std::max(std::fabs(angleDegrees), 1e-6);
+  const double from = down ? -magnitude : 0, to = down ? 0 : magnitude;
+  const QPointF vertex(x0, y0);
+  DrawAngleArc(vertex, 40, 6, from, to);
+  const CornerPlace place{40, 60, down ? 270.0 : 90.0, 8, Regular, 14};
+  const QSizeF symbol = LabelSize(AngleLetter(), place.size, place.bold);
+  QPointF at = CornerLabelCentre(vertex, from, to, symbol, place);
+  const double rise = x0 + w, clear = rise + 2 + symbol.width() / 2;
+  if (at.x() > x0 && std::fabs(at.x() - rise) < clear - rise)
+    at = vertex + (at - vertex) * ((clear - x0) / (at.x() - x0));
+  PrintTextAround(at, AngleLetter(), 6, place.size, place.bold);
+}
+
+}  // namespace
+
 void SlopeTranslation::drawSlope(const SlopePage& page) {
   setPageCaption(page.title);
   Calcbox->setHeightPx(148);
@@ -265,10 +287,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     // The arc at A from AB to AC (below AB for a depression), the angle symbol in it; an angle
     // too narrow for the symbol has it over A (under A for a depression), clear of A's name.
     // A level slope's angle of 0 is taken as a hair's width, not as a whole turn.
-    const double magnitude = std::max(std::fabs(angleDegrees), 1e-6);
-    const double from = page.down ? -magnitude : 0, to = page.down ? 0 : magnitude;
-    DrawAngleMark({static_cast<double>(x0), static_cast<double>(y0)}, 40, 6, from, to, AngleLetter(), 6,
-                  {0, 60, page.down ? 270.0 : 90.0, 8, Regular, 14});
+    drawSlopeAngle(x0, y0, w, angleDegrees, page.down);
   }
   const QString gradientLine = n ? page.gradientText + gradient : GradientInWords(ab, hasAngle);
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, 10, Bold);

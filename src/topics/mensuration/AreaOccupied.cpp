@@ -271,6 +271,36 @@ void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
   arc(q.brx, q.bly, arcRadius, 5, 180.0 - *dArc, 180);
 }
 
+// The parallelogram at x `left` on y 240, its base and slant side as drawn (a side of no length
+// drawn as a point), with its arcs, dotted height, letters and the names of base and height.
+void drawParallelogramFigure(double left, double base, double slant, int16_t a) {
+  double offS = 0, hS = 0;
+  leftSide(slant, a, offS, hS);
+  const Quad q = drawQuad(left, 240, base, base, offS, hS);
+  const CornerPlace corner = parallelogramPlace(q, a, std::min(30.0, hS + 10));
+  drawParallelogramArcs(q, a, corner.arc);
+
+  DrawLine(2, left, 240, -1, left, q.try_, 13, QString());
+  DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
+  DrawLine(2, q.trx, q.try_, -1, q.trx, 240, 13, QString());
+  DrawLine(2, q.trx, 240, 0, -offS, 0, 13, QString());
+  redrawQuad(q, 0);
+
+  drawParallelogramLetters(q, a, corner);
+  // "height" beside the dotted height halfway up, unless that puts it in a row of the working
+  // left of it (y 176 to 216): then above that working where the line reaches, else below it.
+  // From there it goes to the nearest place clear of the figure, its letters and the page's texts
+  // (a flat figure's "a" beside its corner).
+  const QString heightLabel = QStringLiteral("height");
+  const QSizeF heightSize = LabelSize(heightLabel);
+  double heightLabelY = 240 - hS / 2 - 7;
+  if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
+  LabelPlacer beside(QRectF(0, 0, left, 240));
+  beside.place({left, heightLabelY + heightSize.height() / 2}, 180, heightSize.width() / 2 + 4, heightLabel,
+               9);
+  printBaseLabel(left, base);
+}
+
 }  // namespace
 
 void AreaOccupied::ParallelogramAreaPage() {
@@ -301,38 +331,15 @@ void AreaOccupied::ParallelogramAreaPage() {
                      const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
                      return CappedFitScale(fit, 150, h);
                    }).value_or(0.0);
-  const double base = k * ShapeBase;
-  double offS = 0, hS = 0;
-  leftSide(k * s, a, offS, hS);
-  const Quad q = drawQuad(left, 240, base, base, offS, hS);
-  const CornerPlace corner = parallelogramPlace(q, a, std::min(30.0, hS + 10));
-  const double arcRadius = corner.arc;
   PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
   PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
-  drawParallelogramArcs(q, a, arcRadius);
-
-  DrawLine(2, left, 240, -1, left, q.try_, 13, QString());
-  DrawLine(2, q.tlx, q.tly, -1, left, q.tly, 13, QString());
-  DrawLine(2, q.trx, q.try_, -1, q.trx, 240, 13, QString());
-  DrawLine(2, q.trx, 240, 0, -offS, 0, 13, QString());
-  redrawQuad(q, 0);
-
-  drawParallelogramLetters(q, a, corner);
+  if (k > 0)
+    drawParallelogramFigure(left, k * ShapeBase, k * s, a);
+  else
+    PrintNoFigure(470, 160, QStringLiteral("parallelogram"));
   drawParallelogramExplanation();
-  // "height" beside the dotted height halfway up, unless that puts it in a row of the working
-  // left of it (y 176 to 216): then above that working where the line reaches, else below it.
-  // From there it goes to the nearest place clear of the figure, its letters and the page's texts
-  // (a flat figure's "a" beside its corner).
-  const QString heightLabel = QStringLiteral("height");
-  const QSizeF heightSize = LabelSize(heightLabel);
-  double heightLabelY = 240 - hS / 2 - 7;
-  if (heightLabelY + 14 > 176 && heightLabelY < 216) heightLabelY = q.tly <= 146 ? 146 : 220;
-  LabelPlacer beside(QRectF(0, 0, left, 240));
-  beside.place({left, heightLabelY + heightSize.height() / 2}, 180, heightSize.width() / 2 + 4, heightLabel,
-               9);
-  printBaseLabel(left, base);
 
   beginCalcPage();
   int16_t y = 25;
@@ -539,7 +546,9 @@ void AreaOccupied::TrapeziumAreaPage() {
   if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
-  const TrapeziumFigure figure = drawTrapezium(ShapeBase, ShapeTop, ShapeHeight, a, k);
+  // Every length 0 (the scale 0): no figure, said in words.
+  const TrapeziumFigure figure =
+      k > 0 ? drawTrapezium(ShapeBase, ShapeTop, ShapeHeight, a, k) : TrapeziumFigure{};
   // Angle d from the right side's slope at one scale; with no height there is no slope and c and
   // d are left out.
   const LeftSide side = slantSide(
@@ -551,10 +560,14 @@ void AreaOccupied::TrapeziumAreaPage() {
     PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
   }
-  drawTrapeziumArcs(figure, a);
-  drawTrapeziumGuides(figure);
-  redrawQuad(figure.q, 8);
-  drawTrapeziumLetters(figure);
+  if (k > 0) {
+    drawTrapeziumArcs(figure, a);
+    drawTrapeziumGuides(figure);
+    redrawQuad(figure.q, 8);
+    drawTrapeziumLetters(figure);
+  } else {
+    PrintNoFigure(355, 160, QStringLiteral("trapezium"));
+  }
   drawTrapeziumExplanation();
 
   beginCalcPage();
@@ -843,7 +856,7 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
                      return CappedFitScale(fit, 200, b);
                    }).value_or(0.0);
   const double side = k * b, rise = k * h, half = side / 2;
-  DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
+  if (k > 0) DrawLine(2, 400 - half, 160 - half, 0, side, side, 9, BoxKind::Outline);
   // Each triangle folds out from the middle M of a side by `rise` in direction (ux, uy); its
   // letter sits halfway out, moved by `letterDy`.
   struct Fold {
@@ -852,12 +865,13 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     int16_t letterDy;
   };
   const Fold folds[] = {
-      {400, 160 - half, 0, -1, QStringLiteral("a"), 0},
+      {400, 160 - half, 0, -1, QStringLiteral("a"), -5},
       {400, 160 + half, 0, 1, QStringLiteral("c"), -5},
       {400 - half, 160, -1, 0, QStringLiteral("b"), -5},
       {400 + half, 160, 1, 0, QStringLiteral("d"), -5},
   };
   for (const Fold& f : folds) {
+    if (k == 0) break;
     DrawLine(0, f.mx, f.my, 0, f.ux * rise, f.uy * rise, 15, QString());
     const PenPoint apexPen = PenPosition();
     // Left and right apexes take their x from the pen and lie on y 160.
@@ -875,6 +889,7 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     const auto y = Whole(f.my + f.uy * out - (f.uy == 0 ? aside : 0.0));
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
+  if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));  // every length 0: no net
 
   PrintText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5, 8, Bold);
   PrintText(20, 350, QStringLiteral("base area = base side") + SquaredSign(), 9, 8, Bold);

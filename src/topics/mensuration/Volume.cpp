@@ -173,25 +173,29 @@ void Volume::TriangularPrismVolumePage() {
   const double k = Derive([&] { return FitScale(250, b, length); }).value_or(0.0);
   const double s = k * b, l = k * length;
   const double cx = x0 + s / 1.5, cy = y0 + s / 5;
-  for (const double y : {y0 - s, y0}) DrawLine(0, x0, y, 0, l, -l / 5, 0, QString());
-  DrawLine(0, cx, cy, 0, l, -l / 5, 0, QString());
-  DrawLine(0, x0, y0, 0, 0, -s, 0, QString());
-  PenPoint p = PenPosition();
-  DrawLine(0, p.x, p.y, -1, cx, cy, 0, QString());
-  p = PenPosition();
-  const std::optional<int16_t> cxWhole = Whole(p.x), cyWhole = Whole(p.y);
-  DrawLine(0, p.x, p.y, -1, x0, y0, 0, QString());
-  DrawLine(0, x0 + l, y0 - l / 5, 0, 0, -s, 0, QString());
-  p = PenPosition();
-  DrawLine(0, p.x, p.y, -1, cx + l, cy - l / 5, 0, QString());
-  p = PenPosition();
-  DrawLine(0, p.x, p.y, -1, x0 + l, y0 - l / 5, 0, QString());
-  if (const auto y = Whole(y0 - s / 2))
-    PrintText(static_cast<int16_t>(x0 - 40), *y, QStringLiteral("height"), 2, 8, Regular);
-  if (const auto x = Whole(x0 + s / 5), y = Whole(s / 10); x && y)
-    PrintText(*x, static_cast<int16_t>(y0 + 5 + *y), QStringLiteral("base"), 1, 8, Regular);
-  if (const auto dx = Whole(l / 3); dx && cxWhole && cyWhole)
-    PrintText(static_cast<int16_t>(*cxWhole + *dx), *cyWhole, QStringLiteral("length"), 4, 8, Regular);
+  // Every length 0 (the scale 0): no prism, said in words.
+  if (k == 0) PrintNoFigure(420, 200, QStringLiteral("prism"));
+  if (k > 0) {
+    for (const double y : {y0 - s, y0}) DrawLine(0, x0, y, 0, l, -l / 5, 0, QString());
+    DrawLine(0, cx, cy, 0, l, -l / 5, 0, QString());
+    DrawLine(0, x0, y0, 0, 0, -s, 0, QString());
+    PenPoint p = PenPosition();
+    DrawLine(0, p.x, p.y, -1, cx, cy, 0, QString());
+    p = PenPosition();
+    const std::optional<int16_t> cxWhole = Whole(p.x), cyWhole = Whole(p.y);
+    DrawLine(0, p.x, p.y, -1, x0, y0, 0, QString());
+    DrawLine(0, x0 + l, y0 - l / 5, 0, 0, -s, 0, QString());
+    p = PenPosition();
+    DrawLine(0, p.x, p.y, -1, cx + l, cy - l / 5, 0, QString());
+    p = PenPosition();
+    DrawLine(0, p.x, p.y, -1, x0 + l, y0 - l / 5, 0, QString());
+    if (const auto y = Whole(y0 - s / 2))
+      PrintText(static_cast<int16_t>(x0 - 40), *y, QStringLiteral("height"), 2, 8, Regular);
+    if (const auto x = Whole(x0 + s / 5), y = Whole(s / 10); x && y)
+      PrintText(*x, static_cast<int16_t>(y0 + 5 + *y), QStringLiteral("base"), 1, 8, Regular);
+    if (const auto dx = Whole(l / 3); dx && cxWhole && cyWhole)
+      PrintText(static_cast<int16_t>(*cxWhole + *dx), *cyWhole, QStringLiteral("length"), 4, 8, Regular);
+  }
 
   valueLine(20, 295, QStringLiteral("Space occupied by a solid."), 5);
   PrintFraction(20, 335, 9, QStringLiteral("End area"), 9, FlagTrue,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -663,6 +664,45 @@ void NumberSystems::FurtherAdditionPage() {
   PrintText(25, 188, QStringLiteral("apply your own values to x and y"), 8, 7, Regular);
 }
 
+namespace {
+
+// A bar of Further Subtraction: its value (none: no bar), its top, colour, label and label's row.
+struct SubtractionBar {
+  std::optional<double> value;
+  int top;
+  int32_t colour;
+  QString label;
+  int labelY;
+};
+
+// The bars' labels, at scale k: a label stands from its bar's end; a bar ending left of zero has it
+// ending there instead, clear of the lines that drop from bars ending at the same place. A label
+// another bar's line (dropping 60 from its top) would cross on its row goes to the other side of
+// its end.
+void printSubtractionBarLabels(const SubtractionBar (&bars)[3], double k) {
+  const auto crossed = [&](const SubtractionBar& bar, double from, double to) {
+    return std::any_of(std::begin(bars), std::end(bars), [&](const SubtractionBar& other) {
+      if (&other == &bar || !other.value || other.top > bar.labelY + 10 || other.top + 60 < bar.labelY)
+        return false;
+      const double at = 195 + BarLength(k, *other.value);
+      return at > from && at < to;
+    });
+  };
+  for (const SubtractionBar& bar : bars) {
+    if (!bar.value) continue;
+    const int end = nearest(195 + BarLength(k, *bar.value));
+    const int width = SubSupWidth(bar.label, 8, Bold);
+    const bool left = *bar.value < 0;
+    if (left != crossed(bar, left ? end - 3 - width : end, left ? end - 3 : end + width))
+      PrintTextRight(static_cast<int16_t>(end - 3), static_cast<int16_t>(bar.labelY), bar.label, bar.colour,
+                     8, Bold);
+    else
+      PrintTextWidth(end, bar.labelY, bar.label, bar.colour, 8, true);
+  }
+}
+
+}  // namespace
+
 void NumberSystems::FurtherSubtractionPage() {
   setPageCaption(QStringLiteral("Further Subtraction."));
   const double x = ValueX, y = ValueY;
@@ -681,26 +721,22 @@ void NumberSystems::FurtherSubtractionPage() {
   PrintText(192, 115, QStringLiteral("0"), 8, 8, Regular);
   PrintText(352, 115, QStringLiteral("+n"), 8, 8, Regular);
 
-  PrintText(300, 210, QStringLiteral("Value x = ") + tx, 5, 10, Bold);
-  PrintText(300, 230, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
-  PrintText(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, 9, 10, Bold);
+  // The four lines at one size, the largest at which the longest fits the page.
+  const QString sumLine = QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty;
+  const int16_t size = FittingSize(sumLine, PageRight() - 300, 10, 7, Bold);
+  PrintText(300, 210, QStringLiteral("Value x = ") + tx, 5, size, Bold);
+  PrintText(300, 230, QStringLiteral("Value y = ") + ty, 12, size, Bold);
+  PrintText(300, 250, sumLine, 9, size, Bold);
   if (difference) {
-    PrintText(300, 270, QStringLiteral("= ") + td, 9, 10, Bold);
+    PrintText(300, 270, QStringLiteral("= ") + td, 9, size, Bold);
     printCheckLine(350, 295,
                    QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx);
   }
 
-  struct Bar {
-    std::optional<double> value;
-    int top;
-    int32_t colour;
-    QString label;
-    int labelY;
-  };
-  const Bar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
+  const SubtractionBar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};
   // A bar's line drops 60 to its label; near the zero mark it breaks between the axis and the
   // foot of the mark's "0".
-  for (const Bar& bar : bars) {
+  for (const SubtractionBar& bar : bars) {
     if (!bar.value) continue;
     const double end = 195 + BarLength(k, *bar.value);
     if (std::fabs(end - 196) < 10) {
@@ -710,21 +746,11 @@ void NumberSystems::FurtherSubtractionPage() {
       DrawLine(2, end, static_cast<double>(bar.top), 0, 0, 60, 7, BoxKind::Line);
     }
   }
-  for (const Bar& bar : bars) {
+  for (const SubtractionBar& bar : bars) {
     if (!bar.value) continue;
     DrawBox(195, static_cast<double>(bar.top), BarLength(k, *bar.value), 10, bar.colour, BoxKind::Filled);
   }
-  // A label stands from its bar's end; a bar ending left of zero has it ending there instead, clear
-  // of the lines that drop from bars ending at the same place.
-  for (const Bar& bar : bars) {
-    if (!bar.value) continue;
-    const int end = nearest(195 + BarLength(k, *bar.value));
-    if (*bar.value < 0)
-      PrintTextRight(static_cast<int16_t>(end - 3), static_cast<int16_t>(bar.labelY), bar.label, bar.colour,
-                     8, Bold);
-    else
-      PrintTextWidth(end, bar.labelY, bar.label, bar.colour, 8, true);
-  }
+  printSubtractionBarLabels(bars, k);
 
   PrintText(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, Bold, LineUnderline);
   PrintParagraph(-70, 265, 15,
@@ -750,19 +776,21 @@ void NumberSystems::FurtherMultiplicationPage() {
   // The check by decimal places, when both numbers are written with a point.
   const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
   if (da.hasPoint() && db.hasPoint()) {
+    const QStringList places = {QStringLiteral("a = ") + da.digits + QStringLiteral("    (") +
+                                    SignedText(da.places) + QStringLiteral(", decimal places) "),
+                                QStringLiteral("b = ") + db.digits + QStringLiteral("    (") +
+                                    SignedText(db.places) + QStringLiteral(", decimal places) ")};
+    const std::optional<double> whole = Derive([&] { return Val(da.digits) * Val(db.digits); });
+    const QString multiply = whole ? QStringLiteral("Multiply ") + da.digits + Times() + db.digits.trimmed() +
+                                         QStringLiteral(" = ") + ValueText(*whole)
+                                   : QString();
+    const QString point = product ? QStringLiteral("Insert decimal point = ") + n(*product) : QString();
+    // The check's lines at one size, the largest at which the longest fits the page.
+    const int16_t size = FittingSize(QStringList(places) << multiply << point, PageRight() - 430, 8, 6);
     PrintText(430, 220, QStringLiteral("Check."), 0, 8, Regular, LineUnderline);
-    PrintParagraph(430, 235, 15,
-                   {QStringLiteral("a = ") + da.digits + QStringLiteral("    (") + SignedText(da.places) +
-                        QStringLiteral(", decimal places) "),
-                    QStringLiteral("b = ") + db.digits + QStringLiteral("    (") + SignedText(db.places) +
-                        QStringLiteral(", decimal places) ")},
-                   0, 8, Regular);
-    if (const std::optional<double> whole = Derive([&] { return Val(da.digits) * Val(db.digits); }))
-      PrintText(430, 265,
-                QStringLiteral("Multiply ") + da.digits + Times() + db.digits.trimmed() +
-                    QStringLiteral(" = ") + ValueText(*whole),
-                0, 8, Regular);
-    if (product) PrintText(430, 280, QStringLiteral("Insert decimal point = ") + n(*product), 0, 8, Regular);
+    PrintParagraph(430, 235, 15, places, 0, size, Regular);
+    if (whole) PrintText(430, 265, multiply, 0, size, Regular);
+    if (product) PrintText(430, 280, point, 0, size, Regular);
   }
   PrintText(20, 50, QStringLiteral("Value a. = ") + n(a), 12, 10, Bold);
   PrintText(20, 75, QStringLiteral("Value b. = ") + n(b), 1, 10, Bold);
@@ -823,20 +851,32 @@ void NumberSystems::FurtherDivisionPage() {
   }
 
   const std::array<SignCase, 4> cases = signCases(a, b, *quotient);
+  // The four rows at one size, the largest at which the longest fits the page; the check likewise.
+  const QString orText = QStringLiteral("....or....");
+  const auto rowWidth = [&](int16_t size) {
+    int widest = 0;
+    for (const SignCase& c : cases)
+      widest =
+          std::max<int>(widest, SubSupWidth(c.first + QLatin1Char(' ') + divide, size, Bold) + 5 +
+                                    SubSupWidth(c.second + QStringLiteral(" = ") + c.result, size, Bold) +
+                                    10 + FractionWidth(size, orText, FlagFalse, c.first, c.second, Bold) +
+                                    10 + SubSupWidth(QStringLiteral("= ") + c.result, size, Bold));
+    return widest;
+  };
+  const int16_t size = FittingSize(rowWidth, PageRight() - 140, 8, 6);
   for (int i = 0; i < 4; ++i) {
     const SignCase& c = cases[static_cast<std::size_t>(i)];
     const auto y = static_cast<int16_t>(20 + 40 * i);
     const int32_t colour = i + 1;
-    PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, 8, Bold);
-    PrintTextWidth(PenXAfter(5), y, c.second + QStringLiteral(" = ") + c.result, colour, 8, true);
-    PrintFractionEnd(PenXAfter(10), y, 8, QStringLiteral("....or...."), colour, false, c.first, c.second,
-                     true);
-    PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, 8, true);
+    PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, size, Bold);
+    PrintTextWidth(PenXAfter(5), y, c.second + QStringLiteral(" = ") + c.result, colour, size, true);
+    PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
+    PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, size, true);
     if (i != 0) continue;
     PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
-    PrintText(450, 120,
-              QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") + c.first, 5,
-              8, Regular);
+    const QString check =
+        QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") + c.first;
+    PrintText(450, 120, check, 5, FittingSize(check, PageRight() - 450, 8, 6), Regular);
     // Whole times and what is left over.
     const double whole = static_cast<double>(std::floor(std::fabs(*quotient)));
     const double rest = static_cast<double>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
@@ -923,9 +963,16 @@ void NumberSystems::DirectedNumbersPage() {
 
 void NumberSystems::NextNumberInASequencePage() {
   setCaption(QStringLiteral("Finding Next Number in a Sequence."));
-  PrintText(500, 20, QStringLiteral("First Term = ") + ValueText(FirstTerm), 6, 8, Bold);
-  PrintText(500, 40, QStringLiteral("Common Difference = ") + ValueText(CommonDifference), 9, 8, Bold);
-  PrintText(500, 60, QStringLiteral("No. of Terms = ") + ValueText(TermCount), 3, 8, Bold);
+  // The values from x 500, further left where the longest would pass the page's right edge.
+  const QStringList values = {QStringLiteral("First Term = ") + ValueText(FirstTerm),
+                              QStringLiteral("Common Difference = ") + ValueText(CommonDifference),
+                              QStringLiteral("No. of Terms = ") + ValueText(TermCount)};
+  int valuesWidth = 0;
+  for (const QString& value : values) valuesWidth = std::max<int>(valuesWidth, SubSupWidth(value, 8, Bold));
+  const auto valuesX = static_cast<int16_t>(std::min(500, nearest(PageRight() - valuesWidth)));
+  PrintText(valuesX, 20, values[0], 6, 8, Bold);
+  PrintText(valuesX, 40, values[1], 9, 8, Bold);
+  PrintText(valuesX, 60, values[2], 3, 8, Bold);
   PrintText(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, Bold, LineUnderline);
 
   const int count = TermCount;

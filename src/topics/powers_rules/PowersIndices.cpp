@@ -281,8 +281,11 @@ void PowersIndices::PowersOfNumberPage() {
   } else if (Index1 == 0) {
     PrintText(100, 100, QStringLiteral(" = 1"), 2, 10, Bold);
   } else {
-    PrintText(100, 100, QStringLiteral(" = ") + product, 2, 10, Bold);
-    if (power) PrintText(100, 130, QStringLiteral(" = ") + SignedText(*power), 1, 8, Bold);
+    // An expansion carried on over several lines has the power below its last.
+    const int16_t last = PrintExpansion(100, 100, b, n, 2);
+    if (power)
+      PrintText(100, std::max<int16_t>(130, static_cast<int16_t>(last + 18)),
+                QStringLiteral(" = ") + SignedText(*power), 1, 8, Bold);
   }
 
   PrintParagraph(20, 260, 15,

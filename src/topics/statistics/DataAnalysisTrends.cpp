@@ -130,7 +130,13 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
                         QStringLiteral("((") + n + times + ValueText(sums.sumY2) + QStringLiteral(") - ") +
                         ValueText(sums.sumY) + squared + QStringLiteral(")"),
                     Regular);
-  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, 35, rText);
+  // A result that would pass the page stands under the fraction.
+  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
+    if (*x + SubSupWidth(rText, 8, Regular) <= PageRight())
+      CalcLine(*x, 35, rText);
+    else
+      CalcLine(30, 58, rText.trimmed());
+  }
   CalcLine(10, 80,
            QStringLiteral("SUM X + Y = ") + ValueText(sums.sumX) + QStringLiteral(" + ") +
                ValueText(sums.sumY) + QStringLiteral(" = ") + ValueText(sums.sumX + sums.sumY));

@@ -47,13 +47,14 @@ int16_t printResultAfterPen(int16_t y, const QString& result) {
 }
 
 // A calculation's row at (10, y) ending in its result; a result that would run past the page's
-// right edge on a line of its own under the row. Gives the next row's y.
+// right edge on a line of its own under the row (and a working that would itself, carried on
+// over rows from a " + "). Gives the next row's y.
 int16_t printCalcRow(int16_t y, const QString& working, const QString& result) {
   if (10 + SubSupWidth(working + result, 8, Regular) <= PageRight()) {
     CalcLine(10, y, working + result);
     return static_cast<int16_t>(y + 25);
   }
-  CalcLine(10, y, working);
+  y = CalcLineWithinPage(10, y, working);
   CalcLine(30, static_cast<int16_t>(y + 20), result.trimmed());
   return static_cast<int16_t>(y + 45);
 }

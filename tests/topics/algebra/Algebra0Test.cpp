@@ -21,6 +21,7 @@
 #include "shell/MDIForm1.h"
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
+#include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra0.h"
@@ -302,6 +303,33 @@ TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
+// Where a side cancels its factor and divisor, the sum left in its bracket ends on the page however
+// long its figures, and the sign between the sides stands between the pans, within the page, with
+// every value at either end of its range and at a long decimal.
+TEST_F(Algebra0Test, TheBalancesTextsAndSignStayOnThePage) {
+  for (const QString& value : {QStringLiteral("98.7654321"), QStringLiteral("3.402823e+38"),
+                               QStringLiteral("-3.402823e+38"), QStringLiteral("0.35")}) {
+    SCOPED_TRACE(value.toStdString());
+    Algebra0& w = open(1);
+    {
+      MessageBoxRecorder held;
+      for (int16_t input = 0; input < 8; ++input) test::TypeOrEnter(w, input, value);
+    }
+    const Picture& page = w.Picture1->picture();
+    EXPECT_TRUE(test::TextsWithinWidth(page));
+    // The weights' labels (white) mark the pans' middles.
+    std::vector<double> pans;
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (c.colour == ColourFromNumber(15)) pans.push_back(test::TextBox(c).center().x());
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (c.text == "=" || c.text == "<" || c.text == ">") {
+        ASSERT_EQ(pans.size(), 2u);
+        EXPECT_GT(test::TextBox(c).left(), std::min(pans[0], pans[1]));
+        EXPECT_LT(test::TextBox(c).right(), std::max(pans[0], pans[1]));
+      }
+  }
+}
+
 // --- Solving equations ---
 
 TEST_F(Algebra0Test, AZeroCoefficientLeavesTheQuotientOut) {
@@ -357,23 +385,32 @@ TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
   const struct {
     const char* name;
     int subTopic;
-    int input;
+    std::vector<int16_t> inputs;  // each given the value
     QString value;
-    int alsoInput = -1;  // a second input given the same value
   } cases[] = {
-      {"TallRectangle", 0, 1, largest},         {"WideLeftExpression", 1, 0, smallest},
-      {"WideRightExpression", 1, 4, largest},   {"RulesVariable", 2, 0, smallest},
-      {"AdditionColumn", 4, 0, smallest},       {"MultiplicationNotes", 5, 0, smallest},
-      {"ComplexAlone", 7, 2, largest},          {"ComplexWorkingLongN1", 7, 0, smallest},
-      {"ComplexWorkingLongN6", 7, 5, smallest}, {"ComplexWorkingLongN5AndN6", 7, 4, smallest, 5},
+      {"TallRectangle", 0, {1}, largest},
+      {"WideLeftExpression", 1, {0}, smallest},
+      {"WideRightExpression", 1, {4}, largest},
+      {"RulesVariable", 2, {0}, smallest},
+      {"AdditionColumn", 4, {0}, smallest},
+      // Both values at an end: the rows and their notes a size smaller, within the page.
+      {"AdditionBothLargest", 4, {0, 1}, largest},
+      {"AdditionBothSmallest", 4, {0, 1}, smallest},
+      {"MultiplicationNotes", 5, {0}, smallest},
+      {"ComplexAlone", 7, {2}, largest},
+      {"ComplexWorkingLongN1", 7, {0}, smallest},
+      {"ComplexWorkingLongN6", 7, {5}, smallest},
+      {"ComplexWorkingLongN5AndN6", 7, {4, 5}, smallest},
+      // Every value at an end: no working, the equation alone a size smaller.
+      {"ComplexAloneAllLargest", 7, {0, 1, 2, 3, 4, 5}, largest},
+      {"ComplexAloneAllSmallest", 7, {0, 1, 2, 3, 4, 5}, smallest},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Algebra0& w = open(c.subTopic);
     {
       MessageBoxRecorder heldAtTheLargest;
-      type(w, c.input, c.value);
-      if (c.alsoInput >= 0) type(w, c.alsoInput, c.value);
+      for (const int16_t input : c.inputs) type(w, input, c.value);
     }
     const std::vector<DrawCall> texts = w.Picture1->picture().calls(DrawKind::Text);
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Algebra2.h"
@@ -152,4 +153,17 @@ TEST_F(Algebra2Test, FurtherDivisionOfTheLargestValuesStaysOnTheCalculationsPage
   EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
 }
 
+// Every value at its end: each page's working stays within the calculation page, a row carried
+// on from a " × " (multiplication), a fraction too wide for the page drawn whole and smaller (the
+// divisions).
+TEST_F(Algebra2Test, TheWorkingStaysWithinItsPageWithEveryValueAtAnEnd) {
+  for (const int32_t subTopic : {0, 1, 2, 3})
+    for (const QString& value : {QStringLiteral("3.402823e+38"), QStringLiteral("-3.402823e+38")}) {
+      SCOPED_TRACE(std::to_string(subTopic) + " " + value.toStdString());
+      zv::test::PageCase c{"AllAtAnEnd", subTopic, {{0, value}, {1, value}}};
+      if (subTopic != 3) c.typed.push_back({2, value});
+      Algebra2& w = zv::test::OpenTyped<Algebra2>(c);
+      EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+    }
+}
 }  // namespace

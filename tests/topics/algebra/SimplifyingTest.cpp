@@ -9,6 +9,7 @@
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
+#include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/Simplifying.h"
@@ -178,4 +179,10 @@ TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {
   EXPECT_EQ(findText(page3, "Rules for removing brackets."), nullptr);
 }
 
+// Long values keep the values' row across the top within the page, a size smaller.
+TEST_F(SimplifyingTest, LongValuesKeepTheValuesRowWithinThePage) {
+  Simplifying& w = zv::test::OpenTyped<Simplifying>(
+      {"AllMostNegative", 5, {{0, "-3.402823e+38"}, {1, "-3.402823e+38"}, {2, "-3.402823e+38"}}});
+  EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+}
 }  // namespace

@@ -561,4 +561,21 @@ TEST_F(PercentagesTest, NotesPerSubTopic) {
   EXPECT_TRUE(pageTexts(Form<Percentages>()).isEmpty());
 }
 
+// Eight years of a value growing (or falling) 400 % a year: the total's result, too long for its
+// row, stands on the next one clear of the rule under the table and of the example below it.
+TEST_F(PercentagesTest, ALongTotalOverEightYearsStaysAboveTheExample) {
+  for (const int32_t subTopic : {6, 7}) {
+    SCOPED_TRACE(subTopic);
+    Percentages& w = test::OpenTyped<Percentages>(
+        {"FourHundredPercent", subTopic, {{0, "1000000000"}, {1, "400"}, {2, "8"}}});
+    const Picture& page = w.Picture1->picture();
+    const DrawCall* result = nullptr;
+    for (const DrawCall& c : page.log())
+      if (c.kind == DrawKind::Text && c.text.trimmed().startsWith(QStringLiteral("= ") + QChar(0x00A3)))
+        result = &c;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(test::TextsApart(*result, textCall(w, QStringLiteral("Example over four years."))));
+    for (const DrawCall& c : page.calls(DrawKind::Line)) EXPECT_TRUE(test::LineMissesText(c, *result));
+  }
+}
 }  // namespace

@@ -24,6 +24,7 @@
 #include "shell/TopicGroups.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/PersonalFinance.h"
 
@@ -707,4 +708,12 @@ TEST_F(PersonalFinanceTest, AValueHeldTwiceIsReportedOnce) {
   EXPECT_DOUBLE_EQ(w.ProductCost, std::numeric_limits<float>::max());
 }
 
+// Every wage value at its largest: the net monthly income's line is carried on over a row within
+// the calculation page.
+TEST_F(PersonalFinanceTest, TheLargestWagesKeepTheNetIncomeWithinTheCalculationPage) {
+  zv::test::PageCase c{"AllLargest", 0, {}};
+  for (int16_t input = 0; input < 8; ++input) c.typed.push_back({input, "3.402823e+38"});
+  PersonalFinance& w = zv::test::OpenTyped<PersonalFinance>(c);
+  EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+}
 }  // namespace

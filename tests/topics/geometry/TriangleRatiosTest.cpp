@@ -14,6 +14,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleRatios.h"
 
@@ -281,4 +282,17 @@ TEST_F(TriangleRatiosTest, NotesFollowTheSubTopic) {
   EXPECT_TRUE(zv::TheoryText3.isEmpty());
 }
 
+// With both legs 0 the Pythagorean page says there is no triangle instead of piling the three
+// squares' names on one point; with a hypotenuse past the number range its name stands off the
+// hypotenuse, not on it.
+TEST_F(TriangleRatiosTest, PythagorasWithoutAFigureOrAHypotenuseKeepsItsNamesClear) {
+  TriangleRatios& none = zv::test::OpenTyped<TriangleRatios>({"NoSides", 0, {{0, "0"}, {1, "0"}}});
+  const QStringList texts = pageTexts(none);
+  EXPECT_TRUE(texts.contains(QStringLiteral("With lengths of 0 there is no triangle to draw.")));
+  for (const char* name : {"opposite", "adjacent", "hypotenuse"})
+    EXPECT_FALSE(texts.contains(QLatin1String(name)));
+  TriangleRatios& longest =
+      zv::test::OpenTyped<TriangleRatios>({"Largest", 0, {{0, "3.402823e+38"}, {1, "3.402823e+38"}}});
+  EXPECT_TRUE(zv::test::NoLineThrough(longest.Picture1->picture(), QStringLiteral("hypotenuse")));
+}
 }  // namespace

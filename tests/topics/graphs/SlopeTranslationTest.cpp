@@ -427,4 +427,13 @@ TEST_F(SlopeTranslationTest, ExtremeValuesNeverBreakAPage) {
   zv::test::CheckExtremeValues<SlopeTranslation>(6);
 }
 
+// A base much shorter than the rise has the rise BC running through the angle at A: the angle's
+// symbol stands out along its line past BC, on neither BC nor the slope.
+TEST_F(SlopeTranslationTest, TheAngleSymbolStandsClearOfAShortBasesRise) {
+  for (const int32_t subTopic : {0, 1}) {
+    SCOPED_TRACE(subTopic);
+    SlopeTranslation& w = zv::test::OpenTyped<SlopeTranslation>({"ShortBase", subTopic, {{0, "0.35"}}});
+    EXPECT_TRUE(zv::test::NoLineThrough(w.Picture1->picture(), zv::AngleLetter()));
+  }
+}
 }  // namespace

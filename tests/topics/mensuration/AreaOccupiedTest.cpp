@@ -762,4 +762,28 @@ TEST_F(AreaOccupiedTest, TriangleIsFittedWholeAndTrue) {
   }
 }
 
+// With every length 0 a figure is a point: the page says in words that there is none to draw
+// instead of piling its letters and names on one another.
+TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
+  const zv::test::PageCase cases[] = {
+      {"Parallelogram", 0, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no parallelogram to draw."}},
+      {"Trapezium", 1, {{0, "0"}, {1, "0"}, {2, "0"}}, {"With lengths of 0 there is no trapezium to draw."}},
+      {"PyramidNet", 5, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no net to draw."}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
+    const QStringList texts = zv::test::PageTexts(w);
+    EXPECT_TRUE(texts.contains(c.page.front()));
+    for (const char* letter : {"a", "b", "c", "d", "base", "height", "top"})
+      EXPECT_FALSE(texts.contains(QLatin1String(letter))) << letter;
+  }
+}
+
+// A pyramid net of a low height has its folded triangles flat against the base: the letter of the
+// one folded up stands clear of its sides.
+TEST_F(AreaOccupiedTest, ALowPyramidNetsLetterStandsClearOfItsTriangle) {
+  AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>({"LowHeight", 5, {{1, "0.35"}}});
+  EXPECT_TRUE(zv::test::NoLineThrough(w.Picture1->picture(), QStringLiteral("a")));
+}
 }  // namespace

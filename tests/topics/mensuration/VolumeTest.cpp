@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
+#include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/mensuration/MensurationTestSupport.h"
 #include "topics/mensuration/Volume.h"
@@ -233,4 +234,12 @@ TEST_F(VolumeTest, CylinderLengthMarkKeepsClearOfItsLabel) {
   }
 }
 
+// A prism of lengths 0 is a point: the page says so instead of piling its names on one another.
+TEST_F(VolumeTest, APrismOfLengthsZeroIsSaidInWords) {
+  Volume& w = zv::test::OpenTyped<Volume>({"NoLengths", 1, {{0, "0"}, {1, "0"}}});
+  const QStringList texts = zv::test::PageTexts(w);
+  EXPECT_TRUE(texts.contains(QStringLiteral("With lengths of 0 there is no prism to draw.")));
+  for (const char* name : {"base", "height", "length"})
+    EXPECT_FALSE(texts.contains(QLatin1String(name))) << name;
+}
 }  // namespace

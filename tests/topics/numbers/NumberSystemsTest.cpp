@@ -20,6 +20,7 @@
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/numbers/NumberSystems.h"
 
@@ -776,6 +777,45 @@ TEST_F(NumberSystemsTest, EveryRedrawDrawsNewMatrices) {
     changed = calcTexts(window) != first;
   }
   EXPECT_TRUE(changed);
+}
+
+// Long values keep every text within the page: the values and sum of Further Subtraction, the
+// decimal-places check of Further Multiplication, the four sign rows and the check of Further
+// Division, the values of a sequence (each ran past the page's right edge).
+TEST_F(NumberSystemsTest, LongValuesKeepEveryTextWithinThePage) {
+  const zv::test::PageCase cases[] = {
+      {"SubtractionLargest", 6, {{0, "3.402823e+38"}, {1, "3.402823e+38"}}},
+      {"SubtractionMostNegative", 6, {{0, "-3.402823e+38"}, {1, "-3.402823e+38"}}},
+      {"MultiplicationLongDecimals", 7, {{0, "98.7654321"}, {1, "98.7654321"}}},
+      {"DivisionBySmallDecimal", 8, {{1, "0.0123456789"}}},
+      {"DivisionOfSmallDecimal", 8, {{0, "0.0123456789"}}},
+      {"SequenceNegativeDifference", 10, {{1, "-12.5"}}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& w = zv::test::OpenTyped<NumberSystems>(c);
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+  }
+}
+
+// On Further Subtraction no bar's pale guide line runs through another bar's value: a label a
+// later bar's line would cross stands on the other side of its bar's end.
+TEST_F(NumberSystemsTest, NoGuideLineCrossesABarsValue) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {"XJustShorterThanY", {{0, "12"}}, {"12", "13.50", "(-1.50)"}},
+      {"XWithADecimal", {{0, "12.5"}}, {"12.50", "13.50", "(-1)"}},
+      {"NegativeY", {{1, "-7"}}, {"23.60", "(-7)", "30.60"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& w = zv::test::OpenTyped<NumberSystems>({c.name, 6, c.typed});
+    for (const QString& label : c.labels) EXPECT_TRUE(zv::test::NoLineThrough(w.Picture1->picture(), label));
+  }
 }
 
 }  // namespace

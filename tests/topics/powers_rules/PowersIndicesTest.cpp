@@ -17,6 +17,7 @@
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/PowersIndices.h"
 #include "topics/powers_rules/PowersPageChecks.h"
@@ -451,4 +452,39 @@ TEST(ProductText, RepeatsTheTextWithTheMultiplicationSign) {
   }
 }
 
+// A long base to the ninth power: its expansion is carried on over lines within the page, the
+// power written under the last of them.
+TEST_F(PowersIndicesTest, ALongExpansionStaysWithinThePage) {
+  for (const QString& base : {QStringLiteral("98.7654321"), QStringLiteral("3.402823e+38")}) {
+    SCOPED_TRACE(base.toStdString());
+    PowersIndices& w = zv::test::OpenTyped<PowersIndices>({"NinthPower", 0, {{0, base}, {1, "9"}}});
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+  }
+}
+// The standard form page's evaluation rows start below n4's row, and with every index at either
+// end of its range, each alone or all at once, no text of the page runs into another or off it.
+TEST_F(PowersIndicesTest, TheStandardFormRowsStayApartAtTheIndicesLimits) {
+  std::vector<zv::test::PageCase> cases = {{"AllLargest", 4, {{0, "9"}, {1, "9"}, {2, "9"}, {3, "9"}}},
+                                           {"AllSmallest", 4, {{0, "-9"}, {1, "-9"}, {2, "-9"}, {3, "-9"}}},
+                                           {"AllZero", 4, {{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}}}};
+  for (int16_t index = 0; index < 4; ++index)
+    for (const char* value : {"9", "-9"}) cases.push_back({"OneAtAnEnd", 4, {{index, value}}});
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name + (" " + c.typed.front().second).toStdString() + " at " +
+                 std::to_string(c.typed.front().first));
+    PowersIndices& w = zv::test::OpenTyped<PowersIndices>(c);
+    const zv::Picture& page = w.Picture1->picture();
+    const QStringList clash =
+        zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize())))
+            .filter(QRegularExpression(QStringLiteral("overprint|reaches past|lies under")));
+    EXPECT_TRUE(clash.isEmpty()) << clash.join(QLatin1Char('\n')).toStdString();
+    // The ink of n4's row ends above that of every text drawn below it, the evaluation rows.
+    const zv::DrawCall n4 = textCall(w, QStringLiteral("n4"));
+    const double n4Foot = zv::test::InkBox(n4).bottom();
+    for (const zv::DrawCall& t : page.calls(zv::DrawKind::Text))
+      if (t.py > n4.py + 1 && t.py < n4.py + 150 && !t.text.trimmed().isEmpty()) {
+        EXPECT_GE(zv::test::InkBox(t).top(), n4Foot) << t.text.toStdString();
+      }
+  }
+}
 }  // namespace

@@ -1159,4 +1159,9 @@ TEST_F(DataAnalysisTest, TwelveQuartersTotalSixtySixAndFiveHundredAndSix) {
   EXPECT_TRUE(InOrder(pageTexts(window), {"2000", "2001", "2002"}));
 }
 
+// A correlation's r too long for its row after the fraction stands under it, within the page.
+TEST_F(DataAnalysisTest, TheCorrelationsResultStaysWithinTheCalculationPage) {
+  DataAnalysis& w = zv::test::OpenTyped<DataAnalysis>({"TwelveAndAHalf", 10, {{0, "12.5"}}});
+  EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+}
 }  // namespace

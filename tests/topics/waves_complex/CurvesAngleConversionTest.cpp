@@ -19,6 +19,7 @@
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -361,4 +362,11 @@ TEST_F(CurvesTest, ConversionCircleIsHatchedAndTheAngleFilled) {
   }
 }
 
+// Both amplitudes at their largest: the second instantaneous amplitude's working is carried on
+// over rows within the calculation page.
+TEST_F(CurvesTest, LargestAmplitudesKeepTheWorkingWithinTheCalculationPage) {
+  CurvesAngleConversion& w = zv::test::OpenTyped<CurvesAngleConversion>(
+      {"LargestAt90", 1, {{0, "3.402823e+38"}, {1, "3.402823e+38"}, {2, "90"}}});
+  EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+}
 }  // namespace
