@@ -79,8 +79,11 @@ void PageWindow::growWithFont() {
   double factor = 1;
   for (int round = 0; round < 4; ++round) {
     double needed = 1;
+    // A hidden control (a note shown on request) does not set the size: a long wrapped note
+    // would otherwise make the window far wider than any screen.
     for (const LaidOut& laid : designPlaces_)
-      if (laid.control) needed = std::max(needed, growthForText(*laid.control));
+      if (laid.control && laid.control->isVisibleTo(this))
+        needed = std::max(needed, growthForText(*laid.control));
     if (needed <= 1) break;
     factor *= needed;
     growLayout(factor);
