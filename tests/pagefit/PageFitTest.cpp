@@ -191,8 +191,6 @@ const ByDesignFinding NotYetMended[] = {
      "readable size"},
     {199, R"re(^"4\.83" and "Vertical units" overprint)re",
      "x and y at -12: a figure of the scale overprints the title \"Vertical units\""},
-    {201, R"re(^"1000" at \S+ is covered by a filled circle)re",
-     "every value 0: a filled dot drawn later covers the figure \"1000\""},
     {231, R"re(^"0" and "0\.01234568" overprint|^"(0\.01234568|98\.76543)" at \S+ lies under a box)re",
      "a range of a long decimal: its figure overprints \"0\" and lies under a box"},
     {232,

@@ -671,10 +671,14 @@ void Graphing::drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, co
   const double halfHeight = f((std::fabs(q.y() - p.y()) - 15) / 2);
   const double left = std::min(p.x(), q.x()), bottom = std::max(p.y(), q.y());
   // A span too short for its label has it under the mark, a rise left of it, each on its ground.
-  DrawWidthMark(f(left), 290, halfWidth, 5, MarkLabel{widthLabel, MarkAside::Below, true}, FlagTrue,
-                FlagTrue);
+  // A span shorter than an arrowhead has none: its heads would reach past its ends, onto the
+  // axis's figures below.
+  const int16_t widthHeads = std::fabs(q.x() - p.x()) >= 5 ? FlagTrue : 0;
+  const int16_t heightHeads = std::fabs(q.y() - p.y()) >= 7 ? FlagTrue : 0;
+  DrawWidthMark(f(left), 290, halfWidth, 5, MarkLabel{widthLabel, MarkAside::Below, true}, widthHeads,
+                widthHeads);
   DrawHeightMark(100, f(bottom), f(halfHeight), 5, -1, MarkLabel{heightLabel, MarkAside::Left, true},
-                 FlagTrue, FlagTrue);
+                 heightHeads, heightHeads);
 }
 
 void Graphing::ChordGradientPage() {

@@ -532,6 +532,9 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
       {"EndBeforeStart", {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}}, "2", "60", "= 30 m.p.h."},
       // Equal times count as one sixtieth of an hour.
       {"EqualTimes", {{1, "1300"}, {3, "135"}}, "0.017", "10", "= 600 m.p.h."},
+      // A rise of 0 or 1 mile: its mark has no arrowheads to cover the time "1000" below it.
+      {"EqualDistances", {{2, "0"}, {3, "0"}}, "1", "0", "= 0 m.p.h."},
+      {"OneMile", {{2, "0"}, {3, "1"}}, "1", "1", "= 1 m.p.h."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -539,6 +542,10 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
     EXPECT_TRUE(InOrder(pageTexts(w), {"Speed =", "Distance in miles", "Time in hours", c.speed}));
     EXPECT_EQ(calcTexts(w), QStringList({"Speed =", c.miles + " miles", c.hours + " hours", c.speed}));
+    const zv::Picture& page = w.Picture1->picture();
+    EXPECT_EQ(zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize())))
+                  .filter(QStringLiteral("is covered by")),
+              QStringList());
     EXPECT_TRUE(NoNumberFaults(w));
   }
 }
