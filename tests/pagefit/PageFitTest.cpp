@@ -189,8 +189,6 @@ const ByDesignFinding NotYetMended[] = {
      R"re(^"3\.402823E\+38 \x{00D7} 3\.402823E\+38 .*" at \S+ reaches past|^the line at \S+ reaches past)re",
      "base at its largest, a combined index of -9: 1 over nine factors is wider than the page at any "
      "readable size"},
-    {199, R"re(^"4\.83" and "Vertical units" overprint)re",
-     "x and y at -12: a figure of the scale overprints the title \"Vertical units\""},
     {231, R"re(^"0" and "0\.01234568" overprint|^"(0\.01234568|98\.76543)" at \S+ lies under a box)re",
      "a range of a long decimal: its figure overprints \"0\" and lies under a box"},
     {232,

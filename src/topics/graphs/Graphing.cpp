@@ -33,6 +33,10 @@ namespace {
 // The centred grid: 12 page units a square, its origin at (295, 164).
 constexpr double kCentreX = 295, kCentreY = 164, kSquare = 12;
 
+// The gradient page's fraction under the grid, at y 370, its numerator's top at 360.
+constexpr int16_t kRatioY = 370;
+constexpr double kRatioTop = 360;
+
 // A chart cell: the value, or an empty cell where it cannot be held (the chart leaves a gap).
 QVariant chartCell(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
@@ -548,6 +552,18 @@ std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float a
   return {t1, t2};
 }
 
+// How large the ruler and its triangle are drawn round a point at height py, turned to `angle`. A
+// point near the page's top has them smaller, whole on the page with the marks over a triangle
+// reaching up; one near the grid's foot the same, above the gradient's fraction, with room under
+// the ruler's foot for the run's label where the triangle reaches down (`upperHalf`: the label,
+// kept clear of a steep ruler, may stand under its end); at least a quarter, for sides to read.
+double rulerFit(double py, float angle, bool upperHalf) {
+  const double reach = std::fabs(SinDegrees(angle));
+  const double foot = kRatioTop - py - (upperHalf ? 32 : 4);
+  return std::max(0.25, std::min({ShrinkToFit(py - 4, 75 * reach), ShrinkToFit(foot, 75 * reach),
+                                  upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach)}));
+}
+
 }  // namespace
 
 void Graphing::GradientAtPointPage() {
@@ -569,11 +585,7 @@ void Graphing::GradientAtPointPage() {
   const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
   const bool upperHalf = RulerAngle <= 180;
   const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
-  // A point near the page's top has the ruler and its triangle drawn smaller round it, whole on the
-  // page with the marks over a triangle reaching up; at least a quarter, for sides to read.
-  const double reach = std::fabs(SinDegrees(angle));
-  const double fit = std::max(
-      0.25, std::min(ShrinkToFit(py - 4, 75 * reach), upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach)));
+  const double fit = rulerFit(py, angle, upperHalf);
   const auto [t1, t2] = drawRuler(cx, cy, py, angle, fit);
 
   const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
@@ -614,9 +626,9 @@ void Graphing::GradientAtPointPage() {
                            }).value_or(QString());
   Label2->setText(AngleText(RulerAngle));
 
-  PrintFraction(20, 370, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue, QStringLiteral("Vertical units"),
-                QStringLiteral("Horizontal units"), Regular);
-  PrintText(PenXAfter(10), 370, QStringLiteral(" = ") + sign + gradient, 1, 8, Regular);
+  PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
+                QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
+  PrintText(PenXAfter(10), kRatioY, QStringLiteral(" = ") + sign + gradient, 1, 8, Regular);
   drawCentredAxisLabels();
   PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
                 QStringLiteral("dx"), Regular);

@@ -428,6 +428,25 @@ TEST_F(GraphingTest, TheRiseAndRunLabelsKeepOffTheRulerAtEveryAngle) {
   }
 }
 
+// At the grid's bottom corners the ruler, turned to any angle, stays whole on the page with its
+// marks above the gradient's fraction under the grid: the page breaks none of the fit rules (an
+// upright ruler, which has no gradient, left out: its working ends at the sign by design).
+TEST_F(GraphingTest, TheRulerAtTheGridsFootFitsThePageAtEveryAngle) {
+  for (const char* x : {"-12", "12"}) {
+    Graphing& w = open(7);
+    type(w, 0, x);
+    type(w, 1, "-12");
+    for (int angle = 0; angle <= 360; angle += 5) {
+      if (angle % 180 == 90) continue;
+      SCOPED_TRACE(std::string(x) + " at " + std::to_string(angle));
+      w.RulerAngle = angle - 1;
+      ASSERT_TRUE(spin("UpDown1(1)", true));
+      EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+      EXPECT_TRUE(NoNumberFaults(w));
+    }
+  }
+}
+
 // --- The chord and the journey ---
 
 TEST_F(GraphingTest, TheChordsAngleIsTheArcTangentOfItsSpans) {
@@ -468,22 +487,23 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
   struct Case {
     const char* name;
     int page;
-    int16_t input;
-    QString value;
+    std::vector<std::pair<int16_t, QString>> typed;
     QString kept;  // a working that stays as it was
   };
   const Case cases[] = {
-      {"RulerAtTheTopRow", 7, 1, "12", "= +1.48"},  // the ruler drawn smaller reads tan 56
-      {"RulerAtTheTopCorner", 7, 0, "-12", "= +1.48"},
+      {"RulerAtTheTopRow", 7, {{1, "12"}}, "= +1.48"},  // the ruler drawn smaller reads tan 56
+      {"RulerAtTheTopCorner", 7, {{0, "-12"}, {1, "12"}}, "= +1.48"},
       // The rise's label stood on "x = 12" right of the grid.
-      {"RulerAtTheTopRightCorner", 7, 0, "12", "= +1.48"},
-      {"ChordPointsCloseTogether", 8, 1, "-0.5", "(7.70, (-1))"},
+      {"RulerAtTheTopRightCorner", 7, {{0, "12"}, {1, "12"}}, "= +1.48"},
+      // The run's label "4.83" stood on "Vertical units" under the grid.
+      {"RulerAtTheBottomRow", 7, {{1, "-12"}}, "= +1.48"},
+      {"RulerAtTheBottomCorner", 7, {{0, "-12"}, {1, "-12"}}, "= +1.48"},
+      {"ChordPointsCloseTogether", 8, {{1, "-0.5"}}, "(7.70, (-1))"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Graphing& w = open(c.page);
-    type(w, c.input, c.value);
-    if (c.page == 7 && c.input == 0) type(w, 1, "12");
+    for (const auto& [index, value] : c.typed) type(w, index, value);
     const zv::Picture& page = w.Picture1->picture();
     const QRectF within = QRectF(QPointF(0, 0), QSizeF(page.pixelSize())).adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const DrawKind kind : {DrawKind::Line, DrawKind::Box, DrawKind::FilledBox})
