@@ -70,21 +70,26 @@ void PrintNoFigure(double x, double y, const QString& figure) {
                    QStringLiteral("With lengths of 0 there is no %1 to draw.").arg(figure), 0, 8, Bold);
 }
 
-int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {
+QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
   // The terms, each but the first from the blank before its sign.
   static const QRegularExpression breaks(QStringLiteral("(?= [=+\\x{00D7}] )"));
   const QStringList terms = text.split(breaks);
-  QString row = terms.front();
+  QStringList rows{terms.front()};
   for (qsizetype i = 1; i < terms.size(); ++i) {
-    if (x + SubSupWidth(row + terms[i], 8, Regular) <= PageRight()) {
-      row += terms[i];
-      continue;
-    }
-    CalcLine(x, y, row);
-    y = static_cast<int16_t>(y + step);
-    row = terms[i].mid(1);
+    if (x + SubSupWidth(rows.back() + terms[i], 8, Regular) <= PageRight())
+      rows.back() += terms[i];
+    else
+      rows << terms[i].mid(1);
   }
-  CalcLine(x, y, row);
+  return rows;
+}
+
+int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {
+  const QStringList rows = CalcRowsWithinPage(x, text);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (i > 0) y = static_cast<int16_t>(y + step);
+    CalcLine(x, y, rows[i]);
+  }
   return y;
 }
 

@@ -78,9 +78,13 @@ LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_
 // triangle to draw.").
 void PrintNoFigure(double x, double y, const QString& figure);
 
-// A line of working from (x, y) as CalcLine writes it; where a row would run past PageRight(), the
-// rest goes on a next row `step` lower at x, from the " = ", " + " or " × " where the row breaks (a
-// term longer than the page stays whole on its row). Returns the y of the last row.
+// The rows a line of working from x takes on the page: where a row would run past PageRight(), the
+// rest goes on a next row from the " = ", " + " or " × " where the row breaks (a term longer than
+// the page stays whole on its row). Measured, not drawn: a page sizes its calculation box by it.
+QStringList CalcRowsWithinPage(int16_t x, const QString& text);
+
+// A line of working from (x, y) as CalcLine writes it, in the rows CalcRowsWithinPage gives, each
+// `step` lower than the one before at x. Returns the y of the last row.
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step = 15);
 
 }  // namespace zv

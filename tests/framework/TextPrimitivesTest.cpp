@@ -403,6 +403,7 @@ class CalcLineWithinPageTest : public test::OutputPageTest {
   CalcLineWithinPageTest() : OutputPageTestOf(QSize(449, 167)) {}
 };
 
+// CalcRowsWithinPage gives the rows CalcLineWithinPage then draws.
 TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPassTheEdge) {
   struct Case {
     const char* name;
@@ -422,6 +423,9 @@ TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPas
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pic.cls();
+    // The rows are measured without drawing, as a page sizes its calculation box by them.
+    EXPECT_EQ(CalcRowsWithinPage(10, c.text), c.rows);
+    EXPECT_TRUE(pic.calls(DrawKind::Text).empty());
     const int16_t last = CalcLineWithinPage(10, 110, c.text);
     const std::vector<DrawCall> rows = pic.calls(DrawKind::Text);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows.size()));

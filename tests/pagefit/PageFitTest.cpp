@@ -183,8 +183,6 @@ const ByDesignFinding ByDesignFindings[] = {
 const ByDesignFinding NotYetMended[] = {
     {116, R"re(^"c" at \S+ lies under a line)re",
      "every length at its largest, angle a 170: the corner letter c lies under a line"},
-    {152, R"re(^"\(-3\.402823E\+38\) - .* = 0" at \S+ reaches past)re",
-     "every variable at its most negative: two rows of working are wider than the calculation page"},
     {174,
      R"re(^"3\.402823E\+38 \x{00D7} 3\.402823E\+38 .*" at \S+ reaches past|^the line at \S+ reaches past)re",
      "base at its largest, a combined index of -9: 1 over nine factors is wider than the page at any "

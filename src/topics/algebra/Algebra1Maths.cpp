@@ -5,8 +5,10 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -225,14 +227,24 @@ void Algebra1Maths::ChangingSignsPage() {
 
   beginCalcPage();
   const QString plus = QStringLiteral(" + "), minus = QStringLiteral(" - "), equals = QStringLiteral(" = ");
-  CalcLineIf(
-      10, 20,
-      ValueLine(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1));
-  CalcLineIf(10, 45, ValueLine(ta + plus + tb + minus + tc + plus + td + equals, s2));
-  CalcLineIf(
-      10, 70,
-      ValueLine(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3));
-  CalcLineIf(10, 95, ValueLine(ta + minus + tb + minus + tc + plus + td + equals, s4));
+  const std::optional<QString> working[] = {
+      ValueLine(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1),
+      ValueLine(ta + plus + tb + minus + tc + plus + td + equals, s2),
+      ValueLine(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3),
+      ValueLine(ta + minus + tb + minus + tc + plus + td + equals, s4)};
+  // A row too long for the page is carried on from a " + " or " = ", the rows after it moved down
+  // with it; the page grows by the rows carried on.
+  qsizetype carried = 0;
+  for (const std::optional<QString>& line : working)
+    if (line) carried += CalcRowsWithinPage(10, *line).size() - 1;
+  if (carried > 0) {
+    Calcbox->setHeightPx(static_cast<int>(134 + 15 * carried));
+    SizeCalcbox();
+  }
+  // A line left out keeps its row.
+  int16_t y = 20;
+  for (const std::optional<QString>& line : working)
+    y = static_cast<int16_t>((line ? CalcLineWithinPage(10, y, *line) : y) + 25);
 }
 
 }  // namespace zv

@@ -222,6 +222,56 @@ TEST_F(Algebra1MathsTest, SignNotesStandClearOfTheLongestWorkedLine) {
   }
 }
 
+// The working of Changing the Signs carries a row too long for its page on from a " + " or " = ",
+// the rows after it moved down and the page grown by the rows carried: no row reaches past the
+// page or onto another, and the rows read as the four lines of working. A line whose result is
+// beyond single precision is left out and keeps its place.
+TEST_F(Algebra1MathsTest, ChangingSignsCarriesLongWorkingOnWithinItsPage) {
+  struct Case {
+    const char* name;
+    QString value;  // typed for every variable; empty: the defaults
+    QStringList lines;
+    std::vector<double> rowsY;
+    double height;
+  };
+  const QString v = "(-1.234568E+37)", m = "(-3.402823E+38)";
+  const Case cases[] = {
+      {"Defaults",
+       "",
+       {"9 + (6 - 2 + 3) = 16", "9 + 6 - 2 + 3 = 16", "9 - (6 + 2 - 3) = 4", "9 - 6 - 2 + 3 = 4"},
+       {20, 45, 70, 95},
+       134},
+      {"EveryLineCarried",
+       "-1.234568E+37",
+       {v + " + (" + v + " - " + v + " + " + v + ") = (-2.469136E+37)",
+        v + " + " + v + " - " + v + " + " + v + " = (-2.469136E+37)",
+        v + " - (" + v + " + " + v + " - " + v + ") = 0", v + " - " + v + " - " + v + " + " + v + " = 0"},
+       {20, 35, 60, 75, 100, 115, 140, 155},
+       194},
+      {"MostNegativeLeavesTheFirstTwoOut",
+       "-3.402823E+38",
+       {m + " - (" + m + " + " + m + " - " + m + ") = 0", m + " - " + m + " - " + m + " + " + m + " = 0"},
+       {70, 85, 110, 125},
+       164},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra1Maths& w = open(2);
+    if (!c.value.isEmpty())
+      for (int16_t index = 0; index < 4; ++index) zv::test::EnterValue(w, index, c.value);
+    const zv::Picture& calc = w.Calcbox->picture();
+    const std::vector<zv::DrawCall> rows = calc.calls(zv::DrawKind::Text);
+    std::vector<double> rowsY;
+    for (const zv::DrawCall& row : rows) rowsY.push_back(row.y);
+    EXPECT_EQ(rowsY, c.rowsY);
+    EXPECT_EQ(calc.scaleHeight(), c.height);
+    EXPECT_EQ(calcTexts(w).join(' '), c.lines.join(' '));
+    EXPECT_TRUE(zv::test::TextsWithinWidth(calc));
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_TRUE(zv::test::TextsApart(rows[i], rows[i + 1]));
+    EXPECT_LE(zv::test::TextBox(rows.back()).bottom(), calc.scaleHeight());
+  }
+}
+
 class Algebra1Test : public zv::test::TopicWindowTest<Algebra1> {};
 
 TEST_F(Algebra1Test, ShowsTheFormulaAndTermsPagesWithoutStrokesAndWithTallerCalculations) {
