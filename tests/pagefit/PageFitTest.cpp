@@ -183,10 +183,6 @@ const ByDesignFinding ByDesignFindings[] = {
 const ByDesignFinding NotYetMended[] = {
     {116, R"re(^"c" at \S+ lies under a line)re",
      "every length at its largest, angle a 170: the corner letter c lies under a line"},
-    {174,
-     R"re(^"3\.402823E\+38 \x{00D7} 3\.402823E\+38 .*" at \S+ reaches past|^the line at \S+ reaches past)re",
-     "base at its largest, a combined index of -9: 1 over nine factors is wider than the page at any "
-     "readable size"},
     {231, R"re(^"0" and "0\.01234568" overprint|^"(0\.01234568|98\.76543)" at \S+ lies under a box)re",
      "a range of a long decimal: its figure overprints \"0\" and lies under a box"},
     {232,

@@ -41,41 +41,93 @@ struct FractionTexts {
 // How far right of x a line may reach on the page, a small margin kept.
 double RoomRightOf(int16_t x) { return PageRight() - x; }
 
+// The product of `count` factors `base` after `lead` in lines of at most `room` units at `size`,
+// each carried on after its "×"; the lines after the first start with `indent`.
+QStringList ProductLines(const QString& lead, const QString& indent, const QString& base, int count,
+                         double room, int16_t size) {
+  const QString times = Times();
+  QStringList lines{lead + base};
+  for (int i = 1; i < count; ++i) {
+    if (SubSupWidth(lines.back() + times + base, size, Bold) > room) {
+      lines.back() += times;
+      lines << indent + base;
+    } else {
+      lines.back() += times + base;
+    }
+  }
+  return lines;
+}
+
+// A product carried on over lines: the lines, their size and how far apart they stand.
+struct CarriedProduct {
+  QStringList lines;
+  int16_t size = 8;
+  int16_t gap = 12;
+};
+
+// The product carried on in lines of at most `room` units, at the largest size from 8 down to 6
+// whose lines, one and a half sizes apart, have the last at most `depth` below the first (6 where
+// none has).
+CarriedProduct CarryProduct(const QString& lead, const QString& indent, const QString& base, int count,
+                            double room, double depth) {
+  CarriedProduct carried;
+  for (int16_t size = 8; size >= 6; --size) {
+    carried = {ProductLines(lead, indent, base, count, room, size), size, static_cast<int16_t>(size * 3 / 2)};
+    if (carried.gap * (carried.lines.size() - 1) <= depth) break;
+  }
+  return carried;
+}
+
 // " = " and the expansion of `count` factors `base` at (x, y): at size 10 where it fits the page;
-// else at size 8, carried on after a "×" in lines 12 units apart where even that line is too
-// long. Returns the y of the last line.
-int16_t PrintExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour) {
+// else carried on after a "×" (CarryProduct) with its last line at most at y `lastY`. Returns the
+// y of the last line.
+int16_t PrintExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour, int16_t lastY) {
   const QString whole = QStringLiteral(" = ") + ProductText(base, count);
   const double room = RoomRightOf(x);
   if (SubSupWidth(whole, 10, Bold) <= room) {
     PrintText(x, y, whole, colour, 10, Bold);
     return y;
   }
-  const QString times = Times();
-  QString line = QStringLiteral(" = ") + base;
+  const CarriedProduct carried =
+      CarryProduct(QStringLiteral(" = "), QStringLiteral("   "), base, count, room, lastY - y);
   int16_t lineY = y;
-  for (int i = 1; i < count; ++i) {
-    if (SubSupWidth(line + times + base, 8, Bold) > room) {
-      PrintText(x, lineY, line + times, colour, 8, Bold);
-      line = QStringLiteral("   ") + base;
-      lineY = static_cast<int16_t>(lineY + 12);
-    } else {
-      line += times + base;
-    }
+  for (qsizetype i = 0; i < carried.lines.size(); ++i) {
+    if (i > 0) lineY = static_cast<int16_t>(lineY + carried.gap);
+    PrintText(x, lineY, carried.lines[i], colour, carried.size, Bold);
   }
-  PrintText(x, lineY, line, colour, 8, Bold);
   return lineY;
 }
 
 // " = 1" over the expansion at (x, y): at size 10 where it fits the page, else a size or two
-// smaller.
-void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour) {
+// smaller; where even that is too wide, the expansion carried on after a "×" under the bar
+// (CarryProduct, its last line at most at y `lastY`), the bar as long as its first, longest line.
+void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour,
+                              int16_t lastY) {
   const QString product = ProductText(base, count), one = QStringLiteral("1");
   const auto fractionWidth = [&](int16_t points) {
     return FractionWidth(points, QString(), FlagTrue, one, product, Bold);
   };
-  const int16_t size = FittingSize(fractionWidth, RoomRightOf(x), 10, 6, SizeStep{2});
-  PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
+  const double room = RoomRightOf(x);
+  const int16_t size = FittingSize(fractionWidth, room, 10, 6, SizeStep{2});
+  if (fractionWidth(size) <= room) {
+    PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
+    return;
+  }
+  // What the fraction takes besides its parts at a size: how far right of x its bar starts (" = "
+  // and the gap before it) and how far below y its denominator stands.
+  const auto barStart = [](int16_t points) {
+    return FractionWidth(points, QString(), FlagTrue, QString(), QString(), Bold);
+  };
+  const auto drop = [](int16_t points) {
+    return FractionWidth(points, QString(), 0, QString(), QString(), Bold);
+  };
+  const CarriedProduct carried =
+      CarryProduct(QString(), QString(), base, count, room - barStart(8), lastY - y - drop(8));
+  const int16_t start = barStart(carried.size), below = drop(carried.size);
+  PrintFraction(x, y, carried.size, QString(), colour, FlagTrue, one, carried.lines.front().trimmed(), Bold);
+  for (qsizetype i = 1; i < carried.lines.size(); ++i)
+    PrintText(static_cast<int16_t>(x + start), static_cast<int16_t>(y + below + carried.gap * i),
+              carried.lines[i].trimmed(), colour, carried.size, Bold);
 }
 
 // The three numbers n1, n2 and n3 across the top, each a base with its raised index: 100 apart
@@ -282,7 +334,7 @@ void PowersIndices::PowersOfNumberPage() {
     PrintText(100, 100, QStringLiteral(" = 1"), 2, 10, Bold);
   } else {
     // An expansion carried on over several lines has the power below its last.
-    const int16_t last = PrintExpansion(100, 100, b, n, 2);
+    const int16_t last = PrintExpansion(100, 100, b, n, 2, 222);
     if (power)
       PrintText(100, std::max<int16_t>(130, static_cast<int16_t>(last + 18)),
                 QStringLiteral(" = ") + SignedText(*power), 1, 8, Bold);
@@ -384,16 +436,19 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
 
   PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
   PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<double>(sum)), m.powerColour, 8, Bold);
+  // Multiplying always shows the value; dividing only for a positive combined index. It goes
+  // below an expansion carried on over several lines, which ends above the divider at 230 (and
+  // leaves the value room there).
+  const bool showValue = value && (!m.dividing || sum > 0);
+  const int16_t lastY = showValue ? 196 : 216;
   int16_t lastLine = 160;
   if (sum < 0)
-    PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour);
+    PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour, lastY);
   else if (sum == 0)
     PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
   else
-    lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour);
-  // Multiplying always shows the value; dividing only for a positive combined index. It goes
-  // below an expansion carried on over several lines.
-  if (value && (!m.dividing || sum > 0))
+    lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour, lastY);
+  if (showValue)
     PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)),
               QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
 

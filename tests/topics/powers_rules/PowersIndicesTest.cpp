@@ -7,6 +7,7 @@
 
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
+#include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
@@ -272,32 +273,46 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
 }
 
 // An expansion too long for the page is set smaller, and carried on over lines where even that
-// is too long: every factor is written and every text stays on the page.
+// is too long (under the bar of 1 over it, too): every factor is written, every text stays on the
+// page, and the lines end above the value's row or, where there is none, above the divider at
+// y 230.
 TEST_F(PowersIndicesTest, LongExpansionsStayOnThePage) {
   struct Case {
     const char* name;
     int subTopic;
+    const char* base;  // typed; the factor counted
     int16_t i1, i2, i3;
+    int factors;
+    double above;  // the y the expansion's lines end above
   };
   const Case cases[] = {
-      {"MultiplyingTo27", 2, 9, 9, 9},
-      {"DividingTo27", 3, 9, -9, -9},
-      {"DividingToMinus27", 3, -9, 9, 9},  // 1 over the expansion
+      {"MultiplyingTo27", 2, "7", 9, 9, 9, 27, 200},
+      {"DividingTo27", 3, "7", 9, -9, -9, 27, 200},
+      {"DividingToMinus27", 3, "7", -9, 9, 9, 27, 230},  // 1 over the expansion
+      // The largest base: its value is past the single range and has no row.
+      {"LargestBaseTo27", 2, "340282300000000000000000000000000000000", 9, 9, 9, 27, 230},
+      {"LargestBaseToMinus9", 3, "340282300000000000000000000000000000000", 0, 9, 0, 9, 230},
+      {"LargestBaseToMinus27", 3, "340282300000000000000000000000000000000", -9, 9, 9, 27, 230},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PowersIndices& window = open(c.subTopic);
+    zv::test::EnterValue(window, 0, c.base);
     window.Index1 = c.i1;
     window.Index2 = c.i2;
     window.Index3 = c.i3;
     window.results();
     const zv::Picture& picture = window.Picture1->picture();
     EXPECT_TRUE(zv::test::Fits(picture));
-    // The expansion's rows lie from y 160 to above the value's row at 200 (1.28 to the unit).
+    // The expansion's rows lie from y 160 (1.28 to the unit) to above the value's row or the divider.
+    const QString factor = zv::ValueText(window.BaseNumber);
     int factors = 0;
     for (const zv::DrawCall& call : picture.calls(zv::DrawKind::Text))
-      if (call.y >= 160 * 1.28 && call.y < 200 * 1.28) factors += static_cast<int>(call.text.count("7"));
-    EXPECT_EQ(factors, 27);
+      if (call.y >= 150 * 1.28 && call.y < c.above * 1.28) {
+        factors += static_cast<int>(call.text.count(factor));
+        EXPECT_LE(zv::test::TextBox(call).bottom(), c.above * 1.28) << call.text.toStdString();
+      }
+    EXPECT_EQ(factors, c.factors);
     EXPECT_TRUE(NoNumberFaults(window));
   }
 }
