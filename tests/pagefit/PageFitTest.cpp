@@ -181,8 +181,6 @@ const ByDesignFinding ByDesignFindings[] = {
 // yet, by contents node: the finding's pattern and what is wrong. Each is a fault, not a design;
 // it is listed so that the sweeps keep every other page in check until it is mended.
 const ByDesignFinding NotYetMended[] = {
-    {116, R"re(^"c" at \S+ lies under a line)re",
-     "every length at its largest, angle a 170: the corner letter c lies under a line"},
     {231, R"re(^"0" and "0\.01234568" overprint|^"(0\.01234568|98\.76543)" at \S+ lies under a box)re",
      "a range of a long decimal: its figure overprints \"0\" and lies under a box"},
     {232,

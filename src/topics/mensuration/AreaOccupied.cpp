@@ -485,6 +485,28 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
     PrintTextCentred(*x, static_cast<int16_t>(q.bly + 5), QStringLiteral("base"), 9, 8, Regular);
 }
 
+// A corner's letter by the corner rule; where the figure is so thin that another of its sides runs
+// through that place (an angle near 180 degrees between two sides nearly on each other), beside
+// the vertex at the nearest place clear of the lines and texts drawn, looking first across the
+// vertex from the corner.
+void printTrapeziumLetter(const Quad& q, QPointF vertex, double from, double to, const QString& letter,
+                          int32_t colour, const CornerPlace& place) {
+  const QSizeF size = LabelSize(letter, place.size, place.bold);
+  const QPointF centre = CornerLabelCentre(vertex, from, to, size, place);
+  const QRectF ink =
+      QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size).adjusted(1, 1, -1, -1);
+  const QPointF corners[] = {{q.blx, q.bly}, {q.brx, q.bly}, {q.trx, q.try_}, {q.tlx, q.tly}};
+  bool crossed = false;
+  for (int i = 0; i < 4; ++i) crossed = crossed || SegmentMeetsBox(corners[i], corners[(i + 1) % 4], ink);
+  if (!crossed) {
+    PrintTextAround(centre, letter, colour, place.size, place.bold);
+    return;
+  }
+  const double across = from + std::fmod(to - from + 360.0, 360.0) / 2 + 180;
+  LabelPlacer(QRectF(0, 0, PageRight(), TrapeziumFoot + 40))
+      .place(vertex, across, size.height(), letter, colour, place.size, place.bold);
+}
+
 // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
 // in an obtuse corner. A flat figure has its letters above and below its ends. Without a base
 // (or a top) the two bottom (or top) corners are one point, whose sides are the left and right
@@ -506,13 +528,13 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
   const bool noBase = f.base < 1, noTop = f.top < 1;
   const double toTopLeft = DirectionTo(bl, tl), toTopRight = DirectionTo(br, tr);
   const double toBottomLeft = DirectionTo(tl, bl), toBottomRight = DirectionTo(tr, br);
-  PrintCornerLabel(bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0), a, 1,
-                   letterPlace(f.arcA, f.base, left));
+  printTrapeziumLetter(q, bl, 0, noBase ? std::min({toTopLeft, toTopRight, 90.0}) : std::min(toTopLeft, 90.0),
+                       a, 1, letterPlace(f.arcA, f.base, left));
   if (noBase)
-    PrintCornerLabel(br, 150, 180, d, 5, letterPlace(f.arcD, right, 0));
+    printTrapeziumLetter(q, br, 150, 180, d, 5, letterPlace(f.arcD, right, 0));
   else  // A corner too narrow has its letter below and right of the point, clear of "base" and of the
     // examples right of it.
-    PrintCornerLabel(br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 300));
+    printTrapeziumLetter(q, br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 300));
   if (noTop) {
     // "c b" placed as one label by the corner rule, each letter at its own end of it.
     const QSizeF pair = LabelSize(c + QStringLiteral(" ") + b);
@@ -522,10 +544,10 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
     PrintTextAround(centre - QPointF(half - LabelSize(c).width() / 2, 0), c, 12);
     PrintTextAround(centre + QPointF(half - LabelSize(b).width() / 2, 0), b, 2);
   } else {
-    PrintCornerLabel(tl, toBottomLeft, 0, b, 2, letterPlace(f.arcB, left, f.top));
+    printTrapeziumLetter(q, tl, toBottomLeft, 0, b, 2, letterPlace(f.arcB, left, f.top));
     // A corner too narrow has its letter above and right of the point, clear of "top" and of the
     // examples right of it.
-    PrintCornerLabel(tr, 180, toBottomRight, c, 12, letterPlace(f.arcC, f.top, right, 60));
+    printTrapeziumLetter(q, tr, 180, toBottomRight, c, 12, letterPlace(f.arcC, f.top, right, 60));
   }
 }
 

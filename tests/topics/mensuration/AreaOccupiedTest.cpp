@@ -389,6 +389,7 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     std::vector<std::pair<int16_t, QString>> typed;
     bool toScale;
     bool baseAndTopToScale;  // a height drawn at its readable least leaves the base and top to scale
+    double cNear = 0;        // where set, how near its corner "c" stands
   };
   const QString largest = QStringLiteral("3.402823E+38");
   const Case cases[] = {
@@ -403,6 +404,8 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
       {"TallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}}, false, false},
       {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}, false, false},
       {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}, false, false},
+      // Its sides nearly on each other: "c" stood inside its corner across the far side.
+      {"LargestAtTheMostObtuse", {{0, largest}, {1, largest}, {2, largest}, {3, "170"}}, false, false, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -429,6 +432,9 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
     ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
     ExpectCornerArc(p, 5, q.br, q.tr, q.bl);
+    if (c.cNear > 0) {
+      EXPECT_LT(QLineF(zv::test::TextBox(textCall(window, "c")).center(), q.tr).length(), c.cNear);
+    }
     EXPECT_TRUE(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize()))).isEmpty())
         << zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
                .join(QStringLiteral("\n"))
