@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "editors/GraphEditor.h"
 #include "framework/PrintTopic.h"
@@ -28,10 +29,10 @@
 namespace {
 
 using zv::Graphing;
+using zvtest::GraphEditorItem;
 
 // The graph topic's first sub-topic's node; its chart pages are sub-topics 2 to 6.
 constexpr int FirstGraphingNode = 192;
-constexpr int GraphEditorItem = 2;  // of the editors menu
 
 class GraphPrintTest : public zvtest::StartedMainWindowTest {
  protected:

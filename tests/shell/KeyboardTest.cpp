@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
@@ -38,9 +39,8 @@ namespace {
 using zv::Form;
 using zv::Fractions;
 using zv::WindowRegistry;
-
-constexpr int AdditionOfFractionsNode = 81;
-constexpr int StraightLineGraphNode = 195;
+using zvtest::AdditionOfFractionsNode;
+using zvtest::StraightLineGraphNode;
 
 class KeyboardTest : public zvtest::StartedMainWindowTest {
  protected:

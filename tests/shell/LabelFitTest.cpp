@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "ProgramBoxes.h"
 #include "editors/AlgebraEditor.h"
@@ -41,10 +42,9 @@ namespace {
 using zv::Form;
 using zv::FormWindow;
 using zv::WindowRegistry;
-
-constexpr int AdditionOfFractionsNode = 81;
-constexpr int MovingAverageNode = 235;
-constexpr int FirstQuizNode = 255;
+using zvtest::AdditionOfFractionsNode;
+using zvtest::FirstQuizNode;
+using zvtest::MovingAverageNode;
 
 // Every label, button and frame title shown in `window` whose text is wider or taller than the
 // room it is shown in: "Sear" for "Search".

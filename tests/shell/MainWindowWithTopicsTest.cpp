@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "framework/Copy_right.h"
 #include "framework/InputForm.h"
@@ -46,8 +47,7 @@ namespace {
 using zv::Form;
 using zv::Fractions;
 using zv::WindowRegistry;
-
-constexpr int AdditionOfFractionsNode = 81;
+using zvtest::AdditionOfFractionsNode;
 
 class MainWindowWithTopicsTest : public zvtest::StartedMainWindowTest {
  protected:

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "editors/GraphEditor.h"
 #include "framework/CopyToClipboard.h"
@@ -44,13 +45,12 @@ namespace {
 using zv::DrawCall;
 using zv::Form;
 using zv::Fractions;
+using zvtest::GraphEditorItem;
+using zvtest::MovingAverageNode;
+using zvtest::ProperAndImproperFractionsNode;
+using zvtest::StraightLineGraphNode;
 
-constexpr int ProperAndImproperFractionsNode = 79;
-constexpr int MovingAverageNode = 235;
 constexpr int CubeNode = 127;
-constexpr int StraightLineGraphNode = 195;  // the graph topic's straight line chart
-constexpr int GraphEditorItem =
-    2;  // of the editors menu  // a page without inputs, which takes their band too
 
 // How many pictures a PDF file holds, read from its bytes.
 int pdfImageCount(const QString& path) {

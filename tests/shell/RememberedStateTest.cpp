@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 
+#include "ContentsNodes.h"
 #include "framework/Copy_right.h"
 #include "framework/SharedState.h"
 #include "platform/Remembered.h"
@@ -28,8 +29,7 @@ namespace {
 
 using zv::Form;
 using zv::WindowRegistry;
-
-constexpr int AdditionOfFractionsNode = 81;
+using zvtest::AdditionOfFractionsNode;
 
 // The settings of one test in a folder of its own.
 class OwnSettings {

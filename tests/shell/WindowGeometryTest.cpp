@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <string>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
@@ -17,8 +18,8 @@
 namespace {
 
 using zv::Fractions;
+using zvtest::ProperAndImproperFractionsNode;
 
-constexpr int ProperAndImproperFractionsNode = 79;
 enum Command : int16_t { ScaleDown = 6, ScaleUp = 7 };
 
 std::string text(const QRect& r) {

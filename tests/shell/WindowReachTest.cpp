@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "framework/InputForm.h"
 #include "framework/Plotform.h"
@@ -32,10 +33,9 @@ namespace {
 using zv::Form;
 using zv::FormWindow;
 using zv::WindowRegistry;
-
-constexpr int AdditionOfFractionsNode = 81;
-constexpr int MovingAverageNode = 235;
-constexpr int FirstQuizNode = 255;
+using zvtest::AdditionOfFractionsNode;
+using zvtest::FirstQuizNode;
+using zvtest::MovingAverageNode;
 
 std::string text(const QRect& r) {
   return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();

@@ -299,7 +299,7 @@ void PowersIndices::WorkedExample(int32_t subTopic) {
 }
 
 QString PowersIndices::showBase() {
-  const QString b = ValueText(BaseNumber);
+  const QString b = TypedValueText(BaseNumber);
   ShowInLabel(InputLabel(0), b);
   return b;
 }
@@ -480,18 +480,23 @@ void PowersIndices::IndexNumberProductsPage() {
   QString a[4], t[4];
   std::optional<double> p[4];
   for (int k = 0; k < 4; ++k) {
-    a[k] = k == 0 ? NumberText(bases[k], int16_t{0}) : ValueText(bases[k]);
+    a[k] = TypedValueText(bases[k]);  // as the learner typed it
     t[k] = ValueText(indices[k]);
     p[k] = Derive<double>([&] { return Power(bases[k], indices[k]); });
   }
-  // Each evaluation row is one step: a power it cannot compute leaves the whole row out.
+  // Each evaluation row is one step: a power it cannot compute leaves the whole row out. A power
+  // or product that is not whole is written to 7 significant digits, so that the next row follows
+  // from the figures written (6 to the -3 as 0.00462963: as 0.005 its quotient was 7% off).
+  const auto written = [](double value) {
+    const double v = checkedWithinSingle(value);
+    return v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : SingleText(v);
+  };
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
-    const auto shown = [&](int k) { return ValueText(checkedWithinSingle(Need(p[k]))); };
+    const auto shown = [&](int k) { return written(Need(p[k])); };
     return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
-    return FractionTexts{ValueText(checkedWithinSingle(Need(p[0]) * Need(p[1]))),
-                         ValueText(checkedWithinSingle(checkedDiv(Need(p[2]), Need(p[3]))))};
+    return FractionTexts{written(Need(p[0]) * Need(p[1])), written(checkedDiv(Need(p[2]), Need(p[3])))};
   });
   const std::optional<double> result =
       Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });

@@ -307,9 +307,12 @@ inline int leadingPower(Q x) {
   return e;
 }
 
+// A number that is not whole, written with its point: "95.0" would be the whole number 95.
 inline QString withPoint(std::mt19937& random, int lo, int hi, int decimals) {
   QString t = decimalIn(random, lo, hi, decimals);
-  return t.contains(QLatin1Char('.')) ? t : t + QStringLiteral(".5");
+  if (!t.contains(QLatin1Char('.'))) return t + QStringLiteral(".5");
+  while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+  return t.endsWith(QLatin1Char('.')) ? t + QLatin1Char('5') : t;
 }
 
 // sin of a whole multiple of 30 degrees, exactly.
@@ -355,7 +358,16 @@ inline ProbeRun runPageProbe(const QStringList& arguments) {
   return run;
 }
 
-// Types each row's edge values and `runs` random draws through the page probe and checks the
+// The random draws a row makes: its own number, or fewer where ZV_EXACT_RANDOM_RUNS says so. The
+// comma-locale pass sets it: every row and every edge is checked again there, and a decimal read
+// or written by the C library's locale fails on any run that types one.
+inline int randomRunsOf(const ExactCase& c) {
+  bool set = false;
+  const int most = qEnvironmentVariableIntValue("ZV_EXACT_RANDOM_RUNS", &set);
+  return set && most >= 0 ? std::min(c.runs, most) : c.runs;
+}
+
+// Types each row's edge values and its random draws through the page probe and checks the
 // answer the page shows against the exact (or reference) answer.
 inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& random) {
   for (const ExactCase& c : cases) {
@@ -365,7 +377,7 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
       for (const char* v : edge) values.push_back(QString::fromLatin1(v));
       runs.push_back(values);
     }
-    for (int i = 0; i < c.runs; ++i) {
+    for (int i = 0; i < randomRunsOf(c); ++i) {
       std::vector<QString> values;
       for (int k = 0; k < c.inputs; ++k) values.push_back(c.draw(random, k));
       runs.push_back(values);
@@ -457,8 +469,11 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
         EXPECT_TRUE(roundsTo(*shown, *exact, c.halves)) << answer.toStdString();
       }
     }
-    // The random draws lie mostly within the page's limits, or the row checks little.
-    EXPECT_GE(checkedRuns, static_cast<int>(c.edges.size()) + c.runs / 2) << c.name;
+    // The random draws lie mostly within the page's limits, or the row checks little (judged
+    // where the row makes all its draws).
+    if (randomRunsOf(c) == c.runs) {
+      EXPECT_GE(checkedRuns, static_cast<int>(c.edges.size()) + c.runs / 2) << c.name;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include "framework/DrawState.h"
@@ -265,7 +266,7 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
   window.Index3 = 2;
   window.results();
   EXPECT_TRUE(
-      InOrder(pageTexts(window), {"81" + kSpacedTimes + "25", "0 \u00F7 0.005", "2025", "0",
+      InOrder(pageTexts(window), {"81" + kSpacedTimes + "25", "0 \u00F7 0.00462963", "2025", "0",
                                   "First calculate the value of each base to the power of the index."}));
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
     EXPECT_FALSE(call.text.startsWith(" = ")) << call.text.toStdString();  // the last row
@@ -379,7 +380,7 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
   type(window, 0, QStringLiteral("2.5"));
   EXPECT_EQ(window.BaseN1, 2.5);
   type(window, 1, QStringLiteral("2.5"));
-  EXPECT_TRUE(InOrder(pageTexts(window), {"= 2.5", "= 2.50", "2.5", "4"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"= 2.50", "= 2.50", "2.50", "4"}));
 
   // The choice outlives closing the window and opening it again.
   zv::WindowRegistry::instance().unload<PowersIndices>();
@@ -401,6 +402,56 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
   reopened.Trigger(1).click();
   EXPECT_EQ(buttons(reopened), QStringList({"Index i1", "Index i2", "Index i3", "Index i4"}));
   EXPECT_EQ(reopened.Trigger(1).text(), "Base Values");
+}
+
+// The standard form page as the learner types its bases: each base written as typed, and each
+// evaluation row following from the figures written in the row above, to their last digit (6 to
+// the -3 written as 0.005 made 32768 divided by it read 7077888).
+TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, const char*>> bases;
+    const char* denominator;
+  };
+  const Case cases[] = {{"Defaults", {}, "32768 \u00F7 0.00462963"},
+                        {"TypedDecimals", {{1, "2.125"}, {2, "1.25"}}, "3.051758 \u00F7 0.00462963"},
+                        {"SmallPowers", {{0, "0.5"}, {3, "7"}}, "32768 \u00F7 0.002915452"},
+                        {"LongBases",
+                         {{0, "0.123456789"}, {1, "0.123456789"}, {2, "0.123456789"}, {3, "0.123456789"}},
+                         "2.867972E-05 \u00F7 531.441"}};
+  static const QRegularExpression twoFigures(QStringLiteral("^(\\S+) [\u00D7\u00F7] (\\S+)$"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(4);
+    if (PowersIndices::EditBases == zv::FlagFalse) window.Trigger(1).click();  // to the bases
+    for (const auto& [button, typed] : c.bases) {
+      type(window, button, QString::fromUtf8(typed));
+      EXPECT_TRUE(pageTexts(window).contains(QStringLiteral("= ") +
+                                             zv::TypedValueText(QString::fromUtf8(typed).toDouble())));
+    }
+    const QStringList shown = pageTexts(window);
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.denominator)));
+    const zv::Picture& page = window.Picture1->picture();
+    const QStringList clash =
+        zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize())))
+            .filter(QRegularExpression(QStringLiteral("overprint|reaches past|lies under")));
+    EXPECT_TRUE(clash.isEmpty()) << clash.join(QLatin1Char('\n')).toStdString();
+    // The powers row's numerator and denominator, each two figures, then the products row's two.
+    QStringList rows;
+    for (const QString& text : shown)
+      if (twoFigures.match(text).hasMatch() && text.front().isDigit()) rows << text;
+    ASSERT_EQ(rows.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    const qsizetype products = shown.indexOf(rows[1]) + 2;  // after "=": the numerator, the denominator
+    ASSERT_LT(products + 1, shown.size());
+    for (int k = 0; k < 2; ++k) {
+      const QRegularExpressionMatch figures = twoFigures.match(rows[k]);
+      const double a = zv::ShownNumber(figures.captured(1)), b = zv::ShownNumber(figures.captured(2));
+      const double worked = k == 0 ? a * b : a / b;
+      const double written = zv::ShownNumber(shown[products + k]);
+      EXPECT_NEAR(worked, written, 1e-6 * written)
+          << rows[k].toStdString() << " gives " << shown[products + k].toStdString();
+    }
+  }
 }
 
 TEST_F(PowersIndicesTest, TheFractionOfPowersStartsFurtherRightForNegativeDenominatorIndices) {
