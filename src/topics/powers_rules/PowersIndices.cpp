@@ -101,8 +101,9 @@ int16_t PrintExpansion(int16_t x, int16_t y, const QString& base, int count, int
 // " = 1" over the expansion at (x, y): at size 10 where it fits the page, else a size or two
 // smaller; where even that is too wide, the expansion carried on after a "×" under the bar
 // (CarryProduct, its last line at most at y `lastY`), the bar as long as its first, longest line.
-void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour,
-                              int16_t lastY) {
+// Returns the y of the expansion's last line.
+int16_t PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour,
+                                 int16_t lastY) {
   const QString product = ProductText(base, count), one = QStringLiteral("1");
   const auto fractionWidth = [&](int16_t points) {
     return FractionWidth(points, QString(), FlagTrue, one, product, Bold);
@@ -111,7 +112,7 @@ void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int cou
   const int16_t size = FittingSize(fractionWidth, room, 10, 6, SizeStep{2});
   if (fractionWidth(size) <= room) {
     PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
-    return;
+    return static_cast<int16_t>(y + FractionWidth(size, QString(), 0, QString(), QString(), Bold));
   }
   // What the fraction takes besides its parts at a size: how far right of x its bar starts (" = "
   // and the gap before it) and how far below y its denominator stands.
@@ -128,6 +129,7 @@ void PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int cou
   for (qsizetype i = 1; i < carried.lines.size(); ++i)
     PrintText(static_cast<int16_t>(x + start), static_cast<int16_t>(y + below + carried.gap * i),
               carried.lines[i].trimmed(), colour, carried.size, Bold);
+  return static_cast<int16_t>(y + below + carried.gap * (carried.lines.size() - 1));
 }
 
 // The three numbers n1, n2 and n3 across the top, each a base with its raised index: 100 apart
@@ -304,12 +306,14 @@ QString PowersIndices::showBase() {
   return b;
 }
 
+// Where the powers of a number page's example column starts.
+constexpr int16_t ExampleLeft = 470;
+
 void PowersIndices::PowersOfNumberPage() {
   setPageCaption(QStringLiteral("Powers of a Number"));
   const QString b = showBase();
   const QString i = ValueText(Index1);
   const int n = std::abs(static_cast<int>(Index1));
-  const QString product = ProductText(b, n);
   const std::optional<double> power = Derive<double>([&] { return Power(BaseNumber, n); });
   const std::optional<double> reciprocal =
       Derive<double>([&] { return checkedDiv(1.0, Power(BaseNumber, n)); });
@@ -323,13 +327,27 @@ void PowersIndices::PowersOfNumberPage() {
   PrintText(raised, 66, i, 9, 8, Bold);
   if (Index1 < 0) {
     // 1 over 0 has no value: zero to a negative power (or a power too small for a double) shows
-    // no fraction, as it shows no decimal.
-    if (BaseNumber != 0)
-      PrintFraction(100, 100, 10, QString(), 2, FlagTrue, QStringLiteral("1"), product, Bold);
-    if (power && *power != 0)
-      PrintFraction(100, 140, 10, QStringLiteral("As a simplified fraction."), 5, FlagTrue,
-                    QStringLiteral("1"), SignedText(*power), Bold);
-    if (reciprocal) PrintText(100, 180, QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
+    // no fraction, as it shows no decimal. An expansion carried on over lines moves the rows after
+    // it down; the simplified fraction is set smaller where it would reach the example column.
+    int16_t below = 0;
+    if (BaseNumber != 0) {
+      const int16_t onOneLine =
+          static_cast<int16_t>(100 + FractionWidth(10, QString(), 0, QString(), QString(), Bold));
+      below = std::max<int16_t>(
+          0, static_cast<int16_t>(PrintReciprocalExpansion(100, 100, b, n, 2, 150) - onOneLine));
+    }
+    if (power && *power != 0) {
+      const QString caption = QStringLiteral("As a simplified fraction."), one = QStringLiteral("1");
+      const QString denominator = SignedText(*power);
+      const auto width = [&](int16_t points) {
+        return FractionWidth(points, caption, FlagTrue, one, denominator, Bold);
+      };
+      PrintFraction(100, static_cast<int16_t>(140 + below), FittingSize(width, ExampleLeft - 5 - 100, 10, 6),
+                    caption, 5, FlagTrue, one, denominator, Bold);
+    }
+    if (reciprocal)
+      PrintText(100, static_cast<int16_t>(180 + below),
+                QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
   } else if (Index1 == 0) {
     PrintText(100, 100, QStringLiteral(" = 1"), 2, 10, Bold);
   } else {
@@ -345,7 +363,8 @@ void PowersIndices::PowersOfNumberPage() {
                   QStringLiteral("(n) to power of 2 is (n) squared."),
                   QStringLiteral("(n) to the power of 3 is (n) cubed.")},
                  2, 8, Bold);
-  ExampleColumn(470, 160, {QStringLiteral("base b = 55 : index x = -5 ")}, 200, {QStringLiteral("b^x")});
+  ExampleColumn(ExampleLeft, 160, {QStringLiteral("base b = 55 : index x = -5 ")}, 200,
+                {QStringLiteral("b^x")});
 }
 
 void PowersIndices::FractionalIndicesPage() {

@@ -318,6 +318,35 @@ TEST_F(PowersIndicesTest, LongExpansionsStayOnThePage) {
   }
 }
 
+// Powers of a Number with a long base to a large index, either sign: every factor written, the
+// rows after an expansion carried on over lines moved down, nothing off the page or on the
+// example column.
+TEST_F(PowersIndicesTest, APowerOfALongBaseStaysOnItsPage) {
+  struct Case {
+    const char* name;
+    const char* base;
+    const char* index;
+  };
+  const Case cases[] = {{"ToMinus9", "1234.56789", "-9"},
+                        {"To9", "1234.56789", "9"},
+                        {"LargestToMinus9", "340282300000000000000000000000000000000", "-9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(0);
+    zv::test::EnterValue(window, 0, c.base);
+    zv::test::EnterValue(window, 1, c.index);
+    const zv::Picture& picture = window.Picture1->picture();
+    EXPECT_TRUE(zv::test::Fits(picture));
+    const QString factor = zv::TypedValueText(window.BaseNumber);
+    int factors = 0;
+    for (const zv::DrawCall& call : picture.calls(zv::DrawKind::Text))
+      if (call.text.contains(zv::test::signs::kSpacedTimes) || call.text.trimmed() == factor)
+        factors += static_cast<int>(call.text.count(factor));
+    EXPECT_EQ(factors, 9);
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
 // --- Typed values ---
 
 TEST_F(PowersIndicesTest, TypedIndicesAreRoundedAndHeldWithinNine) {
