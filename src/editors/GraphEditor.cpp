@@ -276,6 +276,15 @@ void GraphEditor::Form_Activate() {
   CurrentForm = this;
 }
 
+// Closing, the editor takes back the page commands it offered: a window activated in its place
+// offers its own (a topic its Print and Copy), while the start-up windows offer none.
+void GraphEditor::Form_QueryUnload(bool&) {
+  if (!CurrentForm.is(this)) return;
+  PrintAvailable = CopyAvailable = FlagFalse;
+  SetToolbarButtonAvailable(1, false);
+  SetToolbarButtonAvailable(2, false);
+}
+
 // The graphs print, copy and save while the chart is the page (shown, or under the notes); the
 // keypad's page has nothing drawn to output.
 void GraphEditor::offerPrintAndCopy() {

@@ -51,6 +51,7 @@ class GraphEditor : public PageWindow {
 
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(bool& cancel) override;
 
   int dummyTrig1() const { return GraphEditorKeptState().dummyTrig1; }
   void setDummyTrig1(int value) { GraphEditorKeptState().dummyTrig1 = static_cast<int16_t>(value); }

@@ -161,6 +161,27 @@ TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheCha
   }
 }
 
+// Closed by its close button with only the start-up windows behind it, the editor takes its page
+// commands with it: Print, Copy Page and Save Page As have no page left to act on.
+TEST_F(GraphPrintTest, ClosingTheGraphEditorTurnsItsPageCommandsOff) {
+  main_->editor_Click(GraphEditorItem);
+  QCoreApplication::processEvents();
+  auto* editor = zv::WindowRegistry::instance().find<zv::GraphEditor>();
+  ASSERT_NE(editor, nullptr);
+  const QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(command(1).isEnabled());
+  ASSERT_TRUE(save->isEnabled());
+
+  editor->subWindow()->close();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(zv::WindowRegistry::instance().find<zv::GraphEditor>(), nullptr);
+  EXPECT_FALSE(command(1).isEnabled());
+  EXPECT_FALSE(command(2).isEnabled());
+  EXPECT_FALSE(save->isEnabled());
+}
+
 // Printed, the chart is the one on screen scaled alike both ways: each point of its lines where the
 // screen's is, scaled about one corner by the same factor across and down, with the same texts.
 TEST_F(GraphPrintTest, ThePrintedChartIsTheChartOnScreenScaledWhole) {
