@@ -384,9 +384,9 @@ void BinaryNumbers::drawByGroups(bool hex) {
       (hex ? QStringLiteral("Hexadecimal string = ") : QStringLiteral("Octal string = ")) + integer.groups +
           QLatin1Char('.') + fractionGroups};
   const int32_t colours[] = {5, 0, hex ? 8 : 2, hex ? 8 : 12};
-  // The hexadecimal table's rows run down beside these lines (the octal table's end above them):
-  // where the longest would reach the table, the four are set at the largest size from 8 down to
-  // 6 at which each ends 10 units clear of it.
+  // The hexadecimal table's rows run down beside these lines: where the longest would reach the
+  // table, the four are set at the largest size from 8 down to 6 at which each ends 10 units
+  // clear of it. The octal table ends above them; there they keep within the page.
   const double room = hex ? HexGroupsTableLeft - 10 - 20 : PageRight() - 20;
   const int16_t size = FittingSize(QStringList(std::begin(lines), std::end(lines)), room, 8, 6, Bold);
   for (int i = 0; i < 4; ++i)
