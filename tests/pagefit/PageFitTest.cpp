@@ -186,10 +186,6 @@ const ByDesignFinding NotYetMended[] = {
     {232,
      R"re(^the column at x 255 has no text at y 200, between its rows at y 185 \("-6"\) and 290 \("-7"\))re",
      "an upper value of 0.35: a row of the results column stands off its grid"},
-    {244, R"re(^"1[04]" and "(Fractional Hex Groups|Hexadecimal string) = .*" overprint)re",
-     "a long decimal: the lines of bit groups run into the figures \"10\" and \"14\""},
-    {252, R"re(^"1" and "2's Complement\.    \( 98\.76543\)" overprint)re",
-     "98.7654321 for both: a \"1\" overprints the complement's line"},
 };
 
 bool ByDesign(int node, const QString& finding) {

@@ -6,6 +6,7 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/InputPair.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/SharedState.h"
@@ -25,6 +26,7 @@ namespace {
 // written in exponent form, and the subtraction works in an 8-bit field.
 constexpr double SevenDigits = 9999999;
 constexpr double ByteLimit = 255;
+constexpr int32_t SubTopicAddition = 4, SubTopicSubtraction = 5;
 
 // A signed decimal written as a sign bit and the binary digits of its integer and fraction.
 struct SignedBinary {
@@ -186,6 +188,18 @@ const SubTopicTable& BinaryArithmetic::SubTopics() const {
        origin},
   }};
   return table;
+}
+
+void BinaryArithmetic::TakeInput(int32_t subTopic, int16_t index, double value) {
+  TopicWindow::TakeInput(subTopic, index, value);
+  if ((subTopic != SubTopicAddition && subTopic != SubTopicSubtraction) || index < 0 || index > 1) return;
+  // The operands are whole numbers: a fraction typed past the keys is rounded (a half to even)
+  // to the whole number the halving rule writes in binary, so that every row of the page and its
+  // decimal check work with the one number, and the label shows it.
+  double& operand = index == 0 ? FirstNumber : SecondNumber;
+  if (!std::isfinite(operand) || operand == std::nearbyint(operand)) return;
+  operand = CInt(operand);
+  ShowInLabel(InputLabel(index), ValueText(operand));
 }
 
 void BinaryArithmetic::WorkedExample(int32_t subTopic) {

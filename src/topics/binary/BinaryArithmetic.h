@@ -26,6 +26,7 @@ class BinaryArithmetic : public TopicWindow {
 
  protected:
   const SubTopicTable& SubTopics() const override;
+  void TakeInput(int32_t subTopic, int16_t index, double value) override;
   void WorkedExample(int32_t subTopic) override;
 
  private:

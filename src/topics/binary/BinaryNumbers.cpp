@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ constexpr int AllWeightDigits = 0;
 // Where the hexadecimal page's table of digits starts ("Dec." and "Hex." columns); its working
 // keeps left of it.
 constexpr int16_t HexTableLeft = 480;
+// Where the decimal-to-hexadecimal page's table of digits and bit groups starts ("Dec." column).
+constexpr int16_t HexGroupsTableLeft = 445;
 
 // A number text split at its first point.
 struct PointSplit {
@@ -317,7 +320,7 @@ void BinaryNumbers::DecimalToHexadecimalPage() {
 void BinaryNumbers::drawByGroups(bool hex) {
   const auto& table = HexDigitTable();
   if (hex) {
-    PrintText(445, 20, QStringLiteral("Dec."), 9, 8, Regular);
+    PrintText(HexGroupsTableLeft, 20, QStringLiteral("Dec."), 9, 8, Regular);
     PrintText(475, 20, QStringLiteral("Hex."), 12, 8, Regular);
     PrintText(510, 20, QStringLiteral("Binary."), 8, 8, Regular);
   } else {
@@ -367,24 +370,27 @@ void BinaryNumbers::drawByGroups(bool hex) {
   // Three bits for every character of the fraction text, the point included.
   const QString bits =
       DoublingDigits(static_cast<double>(Val(parts.fraction)), 160).left(3 * parts.fraction.size());
-  PrintText(20, 120,
-            (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits,
-            5, 8, Bold);
   const BitGroups fraction = GroupBits(bits, group, true);
   const QString fractionGroups = hex ? fraction.groups.mid(1) : fraction.groups;
-  PrintText(
-      20, 140,
+  // The fraction's lines at y 120 to 180, in their colours: the bits, their groups, the groups'
+  // digits and the whole string of groups.
+  const QString lines[] = {
+      (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits,
       (hex ? QStringLiteral("Fractional Hex Groups = 0.") : QStringLiteral("Fractional Oct Groups = ")) +
           fractionGroups,
-      0, 8, Bold);
-  if (hex)
-    PrintText(20, 160, QStringLiteral("Hexadecimal (fractonal part) = 0.") + fraction.digits, 8, 8, Bold);
-  else
-    PrintText(20, 160, QStringLiteral("Octal (fractional part) = 0.") + fraction.digits, 2, 8, Bold);
-  PrintText(20, 180,
-            (hex ? QStringLiteral("Hexadecimal string = ") : QStringLiteral("Octal string = ")) +
-                integer.groups + QLatin1Char('.') + fractionGroups,
-            hex ? 8 : 12, 8, Bold);
+      (hex ? QStringLiteral("Hexadecimal (fractonal part) = 0.")
+           : QStringLiteral("Octal (fractional part) = 0.")) +
+          fraction.digits,
+      (hex ? QStringLiteral("Hexadecimal string = ") : QStringLiteral("Octal string = ")) + integer.groups +
+          QLatin1Char('.') + fractionGroups};
+  const int32_t colours[] = {5, 0, hex ? 8 : 2, hex ? 8 : 12};
+  // The hexadecimal table's rows run down beside these lines: where the longest would reach the
+  // table, the four are set at the largest size from 8 down to 6 at which each ends 10 units
+  // clear of it. The octal table ends above them; there they keep within the page.
+  const double room = hex ? HexGroupsTableLeft - 10 - 20 : PageRight() - 20;
+  const int16_t size = FittingSize(QStringList(std::begin(lines), std::end(lines)), room, 8, 6, Bold);
+  for (int i = 0; i < 4; ++i)
+    PrintText(20, static_cast<int16_t>(120 + 20 * i), lines[i], colours[i], size, Bold);
   PrintText(50, 230, equivalent + integer.digits + QLatin1Char('.') + fraction.digits, equivalentColour, 10,
             Bold);
 }

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/SharedState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -208,6 +213,67 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
       EXPECT_EQ(w.InputLabel(c.index).caption(), zv::ValueText(c.expected));  // the value in use
     }
     EXPECT_TRUE(NoNumberFaults(w));
+  }
+}
+
+// The operands are whole numbers: a long decimal put past the keys is worked, labelled and checked
+// as the whole number (a half to even) whose binary digits the page writes, and the
+// complement's label with its value ends clear of the complement's digits.
+TEST_F(BinaryArithmeticTest, DecimalOperandsAreWorkedAsTheirWholeNumbers) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString first, second;
+    QString firstLabel, secondLabel;
+    QStringList shown;
+    double resultRow;  // the row of the sum or difference
+    QString result;
+  };
+  const Case cases[] = {
+      {"SubtractionOfEqualLongDecimals",
+       5,
+       "98.7654321",
+       "98.7654321",
+       "99",
+       "99",
+       {"Decimal Subtraction   99 -  99", "Binary.   ( 99)", "2's Complement.    ( 99)", "=  0"},
+       225,
+       "00000000"},
+      {"SubtractionHalfToEven",
+       5,
+       "200.5",
+       "12.5",
+       "200",
+       "12",
+       {"Decimal Subtraction   200 -  12", "=  188"},
+       225,
+       "10111100"},
+      {"AdditionChecksTheWholeNumbers", 4, "98.7654321", "12.5", "99", "12", {"+ 12", "111"}, 170, "1101111"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryArithmetic& w = open(c.subTopic);
+    zv::test::EnterValue(w, 0, c.first);
+    zv::test::EnterValue(w, 1, c.second);
+    EXPECT_EQ(w.InputLabel(0).caption(), c.firstLabel);
+    EXPECT_EQ(w.InputLabel(1).caption(), c.secondLabel);
+    for (const QString& s : c.shown) EXPECT_TRUE(pageTexts(w).contains(s)) << s.toStdString();
+    EXPECT_EQ(digitsOnRow(w, c.resultRow, 200, 300), c.result);
+    EXPECT_TRUE(zv::test::NoTextContains(pageTexts(w), {"98.7", ".5"}));
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+    if (c.subTopic != 5) continue;
+    // Each operand's label on the second block ends left of the first digit of its row.
+    const std::vector<DrawCall> texts = w.Picture1->picture().calls(DrawKind::Text);
+    for (const auto& [label, y] : {std::pair<QString, double>{"Binary.", 135}, {"2's Complement.", 150}}) {
+      const QString& start = label;
+      const auto text = std::find_if(texts.begin(), texts.end(),
+                                     [&start](const DrawCall& t) { return t.text.startsWith(start); });
+      ASSERT_NE(text, texts.end()) << label.toStdString();
+      double firstDigit = 1e9;
+      for (const DrawCall& t : texts)
+        if (t.text.size() == 1 && std::abs(t.y - y * 1.28) < 0.6) firstDigit = std::min(firstDigit, t.x);
+      EXPECT_LT(text->x2, firstDigit) << label.toStdString();
+    }
   }
 }
 

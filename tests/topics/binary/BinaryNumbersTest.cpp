@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include "framework/SharedState.h"
 
 #include "pagefit/PageFit.h"
@@ -191,6 +193,55 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
   }
   // Choosing the sub-topic again restores the defaults.
   EXPECT_EQ(open(7).HexNumber, "AA23.16");
+}
+
+// A long decimal's fraction lines (up to 27 bits in seven groups of four) stand beside the rows
+// of the hexadecimal table: each ends clear of the table, the digits are those of the fraction's
+// leading bits (worked by exact arithmetic), and at the default the lines keep their size.
+TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
+  struct Case {
+    const char* typed;
+    const char* equivalent;
+    const char* string;  // the "Hexadecimal string" line
+  };
+  const Case cases[] = {
+      {"25.479", "Hexadecimal Equivalent = 19.7A9", "Hexadecimal string =  0001 1001.0111 1010 1001"},
+      {"98.7654321", "Hexadecimal Equivalent = 62.C3F35B",
+       "Hexadecimal string =  0110 0010.1100 0011 1111 0011 0101 1011"},
+      {"999.12345678", "Hexadecimal Equivalent = 3E7.1F9ADD0",
+       "Hexadecimal string =  0011 1110 0111.0001 1111 1001 1010 1101 1101 0000"},
+      {"0.01234568", "Hexadecimal Equivalent = 0.0329162",
+       "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0110 0010"},
+  };
+  BinaryNumbers& w = open(6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(w, 0, c.typed);
+    EXPECT_TRUE(pageTexts(w).contains(c.equivalent)) << pageTexts(w).join('|').toStdString();
+    EXPECT_TRUE(pageTexts(w).contains(c.string));
+    const zv::Picture& page = w.Picture1->picture();
+    EXPECT_TRUE(zv::test::Fits(page));
+    // The table's texts start at x 445 (the page's x, OriginX 60 on); the working's lines left
+    // of it end 10 units before it.
+    std::vector<zv::DrawCall> table, working;
+    for (const zv::DrawCall& t : page.calls(zv::DrawKind::Text))
+      (t.x - 60 >= 440 ? table : working).push_back(t);
+    ASSERT_FALSE(table.empty());
+    const double tableLeft =
+        std::min_element(table.begin(), table.end(), [](const zv::DrawCall& a, const zv::DrawCall& b) {
+          return a.x < b.x;
+        })->x;
+    for (const zv::DrawCall& t : working)
+      if (t.y < 200 * 1.28) {
+        EXPECT_LE(std::max(t.x, t.x2), tableLeft - 10) << t.text.toStdString();
+      }
+  }
+  // At the default every line of the working is drawn at one size.
+  type(w, 0, "25.479");
+  const zv::DrawCall integer = textCall(w, "Integer Binary = 11001");
+  for (const QString& line : {QStringLiteral("Fractional Binary = 0.011110101001"),
+                              QStringLiteral("Hexadecimal string =  0001 1001.0111 1010 1001")})
+    EXPECT_EQ(textCall(w, line).fontSize, integer.fontSize) << line.toStdString();
 }
 
 }  // namespace
