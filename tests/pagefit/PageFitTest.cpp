@@ -180,13 +180,8 @@ const ByDesignFinding ByDesignFindings[] = {
 // Faults the sweeps at a learner's values and at every input's limits found that are not mended
 // yet, by contents node: the finding's pattern and what is wrong. Each is a fault, not a design;
 // it is listed so that the sweeps keep every other page in check until it is mended.
-const ByDesignFinding NotYetMended[] = {
-    {231, R"re(^"0" and "0\.01234568" overprint|^"(0\.01234568|98\.76543)" at \S+ lies under a box)re",
-     "a range of a long decimal: its figure overprints \"0\" and lies under a box"},
-    {232,
-     R"re(^the column at x 255 has no text at y 200, between its rows at y 185 \("-6"\) and 290 \("-7"\))re",
-     "an upper value of 0.35: a row of the results column stands off its grid"},
-};
+// None is listed now: every fault the sweeps found is mended.
+const std::vector<ByDesignFinding> NotYetMended = {};
 
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {

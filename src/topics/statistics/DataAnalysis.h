@@ -161,7 +161,8 @@ class DataAnalysis : public TopicWindow {
   void drawBoxPlot(const std::array<int16_t, 5>& values);
   // The classes and the cumulative frequency polygon of the cumulative-frequency page.
   void drawClassTable(std::size_t classCount);
-  void drawCumulativePolygon(const ClassBounds& classes);
+  // The polygon over the classes of the whole values 0 to `range`.
+  void drawCumulativePolygon(const ClassBounds& classes, int16_t range);
 
   // The objects of the probability pages.
   void DrawBall(int16_t x, int16_t y, int32_t colour);

@@ -361,13 +361,21 @@ void DataAnalysis::EvenDistributionPage() {
   const QString start = QStringLiteral("(") + ValueText(UpperValue) +
                         (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
                         QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
+  // Every row's " = " in one column after the longest sum, and so every result in one column
+  // after it: a shorter fraction ("0.5" beside "0.53") leaves its row on the other rows' grid.
+  const auto sumOf = [&](std::size_t i) {
+    return start + SingleText(Round(EvenFractions[i], 2)) + QStringLiteral(" + ") + lower;
+  };
+  int equalsX = 0;
+  for (std::size_t i = 1; i <= 20; ++i)
+    equalsX = std::max(equalsX, 10 + SubSupWidth(sumOf(i), 8, Regular) + 10);
   for (std::size_t i = 1; i <= 20; ++i) {
     const double r = EvenFractions[i];
     const auto y = static_cast<int16_t>(15 * i + 5);
     const double worked = ShowRounded ? EvenWholeValue(LowerValue, UpperValue, r)
                                       : CInt(Round(EvenActualValue(LowerValue, UpperValue, r), 2));
-    CalcLine(10, y, start + SingleText(Round(r, 2)) + QStringLiteral(" + ") + lower);
-    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, y, QStringLiteral(" = "));
+    CalcLine(10, y, sumOf(i));
+    CalcLine(static_cast<int16_t>(equalsX), y, QStringLiteral(" = "));
     if (const auto x = Derive<int16_t>([this] { return PenXAfter(ShowRounded ? 40 : 60); }))
       PrintTextRight(*x, y, SignedWholeText(worked), 9, 8, Regular);
   }

@@ -135,8 +135,12 @@ void DataAnalysis::CumulativeFrequencyPage() {
       if (!underPanel) PrintTextRight(x, LoopIndex, value, 8, 8, Regular);
     }
   }
-  PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + SingleText(RangeMax), 9,
-            8, Regular);
+  // The values are whole numbers, RangeMax x r rounded: a range typed with a fraction past the
+  // keys (98.7654321) gives values up to the whole number it rounds to (99), which the page
+  // states, classes and scales its axis to, rather than the typed range that its values pass.
+  const int16_t range = std::max(CInt(RangeMax), int16_t{0});
+  PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + ValueText(range), 9, 8,
+            Regular);
   std::vector<int16_t> values;
   for (int i = 1; i <= 1000; ++i) values.push_back(CInt(RangeMax * nextRandom()));
   std::sort(values.begin(), values.end());
@@ -146,7 +150,7 @@ void DataAnalysis::CumulativeFrequencyPage() {
   // Every value lies in one class, and the bell the counts are shaped into shares out exactly
   // the thousand values the page states.
   constexpr int32_t valueCount = 1000;
-  const ClassBounds classes = ClassesOfRange(CInt(RangeMax));
+  const ClassBounds classes = ClassesOfRange(range);
   const std::vector<int32_t> shaped = ShapeIntoBell(CountInClasses(values, classes), valueCount);
   ClassLower.fill(0);
   ClassUpper.fill(0);
@@ -160,7 +164,7 @@ void DataAnalysis::CumulativeFrequencyPage() {
     total += shaped[j];
     CumulativeFrequency[j + 1] = static_cast<int16_t>(total);
   }
-  drawCumulativePolygon(classes);
+  drawCumulativePolygon(classes, range);
   drawClassTable(shaped.size());
 }
 
@@ -243,7 +247,7 @@ void DataAnalysis::drawClassTable(std::size_t classCount) {
   }
 }
 
-void DataAnalysis::drawCumulativePolygon(const ClassBounds& classes) {
+void DataAnalysis::drawCumulativePolygon(const ClassBounds& classes, int16_t range) {
   OriginX = 65;
   DrawBox(128, 7, 300, 210, 8, BoxKind::Filled);
   DrawLine(0, 125, 5, 0, 300, 210, static_cast<int32_t>(0x8000000F), BoxKind::Filled);
@@ -255,7 +259,7 @@ void DataAnalysis::drawCumulativePolygon(const ClassBounds& classes) {
   PrintText(127, 100, QStringLiteral("Cumulative"), 2, 8, Regular);
   PrintText(127, 115, QStringLiteral("Frequency."), 2, 8, Regular);
   PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
-  PrintText(380, 197, SingleText(RangeMax), 1, 8, Regular);
+  PrintText(380, 197, ValueText(range), 1, 8, Regular);
   PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular);
   const std::size_t count = classes.upper.size();
   const int16_t total = count == 0 ? 0 : CumulativeFrequency[count];
@@ -264,7 +268,6 @@ void DataAnalysis::drawCumulativePolygon(const ClassBounds& classes) {
   // last (the total the axis is labelled with) at the axis's top.
   constexpr float axisTop = 40;
   const double vy = (195 - axisTop) / total;
-  const int range = std::max(CInt(RangeMax), int16_t{0});
   const auto pointX = [&](std::size_t j) {
     return static_cast<float>(range == 0 ? 200 : 200 + 200.0 * classes.upper[j - 1] / range);
   };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -745,6 +746,65 @@ TEST_F(DataAnalysisTest, TheBoxPlotOfANarrowRangeStandsOnThePageWithItsLabelsApa
     }
 }
 
+// A range entered with a fraction, past the keys that type whole numbers, is worked as the whole
+// number it rounds to, as its values are: the thousand values reach it and no further, the page
+// states it, the classes end at it, and it labels the axis' end, where the polygon's last point
+// stands. The fraction is shown nowhere (a long one ran off the panel over the grid's numbers).
+TEST_F(DataAnalysisTest, ARangeEnteredWithAFractionIsWorkedAsTheWholeNumberItRoundsTo) {
+  struct Case {
+    const char* typed;
+    int whole;
+    const char* fraction;  // what of the typed fraction no text may show
+  };
+  const Case cases[] = {
+      {"98.7654321", 99, "98.7"},
+      {"0.0123456789", 0, "0.01"},
+      {"12.5", 12, "12.5"},  // a half to even
+      {"479.6", 480, "479.6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DataAnalysis& window = open(7);
+    zv::test::EnterValue(window, 0, c.typed);
+    const QString whole = QString::number(c.whole);
+    EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and " + whole));
+    for (const QString& text : pageTexts(window) + calcTexts(window))
+      EXPECT_FALSE(text.contains(c.fraction)) << text.toStdString();
+    EXPECT_LE(*std::max_element(window.DataValues.begin() + 1, window.DataValues.end()), c.whole);
+    EXPECT_TRUE(InOrder(calcTexts(window), {whole, "1000"}));
+    EXPECT_EQ(window.ClassUpper[static_cast<std::size_t>(std::min(c.whole + 1, 10))], c.whole);
+
+    const zv::Picture& page = window.Picture1->picture();
+    const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+    const DrawCall* axis = nullptr;  // the axis of values: black, level, 200 units long
+    for (const DrawCall& l : lines)
+      if (axis == nullptr && l.colour == zv::ColourFromNumber(0) && l.y == l.y2 && l.x2 - l.x == 200)
+        axis = &l;
+    ASSERT_NE(axis, nullptr);
+    // The labels under the axis: "0" at its start, the range last, ending within the panel.
+    std::vector<DrawCall> labels;
+    for (const DrawCall& t : page.calls(DrawKind::Text))
+      if (std::abs(t.y - 197 * 1.28) < 2) labels.push_back(t);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "0");
+    EXPECT_EQ(labels[1].text, whole);
+    EXPECT_GT(labels[1].x, labels[0].x + labels[0].textWidth);
+    double panelRight = std::numeric_limits<double>::max();  // the panel and its shadow, 300 wide
+    for (const DrawCall& b : page.calls(DrawKind::Box))
+      if (std::abs(std::abs(b.x2 - b.x) - 300) < 1) panelRight = std::min(panelRight, std::max(b.x, b.x2));
+    EXPECT_LE(labels[1].x + labels[1].textWidth, panelRight - 2);
+    if (c.whole > 0) {
+      std::vector<DrawCall> points;
+      for (const DrawCall& l : lines)
+        if (l.colour == zv::ColourFromNumber(12) || l.colour == zv::ColourFromNumber(13)) points.push_back(l);
+      ASSERT_FALSE(points.empty());
+      EXPECT_DOUBLE_EQ(points.back().x2, axis->x2);
+    }
+    EXPECT_TRUE(zv::test::Fits(page));
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
 // --- Sampling ---
 
 TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
@@ -827,6 +887,53 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
     if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(9)) ++blue;
   EXPECT_GE(blue, 20);
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// Whatever the length of each row's sum (a fraction of two decimals beside one of one or none,
+// an upper value of 0.35), the "=" signs stand in one column and the results in one column on one
+// right edge, each clear of its row's "=" and each its row worked out, in both states of the page.
+TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSumsLength) {
+  struct Row {
+    std::size_t i;
+    double r;
+    const char* actual;   // (0.35 - (-25)) x r + (-25) to two decimals, then to a whole number
+    const char* rounded;  // (0.35 + 1 - (-25)) x r + (-25) rounded down
+  };
+  const Row rows[] = {
+      {1, 0.53, "-12", "-12"}, {2, 0.5, "-12", "-12"}, {3, 0, "-25", "-25"},
+      {4, 0.25, "-19", "-19"}, {5, 0.99, "+0", "+1"},  {6, 0.1, "-22", "-23"},
+  };
+  DataAnalysis& window = open(8);
+  type(window, 1, "0.35");
+  for (std::size_t i = 1; i <= 20; ++i) window.EvenFractions[i] = 0.37 + 0.031 * static_cast<double>(i);
+  for (const Row& row : rows) window.EvenFractions[row.i] = row.r;
+  static const QRegularExpression result(R"(^[+-]\d+$)");
+  for (const bool rounded : {true, false}) {
+    SCOPED_TRACE(rounded ? "rounded values" : "actual values");
+    window.Trigger(1).click();  // redrawn with the same fractions
+    ASSERT_EQ(window.ShowRounded, rounded);
+    const zv::Picture& calc = window.Calcbox->picture();
+    const std::vector<DrawCall> texts = calc.calls(DrawKind::Text);
+    std::map<int, const DrawCall*> results, equals;
+    for (const DrawCall& t : texts) {
+      const int y = static_cast<int>(std::lround(t.y));
+      if (result.match(t.text).hasMatch()) results[y] = &t;
+      if (t.text == "=") equals[y] = &t;
+    }
+    ASSERT_EQ(results.size(), 20u);
+    ASSERT_EQ(equals.size(), 20u);
+    const double right = results.begin()->second->x + results.begin()->second->textWidth;
+    for (const auto& [y, t] : results) {
+      SCOPED_TRACE(y);
+      EXPECT_NEAR(t->x + t->textWidth, right, 0.5) << t->text.toStdString();
+      ASSERT_TRUE(equals.count(y));
+      EXPECT_NEAR(equals[y]->x, equals.begin()->second->x, 0.5);
+      EXPECT_GE(t->x, equals[y]->x + equals[y]->textWidth + 10);
+    }
+    for (const Row& row : rows)
+      EXPECT_EQ(results[static_cast<int>(15 * row.i + 5)]->text, rounded ? row.rounded : row.actual) << row.r;
+    EXPECT_TRUE(zv::test::Fits(calc));
+  }
 }
 
 // --- Correlation ---
