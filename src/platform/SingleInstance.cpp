@@ -1,6 +1,8 @@
 #include "platform/SingleInstance.h"
 
+#include <sys/un.h>
 #include <unistd.h>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,22 @@ bool makePrivateFolder(const QString& path) {
                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   if (!(info.permissions() & others)) return true;
   return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The most bytes a socket's path takes (its address ends in a zero byte).
+constexpr qsizetype MaxSocketPathBytes = sizeof(sockaddr_un{}.sun_path) - 1;
+
+// The socket beside the lock, or, where that path is too long for a socket's address (a lock
+// folder deep in a long home folder), in a private folder of the user's under /tmp, named by a
+// hash of the path beside the lock, which every copy works out alike.
+QString socketPath(const QString& besideLock) {
+  const QByteArray path = QFile::encodeName(besideLock);
+  if (path.size() <= MaxSocketPathBytes) return besideLock;
+  const QString folder = QStringLiteral("/tmp/zalvetta-%1").arg(::geteuid());
+  // A folder of another user's there: the socket stays beside the lock, where listening fails.
+  if (!makePrivateFolder(folder)) return besideLock;
+  const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32);
+  return folder + QLatin1Char('/') + QString::fromLatin1(hash) + QStringLiteral(".socket");
 }
 
 }  // namespace
@@ -95,7 +113,8 @@ SingleInstance::SingleInstance(const QString& lockName, const QString& folder) {
   }
   QDir().mkpath(dir);
   lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(lockName));
-  serverPath_ = QDir(dir).filePath(QFileInfo(lockName).completeBaseName() + QStringLiteral(".socket"));
+  serverPath_ =
+      socketPath(QDir(dir).filePath(QFileInfo(lockName).completeBaseName() + QStringLiteral(".socket")));
   // tryLock() checks the owning process id on this host: a lock whose owner died is taken over.
   acquired_ = lock_->tryLock(0);
 }

@@ -47,6 +47,7 @@ struct LaterStartCase {
   bool comesForward;  // its window comes forward (the window manager may refuse)
   bool socketLeft;    // a copy that crashed left its socket behind
   zv::SingleInstance::Answer answer;
+  bool deepFolder = false;  // the lock's folder is too deep for a socket's path beside it
 };
 
 class LaterStart : public ::testing::TestWithParam<LaterStartCase> {};
@@ -54,16 +55,19 @@ class LaterStart : public ::testing::TestWithParam<LaterStartCase> {};
 // The later start learns whether the running copy's window came forward; only then is it done.
 TEST_P(LaterStart, LearnsWhetherTheRunningCopyCameForward) {
   const LaterStartCase& c = GetParam();
-  QTemporaryDir dir;
+  QTemporaryDir top;
+  // A socket's path holds at most 107 bytes.
+  const QString folder = c.deepFolder ? top.filePath(QString(120, QLatin1Char('d'))) : top.path();
+  ASSERT_TRUE(QDir().mkpath(folder));
   if (c.socketLeft) {
-    QFile left(dir.filePath(QStringLiteral("zalvetta.socket")));
+    QFile left(QDir(folder).filePath(QStringLiteral("zalvetta.socket")));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
   }
-  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), dir.path());
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), folder);
   ASSERT_TRUE(running.acquired());
   int asked = 0;
   if (c.listens) running.answerLaterStarts([&asked] { ++asked; }, [&c] { return c.comesForward; });
-  const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), dir.path());
+  const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), folder);
   ASSERT_FALSE(later.acquired());
   // The later start waits in a thread of its own while the running copy answers from its loop.
   std::future<Answer> answer =
@@ -80,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LaterStartCase{"InFrontPastALeftSocket", true, true, true, Answer::InFront},
                       LaterStartCase{"RefusedByTheWindowManager", true, false, false, Answer::Refused},
                       LaterStartCase{"NobodyListens", false, false, false, Answer::NoAnswer},
-                      LaterStartCase{"NobodyListensPastALeftSocket", false, false, true, Answer::NoAnswer}),
+                      LaterStartCase{"NobodyListensPastALeftSocket", false, false, true, Answer::NoAnswer},
+                      LaterStartCase{"InFrontFromAFolderTooDeepForASocket", true, true, false,
+                                     Answer::InFront, true}),
     zv::test::CaseName());
 
 // A copy whose loop never runs: the connection is taken by the system but nobody answers. The
