@@ -27,4 +27,6 @@ xvfb-run -a -s '-screen 0 1024x768x24' dbus-run-session -- bash -c '
   status=0
   timeout 120 /usr/bin/python3 "$ZV_CHECK" || status=$?
   kill "$running" 2>/dev/null; wait "$running" 2>/dev/null
+  # A failed check shows what the program said, which would otherwise go with its folder.
+  if [ "$status" != 0 ]; then echo "check-accessibility: the program wrote:"; tail -n 40 "$HOME/program.out"; fi
   exit $status' 2> >(grep -v "dbus-daemon" >&2)
