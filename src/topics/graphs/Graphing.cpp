@@ -36,6 +36,10 @@ constexpr double kCentreX = 295, kCentreY = 164, kSquare = 12;
 // The gradient page's fraction under the grid, at y 370, its numerator's top at 360.
 constexpr int16_t kRatioY = 370;
 constexpr double kRatioTop = 360;
+// The point's "x = " and "y = " texts at the gradient page's top right: from x 490, their ink down to y 52.
+constexpr double kPointTextsLeft = 490, kPointTextsFoot = 52;
+// How far under the top of a size-8 label's line its figures' ink starts.
+constexpr double kFigureInkDrop = 4;
 
 // A chart cell: the value, or an empty cell where it cannot be held (the chart leaves a gap).
 QVariant chartCell(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
@@ -552,17 +556,92 @@ std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float a
   return {t1, t2};
 }
 
-// How large the ruler and its triangle are drawn round a point at height py, turned to `angle`. A
-// point near the page's top has them smaller, whole on the page with the marks over a triangle
-// reaching up; one near the grid's foot the same, above the gradient's fraction, with room under
-// the ruler's foot for the run's label where the triangle reaches down (`upperHalf`: the label,
-// kept clear of a steep ruler, may stand under its end); at least a quarter, for sides to read.
-double rulerFit(double py, float angle, bool upperHalf) {
+// How large the ruler and its triangle are drawn round a point at height py, turned to `angle`, at
+// least a quarter of the full size for the sides to read. A point near the page's top has them
+// smaller, whole on the page with the marks over a triangle reaching up; one near the grid's foot
+// the same, above the gradient's fraction, with room under the ruler's foot for the run's label
+// where its mark stands under the triangle (`runUnder`: the label, kept clear of a steep ruler,
+// may stand under its end).
+double rulerFit(double py, float angle, bool upperHalf, bool runUnder) {
   const double reach = std::fabs(SinDegrees(angle));
-  const double foot = kRatioTop - py - (upperHalf ? 32 : 4);
+  const double foot = kRatioTop - py - (runUnder ? 32 : 4);
   return std::max(0.25, std::min({ShrinkToFit(py - 4, 75 * reach), ShrinkToFit(foot, 75 * reach),
-                                  upperHalf ? 1.0 : ShrinkToFit(py - 34, 51 * reach)}));
+                                  upperHalf || runUnder ? 1.0 : ShrinkToFit(py - 34, 51 * reach)}));
 }
+
+// How large the ruler may be drawn from the point at px where it and the rise's mark would reach
+// the point's "x = " and "y = " texts at the page's top right: the ruler's end 5 clear of them;
+// where the rise's mark stands right of the tip, a ruler near level has it past the ruler's end,
+// its label clear of the ruler (under the mark where the texts stand beside it): 35 more.
+double clearOfPointTexts(double px, float angle, bool tipRight) {
+  return std::max(0.25,
+                  ShrinkToFit(kPointTextsLeft - (tipRight ? 40 : 5) - px, 75 * std::fabs(CosDegrees(angle))));
+}
+
+// The ruler at `fit` round `centre`: its tips T1 and T2 51 units either side of the point (a full
+// ruler's not yet taken to whole units) and the ends a and b of its visible line.
+struct RulerShape {
+  QPointF t1, t2, a, b;
+};
+RulerShape rulerShape(QPointF centre, float angle, double fit) {
+  const QPointF along = Towards(angle);
+  return {centre + along * (51 * fit), centre - along * (51 * fit), centre - along * (75 * fit),
+          centre + along * (75 * fit)};
+}
+
+// The run's width mark: its left end, half its span, its height and where its label stands.
+struct RunMark {
+  double left;
+  int16_t halfSpan;
+  double y;
+  QRectF label;
+};
+
+// The run's mark off the triangle's lower side (`under`, the label under the mark) or its upper
+// one (the label over it): 10 off, or further until the label keeps clear of the ruler.
+RunMark runMark(const RulerShape& ruler, bool tipRight, bool under, const QString& run) {
+  const double x1 = ruler.t1.x(), x2 = ruler.t2.x();
+  const double left = tipRight ? x2 : x1;
+  const int16_t halfSpan = CInt(std::fabs(x1 - x2) / 2);
+  const QSizeF size = markLabelSize(run);
+  const double side = under ? std::max(ruler.t1.y(), ruler.t2.y()) : std::min(ruler.t1.y(), ruler.t2.y());
+  const double offset = markOffset(
+      [&](double off) {
+        const double y = side + (under ? off : -off);
+        return QRectF(left + halfSpan - size.width() / 2 + 2, y - 6, size.width(), size.height());
+      },
+      ruler.a, ruler.b);
+  const double y = side + (under ? offset : -offset);
+  // As DrawWidthMark sets it: held in the mark's gap where the mark has room, else beside it.
+  const bool held = halfSpan - size.width() / 2 >= MarkSegmentRoom;
+  const double top = held ? y - 6 : under ? y + 4 : y - 3 - size.height();
+  return {left, halfSpan, y,
+          QRectF(left + halfSpan + 1 - size.width() / 2, top, size.width(), size.height())};
+}
+
+// The rise's height mark: where it stands, its lower end, the length of each of its segments.
+struct RiseMark {
+  double x, lowerEnd, segment;
+};
+
+// The rise's mark beside the triangle's upright side, away from it: 10 off, or further until its
+// label keeps clear of the ruler.
+RiseMark riseMark(const RulerShape& ruler, bool upperHalf, bool tipRight, const QString& rise) {
+  const double x1 = ruler.t1.x(), y1 = ruler.t1.y(), y2 = ruler.t2.y();
+  const QSizeF size = markLabelSize(rise);
+  const double lowerEnd = upperHalf ? y2 : y1, segment = std::fabs(y2 - y1) / 2 - 8;
+  const double offset = markOffset(
+      [&](double off) {
+        const double x = x1 + (tipRight ? off : -off);
+        return QRectF(x - size.width() / 2, lowerEnd - (segment + 13), size.width(), size.height());
+      },
+      ruler.a, ruler.b);
+  return {x1 + (tipRight ? offset : -offset), lowerEnd, segment};
+}
+
+// The run and rise read between a ruler's tips.
+QString runText(const RulerShape& r) { return ValueText(std::fabs(r.t1.x() - r.t2.x()) / kSquare); }
+QString riseText(const RulerShape& r) { return ValueText(std::fabs(r.t1.y() - r.t2.y()) / kSquare); }
 
 }  // namespace
 
@@ -585,39 +664,60 @@ void Graphing::GradientAtPointPage() {
   const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
   const bool upperHalf = RulerAngle <= 180;
   const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
-  const double fit = rulerFit(py, angle, upperHalf);
+  const QPointF centre(cx, cy);
+  const LabelPlacer texts(QRectF(), 2.0, DrawLogSize());
+  // Whether the ruler at `at` or the rise's label would reach the point's texts.
+  const auto meetsPointTexts = [&](double at) {
+    const RulerShape shape = rulerShape(centre, angle, at);
+    const QPointF end = shape.a.x() > shape.b.x() ? shape.a : shape.b;
+    if (end.x() > kPointTextsLeft - 5 && end.y() < kPointTextsFoot + 5) return true;
+    const QString riseAt = riseText(shape);
+    const RiseMark mark = riseMark(shape, upperHalf, tipRight, riseAt);
+    const QRectF label = HeightMarkLabelBox(
+        static_cast<float>(mark.x), static_cast<float>(mark.lowerEnd), static_cast<float>(mark.segment), -1,
+        riseMarkLabel(mark.x, mark.lowerEnd, mark.segment, riseAt, tipRight));
+    return !texts.isClear(label);
+  };
+  // How large the ruler is drawn with the run's mark under the triangle or over it: smaller
+  // again where it would reach the point's texts.
+  const auto fitted = [&](bool under) {
+    const double fit = rulerFit(py, angle, upperHalf, under);
+    return meetsPointTexts(fit) ? std::min(fit, clearOfPointTexts(px, angle, tipRight)) : fit;
+  };
+  // The run's mark stands under a triangle reaching down, over one reaching up; under it too
+  // where over it, even with the ruler drawn smaller, its label's figures would leave the page's
+  // top (their ink starts kFigureInkDrop under the top of the label's line) and under it the
+  // label keeps clear of the texts the page holds (the curve's name).
+  bool runUnder = upperHalf;
+  double fit = fitted(runUnder);
+  if (!upperHalf) {
+    const auto runLabel = [&](double at, bool under) {
+      const RulerShape shape = rulerShape(centre, angle, at);
+      return runMark(shape, tipRight, under, runText(shape)).label;
+    };
+    const double fitUnder = fitted(true);
+    const QRectF under = runLabel(fitUnder, true);
+    if (runLabel(fit, false).top() < -kFigureInkDrop && under.top() >= 0 && texts.isClear(under)) {
+      runUnder = true;
+      fit = fitUnder;
+    }
+  }
   const auto [t1, t2] = drawRuler(cx, cy, py, angle, fit);
 
   const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
-  const QString run = ValueText(std::fabs(x1 - x2) / kSquare), rise = ValueText(std::fabs(y1 - y2) / kSquare);
   const QString sign = rising ? QStringLiteral("+") : QStringLiteral("-");
-  // The visible ruler, and where each mark's label would stand at an offset from its side.
-  const QPointF along(75 * fit * CosDegrees(angle), -75 * fit * SinDegrees(angle)), centre(cx, cy);
-  const QPointF rulerA = centre - along, rulerB = centre + along;
-  const double widthLeft = tipRight ? x2 : x1;
-  const int16_t halfSpan = CInt(std::fabs(x1 - x2) / 2);
-  const QSizeF runSize = markLabelSize(run), riseSize = markLabelSize(rise);
-  const double runOffset = markOffset(
-      [&](double offset) {
-        const double y = y2 + (upperHalf ? offset : -offset);
-        return QRectF(widthLeft + halfSpan - runSize.width() / 2 + 2, y - 6, runSize.width(),
-                      runSize.height());
-      },
-      rulerA, rulerB);
-  const double lowerEnd = upperHalf ? y2 : y1, segment = std::fabs(y2 - y1) / 2 - 8;
-  const double riseOffset = markOffset(
-      [&](double offset) {
-        const double x = x1 + (tipRight ? offset : -offset);
-        return QRectF(x - riseSize.width() / 2, lowerEnd - (segment + 13), riseSize.width(),
-                      riseSize.height());
-      },
-      rulerA, rulerB);
-  const double runY = y2 + (upperHalf ? runOffset : -runOffset),
-               riseX = x1 + (tipRight ? riseOffset : -riseOffset);
+  // The visible ruler and the tips as drawn, and where each mark stands.
+  RulerShape shape = rulerShape(centre, angle, fit);
+  shape.t1 = t1;
+  shape.t2 = t2;
+  const QString run = runText(shape), rise = riseText(shape);
+  const RunMark width = runMark(shape, tipRight, runUnder, run);
+  const RiseMark height = riseMark(shape, upperHalf, tipRight, rise);
+  const double riseX = height.x, lowerEnd = height.lowerEnd, segment = height.segment;
   // Each label on its ground over the grid, beside its mark away from the triangle where the
   // mark is too short to hold it.
-  DrawWidthMark(static_cast<float>(widthLeft), static_cast<float>(runY), halfSpan, 9,
-                MarkLabel{run, upperHalf ? MarkAside::Below : MarkAside::Above, true}, FlagTrue, FlagTrue);
+  DrawWidthMark(static_cast<float>(width.left), static_cast<float>(width.y), width.halfSpan, 9,
+                MarkLabel{run, runUnder ? MarkAside::Below : MarkAside::Above, true}, FlagTrue, FlagTrue);
   DrawHeightMark(static_cast<float>(riseX), static_cast<float>(lowerEnd), static_cast<float>(segment), 9, -1,
                  riseMarkLabel(riseX, lowerEnd, segment, rise, tipRight), FlagTrue, FlagTrue);
   // A vertical ruler has no run: its gradient is left out after the sign.

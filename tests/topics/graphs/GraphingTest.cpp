@@ -428,21 +428,57 @@ TEST_F(GraphingTest, TheRiseAndRunLabelsKeepOffTheRulerAtEveryAngle) {
   }
 }
 
-// At the grid's bottom corners the ruler, turned to any angle, stays whole on the page with its
-// marks above the gradient's fraction under the grid: the page breaks none of the fit rules (an
-// upright ruler, which has no gradient, left out: its working ends at the sign by design).
-TEST_F(GraphingTest, TheRulerAtTheGridsFootFitsThePageAtEveryAngle) {
-  for (const char* x : {"-12", "12"}) {
-    Graphing& w = open(7);
-    type(w, 0, x);
-    type(w, 1, "-12");
-    for (int angle = 0; angle <= 360; angle += 5) {
-      if (angle % 180 == 90) continue;
-      SCOPED_TRACE(std::string(x) + " at " + std::to_string(angle));
-      w.RulerAngle = angle - 1;
-      ASSERT_TRUE(spin("UpDown1(1)", true));
-      EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
-      EXPECT_TRUE(NoNumberFaults(w));
+// At each of the grid's four corners the ruler, turned to any angle, stays whole on the page with
+// its marks clear of the texts (above the gradient's fraction under the grid, under the page's top
+// over it): the page breaks none of the fit rules (an upright ruler, which has no gradient, left
+// out: its working ends at the sign by design). Drawn smaller, the figure stays true: the tips the
+// triangle stands on lie on the ruler at 51 of its 75 units either side of the point, and their
+// run and rise are the figures written, their ratio the gradient.
+TEST_F(GraphingTest, TheRulerAtTheGridsCornersFitsThePageAtEveryAngle) {
+  const QColor ruler = zv::ColourFromNumber(1), grey = zv::ColourFromNumber(8);
+  for (const char* y : {"-12", "12"}) {
+    for (const char* x : {"-12", "12"}) {
+      Graphing& w = open(7);
+      type(w, 0, x);
+      type(w, 1, y);
+      const QPointF point((QString(x).toDouble() * 12) + 295, 164 - QString(y).toDouble() * 12);
+      for (int angle = 0; angle <= 360; angle += 5) {
+        if (angle % 180 == 90) continue;
+        SCOPED_TRACE(std::string("x ") + x + ", y " + y + " at " + std::to_string(angle));
+        w.RulerAngle = angle - 1;
+        ASSERT_TRUE(spin("UpDown1(1)", true));
+        const zv::Picture& page = w.Picture1->picture();
+        EXPECT_TRUE(zv::test::Fits(page));
+        EXPECT_TRUE(NoNumberFaults(w));
+        // The two half-rulers from the point; the triangle's dotted sides, up or down from the
+        // tip T1 and across from the tip T2, meeting at the right angle.
+        std::vector<QPointF> rulerEnds;
+        std::vector<DrawCall> sides;
+        for (const DrawCall& c : page.calls(DrawKind::Line)) {
+          if (c.colour == ruler && QPointF(c.x, c.y) == point) rulerEnds.emplace_back(c.x2, c.y2);
+          if (c.colour == grey && c.style == 2) sides.push_back(c);
+        }
+        ASSERT_EQ(rulerEnds.size(), 2u);
+        ASSERT_EQ(sides.size(), 2u);
+        const QPointF t1(sides[0].x, sides[0].y), t2(sides[1].x, sides[1].y);
+        EXPECT_EQ(sides[0].x2, sides[0].x);
+        EXPECT_NEAR(sides[1].x2, sides[0].x2, 1e-3);
+        EXPECT_NEAR(sides[1].y2, sides[0].y2, 1e-3);
+        // Each tip on its half of the ruler (taken to whole units on a ruler of full size).
+        for (const QPointF& tip : {t1, t2}) {
+          const QPointF& end =
+              QPointF::dotProduct(tip - point, rulerEnds[0] - point) > 0 ? rulerEnds[0] : rulerEnds[1];
+          const QPointF at = point + (end - point) * (51.0 / 75.0);
+          EXPECT_NEAR(tip.x(), at.x(), 0.75);
+          EXPECT_NEAR(tip.y(), at.y(), 0.75);
+        }
+        const double run = std::fabs(t1.x() - t2.x()) / 12, rise = std::fabs(t1.y() - t2.y()) / 12;
+        const QStringList calc = calcTexts(w);
+        ASSERT_EQ(calc.size(), 4);
+        EXPECT_NEAR(calc[1].toDouble(), rise, 0.005 + 1e-9);
+        EXPECT_NEAR(calc[2].toDouble(), run, 0.005 + 1e-9);
+        EXPECT_NEAR(calc[3].mid(3).toDouble(), rise / run, 0.005 + 1e-9);
+      }
     }
   }
 }
