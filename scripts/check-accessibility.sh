@@ -7,20 +7,33 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in xvfb-run dbus-run-session xdotool; do
+for tool in Xvfb dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || { echo "check-accessibility: $tool is not installed"; exit 77; }
 done
 [ -x "$launcher" ] || { echo "check-accessibility: at-spi2-core is not installed"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "check-accessibility: python3-pyatspi is not installed"; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zalvetta-access.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+server=
+cleanup() {
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A virtual display whose number the server picks and reports itself: two checks started at
+# once (or one in a fresh root beside another on the host, which share the display sockets)
+# never take the same number, as xvfb-run -a may.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+read -r -t 30 number <"$work/display" || { echo "check-accessibility: Xvfb did not start"; exit 1; }
+export DISPLAY=:$number
 mkdir -m 0700 "$work/runtime" "$work/home"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export ZV_PROGRAM=$program ZV_LAUNCHER=$launcher ZV_CHECK=$here/check-accessibility.py
 # A session bus of its own, the accessibility bus on it, the program, then the reader.
-xvfb-run -a -s '-screen 0 1024x768x24' dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
   "$ZV_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
   "$ZV_PROGRAM" >"$HOME/program.out" 2>&1 &
   running=$!

@@ -643,28 +643,13 @@ RiseMark riseMark(const RulerShape& ruler, bool upperHalf, bool tipRight, const 
 QString runText(const RulerShape& r) { return ValueText(std::fabs(r.t1.x() - r.t2.x()) / kSquare); }
 QString riseText(const RulerShape& r) { return ValueText(std::fabs(r.t1.y() - r.t2.y()) / kSquare); }
 
-}  // namespace
-
-void Graphing::GradientAtPointPage() {
-  setPageCaption(QStringLiteral("Gradient of a Point on a Curve."));
-  Calcbox->setHeightPx(148);
-  DrawCentredGrid();
-  drawCurve();
-  PrintTextOnGround(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
-  // The buttons turn the ruler freely; it is drawn within a turn, 0 and 360 kept as they are.
-  if (RulerAngle > 360) RulerAngle = 0;
-  if (RulerAngle < 0) RulerAngle = 360;
-  const auto angle = static_cast<float>(RulerAngle);
-  PrintText(490, 10, QStringLiteral("x = ") + ValueText(PointX1), 1, 8, Bold);
-  PrintText(490, 35, QStringLiteral("y = ") + ValueText(PointY1), 1, 8, Bold);
-  const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
-  const int16_t cx = CInt(px), cy = CInt(py);
-
-  // The marks stand on the triangle's sides; the sign is that of the line's gradient.
-  const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
-  const bool upperHalf = RulerAngle <= 180;
-  const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
-  const QPointF centre(cx, cy);
+// How large the ruler round the point at (px, py), drawn from `centre`, is drawn, and whether
+// the run's mark stands under its triangle.
+struct RulerPlacement {
+  double fit;
+  bool runUnder;
+};
+RulerPlacement placeRuler(QPointF centre, double px, double py, float angle, bool upperHalf, bool tipRight) {
   const LabelPlacer texts(QRectF(), 2.0, DrawLogSize());
   // Whether the ruler at `at` or the rise's label would reach the point's texts.
   const auto meetsPointTexts = [&](double at) {
@@ -702,6 +687,32 @@ void Graphing::GradientAtPointPage() {
       fit = fitUnder;
     }
   }
+  return {fit, runUnder};
+}
+
+}  // namespace
+
+void Graphing::GradientAtPointPage() {
+  setPageCaption(QStringLiteral("Gradient of a Point on a Curve."));
+  Calcbox->setHeightPx(148);
+  DrawCentredGrid();
+  drawCurve();
+  PrintTextOnGround(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
+  // The buttons turn the ruler freely; it is drawn within a turn, 0 and 360 kept as they are.
+  if (RulerAngle > 360) RulerAngle = 0;
+  if (RulerAngle < 0) RulerAngle = 360;
+  const auto angle = static_cast<float>(RulerAngle);
+  PrintText(490, 10, QStringLiteral("x = ") + ValueText(PointX1), 1, 8, Bold);
+  PrintText(490, 35, QStringLiteral("y = ") + ValueText(PointY1), 1, 8, Bold);
+  const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
+  const int16_t cx = CInt(px), cy = CInt(py);
+
+  // The marks stand on the triangle's sides; the sign is that of the line's gradient.
+  const bool rising = RulerAngle <= 90 || (RulerAngle > 180 && RulerAngle <= 270);
+  const bool upperHalf = RulerAngle <= 180;
+  const bool tipRight = RulerAngle <= 90 || RulerAngle > 270;
+  const QPointF centre(cx, cy);
+  const auto [fit, runUnder] = placeRuler(centre, px, py, angle, upperHalf, tipRight);
   const auto [t1, t2] = drawRuler(cx, cy, py, angle, fit);
 
   const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
