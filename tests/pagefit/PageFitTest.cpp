@@ -173,8 +173,6 @@ const ByDesignFinding ByDesignFindings[] = {
      "the product it heads follows on the next line"},
     {213, R"(^the line at \S+ reaches past)",
      "the tangent's branches run on towards their asymptotes past the picture's top and foot"},
-    {232, R"(^the column at x \d+ has no text at y \d+, between its rows at y \d+ \("="\) and \d+ \("="\),)",
-     "each row's \"=\" follows its sum, whose length the random fraction sets"},
 };
 
 // Faults the sweeps at a learner's values and at every input's limits found that are not mended
@@ -196,17 +194,15 @@ struct SetAsideCase {
   int node;
   long resultX;  // the left edge of the second column, whose second row is missing
   const char* result;
-  bool byDesign;
 };
 
-// A set-aside finding holds only what its page draws by design: on Continuous Even Distribution,
-// a gap in a column of "=" signs (each "=" follows a sum of its own length), not a gap in any
-// other column of that page, nor the same gap on another page.
-TEST(ByDesignFindingsTest, ContinuousEvenDistributionSetsAsideOnlyItsColumnsOfEquals) {
+// A gap in a column is a fault on every page: on Continuous Even Distribution too, whose "="
+// signs and results each stand in one column whatever the length of each row's sum.
+TEST(ByDesignFindingsTest, AGapInAColumnIsSetAsideOnNoPage) {
   const SetAsideCase cases[] = {
-      {"the column of \"=\" signs", 232, 182, "=", true},
-      {"a column of results", 232, 250, "7", false},
-      {"the column of \"=\" signs on another page", 231, 182, "=", false},
+      {"the column of \"=\" signs", 232, 182, "="},
+      {"a column of results", 232, 250, "7"},
+      {"the column of \"=\" signs on another page", 231, 182, "="},
   };
   for (const SetAsideCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +221,7 @@ TEST(ByDesignFindingsTest, ContinuousEvenDistributionSetsAsideOnlyItsColumnsOfEq
     const QStringList findings =
         zv::test::FitFindings(picture, QRectF(0, 0, 400, 120)).filter(QStringLiteral("the column at"));
     ASSERT_EQ(findings.size(), 1) << findings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(ByDesign(c.node, findings[0]), c.byDesign) << findings[0].toStdString();
+    EXPECT_FALSE(ByDesign(c.node, findings[0])) << findings[0].toStdString();
   }
 }
 
