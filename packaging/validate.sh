@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks the menu entry and the AppStream metainfo with the desktop's own validators, and that the
-# metainfo's latest release and the Debian package's upstream version are the program's version.
-#   packaging/validate.sh VERSION FOLDER
+# metainfo's latest release, the Debian package's upstream version and the manual page the build
+# made name the program's version.
+#   packaging/validate.sh VERSION FOLDER MANPAGE
 set -euo pipefail
 version=$1
 folder=$2
+manpage=$3
 desktop=$folder/org.zalvetta.Zalvetta.desktop
 metainfo=$folder/org.zalvetta.Zalvetta.metainfo.xml
 
@@ -23,4 +25,8 @@ if [ "${package%-*}" != "$version" ] || [ "$package" = "${package%-*}" ]; then
   echo "the Debian package's version is $package, the program's $version" >&2
   exit 1
 fi
-echo "desktop entry and metainfo valid; release $version, package $package"
+if ! head -n 1 "$manpage" | grep -qF "\"Zalvetta $version\""; then
+  echo "the manual page names $(head -n 1 "$manpage"), the program's version is $version" >&2
+  exit 1
+fi
+echo "desktop entry and metainfo valid; release $version, package $package, manual page $version"

@@ -103,8 +103,9 @@ void AlgebraEditor::buildControls() {
   // The lines one under the other (360 high, so that neighbours do not overlap); the keypad,
   // the variables and the notes below them.
   for (int i = 0; i < 8; ++i) {
-    auto* command = new QPushButton(QStringLiteral("Edit Expression %1.").arg(i + 1), Frame);
+    auto* command = new QPushButton(Frame);
     placeTwips(command, 120, 60 + 360 * i, 2055, 360);
+    Commands->bindButton(EditExpressionCommands[static_cast<std::size_t>(i)], *command);
     Command1.add(command);
     auto* box = new QLineEdit(Frame);
     placeTwips(box, 2280, 60 + 360 * i, 7935, 360);
@@ -112,19 +113,18 @@ void AlgebraEditor::buildControls() {
     auto* result = new QLabel(Frame);
     placeTwips(result, 10320, 60 + 360 * i, 2600, 360);
     Label4.add(result);
-    connect(command, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
   colourLines();
   buildKeypad();
-  ReFreshButton = new QPushButton(QStringLiteral("="), Frame);
+  ReFreshButton = new QPushButton(Frame);
   placeTwips(ReFreshButton, 7440, 3000, 855, 375);
+  Commands->bindButton(CommandId::AlgebraEditorRefresh, *ReFreshButton);
   // Wide enough for "Sample Expressions".
   for (int e = 0; e < 3; ++e) {
-    static const char* const captions[] = {"Clear Expressions", "Clear Values", "Clear All"};
-    auto* button = new QPushButton(QString::fromLatin1(captions[e]), Frame);
+    auto* button = new QPushButton(Frame);
     placeTwips(button, 120 + 2280 * e, 5940, 2160, 375);
+    Commands->bindButton(ClearCommands[static_cast<std::size_t>(e)], *button);
     Clear.add(button);
-    connect(button, &QPushButton::clicked, this, [this, e] { Clear_Click(e); });
   }
   // The fourteen variables in two columns of seven.
   std::vector<InputPairPlace> pairs;
@@ -161,13 +161,26 @@ void AlgebraEditor::buildControls() {
                 {Label8, "Label8"},
                 {Label9, "Label9"},
                 {Label10, "Label10"}});
-  connect(ReFreshButton, &QPushButton::clicked, this, [this] { EvaluateLines(); });
 }
 
+// The window's commands: its toolbar's, and its command buttons'.
 void AlgebraEditor::buildToolbar() {
+  using Id = CommandId;
+  WindowCommands::Handlers handlers = {{Id::AlgebraEditorNotes, [this] { Notes_Click(); }},
+                                       {Id::AlgebraEditorExpressions, [this] { EditExpressions_Click(); }},
+                                       {Id::AlgebraEditorRefresh, [this] { EvaluateLines(); }},
+                                       {Id::AlgebraEditorEnter, [this] { MoveTo_Click(); }}};
+  for (const CommandId command : EditExpressionCommands) {
+    const int line = CommandRowOf(command).element;
+    handlers[command] = [this, line] { Command1_Click(line); };
+  }
+  for (const CommandId command : ClearCommands) {
+    const int element = CommandRowOf(command).element;
+    handlers[command] = [this, element] { Clear_Click(element); };
+  }
+  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("AlgebraEditor"), handlers);
   Toolbar1 =
-      BuildWindowToolbar(this, 13000, {{QStringLiteral("Notes")}, {QStringLiteral("Edit Expressions")}},
-                         [this](int button) { Toolbar1_ButtonClick(button); });
+      BuildWindowToolbar(this, 13000, *Commands, {Id::AlgebraEditorNotes, Id::AlgebraEditorExpressions});
 }
 
 // The edit box, "Enter" and the keys, in a frame under the lines.
@@ -176,13 +189,13 @@ void AlgebraEditor::buildKeypad() {
   placeTwips(keypad, 0, 2760, 8400, 3120);
   TextInputBox = new QLineEdit(keypad);
   placeTwips(TextInputBox, 240, 240, 6000, 375);
-  MoveTo = new QPushButton(QStringLiteral("Enter"), keypad);
+  MoveTo = new QPushButton(keypad);
   placeTwips(MoveTo, 6360, 240, 855, 375);
+  Commands->bindButton(CommandId::AlgebraEditorEnter, *MoveTo);
   Label6 = new QLabel(QStringLiteral("Select Expression to Edit."), keypad);
   placeTwips(Label6, 240, 720, 6000, 375);
   BuildKeypad(Digits, QStringLiteral("Digits"), keypad, Keys, [this](int index) { Digits_Click(index); });
   nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});
-  connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
   // Return in the edit box does what "Enter" does (nothing while it is unavailable).
   connect(TextInputBox, &QLineEdit::returnPressed, MoveTo, &QPushButton::click);
 }
@@ -191,7 +204,7 @@ void AlgebraEditor::Form_Load() {
   const QSize main = MainWindowSizeTwips();
   moveTwips((main.width() - widthTwips()) / 2, main.height() / 10);
   LockInputLabels();
-  MoveTo->setEnabled(false);
+  Commands->setAvailable(CommandId::AlgebraEditorEnter, false);
   Picture1->hide();
   TryExecute(
       ScriptControl1,
@@ -348,7 +361,7 @@ void AlgebraEditor::Command1_Click(int line) {
   colourLines();
   TextInputBox->setText(ExpressionTextBox(line).text());
   edit_.text = ExpressionTextBox(line).text();
-  MoveTo->setEnabled(true);
+  Commands->setAvailable(CommandId::AlgebraEditorEnter, true);
   Label6->setText(Command1(line).text());
   // The keyboard goes on where the line is edited.
   TextInputBox->setFocus(Qt::OtherFocusReason);
@@ -356,7 +369,7 @@ void AlgebraEditor::Command1_Click(int line) {
 
 void AlgebraEditor::Digits_Click(int index) {
   colourLines();
-  MoveTo->setEnabled(true);
+  Commands->setAvailable(CommandId::AlgebraEditorEnter, true);
   if (index == CutKey) {
     clipText_ = CutSelection(*TextInputBox);
     edit_.text = TextInputBox->text();
@@ -389,16 +402,21 @@ void AlgebraEditor::MoveTo_Click() {
   TextInputBox->clear();
 }
 
-void AlgebraEditor::Toolbar1_ButtonClick(int button) {
-  if (button == 1) {
-    Picture1->show();
-    Label12->show();
-    Frame->hide();
-  } else if (button == 2) {
-    Picture1->hide();
-    Label12->hide();
-    Frame->show();
-  }
+bool AlgebraEditor::ShowOwnNotes() {
+  Commands->action(CommandId::AlgebraEditorNotes)->trigger();
+  return true;
+}
+
+void AlgebraEditor::Notes_Click() {
+  Picture1->show();
+  Label12->show();
+  Frame->hide();
+}
+
+void AlgebraEditor::EditExpressions_Click() {
+  Picture1->hide();
+  Label12->hide();
+  Frame->show();
 }
 
 }  // namespace zv

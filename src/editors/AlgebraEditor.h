@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <array>
+#include <memory>
 
 #include "editors/EditorScript.h"
+#include "framework/Commands.h"
 #include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
@@ -29,6 +32,17 @@ class AlgebraEditor : public PageWindow {
 
   void Form_Load() override;
   void Form_Activate() override;
+  bool ShowOwnNotes() override;
+
+  // The window's commands, one action each (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
+  // The line buttons "Edit Expression 1." to "8." and "Clear ...", in the order of their arrays.
+  static constexpr std::array<CommandId, 8> EditExpressionCommands = {
+      CommandId::AlgebraEditExpression1, CommandId::AlgebraEditExpression2, CommandId::AlgebraEditExpression3,
+      CommandId::AlgebraEditExpression4, CommandId::AlgebraEditExpression5, CommandId::AlgebraEditExpression6,
+      CommandId::AlgebraEditExpression7, CommandId::AlgebraEditExpression8};
+  static constexpr std::array<CommandId, 3> ClearCommands = {
+      CommandId::AlgebraClearExpressions, CommandId::AlgebraClearValues, CommandId::AlgebraClearAll};
   void Form_QueryUnload(bool& cancel) override;
 
   ControlArray<QLineEdit> ExpressionTextBox;
@@ -68,7 +82,9 @@ class AlgebraEditor : public PageWindow {
   void Command1_Click(int line);
   void Digits_Click(int index);
   void MoveTo_Click();
-  void Toolbar1_ButtonClick(int button);
+  // The toolbar: the notes page, and back to the expressions.
+  void Notes_Click();
+  void EditExpressions_Click();
   void colourLines();
 
   int editLine_ = 0;

@@ -105,10 +105,16 @@ EquationEditor::EquationEditor()
   placeTwips(Label3, 120, 3540, 1000, 375);
   Label4 = new QLabel(this);
   placeTwips(Label4, 1200, 3540, 3800, 375);
-  Enter = new QPushButton(QStringLiteral("Enter"), this);
+  Commands = std::make_unique<WindowCommands>(
+      *this, QStringLiteral("EquationEditor"),
+      WindowCommands::Handlers{{CommandId::EquationEnter, [this] { Enter_Click(); }},
+                               {CommandId::EquationRounding, [this] { Rounding_Click(); }}});
+  Enter = new QPushButton(this);
   placeTwips(Enter, 5160, 3540, 975, 375);
-  Rounding = new QPushButton(QStringLiteral("Rounding"), this);
+  Commands->bindButton(CommandId::EquationEnter, *Enter);
+  Rounding = new QPushButton(this);
   placeTwips(Rounding, 6240, 3540, 975, 375);
+  Commands->bindButton(CommandId::EquationRounding, *Rounding);
   Label1 = new QLabel(this);
   placeTwips(Label1, 120, 4140, 8760, 375);
   Label5 = new QLabel(this);
@@ -128,10 +134,8 @@ EquationEditor::EquationEditor()
 
   connect(EquationTextBox, &QLineEdit::textChanged, this,
           [this](const QString& text) { equation_.text = text; });
-  connect(Enter, &QPushButton::clicked, this, [this] { Enter_Click(); });
   // Return in the expression box does what "Enter" does.
   connect(EquationTextBox, &QLineEdit::returnPressed, Enter, &QPushButton::click);
-  connect(Rounding, &QPushButton::clicked, this, [this] { Rounding_Click(); });
 }
 
 EquationEditor::~EquationEditor() = default;

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "editors/EditorScript.h"
+#include "framework/Commands.h"
 #include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
@@ -34,6 +36,8 @@ class EquationEditor : public PageWindow {
   QLabel* Label4 = nullptr;  // the result
   QLabel* Label3 = nullptr;
   QPushButton* Enter = nullptr;
+  // The window's commands, Enter and Rounding (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
   QPushButton* Rounding = nullptr;
   ControlArray<QPushButton> SelectButton;
   ControlArray<CaptionLabel> InputLabel;

@@ -122,16 +122,17 @@ void GraphEditor::buildControls() {
     placeTwips(value, 9800, 540 + 420 * e, 4200, 375);
     Label4.add(value);
   }
-  ReFreshButton = new QPushButton(QStringLiteral("y ="), this);
+  ReFreshButton = new QPushButton(this);
   placeTwips(ReFreshButton, 120, 1860, 855, 375);
-  Examples = new QPushButton(QStringLiteral("Edit"), this);
+  Commands->bindButton(CommandId::GraphEditorRefresh, *ReFreshButton);
+  Examples = new QPushButton(this);
   placeTwips(Examples, 1080, 1860, 855, 375);
+  Commands->bindButton(CommandId::GraphEditorExamples, *Examples);
   for (int i = 0; i < 2; ++i) {
-    auto* button =
-        new QPushButton(i == 0 ? QStringLiteral("Clear Equations") : QStringLiteral("Clear Values"), this);
+    auto* button = new QPushButton(this);
     placeTwips(button, 2040 + 1590 * i, 1860, 1530, 375);
+    Commands->bindButton(ClearCommands[static_cast<std::size_t>(i)], *button);
     Clear.add(button);
-    connect(button, &QPushButton::clicked, this, [this, i] { Clear_Click(i); });
   }
   Check1 = new QCheckBox(QStringLiteral("Range x/10"), this);
   placeTwips(Check1, 5220, 1860, 1500, 375);
@@ -170,8 +171,6 @@ void GraphEditor::buildControls() {
                 {arrays, "SSPanel1"},
                 {label3, "Label3"}});
 
-  connect(ReFreshButton, &QPushButton::clicked, this, [this] { ReFreshButton_Click(); });
-  connect(Examples, &QPushButton::clicked, this, [this] { Examples_Click(); });
   // A change of "Range x/10", by the learner or by a sample, evaluates again.
   connect(Check1, &QCheckBox::toggled, this, [this] { RedrawGraphs(); });
   connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
@@ -179,8 +178,18 @@ void GraphEditor::buildControls() {
 
 // The toolbar: "Notes", "Graphs", "Format y" and the sample equations.
 void GraphEditor::buildToolbar() {
-  Toolbar1 = BuildWindowToolbar(this, 14100, {{QStringLiteral("Notes")}, {QStringLiteral("Graphs")}},
-                                [this](int button) { Toolbar1_ButtonClick(button); });
+  using Id = CommandId;
+  WindowCommands::Handlers handlers = {{Id::GraphEditorNotes, [this] { Notes_Click(); }},
+                                       {Id::GraphEditorGraphs, [this] { Graphs_Click(); }},
+                                       {Id::GraphEditorRefresh, [this] { ReFreshButton_Click(); }},
+                                       {Id::GraphEditorExamples, [this] { Examples_Click(); }},
+                                       {Id::GraphEditorMoveTo, [this] { MoveTo_Click(); }}};
+  for (const CommandId command : ClearCommands) {
+    const int element = CommandRowOf(command).element;
+    handlers[command] = [this, element] { Clear_Click(element); };
+  }
+  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("GraphEditor"), handlers);
+  Toolbar1 = BuildWindowToolbar(this, 14100, *Commands, {Id::GraphEditorNotes, Id::GraphEditorGraphs});
   Check2 = new QCheckBox(QStringLiteral("Format y"), Toolbar1);
   Toolbar1->addWidget(Check2);
   Combo2 = new QComboBox(Toolbar1);
@@ -225,14 +234,14 @@ void GraphEditor::buildNotes() {
 void GraphEditor::buildKeypad() {
   TextInputBox = new QLineEdit(Frame);
   placeTwips(TextInputBox, 240, 240, 7000, 375);
-  MoveTo = new QPushButton(QStringLiteral("Move to Equ. 1."), Frame);
+  MoveTo = new QPushButton(Frame);
   placeTwips(MoveTo, 7440, 240, 1800, 375);
+  Commands->bindButton(CommandId::GraphEditorMoveTo, *MoveTo);
   Label6 = new QLabel(QStringLiteral("Select Equation to Edit."), Frame);
   placeTwips(Label6, 240, 720, 7000, 375);
   BuildKeypad(Digits, QStringLiteral("Digits"), Frame, GridKeys(KeyCaptions, {10, 240, 1200, 930, 480, 855}),
               [this](int index) { Digits_Click(index); });
   nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});
-  connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
 }
 
 void GraphEditor::Form_Load() {
@@ -240,7 +249,7 @@ void GraphEditor::Form_Load() {
   Frame->hide();
   // The notes show only where neither the chart nor the keypad covers them (toolbar "Notes").
   Label9->hide();
-  MoveTo->setEnabled(false);
+  Commands->setAvailable(CommandId::GraphEditorMoveTo, false);
   StatisticFlag = 0;
   RangeX1 = -100;
   RangeX2 = 100;
@@ -281,8 +290,8 @@ void GraphEditor::Form_Activate() {
 void GraphEditor::Form_QueryUnload(bool&) {
   if (!CurrentForm.is(this)) return;
   PrintAvailable = CopyAvailable = FlagFalse;
-  SetToolbarButtonAvailable(1, false);
-  SetToolbarButtonAvailable(2, false);
+  SetCommandAvailable(CommandId::Print, false);
+  SetCommandAvailable(CommandId::CopyPage, false);
 }
 
 // The graphs print, copy and save while the chart is the page (shown, or under the notes); the
@@ -290,8 +299,8 @@ void GraphEditor::Form_QueryUnload(bool&) {
 void GraphEditor::offerPrintAndCopy() {
   const bool graphs = GraphEditorKeptState().dummyTrig1 == 0;
   PrintAvailable = CopyAvailable = graphs ? FlagTrue : FlagFalse;
-  SetToolbarButtonAvailable(1, graphs);  // Print
-  SetToolbarButtonAvailable(2, graphs);  // Copy Page
+  SetCommandAvailable(CommandId::Print, graphs);
+  SetCommandAvailable(CommandId::CopyPage, graphs);
 }
 
 void GraphEditor::SetDefaultEquations() {
@@ -501,23 +510,28 @@ void GraphEditor::ReFreshButton_Click() {
   RedrawGraphs();
 }
 
-void GraphEditor::Toolbar1_ButtonClick(int button) {
-  if (button == 1) {
-    Label9->show();
-    Frame->hide();
-    MSChart1->hide();
-  } else if (button == 2) {
-    Label9->hide();
-    Frame->hide();
-    MSChart1->show();
-    GraphEditorKeptState().dummyTrig1 = 0;
-    offerPrintAndCopy();
-  }
+bool GraphEditor::ShowOwnNotes() {
+  Commands->action(CommandId::GraphEditorNotes)->trigger();
+  return true;
+}
+
+void GraphEditor::Notes_Click() {
+  Label9->show();
+  Frame->hide();
+  MSChart1->hide();
+}
+
+void GraphEditor::Graphs_Click() {
+  Label9->hide();
+  Frame->hide();
+  MSChart1->show();
+  GraphEditorKeptState().dummyTrig1 = 0;
+  offerPrintAndCopy();
 }
 
 void GraphEditor::Digits_Click(int index) {
   GraphEditorState& state = GraphEditorKeptState();
-  MoveTo->setEnabled(true);
+  Commands->setAvailable(CommandId::GraphEditorMoveTo, true);
   if (index == CutKey) {
     state.clipText = CutSelection(*TextInputBox);
     state.edit.text = TextInputBox->text();

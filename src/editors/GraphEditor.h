@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "editors/EditorScript.h"
+#include "framework/Commands.h"
 #include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
@@ -51,6 +54,13 @@ class GraphEditor : public PageWindow {
 
   void Form_Load() override;
   void Form_Activate() override;
+  bool ShowOwnNotes() override;
+
+  // The window's commands, one action each (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
+  // "Clear Equations" and "Clear Values", in the order of their array.
+  static constexpr std::array<CommandId, 2> ClearCommands = {CommandId::GraphEditorClearEquations,
+                                                             CommandId::GraphEditorClearValues};
   void Form_QueryUnload(bool& cancel) override;
 
   int dummyTrig1() const { return GraphEditorKeptState().dummyTrig1; }
@@ -106,7 +116,9 @@ class GraphEditor : public PageWindow {
   void Clear_Click(int index);
   void Examples_Click();
   void ReFreshButton_Click();
-  void Toolbar1_ButtonClick(int button);
+  // The toolbar: the notes, and back to the graphs.
+  void Notes_Click();
+  void Graphs_Click();
   void ShowChartOrKeypad();
   void Digits_Click(int index);
   void MoveTo_Click();

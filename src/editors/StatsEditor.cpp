@@ -209,9 +209,14 @@ void StatsEditor::buildControls() {
 
 // The toolbar's two pictured buttons, "Notes" and "Graphs".
 void StatsEditor::buildToolbar() {
-  Toolbar1 = BuildWindowToolbar(
-      this, 5900, {{QStringLiteral("Notes"), NotesIcon()}, {QStringLiteral("Graphs"), GraphsIcon()}},
-      [this](int button) { Toolbar1_ButtonClick(button); });
+  using Id = CommandId;
+  Commands = std::make_unique<WindowCommands>(
+      *this, QStringLiteral("StatsEditor"),
+      WindowCommands::Handlers{{Id::StatsEditorNotes, [this] { Notes_Click(); }},
+                               {Id::StatsEditorGraphs, [this] { Graphs_Click(); }}});
+  Commands->action(Id::StatsEditorNotes)->setIcon(NotesIcon());
+  Commands->action(Id::StatsEditorGraphs)->setIcon(GraphsIcon());
+  Toolbar1 = BuildWindowToolbar(this, 5900, *Commands, {Id::StatsEditorNotes, Id::StatsEditorGraphs});
 }
 
 bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -271,16 +276,21 @@ void StatsEditor::Combo2_Click() {
   DrawChart();
 }
 
-void StatsEditor::Toolbar1_ButtonClick(int button) {
-  if (button == 1) {
-    Label9->show();
-    Label9->raise();
-    Picture1->picture().cls();
-    ShowNotes();
-  } else if (button == 2) {
-    Label9->hide();
-    DrawChart();
-  }
+bool StatsEditor::ShowOwnNotes() {
+  Commands->action(CommandId::StatsEditorNotes)->trigger();
+  return true;
+}
+
+void StatsEditor::Notes_Click() {
+  Label9->show();
+  Label9->raise();
+  Picture1->picture().cls();
+  ShowNotes();
+}
+
+void StatsEditor::Graphs_Click() {
+  Label9->hide();
+  DrawChart();
 }
 
 void StatsEditor::Cell_Click(int column, int index) {

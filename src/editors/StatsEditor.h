@@ -10,8 +10,10 @@
 #include <QToolBar>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "framework/Commands.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
 
@@ -30,6 +32,10 @@ class StatsEditor : public PageWindow {
 
   void Form_Load() override;
   void Form_Activate() override;
+  bool ShowOwnNotes() override;
+
+  // The window's commands, one action each (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
 
   QToolBar* Toolbar1 = nullptr;
   QComboBox* Combo1 = nullptr;
@@ -69,7 +75,9 @@ class StatsEditor : public PageWindow {
   void ShowNotes();
   void Combo1_Click(int item);
   void Combo2_Click();
-  void Toolbar1_ButtonClick(int button);
+  // The toolbar: the notes of the chart type, and back to the chart.
+  void Notes_Click();
+  void Graphs_Click();
   void Cell_Click(int column, int index);
   void Values_Change();
   void Freq_Change(int index);

@@ -41,6 +41,10 @@ class PageWindow : public FormWindow {
   // overrides this and calls it.
   void Form_Activate() override;
 
+  // Shows the window's own notes (an editor's, the workbench's) as its Notes command does, for
+  // Help > "Help for this window"; false for a window without notes of its own.
+  virtual bool ShowOwnNotes() { return false; }
+
   // The page and the calculations page, named "Picture1" and "Calcbox". Both exist from the
   // constructor on, the page shown at the top left and Calcbox hidden; a window places them.
   PictureBox* Picture1 = nullptr;

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSettings>
 #include <functional>
 
 #include "framework/CopyToClipboard.h"
@@ -16,13 +15,13 @@
 #include "platform/ChartControl.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
+#include "platform/Remembered.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
 
 namespace {
 
-const QString FolderKey = QStringLiteral("Page/SaveFolder");
 constexpr int PageDotsPerMeter = 3780;  // a page pixel: 96 to the inch
 
 // What a page gives to be saved: its size in pixels, how it draws on a device, and its picture.
@@ -75,12 +74,6 @@ QString fileNameOf(const QString& caption) {
   return name.isEmpty() ? QStringLiteral("Page") : name;
 }
 
-QString savedFolder() {
-  const QSettings settings;
-  const QString folder = settings.value(FolderKey).toString();
-  return QFileInfo(folder).isAbsolute() ? folder : QString();
-}
-
 }  // namespace
 
 PageFileKind PageFileKindOf(const QString& path) {
@@ -114,18 +107,22 @@ bool SavePage(FormWindow& form, const QString& path) {
 void SavePageAs(QWidget* parent) {
   FormWindow* form = CurrentForm.get();
   if (!form) return;
-  QString path = GetSaveFileName(parent, QStringLiteral("Save Page As"),
-                                 QStringLiteral("PDF Document|*.pdf|SVG Picture|*.svg|PNG Picture|*.png"),
-                                 QStringLiteral("pdf"), savedFolder(),
-                                 fileNameOf(form->caption()) + QStringLiteral(".pdf"));
+  QString path =
+      GetSaveFileName(parent, QStringLiteral("Save Page As"),
+                      QStringLiteral("PDF Document|*.pdf|SVG Picture|*.svg|PNG Picture|*.png"),
+                      QStringLiteral("pdf"), RememberedFolder(LastFolder::SavedPages).value_or(QString()),
+                      fileNameOf(form->caption()) + QStringLiteral(".pdf"));
   if (path.isEmpty()) return;
   if (PageFileKindOf(path) == PageFileKind::Unknown) path += QStringLiteral(".pdf");
-  QSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
-  if (!SavePage(*form, path))
-    MsgBox(
-        parent,
-        QStringLiteral("The page could not be saved as ") + QDir::toNativeSeparators(path) + QLatin1Char('.'),
-        MbOkOnly + MbExclamation);
+  // The folder is remembered only once the page is in it.
+  if (SavePage(*form, path)) {
+    RememberFolderOf(LastFolder::SavedPages, path);
+    return;
+  }
+  MsgBox(
+      parent,
+      QStringLiteral("The page could not be saved as ") + QDir::toNativeSeparators(path) + QLatin1Char('.'),
+      MbOkOnly + MbExclamation);
 }
 
 }  // namespace zv

@@ -1,5 +1,8 @@
 #include "framework/SetupChart.h"
 
+#include <cmath>
+
+#include "framework/PictureBox.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/TopicWindow.h"
@@ -85,6 +88,12 @@ void SetupChart(const std::vector<std::vector<QVariant>>& data, const std::vecto
   // Kept for printing; the clipboard only when the caller makes the copy the learner's result.
   keptChart() = chart.picture();
   if (copy == ChartCopy::ToClipboard) ClipboardSetImage(chart.image());
+}
+
+void SizeChartTextToPage(ChartControl& chart, const PictureBox& page) {
+  // Checked here, the size is one the chart takes: setting it cannot fail.
+  const double points = (9 + std::nearbyint(Zoom)) * page.magnification();
+  if (std::isfinite(points) && points > 0) chart.setTextPoints(points);
 }
 
 const ChartPicture& LastChart() { return keptChart(); }

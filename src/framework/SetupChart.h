@@ -15,6 +15,7 @@ namespace zv {
 class ChartControl;
 class ChartPicture;
 class FormWindow;
+class PictureBox;
 
 // Whether SetupChart also puts the finished chart on the system clipboard.
 enum class ChartCopy { KeepOnly, ToClipboard };
@@ -36,6 +37,10 @@ int16_t CategoryLabelSpacing(int32_t rowCount);
 // The chart control a window carries as MSChart1 (topic windows, the chart window, or a
 // child ChartControl named "MSChart1"); fails (error 5) when there is none.
 ChartControl& WindowChart(FormWindow* window);
+
+// Sets the chart's axis texts at the points of the page's size-8 texts (9 and the zoom step),
+// magnified as the page is shown: a chart standing on `page` reads as the page's own texts.
+void SizeChartTextToPage(ChartControl& chart, const PictureBox& page);
 
 // The chart SetupChart filled last, as it was then (null before the first), and forgetting it.
 const ChartPicture& LastChart();

@@ -20,16 +20,6 @@ namespace zv {
 
 namespace {
 
-enum Button : int16_t {
-  Print = 1,
-  Copy = 2,
-  Notes = 3,
-  Calculations = 4,
-  Graph = 5,
-  ScaleDown = 6,
-  ScaleUp = 7
-};
-
 // The windows that show their calculations in place of "?" on their own page.
 bool isRuleWindow(const QString& name) {
   static const QStringList rules = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
@@ -164,30 +154,35 @@ bool ScaleUpFits(const FormWindow& form) {
 }
 
 void RefreshScaleUp() {
-  if (!ToolbarButtonAvailable(ScaleDown)) return;
+  if (!CommandAvailable(CommandId::ScaleDown)) return;
   const FormWindow* form = CurrentForm.peek();
-  SetToolbarButtonAvailable(ScaleUp, form && ScaleUpFits(*form));
+  SetCommandAvailable(CommandId::ScaleUp, form && ScaleUpFits(*form));
 }
 
 void ToolbarCommand(int16_t button) {
+  if (button < 1 || button > ToolbarButtonCount) return;
+  ToolbarCommand(MainToolbarCommands[static_cast<std::size_t>(button - 1)]);
+}
+
+void ToolbarCommand(CommandId command) {
   // Every command first refreshes the calculations' caption and the notes of the current window.
   Step([] { Form<CalcForm>().setCaption(currentWindow().caption()); });
   Step([] { CurrentTopic().TheoryButton(); });
 
-  switch (button) {
-    case Print:
-    case Copy:
-      printOrCopy(button == Print);
+  switch (command) {
+    case CommandId::Print:
+    case CommandId::CopyPage:
+      printOrCopy(command == CommandId::Print);
       break;
-    case Notes:
+    case CommandId::Notes:
       Step([] { Form<Theory>().bringToFront(); });
       Step([] { Form<CalcForm>().bringToFront(); });
       Step([] { Form<Theory>().showWindow(); });
       break;
-    case Calculations:
+    case CommandId::Calculations:
       showCalculations();
       break;
-    case Graph:
+    case CommandId::Graph:
       Step([] { Form<Theory>().bringToFront(); });
       Step([] { Form<CalcForm>().bringToFront(); });
       Step([] {
@@ -197,11 +192,11 @@ void ToolbarCommand(int16_t button) {
         chart.bringToFront();
       });
       break;
-    case ScaleDown:
+    case CommandId::ScaleDown:
       // The first failure ends the command; Scale Down stores the size itself.
       Procedure(scaleDown);
       return;
-    case ScaleUp: {
+    case CommandId::ScaleUp: {
       bool scaled = false;
       Procedure([&] { scaled = scaleUp(); });
       if (!scaled) return;  // refused or stopped part-way: the saved size stays

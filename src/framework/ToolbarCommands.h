@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+#include "framework/Commands.h"
+
 namespace zv {
 
-// Carries out the main window's toolbar button `button` (1 to 7: print, copy,
-// notes, calculations, graph, scale down, scale up) on the current topic window.
+// Carries out one of the main window's toolbar commands (print, copy, notes, calculations,
+// graph, scale down, scale up) on the current topic window; another command does nothing.
+void ToolbarCommand(CommandId command);
+// The same by button index, 1 to 7.
 void ToolbarCommand(int16_t button);
 
 class FormWindow;

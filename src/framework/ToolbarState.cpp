@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QMdiArea>
-#include <QPointer>
+#include <algorithm>
 
 #include "framework/CalcForm.h"
 #include "framework/SharedState.h"
@@ -16,30 +16,41 @@ namespace zv {
 
 namespace {
 
-std::array<bool, ToolbarButtonCount> buttonAvailable{};
-std::array<QPointer<QAction>, ToolbarButtonCount> buttonActions;
+std::array<bool, ToolbarButtonCount> commandAvailable{};
+WindowCommands* attachedCommands = nullptr;
 
-int buttonIndex(int button) {
+std::size_t commandIndex(CommandId command) {
+  const auto found = std::find(MainToolbarCommands.begin(), MainToolbarCommands.end(), command);
+  if (found == MainToolbarCommands.end()) failStep(RunError::SubscriptOutOfRange);
+  return static_cast<std::size_t>(found - MainToolbarCommands.begin());
+}
+
+CommandId buttonCommand(int button) {
   if (button < 1 || button > ToolbarButtonCount) failStep(RunError::SubscriptOutOfRange);
-  return button - 1;
+  return MainToolbarCommands[static_cast<std::size_t>(button - 1)];
 }
 
 }  // namespace
 
+void SetCommandAvailable(CommandId command, bool available) {
+  commandAvailable[commandIndex(command)] = available;
+  if (attachedCommands) attachedCommands->setAvailable(command, available);
+}
+
+bool CommandAvailable(CommandId command) { return commandAvailable[commandIndex(command)]; }
+
+void AttachCommands(WindowCommands* commands) {
+  attachedCommands = commands;
+  if (!commands) return;
+  for (std::size_t i = 0; i < MainToolbarCommands.size(); ++i)
+    commands->setAvailable(MainToolbarCommands[i], commandAvailable[i]);
+}
+
 void SetToolbarButtonAvailable(int button, bool available) {
-  const int i = buttonIndex(button);
-  buttonAvailable[i] = available;
-  if (QAction* action = buttonActions[i]) action->setEnabled(available);
+  SetCommandAvailable(buttonCommand(button), available);
 }
 
-bool ToolbarButtonAvailable(int button) { return buttonAvailable[buttonIndex(button)]; }
-
-void AttachToolbarButtons(const std::array<QAction*, ToolbarButtonCount>& actions) {
-  for (int i = 0; i < ToolbarButtonCount; ++i) {
-    buttonActions[i] = actions[i];
-    if (actions[i]) actions[i]->setEnabled(buttonAvailable[i]);
-  }
-}
+bool ToolbarButtonAvailable(int button) { return CommandAvailable(buttonCommand(button)); }
 
 QString FormName(const FormWindow* window) {
   if (!window) return {};
@@ -99,16 +110,16 @@ void ApplyToolbarState(int16_t mask) {
   WindowRegistry::instance().unload<CalcForm>();
   WindowRegistry::instance().unload<Theory>();
 
-  SetToolbarButtonAvailable(1, PrintAvailable != 0);
-  SetToolbarButtonAvailable(2, CopyAvailable != 0);
-  SetToolbarButtonAvailable(3, TheoryAvailable != 0);
-  SetToolbarButtonAvailable(4, CalcAvailable != 0);
-  SetToolbarButtonAvailable(5, GraphAvailable != 0);
+  SetCommandAvailable(CommandId::Print, PrintAvailable != 0);
+  SetCommandAvailable(CommandId::CopyPage, CopyAvailable != 0);
+  SetCommandAvailable(CommandId::Notes, TheoryAvailable != 0);
+  SetCommandAvailable(CommandId::Calculations, CalcAvailable != 0);
+  SetCommandAvailable(CommandId::Graph, GraphAvailable != 0);
 }
 
 void DisableToolbar() {
   ScaleY = 1.0f;
-  for (int button = 1; button <= ToolbarButtonCount; ++button) SetToolbarButtonAvailable(button, false);
+  for (const CommandId command : MainToolbarCommands) SetCommandAvailable(command, false);
 }
 
 int ExistingWindowCount() {
@@ -124,7 +135,7 @@ int ExistingWindowCount() {
 
 void DisableToolbarIfLast() {
   if (ExistingWindowCount() > HelperWindowCount) return;
-  for (int button = 1; button <= ToolbarButtonCount; ++button) SetToolbarButtonAvailable(button, false);
+  for (const CommandId command : MainToolbarCommands) SetCommandAvailable(command, false);
 }
 
 bool IsNonTopicForm() {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-class QAction;
+#include "framework/Commands.h"
 
 namespace zv {
 
@@ -26,12 +26,20 @@ constexpr int ToolbarButtonCount = 7;
 constexpr int DefaultTopicWidth = 10875;  // twips
 constexpr int DefaultTopicHeight = 8055;  // twips
 
-// Button states (buttons 1 to 7; another index fails with error 9). The state is kept here,
-// so it holds with or without a main window; the main window attaches its actions, which
-// then follow it.
+// The toolbar's commands in the order of its buttons: button B is MainToolbarCommands[B - 1].
+inline constexpr std::array<CommandId, ToolbarButtonCount> MainToolbarCommands = {
+    CommandId::Print, CommandId::CopyPage,  CommandId::Notes,  CommandId::Calculations,
+    CommandId::Graph, CommandId::ScaleDown, CommandId::ScaleUp};
+
+// Availability of the toolbar's commands. The state is kept here, so it holds with or without a
+// main window; the main window attaches its commands, which then follow it (a command sharing
+// one's availability, Save Page As with Print, included). Another command fails with error 9.
+void SetCommandAvailable(CommandId command, bool available);
+bool CommandAvailable(CommandId command);
+void AttachCommands(WindowCommands* commands);
+// The same by button index, 1 to 7 (another index fails with error 9), for the toolbar's click.
 void SetToolbarButtonAvailable(int button, bool available);
 bool ToolbarButtonAvailable(int button);
-void AttachToolbarButtons(const std::array<QAction*, ToolbarButtonCount>& actions);
 
 // The name by which the framework tells windows apart: the object name, or else the class
 // name without its namespace.

@@ -47,7 +47,7 @@ double fillingMagnification(QSize page, QSize room) {
 }  // namespace
 
 void LayoutTopicForm(TopicWindow& topic) {
-  Step([] { SetToolbarButtonAvailable(6, true); });
+  SetCommandAvailable(CommandId::ScaleDown, true);
   Step([] { RefreshScaleUp(); });
 
   TopicWindow* form = &topic;

@@ -1,5 +1,6 @@
 #include "platform/Remembered.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace zv {
@@ -7,6 +8,19 @@ namespace zv {
 namespace {
 
 QVariant read(const QString& key) { return QSettings().value(key); }
+
+QString folderKey(LastFolder which) {
+  switch (which) {
+    case LastFolder::Programs:
+      return QStringLiteral("Workbench/ProgramFolder");
+    case LastFolder::SavedPages:
+      return QStringLiteral("Page/SaveFolder");
+  }
+  return QString();
+}
+
+// Longer than any path the file system takes: a longer text is not a path this program wrote.
+constexpr int MaxPathLength = 4096;
 
 }  // namespace
 
@@ -35,5 +49,20 @@ std::optional<QRect> RememberedRect(const QString& key) {
 }
 
 void Remember(const QString& key, const QVariant& value) { QSettings().setValue(key, value); }
+
+std::optional<QString> RememberedFolder(LastFolder which) {
+  const QVariant value = read(folderKey(which));
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  const QString folder = value.toString();
+  if (folder.isEmpty() || folder.size() > MaxPathLength || folder.contains(QChar::Null) ||
+      !QFileInfo(folder).isAbsolute())
+    return std::nullopt;
+  return folder;
+}
+
+void RememberFolderOf(LastFolder which, const QString& file) {
+  if (file.isEmpty()) return;
+  Remember(folderKey(which), QFileInfo(file).absolutePath());
+}
 
 }  // namespace zv

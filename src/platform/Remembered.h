@@ -15,4 +15,13 @@ std::optional<bool> RememberedBool(const QString& key);
 std::optional<QRect> RememberedRect(const QString& key);
 void Remember(const QString& key, const QVariant& value);
 
+// The folders the file dialogs start in: the workbench's programs' and saved pages'.
+enum class LastFolder { Programs, SavedPages };
+// The folder last used, or none where the entry is missing or damaged (not a text, not an
+// absolute path, longer than any path).
+std::optional<QString> RememberedFolder(LastFolder which);
+// Remembers the folder of `file`, a file just read or written: called once the file has been
+// read or saved, never before, so that a failed save leaves the folder as it was.
+void RememberFolderOf(LastFolder which, const QString& file);
+
 }  // namespace zv

@@ -88,10 +88,13 @@ AssessmentMaths::AssessmentMaths()
   Label2->setFont(Arial(9));
   placeTwips(Label2, 240, 360, 1095, 375);
 
-  NewVals = new QPushButton(QStringLiteral("New Values."), this);
+  Commands = std::make_unique<WindowCommands>(
+      *this, QStringLiteral("AssessmentMaths"),
+      WindowCommands::Handlers{{CommandId::QuizNewValues, [this] { NewVals_Click(); }}});
+  NewVals = new QPushButton(this);
   NewVals->setFont(Verdana(9));
   placeTwips(NewVals, 8760 + widened, 5280, 1575, 855);
-  connect(NewVals, &QPushButton::clicked, this, [this] { NewVals_Click(); });
+  Commands->bindButton(CommandId::QuizNewValues, *NewVals);
 
   nameControls({{SSFrame1, "SSFrame1"},
                 {SSFrame2, "SSFrame2"},
@@ -112,7 +115,7 @@ void AssessmentMaths::Form_Load() {
   clearAnswers();
   for (QRadioButton* option : SSOption1) option->setEnabled(false);
   SSFrame2->setEnabled(false);
-  NewVals->setEnabled(false);
+  Commands->setAvailable(CommandId::QuizNewValues, false);
   TopicSlot = LoadSlot;
   SubTopic[LoadSlot] = -1;
   Proc_1();
@@ -148,7 +151,7 @@ void AssessmentMaths::NewVals_Click() {
 }
 
 void AssessmentMaths::NewQuestion() {
-  NewVals->setEnabled(true);
+  Commands->setAvailable(CommandId::QuizNewValues, true);
   NewVals->setFocus();
   QuestionTitle.clear();
   clearAnswers();

@@ -7,7 +7,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "framework/Commands.h"
 #include "framework/DrawState.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
@@ -55,6 +57,8 @@ class AssessmentMaths : public PageWindow {
   QLabel* Picture2 = nullptr;     // the worked solution's image
   ControlArray<QRadioButton> SSOption1;
   QPushButton* NewVals = nullptr;
+  // The window's command, New Values (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
 
   int16_t TopicSlot = LoadSlot;
   QString QuestionTitle;  // ":   " and the current type's title

@@ -24,8 +24,8 @@
 #include "framework/HelperWindow.h"
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
-#include "framework/Keypad.h"
 #include "framework/NotesFile.h"
+#include "framework/PageWindow.h"
 #include "framework/Plotform.h"
 #include "framework/SavePage.h"
 #include "framework/SharedState.h"
@@ -58,17 +58,15 @@ bool KeepsStartUpSplash(const QWidget& main) {
   return splash && splash->Timer1->isActive() && main.isMaximized();
 }
 
-// The Notes command of a window's own toolbar (the editors', the workbench's), if it has one.
-QAction* OwnNotesCommand(const QWidget* window) {
-  if (!window) return nullptr;
-  for (QAction* action : window->findChildren<QAction*>()) {
-    if (!action->objectName().startsWith(QLatin1String("Toolbar1("))) continue;
-    if (QString(action->text()).remove(QLatin1Char('&')) == QLatin1String("Notes") ||
-        action->toolTip() == QLatin1String("Notes"))
-      return action;
-  }
-  return nullptr;
-}
+// The Editors menu's windows and the help items of "Additional Information", in menu order.
+constexpr CommandId EditorCommands[] = {CommandId::EquationEditor, CommandId::GraphEditor,
+                                        CommandId::StatsEditor, CommandId::AlgebraEditor,
+                                        CommandId::Workbench};
+constexpr CommandId HelpCommands[] = {
+    CommandId::HelpSelectingTopics, CommandId::HelpWindowList,          CommandId::HelpChangingValues,
+    CommandId::HelpOutputResults,   CommandId::HelpToolboxCalculations, CommandId::HelpClosingWindows,
+    CommandId::HelpPrinting,        CommandId::HelpDisplaySettings,     CommandId::HelpOverseasUsers,
+    CommandId::HelpDisclaimer};
 
 // The help item of "Additional Information" that tells how to choose a topic.
 constexpr int16_t ContentsHelpItem = 2;
@@ -119,7 +117,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 MDIForm1::~MDIForm1() {
-  AttachToolbarButtons({});
+  AttachCommands(nullptr);
   if (dialogOwner() == this) setDialogOwner(nullptr);
   if (WindowRegistry::instance().mdiArea() == MdiArea) {
     // The child windows live in this window's area: the registry must not outlive them.
@@ -130,63 +128,80 @@ MDIForm1::~MDIForm1() {
 
 // --- Menus ---
 
-// The toolbar's commands, each one action on the toolbar and in its menu ("Page", "View").
+// Every command of the window, one action each, made from the window's rows of the command
+// table; the toolbar's stand on the toolbar and in the Page and View menus alike.
 void MDIForm1::buildCommands() {
+  using Id = CommandId;
+  WindowCommands::Handlers handlers;
+  for (const CommandId command : MainToolbarCommands)
+    handlers[command] = [this, command] { ToolbarButton_Click(command); };
+  handlers[Id::SavePageAs] = [this] { SavePageAs(this); };
+  // The menus' control arrays: each command's handler takes its element index.
+  for (const CommandId command : EditorCommands) {
+    const int16_t element = static_cast<int16_t>(CommandRowOf(command).element);
+    handlers[command] = [this, element] { editor_Click(element); };
+  }
+  for (const CommandId command : HelpCommands) {
+    const int16_t element = static_cast<int16_t>(CommandRowOf(command).element);
+    handlers[command] = [this, element] { InfoSubMenu_Click(element); };
+  }
+  handlers[Id::Contents] = [this] { ContentsMenu_Click(); };
+  for (const CommandId command : {Id::CascadeWindows, Id::About, Id::Acknowledgement}) {
+    const int16_t element = static_cast<int16_t>(CommandRowOf(command).element);
+    handlers[command] = [this, element] { CasWindows_Click(element); };
+  }
+  handlers[Id::CloseWindow] = [this] { CloseActiveWindow(); };
+  handlers[Id::Exit] = [this] { close(); };
+  handlers[Id::Back] = [this] { SearchBack_Click(); };
+  handlers[Id::Forward] = [this] { SearchForward_Click(); };
+  handlers[Id::HelpForWindow] = [this] { HelpForThisWindow(); };
+  handlers[Id::CloseNotes] = [this] { CloseActiveWindow(); };
+  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("MDIForm1"), handlers);
+  buildToolbar();
+}
+
+void MDIForm1::buildToolbar() {
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
   // The buttons show their pictures alone, whatever the desktop prefers; the captions are the
   // menus'.
   Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  const std::vector<ToolbarButton> buttons =
-      ToolbarButtonsOf({ToolbarButtonSpecs.begin(), ToolbarButtonSpecs.end()});
-  const std::vector<QAction*> actions =
-      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"), buttons,
-                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
-  std::copy(actions.begin(), actions.end(), ToolbarButtons.begin());
-  AttachToolbarButtons(ToolbarButtons);
-  const std::vector<QMenu*> menus = AddToMenus(*menuBar(), buttons, actions);
-  PageMenu = menus.at(0);
-  ViewMenu = menus.at(1);
-  // The page in front saved as a file; a page that cannot be printed cannot be saved either.
-  QAction* print = actions.at(0);
-  SavePageAsItem = new QAction(QStringLiteral("&Save Page As\u2026"), this);
-  SavePageAsItem->setObjectName(QStringLiteral("SavePageAs"));
-  SavePageAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  SavePageAsItem->setEnabled(print->isEnabled());
-  PageMenu->insertAction(actions.at(1), SavePageAsItem);
-  connect(print, &QAction::changed, SavePageAsItem,
-          [this, print] { SavePageAsItem->setEnabled(print->isEnabled()); });
-  connect(SavePageAsItem, &QAction::triggered, this, [this] { SavePageAs(this); });
+  const std::vector<CommandId> buttons(MainToolbarCommands.begin(), MainToolbarCommands.end());
+  Commands->addToToolbar(*Toolbar1, buttons);
+  for (std::size_t b = 0; b < MainToolbarCommands.size(); ++b)
+    ToolbarButtons[b] = Commands->action(MainToolbarCommands[b]);
+  AttachCommands(Commands.get());
+  using Id = CommandId;
+  PageMenu = menuBar()->addMenu(QString::fromUtf8(CommandRowOf(Id::Print).menu));
+  Commands->addToMenu(*PageMenu,
+                      {Id::Print, Id::SavePageAs, Id::CopyPage, Id::Notes, Id::Calculations, Id::Graph});
+  ViewMenu = menuBar()->addMenu(QString::fromUtf8(CommandRowOf(Id::ScaleDown).menu));
+  Commands->addToMenu(*ViewMenu, {Id::ScaleDown, Id::ScaleUp});
+  SavePageAsItem = Commands->action(Id::SavePageAs);
 }
 
 void MDIForm1::buildMenus() {
   buildEditorsMenu();
-  ContentsMenu = menuBar()->addAction(QStringLiteral("&Contents"));
-  connect(ContentsMenu, &QAction::triggered, this, [this] { ContentsMenu_Click(); });
+  ContentsMenu = Commands->action(CommandId::Contents);
+  menuBar()->addAction(ContentsMenu);
   buildWindowMenu();
-  SearchBack = menuBar()->addAction(QStringLiteral("&<"));
-  SearchBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-  connect(SearchBack, &QAction::triggered, this, [this] { SearchBack_Click(); });
-  // Named as the help names them; their mnemonics, "<" and ">", take no other command's letter.
-  SearchForward = menuBar()->addAction(QStringLiteral("&>"));
-  SearchForward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-  connect(SearchForward, &QAction::triggered, this, [this] { SearchForward_Click(); });
+  SearchBack = Commands->action(CommandId::Back);
+  SearchForward = Commands->action(CommandId::Forward);
+  menuBar()->addAction(SearchBack);
+  menuBar()->addAction(SearchForward);
   buildHelpMenu();
 
-  // Escape closes the notes or the About window in front; elsewhere it is the window's own key.
-  CloseNotes = new QAction(this);
-  CloseNotes->setShortcut(QKeySequence(Qt::Key_Escape));
+  // Escape belongs to the notes and the About window only while one of them is in front.
+  CloseNotes = Commands->action(CommandId::CloseNotes);
   CloseNotes->setEnabled(false);
   addAction(CloseNotes);
-  connect(CloseNotes, &QAction::triggered, this, [this] { CloseActiveWindow(); });
   connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] { followActiveWindow(); });
 }
 
 void MDIForm1::buildHelpMenu() {
-  HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-  HelpForWindow = HelpMenu->addAction(QStringLiteral("&Help for this window"));
-  HelpForWindow->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(HelpForWindow, &QAction::triggered, this, [this] { HelpForThisWindow(); });
+  HelpForWindow = Commands->action(CommandId::HelpForWindow);
+  HelpMenu = menuBar()->addMenu(QString::fromUtf8(CommandRowOf(CommandId::HelpForWindow).menu));
+  HelpMenu->addAction(HelpForWindow);
   // The general help, the same items as under Window.
   HelpMenu->addSeparator();
   for (QAction* item : InfoMenu->actions()) HelpMenu->addAction(item);
@@ -218,73 +233,73 @@ void MDIForm1::followActiveWindow() {
   CloseNotes->setEnabled(qobject_cast<const Theory*>(window) || qobject_cast<const Copy_right*>(window));
 }
 
-void MDIForm1::buildEditorsMenu() {
-  EditorsMenu = menuBar()->addMenu(QStringLiteral("&Editors and Programming"));
-  const struct {
-    int16_t index;
-    const char* caption;
-  } items[] = {{0, "&Equation Editor"},   {1, "-"}, {2, "&Graph Editor"},   {3, "-"},
-               {4, "&Statistics Editor"}, {5, "-"}, {6, "&Algebra Editor"}, {7, "-"},
-               {10, "&BASIC Programming"}};
-  for (const auto& item : items) {
-    QAction* action = nullptr;
-    if (QLatin1String(item.caption) == QLatin1String("-")) {
-      action = EditorsMenu->addSeparator();
-    } else {
-      action = EditorsMenu->addAction(QString::fromLatin1(item.caption));
-      const int16_t index = item.index;
-      connect(action, &QAction::triggered, this, [this, index] { editor_Click(index); });
+namespace {
+
+// A menu's items in order, each a command or a separator, filling the menu's control array by
+// element index (a separator holds its index too).
+struct MenuItem {
+  int16_t separator;  // the separator's element index, or -1 for the command
+  CommandId command;
+};
+
+void fillMenu(QMenu& menu, const WindowCommands& commands, const std::vector<MenuItem>& items,
+              QMap<int16_t, QAction*>& array) {
+  for (const MenuItem& item : items) {
+    if (item.separator >= 0) {
+      array.insert(item.separator, menu.addSeparator());
+      continue;
     }
-    editor.insert(item.index, action);
+    QAction* action = commands.action(item.command);
+    menu.addAction(action);
+    array.insert(static_cast<int16_t>(CommandRowOf(item.command).element), action);
   }
 }
 
+constexpr int16_t CommandItem = -1;
+
+}  // namespace
+
+void MDIForm1::buildEditorsMenu() {
+  using Id = CommandId;
+  EditorsMenu = menuBar()->addMenu(QString::fromUtf8(CommandRowOf(Id::EquationEditor).menu));
+  fillMenu(*EditorsMenu, *Commands,
+           {{CommandItem, Id::EquationEditor},
+            {1, {}},
+            {CommandItem, Id::GraphEditor},
+            {3, {}},
+            {CommandItem, Id::StatsEditor},
+            {5, {}},
+            {CommandItem, Id::AlgebraEditor},
+            {7, {}},
+            {CommandItem, Id::Workbench}},
+           editor);
+}
+
 void MDIForm1::buildWindowMenu() {
-  WinMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-  auto addItem = [this](QMenu* menu, QMap<int16_t, QAction*>& array, int16_t index, const QString& caption,
-                        void (MDIForm1::*handler)(int16_t)) {
-    QAction* action = nullptr;
-    if (caption == QLatin1String("-")) {
-      action = menu->addSeparator();
-    } else {
-      action = menu->addAction(caption);
-      connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
-    }
-    array.insert(index, action);
-  };
-  addItem(WinMenu, CasWindows, 2, QStringLiteral("&Cascade Windows"), &MDIForm1::CasWindows_Click);
+  using Id = CommandId;
+  WinMenu = menuBar()->addMenu(QString::fromUtf8(CommandRowOf(Id::CascadeWindows).menu));
+  fillMenu(*WinMenu, *Commands, {{CommandItem, Id::CascadeWindows}}, CasWindows);
   // Ctrl+F4 and Ctrl+W: those the child windows' own Close does not take already (which keys
   // it takes depends on the platform; a key taken twice would do nothing).
-  CloseWindow = WinMenu->addAction(QStringLiteral("C&lose Window"));
+  CloseWindow = Commands->action(Id::CloseWindow);
   const QList<QKeySequence> ownKeys = QKeySequence::keyBindings(QKeySequence::Close);
   QList<QKeySequence> closeKeys;
-  for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)})
+  for (const QKeySequence& key : CloseWindow->shortcuts())
     if (!ownKeys.contains(key)) closeKeys << key;
   CloseWindow->setShortcuts(closeKeys);
   if (closeKeys.isEmpty()) CloseWindow->setText(CloseWindow->text() + QStringLiteral("\tCtrl+F4"));
-  connect(CloseWindow, &QAction::triggered, this, [this] { CloseActiveWindow(); });
-  ExitProgram = WinMenu->addAction(QStringLiteral("E&xit"));
-  ExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(ExitProgram, &QAction::triggered, this, &QWidget::close);
-  addItem(WinMenu, CasWindows, 3, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
-  addItem(WinMenu, CasWindows, 4, QStringLiteral("&About Zalvetta"), &MDIForm1::CasWindows_Click);
-  addItem(WinMenu, CasWindows, 5, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
+  WinMenu->addAction(CloseWindow);
+  ExitProgram = Commands->action(Id::Exit);
+  WinMenu->addAction(ExitProgram);
+  fillMenu(*WinMenu, *Commands, {{3, {}}, {CommandItem, Id::About}, {5, {}}}, CasWindows);
 
-  InfoMenu = WinMenu->addMenu(QStringLiteral("Additional &Information"));
+  InfoMenu = WinMenu->addMenu(QString::fromUtf8(CommandRowOf(Id::HelpSelectingTopics).menu));
   CasWindows.insert(9, InfoMenu->menuAction());
-  const struct {
-    int16_t index;
-    const char* caption;
-  } info[] = {{2, "&Selecting Topics"}, {3, "&Open Window List"},     {4, "&Changing Values"},
-              {5, "Output &Results"},   {6, "&Toolbox Calculations"}, {7, "C&losing Windows"},
-              {8, "&Printing"},         {11, "&Display Settings"},    {12, "O&verseas Users"},
-              {13, "D&isclaimer"}};
-  for (const auto& item : info)
-    addItem(InfoMenu, InfoSubMenu, item.index, QString::fromLatin1(item.caption),
-            &MDIForm1::InfoSubMenu_Click);
+  std::vector<MenuItem> info;
+  for (const CommandId command : HelpCommands) info.push_back({CommandItem, command});
+  fillMenu(*InfoMenu, *Commands, info, InfoSubMenu);
 
-  addItem(WinMenu, CasWindows, 10, QStringLiteral("-"), &MDIForm1::CasWindows_Click);
-  addItem(WinMenu, CasWindows, 11, QStringLiteral("Ac&knowledgement"), &MDIForm1::CasWindows_Click);
+  fillMenu(*WinMenu, *Commands, {{10, {}}, {CommandItem, Id::Acknowledgement}}, CasWindows);
   connect(WinMenu, &QMenu::aboutToShow, this, [this] { fillWindowList(); });
 }
 
@@ -377,14 +392,14 @@ bool MDIForm1::MDIForm_Load() {
   InstallInputWindow();
   InstallEquationEditor();
   if (!commandsConnected_) {
-    connect(this, &MDIForm1::toolbarButtonClicked, this, [](int16_t button) { ToolbarCommand(button); });
+    connect(this, &MDIForm1::toolbarButtonClicked, this, [](CommandId command) { ToolbarCommand(command); });
     commandsConnected_ = true;
   }
 
   LoadContentsList(ProgramTitle);
   ParagraphBreak = QStringLiteral("\n\n");
   HelperWindowCount = 3;
-  for (int16_t button = 1; button <= 7; ++button) SetToolbarButtonAvailable(button, false);
+  for (const CommandId command : MainToolbarCommands) SetCommandAvailable(command, false);
   showOnScreen();
   // The topic windows open at the step left last time, where it fits this main window or the
   // screen (a main window made smaller since scrolls to the rest, as it did then).
@@ -620,9 +635,14 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
 // --- Menu handlers ---
 
 void MDIForm1::Toolbar1_ButtonClick(int16_t button) {
+  if (button < 1 || button > static_cast<int16_t>(MainToolbarCommands.size())) return;
+  ToolbarButton_Click(MainToolbarCommands[static_cast<std::size_t>(button - 1)]);
+}
+
+void MDIForm1::ToolbarButton_Click(CommandId command) {
   // An unavailable button never runs its command.
-  if (button < 1 || button > 7 || !ToolbarButtonAvailable(button)) return;
-  emit toolbarButtonClicked(button);
+  if (!CommandAvailable(command)) return;
+  emit toolbarButtonClicked(command);
 }
 
 void MDIForm1::editor_Click(int16_t index) {
@@ -709,19 +729,17 @@ void MDIForm1::InfoSubMenu_Click(int16_t index) {
 
 void MDIForm1::HelpForThisWindow() {
   const QMdiSubWindow* sub = MdiArea->activeSubWindow();
-  const QWidget* active = sub ? sub->widget() : nullptr;
+  QWidget* active = sub ? sub->widget() : nullptr;
   // A topic window, or its notes, calculations or chart in front of it: the topic's notes.
   const bool topicInFront =
       dynamic_cast<const TopicWindow*>(active) ||
       (dynamic_cast<const HelperWindow*>(active) && dynamic_cast<const TopicWindow*>(CurrentForm.peek()));
-  if (topicInFront && ToolbarButtonAvailable(3)) {
-    Toolbar1_ButtonClick(3);
+  if (topicInFront && CommandAvailable(CommandId::Notes)) {
+    ToolbarButton_Click(CommandId::Notes);
     return;
   }
-  if (QAction* notes = OwnNotesCommand(active)) {
-    notes->trigger();
-    return;
-  }
+  // A window with notes of its own (an editor's, the workbench's) shows them.
+  if (auto* window = qobject_cast<PageWindow*>(active); window && window->ShowOwnNotes()) return;
   // A window without notes of its own: its help among the main window's, else how to choose a topic.
   InfoSubMenu_Click(OwnHelpItem(FormName(qobject_cast<const FormWindow*>(active))));
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/Keypad.h"
+#include "framework/Commands.h"
 
 class QAction;
 class QMdiArea;
@@ -25,17 +25,6 @@ inline QString ProgramTitle;
 
 // Back and Forward never take more steps than there are numbers in their range.
 constexpr int MaxNavigationSteps = 253;
-
-// The toolbar's commands, each declared once (framework/Keypad.h).
-inline constexpr std::array<ToolbarButtonSpec, 7> ToolbarButtonSpecs = {{
-    {"&Print", "&Page", "Print.", "Ctrl+P", "document-print", "print"},
-    {"&Copy Page", "&Page", "Copy graphics or text to clipboard.", "Ctrl+C", "edit-copy", "copy"},
-    {"&Notes", "&Page", "Topic notes.", "", "", "notes"},
-    {"C&alculations", "&Page", "Show calculations.", "", "accessories-calculator", "calculations"},
-    {"&Graph", "&Page", "Show graph.", "", "", "chart"},
-    {"Scale &Down", "&View", "Scale Down", "Ctrl+-", "zoom-out", "scale-down"},
-    {"Scale &Up", "&View", "Scale Up", "Ctrl++; Ctrl+=", "zoom-in", "scale-up"},
-}};
 
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
@@ -86,6 +75,8 @@ class MDIForm1 : public QMainWindow {
 
   // A click on toolbar button 1 to 7.
   void Toolbar1_ButtonClick(int16_t button);
+  // One of the toolbar's commands, given where it is available.
+  void ToolbarButton_Click(CommandId command);
 
   // Help > "Help for this window" (F1): the notes of the topic in front, or the window's own
   // notes (the editors', the workbench's), or else how to choose a topic.
@@ -95,6 +86,9 @@ class MDIForm1 : public QMainWindow {
 
   QToolBar* Toolbar1 = nullptr;
   QMdiArea* MdiArea = nullptr;
+  // The window's commands, one action each (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
+  // The toolbar's actions in the order of its buttons.
   std::array<QAction*, 7> ToolbarButtons{};
 
   // The toolbar's commands in the menus their specs name ("Page", "View").
@@ -119,8 +113,8 @@ class MDIForm1 : public QMainWindow {
   QAction* CloseNotes = nullptr;     // Escape, where the notes or the About window is in front
 
  signals:
-  // Raised for every click on an available button, with its index.
-  void toolbarButtonClicked(int16_t button);
+  // Raised for every click on an available button, with its command.
+  void toolbarButtonClicked(zv::CommandId command);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -132,6 +126,7 @@ class MDIForm1 : public QMainWindow {
   void buildMenus();
   void buildEditorsMenu();
   void buildCommands();
+  void buildToolbar();
   void buildWindowMenu();
   void buildHelpMenu();
   void followActiveWindow();

@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "framework/Keypad.h"
+#include "framework/Commands.h"
 #include "framework/TopicLayout.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
@@ -42,15 +42,17 @@ SponsorWebSite::SponsorWebSite() {
 
   Toolbar1 = new QToolBar(this);
   placeTwips(Toolbar1, 0, 0, 13680, 660);
-  const std::vector<QAction*> buttons =
-      BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"),
-                   {{QString(), style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back")},
-                    {QString(), style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward")},
-                    {QString(), style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Directory")}},
-                   [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
-  BackButton = buttons[0];
-  ForwardButton = buttons[1];
-  DirectoryButton = buttons[2];
+  WindowCommands::Handlers handlers;
+  for (const CommandId command : ToolbarCommands)
+    handlers[command] = [this, command] { ToolbarButton_Click(command); };
+  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("SponsorWebSite"), handlers);
+  BackButton = Commands->action(CommandId::SponsorBack);
+  ForwardButton = Commands->action(CommandId::SponsorForward);
+  DirectoryButton = Commands->action(CommandId::SponsorPage);
+  BackButton->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  ForwardButton->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  DirectoryButton->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+  Commands->addToToolbar(*Toolbar1, ToolbarCommands);
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);
 
@@ -114,19 +116,27 @@ void SponsorWebSite::Form_Resize() {
 }
 
 void SponsorWebSite::Toolbar1_ButtonClick(int16_t button) {
+  if (button < 1 || button > static_cast<int16_t>(ToolbarCommands.size())) {
+    StatusPanel1->clear();
+    return;
+  }
+  ToolbarButton_Click(ToolbarCommands[static_cast<std::size_t>(button - 1)]);
+}
+
+void SponsorWebSite::ToolbarButton_Click(CommandId command) {
   StatusPanel1->clear();
-  switch (button) {
-    case 1:
+  switch (command) {
+    case CommandId::SponsorBack:
       WebBrowser1_DownloadBegin();
       WebBrowser1->backward();
       WebBrowser1_DownloadComplete();
       break;
-    case 2:
+    case CommandId::SponsorForward:
       WebBrowser1_DownloadBegin();
       WebBrowser1->forward();
       WebBrowser1_DownloadComplete();
       break;
-    case 3:
+    case CommandId::SponsorPage:
       Navigate(SponsorPage());
       break;
     default:

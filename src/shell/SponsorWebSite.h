@@ -7,7 +7,10 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "framework/Commands.h"
 #include "platform/FormWindow.h"
 
 class QAction;
@@ -31,8 +34,10 @@ class SponsorWebSite : public FormWindow {
 
   void Form_Load() override;
   void Form_Resize() override;
-  // Button 1 Back, 2 Forward, 3 the sponsors' page; another index does nothing.
+  // Button 1 Back, 2 Forward, 3 the sponsors' page; another index only clears the status panel.
   void Toolbar1_ButtonClick(int16_t button);
+  // One of the toolbar's commands.
+  void ToolbarButton_Click(CommandId command);
 
   // Browser events. Command 1 is forward, 2 back.
   void WebBrowser1_CommandStateChange(int32_t command, bool enable);
@@ -52,6 +57,10 @@ class SponsorWebSite : public FormWindow {
   void FollowLink(const QUrl& url);
 
   QToolBar* Toolbar1 = nullptr;
+  // The toolbar's commands, one action each (framework/Commands.h), in the order of its buttons.
+  std::unique_ptr<WindowCommands> Commands;
+  static inline const std::vector<CommandId> ToolbarCommands = {
+      CommandId::SponsorBack, CommandId::SponsorForward, CommandId::SponsorPage};
   QAction* BackButton = nullptr;
   QAction* ForwardButton = nullptr;
   QAction* DirectoryButton = nullptr;

@@ -126,19 +126,16 @@ void Programming::buildControls() {
   Label1->setMargin(8);
   // While the notes show they hold the keys, which reach neither pane; Escape goes back to them.
   Label1->setFocusPolicy(Qt::StrongFocus);
-  LeaveNotes = new QAction(this);
-  LeaveNotes->setShortcut(QKeySequence(Qt::Key_Escape));
+  buildCommands();
+  LeaveNotes = Commands->action(CommandId::LeaveNotes);
   LeaveNotes->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   LeaveNotes->setEnabled(false);
   addAction(LeaveNotes);
-  connect(LeaveNotes, &QAction::triggered, this, [this] { showPanes(true); });
 
   Toolbar1 = new QToolBar(this);
   placeTwips(Toolbar1, 120, 0, 7200, 435);
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"),
-               ToolbarButtonsOf({WorkbenchToolbarSpecs.begin(), WorkbenchToolbarSpecs.end()}),
-               [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  Commands->addToToolbar(*Toolbar1, ToolbarCommands);
   buildFileMenu();
 
   Combo1 = new QComboBox(this);
@@ -152,17 +149,15 @@ void Programming::buildControls() {
   SSPanel1->setFont(Arial(8));
 
   // RUN and STOP share the place of one button, STOP on the right.
-  RunButton = new QPushButton(QStringLiteral("RUN"), this);
+  RunButton = new QPushButton(this);
   placeTwips(RunButton, 120, 480, 645, 495);
-  RunButton->setToolTip(QStringLiteral("Executes the program."));
   RunButton->setFont(Arial(10, true));
-  connect(RunButton, &QPushButton::clicked, this, [this] { RunButton_Click(); });
-  StopButton = new QPushButton(QStringLiteral("STOP"), this);
+  Commands->bindButton(CommandId::RunProgram, *RunButton);
+  StopButton = new QPushButton(this);
   placeTwips(StopButton, 810, 480, 645, 495);
-  StopButton->setToolTip(QStringLiteral("Stops the running program."));
   StopButton->setFont(Arial(10, true));
-  StopButton->setEnabled(false);
-  connect(StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
+  Commands->setAvailable(CommandId::StopProgram, false);
+  Commands->bindButton(CommandId::StopProgram, *StopButton);
 
   InputLabel = new CaptionLabel(this);
   InputLabel->hide();
@@ -292,8 +287,9 @@ void Programming::StopButton_Click() {
 
 void Programming::showRunning(bool running) {
   running_ = running;
-  StopButton->setEnabled(running);
-  for (QWidget* command : std::initializer_list<QWidget*>{RunButton, Toolbar1, FileButton, Combo1})
+  Commands->setAvailable(CommandId::StopProgram, running);
+  Commands->setAvailable(CommandId::RunProgram, !running);
+  for (QWidget* command : std::initializer_list<QWidget*>{Toolbar1, FileButton, Combo1})
     command->setEnabled(!running);
 }
 
@@ -321,40 +317,36 @@ void Programming::reportRunError() {
 
 // --- Toolbar ---
 
-void Programming::Toolbar1_ButtonClick(int16_t button) {
-  switch (button) {
-    case 1:
-      OpenProgram();
-      break;
-    case 2:
-      SaveProgramAs();
-      break;
-    case 3:
-      PrintCopies(0);
-      break;
-    case 4:
-      PrintCopies(1);
-      break;
-    case 5:
-      showPanes(true);  // the program changes only in view
-      CutSelection();
-      break;
-    case 6:
-      CopySelection();
-      break;
-    case 7:
-      showPanes(true);
-      InsertAtCursor(ClipText);
-      break;
-    case 8:
-      showPanes(true);
-      break;
-    case 9:
-      showPanes(false);
-      break;
-    default:
-      break;
-  }
+void Programming::buildCommands() {
+  using Id = CommandId;
+  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("Programming"),
+                                              WindowCommands::Handlers{
+                                                  {Id::OpenProgram, [this] { OpenProgram(); }},
+                                                  {Id::SaveProgramAs, [this] { SaveProgramAs(); }},
+                                                  {Id::PrintProgram, [this] { PrintCopies(0); }},
+                                                  {Id::PrintRun, [this] { PrintCopies(1); }},
+                                                  {Id::CutText,
+                                                   [this] {
+                                                     showPanes(true);  // the program changes only in view
+                                                     CutSelection();
+                                                   }},
+                                                  {Id::CopyText, [this] { CopySelection(); }},
+                                                  {Id::PasteText,
+                                                   [this] {
+                                                     showPanes(true);
+                                                     InsertAtCursor(ClipText);
+                                                   }},
+                                                  {Id::ShowProgram, [this] { showPanes(true); }},
+                                                  {Id::WorkbenchNotes, [this] { showPanes(false); }},
+                                                  {Id::RunProgram, [this] { RunButton_Click(); }},
+                                                  {Id::StopProgram, [this] { StopButton_Click(); }},
+                                                  {Id::LeaveNotes, [this] { showPanes(true); }},
+                                              });
+}
+
+bool Programming::ShowOwnNotes() {
+  Commands->action(CommandId::WorkbenchNotes)->trigger();
+  return true;
 }
 
 bool Programming::AskToSave() {
@@ -382,10 +374,7 @@ void Programming::buildFileMenu() {
 
 void Programming::FillFileMenu() {
   FileMenu->clear();
-  connect(FileMenu->addAction(QStringLiteral("&Open...")), &QAction::triggered, this,
-          [this] { OpenProgram(); });
-  connect(FileMenu->addAction(QStringLiteral("Save &As...")), &QAction::triggered, this,
-          [this] { SaveProgramAs(); });
+  Commands->addToMenu(*FileMenu, {CommandId::OpenProgram, CommandId::SaveProgramAs});
   FileMenu->addSeparator();
   const QStringList paths = RecentPrograms();
   for (int i = 0; i < paths.size(); ++i) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/Commands.h"
 #include "framework/Keypad.h"
 #include "framework/PageWindow.h"
 #include "platform/CaptionLabel.h"
@@ -49,7 +50,14 @@ class Programming : public PageWindow {
   ProgramPane* RunProg = nullptr;
   ProgramPane* ConvertProg = nullptr;  // hidden: the converted script text
   QLabel* Label1 = nullptr;            // the notes view
-  QAction* LeaveNotes = nullptr;       // Escape while the notes show: back to the panes
+  // The window's commands, one action each (framework/Commands.h).
+  std::unique_ptr<WindowCommands> Commands;
+  // The toolbar's commands in the order of its buttons.
+  static inline const std::vector<CommandId> ToolbarCommands = {
+      CommandId::OpenProgram, CommandId::SaveProgramAs, CommandId::PrintProgram,
+      CommandId::PrintRun,    CommandId::CutText,       CommandId::CopyText,
+      CommandId::PasteText,   CommandId::ShowProgram,   CommandId::WorkbenchNotes};
+  QAction* LeaveNotes = nullptr;  // Escape while the notes show: back to the panes
   QPushButton* RunButton = nullptr;
   QPushButton* StopButton = nullptr;  // takes a click only while a program runs
   QLabel* SSPanel1 = nullptr;
@@ -75,7 +83,7 @@ class Programming : public PageWindow {
   void Form_QueryUnload(bool& cancel) override;
   void RunButton_Click();
   void StopButton_Click();
-  void Toolbar1_ButtonClick(int16_t button);
+  bool ShowOwnNotes() override;
   void Combo1_Click();
   void StateMents_Click(int16_t index);
   void Functions_Click(int16_t index);
@@ -97,6 +105,7 @@ class Programming : public PageWindow {
   void OpenRecentProgram(const QString& path);
   // Reads the program file at `path` into the pane; false (the learner told) when it cannot.
   bool LoadProgram(const QString& path);
+  void buildCommands();
   void buildFileMenu();
   void FillFileMenu();
   bool SaveProgramAs();

@@ -4,12 +4,13 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "platform/Remembered.h"
+
 namespace zv {
 
 namespace {
 
 const QString RecentKey = QStringLiteral("Workbench/RecentPrograms");
-const QString FolderKey = QStringLiteral("Workbench/ProgramFolder");
 // Longer than any path the file system takes: a longer text is not a path this program wrote.
 constexpr int MaxPathLength = 4096;
 
@@ -39,7 +40,7 @@ void RememberProgram(const QString& path) {
   paths.removeAll(path);
   paths.prepend(path);
   settings.setValue(RecentKey, paths.mid(0, MaxRecentPrograms));
-  settings.setValue(FolderKey, QFileInfo(path).absolutePath());
+  RememberFolderOf(LastFolder::Programs, path);
 }
 
 void ForgetProgram(const QString& path) {
@@ -51,10 +52,8 @@ void ForgetProgram(const QString& path) {
 }
 
 QString ProgramFolder() {
-  const QSettings settings;
-  if (settings.status() != QSettings::NoError) return QString();
-  const QString folder = settings.value(FolderKey).toString();
-  return looksLikePath(folder) ? folder : QString();
+  if (QSettings().status() != QSettings::NoError) return QString();
+  return RememberedFolder(LastFolder::Programs).value_or(QString());
 }
 
 }  // namespace zv

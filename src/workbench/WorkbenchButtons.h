@@ -1,29 +1,11 @@
 #pragma once
-// The workbench's commands: its toolbar's, and its statement and function buttons with what
+// The workbench's statement and function buttons with what
 // each shows, explains and inserts, and the code templates and procedure blocks they build.
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "framework/Keypad.h"
-
 namespace zv {
-
-// The toolbar, buttons 1 to 9. Their mnemonics take no letter of the main window's menu bar
-// (P, V, E, C, W, S, H), which is in reach while the workbench is in front: a letter taken twice
-// would give neither command.
-inline constexpr std::array<ToolbarButtonSpec, 9> WorkbenchToolbarSpecs = {{
-    {"&Open", "", "Open", "Ctrl+O", "", ""},
-    {"Save &As", "", "Save As", "Ctrl+S", "", ""},
-    {"Print Pro&gram", "", "Print Program", "Ctrl+P", "", ""},
-    {"Print &Run", "", "Print Run", "", "", ""},
-    {"C&ut", "", "Cut", "Ctrl+X", "", ""},
-    {"Cop&y", "", "Copy", "Ctrl+C", "", ""},
-    {"Pas&te", "", "Paste", "Ctrl+V", "", ""},
-    {"Progra&m", "", "Program", "", "", ""},
-    {"&Notes", "", "Notes", "", "", ""},
-}};
 
 // A statement button opens the line keyboard prefilled with its keyword, or (a template)
 // inserts a ready-made block at the caret.

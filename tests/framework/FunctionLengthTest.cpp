@@ -3,6 +3,7 @@
 // (and its qualifiers or a constructor's initialisers), not after if, for, while, switch or catch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,8 +17,24 @@ namespace {
 
 constexpr int LongestFunction = 80;
 
-// DESIGN.md's functions allowed past the limit, each for its reason there.
-const char* const Allowed[] = {"callBuiltin(", "tokenize(", "buildTable(", "constants("};
+// The functions DESIGN.md allows past the limit, each for its reason there: the names of the
+// list that follows "allowed past 80 lines", one "  - `name`" item each.
+std::vector<std::string> allowedByDesign() {
+  std::istringstream in(zvtest::ReadFile(std::string(ZV_SOURCE_DIR) + "/DESIGN.md"));
+  static const std::regex item(R"(^\s+- `(\w+)(\(\))?`)");
+  std::vector<std::string> names;
+  bool inList = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!inList) {
+      inList = line.find("allowed past 80 lines") != std::string::npos;
+      continue;
+    }
+    if (line.rfind("- ", 0) == 0) break;  // the next rule
+    std::smatch match;
+    if (std::regex_search(line, match, item)) names.push_back(match[1].str() + "(");
+  }
+  return names;
+}
 
 struct LongFunction {
   std::string where;  // file:line
@@ -93,24 +110,30 @@ std::vector<LongFunction> longFunctionsIn(const std::filesystem::path& file, con
   return found;
 }
 
-bool named(const std::string& head, const char* const (&names)[4]) {
-  for (const char* n : names)
-    if (head.find(n) != std::string::npos) return true;
-  return false;
-}
+bool named(const std::string& head, const std::string& name) { return head.find(name) != std::string::npos; }
 
 TEST(FunctionLength, NoFunctionInSrcRunsPastEightyLines) {
   const std::filesystem::path src = std::filesystem::path(ZV_SOURCE_DIR) / "src";
   ASSERT_TRUE(std::filesystem::is_directory(src)) << src;
+  const std::vector<std::string> allowed = allowedByDesign();
+  ASSERT_FALSE(allowed.empty()) << "DESIGN.md lists no function allowed past 80 lines";
   std::vector<LongFunction> offenders;
+  std::vector<std::string> stillLong;
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     ++files;
     const std::string name = std::filesystem::relative(entry.path(), ZV_SOURCE_DIR).generic_string();
-    for (const LongFunction& f : longFunctionsIn(entry.path(), name))
-      if (!named(f.head, Allowed)) offenders.push_back(f);
+    for (const LongFunction& f : longFunctionsIn(entry.path(), name)) {
+      bool isAllowed = false;
+      for (const std::string& a : allowed)
+        if (named(f.head, a)) {
+          isAllowed = true;
+          stillLong.push_back(a);
+        }
+      if (!isAllowed) offenders.push_back(f);
+    }
   }
   EXPECT_GT(files, 100);
   std::string list;
@@ -118,6 +141,10 @@ TEST(FunctionLength, NoFunctionInSrcRunsPastEightyLines) {
     list += f.where + " (" + std::to_string(f.lines) +
             " lines): " + f.head.substr(f.head.size() > 70 ? f.head.size() - 70 : 0) + "\n";
   EXPECT_TRUE(offenders.empty()) << list;
+  // An allowance DESIGN.md keeps for a function that has since become short is no longer true.
+  for (const std::string& a : allowed)
+    EXPECT_NE(std::find(stillLong.begin(), stillLong.end(), a), stillLong.end())
+        << a << ") is allowed past 80 lines in DESIGN.md but runs no longer";
 }
 
 // The finder itself: it counts a long function and passes a long if, a long class and a function

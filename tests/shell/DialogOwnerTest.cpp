@@ -93,7 +93,8 @@ TEST_P(DialogOwner, TheBoxIsTheMainWindowsDialog) {
       zv::InputDialog(QStringLiteral("A number"));
       break;
     case Seam::SaveQuestion:
-      workbench->Toolbar1_ButtonClick(1);  // Open, the program unsaved: the save question first
+      workbench->Commands->action(zv::CommandId::OpenProgram)
+          ->trigger();  // Open, the program unsaved: the save question first
       break;
   }
   ASSERT_TRUE(seen_.shown);

@@ -26,12 +26,13 @@ TEST(MDIForm1Toolbar, SevenButtonsFollowTheAvailabilityState) {
     EXPECT_EQ(main.Toolbar1->toolButtonStyle(), Qt::ToolButtonIconOnly);
     for (int i = 0; i < 7; ++i) {
       EXPECT_EQ(main.ToolbarButtons[i]->toolTip(), tips[i]);
-      EXPECT_EQ(main.ToolbarButtons[i]->text(), QString::fromLatin1(ToolbarButtonSpecs[i].caption));
+      EXPECT_EQ(main.ToolbarButtons[i]->text(),
+                QString::fromUtf8(CommandRowOf(MainToolbarCommands[i]).caption));
       EXPECT_FALSE(main.ToolbarButtons[i]->isEnabled());
     }
 
-    QList<int> clicked;
-    QObject::connect(&main, &MDIForm1::toolbarButtonClicked, [&](int16_t button) { clicked << button; });
+    QList<CommandId> clicked;
+    QObject::connect(&main, &MDIForm1::toolbarButtonClicked, [&](CommandId command) { clicked << command; });
     main.ToolbarButtons[0]->trigger();  // unavailable: no command
     SetToolbarButtonAvailable(1, true);
     SetToolbarButtonAvailable(7, true);
@@ -40,7 +41,7 @@ TEST(MDIForm1Toolbar, SevenButtonsFollowTheAvailabilityState) {
     main.ToolbarButtons[0]->trigger();
     main.Toolbar1_ButtonClick(4);  // unavailable
     main.Toolbar1_ButtonClick(7);
-    EXPECT_EQ(clicked, QList<int>({1, 7}));
+    EXPECT_EQ(clicked, QList<CommandId>({CommandId::Print, CommandId::ScaleUp}));
 
     DisableToolbar();
     for (QAction* action : main.ToolbarButtons) EXPECT_FALSE(action->isEnabled());

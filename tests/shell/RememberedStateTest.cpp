@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include "ContentsNodes.h"
 #include "framework/Copy_right.h"
 #include "framework/SharedState.h"
+#include "platform/Dialogs.h"
 #include "platform/Remembered.h"
 #include "shell/MDIForm1.h"
 #include "shell/MainWindowMemory.h"
@@ -267,6 +269,56 @@ TEST_F(RememberedStateTest, TheProgramStartsQuietlyWithAnUnwritableHomeOrADamage
     ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
     EXPECT_TRUE(said.first().startsWith(QLatin1String("shown after"))) << said.first().toStdString();
   }
+}
+
+// The folders the file dialogs start in: a missing or damaged entry reads as none, and Save Page
+// As remembers a folder only once the page has been saved in it.
+TEST_F(RememberedStateTest, ALastFolderIsNoneWhereDamagedAndRememberedOnlyAfterASave) {
+  const OwnSettings settings(settingsDir_.path());
+  using zv::LastFolder;
+  const QString key = QStringLiteral("Page/SaveFolder");
+  const struct {
+    const char* name;
+    QVariant value;
+  } damaged[] = {{"missing", QVariant()},
+                 {"a number", QVariant(5)},
+                 {"a list", QVariant(QStringList{QDir::tempPath()})},
+                 {"a relative path", QVariant(QStringLiteral("pages"))},
+                 {"empty", QVariant(QString())},
+                 {"longer than any path", QVariant(QLatin1Char('/') + QString(5000, QLatin1Char('a')))}};
+  for (const auto& entry : damaged) {
+    SCOPED_TRACE(entry.name);
+    QSettings().remove(key);
+    if (entry.value.isValid()) zv::Remember(key, entry.value);
+    EXPECT_FALSE(zv::RememberedFolder(LastFolder::SavedPages).has_value());
+  }
+
+  QTemporaryDir saved;
+  start();
+  openAddition();
+  QStringList asked;
+  QString answer;
+  zv::setFileDialogResponder([&](const zv::FileDialogCall& call) {
+    asked << call.folder;
+    return answer;
+  });
+  const auto restoreDialog = qScopeGuard([] { zv::setFileDialogResponder({}); });
+  QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
+  ASSERT_NE(save, nullptr);
+  answer = saved.filePath(QStringLiteral("page.pdf"));
+  save->trigger();
+  EXPECT_EQ(zv::RememberedFolder(LastFolder::SavedPages), saved.path());
+  // A folder that is not there: the page cannot be saved, and the folder saved in last stays.
+  const zv::MessageBoxRecorder boxes;
+  answer = saved.filePath(QStringLiteral("gone/page.pdf"));
+  save->trigger();
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_TRUE(boxes.calls()[0].text.startsWith(QLatin1String("The page could not be saved")));
+  EXPECT_EQ(zv::RememberedFolder(LastFolder::SavedPages), saved.path());
+  answer.clear();  // cancelled
+  save->trigger();
+  EXPECT_EQ(asked, QStringList({QString(), saved.path(), saved.path()}));
+  EXPECT_EQ(zv::RememberedFolder(LastFolder::SavedPages), saved.path());
 }
 
 }  // namespace

@@ -203,9 +203,7 @@ void Graphing::SetUpSubTopic(int32_t subTopic) {
 void Graphing::results() {
   XRange = static_cast<int16_t>(std::abs(XRange));
   MSChart1->resize(static_cast<int>(0.85 * Picture1->width()), Picture1->height());
-  // The axis texts at the points of the page's size-8 texts (9 and the zoom step), magnified with
-  // the page.
-  Step([this] { MSChart1->setTextPoints((9 + std::nearbyint(Zoom)) * Picture1->magnification()); });
+  SizeChartTextToPage(*MSChart1, *Picture1);
   TopicWindow::results();
 }
 

@@ -63,7 +63,7 @@ void DataAnalysis::QuartilesPage() {
   }
   const bool quartileStep = ArrangedShown;
   setTriggerCaption(0, quartileStep ? QStringLiteral("Random values") : QStringLiteral("Arrange values"));
-  SetToolbarButtonAvailable(4, quartileStep);
+  SetCommandAvailable(CommandId::Calculations, quartileStep);
   if (!quartileStep) return;
   Calcbox->setHeightPx(148);
   OutputBox->cls();
