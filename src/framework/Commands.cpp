@@ -209,9 +209,14 @@ QList<QKeySequence> CommandKeys(const CommandRow& row) {
   QList<QKeySequence> keys;
   for (const QKeySequence& key : QKeySequence::listFromString(QString::fromUtf8(row.keys)))
     if (!key.isEmpty() && !keys.contains(key)) keys << key;
-  if (row.standardKey != QKeySequence::UnknownKey)
-    for (const QKeySequence& key : QKeySequence::keyBindings(row.standardKey))
-      if (!key.isEmpty() && !keys.contains(key)) keys << key;
+  // The platform's first key for the standard key, not its others: some platforms add keys a
+  // learner types for other ends (Backspace is Back, Shift+Backspace Forward where Windows' keys
+  // are the scheme), which would step through the topics while a window shows notes.
+  if (row.standardKey != QKeySequence::UnknownKey) {
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(row.standardKey);
+    if (!standard.isEmpty() && !standard.first().isEmpty() && !keys.contains(standard.first()))
+      keys << standard.first();
+  }
   return keys;
 }
 

@@ -129,8 +129,8 @@ const std::vector<CommandRow>& CommandTable();
 const CommandRow& CommandRowOf(CommandId id);
 // The rows of window `window`, in the table's order.
 std::vector<const CommandRow*> CommandRowsOf(const QString& window);
-// The keys of a row: the platform's bindings of its standard key, then its own keys not among
-// them. The first is the one its tool tip and its menu name.
+// The keys of a row: its own keys, then the platform's first key for its standard key where that
+// is not among them. The first is the one its tool tip and its menu name.
 QList<QKeySequence> CommandKeys(const CommandRow& row);
 
 // The actions of one window's commands, made from its rows of the table. Each row's action

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 #include "framework/CalcForm.h"
 #include "framework/CopyToClipboard.h"
@@ -159,20 +160,36 @@ void RefreshScaleUp() {
   SetCommandAvailable(CommandId::ScaleUp, form && ScaleUpFits(*form));
 }
 
+namespace {
+void carryOut(std::optional<CommandId> command);
+}  // namespace
+
 void ToolbarCommand(int16_t button) {
-  if (button < 1 || button > ToolbarButtonCount) return;
-  ToolbarCommand(MainToolbarCommands[static_cast<std::size_t>(button - 1)]);
+  // Another index names no command: the caption and notes are refreshed and the size stored alone.
+  if (button < 1 || button > ToolbarButtonCount) {
+    carryOut(std::nullopt);
+    return;
+  }
+  carryOut(MainToolbarCommands[static_cast<std::size_t>(button - 1)]);
 }
 
-void ToolbarCommand(CommandId command) {
+void ToolbarCommand(CommandId command) { carryOut(command); }
+
+namespace {
+
+void carryOut(std::optional<CommandId> command) {
   // Every command first refreshes the calculations' caption and the notes of the current window.
   Step([] { Form<CalcForm>().setCaption(currentWindow().caption()); });
   Step([] { CurrentTopic().TheoryButton(); });
+  if (!command) {
+    storeSize();
+    return;
+  }
 
-  switch (command) {
+  switch (*command) {
     case CommandId::Print:
     case CommandId::CopyPage:
-      printOrCopy(command == CommandId::Print);
+      printOrCopy(*command == CommandId::Print);
       break;
     case CommandId::Notes:
       Step([] { Form<Theory>().bringToFront(); });
@@ -207,5 +224,7 @@ void ToolbarCommand(CommandId command) {
   }
   storeSize();
 }
+
+}  // namespace
 
 }  // namespace zv

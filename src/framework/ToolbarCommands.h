@@ -7,9 +7,11 @@
 namespace zv {
 
 // Carries out one of the main window's toolbar commands (print, copy, notes, calculations,
-// graph, scale down, scale up) on the current topic window; another command does nothing.
+// graph, scale down, scale up) on the current topic window. Every command first refreshes the
+// calculations' caption and the window's notes and ends storing its size; another command does
+// only that.
 void ToolbarCommand(CommandId command);
-// The same by button index, 1 to 7.
+// The same by button index, 1 to 7; another index does only that.
 void ToolbarCommand(int16_t button);
 
 class FormWindow;

@@ -87,10 +87,12 @@ TEST_F(CommandTableTest, AKeyThatIsAStandardKeyIsDeclaredAsOne) {
       EXPECT_EQ(row.standardKey, key)
           << row.window << '.' << row.objectName << " types " << qPrintable(bindings.first().toString());
     }
-    // Every key the platform gives the standard key reaches the command.
-    if (row.standardKey != SK::UnknownKey)
-      for (const QKeySequence& key : QKeySequence::keyBindings(row.standardKey))
-        EXPECT_TRUE(zv::CommandKeys(row).contains(key)) << row.objectName;
+    // The platform's first key for the standard key reaches the command, and none of its others
+    // (Backspace is Back in one scheme).
+    if (row.standardKey != SK::UnknownKey && !QKeySequence::keyBindings(row.standardKey).isEmpty())
+      EXPECT_TRUE(zv::CommandKeys(row).contains(QKeySequence::keyBindings(row.standardKey).first()))
+          << row.objectName;
+    EXPECT_FALSE(zv::CommandKeys(row).contains(QKeySequence(Qt::Key_Backspace))) << row.objectName;
   }
   // The keys a learner has always used stay, first, on every platform.
   struct Kept {

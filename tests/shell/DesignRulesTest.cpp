@@ -23,7 +23,7 @@ const std::vector<std::string> WindowFolders = {"editors", "workbench", "quiz", 
 
 TEST(DesignRules, NoWindowSpellsAnElementName) {
   // A control array names its elements ("Values(2)"); a window never builds such a name itself.
-  const std::string found = filesSpelling(std::regex(R"(\w\(%1\)")"), WindowFolders);
+  const std::string found = filesSpelling(std::regex(R"re(\w\(%1\)")re"), WindowFolders);
   EXPECT_TRUE(found.empty()) << found;
 }
 

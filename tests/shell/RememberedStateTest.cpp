@@ -317,7 +317,9 @@ TEST_F(RememberedStateTest, ALastFolderIsNoneWhereDamagedAndRememberedOnlyAfterA
   EXPECT_EQ(zv::RememberedFolder(LastFolder::SavedPages), saved.path());
   answer.clear();  // cancelled
   save->trigger();
-  EXPECT_EQ(asked, QStringList({QString(), saved.path(), saved.path()}));
+  ASSERT_EQ(asked.size(), 3);
+  EXPECT_NE(asked[0], saved.path());  // none remembered: the dialog's own start
+  EXPECT_EQ(asked.mid(1), QStringList({saved.path(), saved.path()}));
   EXPECT_EQ(zv::RememberedFolder(LastFolder::SavedPages), saved.path());
 }
 
