@@ -626,11 +626,11 @@ Value builtinInStrRev(Engine& eng, BuiltinArgs& a, std::size_t n) {
   const std::string& t = a.text(1);
   int64_t start = n > 2 ? a[2].toLong() : -1;
   if (start == 0 || start < -1) raise(err::InvalidCall);
+  const bool textCompare = n == 4 && compareArg(a[3]);  // checked even when no search is made
   if (start == -1) start = static_cast<int64_t>(s.size());
   if (start > static_cast<int64_t>(s.size())) return Value::longValue(0);
   if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
   if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
-  const bool textCompare = n == 4 && compareArg(a[3]);
   const std::string lowerS = textCompare ? lowerText(s) : std::string();
   const std::string lowerT = textCompare ? lowerText(t) : std::string();
   const std::string_view hay = textCompare ? std::string_view(lowerS) : std::string_view(s);
