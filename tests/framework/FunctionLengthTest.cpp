@@ -17,7 +17,7 @@ namespace {
 constexpr int LongestFunction = 80;
 
 // DESIGN.md's functions allowed past the limit, each for its reason there.
-const char* const Allowed[] = {"callBuiltin(", "tokenize(", "buildTable(", "constants("};
+const char* const Allowed[] = {"buildTable("};
 
 struct LongFunction {
   std::string where;  // file:line
@@ -93,7 +93,7 @@ std::vector<LongFunction> longFunctionsIn(const std::filesystem::path& file, con
   return found;
 }
 
-bool named(const std::string& head, const char* const (&names)[4]) {
+bool named(const std::string& head, const char* const (&names)[1]) {
   for (const char* n : names)
     if (head.find(n) != std::string::npos) return true;
   return false;
