@@ -678,9 +678,14 @@ RulerPlacement placeRuler(QPointF centre, double px, double py, float angle, boo
   };
   // How large the ruler is drawn with the run's mark under the triangle or over it: smaller
   // again where it would reach the point's texts.
+  // The rise's label may take more decimals than the room kept for it: smaller again, a step at a
+  // time, until it keeps clear (down to a sixth of the full size at the grid's top corner).
   const auto fitted = [&](bool under) {
-    const double fit = rulerFit(py, angle, upperHalf, under);
-    return meetsPointTexts(fit) ? std::min(fit, clearOfPointTexts(px, angle, tipRight)) : fit;
+    double fit = rulerFit(py, angle, upperHalf, under);
+    if (!meetsPointTexts(fit)) return fit;
+    fit = std::min(fit, clearOfPointTexts(px, angle, tipRight));
+    while (fit > 0.15 && meetsPointTexts(fit)) fit = std::max(0.15, fit - 0.02);
+    return fit;
   };
   // The run's mark stands under a triangle reaching down, over one reaching up; under it too
   // where over it, even with the ruler drawn smaller, its label's figures would leave the page's

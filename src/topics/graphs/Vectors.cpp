@@ -158,10 +158,10 @@ void drawBearingsMap() {
 }
 
 // The bearing of A from C, clockwise from north, worked from the steps east and north (the map's
-// y grows southwards, down the page): the working's line, the bearing's text, or none where the
+// y grows southwards, down the page): the working's lines, the bearing's text, or none where the
 // two points are one.
 struct Bearing {
-  QString working, bearing;
+  QString working, more, bearing;  // `more`: the working's second line, where it has one
 };
 std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
   if (east == 0 && north == 0) return std::nullopt;
@@ -171,7 +171,7 @@ std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
     const double due = east > 0 ? 90 : 270;
     return Bearing{
         (east > 0 ? QStringLiteral("due east = ") : QStringLiteral("due west = ")) + bearingText(due),
-        bearingText(due)};
+        QString(), bearingText(due)};
   }
   const double angle = std::atan(std::fabs(static_cast<double>(east) / north)) / RadiansPerDegree;
   const QString arcTan = QStringLiteral("tansup(-1)(") + ValueText(std::abs(east)) + QStringLiteral(" ") +
@@ -181,11 +181,13 @@ std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
   // North-east: the angle itself; south-east 180 less it; south-west 180 more; north-west 360 less.
   const double base = north > 0 ? (east >= 0 ? 0 : 360) : 180;
   const bool less = (north > 0) != (east >= 0);
-  if (base == 0) return Bearing{arcTan + QStringLiteral(" = ") + bearingText(angle), bearingText(angle)};
+  if (base == 0)
+    return Bearing{arcTan + QStringLiteral(" = ") + bearingText(angle), QString(), bearingText(angle)};
   const double bearing = less ? base - Round(angle, 2) : base + Round(angle, 2);
   const QString sign = less ? QStringLiteral(" - ") : QStringLiteral(" + ");
-  return Bearing{ValueText(base) + deg + sign + arcTan + QStringLiteral(" = ") + ValueText(base) + deg +
-                     sign + shown + deg + QStringLiteral(" = ") + bearingText(bearing),
+  return Bearing{ValueText(base) + deg + sign + arcTan,
+                 QStringLiteral("= ") + ValueText(base) + deg + sign + shown + deg + QStringLiteral(" = ") +
+                     bearingText(bearing),
                  bearingText(bearing)};
 }
 
@@ -207,7 +209,7 @@ void drawBearingsNotes(const std::optional<Bearing>& bearing) {
 
 void Vectors::BearingsPage() {
   setPageCaption(QStringLiteral("Bearings."));
-  Calcbox->setHeightPx(260);
+  Calcbox->setHeightPx(285);
   // Steps between the points in whole miles; the map puts (x, y) at (290 + x, 135 + y).
   const int32_t abx = PointBX - PointAX, aby = PointBY - PointAY, bcx = PointCX - PointBX,
                 bcy = PointCY - PointBY, acx = PointCX - PointAX, acy = PointCY - PointAY;
@@ -279,6 +281,7 @@ void Vectors::BearingsPage() {
               bearing ? QStringLiteral("Bearing of A from C = ") + bearing->working
                       : QStringLiteral("C and A are one point: no bearing."),
               9, 8, Regular);
+  if (bearing && !bearing->more.isEmpty()) CalcLine(120, 260, bearing->more);
 }
 
 int16_t Vectors::PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, double top,

@@ -124,11 +124,12 @@ void DataAnalysis::drawQuartileStep() {
   for (std::size_t g = 0; g < 4; ++g)
     PrintText(groups[g].labelX, 205, QString::fromLatin1(groups[g].label), static_cast<int32_t>(g + 1), 8,
               Regular);
-  for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 200, 11, BoxKind::Line);
-  // The quartiles under the three dividers between the groups.
+  // The dividers stop at the axis, clear of the groups' names under it.
+  for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 170, 11, BoxKind::Line);
+  // The quartiles under the three dividers between the groups, below the groups' names.
   static const std::array<const char*, 3> quartiles = {"Q3 = ", "Q2 = ", "Q1 = "};
   for (std::size_t k = 0; k < 3; ++k)
-    PrintTextCentred(static_cast<int16_t>(CInt(groups[k].dividerX)), 233,
+    PrintTextCentred(static_cast<int16_t>(CInt(groups[k].dividerX)), 222,
                      QString::fromLatin1(quartiles[k]) + quartileText(k + 1), 6, 8, Bold);
   // Each group a staircase of its 12 values with stems down to the axis.
   for (std::size_t g = 0; g < 4; ++g)

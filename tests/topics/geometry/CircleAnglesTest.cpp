@@ -122,7 +122,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"Chord",
        2,
        {},
-       {"Radius  = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord = 15.04cm"},
+       {"Radius = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord = 15.04cm"},
        {"35", "2", ") " + kTimes + "25 " + kTimes + " 2 = 15.04cm"}},
       {"ChordOfSixtyIsTheRadius", 2, {{1, "60"}}, {"Length of chord = 25cm"}},
       {"ChordOfNegativeAngle", 2, {{1, "-180"}}, {"Length of chord = 50cm"}},

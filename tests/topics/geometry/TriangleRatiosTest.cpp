@@ -116,7 +116,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        {{1, "90"}},
        {"opposite: none, Tan 90" + kDeg + " has no value."},
        {"Tan (90) has no value: a division by 0."},
-       {"opposite = ", "Tan (90) ="}},
+       {"opposite = 3", "Tan (90) ="}},
       {"TangentPropertiesDefaults",
        7,
        {},

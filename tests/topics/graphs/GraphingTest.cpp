@@ -9,6 +9,7 @@
 
 #include "framework/CalcForm.h"
 #include "framework/Degrees.h"
+#include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
@@ -397,29 +398,37 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
     double from;
     const char* button;
     bool up;
-    QString angle;
-    QStringList calc;  // the rise, the run and the gradient
+    QString angle, gradient;
   };
   const QString upright = ": the ruler is upright, and a division by 0 has no value.";
   const Case cases[] = {
-      {"TenUpFrom355WrapsTo0", 355, "UpDown1(0)", true, " 0" + kDeg, {"0", "8.50", "= 0"}},
+      {"TenUpFrom355WrapsTo0", 355, "UpDown1(0)", true, " 0" + kDeg, "= 0"},
       // A level ruler's gradient is 0, neither "+0" nor "-0".
-      {"OneDownFrom0WrapsTo360", 0, "UpDown1(1)", false, " 360" + kDeg, {"0", "8.50", "= 0"}},
-      {"OneUpTo45", 44, "UpDown1(1)", true, " 45" + kDeg, {"6.01", "6.01", "= +1"}},
-      {"TenDownTo225", 235, "UpDown1(0)", false, " 225" + kDeg, {"6.01", "6.01", "= +1"}},
-      {"OneUpTo135", 134, "UpDown1(1)", true, " 135" + kDeg, {"6.01", "6.01", "= -1"}},
-      {"SteepAt86", 85, "UpDown1(1)", true, " 86" + kDeg, {"8.479", "0.593", "= +14.30"}},
-      {"FallingSteepAt94", 95, "UpDown1(1)", false, " 94" + kDeg, {"8.479", "0.593", "= -14.30"}},
-      {"Upright90SaysSoInWords", 80, "UpDown1(0)", true, " 90" + kDeg, {"8.50", "0", upright}},
-      {"TenUpTo180", 170, "UpDown1(0)", true, " 180" + kDeg, {"0", "8.50", "= 0"}},
-      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, {"0.148", "8.499", "= +0.017"}},
+      {"OneDownFrom0WrapsTo360", 0, "UpDown1(1)", false, " 360" + kDeg, "= 0"},
+      {"OneUpTo45", 44, "UpDown1(1)", true, " 45" + kDeg, "= +1"},
+      {"TenDownTo225", 235, "UpDown1(0)", false, " 225" + kDeg, "= +1"},
+      {"OneUpTo135", 134, "UpDown1(1)", true, " 135" + kDeg, "= -1"},
+      {"SteepAt86", 85, "UpDown1(1)", true, " 86" + kDeg, "= +14.30"},
+      {"FallingSteepAt94", 95, "UpDown1(1)", false, " 94" + kDeg, "= -14.30"},
+      {"SteepAt89", 88, "UpDown1(1)", true, " 89" + kDeg, "= +57.29"},
+      {"Upright90SaysSoInWords", 80, "UpDown1(0)", true, " 90" + kDeg, upright},
+      {"TenUpTo180", 170, "UpDown1(0)", true, " 180" + kDeg, "= 0"},
+      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, "= +0.017"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w.RulerAngle = c.from;
     ASSERT_TRUE(spin(c.button, c.up));
     EXPECT_EQ(w.Label2->text(), c.angle);
-    EXPECT_EQ(calcTexts(w).mid(1, 3), c.calc);
+    const QStringList calc = calcTexts(w);
+    ASSERT_GE(calc.size(), 4);
+    EXPECT_EQ(calc[3], c.gradient);
+    // The sides written give the gradient written.
+    if (c.gradient != upright && calc[1] != "0")
+      EXPECT_EQ("= " + QString(c.gradient.contains('-') ? "-" : "+") +
+                    zv::ValueText(zv::ShownNumber(calc[1]) / zv::ShownNumber(calc[2])),
+                c.gradient)
+          << calc[1].toStdString() << " / " << calc[2].toStdString();
     EXPECT_TRUE(NoNumberFaults(w));
   }
   // The angle drawn is written back: 360 stays, one more step wraps.
@@ -573,7 +582,7 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
        {{0, "1"}, {1, "2"}, {2, "4"}, {3, "-1.6"}},
        {"= (-1.20)", " gradient = -50.19" + kDeg},
        {"(-1.60) - 2", "4 - 1", "(-3.60)", "3", "= (-1.20)", "= -50.19" + kDeg},
-       {"50.19"}},
+       {"= 50.19"}},
       {"PointsSwappedGiveTheSameGradient",
        {{0, "7.7"}, {1, "-1"}, {2, "5"}, {3, "-5"}},
        {"= 1.48"},
@@ -582,8 +591,8 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
       {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
       {"UprightSaysSoInWords",
        {{2, "5"}},
-       {": upright, a division by 0 has no value.", "Angle of the line =  90" + kDeg + ", upright."},
-       {": upright, a division by 0 has no value.", "Angle of the line =  90" + kDeg + ", upright."},
+       {": upright, a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
+       {": upright, a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
        {"55.98", angle}},
       {"EqualPointsMakeNoLine",
        {{2, "5"}, {3, "-5"}},

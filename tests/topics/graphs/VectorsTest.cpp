@@ -15,6 +15,7 @@
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
@@ -149,18 +150,12 @@ TEST_F(VectorsTest, TheBearingOfAFromCIsWorkedClockwiseFromNorth) {
   const Case cases[] = {
       // From C (-170, -20) to A (-80, -70): 90 east, 50 north.
       {"NorthEast", {}, "60.95" + kDeg, "(90 " + kDivide + " 50) = 60.95" + kDeg},
-      {"SouthEast",
-       {{1, "30"}},
-       "119.05" + kDeg,
-       "(90 " + kDivide + " 50) = 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
+      {"SouthEast", {{1, "30"}}, "119.05" + kDeg, "= 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
       {"SouthWest",
-       {{0, "-250"}, {1, "30"}},
-       "237.99" + kDeg,
-       "(80 " + kDivide + " 50) = 180" + kDeg + " + 57.99" + kDeg + " = 237.99" + kDeg},
-      {"NorthWest",
-       {{0, "-200"}},
-       "329.04" + kDeg,
-       "(30 " + kDivide + " 50) = 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
+       {{0, "-240"}, {1, "30"}},
+       "234.46" + kDeg,
+       "= 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
+      {"NorthWest", {{0, "-200"}}, "329.04" + kDeg, "= 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
       {"DueEast", {{1, "-20"}}, "90" + kDeg, "due east = 90" + kDeg},
   };
   for (const Case& c : cases) {

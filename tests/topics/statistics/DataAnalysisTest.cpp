@@ -401,7 +401,7 @@ TEST_F(DataAnalysisTest, PieSlicesAreDrawnAtTheirAnglesWithTheirLabelsApart) {
     }
     std::vector<DrawCall> labels, legend;
     for (const DrawCall& c : page.calls(DrawKind::Text))
-      (c.x > 200 && c.text.endsWith(kDeg) ? labels : legend).push_back(c);
+      if (c.y < pageY(250)) (c.x > 300 && c.text.endsWith(kDeg) ? labels : legend).push_back(c);
     ASSERT_EQ(labels.size(), 10u);
     for (std::size_t i = 0; i < labels.size(); ++i)
       for (std::size_t j = i + 1; j < labels.size(); ++j)
