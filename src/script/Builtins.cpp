@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "script/FastBuiltins.h"
+#include "script/Letters.h"
 #include "script/Ops.h"
 #include "script/Runtime.h"
 
@@ -283,11 +284,6 @@ int32_t countArg(const Value& v) {
 
 Value real(double d) { return Value::real(checkedReal(d)); }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The compare argument of InStr, Split, Replace, StrComp: 1 (and 2) compare as text.
 bool compareArg(const Value& v) { return !v.isEmpty() && v.toLong() != 0; }
 
@@ -350,7 +346,7 @@ int64_t findText(Engine& eng, const std::string& s, const std::string& t, int64_
     const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
     return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
   }
-  const std::size_t p = textCompare ? findIn(eng, lower(s), lower(t), from) : findIn(eng, s, t, from);
+  const std::size_t p = textCompare ? findIn(eng, lowerText(s), lowerText(t), from) : findIn(eng, s, t, from);
   return p == std::string::npos ? 0 : static_cast<int64_t>(p) + 1;
 }
 
@@ -530,9 +526,10 @@ Value builtinMid(Engine&, BuiltinArgs& a, std::size_t n) {
   const std::string& s = a.text(0);
   const int32_t start = a[1].toLong();
   if (start < 1) raise(err::InvalidCall);
+  // The length is checked even when the start is past the end.
+  const std::size_t len = n > 2 ? static_cast<std::size_t>(countArg(a[2])) : std::string::npos;
   const std::size_t from = static_cast<std::size_t>(start - 1);
   if (from >= s.size()) return Value::substring(std::string_view());
-  const std::size_t len = n > 2 ? static_cast<std::size_t>(countArg(a[2])) : std::string::npos;
   return Value::substring(std::string_view(s).substr(from, len));
 }
 
@@ -808,11 +805,7 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     }
     case UCase:
     case LCase: {
-      std::string s = textOf(a[0]);
-      for (char& c : s)
-        c = static_cast<char>(id == UCase ? std::toupper(static_cast<unsigned char>(c))
-                                          : std::tolower(static_cast<unsigned char>(c)));
-      return Value::string(std::move(s));
+      return Value::string(id == UCase ? upperText(textOf(a[0])) : lowerText(textOf(a[0])));
     }
     case Trim:
     case LTrim:
@@ -835,8 +828,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
       if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
       const bool textCompare = n == 4 && compareArg(a[3]);
-      const std::string lowerS = textCompare ? lower(s) : std::string();
-      const std::string lowerT = textCompare ? lower(t) : std::string();
+      const std::string lowerS = textCompare ? lowerText(s) : std::string();
+      const std::string lowerT = textCompare ? lowerText(t) : std::string();
       const std::string_view hay = textCompare ? std::string_view(lowerS) : std::string_view(s);
       const std::string_view needle = textCompare ? std::string_view(lowerT) : std::string_view(t);
       const std::size_t p = findLastIn(eng, hay, needle, static_cast<std::size_t>(start) - needle.size());
@@ -856,8 +849,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       // Searched in place; only a text comparison needs lower-case copies.
       std::string lowerSrc, lowerFind;
       if (textCompare) {
-        lowerSrc = lower(std::string(src));
-        lowerFind = lower(find);
+        lowerSrc = lowerText(std::string(src));
+        lowerFind = lowerText(find);
       }
       const std::string_view hay = textCompare ? std::string_view(lowerSrc) : src;
       const std::string_view needle = textCompare ? std::string_view(lowerFind) : std::string_view(find);
@@ -900,8 +893,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
     case StrComp: {
       std::string s = textOf(a[0]), t = textOf(a[1]);
       if (n > 2 && compareArg(a[2])) {
-        s = lower(s);
-        t = lower(t);
+        s = lowerText(s);
+        t = lowerText(t);
       }
       const int c = compareValues(Value::string(s), Value::string(t), false, false);
       return Value::integer(static_cast<int16_t>(c));
@@ -913,8 +906,8 @@ Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
       const int32_t limit = n > 2 && !a[2].isEmpty() ? a[2].toLong() : -1;
       if (limit < -1) raise(err::InvalidCall);
       const bool textCompare = n > 3 && compareArg(a[3]);
-      const std::string hay = textCompare ? lower(s) : std::string();
-      const std::string needle = textCompare ? lower(delim) : std::string();
+      const std::string hay = textCompare ? lowerText(s) : std::string();
+      const std::string needle = textCompare ? lowerText(delim) : std::string();
       // The pieces are found twice: once to count them, so that the array is made at its size
       // with no list of pieces in between, and once to make them where they lie in the text.
       const auto eachPiece = [&](auto&& piece) {
