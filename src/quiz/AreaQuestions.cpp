@@ -194,17 +194,19 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!total) return;
-  const QString pi = ValueText(PiValue);
+  const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   PrintText(10, 25,
             QStringLiteral("End = ") + pi + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
                 ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
             15, 8, Regular);
   const double next = WorkingLine(
       50, QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l),
-      AreaText(*curved));
+      WorkedAreaText(*curved));
   WorkingLine(next,
-              QStringLiteral("Total surface = ") + ValueText(*curved) + QStringLiteral(" + ") +
-                  ValueText(*end) + Times() + QStringLiteral("2"),
+              // The two areas as worked, with π: their two-decimal figures would not add up to it.
+              QStringLiteral("Total surface = 2") + Times() + pi + Times() + ValueText(r) + Times() +
+                  ValueText(l) + QStringLiteral(" + ") + pi + Times() + ValueText(r) + SquaredSign() +
+                  Times() + QStringLiteral("2"),
               answer);
 }
 

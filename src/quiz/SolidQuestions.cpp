@@ -51,8 +51,8 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (area)
     WorkedLine(25,
-               QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-                   ValueText(r) + SquaredSign() + QStringLiteral(" = "),
+               QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
+                   TypedValueText(r) + SquaredSign() + QStringLiteral(" = "),
                WorkedAreaText(*area));
 }
 
@@ -95,13 +95,14 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (!volume) return;
   PrintText(10, 25,
-            QStringLiteral("End Area = ") + ValueText(PiValue) + Times() + ValueText(r) + SquaredSign() +
+            QStringLiteral("End Area = \u03C0") + Times() + ValueText(r) + SquaredSign() +
                 QStringLiteral(" = ") + AreaText(*end),
             15, 8, Regular);
-  PrintText(
-      10, 50,
-      QStringLiteral("Volume = ") + ValueText(*end) + Times() + ValueText(l) + QStringLiteral(" = ") + answer,
-      15, 8, Regular);
+  PrintText(10, 50,
+            // From π and the values, not the end area's two decimals, so that the line holds as written.
+            QStringLiteral("Volume = \u03C0") + Times() + ValueText(r) + SquaredSign() + Times() +
+                ValueText(l) + QStringLiteral(" = ") + answer,
+            15, 8, Regular);
 }
 
 void PyramidVolumeQuestion(QuestionBuilder& q) {

@@ -258,7 +258,9 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
 
 // Pages that once wrote false working at these values write none: a level run of 0 is a vertical
 // slope, whose gradient is said in words; unequal sides are not written equal; a power's row is
-// not read on with the working beside it.
+// not read on with the working beside it; a value typed with a third decimal (or seven whole
+// digits) is written as typed where it is worked; π is written π; a check and a next step are
+// worked from the figure they write.
 TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
   struct Case {
     const char* name;
@@ -276,6 +278,14 @@ TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
       {"IndexZero", 175, {{3, "0"}}},
       {"IndexNine", 175, {{3, "9"}}},
       {"IndicesAtTheirLargest", 175, {{0, "9"}, {1, "9"}, {2, "9"}, {3, "9"}}},
+      {"AdditionOfThirdDecimals", 8, {{0, "1.125"}, {1, "2.125"}}},
+      {"SubtractionCheckedAsWritten", 9, {{0, "1.125"}, {1, "2.1"}}},
+      {"DivisionCheckedAsWritten", 11, {{0, "12"}, {1, "7"}}},
+      {"SequenceOfEighths", 13, {{0, "0.125"}, {1, "0.125"}}},
+      {"PercentageOfSevenDigits", 69, {{0, "12345678"}, {1, "10"}}},
+      {"PercentageOfFiveDecimals", 69, {{0, "4477.41237"}, {1, "10"}}},
+      {"SphereWithPi", 123, {{0, "2500"}}},
+      {"ReciprocalAsWritten", 168, {{0, "7"}}},
   };
   zv::MessageBoxRecorder boxes;
   for (const Case& c : cases) {

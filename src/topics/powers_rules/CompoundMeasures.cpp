@@ -161,8 +161,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("a / b"),
           false,
           false,
-          ValueText(m),
-          ValueText(v),
+          TypedValueText(m),
+          TypedValueText(v),
           IfKnown(d, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
@@ -198,8 +198,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](double x) {
-            return QStringLiteral("M = ") + ValueText(d) + Times() + ValueText(v) + QStringLiteral(" = ") +
-                   ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
+                   QStringLiteral(" = ") + ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
           })};
 }
 
@@ -227,8 +227,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("a / b"),
           false,
           false,
-          ValueText(m),
-          ValueText(d),
+          TypedValueText(m),
+          TypedValueText(d),
           IfKnown(v, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
@@ -262,7 +262,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
-          ValueText(dist),
+          TypedValueText(dist),
           IfKnown(h, [](double x) { return ValueText(x); }),
           IfKnown(s, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
@@ -302,8 +302,9 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           QString(),
           IfKnown(dist, [&](double x) {
-            return QStringLiteral("D = ") + ValueText(s) + Times() + QStringLiteral("(") + ValueText(t) +
-                   QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") + Unit(MilesText, x);
+            return QStringLiteral("D = ") + TypedValueText(s) + Times() + QStringLiteral("(") +
+                   TypedValueText(t) + QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") +
+                   Unit(MilesText, x);
           })};
 }
 
@@ -336,8 +337,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
       QStringLiteral("a / b"),
       true,
       false,
-      ValueText(dist),
-      ValueText(s),
+      TypedValueText(dist),
+      TypedValueText(s),
       t && h ? QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, *t) : QString()};
 }
 

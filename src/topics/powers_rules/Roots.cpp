@@ -65,7 +65,7 @@ void Roots::WorkedExample(int32_t subTopic) {
 void Roots::SquareRootsPage() {
   setPageCaption(QStringLiteral("Square Roots."));
   Calcbox->setHeightPx(148);
-  const QString s = ValueText(RootNumber);
+  const QString s = TypedValueText(RootNumber);
   const std::optional<double> root = Derive([&] { return std::sqrt(static_cast<double>(RootNumber)); });
 
   DrawDivider(50, 6);
@@ -93,7 +93,7 @@ void Roots::SquareRootsPage() {
 void Roots::SquareRootOfProductPage() {
   setPageCaption(QStringLiteral("Square Root of a Product."));
   Calcbox->setHeightPx(148);
-  const QString fa = ValueText(FactorA), fb = ValueText(FactorB), fc = ValueText(FactorC);
+  const QString fa = TypedValueText(FactorA), fb = TypedValueText(FactorB), fc = TypedValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
   // The product and its root in double precision, rounded only where shown.
   const std::optional<double> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
@@ -146,7 +146,7 @@ void Roots::SquareRootOfProductPage() {
 
 void Roots::CubeRootsPage() {
   setPageCaption(QStringLiteral("Cube Roots."));
-  const QString fN = ValueText(RootNumber);
+  const QString fN = TypedValueText(RootNumber);
   QString volume;
   VolumeText(RootNumber, volume);
   ShowInLabel(InputLabel(0), volume);
