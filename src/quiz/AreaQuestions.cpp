@@ -142,8 +142,9 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
                 ValueText(s) + QStringLiteral(" = ") + LengthText(*height),
             15, 8, Regular);
   const std::optional<double> end =
-      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true, ValueText(b) + Times() + ValueText(*height),
-                 QStringLiteral("2"));
+      // The height to eight decimals, the digits the area is worked from.
+      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true,
+                 ValueText(b) + Times() + NumberText(*height, FlagFalse), QStringLiteral("2"));
   if (end) TextAt(*end + 10, 60, QStringLiteral(" = ") + answer, 15);
 }
 
@@ -204,9 +205,8 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
       WorkedAreaText(*curved));
   WorkingLine(next,
               // The two areas as worked, with π: their two-decimal figures would not add up to it.
-              QStringLiteral("Total surface = 2") + Times() + pi + Times() + ValueText(r) + Times() +
-                  ValueText(l) + QStringLiteral(" + ") + pi + Times() + ValueText(r) + SquaredSign() +
-                  Times() + QStringLiteral("2"),
+              QStringLiteral("Total surface = 2") + pi + Times() + ValueText(r) + Times() + ValueText(l) +
+                  QStringLiteral(" + 2") + pi + Times() + ValueText(r) + SquaredSign(),
               answer);
 }
 

@@ -1,6 +1,7 @@
 // Solid questions: the surface of a sphere (type 8), the volume of a cylinder (type 9) and the
 // volume of a square-based pyramid (type 10).
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
@@ -158,7 +159,9 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
       FractionAt(10, 25, 8, QStringLiteral("Volume"), 15, true, QStringLiteral("1"), QStringLiteral("3"));
   if (calcEnd)
     TextAt(*calcEnd + 10, 25,
-           MultiplySign() + QStringLiteral(" ") + ValueText(*baseArea) + Times() + ValueText(h) +
+           // The base area exact, the square of the base as written, so that the line holds.
+           MultiplySign() + QStringLiteral(" ") +
+               TypedValueText(Round(*baseArea, std::min(2 * TypedPlaces(b), 15))) + Times() + ValueText(h) +
                QStringLiteral(" = ") + answer,
            15);
 }

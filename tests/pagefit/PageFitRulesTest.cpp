@@ -230,8 +230,9 @@ TEST(PageFitRules, WorkingFalseForTheFiguresItWritesIsFound) {
       {"4 × π × 1250² = 19634954.08cm²", false},
       {"4π × 1250² = 19634954.08", false},
       {"Surface area = 4 × 3.142 × 49999.50² = 31415298220.51cm²", true},
-      {"π × 2.50² = 3.142 × 6.25", true},  // two sums agree exactly
-      {"π × 2.50² = π × 6.25", false},
+      {"√(2.30 × 0.64 × 3.20) = √(4.71)", false},  // the second sum goes on with a result
+      {"π × 2.50² = 3.2 × 6.25", true},
+      {"Cos (90) × 3.402823E+38 = 0cm", false},
       {"Check   1.71428571 × 7 = 12", true},
       {"Check   1.71428571 × 7 = 11.99999997", false},
       {"Check   0.5 × 7 = 3.50", false},
@@ -246,7 +247,7 @@ TEST(PageFitRules, WorkingFalseForTheFiguresItWritesIsFound) {
       {"2.65 × 2.65 = 7", false},  // 7.0225 rounds to the whole result written
       {"2.65 × 2.65 = 7.1", true},
       {"49999.50² × 4 × 3.142 = 3141529.82", true},
-      {"4 × π × 49999.50² = 31415298220.51m²", true},  // centimetres worked, metres written
+      {"4 × π × 49999.50² = 3141529.82m²", true},  // centimetres worked, metres written
       {"4 × π × 49999.50² = 31415298220.51cm²", false},
       {"Area base = 99999 × 99999 = 999980m²", true},
       {"height = Sin(60) × 14 = 12.12cm", false},

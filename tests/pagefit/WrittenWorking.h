@@ -10,7 +10,8 @@
 // for what rounds to it (half a unit of its last digit either side). "1.13 + 2.13 = 3.25" is false
 // however 1.125 and 2.125 were typed; "2.65 × 2.65 = 7.02" holds. A check ("Check 1.71428571 × 7 =
 // 12") shows that the working gives the figure back, so its result is held exactly: a rounded
-// check hides what it checks. Two sums either side of an "=" agree exactly, and a sum that divides
+// check hides what it checks. Of two sums either side of an "=", the first is as written and the
+// second goes on with its results, rounded ("√(2.30 × 0.64 × 3.20) = √(4.71)"). A sum that divides
 // by a written 0 has no value to agree with. A unit written after a figure is not converted: every
 // figure of a line is in the unit the line states, so working in centimetres that ends in metres
 // does not agree.
@@ -71,6 +72,13 @@ inline Span TrigOf(Span degrees, bool cosine) {
   if (degrees.whole() || degrees.hi - degrees.lo >= 360) return {-1, 1};
   const long double shift = cosine ? 90 : 0;  // cos x = sin(x + 90)
   const long double lo = degrees.lo + shift, hi = degrees.hi + shift;
+  // At a whole number of right angles the sine is exactly 0, 1 or -1 (Cos 90 is 0, not the
+  // long double's 1E-20 that a large length would make a figure of).
+  if (lo == hi && std::fmod(lo, 90.0L) == 0) {
+    const long double quarter = std::fmod(std::fmod(lo / 90, 4) + 4, 4);
+    const long double exact = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+    return {exact, exact};
+  }
   const auto sine = [](long double d) { return std::sin(d * static_cast<long double>(M_PI) / 180); };
   Span r = SpanOf(sine(lo), sine(hi), sine(lo), sine(hi));
   const auto within = [&](long double at) { return std::ceil((lo - at) / 360) * 360 + at <= hi; };
@@ -306,7 +314,7 @@ class WorkingReader {
 // One part of a row of working between its "=" signs, as read.
 struct WorkingPart {
   Span written;  // for the figures as written
-  Span result;   // a figure alone: what rounds to it; a sum: as written
+  Span result;   // for what its figures round from: results worked on the row before
   bool sum = false;
   bool byZero = false;
 };
@@ -317,7 +325,7 @@ inline std::optional<WorkingPart> ReadWorkingPart(const QString& text, bool exac
   const std::optional<Span> written = WorkingReader(text).read(&part.sum, &part.byZero);
   if (!written) return std::nullopt;
   part.written = *written;
-  part.result = part.sum || exactResult ? *written : *WorkingReader(text, true).read();
+  part.result = exactResult ? *written : *WorkingReader(text, true).read();
   return part;
 }
 
@@ -341,7 +349,8 @@ inline std::optional<QString> FalseWorking(const QString& line) {
     if (!left || !right || (!left->sum && !right->sum)) continue;
     const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[k + 1].trimmed());
     if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
-    // A sum as written against the other part: a result as rounded, another sum as written.
+    // A sum as written against the other part as rounded: a result, or a sum of the results it
+    // goes on with ("√(2.30 × 0.64 × 3.20) = √(4.71)").
     const Span sum = left->sum ? left->written : right->written;
     const Span other = left->sum ? right->result : left->result;
     // A margin for the long double working itself.

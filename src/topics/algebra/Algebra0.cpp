@@ -325,7 +325,7 @@ void Algebra0::WorkedExample(int32_t subTopic) {
 void Algebra0::SimplestOfAlgebraPage() {
   setPageCaption(QStringLiteral("Simplest of Algebra."));
   const RectangleSums sums = RectangleOf(WidthA, HeightB);
-  const QString x = Times(), fa = TypedValueText(WidthA), fb = TypedValueText(HeightB);
+  const QString x = Times(), fa = ValueText(WidthA), fb = ValueText(HeightB);
   // With no width and height at all there is no scale to draw the rectangle to.
   if (sums.drawn) {
     const DrawnRectangle& r = *sums.drawn;
@@ -433,10 +433,10 @@ void Algebra0::BalancingEquationPage() {
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
   };
-  expressionFraction(50, 315, QStringLiteral("Expression 1."), 9,
-                     TypedValueText(N1) + x + QStringLiteral("(") + TypedValueText(N2) + plus +
-                         TypedValueText(N3) + QStringLiteral(")"),
-                     TypedValueText(N4));
+  expressionFraction(
+      50, 315, QStringLiteral("Expression 1."), 9,
+      ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
+      ValueText(N4));
   result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 nad N4"));
   // Equal sides are written equal; else the heavier side is written greater. A side with no
   // value is neither.
@@ -446,10 +446,10 @@ void Algebra0::BalancingEquationPage() {
               : balance.tilt > 0 ? QStringLiteral(">")
                                  : QStringLiteral("<"),
               0, 20, Bold);
-  expressionFraction(400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
-                     TypedValueText(N5) + x + QStringLiteral("(") + TypedValueText(N6) + plus +
-                         TypedValueText(N7) + QStringLiteral(")"),
-                     TypedValueText(N8));
+  expressionFraction(
+      400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
+      ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
+      ValueText(N8));
   result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
@@ -487,7 +487,7 @@ void Algebra0::CombiningLikeTermsPage() {
 
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
-  const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2);
+  const QString n1 = ValueText(N1), n2 = ValueText(N2);
   const std::optional<double> difference = Derive([&] { return N1 - N2; });
   const std::optional<double> sum = Derive([&] { return N2 + N1; });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
@@ -557,7 +557,7 @@ void Algebra0::SolvingAdditionSubtractionPage() {
 
 void Algebra0::SolvingMultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Solving Multiplication and Division Equations."));
-  const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2), x = Times(), is = QStringLiteral(" = ");
+  const QString n1 = ValueText(N1), n2 = ValueText(N2), x = Times(), is = QStringLiteral(" = ");
   // A zero N1 has no quotient: the answer's right side is left out.
   const std::optional<double> quotient = Derive([&] { return checkedDiv(N2, N1); });
   const std::optional<double> product = Derive([&] { return N2 * N1; });
@@ -615,8 +615,8 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
 void Algebra0::ComplexEquationsPage() {
   setPageCaption(QStringLiteral("Solving more Complex Equations."));
   const ComplexEquation e = SolveComplexEquation({N1, N2, N3, N4, N5, N6});
-  const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2), n3 = TypedValueText(N3),
-                n4 = TypedValueText(N4), n5 = TypedValueText(N5), n6 = TypedValueText(N6);
+  const QString n1 = ValueText(N1), n2 = ValueText(N2), n3 = ValueText(N3), n4 = ValueText(N4),
+                n5 = ValueText(N5), n6 = ValueText(N6);
   const QString x = Times(), is = QStringLiteral(" = ");
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
   const QString first = n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +

@@ -115,7 +115,7 @@ void Algebra1Pages::FormulaTransformationPage() {
 
 void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double area) {
   const QString x = MultiplySign();
-  const QString sa = TypedValueText(sideA), sc = ValueText(area), sb = TypedValueText(sideB);
+  const QString sa = ValueText(sideA), sc = ValueText(area), sb = ValueText(sideB);
   const QString product = sa + Times() + sb;
   // The widths of the factors that the strokes cancel.
   const int16_t widthB = SubSupWidth(sb, 8, Regular), widthA = SubSupWidth(sa, 8, Regular);
@@ -158,9 +158,9 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
   DrawDivider(40, page.ruleColour);
   DrawDivider(210, page.ruleColour);
   if (page.showA)
-    PrintText(350, 220, QStringLiteral("Variable a = ") + TypedValueText(a), page.valueColour, 10, Bold);
+    PrintText(350, 220, QStringLiteral("Variable a = ") + ValueText(a), page.valueColour, 10, Bold);
   if (page.showB)
-    PrintText(350, 250, QStringLiteral("Variable b = ") + TypedValueText(b), page.valueColour, 10, Bold);
+    PrintText(350, 250, QStringLiteral("Variable b = ") + ValueText(b), page.valueColour, 10, Bold);
   PrintText(50, 60, QStringLiteral("Example."), 8, 8, page.boldHeading ? Bold : Regular);
   PrintText(135, 60, page.expression, page.expressionColour, 10, Bold);
   int16_t y = 90;
@@ -185,7 +185,7 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
 
 void Algebra1Pages::AdditionPage() {
   setPageCaption(QStringLiteral("Algebra Addition."));
-  const QString x = MultiplySign(), ta = TypedValueText(a), tb = TypedValueText(b);
+  const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
   const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 8 * a + 5 * b; }));
   TermsPage page{12,
                  1,
@@ -226,7 +226,7 @@ void Algebra1Pages::AdditionPage() {
 
 void Algebra1Pages::SubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction."));
-  const QString x = MultiplySign(), tb = TypedValueText(b);
+  const QString x = MultiplySign(), tb = ValueText(b);
   // The page works 7b - 9b, its calculations page -2b: the same number.
   const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * b - 9 * b; }));
   const std::optional<QString> r2 = ValueLine(QStringLiteral(" = "), Derive([this] { return -2 * b; }));
@@ -258,7 +258,7 @@ void Algebra1Pages::SubtractionPage() {
 
 void Algebra1Pages::AdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Addition and Subtraction."));
-  const QString x = MultiplySign(), ta = TypedValueText(a);
+  const QString x = MultiplySign(), ta = ValueText(a);
   const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a; }));
   TermsPage page{
       5,
@@ -293,7 +293,7 @@ void Algebra1Pages::AdditionSubtractionPage() {
 
 void Algebra1Pages::SubtractionAdditionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction and Addition."));
-  const QString x = MultiplySign(), ta = TypedValueText(a), tb = TypedValueText(b);
+  const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
   const std::optional<QString> r =
       ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a - 2 * b + 4 * a; }));
   TermsPage page{

@@ -293,7 +293,7 @@ void drawPythagorasSquares(double a, double b, double c, double angleX, double v
 // The calculations page: the three squares and the three roots.
 void drawPythagorasWorking(double a, double b, double c) {
   const QString sq = SquaredSign();
-  const QString fa = TypedValueText(a), fb = TypedValueText(b), fc = TypedValueText(c);
+  const QString fa = ValueText(a), fb = ValueText(b), fc = ValueText(c);
   CalcLine(10, 15,
            QStringLiteral("a") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fb + sq +
                QStringLiteral(" = ") + ValueText(a * a));
@@ -409,8 +409,7 @@ void TriangleRatios::SinePage() {
 
   beginCalcPage();
   const std::optional<double> ratio = Derive([&] { return checkedDiv(a, c); });
-  PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, TypedValueText(a), TypedValueText(c),
-                Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, ValueText(a), ValueText(c), Regular);
   if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*ratio));
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio) {
@@ -447,8 +446,7 @@ void TriangleRatios::CosinePage() {
 
   beginCalcPage();
   const std::optional<double> ratio = Derive([&] { return checkedDiv(b, c); });
-  PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, TypedValueText(b), TypedValueText(c),
-                Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, ValueText(b), ValueText(c), Regular);
   if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*ratio));
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio && hasAngle) {
@@ -488,10 +486,10 @@ void TriangleRatios::TangentPage() {
   // out.
   if (!AngleOfLegs(a, b)) return;
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
-                TypedValueText(a), TypedValueText(b), Regular);
+                ValueText(a), ValueText(b), Regular);
   CalcLine(PenXAfter(10), 50, QStringLiteral(") = ") + AngleText(AngleX));
   CalcLine(10, 75,
-           QStringLiteral("Third angle = 180 - (") + TypedValueText(AngleX) + QStringLiteral(" + 90) = ") +
+           QStringLiteral("Third angle = 180 - (") + ValueText(AngleX) + QStringLiteral(" + 90) = ") +
                ValueText(180 - (AngleX + 90)));
 }
 
@@ -527,7 +525,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
                        {305, page.expression}});
 
   beginCalcPage();
-  const QString fx = TypedValueText(AngleX);
+  const QString fx = ValueText(AngleX);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(AngleX); });
   if (value)
     CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
@@ -668,8 +666,8 @@ void TriangleRatios::TangentPropertiesPage() {
       static_cast<int16_t>(std::lround(std::fmin(80.0, 240.0 * std::fabs(SinDegrees(a)))));
 
   DrawCircle(0, 150, 150, DrawnRadius, 3, 0, 0, 1.0f);
-  PrintText(420, 20, x + QStringLiteral(" = ") + TypedValueText(angle) + deg, 4, 8, Bold);
-  PrintText(420, 40, QStringLiteral("a = ") + TypedValueText(a) + deg, 1, 8, Bold);
+  PrintText(420, 20, x + QStringLiteral(" = ") + ValueText(angle) + deg, 4, 8, Bold);
+  PrintText(420, 40, QStringLiteral("a = ") + ValueText(a) + deg, 1, 8, Bold);
   PrintText(420, 230, QStringLiteral("Radius = ") + LengthText(r), 2, 8, Bold);
   const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
@@ -696,8 +694,8 @@ void TriangleRatios::TangentPropertiesPage() {
   PrintText(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), 8, 7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, TypedValueText(r),
-                QStringLiteral("Sin(") + TypedValueText(a) + QStringLiteral(")"), Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, ValueText(r),
+                QStringLiteral("Sin(") + ValueText(a) + QStringLiteral(")"), Regular);
   if (d) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(*d));
 }
 

@@ -315,7 +315,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
 
 void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradient, const QString& angle) {
   beginCalcPage();
-  const QString ab = TypedValueText(DistanceAB), bc = TypedValueText(HeightBC);
+  const QString ab = ValueText(DistanceAB), bc = ValueText(HeightBC);
   if (gradient.isEmpty()) {
     // No number for a gradient that has none (a division by 0) or is past the number range.
     if (DistanceAB != 0) {
@@ -367,7 +367,7 @@ void SlopeTranslation::DrawCoordinateGrid(int16_t left, int reach) {
 void SlopeTranslation::CoordinatesPage() {
   setPageCaption(QStringLiteral("X-Y Coordinates."));
   DrawCoordinateGrid(150);
-  const QString xText = TypedValueText(PointX1), yText = TypedValueText(PointY1);
+  const QString xText = ValueText(PointX1), yText = ValueText(PointY1);
   PrintText(490, 30, QStringLiteral("x = ") + xText, 1, 10, Bold);
   PrintText(490, 60, QStringLiteral("y = ") + yText, 4, 10, Bold);
   const double dx = 12 * PointX1, dy = 12 * PointY1 / static_cast<double>(ScaleY);
@@ -399,8 +399,8 @@ void SlopeTranslation::LineSlopePage() {
   Calcbox->setHeightPx(148);
   DrawCoordinateGrid(150);
   const double x1 = PointX1, y1 = PointY1, x2 = PointX2, y2 = PointY2;
-  const QString x1Text = TypedValueText(x1), y1Text = TypedValueText(y1), x2Text = TypedValueText(x2),
-                y2Text = TypedValueText(y2);
+  const QString x1Text = ValueText(x1), y1Text = ValueText(y1), x2Text = ValueText(x2),
+                y2Text = ValueText(y2);
   PrintText(490, 10, QStringLiteral("x1 = ") + x1Text, 2, 10, Bold);
   PrintText(490, 35, QStringLiteral("y1 = ") + y1Text, 2, 10, Bold);
   PrintText(490, 60, QStringLiteral("x2 = ") + x2Text, 1, 10, Bold);
@@ -482,8 +482,8 @@ void SlopeTranslation::TranslationPage() {
                GridReach({StartX + PointX2, StartX + PointX2 + BoxWidth, StartY + PointY2,
                           StartY + PointY2 - BoxHeight, StartX + BoxWidth + 0.0, StartY - BoxHeight + 0.0}));
   const double tx = PointX2, ty = PointY2, nx = StartX + tx, ny = StartY + ty;
-  PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + TypedValueText(tx), 12, 8, Bold);
-  PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + TypedValueText(ty), 12, 8, Bold);
+  PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + ValueText(tx), 12, 8, Bold);
+  PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + ValueText(ty), 12, 8, Bold);
   const double x = 196 + Square * StartX + Square * tx, y = GridRow(130.1, ny, Square);
   DrawLine(0, F(x), F(y), 0, F(Square * BoxWidth), F(Square * BoxHeight / static_cast<double>(ScaleY)), 4,
            BoxKind::Filled);

@@ -885,7 +885,11 @@ void NumberSystems::FurtherDivisionPage() {
     const double shown = ShownNumber(c.result);
     const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") +
                           TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
-    PrintText(450, 120, check, 5, FittingSize(check, PageRight() - 450, 8, 6), Regular);
+    // At its smallest size a long check starts further left, to end within the page.
+    const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
+    const auto checkX =
+        static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
+    PrintText(checkX, 120, check, 5, checkSize, Regular);
     // Whole times and what is left over.
     const double whole = static_cast<double>(std::floor(std::fabs(*quotient)));
     const double rest = static_cast<double>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
@@ -986,7 +990,8 @@ void NumberSystems::NextNumberInASequencePage() {
 
   const int count = TermCount;
   const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
-  // Each term, and the sum, exact: they hold no more decimals than the values typed.
+  // The sums under the terms, and the sum of them all, exact: they hold no more decimals than the
+  // values typed. The row of terms above them is rounded, to stand apart.
   const int decimals = std::max(TypedPlaces(FirstTerm), TypedPlaces(CommonDifference));
   const auto termText = [&](double term) { return TypedValueText(Round(term, decimals)); };
   // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
@@ -999,7 +1004,7 @@ void NumberSystems::NextNumberInASequencePage() {
   const auto widest = [&](int16_t size) {
     int w = 0;
     for (int i = 0; i < count; ++i)
-      w = std::max<int>(w, SubSupWidth(termText(terms[static_cast<std::size_t>(i)]), size, Regular));
+      w = std::max<int>(w, SubSupWidth(ValueText(terms[static_cast<std::size_t>(i)]), size, Regular));
     return w;
   };
   const int16_t size = FittingSize(widest, step - 6, 12, 8);
@@ -1007,7 +1012,7 @@ void NumberSystems::NextNumberInASequencePage() {
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];
     const int x = nearest(90 + step * (i - 1));
-    PrintTextWidth(x, 90, termText(term), 12, size, false);
+    PrintTextWidth(x, 90, ValueText(term), 12, size, false);
     sum += term;
     if (i != count) {
       const QString line = termText(term) + QStringLiteral(" + ") + TypedValueText(CommonDifference) +

@@ -299,9 +299,9 @@ void NumberTypes::LowestCommonMultiplePage() {
   std::optional<int64_t> lcm;
   if (n1 && n2 && *n1 > 0 && *n2 > 0) lcm = *n1 / std::gcd(*n1, *n2) * *n2;
 
-  PrintText(110, 30, QStringLiteral("N1 = ") + TypedValueText(ValueN1), 12, 8, Bold);
+  PrintText(110, 30, QStringLiteral("N1 = ") + ValueText(ValueN1), 12, 8, Bold);
   if (n1) PrimeFactorBlock(*n1, 10, 12);
-  PrintText(110, 90, QStringLiteral("N2 = ") + TypedValueText(ValueN2), 2, 8, Bold);
+  PrintText(110, 90, QStringLiteral("N2 = ") + ValueText(ValueN2), 2, 8, Bold);
   if (n2) PrimeFactorBlock(*n2, 70, 2);
   if (!n1 || !n2) return;  // a fraction has no common multiple to search for
   if (!lcm) {
@@ -332,7 +332,7 @@ void NumberTypes::LowestCommonMultiplePage() {
 
 void NumberTypes::HighestCommonFactorPage() {
   setPageCaption(QStringLiteral("Highest Common Factor."));
-  const QString t1 = TypedValueText(ValueN1), t2 = TypedValueText(ValueN2);
+  const QString t1 = ValueText(ValueN1), t2 = ValueText(ValueN2);
   const auto n1 = static_cast<int64_t>(std::nearbyint(ValueN1)),
              n2 = static_cast<int64_t>(std::nearbyint(ValueN2));
   const auto factorRow = [](const std::vector<int64_t>& factors, int16_t y, int32_t colour) {

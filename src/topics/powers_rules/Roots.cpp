@@ -81,11 +81,12 @@ void Roots::SquareRootsPage() {
   ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
   ExampleLine(425, 305, QStringLiteral("Sqr(27)"));
 
-  // The check multiplies the rounded root by itself in words only; it shows the number itself.
+  // The check multiplies the root by itself at eight decimals, enough that the product gives the
+  // number back as written (1.59 x 1.59 is 2.5281, not 2.54).
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
-    const QString f = ValueText(*root);
+    const QString f = NumberText(*root, FlagFalse);
     CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
   }
 }
@@ -93,7 +94,7 @@ void Roots::SquareRootsPage() {
 void Roots::SquareRootOfProductPage() {
   setPageCaption(QStringLiteral("Square Root of a Product."));
   Calcbox->setHeightPx(148);
-  const QString fa = TypedValueText(FactorA), fb = TypedValueText(FactorB), fc = TypedValueText(FactorC);
+  const QString fa = ValueText(FactorA), fb = ValueText(FactorB), fc = ValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
   // The product and its root in double precision, rounded only where shown.
   const std::optional<double> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
@@ -146,7 +147,7 @@ void Roots::SquareRootOfProductPage() {
 
 void Roots::CubeRootsPage() {
   setPageCaption(QStringLiteral("Cube Roots."));
-  const QString fN = TypedValueText(RootNumber);
+  const QString fN = ValueText(RootNumber);
   QString volume;
   VolumeText(RootNumber, volume);
   ShowInLabel(InputLabel(0), volume);

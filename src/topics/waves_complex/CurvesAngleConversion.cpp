@@ -281,8 +281,8 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   beginCalcPage();
   const QString trigName = t.trigName;
   CalcLine(10, 15,
-           QStringLiteral(" = ") + trigName + QStringLiteral("(") + TypedValueText(phase) +
-               QStringLiteral(")") + Times() + (tangent ? QStringLiteral("10") : TypedValueText(peak)));
+           QStringLiteral(" = ") + trigName + QStringLiteral("(") + ValueText(phase) + QStringLiteral(")") +
+               Times() + (tangent ? QStringLiteral("10") : ValueText(peak)));
   if (kind == CurveKind::Cosine) {
     CalcLine(10, 40,
              QStringLiteral(" = ") + FormatPattern(c.trig, QStringLiteral("0.00")) + Times() +
@@ -290,7 +290,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   } else {
     CalcLine(10, 40,
              QStringLiteral(" = ") + ValueText(c.trig) + Times() +
-                 (tangent ? QStringLiteral("10") : TypedValueText(peak)));
+                 (tangent ? QStringLiteral("10") : ValueText(peak)));
   }
   CalcLine(10, 65,
            QStringLiteral(" = ") + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
@@ -313,13 +313,12 @@ QString ResultantText(double amplitude, bool worked) {
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
   const QString at = TwoDecimalsText(c.a), bt = TwoDecimalsText(c.b);
   int16_t y = printCalcRow(15,
-                           QStringLiteral("Instantaneous Amplitude a = Sin(") + TypedValueText(phi) +
-                               QStringLiteral(")") + Times() + TypedValueText(a),
+                           QStringLiteral("Instantaneous Amplitude a = Sin(") + ValueText(phi) +
+                               QStringLiteral(")") + Times() + ValueText(a),
                            QStringLiteral(" = ") + at);
   y = printCalcRow(y,
-                   QStringLiteral("Instantaneous Amplitude b = (Cos(") + TypedValueText(phi) +
-                       QStringLiteral(")") + Times() + TypedValueText(a) + QStringLiteral(" ) + ") +
-                       TypedValueText(b),
+                   QStringLiteral("Instantaneous Amplitude b = (Cos(") + ValueText(phi) +
+                       QStringLiteral(")") + Times() + ValueText(a) + QStringLiteral(" ) + ") + ValueText(b),
                    QStringLiteral(" = ") + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
@@ -413,7 +412,7 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   else
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
   const QString degreesLine = QStringLiteral("Degrees = ") + AngleText(Degrees);
-  const QString radiansLine = QStringLiteral("Radians = ") + TypedValueText(Radians);
+  const QString radiansLine = QStringLiteral("Radians = ") + ValueText(Radians);
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.
@@ -457,12 +456,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
 
   beginCalcPage();
   if (toRadians) {
-    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees),
+    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, ValueText(Degrees),
                   QStringLiteral("57.3"), Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + TypedValueText(Radians));
+    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + ValueText(Radians));
   } else {
-    CalcLine(10, 25,
-             QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times() + QStringLiteral("57.3"));
+    CalcLine(10, 25, QStringLiteral("Degrees = ") + ValueText(Radians) + Times() + QStringLiteral("57.3"));
     CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
   }
 }
