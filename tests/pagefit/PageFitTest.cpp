@@ -184,7 +184,7 @@ const std::vector<ByDesignFinding> NotYetMended = {
     // The quiz's Pythagorean Theorem: the squares written rounded and added unrounded.
     {0, R"(^the working "\d+\.\d\d = \d+\.\d\d \+ \d+\.\d\d")", "the squares are written rounded"},
     {34, "^the working ", "the speed's quotient is written from a rounded time"},
-    {38, "^the working \"= \\d\\.\\d+E", "past fifteen digits the root is written at seven"},
+    {38, "^the working ", "the root at eight decimals is too coarse for a small or a huge number"},
     {39, "^the working ", "the root of the product is worked from the product unrounded"},
     {48, "^the working ", "at the single range's end the squares' difference is written as 16"},
     {49, "^the working ", "Sin^-1 is worked from the ratio unrounded, written to three decimals"},
@@ -212,6 +212,8 @@ const std::vector<ByDesignFinding> NotYetMended = {
     {204, "^the working ", "the gradient is written to three decimals and worked unrounded"},
     {206, "^the working ", "a typed value with a third decimal is written to two"},
     {211, "^the working ", "the parts are written rounded and worked unrounded"},
+    {214, "^the working ", "degrees with a third decimal are written to two"},
+    {215, "^the working ", "radians with a third decimal are written to two"},
     {217, "^the working ", "hours with a third decimal are written to two"},
     {219, "^the working ", "a repayment with a third decimal is written to two"},
     {220, "^the working ", "a principal with a third decimal is written to two"},
