@@ -171,13 +171,13 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
   Calcbox->setHeightPx(frame.calcHeight);
   DrawDivider(frame.rule1, frame.ruleColour);
   DrawDivider(frame.rule2, frame.ruleColour);
-  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + ValueText(a), frame.valueColour, 10,
-            Bold);
+  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + TypedValueText(a),
+            frame.valueColour, 10, Bold);
   PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20),
-            QStringLiteral("Variable b = ") + ValueText(b), frame.valueColour, 10, Bold);
+            QStringLiteral("Variable b = ") + TypedValueText(b), frame.valueColour, 10, Bold);
   if (frame.showC)
     PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 40),
-              QStringLiteral("Variable c = ") + ValueText(c), frame.valueColour, 10, Bold);
+              QStringLiteral("Variable c = ") + TypedValueText(c), frame.valueColour, 10, Bold);
   PrintText(frame.headingX, frame.headingY, QStringLiteral("Example."), 8, 8, Bold, LineUnderline);
   PrintText(20, frame.lowerY, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
   PrintText(20, static_cast<int16_t>(frame.lowerY + 20), frame.example, 8, 8, Regular);
@@ -189,7 +189,8 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
 
 void Algebra2::MultiplicationPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication."));
-  const QString x = MultiplySign(), t = Times(), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString x = MultiplySign(), t = Times(), ta = TypedValueText(a), tb = TypedValueText(b),
+                tc = TypedValueText(c);
   const std::optional<QString> result =
       ValueLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
   drawExampleFrame({148,
@@ -248,7 +249,7 @@ void Algebra2::MultiplicationPage() {
 void Algebra2::DivisionPage() {
   setPageCaption(QStringLiteral("Algebra Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
   const std::optional<QString> result =
       ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
   // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
@@ -305,7 +306,7 @@ void Algebra2::DivisionPage() {
 void Algebra2::MultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication and Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
   const std::optional<QString> result =
       ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
   drawExampleFrame(
@@ -376,7 +377,7 @@ void Algebra2::MultiplicationDivisionPage() {
 void Algebra2::FurtherDivisionPage() {
   setPageCaption(QStringLiteral("Further Algebra Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
-  const QString ta = ValueText(a), tb = ValueText(b);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b);
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
   const std::optional<QString> result = ValueLine(
       QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));

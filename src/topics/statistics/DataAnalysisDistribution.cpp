@@ -284,7 +284,7 @@ void DataAnalysis::SamplingPage() {
   drawSigmaSpans(175);
   PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
   drawSampleArea(score);
-  const QString tolerance = ValueText(Tolerance);
+  const QString tolerance = TypedValueText(Tolerance);
   drawSamplingFormula(tolerance, count, spread, percent);
 
   beginCalcPage();
@@ -358,8 +358,8 @@ void DataAnalysis::EvenDistributionPage() {
   }
 
   beginCalcPage();
-  const QString lower = ValueText(LowerValue);
-  const QString start = QStringLiteral("(") + ValueText(UpperValue) +
+  const QString lower = TypedValueText(LowerValue);
+  const QString start = QStringLiteral("(") + TypedValueText(UpperValue) +
                         (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
                         QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
   // Every row's " = " in one column after the longest sum, and so every result in one column
