@@ -34,6 +34,14 @@ void DivisionLine(int16_t x, int16_t y, int16_t size, int32_t colour, int16_t bo
   PrintFraction(PenXAfter(1), y, size, QString(), colour, 0, numerator2, denominator2, bold);
 }
 
+// Said in place of a result where the expression's divisor is 0: the cancelling that the
+// working shows divides by it, so there is no value to give. With no divisor named, the short
+// form that fits at the end of a row of fractions.
+QString NoValueLine(const QString& divisor = {}) {
+  if (divisor.isEmpty()) return QStringLiteral(" = none, a division by 0.");
+  return QStringLiteral(" = none: ") + divisor + QStringLiteral(" is 0, and a division by 0 has no value.");
+}
+
 // One line of the further division's calculations: " = " n1 / d1 ÷ n2 / d2.
 struct CalcDivision {
   QString numerator1, denominator1, numerator2, denominator2;
@@ -249,8 +257,11 @@ void Algebra2::DivisionPage() {
   setPageCaption(QStringLiteral("Algebra Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  // a, b or c of 0 makes the divisor abc zero: the page says so in place of 2ab.
+  const bool zeroDivisor = a * b * c == 0;
   const std::optional<QString> result =
-      ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
+      zeroDivisor ? NoValueLine(QStringLiteral("abc"))
+                  : ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
   // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
   // and a bracketed negative "(-4)" as -4.
   const std::optional<QString> shownResult =
@@ -298,6 +309,10 @@ void Algebra2::DivisionPage() {
   const QString denominator = ta + t + tb + t + tc;
   PrintFraction(10, 25, CalcFractionSize(10, QString(), FlagTrue, numerator, denominator, Regular), QString(),
                 9, FlagTrue, numerator, denominator, Regular);
+  if (zeroDivisor) {
+    CalcLine(10, 50, NoValueLine(denominator));
+    return;
+  }
   CalcLine(10, 50, QStringLiteral(" = 2") + t + ta + t + tb);
   if (shownResult) CalcLine(10, 75, *shownResult);
 }
@@ -306,8 +321,11 @@ void Algebra2::MultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication and Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  // a, b or c of 0 makes a divisor (4c or 5ab) zero: the page says so in place of a value.
+  const bool zeroDivisor = a * b * c == 0;
   const std::optional<QString> result =
-      ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
+      zeroDivisor ? NoValueLine()
+                  : ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
   drawExampleFrame(
       {148,
        30,
@@ -378,8 +396,11 @@ void Algebra2::FurtherDivisionPage() {
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
   const QString ta = ValueText(a), tb = ValueText(b);
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
-  const std::optional<QString> result = ValueLine(
-      QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
+  const bool zeroDivisor = a * b == 0;
+  const std::optional<QString> result =
+      zeroDivisor ? NoValueLine()
+                  : ValueLine(QStringLiteral(" = "),
+                              Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
   drawExampleFrame(
       {167,
        40,

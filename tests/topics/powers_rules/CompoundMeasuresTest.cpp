@@ -25,6 +25,9 @@ using zv::test::NoNumberFaults;
 
 using namespace zv::test::signs;
 
+// Said in place of a result whose divisor is 0.
+const QString kNone = QStringLiteral("= none: a division by 0.");
+
 class CompoundMeasuresTest : public zv::test::TopicWindowTest<CompoundMeasures> {};
 
 TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
@@ -124,22 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T =", "560", "55", "= 10.18 = 10.18hours"},
                  {"1 minute = 60 seconds"}},
         PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "= 42.86g/cm" + kCubed}, {}, {}},
-        // A divisor of 0: the result after the formula and on the calculation page is left out.
+        // A divisor of 0: the result after the formula and on the calculation page says in
+        // words that there is none (it was left blank).
         PageCase{"DensityOfNoVolume",
                  0,
                  {{1, "0"}},
-                 {"Volume = 0cm" + kCubed, "D =", "M", "V", "Examples."},
-                 {"D =", "70", "0"},
+                 {"Volume = 0cm" + kCubed, "D =", "M", "V", kNone, "Examples."},
+                 {"D =", "70", "0", kNone},
                  {"g/cm"}},
         PageCase{"VolumeOfNoDensity",
                  2,
                  {{1, "0"}},
-                 {"Density = 0g/cm" + kCubed, "V ="},
-                 {"V =", "19.55", "0"},
+                 {"Density = 0g/cm" + kCubed, "V =", "M", "D", kNone},
+                 {"V =", "19.55", "0", kNone},
                  {"= 0cm", "= Error"}},
-        PageCase{"SpeedInNoTime", 3, {{1, "0"}}, {"Time = 0\u00B5s", "S ="}, {"S =", "125", "0"}, {"mph"}},
-        PageCase{
-            "TimeAtNoSpeed", 5, {{1, "0"}}, {"Speed = 0mph", "T ="}, {"T =", "560", "0"}, {"hours", "mins"}}),
+        PageCase{"SpeedInNoTime",
+                 3,
+                 {{1, "0"}},
+                 {"Time = 0\u00B5s", "S =", "D", "T", kNone},
+                 {"S =", "125", "0", kNone},
+                 {"mph"}},
+        PageCase{"TimeAtNoSpeed",
+                 5,
+                 {{1, "0"}},
+                 {"Speed = 0mph", "T =", "D", "S", kNone},
+                 {"T =", "560", "0", kNone},
+                 {"hours", "mins"}}),
     zv::test::CaseName());
 
 TEST_F(CompoundMeasuresTest, TheChartWindowIsKeptBlankAndHiddenButNeverCreated) {
