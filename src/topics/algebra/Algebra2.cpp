@@ -364,12 +364,15 @@ void Algebra2::MultiplicationDivisionPage() {
       {{QString(), FlagTrue, QStringLiteral("18 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" a"),
         QStringLiteral("20"), 6},
        {QString(), FlagTrue, QStringLiteral("9 ") + x + QStringLiteral(" a") + sq, QStringLiteral("10"), 5}});
+  const int16_t rowEnd = PenXAfter();
   if (result) PrintText(PenXAfter(10), 175, *result, 1, 10, Bold);
-  // The comments stand in one column at 390, or past the result where a long one reaches there.
-  const int16_t comments = std::max<int16_t>(390, static_cast<int16_t>(PenXAfter() + 15));
+  // The comments stand in one column at 390, or past the result where a long one reaches there;
+  // the words that say there is no value take the last comment's place.
+  const int16_t comments =
+      std::max<int16_t>(390, static_cast<int16_t>((zeroDivisor ? rowEnd : PenXAfter()) + 15));
   Comment(comments, 90, QStringLiteral("Equation expanded, more readable."));
   Comment(comments, 130, QStringLiteral("b and c cancel completely."));
-  Comment(comments, 175, QStringLiteral("Rewritten and simplified."));
+  if (!zeroDivisor) Comment(comments, 175, QStringLiteral("Rewritten and simplified."));
 
   beginCalcPage();
   const std::vector<FractionPart> rows[] = {

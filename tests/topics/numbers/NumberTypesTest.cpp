@@ -416,12 +416,13 @@ TEST_F(NumberTypesTest, EveryFactorListStaysOnThePageClearOfItsTexts) {
       ASSERT_TRUE(zv::test::Fits(window.Picture1->picture()));
       const std::size_t factors = zv::FactorsOf(n).size();
       ASSERT_EQ(static_cast<std::size_t>(pageTexts(window).count("is a factor of")), factors);
-      if (subTopic != 2) continue;
+      if (subTopic != 2 || n == 0) continue;  // 0 has words in place of a count
       // The count and the verdict stand under every factor line.
       double lowest = 0;
       for (const DrawCall& c : window.Picture1->picture().log())
         if (c.text == "is a factor of") lowest = std::max(lowest, c.y);
-      const QString count = QStringLiteral("Number %1 has %2 factors.").arg(n).arg(factors);
+      const QString count =
+          QStringLiteral("Number %1 has %2 %3.").arg(n).arg(factors).arg(factors == 1 ? "factor" : "factors");
       const QString verdict =
           QString::number(n) + (factors == 2 ? "   Is a Prime Number." : "   Is not a Prime Number.");
       ASSERT_GT(textCall(window, count).y, lowest);
