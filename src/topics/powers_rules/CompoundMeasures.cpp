@@ -34,11 +34,14 @@ QString IfKnown(const std::optional<double>& value, const std::function<QString(
   return value ? text(*value) : QString();
 }
 
-// The result's text, or where the divisor is 0 the words that say it has none.
-QString ResultOrNone(const std::optional<double>& value, double divisor,
+// A quotient's text, or where its divisor is 0 the words that say it has none (`worked`: the
+// calculation page's form); empty for a quotient past the single range.
+QString QuotientText(const std::optional<double>& value, double divisor, bool worked,
                      const std::function<QString(double)>& text) {
-  if (divisor == 0) return QStringLiteral(" = none: a division by 0.");
-  return IfKnown(value, text);
+  if (value) return text(*value);
+  if (divisor != 0) return QString();
+  return worked ? QStringLiteral(": a division by 0 has no value.")
+                : QStringLiteral(": none, a division by 0.");
 }
 
 }  // namespace
@@ -163,14 +166,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("D"),
           QStringLiteral("M"),
           QStringLiteral("V"),
-          ResultOrNone(d, v, [](double x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
+          QuotientText(d, v, false, [](double x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
           QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
           QStringLiteral("a / b"),
           false,
           false,
           ValueText(m),
           ValueText(v),
-          ResultOrNone(d, v, [](double x) {
+          QuotientText(d, v, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
 }
@@ -229,14 +232,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("V"),
           QStringLiteral("M"),
           QStringLiteral("D"),
-          ResultOrNone(v, d, [](double x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
+          QuotientText(v, d, false, [](double x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
           QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
           QStringLiteral("a / b"),
           false,
           false,
           ValueText(m),
           ValueText(d),
-          ResultOrNone(v, d, [](double x) {
+          QuotientText(v, d, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
 }
@@ -264,14 +267,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("S"),
           QStringLiteral("D"),
           QStringLiteral("T"),
-          ResultOrNone(s, t, [](double x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
+          QuotientText(s, t, false, [](double x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
           QStringLiteral("Distance a = 256 : Time b = 12300"),
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
           ValueText(dist),
           IfKnown(h, [](double x) { return ValueText(x); }),
-          ResultOrNone(s, t, [](double x) {
+          QuotientText(s, t, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
           })};
 }
@@ -337,14 +340,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           QStringLiteral("T"),
           QStringLiteral("D"),
           QStringLiteral("S"),
-          ResultOrNone(t, s, [](double x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
+          QuotientText(t, s, false, [](double x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
           QStringLiteral("Distance a = 40 : Speed b = 25"),
           QStringLiteral("a / b"),
           true,
           false,
           ValueText(dist),
           ValueText(s),
-          ResultOrNone(t, s, [&](double x) {
+          QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
             return QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, x);
           })};
 }
