@@ -224,6 +224,9 @@ void Percentages::MeasurementPercentagePage() {
     PrintTextWidth(150 + width + 50, 150,
                    QStringLiteral("Means measure 1. is ") + ratioText + QStringLiteral("% of measure 2."), 2,
                    8, Regular);
+  } else if (m2 == 0) {
+    PrintTextWidth(150, 150, QStringLiteral("None: measurement 2 is 0, and a division by 0 has no value."), 2,
+                   10, Bold);
   }
 
   PrintTextWidth(20, 188,
@@ -247,12 +250,16 @@ void Percentages::MeasurementPercentagePage() {
     PrintTextWidth(end + 10, 210,
                    MultiplySign() + QStringLiteral(" 100 = ") + ValueText(*change) + QStringLiteral("%"),
                    colour, 8, Regular);
+  else if (m1 == 0)
+    PrintTextWidth(end + 10, 210, QStringLiteral(": none, a division by 0."), colour, 8, Regular);
 
   end = PrintFractionEnd(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintTextWidth(end + 10, 260, times100, 4, 10, Bold);
-  PrintTextWidth(20, 285, QStringLiteral("Make numerator (R1) smaller value."), 4, 8, Bold);
-  PrintTextWidth(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), 4, 8, Bold);
-  ExampleColumn(505, 240, {QStringLiteral("a = 155 : b = 55")}, 279, {QStringLiteral("(b / a)") + times100});
+  // The rule and the example work measurement 1 over measurement 2, as the page does (they once
+  // put the smaller over the larger, which the page does not do for 155 and 55).
+  PrintTextWidth(20, 285, QStringLiteral("Make numerator (R1) measurement 1."), 4, 8, Bold);
+  PrintTextWidth(20, 300, QStringLiteral("Denominator (R2) measurement 2 and multiply by 100."), 4, 8, Bold);
+  ExampleColumn(505, 240, {QStringLiteral("a = 155 : b = 55")}, 279, {QStringLiteral("(a / b)") + times100});
 }
 
 void Percentages::PercentageChangePage() {
@@ -314,6 +321,10 @@ void Percentages::PercentageErrorPage() {
     PrintTextWidth(150, 130,
                    QStringLiteral("Error. = ") + NumberText(*error, FlagFalse) + QStringLiteral("%"), 12, 10,
                    Bold);
+  else if (b == 0)
+    PrintTextWidth(150, 130,
+                   QStringLiteral("None: the correct measurement is 0, and a division by 0 has no value."),
+                   12, 10, Bold);
   end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
                          QStringLiteral("Actual Measurement - Correct Measurement."),
                          QStringLiteral("Correct Measurement."), Bold);
@@ -368,6 +379,17 @@ void drawValueFormula(double p, double r, double years, double value, bool appre
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = x1 + 20 + width > RightEdge();
   PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
+}
+
+// Under the calculation page's formula, where its one-step value and the year-by-year table's end
+// value differ (1p, as 1250 at 12.5% over 4 years gives £2002.26 and £2002.25): why they do.
+void explainPennyDifference(double formula, double tableClosing) {
+  if (std::fabs(formula - tableClosing) < 0.005) return;
+  PrintParagraph(10, 100, 15,
+                 {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
+                  QStringLiteral("so its year-by-year value is ") + PoundSign() +
+                      TypedValueText(tableClosing) + QStringLiteral(".")},
+                 9, 8, Regular);
 }
 
 }  // namespace
@@ -442,6 +464,7 @@ void Percentages::CompoundInterestPage() {
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = x + 5 + width > RightEdge();
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
+  explainPennyDifference(*formula, table.closing);
 }
 
 void Percentages::AppreciationPage() {
@@ -531,7 +554,10 @@ void Percentages::drawValueChange(bool appreciation) {
                  0, 8, Regular);
 
   beginCalcPage();
-  if (table.complete && formula) drawValueFormula(p, r, Years, *formula, appreciation);
+  if (table.complete && formula) {
+    drawValueFormula(p, r, Years, *formula, appreciation);
+    explainPennyDifference(*formula, value);
+  }
 }
 
 // --- Product of percentages ---

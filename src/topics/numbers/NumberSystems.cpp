@@ -1235,8 +1235,8 @@ void NumberSystems::MatricesMultiplicationPage() {
 
   PrintParagraph(
       20, 260, 15,
-      {QStringLiteral("The two matrices can be multiplied as the number of rows in A equals the number of "
-                      "columns in B."),
+      {QStringLiteral(
+           "A and B can be multiplied as the number of columns in A equals the number of rows in B."),
        QStringLiteral("The multiplication of matrices is not commutative."),
        QStringLiteral("The result can be determined by following the layout rows and columns in the table.")},
       6, 8, Bold);
