@@ -308,10 +308,11 @@ void DataAnalysis::SamplingPage() {
       CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
   }
   CalcLine(10, 95,
-           // The table's area with all its digits, so that 2 x area x 100 is the percentage shown.
+           // The table's area at the P written, with all its digits, so that 2 x area x 100 is the
+           // percentage shown.
            QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
-               PlainText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
-               ValueText((0.5 - tail.tail) * 2 * 100));
+               PlainText(tail.area) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+               ValueText(tail.area * 2 * 100));
   CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
 }
 
