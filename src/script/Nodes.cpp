@@ -1220,21 +1220,42 @@ Flow ReDimStmt::exec(Ctx& ctx) const {
   return Flow::Normal;
 }
 
+namespace {
+// A condition that fails under On Error Resume Next counts as met: the run resumes at the
+// statement after the failing one, the first of the block the condition guards.
+template <class Condition>
+bool testOrResume(const Condition& cond, const Stmt& s, Ctx& ctx) {
+  try {
+    return cond.test(ctx);
+  } catch (ScriptException& e) {
+    if (!recoverAt(e, s, ctx)) throw;
+    return true;
+  }
+}
+}  // namespace
+
 Flow IfStmt::exec(Ctx& ctx) const {
   auto arm = arms.begin();
   if (firstCompare) {
-    if (firstCompare->test(ctx)) return execBlock(arm->second, ctx);
+    if (testOrResume(*firstCompare, *this, ctx)) return execBlock(arm->second, ctx);
     ++arm;
   }
   for (; arm != arms.end(); ++arm)
-    if (arm->first->test(ctx)) return execBlock(arm->second, ctx);
+    if (testOrResume(*arm->first, *this, ctx)) return execBlock(arm->second, ctx);
   if (elseBlock.empty()) return Flow::Normal;
   return execBlock(elseBlock, ctx);
 }
 
 Flow SelectStmt::exec(Ctx& ctx) const {
-  // The subject is evaluated once and compared as a value held, never as a literal.
-  const Value s = subject->eval(ctx);
+  // The subject is evaluated once and compared as a value held, never as a literal. When it
+  // fails under On Error Resume Next the run resumes in the first case's statements.
+  Value s;
+  try {
+    s = subject->eval(ctx);
+  } catch (ScriptException& e) {
+    if (!recoverAt(e, *this, ctx)) throw;
+    return execBlock(arms.empty() ? elseBlock : arms.front().body, ctx);
+  }
   const bool wholeSubject = s.type() == VType::Integer || s.type() == VType::Long;
   for (const CaseArm& arm : arms) {
     for (const auto& v : arm.values) {
@@ -1330,9 +1351,19 @@ Flow ForEachStmt::exec(Ctx& ctx) const {
 
 Flow DoStmt::exec(Ctx& ctx) const {
   for (;;) {
-    if (cond && testFirst && cond->test(ctx) == until) break;
+    // A failing test at the top resumes in the body; one at the bottom, after the loop.
+    if (cond && testFirst) {
+      bool enter;
+      try {
+        enter = cond->test(ctx) != until;
+      } catch (ScriptException& e) {
+        if (!recoverAt(e, *this, ctx)) throw;
+        enter = true;
+      }
+      if (!enter) break;
+    }
     const Flow f = execBlock(body, ctx);
-    if (f == Flow::ExitDo) break;
+    if (f == Flow::ExitDo && !wend) break;
     if (f != Flow::Normal) return f;
     if (cond && !testFirst && cond->test(ctx) == until) break;
     ctx.eng.checkpoint();

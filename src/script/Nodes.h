@@ -459,19 +459,12 @@ struct MakeGlobalsAfter final : Expr {
 // ---- statements
 
 // A top-level statement that names globals which may not exist yet (see MakeGlobalsAfter):
-// `after` are made when it ends; `all`, every global it makes (some in its calls and
-// conditions), also when it fails, since the code after it counts on them.
+// `after` are made when it ends. One that fails has not reached them and leaves them unmade.
 struct MakeGlobalsStmt final : Stmt {
   StmtPtr inner;
-  std::vector<int> after, all;
+  std::vector<int> after;
   Flow exec(Ctx& ctx) const override {
-    Flow f;
-    try {
-      f = inner->exec(ctx);
-    } catch (...) {
-      makeGlobals(ctx.eng.globals, all);
-      throw;
-    }
+    const Flow f = inner->exec(ctx);
     makeGlobals(ctx.eng.globals, after);
     return f;
   }
@@ -518,14 +511,15 @@ struct AssignGlobal final : Stmt {
 };
 
 // The same in top-level code, for a global that may not exist yet and that the statement names
-// alone, with no call of a procedure in it: made as the statement starts, since no procedure
-// can look before it ends (see MakeGlobalsStmt).
+// alone, with no call of a procedure in it: made once its value is worked out, since no
+// procedure can look before then; a value that fails leaves it unmade (see MakeGlobalsStmt).
 struct AssignGlobalMaking final : Stmt {
   int slot;
   ExprPtr value;
   Flow exec(Ctx& ctx) const override {
+    Value v = value->eval(ctx);
     ctx.eng.globals.setMade(static_cast<std::size_t>(slot), true);
-    storeInto(ctx.globals[slot], value->eval(ctx));
+    storeInto(ctx.globals[slot], std::move(v));
     return Flow::Normal;
   }
 };
@@ -657,6 +651,7 @@ struct DoStmt final : Stmt {
   ExprPtr cond;  // may be null: loop until an Exit
   bool testFirst = true;
   bool until = false;
+  bool wend = false;  // a While...Wend: Exit Do inside it leaves the Do around it
   Block body;
   Flow exec(Ctx& ctx) const override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 
 namespace zv::script {
@@ -33,6 +34,15 @@ struct Word {
 };
 
 ExprPtr index(bool fastForms, ExprPtr base, std::vector<ExprPtr> args);
+
+// An assignment of `value` to a variable's slot, in the node for its kind of variable.
+template <class Node>
+StmtPtr slotAssign(int slot, ExprPtr value) {
+  auto s = std::make_unique<Node>();
+  s->slot = slot;
+  s->value = std::move(value);
+  return s;
+}
 
 }  // namespace
 
@@ -152,41 +162,24 @@ ExprPtr Parser::topGlobal(int slot) {
 }
 
 void Parser::nameGlobal(int slot) {
-  if (eng_.globals.made(static_cast<std::size_t>(slot)) || certain(slot)) return;
-  if (std::find(named_.begin(), named_.end(), slot) == named_.end()) named_.push_back(slot);
-}
-
-std::vector<int> Parser::takeNamed() {
-  std::vector<int> taken;
-  taken.swap(named_);
-  for (const int g : taken) {
-    if (certain_.size() <= static_cast<std::size_t>(g)) certain_.resize(static_cast<std::size_t>(g) + 1);
-    certain_[static_cast<std::size_t>(g)] = 1;
-    certainLog_.push_back(g);
-  }
-  return taken;
+  if (!eng_.globals.made(static_cast<std::size_t>(slot))) made_.name(slot);
 }
 
 void Parser::makeBeforeCall(CallUser& call) {
   if (scope_->isProc) return;
-  ++topCalls_;
-  call.makes = takeNamed();
+  made_.countCall();
+  call.makes = made_.take();
   if (!call.makes.empty()) call.generalCall = true;
 }
 
-void Parser::forgetCertain(std::size_t mark) {
-  for (; certainLog_.size() > mark; certainLog_.pop_back())
-    certain_[static_cast<std::size_t>(certainLog_.back())] = 0;
-}
-
 ExprPtr Parser::madeAfter(ExprPtr e) {
-  if (named_.empty()) return e;
+  if (!made_.waiting()) return e;
   auto m = std::make_unique<MakeGlobalsAfter>();
   m->line = e->line;
   m->column = e->column;
   m->depth = e->depth + 1;
   m->literal = e->literal;
-  m->slots = takeNamed();
+  m->slots = made_.take();
   m->inner = std::move(e);
   return m;
 }
@@ -196,38 +189,26 @@ ExprPtr Parser::madeAfter(ExprPtr e) {
 void Parser::makeInLoopHeader(const std::vector<int>& counter, int callsBefore, ExprPtr& last,
                               std::vector<int>& makes) {
   for (const int g : counter) nameGlobal(g);
-  if (topCalls_ == callsBefore)
-    makes = takeNamed();
+  if (made_.calls() == callsBefore)
+    makes = made_.take();
   else
     last = madeAfter(std::move(last));
 }
 
-StmtPtr Parser::madeAfter(StmtPtr s, std::size_t certainFrom, int callsBefore) {
-  std::vector<int> after = takeNamed();
-  std::vector<int> all(certainLog_.begin() + static_cast<std::ptrdiff_t>(certainFrom), certainLog_.end());
-  // A loop's own makes come first, before anything that could fail.
-  const std::vector<int>* loopMakes = nullptr;
-  if (const auto* f = dynamic_cast<const ForStmt*>(s.get())) loopMakes = &f->makes;
-  if (const auto* f = dynamic_cast<const ForEachStmt*>(s.get())) loopMakes = &f->makes;
-  if (loopMakes)
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [&](int g) { return std::count(loopMakes->begin(), loopMakes->end(), g) != 0; }),
-              all.end());
-  if (all.empty()) return s;
+StmtPtr Parser::madeAfter(StmtPtr s, int callsBefore) {
+  std::vector<int> after = made_.take();
+  if (after.empty()) return s;
   auto* a = dynamic_cast<AssignGlobal*>(s.get());
-  if (a && callsBefore == topCalls_ && all.size() == 1 && after.size() == 1 && after[0] == a->slot) {
-    auto m = std::make_unique<AssignGlobalMaking>();
+  if (a && callsBefore == made_.calls() && after.size() == 1 && after[0] == a->slot) {
+    StmtPtr m = slotAssign<AssignGlobalMaking>(a->slot, std::move(a->value));
     m->line = s->line;
     m->column = s->column;
-    m->slot = a->slot;
-    m->value = std::move(a->value);
     return m;
   }
   auto m = std::make_unique<MakeGlobalsStmt>();
   m->line = s->line;
   m->column = s->column;
   m->after = std::move(after);
-  m->all = std::move(all);
   m->inner = std::move(s);
   return m;
 }
@@ -292,6 +273,8 @@ bool Parser::prescanProc(std::size_t i) {
 void Parser::prescanTopStatement(std::size_t i) {
   const Token& t = toks_[i];
   const bool visibility = isKw(t, "public") || isKw(t, "private");
+  if (isKw(t, "on") && i + 2 < toks_.size() && isKw(toks_[i + 1], "error") && isKw(toks_[i + 2], "resume"))
+    topResumes_ = true;
   if (!(visibility || isKw(t, "dim") || isKw(t, "const") || isKw(t, "redim"))) {
     prescanAssigned(i);
     return;
@@ -492,7 +475,7 @@ bool Parser::atBlockEnd(bool singleLine) const {
 
 Block Parser::parseBlock(bool singleLine) {
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
-  const std::size_t certainMark = certainLog_.size();
+  const MadeGlobals::Skippable blockMakes(made_);
   Block block;
   for (;;) {
     while (peek().kind == Tok::Colon || (!singleLine && peek().kind == Tok::Newline)) next();
@@ -512,21 +495,23 @@ Block Parser::parseBlock(bool singleLine) {
     if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
     if (!singleLine && atKw("else")) fail(err::ExpectedEndOfStatement);
   }
-  forgetCertain(certainMark);
   --nesting_;
   return block;
 }
 
 StmtPtr Parser::parseStatement(bool singleLine) {
   if (scope_->isProc) return parseStatementOf(singleLine);
-  const std::size_t certainFrom = certainLog_.size();
-  const int callsBefore = topCalls_;
+  // Under a top-level On Error Resume Next a statement may fail before the end that makes its
+  // names, and the code after it runs on: what it names is certain only inside it.
+  std::optional<MadeGlobals::Skippable> mayStop;
+  if (topResumes_) mayStop.emplace(made_);
+  const int callsBefore = made_.calls();
   StmtPtr s = parseStatementOf(singleLine);
   if (!s) {
-    named_.clear();  // Const is hoisted and names no global that may not exist
+    made_.dropWaiting();  // Const is hoisted and names no global that may not exist
     return s;
   }
-  return madeAfter(std::move(s), certainFrom, callsBefore);
+  return madeAfter(std::move(s), callsBefore);
 }
 
 StmtPtr Parser::parseStatementOf(bool singleLine) {
@@ -655,24 +640,15 @@ StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
   if (StmtPtr step = makeStepAssign(*target, value)) return step;
   if (StmtPtr copy = makeCopyAssign(*target, value)) return copy;
   int slot;
-  const Operand kind = variableKind(target.get(), slot);
-  if (kind == Operand::Local) {
-    auto s = std::make_unique<AssignLocal>();
-    s->slot = slot;
-    s->value = std::move(value);
-    return s;
-  }
-  if (kind == Operand::Param) {
-    auto s = std::make_unique<AssignParam>();
-    s->slot = slot;
-    s->value = std::move(value);
-    return s;
-  }
-  if (kind == Operand::Global) {
-    auto s = std::make_unique<AssignGlobal>();
-    s->slot = slot;
-    s->value = std::move(value);
-    return s;
+  switch (variableKind(target.get(), slot)) {
+    case Operand::Local:
+      return slotAssign<AssignLocal>(slot, std::move(value));
+    case Operand::Param:
+      return slotAssign<AssignParam>(slot, std::move(value));
+    case Operand::Global:
+      return slotAssign<AssignGlobal>(slot, std::move(value));
+    default:
+      break;
   }
   if (const auto* x = dynamic_cast<const Index*>(target.get()); x && x->fastIndices) {
     const Value* fixed = nullptr;
@@ -734,7 +710,8 @@ StmtPtr Parser::parseNameStatement() {
     }
     if (peek().kind == Tok::Dot) return parseMemberStatement(resolveValue(name, &args, nameTok), nullptr);
     if (atStatementEnd()) {
-      // "Foo (x)": a bracketed single argument is passed by value.
+      // "Foo (a, b)" is refused; "Foo (x)": a bracketed single argument is passed by value.
+      if (args.size() > 1) failAt(err::ParenthesesInSubCall, nameTok);
       if (args.size() == 1) {
         auto p = std::make_unique<Paren>();
         p->line = args[0]->line;
@@ -788,6 +765,7 @@ StmtPtr Parser::parseMemberStatement(ExprPtr base, ScriptObject* known) {
         known = nullptr;
         continue;
       }
+      if (atStatementEnd() && args.size() > 1) failAt(err::ParenthesesInSubCall, memberTok);
       if (!atStatementEnd()) {
         seek(save);
         args = parseBareArgs();
@@ -879,12 +857,21 @@ const Compare* Parser::firstCompareOf(const IfStmt& s) const {
   return eng_.fastForms ? dynamic_cast<const Compare*>(s.arms.front().first.get()) : nullptr;
 }
 
+// A condition (or a Select Case's subject), its names made once it has run. Under a top-level
+// On Error Resume Next a failing condition goes on into its block: what it names is not
+// certain there.
+ExprPtr Parser::parseCondition() {
+  std::optional<MadeGlobals::Skippable> mayFail;
+  if (topResumes_) mayFail.emplace(made_);
+  return madeAfter(parseExpr());
+}
+
 StmtPtr Parser::parseIf() {
   next();  // If
   auto s = std::make_unique<IfStmt>();
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
-  ExprPtr cond = madeAfter(parseExpr());
-  const std::size_t armsCertain = certainLog_.size();  // later conditions may not run
+  ExprPtr cond = parseCondition();
+  const MadeGlobals::Skippable laterArms(made_);  // later conditions may not run
   expectKw("then", err::ExpectedThen);
   if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
     // One-line form: statements up to the line break, with an optional Else part and an
@@ -900,7 +887,6 @@ StmtPtr Parser::parseIf() {
       next();
       next();
     }
-    forgetCertain(armsCertain);
     --nesting_;
     return s;
   }
@@ -910,7 +896,7 @@ StmtPtr Parser::parseIf() {
   for (;;) {
     if (atKw("elseif")) {
       next();
-      ExprPtr c = madeAfter(parseExpr());
+      ExprPtr c = parseCondition();
       expectKw("then", err::ExpectedThen);
       Block b = parseBlock();
       s->arms.emplace_back(std::move(c), std::move(b));
@@ -926,7 +912,6 @@ StmtPtr Parser::parseIf() {
   }
   expectKw("end", err::ExpectedEnd);
   expectKw("if", err::ExpectedIf);
-  forgetCertain(armsCertain);
   --nesting_;
   return s;
 }
@@ -936,8 +921,8 @@ StmtPtr Parser::parseSelect() {
   expectKw("case", err::ExpectedCase);
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
   auto s = std::make_unique<SelectStmt>();
-  s->subject = madeAfter(parseExpr());
-  const std::size_t armsCertain = certainLog_.size();  // a case's values may not be reached
+  s->subject = parseCondition();
+  const MadeGlobals::Skippable arms(made_);  // a case's values may not be reached
   if (!atStatementEnd()) fail(err::ExpectedEndOfStatement);
   for (;;) {
     while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
@@ -952,20 +937,20 @@ StmtPtr Parser::parseSelect() {
     if (s->hasElse) fail(err::ExpectedEnd);
     CaseArm arm;
     // A value after the one that matches is not evaluated: only the first is certain in the arm.
-    std::size_t laterCertain = certainLog_.size();
-    for (;;) {
-      arm.values.push_back(madeAfter(parseExpr()));
-      if (arm.values.size() == 1) laterCertain = certainLog_.size();
-      if (peek().kind != Tok::Comma) break;
-      next();
+    {
+      std::optional<MadeGlobals::Skippable> laterValues;
+      for (;;) {
+        arm.values.push_back(madeAfter(parseExpr()));
+        if (!laterValues) laterValues.emplace(made_);
+        if (peek().kind != Tok::Comma) break;
+        next();
+      }
     }
-    forgetCertain(laterCertain);
     arm.body = parseBlock();
     s->arms.push_back(std::move(arm));
   }
   expectKw("end", err::ExpectedEnd);
   expectKw("select", err::ExpectedSelect);
-  forgetCertain(armsCertain);
   --nesting_;
   return s;
 }
@@ -981,9 +966,8 @@ StmtPtr Parser::parseFor() {
     const std::string name = expectIdent();
     auto s = std::make_unique<ForEachStmt>();
     s->var = resolveTarget(name, nullptr, nameTok);
-    std::vector<int> counter;  // assigned after the collection is evaluated
-    counter.swap(named_);
-    const int callsBefore = topCalls_;
+    const std::vector<int> counter = made_.setAside();  // assigned after the collection is evaluated
+    const int callsBefore = made_.calls();
     expectKw("in", err::Syntax);
     s->collection = parseExpr();
     makeInLoopHeader(counter, callsBefore, s->collection, s->makes);
@@ -997,9 +981,8 @@ StmtPtr Parser::parseFor() {
     int slot;
     if (!isVariable(variableKind(s->var.get(), slot)))
       failAt(isConstant(name) ? err::IllegalAssignment : err::Syntax, nameTok);
-    std::vector<int> counter;  // assigned after the bounds are evaluated
-    counter.swap(named_);
-    const int callsBefore = topCalls_;
+    const std::vector<int> counter = made_.setAside();  // assigned after the bounds are evaluated
+    const int callsBefore = made_.calls();
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw("to", err::ExpectedTo);
@@ -1026,7 +1009,7 @@ StmtPtr Parser::parseDo() {
   auto s = std::make_unique<DoStmt>();
   if (atKw("while") || atKw("until")) {
     s->until = next().text() == "until";
-    s->cond = madeAfter(parseExpr());
+    s->cond = parseCondition();
     s->testFirst = true;
   }
   s->body = parseBlock();
@@ -1036,9 +1019,8 @@ StmtPtr Parser::parseDo() {
     s->until = next().text() == "until";
     // Exit Do may leave the loop before its condition ever runs: what the condition makes is
     // not certain after the loop.
-    const std::size_t condCertain = certainLog_.size();
+    const MadeGlobals::Skippable foot(made_);
     s->cond = madeAfter(parseExpr());
-    forgetCertain(condCertain);
     s->testFirst = false;
   }
   --loopDo_;
@@ -1050,7 +1032,8 @@ StmtPtr Parser::parseWhile() {
   next();  // While
   if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
   auto s = std::make_unique<DoStmt>();
-  s->cond = madeAfter(parseExpr());
+  s->wend = true;
+  s->cond = parseCondition();
   s->body = parseBlock();
   expectKw("wend", err::ExpectedWend);
   --nesting_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/Lexer.h"
+#include "script/MadeGlobals.h"
 #include "script/Nodes.h"
 
 namespace zv::script {
@@ -73,20 +74,14 @@ class Parser {
   int reserveGlobal(const std::string& name);
   int procSlot(const std::string& name);
 
-  // Top-level code makes a global where it first names it (see MakeGlobalsAfter in Nodes.h).
-  // The globals named since the last take, in order, are taken by the next call (made before
-  // it starts), the next condition or loop header, or the statement's end. A taken global is
-  // certain for the code that can only run after it; the certainty ends with its block.
+  // Top-level code makes a global where it first names it (see MadeGlobals).
   ExprPtr topGlobal(int slot);
   void nameGlobal(int slot);
-  std::vector<int> takeNamed();
   void makeBeforeCall(CallUser& call);
   void makeInLoopHeader(const std::vector<int>& counter, int callsBefore, ExprPtr& last,
                         std::vector<int>& makes);
   ExprPtr madeAfter(ExprPtr e);
-  StmtPtr madeAfter(StmtPtr s, std::size_t certainFrom, int callsBefore);
-  void forgetCertain(std::size_t mark);
-  bool certain(int slot) const { return static_cast<std::size_t>(slot) < certain_.size() && certain_[slot]; }
+  StmtPtr madeAfter(StmtPtr s, int callsBefore);
 
   // Statements.
   void parseProc(ParsedProgram& out);
@@ -99,6 +94,7 @@ class Parser {
   StmtPtr parseMemberStatement(ExprPtr base, ScriptObject* known);
   StmtPtr parseDim(bool redim);
   StmtPtr parseConst();
+  ExprPtr parseCondition();
   StmtPtr parseIf();
   StmtPtr parseSelect();
   StmtPtr parseFor();
@@ -179,10 +175,8 @@ class Parser {
   std::vector<std::pair<std::string, int>> adoptedReserved_;
   std::vector<std::string> newReserved_;
   std::vector<int> declaredOlder_;
-  std::vector<int> named_;        // see topGlobal
-  std::vector<uint8_t> certain_;  // by slot
-  std::vector<int> certainLog_;   // the slots made certain, in order, for forgetCertain
-  int topCalls_ = 0;              // calls of procedures in top-level code parsed so far
+  MadeGlobals made_;
+  bool topResumes_ = false;  // top-level code holds On Error Resume Next
   std::size_t globalsBefore_;
   std::size_t procsBefore_;
   bool explicitBefore_;

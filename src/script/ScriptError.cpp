@@ -51,6 +51,7 @@ std::string errorDescription(int number) {
       {err::UnterminatedString, "Unterminated string constant"},
       {err::InvalidExit, "Invalid 'exit' statement"},
       {err::NameRedefined, "Name redefined"},
+      {err::ParenthesesInSubCall, "Cannot use parentheses when calling a Sub"},
       {err::TimedOut, "Script timed out"},
       {err::Stopped, "Script stopped"},
       {err::ProgramTooLong, "Program text too long"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/BasicConverter.h"
+#include "script/Letters.h"
 #include "script/ScriptControl.h"
 
 namespace zv::script {
@@ -12,7 +13,9 @@ namespace {
 
 class StreamHost : public ScriptHost {
  public:
-  StreamHost(std::deque<std::string> answers, std::ostream& err) : answers_(std::move(answers)), err_(err) {}
+  StreamHost(std::deque<std::string> answers, std::ostream& err, bool utf8)
+      : answers_(std::move(answers)), err_(err), utf8_(utf8) {}
+  std::string outward(const std::string& text) const { return utf8_ ? utf8FromEngineText(text) : text; }
   std::string inputBox(const std::string&, const std::string&, const std::string&) override {
     if (answers_.empty()) return std::string();
     std::string a = std::move(answers_.front());
@@ -20,13 +23,14 @@ class StreamHost : public ScriptHost {
     return a;
   }
   int msgBox(const std::string& prompt, int, const std::string&) override {
-    err_ << prompt << '\n';
+    err_ << outward(prompt) << '\n';
     return 1;
   }
 
  private:
   std::deque<std::string> answers_;
   std::ostream& err_;
+  bool utf8_;
 };
 
 }  // namespace
@@ -45,12 +49,15 @@ std::string withCrLf(const std::string& text) {
 }  // namespace
 
 int runProgram(const std::string& program, RunOptions options, std::ostream& out, std::ostream& err) {
-  const std::string code = options.basic ? convertProgram(withCrLf(program)) : program;
-  StreamHost host(std::move(options.answers), err);
+  const std::string text = options.fileText ? engineTextFromFile(program) : program;
+  const std::string code = options.basic ? convertProgram(withCrLf(text)) : text;
+  if (options.fileText)
+    for (std::string& answer : options.answers) answer = engineTextFromFile(answer);
+  StreamHost host(std::move(options.answers), err, options.fileText);
   CallbackObject output("ProgramClass");
-  output.addMethod("Show", [&out](std::vector<Value>& args) {
+  output.addMethod("Show", [&out, &host](std::vector<Value>& args) {
     if (args.size() != 1) raise(err::WrongArguments);
-    out << (args[0].isNull() ? std::string() : args[0].toString()) << '\n';
+    out << host.outward(args[0].isNull() ? std::string() : args[0].toString()) << '\n';
     return Value();
   });
   output.addMethod("Clear", [](std::vector<Value>& args) {
@@ -67,8 +74,8 @@ int runProgram(const std::string& program, RunOptions options, std::ostream& out
   } catch (const ScriptException&) {
     const ScriptErrorInfo& e = engine.error();
     out.flush();
-    err << "Error " << e.number << ": " << e.description << " (line " << e.line << ", column " << e.column
-        << ")\n";
+    err << "Error " << e.number << ": " << host.outward(e.description) << " (line " << e.line << ", column "
+        << e.column << ")\n";
     return 1;
   }
   return 0;

@@ -11,6 +11,9 @@ struct RunOptions {
   bool basic = false;               // convert from the BASIC dialect first
   std::deque<std::string> answers;  // InputBox answers in order; "" when used up
   int timeoutMs = 10000;
+  // The program is a file's bytes (UTF-8 or Windows-1252, see Letters.h), and what it writes
+  // goes out as UTF-8: a terminal shows an accented letter as the one character it is.
+  bool fileText = false;
 };
 
 // Adds the program to a fresh engine with an object "Output" (Show writes one line to out,

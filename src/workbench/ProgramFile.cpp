@@ -7,6 +7,7 @@
 
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
+#include "script/Letters.h"
 
 namespace zv {
 
@@ -53,7 +54,12 @@ QString StripWriteQuotes(QString text) {
   return text;
 }
 
-QString ReadProgramFile(const QByteArray& bytes) { return StripWriteQuotes(Trim(FromWindows1252(bytes))); }
+// A file another editor saved in UTF-8 keeps each accented letter as the one character it is.
+QString ReadProgramFile(const QByteArray& bytes) {
+  const std::string text = script::engineTextFromFile(bytes.toStdString());
+  return StripWriteQuotes(
+      Trim(FromWindows1252(QByteArray(text.data(), static_cast<qsizetype>(text.size())))));
+}
 
 QString SampleListEntry(int entry) {
   static const std::array<const char*, SampleCount + 1> entries = {

@@ -22,7 +22,8 @@ bool FitsProgramFile(const QString& program);
 // Undoes the quoting of a program file: a leading double quote is removed, and the last double
 // quote at or before the text's original last position becomes a blank.
 QString StripWriteQuotes(QString text);
-// The program a file's bytes hold, as Open puts it into the pane.
+// The program a file's bytes hold, as Open puts it into the pane: Windows-1252, or UTF-8 where
+// the bytes are well-formed UTF-8.
 QString ReadProgramFile(const QByteArray& bytes);
 // Program files larger than this are refused by Open and never written by Save As, so that a
 // saved program always opens again: no program the workbench runs is that long (the engine

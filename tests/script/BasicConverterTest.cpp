@@ -153,4 +153,33 @@ TEST(BasicConverter, RunsBookLines) {
   }
 }
 
+// A program file in UTF-8 or in Windows-1252 runs alike: each accented letter is one character,
+// changes case, and comes out in UTF-8.
+TEST(BasicConverter, FileKeepsAccentedLettersAsOneCharacterEach) {
+  for (const char* program : {"START\nPRINT UCASE(\"\xC3\xA9l\xC3\xA8ve\") & LEN(\"\xC3\xA9\")\nFINISH\n",
+                              "START\nPRINT UCASE(\"\xE9l\xE8ve\") & LEN(\"\xE9\")\nFINISH\n"}) {
+    SCOPED_TRACE(program);
+    zv::script::RunOptions options;
+    options.basic = true;
+    options.fileText = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(zv::script::runProgram(program, options, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "\xC3\x89L\xC3\x88VE1\n");
+  }
+}
+
+// EXIT DO in a WHILE inside a DO leaves the DO, as in the script language.
+TEST(BasicConverter, ExitDoInsideWhileLeavesTheDo) {
+  zv::script::RunOptions options;
+  options.basic = true;
+  options.timeoutMs = 5000;
+  std::ostringstream out, err;
+  EXPECT_EQ(zv::script::runProgram("START\nLET N = 0\nDO\nWHILE TRUE\nLET N = N + 1\nIF N = 3 THEN EXIT "
+                                   "DO\nWEND\nLOOP\nPRINT N\nFINISH\n",
+                                   options, out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "3\n");
+}
+
 }  // namespace

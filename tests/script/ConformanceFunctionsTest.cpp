@@ -11,6 +11,9 @@ ZV_CONFORMANCE_TABLE(
     C{"SqrOfNull", "Show Sqr(Null)", "error 94@1"}, C{"ChrOfNull", "Show Chr(Null)", "error 94@1"},
     C{"LeftCountNull", "Show Left(\"abc\", Null)", "error 94@1"},
     C{"MidStartNull", "Show Mid(\"abc\", Null)", "error 94@1"},
+    C{"MidLengthNullPastTheEnd", "Show Mid(\"abc\", 5, Null)", "error 94@1"},
+    C{"MidLengthNegativePastTheEnd", "Show Mid(\"abc\", 5, -1)", "error 5@1"},
+    C{"InStrRevCompareCheckedPastTheEnd", "Show InStrRev(\"abc\", \"a\", 9, \"x\")", "error 13@1"},
     C{"ReplaceOfNull", "Show Replace(Null, \"a\", \"b\")", "error 94@1"},
     C{"LenOfNullIsNull", "Show IsNull(Len(Null))", "True"},
     C{"MidOfNullIsNull", "Show IsNull(Mid(Null, 1))", "True"},
@@ -46,6 +49,27 @@ ZV_CONFORMANCE_TABLE(
       "TypeName(Round(CLng(7))) & "
       "Round(True)",
       "BooleanBooleanIntegerLongTrue"},
+    // Case over every letter of Windows-1252, the engine's character set, whatever the locale.
+    C{"UCaseAccentedLetters",
+      "Show UCase(\"\xE9l\xE8ve gr\xFCn \x9C"
+      "uvre \xFF \x9A \x9E \xE0\xF6\xF8\xFE\")",
+      "\xC9L\xC8VE GR\xDCN \x8CUVRE \x9F \x8A \x8E \xC0\xD6\xD8\xDE"},
+    C{"LCaseAccentedLetters",
+      "Show LCase(\"\xC9"
+      "COLE \xC0\xD6\xD8\xDE \x8C \x9F \x8A \x8E\")",
+      "\xE9"
+      "cole \xE0\xF6\xF8\xFE \x9C \xFF \x9A \x9E"},
+    C{"CaseLeavesSignsAndSharpS", "Show UCase(\"\xDF\xD7\xF7\xB5\xAA\") & LCase(\"\xD7\xF7\xDF\")",
+      "\xDF\xD7\xF7\xB5\xAA\xD7\xF7\xDF"},
+    C{"TextCompareAccentedLetters",
+      "Show StrComp(\"\xE9\", \"\xC9\", 1) & \" \" & InStr(1, \"\xC9"
+      "cole\", \"\xE9\", 1) & \" \" & "
+      "Replace(\"\xC9t\xE9\", \"\xE9\", \"e\", 1, -1, 1) & \" \" & InStrRev(\"a\xC9"
+      "b\", \"\xE9\", -1, 1) & "
+      "\" \" & UBound(Split(\"a\xC9"
+      "b\xE9"
+      "c\", \"\xE9\", -1, 1)) & \" \" & StrComp(\"\xE9\", \"\xC9\")",
+      "0 1 ete 2 2 1"},
     // Options
     C{"SplitTextCompare", "Show UBound(Split(\"aXbxc\", \"x\", -1, 1)) & UBound(Split(\"aXbxc\", \"x\"))",
       "21"},

@@ -178,6 +178,68 @@ ZV_CONFORMANCE_TABLE(
       "On Error Resume Next\nFor i = 1 To Null\n Show i\nNext\nShow Err.Number", "92"},
     C{"SelectCaseTextAgainstNumber", "Select Case 3\n Case \"test\"\n Show 1\n Case 3\n Show 2\nEnd Select",
       "2"},
+    // Under On Error Resume Next a failing condition resumes at the statement after it: the first
+    // of the block it guards; at the foot of a loop, the statement after the loop.
+    C{"IfConditionFailsResumesInThen",
+      "On Error Resume Next\nIf 1 / 0 > 1 Then\n Show \"inside\"\nElse\n Show \"else\"\nEnd If\nShow \"out\"",
+      "inside|out"},
+    C{"ElseIfConditionFailsResumesInItsBlock",
+      "On Error Resume Next\nIf False Then\n Show 1\nElseIf 1 / 0 Then\n Show 2\nElse\n Show 3\nEnd If\n"
+      "Show Err.Number",
+      "2|11"},
+    C{"OneLineIfConditionFails", "On Error Resume Next\nIf 1 / 0 Then Show \"a\" Else Show \"b\"\nShow \"c\"",
+      "a|c"},
+    C{"SelectSubjectFailsResumesInFirstCase",
+      "On Error Resume Next\nSelect Case 1 / 0\n Case 1\n  Show \"one\"\n Case 2\n  Show \"two\"\nEnd "
+      "Select\n"
+      "Show \"after\"",
+      "one|after"},
+    C{"DoWhileConditionFailsResumesInBody",
+      "On Error Resume Next\nn = 0\nDo While 1 / 0 > 1\n n = n + 1\n Show \"in \" & n\n If n = 2 Then Exit "
+      "Do\n"
+      "Loop\nShow \"after \" & n",
+      "in 1|in 2|after 2"},
+    C{"WhileConditionFailsResumesInBody",
+      "On Error Resume Next\nn = 0\nWhile n < 3 And 1 / (n - 1) <> 0\n n = n + 1\n Show \"in \" & n\nWend\n"
+      "Show \"after \" & n",
+      "in 1|in 2|in 3|after 3"},
+    C{"LoopUntilConditionFailsLeavesTheLoop",
+      "On Error Resume Next\nn = 0\nDo\n n = n + 1\nLoop Until 1 / 0\nShow n & \" \" & Err.Number", "1 11"},
+    C{"ProcedureConditionFailsUnderItsResumeNext",
+      "Sub P()\n On Error Resume Next\n If CInt(\"x\") Then Show \"then\"\n Show Err.Number\nEnd Sub\nP",
+      "then|13"},
+    // Exit Do leaves the Do around a While...Wend, not the While alone.
+    C{"ExitDoInsideWhileLeavesTheDo",
+      "n = 0\nDo\n While True\n  n = n + 1\n  If n = 3 Then Exit Do\n Wend\n Show \"never\"\nLoop\nShow n",
+      "3"},
+    C{"ExitDoInWhileWithoutDo", "While True\n Exit Do\nWend", "error 1039@2"},
+    // A statement that calls a procedure takes its arguments in parentheses only after Call, or
+    // one argument alone, which then goes as a copy.
+    C{"SubCalledWithParentheses", "Sub ShowSum(a, b)\n Show a + b\nEnd Sub\nShow 1\nShowSum(2, 3)",
+      "error 1044@5"},
+    C{"SwapCalledWithParentheses",
+      "Sub Swap(a, b)\n t = a: a = b: b = t\nEnd Sub\nx = 1: y = 2\nSwap(x, y)\nShow x & y", "error 1044@5"},
+    C{"FunctionAsStatementWithParentheses", "Function F(a, b)\n F = a\nEnd Function\nF(1, 2)",
+      "error 1044@4"},
+    C{"MethodCalledWithParentheses", "Output.Show(1, 2)", "error 1044@1"},
+    C{"SubCalledWithCall", "Sub ShowSum(a, b)\n Show a + b\nEnd Sub\nCall ShowSum(2, 3)\nShowSum 4, 5",
+      "5|9"},
+    C{"OneArgumentInParenthesesGoesAsCopy",
+      "Sub Bump(n)\n n = n + 1\nEnd Sub\nk = 1\nBump (k)\nShow k\nBump k\nShow k", "1|2"},
+    // A failed top-level statement makes only the names it reached.
+    C{"FailedStatementLeavesUnreachedNameUnmade",
+      "Sub P()\n y = \"p\"\nEnd Sub\nOn Error Resume Next\nShow CInt(\"abc\") & y\nP\nShow \"[\" & y & \"]\"",
+      "[]"},
+    C{"FailedAssignmentLeavesItsNameUnmade",
+      "Sub P()\n z = \"p\"\nEnd Sub\nOn Error Resume Next\nz = CInt(\"abc\")\nP\nShow \"[\" & z & \"]\"",
+      "[]"},
+    C{"NameInFailedConditionMadeInItsBlock",
+      "Sub P()\n Show \"[\" & w & \"]\"\nEnd Sub\nOn Error Resume Next\nIf CInt(\"a\") + w Then\n w = 5\n "
+      "P\nEnd If",
+      "[5]"},
+    C{"NameMadeByLaterStatementAfterFailure",
+      "Sub P()\n Show \"[\" & y & \"]\"\nEnd Sub\nOn Error Resume Next\nShow CInt(\"abc\") & y\nP\ny = 2\nP",
+      "[]|[2]"},
     // ReDim and Erase
     C{"ReDimOfFixedArray", "Dim a(3)\nReDim a(5)", "error 10@2"},
     C{"ReDimPreserveFirstDimension", "ReDim a(2, 2)\nReDim Preserve a(3, 2)", "error 9@2"},

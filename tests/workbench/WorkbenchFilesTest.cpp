@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Two adjacent quotes (an empty string literal) stay as the program had them.
         ReadCase{"AdjacentQuotesStay", "\"PRINT \"\"\"\r\n", "PRINT \"\" \r\n"},
         ReadCase{"OnlyAQuote", "\"", ""}, ReadCase{"Empty", "", ""},
-        ReadCase{"Windows1252", "\"REM \xA3\"\r\n", QString::fromUtf8("REM \u00A3 \r\n")}),
+        ReadCase{"Windows1252", "\"REM \xA3\"\r\n", QString::fromUtf8("REM \u00A3 \r\n")},
+        ReadCase{"Windows1252NotUtf8", "REM \xC3\xA9\xE9", QString::fromUtf8("REM \u00C3\u00A9\u00E9")},
+        // A file another editor saved in UTF-8 keeps each accented letter as one character.
+        ReadCase{"Utf8", "\"PRINT \xC3\xA9l\xC3\xA8ve \xE2\x82\xAC\"\r\n",
+                 QString::fromUtf8("PRINT \u00E9l\u00E8ve \u20AC \r\n")},
+        ReadCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBFREM \xC3\x89", QString::fromUtf8("REM \u00C9")}),
     zv::test::CaseName());
 
 TEST(ProgramFile, SaveThenReadGivesTheProgramWithABlankBeforeItsEnd) {

@@ -6,6 +6,7 @@
 // Show to standard output; InputBox takes the next --answer (then ""); MsgBox prints its
 // text to standard error. Main runs when the program defines it. An error is printed as
 // "Error N: description (line L, column C)" on standard error, and the exit code is 1.
+// The file may be in UTF-8 or in the workbench's Windows-1252; what it writes comes out in UTF-8.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   zv::script::RunOptions options;
+  options.fileText = true;
   std::string file;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
