@@ -80,7 +80,7 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
   }
   q.answerChoices(AreaKey, area, QStringLiteral("Area"));
   PrintText(20, 185, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 15, 8, Regular);
-  q.questionText(QStringLiteral("A parallogram has a base length of ") + base.text +
+  q.questionText(QStringLiteral("A parallelogram has a base length of ") + base.text +
                  QStringLiteral(" and a vertical height of ") + height.text +
                  QStringLiteral(". Two of the sides have a slant angle of ") + angle.text +
                  QStringLiteral(". Calculate the parallelogram area."));

@@ -151,7 +151,7 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
            MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 15);
   q.questionText(QStringLiteral("A pyramid has a base which measures ") + bText + Times() + bText +
                  QStringLiteral(" and a vertical height of ") + hText +
-                 QStringLiteral(". Calculate the volume ocupied by the object."));
+                 QStringLiteral(". Calculate the volume occupied by the object."));
 
   q.onCalc();
   if (!volume) return;
