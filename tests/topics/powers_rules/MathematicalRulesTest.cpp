@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"(-256.35)"},
                   {"Value n = (-256.35)", "(-256.35) \u00D7", "1", "(-256.35)", "= ?",
                    "The multiplicative inverse of (n) is", "= 1"},
-                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1"}},
+                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1.0254"}},
         RulesCase{"Inequalities",
                   5,
                   "Inequalities.",
