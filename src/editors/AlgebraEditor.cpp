@@ -110,6 +110,7 @@ void AlgebraEditor::buildControls() {
     auto* box = new QLineEdit(Frame);
     placeTwips(box, 2280, 60 + 360 * i, 7935, 360);
     ExpressionTextBox.add(box);
+    box->setAccessibleName(QStringLiteral("Expression %1").arg(i + 1));
     auto* result = new QLabel(Frame);
     placeTwips(result, 10320, 60 + 360 * i, 2600, 360);
     Label4.add(result);
@@ -180,6 +181,7 @@ void AlgebraEditor::buildKeypad() {
   MoveTo = new QPushButton(QStringLiteral("Enter"), keypad);
   placeTwips(MoveTo, 6360, 240, 855, 375);
   Label6 = new QLabel(QStringLiteral("Select Expression to Edit."), keypad);
+  Label6->setBuddy(TextInputBox);  // the edit box is named by what it edits
   placeTwips(Label6, 240, 720, 6000, 375);
   BuildKeypad(Digits, QStringLiteral("Digits"), keypad, Keys, [this](int index) { Digits_Click(index); });
   nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});

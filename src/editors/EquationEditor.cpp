@@ -81,6 +81,7 @@ EquationEditor::EquationEditor()
   Picture1->lower();
 
   EquationTextBox = new QLineEdit(this);
+  EquationTextBox->setAccessibleName(QStringLiteral("Equation"));
   placeTwips(EquationTextBox, 120, 120, 8760, 375);
   Frame = new QFrame(this);
   Frame->setFrameShape(QFrame::Panel);

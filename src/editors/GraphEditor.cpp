@@ -7,6 +7,7 @@
 #include "framework/InputPair.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
@@ -120,6 +121,7 @@ void GraphEditor::buildControls() {
     auto* box = new QLineEdit(this);
     placeTwips(box, 1680, 540 + 420 * e, 8000, 375);
     EquationTextBox.add(box);
+    caption->setBuddy(box);  // the box is named by its caption
     auto* value = new QLabel(this);
     placeTwips(value, 9800, 540 + 420 * e, 4200, 375);
     Label4.add(value);
@@ -204,6 +206,7 @@ void GraphEditor::buildPage() {
   MSChart1->setColumnCount(3);
   MSChart1->setChartType(ChartControl::Line2d);
   MSChart1->setFunctionGraph(true);
+  ReadChartAloud(MSChart1);
   placeTwips(MSChart1, 0, 0, 9700, 8000);
   Frame = new QFrame(Picture1);
   placeTwips(Frame, 0, 0, 9700, 8000);
@@ -231,6 +234,7 @@ void GraphEditor::buildKeypad() {
   MoveTo = new QPushButton(QStringLiteral("Move to Equ. 1."), Frame);
   placeTwips(MoveTo, 7440, 240, 1800, 375);
   Label6 = new QLabel(QStringLiteral("Select Equation to Edit."), Frame);
+  Label6->setBuddy(TextInputBox);  // the edit box is named by what it edits
   placeTwips(Label6, 240, 720, 7000, 375);
   BuildKeypad(Digits, QStringLiteral("Digits"), Frame, GridKeys(KeyCaptions, {10, 240, 1200, 930, 480, 855}),
               [this](int index) { Digits_Click(index); });

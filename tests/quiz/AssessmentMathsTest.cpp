@@ -2,6 +2,7 @@
 // an answer clicked, "New Values." pressed; the pages read back from the pictures' draw logs.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -108,6 +109,22 @@ TEST_F(AssessmentMathsTest, AClickedAnswerShowsItsGradeAndTheWorkedSolution) {
     EXPECT_EQ(controlText("Label2"), g.word);
     EXPECT_FALSE(quiz->Picture2->pixmap().isNull());
   }
+}
+
+// An answer chosen through assistive technology (its toggle action checks the button without a
+// click) is graded as a click is, and the worked solution it opens is read.
+TEST_F(AssessmentMathsTest, AnAnswerChosenThroughAssistiveTechnologyIsGraded) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  QAccessibleInterface* option =
+      QAccessible::queryAccessibleInterface(&quiz->SSOption1(buttonGraded(*quiz, 2)));
+  ASSERT_NE(option, nullptr);
+  ASSERT_NE(option->actionInterface(), nullptr);
+  option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(option->state().checked);
+  EXPECT_EQ(controlText("Label2"), "Not Quite.");
+  EXPECT_TRUE(quiz->SSFrame2->isEnabled());
+  EXPECT_FALSE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
 }
 
 // A screen reader reads the worked solution once it shows, line by line as spoken, and nothing
