@@ -261,11 +261,11 @@ void StatsEditor::Form_QueryUnload(bool&) {
   OfferPageCommands(false);
 }
 
-// The chart prints, copies and saves while it is the page; the notes have nothing drawn. A
-// printed chart carries its type's notes.
+// The chart prints, copies and saves while it is the page; the notes have nothing drawn. The
+// chart fills the printed page, so no notes are printed under it (they would overlap it).
 void StatsEditor::offerPrintAndCopy() {
   const bool chart = Label9->isHidden();
-  if (chart) fillNotesTexts();
+  if (chart) TheoryText1 = TheoryText2 = TheoryText3 = TheoryText4 = QString();
   OfferPageCommands(chart);
 }
 
