@@ -278,7 +278,7 @@ void Percentages::PercentageChangePage() {
 
   DrawDivider(60, 11);
   DrawDivider(220, 11);
-  PrintTextWidth(150, 15, QStringLiteral("Amount. = ") + aText, 2, 10, Bold);
+  PrintTextWidth(150, 15, QStringLiteral("Amount. = ") + aText.trimmed(), 2, 10, Bold);
   PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + xText + QStringLiteral("%"), 5, 10, Bold);
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);

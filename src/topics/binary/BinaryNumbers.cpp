@@ -247,7 +247,7 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
 
 void BinaryNumbers::DecimalToBinaryPage() {
   setPageCaption(QStringLiteral("Decimal To Binary."));
-  const QString decimal = TypedValueText(DecimalValue);
+  const QString decimal = ValueText(DecimalValue);
   PrintText(340, 5, QStringLiteral("rounded to two decimal places"), 8, 8, Regular);
   PrintText(250, 20, QStringLiteral("Decimal Number = ") + decimal, 9, 10, Bold);
   const PointSplit parts = splitAtPoint(decimal);

@@ -111,7 +111,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        1,
        {},
        {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
-       {"Area = 3.141593 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
+       {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
       {"CircleAreaPastTheSingleRange",
        1,
        {{0, "3e38"}},
@@ -342,7 +342,7 @@ TEST_F(CircleAnglesTest, TheSectorCalculationPageIsSizedForBothLines) {
   CircleAngles& window = open(8);
   EXPECT_GE(window.Calcbox->picture().scaleHeight(), 100);
   EXPECT_TRUE(zv::test::InOrder(calcTexts(window), {"Sector Area ="}));
-  EXPECT_TRUE(calcTexts(window).first().startsWith("Total Circle Area = 3.142 " + kTimes));
+  EXPECT_TRUE(calcTexts(window).first().startsWith("Total Circle Area = \u03C0 " + kTimes));
 }
 
 TEST_F(CircleAnglesTest, NotesFollowTheSubTopic) {
