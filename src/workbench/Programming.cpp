@@ -116,6 +116,8 @@ void Programming::buildControls() {
   ConvertProg = new ProgramPane(this);
   ConvertProg->hide();
   for (ProgramPane* pane : {Program, RunProg}) pane->setFont(WindowFont(QStringLiteral("Courier New"), 10));
+  Program->setAccessibleName(QStringLiteral("Program"));
+  RunProg->setAccessibleName(QStringLiteral("Run Pane"));
 
   Label1 = new QLabel(QStringLiteral("Notes."), this);
   placeTwips(Label1, 1560, 480, 10695, 9105);
