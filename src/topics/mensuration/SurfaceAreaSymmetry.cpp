@@ -277,7 +277,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y =
       CalcLineWithinPage(10, 40,
-                         QStringLiteral("Surface Area of Cone  3.142") + Times() + ValueText(radius) +
+                         QStringLiteral("Curved Surface Area = 3.142") + Times() + ValueText(radius) +
                              Times() + ValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v->curved));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area of Base = 3.142") + Times() + ValueText(radius) +

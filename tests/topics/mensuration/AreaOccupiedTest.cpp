@@ -114,7 +114,8 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
        {"Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"}},
       {"PyramidNet",
        5,
-       {"Area base = 784cm²", "Area of triangle a, b, c or d = 602cm²", "Surface area = 3192cm²"},
+       {"base side = 28cm", "triangle height = 43cm", "Area base = 784cm²",
+        "Area of triangle a, b, c or d = 602cm²", "Surface area = 3192cm²"},
        {"Surface area = 784 + (602 × 4) = 3192cm²"}},
   };
   for (const Case& c : cases) {

@@ -55,7 +55,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        "Pyramid Volume.",
        {"base", "height"},
        {"5cm", "10cm"},
-       {"vertical height = 10cm", "Volume 83.33cm³"},
+       {"vertical height = 10cm", "Volume = 83.33cm³"},
        {"× 25 × 10 = 83.33cm³"}},
       {"Cone",
        "Cone Volume.",
@@ -162,7 +162,7 @@ TEST_F(VolumeTest, ZeroDimensionsShowZeroResults) {
   };
   const Case cases[] = {
       {"Cylinder", 0, 2, "Volume = 0cm³"}, {"Prism", 1, 2, "Volume = 0cm³"},
-      {"Pyramid", 2, 2, "Volume 0cm³"},    {"Cone", 3, 2, "Volume = 0cm³"},
+      {"Pyramid", 2, 2, "Volume = 0cm³"},  {"Cone", 3, 2, "Volume = 0cm³"},
       {"Sphere", 4, 1, "Volume = 0cm³"},
   };
   for (const Case& c : cases) {
@@ -242,4 +242,17 @@ TEST_F(VolumeTest, APrismOfLengthsZeroIsSaidInWords) {
   for (const char* name : {"base", "height", "length"})
     EXPECT_FALSE(texts.contains(QLatin1String(name))) << name;
 }
+}  // namespace
+
+namespace {
+
+// The pyramid's example expression divides by 3 as its formula and its working do: with 0.33 for a
+// third it gave 950.4cm³ for the example's 12cm base and 20cm height, not 960cm³.
+TEST_F(VolumeTest, PyramidExampleTakesAThirdExactly) {
+  Volume& window = open(2);
+  const QStringList texts = zv::test::PageTexts(window);
+  EXPECT_TRUE(texts.contains(QStringLiteral("x^2 × y / 3")));
+  for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("0.33"))) << t.toStdString();
+}
+
 }  // namespace
