@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <cstdint>
+#include <optional>
 
 #include "editors/EditorScript.h"
 #include "framework/Keypad.h"
@@ -97,6 +98,11 @@ class GraphEditor : public PageWindow {
   void RedrawGraphs();
   void EvaluateExpressions();
   void sweep(EditorAction& action, int series, int factor, double divisor);
+  // The expression's value at x; none where it has none. Throws at the action's time limit.
+  std::optional<double> valueAt(double x, const QString& expression);
+  // Whether the expression, of opposite signs at the two points, jumps across a pole between
+  // them rather than crossing zero.
+  bool poleBetween(double x0, double y0, double x1, double y1, const QString& expression);
   // The evaluation message naming expressionName_, once per action.
   void reportFailure(EditorAction& action);
   void SelectButton_Click(int index);

@@ -30,6 +30,7 @@ class StatsEditor : public PageWindow {
 
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(bool& cancel) override;
 
   QToolBar* Toolbar1 = nullptr;
   QComboBox* Combo1 = nullptr;
@@ -67,6 +68,9 @@ class StatsEditor : public PageWindow {
   void DrawChart();
   void drawChartOfType();
   void ShowNotes();
+  // TheoryText1 to 4 := the notes of the chart type (printed under the chart).
+  void fillNotesTexts();
+  void offerPrintAndCopy();
   void Combo1_Click(int item);
   void Combo2_Click();
   void Toolbar1_ButtonClick(int button);

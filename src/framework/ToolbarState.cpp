@@ -26,6 +26,12 @@ int buttonIndex(int button) {
 
 }  // namespace
 
+void OfferPageCommands(bool offered) {
+  PrintAvailable = CopyAvailable = offered ? FlagTrue : FlagFalse;
+  SetToolbarButtonAvailable(1, offered);
+  SetToolbarButtonAvailable(2, offered);
+}
+
 void SetToolbarButtonAvailable(int button, bool available) {
   const int i = buttonIndex(button);
   buttonAvailable[i] = available;

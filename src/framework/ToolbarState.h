@@ -31,6 +31,9 @@ constexpr int DefaultTopicHeight = 8055;  // twips
 // then follow it.
 void SetToolbarButtonAvailable(int button, bool available);
 bool ToolbarButtonAvailable(int button);
+// A window that is no topic offers or takes back Print and Copy Page for the page it shows (the
+// flags and the buttons both; Save Page As follows Print).
+void OfferPageCommands(bool offered);
 void AttachToolbarButtons(const std::array<QAction*, ToolbarButtonCount>& actions);
 
 // The name by which the framework tells windows apart: the object name, or else the class

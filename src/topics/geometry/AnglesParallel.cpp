@@ -45,6 +45,7 @@ AnglesParallel::AnglesParallel()
   placeTwips(Label1, 120, 600, 4320, 375);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(controlFont());
+  Label1->setBuddy(Slider1);  // the slider is named by its label ("Adjust angle between ...")
   nameControls({{Slider1, "Slider1"}, {Label1, "Label1"}});
   connect(Slider1, &QSlider::valueChanged, this, [this] { results(); });
 }

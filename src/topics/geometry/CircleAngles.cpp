@@ -249,8 +249,7 @@ void CircleAngles::CircleAreaPage() {
   ExampleLine(420, 295, QStringLiteral("a ") + x + QStringLiteral(" x ^2"));
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral("Area = ") + SingleText(Pi) + Times() + SingleText(r) + Times() + SingleText(r));
+  CalcLine(10, 25, QStringLiteral("Area = \u03C0") + Times() + SingleText(r) + Times() + SingleText(r));
   if (area) CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
@@ -380,8 +379,8 @@ void CircleAngles::LengthOfAnArcPage() {
   PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
-                     x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + SingleText(Pi) + Times() +
-                         SingleText(r) + QStringLiteral(" = ") + WorkedLengthText(length));
+                     x + QStringLiteral(" 2 ") + x + QStringLiteral(" \u03C0") + Times() + SingleText(r) +
+                         QStringLiteral(" = ") + WorkedLengthText(length));
 }
 
 // --- Segments and sectors ---
@@ -485,8 +484,8 @@ void CircleAngles::AreaOfASegmentPage() {
   PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
-                     Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") +
-                         WorkedAreaText(sector));
+                     Times() + QStringLiteral("\u03C0") + Times() + SingleText(r) + sq +
+                         QStringLiteral(" = ") + WorkedAreaText(sector));
   CalcLineWithinPage(10, 60,
                      QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
                          QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq +
@@ -529,13 +528,13 @@ void CircleAngles::SectorAreaPage() {
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + SingleText(R) +
+                     QStringLiteral("Total Circle Area = \u03C0 ") + x + QStringLiteral(" ") + SingleText(R) +
                          sq + QStringLiteral(" = ") + WorkedAreaText(total));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
   CalcLineWithinPage(PenXAfter(10), 60,
-                     Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") +
-                         WorkedAreaText(sector));
+                     Times() + QStringLiteral("\u03C0") + Times() + SingleText(R) + sq +
+                         QStringLiteral(" = ") + WorkedAreaText(sector));
 }
 
 // --- The circle theorems ---

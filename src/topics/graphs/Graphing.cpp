@@ -44,10 +44,11 @@ constexpr double kFigureInkDrop = 4;
 // A chart cell: the value, or an empty cell where it cannot be held (the chart leaves a gap).
 QVariant chartCell(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
-// The largest whole number not above the value as its 15 significant digits state it, so that
-// 0.57 x 100 counts as 57 and not as the 56.99... its double product holds.
-std::optional<double> wholePartShown(double value) {
-  return Derive<double>([&] { return WholePartAsShown(value); });
+// The value rounded to a whole number as its 15 significant digits state it, a half away from
+// zero: the table says its results are rounded, so 0.9 shows as 1 and 72.9 as 73 (0.57 x 100 is
+// 57, not the 56.99... its double product holds).
+std::optional<double> roundedAsShown(double value) {
+  return Derive<double>([&] { return Val(FormatPattern(value, QStringLiteral("0"))); });
 }
 
 // One chart row per whole x from -XRange to XRange: the empty column, the label (the signed text
@@ -329,7 +330,7 @@ void Graphing::drawCurve() {
 void Graphing::HorizontalGraphPage() {
   setPageCaption(QStringLiteral("Horizontal Graph: y = n."));
   Calcbox->setHeightPx(148);
-  const QString n = ValueText(ValueN);
+  const QString n = TypedValueText(ValueN);
   DrawValueGrid(QString());
   for (int i = 0; i <= 80; i += 10)
     PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i), 1, 8, Regular);
@@ -347,7 +348,7 @@ void Graphing::HorizontalGraphPage() {
 void Graphing::VerticalGraphPage() {
   setPageCaption(QStringLiteral("Vertical Graph: x = n."));
   Calcbox->setHeightPx(148);
-  const QString n = ValueText(ValueN);
+  const QString n = TypedValueText(ValueN);
   DrawValueGrid(QString());
   for (int i = 0; i <= 80; i += 10)
     PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i - 400), 1, 8, Regular);
@@ -385,9 +386,10 @@ void Graphing::DiagonalsGraphPage() {
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("y = x"));
-  CalcLine(10, 50, QStringLiteral("N = ") + ValueText(n));
-  CalcLine(10, 75,
-           QStringLiteral("y = ") + ValueText(n) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x"));
+  CalcLine(10, 50, QStringLiteral("N = ") + TypedValueText(n));
+  CalcLine(
+      10, 75,
+      QStringLiteral("y = ") + TypedValueText(n) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x"));
 }
 
 void Graphing::StraightLineGraphPage() {
@@ -401,11 +403,11 @@ void Graphing::StraightLineGraphPage() {
             {0, 6, 0}, 2, QStringLiteral("Equation 4.   y = mx + c"));
 
   beginCalcPage();
-  CalcLine(10, 25, QStringLiteral("m = ") + ValueText(m));
-  CalcLine(10, 50, QStringLiteral("c = ") + ValueText(c));
+  CalcLine(10, 25, QStringLiteral("m = ") + TypedValueText(m));
+  CalcLine(10, 50, QStringLiteral("c = ") + TypedValueText(c));
   CalcLine(10, 75,
-           QStringLiteral("y = (") + ValueText(m) + QLatin1Char(' ') + MultiplySign() +
-               QStringLiteral(" x) + ") + ValueText(c));
+           QStringLiteral("y = (") + TypedValueText(m) + QLatin1Char(' ') + MultiplySign() +
+               QStringLiteral(" x) + ") + TypedValueText(c));
 }
 
 void Graphing::QuadraticGraphPage() {
@@ -466,7 +468,7 @@ void Graphing::quadraticTable(bool full) {
     const std::vector<double> values = full ? std::vector<double>{x, a * x * x, x * b, a * x * x + x * b + c}
                                             : std::vector<double>{x, x * x, a * x * x};
     for (size_t k = 0; k < columns.size(); ++k)
-      if (const auto shown = wholePartShown(values[k]))
+      if (const auto shown = roundedAsShown(values[k]))
         PrintText(columns[k].x, y, ValueText(*shown), columns[k].colour, 8, Regular);
   }
   PrintText(10, 275, QStringLiteral("Note results have been rounded to avoid overwriting."), 0, 8, Regular);
@@ -498,7 +500,8 @@ void Graphing::SimultaneousGraphPage() {
                 Regular);
   if (m + 1 == 0) {
     PrintText(PenXAfter(5), 125,
-              QStringLiteral(", and m + 1 = ") + ValueText(m) + QStringLiteral(" + 1 = 0."), 9, 8, Regular);
+              QStringLiteral(", and m + 1 = ") + TypedValueText(m) + QStringLiteral(" + 1 = 0."), 9, 8,
+              Regular);
     if (c == 0) {
       CalcLine(10, 150, QStringLiteral("The two equations are one line, y = -x:"));
       CalcLine(10, 175, QStringLiteral("every point on it satisfies both."));
@@ -509,8 +512,8 @@ void Graphing::SimultaneousGraphPage() {
     return;
   }
   PrintText(PenXAfter(5), 125, QStringLiteral(" = -"), 9, 8, Regular);
-  PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, ValueText(c), ValueText(m) + QStringLiteral(" + 1"),
-                Regular);
+  PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, TypedValueText(c),
+                TypedValueText(m) + QStringLiteral(" + 1"), Regular);
   const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
   const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
   // A point past the single range is said in words.
@@ -721,8 +724,8 @@ void Graphing::GradientAtPointPage() {
   if (RulerAngle > 360) RulerAngle = 0;
   if (RulerAngle < 0) RulerAngle = 360;
   const auto angle = static_cast<float>(RulerAngle);
-  PrintText(490, 10, QStringLiteral("x = ") + ValueText(PointX1), 1, 8, Bold);
-  PrintText(490, 35, QStringLiteral("y = ") + ValueText(PointY1), 1, 8, Bold);
+  PrintText(490, 10, QStringLiteral("x = ") + TypedValueText(PointX1), 1, 8, Bold);
+  PrintText(490, 35, QStringLiteral("y = ") + TypedValueText(PointY1), 1, 8, Bold);
   const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
   const int16_t cx = CInt(px), cy = CInt(py);
 
@@ -851,8 +854,8 @@ void Graphing::ChordGradientPage() {
   Calcbox->setHeightPx(167);
   DrawCentredGrid();
   drawCurve();
-  const QString x1t = ValueText(PointX1), y1t = ValueText(PointY1), x2t = ValueText(PointX2),
-                y2t = ValueText(PointY2);
+  const QString x1t = TypedValueText(PointX1), y1t = TypedValueText(PointY1), x2t = TypedValueText(PointX2),
+                y2t = TypedValueText(PointY2);
   PrintText(490, 10, QStringLiteral("x1 = ") + x1t, 4, 8, Bold);
   PrintText(490, 35, QStringLiteral("y1 = ") + y1t, 4, 8, Bold);
   PrintText(490, 60, QStringLiteral("x2 = ") + x2t, 2, 8, Bold);

@@ -346,10 +346,10 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (height)
     y = CalcLineWithinPage(10, y,
                            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-                               ValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
+                               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
-                     QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) +
+                     QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
                          QStringLiteral(" = ") + WorkedAreaText(v->area));
 }
 
@@ -595,9 +595,10 @@ void AreaOccupied::TrapeziumAreaPage() {
   beginCalcPage();
   if (!area) return;
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Area = (") + ValueText(ShapeBase) + QStringLiteral(" + ") +
-                         ValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + ValueText(ShapeHeight) + QStringLiteral(" = ") + WorkedAreaText(*area));
+                     QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
+                         TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
+                         Times() + TypedValueText(ShapeHeight) + QStringLiteral(" = ") +
+                         WorkedAreaText(*area));
 }
 
 // --- Triangle ---
@@ -714,10 +715,10 @@ void AreaOccupied::TriangleAreaPage() {
   if (!v) return;
   CalcLine(10, 25,
            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-               ValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
-  const int16_t end =
-      PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                       ValueText(ShapeBase) + Times() + ValueText(v->height), QStringLiteral("2"), false);
+               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
+  const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
+                                       TypedValueText(ShapeBase) + Times() + ValueText(v->height),
+                                       QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
 }
 
@@ -765,12 +766,12 @@ void AreaOccupied::AnnulusAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  const QString pi = ValueText(Pi);
+  const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   CalcLine(10, 25,
-           QStringLiteral("Area within A = ") + pi + Times() + ValueText(ra) + SquaredSign() +
+           QStringLiteral("Area within A = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") + SquaredSign());
   CalcLine(10, 50,
-           QStringLiteral("Area within B = ") + pi + Times() + ValueText(rb) + SquaredSign() +
+           QStringLiteral("Area within B = ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
   CalcLineWithinPage(10, 75,
                      QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
@@ -841,18 +842,22 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  const QString pi = ValueText(Pi);
+  const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 25,
-                                 QStringLiteral("End Area = ") + pi + Times() + ValueText(r) + SquaredSign() +
-                                     QStringLiteral(" = ") + ValueText(v->end) + QStringLiteral("cm") +
-                                     SquaredSign());
+                                 QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
+                                     SquaredSign() + QStringLiteral(" = ") + ValueText(v->end) +
+                                     QStringLiteral("cm") + SquaredSign());
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Curved area = 2") + Times() + pi + Times() + ValueText(r) + Times() +
-                             ValueText(length) + QStringLiteral(" = ") + WorkedAreaText(v->curved));
+                         QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
+                             Times() + TypedValueText(length) + QStringLiteral(" = ") +
+                             WorkedAreaText(v->curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Total surface area = ") + ValueText(v->curved) + QStringLiteral(" + (") +
-                         ValueText(v->end) + Times() + QStringLiteral("2) = ") + WorkedAreaText(v->total));
+                     // The two areas as worked, with π: their two-decimal figures would not add up to it.
+                     QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
+                         Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
+                         TypedValueText(r) + SquaredSign() + Times() + QStringLiteral("2) = ") +
+                         WorkedAreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -928,12 +933,12 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   if (!v) return;
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
-                                 QStringLiteral("Area base = ") + ValueText(b) + Times() + ValueText(b) +
-                                     QStringLiteral(" = ") + WorkedAreaText(v->base));
+                                 QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
+                                     TypedValueText(b) + QStringLiteral(" = ") + WorkedAreaText(v->base));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Area triangle a, b, c or d = (") + ValueText(b) + QLatin1Char(' ') +
-                             DivideSign() + QStringLiteral(" 2)") + Times() + ValueText(h) +
-                             QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+                         QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
+                             QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
+                             TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
                          ValueText(v->triangle) + Times() + QStringLiteral("4) = ") +

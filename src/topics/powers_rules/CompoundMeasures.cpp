@@ -171,8 +171,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("a / b"),
           false,
           false,
-          ValueText(m),
-          ValueText(v),
+          TypedValueText(m),
+          TypedValueText(v),
           QuotientText(d, v, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
@@ -208,8 +208,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](double x) {
-            return QStringLiteral("M = ") + ValueText(d) + Times() + ValueText(v) + QStringLiteral(" = ") +
-                   ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
+                   QStringLiteral(" = ") + ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
           })};
 }
 
@@ -237,8 +237,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("a / b"),
           false,
           false,
-          ValueText(m),
-          ValueText(d),
+          TypedValueText(m),
+          TypedValueText(d),
           QuotientText(v, d, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
@@ -272,7 +272,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
-          ValueText(dist),
+          TypedValueText(dist),
           IfKnown(h, [](double x) { return ValueText(x); }),
           QuotientText(s, t, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
@@ -312,8 +312,9 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           QString(),
           IfKnown(dist, [&](double x) {
-            return QStringLiteral("D = ") + ValueText(s) + Times() + QStringLiteral("(") + ValueText(t) +
-                   QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") + Unit(MilesText, x);
+            return QStringLiteral("D = ") + TypedValueText(s) + Times() + QStringLiteral("(") +
+                   TypedValueText(t) + QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") +
+                   Unit(MilesText, x);
           })};
 }
 
@@ -345,8 +346,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           QStringLiteral("a / b"),
           true,
           false,
-          ValueText(dist),
-          ValueText(s),
+          TypedValueText(dist),
+          TypedValueText(s),
           QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
             return QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, x);
           })};

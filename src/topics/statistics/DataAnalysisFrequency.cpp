@@ -251,11 +251,15 @@ void DataAnalysis::PieChartPage() {
                 ValueText(total), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*factor));
   CalcLine(50, 50, QStringLiteral("Individual slice angles "));
+  // Each row multiplies by the factor as it writes it, to four decimals: at two, 76 x 0.73 would
+  // be written 56 degrees where it makes 55.48.
+  const double rowFactor = Round(*factor, 4);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto row = static_cast<int16_t>(13 * (i + 1) + 60);
     PrintTextRight(70, row, ValueText(values[i]), 9, 8, Regular);
-    CalcLine(80, row, MultiplySign() + QStringLiteral("   ") + ValueText(*factor) + QStringLiteral(" = "));
-    PrintTextRight(185, row, DegreesText(slices[i].angle), 9, 8, Regular);
+    CalcLine(80, row,
+             MultiplySign() + QStringLiteral("   ") + TypedValueText(rowFactor) + QStringLiteral(" = "));
+    PrintTextRight(185, row, DegreesText(values[i] * rowFactor), 9, 8, Regular);
   }
 }
 

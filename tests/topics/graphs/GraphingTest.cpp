@@ -309,21 +309,21 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
       {"Range21StepsByATenth",
        4,
        {{1, "21"}},
-       {"2", "4", "6", "8", "10", "12", "14", "16", "18", "21", "23", "25", "27"},
+       {"2", "4", "6", "8", "11", "13", "15", "17", "19", "21", "23", "25", "27"},
        {}},
-      // a x² is floored: -1 x 1 is -1, -1 x 4 is -4 ...
+      // a x² is rounded, as the note under the table says: -1 x 1 is -1, -1 x 4 is -4 ...
       {"NegativeA", 4, {{0, "-1"}, {1, "3"}}, oneToThirteen, {"(-1)", "(-4)", "(-9)", "(-16)"}},
-      // 0.57 x 100 is 57, not the 56.99... of its double product.
-      {"FloorsOfTrueProducts",
+      // Rounded, not cut (0.57 is 1, 20.52 is 21); 0.57 x 100 is 57, whatever its double product.
+      {"RoundsTrueProducts",
        4,
        {{0, "0.57"}, {1, "10"}},
        oneToThirteen,
-       {"0", "2", "5", "9", "14", "20", "27", "36", "46", "57"}},
-      {"FloorsOfTrueSums",
+       {"1", "2", "5", "9", "14", "21", "28", "36", "46", "57"}},
+      {"RoundsTrueSums",
        5,
        {{0, "0.57"}, {1, "0"}, {2, "0"}, {3, "10"}},
        oneToThirteen,
-       {"0", "2", "5", "9", "14", "20", "27", "36", "46", "57"}},
+       {"1", "2", "5", "9", "14", "21", "28", "36", "46", "57"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -99,7 +99,7 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {"13", "7"},
        {"Sector angle = 96.92°", "Curved Surface Area  = 142.94cm²", "base area  = 38.48cm²"},
        // The curved surface's working is named as such: the total is a line of its own.
-       {"360 = 96.92°", "Curved Surface Area = 3.142 × "}},
+       {"360 = 96.92°", "Curved Surface Area = π × "}},
       {"SphereDefault",
        1,
        {},
