@@ -93,7 +93,7 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {},
        {"Radius = 37.50cm", "Sector angle =  135°", "Curved Surface Area  = 1.18m²",
         "base area  = 4417.86cm²", "Total Surface Area  = 1.62m²"},
-       {"360 =  135°", "Area of Base = 3.142 × 37.50²", "= 4417.86cm²"}},
+       {"360 =  135°", "Area of Base = π × 37.50²", "= 4417.86cm²"}},
       {"ConeOfItsOwnExample",
        0,
        {"13", "7"},

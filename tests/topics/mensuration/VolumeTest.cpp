@@ -44,7 +44,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        {"radius", "length"},
        {"2.50cm", "4cm"},
        {"radius = 2.50cm", "End area = 19.63cm²", "Volume = 78.54cm³"},
-       {"End Area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"}},
+       {"End Area = π × 2.50² = 19.63cm²", "Volume = π × 2.50² × 4 = 78.54cm³"}},
       {"Prism",
        "Triangular Prism Volume.",
        {"base/height", "length"},
@@ -62,13 +62,13 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        {"radius", "height"},
        {"2.50cm", "10cm"},
        {"base area = 19.63cm²", "Volume = 65.45cm³"},
-       {"base area = 3.14 × 2.50² = 19.63cm²", "= 65.45cm³"}},
+       {"base area = π × 2.50² = 19.63cm²", "= 65.45cm³"}},
       {"Sphere",
        "Sphere Volume.",
        {"Diameter"},
        {"75cm"},
        {"sphere radius = 37.50cm", "Volume = 220893.23cm³"},
-       {"× 3.142 × 37.50³ = 220893.23cm³"}},
+       {"× π × 37.50³ = 220893.23cm³"}},
   };
   for (int s = 0; s < 5; ++s) {
     const Case& c = cases[s];
