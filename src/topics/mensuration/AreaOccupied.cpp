@@ -867,8 +867,10 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   Calcbox->setHeightPx(148);
   const double b = ShapeBase, h = ShapeHeight;
   const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
-  PrintText(20, 30, QStringLiteral("base side. = ") + LengthText(b), 1, 8, Bold);
-  PrintText(20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4, 8, Bold);
+  // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
+  // height from its apex to its base.
+  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
+  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
   if (v) {
     PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
     PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,

@@ -276,7 +276,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   }
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 40,
-                                 QStringLiteral("Surface Area of Cone  \u03C0") + Times() +
+                                 QStringLiteral("Curved Surface Area = \u03C0") + Times() +
                                      TypedValueText(radius) + Times() + TypedValueText(slant) +
                                      QStringLiteral(" = ") + WorkedAreaText(v->curved));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),

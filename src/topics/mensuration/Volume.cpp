@@ -227,7 +227,7 @@ void Volume::PyramidVolumePage() {
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PyramidVolume(b, height); });
   valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
-  if (v) valueLine(30, 80, QStringLiteral("Volume ") + VolumeText(v->volume), 5);
+  if (v) valueLine(30, 80, QStringLiteral("Volume = ") + VolumeText(v->volume), 5);
 
   // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
   constexpr double x0 = 450, y0 = 50;
@@ -269,7 +269,7 @@ void Volume::PyramidVolumePage() {
     valueLine(*x, 370,
               MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 5);
   ExampleColumn(20, 155, {QStringLiteral("base (x) = 12cm"), QStringLiteral("height (y) = 20cm")}, 220,
-                {QStringLiteral("x^2") + Times() + QStringLiteral("0.33") + Times() + QStringLiteral("y")});
+                {QStringLiteral("x^2") + Times() + QStringLiteral("y / 3")});
 
   beginCalcPage();
   if (!v) return;

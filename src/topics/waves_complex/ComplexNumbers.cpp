@@ -214,8 +214,8 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   beginCalcPage();
   const QString v = TypedValueText(amplitude);
   CalcLine(10, 15,
-           QStringLiteral("r = V * Cos ") + AngleLetter() + QStringLiteral(" = ") + v + Times() +
-               ValueText(cosine) + QStringLiteral(" = ") + rt);
+           QStringLiteral("r = V") + Times() + QStringLiteral("Cos ") + AngleLetter() +
+               QStringLiteral(" = ") + v + Times() + ValueText(cosine) + QStringLiteral(" = ") + rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
                QStringLiteral(" = ") + v + Times() + ValueText(sine) + QStringLiteral(" = ") + jt);
@@ -260,11 +260,10 @@ void ComplexNumbers::RectangularToPolarFormPage() {
             rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
   PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
+  // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
+  // phase angle it gives.
   QString working = QStringLiteral(" = ") + AngleText(firstAngle);
-  if (r < 0 && j < 0)
-    working += QStringLiteral(" - 180") + DegreeSign();
-  else if (r < 0)
-    working += QStringLiteral(" + 180") + DegreeSign() + QStringLiteral(" = ") + angleText;
+  if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
   CalcLine(PenXAfter(10), 55, working);
   PrintPolarForm(10, 90, at, angle, 9, Regular);
 }
