@@ -424,11 +424,12 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
     ASSERT_GE(calc.size(), 4);
     EXPECT_EQ(calc[3], c.gradient);
     // The sides written give the gradient written.
-    if (c.gradient != upright && calc[1] != "0")
+    if (c.gradient != upright && calc[1] != "0") {
       EXPECT_EQ("= " + QString(c.gradient.contains('-') ? "-" : "+") +
                     zv::ValueText(zv::ShownNumber(calc[1]) / zv::ShownNumber(calc[2])),
                 c.gradient)
           << calc[1].toStdString() << " / " << calc[2].toStdString();
+    }
     EXPECT_TRUE(NoNumberFaults(w));
   }
   // The angle drawn is written back: 360 stays, one more step wraps.
