@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
-#   ./build.sh run     install what is missing, build the program optimised and start it
+#   ./build.sh run     install what running needs, build the program optimised and start it (on a
+#                      virtual display, Xvfb, where the machine has none)
 #   ./build.sh test    install what is missing, build the tests with ASan/UBSan and run them all
 #   ./build.sh bench   install what is missing, build the benchmarks optimised and run them
-#   ./build.sh package install what is missing and build the Debian package from debian/ as Debian
-#                      builds its own (dpkg-buildpackage), build/package/zalvetta_<version>_<arch>.deb
+#   ./build.sh package install what is missing and build the Debian source and binary packages as
+#                      Debian builds its own (dpkg-buildpackage), in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh "${1:-run}"
+no_display() { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; }
+if [ "${1:-run}" = run ] && no_display; then
+  scripts/install-deps.sh run virtual-display
+else
+  scripts/install-deps.sh "${1:-run}"
+fi
 
 # ZV_JOBS limits the build and test jobs (default: one per processor).
 jobs=${ZV_JOBS:-$(nproc)}
@@ -29,10 +35,9 @@ case "$cmd" in
   run)
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF "${launcher[@]}" >/dev/null
     cmake --build build/release -j"$jobs" --target zalvetta
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-      echo "No display found. Start the program under a virtual display instead:" >&2
-      echo "    xvfb-run -a ./build.sh run" >&2
-      exit 1
+    if no_display; then
+      echo "No display found: the program runs on a virtual display (Xvfb); Ctrl+C ends it." >&2
+      exec xvfb-run -a -s "-screen 0 1280x1024x24" build/release/src/zalvetta
     fi
     exec build/release/src/zalvetta
     ;;
@@ -53,18 +58,26 @@ case "$cmd" in
     for b in build/bench/bench/bench_*; do if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi; done
     ;;
   package)
-    # dpkg-buildpackage leaves the package beside the source folder: it builds a copy of the tree
-    # in build/package, where the package is left. dpkg-buildflags gives the flags, debhelper
-    # strips, splits the debug symbols (zalvetta-dbgsym) and finds the libraries (debian/rules).
-    src=build/package/zalvetta
-    rm -rf "$src" build/package/zalvetta_* build/package/zalvetta-dbgsym_*
-    mkdir -p "$src"
-    tar --exclude=./build --exclude=./.git -cf - . | tar -C "$src" -xf -
+    # The upstream tarball is made from the tree (scripts/upstream-tarball.sh, the same bytes for
+    # the same files), debian/ is laid over its unpacked copy in build/package, and
+    # dpkg-buildpackage builds the source package (.dsc) and the binary ones from it, which it
+    # leaves beside that folder. dpkg-buildflags gives the flags, debhelper strips, splits the
+    # debug symbols (zalvetta-dbgsym) and finds the libraries (debian/rules); the package's build
+    # runs its tests unless DEB_BUILD_OPTIONS holds nocheck.
+    version=$(dpkg-parsechangelog -SVersion)
+    upstream=${version%-*}
+    out=build/package
+    src=$out/zalvetta-$upstream
+    rm -rf "$src" "$out"/zalvetta_* "$out"/zalvetta-dbgsym_*
+    mkdir -p "$out"
+    scripts/upstream-tarball.sh "$out/zalvetta_$upstream.orig.tar.xz"
+    tar -C "$out" -xf "$out/zalvetta_$upstream.orig.tar.xz"
+    cp -a debian "$src"/
     ccache_used=$((${#launcher[@]} > 0))
     (cd "$src" && ZV_CCACHE=$ccache_used DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
-      dpkg-buildpackage -b -us -uc)
+      dpkg-buildpackage -us -uc)
     rm -rf "$src"
-    ls build/package/zalvetta_*.deb
+    ls "$out"/zalvetta_*.dsc "$out"/zalvetta_*.deb
     ;;
   *)
     echo "usage: ./build.sh run|test|bench|package" >&2

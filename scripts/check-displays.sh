@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One copy per user and display, on two virtual X displays (no window manager): with a copy
 # running on the first, a start on the second opens its window there, and a start on the first
-# brings the running copy forward and ends without a window of its own.
+# brings the running copy forward and ends without a window of its own. Two starts on a display
+# at the same moment leave one copy.
 #   scripts/check-displays.sh PROGRAM
 # Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
@@ -62,3 +63,26 @@ again=$(DISPLAY=:$first ZV_EXIT_WHEN_SHOWN=1 timeout 120 "$program" 2>&1) || sta
 [ -z "$again" ] || fail "the second start on display :$first said: $again"
 kill -0 "$running" 2>/dev/null || fail "the running copy on display :$first ended"
 echo "check-displays: display :$first again: the running copy came forward, the start ended"
+
+# Two starts on the second display at the same moment (two quick clicks on a launcher): whichever
+# takes the lock first opens its window; the other waits for it to answer, brings it forward and
+# ends, saying nothing. A few times over, as the order varies.
+for trial in 1 2 3; do
+  DISPLAY=:$second "$program" >"$work/a.out" 2>&1 &
+  a=$!
+  DISPLAY=:$second "$program" >"$work/b.out" 2>&1 &
+  b=$!
+  pids+=("$a" "$b")
+  deadline=$((SECONDS + 120))
+  while kill -0 "$a" 2>/dev/null && kill -0 "$b" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+  if kill -0 "$a" 2>/dev/null; then ended=$b running=$a out=b; else ended=$a running=$b out=a; fi
+  kill -0 "$ended" 2>/dev/null && fail "trial $trial: both copies still run after two minutes"
+  status=0
+  wait "$ended" || status=$?
+  kill -0 "$running" 2>/dev/null || fail "trial $trial: both copies ended: $(cat "$work/a.out" "$work/b.out")"
+  [ "$status" = 0 ] || fail "trial $trial: the copy that ended did so with $status: $(cat "$work/$out.out")"
+  [ ! -s "$work/$out.out" ] || fail "trial $trial: the copy that ended said: $(cat "$work/$out.out")"
+  kill "$running"
+  wait "$running" 2>/dev/null || true
+done
+echo "check-displays: two starts at the same moment, three times: one copy came forward, the other ended"

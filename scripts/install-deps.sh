@@ -1,20 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing: apt is not asked
-# at all (nor its lock taken) when everything is already there, and then the script is quiet.
-#   scripts/install-deps.sh [package]   (package: also what building the Debian package needs)
+# Installs the Debian packages a command of build.sh needs, and only those that are missing: apt
+# is not asked at all (nor its lock taken) when everything is already there, and then the script
+# is quiet.
+#   scripts/install-deps.sh run|test|bench|package [virtual-display]
+#     run      building and running the program
+#     test     also the tests' and the checks' tools (GoogleTest, Xvfb, weston, the validators, ...)
+#     bench    also Google Benchmark
+#     package  the package's build dependencies as debian/control lists them, with debhelper
+#     virtual-display  also Xvfb, for a start on a machine without a display
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
+# What building and running the program needs: the compiler, Qt, the fonts its pages are laid
+# out for, Qt's own translations and its Wayland platform (Debian's Qt 6 brings neither).
+run=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  fonts-dejavu-core fonts-liberation
-  xvfb xauth poppler-utils librsvg2-bin
-  dbus-daemon at-spi2-core python3-pyatspi xdotool
-  desktop-file-utils appstream dpkg-dev file ccache
-  locales qt6-translations-l10n
+  fonts-dejavu-core fonts-liberation qt6-translations-l10n qt6-wayland
 )
-if [ "${1:-}" = package ]; then packages+=(build-essential debhelper); fi
+test=(
+  libgtest-dev libgmock-dev clang-format ccache
+  xvfb xauth weston poppler-utils librsvg2-bin
+  dbus-daemon at-spi2-core python3-pyatspi xdotool
+  desktop-file-utils appstream dpkg-dev file locales
+)
+packages=()
+case "${1:-run}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  bench) packages=("${run[@]}" libbenchmark-dev python3) ;;
+  # The rest comes from debian/control below, so the two never differ.
+  package) packages=(build-essential debhelper dpkg-dev) ;;
+  *) echo "install-deps: unknown set: $1" >&2; exit 2 ;;
+esac
+if [ "${2:-}" = virtual-display ]; then packages+=(xvfb xauth); fi
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+updated=0
+apt_update() {
+  [ "$updated" = 1 ] && return
+  "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+  updated=1
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,18 +51,29 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+  apt_update
   # Another apt or dpkg at work holds the lock: wait for it rather than fail.
   "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+if [ "${1:-run}" = package ]; then
+  # Build-Depends as debian/control has them, the tests' own left out under the nocheck profile.
+  profiles=()
+  if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] || [[ ,${DEB_BUILD_PROFILES:-}, == *,nocheck,* ]]; then
+    profiles=(-P nocheck)
+  fi
+  if ! dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1; then
+    echo "Installing the package's build dependencies"
+    apt_update
+    "${sudo_cmd[@]}" apt-get build-dep -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends \
+      "${profiles[@]}" ./ >/dev/null
+  fi
+fi
+
 # The tests run number conversions in a comma locale (the test command requires it).
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   echo "Generating the locale de_DE.UTF-8"
   "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi

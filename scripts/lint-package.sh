@@ -6,18 +6,22 @@
 # so no program linked there has it (dpkg's own fails that check alike). The module's only
 # buffer function is memcpy with sizes known at run time (Qt's containers, inline), which
 # _FORTIFY_SOURCE cannot check: it is built with it, but has no protected function to show.
-# The menu entry and metainfo as installed pass the desktop's validators.
-#   scripts/lint-package.sh PACKAGE.deb      (needs lintian, devscripts, desktop-file-utils, appstream)
+# The menu entry and metainfo as installed pass the desktop's validators. The source package is
+# held to the same lintian rule.
+#   scripts/lint-package.sh PACKAGE.deb SOURCE.dsc  (needs lintian, devscripts, desktop-file-utils, appstream)
 set -euo pipefail
 deb=$(realpath "$1")
+dsc=$(realpath "$2")
 fail() { echo "lint-package: $*" >&2; exit 1; }
 
 echo "lint-package: dpkg-deb -I $(basename "$deb"):"
 dpkg-deb -I "$deb"
-echo "lint-package: lintian -I -E --pedantic $(basename "$deb"):"
-lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || { echo "$lint"; fail "lintian failed"; }
-echo "${lint:-(nothing reported)}"
-if grep -qE '^[EW]: ' <<<"$lint"; then fail "lintian reports errors or warnings"; fi
+for package in "$dsc" "$deb"; do
+  echo "lint-package: lintian -I -E --pedantic $(basename "$package"):"
+  lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$package" 2>&1) || { echo "$lint"; fail "lintian failed"; }
+  echo "${lint:-(nothing reported)}"
+  if grep -qE '^[EW]: ' <<<"$lint"; then fail "lintian reports errors or warnings on $(basename "$package")"; fi
+done
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

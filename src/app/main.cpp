@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "platform/AppSetup.h"
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     if (const QString folder = zv::lockFolder(); !folder.isEmpty())
       qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
+  zv::chooseWindowSystem(argc, argv);
+  auto opening = std::make_unique<zv::DisplayOpening>();  // one line and exit 1 where it cannot open
   QApplication app(argc, argv);
+  opening.reset();
   zv::setUpApplication();
   zv::installQtTranslations();  // Qt's dialogs and buttons in the learner's language
   zv::useIconsWhenDrawn();      // the style's icons made when first drawn, not while windows are built

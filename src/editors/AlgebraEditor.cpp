@@ -82,6 +82,7 @@ const std::vector<KeypadKey> Keys = {
 AlgebraEditor::AlgebraEditor()
     : PageWindow(QStringLiteral("AlgebraEditor"), QStringLiteral("Algebra Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
+  ScriptControl1.setMathsPrecedence(true);
   buildControls();
   fixSizeTwips(FixedWidth, FixedHeight);
 }
@@ -110,6 +111,7 @@ void AlgebraEditor::buildControls() {
     auto* box = new QLineEdit(Frame);
     placeTwips(box, 2280, 60 + 360 * i, 7935, 360);
     ExpressionTextBox.add(box);
+    box->setAccessibleName(QStringLiteral("Expression %1").arg(i + 1));
     auto* result = new QLabel(Frame);
     placeTwips(result, 10320, 60 + 360 * i, 2600, 360);
     Label4.add(result);
@@ -193,6 +195,7 @@ void AlgebraEditor::buildKeypad() {
   placeTwips(MoveTo, 6360, 240, 855, 375);
   Commands->bindButton(CommandId::AlgebraEditorEnter, *MoveTo);
   Label6 = new QLabel(QStringLiteral("Select Expression to Edit."), keypad);
+  Label6->setBuddy(TextInputBox);  // the edit box is named by what it edits
   placeTwips(Label6, 240, 720, 6000, 375);
   BuildKeypad(Digits, QStringLiteral("Digits"), keypad, Keys, [this](int index) { Digits_Click(index); });
   nameControls({{TextInputBox, "TextInputBox"}, {MoveTo, "MoveTo"}, {Label6, "Label6"}});
@@ -277,7 +280,6 @@ void AlgebraEditor::blankLines() {
 
 void AlgebraEditor::zeroValues() {
   for (int i = 0; i < 14; ++i) ShowInLabel(InputLabel(i), QStringLiteral("0"));
-  for (int i = 0; i < 8; ++i) Label4(i).setText(QStringLiteral("0"));
   for (const char* name : VariableNames)
     TryExecute(ScriptControl1, QString::fromLatin1(name) + QStringLiteral(" = 0"));
   for (int i = 1; i <= 8; ++i) TryExecute(ScriptControl1, QStringLiteral("R%1 = 0").arg(i));
@@ -287,29 +289,62 @@ void AlgebraEditor::RecalculateLines() {
   // The four passes are one action: one time limit, one message, one box per line's script.
   const EditorAction action(ScriptControl1);
   redraw(PageFrame{0, 1.0f}, [this] {
-    for (int pass = 0; pass < 4; ++pass) EvaluateLines();
+    // A line that uses another's result can fail in the early passes, before that result has
+    // settled: only what still fails in the last pass is reported.
+    for (int pass = 0; pass < 4; ++pass) EvaluateLines(pass == 3);
   });
   CurrentForm = this;
   LockInputLabels();
 }
 
-void AlgebraEditor::EvaluateLines() {
+void AlgebraEditor::EvaluateLines(bool reportFailures) {
   EditorAction action(ScriptControl1);
-  QString name;
+  const auto report = [&action, reportFailures](const char* lineName) {
+    if (!reportFailures) return;
+    action.report(
+        QStringLiteral("Please re-check your entry for Expression ") + QString::fromLatin1(lineName),
+        QStringLiteral("Expression evaluation error."));
+  };
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
-    for (int i = 0; i < 8; ++i) {
-      name = QString::fromLatin1(LineNames[i]);
-      action.setLine(i);
-      Label4(i).setText(StrText(Evaluate(ScriptControl1, ExpressionTextBox(i).text())));
-    }
-    name = QString::fromLatin1(LineNames[7]);
-    for (int i = 0; i < 8; ++i)
-      Execute(ScriptControl1, QStringLiteral("R%1 = ").arg(i + 1) + Label4(i).text());
   } catch (const std::exception&) {
-    action.report(QStringLiteral("Please re-check your entry for Expression ") + name,
-                  QStringLiteral("Expression evaluation error."));
+    report(LineNames[0]);
+    return;
   }
+  // Each line is worked on its own, so a failing line leaves no old result beside it and the
+  // lines after it are still worked. Its R is Null, which carries into every line that uses
+  // it, so those show no result either (and are not reported: the failing line is); an empty
+  // line has no result and its R is Empty.
+  QString stored[8];
+  for (int i = 0; i < 8; ++i) {
+    action.setLine(i);
+    if (ExpressionTextBox(i).text().trimmed().isEmpty()) {
+      Label4(i).clear();
+      stored[i] = QStringLiteral("Empty");
+      continue;
+    }
+    try {
+      const script::Value value = Evaluate(ScriptControl1, ExpressionTextBox(i).text());
+      // Null comes from a line that failed: that line is the one reported.
+      if (value.isNull()) {
+        Label4(i).setText(QString::fromLatin1(NoResultText));
+        stored[i] = QStringLiteral("Null");
+        continue;
+      }
+      Label4(i).setText(StrText(value));
+      stored[i] = Label4(i).text();
+    } catch (const std::exception& failure) {
+      Label4(i).setText(QString::fromLatin1(NoResultText));
+      stored[i] = QStringLiteral("Null");
+      report(LineNames[i]);
+      // The action's time is used up: no later line can be worked either.
+      if (EditorAction::isTimeLimit(failure)) {
+        for (int later = i + 1; later < 8; ++later) Label4(later).setText(QString::fromLatin1(NoResultText));
+        return;
+      }
+    }
+  }
+  for (int i = 0; i < 8; ++i) TryExecute(ScriptControl1, QStringLiteral("R%1 = ").arg(i + 1) + stored[i]);
 }
 
 void AlgebraEditor::SelectButton_Click(int index) {
@@ -345,6 +380,8 @@ void AlgebraEditor::Clear_Click(int index) {
     } else {
       Clear(1).setText(QStringLiteral("Sample Values"));
       zeroValues();
+      // The lines' results follow the values they now read.
+      RecalculateLines();
     }
   } else if (index == 2) {
     blankLines();

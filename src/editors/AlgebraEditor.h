@@ -75,7 +75,9 @@ class AlgebraEditor : public PageWindow {
   void blankLines();
   void zeroValues();
   void RecalculateLines();
-  void EvaluateLines();
+  // One pass over the lines; a failing line is reported when `reportFailures` is set (the
+  // passes before the last of a recalculation only settle the lines that refer to each other).
+  void EvaluateLines(bool reportFailures = true);
   void SelectButton_Click(int index);
   void InputLabel_Change(int index);
   void Clear_Click(int index);

@@ -18,6 +18,10 @@ namespace zv {
 // StepFailed, as an engine error does.
 QString StrText(const script::Value& value);
 
+// What a result label shows when its expression could not be worked (an engine error, or a
+// value with no number text): the former result would read as this expression's.
+inline const char* const NoResultText = "No result";
+
 // Answers InputBox and MsgBox through the platform's dialogs, and Rnd and Randomize from the
 // platform's one generator, so that a seeded run gives the same numbers. Within an EditorAction
 // a line's first box is shown and its later ones get the same answer without showing.

@@ -76,10 +76,12 @@ const char* const VariablePrefixes[] = {"A = ", "B = ", "C = ", "D = ", "x = ", 
 EquationEditor::EquationEditor()
     : PageWindow(QStringLiteral("EquationEditor"), QStringLiteral("Equation Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
+  ScriptControl1.setMathsPrecedence(true);
   placeTwips(Picture1, 0, 0, FixedWidth, FixedHeight);
   Picture1->lower();
 
   EquationTextBox = new QLineEdit(this);
+  EquationTextBox->setAccessibleName(QStringLiteral("Equation"));
   placeTwips(EquationTextBox, 120, 120, 8760, 375);
   Frame = new QFrame(this);
   Frame->setFrameShape(QFrame::Panel);
@@ -170,9 +172,18 @@ void EquationEditor::results() {
 }
 
 void EquationEditor::EvaluateEquation() {
+  // An empty entry has no value to show (the engine would read it as 0).
+  if (EquationTextBox->text().trimmed().isEmpty()) {
+    Label4->clear();
+    ResultShown = false;
+    return;
+  }
   try {
     Label4->setText(StrText(Evaluate(ScriptControl1, EquationTextBox->text())));
+    ResultShown = true;
   } catch (const std::exception&) {
+    Label4->setText(QString::fromLatin1(NoResultText));
+    ResultShown = false;
     MsgBox(QStringLiteral("Please re-check your entry"), MbOkOnly,
            QStringLiteral("Equation evaluation error."));
   }
@@ -185,7 +196,8 @@ void EquationEditor::Enter_Click() {
 
 void EquationEditor::Rounding_Click() {
   // The shown number, rounded and written as a single's text; a result beyond the single range
-  // stays as it is.
+  // stays as it is, and so does a label with no result.
+  if (!ResultShown) return;
   const double shown = Val(Label4->text());
   if (!(std::fabs(shown) <= std::numeric_limits<float>::max())) return;
   Label4->setText(SingleSignedText(Round(shown, 2)));
@@ -208,6 +220,7 @@ void EquationEditor::Digits_Click(int index) {
     equation_.clear();
     EquationTextBox->clear();
     Label4->clear();
+    ResultShown = false;
   } else
     equation_.append(Digits(index).text());
   // The box shows the text without leading blanks and copies it back.

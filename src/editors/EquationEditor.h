@@ -58,7 +58,8 @@ class EquationEditor : public PageWindow {
   void InputLabel_Change(int index);
   void Digits_Click(int index);
 
-  KeypadLine equation_;  // EquationText and ExponentPending
+  KeypadLine equation_;      // EquationText and ExponentPending
+  bool ResultShown = false;  // Label4 holds a number, not "No result" or nothing
 };
 
 }  // namespace zv

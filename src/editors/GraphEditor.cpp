@@ -7,6 +7,7 @@
 #include "framework/InputPair.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
@@ -63,7 +64,8 @@ const Sample Samples[] = {
     {{"Sin(x / r)", "", ""}},
     {{"a * x^n", "a", "x^n"}},
     {{"x^2 - 3 * x + c", "x", "c"}},
-    {{"Sin(x / r)", "Sin(x / r + 45)", "Sin(x / r - 45)"}},
+    // Shifted by 45 degrees: the shift is in degrees, like x, before r turns them to radians.
+    {{"Sin(x / r)", "Sin((x + 45) / r)", "Sin((x - 45) / r)"}},
 };
 
 // A value label's caption as its signed number: "(-5.3)" counts as -5.3; a caption that is no
@@ -102,6 +104,7 @@ void ResetGraphEditorState() { GraphEditorKeptState() = GraphEditorState(); }
 
 GraphEditor::GraphEditor() : PageWindow(QStringLiteral("GraphEditor"), QStringLiteral("Graph Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
+  ScriptControl1.setMathsPrecedence(true);
   buildControls();
   buildKeypad();
   fixSizeTwips(FixedWidth, FixedHeight);
@@ -118,6 +121,7 @@ void GraphEditor::buildControls() {
     auto* box = new QLineEdit(this);
     placeTwips(box, 1680, 540 + 420 * e, 8000, 375);
     EquationTextBox.add(box);
+    caption->setBuddy(box);  // the box is named by its caption
     auto* value = new QLabel(this);
     placeTwips(value, 9800, 540 + 420 * e, 4200, 375);
     Label4.add(value);
@@ -210,6 +214,8 @@ void GraphEditor::buildPage() {
   MSChart1 = new ChartControl(Picture1);
   MSChart1->setColumnCount(3);
   MSChart1->setChartType(ChartControl::Line2d);
+  MSChart1->setFunctionGraph(true);
+  ReadChartAloud(MSChart1);
   placeTwips(MSChart1, 0, 0, 9700, 8000);
   Frame = new QFrame(Picture1);
   placeTwips(Frame, 0, 0, 9700, 8000);
@@ -238,6 +244,7 @@ void GraphEditor::buildKeypad() {
   placeTwips(MoveTo, 7440, 240, 1800, 375);
   Commands->bindButton(CommandId::GraphEditorMoveTo, *MoveTo);
   Label6 = new QLabel(QStringLiteral("Select Equation to Edit."), Frame);
+  Label6->setBuddy(TextInputBox);  // the edit box is named by what it edits
   placeTwips(Label6, 240, 720, 7000, 375);
   BuildKeypad(Digits, QStringLiteral("Digits"), Frame, GridKeys(KeyCaptions, {10, 240, 1200, 930, 480, 855}),
               [this](int index) { Digits_Click(index); });
@@ -289,18 +296,14 @@ void GraphEditor::Form_Activate() {
 // offers its own (a topic its Print and Copy), while the start-up windows offer none.
 void GraphEditor::Form_QueryUnload(bool&) {
   if (!CurrentForm.is(this)) return;
-  PrintAvailable = CopyAvailable = FlagFalse;
-  SetCommandAvailable(CommandId::Print, false);
-  SetCommandAvailable(CommandId::CopyPage, false);
+  OfferPageCommands(false);
 }
 
 // The graphs print, copy and save while the chart is the page (shown, or under the notes); the
 // keypad's page has nothing drawn to output.
 void GraphEditor::offerPrintAndCopy() {
   const bool graphs = GraphEditorKeptState().dummyTrig1 == 0;
-  PrintAvailable = CopyAvailable = graphs ? FlagTrue : FlagFalse;
-  SetCommandAvailable(CommandId::Print, graphs);
-  SetCommandAvailable(CommandId::CopyPage, graphs);
+  OfferPageCommands(graphs);
 }
 
 void GraphEditor::SetDefaultEquations() {
@@ -338,7 +341,7 @@ void GraphEditor::EvaluateExpressions() {
   EditorAction action(ScriptControl1);
   const int factor = Check1->isChecked() ? 10 : 1;
   const double divisor = Check1->isChecked() ? 100 : 1;
-  // The single x: any failure ends the evaluation with the message, the chart untouched.
+  // The values every expression reads: a failure here ends the evaluation with the message.
   expressionName_.clear();
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
@@ -347,27 +350,39 @@ void GraphEditor::EvaluateExpressions() {
     Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
     for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
     Execute(ScriptControl1, QStringLiteral("h = ") + SignedText(h));
-    for (int e = 0; e < 3; ++e) {
-      expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
-      action.setLine(e);
-      const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
-      const QString shown =
-          Check2->isChecked() ? FormatPattern(EngineNumber(y), QStringLiteral("0.00")) : StrText(y);
-      Label4(e).setText(QStringLiteral(" = ") + shown);
-    }
   } catch (const std::exception&) {
     reportFailure(action);
     return;
   }
+  // The single x: an expression that fails there shows no result (not its former one), an empty
+  // one none at all; the others are worked and every line is plotted.
+  for (int e = 0; e < 3; ++e) {
+    action.setLine(e);
+    if (EquationTextBox(e).text().trimmed().isEmpty()) {
+      Label4(e).clear();
+      continue;
+    }
+    try {
+      const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
+      const QString shown =
+          Check2->isChecked() ? FormatPattern(EngineNumber(y), QStringLiteral("0.00")) : StrText(y);
+      Label4(e).setText(QStringLiteral(" = ") + shown);
+    } catch (const std::exception& failure) {
+      Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
+      expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
+      reportFailure(action);
+      if (EditorAction::isTimeLimit(failure)) return;
+    }
+  }
 
-  // The range: a failing statement is skipped, a failing point left empty.
+  // The range, both ends included: a failing statement is skipped, a failing point left empty.
   MSChart1->setAxisTitle(0, QStringLiteral("Range x = x1 to x2"));
-  const long long rows = (static_cast<long long>(RangeX2) - RangeX1) * factor;
+  const long long rows = RangeX2 < RangeX1 ? 0 : (static_cast<long long>(RangeX2) - RangeX1) * factor + 1;
   // Every cell starts empty, so that a point this expression cannot give shows nothing.
   MSChart1->setRowCount(0);
   MSChart1->setRowCount(static_cast<int>(std::clamp<long long>(rows, 0, 32767)));
   const int count = MSChart1->rowCount();
-  const int step = count > 10 ? static_cast<int>(Round(count / 10.0)) : 1;
+  const int step = count > 10 ? static_cast<int>(Round((count - 1) / 10.0)) : 1;
   MSChart1->setCategoryScale({false, step, step, true});
   for (int series = 1; series <= 3; ++series) sweep(action, series, factor, divisor);
   MSChart1->editCopy();
@@ -378,6 +393,36 @@ void GraphEditor::reportFailure(EditorAction& action) {
                 QStringLiteral("Expression evaluation error."));
 }
 
+std::optional<double> GraphEditor::valueAt(double x, const QString& expression) {
+  try {
+    Execute(ScriptControl1, QStringLiteral("x = ") + SignedText(x));
+    return EngineNumber(Evaluate(ScriptControl1, expression));
+  } catch (const std::exception& failure) {
+    if (EditorAction::isTimeLimit(failure)) throw;
+    return std::nullopt;
+  }
+}
+
+bool GraphEditor::poleBetween(double x0, double y0, double x1, double y1, const QString& expression) {
+  // Halving towards the change of sign: a continuous curve's values shrink towards its root,
+  // while beside a pole they grow past both ends' (or the function has no value there).
+  double a = x0, fa = y0, b = x1, fb = y1;
+  for (int halving = 0; halving < 12; ++halving) {
+    const double m = (a + b) / 2;
+    const std::optional<double> fm = valueAt(m, expression);
+    if (!fm) return true;
+    if (*fm == 0) return false;
+    if ((*fm < 0) == (fa < 0)) {
+      a = m;
+      fa = *fm;
+    } else {
+      b = m;
+      fb = *fm;
+    }
+  }
+  return std::min(std::fabs(fa), std::fabs(fb)) > std::max(std::fabs(y0), std::fabs(y1));
+}
+
 void GraphEditor::sweep(EditorAction& action, int series, int factor, double divisor) {
   static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
   static const int styles[] = {ChartControl::PenDotted, ChartControl::PenDashDot, ChartControl::PenDashed};
@@ -386,25 +431,34 @@ void GraphEditor::sweep(EditorAction& action, int series, int factor, double div
   action.setLine(series - 1);
   // The sweep ends at the action's time limit (with the message naming the line) or at a box
   // of the line's script that was closed; the row labels are written all the same.
-  bool ended = action.lineCancelled();
-  int row = 1;
-  const long long last = static_cast<long long>(RangeX2) * factor;
-  for (long long j = static_cast<long long>(RangeX1) * factor + 1; j <= last; ++j, ++row) {
-    if (row > MSChart1->rowCount()) break;
+  bool ended = action.lineCancelled() || expression.trimmed().isEmpty();
+  std::optional<double> before;  // the previous row's value
+  double xBefore = 0;
+  const long long first = static_cast<long long>(RangeX1) * factor;
+  for (int row = 1; row <= MSChart1->rowCount(); ++row) {
     MSChart1->setRow(row);
-    const double x = static_cast<double>(j - 1) / divisor;
+    const double x = static_cast<double>(first + row - 1) / divisor;
     const QString xText = SignedText(x);
     if (!ended) {
       try {
-        Execute(ScriptControl1, QStringLiteral("x = ") + xText);
-        MSChart1->setDataValue(EngineNumber(Evaluate(ScriptControl1, expression)));
-      } catch (const std::exception& failure) {
-        // The point stays empty; past the time limit so does the rest of the line.
-        if (EditorAction::isTimeLimit(failure)) {
-          expressionName_ = QStringLiteral(" No. %1").arg(series);
-          reportFailure(action);
-          ended = true;
+        const std::optional<double> y = valueAt(x, expression);
+        if (y) {
+          MSChart1->setDataValue(*y);
+          // A change of sign across a pole is a jump, not a line.
+          if (before && (*before < 0) != (*y < 0) && *before != 0 && *y != 0 &&
+              poleBetween(xBefore, *before, x, *y, expression)) {
+            MSChart1->setRow(row - 1);
+            MSChart1->breakAfterRow();
+            MSChart1->setRow(row);
+          }
         }
+        before = y;
+        xBefore = x;
+      } catch (const std::exception&) {
+        // Past the time limit the rest of the line stays empty.
+        expressionName_ = QStringLiteral(" No. %1").arg(series);
+        reportFailure(action);
+        ended = true;
       }
       ended = ended || action.lineCancelled();
     }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "editors/EditorScript.h"
 #include "framework/Commands.h"
@@ -107,6 +108,11 @@ class GraphEditor : public PageWindow {
   void RedrawGraphs();
   void EvaluateExpressions();
   void sweep(EditorAction& action, int series, int factor, double divisor);
+  // The expression's value at x; none where it has none. Throws at the action's time limit.
+  std::optional<double> valueAt(double x, const QString& expression);
+  // Whether the expression, of opposite signs at the two points, jumps across a pole between
+  // them rather than crossing zero.
+  bool poleBetween(double x0, double y0, double x1, double y1, const QString& expression);
   // The evaluation message naming expressionName_, once per action.
   void reportFailure(EditorAction& action);
   void SelectButton_Click(int index);

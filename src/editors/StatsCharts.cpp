@@ -5,13 +5,6 @@
 
 namespace zv {
 
-namespace {
-
-// The nearest whole number, a half to the even neighbour (the default rounding mode).
-double RoundHalfEven(double value) { return std::nearbyint(value); }
-
-}  // namespace
-
 int32_t RoundedScaleTop(const std::vector<int32_t>& frequencies) {
   int32_t top = 0;
   for (int32_t f : frequencies) top = f > top ? f : top;
@@ -19,64 +12,92 @@ int32_t RoundedScaleTop(const std::vector<int32_t>& frequencies) {
   return top;
 }
 
+double ClassWidth(const ClassRow& row) { return row.to - row.from + 1; }
+
 std::vector<DensityBar> UnequalDensities(const std::vector<ClassRow>& rows) {
   std::vector<DensityBar> bars;
   for (const ClassRow& row : rows) {
     DensityBar bar;
-    bar.width = row.to - row.from + 1;
-    if (bar.width > 0) {
-      const double density = RoundHalfEven(row.frequency / bar.width);
-      if (std::isfinite(density) && std::fabs(density) <= 2147483647.0)
-        bar.density = static_cast<int32_t>(density);
-    }
+    bar.width = ClassWidth(row);
+    if (bar.width > 0) bar.density = row.frequency / bar.width;
     bars.push_back(bar);
   }
   return bars;
 }
 
-std::optional<FiveNumbers> GroupedFiveNumbers(const std::vector<ClassRow>& rows, double half) {
-  int32_t n = 0;
-  for (const ClassRow& row : rows) n += row.frequency > 0 ? row.frequency : 0;
-  if (n == 0) return std::nullopt;
-  // Observation number k (1-based) lies in the first class whose running total reaches k; a
-  // quartile of one or two observations rounds to position 0, which is the first.
-  const auto observation = [&](int32_t k) -> double {
-    k = std::max<int32_t>(k, 1);
-    int32_t seen = 0;
-    for (const ClassRow& row : rows) {
-      seen += row.frequency > 0 ? row.frequency : 0;
-      if (seen >= k) return row.from + half;
-    }
-    return 0;
+namespace {
+
+// The value of the polygon at `height` (0 < height <= the total), read along its segments.
+PolygonReading ReadPolygon(const CumulativePolygon& polygon, double height) {
+  const std::vector<double>& x = polygon.boundaries;
+  const std::vector<int64_t>& c = polygon.running;
+  std::size_t k = 1;
+  while (k + 1 < c.size() && static_cast<double>(c[k]) < height) ++k;
+  PolygonReading reading;
+  if (static_cast<double>(c[k]) == height) {
+    std::size_t last = k;
+    while (last + 1 < c.size() && c[last + 1] == c[k]) ++last;
+    reading.value = (x[k] + x[last]) / 2;
+    reading.position = (static_cast<double>(k) + static_cast<double>(last)) / 2;
+    reading.flat = last > k;
+    reading.flatFrom = x[k];
+    reading.flatTo = x[last];
+    return reading;
+  }
+  const double below = static_cast<double>(c[k - 1]);
+  const double share = (height - below) / (static_cast<double>(c[k]) - below);
+  reading.value = x[k - 1] + share * (x[k] - x[k - 1]);
+  reading.position = static_cast<double>(k - 1) + share;
+  return reading;
+}
+
+}  // namespace
+
+CumulativePolygon CumulativeFrequencyPolygon(const std::vector<ClassRow>& rows) {
+  CumulativePolygon polygon;
+  if (rows.empty()) return polygon;
+  // The gap after class i, to the next class's x1; the last class has the gap before it.
+  const auto gapAfter = [&rows](std::size_t i) {
+    if (rows.size() == 1) return 1.0;
+    const std::size_t from = std::min(i, rows.size() - 2);
+    return rows[from + 1].from - rows[from].to;
   };
-  FiveNumbers five;
-  five.count = n;
-  five.lowest = observation(1);
-  five.lowerQuartile = observation(static_cast<int32_t>(RoundHalfEven(0.25 * n)));
-  five.median = observation(static_cast<int32_t>(RoundHalfEven(0.5 * n)));
-  five.upperQuartile = observation(static_cast<int32_t>(RoundHalfEven(0.75 * n)));
-  five.highest = observation(n);
-  return five;
+  polygon.boundaries.push_back(rows[0].from - gapAfter(0) / 2);
+  polygon.running.push_back(0);
+  bool any = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int32_t f = std::max(rows[i].frequency, 0);
+    polygon.count += f;
+    polygon.boundaries.push_back(rows[i].to + gapAfter(i) / 2);
+    polygon.running.push_back(polygon.count);
+    if (f == 0) continue;
+    if (!any) polygon.lowest = rows[i].from;
+    polygon.highest = rows[i].to;
+    any = true;
+  }
+  if (polygon.count == 0) return polygon;
+  const double n = static_cast<double>(polygon.count);
+  polygon.lowerQuartile = ReadPolygon(polygon, n / 4);
+  polygon.median = ReadPolygon(polygon, n / 2);
+  polygon.upperQuartile = ReadPolygon(polygon, 3 * n / 4);
+  return polygon;
 }
 
 std::vector<PieWedge> PieWedges(const std::vector<int32_t>& frequencies) {
   int64_t total = 0;
-  for (int32_t f : frequencies) total += f;
-  if (total == 0) total = 1;
-  const double degreesPer = 360.0 / static_cast<double>(total);
+  for (int32_t f : frequencies) total += std::max(f, 0);
   std::vector<PieWedge> wedges;
-  double angle = 1;
-  bool first = true;
+  int64_t before = 0;
   for (int32_t f : frequencies) {
-    const double sweep = f * degreesPer;
+    const int64_t share = std::max(f, 0);
     PieWedge wedge;
-    wedge.start = first ? 0.001 : angle;
-    wedge.direction = angle + sweep / 2;
-    const double end = RoundHalfEven(angle + sweep);
-    wedge.end = static_cast<int32_t>(end > 360 ? 360 : end);
+    // Each edge from the running total, so that no rounding gathers along the way.
+    const double start = total == 0 ? 0 : 360.0 * static_cast<double>(before) / static_cast<double>(total);
+    before += share;
+    wedge.end = total == 0 ? 0 : 360.0 * static_cast<double>(before) / static_cast<double>(total);
+    wedge.start = wedges.empty() ? 0.001 : start;
+    wedge.direction = (start + wedge.end) / 2;
     wedges.push_back(wedge);
-    angle = wedge.end;
-    first = false;
   }
   return wedges;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the statistics editor's charts compute from the rows, apart from any window: the
-// frequency scale rounded up to a multiple of ten, the densities of classes of unequal width,
-// the five-number summary of grouped data, and the pie's wedge angles. Frequencies are 16-bit
+// frequency scale rounded up to a multiple of ten, the densities of classes, the cumulative
+// frequency polygon with the quartiles read from it, and the pie's wedge angles. Frequencies are 16-bit
 // as the grid holds them; every total and count works in 32 bits or wider.
 #include <cstdint>
 #include <optional>
@@ -20,30 +20,47 @@ struct ClassRow {
   int32_t frequency = 0;
 };
 
-// A class of unequal width: its width x2 - x1 + 1 and its frequency density rounded to a whole
-// number (halves to even). A class of width 0 or less has no density and no share of the base.
+// A class of grouped data as a histogram draws it: whole-number classes 16-20 run from 15.5 to
+// 20.5, so its width is x2 - x1 + 1, and its frequency density the frequency over that width
+// (not rounded). A class of width 0 or less has no density and no share of the base.
 struct DensityBar {
   double width = 0;
-  std::optional<int32_t> density;
+  std::optional<double> density;
 };
+double ClassWidth(const ClassRow& row);
 std::vector<DensityBar> UnequalDensities(const std::vector<ClassRow>& rows);
 
-// The five-number summary of grouped data: every class expanded into its observations, each at
-// the class's lower limit plus `half`; the quartiles are observations number n/4, n/2 and 3n/4
-// (rounded halves to even; a position below 1 takes the first observation, so that one or two
-// observations give quartiles among them). Empty when there is no observation.
-struct FiveNumbers {
-  double lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
-  int32_t count = 0;
+// A value read from the cumulative frequency polygon at a height (a cumulative frequency).
+struct PolygonReading {
+  double value = 0;
+  double position = 0;  // where it lies along the polygon's points (0 the first, 1.5 midway 1 to 2)
+  // The polygon is flat at that height (no value in the classes between): `value` is the middle
+  // of the flat stretch from flatFrom to flatTo.
+  bool flat = false;
+  double flatFrom = 0, flatTo = 0;
 };
-std::optional<FiveNumbers> GroupedFiveNumbers(const std::vector<ClassRow>& rows, double half);
 
-// The pie's wedges: the running angle starts at 1 degree and each wedge ends at the whole
-// degree nearest (halves to even) to the angle plus its share of 360; the first wedge starts
-// at 0.001 degrees, an end past 360 is cut to 360. `direction` is the middle of the share.
+// The cumulative frequency polygon of grouped data: a point at the lower boundary of the first
+// class at 0, then one at each class's upper boundary at the running total (a boundary lies
+// midway between a class's x2 and the next class's x1, so 5.5 between 1-5 and 6-10). The
+// quartiles and the median are read from it by straight-line interpolation at n/4, n/2 and
+// 3n/4; lowest and highest are x1 and x2 of the first and last class that hold data.
+struct CumulativePolygon {
+  std::vector<double> boundaries;  // one more than the classes
+  std::vector<int64_t> running;    // at each boundary
+  int64_t count = 0;
+  // Present when count > 0.
+  std::optional<PolygonReading> lowerQuartile, median, upperQuartile;
+  double lowest = 0, highest = 0;
+};
+CumulativePolygon CumulativeFrequencyPolygon(const std::vector<ClassRow>& rows);
+
+// The pie's wedges: each wedge spans its share of 360 degrees exactly, following the one before
+// from 0 (the first starts at 0.001, so that its first edge is drawn); `direction` is the
+// middle of the share. Equal frequencies give equal wedges. All zero: every wedge is empty.
 struct PieWedge {
   double start = 0;
-  int32_t end = 0;
+  double end = 0;
   double direction = 0;
 };
 std::vector<PieWedge> PieWedges(const std::vector<int32_t>& frequencies);

@@ -56,8 +56,7 @@ const char* const Months[] = {"JAN 07", "FEB 07", "MAR 07", "APR 07", "MAY 07", 
 struct UnequalRow {
   int from, to, frequency;
 };
-// Every class at least two values wide: the page gives the width as x2 - x1, and the x1 labels
-// of narrower bars run together.
+// Every class at least two values wide: the x1 labels of narrower bars run together.
 const UnequalRow UnequalTable[Rows] = {{2, 13, 64},  {14, 15, 23}, {16, 19, 7},  {20, 23, 56},
                                        {24, 25, 12}, {26, 33, 65}, {34, 37, 14}, {38, 41, 23},
                                        {42, 43, 47}, {44, 45, 76}, {46, 49, 42}, {50, 54, 85},
@@ -65,6 +64,8 @@ const UnequalRow UnequalTable[Rows] = {{2, 13, 64},  {14, 15, 23}, {16, 19, 7}, 
 const int CumulativeFrequencies[Rows] = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
 const char* const ClassHeader = "Class x1 to x2    Freq.(f)";
 const QString Frequency = QStringLiteral("Frequency");
+// The histograms' width as they work it: whole-number classes 16-20 run from 15.5 to 20.5.
+const char* const ClassWidthText = "Width of class interval (x2 - x1 + 1)";
 // The histograms' bars rise at most this far above the base line (y 400), so that the formula
 // drawn over them (y 30 to 60) stays clear of the tallest; their scale labels follow.
 constexpr double DensityBarsHeight = 330;
@@ -179,7 +180,8 @@ void StatsEditor::buildControls() {
     connect(cells[1], &CaptionLabel::captionChanged, this, [this] { Values_Change(); });
     connect(cells[2], &CaptionLabel::captionChanged, this, [this, i] { Freq_Change(i); });
   }
-  Label1 = new QLabel(QStringLiteral("No. Values"), SSPanel1);
+  // The number of rows the table and the chart hold.
+  Label1 = new QLabel(QStringLiteral("No. Rows"), SSPanel1);
   placeTwips(Label1, 120, 6600, 1020, 315);
   Combo2 = new QComboBox(SSPanel1);
   placeTwips(Combo2, 1200, 6600, 975, 315);
@@ -238,7 +240,8 @@ void StatsEditor::Form_Load() {
   LockInputLabels();
   LastRow = 15;
   Randomize();
-  for (int n = 4; n <= LastRow; ++n) Combo2->addItem(QString::number(n));
+  // Item k holds k + 5 rows (rows 0 to k + 4).
+  for (int last = 4; last <= LastRow; ++last) Combo2->addItem(QString::number(last + 1));
   Combo2->setCurrentIndex(0);
   for (const char* name : ChartNames) Combo1->addItem(QString::fromLatin1(name));
   Combo1->setCurrentIndex(0);
@@ -253,7 +256,22 @@ void StatsEditor::Form_Activate() {
   NumberMode = 0;
   CurrentForm = this;
   DisableToolbar();
+  offerPrintAndCopy();
   CentreInMainWindow(*this);
+}
+
+// Closing, the editor takes back the page commands it offered, as the graph editor does.
+void StatsEditor::Form_QueryUnload(bool&) {
+  if (!CurrentForm.is(this)) return;
+  OfferPageCommands(false);
+}
+
+// The chart prints, copies and saves while it is the page; the notes have nothing drawn. The
+// chart fills the printed page, so no notes are printed under it (they would overlap it).
+void StatsEditor::offerPrintAndCopy() {
+  const bool chart = Label9->isHidden();
+  if (chart) TheoryText1 = TheoryText2 = TheoryText3 = TheoryText4 = QString();
+  OfferPageCommands(chart);
 }
 
 void StatsEditor::Picture1_Click() {
@@ -286,11 +304,13 @@ void StatsEditor::Notes_Click() {
   Label9->raise();
   Picture1->picture().cls();
   ShowNotes();
+  offerPrintAndCopy();
 }
 
 void StatsEditor::Graphs_Click() {
   Label9->hide();
   DrawChart();
+  offerPrintAndCopy();
 }
 
 void StatsEditor::Cell_Click(int column, int index) {
@@ -341,9 +361,12 @@ void StatsEditor::SetupChartType() {
     Combo2->setEnabled(false);
   }
   DrawChart();
+  offerPrintAndCopy();
 }
 
 void StatsEditor::LayoutRows() {
+  // The row count shown is the one the table holds.
+  Combo2->setCurrentIndex(LastRow - 4);
   for (int i = 0; i < Rows; ++i) {
     Nlabel(i).hide();
     Values(i).hide();
@@ -484,13 +507,17 @@ void StatsEditor::drawChartOfType() {
   }
 }
 
-void StatsEditor::ShowNotes() {
+void StatsEditor::fillNotesTexts() {
   TheoryText1 = TheoryText2 = TheoryText3 = TheoryText4 = QString();
   if (const std::optional<NotesBlock> block = readNotes(objectName(), ChartType)) {
     const QStringList& p = block->paragraphs;
     QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
     for (int k = 0; k < 4 && k < p.size(); ++k) *texts[k] = p[k];
   }
+}
+
+void StatsEditor::ShowNotes() {
+  fillNotesTexts();
   const QString gap = ParagraphBreak.isEmpty() ? QStringLiteral("\n\n") : ParagraphBreak;
   Label9->setText(TheoryText1 + gap + TheoryText2 + gap + TheoryText3 + gap + TheoryText4);
 }
@@ -573,9 +600,10 @@ void StatsEditor::DrawBarChart() {
 
 void StatsEditor::DrawHistogram() {
   openChart(148);
-  // The class width from row 0 alone (x2 - x1); a width of 0 reads the plain frequencies.
-  double width = RowValueTo[0] - RowValue[0];
-  if (width == 0) width = 1;
+  // The classes are as wide as row 0: whole-number classes 16-20 run from 15.5 to 20.5, width
+  // x2 - x1 + 1 = 5, the same width the unequal histogram works with.
+  double width = ClassWidth({RowValue[0], RowValueTo[0], 0});
+  if (width <= 0) width = 1;
   std::array<double, 17> f{};
   for (int i = 0; i <= LastRow; ++i)
     if (const std::optional<double> frequency = CellNumber(Freq(i))) f[i] = *frequency;
@@ -584,6 +612,7 @@ void StatsEditor::DrawHistogram() {
   for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);
   const double step = top / 10;
   const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
+  // The bars stand on the frequencies; the scale reads them as densities (frequency / width).
   for (int k = 0; k <= 11; ++k)
     PrintTextRight(40, static_cast<int16_t>(390 - DensityLabelStep * k), ValueText(k * step / width), 0, 8,
                    Regular);
@@ -597,12 +626,12 @@ void StatsEditor::DrawHistogram() {
     DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 0, BoxKind::Outline);
   }
   PrintTextCentred(530, 410, SingleText(width + RowValue[LastRow]), 0, labelSize(), Regular);
-  if (Val(Values1(0).caption()) - Val(Values(0).caption()) == 0) {
+  if (width == 1) {
     PrintVerticalText(4, 140, Frequency, 0, Bold, 12);
   } else {
     PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
-                  QStringLiteral("Frequency of class interval"),
-                  QStringLiteral("Width of class interval (x2 - x1)"), Regular);
+                  QStringLiteral("Frequency of class interval"), QString::fromLatin1(ClassWidthText),
+                  Regular);
     PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
   }
 }
@@ -612,13 +641,14 @@ void StatsEditor::DrawUnequalHistogram() {
   std::vector<ClassRow> rows;
   for (int i = 0; i <= LastRow; ++i) rows.push_back({RowValue[i], RowValueTo[i], RowFrequency[i]});
   const std::vector<DensityBar> bars = UnequalDensities(rows);
-  // A class of width 0 or less gets no bar and no share of the base line.
+  // A class of width 0 or less gets no bar and no share of the base line. The scale rises to
+  // the ten above the largest density, which is drawn as it is (11.5 stands at 11.5).
   double total = 0;
   std::vector<int32_t> densities;
   for (const DensityBar& bar : bars) {
     if (!bar.density) continue;
     total += bar.width;
-    densities.push_back(*bar.density);
+    densities.push_back(static_cast<int32_t>(std::min(std::ceil(*bar.density), 2147483640.0)));
   }
   PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
@@ -650,24 +680,20 @@ void StatsEditor::DrawUnequalHistogram() {
     x += barWidth;
   }
   PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
-                QStringLiteral("Frequency of class interval"),
-                QStringLiteral("Width of class interval (x2 - x1)"), Regular);
+                QStringLiteral("Frequency of class interval"), QString::fromLatin1(ClassWidthText), Regular);
 }
 
 void StatsEditor::DrawCumulativePolygon() {
   openChart(300);
-  std::array<double, 17> cum{};
-  double total = 0;
   std::vector<ClassRow> rows;
-  for (int i = 0; i <= LastRow; ++i) {
-    total += RowFrequency[i];
-    cum[i] = total;
-    rows.push_back({RowValue[i], RowValueTo[i], RowFrequency[i]});
-  }
-  const double half = (RowValueTo[0] - RowValue[0] + 1) / 2;
+  for (int i = 0; i <= LastRow; ++i) rows.push_back({RowValue[i], RowValueTo[i], RowFrequency[i]});
+  const CumulativePolygon polygon = CumulativeFrequencyPolygon(rows);
+  const double total = static_cast<double>(polygon.count);
+  const bool read = polygon.median.has_value();
   // Without an observation there are no quartiles: the box plot and its numbers are left out.
-  const std::optional<FiveNumbers> five = GroupedFiveNumbers(rows, half);
-  if (five) drawBoxPlot(five->lowest, five->lowerQuartile, five->median, five->upperQuartile, five->highest);
+  if (read)
+    drawBoxPlot(polygon.lowest, polygon.lowerQuartile->value, polygon.median->value,
+                polygon.upperQuartile->value, polygon.highest);
 
   const double scale = total == 0 ? 0 : 350 / total;
   PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold);
@@ -675,19 +701,33 @@ void StatsEditor::DrawCumulativePolygon() {
   // The labels follow the points: the label of k tenths of the total stands at its height.
   const double step = total / 10;
   for (int k = 0; k <= 10; ++k) PrintTextRight(45, 395 - 35 * k, ValueText(k * step), 0, 8, Regular);
-  const double xStep = 480.0 / LastRow;
-  for (int i = 0; i <= LastRow; ++i) {
-    const double x1 = 50 + i * xStep;
-    const double y1 = 400 - cum[i] * scale;
-    const bool last = i == LastRow;
-    const double x2 = last ? x1 : 50 + (i + 1) * xStep;
-    const double y2 = last ? y1 : 400 - cum[i + 1] * scale;
-    PrintTextCentred(CInt(x1), 410, SingleText(RowValueTo[i]), 0, labelSize(), Regular);
-    DrawLine(0, x1, y1, -1, x2, y2, 12, BoxKind::Line);
+  // The points stand at the class boundaries, from the first class's lower boundary at 0.
+  const int points = static_cast<int>(polygon.boundaries.size());
+  const double xStep = 480.0 / (points - 1);
+  const auto pointX = [xStep](double position) { return 50 + position * xStep; };
+  const auto heightY = [scale](double cumulative) { return 400 - cumulative * scale; };
+  for (int i = 0; i < points; ++i) {
+    const double x1 = pointX(i);
+    const double y1 = heightY(static_cast<double>(polygon.running[i]));
+    PrintTextCentred(CInt(x1), 410, SingleText(polygon.boundaries[i]), 0, labelSize(), Regular);
+    if (i + 1 < points)
+      DrawLine(0, x1, y1, -1, pointX(i + 1), heightY(static_cast<double>(polygon.running[i + 1])), 12,
+               BoxKind::Line);
     DrawLine(0, x1, 400, 0, 0, 5, 0, BoxKind::Line);
     DrawDot3(CInt(x1), CInt(y1), 9);
   }
-  PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
+  PrintTextCentred(300, 427, QStringLiteral("Class boundaries"), 0, 8, Bold);
+  // The readings drawn as they are made: across from the scale at n/4, n/2 and 3n/4 to the
+  // polygon, and down to the value.
+  if (read) {
+    const double heights[] = {total / 4, total / 2, 3 * total / 4};
+    const PolygonReading* readings[] = {&*polygon.lowerQuartile, &*polygon.median, &*polygon.upperQuartile};
+    for (int q = 0; q < 3; ++q) {
+      const double x = pointX(readings[q]->position), y = heightY(heights[q]);
+      DrawLine(2, 50, y, -1, x, y, 8, BoxKind::Line);
+      DrawLine(2, x, y, -1, x, 400, 8, BoxKind::Line);
+    }
+  }
 
   PrintText(350, 139, QStringLiteral("Cumulative Frequency"), 0, 8, Regular, LineUnderline);
   long long running = 0;
@@ -698,13 +738,32 @@ void StatsEditor::DrawCumulativePolygon() {
     PrintText(413, y, SingleText(RowValueTo[k]), 0, 8, Regular);  // a gap after "<="
     PrintTextRight(370, y, PlainText(running), 0, 8, Regular);
   }
-  PrintText(460, 250, QStringLiteral("Lowest value = ") + Values(0).caption(), 0, 8, Regular);
-  if (five) {
-    PrintText(460, 270, QStringLiteral("Lower Quartile =") + SingleText(five->lowerQuartile), 0, 8, Regular);
-    PrintText(460, 290, QStringLiteral("Median =") + SingleText(five->median), 0, 8, Regular);
-    PrintText(460, 310, QStringLiteral("Upper Quartile =") + SingleText(five->upperQuartile), 0, 8, Regular);
+  if (!read) return;
+  PrintText(460, 250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 0, 8, Regular);
+  PrintText(460, 270, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
+            Regular);
+  PrintText(460, 290, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
+  PrintText(460, 310, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
+            Regular);
+  PrintText(460, 330, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
+  // How they were read, and where the polygon gave no single value.
+  const QString n = PlainText(polygon.count);
+  PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
+  PrintText(460, 163, QStringLiteral("at n/4, n/2 and 3n/4,"), 0, 7, Regular);
+  PrintText(460, 176, QStringLiteral("n = ") + n + QLatin1Char('.'), 0, 7, Regular);
+  int16_t noteY = 352;
+  const std::pair<const char*, const PolygonReading*> named[] = {{"Lower Quartile", &*polygon.lowerQuartile},
+                                                                 {"Median", &*polygon.median},
+                                                                 {"Upper Quartile", &*polygon.upperQuartile}};
+  for (const auto& [name, reading] : named) {
+    if (!reading->flat) continue;
+    PrintText(460, noteY,
+              QString::fromLatin1(name) + QStringLiteral(": flat ") + SingleText(reading->flatFrom) +
+                  QStringLiteral(" to ") + SingleText(reading->flatTo) + QLatin1Char(';'),
+              0, 7, Regular);
+    noteY = static_cast<int16_t>(noteY + 13);
   }
-  PrintText(460, 330, QStringLiteral("Highest value = ") + Values1(LastRow).caption(), 0, 8, Regular);
+  if (noteY > 352) PrintText(460, noteY, QStringLiteral("the middle is taken."), 0, 7, Regular);
 }
 
 // The box plot of the five numbers, scaled so that they sum to 1100 units, with the median at
@@ -721,15 +780,15 @@ void StatsEditor::drawBoxPlot(double lowest, double q1, double median, double q3
   if (!low || !lower || !upper || !high) return;
   DrawLine(0, pos(q1), 70, 0, -(pos(q1) - pos(lowest)), 0, 2, BoxKind::Line);
   DrawLine(0, pos(lowest), 60, 0, 0, 40, 8, BoxKind::Line);
-  PrintTextCentred(*low, 103, QStringLiteral("Lowest value ") + Values(0).caption(), 8, 7, Regular);
+  PrintTextCentred(*low, 103, QStringLiteral("Lowest value ") + SingleText(lowest), 8, 7, Regular);
   DrawLine(0, pos(q1), 50, 0, pos(q3) - pos(q1), 40, 2, BoxKind::Outline);
-  PrintTextRight(*lower, 93, QStringLiteral("Lower Quartile") + SingleText(q1), 8, 7, Regular);
+  PrintTextRight(*lower, 93, QStringLiteral("Lower Quartile ") + ValueText(q1), 8, 7, Regular);
   DrawLine(2, 300, 103, 0, 0, -55, 8, BoxKind::Line);
-  PrintTextCentred(300, 106, QStringLiteral("Median") + SingleText(median), 8, 7, Regular);
+  PrintTextCentred(300, 106, QStringLiteral("Median ") + ValueText(median), 8, 7, Regular);
   DrawLine(0, pos(q3), 70, 0, pos(highest) - pos(q3), 0, 2, BoxKind::Line);
-  PrintText(*upper, 93, QStringLiteral("Upper Quartile") + SingleText(q3), 8, 7, Regular);
+  PrintText(*upper, 93, QStringLiteral("Upper Quartile ") + ValueText(q3), 8, 7, Regular);
   DrawLine(0, pos(highest), 60, 0, 0, 40, 8, BoxKind::Line);
-  PrintTextCentred(*high, 103, QStringLiteral("Highest value ") + Values1(LastRow).caption(), 8, 7, Regular);
+  PrintTextCentred(*high, 103, QStringLiteral("Highest value ") + SingleText(highest), 8, 7, Regular);
 }
 
 void StatsEditor::DrawPieChart() {
@@ -744,7 +803,7 @@ void StatsEditor::DrawPieChart() {
     PrintTextCentred(lx, static_cast<int16_t>(ly - 7), Values(i).caption(), 0, 7, Regular);
     PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
     // A row of frequency 0 draws no wedge.
-    if (wedge.end > wedge.start)
+    if (wedge.end > wedge.start + 1e-9)
       DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * RadiansPerDegree),
                  static_cast<float>(wedge.end * RadiansPerDegree), 0);
   }

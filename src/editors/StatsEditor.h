@@ -33,6 +33,7 @@ class StatsEditor : public PageWindow {
   void Form_Load() override;
   void Form_Activate() override;
   bool ShowOwnNotes() override;
+  void Form_QueryUnload(bool& cancel) override;
 
   // The window's commands, one action each (framework/Commands.h).
   std::unique_ptr<WindowCommands> Commands;
@@ -73,6 +74,9 @@ class StatsEditor : public PageWindow {
   void DrawChart();
   void drawChartOfType();
   void ShowNotes();
+  // TheoryText1 to 4 := the notes of the chart type (printed under the chart).
+  void fillNotesTexts();
+  void offerPrintAndCopy();
   void Combo1_Click(int item);
   void Combo2_Click();
   // The toolbar: the notes of the chart type, and back to the chart.

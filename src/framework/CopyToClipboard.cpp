@@ -1,5 +1,6 @@
 #include "framework/CopyToClipboard.h"
 
+#include "framework/PageAccessible.h"
 #include "framework/PageReading.h"
 #include "framework/Plotform.h"
 #include "framework/PrintTopic.h"
@@ -33,6 +34,15 @@ void copyPage(const Picture& picture) {
   ClipboardSetImageAndText(picture.image(), PageTextInReadingOrder(picture));
 }
 
+// The chart's image with what it shows beside it, as a reader is given it.
+void copyChart(ChartControl& chart) {
+  QStringList lines = WrittenPageLines(&chart);
+  if (lines.isEmpty()) lines = ChartLines(chart);
+  QString text;
+  for (const QString& line : lines) text += line + QLatin1Char('\n');
+  ClipboardSetImageAndText(chart.image(), text);
+}
+
 }  // namespace
 
 PictureBox& WindowPicture(FormWindow* window, const QString& name) {
@@ -57,7 +67,7 @@ void CopyToClipboard() {
       PictureBox& page = WindowPicture(&form, QStringLiteral("Picture1"));
       OutputBox = &page.picture();
       if (ShowsChart(&form))
-        WindowChart(&form).editCopy();
+        copyChart(WindowChart(&form));
       else
         copyPage(page.picture());
       break;
@@ -69,7 +79,7 @@ void CopyToClipboard() {
       ClipboardSetText(textCopy(Form<Theory>().Theorylabel->text()));
       break;
     case 3:
-      Form<Plotform>().MSChart1->editCopy();
+      copyChart(*Form<Plotform>().MSChart1);
       break;
     case 4:
       ClipboardSetText(textCopy(Form<SubText>().SubTextLabel->text()));

@@ -94,9 +94,30 @@ std::vector<KeypadKey> InputKeys() {
 
 // --- The typing box ---
 
+namespace {
+
+// A value that takes whole numbers only (its keys enter no point) refuses a decimal point with a
+// message, as a limit is told: dropped quietly, "12.5" would be held as 125.
+bool refusesDecimal(const ValueTypeKey& key, QChar typed) {
+  if (key.keyboard.contains(QLatin1Char('.'))) return false;
+  if (typed == QLatin1Char('.')) return true;
+  return typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(",");
+}
+
+void tellWholeNumbersOnly() {
+  MsgBox(QStringLiteral("This value is a whole number: a decimal point cannot be typed."), MbOkOnly,
+         QStringLiteral("Input range limited."));
+}
+
+}  // namespace
+
 InputBox::InputBox(InputForm& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
 
 void InputBox::insertFiltered(const QString& text) {
+  if (std::any_of(text.begin(), text.end(), [&](QChar c) { return refusesDecimal(form_.keyRow(), c); })) {
+    tellWholeNumbersOnly();  // the whole text refused, not read without its point
+    return;
+  }
   const QString kept = FilterPastedText(form_.keyRow(), text);
   if (!kept.isEmpty()) insert(kept);
   form_.textEditedByUser();
@@ -405,6 +426,11 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   QChar typed(static_cast<char16_t>(KeyAscii));
   // Where the locale writes a decimal comma, its comma key is the decimal point; elsewhere a
   // comma is refused as any key the value does not take.
+  if (refusesDecimal(keyRow(), typed)) {
+    KeyAscii = 0;
+    tellWholeNumbersOnly();
+    return;
+  }
   if (typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(",")) typed = QLatin1Char('.');
   const QChar kept = FilterTypedCharacter(keyRow(), typed);
   KeyAscii = static_cast<int16_t>(kept.unicode());

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "framework/PageReading.h"
+#include "platform/ChartControl.h"
 #include "platform/Picture.h"
 
 namespace zv {
@@ -45,8 +46,13 @@ class PageLinesSource : public QObject {
     announce();
   }
 
+  void readFrom(std::function<QStringList()> lines) { read_ = std::move(lines); }
+
   const QStringList& lines() {
-    if (stale_ && picture_) lines_ = PageLines(*picture_);
+    if (read_)
+      lines_ = read_();
+    else if (stale_ && picture_)
+      lines_ = PageLines(*picture_);
     stale_ = false;
     return lines_;
   }
@@ -66,6 +72,7 @@ class PageLinesSource : public QObject {
 
   QWidget* view_;
   QPointer<Picture> picture_;
+  std::function<QStringList()> read_;
   QStringList lines_;
   bool stale_ = false;
   bool scheduled_ = false;
@@ -268,7 +275,20 @@ void ReadPageAloud(QWidget* view, Picture* picture) { ensureSource(view).readFro
 
 void SetShownPageLines(QWidget* view, const QStringList& lines) { ensureSource(view).setLines(lines); }
 
+void ReadLinesAloud(QWidget* view, std::function<QStringList()> lines) {
+  ensureSource(view).readFrom(std::move(lines));
+}
+
+void ReadChartAloud(ChartControl* chart) {
+  ReadLinesAloud(chart, [chart] { return ChartLines(*chart); });
+}
+
 void WatchPageEvents(std::function<void(QAccessibleEvent*)> watcher) { zv::watcher() = std::move(watcher); }
+
+QStringList WrittenPageLines(QWidget* view) {
+  PageLinesSource* source = sourceOf(view);
+  return source ? source->lines() : QStringList();
+}
 
 QStringList SpokenPageLines(QWidget* view) {
   QStringList out;

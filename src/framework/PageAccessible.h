@@ -14,6 +14,7 @@ class QWidget;
 
 namespace zv {
 
+class ChartControl;
 class Picture;
 
 // A PictureBox's page reads `picture`: its lines are taken again after it is drawn. Called by
@@ -22,6 +23,17 @@ void ReadPageAloud(QWidget* view, Picture* picture);
 
 // The lines of the page `view` shows (written as copy writes them; none: it shows nothing).
 void SetShownPageLines(QWidget* view, const QStringList& lines);
+
+// The lines of what `view` shows are `lines()`, taken whenever a reader asks (a chart, whose
+// reading follows its data).
+void ReadLinesAloud(QWidget* view, std::function<QStringList()> lines);
+
+// A chart reads what it shows (ChartLines), as its data stands when a reader asks.
+void ReadChartAloud(ChartControl* chart);
+
+// The lines a view gives assistive technology now, written as copy writes them (none for a view
+// that reads nothing).
+QStringList WrittenPageLines(QWidget* view);
 
 // The lines a page view gives assistive technology now, as spoken (none for another widget).
 QStringList SpokenPageLines(QWidget* view);

@@ -32,7 +32,52 @@ bool stillDrawn(const KeptPiece& kept, const std::vector<DrawCall>& log) {
                     log.begin() + static_cast<std::ptrdiff_t>(kept.piece.to), sameText);
 }
 
+// Whether the text is one bracket from its first character to its last: "(-2.5)", not "(a)+(b)".
+bool wholeInBrackets(const QString& t) {
+  if (t.size() < 2 || t.front() != QLatin1Char('(') || t.back() != QLatin1Char(')')) return false;
+  int depth = 0;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    if (t.at(i) == QLatin1Char('(')) ++depth;
+    if (t.at(i) == QLatin1Char(')') && --depth == 0) return i == t.size() - 1;
+  }
+  return false;
+}
+
+QString trimBlanks(const QString& text) {
+  qsizetype first = 0, last = text.size();
+  while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+  while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+  return text.mid(first, last - first);
+}
+
 }  // namespace
+
+QString OneTerm(const QString& part) {
+  const QString t = trimBlanks(part);
+  if (wholeInBrackets(t)) return t;  // "(-2.5)" as a value writes it
+  static const QString signs = QStringLiteral("*/=:\u00D7\u00F7");
+  for (qsizetype i = 1; i < t.size(); ++i) {
+    const QChar c = t.at(i);
+    const bool plusOrMinus = c == QLatin1Char('+') || c == QLatin1Char('-');
+    if (c == QLatin1Char(' ') || signs.contains(c) ||
+        (plusOrMinus && t.at(i - 1).toUpper() != QLatin1Char('E')))
+      return QLatin1Char('(') + t + QLatin1Char(')');
+  }
+  return t;
+}
+
+QString ShiftedText(const QString& part, bool raised) {
+  static const QString plain = QString::fromUtf16(ShiftablePlain);
+  static const QString up = QString::fromUtf16(RaisedForms);
+  static const QString down = QString::fromUtf16(LoweredForms);
+  QString out;
+  for (const QChar c : part) {
+    const qsizetype at = plain.indexOf(c);
+    if (at < 0) return (raised ? QLatin1Char('^') : QLatin1Char('_')) + OneTerm(part);
+    out += (raised ? up : down).at(at);
+  }
+  return out;
+}
 
 void MarkPiece(Picture& picture, std::size_t from, const QString& text) {
   const std::vector<DrawCall>& log = picture.log();

@@ -23,6 +23,14 @@ void MarkPiece(Picture& picture, std::size_t from, const QString& text);
 // The pieces of the picture's present log, in the order they were drawn.
 std::vector<PagePiece> PiecesOf(const Picture& picture);
 
+// A part of a fraction or a root written on one line: in brackets where it holds more than one
+// term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.
+QString OneTerm(const QString& part);
+
+// A raised or lowered part written on one line: in raised or lowered characters where it has
+// them all ("x\u00B2", "V\u2081"), else after "^" or "_" ("x^(n + 1)").
+QString ShiftedText(const QString& part, bool raised);
+
 // The characters a power or an index can be written with in raised or lowered characters, and
 // those characters, each at the same place as the one it stands for.
 inline constexpr char16_t ShiftablePlain[] = u"0123456789+-=()";

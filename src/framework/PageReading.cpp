@@ -2,21 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 
+#include "framework/NumberText.h"
 #include "framework/PagePieces.h"
+#include "platform/ChartControl.h"
 #include "platform/Picture.h"
 
 namespace zv {
 
 namespace {
 
-// A text or a piece of mathematics, with its box in page pixels.
+// A text or a piece of mathematics, with its box in page pixels and the size of its letters (a
+// piece: its largest text's).
 struct Item {
   QString text;
   double left = 0, top = 0, right = 0, bottom = 0;
+  double fontSize = 0;
+  bool piece = false;
   double height() const { return bottom - top; }
+  double width() const { return right - left; }
 };
 
 // Two texts of a row further apart than this (page pixels) are parted by a blank; a text printed
@@ -25,6 +32,86 @@ constexpr double TextGap = 2.5;
 
 // Texts further apart across the page than this (page pixels) stand in different blocks.
 constexpr double ColumnGap = 30;
+
+// A bar a fraction stands on: a level line, or a filled box no more than BarThickness pixels
+// tall, at least as long as a digit.
+constexpr double BarThickness = 2.5;
+
+bool isBar(const DrawCall& call) {
+  const double length = std::fabs(call.px2 - call.px);
+  if (length < 4) return false;
+  if (call.kind == DrawKind::Line) return std::fabs(call.py2 - call.py) <= 0.5;
+  return call.kind == DrawKind::FilledBox && std::fabs(call.py2 - call.py) <= BarThickness;
+}
+
+// Stacked fractions a page set as texts of their own over a bar of its own (not through the
+// fraction primitive, whose pieces are marked): one text just above a bar and one just below it,
+// each within the bar's ends, and the bar no longer than the wider needs with a margin, so that
+// a table's rule between a heading and a row is not read as one. The pair is read as one item
+// "a/b" standing about the bar.
+void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+  std::vector<bool> gone(items.size(), false);
+  std::vector<Item> made;
+  for (const DrawCall& call : log) {
+    if (!isBar(call)) continue;
+    const double left = std::min(call.px, call.px2), right = std::max(call.px, call.px2);
+    const double bar = (call.py + call.py2) / 2;
+    const auto within = [&](const Item& i) { return i.left >= left - 3 && i.right <= right + 3; };
+    std::vector<std::size_t> above, below;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const Item& i = items[k];
+      if (gone[k] || i.piece || !within(i)) continue;
+      if (i.bottom <= bar + 3 && i.bottom >= bar - i.height() * 0.75) above.push_back(k);
+      if (i.top >= bar - 3 && i.top <= bar + i.height() * 0.75) below.push_back(k);
+    }
+    if (above.size() != 1 || below.size() != 1 || above[0] == below[0]) continue;
+    const Item& top = items[above[0]];
+    const Item& foot = items[below[0]];
+    const double wider = std::max(top.width(), foot.width());
+    if (right - left > wider + 2 * std::max(top.height(), foot.height())) continue;
+    gone[above[0]] = gone[below[0]] = true;
+    const double half = std::min(top.height(), foot.height()) / 2;
+    made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneTerm(foot.text), std::min(left, top.left),
+                    bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
+                    true});
+  }
+  std::vector<Item> kept;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (!gone[k]) kept.push_back(std::move(items[k]));
+  kept.insert(kept.end(), made.begin(), made.end());
+  items = std::move(kept);
+}
+
+// Smaller texts set at another's end, starting above its top (a raised index: "7" then a small
+// "4" higher) or ending below its foot (a lowered one), are written on with it in raised or
+// lowered characters ("7\u2074"), as the page means them.
+void joinShiftedParts(std::vector<Item>& items) {
+  std::vector<bool> gone(items.size(), false);
+  bool joined = true;
+  while (joined) {
+    joined = false;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      Item& shifted = items[k];
+      if (gone[k] || shifted.piece || shifted.fontSize <= 0) continue;
+      for (std::size_t b = 0; b < items.size(); ++b) {
+        Item& base = items[b];
+        if (b == k || gone[b] || shifted.fontSize >= base.fontSize) continue;
+        if (shifted.left < base.right - 1 || shifted.left > base.right + 3) continue;
+        const bool raised = shifted.top < base.top - 1 && shifted.bottom > base.top;
+        const bool lowered = shifted.bottom > base.bottom + 1 && shifted.top < base.bottom;
+        if (raised == lowered) continue;
+        base.text += ShiftedText(shifted.text.trimmed(), raised);
+        base.right = shifted.right;
+        gone[k] = joined = true;
+        break;
+      }
+    }
+  }
+  std::vector<Item> kept;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (!gone[k]) kept.push_back(std::move(items[k]));
+  items = std::move(kept);
+}
 
 // The texts of the picture's log, a piece's texts as one item: as wide as its texts and one line tall about
 // their middle (a fraction's bar, a column of digits' row).
@@ -44,12 +131,14 @@ std::vector<Item> items(const Picture& picture) {
     if (call.kind != DrawKind::Text) continue;
     const int piece = pieceOf[i];
     if (piece < 0) {
-      if (!call.text.trimmed().isEmpty()) out.push_back({call.text, call.px, call.py, call.px2, call.py2});
+      if (!call.text.trimmed().isEmpty())
+        out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false});
       continue;
     }
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
-      out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2});
+      out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
+                     call.fontSize, true});
       pieceLine[piece] = call.py2 - call.py;
       continue;
     }
@@ -58,6 +147,7 @@ std::vector<Item> items(const Picture& picture) {
     item.right = std::max(item.right, call.px2);
     item.top = std::min(item.top, call.py);
     item.bottom = std::max(item.bottom, call.py2);
+    item.fontSize = std::max(item.fontSize, call.fontSize);
     pieceLine[piece] = std::min(pieceLine[piece], call.py2 - call.py);
   }
   for (const auto& [piece, index] : pieceItem) {
@@ -68,6 +158,8 @@ std::vector<Item> items(const Picture& picture) {
   }
   out.erase(std::remove_if(out.begin(), out.end(), [](const Item& i) { return i.text.trimmed().isEmpty(); }),
             out.end());
+  joinStackedFractions(log, out);
+  joinShiftedParts(out);
   return out;
 }
 
@@ -192,6 +284,71 @@ QString PageTextInReadingOrder(const Picture& picture) {
   QString out;
   for (const QString& line : PageLines(picture)) out += line + QLatin1Char('\n');
   return out;
+}
+
+QStringList ChartLines(const ChartControl& chart) {
+  // A value as the axis shows it: a minus sign before it, not brackets round it.
+  const auto figure = [](double v) { return v < 0 ? QLatin1Char('-') + ValueText(-v) : ValueText(v); };
+  QStringList lines;
+  for (int axis = 0; axis <= 1; ++axis)
+    if (const QString title = chart.axisTitle(axis).simplified(); !title.isEmpty()) lines << title;
+  const int rows = chart.rowCount();
+  if (rows == 0) return lines;
+  // Each row's x: its label read as a number (none: its place).
+  std::vector<double> x(static_cast<std::size_t>(rows));
+  bool numbered = true;
+  for (int r = 1; r <= rows; ++r) {
+    bool ok = false;
+    x[static_cast<std::size_t>(r - 1)] = chart.rowLabel(r).trimmed().toDouble(&ok);
+    numbered = numbered && ok;
+  }
+  const auto xText = [&](int r) {
+    const QString label = chart.rowLabel(r).trimmed();
+    return label.isEmpty() ? QString::number(r) : label;
+  };
+  lines << QStringLiteral("x from %1 to %2").arg(xText(1), xText(rows));
+  std::vector<int> series;
+  double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+  for (int c = 1; c <= chart.columnCount(); ++c) {
+    bool any = false;
+    for (int r = 1; r <= rows; ++r) {
+      const double v = chart.value(r, c);
+      if (!std::isfinite(v)) continue;
+      any = true;
+      lowest = std::min(lowest, v);
+      highest = std::max(highest, v);
+    }
+    if (any) series.push_back(c);
+  }
+  if (series.empty()) return lines;
+  lines << QStringLiteral("y from %1 to %2").arg(figure(lowest), figure(highest));
+  for (const int c : series) {
+    const QString name = series.size() > 1 ? QStringLiteral("Line %1: ").arg(c) : QString();
+    int low = 0, high = 0;
+    QStringList crossings;
+    for (int r = 1; r <= rows; ++r) {
+      const double v = chart.value(r, c);
+      if (!std::isfinite(v)) continue;
+      if (low == 0 || v < chart.value(low, c)) low = r;
+      if (high == 0 || v > chart.value(high, c)) high = r;
+      if (numbered && x[static_cast<std::size_t>(r - 1)] == 0)
+        lines << name + QStringLiteral("at x = 0, y = ") + figure(v);
+      if (v == 0) {
+        crossings << xText(r);
+      } else if (numbered && r < rows) {
+        // Between two rows of opposite signs the line meets y = 0 where it runs straight to.
+        const double next = chart.value(r + 1, c);
+        if (std::isfinite(next) && next != 0 && (v < 0) != (next < 0)) {
+          const double x0 = x[static_cast<std::size_t>(r - 1)], x1 = x[static_cast<std::size_t>(r)];
+          crossings << figure(x0 + (x1 - x0) * v / (v - next));
+        }
+      }
+    }
+    for (const QString& at : crossings) lines << name + QStringLiteral("y = 0 at x = ") + at;
+    lines << name + QStringLiteral("lowest y = %1 at x = %2").arg(figure(chart.value(low, c)), xText(low));
+    lines << name + QStringLiteral("highest y = %1 at x = %2").arg(figure(chart.value(high, c)), xText(high));
+  }
+  return lines;
 }
 
 QString SpokenMaths(const QString& line) {

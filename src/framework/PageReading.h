@@ -2,15 +2,18 @@
 // A page's texts as lines a person reads: what Copy puts beside the page's image and what a screen
 // reader is given. A piece of mathematics a primitive set over several texts (a stacked fraction,
 // a root's radicand, a raised power, digits set in columns) is one text written on one line
-// ("2/5", "\u221A27", "x\u00B2", "2700"). Texts that stand together (near one another across and
-// down the page) form a block; a block's lines come whole, top to bottom, its texts left to right,
-// so that two columns side by side are not interleaved. Blocks whose rows all line up with one
-// another (the cells of a table, a note far across its row) are read as one, row by row.
+// ("2/5", "\u221A27", "x\u00B2", "2700"); so is a fraction a page sets itself (a text centred over
+// a short bar of its own and one under it) and an index it sets itself (a smaller text at another's
+// end, higher or lower). Texts that stand together (near one another across and down the page)
+// form a block; a block's lines come whole, top to bottom, its texts left to right, so that two
+// columns side by side are not interleaved. Blocks whose rows all line up with one another (the
+// cells of a table, a note far across its row) are read as one, row by row.
 #include <QString>
 #include <QStringList>
 
 namespace zv {
 
+class ChartControl;
 class Picture;
 
 // The lines, in reading order, of the texts a page drew (its log and its pieces, PagePieces.h); a line's
@@ -19,6 +22,11 @@ QStringList PageLines(const Picture& picture);
 
 // PageLines, each line ended by a line feed.
 QString PageTextInReadingOrder(const Picture& picture);
+
+// What a chart shows, as lines a person reads: its titles; the range of its x axis (its rows'
+// labels) and of its values; for each line of values (named "Line n" where there are more) its
+// value at x = 0, where it meets y = 0, and its lowest and highest values. None for an empty chart.
+QStringList ChartLines(const ChartControl& chart);
 
 // A line of working as it is spoken: "2/5" as "2 over 5", "\u221A27" as "square root of 27",
 // "x\u00B2" as "x squared", "\u00F7" as "divided by", "\u00D7" as "times".

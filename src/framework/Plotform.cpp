@@ -1,5 +1,6 @@
 #include "framework/Plotform.h"
 
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 
@@ -11,6 +12,7 @@ Plotform::Plotform() : HelperWindow(QStringLiteral("Plotform")) {
   Picture2 = new PictureBox(this, size());
   MSChart1 = new ChartControl(this);
   MSChart1->setGeometry(0, 0, twipsToPixels(7890), twipsToPixels(5135));
+  ReadChartAloud(MSChart1);
   Picture1 = new PictureBox(this, QSize(twipsToPixels(7890), twipsToPixels(600)));
   Picture1->move(0, MSChart1->height() + 1);
   nameControls({{Picture1, "Picture1"}, {Picture2, "Picture2"}, {MSChart1, "MSChart1"}});

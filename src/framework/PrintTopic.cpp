@@ -241,11 +241,16 @@ PrintPage LayOutTopicPage() {
 }
 
 void PrintTopic() {
-  PrintResult result = PrintResult::Failed;
   PrintPage page;
-  if (Procedure([&] { page = LayOutTopicPage(); })) {
+  const bool laidOut = Procedure([&] { page = LayOutTopicPage(); });
+  PrintLaidOutPage(laidOut ? &page : nullptr);
+}
+
+void PrintLaidOutPage(const PrintPage* page) {
+  PrintResult result = PrintResult::Failed;
+  if (page) {
     result =
-        PrintOnDefaultPrinter([&page](QPagedPaintDevice& device) { return page.paint(device); }, page.title);
+        PrintOnDefaultPrinter([page](QPagedPaintDevice& device) { return page->paint(device); }, page->title);
   }
   if (result == PrintResult::Failed) {
     // The message shows the normal pointer even while the print command holds the hourglass.

@@ -92,6 +92,9 @@ PrintPage LayOutTopicPage();
 // cannot be laid out or painted) prints nothing and tells the learner "There was a problem
 // printing to your printer."; PrintTopic itself always returns normally.
 void PrintTopic();
+// Prints a page laid out earlier (none: its layout failed), as PrintTopic does, so that a window
+// laid out for printing can be restored before the print dialog shows.
+void PrintLaidOutPage(const PrintPage* page);
 
 // Paints pages as one document, each on a page of its own. False when painting could not
 // start, a new page could not be begun, or painting could not finish.

@@ -102,48 +102,6 @@ void drawLineMode(Picture& p, double left, int16_t Y, int16_t width, int16_t lin
   }
 }
 
-// Whether the text is one bracket from its first character to its last: "(-2.5)", not "(a)+(b)".
-bool wholeInBrackets(const QString& t) {
-  if (t.size() < 2 || t.front() != QLatin1Char('(') || t.back() != QLatin1Char(')')) return false;
-  int depth = 0;
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    if (t.at(i) == QLatin1Char('(')) ++depth;
-    if (t.at(i) == QLatin1Char(')') && --depth == 0) return i == t.size() - 1;
-  }
-  return false;
-}
-
-// A part of a fraction or a root written on one line: in brackets where it holds more than one
-// term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.
-QString asOneTerm(const QString& part) {
-  const QString t = trimBlanks(part);
-  if (wholeInBrackets(t)) return t;  // "(-2.5)" as a value writes it
-  static const QString signs = QStringLiteral("*/=:\u00D7\u00F7");
-  for (qsizetype i = 1; i < t.size(); ++i) {
-    const QChar c = t.at(i);
-    const bool plusOrMinus = c == QLatin1Char('+') || c == QLatin1Char('-');
-    if (c == QLatin1Char(' ') || signs.contains(c) ||
-        (plusOrMinus && t.at(i - 1).toUpper() != QLatin1Char('E')))
-      return QLatin1Char('(') + t + QLatin1Char(')');
-  }
-  return t;
-}
-
-// A raised or lowered part written on one line: in raised or lowered characters where it has
-// them all ("x\u00B2", "V\u2081"), else after "^" or "_" ("x^(n + 1)").
-QString shiftedText(const QString& part, bool raised) {
-  static const QString plain = QString::fromUtf16(ShiftablePlain);
-  static const QString up = QString::fromUtf16(RaisedForms);
-  static const QString down = QString::fromUtf16(LoweredForms);
-  QString out;
-  for (const QChar c : part) {
-    const qsizetype at = plain.indexOf(c);
-    if (at < 0) return (raised ? QLatin1Char('^') : QLatin1Char('_')) + asOneTerm(part);
-    out += (raised ? up : down).at(at);
-  }
-  return out;
-}
-
 // The log's length, where a piece's texts start.
 std::size_t logMark(const Picture& p) { return p.log().size(); }
 
@@ -346,7 +304,7 @@ void PrintSubSup(int16_t x, int16_t y, const QString& text, int32_t colour, int1
     p.setFontSize(normal);
     printAt(p, X + w1 + w2, Y, parts.after);
     if (parts.shift != 0)
-      MarkPiece(p, from, parts.before + shiftedText(parts.part, parts.shift < 0) + parts.after);
+      MarkPiece(p, from, parts.before + ShiftedText(parts.part, parts.shift < 0) + parts.after);
 
     bold = width;
     p.setCurrentX(endX);
@@ -376,7 +334,7 @@ void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, in
     PrintText(toInt16(int32_t{xs} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
     PrintText(toInt16(int32_t{xs} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
-    MarkPiece(p, from, asOneTerm(numerator) + QLatin1Char('/') + asOneTerm(denominator));
+    MarkPiece(p, from, OneTerm(numerator) + QLatin1Char('/') + OneTerm(denominator));
     p.setCurrentX(end);
     bold = end;
   });
@@ -405,7 +363,7 @@ void PrintRoot(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_
     const std::size_t from = logMark(p);
     int16_t w = bold;
     PrintText(toInt16(int32_t{x} + wp + 2 * size), yt, radicand, colour, size, w, LinePlain);
-    MarkPiece(p, from, RootSign + asOneTerm(radicand));
+    MarkPiece(p, from, RootSign + OneTerm(radicand));
     const int16_t R = toInt16(static_cast<double>(p.textWidth(radicand)) + size);
     const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +
                           IntText(toInt16(2.5 * size)) + QStringLiteral("r") + IntText(R);
@@ -441,7 +399,7 @@ void printRootOverFraction(int16_t x, int16_t y, int16_t size, const QString& pr
     w = flag;
     PrintText(toInt16(int32_t{left} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
     MarkPiece(p, from,
-              RootSign + QLatin1Char('(') + asOneTerm(numerator) + QLatin1Char('/') + asOneTerm(denominator) +
+              RootSign + QLatin1Char('(') + OneTerm(numerator) + QLatin1Char('/') + OneTerm(denominator) +
                   QLatin1Char(')'));
     DrawLine(0, left, yc, 0, stack.length, 0, colour, QString());
     if (pair) {

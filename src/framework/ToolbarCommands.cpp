@@ -69,12 +69,8 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-void outputPage(bool print) {
-  if (print) {
-    PrintTopic();
-    return;
-  }
-  // A topic's page carries the notice; the redraw after it takes it off the screen.
+// A topic's copy carries the notice; the redraw after it takes it off the screen.
+void copyPage() {
   if (dynamic_cast<TopicWindow*>(CurrentForm.get())) {
     Step([] {
       int16_t bold = FlagFalse;
@@ -85,24 +81,40 @@ void outputPage(bool print) {
 }
 
 // Print and copy lay a topic window out at its default size with zoom 0, so that the output does
-// not depend on how the learner scaled it, then restore size and zoom; each redraw keeps the
-// example. Any other window (the graph editor) is output as it stands.
+// not depend on how the learner scaled it, then give the window back the size and zoom it had
+// (a frame drag included); each redraw keeps the example. The print dialog comes after that,
+// over the window as the learner left it. Any other window (the graph editor) is output as it
+// stands.
 void printOrCopy(bool print) {
   WaitCursor wait;
   if (!dynamic_cast<TopicWindow*>(CurrentForm.get())) {
-    outputPage(print);
+    if (print)
+      PrintTopic();
+    else
+      copyPage();
     return;
   }
   const float remembered = std::nearbyint(Zoom);
+  int width = SavedWidth, height = SavedHeight;
+  Step([&] {
+    width = currentWindow().widthTwips();
+    height = currentWindow().heightTwips();
+  });
   Step([] { setWidth(DefaultTopicWidth); });
   Zoom = 0;
   Step([] { setHeight(DefaultTopicHeight); });
   Step(redraw);
-  outputPage(print);
+  PrintPage page;
+  bool laidOut = false;
+  if (print)
+    laidOut = Procedure([&] { page = LayOutTopicPage(); });
+  else
+    copyPage();
   Zoom = remembered;
-  Step([] { setWidth(SavedWidth); });
-  Step([] { setHeight(SavedHeight); });
+  Step([&] { setWidth(width); });
+  Step([&] { setHeight(height); });
   Step(redraw);  // also removes the copy notice from the screen
+  if (print) PrintLaidOutPage(laidOut ? &page : nullptr);
 }
 
 void showCalculations() {

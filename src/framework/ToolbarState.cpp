@@ -46,6 +46,12 @@ void AttachCommands(WindowCommands* commands) {
     commands->setAvailable(MainToolbarCommands[i], commandAvailable[i]);
 }
 
+void OfferPageCommands(bool offered) {
+  PrintAvailable = CopyAvailable = offered ? FlagTrue : FlagFalse;
+  SetCommandAvailable(CommandId::Print, offered);
+  SetCommandAvailable(CommandId::CopyPage, offered);
+}
+
 void SetToolbarButtonAvailable(int button, bool available) {
   SetCommandAvailable(buttonCommand(button), available);
 }

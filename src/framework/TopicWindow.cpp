@@ -10,7 +10,9 @@
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
 #include "framework/InputPair.h"
+#include "framework/PageAccessible.h"
 #include "framework/PageDrawing.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextEntry.h"
@@ -157,6 +159,9 @@ void TopicWindow::createTriggers(int count) {
 void TopicWindow::createChart() {
   MSChart1 = new ChartControl(Picture1);
   MSChart1->setObjectName(QStringLiteral("MSChart1"));
+  // The chart reads what it shows, then the equation with its values as the calculation page
+  // works it.
+  ReadLinesAloud(MSChart1, [this] { return ChartLines(*MSChart1) + PageLines(Calcbox->picture()); });
   MSChart1->resize(Picture1->size());
   MSChart1->hide();
 }

@@ -51,6 +51,23 @@ bool runsHeadless();
 // option or QT_QPA_PLATFORM), where Qt would abort.
 bool noDisplayToOpen(int argc, char** argv);
 
+// Before the QApplication is made, where no option or QT_QPA_PLATFORM chose the window system:
+// on a Wayland display (WAYLAND_DISPLAY set, or a Wayland session) the program starts as a Wayland
+// client, falling back to X where DISPLAY is set too; Qt alone would pick X and abort without
+// it. Without Qt's Wayland platform installed, X is used where there is an X display.
+void chooseWindowSystem(int argc, char** argv);
+
+// Lives while the QApplication is made: a display that cannot be opened ends the program with one
+// line on standard error and exit status 1, where Qt would print its reasons and abort. What Qt
+// says meanwhile is held, and passed on once the display is open.
+class DisplayOpening {
+ public:
+  DisplayOpening();
+  ~DisplayOpening();
+  DisplayOpening(const DisplayOpening&) = delete;
+  DisplayOpening& operator=(const DisplayOpening&) = delete;
+};
+
 // The program's icon, drawn at every size it is installed in.
 QIcon programIcon();
 

@@ -91,6 +91,18 @@ void ChartControl::setRowCount(int rows) {
   labels_.resize(static_cast<std::size_t>(rows));
   for (auto& column : values_) column.resize(static_cast<std::size_t>(rows), Empty);
   row_ = std::clamp(row_, 1, std::max(1, rows));
+  breaks_.clear();
+  touch();
+}
+
+void ChartControl::setFunctionGraph(bool on) {
+  functionGraph_ = on;
+  touch();
+}
+
+void ChartControl::breakAfterRow() {
+  cell(row_, column_);  // fails outside the grid
+  breaks_.emplace(column_, row_);
   touch();
 }
 
@@ -327,11 +339,35 @@ namespace {
 struct ValueRange {
   double low = std::numeric_limits<double>::infinity();
   double high = -std::numeric_limits<double>::infinity();
+  // Values outside these take no part (a function graph's far values).
+  double lowestKept = -std::numeric_limits<double>::infinity();
+  double highestKept = std::numeric_limits<double>::infinity();
   void widen(double v) {
+    if (v < lowestKept || v > highestKept) return;
     low = std::min(low, v);
     high = std::max(high, v);
   }
 };
+
+// The values a function graph's axis keeps: those within ten times the spread of the middle 96%
+// of its values beyond that middle. A pole's few huge values fall outside; the steady growth of
+// a curve such as Exp(x) stays within but for its last points. With fewer than 20 values all
+// are kept.
+void keepTheBulk(const std::vector<std::vector<double>>& columns, int rows, ValueRange& range) {
+  std::vector<double> values;
+  for (const auto& column : columns)
+    for (int r = 0; r < rows; ++r)
+      if (!std::isnan(column[static_cast<std::size_t>(r)]))
+        values.push_back(column[static_cast<std::size_t>(r)]);
+  if (values.size() < 20) return;
+  std::sort(values.begin(), values.end());
+  const std::size_t tail = values.size() / 50;
+  const double low = values[tail];
+  const double high = values[values.size() - 1 - tail];
+  const double spread = high - low;
+  range.lowestKept = low - 10 * spread;
+  range.highestKept = high + 10 * spread;
+}
 
 // The sums over a series' written cells that its statistic lines come from.
 struct SeriesSums {
@@ -344,10 +380,10 @@ struct SeriesSums {
 ChartDrawing::Item seriesItem(const std::vector<double>& column, int s, int rows, bool bars, int chartType,
                               const ChartControl::Pen& pen) {
   ChartDrawing::Item series;
+  series.name = QString::number(s);
   series.colour = pen.colour;
   if (bars) {
     series.kind = ChartDrawing::Item::Bars;
-    series.name = QString::number(s);
     for (double v : column) series.heights.push_back(std::isnan(v) ? 0.0 : v);
   } else {
     series.kind = isArea(chartType) ? ChartDrawing::Item::Area : ChartDrawing::Item::Line;
@@ -357,6 +393,30 @@ ChartDrawing::Item seriesItem(const std::vector<double>& column, int s, int rows
         series.points.emplace_back(r, column[static_cast<std::size_t>(r)]);
   }
   return series;
+}
+
+// A function graph's line cut into the pieces drawn between its empty cells and marked breaks
+// ((column, row) pairs, rows from 1).
+std::vector<ChartDrawing::Item> brokenAtGaps(const ChartDrawing::Item& line,
+                                             const std::vector<double>& column, int s,
+                                             const std::set<std::pair<int, int>>& breaks) {
+  std::vector<ChartDrawing::Item> pieces;
+  ChartDrawing::Item piece = line;
+  piece.points.clear();
+  const auto endPiece = [&] {
+    if (!piece.points.empty()) pieces.push_back(piece);
+    piece.points.clear();
+  };
+  for (std::size_t r = 0; r < column.size(); ++r) {
+    if (std::isnan(column[r])) {
+      endPiece();
+      continue;
+    }
+    piece.points.emplace_back(static_cast<double>(r), column[r]);
+    if (breaks.count({s, static_cast<int>(r) + 1}) != 0) endPiece();
+  }
+  endPiece();
+  return pieces;
 }
 
 SeriesSums sumSeries(const std::vector<double>& column, int rows, ValueRange& range) {
@@ -434,10 +494,17 @@ ChartDrawing ChartControl::drawing() const {
   drawing.textPoints = textPoints_;
 
   ValueRange range;
+  if (functionGraph_) keepTheBulk(values_, rows, range);
   for (int s = 1; s <= columns_; ++s) {
     const Pen pen = seriesPen(s);
     const std::vector<double>& column = values_[static_cast<std::size_t>(s - 1)];
-    drawing.items.push_back(seriesItem(column, s, rows, bars, chartType_, pen));
+    ChartDrawing::Item series = seriesItem(column, s, rows, bars, chartType_, pen);
+    if (functionGraph_ && series.kind == ChartDrawing::Item::Line) {
+      for (ChartDrawing::Item& piece : brokenAtGaps(series, column, s, breaks_))
+        drawing.items.push_back(piece);
+    } else {
+      drawing.items.push_back(std::move(series));
+    }
     // The statistic lines that the series asks for, over its written cells.
     const SeriesSums sums = sumSeries(column, rows, range);
     auto stats = statistics_.find(s);

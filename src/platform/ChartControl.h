@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -150,6 +152,19 @@ class ChartControl : public QWidget {
   double textPoints() const { return textPoints_; }
   void setTextPoints(double points);
 
+  // A graph of a function: a line is not drawn across a cell left empty (a point the function
+  // has no value at) nor across a break marked after a row, and the value axis spans the bulk
+  // of the values, so that the few huge ones beside a pole run off the chart instead of
+  // flattening the rest. Off (the default), a line joins the written cells and the axis
+  // spans every value.
+  void setFunctionGraph(bool on);
+  // Marks a break in the current column's line between the current row and the next (a jump
+  // across an asymptote); forgotten when the row count is set.
+  void breakAfterRow();
+
+  // What the chart draws as it stands.
+  ChartDrawing drawing() const;
+
   // The chart drawn at the widget's size.
   QImage image();
   // The chart as it stands, to be drawn again elsewhere at the size image() draws it.
@@ -170,7 +185,6 @@ class ChartControl : public QWidget {
  private:
   QWidget* view();
   QSize drawnSize() const;
-  ChartDrawing drawing() const;
   void checkSeries(int series) const;
   void touch();
   double& cell(int row, int column);
@@ -190,6 +204,8 @@ class ChartControl : public QWidget {
   double textPoints_ = 0;
   bool dirty_ = false;
   bool refreshQueued_ = false;
+  bool functionGraph_ = false;
+  std::set<std::pair<int, int>> breaks_;  // (column, row) whose line ends at that row
 };
 
 }  // namespace zv

@@ -27,7 +27,7 @@ struct ChartDrawing {
     enum Kind { Bars, Line, Area, Statistic } kind = Line;
     QPen pen;
     QColor colour;
-    QString name;                 // of a bar set
+    QString name;                 // the series' number (from 1) of a bar set, line or area
     std::vector<QPointF> points;  // of a line, an area's edge or a statistic line
     std::vector<double> heights;  // of a bar set
   };

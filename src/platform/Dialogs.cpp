@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
@@ -432,11 +433,25 @@ QString nearestFolder(const QString& path) {
   return folder;
 }
 
+// The folder a file dialog starts in: the caller's while it is there (and, for a save, can be
+// written in), else the learner's documents folder, else their home or the nearest folder above
+// a home that is gone; never a folder that is not there, which the dialog would offer as a
+// file's name. With no home at all (HOME unset, where Qt reports the root) the working folder.
+QString startFolder(const FileDialogCall& call) {
+  const auto fits = [&call](const QString& folder) {
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && (!call.save || info.isWritable());
+  };
+  if (fits(call.folder)) return call.folder;
+  if (qEnvironmentVariableIsEmpty("HOME")) return QDir::currentPath();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents != QDir::homePath() && fits(documents)) return documents;
+  const QString home = nearestFolder(QDir::homePath());
+  return fits(home) || !fits(QDir::currentPath()) ? home : QDir::currentPath();
+}
+
 QString askForFile(FileDialogCall call, QWidget* parent) {
-  // The caller's folder while it is there, else the learner's home, else the nearest folder above
-  // a home that is gone: never the working folder, and never a folder that is not there, which
-  // the dialog would offer as a file's name.
-  if (call.folder.isEmpty() || !QFileInfo(call.folder).isDir()) call.folder = nearestFolder(QDir::homePath());
+  call.folder = startFolder(call);
   if (fileResponder()) return fileResponder()(call);
   const KeyboardBackTo back(parentFor(parent));
   QFileDialog dialog(parentFor(parent), call.title, call.folder, QtFileFilter(call.filter));

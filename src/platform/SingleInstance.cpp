@@ -3,6 +3,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -29,6 +31,12 @@ const QByteArray RefusedReply = "refused\n";
 constexpr int InFrontWaitMs = 1000;
 constexpr int HereWaitMs = 800;
 constexpr int OutcomeWaitMs = InFrontWaitMs + 1500;
+// A copy that took its lock this recently may still be starting: it listens once it has the lock
+// and answers once its loop runs, so a later start gives it until then before calling it hung.
+// (Two starts at the same moment: the later one found the lock before the socket was there.)
+constexpr qint64 StartingMs = 10000;
+// How often a later start tries again to reach a copy that is still starting.
+constexpr int RetryMs = 25;
 
 // Reads from the socket until a whole line is there or the deadline passes; empty if none came.
 QByteArray readLine(QLocalSocket& socket, const QDeadlineTimer& deadline) {
@@ -92,9 +100,16 @@ QString displayLockName() {
   return QStringLiteral("zalvetta-%1.lock").arg(displayKey(platform, display));
 }
 
+bool isOwnRuntimeFolder(const QString& path) {
+  if (path.isEmpty()) return false;
+  // Another user's (as `su` leaves XDG_RUNTIME_DIR): its owner could take or fake the lock.
+  const QFileInfo info(path);
+  return info.isDir() && info.ownerId() == ::geteuid();
+}
+
 QString lockFolder() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+  if (isOwnRuntimeFolder(runtime)) return runtime;
   QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
   if (cache.isEmpty() || QDir::isRelativePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
   // One folder per host: a home shared between machines has a lock for each.
@@ -112,7 +127,8 @@ SingleInstance::SingleInstance(const QString& lockName, const QString& folder) {
     return;
   }
   QDir().mkpath(dir);
-  lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(lockName));
+  lockPath_ = QDir(dir).filePath(lockName);
+  lock_ = std::make_unique<QLockFile>(lockPath_);
   serverPath_ =
       socketPath(QDir(dir).filePath(QFileInfo(lockName).completeBaseName() + QStringLiteral(".socket")));
   // tryLock() checks the owning process id on this host: a lock whose owner died is taken over.
@@ -157,11 +173,20 @@ void SingleInstance::answer(QLocalSocket* socket) {
 
 SingleInstance::Answer SingleInstance::bringRunningCopyForward() const {
   if (serverPath_.isEmpty()) return Answer::NoAnswer;
+  // The lock was written when the running copy took it. One gone meanwhile counts as long started.
+  const QDateTime locked = QFileInfo(lockPath_).lastModified();
+  const qint64 lockAgeMs =
+      locked.isValid() ? std::max<qint64>(0, locked.msecsTo(QDateTime::currentDateTime())) : StartingMs;
+  const QDeadlineTimer here(std::max<qint64>(HereWaitMs, StartingMs - lockAgeMs));
   QLocalSocket socket;
-  const QDeadlineTimer here(HereWaitMs);
-  socket.connectToServer(serverPath_);
-  if (!socket.waitForConnected(static_cast<int>(std::max<qint64>(1, here.remainingTime()))))
-    return Answer::NoAnswer;
+  for (;;) {
+    socket.connectToServer(serverPath_);
+    if (socket.waitForConnected(static_cast<int>(std::max<qint64>(1, here.remainingTime())))) break;
+    // Not listening yet: a copy still starting is tried again until its time is up.
+    socket.abort();
+    if (here.remainingTime() <= RetryMs) return Answer::NoAnswer;
+    QThread::msleep(RetryMs);
+  }
   if (readLine(socket, here) != HereReply) return Answer::NoAnswer;
   return readLine(socket, QDeadlineTimer(OutcomeWaitMs)) == InFrontReply ? Answer::InFront : Answer::Refused;
 }

@@ -21,7 +21,11 @@ QString displayLockName();
 // an X display is dropped (":0.0" is ":0"), as is the "unix" host of a local one.
 QString displayKey(const QString& platform, const QString& display);
 
-// The folder the lock lives in: the user's runtime folder (XDG_RUNTIME_DIR); without one, a
+// True for a runtime folder (XDG_RUNTIME_DIR) that is a folder the user owns.
+bool isOwnRuntimeFolder(const QString& path);
+
+// The folder the lock lives in: the user's runtime folder (XDG_RUNTIME_DIR) where it is the
+// user's own; without one (or with another user's, as `su` leaves it), a
 // folder of the user's own under the cache folder, one per host, made with owner-only access.
 // Empty where no such folder can be had safely.
 QString lockFolder();
@@ -32,7 +36,7 @@ class SingleInstance {
   enum class Answer {
     InFront,   // its window, with any dialog it shows, came forward
     Refused,   // it answered, but its window could not come forward (the window manager refused)
-    NoAnswer,  // it did not answer within a second: it hangs, or cannot be reached
+    NoAnswer,  // it did not answer in time: it hangs, or cannot be reached
   };
 
   // lockName: file name of the lock inside the folder (default: lockFolder(); tests pass their own).
@@ -48,12 +52,15 @@ class SingleInstance {
   // tells it whether isInFront turned true within a second (a window manager may refuse).
   void answerLaterStarts(std::function<void()> bringForward, std::function<bool()> isInFront);
 
-  // For a later start: asks the running copy to bring its window forward.
+  // For a later start: asks the running copy to bring its window forward. A copy that took its
+  // lock within the last ten seconds may still be starting, and is waited for until then; an
+  // older one has less than a second to answer.
   Answer bringRunningCopyForward() const;
 
  private:
   void answer(QLocalSocket* socket);
 
+  QString lockPath_;
   QString serverPath_;
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<QLocalServer> server_;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
+#include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Random.h"
@@ -41,13 +44,59 @@ QString choiceText(const QString& key, double v) {
   if (key == LengthKey) return LengthText(v);
   if (key == AreaKey) return AreaText(v);
   if (key == VolumeKey) return VolumeText(v);
+  if (key == StandardFormKey) return StandardFormText(v);
   return {};
+}
+
+// The four texts of a length or an area, all in the unit the true answer is written in: each by
+// itself, 0.5 x 1.29m would read "64.67cm" among answers in m.
+std::array<QString, 4> inTheAnswersUnit(const QString& key, const std::array<double, 4>& values) {
+  struct Unit {
+    QString suffix;
+    double size;  // in cm or cm²
+  };
+  // "cm" before "m", which it ends with.
+  static const std::vector<Unit> lengths = {
+      {QStringLiteral("km"), 1e5}, {QStringLiteral("cm"), 1}, {QStringLiteral("m"), 1e2}};
+  static const std::vector<Unit> areas = {{QStringLiteral("cm") + SquaredSign(), 1},
+                                          {QStringLiteral("m") + SquaredSign(), 1e4}};
+  std::array<QString, 4> texts;
+  texts[0] = choiceText(key, values[0]);
+  const Unit* unit = nullptr;
+  for (const Unit& u : key == LengthKey ? lengths : areas)
+    if (!unit && texts[0].endsWith(u.suffix)) unit = &u;
+  for (std::size_t i = 1; i < 4; ++i) {
+    if (!unit || !writable(values[i])) continue;
+    texts[i] = ValueText(values[i] / unit->size) + unit->suffix;
+  }
+  return texts;
 }
 
 // A part of a complex answer held as a currency value: four decimals.
 double currency(double value) { return Round(value, 4); }
 
 }  // namespace
+
+QString RaisedIndex(int index) {
+  static const QString raised = QString::fromUtf16(RaisedForms);
+  static const QString plain = QString::fromUtf16(ShiftablePlain);
+  QString text;
+  for (const QChar c : QString::number(index)) text += raised.at(plain.indexOf(c));
+  return text;
+}
+
+QString StandardFormText(double value) {
+  if (value == 0 || !std::isfinite(value)) return ValueText(value);
+  int power = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  double mantissa = Round(value / std::pow(10.0, power), 4);
+  // Rounding can carry the mantissa to 10 (9.99996 -> 10).
+  if (std::fabs(mantissa) >= 10) {
+    ++power;
+    mantissa = Round(mantissa / 10, 4);
+  }
+  const QString text = PlainText(std::fabs(mantissa)) + Times() + QStringLiteral("10") + RaisedIndex(power);
+  return mantissa < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
+}
 
 QString GradeWord(int16_t grade) {
   switch (grade) {
@@ -82,7 +131,11 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
         texts[i] = ValueText(res[i]) + QStringLiteral("+j") + ValueText(ims[i]);
   } else {
     const std::array<double, 4> values = choiceValues(answer, pattern);
-    for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
+    if (key == LengthKey || key == AreaKey) {
+      texts = inTheAnswersUnit(key, values);
+    } else {
+      for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
+    }
   }
   for (std::size_t k = 0; k < 4; ++k) {
     const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));

@@ -14,6 +14,14 @@ inline const QString CurrencyKey = QStringLiteral("Currency.");
 inline const QString RectangularKey = QStringLiteral("Rectangular.");
 inline const QString AreaKey = QStringLiteral("Area.");
 inline const QString VolumeKey = QStringLiteral("Volume.");
+inline const QString StandardFormKey = QStringLiteral("Standard Form.");
+
+// A value in standard form, m × 10 to a whole power with 1 <= |m| < 10, m at up to five
+// significant figures without trailing zeros and the power in raised digits: "2.5 × 10¹¹",
+// "1.575 × 10⁻³", "(-4 × 10²)"; 0 as "0". The key StandardFormKey writes the answers so.
+QString StandardFormText(double value);
+// A whole index in raised digits: 11 as "¹¹", -3 as "⁻³".
+QString RaisedIndex(int index);
 // ("Integer No.", "Decimal No.", "Length.", "Angle." and "Phase." are in QuizOperands.h.)
 
 // Grades: 0 the true answer, 1 the wrong answer 10 % away, 2 the one 25 % away, 3 the one 50 %.
@@ -37,6 +45,8 @@ struct AnswerChoices {
 //   "Integer No."       of the whole part    "NoneRound No." Str of the single: " 1.234568"
 //   "Percentage."       two decimals & "%"   "Currency."     "£" & two decimals
 //   "Length."           cm, m, km            "Area."         cm², m²        "Volume."  cm³
+//                       (a length's or an area's four all in the unit of the true answer's text)
+//   "Standard Form."    StandardFormText
 //   "Rectangular."      re & "+j" & im, from `complexText` read as re, "$", two characters,
 //                       im (the answer itself is not read); both parts moved by the pattern
 //   another key         empty (the grades are still set).

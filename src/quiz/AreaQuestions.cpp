@@ -80,7 +80,7 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
   }
   q.answerChoices(AreaKey, area, QStringLiteral("Area"));
   PrintText(20, 185, QStringLiteral("Area = base") + Times() + QStringLiteral("height"), 15, 8, Regular);
-  q.questionText(QStringLiteral("A parallogram has a base length of ") + base.text +
+  q.questionText(QStringLiteral("A parallelogram has a base length of ") + base.text +
                  QStringLiteral(" and a vertical height of ") + height.text +
                  QStringLiteral(". Two of the sides have a slant angle of ") + angle.text +
                  QStringLiteral(". Calculate the parallelogram area."));
@@ -142,8 +142,9 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
                 ValueText(s) + QStringLiteral(" = ") + LengthText(*height),
             15, 8, Regular);
   const std::optional<double> end =
-      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true, ValueText(b) + Times() + ValueText(*height),
-                 QStringLiteral("2"));
+      // The height to eight decimals, the digits the area is worked from.
+      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true,
+                 ValueText(b) + Times() + NumberText(*height, FlagFalse), QStringLiteral("2"));
   if (end) TextAt(*end + 10, 60, QStringLiteral(" = ") + answer, 15);
 }
 
@@ -194,17 +195,18 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!total) return;
-  const QString pi = ValueText(PiValue);
+  const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   PrintText(10, 25,
             QStringLiteral("End = ") + pi + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
                 ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
             15, 8, Regular);
   const double next = WorkingLine(
       50, QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l),
-      AreaText(*curved));
+      WorkedAreaText(*curved));
   WorkingLine(next,
-              QStringLiteral("Total surface = ") + ValueText(*curved) + QStringLiteral(" + ") +
-                  ValueText(*end) + Times() + QStringLiteral("2"),
+              // The two areas as worked, with π: their two-decimal figures would not add up to it.
+              QStringLiteral("Total surface = 2") + pi + Times() + ValueText(r) + Times() + ValueText(l) +
+                  QStringLiteral(" + 2") + pi + Times() + ValueText(r) + SquaredSign(),
               answer);
 }
 

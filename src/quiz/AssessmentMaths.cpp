@@ -24,6 +24,11 @@ namespace zv {
 
 namespace {
 
+// A reader names a button by its text; one that shows no answer yet is named by its place.
+void nameBlankAnswer(QRadioButton& option, int16_t index) {
+  option.setAccessibleName(option.text().isEmpty() ? QStringLiteral("Answer %1").arg(index + 1) : QString());
+}
+
 // The pictures measure in pixels; the pages are drawn light on black.
 void setUpPage(PictureBox& box, int widthTwips, int heightTwips) {
   const int w = twipsToPixels(widthTwips), h = twipsToPixels(heightTwips);
@@ -77,8 +82,11 @@ AssessmentMaths::AssessmentMaths()
     auto* option = new QRadioButton(SSFrame1);
     option->setFont(Verdana(9));
     placeTwips(option, places[i].left, places[i].top, places[i].width, 255);
-    // Only the learner's click marks an answer: a reset by code raises no click.
-    connect(option, &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
+    // An answer is graded when the learner checks it: by a click, a key, or assistive technology's
+    // toggle action (which checks the button without a click). A reset by code only unchecks.
+    connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+      if (checked) SSOption1_Click(i);
+    });
     SSOption1.add(option);
   }
   SSOption1.setName(QStringLiteral("SSOption1"));
@@ -180,6 +188,7 @@ void AssessmentMaths::showQuestion(const quiz::BuiltQuestion& built) {
     SSFrame1->setTitle(built.choices->frameCaption);
     for (int16_t i = 0; i < 4; ++i) {
       SSOption1(i).setText(built.choices->captions[static_cast<std::size_t>(i)]);
+      nameBlankAnswer(SSOption1(i), i);
       AnswerGrade[static_cast<std::size_t>(i)] = built.choices->grades[static_cast<std::size_t>(i)];
     }
   } else {
@@ -190,11 +199,13 @@ void AssessmentMaths::showQuestion(const quiz::BuiltQuestion& built) {
 }
 
 void AssessmentMaths::clearAnswers() {
+  int16_t i = 0;
   for (QRadioButton* option : SSOption1) {
     option->setAutoExclusive(false);
     option->setChecked(false);
     option->setAutoExclusive(true);
     option->setText(QString());
+    nameBlankAnswer(*option, i++);
   }
 }
 

@@ -61,11 +61,13 @@ void SquareRootQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   PrintRoot(10, 25, 8, QString(), 15, FlagFalse, x.text, Regular);
-  if (root)
-    PrintText(
-        10, 60,
-        QStringLiteral("= ") + ValueText(*root) + Times() + ValueText(*root) + QStringLiteral(" = ") + x.text,
-        15, 8, Regular);
+  // The root to eight decimals, so that its square gives the number back as written (4.44 x 4.44
+  // is 19.71, not 19.67).
+  if (root) {
+    const QString rootText = NumberText(*root, FlagFalse);
+    PrintText(10, 60, QStringLiteral("= ") + rootText + Times() + rootText + QStringLiteral(" = ") + x.text,
+              15, 8, Regular);
+  }
 }
 
 }  // namespace zv::quiz

@@ -77,20 +77,23 @@ void PercentageChangeQuestion(QuestionBuilder& q) {
   q.onCalc();
   const std::optional<double> increase = Worked([&] { return percent.value / 100 * l; });
   const std::optional<double> newLength = WorkedFrom([&] { return l + *increase; }, increase);
+  // The working writes its lengths in cm, as the question gives them, each to two decimals (the
+  // original length has no more, so the sum holds as written), and ends on the answer's unit.
+  const QString answer = q.answerChoices(LengthKey, newLength, QStringLiteral("New length."));
   const std::optional<double> fractionEnd =
       FractionAt(10, 30, 8, QStringLiteral("As a fraction"), 15, true, percent.text, QStringLiteral("100"));
-  if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + ValueText(l), 15);
+  if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + length.text, 15);
   if (newLength) {
-    const QString dText = ValueText(*increase);
+    const QString dText = ValueText(*increase) + QStringLiteral("cm");
     if (fractionEnd) TextAt(AfterPen(10), 30, QStringLiteral(" = ") + dText, 15);
-    // The length before with two decimals (250.00), the new one in its shortest form (275).
-    const double rounded = Val(FormatPattern(*newLength, QStringLiteral("0.00")));
-    PrintText(10, 70,
-              QStringLiteral("= ") + FormatPattern(l, QStringLiteral("0.00")) + QStringLiteral(" + ") +
-                  dText + QStringLiteral(" = ") + PlainText(rounded),
-              15, 8, Regular);
+    const QString inCm = ValueText(*newLength) + QStringLiteral("cm");
+    PrintText(
+        10, 70,
+        QStringLiteral("= ") + length.text + QStringLiteral(" + ") + dText + QStringLiteral(" = ") + inCm, 15,
+        8, Regular);
+    // The step to the unit the answers are in, on its own line.
+    if (answer != inCm) PrintText(10, 90, QStringLiteral("= ") + answer, 15, 8, Regular);
   }
-  q.answerChoices(LengthKey, newLength, QStringLiteral("New length."));
 }
 
 void CompoundInterestQuestion(QuestionBuilder& q) {
@@ -126,7 +129,7 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   q.questionText(
       QStringLiteral("If ") + PoundSign() + principal.text + QStringLiteral(" is invested for ") +
       years.text + QStringLiteral(" years at an interest rate of ") + rate.text +
-      QStringLiteral("%. What is the value of the principle plus interest at the end of this period?"));
+      QStringLiteral("%. What is the value of the principal plus interest at the end of this period?"));
 
   q.onCalc();
   if (!final) return;
@@ -197,7 +200,7 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
   }
   q.questionText(QStringLiteral("A quantity is shared out in the following ratio. A = ") + a.text +
                  QStringLiteral(" : B = ") + b.text + QStringLiteral(" : C = ") + c.text +
-                 QStringLiteral(". How much does C recieve."));
+                 QStringLiteral(". How much does C receive?"));
 
   q.onCalc();
   if (!sa || !sb || !sc) return;

@@ -54,8 +54,8 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   FractionAt(10, 30, 8, QStringLiteral("Sector Area"), 15, true, ValueText(angle), ValueText(360));
   if (area)
     TextAt(AfterPen(10), 30,
-           Times() + ValueText(PiValue) + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
-               answer,
+           Times() + QStringLiteral("\u03C0") + Times() + ValueText(r) + SquaredSign() +
+               QStringLiteral(" = ") + answer,
            15);
 }
 

@@ -1,6 +1,7 @@
 // Solid questions: the surface of a sphere (type 8), the volume of a cylinder (type 9) and the
 // volume of a square-based pyramid (type 10).
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
@@ -51,8 +52,8 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (area)
     WorkedLine(25,
-               QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-                   ValueText(r) + SquaredSign() + QStringLiteral(" = "),
+               QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
+                   TypedValueText(r) + SquaredSign() + QStringLiteral(" = "),
                WorkedAreaText(*area));
 }
 
@@ -95,13 +96,14 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (!volume) return;
   PrintText(10, 25,
-            QStringLiteral("End Area = ") + ValueText(PiValue) + Times() + ValueText(r) + SquaredSign() +
+            QStringLiteral("End Area = \u03C0") + Times() + ValueText(r) + SquaredSign() +
                 QStringLiteral(" = ") + AreaText(*end),
             15, 8, Regular);
-  PrintText(
-      10, 50,
-      QStringLiteral("Volume = ") + ValueText(*end) + Times() + ValueText(l) + QStringLiteral(" = ") + answer,
-      15, 8, Regular);
+  PrintText(10, 50,
+            // From π and the values, not the end area's two decimals, so that the line holds as written.
+            QStringLiteral("Volume = \u03C0") + Times() + ValueText(r) + SquaredSign() + Times() +
+                ValueText(l) + QStringLiteral(" = ") + answer,
+            15, 8, Regular);
 }
 
 void PyramidVolumeQuestion(QuestionBuilder& q) {
@@ -149,7 +151,7 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
            MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 15);
   q.questionText(QStringLiteral("A pyramid has a base which measures ") + bText + Times() + bText +
                  QStringLiteral(" and a vertical height of ") + hText +
-                 QStringLiteral(". Calculate the volume ocupied by the object."));
+                 QStringLiteral(". Calculate the volume occupied by the object."));
 
   q.onCalc();
   if (!volume) return;
@@ -157,7 +159,9 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
       FractionAt(10, 25, 8, QStringLiteral("Volume"), 15, true, QStringLiteral("1"), QStringLiteral("3"));
   if (calcEnd)
     TextAt(*calcEnd + 10, 25,
-           MultiplySign() + QStringLiteral(" ") + ValueText(*baseArea) + Times() + ValueText(h) +
+           // The base area exact, the square of the base as written, so that the line holds.
+           MultiplySign() + QStringLiteral(" ") +
+               TypedValueText(Round(*baseArea, std::min(2 * TypedPlaces(b), 15))) + Times() + ValueText(h) +
                QStringLiteral(" = ") + answer,
            15);
 }

@@ -89,10 +89,13 @@ void AngleUsingSineQuestion(QuestionBuilder& q) {
   if (!sine) return;
   const std::optional<double> sineEnd =
       FractionAt(10, 25, 8, QStringLiteral("Sin ") + AngleLetter(), 15, true, ValueText(o), ValueText(h));
-  if (sineEnd) TextAt(*sineEnd + 10, 25, QStringLiteral(" = ") + ValueText(*sine), 15);
+  // The sine to eight decimals, the digits the angle is worked from: Sin^-1 of a sine cut to 0.54
+  // is 32.68 degrees, not the 32.34 of 0.535.
+  const QString sineText = NumberText(*sine, FlagFalse);
+  if (sineEnd) TextAt(*sineEnd + 10, 25, QStringLiteral(" = ") + sineText, 15);
   PrintText(10, 50, QStringLiteral("From trigonometric tables or using calculator."), 15, 8, Regular);
   PrintSubSup(10, 75,
-              QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = Sinsup(-1)(") + ValueText(*sine) +
+              QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = Sinsup(-1)(") + sineText +
                   QStringLiteral(")"),
               15, 8, Regular);
   if (angle) TextAt(AfterPen(10), 75, QStringLiteral(" = ") + answer, 15);

@@ -94,84 +94,6 @@ enum Id {
   GetObject,
 };
 
-const std::unordered_map<std::string, BuiltinInfo>& table() {
-  static const std::unordered_map<std::string, BuiltinInfo> t = {
-      {"abs", {Abs, 1, 1}},
-      {"atn", {Atn, 1, 1}},
-      {"cos", {Cos, 1, 1}},
-      {"exp", {Exp, 1, 1}},
-      {"fix", {Fix, 1, 1}},
-      {"int", {Int, 1, 1}},
-      {"log", {Log, 1, 1}},
-      {"rnd", {Rnd, 0, 1}},
-      {"randomize", {Randomize, 0, 1}},
-      {"sgn", {Sgn, 1, 1}},
-      {"sin", {Sin, 1, 1}},
-      {"sqr", {Sqr, 1, 1}},
-      {"tan", {Tan, 1, 1}},
-      {"round", {Round, 1, 2}},
-      {"cint", {CInt, 1, 1}},
-      {"clng", {CLng, 1, 1}},
-      {"cdbl", {CDbl, 1, 1}},
-      {"csng", {CSng, 1, 1}},
-      {"cstr", {CStr, 1, 1}},
-      {"cbool", {CBool, 1, 1}},
-      {"cbyte", {CByte, 1, 1}},
-      {"ccur", {CCur, 1, 1}},
-      {"hex", {Hex, 1, 1}},
-      {"oct", {Oct, 1, 1}},
-      {"asc", {Asc, 1, 1}},
-      {"chr", {Chr, 1, 1}},
-      {"left", {Left, 2, 2}},
-      {"right", {Right, 2, 2}},
-      {"mid", {Mid, 2, 3}},
-      {"len", {Len, 1, 1}},
-      {"ucase", {UCase, 1, 1}},
-      {"lcase", {LCase, 1, 1}},
-      {"trim", {Trim, 1, 1}},
-      {"ltrim", {LTrim, 1, 1}},
-      {"rtrim", {RTrim, 1, 1}},
-      {"instr", {InStr, 2, 4}},
-      {"instrrev", {InStrRev, 2, 4}},
-      {"replace", {Replace, 3, 6}},
-      {"space", {Space, 1, 1}},
-      {"string", {String, 2, 2}},
-      {"strreverse", {StrReverse, 1, 1}},
-      {"strcomp", {StrComp, 2, 3}},
-      {"split", {Split, 1, 4}},
-      {"join", {Join, 1, 2}},
-      {"array", {Array, 0, 64}},
-      {"ubound", {UBound, 1, 2}},
-      {"lbound", {LBound, 1, 2}},
-      {"isnumeric", {IsNumeric, 1, 1}},
-      {"isempty", {IsEmpty, 1, 1}},
-      {"isarray", {IsArray, 1, 1}},
-      {"isnull", {IsNull, 1, 1}},
-      {"isobject", {IsObject, 1, 1}},
-      {"typename", {TypeName, 1, 1}},
-      {"vartype", {VarType, 1, 1}},
-      {"date", {Date, 0, 0}},
-      {"time", {Time, 0, 0}},
-      {"now", {Now, 0, 0}},
-      {"timer", {Timer, 0, 0}},
-      {"year", {Year, 1, 1}},
-      {"month", {Month, 1, 1}},
-      {"day", {Day, 1, 1}},
-      {"hour", {Hour, 1, 1}},
-      {"minute", {Minute, 1, 1}},
-      {"second", {Second, 1, 1}},
-      {"weekday", {Weekday, 1, 2}},
-      {"dateserial", {DateSerial, 3, 3}},
-      {"timeserial", {TimeSerial, 3, 3}},
-      {"formatnumber", {FormatNumber, 1, 5}},
-      {"inputbox", {InputBox, 1, 7}},
-      {"msgbox", {MsgBox, 1, 5}},
-      {"createobject", {CreateObject, 1, 2}},
-      {"getobject", {GetObject, 0, 2}},
-  };
-  return t;
-}
-
 // The language's named whole-number constants (message box styles and answers, date formats,
 // type codes, days, colours), by their names in lower case.
 constexpr std::pair<const char*, int32_t> NumericConstants[] = {
@@ -552,12 +474,534 @@ Value builtinInStr(Engine& eng, BuiltinArgs& a, std::size_t n) {
   return Value::longValue(static_cast<int32_t>(findText(eng, a.text(i), a.text(i + 1), start, textCompare)));
 }
 
+Value builtinAbs(Engine&, BuiltinArgs& a, std::size_t) {
+  const Value& v = a[0];
+  if (v.isEmpty()) return Value::integer(0);
+  if (v.isIntegral()) return Value::whole(std::llabs(static_cast<long long>(v.intPayload())));
+  if (v.type() == VType::Single) return Value::single(static_cast<float>(std::fabs(v.realPayload())));
+  return Value::real(std::fabs(v.toDouble()));
+}
+
+Value builtinAtn(Engine&, BuiltinArgs& a, std::size_t) { return real(std::atan(a[0].toDouble())); }
+
+Value builtinCos(Engine&, BuiltinArgs& a, std::size_t) { return real(std::cos(a[0].toDouble())); }
+
+Value builtinSin(Engine&, BuiltinArgs& a, std::size_t) { return real(std::sin(a[0].toDouble())); }
+
+Value builtinTan(Engine&, BuiltinArgs& a, std::size_t) { return real(std::tan(a[0].toDouble())); }
+
+Value builtinExp(Engine&, BuiltinArgs& a, std::size_t) {
+  const double r = std::exp(a[0].toDouble());
+  if (std::isinf(r)) raise(err::Overflow);
+  return real(r);
+}
+
+Value builtinLog(Engine&, BuiltinArgs& a, std::size_t) {
+  const double x = a[0].toDouble();
+  if (!(x > 0)) raise(err::InvalidCall);
+  return real(std::log(x));
+}
+
+Value builtinSqr(Engine&, BuiltinArgs& a, std::size_t) {
+  const double x = a[0].toDouble();
+  if (x < 0) raise(err::InvalidCall);
+  return real(std::sqrt(x));
+}
+
+template <Id id>
+Value builtinWholePart(Engine&, BuiltinArgs& a, std::size_t) {
+  const Value& v = a[0];
+  if (v.isEmpty()) return Value::integer(0);
+  if (v.isIntegral()) return Value::whole(v.intPayload());
+  const double d = v.toDouble();
+  const double r = id == Int ? std::floor(d) : std::trunc(d);
+  if (v.type() == VType::Single) return Value::single(static_cast<float>(r));
+  return Value::real(r);
+}
+
+Value builtinSgn(Engine&, BuiltinArgs& a, std::size_t) {
+  const double d = a[0].toDouble();
+  return Value::integer(static_cast<int16_t>(d > 0 ? 1 : (d < 0 ? -1 : 0)));
+}
+
+Value builtinRnd(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  if (float hostValue = 0; eng.host && eng.host->rnd(n == 1 ? a[0].toDouble() : 1.0, hostValue))
+    return Value::single(hostValue);
+  if (n == 1) {
+    const double x = a[0].toDouble();
+    // The most recent number: before any other Rnd, the seed itself.
+    if (x == 0) return Value::single(static_cast<float>(eng.rndSeed) / 16777216.0f);
+    if (x < 0) {
+      const float f = static_cast<float>(x);
+      uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      eng.rndSeed = (bits + (bits >> 24)) & 0xFFFFFFu;
+    }
+  }
+  return Value::single(nextRnd(eng));
+}
+
+Value builtinRandomize(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  if (eng.host && eng.host->randomize()) return Value();
+  const double seed = n == 1
+                          ? a[0].toDouble()
+                          : static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t bits;
+  std::memcpy(&bits, &seed, sizeof bits);
+  const uint32_t hi = static_cast<uint32_t>(bits >> 32);
+  const uint32_t mix = ((hi & 0xFFFFu) ^ (hi >> 16)) << 8;
+  eng.rndSeed = (eng.rndSeed & 0xFF0000FFu) | (mix & 0xFFFF00u);
+  eng.rndSeed &= 0xFFFFFFu;
+  return Value();
+}
+
+Value builtinRound(Engine&, BuiltinArgs& a, std::size_t n) {
+  const int32_t digits = n > 1 ? a[1].toLong() : 0;
+  if (digits < 0 || digits > 15) raise(err::InvalidCall);
+  const Value& v = a[0];
+  if (v.isIntegral()) return v;  // a Boolean, an Integer or a Long keeps its kind
+  const double x = v.toDouble();
+  static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double scale = kScale[digits];  // exact, as pow(10, digits) is
+  const double scaled = x * scale;
+  if (std::fabs(scaled) >= 9e15) return Value::real(x);
+  return Value::real(std::nearbyint(scaled) / scale);
+}
+
+Value builtinCInt(Engine&, BuiltinArgs& a, std::size_t) { return Value::integer(a[0].toInteger()); }
+
+Value builtinCLng(Engine&, BuiltinArgs& a, std::size_t) { return Value::longValue(a[0].toLong()); }
+
+Value builtinCDbl(Engine&, BuiltinArgs& a, std::size_t) { return Value::real(a[0].toDouble()); }
+
+Value builtinCSng(Engine&, BuiltinArgs& a, std::size_t) {
+  const double d = a[0].toDouble();
+  if (std::fabs(d) > std::numeric_limits<float>::max()) raise(err::Overflow);
+  return Value::single(static_cast<float>(d));
+}
+
+Value builtinCStr(Engine&, BuiltinArgs& a, std::size_t) { return Value::string(a[0].toString()); }
+
+Value builtinCBool(Engine&, BuiltinArgs& a, std::size_t) { return Value::boolean(a[0].toBool()); }
+
+Value builtinCByte(Engine&, BuiltinArgs& a, std::size_t) {
+  const int32_t v = a[0].toLong();
+  if (v < 0 || v > 255) raise(err::Overflow);
+  return Value::integer(static_cast<int16_t>(v));
+}
+
+Value builtinCCur(Engine&, BuiltinArgs& a, std::size_t) {
+  // Held as a Double rounded to the four decimal places a currency amount keeps.
+  const double d = a[0].toDouble();
+  if (std::fabs(d) > 922337203685477.0) raise(err::Overflow);
+  return Value::real(std::nearbyint(d * 10000.0) / 10000.0);
+}
+
+template <Id id>
+Value builtinRadixText(Engine&, BuiltinArgs& a, std::size_t) {
+  if (a[0].isEmpty()) return Value::string("0");
+  const bool sixteen = a[0].type() == VType::Integer || a[0].type() == VType::Boolean;
+  return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
+}
+
+template <Id id>
+Value builtinCase(Engine&, BuiltinArgs& a, std::size_t) {
+  return Value::string(id == UCase ? upperText(textOf(a[0])) : lowerText(textOf(a[0])));
+}
+
+template <Id id>
+Value builtinTrim(Engine&, BuiltinArgs& a, std::size_t) {
+  const std::string& s = a.text(0);
+  std::size_t b = 0, e = s.size();
+  if (id != RTrim)
+    while (b < e && s[b] == ' ') ++b;
+  if (id != LTrim)
+    while (e > b && s[e - 1] == ' ') --e;
+  return Value::substring(std::string_view(s).substr(b, e - b));
+}
+
+Value builtinInStrRev(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  const std::string& s = a.text(0);
+  const std::string& t = a.text(1);
+  int64_t start = n > 2 ? a[2].toLong() : -1;
+  if (start == 0 || start < -1) raise(err::InvalidCall);
+  const bool textCompare = n == 4 && compareArg(a[3]);  // checked even when no search is made
+  if (start == -1) start = static_cast<int64_t>(s.size());
+  if (start > static_cast<int64_t>(s.size())) return Value::longValue(0);
+  if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
+  if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
+  const std::string lowerS = textCompare ? lowerText(s) : std::string();
+  const std::string lowerT = textCompare ? lowerText(t) : std::string();
+  const std::string_view hay = textCompare ? std::string_view(lowerS) : std::string_view(s);
+  const std::string_view needle = textCompare ? std::string_view(lowerT) : std::string_view(t);
+  const std::size_t p = findLastIn(eng, hay, needle, static_cast<std::size_t>(start) - needle.size());
+  return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
+}
+
+Value builtinReplace(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  const std::string& s = a.text(0);
+  const std::string& find = a.text(1);
+  const std::string& with = a.text(2);
+  const int32_t start = n > 3 && !a[3].isEmpty() ? a[3].toLong() : 1;
+  const int32_t count = n > 4 && !a[4].isEmpty() ? a[4].toLong() : -1;
+  if (start < 1 || count < -1) raise(err::InvalidCall);
+  const bool textCompare = n > 5 && compareArg(a[5]);
+  if (static_cast<std::size_t>(start) > s.size()) return Value::string(std::string());
+  const std::string_view src = std::string_view(s).substr(static_cast<std::size_t>(start - 1));
+  if (find.empty() || count == 0) return Value::string(std::string(src));
+  // Searched in place; only a text comparison needs lower-case copies.
+  std::string lowerSrc, lowerFind;
+  if (textCompare) {
+    lowerSrc = lowerText(std::string(src));
+    lowerFind = lowerText(find);
+  }
+  const std::string_view hay = textCompare ? std::string_view(lowerSrc) : src;
+  const std::string_view needle = textCompare ? std::string_view(lowerFind) : std::string_view(find);
+  std::string out;
+  out.reserve(std::min(src.size() + 2 * with.size(), kMaxStringLength));  // room for a few longer pieces
+  std::size_t pos = 0;
+  int32_t done = 0;
+  for (;;) {
+    const std::size_t p = (count == -1 || done < count) ? findIn(eng, hay, needle, pos) : std::string::npos;
+    if (p == std::string::npos) break;
+    out.append(src.substr(pos, p - pos));
+    out += with;
+    if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+    pos = p + needle.size();
+    if ((done & 0xFFFF) == 0xFFFF) eng.checkpointNow();
+    ++done;
+  }
+  out.append(src.substr(pos));
+  return Value::string(std::move(out));
+}
+
+Value builtinSpace(Engine&, BuiltinArgs& a, std::size_t) {
+  return Value::string(checkedRepeat(static_cast<std::size_t>(countArg(a[0])), ' '));
+}
+
+Value builtinString(Engine&, BuiltinArgs& a, std::size_t) {
+  const std::size_t k = static_cast<std::size_t>(countArg(a[0]));
+  char c;
+  if (a[1].isString()) {
+    if (a[1].str().empty()) raise(err::InvalidCall);
+    c = a[1].str()[0];
+  } else {
+    c = static_cast<char>(a[1].toLong() & 0xFF);
+  }
+  return Value::string(checkedRepeat(k, c));
+}
+
+Value builtinStrReverse(Engine&, BuiltinArgs& a, std::size_t) {
+  std::string s = textOf(a[0]);
+  std::reverse(s.begin(), s.end());
+  return Value::string(std::move(s));
+}
+
+Value builtinStrComp(Engine&, BuiltinArgs& a, std::size_t n) {
+  if (a[0].isNull() || a[1].isNull()) return Value::null();
+  std::string s = textOf(a[0]), t = textOf(a[1]);
+  if (n > 2 && compareArg(a[2])) {
+    s = lowerText(s);
+    t = lowerText(t);
+  }
+  const int c = compareValues(Value::string(s), Value::string(t), false, false);
+  return Value::integer(static_cast<int16_t>(c));
+}
+
+Value builtinSplit(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  if (a[0].isNull()) return Value::null();
+  const std::string& s = a.text(0);
+  const std::string delim = n > 1 ? textOf(a[1]) : " ";
+  const int32_t limit = n > 2 && !a[2].isEmpty() ? a[2].toLong() : -1;
+  if (limit < -1) raise(err::InvalidCall);
+  const bool textCompare = n > 3 && compareArg(a[3]);
+  const std::string hay = textCompare ? lowerText(s) : std::string();
+  const std::string needle = textCompare ? lowerText(delim) : std::string();
+  // The pieces are found twice: once to count them, so that the array is made at its size
+  // with no list of pieces in between, and once to make them where they lie in the text.
+  const auto eachPiece = [&](auto&& piece) {
+    if (s.empty() || limit == 0) return;
+    if (delim.empty()) return piece(std::size_t{0}, s.size());
+    std::size_t pos = 0;
+    for (std::size_t made = 0;; ++made) {
+      if (limit != -1 && static_cast<int32_t>(made) == limit - 1) return piece(pos, s.size() - pos);
+      const std::size_t p = textCompare ? findIn(eng, hay, needle, pos) : findIn(eng, s, delim, pos);
+      if (p == std::string::npos) return piece(pos, s.size() - pos);
+      piece(pos, p - pos);
+      pos = p + delim.size();
+      // No array holds more pieces than this: stop before splitting the rest.
+      if (made + 1 >= kMaxArrayElements) raise(err::OutOfMemory);
+      if ((made & 0xFFFF) == 0xFFFF) eng.checkpointNow();
+    }
+  };
+  std::size_t count = 0;
+  eachPiece([&count](std::size_t, std::size_t) { ++count; });
+  Value arr = Value::array({static_cast<int32_t>(count) - 1}, false);
+  ArrayBlock* block = arr.arrayBlock();
+  std::size_t i = 0;
+  const std::string_view text(s);
+  eachPiece([&](std::size_t from, std::size_t len) {
+    block->items[i] = Value::substring(text.substr(from, len));
+    if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
+    ++i;
+  });
+  return arr;
+}
+
+Value builtinJoin(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  if (!a[0].isArray()) raise(err::TypeMismatch);
+  const ArrayBlock* block = a[0].arrayBlock();
+  if (block->upper.size() > 1) raise(err::TypeMismatch);
+  const std::string delim = n > 1 ? textOf(a[1]) : " ";
+  std::string out;
+  for (std::size_t i = 0; i < block->size(); ++i) {
+    if (i) out += delim;
+    const Value item = block->get(i);
+    if (item.isNull()) raise(err::TypeMismatch);
+    out += textOf(item);
+    if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
+    if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
+  }
+  return Value::string(std::move(out));
+}
+
+Value builtinArray(Engine&, BuiltinArgs& a, std::size_t n) {
+  Value arr = Value::array({static_cast<int32_t>(n) - 1}, false);
+  ArrayBlock* block = arr.arrayBlock();
+  for (std::size_t i = 0; i < n; ++i) {
+    block->noteItem(a[i]);
+    block->items[i] = a[i];
+  }
+  return arr;
+}
+
+template <Id id>
+Value builtinBound(Engine&, BuiltinArgs& a, std::size_t n) {
+  if (!a[0].isArray()) raise(err::TypeMismatch);
+  const ArrayBlock* block = a[0].arrayBlock();
+  const int32_t dim = dimensionArg(a, n, *block);
+  return Value::longValue(id == UBound ? block->upper[static_cast<std::size_t>(dim - 1)] : 0);
+}
+
+Value builtinIsNumeric(Engine&, BuiltinArgs& a, std::size_t) {
+  double d;
+  if (a[0].type() == VType::Date) return Value::boolean(false);
+  return Value::boolean(a[0].tryNumber(d));
+}
+
+Value builtinIsEmpty(Engine&, BuiltinArgs& a, std::size_t) { return Value::boolean(a[0].isEmpty()); }
+
+Value builtinIsArray(Engine&, BuiltinArgs& a, std::size_t) { return Value::boolean(a[0].isArray()); }
+
+Value builtinIsNull(Engine&, BuiltinArgs& a, std::size_t) { return Value::boolean(a[0].isNull()); }
+
+Value builtinIsObject(Engine&, BuiltinArgs& a, std::size_t) { return Value::boolean(a[0].isObject()); }
+
+Value builtinTypeName(Engine&, BuiltinArgs& a, std::size_t) { return Value::string(typeName(a[0])); }
+
+Value builtinVarType(Engine&, BuiltinArgs& a, std::size_t) {
+  static const int16_t codes[] = {0, 1, 11, 2, 3, 4, 5, 7, 8, 8204, 9};
+  return Value::integer(codes[static_cast<int>(a[0].type())]);
+}
+
+Value builtinDate(Engine& eng, BuiltinArgs&, std::size_t) { return Value::date(nowSerial(eng, true, false)); }
+
+Value builtinTime(Engine& eng, BuiltinArgs&, std::size_t) { return Value::date(nowSerial(eng, false, true)); }
+
+Value builtinNow(Engine& eng, BuiltinArgs&, std::size_t) { return Value::date(nowSerial(eng, true, true)); }
+
+Value builtinTimer(Engine& eng, BuiltinArgs&, std::size_t) {
+  const LocalTime t = localNow(eng);
+  return Value::single(static_cast<float>(t.hour * 3600 + t.minute * 60 + t.second) +
+                       static_cast<float>(t.millisecond) / 1000.0f);
+}
+
+template <Id id>
+Value builtinDatePart(Engine&, BuiltinArgs& a, std::size_t) {
+  const DateParts p = splitDate(dateArg(a[0]));
+  const int v = id == Year     ? p.year
+                : id == Month  ? p.month
+                : id == Day    ? p.day
+                : id == Hour   ? p.hour
+                : id == Minute ? p.minute
+                               : p.second;
+  return Value::integer(static_cast<int16_t>(v));
+}
+
+Value builtinWeekday(Engine&, BuiltinArgs& a, std::size_t n) {
+  const DateParts p = splitDate(dateArg(a[0]));
+  int first = n > 1 ? a[1].toLong() : 1;
+  if (first == 0) first = 1;
+  if (first < 1 || first > 7) raise(err::InvalidCall);
+  return Value::integer(static_cast<int16_t>((p.weekday - first + 7) % 7 + 1));
+}
+
+Value builtinDateSerial(Engine&, BuiltinArgs& a, std::size_t) {
+  const int32_t y = a[0].toLong(), m = a[1].toLong(), d = a[2].toLong();
+  if (y < 100 || y > 9999 || m < -1200 || m > 1200 || d < -100000 || d > 100000) raise(err::InvalidCall);
+  const int months = y * 12 + (m - 1);
+  return Value::date(makeDate(months / 12, months % 12 + 1, 1, 0, 0, 0) + (d - 1));
+}
+
+Value builtinTimeSerial(Engine&, BuiltinArgs& a, std::size_t) {
+  const double secs = a[0].toDouble() * 3600 + a[1].toDouble() * 60 + a[2].toDouble();
+  return Value::date(checkedReal(secs / 86400.0));
+}
+
+Value builtinFormatNumber(Engine&, BuiltinArgs& a, std::size_t n) {
+  const double x = a[0].toDouble();
+  int32_t digits = n > 1 && !a[1].isEmpty() ? a[1].toLong() : -1;
+  if (digits == -1) digits = 2;
+  if (digits < 0 || digits > 30) raise(err::InvalidCall);
+  if (std::fabs(x) >= 1e300) raise(err::Overflow);
+  return Value::string(formatNumber(x, digits, tristateArg(a, n, 2, true), tristateArg(a, n, 3, false),
+                                    tristateArg(a, n, 4, true)));
+}
+
+Value builtinInputBox(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  const std::string& prompt = a.text(0);
+  const std::string title = n > 1 ? textOf(a[1]) : std::string();
+  const std::string def = n > 2 ? textOf(a[2]) : std::string();
+  if (!eng.host) return Value::string(def);
+  std::string answer;
+  {
+    const HostDialogPause pause(eng);
+    answer = eng.host->inputBox(prompt, title, def);
+  }
+  eng.checkpoint();  // a stop asked for while the box was open ends the run before its answer is used
+  return Value::string(std::move(answer));
+}
+
+Value builtinMsgBox(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  const std::string& prompt = a.text(0);
+  const int32_t buttons = n > 1 ? a[1].toLong() : 0;
+  const std::string title = n > 2 ? textOf(a[2]) : std::string();
+  if (!eng.host) return Value::integer(1);
+  int answer = 0;
+  {
+    const HostDialogPause pause(eng);
+    answer = eng.host->msgBox(prompt, buttons, title);
+  }
+  eng.checkpoint();  // a stop asked for while the box was open ends the run before its answer is used
+  return Value::integer(static_cast<int16_t>(answer));
+}
+
+Value builtinObject(Engine&, BuiltinArgs&, std::size_t) { raise(err::CannotCreateObject); }
+// What a Null argument does before a built-in runs; the others meet a Null where they convert it.
+enum class OnNull : uint8_t {
+  Converted,       // raises 94 where a conversion meets it
+  FirstGivesNull,  // a Null first argument gives Null
+  Raises,          // any Null argument raises 94
+};
+
+// One row a built-in: its name in lower case, its id, its function, how many arguments it takes,
+// its rule for Null, and its fast form where it has one (see fastBuiltin).
+struct BuiltinRow {
+  const char* name;
+  Id id;
+  BuiltinFn fn;
+  int minArgs, maxArgs;
+  OnNull onNull;
+  BuiltinFastFn fast = nullptr;
+};
+
+constexpr BuiltinRow kBuiltins[] = {
+    {"abs", Abs, builtinAbs, 1, 1, OnNull::FirstGivesNull},
+    {"atn", Atn, builtinAtn, 1, 1, OnNull::Raises},
+    {"cos", Cos, builtinCos, 1, 1, OnNull::Raises},
+    {"exp", Exp, builtinExp, 1, 1, OnNull::Raises},
+    {"fix", Fix, builtinWholePart<Fix>, 1, 1, OnNull::FirstGivesNull},
+    {"int", Int, builtinWholePart<Int>, 1, 1, OnNull::FirstGivesNull},
+    {"log", Log, builtinLog, 1, 1, OnNull::Raises},
+    {"rnd", Rnd, builtinRnd, 0, 1, OnNull::Converted},
+    {"randomize", Randomize, builtinRandomize, 0, 1, OnNull::Converted},
+    {"sgn", Sgn, builtinSgn, 1, 1, OnNull::Raises},
+    {"sin", Sin, builtinSin, 1, 1, OnNull::Raises},
+    {"sqr", Sqr, builtinSqr, 1, 1, OnNull::Raises},
+    {"tan", Tan, builtinTan, 1, 1, OnNull::Raises},
+    {"round", Round, builtinRound, 1, 2, OnNull::FirstGivesNull},
+    {"cint", CInt, builtinCInt, 1, 1, OnNull::Converted},
+    {"clng", CLng, builtinCLng, 1, 1, OnNull::Converted},
+    {"cdbl", CDbl, builtinCDbl, 1, 1, OnNull::Converted},
+    {"csng", CSng, builtinCSng, 1, 1, OnNull::Converted},
+    {"cstr", CStr, builtinCStr, 1, 1, OnNull::Converted},
+    {"cbool", CBool, builtinCBool, 1, 1, OnNull::Converted},
+    {"cbyte", CByte, builtinCByte, 1, 1, OnNull::Converted},
+    {"ccur", CCur, builtinCCur, 1, 1, OnNull::Converted},
+    {"hex", Hex, builtinRadixText<Hex>, 1, 1, OnNull::FirstGivesNull},
+    {"oct", Oct, builtinRadixText<Oct>, 1, 1, OnNull::FirstGivesNull},
+    {"asc", Asc, builtinAsc, 1, 1, OnNull::Converted, fastAsc},
+    {"chr", Chr, builtinChr, 1, 1, OnNull::Converted},
+    {"left", Left, builtinEnd<true>, 2, 2, OnNull::Converted, fastEnd<true>},
+    {"right", Right, builtinEnd<false>, 2, 2, OnNull::Converted, fastEnd<false>},
+    {"mid", Mid, builtinMid, 2, 3, OnNull::Converted, fastMid},
+    {"len", Len, builtinLen, 1, 1, OnNull::Converted, fastLen},
+    {"ucase", UCase, builtinCase<UCase>, 1, 1, OnNull::FirstGivesNull},
+    {"lcase", LCase, builtinCase<LCase>, 1, 1, OnNull::FirstGivesNull},
+    {"trim", Trim, builtinTrim<Trim>, 1, 1, OnNull::FirstGivesNull},
+    {"ltrim", LTrim, builtinTrim<LTrim>, 1, 1, OnNull::FirstGivesNull},
+    {"rtrim", RTrim, builtinTrim<RTrim>, 1, 1, OnNull::FirstGivesNull},
+    {"instr", InStr, builtinInStr, 2, 4, OnNull::Converted, fastInStr},
+    {"instrrev", InStrRev, builtinInStrRev, 2, 4, OnNull::Raises},
+    {"replace", Replace, builtinReplace, 3, 6, OnNull::Raises},
+    {"space", Space, builtinSpace, 1, 1, OnNull::Converted},
+    {"string", String, builtinString, 2, 2, OnNull::Converted},
+    {"strreverse", StrReverse, builtinStrReverse, 1, 1, OnNull::FirstGivesNull},
+    {"strcomp", StrComp, builtinStrComp, 2, 3, OnNull::Converted},
+    {"split", Split, builtinSplit, 1, 4, OnNull::Converted},
+    {"join", Join, builtinJoin, 1, 2, OnNull::Raises},
+    {"array", Array, builtinArray, 0, 64, OnNull::Converted},
+    {"ubound", UBound, builtinBound<UBound>, 1, 2, OnNull::Converted},
+    {"lbound", LBound, builtinBound<LBound>, 1, 2, OnNull::Converted},
+    {"isnumeric", IsNumeric, builtinIsNumeric, 1, 1, OnNull::Converted},
+    {"isempty", IsEmpty, builtinIsEmpty, 1, 1, OnNull::Converted},
+    {"isarray", IsArray, builtinIsArray, 1, 1, OnNull::Converted},
+    {"isnull", IsNull, builtinIsNull, 1, 1, OnNull::Converted},
+    {"isobject", IsObject, builtinIsObject, 1, 1, OnNull::Converted},
+    {"typename", TypeName, builtinTypeName, 1, 1, OnNull::Converted},
+    {"vartype", VarType, builtinVarType, 1, 1, OnNull::Converted},
+    {"date", Date, builtinDate, 0, 0, OnNull::Converted},
+    {"time", Time, builtinTime, 0, 0, OnNull::Converted},
+    {"now", Now, builtinNow, 0, 0, OnNull::Converted},
+    {"timer", Timer, builtinTimer, 0, 0, OnNull::Converted},
+    {"year", Year, builtinDatePart<Year>, 1, 1, OnNull::FirstGivesNull},
+    {"month", Month, builtinDatePart<Month>, 1, 1, OnNull::FirstGivesNull},
+    {"day", Day, builtinDatePart<Day>, 1, 1, OnNull::FirstGivesNull},
+    {"hour", Hour, builtinDatePart<Hour>, 1, 1, OnNull::FirstGivesNull},
+    {"minute", Minute, builtinDatePart<Minute>, 1, 1, OnNull::FirstGivesNull},
+    {"second", Second, builtinDatePart<Second>, 1, 1, OnNull::FirstGivesNull},
+    {"weekday", Weekday, builtinWeekday, 1, 2, OnNull::FirstGivesNull},
+    {"dateserial", DateSerial, builtinDateSerial, 3, 3, OnNull::Converted},
+    {"timeserial", TimeSerial, builtinTimeSerial, 3, 3, OnNull::Converted},
+    {"formatnumber", FormatNumber, builtinFormatNumber, 1, 5, OnNull::FirstGivesNull},
+    {"inputbox", InputBox, builtinInputBox, 1, 7, OnNull::Converted},
+    {"msgbox", MsgBox, builtinMsgBox, 1, 5, OnNull::Converted},
+    {"createobject", CreateObject, builtinObject, 1, 2, OnNull::Converted},
+    {"getobject", GetObject, builtinObject, 0, 2, OnNull::Converted},
+};
+constexpr std::size_t kBuiltinCount = sizeof kBuiltins / sizeof kBuiltins[0];
+
+// The rows stand in the order of their ids, so that an id finds its row.
+constexpr bool rowsInIdOrder() {
+  for (std::size_t i = 0; i < kBuiltinCount; ++i)
+    if (kBuiltins[i].id != static_cast<Id>(i)) return false;
+  return true;
+}
+static_assert(rowsInIdOrder(), "kBuiltins must list the built-ins in the order of Id");
+
 }  // namespace
 
 bool findBuiltin(const std::string& lowerName, BuiltinInfo& info) {
-  auto it = table().find(lowerName);
-  if (it == table().end()) return false;
-  info = it->second;
+  static const std::unordered_map<std::string, int> byName = [] {
+    std::unordered_map<std::string, int> m;
+    for (const BuiltinRow& row : kBuiltins) m.emplace(row.name, row.id);
+    return m;
+  }();
+  auto it = byName.find(lowerName);
+  if (it == byName.end()) return false;
+  const BuiltinRow& row = kBuiltins[it->second];
+  info = {row.id, row.minArgs, row.maxArgs};
   return true;
 }
 
@@ -599,483 +1043,19 @@ const std::string& BuiltinArgs::convertedText(std::size_t i) {
 }
 
 BuiltinFn directBuiltin(int id) {
-  switch (id) {
-    case Asc:
-      return builtinAsc;
-    case Chr:
-      return builtinChr;
-    case Left:
-      return builtinEnd<true>;
-    case Right:
-      return builtinEnd<false>;
-    case Mid:
-      return builtinMid;
-    case Len:
-      return builtinLen;
-    case InStr:
-      return builtinInStr;
-    default:
-      return nullptr;
-  }
+  const BuiltinRow& row = kBuiltins[id];
+  return row.onNull == OnNull::Converted ? row.fn : nullptr;
 }
 
-BuiltinFastFn fastBuiltin(int id) {
-  switch (id) {
-    case Asc:
-      return fastAsc;
-    case Left:
-      return fastEnd<true>;
-    case Right:
-      return fastEnd<false>;
-    case Mid:
-      return fastMid;
-    case Len:
-      return fastLen;
-    case InStr:
-      return fastInStr;
-    default:
-      return nullptr;
-  }
-}
+BuiltinFastFn fastBuiltin(int id) { return kBuiltins[id].fast; }
 
 Value callBuiltin(int id, Engine& eng, BuiltinArgs& a, std::size_t n) {
-  // Null as the value argument gives Null; math functions raise 94; a Null elsewhere (a
-  // count, a start) raises 94 where it is converted.
-  switch (id) {
-    case Abs:
-    case Fix:
-    case Int:
-    case Round:
-    case Hex:
-    case Oct:
-    case UCase:
-    case LCase:
-    case Trim:
-    case LTrim:
-    case RTrim:
-    case StrReverse:
-    case Year:
-    case Month:
-    case Day:
-    case Hour:
-    case Minute:
-    case Second:
-    case Weekday:
-    case FormatNumber:
-      if (a[0].isNull()) return Value::null();
-      break;
-    case StrComp:
-      if (a[0].isNull() || a[1].isNull()) return Value::null();
-      break;
-    case Atn:
-    case Cos:
-    case Exp:
-    case Log:
-    case Sin:
-    case Sqr:
-    case Tan:
-    case Sgn:
-    case Replace:
-    case InStrRev:
-    case Join:
-      for (std::size_t i = 0; i < n; ++i)
-        if (a[i].isNull()) raise(err::InvalidUseOfNull);
-      break;
-    default:
-      break;
-  }
-  switch (id) {
-    case Abs: {
-      const Value& v = a[0];
-      if (v.isEmpty()) return Value::integer(0);
-      if (v.isIntegral()) return Value::whole(std::llabs(static_cast<long long>(v.intPayload())));
-      if (v.type() == VType::Single) return Value::single(static_cast<float>(std::fabs(v.realPayload())));
-      return Value::real(std::fabs(v.toDouble()));
-    }
-    case Atn:
-      return real(std::atan(a[0].toDouble()));
-    case Cos:
-      return real(std::cos(a[0].toDouble()));
-    case Sin:
-      return real(std::sin(a[0].toDouble()));
-    case Tan:
-      return real(std::tan(a[0].toDouble()));
-    case Exp: {
-      const double r = std::exp(a[0].toDouble());
-      if (std::isinf(r)) raise(err::Overflow);
-      return real(r);
-    }
-    case Log: {
-      const double x = a[0].toDouble();
-      if (!(x > 0)) raise(err::InvalidCall);
-      return real(std::log(x));
-    }
-    case Sqr: {
-      const double x = a[0].toDouble();
-      if (x < 0) raise(err::InvalidCall);
-      return real(std::sqrt(x));
-    }
-    case Fix:
-    case Int: {
-      const Value& v = a[0];
-      if (v.isEmpty()) return Value::integer(0);
-      if (v.isIntegral()) return Value::whole(v.intPayload());
-      const double d = v.toDouble();
-      const double r = id == Int ? std::floor(d) : std::trunc(d);
-      if (v.type() == VType::Single) return Value::single(static_cast<float>(r));
-      return Value::real(r);
-    }
-    case Sgn: {
-      const double d = a[0].toDouble();
-      return Value::integer(static_cast<int16_t>(d > 0 ? 1 : (d < 0 ? -1 : 0)));
-    }
-    case Rnd: {
-      if (float hostValue = 0; eng.host && eng.host->rnd(n == 1 ? a[0].toDouble() : 1.0, hostValue))
-        return Value::single(hostValue);
-      if (n == 1) {
-        const double x = a[0].toDouble();
-        // The most recent number: before any other Rnd, the seed itself.
-        if (x == 0) return Value::single(static_cast<float>(eng.rndSeed) / 16777216.0f);
-        if (x < 0) {
-          const float f = static_cast<float>(x);
-          uint32_t bits;
-          std::memcpy(&bits, &f, sizeof bits);
-          eng.rndSeed = (bits + (bits >> 24)) & 0xFFFFFFu;
-        }
-      }
-      return Value::single(nextRnd(eng));
-    }
-    case Randomize: {
-      if (eng.host && eng.host->randomize()) return Value();
-      const double seed =
-          n == 1 ? a[0].toDouble()
-                 : static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());
-      uint64_t bits;
-      std::memcpy(&bits, &seed, sizeof bits);
-      const uint32_t hi = static_cast<uint32_t>(bits >> 32);
-      const uint32_t mix = ((hi & 0xFFFFu) ^ (hi >> 16)) << 8;
-      eng.rndSeed = (eng.rndSeed & 0xFF0000FFu) | (mix & 0xFFFF00u);
-      eng.rndSeed &= 0xFFFFFFu;
-      return Value();
-    }
-    case Round: {
-      const int32_t digits = n > 1 ? a[1].toLong() : 0;
-      if (digits < 0 || digits > 15) raise(err::InvalidCall);
-      const Value& v = a[0];
-      if (v.isIntegral()) return v;  // a Boolean, an Integer or a Long keeps its kind
-      const double x = v.toDouble();
-      static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-      const double scale = kScale[digits];  // exact, as pow(10, digits) is
-      const double scaled = x * scale;
-      if (std::fabs(scaled) >= 9e15) return Value::real(x);
-      return Value::real(std::nearbyint(scaled) / scale);
-    }
-    case CInt:
-      return Value::integer(a[0].toInteger());
-    case CLng:
-      return Value::longValue(a[0].toLong());
-    case CDbl:
-      return Value::real(a[0].toDouble());
-    case CSng: {
-      const double d = a[0].toDouble();
-      if (std::fabs(d) > std::numeric_limits<float>::max()) raise(err::Overflow);
-      return Value::single(static_cast<float>(d));
-    }
-    case CStr:
-      return Value::string(a[0].toString());
-    case CBool:
-      return Value::boolean(a[0].toBool());
-    case CByte: {
-      const int32_t v = a[0].toLong();
-      if (v < 0 || v > 255) raise(err::Overflow);
-      return Value::integer(static_cast<int16_t>(v));
-    }
-    case CCur: {
-      // Held as a Double rounded to the four decimal places a currency amount keeps.
-      const double d = a[0].toDouble();
-      if (std::fabs(d) > 922337203685477.0) raise(err::Overflow);
-      return Value::real(std::nearbyint(d * 10000.0) / 10000.0);
-    }
-    case Hex:
-    case Oct: {
-      if (a[0].isEmpty()) return Value::string("0");
-      const bool sixteen = a[0].type() == VType::Integer || a[0].type() == VType::Boolean;
-      return wholeText(a[0].toLong(), sixteen, id == Hex ? 16 : 8);
-    }
-    case UCase:
-    case LCase: {
-      return Value::string(id == UCase ? upperText(textOf(a[0])) : lowerText(textOf(a[0])));
-    }
-    case Trim:
-    case LTrim:
-    case RTrim: {
-      const std::string& s = a.text(0);
-      std::size_t b = 0, e = s.size();
-      if (id != RTrim)
-        while (b < e && s[b] == ' ') ++b;
-      if (id != LTrim)
-        while (e > b && s[e - 1] == ' ') --e;
-      return Value::substring(std::string_view(s).substr(b, e - b));
-    }
-    case InStrRev: {
-      const std::string& s = a.text(0);
-      const std::string& t = a.text(1);
-      int64_t start = n > 2 ? a[2].toLong() : -1;
-      if (start == 0 || start < -1) raise(err::InvalidCall);
-      if (start == -1) start = static_cast<int64_t>(s.size());
-      if (start > static_cast<int64_t>(s.size())) return Value::longValue(0);
-      if (t.empty()) return Value::longValue(static_cast<int32_t>(start));
-      if (static_cast<int64_t>(t.size()) > start) return Value::longValue(0);
-      const bool textCompare = n == 4 && compareArg(a[3]);
-      const std::string lowerS = textCompare ? lowerText(s) : std::string();
-      const std::string lowerT = textCompare ? lowerText(t) : std::string();
-      const std::string_view hay = textCompare ? std::string_view(lowerS) : std::string_view(s);
-      const std::string_view needle = textCompare ? std::string_view(lowerT) : std::string_view(t);
-      const std::size_t p = findLastIn(eng, hay, needle, static_cast<std::size_t>(start) - needle.size());
-      return Value::longValue(p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1);
-    }
-    case Replace: {
-      const std::string& s = a.text(0);
-      const std::string& find = a.text(1);
-      const std::string& with = a.text(2);
-      const int32_t start = n > 3 && !a[3].isEmpty() ? a[3].toLong() : 1;
-      const int32_t count = n > 4 && !a[4].isEmpty() ? a[4].toLong() : -1;
-      if (start < 1 || count < -1) raise(err::InvalidCall);
-      const bool textCompare = n > 5 && compareArg(a[5]);
-      if (static_cast<std::size_t>(start) > s.size()) return Value::string(std::string());
-      const std::string_view src = std::string_view(s).substr(static_cast<std::size_t>(start - 1));
-      if (find.empty() || count == 0) return Value::string(std::string(src));
-      // Searched in place; only a text comparison needs lower-case copies.
-      std::string lowerSrc, lowerFind;
-      if (textCompare) {
-        lowerSrc = lowerText(std::string(src));
-        lowerFind = lowerText(find);
-      }
-      const std::string_view hay = textCompare ? std::string_view(lowerSrc) : src;
-      const std::string_view needle = textCompare ? std::string_view(lowerFind) : std::string_view(find);
-      std::string out;
-      out.reserve(std::min(src.size() + 2 * with.size(), kMaxStringLength));  // room for a few longer pieces
-      std::size_t pos = 0;
-      int32_t done = 0;
-      for (;;) {
-        const std::size_t p =
-            (count == -1 || done < count) ? findIn(eng, hay, needle, pos) : std::string::npos;
-        if (p == std::string::npos) break;
-        out.append(src.substr(pos, p - pos));
-        out += with;
-        if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-        pos = p + needle.size();
-        if ((done & 0xFFFF) == 0xFFFF) eng.checkpointNow();
-        ++done;
-      }
-      out.append(src.substr(pos));
-      return Value::string(std::move(out));
-    }
-    case Space:
-      return Value::string(checkedRepeat(static_cast<std::size_t>(countArg(a[0])), ' '));
-    case String: {
-      const std::size_t k = static_cast<std::size_t>(countArg(a[0]));
-      char c;
-      if (a[1].isString()) {
-        if (a[1].str().empty()) raise(err::InvalidCall);
-        c = a[1].str()[0];
-      } else {
-        c = static_cast<char>(a[1].toLong() & 0xFF);
-      }
-      return Value::string(checkedRepeat(k, c));
-    }
-    case StrReverse: {
-      std::string s = textOf(a[0]);
-      std::reverse(s.begin(), s.end());
-      return Value::string(std::move(s));
-    }
-    case StrComp: {
-      std::string s = textOf(a[0]), t = textOf(a[1]);
-      if (n > 2 && compareArg(a[2])) {
-        s = lowerText(s);
-        t = lowerText(t);
-      }
-      const int c = compareValues(Value::string(s), Value::string(t), false, false);
-      return Value::integer(static_cast<int16_t>(c));
-    }
-    case Split: {
-      if (a[0].isNull()) return Value::null();
-      const std::string& s = a.text(0);
-      const std::string delim = n > 1 ? textOf(a[1]) : " ";
-      const int32_t limit = n > 2 && !a[2].isEmpty() ? a[2].toLong() : -1;
-      if (limit < -1) raise(err::InvalidCall);
-      const bool textCompare = n > 3 && compareArg(a[3]);
-      const std::string hay = textCompare ? lowerText(s) : std::string();
-      const std::string needle = textCompare ? lowerText(delim) : std::string();
-      // The pieces are found twice: once to count them, so that the array is made at its size
-      // with no list of pieces in between, and once to make them where they lie in the text.
-      const auto eachPiece = [&](auto&& piece) {
-        if (s.empty() || limit == 0) return;
-        if (delim.empty()) return piece(std::size_t{0}, s.size());
-        std::size_t pos = 0;
-        for (std::size_t made = 0;; ++made) {
-          if (limit != -1 && static_cast<int32_t>(made) == limit - 1) return piece(pos, s.size() - pos);
-          const std::size_t p = textCompare ? findIn(eng, hay, needle, pos) : findIn(eng, s, delim, pos);
-          if (p == std::string::npos) return piece(pos, s.size() - pos);
-          piece(pos, p - pos);
-          pos = p + delim.size();
-          // No array holds more pieces than this: stop before splitting the rest.
-          if (made + 1 >= kMaxArrayElements) raise(err::OutOfMemory);
-          if ((made & 0xFFFF) == 0xFFFF) eng.checkpointNow();
-        }
-      };
-      std::size_t count = 0;
-      eachPiece([&count](std::size_t, std::size_t) { ++count; });
-      Value arr = Value::array({static_cast<int32_t>(count) - 1}, false);
-      ArrayBlock* block = arr.arrayBlock();
-      std::size_t i = 0;
-      const std::string_view text(s);
-      eachPiece([&](std::size_t from, std::size_t len) {
-        block->items[i] = Value::substring(text.substr(from, len));
-        if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
-        ++i;
-      });
-      return arr;
-    }
-    case Join: {
-      if (!a[0].isArray()) raise(err::TypeMismatch);
-      const ArrayBlock* block = a[0].arrayBlock();
-      if (block->upper.size() > 1) raise(err::TypeMismatch);
-      const std::string delim = n > 1 ? textOf(a[1]) : " ";
-      std::string out;
-      for (std::size_t i = 0; i < block->size(); ++i) {
-        if (i) out += delim;
-        const Value item = block->get(i);
-        if (item.isNull()) raise(err::TypeMismatch);
-        out += textOf(item);
-        if (out.size() > kMaxStringLength) raise(err::OutOfStringSpace);
-        if ((i & 0xFFFF) == 0xFFFF) eng.checkpointNow();
-      }
-      return Value::string(std::move(out));
-    }
-    case Array: {
-      Value arr = Value::array({static_cast<int32_t>(n) - 1}, false);
-      ArrayBlock* block = arr.arrayBlock();
-      for (std::size_t i = 0; i < n; ++i) {
-        block->noteItem(a[i]);
-        block->items[i] = a[i];
-      }
-      return arr;
-    }
-    case UBound:
-    case LBound: {
-      if (!a[0].isArray()) raise(err::TypeMismatch);
-      const ArrayBlock* block = a[0].arrayBlock();
-      const int32_t dim = dimensionArg(a, n, *block);
-      return Value::longValue(id == UBound ? block->upper[static_cast<std::size_t>(dim - 1)] : 0);
-    }
-    case IsNumeric: {
-      double d;
-      if (a[0].type() == VType::Date) return Value::boolean(false);
-      return Value::boolean(a[0].tryNumber(d));
-    }
-    case IsEmpty:
-      return Value::boolean(a[0].isEmpty());
-    case IsArray:
-      return Value::boolean(a[0].isArray());
-    case IsNull:
-      return Value::boolean(a[0].isNull());
-    case IsObject:
-      return Value::boolean(a[0].isObject());
-    case TypeName:
-      return Value::string(typeName(a[0]));
-    case VarType: {
-      static const int16_t codes[] = {0, 1, 11, 2, 3, 4, 5, 7, 8, 8204, 9};
-      return Value::integer(codes[static_cast<int>(a[0].type())]);
-    }
-    case Date:
-      return Value::date(nowSerial(eng, true, false));
-    case Time:
-      return Value::date(nowSerial(eng, false, true));
-    case Now:
-      return Value::date(nowSerial(eng, true, true));
-    case Timer: {
-      const LocalTime t = localNow(eng);
-      return Value::single(static_cast<float>(t.hour * 3600 + t.minute * 60 + t.second) +
-                           static_cast<float>(t.millisecond) / 1000.0f);
-    }
-    case Year:
-    case Month:
-    case Day:
-    case Hour:
-    case Minute:
-    case Second: {
-      const DateParts p = splitDate(dateArg(a[0]));
-      const int v = id == Year     ? p.year
-                    : id == Month  ? p.month
-                    : id == Day    ? p.day
-                    : id == Hour   ? p.hour
-                    : id == Minute ? p.minute
-                                   : p.second;
-      return Value::integer(static_cast<int16_t>(v));
-    }
-    case Weekday: {
-      const DateParts p = splitDate(dateArg(a[0]));
-      int first = n > 1 ? a[1].toLong() : 1;
-      if (first == 0) first = 1;
-      if (first < 1 || first > 7) raise(err::InvalidCall);
-      return Value::integer(static_cast<int16_t>((p.weekday - first + 7) % 7 + 1));
-    }
-    case DateSerial: {
-      const int32_t y = a[0].toLong(), m = a[1].toLong(), d = a[2].toLong();
-      if (y < 100 || y > 9999 || m < -1200 || m > 1200 || d < -100000 || d > 100000) raise(err::InvalidCall);
-      const int months = y * 12 + (m - 1);
-      return Value::date(makeDate(months / 12, months % 12 + 1, 1, 0, 0, 0) + (d - 1));
-    }
-    case TimeSerial: {
-      const double secs = a[0].toDouble() * 3600 + a[1].toDouble() * 60 + a[2].toDouble();
-      return Value::date(checkedReal(secs / 86400.0));
-    }
-    case FormatNumber: {
-      const double x = a[0].toDouble();
-      int32_t digits = n > 1 && !a[1].isEmpty() ? a[1].toLong() : -1;
-      if (digits == -1) digits = 2;
-      if (digits < 0 || digits > 30) raise(err::InvalidCall);
-      if (std::fabs(x) >= 1e300) raise(err::Overflow);
-      return Value::string(formatNumber(x, digits, tristateArg(a, n, 2, true), tristateArg(a, n, 3, false),
-                                        tristateArg(a, n, 4, true)));
-    }
-    case InputBox: {
-      const std::string& prompt = a.text(0);
-      const std::string title = n > 1 ? textOf(a[1]) : std::string();
-      const std::string def = n > 2 ? textOf(a[2]) : std::string();
-      if (!eng.host) return Value::string(def);
-      std::string answer;
-      {
-        const HostDialogPause pause(eng);
-        answer = eng.host->inputBox(prompt, title, def);
-      }
-      eng.checkpoint();  // a stop asked for while the box was open ends the run before its answer is used
-      return Value::string(std::move(answer));
-    }
-    case MsgBox: {
-      const std::string& prompt = a.text(0);
-      const int32_t buttons = n > 1 ? a[1].toLong() : 0;
-      const std::string title = n > 2 ? textOf(a[2]) : std::string();
-      if (!eng.host) return Value::integer(1);
-      int answer = 0;
-      {
-        const HostDialogPause pause(eng);
-        answer = eng.host->msgBox(prompt, buttons, title);
-      }
-      eng.checkpoint();  // a stop asked for while the box was open ends the run before its answer is used
-      return Value::integer(static_cast<int16_t>(answer));
-    }
-    case CreateObject:
-    case GetObject:
-      raise(err::CannotCreateObject);
-    default:
-      // The built-ins a call node may hold directly (Asc, Mid, InStr, ...).
-      if (const BuiltinFn f = directBuiltin(id)) return f(eng, a, n);
-      break;
-  }
-  raise(err::ProcNotDefined);
+  const BuiltinRow& row = kBuiltins[id];
+  if (row.onNull == OnNull::FirstGivesNull && a[0].isNull()) return Value::null();
+  if (row.onNull == OnNull::Raises)
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i].isNull()) raise(err::InvalidUseOfNull);
+  return row.fn(eng, a, n);
 }
 
 }  // namespace zv::script

@@ -1206,15 +1206,27 @@ ExprPtr Parser::parseIntDiv() {
 }
 
 ExprPtr Parser::parseMul() {
-  ExprPtr l = parsePow();
+  // In mathematics a sign applies to the power after it, so a factor starts at the sign.
+  const auto factor = [this] { return eng_.mathsPrecedence ? parseUnary() : parsePow(); };
+  ExprPtr l = factor();
   while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
     const Token at = next();
-    l = binary(at.kind == Tok::Star ? BinOp::Mul : BinOp::Div, std::move(l), parsePow(), at);
+    l = binary(at.kind == Tok::Star ? BinOp::Mul : BinOp::Div, std::move(l), factor(), at);
   }
   return l;
 }
 
 ExprPtr Parser::parsePow() {
+  if (eng_.mathsPrecedence) {
+    // base ^ exponent, the exponent a signed power in its turn: 2^3^2 = 2^(3^2), 2^-1 = 0.5.
+    ExprPtr base = parsePrimary();
+    if (peek().kind != Tok::Caret) return base;
+    const Token at = next();
+    if (++nesting_ > kMaxNesting) fail(err::OutOfStackSpace);
+    ExprPtr exponent = parseUnary();
+    --nesting_;
+    return binary(BinOp::Pow, std::move(base), std::move(exponent), at);
+  }
   ExprPtr l = parseUnary();
   while (peek().kind == Tok::Caret) {
     const Token at = next();
@@ -1242,7 +1254,7 @@ ExprPtr Parser::parseUnary() {
     n->operand = std::move(operand);
     return finish(std::move(n), at);
   }
-  return parsePrimary();
+  return eng_.mathsPrecedence ? parsePow() : parsePrimary();
 }
 
 ExprPtr Parser::parsePrimary() {

@@ -263,6 +263,12 @@ Value ScriptControl::eval(const std::string& expression) {
 
 void ScriptControl::setFastForms(bool on) { eng_->fastForms = on; }
 
+void ScriptControl::setMathsPrecedence(bool on) {
+  if (eng_->mathsPrecedence == on) return;
+  cache_->clear();
+  eng_->mathsPrecedence = on;
+}
+
 void ScriptControl::reset() {
   if (cache_->busy) {
     error_ = unlocatedError(err::InvalidCall, errorDescription(err::InvalidCall));
@@ -270,10 +276,12 @@ void ScriptControl::reset() {
   }
   ScriptHost* host = eng_->host;
   const bool fastForms = eng_->fastForms;
+  const bool mathsPrecedence = eng_->mathsPrecedence;
   cache_->clear();
   eng_ = std::make_unique<Engine>();
   eng_->host = host;
   eng_->fastForms = fastForms;
+  eng_->mathsPrecedence = mathsPrecedence;
   error_ = ScriptErrorInfo();
 }
 

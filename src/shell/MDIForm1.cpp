@@ -206,8 +206,8 @@ void MDIForm1::buildHelpMenu() {
   HelpMenu->addSeparator();
   for (QAction* item : InfoMenu->actions()) HelpMenu->addAction(item);
   HelpMenu->addSeparator();
-  HelpMenu->addAction(CasWindows.value(11));
-  HelpMenu->addAction(CasWindows.value(4));
+  HelpMenu->addAction(Commands->action(CommandId::Acknowledgement));
+  HelpMenu->addAction(Commands->action(CommandId::About));
 }
 
 // The sponsors' page begins below the contents window wherever that covers the page's top, and
@@ -469,7 +469,6 @@ bool MDIForm1::CheckPrevInstance() {
     return true;
   }
   QString text = QStringLiteral("Your program is already running");
-  QString title = QStringLiteral("Invalid User Message.");
   switch (instance_->bringRunningCopyForward()) {
     case SingleInstance::Answer::InFront:
       return false;
@@ -478,7 +477,6 @@ bool MDIForm1::CheckPrevInstance() {
     case SingleInstance::Answer::NoAnswer:
       // The running copy hangs or cannot be reached: say so plainly, without waiting longer.
       text = QStringLiteral("Zalvetta is already running on this display but does not answer.");
-      title = QCoreApplication::applicationName();
       break;
   }
   // Headless, or with the box answered by a caller: say it on standard error, so a copy nobody
@@ -486,7 +484,8 @@ bool MDIForm1::CheckPrevInstance() {
   const bool answered = static_cast<bool>(messageBoxResponder());
   const bool headless = runsHeadless();
   if (answered || headless) std::fprintf(stderr, "%s\n", qPrintable(text));
-  if (answered || !headless) MsgBox(text, MbOkOnly, title);
+  // Titled with the program's name, as its other boxes are: the learner typed nothing invalid.
+  if (answered || !headless) MsgBox(text, MbOkOnly);
   return false;
 }
 

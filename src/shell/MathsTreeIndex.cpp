@@ -79,6 +79,9 @@ MathsTreeIndex::MathsTreeIndex() {
   Label1->setBuddy(Text1);  // the search box is named by its label
   List1 = new QListWidget(this);
   List1->setSortingEnabled(true);
+  // Neither list has a caption on the window: a screen reader is given what each holds.
+  TreeView1->setAccessibleName(QStringLiteral("Contents"));
+  List1->setAccessibleName(QStringLiteral("Search results"));
   placeTwips(List1, 4680, 600, 4455, 4155);
 
   connect(TreeView1, &QTreeWidget::itemClicked, this,

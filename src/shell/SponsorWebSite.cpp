@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -63,6 +64,14 @@ SponsorWebSite::SponsorWebSite() {
 
   WebBrowser1 = new QTextBrowser(this);
   placeTwips(WebBrowser1, 120, 750, 9495, 6855);
+  // The page sets its heading's colour and its links take the palette's: it is a white sheet on
+  // every desktop, as the topic pages are, so that both read on a dark one too.
+  QPalette sheet = WebBrowser1->palette();
+  sheet.setColor(QPalette::Base, Qt::white);
+  sheet.setColor(QPalette::Text, Qt::black);
+  sheet.setColor(QPalette::Link, QColor(0x00, 0x00, 0xcc));
+  sheet.setColor(QPalette::LinkVisited, QColor(0x55, 0x1a, 0x8b));
+  WebBrowser1->setPalette(sheet);
   // Every link goes through FollowLink, so that nothing outside the bundled pages loads here.
   WebBrowser1->setOpenLinks(false);
   WebBrowser1->setOpenExternalLinks(false);

@@ -116,6 +116,8 @@ void Programming::buildControls() {
   ConvertProg = new ProgramPane(this);
   ConvertProg->hide();
   for (ProgramPane* pane : {Program, RunProg}) pane->setFont(WindowFont(QStringLiteral("Courier New"), 10));
+  Program->setAccessibleName(QStringLiteral("Program"));
+  RunProg->setAccessibleName(QStringLiteral("Run Pane"));
 
   Label1 = new QLabel(QStringLiteral("Notes."), this);
   placeTwips(Label1, 1560, 480, 10695, 9105);
@@ -229,7 +231,7 @@ void Programming::Form_QueryUnload(bool& cancel) {
     cancel = true;
     return;
   }
-  if (!sameText(Program->text(), LoadedProgram) && !AskToSave()) cancel = true;
+  if (!sameText(Program->text(), LoadedProgram) && !AskToSave(SaveAsked::Closing)) cancel = true;
 }
 
 void Programming::FillWorkbenchNotes() {
@@ -267,7 +269,15 @@ void Programming::RunButton_Click() {
   engine_->addObject("Output", OutputObject.get(), true);
   try {
     engine_->addCode(EngineText(ConvertProg->text()));
-    engine_->run("Main");
+    // Without START (or Sub Main()) there is no procedure to run: say so, not the engine's
+    // "not defined" with a row that holds no fault.
+    if (engine_->hasProcedure("Main"))
+      engine_->run("Main");
+    else
+      MsgBox(this,
+             QStringLiteral("The program has no START line, so there is nothing to run. Begin the program "
+                            "with START and end it with FINISH."),
+             MbOkOnly, QStringLiteral("Error in program"));
   } catch (const script::ScriptException&) {
     if (engine_->error().number == script::err::Stopped)
       showStopped();
@@ -349,12 +359,14 @@ bool Programming::ShowOwnNotes() {
   return true;
 }
 
-bool Programming::AskToSave() {
+bool Programming::AskToSave(SaveAsked why) {
   const QString text = Program->text();
   // Nothing of the learner's would be lost: the untouched design text, or a sample.
   if (text == DesignText() || IsSampleProgram(text)) return true;
-  const int answer = MsgBox(this, QStringLiteral("Do you want to save your existing program?"), MbYesNoCancel,
-                            QStringLiteral("New Program or Change?"));
+  const QString title = why == SaveAsked::Closing ? QStringLiteral("Close BASIC Programming?")
+                                                  : QStringLiteral("New Program or Change?");
+  const int answer =
+      MsgBox(this, QStringLiteral("Do you want to save your existing program?"), MbYesNoCancel, title);
   if (answer == MbResultCancel) return false;
   if (answer == MbResultYes) return SaveProgramAs();
   return true;
@@ -413,13 +425,17 @@ bool Programming::LoadProgram(const QString& path) {
   }
   LoadedProgram = ReadProgramFile(file.readAll());
   Program->setText(LoadedProgram);
+  ProgramFile = path;
   RememberProgram(path);
   return true;
 }
 
 bool Programming::SaveProgramAs() {
+  // The name offered is the file the program came from or went to last, else a plain one.
+  const QString name =
+      ProgramFile.isEmpty() ? QStringLiteral("program.TVN") : QFileInfo(ProgramFile).fileName();
   const QString path = GetSaveFileName(this, QStringLiteral("Save As"), ProgramFileFilter(),
-                                       QStringLiteral("TVN"), ProgramFolder());
+                                       QStringLiteral("TVN"), ProgramFolder(), name);
   if (path.isEmpty()) return false;
   const QString text = Program->text();
   if (!FitsProgramFile(text)) {
@@ -441,6 +457,7 @@ bool Programming::SaveProgramAs() {
     MsgBox(this, QStringLiteral("The program could not be saved, so it is still unsaved."), MbOkOnly);
     return false;
   }
+  ProgramFile = path;
   RememberProgram(path);
   return true;
 }
@@ -453,14 +470,20 @@ void Programming::Combo1_Click() {
   Program->setText(SampleProgram(entry));
 }
 
+// With nothing selected (or the notes in view) Cut and Copy leave the clipboard as it was:
+// emptying it would lose what the learner copied elsewhere.
 void Programming::CutSelection() {
-  ClipText = Program->selectedText();
+  const QString selected = Program->selectedText();
+  if (selected.isEmpty()) return;
+  ClipText = selected;
   ClipboardSetText(ClipText);
   Program->removeSelection();
 }
 
 void Programming::CopySelection() {
-  ClipText = Program->selectedText();
+  const QString selected = Program->selectedText();
+  if (selected.isEmpty()) return;
+  ClipText = selected;
   ClipboardSetText(ClipText);
 }
 

@@ -76,6 +76,7 @@ class Programming : public PageWindow {
   int16_t LastStatement = 0;
   QString ClipText;
   QString LoadedProgram;
+  QString ProgramFile;  // the file the pane's program was last opened from or saved to
 
   // Handlers.
   void Form_Load() override;
@@ -109,9 +110,10 @@ class Programming : public PageWindow {
   void buildFileMenu();
   void FillFileMenu();
   bool SaveProgramAs();
-  // Asks whether to save the pane's program before it is replaced or closed; false when the
-  // learner cancels, or answers Yes and the program was not saved.
-  bool AskToSave();
+  // Asks whether to save the pane's program before it is replaced or closed (the box's title
+  // says which); false when the learner cancels, or answers Yes and the program was not saved.
+  enum class SaveAsked { Replacing, Closing };
+  bool AskToSave(SaveAsked why = SaveAsked::Replacing);
   void PrintCopies(int16_t Source);
   void CutSelection();
   void CopySelection();

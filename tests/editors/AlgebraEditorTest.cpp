@@ -25,7 +25,7 @@ TEST_F(AlgebraEditorTest, OpensClearedAndTheSamplesGiveTheWorkedFactorisation) {
   show();
   EXPECT_EQ(controlText("ExpressionTextBox(0)"), "");
   EXPECT_EQ(controlText("InputLabel(0)"), "0");
-  EXPECT_EQ(result(0), "0");
+  EXPECT_EQ(result(0), "");  // an empty line has no result
   EXPECT_EQ(controlText("Clear(0)"), "Sample Expressions");
   EXPECT_EQ(controlText("Clear(1)"), "Sample Values");
   click("Clear(1)");
@@ -54,7 +54,48 @@ TEST_F(AlgebraEditorTest, ASyntaxErrorNamesItsLine) {
   EXPECT_EQ(messageBoxes().calls()[0].title, "Expression evaluation error.");
   setText("ExpressionTextBox(4)", "1 +");
   click("ReFreshButton");
-  EXPECT_EQ(messageBoxes().calls().back().text, "Please re-check your entry for Expression  No. 5");
+  EXPECT_EQ(messageBoxes().calls().back().text.toStdString(),
+            "Please re-check your entry for Expression  No. 5");
+}
+
+// A failing line shows no result instead of its last one; the lines after it are still worked,
+// and a line that uses its result has none either.
+TEST_F(AlgebraEditorTest, AFailingLineShowsNoResultAndTheOtherLinesAreWorked) {
+  show();
+  click("Clear(1)");
+  click("Clear(0)");
+  ASSERT_EQ(result(1), "-2836");
+  messageBoxes();
+  setText("ExpressionTextBox(2)", "Sqr(a)");  // a = -4
+  setText("ExpressionTextBox(3)", "a * 10");
+  click("ReFreshButton");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
+  EXPECT_EQ(result(2), "No result");
+  EXPECT_EQ(result(3), "-40");
+  EXPECT_EQ(result(4), "-700");
+  click("ReFreshButton");  // line 2 adds R3, which has no value now
+  EXPECT_EQ(result(1), "No result");
+  setText("ExpressionTextBox(2)", "a");
+  click("ReFreshButton");
+  click("ReFreshButton");
+  EXPECT_EQ(result(2), "-4");
+  EXPECT_EQ(result(1), QString::number(-20 - 4 - 40 - 700 * 4));
+  // An emptied line has no result.
+  setText("ExpressionTextBox(3)", "");
+  click("ReFreshButton");
+  EXPECT_EQ(result(3), "");
+}
+
+// The samples are worked with mathematics' precedence: -a^2 is -(a^2).
+TEST_F(AlgebraEditorTest, ASignBeforeAPowerAppliesToThePower) {
+  show();
+  click("Clear(1)");  // a = -4
+  setText("ExpressionTextBox(0)", "-a^2");
+  setText("ExpressionTextBox(1)", "(-a)^2 + 2^3^2");
+  click("ReFreshButton");
+  EXPECT_EQ(result(0), "-16");
+  EXPECT_EQ(result(1), " 528");
 }
 
 TEST_F(AlgebraEditorTest, ALineReferringToItsOwnResultCountsOnePassBehind) {

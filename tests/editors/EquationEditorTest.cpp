@@ -29,9 +29,9 @@ class EquationEditorTest : public zv::test::WindowTest<EquationEditor> {
   }
 };
 
-TEST_F(EquationEditorTest, OpensWithTheEmptyExpressionEvaluatedAndItsFixedTexts) {
+TEST_F(EquationEditorTest, OpensWithNoResultForTheEmptyExpressionAndItsFixedTexts) {
   EquationEditor& w = show();
-  EXPECT_EQ(result(), " 0");
+  EXPECT_EQ(result(), "");
   EXPECT_EQ(w.caption(), "Equation Editor");
   EXPECT_EQ(controlText("Label1"),
             "Notes:  Include numerical operators. :  Radians and degrees multiply or divide by 57.3. ");
@@ -58,7 +58,7 @@ TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {
       {"Small", "1E-5", " 1E-05"},
       {"Whole", "7 \\ 2", " 3"},
       {"NumericText", "\"12\"", " 12"},
-      {"Blank", "   ", " 0"},
+      {"Blank", "   ", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,25 +82,53 @@ TEST_F(EquationEditorTest, VariablesComeThroughTheInputWindowAndCountInTheResult
   EXPECT_EQ(evaluate("a"), " 6");
 }
 
-TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndKeepTheResult) {
+// A power binds tighter than a sign before it and stacked powers work from the top, as in
+// mathematics; the workbench keeps its language's rule.
+TEST_F(EquationEditorTest, PowersFollowMathematicsPrecedence) {
   show();
-  evaluate("2 * 3");
   const struct {
     const char* name;
     const char* expression;
-  } cases[] = {{"Syntax", "1 +"},
-               {"DivisionByZero", "1 / 0"},
-               {"NoNumberText", "\"abc\""},
-               {"Overflow", "10 ^ 400"},
-               {"UnknownFunction", "Foo(2)"}};
+    const char* shown;
+  } cases[] = {
+      {"SignBeforePower", "-2^2", "-4"},
+      {"SignBeforePowerThenSum", "-3^2 + 10", " 1"},
+      {"SubtractedNegatedPower", "3 - -2^2", " 7"},
+      {"StackedPowersFromTheTop", "2^3^2", " 512"},
+      {"NegativeIndex", "2^-1", " .5"},
+      {"NegatedIndexOfPower", "2^-1^2", " .5"},
+      {"BracketedBase", "(-2)^2", " 4"},
+      {"ProductOfPowers", "2 * 3^2", " 18"},
+      {"PowerOverProduct", "-2^2 * 3", "-12"},
+      {"QuotientOfPowers", "2^3 / 2^2", " 2"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    EXPECT_EQ(evaluate(c.expression), c.shown);
+  }
+}
+
+TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
+  show();
+  const struct {
+    const char* name;
+    const char* expression;
+  } cases[] = {{"Syntax", "1 +"},        {"DivisionByZero", "1 / 0"},   {"NoNumberText", "\"abc\""},
+               {"Overflow", "10 ^ 400"}, {"UnknownFunction", "Foo(2)"}, {"RootOfNegative", "Sqr(-4)"},
+               {"LogOfZero", "Log(0)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    evaluate("2 + 3");
     messageBoxes().clear();
-    EXPECT_EQ(evaluate(c.expression), " 6");
+    EXPECT_EQ(evaluate(c.expression), "No result");
     ASSERT_EQ(messageBoxes().calls().size(), 1u);
     EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry");
     EXPECT_EQ(messageBoxes().calls()[0].title, "Equation evaluation error.");
   }
+  // "Rounding" has no number to round; an empty entry after it shows no result either.
+  click("Rounding");
+  EXPECT_EQ(result(), "No result");
+  EXPECT_EQ(evaluate(""), "");
 }
 
 TEST_F(EquationEditorTest, KeypadBuildsTheExpressionWithTheExponentFlag) {
@@ -168,7 +196,7 @@ TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
   auto* w = zv::WindowRegistry::instance().find<EquationEditor>();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isShown());
-  EXPECT_EQ(result(), " 0");
+  EXPECT_EQ(result(), "");
   // The input window's hooks stay installed beside it.
   EXPECT_TRUE(typeInto("SelectButton(4)", "2"));
 }

@@ -7,6 +7,7 @@
 #include "framework/CalcForm.h"
 #include "framework/Plotform.h"
 #include "framework/Theory.h"
+#include "platform/ChartPrintModule.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "support/CaseName.h"
@@ -29,19 +30,112 @@ class GraphEditorTest : public zv::test::WindowTest<GraphEditor> {
   static void keys(std::initializer_list<int> indexes) {
     for (int k : indexes) click(QStringLiteral("Digits(%1)").arg(k));
   }
+  // The pieces the chart draws series s as, each its rows (from 0) in order.
+  static std::vector<std::vector<double>> pieces(int s) {
+    std::vector<std::vector<double>> found;
+    const zv::ChartDrawing drawn = chart().drawing();
+    for (const zv::ChartDrawing::Item& item : drawn.items) {
+      if (item.kind != zv::ChartDrawing::Item::Line || item.name != QString::number(s)) continue;
+      found.emplace_back();
+      for (const QPointF& p : item.points) found.back().push_back(p.x());
+    }
+    return found;
+  }
+  // Whether some piece of series s joins row r to row r + 1.
+  static bool joins(int s, double r) {
+    for (const std::vector<double>& piece : pieces(s))
+      for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+        if (piece[i] == r && piece[i + 1] == r + 1) return true;
+    return false;
+  }
+  // Plots one expression alone as line 1.
+  static void plotAlone(const QString& expression) {
+    setText("EquationTextBox(0)", expression);
+    setText("EquationTextBox(1)", "");
+    setText("EquationTextBox(2)", "");
+    click("ReFreshButton");
+  }
 };
+
+TEST_F(GraphEditorTest, ASignBeforeAPowerAppliesToThePower) {
+  GraphEditor& w = show();
+  plotAlone("-x^2");
+  EXPECT_EQ(controlText("Label4(0)"), " = -100");  // x = 10
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(111, 1), -100);
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(1, 1), -10000);
+  EXPECT_EQ(controlText("Label4(1)"), "");  // an empty line has no result
+}
+
+// The line breaks where the function has no value and where it jumps across a pole; a root is
+// crossed by the line.
+TEST_F(GraphEditorTest, TheLineBreaksAtAPoleAndCrossesARoot) {
+  GraphEditor& w = show();
+  typeInto("SelectButton(7)", "-10");
+  typeInto("SelectButton(8)", "10");
+  plotAlone("1 / x");
+  // Rows from 0: x = -10 is row 0, x = 0 row 10, where 1/x has no value.
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(11, 1)));
+  EXPECT_EQ(pieces(1).size(), 2u);
+  EXPECT_FALSE(joins(1, 9));
+  plotAlone("x - 0.5");  // changes sign between 0 and 1 without a pole
+  EXPECT_EQ(pieces(1).size(), 1u);
+  EXPECT_TRUE(joins(1, 10));
+
+  // Tan jumps from about 8600 at 90 degrees to -57 at 91 with no point at the pole.
+  choose("Combo2", 5);
+  plotAlone("Tan(x / r)");
+  EXPECT_GT(w.MSChart1->value(91, 1), 8000);
+  EXPECT_LT(w.MSChart1->value(92, 1), -50);
+  EXPECT_FALSE(joins(1, 90));
+  EXPECT_FALSE(joins(1, 270));
+  EXPECT_TRUE(joins(1, 89));
+  EXPECT_EQ(pieces(1).size(), 3u);
+}
+
+// The huge values beside a pole run off the chart rather than set its scale; the curve's own
+// values stay on it.
+TEST_F(GraphEditorTest, AFewHugeValuesDoNotSetTheScale) {
+  GraphEditor& w = show();
+  choose("Combo2", 5);  // 0 to 360 degrees
+  plotAlone("Tan(x / r)");
+  zv::ChartDrawing drawn = w.MSChart1->drawing();
+  EXPECT_LT(drawn.yHigh, 100);
+  EXPECT_GT(drawn.yHigh, 56);  // Tan(89 / 57.3), 56.9, stays on the chart
+  EXPECT_GT(drawn.yLow, -100);
+
+  typeInto("SelectButton(7)", "-100");
+  typeInto("SelectButton(8)", "100");
+  click("Check1");  // x / 10: -10 to 10 in hundredths
+  plotAlone("1 / (x - 2)");
+  EXPECT_NEAR(w.MSChart1->value(1200, 1), -100, 1e-9);  // x = 1.99
+  EXPECT_NEAR(w.MSChart1->value(1202, 1), 100, 1e-9);   // x = 2.01
+  EXPECT_FALSE(joins(1, 1199));
+  EXPECT_FALSE(joins(1, 1200));
+  drawn = w.MSChart1->drawing();
+  EXPECT_LT(drawn.yHigh, 100);
+  EXPECT_GT(drawn.yHigh, 2.5);
+
+  // A curve that grows steadily keeps every point on the chart.
+  click("Check1");
+  typeInto("SelectButton(7)", "-10");
+  typeInto("SelectButton(8)", "10");
+  plotAlone("x^3");
+  drawn = w.MSChart1->drawing();
+  EXPECT_DOUBLE_EQ(drawn.yHigh, 1000);
+  EXPECT_DOUBLE_EQ(drawn.yLow, -1000);
+}
 
 TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {
   GraphEditor& w = show();
   EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
   EXPECT_EQ(controlText("InputLabel(7)"), "(-100)");
   zv::ChartControl& c = *w.MSChart1;
-  EXPECT_EQ(c.rowCount(), 200);
+  EXPECT_EQ(c.rowCount(), 201);  // both ends of the range
   EXPECT_EQ(c.categoryScale().divisionsPerLabel, 20);
   EXPECT_FALSE(c.categoryScale().autoScale);
   EXPECT_EQ(c.axisTitle(0), "Range x = x1 to x2");
   EXPECT_EQ(c.rowLabel(1), "-100");
-  EXPECT_EQ(c.rowLabel(200), " 99");
+  EXPECT_EQ(c.rowLabel(201), " 100");
   // Row 111 is x = 10: series 1 is k(5) * x * q(2).
   EXPECT_DOUBLE_EQ(c.value(111, 1), 2560);
   EXPECT_DOUBLE_EQ(c.value(111, 3), 456);
@@ -56,7 +150,7 @@ TEST_F(GraphEditorTest, FormatYAndRangeByTen) {
   click("Check2");
   EXPECT_EQ(values(), QStringList({" = 2560.00", " = 36824.63", " = 456.00"}));
   click("Check1");
-  EXPECT_EQ(w.MSChart1->rowCount(), 2000);
+  EXPECT_EQ(w.MSChart1->rowCount(), 2001);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 200);
   EXPECT_EQ(w.MSChart1->rowLabel(1), "-10");
   EXPECT_EQ(w.MSChart1->rowLabel(2), "-9.99");
@@ -65,13 +159,15 @@ TEST_F(GraphEditorTest, FormatYAndRangeByTen) {
 TEST_F(GraphEditorTest, SamplesSetTheirRangeAndExpressions) {
   GraphEditor& w = show();
   choose("Combo2", 8);
-  EXPECT_EQ(w.MSChart1->rowCount(), 720);
+  EXPECT_EQ(w.MSChart1->rowCount(), 721);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 72);
-  EXPECT_EQ(values(), QStringList({" =  .0174511210939224", " =  .859941404536004", " = -.841606489255686"}));
+  // The curves shifted by 45 degrees: Sin(46 / 57.3) and Sin(-44 / 57.3) at x = 1.
+  EXPECT_EQ(values(), QStringList({" =  .0174511210939224", " =  .719298720596809", " = -.694617680811134"}));
+  EXPECT_EQ(w.MSChart1->rowLabel(721), " 360");
   EXPECT_EQ(controlText("InputLabel(7)"), "-360");
 
   choose("Combo2", 5);
-  EXPECT_EQ(w.MSChart1->rowCount(), 360);
+  EXPECT_EQ(w.MSChart1->rowCount(), 361);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 36);
   EXPECT_EQ(controlText("Label4(0)"), " =  .999999993306926");
   EXPECT_EQ(controlText("EquationTextBox(1)"), "");
@@ -80,10 +176,10 @@ TEST_F(GraphEditorTest, SamplesSetTheirRangeAndExpressions) {
   click("Check1");
   choose("Combo2", 8);
   EXPECT_FALSE(w.Check1->isChecked());
-  EXPECT_EQ(w.MSChart1->rowCount(), 720);
+  EXPECT_EQ(w.MSChart1->rowCount(), 721);
 }
 
-TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndLeavesTheChart) {
+TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndShowsNoResultThere) {
   GraphEditor& w = show();
   messageBoxes();
   setText("EquationTextBox(0)", "Sqr(x)");
@@ -91,7 +187,9 @@ TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndLeavesTheChart) {
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 1");
   EXPECT_EQ(messageBoxes().calls()[0].title, "Expression evaluation error.");
-  EXPECT_DOUBLE_EQ(w.MSChart1->value(111, 1), 2560);  // the chart as it was
+  EXPECT_EQ(controlText("Label4(0)"), " = No result");
+  EXPECT_EQ(controlText("Label4(2)"), " =  66");   // the others are worked at x = -5
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(105, 1), 2);  // the line is plotted where it has values
 
   // At x 10 the sweep leaves the points Sqr cannot give empty rather than keep old values.
   typeInto("SelectButton(6)", "10");
@@ -104,8 +202,9 @@ TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndLeavesTheChart) {
 
 TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAnEmptyRangeEmptiesTheChart) {
   GraphEditor& w = show();
-  typeInto("SelectButton(8)", "-99");  // x2 = x1 + 1: one point
-  EXPECT_EQ(w.MSChart1->rowCount(), 1);
+  typeInto("SelectButton(8)", "-99");  // x2 = x1 + 1: both points
+  EXPECT_EQ(w.MSChart1->rowCount(), 2);
+  EXPECT_EQ(w.MSChart1->rowLabel(2), "-99");
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 1);
   EXPECT_EQ(w.MSChart1->rowLabel(1), "-100");
 
@@ -121,7 +220,7 @@ TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAnEmptyRangeEmptiesTheChart) {
   EXPECT_EQ(messageBoxes().calls()[0].text,
             "Your input value is out of range and has been restricted to 1000");
   EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
-  EXPECT_EQ(w.MSChart1->rowCount(), 1100);
+  EXPECT_EQ(w.MSChart1->rowCount(), 1101);
 }
 
 TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsItsSweep) {
@@ -132,7 +231,7 @@ TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsIt
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   EXPECT_EQ(messageBoxes().calls()[0].text, "Plot it");
   EXPECT_DOUBLE_EQ(w.MSChart1->value(1, 1), 1);  // every point answered as the first box was
-  EXPECT_DOUBLE_EQ(w.MSChart1->value(200, 1), 1);
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(201, 1), 1);
 
   setText("EquationTextBox(0)", "k(5) * (x * q(2))");
   setText("EquationTextBox(2)", "x + MsgBox(\"Go on?\", 1)");
@@ -142,9 +241,9 @@ TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsIt
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   EXPECT_EQ(controlText("Label4(2)"), " =  12");
   EXPECT_TRUE(std::isnan(w.MSChart1->value(1, 3)));
-  EXPECT_TRUE(std::isnan(w.MSChart1->value(200, 3)));
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(201, 3)));
   EXPECT_DOUBLE_EQ(w.MSChart1->value(111, 1), 2560);  // the other lines are plotted
-  EXPECT_EQ(w.MSChart1->rowLabel(200), " 99");
+  EXPECT_EQ(w.MSChart1->rowLabel(201), " 100");
 }
 
 TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
@@ -161,9 +260,9 @@ TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
   // The sweep of the line stopped where the limit ran out: its last points stay empty, the
   // lines before it are whole and the row labels are all written.
-  EXPECT_TRUE(std::isnan(w.MSChart1->value(200, 3)));
-  EXPECT_DOUBLE_EQ(w.MSChart1->value(200, 1), 32 * 99 * 8);
-  EXPECT_EQ(w.MSChart1->rowLabel(200), " 99");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(201, 3)));
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(201, 1), 32 * 100 * 8);
+  EXPECT_EQ(w.MSChart1->rowLabel(201), " 100");
   EXPECT_EQ(w.ScriptControl1.timeout(), kLimitMs);  // the engine's own limit is kept
 }
 
@@ -195,10 +294,10 @@ TEST_F(GraphEditorTest, ClearTogglesAlternateWithoutEvaluating) {
   EXPECT_EQ(controlText("Label4(0)"), " =  2560");  // nothing evaluated
   messageBoxes();
   click("ReFreshButton");  // d = 0 makes the bell curve divide by zero
-  EXPECT_EQ(values(), QStringList({" =  0", " =  36824.6267231697", " =  456"}));
+  EXPECT_EQ(values(), QStringList({" =  0", " = No result", " =  0"}));
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 2");
-  EXPECT_EQ(w.MSChart1->rowCount(), 200);  // the range stays
+  EXPECT_EQ(w.MSChart1->rowCount(), 201);  // the range stays
   click("Clear(1)");
   EXPECT_EQ(controlText("Clear(1)"), "Clear Values");
   click("Clear(0)");

@@ -71,7 +71,9 @@ TEST_F(StatsEditorTest, OpensOnTheFrequencyPolygonWithThirteenRows) {
   EXPECT_EQ(w.caption(), "STATISTICS EDITOR:   Frequency Polygon.");
   EXPECT_EQ(controlText("SSPanel2"), w.caption());
   EXPECT_EQ(w.Combo1->currentText(), "Frequency Polygon.");
-  EXPECT_EQ(w.Combo2->currentText(), "4");
+  // The row count box says what it counts and shows the rows the table holds.
+  EXPECT_EQ(controlText("Label1"), "No. Rows");
+  EXPECT_EQ(w.Combo2->currentText(), "13");
   EXPECT_EQ(zv::SubTopic[126], 0);
   EXPECT_EQ(w.widthTwips(), 14235);
   EXPECT_EQ(w.heightTwips(), 10665);
@@ -89,7 +91,7 @@ TEST_F(StatsEditorTest, OpensOnTheFrequencyPolygonWithThirteenRows) {
 
 TEST_F(StatsEditorTest, FrequencyPolygonScaleAndPoints) {
   show();
-  choose("Combo2", 0);  // "4": rows 0 to 4
+  choose("Combo2", 0);  // "5": rows 0 to 4
   EXPECT_FALSE(shown("Freq(5)"));
   typeFrequencies({3, 7, 2, 5, 1});
   EXPECT_EQ(controlText("Freq(1)"), "7");
@@ -158,11 +160,12 @@ TEST_F(StatsEditorTest, NotesShowAndHide) {
 
 TEST_F(StatsEditorTest, ChartTypeAndRowCount) {
   StatsEditor& w = show();
-  choose("Combo2", 5);  // "9"
+  choose("Combo2", 5);  // "10"
+  EXPECT_EQ(w.Combo2->currentText(), "10");
   EXPECT_TRUE(shown("Freq(9)"));
   EXPECT_FALSE(shown("Freq(10)"));
   typeInto("Freq(3)", "12");
-  choose("Combo2", 11);  // "15": the rows that reappear keep their values
+  choose("Combo2", 11);  // "16": the rows that reappear keep their values
   const QString kept = controlText("Freq(3)");
   EXPECT_EQ(kept, "12");
   choose("Combo2", 0);
@@ -172,7 +175,7 @@ TEST_F(StatsEditorTest, ChartTypeAndRowCount) {
   choose("Combo1", 1);
   EXPECT_EQ(w.caption(), "STATISTICS EDITOR:   Frequency Polygon (Grouped Data).");
   EXPECT_EQ(w.LastRow, 12);
-  EXPECT_EQ(w.Combo2->currentText(), "15");
+  EXPECT_EQ(w.Combo2->currentText(), "13");  // the new type's rows, not the last choice
   EXPECT_TRUE(shown("Values1(12)"));
   EXPECT_FALSE(shown("Values1(13)"));
   EXPECT_EQ(controlText("Values(1)"), "6");
@@ -188,6 +191,7 @@ TEST_F(StatsEditorTest, ChartTypeAndRowCount) {
 
   choose("Combo1", 5);
   EXPECT_TRUE(shown("Freq(15)"));
+  EXPECT_EQ(w.Combo2->currentText(), "16");
   EXPECT_FALSE(w.Combo2->isEnabled());
   EXPECT_EQ(zv::SubTopic[126], 5);
 }
@@ -218,8 +222,8 @@ TEST_F(StatsEditorTest, EqualClassesFillFromRowZero) {
   }
   // Rows past the last in use keep their captions.
   EXPECT_EQ(controlText("Values(13)"), "66");
-  // The last label closes the base line: x1 of the last row plus the width.
-  EXPECT_TRUE(texts().contains("130"));
+  // The last label closes the base line: x1 of the last row (121) plus the width, 10.
+  EXPECT_TRUE(texts().contains("131"));
   EXPECT_TRUE(texts().contains("Frequency of class interval"));
 
   typeInto("Values1(0)", "1");  // x2 = x1: plain frequencies, no fraction
@@ -236,15 +240,36 @@ TEST_F(StatsEditorTest, UnequalClassesDefaultTable) {
               controlText(QStringLiteral("Values(%1)").arg(i)).toInt())
         << i;
   EXPECT_EQ(rightAlignedAt(40)[10], "40");
-  std::vector<double> densities, widths;
-  for (const DrawCall* box : calls(DrawKind::FilledBox)) {
-    densities.push_back(std::round((box->y - box->y2) / (330.0 / 40)));
-    widths.push_back(box->x2 - box->x);
+  EXPECT_TRUE(texts().contains("Width of class interval (x2 - x1 + 1)"));
+  // Each bar stands at its class's frequency over x2 - x1 + 1, not rounded (64 / 12 = 5.33,
+  // 23 / 2 = 11.5), as wide as that share of the 480 units.
+  const double densities[] = {64.0 / 12, 23.0 / 2, 7.0 / 4,  56.0 / 4, 12.0 / 2, 65.0 / 8, 14.0 / 4,
+                              23.0 / 4,  47.0 / 2, 76.0 / 2, 42.0 / 4, 85.0 / 5, 34.0 / 2};
+  const double classWidths[] = {12, 2, 4, 4, 2, 8, 4, 4, 2, 2, 4, 5, 2};
+  const std::vector<const DrawCall*> bars = calls(DrawKind::FilledBox);
+  ASSERT_EQ(bars.size(), 13u);
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(bars[i]->y - bars[i]->y2, densities[i] * 330.0 / 40, 1e-6);
+    EXPECT_NEAR(bars[i]->x2 - bars[i]->x, 480.0 * classWidths[i] / 55, 1e-3);
   }
-  EXPECT_EQ(densities, (std::vector<double>{5, 12, 2, 14, 6, 8, 4, 6, 24, 38, 10, 17, 17}));
-  ASSERT_EQ(widths.size(), 13u);
-  EXPECT_NEAR(widths[0], 480.0 * 12 / 55, 1e-3);
-  EXPECT_NEAR(calls(DrawKind::FilledBox).back()->x2, 530, 1e-3);
+  EXPECT_NEAR(bars.back()->x2, 530, 1e-3);
+}
+
+// The equal-interval histogram reads its bars with the same width: whole-number classes 16-20
+// run from 15.5 to 20.5, so 20 values there stand at density 4.
+TEST_F(StatsEditorTest, EqualClassHistogramWorksTheSameWidth) {
+  show();
+  choose("Combo1", 3);
+  typeFrequencies({1, 2, 3, 20, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  const std::vector<const DrawCall*> bars = calls(DrawKind::FilledBox);
+  ASSERT_EQ(bars.size(), 13u);
+  // The scale's label at the tallest bar (20 values) reads 20 / 5.
+  const QStringList labels = rightAlignedAt(40);
+  ASSERT_EQ(labels.size(), 12);
+  EXPECT_EQ(labels[10], "4");
+  EXPECT_NEAR(bars[3]->y - bars[3]->y2, 330, 1e-6);
+  EXPECT_TRUE(texts().contains("Width of class interval (x2 - x1 + 1)"));
 }
 
 TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
@@ -283,21 +308,73 @@ TEST_F(StatsEditorTest, CumulativeDefaultData) {
   const QStringList running = {"2",   "25",   "30",   "44",   "66",   "126",  "313",  "617",
                                "902", "1058", "1136", "1172", "1190", "1197", "1201", "1202"};
   for (const QString& total : running) EXPECT_TRUE(page.contains(total)) << total.toStdString();
-  EXPECT_TRUE(page.contains("Lower Quartile =33.5"));
-  EXPECT_TRUE(page.contains("Median =38.5"));
-  EXPECT_TRUE(page.contains("Upper Quartile =43.5"));
+  // Read from the polygon at 300.5, 601 and 901.5: 30.5 + 5 x 174.5 / 187, 35.5 + 5 x 288 / 304
+  // and 40.5 + 5 x 284.5 / 285.
+  EXPECT_TRUE(page.contains("Lower Quartile =35.17"));
+  EXPECT_TRUE(page.contains("Median =40.24"));
+  EXPECT_TRUE(page.contains("Upper Quartile =45.49"));
   EXPECT_TRUE(page.contains("Lowest value = 1"));
   EXPECT_TRUE(page.contains("Highest value = 80"));
+  EXPECT_TRUE(page.contains("Read from the polygon"));
+  EXPECT_TRUE(page.contains("at n/4, n/2 and 3n/4,"));
+  EXPECT_TRUE(page.contains("n = 1202."));
+  // The points stand at the class boundaries, 0.5 to 80.5.
+  EXPECT_EQ(dots().size(), 17u);
+  EXPECT_TRUE(page.contains("0.5"));
+  EXPECT_TRUE(page.contains("80.5"));
   const std::vector<const DrawCall*> boxes = calls(DrawKind::Box);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NEAR(boxes[0]->x, 272.15, 0.01);
-  EXPECT_NEAR(boxes[0]->x2, 327.85, 0.01);
+  EXPECT_NEAR(boxes[0]->x, 272.37, 0.01);
+  EXPECT_NEAR(boxes[0]->x2, 328.63, 0.01);
   typeInto("Values1(0)", "10");
   EXPECT_EQ(controlText("Values(1)"), "11");
   EXPECT_EQ(controlText("Values1(15)"), "160");
-  EXPECT_TRUE(texts().contains("Lower Quartile =66"));
-  EXPECT_TRUE(texts().contains("Median =76"));
-  EXPECT_TRUE(texts().contains("Upper Quartile =86"));
+  EXPECT_TRUE(texts().contains("Lower Quartile =69.83"));
+  EXPECT_TRUE(texts().contains("Median =79.97"));
+  EXPECT_TRUE(texts().contains("Upper Quartile =90.48"));
+}
+
+// The median and quartiles of three tables, read from the polygon: where it is flat at the
+// height read, the page says so and takes the middle of the flat stretch; lowest and highest
+// come from the classes that hold data.
+TEST_F(StatsEditorTest, CumulativeReadingsFollowThePolygon) {
+  const struct {
+    const char* name;
+    std::vector<int> frequencies;  // rows 0 on, the rest 0
+    QStringList lines;
+    const char* flatNote;
+  } cases[] = {
+      {"NineValues",
+       {0, 4, 1, 4},
+       {"Lower Quartile =8.31", "Median =13", "Upper Quartile =17.69", "Lowest value = 6",
+        "Highest value = 20"},
+       nullptr},
+      {"TwoFarApart",
+       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+       {"Lower Quartile =3", "Median =40.50", "Upper Quartile =78", "Lowest value = 1", "Highest value = 80"},
+       "Median: flat 5.5 to 75.5;"},
+      {"OneClass",
+       {0, 0, 0, 0, 8},
+       {"Lower Quartile =21.75", "Median =23", "Upper Quartile =24.25", "Lowest value = 21",
+        "Highest value = 25", "Lowest value 21", "Highest value 25"},
+       nullptr},
+  };
+  show();
+  choose("Combo1", 5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 16; ++i)
+      typeInto(QStringLiteral("Freq(%1)").arg(i),
+               QString::number(static_cast<std::size_t>(i) < c.frequencies.size() ? c.frequencies[i] : 0));
+    for (const QString& line : c.lines) EXPECT_TRUE(texts().contains(line)) << line.toStdString();
+    if (c.flatNote) {
+      EXPECT_TRUE(texts().contains(c.flatNote));
+      EXPECT_TRUE(texts().contains("the middle is taken."));
+    } else {
+      EXPECT_EQ(textStarting(QStringLiteral("Median: flat")), nullptr);
+    }
+    expectNoNumberFaults();
+  }
 }
 
 TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBoxPlot) {
@@ -312,31 +389,30 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   for (int i = 0; i < 16; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
   EXPECT_TRUE(calls(DrawKind::Box).empty());
   EXPECT_EQ(textStarting(QStringLiteral("Median")), nullptr);
-  EXPECT_EQ(dots().size(), 16u);
-  EXPECT_TRUE(texts().contains("Lowest value = 1"));
+  EXPECT_EQ(textStarting(QStringLiteral("Lowest value")), nullptr);  // no data has no lowest value
+  EXPECT_EQ(dots().size(), 17u);
   expectNoNumberFaults();
 }
 
-TEST_F(StatsEditorTest, CumulativeQuartilesOfOneAndTwoObservationsLieAmongThem) {
-  show();
-  choose("Combo1", 5);
-  for (int i = 0; i < 16; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), i == 3 ? "1" : "0");
-  // The one observation is 16 + 2.5 (class 16-20).
-  for (const char* line : {"Lower Quartile =18.5", "Median =18.5", "Upper Quartile =18.5"})
-    EXPECT_TRUE(texts().contains(line)) << line;
-  typeInto("Freq(5)", "1");  // and 26 + 2.5
-  for (const char* line : {"Lower Quartile =18.5", "Median =18.5", "Upper Quartile =28.5"})
-    EXPECT_TRUE(texts().contains(line)) << line;
-  expectNoNumberFaults();
-}
-
-TEST_F(StatsEditorTest, PieOfThirteenEqualRows) {
+TEST_F(StatsEditorTest, PieWedgesAreTheirShares) {
   show();
   choose("Combo1", 6);
-  typeFrequencies(std::vector<int>(13, 1));
-  std::vector<long> ends;
-  for (const DrawCall* wedge : calls(DrawKind::Pie)) ends.push_back(std::lround(wedge->end * 180 / kPi));
-  EXPECT_EQ(ends, (std::vector<long>{29, 57, 85, 113, 141, 169, 197, 225, 253, 281, 309, 337, 360}));
+  choose("Combo2", 0);  // five rows
+  typeFrequencies({3, 3, 3, 3, 3});
+  std::vector<const DrawCall*> wedges = calls(DrawKind::Pie);
+  ASSERT_EQ(wedges.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(wedges[i]->end * 180 / kPi, 72.0 * (i + 1), 1e-4);
+    if (i > 0) {
+      EXPECT_NEAR(wedges[i]->start * 180 / kPi, 72.0 * i, 1e-4);
+    }
+  }
+  typeFrequencies({1, 2, 0, 3, 6});  // 30, 60, none, 90 and 180 degrees
+  wedges = calls(DrawKind::Pie);
+  ASSERT_EQ(wedges.size(), 4u);
+  const double ends[] = {30, 90, 180, 360};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(wedges[i]->end * 180 / kPi, ends[i], 1e-4) << i;
   EXPECT_TRUE(texts().contains("JAN 07"));
   EXPECT_EQ(calls(DrawKind::Circle).size(), 1u);
 }
@@ -371,52 +447,39 @@ INSTANTIATE_TEST_SUITE_P(StatsCharts, RoundedScaleTopTest,
                                            ScaleCase{"Largest", {32767}, 32770}),
                          zv::test::CaseName());
 
-TEST(StatsChartsTest, DensitiesRoundHalvesToEven) {
+TEST(StatsChartsTest, DensitiesAreFrequencyOverTheClassWidth) {
   const std::vector<zv::DensityBar> bars =
-      zv::UnequalDensities({{1, 2, 7}, {1, 2, 47}, {1, 5, 7}, {5, 3, 9}, {1, 0.5, 3}});
+      zv::UnequalDensities({{1, 2, 7}, {16, 20, 20}, {1, 5, 7}, {5, 3, 9}, {1, 0.5, 3}});
   ASSERT_EQ(bars.size(), 5u);
-  EXPECT_EQ(bars[0].density, 4);   // 3.5
-  EXPECT_EQ(bars[1].density, 24);  // 23.5
-  EXPECT_EQ(bars[2].density, 1);   // 1.4
-  EXPECT_FALSE(bars[3].density);   // x2 below x1
-  EXPECT_EQ(bars[4].density, 6);   // width 0.5
+  EXPECT_EQ(bars[0].density, 3.5);
+  EXPECT_EQ(bars[1].density, 4);  // 15.5 to 20.5
+  EXPECT_EQ(bars[2].density, 1.4);
+  EXPECT_FALSE(bars[3].density);  // x2 below x1
+  EXPECT_EQ(bars[4].density, 6);  // width 0.5
 }
 
-TEST(StatsChartsTest, FiveNumbersOfGroupedData) {
-  // Ten observations take numbers 2 (2.5), 5 and 8 (7.5).
-  std::vector<zv::ClassRow> rows;
-  for (int i = 0; i < 10; ++i) rows.push_back({10.0 * i, 10.0 * i + 9, 1});
-  const std::optional<zv::FiveNumbers> five = zv::GroupedFiveNumbers(rows, 5);
-  ASSERT_TRUE(five);
-  EXPECT_EQ(five->lowest, 5);
-  EXPECT_EQ(five->lowerQuartile, 15);
-  EXPECT_EQ(five->median, 45);
-  EXPECT_EQ(five->upperQuartile, 75);
-  EXPECT_EQ(five->highest, 95);
-  EXPECT_FALSE(zv::GroupedFiveNumbers({{1, 5, 0}}, 2.5));
-  // One or two observations: no quartile stands below the first.
-  const std::optional<zv::FiveNumbers> one = zv::GroupedFiveNumbers({{1, 5, 0}, {6, 10, 1}}, 2.5);
-  ASSERT_TRUE(one);
-  EXPECT_EQ(one->lowerQuartile, 8.5);
-  EXPECT_EQ(one->median, 8.5);
-  const std::optional<zv::FiveNumbers> two = zv::GroupedFiveNumbers({{1, 5, 1}, {6, 10, 1}}, 2.5);
-  ASSERT_TRUE(two);
-  EXPECT_EQ(two->lowerQuartile, 3.5);
-  EXPECT_EQ(two->median, 3.5);
-  EXPECT_EQ(two->upperQuartile, 8.5);
+TEST(StatsChartsTest, PolygonOfFewAndOfManyObservations) {
+  // One observation in 6-10: the polygon rises from 5.5 to 10.5 across its one class.
+  const zv::CumulativePolygon one = zv::CumulativeFrequencyPolygon({{1, 5, 0}, {6, 10, 1}});
+  ASSERT_TRUE(one.median);
+  EXPECT_DOUBLE_EQ(one.lowerQuartile->value, 6.75);
+  EXPECT_DOUBLE_EQ(one.median->value, 8);
+  EXPECT_EQ(one.boundaries, (std::vector<double>{0.5, 5.5, 10.5}));
+  EXPECT_FALSE(zv::CumulativeFrequencyPolygon({{1, 5, 0}}).median);
   // Counts past the 16-bit range.
-  const std::optional<zv::FiveNumbers> big = zv::GroupedFiveNumbers({{1, 5, 32767}, {6, 10, 32767}}, 2.5);
-  ASSERT_TRUE(big);
-  EXPECT_EQ(big->count, 65534);
-  EXPECT_EQ(big->highest, 8.5);
+  const zv::CumulativePolygon big = zv::CumulativeFrequencyPolygon({{1, 5, 32767}, {6, 10, 32767}});
+  EXPECT_EQ(big.count, 65534);
+  EXPECT_DOUBLE_EQ(big.median->value, 5.5);
+  EXPECT_FALSE(big.median->flat);
+  EXPECT_EQ(big.highest, 10);
 }
 
 TEST(StatsChartsTest, PieOfAllZeroAndOfLargeTotals) {
   const std::vector<zv::PieWedge> empty = zv::PieWedges({0, 0, 0});
-  EXPECT_EQ(empty[0].end, 1);
-  EXPECT_EQ(empty[1].end, 1);
+  for (const zv::PieWedge& wedge : empty) EXPECT_EQ(wedge.end, 0);
   const std::vector<zv::PieWedge> large = zv::PieWedges({32767, 32767});
-  EXPECT_EQ(large[0].end, 181);
+  EXPECT_EQ(large[0].end, 180);
+  EXPECT_EQ(large[1].start, 180);
   EXPECT_EQ(large[1].end, 360);
 }
 

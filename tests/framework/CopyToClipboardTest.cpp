@@ -78,7 +78,9 @@ TEST_F(CopyToClipboardTest, EachSourceCopiesItsOwnItemAndSelectsThePageAgain) {
       {0, window.Picture1->picture().image(), PageTextInReadingOrder(window.Picture1->picture())},
       {1, window.Calcbox->picture().image(), PageTextInReadingOrder(window.Calcbox->picture())},
       {2, {}, heading + "Notes.\n\n\n\n\n\n"},
-      {3, plot.MSChart1->image(), {}},
+      // The chart: its image and, beside it, what it shows.
+      {3, plot.MSChart1->image(),
+       "x from x to y\ny from 3 to 4\nlowest y = 3 at x = x\nhighest y = 4 at x = y\n"},
       {4, {}, heading + "Sub text."},
       {9, {}, {}},  // nothing copied, but the clipboard is cleared
   };
@@ -169,7 +171,10 @@ TEST(PageTextTest, RowsTopToBottomTextsLeftToRight) {
       // Printed on where the last ended: no blank between.
       {"printed on", {{20, 40, 9, "11"}, {-1, 0, 9, "\u00F7"}, {-1, 0, 9, "4"}}, "11\u00F74\n"},
       {"stacked fraction", {{20, 40, 9, "3"}, {20, 60, 9, "4"}, {40, 50, 9, "= 0.75"}}, "3\n= 0.75\n4\n"},
-      {"power beside its base", {{20, 44, 9, "x"}, {28, 40, 6, "2"}, {100, 200, 9, "next"}}, "x2\nnext\n"},
+      // A smaller text raised at its base's end is its power, not a digit after it.
+      {"power beside its base",
+       {{20, 44, 9, "x"}, {28, 40, 6, "2"}, {100, 200, 9, "next"}},
+       "x\u00B2\nnext\n"},
       {"blank texts left out", {{20, 40, 9, "   "}, {20, 100, 9, "only"}}, "only\n"},
   };
   for (const Case& c : cases) {

@@ -18,10 +18,10 @@ namespace {
 constexpr int LongestFunction = 80;
 
 // The functions DESIGN.md allows past the limit, each for its reason there: the names of the
-// list that follows "allowed past 80 lines", one "  - `name`" item each.
+// list that follows "allowed past 80 lines", one "  - `name`" (or "`Class::name`") item each.
 std::vector<std::string> allowedByDesign() {
   std::istringstream in(zvtest::ReadFile(std::string(ZV_SOURCE_DIR) + "/DESIGN.md"));
-  static const std::regex item(R"(^\s+- `(\w+)(\(\))?`)");
+  static const std::regex item(R"(^\s+- `([\w:]+)(\(\))?`)");
   std::vector<std::string> names;
   bool inList = false;
   for (std::string line; std::getline(in, line);) {

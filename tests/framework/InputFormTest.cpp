@@ -200,7 +200,6 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Binary No.", {"t0123"}, "01", "00000001"},
       {"Current.", {"t-5"}, "5", "5A"},
       {"Current.", {"t5", "k-"}, "-5", "-5A"},
-      {"Integer No.", {"t2.5"}, "25", "25"},
       {"Alpha Numeric.", {"kAB"}, "AB", "AB"},
       {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.50)\u00B0C"},
       {"Decimal No.", {"k5", "del"}, "", ""},
@@ -215,6 +214,45 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
     form.Cancel_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A whole-number value refuses a decimal point with the limits' message rather than dropping it
+// (which held a typed 12.5 as 125): typed, its point is not entered; pasted, nothing is.
+TEST_F(InputFormTest, AWholeNumberValueRefusesADecimalPointWithAMessage) {
+  struct Case {
+    const char* key;
+    QStringList steps;
+    const char* text;
+  } cases[] = {
+      {"Integer No.", {"t12.5"}, "125"},
+      {"Positive Integer No.", {"t1", "t."}, "1"},
+      {"Bytes.", {"t7."}, "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    MessageBoxRecorder boxes;
+    InputForm& form = open(c.key);
+    run(form, c.steps);
+    EXPECT_EQ(form.InputValue->text(), c.text);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    EXPECT_EQ(boxes.calls()[0].text, "This value is a whole number: a decimal point cannot be typed.");
+    form.Cancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  MessageBoxRecorder boxes;
+  InputForm& form = open("Positive Integer No.");
+  QGuiApplication::clipboard()->setText("12.5");
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+  QCoreApplication::sendEvent(form.InputValue, &paste);
+  EXPECT_EQ(form.InputValue->text(), "");
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  // A value that takes decimals is not told.
+  form.Cancel_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  run(open("Decimal No."), {"t12.5"});
+  EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
 TEST_F(InputFormTest, DeleteFollowsTheTextOnlyFromTheKeypad) {

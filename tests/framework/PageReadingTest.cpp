@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <functional>
 
+#include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/PageAccessible.h"
 #include "framework/PictureBox.h"
@@ -29,7 +30,8 @@ void expectLines(Picture& pic, const DrawnCase& c) {
   SCOPED_TRACE(c.name);
   pic.cls();
   c.draw();
-  EXPECT_EQ(PageLines(pic), c.lines);
+  EXPECT_EQ(PageLines(pic).join(QLatin1Char('|')).toStdString(),
+            c.lines.join(QLatin1Char('|')).toStdString());
 }
 
 TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
@@ -72,6 +74,35 @@ TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
        },
        {"2700", "132"}},
       {"a word down the page", [] { PrintVerticalText(10, 50, "Frequency", 0, Regular, 12); }, {"Frequency"}},
+      // A page that sets a fraction itself: its parts centred over and under a bar of its own.
+      {"fraction over a filled bar",
+       [] {
+         PrintText(20, 223, "+", 0, 10, Bold);
+         PrintTextCentred(60, 218, "2", 12, 8, Bold);
+         PrintTextCentred(60, 232, "5", 12, 8, Bold);
+         DrawBox(54, 230, 12, 1, 12, BoxKind::Filled);
+       },
+       {"+ 2/5"}},
+      {"fraction over a line",
+       [] {
+         PrintText(235, 240, "Y = ", 12, 8, Regular);
+         DrawLine(0, 262, 248, 0, 40, 0, 12, BoxKind::Line);
+         PrintText(275, 232, "1", 12, 8, Regular);
+         PrintText(265, 255, "2 pi", 12, 8, Regular);
+       },
+       {"Y = 1/(2 pi)"}},
+      {"index set smaller and higher at its base's end",
+       [] {
+         PrintText(100, 70, "n = 7", 12, 10, Bold);
+         PrintText(PenXAfter(), 66, "4", 9, 8, Bold);
+       },
+       {"n = 7\u2074"}},
+      {"a smaller text on the same top is not raised",
+       [] {
+         PrintText(100, 70, "n = 7", 12, 10, Bold);
+         PrintText(PenXAfter(), 70, "4", 9, 8, Bold);
+       },
+       {"n = 74"}},
   };
   for (const DrawnCase& c : cases) expectLines(pic, c);
 }
@@ -99,6 +130,13 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
          PrintText(300, 40, "= 2.75", 0, 8, Regular);
        },
        {"Check. = 2.75"}},
+      {"a heading over a rule and a row under it are not a fraction",
+       [] {
+         PrintText(20, 40, "Frequency.", 0, 8, Bold);
+         DrawLine(0, 15, 55, 0, 200, 0, 0, BoxKind::Line);
+         PrintText(30, 58, "12", 0, 8, Regular);
+       },
+       {"Frequency.", "12"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include "SampleTopic.h"
@@ -11,6 +12,7 @@
 #include "framework/Plotform.h"
 #include "framework/Theory.h"
 #include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 
 using namespace zv;
@@ -135,6 +137,36 @@ TEST_F(ToolbarCommandsTest, PrintAtZoomThreeLaysOutAtZoomZeroAndRestores) {
   EXPECT_EQ(Zoom, 3);
   EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), zoomed);
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("topic.pdf"))));
+}
+
+// A frame the learner dragged larger stays so through Copy and Print (the page is still output
+// at the default size), and the print dialog shows over the window as the learner left it.
+TEST_F(ToolbarCommandsTest, CopyAndPrintLeaveAWindowTheLearnerResizedAsItWas) {
+  ProbeTopic& window = Form<ProbeTopic>();
+  window.showWindow();
+  QMdiSubWindow* frame = window.subWindow();
+  ASSERT_NE(frame, nullptr);
+  frame->resize(frame->width() + 150, frame->height() + 40);
+  QCoreApplication::processEvents();
+  const QSize dragged(window.widthTwips(), window.heightTwips());
+  ASSERT_NE(dragged, QSize(10875, 8055));
+
+  ToolbarCommand(2);
+  EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), dragged);
+
+  QSize atDialog;
+  setPrintDialogResponder([&](QPrinter&) {
+    atDialog = QSize(window.widthTwips(), window.heightTwips());
+    return false;  // cancelled
+  });
+  window.draws.clear();
+  ToolbarCommand(1);
+  setPrintDialogResponder({});
+  EXPECT_EQ(atDialog, dragged);
+  EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), dragged);
+  bool printedLayout = false;
+  for (const auto& draw : window.draws) printedLayout |= draw.width == 10875 && draw.height == 8055;
+  EXPECT_TRUE(printedLayout);
 }
 
 TEST_F(ToolbarCommandsTest, CopyAfterTheNotesWindowCopiesTheNotesThenThePage) {

@@ -217,21 +217,39 @@ struct WorkingCase {
   bool flagged;  // false working, or a result lost
 };
 
-// Working holds where some values rounding to its figures make it true, and not otherwise: a
-// product of rounded figures, pi as 3.142, a power, a root, a sine of degrees, money; a unit slip
-// (centimetres worked, metres written) and a result lost are found; text that is no working (an
-// unknown, a label, binary words) is left alone.
-TEST(PageFitRules, WorkingFalseForEveryValueItsFiguresRoundFromIsFound) {
+// Working holds for the figures it writes, a result within its own rounding: an operand written
+// rounded (a typed 1.125 as 1.13, π as 3.142, a quotient checked at its shown digits) no longer
+// excuses a line. Powers, roots, sines and their inverses, π and money are worked; a unit slip
+// (centimetres worked, metres written), a division by 0 given a value and a result lost are
+// found; text that is no working (an unknown, a label, binary words) is left alone.
+TEST(PageFitRules, WorkingFalseForTheFiguresItWritesIsFound) {
   const WorkingCase cases[] = {
-      {"2.65 × 2.65 = 7", false},
+      {"Sum = 1.13 + 2.13 = 3.25", true},
+      {"Sum = 1.125 + 2.125 = 3.25", false},
+      {"4 × 3.142 × 1250² = 19634954.08", true},
+      {"4 × π × 1250² = 19634954.08cm²", false},
+      {"4π × 1250² = 19634954.08", false},
+      {"Surface area = 4 × 3.142 × 49999.50² = 31415298220.51cm²", true},
+      {"√(2.30 × 0.64 × 3.20) = √(4.71)", false},  // the second sum goes on with a result
+      {"π × 2.50² = 3.2 × 6.25", true},
+      {"Cos (90) × 3.402823E+38 = 0cm", false},
+      {"Check   1.71428571 × 7 = 12", true},
+      {"Check   1.71428571 × 7 = 11.99999997", false},
+      {"Check   0.5 × 7 = 3.50", false},
+      {"76 × 0.73 = 56°", true},
+      {"4.44 × 4.44 = 19.67", true},
+      {"Sin⁻¹(0.54) = 32.34°", true},
+      {"Sin⁻¹(0.54) = 32.68°", false},
+      {"(10 ÷ 100) × 1.234568E+07 = 1234567.8", true},
+      {"(10 ÷ 100) × 12345678 = 1234567.8", false},
+      {"Volume = 19.63 × 4 = 78.54cm³", true},
+      {"Volume = 19.635 × 4 = 78.54cm³", false},
+      {"2.65 × 2.65 = 7", false},  // 7.0225 rounds to the whole result written
       {"2.65 × 2.65 = 7.1", true},
       {"49999.50² × 4 × 3.142 = 3141529.82", true},
-      {"Surface area = 4 × 3.142 × 49999.50² = 31415298220.51cm²", false},
-      {"4 × 3.142 × 49999.50² = 3141529.82m²", true},  // centimetres worked, metres written
+      {"4 × π × 49999.50² = 3141529.82m²", true},  // centimetres worked, metres written
+      {"4 × π × 49999.50² = 31415298220.51cm²", false},
       {"Area base = 99999 × 99999 = 999980m²", true},
-      {"End Area = 3.14 × 2.50² = 19.63cm²", false},
-      {"Volume = 19.63 × 4 = 78.54cm³", false},
-      {"Volume = 19.63 × 4.00 = 78.74cm³", true},
       {"height = Sin(60) × 14 = 12.12cm", false},
       {"Cos (12.50) × 1250 = 12.20m", true},
       {"Cos (12.50) × 1250 = 1220.37m", false},
@@ -243,7 +261,7 @@ TEST(PageFitRules, WorkingFalseForEveryValueItsFiguresRoundFromIsFound) {
       {"200 over 100 × 17.13 = £43.26", true},
       {"(8 - 1 ) x 0.5 + 1 = 4.5", false},
       {"Slope = + 6 over 1 = +6", false},
-      {"Slope = + 6 over 0 = +6", false},  // a written 0 may be any small value
+      {"Slope = + 6 over 0 = +6", true},
       {"x = − 5 over (−1) + 1 = −", true},
       {"Credit price = 184.38 + 2071.92 = £", true},
       {"2x + 3 = 7", false},

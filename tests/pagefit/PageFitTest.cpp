@@ -178,8 +178,51 @@ const ByDesignFinding ByDesignFindings[] = {
 // Faults the sweeps at a learner's values and at every input's limits found that are not mended
 // yet, by contents node: the finding's pattern and what is wrong. Each is a fault, not a design;
 // it is listed so that the sweeps keep every other page in check until it is mended.
-// None is listed now: every fault the sweeps found is mended.
-const std::vector<ByDesignFinding> NotYetMended = {};
+// Working that holds only for digits it does not write, found once every line was held to the
+// figures it writes:
+const std::vector<ByDesignFinding> NotYetMended = {
+    // The quiz's Pythagorean Theorem: the squares written rounded and added unrounded.
+    {0, R"(^the working "\d+\.\d\d = \d+\.\d\d \+ \d+\.\d\d")", "the squares are written rounded"},
+    {34, "^the working ", "the speed's quotient is written from a rounded time"},
+    {38, "^the working ", "the root at eight decimals is too coarse for a small or a huge number"},
+    {39, "^the working ", "the root of the product is worked from the product unrounded"},
+    {48, "^the working ", "at the single range's end the squares' difference is written as 16"},
+    {49, "^the working ", "Sin^-1 is worked from the ratio unrounded, written to three decimals"},
+    {51, "^the working ", "tan^-1 is worked from a side unrounded, written to three decimals"},
+    {50, "^the working ", "Cos^-1 is worked from the ratio unrounded, written to three decimals"},
+    {52, "^the working ", "the angle is written with the double's binary tail"},
+    {53, "^the working ", "the side is worked from the hypotenuse unrounded"},
+    {54, "^the working ", "the angle is written with the double's binary tail"},
+    {55, "^the working ", "a radius with a third decimal is written to two"},
+    {74, "^the working ", "the percentage is worked from the product unrounded"},
+    {77, "^the working ", "the parts are rounded and their sum written as the typed total"},
+    {102, "^the working ", "a radius of more than seven digits is written at seven"},
+    {109, "^the working ", "the radius is written to four decimals and worked unrounded"},
+    {112, "^the working ", "the angle is written to four decimals and doubled unrounded"},
+    {113, "^the working ", "the chords are worked from the angles unrounded, written whole"},
+    {117, "^the working ", "the height is written to two decimals and worked unrounded"},
+    {118, "^the working ", "the two areas are written rounded and subtracted unrounded"},
+    {120, "^the working ", "the areas are written rounded and added unrounded"},
+    {131, "^the working ", "the base area is written rounded and worked unrounded"},
+    {150, "^the working ", "a typed value with a third decimal is written to two"},
+    {151, "^the working ", "a typed value with a third decimal is written to two"},
+    {152, "^the working ", "a typed value with a third decimal is written to two"},
+    {200, "^the working ", "the run is written rounded and worked unrounded"},
+    {203, "^the working ", "the gradient is written to three decimals and worked unrounded"},
+    {204, "^the working ", "the gradient is written to three decimals and worked unrounded"},
+    {206, "^the working ", "a typed value with a third decimal is written to two"},
+    {211, "^the working ", "the parts are written rounded and worked unrounded"},
+    {214, "^the working ", "degrees with a third decimal are written to two"},
+    {215, "^the working ", "radians with a third decimal are written to two"},
+    {217, "^the working ", "hours with a third decimal are written to two"},
+    {219, "^the working ", "a repayment with a third decimal is written to two"},
+    {220, "^the working ", "a principal with a third decimal is written to two"},
+    {221, "^the working ", "an exchange rate of 0 gives the conversion back a value"},
+    {222, "^the working ", "an income with a third decimal is written to two"},
+    {232, "^the working ", "the step is written rounded and worked unrounded"},
+    {233, "^the working ", "P is worked from the standard error unrounded"},
+    {234, "^the working ", "the sums are written rounded and added unrounded"},
+};
 
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {
@@ -258,7 +301,9 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
 
 // Pages that once wrote false working at these values write none: a level run of 0 is a vertical
 // slope, whose gradient is said in words; unequal sides are not written equal; a power's row is
-// not read on with the working beside it.
+// not read on with the working beside it; a value typed with a third decimal (or seven whole
+// digits) is written as typed where it is worked; π is written π; a check and a next step are
+// worked from the figure they write.
 TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
   struct Case {
     const char* name;
@@ -276,6 +321,14 @@ TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
       {"IndexZero", 175, {{3, "0"}}},
       {"IndexNine", 175, {{3, "9"}}},
       {"IndicesAtTheirLargest", 175, {{0, "9"}, {1, "9"}, {2, "9"}, {3, "9"}}},
+      {"AdditionOfThirdDecimals", 8, {{0, "1.125"}, {1, "2.125"}}},
+      {"SubtractionCheckedAsWritten", 9, {{0, "1.125"}, {1, "2.1"}}},
+      {"DivisionCheckedAsWritten", 11, {{0, "12"}, {1, "7"}}},
+      {"SequenceOfEighths", 13, {{0, "0.125"}, {1, "0.125"}}},
+      {"PercentageOfSevenDigits", 69, {{0, "12345678"}, {1, "10"}}},
+      {"PercentageOfFiveDecimals", 69, {{0, "4477.41237"}, {1, "10"}}},
+      {"SphereWithPi", 123, {{0, "2500"}}},
+      {"ReciprocalAsWritten", 168, {{0, "7"}}},
   };
   zv::MessageBoxRecorder boxes;
   for (const Case& c : cases) {

@@ -1,16 +1,20 @@
 #pragma once
 // Written working read back from a page and checked with interval arithmetic.
 //
-// A row of working ("Volume = 19.63 × 4 = 78.54cm³", "200 over 100 × 17.13 = £34.26") is read
+// A row of working ("Volume = 19.635 × 4 = 78.54cm³", "200 over 100 × 17.13 = £34.26") is read
 // as the page shows it: the texts standing on one row, left to right, with each fraction drawn
 // as a numerator and a denominator either side of a bar read as "(a)/(b)". Each two neighbouring
-// parts of the row between its "=" signs that are both sums of written figures must agree: every
-// figure stands for any value that rounds to it as written (half a unit of its last digit either
-// side), and the values each side can take must meet. "2.65 × 2.65 = 7" holds (2.645² to 2.655²
-// reaches 7 ± 0.5); "49999.50² × 4 × 3.142 = 3141529.82" does not. A unit written after a figure
-// is not converted: every figure of a line is in the unit the line states, so working in
-// centimetres that ends in metres does not agree. Pi written 3.142 or 3.14 is a rounded figure like
-// any other.
+// parts of the row between its "=" signs, one of them a sum, must agree for the figures the row
+// writes: a learner checks the line with a calculator, keying in what it shows. Every figure of a
+// sum is the number it writes, and π is π; only a result, a part that is a figure alone, stands
+// for what rounds to it (half a unit of its last digit either side). "1.13 + 2.13 = 3.25" is false
+// however 1.125 and 2.125 were typed; "2.65 × 2.65 = 7.02" holds. A check ("Check 1.71428571 × 7 =
+// 12") shows that the working gives the figure back, so its result is held exactly: a rounded
+// check hides what it checks. Of two sums either side of an "=", the first is as written and the
+// second goes on with its results, rounded ("√(2.30 × 0.64 × 3.20) = √(4.71)"). A sum that divides
+// by a written 0 has no value to agree with. A unit written after a figure is not converted: every
+// figure of a line is in the unit the line states, so working in centimetres that ends in metres
+// does not agree.
 //
 // A row whose last part after "=" holds a sign or a pound sign and no figure has lost its result.
 #include <QFont>
@@ -68,6 +72,13 @@ inline Span TrigOf(Span degrees, bool cosine) {
   if (degrees.whole() || degrees.hi - degrees.lo >= 360) return {-1, 1};
   const long double shift = cosine ? 90 : 0;  // cos x = sin(x + 90)
   const long double lo = degrees.lo + shift, hi = degrees.hi + shift;
+  // At a whole number of right angles the sine is exactly 0, 1 or -1 (Cos 90 is 0, not the
+  // long double's 1E-20 that a large length would make a figure of).
+  if (lo == hi && std::fmod(lo, 90.0L) == 0) {
+    const long double quarter = std::fmod(std::fmod(lo / 90, 4) + 4, 4);
+    const long double exact = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+    return {exact, exact};
+  }
   const auto sine = [](long double d) { return std::sin(d * static_cast<long double>(M_PI) / 180); };
   Span r = SpanOf(sine(lo), sine(hi), sine(lo), sine(hi));
   const auto within = [&](long double at) { return std::ceil((lo - at) / 360) * 360 + at <= hi; };
@@ -93,22 +104,27 @@ inline Span InverseTrigOf(Span v, char f) {
   return {std::acos(hi) * toDegrees, std::acos(lo) * toDegrees};
 }
 
-// Reads a line of working: sums of written figures with + - × x ÷ / "over", brackets, ² ³ and ^
-// (a whole written index), √, Sin Cos Tan of degrees and their inverses (Sin^-1). A figure may have a pound
-// or dollar sign before it and a unit after it (letters, °, %, ² and ³ after the letters).
+// Reads a line of working: sums of written figures and π with + - × x ÷ / "over", brackets, ² ³
+// and ^ (a whole written index), √, Sin Cos Tan of degrees and their inverses (Sin^-1, Sin⁻¹). A
+// figure may have a pound or dollar sign before it and a unit after it (letters, °, %, ² and ³
+// after the letters); a figure with π after it ("2π") is their product.
 class WorkingReader {
  public:
-  explicit WorkingReader(const QString& text) : s_(text) {}
+  // `rounded`: each figure stands for what rounds to it; otherwise for the number it writes.
+  explicit WorkingReader(const QString& text, bool rounded = false) : s_(text), rounded_(rounded) {}
 
   // The values the text can stand for, or none where it is not a sum of written figures alone.
-  // `operation`: whether it holds an operation (not a figure alone).
-  std::optional<Span> read(bool* operation = nullptr) {
+  // `operation`: whether it holds an operation (not a figure alone); `byZero`: whether it divides
+  // by a written 0.
+  std::optional<Span> read(bool* operation = nullptr, bool* byZero = nullptr) {
     i_ = 0;
     operation_ = false;
+    byZero_ = false;
     const std::optional<Span> v = sum();
     skip();
     if (!v || i_ != s_.size()) return std::nullopt;
     if (operation) *operation = operation_;
+    if (byZero) *byZero = byZero_;
     return v;
   }
 
@@ -164,6 +180,7 @@ class WorkingReader {
       }
       const auto r = signedFactor();
       if (!r) return std::nullopt;
+      if (divide && r->lo == 0 && r->hi == 0) byZero_ = true;
       v = divide ? *v / *r : *v * *r;
       operation_ = true;
     }
@@ -229,6 +246,8 @@ class WorkingReader {
       if (take(QStringLiteral("^"))) {
         if (index() != -1) return std::nullopt;
         inverse = true;
+      } else if (take(QString(QChar(0x207B)) + QChar(0xB9))) {
+        inverse = true;
       }
       const auto v = power();
       if (!v) return std::nullopt;
@@ -237,9 +256,18 @@ class WorkingReader {
       if (inverse) return InverseTrigOf(*v, f);
       return f == 't' ? TanOf(*v) : TrigOf(*v, f == 'c');
     }
-    return figure();
+    if (take(QString(PiSign()))) return Span{Pi(), Pi()};
+    const std::optional<Span> v = figure();
+    if (v && take(QString(PiSign()))) {
+      operation_ = true;
+      return *v * Span{Pi(), Pi()};
+    }
+    return v;
   }
-  // A written figure: what rounds to it, half a unit of its last digit either side.
+  static constexpr long double Pi() { return 3.141592653589793238462643383279502884L; }
+  static QChar PiSign() { return QChar(0x3C0); }
+  // A written figure: the number it writes, or where rounded_, what rounds to it (half a unit of
+  // its last digit either side).
   std::optional<Span> figure() {
     skip();
     if (i_ < s_.size() && (s_[i_] == QChar(0xA3) || s_[i_] == QLatin1Char('$'))) {
@@ -254,12 +282,12 @@ class WorkingReader {
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return std::nullopt;
     const long double value = m.captured(0).toDouble();
     const int unitPower = m.captured(3).toInt() - static_cast<int>(m.captured(2).size());
-    const long double half = 0.5L * std::pow(10.0L, unitPower);
+    const long double half = rounded_ ? 0.5L * std::pow(10.0L, unitPower) : 0;
     i_ = m.capturedEnd();
     // A unit: one of Units, then ² or ³; or a degree or per cent sign. Any other letters after a
-    // figure (an unknown, "2x") make it no figure.
+    // figure (an unknown, "2x") make it no figure; π is read by the caller.
     qsizetype j = i_;
-    while (j < s_.size() && s_[j].isLetter()) ++j;
+    while (j < s_.size() && s_[j].isLetter() && s_[j] != PiSign()) ++j;
     if (j > i_) {
       static const QStringList units = {
           QStringLiteral("mm"),    QStringLiteral("cm"),   QStringLiteral("m"),     QStringLiteral("km"),
@@ -277,13 +305,33 @@ class WorkingReader {
   }
 
   QString s_;
+  bool rounded_ = false;
   qsizetype i_ = 0;
   bool operation_ = false;
+  bool byZero_ = false;
 };
+
+// One part of a row of working between its "=" signs, as read.
+struct WorkingPart {
+  Span written;  // for the figures as written
+  Span result;   // for what its figures round from: results worked on the row before
+  bool sum = false;
+  bool byZero = false;
+};
+
+// `exactResult`: a figure alone stands for itself only (a check's result).
+inline std::optional<WorkingPart> ReadWorkingPart(const QString& text, bool exactResult) {
+  WorkingPart part;
+  const std::optional<Span> written = WorkingReader(text).read(&part.sum, &part.byZero);
+  if (!written) return std::nullopt;
+  part.written = *written;
+  part.result = exactResult ? *written : *WorkingReader(text, true).read();
+  return part;
+}
 
 // Why a line of working is false, or none where it holds (or holds no working to check).
 inline std::optional<QString> FalseWorking(const QString& line) {
-  const QStringList parts = line.split(QLatin1Char('='));
+  QStringList parts = line.split(QLatin1Char('='));
   if (parts.size() < 2) return std::nullopt;
   // A row that starts with an operation ("+ 1.48 + ...") goes on with a sum begun on the row above.
   static const QRegularExpression goesOn(QStringLiteral("^\\s*[-+\\x{2212}\\x{00D7}\\x{00F7}]\\s"));
@@ -291,19 +339,27 @@ inline std::optional<QString> FalseWorking(const QString& line) {
   // A result lost: the last part after "=" is a sign or a pound sign alone.
   static const QRegularExpression signAlone(QStringLiteral("^\\s*[-+\\x{2212}\\x{00A3}$]\\s*$"));
   if (signAlone.match(parts.back()).hasMatch()) return QStringLiteral("ends without its result");
+  // A check: the word, then the working that gives the figure back.
+  static const QRegularExpression check(QStringLiteral("^\\s*Check\\b"));
+  const bool checking = check.match(parts.front()).hasMatch();
+  if (checking) parts.front().remove(check);
   for (qsizetype k = 0; k + 1 < parts.size(); ++k) {
-    bool leftWorks = false, rightWorks = false;
-    const std::optional<Span> left = WorkingReader(parts[k]).read(&leftWorks);
-    const std::optional<Span> right = WorkingReader(parts[k + 1]).read(&rightWorks);
-    if (!left || !right || (!leftWorks && !rightWorks)) continue;
+    const std::optional<WorkingPart> left = ReadWorkingPart(parts[k], checking);
+    const std::optional<WorkingPart> right = ReadWorkingPart(parts[k + 1], checking);
+    if (!left || !right || (!left->sum && !right->sum)) continue;
+    const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[k + 1].trimmed());
+    if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
+    // A sum as written against the other part as rounded: a result, or a sum of the results it
+    // goes on with ("√(2.30 × 0.64 × 3.20) = √(4.71)").
+    const Span sum = left->sum ? left->written : right->written;
+    const Span other = left->sum ? right->result : left->result;
     // A margin for the long double working itself.
     const long double slack =
-        1e-12L * std::max<long double>(1, std::max(std::fabs(left->hi), std::fabs(right->hi)));
-    if (left->hi + slack < right->lo || right->hi + slack < left->lo)
-      return QStringLiteral("\"%1 = %2\" does not hold for any values its figures round from (%3 to %4)")
-          .arg(parts[k].trimmed(), parts[k + 1].trimmed())
-          .arg(static_cast<double>(left->lo), 0, 'g', 12)
-          .arg(static_cast<double>(left->hi), 0, 'g', 12);
+        1e-12L * std::max<long double>(1, std::max(std::fabs(sum.hi), std::fabs(other.hi)));
+    if (sum.hi + slack < other.lo || other.hi + slack < sum.lo)
+      return equation + QStringLiteral(" does not hold for the figures it writes (%1 to %2)")
+                            .arg(static_cast<double>(sum.lo), 0, 'g', 12)
+                            .arg(static_cast<double>(sum.hi), 0, 'g', 12);
   }
   return std::nullopt;
 }

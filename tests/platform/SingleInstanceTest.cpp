@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,11 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/SingleInstance.h"
 #include "support/CaseName.h"
+#include "support/LockAge.h"
 
 namespace {
 
@@ -65,6 +68,7 @@ TEST_P(LaterStart, LearnsWhetherTheRunningCopyCameForward) {
   }
   zv::SingleInstance running(QStringLiteral("zalvetta.lock"), folder);
   ASSERT_TRUE(running.acquired());
+  ASSERT_TRUE(zv::test::startedLongAgo(QDir(folder).filePath(QStringLiteral("zalvetta.lock"))));
   int asked = 0;
   if (c.listens) running.answerLaterStarts([&asked] { ++asked; }, [&c] { return c.comesForward; });
   const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), folder);
@@ -95,9 +99,31 @@ TEST(SingleInstanceTest, ACopyThatHangsIsNoAnswer) {
   QTemporaryDir dir;
   zv::SingleInstance running(QStringLiteral("zalvetta.lock"), dir.path());
   ASSERT_TRUE(running.acquired());
+  ASSERT_TRUE(zv::test::startedLongAgo(dir.filePath(QStringLiteral("zalvetta.lock"))));
   running.answerLaterStarts([] {}, [] { return true; });
   const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), dir.path());
   EXPECT_EQ(later.bringRunningCopyForward(), Answer::NoAnswer);  // no events processed meanwhile
+}
+
+// Two starts at the same moment: the later one finds the lock taken before the first copy
+// listens, and asks before the first copy's loop runs (it is still building its windows). It
+// waits for the first copy rather than calling it hung, and learns that it came forward.
+TEST(SingleInstanceTest, ACopyStillStartingIsWaitedFor) {
+  QTemporaryDir dir;
+  zv::SingleInstance running(QStringLiteral("zalvetta.lock"), dir.path());
+  ASSERT_TRUE(running.acquired());
+  const zv::SingleInstance later(QStringLiteral("zalvetta.lock"), dir.path());
+  std::future<Answer> answer =
+      std::async(std::launch::async, [&later] { return later.bringRunningCopyForward(); });
+  // Past the second a copy long started is given, the running copy listens, then its loop runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  int asked = 0;
+  running.answerLaterStarts([&asked] { ++asked; }, [] { return true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(answer.get(), Answer::InFront);
+  EXPECT_EQ(asked, 1);
 }
 
 // One copy per display: the screens of one X display share it, other displays have their own.
@@ -153,6 +179,30 @@ TEST(SingleInstanceTest, WithoutARuntimeFolderTheLockFolderIsPrivate) {
   zv::SingleInstance first(QStringLiteral("zalvetta.lock"), folder);
   EXPECT_TRUE(first.acquired());
   EXPECT_FALSE(zv::SingleInstance(QStringLiteral("zalvetta.lock"), folder).acquired());
+}
+
+// A runtime folder of another user's (as `su` leaves XDG_RUNTIME_DIR) is not the lock's folder:
+// its owner could take or fake the lock. The user's own fallback folder is used instead.
+TEST(SingleInstanceTest, AnotherUsersRuntimeFolderIsNotUsed) {
+  QTemporaryDir cache;
+  QTemporaryDir foreign;
+  QString runtime = foreign.path();
+  // As root, a folder given to another user; otherwise one of root's.
+  if (::geteuid() == 0)
+    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+  else
+    runtime = QStringLiteral("/");
+  ASSERT_NE(QFileInfo(runtime).ownerId(), ::geteuid());
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+  const QString folder = zv::lockFolder();
+  const bool ownAccepted = zv::isOwnRuntimeFolder(cache.path());
+  savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
+  savedCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", savedCache);
+  EXPECT_TRUE(folder.startsWith(cache.filePath(QStringLiteral("zalvetta/run-")))) << folder.toStdString();
+  EXPECT_TRUE(ownAccepted);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // an answer clicked, "New Values." pressed; the pages read back from the pictures' draw logs.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -110,6 +111,22 @@ TEST_F(AssessmentMathsTest, AClickedAnswerShowsItsGradeAndTheWorkedSolution) {
   }
 }
 
+// An answer chosen through assistive technology (its toggle action checks the button without a
+// click) is graded as a click is, and the worked solution it opens is read.
+TEST_F(AssessmentMathsTest, AnAnswerChosenThroughAssistiveTechnologyIsGraded) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  QAccessibleInterface* option =
+      QAccessible::queryAccessibleInterface(&quiz->SSOption1(buttonGraded(*quiz, 2)));
+  ASSERT_NE(option, nullptr);
+  ASSERT_NE(option->actionInterface(), nullptr);
+  option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(option->state().checked);
+  EXPECT_EQ(controlText("Label2"), "Not Quite.");
+  EXPECT_TRUE(quiz->SSFrame2->isEnabled());
+  EXPECT_FALSE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
+}
+
 // A screen reader reads the worked solution once it shows, line by line as spoken, and nothing
 // while it is hidden.
 TEST_F(AssessmentMathsTest, AScreenReaderReadsTheWorkedSolutionWhileItShows) {
@@ -153,7 +170,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
                {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 129.34cm"},
                {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
-               {276, {10, 5, 10, 5, 10, 5, 10, 5}, "10000000000", "= 10000000000"},
+               {276, {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 × 10¹¹", "= 2.5 × 10¹¹"},
                // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).
                {280, {117.03, 68.46}, "0.59", "117"},
                {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1", "= 1.00"}};

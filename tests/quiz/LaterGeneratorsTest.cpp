@@ -3,6 +3,7 @@
 // figures they draw.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "framework/DrawState.h"
@@ -46,41 +47,78 @@ TEST_F(LaterGeneratorsTest, AnAnswerOfZeroGradesEveryButtonShowingItCorrect) {
   EXPECT_TRUE(InOrder(calcTexts(), {"0.00", "12", "= 0.00"}));
 }
 
-TEST_F(LaterGeneratorsTest, StandardFormShowsTheNumberRuleFromTheSmallestToTheLargestAnswer) {
+// The value a standard-form text stands for, "1.715 × 10²¹" as 1.715E21; NaN for another text.
+double StandardFormValue(const QString& text) {
+  static const QRegularExpression form(QStringLiteral("^(\\d(?:\\.\\d+)?) × 10([⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+)$"));
+  const QRegularExpressionMatch m = form.match(text);
+  if (!m.hasMatch()) return std::nan("");
+  static const QString raised = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  int power = 0;
+  bool negative = false;
+  for (const QChar c : m.captured(2)) {
+    if (c == QChar(0x207B)) {
+      negative = true;
+      continue;
+    }
+    power = power * 10 + static_cast<int>(raised.indexOf(c));
+  }
+  return m.captured(1).toDouble() * std::pow(10.0, negative ? -power : power);
+}
+
+// The four answers are written alike in standard form, and the true one is the exact value of
+// (n1 × n2) / (n3 ÷ n4) for the numbers the question gives, over many draws.
+TEST_F(LaterGeneratorsTest, StandardFormAnswersAreExactAndAllInStandardForm) {
   const struct {
     const char* name;
     std::vector<double> operands;
-    double answer;
-  } cases[] = {{"Largest", {15, 7, 15, 7, 5, 2, 15, 7}, std::pow(15.0, 21) / 25},
-               {"Smallest", {5, 2, 5, 2, 15, 7, 5, 2}, 625.0 * 25 / std::pow(15.0, 7)}};
+    const char* answer;
+  } cases[] = {{"Largest", {7, 7, 7, 7, 2, 2, 7, 7}, "1.715 × 10²¹"},  // 7 × 7 × 7 ÷ 2 × 10^19
+               {"Smallest", {2, 2, 2, 2, 7, 7, 2, 2}, "1 × 10⁻¹"},     // a divisor 7 is taken as 8
+               {"FiveSignificantFigures", {7, 3, 7, 3, 8, 3, 7, 3}, "4.2875 × 10⁷"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const zv::quiz::BuiltQuestion& built = build(21, c.operands);
     ASSERT_TRUE(built.choices);
-    EXPECT_EQ(built.choices->answerText, zv::ValueText(c.answer));
-    EXPECT_NEAR(zv::Val(built.choices->answerText) / c.answer, 1.0, 1e-6);
-    EXPECT_TRUE(calcTexts().contains("= " + built.choices->answerText));
-    for (const QString& caption : built.choices->captions) {
-      EXPECT_FALSE(caption.isEmpty());
-      EXPECT_GT(zv::Val(caption), 0.0) << caption.toStdString();
+    EXPECT_EQ(built.choices->answerText, c.answer);
+    EXPECT_TRUE(calcTexts().contains(QStringLiteral("= ") + c.answer));
+  }
+  static const QRegularExpression given(QStringLiteral("n\\d = (\\d) × 10([⁰¹²³⁴⁵⁶⁷⁸⁹]+)"));
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    const zv::quiz::BuiltQuestion& built = build(21);
+    ASSERT_TRUE(built.choices);
+    for (const QString& caption : built.choices->captions)
+      EXPECT_FALSE(std::isnan(StandardFormValue(caption))) << caption.toStdString();
+    // The numbers as the question states them, worked exactly: the mantissas' quotient ends
+    // within five figures, so the text holds it exactly.
+    std::vector<double> mantissas, powers;
+    for (QRegularExpressionMatchIterator it = given.globalMatch(built.questionText); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      mantissas.push_back(m.captured(1).toDouble());
+      powers.push_back(StandardFormValue(QStringLiteral("1 × 10") + m.captured(2)));
     }
-    EXPECT_TRUE(NoNumberFaults(pageTexts()));
+    ASSERT_EQ(mantissas.size(), 4u) << built.questionText.toStdString();
+    const double exact = mantissas[0] * mantissas[1] * mantissas[3] / mantissas[2] * powers[0] * powers[1] *
+                         powers[3] / powers[2];
+    EXPECT_NEAR(StandardFormValue(built.choices->answerText) / exact, 1.0, 1e-12)
+        << built.choices->answerText.toStdString();
     EXPECT_TRUE(NoNumberFaults(calcTexts()));
   }
 }
 
 TEST_F(LaterGeneratorsTest, StandardFormBarSpansTheLongerLine) {
-  build(21, {10, 5, 10, 5, 12.25, 7, 10.5, 6});
+  build(21, {2, 5, 3, 5, 7, 7, 6, 6});
   const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
   ASSERT_EQ(lines.size(), 3u);  // two rules and the bar
   const DrawCall& bar = lines[2];
   EXPECT_EQ(bar.x, 100);
   EXPECT_NEAR(bar.y, 98 * 1.28, 1e-3);
-  // The denominator's texts are longer; the bar ends where its last index ends.
-  const DrawCall lastIndex = page.calls(DrawKind::Text).back();
-  EXPECT_EQ(lastIndex.text, "6");
-  EXPECT_GT(bar.x2, zv::test::TextCall(page, "12.25").x + 30);
-  EXPECT_NEAR(bar.x2, std::nearbyint(lastIndex.x + lastIndex.textWidth), 1.0);
+  // The bar ends where the longer line's closing bracket ends.
+  double end = 0;
+  for (const DrawCall& text : page.calls(DrawKind::Text))
+    if (text.text == ")") end = std::max(end, std::nearbyint(text.x + text.textWidth));
+  EXPECT_NEAR(bar.x2, end, 1.0);
 }
 
 // The general rule stands on the page, above the lower rule at y 160 (it once stood below it,

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Area = 100 × 50 = 5000cm²"},
             "5000cm²",
             "Select 'Area'",
-            "A parallogram has a base length of 100cm and a vertical height of 50cm. Two of the sides "
+            "A parallelogram has a base length of 100cm and a vertical height of 50cm. Two of the sides "
             "have a slant angle of  45°. Calculate the parallelogram area."},
         GeneratorCase{"ParallelogramAreaInSquareMetres",
                       5,
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
             "3333.33cm³",
             "Select 'Volume'",
             "A pyramid has a base which measures 20cm × 20cm and a vertical height of 25cm. Calculate the "
-            "volume ocupied by the object."},
+            "volume occupied by the object."},
         GeneratorCase{
             "LengthPercentage",
             11,
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
             {250, 10},
             {"Original length = 250cm", "Percentage change = 10%", "Percentage change", "100",
              "× Original length"},
-            {"As a fraction =", "10", "100", "× 250", "= 25", "= 250.00 + 25 = 275"},
+            {"As a fraction =", "10", "100", "× 250cm", "= 25cm", "= 250cm + 25cm = 275cm", "= 2.75m"},
             "2.75m",
             "Select 'New length.'",
             "An object has an original length of 250cm. Under tension the dimension increases by 10%. "
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       12,
                       {250, 5},
                       {},
-                      {"= 250.00 + 12.50 = 262.5"},
+                      {"= 250cm + 12.50cm = 262.50cm", "= 2.63m"},
                       "2.63m",
                       "Select 'New length.'",
                       ""},
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
             "£1157.63",
             "Select 'Final value'",
             "If £1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
-            "principle plus interest at the end of this period?"},
+            "principal plus interest at the end of this period?"},
         GeneratorCase{
             "ProportionalParts",
             14,
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
             "117.65",
             "Select 'Amount given to C'",
             "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C "
-            "recieve."}),
+            "receive?"}),
     zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -374,14 +374,15 @@ INSTANTIATE_TEST_SUITE_P(
         GeneratorCase{
             "StandardForm",
             21,
-            {10, 5, 10, 5, 10, 5, 10, 5},
-            {"n1", "= 10", "5", "n2", "= 10", "5", "n3", "= 10", "5", "n4", "= 10",
-             "5",  "10",   "5", "×",  "10",   "5", "10", "5",    "÷", "10", "5"},
-            {"=", "100000 × 100000", "100000 ÷ 100000", "=", "10000000000", "1", "= 10000000000"},
-            "10000000000",
+            {5, 5, 5, 5, 5, 5, 5, 5},
+            {"n1", "= 5 × 10", "5", "n2",      "= 5 × 10", "5",       "n3", "= 5 × 10", "5",
+             "n4", "= 5 × 10", "5", "(5 × 10", "5",        ")",       "×",  "(5 × 10",  "5",
+             ")",  "(5 × 10",  "5", ")",       "÷",        "(5 × 10", "5",  ")"},
+            {"= 2.5 × 10¹¹"},
+            "2.5 × 10¹¹",
             "Select 'Result'",
-            "From the given base numbers and index values calculate the result. Where n1 = 10 index = "
-            "5, n2 = 10 index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
+            "Calculate (n1 × n2) / (n3 ÷ n4) and give the result in standard form, where n1 = 5 × 10⁵, "
+            "n2 = 5 × 10⁵, n3 = 5 × 10⁵ and n4 = 5 × 10⁵."},
         GeneratorCase{
             "RemovingBrackets",
             22,

@@ -13,6 +13,7 @@ ZV_CONFORMANCE_TABLE(
     C{"MidStartNull", "Show Mid(\"abc\", Null)", "error 94@1"},
     C{"MidLengthNullPastTheEnd", "Show Mid(\"abc\", 5, Null)", "error 94@1"},
     C{"MidLengthNegativePastTheEnd", "Show Mid(\"abc\", 5, -1)", "error 5@1"},
+    C{"InStrRevCompareCheckedPastTheEnd", "Show InStrRev(\"abc\", \"a\", 9, \"x\")", "error 13@1"},
     C{"ReplaceOfNull", "Show Replace(Null, \"a\", \"b\")", "error 94@1"},
     C{"LenOfNullIsNull", "Show IsNull(Len(Null))", "True"},
     C{"MidOfNullIsNull", "Show IsNull(Mid(Null, 1))", "True"},

@@ -231,8 +231,8 @@ ZV_CONFORMANCE_TABLE(
       "Sub P()\n y = \"p\"\nEnd Sub\nOn Error Resume Next\nShow CInt(\"abc\") & y\nP\nShow \"[\" & y & \"]\"",
       "[]"},
     C{"FailedAssignmentLeavesItsNameUnmade",
-      "Sub P()\n Show \"[\" & z & \"]\"\nEnd Sub\nOn Error Resume Next\nz = CInt(\"abc\")\nP\nz = 4\nP",
-      "[]|[4]"},
+      "Sub P()\n z = \"p\"\nEnd Sub\nOn Error Resume Next\nz = CInt(\"abc\")\nP\nShow \"[\" & z & \"]\"",
+      "[]"},
     C{"NameInFailedConditionMadeInItsBlock",
       "Sub P()\n Show \"[\" & w & \"]\"\nEnd Sub\nOn Error Resume Next\nIf CInt(\"a\") + w Then\n w = 5\n "
       "P\nEnd If",

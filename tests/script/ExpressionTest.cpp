@@ -203,4 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "String"}),
     zv::test::CaseName());
 
+// The expression editors' mode: a power binds tighter than a sign before it and stacked powers
+// work from the top. A text parsed before the switch is parsed again, and statements follow
+// the mode as expressions do.
+TEST(MathsPrecedence, PowersBindAsInMathematicsOnlyWhereSelected) {
+  ScriptControl engine;
+  EXPECT_EQ(engine.eval("-2^2").toString(), "4");
+  engine.setMathsPrecedence(true);
+  const std::pair<const char*, const char*> cases[] = {
+      {"-2^2", "-4"},      {"-3^2 + 10", "1"}, {"3 - -2^2", "7"}, {"2^3^2", "512"},   {"2^-1", "0.5"},
+      {"2 * -3^2", "-18"}, {"(-2)^2", "4"},    {"-2^2^0", "-2"},  {"1 + 2 * 3", "7"}, {"-(1 + 1)^2", "-4"}};
+  for (const auto& [expression, value] : cases)
+    EXPECT_EQ(engine.eval(expression).toString(), value) << expression;
+  engine.executeStatement("x = -3^2");
+  EXPECT_EQ(engine.eval("x").toString(), "-9");
+  engine.setMathsPrecedence(false);
+  EXPECT_EQ(engine.eval("-2^2").toString(), "4");
+  EXPECT_EQ(engine.eval("2^3^2").toString(), "64");
+}
+
 }  // namespace

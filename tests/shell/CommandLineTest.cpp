@@ -1,4 +1,5 @@
-// The program's command line, run as a learner's shell runs it: with no display at all.
+// The program's command line, run as a learner's shell runs it: with no display at all, or with
+// one named that is not there.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,8 +14,10 @@ struct CommandLineCase {
   const char* name;
   QStringList arguments;
   int exitCode;
-  QString out;  // standard output, whole; or its start, where `err` is empty
-  QString err;  // the start of standard error
+  QString out;           // standard output, whole; or its start, where `err` is empty
+  QString err;           // the start of standard error
+  QStringList env = {};  // VARIABLE=value set for the run
+  bool oneLine = false;  // standard error is that one line, whatever follows `err` on it
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
@@ -25,6 +28,7 @@ TEST_P(CommandLine, AnswersWithoutADisplayAndEnds) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
     env.remove(QString::fromLatin1(name));
+  for (const QString& setting : c.env) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(ZV_PROGRAM_PATH), c.arguments);
   ASSERT_TRUE(program.waitForFinished(30000));
@@ -38,6 +42,9 @@ TEST_P(CommandLine, AnswersWithoutADisplayAndEnds) {
   } else {
     EXPECT_EQ(out, c.out);
     EXPECT_TRUE(err.startsWith(c.err)) << err.toStdString();
+    if (c.oneLine) {
+      EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
   }
 }
 
@@ -70,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         {},
                         "zalvetta: no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
+        // A display named but not there (no server at it): one line too, not Qt's five and an abort.
+        CommandLineCase{"NoXServerAtTheDisplay",
+                        {},
+                        1,
+                        {},
+                        "zalvetta: no display could be opened: cannot connect to DISPLAY=:7619\n",
+                        {"DISPLAY=:7619"},
+                        true},
+        CommandLineCase{
+            "NoWaylandCompositorAtTheDisplay",
+            {},
+            1,
+            {},
+            "zalvetta: no display could be opened: cannot connect to WAYLAND_DISPLAY=zalvetta-none",
+            {"WAYLAND_DISPLAY=zalvetta-none"},
+            true},
+        CommandLineCase{
+            "NeitherDisplayThere",
+            {},
+            1,
+            {},
+            "zalvetta: no display could be opened: cannot connect to WAYLAND_DISPLAY=zalvetta-none "
+            "or DISPLAY=:7619",
+            {"WAYLAND_DISPLAY=zalvetta-none", "DISPLAY=:7619"},
+            true},
         CommandLineCase{"UnexpectedArgument",
                         {"lesson.txt"},
                         1,

@@ -89,9 +89,10 @@ TEST_F(CommandTableTest, AKeyThatIsAStandardKeyIsDeclaredAsOne) {
     }
     // The platform's first key for the standard key reaches the command, and none of its others
     // (Backspace is Back in one scheme).
-    if (row.standardKey != SK::UnknownKey && !QKeySequence::keyBindings(row.standardKey).isEmpty())
+    if (row.standardKey != SK::UnknownKey && !QKeySequence::keyBindings(row.standardKey).isEmpty()) {
       EXPECT_TRUE(zv::CommandKeys(row).contains(QKeySequence::keyBindings(row.standardKey).first()))
           << row.objectName;
+    }
     EXPECT_FALSE(zv::CommandKeys(row).contains(QKeySequence(Qt::Key_Backspace))) << row.objectName;
   }
   // The keys a learner has always used stay, first, on every platform.
@@ -125,6 +126,8 @@ TEST(CommandLookups, NoCodeFindsACommandByItsPlaceOrCaption) {
        std::regex(
            R"((text|toolTip|iconText)\(\)\)?(\.remove\(QLatin1Char\('&'\)\))?\s*==\s*(QLatin1String|QStringLiteral)\()")},
       {"a toolbar button by its name", std::regex(R"("Toolbar1\()")},
+      {"a menu item by its element",
+       std::regex(R"(\b(CasWindows|InfoSubMenu)(\.value\(|\[)\s*[0-9]|\beditor\.value\(\s*[0-9])")},
   };
   std::string found;
   const auto files = zvtest::SourceFiles();

@@ -8,5 +8,6 @@ constexpr int StraightLineGraphNode = 195;  // the graph topic's straight line c
 constexpr int MovingAverageNode = 235;
 constexpr int FirstQuizNode = 255;
 constexpr int GraphEditorItem = 2;  // of the editors menu
+constexpr int StatsEditorItem = 4;
 
 }  // namespace zvtest

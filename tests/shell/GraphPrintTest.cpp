@@ -15,6 +15,7 @@
 #include "ContentsNodes.h"
 #include "MainWindowFixture.h"
 #include "editors/GraphEditor.h"
+#include "editors/StatsEditor.h"
 #include "framework/PrintTopic.h"
 #include "framework/SharedState.h"
 #include "framework/WindowRegistration.h"
@@ -159,6 +160,42 @@ TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheCha
     EXPECT_EQ(command(2).isEnabled(), !keypad);
     EXPECT_EQ(save->isEnabled(), !keypad);
   }
+}
+
+// The statistics editor's chart is a page like a topic's: Print (Ctrl+P), Save Page As and Copy
+// Page act on it while it shows, and not while its notes cover it.
+TEST_F(GraphPrintTest, TheStatisticsEditorPrintsSavesAndCopiesItsChart) {
+  main_->editor_Click(zvtest::StatsEditorItem);
+  QCoreApplication::processEvents();
+  auto* editor = zv::WindowRegistry::instance().find<zv::StatsEditor>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(zv::CurrentForm.peek(), editor);
+  const QAction* save = main_->findChild<QAction*>(QStringLiteral("SavePageAs"));
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(command(1).isEnabled());
+  ASSERT_TRUE(command(2).isEnabled());
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_EQ(command(1).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  const QString text = printed().simplified();
+  EXPECT_TRUE(text.contains(QStringLiteral("Frequency Polygon."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Data Values"))) << text.toStdString();
+  // The chart fills the page: no notes are printed over it.
+  EXPECT_FALSE(text.contains(QStringLiteral("frequency polygon charts"))) << text.toStdString();
+  zv::ClipboardClear();
+  command(2).trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(zv::ClipboardImage().isNull());
+
+  for (const int page : {1, 2}) {  // the notes, then the chart again
+    editor->Toolbar1->actions().at(page - 1)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(command(1).isEnabled(), page == 2);
+    EXPECT_EQ(command(2).isEnabled(), page == 2);
+    EXPECT_EQ(save->isEnabled(), page == 2);
+  }
+  editor->subWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(command(1).isEnabled());
 }
 
 // Closed by its close button with only the start-up windows behind it, the editor takes its page

@@ -39,6 +39,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/MDIForm1.h"
 #include "shell/SponsorWebSite.h"
+#include "support/LockAge.h"
 
 namespace zvtest {
 namespace {
@@ -184,7 +185,7 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
   const SecondCopyCase cases[] = {
       {"Silent", RunningCopy::Silent, DoesNotAnswer, QStringLiteral("Zalvetta")},
       {"Hung", RunningCopy::Hung, DoesNotAnswer, QStringLiteral("Zalvetta")},
-      {"Refused", RunningCopy::Refused, AlreadyRunning, QStringLiteral("Invalid User Message.")},
+      {"Refused", RunningCopy::Refused, AlreadyRunning, QStringLiteral("Zalvetta")},
   };
   for (const SecondCopyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,6 +193,7 @@ TEST_F(MainWindowTest, ASecondCopyIsToldOnceAndShowsNothing) {
     main_->LockFolder = lockDir.path();
     zv::SingleInstance running(zv::displayLockName(), lockDir.path());
     ASSERT_TRUE(running.acquired());
+    ASSERT_TRUE(zv::test::startedLongAgo(lockDir.filePath(zv::displayLockName())));
     const QString socketPath =
         lockDir.filePath(QFileInfo(zv::displayLockName()).completeBaseName() + ".socket");
     QLocalServer hung;
@@ -256,6 +258,7 @@ TEST_F(MainWindowTest, TheOpenDialogIsTheOneInFrontOfThisWindowsOwn) {
 TEST_F(MainWindowTest, AnOffscreenSecondCopyReportsTheRefusalWithoutABox) {
   zv::SingleInstance running(zv::displayLockName(), lockDir_.path());
   ASSERT_TRUE(running.acquired());
+  ASSERT_TRUE(zv::test::startedLongAgo(lockDir_.filePath(zv::displayLockName())));
   const zv::MessageBoxResponder previous = zv::messageBoxResponder();
   zv::setMessageBoxResponder({});
   bool boxShown = false;
@@ -285,6 +288,7 @@ TEST(SecondCopy, StartedOffscreenItReportsTheRefusalAndEnds) {
   QTemporaryDir runtime;
   zv::SingleInstance running(zv::displayLockName(), runtime.path());
   ASSERT_TRUE(running.acquired());
+  ASSERT_TRUE(zv::test::startedLongAgo(runtime.filePath(zv::displayLockName())));
   QProcessEnvironment env = offscreenEnvironment();
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   QProcess program;

@@ -14,7 +14,11 @@
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/TopicWindow.h"
+#include "framework/WindowRegistration.h"
+#include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 
@@ -24,7 +28,9 @@ using zv::Form;
 using zv::TopicWindow;
 using zv::test::InOrder;
 
-constexpr int SubtractionNode = 4, SquareRootsNode = 38, ProperFractionsNode = 79;
+constexpr int SubtractionNode = 4, SquareRootsNode = 38, ProperFractionsNode = 79,
+              AdditionOfFractionsNode = 81, PowersOfANumberNode = 171, HorizontalGraphNode = 192,
+              StraightLineGraphNode = 195;
 
 // The accessibility events sent while a test listens.
 std::vector<std::pair<QObject*, QAccessible::Event>>& heard() {
@@ -96,6 +102,60 @@ TEST_F(ReadingTheWorkingTest, CopiedTextIsReadableMathematics) {
   }
 }
 
+// Working a page sets beside a figure, or in texts of its own, is read and copied as the page
+// means it: a stacked fraction as one ("2 over 5", "2/5"), a raised index with its base ("7 to the
+// power 4", "7\u2074"), never as the digits side by side.
+TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
+  struct Case {
+    const char* name;
+    int node;
+    QStringList values;
+    const char* spoken;
+    const char* copied;
+    QStringList absent;  // copied lines the digits side by side gave
+  };
+  const Case cases[] = {
+      {"fractions beside the pies",
+       AdditionOfFractionsNode,
+       {},
+       "2 over 5 + 1 over 8 = 21 over 40",
+       "2/5 + 1/8 = 21/40",
+       {"2 + 1 = 21", "5 8 40"}},
+      {"a raised index", PowersOfANumberNode, {"7", "4"}, "n = 7 to the power 4", "n = 7\u2074", {"n = 74"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TopicWindow& window = open(c.node, c.values);
+    const QStringList spoken = zv::SpokenPageLines(window.Picture1);
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8(c.spoken))) << spoken.join('|').toStdString();
+    const QStringList lines = copied();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(c.copied))) << lines.join('|').toStdString();
+    for (const QString& line : c.absent) EXPECT_FALSE(lines.contains(line)) << line.toStdString();
+  }
+}
+
+// A chart page is read, and copied, as what it shows: its title, the ranges of its axes, the
+// points a learner reads off it (where it meets each axis, its lowest and highest) and the
+// equation with its values.
+TEST_F(ReadingTheWorkingTest, AChartPageReadsItsRangesKeyPointsAndEquation) {
+  TopicWindow& window = open(StraightLineGraphNode, {});
+  ASSERT_FALSE(window.MSChart1->isHidden());
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.MSChart1);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->role(), QAccessible::Document);
+  ASSERT_NE(chart->textInterface(), nullptr);
+  EXPECT_GT(chart->textInterface()->characterCount(), 0);
+  const QStringList spoken = zv::SpokenPageLines(window.MSChart1);
+  const QStringList shown = {"Equation 4. y = mx + c",    "x from -100 to 100", "y from -49 to 41",
+                             "at x = 0, y = -4",          "y = 0 at x = 8.89",  "lowest y = -49 at x = -100",
+                             "highest y = 41 at x = 100", "m = 0.45",           "c = (-4)"};
+  EXPECT_TRUE(InOrder(spoken, shown)) << spoken.join('|').toStdString();
+  EXPECT_TRUE(spoken.contains("y = (0.45 times x) + (-4)")) << spoken.join('|').toStdString();
+  const QStringList lines = copied();
+  EXPECT_TRUE(InOrder(lines, shown)) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains("y = (0.45 \u00D7 x) + (-4)")) << lines.join('|').toStdString();
+}
+
 // Each column of the subtraction stays whole: the example column is not read into the working.
 TEST_F(ReadingTheWorkingTest, TheSubtractionsColumnsAreEachWhole) {
   open(SubtractionNode, {"2700", "132"});
@@ -140,26 +200,48 @@ TEST_F(ReadingTheWorkingTest, AScreenReaderReadsThePageAndItsUpdateAfterNewValue
   EXPECT_TRUE(told(QAccessible::ObjectDestroyed, nullptr));
 }
 
-// Every control of the main window, and of the windows it opens at start-up, has a name a screen
-// reader says.
-TEST_F(ReadingTheWorkingTest, EveryControlOfTheMainWindowIsNamed) {
+// Every control of the main window and of every window it opens (each window the shell registers,
+// as its menus and the contents tree open them) has a name a screen reader says.
+TEST_F(ReadingTheWorkingTest, EveryControlOfEveryWindowIsNamed) {
   const QSet<QAccessible::Role> controls = {
-      QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton,
-      QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::SpinBox,
-      QAccessible::Slider,     QAccessible::ButtonMenu,   QAccessible::ButtonDropDown};
-  QStringList unnamed;
-  std::vector<QAccessibleInterface*> open = {QAccessible::queryAccessibleInterface(main_.get())};
-  while (!open.empty()) {
-    QAccessibleInterface* iface = open.back();
-    open.pop_back();
-    if (!iface || iface->state().invisible) continue;
-    if (controls.contains(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty())
-      unnamed << (iface->object() ? iface->object()->objectName() + QLatin1Char(' ') +
-                                        QString::fromLatin1(iface->object()->metaObject()->className())
-                                  : QStringLiteral("?"));
-    for (int i = 0; i < iface->childCount(); ++i) open.push_back(iface->child(i));
+      QAccessible::PushButton,     QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
+      QAccessible::EditableText,   QAccessible::SpinBox,  QAccessible::Slider,      QAccessible::ButtonMenu,
+      QAccessible::ButtonDropDown, QAccessible::Tree,     QAccessible::List,        QAccessible::Table};
+  const auto unnamedIn = [&](QWidget* window) {
+    QStringList unnamed;
+    std::vector<QAccessibleInterface*> open = {QAccessible::queryAccessibleInterface(window)};
+    while (!open.empty()) {
+      QAccessibleInterface* iface = open.back();
+      open.pop_back();
+      if (!iface || iface->state().invisible) continue;
+      if (controls.contains(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << (iface->object() ? iface->object()->objectName() + QLatin1Char(' ') +
+                                          QString::fromLatin1(iface->object()->metaObject()->className())
+                                    : QStringLiteral("?"));
+      // A list's or a table's items are named by what they hold; their controls are the list's.
+      if (iface->role() == QAccessible::Tree || iface->role() == QAccessible::List ||
+          iface->role() == QAccessible::Table)
+        continue;
+      for (int i = 0; i < iface->childCount(); ++i) open.push_back(iface->child(i));
+    }
+    return unnamed;
+  };
+  EXPECT_TRUE(unnamedIn(main_.get()).isEmpty()) << unnamedIn(main_.get()).join(", ").toStdString();
+  const QStringList names = zv::RegisteredWindowNames();
+  ASSERT_GT(names.size(), 40);
+  zv::MessageBoxRecorder boxes;
+  int counted = 0;
+  for (const QString& name : names) {
+    zv::FormWindow* window = zv::OpenWindow(name);
+    ASSERT_NE(window, nullptr) << name.toStdString();
+    QCoreApplication::processEvents();
+    ++counted;
+    const QStringList unnamed = unnamedIn(window);
+    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << ": " << unnamed.join(", ").toStdString();
+    zv::WindowRegistry::instance().unload(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(counted, names.size());
 }
 
 }  // namespace

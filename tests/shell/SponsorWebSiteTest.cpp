@@ -7,6 +7,12 @@
 #include <QProgressBar>
 #include <QTextBrowser>
 
+#include <QApplication>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "platform/ColourNumber.h"
 #include "platform/WindowRegistry.h"
 #include "shell/SponsorWebSite.h"
 #include "support/WindowTestSupport.h"
@@ -103,6 +109,32 @@ TEST_F(Sponsor, BrowserKeepsItsMarginsWhenResized) {
   window.resize(10, 10);
   window.Form_Resize();
   EXPECT_EQ(window.WebBrowser1->width(), 0);
+}
+
+// On a dark desktop the page's heading and its link read against the ground they are drawn on
+// (4.5:1 or more), as on a light one.
+TEST_F(Sponsor, TheHeadingAndTheLinkReadOnADarkDesktop) {
+  const QPalette before = QApplication::palette();
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    if (dark) {
+      QPalette palette(QColor(0x32, 0x32, 0x32), QColor(0x2a, 0x2a, 0x2a));
+      palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+      palette.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+      QApplication::setPalette(palette);
+    }
+    zv::SponsorWebSite& window = zv::Form<zv::SponsorWebSite>();
+    const QPalette shown = window.WebBrowser1->palette();
+    const QColor ground = shown.color(QPalette::Base);
+    const QTextBlock heading = window.WebBrowser1->document()->firstBlock();
+    ASSERT_EQ(heading.text(), "Zalvetta");
+    const QColor headingColour = heading.begin().fragment().charFormat().foreground().color();
+    EXPECT_GE(zv::ContrastRatio(headingColour, ground), 4.5) << headingColour.name().toStdString();
+    EXPECT_GE(zv::ContrastRatio(shown.color(QPalette::Link), ground), 4.5);
+    EXPECT_GE(zv::ContrastRatio(shown.color(QPalette::Text), ground), 4.5);
+    zv::WindowRegistry::instance().unload(&window);
+  }
+  QApplication::setPalette(before);
 }
 
 }  // namespace

@@ -149,7 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
         RunErrorCase{"RowSevenWithBrackets",
                      "REM a()\r\nSTART\r\nx = 1\r\ny = 0\r\nREM b\r\nREM c\r\nPRINT x / y\r\nFINISH",
                      "Division by zero\r\nIn Row 7, column [0-9]+"},
-        RunErrorCase{"NoStart", "x = 1", ".+\r\nIn Row [0-9]+"},
         // A name declared twice, and a Const after THEN that the line above assigns to.
         RunErrorCase{"ConstThenDim", "CONST TAX = 5\r\nDIM TAX(3)\r\nSTART\r\nPRINT TAX\r\nFINISH",
                      "Name redefined\r\nIn Row 2"},
@@ -170,6 +169,17 @@ TEST_F(ProgrammingTest, EveryRunStartsOnAFreshEngine) {
   EXPECT_EQ(messageBoxes().calls()[0].title, "Error in program");
   // The output object is there again after the reset.
   EXPECT_EQ(run("START\r\nOutput.Show 9\r\nFINISH"), "\r\n9");
+}
+
+// A program without START has no Main to run: its own lines run, and the box says what is
+// missing instead of a fault in a row that has none.
+TEST_F(ProgrammingTest, AProgramWithoutStartIsToldWhatIsMissing) {
+  EXPECT_EQ(run("x = 1\r\nPRINT x + 1"), "\r\n2");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  const zv::MessageBoxCall& box = messageBoxes().calls()[0];
+  EXPECT_EQ(box.title, "Error in program");
+  EXPECT_TRUE(box.text.contains("no START line")) << box.text.toStdString();
+  EXPECT_FALSE(box.text.contains("In Row")) << box.text.toStdString();
 }
 
 TEST_F(ProgrammingTest, ASubWrittenAboveTheLinesThatSetAVariableSeesIt) {
@@ -219,7 +229,7 @@ TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClose
   std::vector<zv::MessageBoxCall> boxes;
   zv::setMessageBoxResponder([&](const zv::MessageBoxCall& call) {
     boxes.push_back(call);
-    if (call.title == "New Program or Change?") return int(zv::MbResultYes);
+    if (call.title == "Close BASIC Programming?") return int(zv::MbResultYes);
     if (boxes.size() > 1) w.engine().requestStop();  // a run that went on is ended all the same
     return int(zv::MbResultClosed);                  // Escape, or the box's title bar
   });
@@ -304,7 +314,7 @@ TEST_F(ProgrammingTest, ClosingTheWindowWhileAProgramRunsStopsItAndThenAsksAbout
   EXPECT_TRUE(messageBoxes().calls().empty());
   QCoreApplication::processEvents();  // the close goes on once the run has ended
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].title, "New Program or Change?");
+  EXPECT_EQ(messageBoxes().calls()[0].title, "Close BASIC Programming?");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(w.Program->text(), program);
 }
@@ -406,7 +416,7 @@ TEST_P(CloseQuestion, KeepsTheProgramUnlessItIsSavedOrGivenUp) {
   w.requestClose();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const auto& calls = messageBoxes().calls();
-  EXPECT_EQ(!calls.empty() && calls[0].title == "New Program or Change?", c.asked);
+  EXPECT_EQ(!calls.empty() && calls[0].title == "Close BASIC Programming?", c.asked);
   if (c.asked) {
     EXPECT_EQ(calls[0].text, "Do you want to save your existing program?");
     EXPECT_EQ(calls[0].style, zv::MbYesNoCancel);
@@ -544,6 +554,23 @@ TEST_F(ProgrammingTest, PasteInsertsTheLastTextCutOrCopiedHereNeverTheSystemClip
   EXPECT_TRUE(click("Toolbar1(6)"));
   EXPECT_EQ(w.Program->text(), "ABEFC\r\nD");
   EXPECT_EQ(w.ClipText, "AB");
+}
+
+// Cut or Copy with nothing selected (the notes in view or not) has nothing to put on the
+// clipboard and leaves what the learner copied elsewhere where it was.
+TEST_F(ProgrammingTest, CutOrCopyWithNothingSelectedLeavesTheClipboardAlone) {
+  Programming& w = withProgram("ABC");
+  for (const char* command : {"Toolbar1(5)", "Toolbar1(6)"}) {
+    SCOPED_TRACE(command);
+    zv::ClipboardSetText(QStringLiteral("elsewhere"));
+    EXPECT_TRUE(select("Program", 1, 0));
+    EXPECT_TRUE(click(command));
+    EXPECT_EQ(zv::ClipboardText(), "elsewhere");
+    EXPECT_EQ(w.Program->text(), "ABC");
+  }
+  EXPECT_TRUE(click("Toolbar1(9)"));  // the notes in view, nothing selected behind them
+  EXPECT_TRUE(click("Toolbar1(5)"));
+  EXPECT_EQ(zv::ClipboardText(), "elsewhere");
 }
 
 // --- Statement and function buttons ---
@@ -693,6 +720,26 @@ TEST_F(ProgrammingTest, WithTheHomeFolderGoneTheDialogsStartInTheNearestFolderTh
   EXPECT_TRUE(click("Toolbar1(1)"));
   ASSERT_EQ(fileCalls.size(), 2u);
   for (const zv::FileDialogCall& call : fileCalls) EXPECT_EQ(call.folder, home_.path());
+}
+
+// With no home folder at all, Save As starts in the working folder, which the learner can write
+// in, never the root; and it offers a name: the file the program came from, else a plain one.
+TEST_F(ProgrammingTest, SaveAsWithoutAHomeStartsInTheWorkingFolderWithANameOffered) {
+  const QString previousFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  qunsetenv("HOME");
+  withProgram("PRINT 1");
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  answerFile(path("mine.tvn"));
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  answerFile("");
+  EXPECT_TRUE(click("Toolbar1(2)"));
+  QDir::setCurrent(previousFolder);
+  ASSERT_EQ(fileCalls.size(), 3u);
+  EXPECT_EQ(QFileInfo(fileCalls[0].folder).canonicalFilePath(), QFileInfo(dir_.path()).canonicalFilePath());
+  EXPECT_EQ(fileCalls[0].name, "program.TVN");
+  EXPECT_EQ(fileCalls[2].name, "mine.tvn");
 }
 
 struct DamageCase {

@@ -55,6 +55,12 @@ void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = n
   PrintText(x, y, note, colour, size, Regular);
 }
 
+// What 0 x a = r means, said in words: every a satisfies it when r is 0, none otherwise.
+QString NoSolutionWords(bool rightSideZero) {
+  return rightSideZero ? QStringLiteral("0 = 0: every value of a satisfies it.")
+                       : QStringLiteral("No value of a satisfies it.");
+}
+
 // One line of an equation in `size`: the left side ending at `column`, the right side from
 // column + 5, then the note 20 units further at noteY (see noteAfter). An empty text is left out.
 void equationLine(int16_t column, int16_t y, const QString& left, const QString& right, int32_t colour,
@@ -580,6 +586,25 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   PrintText(500, 15, QStringLiteral("Multiplication"), 2, 10, Bold, LineUnderline);
   // Notes too long for their rows stand under each section's working.
   QPoint under(20, 105);
+  if (N1 == 0) {
+    // Neither side can be divided or multiplied out by 0: the page says what the equations mean.
+    equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2,
+                 QStringLiteral("0a is 0 for every a: each side cannot be divided by 0."), 30, note, &under);
+    equationLine(column, 60, QString(), NoSolutionWords(N2 == 0), 2);
+    DrawDivider(165, 9);
+    PrintText(500, 170, QStringLiteral("Division"), 9, 10, Bold, LineUnderline);
+    fractionEndingAt(column, 190, 9, QStringLiteral("a"), n1);
+    equationLine(column, 190, QString(), is + n2, 9);
+    noteAfter(195,
+              QStringLiteral("a ") + DivideSign() + QStringLiteral(" 0 is a division by 0 and has no value."),
+              note);
+    equationLine(column, 225, QString(), NoSolutionWords(false), 9);
+    PrintText(20, 295,
+              QStringLiteral(
+                  "Number rounding has been applied in all topics when comparing in the Algebra Editor."),
+              0, 8, Regular);
+    return;
+  }
   equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2, QStringLiteral("Divide each side by ") + n1,
                30, note, &under);
   fractionEndingAt(column, 60, 2, n1 + QStringLiteral("a"), n1);
@@ -659,13 +684,21 @@ void Algebra0::ComplexEquationsPage() {
     const WorkingLayout layout = workingLayout(values, rows);
     layout.valuesAcrossTop ? printValuesAcrossTop(values) : printValuesDown(values);
     for (const WorkingRow& row : rows) printWorkingRow(row, layout.column, layout.size);
-    fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);
-    PrintFraction(layout.column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
-    noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9);
-    // A zero coefficient has no answer: "a =" stands alone.
-    equationLine(layout.column, 235, QStringLiteral(" a = "),
-                 e.answer ? SingleSignedText(*e.answer) : QString(), 6,
-                 QStringLiteral("Best answer that will satisfy [a]."), 238);
+    if (e.coefficient && *e.coefficient == 0) {
+      // 0 x a = r: no side can be divided by 0; the words say which values of a satisfy it.
+      equationLine(layout.column, 200, QString(), NoSolutionWords(e.rightConst && *e.rightConst == 0), 6);
+      noteInLines(203,
+                  {QStringLiteral("0 ") + x + QStringLiteral(" a is 0 for every a,"),
+                   QStringLiteral("and no side can be divided by 0.")},
+                  9);
+    } else {
+      fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);
+      PrintFraction(layout.column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
+      noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9);
+      equationLine(layout.column, 235, QStringLiteral(" a = "),
+                   e.answer ? SingleSignedText(*e.answer) : QString(), 6,
+                   QStringLiteral("Best answer that will satisfy [a]."), 238);
+    }
   }
 
   PrintParagraph(

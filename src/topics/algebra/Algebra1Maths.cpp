@@ -223,7 +223,7 @@ void Algebra1Maths::ChangingSignsPage() {
   Grey(20, 3, QStringLiteral("Examples."), LineUnderline);
   Grey(20, 17, QStringLiteral("a = 5 : b = -2 : c = -7 : d = 3"));
   Grey(350, 3, QStringLiteral("Equation Editor."), LineUnderline);
-  Grey(350, 17, QStringLiteral("a - (b + c - d)   a - b + c - d"));
+  Grey(350, 17, QStringLiteral("a - (b + c - d)   a - b - c + d"));
 
   beginCalcPage();
   const QString plus = QStringLiteral(" + "), minus = QStringLiteral(" - "), equals = QStringLiteral(" = ");

@@ -34,6 +34,14 @@ void DivisionLine(int16_t x, int16_t y, int16_t size, int32_t colour, int16_t bo
   PrintFraction(PenXAfter(1), y, size, QString(), colour, 0, numerator2, denominator2, bold);
 }
 
+// Said in place of a result where the expression's divisor is 0: the cancelling that the
+// working shows divides by it, so there is no value to give. With no divisor named, the short
+// form that fits at the end of a row of fractions.
+QString NoValueLine(const QString& divisor = {}) {
+  if (divisor.isEmpty()) return QStringLiteral(" = none, a division by 0.");
+  return QStringLiteral(" = none: ") + divisor + QStringLiteral(" is 0, and a division by 0 has no value.");
+}
+
 // One line of the further division's calculations: " = " n1 / d1 ÷ n2 / d2.
 struct CalcDivision {
   QString numerator1, denominator1, numerator2, denominator2;
@@ -171,13 +179,13 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
   Calcbox->setHeightPx(frame.calcHeight);
   DrawDivider(frame.rule1, frame.ruleColour);
   DrawDivider(frame.rule2, frame.ruleColour);
-  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + ValueText(a), frame.valueColour, 10,
-            Bold);
+  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + TypedValueText(a),
+            frame.valueColour, 10, Bold);
   PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20),
-            QStringLiteral("Variable b = ") + ValueText(b), frame.valueColour, 10, Bold);
+            QStringLiteral("Variable b = ") + TypedValueText(b), frame.valueColour, 10, Bold);
   if (frame.showC)
     PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 40),
-              QStringLiteral("Variable c = ") + ValueText(c), frame.valueColour, 10, Bold);
+              QStringLiteral("Variable c = ") + TypedValueText(c), frame.valueColour, 10, Bold);
   PrintText(frame.headingX, frame.headingY, QStringLiteral("Example."), 8, 8, Bold, LineUnderline);
   PrintText(20, frame.lowerY, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
   PrintText(20, static_cast<int16_t>(frame.lowerY + 20), frame.example, 8, 8, Regular);
@@ -189,7 +197,8 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
 
 void Algebra2::MultiplicationPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication."));
-  const QString x = MultiplySign(), t = Times(), ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString x = MultiplySign(), t = Times(), ta = TypedValueText(a), tb = TypedValueText(b),
+                tc = TypedValueText(c);
   const std::optional<QString> result =
       ValueLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
   drawExampleFrame({148,
@@ -248,9 +257,12 @@ void Algebra2::MultiplicationPage() {
 void Algebra2::DivisionPage() {
   setPageCaption(QStringLiteral("Algebra Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
+  // a, b or c of 0 makes the divisor abc zero: the page says so in place of 2ab.
+  const bool zeroDivisor = a * b * c == 0;
   const std::optional<QString> result =
-      ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
+      zeroDivisor ? NoValueLine(QStringLiteral("abc"))
+                  : ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
   // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
   // and a bracketed negative "(-4)" as -4.
   const std::optional<QString> shownResult =
@@ -298,6 +310,10 @@ void Algebra2::DivisionPage() {
   const QString denominator = ta + t + tb + t + tc;
   PrintFraction(10, 25, CalcFractionSize(10, QString(), FlagTrue, numerator, denominator, Regular), QString(),
                 9, FlagTrue, numerator, denominator, Regular);
+  if (zeroDivisor) {
+    CalcLine(10, 50, NoValueLine(denominator));
+    return;
+  }
   CalcLine(10, 50, QStringLiteral(" = 2") + t + ta + t + tb);
   if (shownResult) CalcLine(10, 75, *shownResult);
 }
@@ -305,9 +321,12 @@ void Algebra2::DivisionPage() {
 void Algebra2::MultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Algebra Multiplication and Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
+  // a, b or c of 0 makes a divisor (4c or 5ab) zero: the page says so in place of a value.
+  const bool zeroDivisor = a * b * c == 0;
   const std::optional<QString> result =
-      ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
+      zeroDivisor ? NoValueLine()
+                  : ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
   drawExampleFrame(
       {148,
        30,
@@ -346,12 +365,15 @@ void Algebra2::MultiplicationDivisionPage() {
       {{QString(), FlagTrue, QStringLiteral("18 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" a"),
         QStringLiteral("20"), 6},
        {QString(), FlagTrue, QStringLiteral("9 ") + x + QStringLiteral(" a") + sq, QStringLiteral("10"), 5}});
+  const int16_t rowEnd = PenXAfter();
   if (result) PrintText(PenXAfter(10), 175, *result, 1, 10, Bold);
-  // The comments stand in one column at 390, or past the result where a long one reaches there.
-  const int16_t comments = std::max<int16_t>(390, static_cast<int16_t>(PenXAfter() + 15));
+  // The comments stand in one column at 390, or past the result where a long one reaches there;
+  // the words that say there is no value take the last comment's place.
+  const int16_t comments =
+      std::max<int16_t>(390, static_cast<int16_t>((zeroDivisor ? rowEnd : PenXAfter()) + 15));
   Comment(comments, 90, QStringLiteral("Equation expanded, more readable."));
   Comment(comments, 130, QStringLiteral("b and c cancel completely."));
-  Comment(comments, 175, QStringLiteral("Rewritten and simplified."));
+  if (!zeroDivisor) Comment(comments, 175, QStringLiteral("Rewritten and simplified."));
 
   beginCalcPage();
   const std::vector<FractionPart> rows[] = {
@@ -376,10 +398,13 @@ void Algebra2::MultiplicationDivisionPage() {
 void Algebra2::FurtherDivisionPage() {
   setPageCaption(QStringLiteral("Further Algebra Division."));
   const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
-  const QString ta = ValueText(a), tb = ValueText(b);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b);
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
-  const std::optional<QString> result = ValueLine(
-      QStringLiteral(" = "), Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
+  const bool zeroDivisor = a * b == 0;
+  const std::optional<QString> result =
+      zeroDivisor ? NoValueLine()
+                  : ValueLine(QStringLiteral(" = "),
+                              Derive([this] { return checkedDiv(4.0 / 2.0, checkedResult(9 * a * b / 4)); }));
   drawExampleFrame(
       {167,
        40,

@@ -105,7 +105,7 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
                   QStringLiteral("Letters or alpha characters represent variables."),
                   QStringLiteral("Substitution is replacing variables with values.")},
                  6, 8, Regular);
-  const QString ta = ValueText(a), tb = ValueText(b);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b);
   // The values stand at 550, or further left where a long one would pass the page's edge.
   const QString va = QStringLiteral("Variable a = ") + ta, vb = QStringLiteral("Variable b = ") + tb;
   const double widest = std::max(SubSupWidth(va, 8, Bold), SubSupWidth(vb, 8, Bold));

@@ -1,6 +1,7 @@
 #include "topics/algebra/LinearEquations.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
@@ -93,7 +94,7 @@ std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v) {
 }
 
 Equation7Working SolveEquation7(const LinearRandomValues& v) {
-  const double m = static_cast<double>(v.n3) * v.n1;
+  const double m = std::lcm(v.n1, v.n3);
   const double a = m / v.n1, b = m * v.n2 / v.n3;
   return {ValueText(m), ValueText(a), ValueText(b), ValueText(b / a)};
 }
@@ -175,13 +176,22 @@ void LinearEquations::LinearEquation1Page() {
   DrawDivider(40, 5);
   DrawDivider(220, 5);
   PrintText(140, 55, n1 + QStringLiteral("x  = ") + r, 12, 10, Bold);
-  Note(PenXAfter(10), 55, QStringLiteral("divide each side by ") + n1);
-  PrintFraction(140, 90, 10, QString(), 5, FlagTrue, n1 + QStringLiteral("x"), n1, Bold);
-  PrintFraction(PenXAfter(10), 90, 10, QString(), 9, FlagTrue, r, n1, Bold);
-  Note(PenXAfter(10), 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
-  PrintFraction(140, 125, 10, QStringLiteral("x"), 2, FlagTrue, r, n1, Bold);
-  // A zero n1 has no answer: the line is left out.
-  if (x) PrintText(140, 155, QStringLiteral("x = ") + *x, 4, 10, Bold);
+  if (N1 == 0) {
+    // Nothing can be divided by 0: the page says what 0x = Result means instead.
+    PrintParagraph(
+        140, 90, 20,
+        {QStringLiteral("0x is 0 for every x, and each side cannot be divided by 0."),
+         Result == 0 ? QStringLiteral("0 = 0: every value of x satisfies the equation.")
+                     : QStringLiteral("0 is not ") + r + QStringLiteral(": no value of x satisfies it.")},
+        2, 9, Bold);
+  } else {
+    Note(PenXAfter(10), 55, QStringLiteral("divide each side by ") + n1);
+    PrintFraction(140, 90, 10, QString(), 5, FlagTrue, n1 + QStringLiteral("x"), n1, Bold);
+    PrintFraction(PenXAfter(10), 90, 10, QString(), 9, FlagTrue, r, n1, Bold);
+    Note(PenXAfter(10), 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
+    PrintFraction(140, 125, 10, QStringLiteral("x"), 2, FlagTrue, r, n1, Bold);
+    if (x) PrintText(140, 155, QStringLiteral("x = ") + *x, 4, 10, Bold);
+  }
   PrintText(20, 260, QStringLiteral("Equation 1. n1x = Result"), 12, 8, Bold);
   PrintText(20, 285, QStringLiteral("x is only unknown variable."), 4, 8, Bold);
   SimpleExample(QStringLiteral("n1 (a) = 55 : x = ?"),
@@ -220,7 +230,7 @@ void LinearEquations::LinearEquation3Page() {
   setPageCaption(QStringLiteral("Simple Linear Equation. x - n1"));
   drawMoveAcrossPage({2, QStringLiteral(" - "), QStringLiteral(" + "), 3, 4, 5, 6, QStringLiteral("add "),
                       QStringLiteral(" to each side."), QStringLiteral("Equation 3. x  - n1 = Result"),
-                      QStringLiteral("x is equal to n1 subtracted from the result."), 2,
+                      QStringLiteral("x is equal to n1 added to the result."), 2,
                       QStringLiteral("n1 (a) = 7 : x = ?"), QStringLiteral("x - a = result")});
 }
 
@@ -233,11 +243,20 @@ void LinearEquations::LinearEquation4Page() {
   DrawDivider(220, 4);
   PrintFraction(140, 55, 10, QString(), 6, 0, QStringLiteral("x"), n1, Bold);
   PrintText(PenXAfter(10), 55, QStringLiteral(" = ") + r, 6, 10, Bold);
-  Note(PenXAfter(10), 55, QStringLiteral("multiply each side by ") + n1);
-  PrintFraction(140, 90, 10, QString(), 12, 0, QStringLiteral("x"), n1, Bold);
-  PrintText(PenXAfter(10), 90, Times() + n1 + QStringLiteral(" = ") + r + Times() + n1, 12, 10, Bold);
-  Note(PenXAfter(10), 90, QStringLiteral("cancel ") + n1 + QStringLiteral("s"));
-  PrintText(150, 140, QStringLiteral("x = ") + x, 5, 10, Bold);
+  if (N1 == 0) {
+    // x over 0 has no value for any x, so no x gives the result: no x = 0 from "0 x Result".
+    PrintParagraph(
+        140, 90, 20,
+        {QStringLiteral("x ") + DivideSign() + QStringLiteral(" 0 is a division by 0 and has no value,"),
+         QStringLiteral("so no value of x satisfies the equation.")},
+        5, 9, Bold);
+  } else {
+    Note(PenXAfter(10), 55, QStringLiteral("multiply each side by ") + n1);
+    PrintFraction(140, 90, 10, QString(), 12, 0, QStringLiteral("x"), n1, Bold);
+    PrintText(PenXAfter(10), 90, Times() + n1 + QStringLiteral(" = ") + r + Times() + n1, 12, 10, Bold);
+    Note(PenXAfter(10), 90, QStringLiteral("cancel ") + n1 + QStringLiteral("s"));
+    PrintText(150, 140, QStringLiteral("x = ") + x, 5, 10, Bold);
+  }
   PrintFraction(20, 260, 8, QStringLiteral("Equation 4.   "), 6, 0, QStringLiteral("x"), QStringLiteral("n1"),
                 Bold);
   PrintText(PenXAfter(10), 260, QStringLiteral(" = Result"), 6, 8, Bold);

@@ -39,8 +39,8 @@ struct Equation6Working {
 };
 std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v);
 
-// x / n1 = n2 / n3: the multiplier M = n1 x n3 (the product, as the page multiplies by it even
-// where a smaller common multiple exists), A = M / n1, B = M x n2 / n3, and x = B / A.
+// x / n1 = n2 / n3: the multiplier M is the lowest common multiple of n1 and n3, the number the
+// page names, A = M / n1, B = M x n2 / n3, and x = B / A.
 struct Equation7Working {
   QString multiplier, a, b, answer;
 };

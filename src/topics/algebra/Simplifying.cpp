@@ -80,9 +80,9 @@ void Simplifying::WorkedExample(int32_t subTopic) {
 
 QString Simplifying::filled(const QString& text) const {
   QString t = text;
-  t.replace(QStringLiteral("{a}"), ValueText(a));
-  t.replace(QStringLiteral("{b}"), ValueText(b));
-  t.replace(QStringLiteral("{c}"), ValueText(c));
+  t.replace(QStringLiteral("{a}"), TypedValueText(a));
+  t.replace(QStringLiteral("{b}"), TypedValueText(b));
+  t.replace(QStringLiteral("{c}"), TypedValueText(c));
   t.replace(QLatin1Char('*'), MultiplySign());
   t.replace(QStringLiteral("^2"), SquaredSign());
   return t;

@@ -107,7 +107,10 @@ bool DifferenceIsNegative(const FractionOperands& f) {
 
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner) {
-  if (f.d1 == 0 || f.d2 == 0 || lcm == 0) return CommonDenominator::NoDenominator;
+  if (f.d1 == 0 || f.d2 == 0 || lcm == 0) {
+    ShowNoValue(QStringLiteral("A fraction over 0 is a division by 0 and"));
+    return CommonDenominator::NoDenominator;
+  }
   if (op == QLatin1String("-") && DifferenceIsNegative(f)) {
     if (tellLearner) {
       MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
@@ -132,6 +135,10 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   else
     PrintParagraph(20, 58, 12, {first + QStringLiteral(" :"), second}, 1, 8, Regular);
   return CommonDenominator::Shown;
+}
+
+void ShowNoValue(const QString& reason) {
+  PrintText(200, 70, reason + QStringLiteral(" has no value."), 6, 10, Bold);
 }
 
 void ShowResultFraction(int64_t value, int64_t denominator) {

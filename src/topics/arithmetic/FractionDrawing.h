@@ -36,15 +36,20 @@ bool DifferenceIsNegative(const FractionOperands& f);
 enum class CommonDenominator {
   Shown,           // both fractions rewritten over the common denominator
   NegativeResult,  // subtraction of a larger fraction: "Calculation error." shown
-  NoDenominator,   // a zero denominator: nothing shown
+  NoDenominator,   // a zero denominator: said in words (ShowNoValue)
 };
 
-// Row 70: both fractions over `lcm`, with the multipliers of the numerators. For op "-" a
+// Row 70: both fractions over `lcm`, with the multipliers of the numerators; with a zero
+// denominator, the words that say there is no value. For op "-" a
 // second fraction larger than the first shows "Calculation error." instead, after telling the
 // learner in a message box when `tellLearner` is set. The numerators of `f` are scaled only
 // when the row is shown.
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner);
+
+// Row 70, in place of the working: why there is no result, `reason` followed by "has no value."
+// ("A fraction over 0 is a division by 0 and has no value.").
+void ShowNoValue(const QString& reason);
 
 // Row 115: " = " and value over denominator.
 void ShowResultFraction(int64_t value, int64_t denominator);

@@ -283,10 +283,10 @@ void Fractions::MixedNumbersPage() {
   }
   PrintParagraph(20, 255, 15,
                  {QStringLiteral("Numbers with whole and fractional parts."),
-                  QStringLiteral("Fractions are simplified by finding the Lowest"),
-                  QStringLiteral("Common Multiple for the numerator and the denominator.")},
+                  QStringLiteral("Fractions are simplified by finding the Highest"),
+                  QStringLiteral("Common Factor of the numerator and the denominator.")},
                  12, 8, Bold);
-  PrintText(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7, Regular);
+  PrintText(350, 180, QStringLiteral("See topic Highest Common Factor."), 8, 7, Regular);
   ExampleHeading(25, 210, QStringLiteral("Example."));
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
 }
@@ -387,7 +387,7 @@ void Fractions::drawSumOrDifference(bool subtract) {
   DrawDivider(200, ruleColour);
 
   const int64_t lcm = ShowOperandsAndLcm(f, op);
-  if (f.d1 != f.d2) {
+  if (f.d1 != f.d2 && lcm != 0) {
     PrintText(20, 88,
               (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + ValueText(f.d1) +
                   QStringLiteral(" and ") + ValueText(f.d2) + QStringLiteral("."),
@@ -451,10 +451,15 @@ void Fractions::MultiplicationOfFractionsPage() {
   const int16_t valuesEnd = showValueLines(450, 240, 4);
   const auto keyShift = static_cast<int16_t>(valuesEnd > 505 ? valuesEnd + 3 - 505 : 0);
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
-  PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
-                ValueText(d1) + Times() + ValueText(d2), Bold);
-  ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
-  ShowSimplifiedResult(n1 * n2, d1 * d2);
+  // A fraction over 0 is no number: its product has none either (1/0 x 0/8 is not 0/0).
+  if (d1 == 0 || d2 == 0) {
+    ShowNoValue(QStringLiteral("A fraction over 0 is a division by 0 and"));
+  } else {
+    PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
+                  ValueText(d1) + Times() + ValueText(d2), Bold);
+    ShowResultFraction(std::llabs(n1 * n2), std::llabs(d1 * d2));
+    ShowSimplifiedResult(n1 * n2, d1 * d2);
+  }
 
   drawProductStrip(n1, d1, n2, d2);
   PrintText(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0, 8, Regular);
@@ -505,6 +510,11 @@ void Fractions::DivisionOfFractionsPage() {
                   ValueText(d1) + Times() + ValueText(n2), Bold);
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
+  } else if (d1 == 0 || d2 == 0) {
+    ShowNoValue(QStringLiteral("A fraction over 0 is a division by 0 and"));
+  } else {
+    ShowNoValue(ValueText(n2) + QStringLiteral("/") + ValueText(d2) +
+                QStringLiteral(" is 0, and a division by 0"));
   }
   // An answer with no room left on the question's line stands under its end, past the fractions.
   const QString answerText = answer ? QStringLiteral(" Ans. ") + ValueText(*answer) : QString();

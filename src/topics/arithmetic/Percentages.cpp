@@ -224,6 +224,9 @@ void Percentages::MeasurementPercentagePage() {
     PrintTextWidth(150 + width + 50, 150,
                    QStringLiteral("Means measure 1. is ") + ratioText + QStringLiteral("% of measure 2."), 2,
                    8, Regular);
+  } else if (m2 == 0) {
+    PrintTextWidth(150, 150, QStringLiteral("None: measurement 2 is 0, and a division by 0 has no value."), 2,
+                   10, Bold);
   }
 
   PrintTextWidth(20, 188,
@@ -242,17 +245,21 @@ void Percentages::MeasurementPercentagePage() {
                  colour, 8, Regular);
   end = PrintFractionEnd(
       300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
-      colour, true, ValueText(difference), ValueText(m1), Regular);
+      colour, true, ValueText(difference), TypedValueText(m1), Regular);
   if (change)
     PrintTextWidth(end + 10, 210,
                    MultiplySign() + QStringLiteral(" 100 = ") + ValueText(*change) + QStringLiteral("%"),
                    colour, 8, Regular);
+  else if (m1 == 0)
+    PrintTextWidth(end + 10, 210, QStringLiteral(": none, a division by 0."), colour, 8, Regular);
 
   end = PrintFractionEnd(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintTextWidth(end + 10, 260, times100, 4, 10, Bold);
-  PrintTextWidth(20, 285, QStringLiteral("Make numerator (R1) smaller value."), 4, 8, Bold);
-  PrintTextWidth(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), 4, 8, Bold);
-  ExampleColumn(505, 240, {QStringLiteral("a = 155 : b = 55")}, 279, {QStringLiteral("(b / a)") + times100});
+  // The rule and the example work measurement 1 over measurement 2, as the page does (they once
+  // put the smaller over the larger, which the page does not do for 155 and 55).
+  PrintTextWidth(20, 285, QStringLiteral("Make numerator (R1) measurement 1."), 4, 8, Bold);
+  PrintTextWidth(20, 300, QStringLiteral("Denominator (R2) measurement 2 and multiply by 100."), 4, 8, Bold);
+  ExampleColumn(505, 240, {QStringLiteral("a = 155 : b = 55")}, 279, {QStringLiteral("(a / b)") + times100});
 }
 
 void Percentages::PercentageChangePage() {
@@ -262,26 +269,30 @@ void Percentages::PercentageChangePage() {
   // The new amount; an overflow leaves its line out.
   const std::optional<QString> total =
       Derive<QString>([&] { return SingleSignedText(checkedWithinSingle(c + a)); });
-  const QString xText = NumberText(x, FlagFalse), cText = NumberText(c, FlagFalse);
+  // The amount and the percentage as typed, every digit, since the working multiplies those: the
+  // seven digits of the signed text only where they are all it has (or past fifteen digits).
+  const QString aText =
+      std::fabs(a) >= 1e15 || Val(SingleSignedText(a)) == a ? SingleSignedText(a) : TypedValueText(a);
+  const QString xText = TypedPlaces(x) > 8 ? TypedValueText(x) : NumberText(x, FlagFalse);
+  const QString cText = NumberText(c, FlagFalse);
 
   DrawDivider(60, 11);
   DrawDivider(220, 11);
-  PrintTextWidth(150, 15, QStringLiteral("Amount. = ") + NumberText(a, FlagFalse), 2, 10, Bold);
+  PrintTextWidth(150, 15, QStringLiteral("Amount. = ") + aText.trimmed(), 2, 10, Bold);
   PrintTextWidth(150, 35, QStringLiteral("Percentage Change. = ") + xText + QStringLiteral("%"), 5, 10, Bold);
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);
-  PrintTextWidth(end + 10, 80, Times() + SingleSignedText(a), 6, 10, Bold);
+  PrintTextWidth(end + 10, 80, Times() + aText, 6, 10, Bold);
   PrintTextWidth(150, 120,
                  QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
-                     QLatin1Char(' ') + SingleSignedText(a) + QStringLiteral(" = ") + cText,
+                     QLatin1Char(' ') + aText + QStringLiteral(" = ") + cText,
                  1, 10, Bold);
   // An increase is added to the amount, a decrease subtracted from it.
   const QString changeSum =
       c < 0 ? QStringLiteral(" - ") + NumberText(-c, FlagFalse) : QStringLiteral(" + ") + cText;
   if (total)
-    PrintTextWidth(150, 160,
-                   QStringLiteral("= ") + SingleSignedText(a) + changeSum + QStringLiteral(" = ") + *total,
-                   12, 10, Bold);
+    PrintTextWidth(150, 160, QStringLiteral("= ") + aText + changeSum + QStringLiteral(" = ") + *total, 12,
+                   10, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 260, Times() + QStringLiteral("Amount "), 6, 10, Bold);
@@ -310,6 +321,10 @@ void Percentages::PercentageErrorPage() {
     PrintTextWidth(150, 130,
                    QStringLiteral("Error. = ") + NumberText(*error, FlagFalse) + QStringLiteral("%"), 12, 10,
                    Bold);
+  else if (b == 0)
+    PrintTextWidth(150, 130,
+                   QStringLiteral("None: the correct measurement is 0, and a division by 0 has no value."),
+                   12, 10, Bold);
   end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
                          QStringLiteral("Actual Measurement - Correct Measurement."),
                          QStringLiteral("Correct Measurement."), Bold);
@@ -366,6 +381,17 @@ void drawValueFormula(double p, double r, double years, double value, bool appre
   PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
 }
 
+// Under the calculation page's formula, where its one-step value and the year-by-year table's end
+// value differ (1p, as 1250 at 12.5% over 4 years gives £2002.26 and £2002.25): why they do.
+void explainPennyDifference(double formula, double tableClosing) {
+  if (std::fabs(formula - tableClosing) < 0.005) return;
+  PrintParagraph(10, 100, 15,
+                 {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
+                  QStringLiteral("so its year-by-year value is ") + PoundSign() +
+                      TypedValueText(tableClosing) + QStringLiteral(".")},
+                 9, 8, Regular);
+}
+
 }  // namespace
 
 void Percentages::CompoundInterestPage() {
@@ -381,7 +407,7 @@ void Percentages::CompoundInterestPage() {
   MoneyHeader(250, "w3 c6 r640",
               {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
                QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + ValueText(n) + QStringLiteral(" years")},
+               QStringLiteral("Period = ") + TypedValueText(n) + QStringLiteral(" years")},
               {5, 12, 2}, 40);
   const auto principal = [](int year, double opening) {
     return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
@@ -432,12 +458,13 @@ void Percentages::CompoundInterestPage() {
                            QStringLiteral("[  1 + "),
                        9, false, TypedValueText(r), QStringLiteral("100"), Regular);
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
-  x += 5 + PrintTextWidth(x + 5, 22, ValueText(n), 9, 7, Regular);
+  x += 5 + PrintTextWidth(x + 5, 22, TypedValueText(n), 9, 7, Regular);
   // A result that would run past the page stands under the line, ending at the page's edge.
   const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*formula);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = x + 5 + width > RightEdge();
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
+  explainPennyDifference(*formula, table.closing);
 }
 
 void Percentages::AppreciationPage() {
@@ -469,7 +496,7 @@ void Percentages::drawValueChange(bool appreciation) {
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
               {QStringLiteral("Initial cost. = ") + PoundSign() + pText,
                word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + ValueText(Years) + QStringLiteral(" years")},
+               QStringLiteral("Period = ") + TypedValueText(Years) + QStringLiteral(" years")},
               appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
   const auto yearValue = [&](int16_t year, double opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
@@ -527,7 +554,10 @@ void Percentages::drawValueChange(bool appreciation) {
                  0, 8, Regular);
 
   beginCalcPage();
-  if (table.complete && formula) drawValueFormula(p, r, Years, *formula, appreciation);
+  if (table.complete && formula) {
+    drawValueFormula(p, r, Years, *formula, appreciation);
+    explainPennyDifference(*formula, value);
+  }
 }
 
 // --- Product of percentages ---
@@ -627,8 +657,9 @@ void Percentages::ProductOfPercentagesPage() {
 
   beginCalcPage();
   PrintTextWidth(10, 25,
-                 QStringLiteral("Reliability factor f = ") + ValueText(m) + Times() + ValueText(b) + Times() +
-                     ValueText(k) + Times() + ValueText(p) + QStringLiteral(" = ") + factorText,
+                 QStringLiteral("Reliability factor f = ") + TypedValueText(m) + Times() + TypedValueText(b) +
+                     Times() + TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") +
+                     factorText,
                  9, 8, Regular);
   PrintTextWidth(10, 50,
                  QStringLiteral("% of time operational = ") + factorText + Times() +

@@ -195,7 +195,12 @@ void RatioPages::RatioPage(double a, double b, double c) {
   ExampleColumn(520, 190, {QStringLiteral("a = 55 : b = 63 : c = 25")}, 230,
                 {QStringLiteral("d = a + b + c"), QStringLiteral("whole = a/d + b/d + c/d")});
 
+  // Parts that add up to 0 leave no whole to divide: said in words on both pages.
+  const QString noWhole = QStringLiteral("The parts add up to 0: a division by 0 has no value.");
+  if (sum && *sum == 0.0) PrintText(250, 100, noWhole, 6, 10, Bold);
+
   beginCalcPage();
+  if (sum && *sum == 0.0) CalcLine(10, 20, noWhole);
   // The parts only add up to the whole when there is one.
   if (!sum || *sum == 0.0) return;
   const QString total = ValueText(*sum);
@@ -261,7 +266,14 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   PrintText(PenXAfter(10), 290, QStringLiteral(" ") + x + QStringLiteral(" c"), 4, 10, Bold);
   ExampleColumn(exampleX, 110, example, 150, editor);
 
+  // No parts in all: the quantity cannot be shared, a division by 0; said in words on both pages.
+  const bool noParts = totalParts && *totalParts == 0.0;
+  const QString noShare = QStringLiteral("Total parts = 0: Quantity ") + DivideSign() +
+                          QStringLiteral(" 0 is a division by 0 and has no value.");
+  if (noParts) PrintText(30, 120, noShare, 6, 10, Bold);
+
   beginCalcPage();
+  if (noParts) CalcLine(10, 20, noShare);
   if (!shares) return;
   const QString q = ValueText(quantity), tp = ValueText(*totalParts);
   const QString tA = ValueText(shares->a), tB = ValueText(shares->b), tC = ValueText(shares->c);

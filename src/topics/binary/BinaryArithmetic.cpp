@@ -130,14 +130,45 @@ void drawRegisterDigits(int16_t y, const QString& mantissaSign, const QString& m
     PrintText(static_cast<int16_t>(328 + 20 * i), y, exponent.mid(i - 1, 1), 0, 8, Bold);
 }
 
-// Five exponent digits of a power of ten, twos complement when it is negative.
-QString exponentField(int32_t exponent) {
-  QString digits = BinaryText(SignedText(exponent), 5);
-  if (exponent < 0) {
-    InvertBits(digits);
-    AddBinaryStrings2(digits);
+// A number as the floating point register holds it, at a given power of 2.
+struct BinaryFloat {
+  int32_t exponent = 0;
+  bool fits = true;      // the exponent within six-bit twos complement, -32 to 31
+  QString mantissaSign;  // "1" for a negative mantissa
+  QString mantissaBits;  // nine places after the binary point
+  double mantissa = 0;   // the value of the sign bit and the nine places
+};
+
+// |value| / 2^exponent (below 1) cut to nine binary places, never rounded up, so that no carry
+// reaches the point; a negative value in twos complement: sign 1 stands for -1, so the places hold
+// 1 - |m|.
+BinaryFloat BinaryFloatOf(double value, int32_t exponent) {
+  BinaryFloat b;
+  b.exponent = exponent;
+  b.fits = exponent >= -32 && exponent <= 31;
+  const auto places = static_cast<int>(std::floor(std::ldexp(std::fabs(value), 9 - exponent)));
+  const bool negative = value < 0 && places > 0;
+  b.mantissaSign = negative ? QStringLiteral("1") : QStringLiteral("0");
+  b.mantissaBits = QString::number(negative ? 512 - places : places, 2).rightJustified(9, QLatin1Char('0'));
+  b.mantissa = (negative ? -places : places) / 512.0;
+  return b;
+}
+
+// The register's digits at y and, right of it, the number they hold; an exponent past six bits
+// leaves the register empty and says why.
+void drawBinaryFloat(int16_t y, const BinaryFloat& b) {
+  const QString power = QStringLiteral("2sup(") + QString::number(b.exponent) + QLatin1Char(')');
+  if (!b.fits) {
+    PrintSubSup(450, y, QStringLiteral("Needs ") + power + QStringLiteral(": past the"), 6, 8, Bold);
+    PrintText(450, static_cast<int16_t>(y + 13), QStringLiteral("6-bit exponent (-32 to 31)."), 6, 8, Bold);
+    return;
   }
-  return digits;
+  const QString exponent = QString::number((b.exponent + 64) % 64, 2).rightJustified(6, QLatin1Char('0'));
+  drawRegisterDigits(y, b.mantissaSign, b.mantissaBits, exponent.left(1), exponent.mid(1));
+  PrintSubSup(450, y, QStringLiteral("Holds ") + QString::number(b.mantissa, 'g', 9) + Times() + power, 8, 8,
+              Bold);
+  PrintText(450, static_cast<int16_t>(y + 13),
+            QStringLiteral("= ") + QString::number(std::ldexp(b.mantissa, b.exponent), 'g', 15), 8, 8, Bold);
 }
 
 }  // namespace
@@ -540,31 +571,24 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   PrintSubSup(30, 130, sign + SingleText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
               8, 8, Bold);
   if (ordinary) PrintText(PenXAfter(10), 130, QStringLiteral(" = ") + sign + *ordinary, 8, 8, Bold);
-  PrintText(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), 0, 8,
-            Regular);
 
-  const QString mantissaSign = MantissaValue < 0 ? QStringLiteral("1") : QStringLiteral("0");
-  const QString exponentSign = e1 < 0 ? QStringLiteral("1") : QStringLiteral("0");
+  // The register works in powers of 2: the number is m x 2 to the k, m below 1, held as a sign bit
+  // and nine binary places of m (fractional twos complement) and k as a six-bit twos complement.
+  const double value = (sign.isEmpty() ? 1.0 : -1.0) * Val(mtext) * std::pow(10.0, e);
+  int32_t k2 = 0;
+  std::frexp(value, &k2);  // |value| = f x 2^k2, f from 0.5 to below 1 (k2 0 for 0)
+  // Before normalising the point only moves left, until the number is below 1.
+  const int32_t k1 = std::max<int32_t>(k2, 0);
+  PrintText(120, 155, QStringLiteral("Move the binary point: the mantissa below 1 to 9 binary places, the"),
+            0, 8, Regular);
+  PrintText(120, 168, QStringLiteral("exponent the power of 2; each with its sign bit."), 0, 8, Regular);
   drawRegister(190);
   drawRegisterLabels();
-
-  QString digits = (FractionBits(m) + QStringLiteral("0000000000")).left(9);
-  if (mantissaSign == QLatin1String("1")) {
-    InvertBits(digits);
-    AddBinaryStrings(digits);
-  }
-  drawRegisterDigits(193, mantissaSign, digits, exponentSign, exponentField(e1));
+  drawBinaryFloat(193, BinaryFloatOf(value, k1));
 
   PrintText(120, 275, QStringLiteral("Normalised."), 0, 8, Regular);
   drawRegister(290);
-  int32_t shift = 0;
-  while (digits.startsWith(QLatin1Char('0')) && shift <= 9) {
-    ++shift;
-    digits = digits.mid(1) + QLatin1Char('0');
-  }
-  const int32_t e2 = e1 - shift;
-  drawRegisterDigits(293, mantissaSign, digits, e2 < 0 ? QStringLiteral("1") : QStringLiteral("0"),
-                     exponentField(e2));
+  drawBinaryFloat(293, BinaryFloatOf(value, k2));
 }
 
 }  // namespace zv

@@ -178,7 +178,7 @@ void BinaryNumbers::WorkedExample(int32_t subTopic) {
 
 void BinaryNumbers::SimpleDecimalToBinaryPage() {
   setPageCaption(QStringLiteral("Simple Decimal To Binary."));
-  const QString decimal = ValueText(IntegerValue);
+  const QString decimal = TypedValueText(IntegerValue);
   PrintText(320, 35, QStringLiteral("Decimal Number = ") + decimal, 1, 10, Bold);
   double n = std::floor(std::fabs(Val(decimal)));
   if (!std::isfinite(n) || n > 1e6) return;

@@ -45,6 +45,7 @@ AnglesParallel::AnglesParallel()
   placeTwips(Label1, 120, 600, 4320, 375);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(controlFont());
+  Label1->setBuddy(Slider1);  // the slider is named by its label ("Adjust angle between ...")
   nameControls({{Slider1, "Slider1"}, {Label1, "Label1"}});
   connect(Slider1, &QSlider::valueChanged, this, [this] { results(); });
 }
@@ -107,7 +108,9 @@ void AnglesParallel::AngleNamesPage() {
     DrawCircle(-4, CentreX, CentreY, 30, 9, 0.0001f, static_cast<float>(theta * RadiansPerDegree), 1.0f);
 
   QString first, second;
-  if (theta < 90) {
+  if (theta == 0) {
+    first = QStringLiteral("0") + deg + QStringLiteral(" is no turn at all: no angle.");
+  } else if (theta < 90) {
     first = QStringLiteral("An 'acute angle' is less than 90") + deg;
   } else if (theta == 90) {
     first = QStringLiteral("A 'right angle' is equal to 90") + deg;
@@ -120,7 +123,8 @@ void AnglesParallel::AngleNamesPage() {
     first = QStringLiteral("A 'reflex angle' is more than 180") + deg;
     second = QStringLiteral("but less than 360") + deg;
   } else {
-    first = QStringLiteral("360") + deg + QStringLiteral(" is is the same as 0") + deg + QStringLiteral(".");
+    first = QStringLiteral("360") + deg + QStringLiteral(" is a whole turn, the same as 0") + deg +
+            QStringLiteral(".");
   }
   PrintText(20, 30, first, 12, 8, Bold);
   if (!second.isEmpty()) PrintText(20, 45, second, 12, 8, Bold);

@@ -67,14 +67,24 @@ void FillOff() {
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
 }
 
-// A random sector's or segment's angle and the rest of the turn, as the pages show them: the
-// minor one cut to whole degrees, the major one the rest of the turn, so that the two make 360.
+// A random sector's or segment's angle, a whole number of degrees as drawn, and the rest of the
+// turn, so that the two make 360.
 struct ShownAngles {
   double minor, major;
 };
-ShownAngles WholeMinorAndMajor(double angle) {
-  const double minor = Int(angle);
-  return {minor, 360 - minor};
+ShownAngles MinorAndMajor(double angle) { return {angle, 360 - angle}; }
+
+// "<name> is acute." and the like: the kind of an angle of 0 to 360 degrees, 90 a right angle and
+// 180 a straight one (neither acute nor obtuse).
+QString AngleKindSentence(const QString& name, double angle) {
+  const QString kind = angle == 0     ? QStringLiteral("zero")
+                       : angle < 90   ? QStringLiteral("acute")
+                       : angle == 90  ? QStringLiteral("a right angle")
+                       : angle < 180  ? QStringLiteral("obtuse")
+                       : angle == 180 ? QStringLiteral("a straight angle")
+                       : angle < 360  ? QStringLiteral("reflex")
+                                      : QStringLiteral("a whole turn");
+  return name + QStringLiteral(" is ") + kind + QLatin1Char('.');
 }
 
 // A page point as a point for placing names.
@@ -239,8 +249,7 @@ void CircleAngles::CircleAreaPage() {
   ExampleLine(420, 295, QStringLiteral("a ") + x + QStringLiteral(" x ^2"));
 
   beginCalcPage();
-  CalcLine(10, 25,
-           QStringLiteral("Area = ") + SingleText(Pi) + Times() + SingleText(r) + Times() + SingleText(r));
+  CalcLine(10, 25, QStringLiteral("Area = \u03C0") + Times() + SingleText(r) + Times() + SingleText(r));
   if (area) CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
@@ -251,7 +260,7 @@ void CircleAngles::ChordOfACirclePage() {
   const QString x = MultiplySign(), sign = AngleLetter();
   const std::optional<double> chord = Derive([&] { return 2 * r * SinDegrees(angle / 2); });
 
-  PrintText(20, 30, QStringLiteral("Radius  = ") + LengthText(r), 12, 8, Bold);
+  PrintText(20, 30, QStringLiteral("Radius = ") + LengthText(r), 12, 8, Bold);
   DrawFilledCircle(500, 150, 100, 3, 3);
   const PagePoint first = DrawVectorTo(2, 500, 150, 100, angle, 11);
   const PagePoint second = DrawVectorTo(2, 500, 150, 100, 0, 11);
@@ -343,11 +352,13 @@ void CircleAngles::LengthOfAnArcPage() {
     a1 = FreshRnd() * 360;
     a2 = std::fmin(FreshRnd() * 180 + a1, 359.0);
   } while (a1 > 359);
-  const double angle = Int(a2 - a1);
+  // The arc is drawn at the angle written, the nearest whole degree, at least 1.
+  const double angle = std::max(1.0, static_cast<double>(CInt(a2 - a1)));
+  a2 = a1 + angle;
   const QString sign = AngleLetter(), x = MultiplySign();
   PrintText(20, 50, QStringLiteral("Arc angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8,
             Bold);
-  PrintText(20, 75, QStringLiteral("Radius. = ") + LengthText(r), 5, 8, Bold);
+  PrintText(20, 75, QStringLiteral("Radius = ") + LengthText(r), 5, 8, Bold);
   DrawArcDegrees(2, 450, 150, static_cast<float>(r), 12, a1, a2, true);
   DrawArcDegrees(12, 450, 150, static_cast<float>(r), 12, a1, a2);
   // The angle's letter inside the angle it names, clear of the radii at its ends.
@@ -368,8 +379,8 @@ void CircleAngles::LengthOfAnArcPage() {
   PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
-                     x + QStringLiteral(" 2 ") + x + QStringLiteral(" ") + SingleText(Pi) + Times() +
-                         SingleText(r) + QStringLiteral(" = ") + WorkedLengthText(length));
+                     x + QStringLiteral(" 2 ") + x + QStringLiteral(" \u03C0") + Times() + SingleText(r) +
+                         QStringLiteral(" = ") + WorkedLengthText(length));
 }
 
 // --- Segments and sectors ---
@@ -383,6 +394,9 @@ CircleAngles::Sector CircleAngles::RandomSector(double leastAngle) {
     s.start = FreshRnd() * 330;
     s.end = std::fmin(FreshRnd() * 170 + s.start - 10, 359.0);
   } while (s.end - s.start < leastAngle);
+  // The angle is taken to the nearest whole degree, and the sector drawn at it, so that the
+  // figure is the angle the page writes.
+  s.end = s.start + CInt(s.end - s.start);
   return s;
 }
 
@@ -402,7 +416,7 @@ void CircleAngles::SegmentOfACirclePage() {
   const double majorAt = (2 * s.end + s.start) / 2, minorAt = s.start + (s.end - s.start) / 2;
   const PagePoint major = DrawVectorTo(0, centre, radius, majorAt, 3);
   const PagePoint minor = DrawVectorTo(0, centre, radius, minorAt, 3);
-  const ShownAngles shown = WholeMinorAndMajor(s.end - s.start);
+  const ShownAngles shown = MinorAndMajor(CInt(s.end - s.start));
   const QString minorLine = QStringLiteral("Minor segment angle ") + SingleText(shown.minor) + DegreeSign(),
                 majorLine = QStringLiteral("Major segment angle ") + SingleText(shown.major) + DegreeSign();
   PrintText(20, 50, minorLine, 12, 8, Bold);
@@ -441,14 +455,14 @@ void CircleAngles::AreaOfASegmentPage() {
   DrawLine(13, p1.x, p1.y, -1, p2.x, p2.y, 4, BoxKind::Line);
 
   // The sums use a whole radius of 10 to 14 cm while the drawing keeps its own.
-  const double angle = Int(s.end - s.start);
+  const double angle = CInt(s.end - s.start);
   const double r = Int(s.radius / 10);
   CircleRadius = r;
   const double sector = r * r * (angle / 360 * Pi);
   const double triangle = r * r * (SinDegrees(angle) * 0.5);
   const double segment = sector - triangle;
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
-  PrintText(20, 25, QStringLiteral("Radius.") + SingleText(r) + QStringLiteral("cm."), 4, 8, Bold);
+  PrintText(20, 25, QStringLiteral("Radius = ") + SingleText(r) + QStringLiteral("cm"), 4, 8, Bold);
   PrintText(20, 50,
             QStringLiteral("Minor Segment angle ") + sign + QStringLiteral(" = ") + SingleText(angle) +
                 DegreeSign(),
@@ -470,8 +484,8 @@ void CircleAngles::AreaOfASegmentPage() {
   PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
-                     Times() + SingleText(Pi) + Times() + SingleText(r) + sq + QStringLiteral(" = ") +
-                         WorkedAreaText(sector));
+                     Times() + QStringLiteral("\u03C0") + Times() + SingleText(r) + sq +
+                         QStringLiteral(" = ") + WorkedAreaText(sector));
   CalcLineWithinPage(10, 60,
                      QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
                          QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq +
@@ -485,7 +499,7 @@ void CircleAngles::SectorAreaPage() {
   setPageCaption(QStringLiteral("Sector Area."));
   Calcbox->setHeightPx(250);
   const Sector s = RandomSector(10);
-  const double R = s.radius, d = s.end - s.start;
+  const double R = s.radius, d = CInt(s.end - s.start);
   // The circle stands far enough right that the longest explanation below it stays clear.
   DrawFilledCircle(545, 150, static_cast<float>(R), 10, 10);
   FillSolid(12);
@@ -495,8 +509,8 @@ void CircleAngles::SectorAreaPage() {
 
   const double total = R * R * Pi, sector = R * R * (d / 360 * Pi);
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
-  PrintText(20, 30, QStringLiteral("Radius.") + LengthText(R), 1, 8, Bold);
-  const ShownAngles shown = WholeMinorAndMajor(d);
+  PrintText(20, 30, QStringLiteral("Radius = ") + LengthText(R), 1, 8, Bold);
+  const ShownAngles shown = MinorAndMajor(d);
   PrintText(20, 50, QStringLiteral("Minor sector angle ") + SingleText(shown.minor) + DegreeSign(), 12, 8,
             Bold);
   PrintText(20, 70, QStringLiteral("Major sector angle ") + SingleText(shown.major) + DegreeSign(), 2, 8,
@@ -514,13 +528,13 @@ void CircleAngles::SectorAreaPage() {
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Total Circle Area = 3.142 ") + x + QStringLiteral(" ") + SingleText(R) +
+                     QStringLiteral("Total Circle Area = \u03C0 ") + x + QStringLiteral(" ") + SingleText(R) +
                          sq + QStringLiteral(" = ") + WorkedAreaText(total));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
   CalcLineWithinPage(PenXAfter(10), 60,
-                     Times() + SingleText(Pi) + Times() + SingleText(R) + sq + QStringLiteral(" = ") +
-                         WorkedAreaText(sector));
+                     Times() + QStringLiteral("\u03C0") + Times() + SingleText(R) + sq +
+                         QStringLiteral(" = ") + WorkedAreaText(sector));
 }
 
 // --- The circle theorems ---
@@ -617,8 +631,7 @@ void CircleAngles::CircumferenceAnglePage() {
   DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
   // The chords from the vertex run at 90 + s / 2 and 90 + e / 2 degrees.
   DrawArcDegrees(0, v.x, v.y, 30, 4, 90 + s / 2, 90 + e / 2);
-  const QString kind = angle > 90 ? QStringLiteral("Circumference angle is obtuse.")
-                                  : QStringLiteral("Circumference angle is acute.");
+  const QString kind = AngleKindSentence(QStringLiteral("Circumference angle"), angle);
   const QString angleLine =
       QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + SingleText(angle) + DegreeSign();
   PrintText(20, 115, kind, 1, 8, Bold);
@@ -657,9 +670,7 @@ void CircleAngles::SubtendedAnglePage() {
   const double s = range.start, e = range.end, angle = e - s;
   const QString size = QStringLiteral("Subtended angle = ") + SingleText(angle) + DegreeSign();
   PrintText(20, 100, size, 12, 8, Bold);
-  const QString kind = angle <= 90    ? QStringLiteral("Subtended angle is acute.")
-                       : angle <= 180 ? QStringLiteral("Subtended angle is obtuse.")
-                                      : QStringLiteral("Subtended angle is reflex.");
+  const QString kind = AngleKindSentence(QStringLiteral("Subtended angle"), angle);
   PrintText(20, 125, kind, 12, 8, Bold);
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 11);

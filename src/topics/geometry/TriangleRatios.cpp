@@ -513,9 +513,16 @@ struct TriangleRatios::SideFromAngle {
 };
 
 void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
+  // A ratio with no value (Tan 90°, a division by 0) leaves no side to find: said in words.
+  const QString fx = ValueText(AngleX);
   if (page.result)
     PrintText(30, 70, page.resultName + QStringLiteral(" = ") + LengthText(*page.result), page.resultColour,
               8, Bold);
+  else
+    PrintText(30, 70,
+              page.resultName + QStringLiteral(": none, ") + page.function + QLatin1Char(' ') + fx +
+                  DegreeSign() + QStringLiteral(" has no value."),
+              page.resultColour, 8, Bold);
   if (page.result) DrawRightTriangle(page.colour);
   PrintText(420, 340, page.rule, page.resultColour, 8, Bold);
   DrawExampleRows(25, {{220, QStringLiteral("Example.")},
@@ -525,10 +532,12 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
                        {305, page.expression}});
 
   beginCalcPage();
-  const QString fx = ValueText(AngleX);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(AngleX); });
   if (value)
     CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
+  else
+    CalcLine(10, 25,
+             page.function + QStringLiteral(" (") + fx + QStringLiteral(") has no value: a division by 0."));
   if (page.result)
     CalcLine(10, 60,
              page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +

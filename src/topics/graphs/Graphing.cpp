@@ -44,10 +44,11 @@ constexpr double kFigureInkDrop = 4;
 // A chart cell: the value, or an empty cell where it cannot be held (the chart leaves a gap).
 QVariant chartCell(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
-// The largest whole number not above the value as its 15 significant digits state it, so that
-// 0.57 x 100 counts as 57 and not as the 56.99... its double product holds.
-std::optional<double> wholePartShown(double value) {
-  return Derive<double>([&] { return WholePartAsShown(value); });
+// The value rounded to a whole number as its 15 significant digits state it, a half away from
+// zero: the table says its results are rounded, so 0.9 shows as 1 and 72.9 as 73 (0.57 x 100 is
+// 57, not the 56.99... its double product holds).
+std::optional<double> roundedAsShown(double value) {
+  return Derive<double>([&] { return Val(FormatPattern(value, QStringLiteral("0"))); });
 }
 
 // One chart row per whole x from -XRange to XRange: the empty column, the label (the signed text
@@ -314,8 +315,9 @@ void Graphing::drawCentredAxisLabels() {
 }
 
 void Graphing::drawCurve() {
-  // y = 0.12x² - 97/12 in squares: page points (a + 295, 164 - a²/100 + 97) for a = -120..120.
-  const auto h = [](int a) { return static_cast<float>(-(a * a) / 100.0 + 97 + kCentreY); };
+  // y = 0.12x² - 8.08 in squares, as its label reads: page points (a + 295, 164 - a²/100 + 96.96)
+  // for a = -120..120.
+  const auto h = [](int a) { return static_cast<float>(-(a * a) / 100.0 + 96.96 + kCentreY); };
   for (int a = -120, previous = -120; a <= 120; previous = a, ++a)
     DrawLine(0, static_cast<float>(previous + kCentreX), h(previous), -1, static_cast<float>(a + kCentreX),
              h(a), 12, QString());
@@ -326,12 +328,12 @@ void Graphing::drawCurve() {
 void Graphing::HorizontalGraphPage() {
   setPageCaption(QStringLiteral("Horizontal Graph: y = n."));
   Calcbox->setHeightPx(148);
-  const QString n = ValueText(ValueN);
+  const QString n = TypedValueText(ValueN);
   DrawValueGrid(QString());
   for (int i = 0; i <= 80; i += 10)
     PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i), 1, 8, Regular);
   PrintTextRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
-  PrintText(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4, 8,
+  PrintText(130, 385, QStringLiteral("Every value of x has y = n: the line moves up or down with n."), 4, 8,
             Regular);
   DrawLine(0, 50, static_cast<float>(164 - 1.2 * ValueN), 0, 480, 0, 12, QString());
   PrintText(10, 340, QStringLiteral("y = ") + n, 4, 10, Bold);
@@ -344,14 +346,14 @@ void Graphing::HorizontalGraphPage() {
 void Graphing::VerticalGraphPage() {
   setPageCaption(QStringLiteral("Vertical Graph: x = n."));
   Calcbox->setHeightPx(148);
-  const QString n = ValueText(ValueN);
+  const QString n = TypedValueText(ValueN);
   DrawValueGrid(QString());
   for (int i = 0; i <= 80; i += 10)
     PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i - 400), 1, 8, Regular);
-  PrintTextRight(320, 330, QStringLiteral("Values of n"), 1, 8, Bold);
+  PrintTextRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
   DrawLine(0, static_cast<float>(0.6 * ValueN + 291), 308, 0, 0, -290, 12, QString());
-  PrintText(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1, 8,
-            Regular);
+  PrintText(130, 385, QStringLiteral("Every value of y has x = n: the line moves right or left with n."), 1,
+            8, Regular);
   PrintText(10, 340, QStringLiteral("x = ") + n, 1, 10, Bold);
 
   beginCalcPage();
@@ -382,9 +384,10 @@ void Graphing::DiagonalsGraphPage() {
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("y = x"));
-  CalcLine(10, 50, QStringLiteral("N = ") + ValueText(n));
-  CalcLine(10, 75,
-           QStringLiteral("y = ") + ValueText(n) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x"));
+  CalcLine(10, 50, QStringLiteral("N = ") + TypedValueText(n));
+  CalcLine(
+      10, 75,
+      QStringLiteral("y = ") + TypedValueText(n) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x"));
 }
 
 void Graphing::StraightLineGraphPage() {
@@ -395,15 +398,14 @@ void Graphing::StraightLineGraphPage() {
                       [m, c](int x) {
                         return std::vector<QVariant>{chartCell(Derive([&] { return x * m + c; }))};
                       }),
-            {0, 6, 0}, 2,
-            m < 0 ? QStringLiteral("Equation 4.   y = -mx + c") : QStringLiteral("Equation 4.   y = mx + c"));
+            {0, 6, 0}, 2, QStringLiteral("Equation 4.   y = mx + c"));
 
   beginCalcPage();
-  CalcLine(10, 25, QStringLiteral("m = ") + ValueText(m));
-  CalcLine(10, 50, QStringLiteral("c = ") + ValueText(c));
+  CalcLine(10, 25, QStringLiteral("m = ") + TypedValueText(m));
+  CalcLine(10, 50, QStringLiteral("c = ") + TypedValueText(c));
   CalcLine(10, 75,
-           QStringLiteral("y = (") + ValueText(m) + QLatin1Char(' ') + MultiplySign() +
-               QStringLiteral(" x) + ") + ValueText(c));
+           QStringLiteral("y = (") + TypedValueText(m) + QLatin1Char(' ') + MultiplySign() +
+               QStringLiteral(" x) + ") + TypedValueText(c));
 }
 
 void Graphing::QuadraticGraphPage() {
@@ -415,9 +417,7 @@ void Graphing::QuadraticGraphPage() {
                 [a](int x) {
                   return std::vector<QVariant>{chartCell(Derive<double>([&] { return double(x) * x * a; }))};
                 }),
-      {0, 4, 0}, 2,
-      (a < 0 ? QStringLiteral("Equation 5.    y = -ax") : QStringLiteral("Equation 5.    y = ax")) +
-          SquaredSign());
+      {0, 4, 0}, 2, QStringLiteral("Equation 5.    y = ax") + SquaredSign());
 
   beginCalcPage();
   quadraticTable(false);
@@ -434,8 +434,7 @@ void Graphing::FullQuadraticGraphPage() {
                             chartCell(Derive<double>([&] { return a * x * x + x * b + c; }))};
                       }),
             {0, 9, 0}, 2,
-            (a < 0 ? QStringLiteral("Equation 6.    y = -ax") : QStringLiteral("Equation 6.    y = ax")) +
-                SquaredSign() + QStringLiteral(" + bx + c"));
+            QStringLiteral("Equation 6.    y = ax") + SquaredSign() + QStringLiteral(" + bx + c"));
 
   beginCalcPage();
   quadraticTable(true);
@@ -467,7 +466,7 @@ void Graphing::quadraticTable(bool full) {
     const std::vector<double> values = full ? std::vector<double>{x, a * x * x, x * b, a * x * x + x * b + c}
                                             : std::vector<double>{x, x * x, a * x * x};
     for (size_t k = 0; k < columns.size(); ++k)
-      if (const auto shown = wholePartShown(values[k]))
+      if (const auto shown = roundedAsShown(values[k]))
         PrintText(columns[k].x, y, ValueText(*shown), columns[k].colour, 8, Regular);
   }
   PrintText(10, 275, QStringLiteral("Note results have been rounded to avoid overwriting."), 0, 8, Regular);
@@ -485,9 +484,7 @@ void Graphing::SimultaneousGraphPage() {
                       [m, c](int px) {
                         return std::vector<QVariant>{chartCell(Derive([&] { return px * m + c; })), -px};
                       }),
-            {0, 12, 9, 0}, 3,
-            m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
-                  : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+            {0, 12, 9, 0}, 3, QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
 
   beginCalcPage();
   CalcLine(10, 25,
@@ -501,7 +498,8 @@ void Graphing::SimultaneousGraphPage() {
                 Regular);
   if (m + 1 == 0) {
     PrintText(PenXAfter(5), 125,
-              QStringLiteral(", and m + 1 = ") + ValueText(m) + QStringLiteral(" + 1 = 0."), 9, 8, Regular);
+              QStringLiteral(", and m + 1 = ") + TypedValueText(m) + QStringLiteral(" + 1 = 0."), 9, 8,
+              Regular);
     if (c == 0) {
       CalcLine(10, 150, QStringLiteral("The two equations are one line, y = -x:"));
       CalcLine(10, 175, QStringLiteral("every point on it satisfies both."));
@@ -512,8 +510,8 @@ void Graphing::SimultaneousGraphPage() {
     return;
   }
   PrintText(PenXAfter(5), 125, QStringLiteral(" = -"), 9, 8, Regular);
-  PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, ValueText(c), ValueText(m) + QStringLiteral(" + 1"),
-                Regular);
+  PrintFraction(PenXAfter(5), 125, 9, QString(), 9, 0, TypedValueText(c),
+                TypedValueText(m) + QStringLiteral(" + 1"), Regular);
   const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
   const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
   // A point past the single range is said in words.
@@ -528,15 +526,11 @@ void Graphing::SimultaneousGraphPage() {
 namespace {
 
 // The ruler through (cx, cy) at `angle`, `fit` times its full size: its tips 51 units either side
-// of the point read back as drawn, and the rise-and-run triangle whose right angle is at K; gives
-// the two tips. A smaller ruler has its tips where they fall, not taken to whole units, so that
-// its short sides read the line's gradient as closely.
+// of the point where they fall, not taken to whole units (a steep ruler's run of a few units would
+// read its gradient far out), and the rise-and-run triangle whose right angle is at K; gives the
+// two tips.
 std::pair<QPointF, QPointF> drawRuler(int16_t cx, int16_t cy, double py, float angle, double fit) {
   const auto shaft = [&](double length, double towards, int32_t colour) {
-    if (fit >= 1) {
-      DrawVector(0, cx, cy, CInt(length), static_cast<float>(towards), colour, 0);
-      return PenPosition();
-    }
     const QPointF end = QPointF(cx, cy) + Towards(towards) * (length * fit);
     DrawLine(0, cx, cy, -1, static_cast<float>(end.x()), static_cast<float>(end.y()), colour, QString());
     return end;
@@ -637,9 +631,31 @@ RiseMark riseMark(const RulerShape& ruler, bool upperHalf, bool tipRight, const 
   return {x1 + (tipRight ? offset : -offset), lowerEnd, segment};
 }
 
-// The run and rise read between a ruler's tips.
-QString runText(const RulerShape& r) { return ValueText(std::fabs(r.t1.x() - r.t2.x()) / kSquare); }
-QString riseText(const RulerShape& r) { return ValueText(std::fabs(r.t1.y() - r.t2.y()) / kSquare); }
+// The rise and run read between a ruler's tips, in squares, and the gradient's size, rise / run
+// (none for an upright ruler). Each side is written to two decimals, or to as many more (up to
+// six) as a steep or a shallow ruler needs for the sides written to give the gradient written:
+// at 86 degrees 8.48 over 0.59 would give 14.37 where tan 86 is 14.30.
+struct RulerFigures {
+  QString rise, run;
+  std::optional<double> gradient;
+};
+RulerFigures rulerFigures(const RulerShape& r) {
+  const double rise = std::fabs(r.t1.y() - r.t2.y()) / kSquare,
+               run = std::fabs(r.t1.x() - r.t2.x()) / kSquare;
+  if (run == 0) return {ValueText(rise), ValueText(run), std::nullopt};
+  const double gradient = rise / run;
+  const auto written = [](double side, int places) {
+    return places == 2 ? ValueText(side) : QString::number(side, 'f', places);
+  };
+  RulerFigures figures{};
+  for (int places = 2; places <= 6; ++places) {
+    figures = {written(rise, places), written(run, places), gradient};
+    if (ValueText(ShownNumber(figures.rise) / ShownNumber(figures.run)) == ValueText(gradient)) break;
+  }
+  return figures;
+}
+QString runText(const RulerShape& r) { return rulerFigures(r).run; }
+QString riseText(const RulerShape& r) { return rulerFigures(r).rise; }
 
 // How large the ruler round the point at (px, py), drawn from `centre`, is drawn, and whether
 // the run's mark stands under its triangle.
@@ -663,9 +679,14 @@ RulerPlacement placeRuler(QPointF centre, double px, double py, float angle, boo
   };
   // How large the ruler is drawn with the run's mark under the triangle or over it: smaller
   // again where it would reach the point's texts.
+  // The rise's label may take more decimals than the room kept for it: smaller again, a step at a
+  // time, until it keeps clear (down to a sixth of the full size at the grid's top corner).
   const auto fitted = [&](bool under) {
-    const double fit = rulerFit(py, angle, upperHalf, under);
-    return meetsPointTexts(fit) ? std::min(fit, clearOfPointTexts(px, angle, tipRight)) : fit;
+    double fit = rulerFit(py, angle, upperHalf, under);
+    if (!meetsPointTexts(fit)) return fit;
+    fit = std::min(fit, clearOfPointTexts(px, angle, tipRight));
+    while (fit > 0.15 && meetsPointTexts(fit)) fit = std::max(0.15, fit - 0.02);
+    return fit;
   };
   // The run's mark stands under a triangle reaching down, over one reaching up; under it too
   // where over it, even with the ruler drawn smaller, its label's figures would leave the page's
@@ -695,13 +716,14 @@ void Graphing::GradientAtPointPage() {
   Calcbox->setHeightPx(148);
   DrawCentredGrid();
   drawCurve();
-  PrintTextOnGround(200, 90, QStringLiteral("y = -8 + x") + SquaredSign(), 12, 8, Regular);
+  PrintTextOnGround(200, 90, QStringLiteral("y = 0.12x") + SquaredSign() + QStringLiteral(" - 8.08"), 12, 8,
+                    Regular);
   // The buttons turn the ruler freely; it is drawn within a turn, 0 and 360 kept as they are.
   if (RulerAngle > 360) RulerAngle = 0;
   if (RulerAngle < 0) RulerAngle = 360;
   const auto angle = static_cast<float>(RulerAngle);
-  PrintText(490, 10, QStringLiteral("x = ") + ValueText(PointX1), 1, 8, Bold);
-  PrintText(490, 35, QStringLiteral("y = ") + ValueText(PointY1), 1, 8, Bold);
+  PrintText(490, 10, QStringLiteral("x = ") + TypedValueText(PointX1), 1, 8, Bold);
+  PrintText(490, 35, QStringLiteral("y = ") + TypedValueText(PointY1), 1, 8, Bold);
   const double px = PointX1 * kSquare + kCentreX, py = -PointY1 * kSquare + kCentreY;
   const int16_t cx = CInt(px), cy = CInt(py);
 
@@ -713,43 +735,66 @@ void Graphing::GradientAtPointPage() {
   const auto [fit, runUnder] = placeRuler(centre, px, py, angle, upperHalf, tipRight);
   const auto [t1, t2] = drawRuler(cx, cy, py, angle, fit);
 
-  const double x1 = t1.x(), y1 = t1.y(), x2 = t2.x(), y2 = t2.y();
-  const QString sign = rising ? QStringLiteral("+") : QStringLiteral("-");
   // The visible ruler and the tips as drawn, and where each mark stands.
   RulerShape shape = rulerShape(centre, angle, fit);
   shape.t1 = t1;
   shape.t2 = t2;
-  const QString run = runText(shape), rise = riseText(shape);
-  const RunMark width = runMark(shape, tipRight, runUnder, run);
-  const RiseMark height = riseMark(shape, upperHalf, tipRight, rise);
-  const double riseX = height.x, lowerEnd = height.lowerEnd, segment = height.segment;
+  const RulerFigures figures = rulerFigures(shape);
+  const RunMark width = runMark(shape, tipRight, runUnder, figures.run);
+  const RiseMark height = riseMark(shape, upperHalf, tipRight, figures.rise);
   // Each label on its ground over the grid, beside its mark away from the triangle where the
   // mark is too short to hold it.
   DrawWidthMark(static_cast<float>(width.left), static_cast<float>(width.y), width.halfSpan, 9,
-                MarkLabel{run, runUnder ? MarkAside::Below : MarkAside::Above, true}, FlagTrue, FlagTrue);
-  DrawHeightMark(static_cast<float>(riseX), static_cast<float>(lowerEnd), static_cast<float>(segment), 9, -1,
-                 riseMarkLabel(riseX, lowerEnd, segment, rise, tipRight), FlagTrue, FlagTrue);
-  // A vertical ruler has no run: its gradient is left out after the sign.
-  const QString gradient = Derive<QString>([&] {
-                             return ValueText(checkedDiv(std::fabs(y1 - y2), std::fabs(x1 - x2)));
-                           }).value_or(QString());
+                MarkLabel{figures.run, runUnder ? MarkAside::Below : MarkAside::Above, true}, FlagTrue,
+                FlagTrue);
+  DrawHeightMark(static_cast<float>(height.x), static_cast<float>(height.lowerEnd),
+                 static_cast<float>(height.segment), 9, -1,
+                 riseMarkLabel(height.x, height.lowerEnd, height.segment, figures.rise, tipRight), FlagTrue,
+                 FlagTrue);
+  // A level ruler's gradient is 0, neither rising nor falling; an upright one has none, its run
+  // being 0: the page says so in words.
+  const QString gradient = !figures.gradient        ? QString()
+                           : *figures.gradient == 0 ? QStringLiteral("0")
+                                                    : (rising ? QStringLiteral("+") : QStringLiteral("-")) +
+                                                          ValueText(*figures.gradient);
   Label2->setText(AngleText(RulerAngle));
 
   PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
                 QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
-  PrintText(PenXAfter(10), kRatioY, QStringLiteral(" = ") + sign + gradient, 1, 8, Regular);
+  PrintText(PenXAfter(10), kRatioY,
+            figures.gradient ? QStringLiteral(" = ") + gradient : QStringLiteral(": none, upright"), 1, 8,
+            Regular);
   drawCentredAxisLabels();
   PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
                 QStringLiteral("dx"), Regular);
   PrintText(555, 230, QStringLiteral("d represents change"), 0, 8, Regular);
   PrintParagraph(400, 365, 15,
                  {QStringLiteral("Positive gradient slopes upward, negative"),
-                  QStringLiteral("slope downward.  Angle is the slope of the line.")},
+                  QStringLiteral("slopes downward.  Gradient = tan of the angle.")},
                  0, 7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, rise, run, Regular);
-  PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + sign + gradient, 9, 8, Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, figures.rise, figures.run, Regular);
+  PrintText(PenXAfter(10), 25,
+            figures.gradient ? QStringLiteral(" = ") + gradient
+                             : QStringLiteral(": the ruler is upright, and a division by 0 has no value."),
+            9, 8, Regular);
+  printCurveGradient();
+}
+
+void Graphing::printCurveGradient() {
+  // The curve's own gradient at the point's x, 0.24x, which the ruler reads where it lies along
+  // the curve at the point; a point off the curve is told where the curve passes.
+  const QString x = TypedValueText(PointX1);
+  CalcLine(10, 65,
+           QStringLiteral("The curve's gradient at x = ") + x + QStringLiteral(" is 0.24 ") + MultiplySign() +
+               QLatin1Char(' ') + x + QStringLiteral(" = ") + ValueText(0.24 * PointX1) + QLatin1Char('.'));
+  const double onCurve = 0.12 * PointX1 * PointX1 - 8.08;
+  CalcLine(10, 90,
+           std::fabs(onCurve - PointY1) < 0.05
+               ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
+               : QStringLiteral("The point is off the curve, which passes x = ") + x +
+                     QStringLiteral(" at y = ") + ValueText(onCurve) + QLatin1Char('.'));
 }
 
 void Graphing::drawLineThrough(QPointF p, QPointF q, const QRectF& grid) {
@@ -807,8 +852,8 @@ void Graphing::ChordGradientPage() {
   Calcbox->setHeightPx(167);
   DrawCentredGrid();
   drawCurve();
-  const QString x1t = ValueText(PointX1), y1t = ValueText(PointY1), x2t = ValueText(PointX2),
-                y2t = ValueText(PointY2);
+  const QString x1t = TypedValueText(PointX1), y1t = TypedValueText(PointY1), x2t = TypedValueText(PointX2),
+                y2t = TypedValueText(PointY2);
   PrintText(490, 10, QStringLiteral("x1 = ") + x1t, 4, 8, Bold);
   PrintText(490, 35, QStringLiteral("y1 = ") + y1t, 4, 8, Bold);
   PrintText(490, 60, QStringLiteral("x2 = ") + x2t, 2, 8, Bold);
@@ -849,23 +894,50 @@ void Graphing::ChordGradientPage() {
   else
     pointLabel(q, qText, 2);
 
-  // The chord's angle, 0 to 90 degrees: a vertical chord stands at 90; two equal points have none.
-  const bool samePoint = dx == 0 && dy == 0;
-  if (!samePoint) RulerAngle = SlopeDegrees(dy, dx);
-  const QString angle = samePoint ? QString() : QStringLiteral(" = ") + AngleText(RulerAngle);
-  const bool yDown = PointY1 >= PointY2, xDown = PointX1 >= PointX2;
-  const QString tanInverse = QStringLiteral("Gradient of the line = tansup(-1)");
-  PrintFraction(20, 350, 8, tanInverse, 6, 0, yDown ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
-                xDown ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"), Regular);
-  if (!samePoint) PrintText(PenXAfter(10), 350, angle, 6, 8, Regular);
+  // An upright chord stands at 90 degrees; two equal points make no line and leave the angle.
+  if (dx != 0 || dy != 0) RulerAngle = SlopeDegrees(dy, dx);
+  printChordGradient(x1t, y1t, x2t, y2t);
+}
+
+void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const QString& x2t,
+                                  const QString& y2t) {
+  // The gradient is the rise over the run, y2 - y1 over x2 - x1, with its sign: a line falling to
+  // the right has a negative one. Its angle to the x axis is tan⁻¹ of it, -90 to 90 degrees. An
+  // upright chord has no gradient (a division by 0) and stands at 90; two equal points make no line.
+  const double rise = Round(PointY2 - PointY1, 9), run = Round(PointX2 - PointX1, 9);
+  const bool samePoint = run == 0 && rise == 0, upright = run == 0 && rise != 0;
+  const QString riseText = TypedValueText(rise), runText = TypedValueText(run);
+  const std::optional<double> gradient =
+      samePoint || upright ? std::nullopt
+                           : std::optional<double>(ShownNumber(riseText) / ShownNumber(runText));
+  const double lineAngle = gradient ? std::atan(*gradient) / RadiansPerDegree : 0.0;
+  const QString said = samePoint ? QStringLiteral(": the points are one, so there is no line.")
+                                 : QStringLiteral(": upright, a division by 0 has no value.");
+  const QString gradientText = gradient ? QStringLiteral(" = ") + ValueText(*gradient) : said;
+  PrintFraction(20, 345, 8, QStringLiteral("Gradient of the line"), 6, FlagTrue, QStringLiteral("y2 - y1"),
+                QStringLiteral("x2 - x1"), Regular);
+  PrintText(PenXAfter(10), 345, gradientText, 6, 8, Regular);
+  const QString uprightAngle =
+      QStringLiteral("Angle of the line =") + AngleText(90) + QStringLiteral(", upright.");
+  if (gradient)
+    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient = ") + AngleText(lineAngle),
+                6, 8, Regular);
+  else if (upright)
+    PrintText(20, 385, uprightAngle, 6, 8, Regular);
   drawCentredAxisLabels();
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, tanInverse, 9, 0,
-                yDown ? y1t + QStringLiteral(" - ") + y2t : y2t + QStringLiteral(" - ") + y1t,
-                xDown ? x1t + QStringLiteral(" - ") + x2t : x2t + QStringLiteral(" - ") + x1t, Regular);
-  PrintFraction(10, 65, 8, QStringLiteral(" = tansup(-1)"), 9, 0, ValueText(dy), ValueText(dx), Regular);
-  if (!samePoint) PrintText(PenXAfter(10), 65, angle, 9, 8, Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("Gradient of the line"), 9, FlagTrue,
+                y2t + QStringLiteral(" - ") + y1t, x2t + QStringLiteral(" - ") + x1t, Regular);
+  PrintFraction(10, 65, 8, QStringLiteral(" "), 9, FlagTrue, riseText, runText, Regular);
+  PrintText(PenXAfter(10), 65, gradientText, 9, 8, Regular);
+  if (gradient) {
+    PrintFraction(10, 105, 8, QStringLiteral("Angle of the line = tansup(-1)"), 9, 0, riseText, runText,
+                  Regular);
+    PrintText(PenXAfter(10), 105, QStringLiteral(" = ") + AngleText(lineAngle), 9, 8, Regular);
+  } else if (upright) {
+    CalcLine(10, 105, uprightAngle);
+  }
 }
 
 void Graphing::JourneyGraphPage() {
@@ -887,17 +959,19 @@ void Graphing::JourneyGraphPage() {
   // Times are hours x 100: the span in hours and miles straight from the inputs.
   const double hours = std::fabs(PointX2 - PointX1) / 100, miles = std::fabs(PointY2 - PointY1);
   drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
-  // Equal times count as one page unit, a sixtieth of an hour.
-  const double timeTaken = hours == 0 ? 1.0 / 60 : hours;
-  const QString speed = ValueText(miles / timeTaken);
+  // No time passed has no speed, a division by 0: the page says so in words.
+  const std::optional<double> speed = hours == 0 ? std::nullopt : std::optional<double>(miles / hours);
+  const QString result = speed ? QStringLiteral(" = ") + ValueText(*speed) + QStringLiteral(" m.p.h.")
+                               : QStringLiteral(": none, no time passed.");
   PrintFraction(320, 370, 8, QStringLiteral("Speed"), 6, FlagTrue, QStringLiteral("Distance in miles"),
                 QStringLiteral("Time in hours"), Regular);
-  PrintText(PenXAfter(10), 370, QStringLiteral(" = ") + speed + QStringLiteral(" m.p.h."), 6, 8, Regular);
+  PrintText(PenXAfter(10), 370, result, 6, 8, Regular);
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, ValueText(miles) + QStringLiteral(" miles"),
-                ValueText(timeTaken) + QStringLiteral(" hours"), Regular);
-  PrintText(PenXAfter(10), 25, QStringLiteral(" = ") + speed + QStringLiteral(" m.p.h."), 9, 8, Regular);
+                ValueText(hours) + QStringLiteral(" hours"), Regular);
+  PrintText(PenXAfter(10), 25, speed ? result : QStringLiteral(": a division by 0 has no value."), 9, 8,
+            Regular);
 }
 
 }  // namespace zv

@@ -75,6 +75,8 @@ class Graphing : public TopicWindow {
   void drawCentredAxisLabels();
   // The parabola of the gradient pages on the centred grid.
   void drawCurve();
+  // The calculations page's lines on the curve's own gradient at the point.
+  void printCurveGradient();
   // The chart rows x = -XRange to XRange with one or two series, loaded into MSChart1.
   void fillChart(const std::vector<std::vector<QVariant>>& data, const std::vector<int16_t>& colours,
                  int16_t columns, const QString& xTitle);
@@ -82,6 +84,8 @@ class Graphing : public TopicWindow {
   void quadraticTable(bool full);
   // The line through p and q, carried on past each point by their distance, within `grid`.
   void drawLineThrough(QPointF p, QPointF q, const QRectF& grid);
+  // The chord's gradient, rise over run with its sign, and its angle, on both pages.
+  void printChordGradient(const QString& x1t, const QString& y1t, const QString& x2t, const QString& y2t);
   // Dotted lines from p and q to the two scales, and the marks of the horizontal and vertical
   // spans between them with their labels.
   void drawSpanMarks(QPointF p, QPointF q, const QString& widthLabel, const QString& heightLabel);

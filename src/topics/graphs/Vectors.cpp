@@ -157,11 +157,49 @@ void drawBearingsMap() {
   PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
 }
 
-void drawBearingsNotes() {
+// The bearing of A from C, clockwise from north, worked from the steps east and north (the map's
+// y grows southwards, down the page): the working's lines, the bearing's text, or none where the
+// two points are one.
+struct Bearing {
+  QString working, more, bearing;  // `more`: the working's second line, where it has one
+};
+std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
+  if (east == 0 && north == 0) return std::nullopt;
+  const QString deg = DegreeSign();
+  const auto bearingText = [&](double degrees) { return ValueText(degrees) + deg; };
+  if (north == 0) {
+    const double due = east > 0 ? 90 : 270;
+    return Bearing{
+        (east > 0 ? QStringLiteral("due east = ") : QStringLiteral("due west = ")) + bearingText(due),
+        QString(), bearingText(due)};
+  }
+  const double angle = std::atan(std::fabs(static_cast<double>(east) / north)) / RadiansPerDegree;
+  const QString arcTan = QStringLiteral("tansup(-1)(") + ValueText(std::abs(east)) + QStringLiteral(" ") +
+                         DivideSign() + QStringLiteral(" ") + ValueText(std::abs(north)) +
+                         QStringLiteral(")");
+  const QString shown = ValueText(Round(angle, 2));
+  // North-east: the angle itself; south-east 180 less it; south-west 180 more; north-west 360 less.
+  const double base = north > 0 ? (east >= 0 ? 0 : 360) : 180;
+  const bool less = (north > 0) != (east >= 0);
+  if (base == 0)
+    return Bearing{arcTan + QStringLiteral(" = ") + bearingText(angle), QString(), bearingText(angle)};
+  const double bearing = less ? base - Round(angle, 2) : base + Round(angle, 2);
+  const QString sign = less ? QStringLiteral(" - ") : QStringLiteral(" + ");
+  return Bearing{ValueText(base) + deg + sign + arcTan,
+                 QStringLiteral("= ") + ValueText(base) + deg + sign + shown + deg + QStringLiteral(" = ") +
+                     bearingText(bearing),
+                 bearingText(bearing)};
+}
+
+void drawBearingsNotes(const std::optional<Bearing>& bearing) {
   PrintText(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, Bold);
   PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
             Bold);
-  PrintText(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, Bold);
+  PrintText(-50, 360,
+            bearing ? QStringLiteral("The bearing of A from C is ") + bearing->bearing +
+                          QStringLiteral(", clockwise from north.")
+                    : QStringLiteral("C and A are one point: there is no bearing from C to A."),
+            2, 8, Bold);
   PrintText(-50, 380,
             QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
             6, 8, Bold);
@@ -171,7 +209,7 @@ void drawBearingsNotes() {
 
 void Vectors::BearingsPage() {
   setPageCaption(QStringLiteral("Bearings."));
-  Calcbox->setHeightPx(234);
+  Calcbox->setHeightPx(285);
   // Steps between the points in whole miles; the map puts (x, y) at (290 + x, 135 + y).
   const int32_t abx = PointBX - PointAX, aby = PointBY - PointAY, bcx = PointCX - PointBX,
                 bcy = PointCY - PointBY, acx = PointCX - PointAX, acy = PointCY - PointAY;
@@ -211,7 +249,9 @@ void Vectors::BearingsPage() {
                   WithSign(c.y),
               c.colour, 8, Bold);
   }
-  drawBearingsNotes();
+  // From C to A: east is x growing, north is y falling.
+  const std::optional<Bearing> bearing = BearingFrom(-acx, acy);
+  drawBearingsNotes(bearing);
 
   beginCalcPage();
   CalcLine(
@@ -237,6 +277,11 @@ void Vectors::BearingsPage() {
   CalcLine(10, 205,
            QStringLiteral("also. AY to BY = ") + PlainText(aby) + QStringLiteral(" : BY to CY = ") +
                PlainText(bcy));
+  PrintSubSup(10, 235,
+              bearing ? QStringLiteral("Bearing of A from C = ") + bearing->working
+                      : QStringLiteral("C and A are one point: no bearing."),
+              9, 8, Regular);
+  if (bearing && !bearing->more.isEmpty()) CalcLine(120, 260, bearing->more);
 }
 
 int16_t Vectors::PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, double top,

@@ -346,10 +346,10 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (height)
     y = CalcLineWithinPage(10, y,
                            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-                               ValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
+                               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
-                     QStringLiteral("Area = ") + ValueText(ShapeBase) + Times() + ValueText(h) +
+                     QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
                          QStringLiteral(" = ") + WorkedAreaText(v->area));
 }
 
@@ -595,9 +595,10 @@ void AreaOccupied::TrapeziumAreaPage() {
   beginCalcPage();
   if (!area) return;
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Area = (") + ValueText(ShapeBase) + QStringLiteral(" + ") +
-                         ValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + ValueText(ShapeHeight) + QStringLiteral(" = ") + WorkedAreaText(*area));
+                     QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
+                         TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
+                         Times() + TypedValueText(ShapeHeight) + QStringLiteral(" = ") +
+                         WorkedAreaText(*area));
 }
 
 // --- Triangle ---
@@ -714,10 +715,10 @@ void AreaOccupied::TriangleAreaPage() {
   if (!v) return;
   CalcLine(10, 25,
            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-               ValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
-  const int16_t end =
-      PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                       ValueText(ShapeBase) + Times() + ValueText(v->height), QStringLiteral("2"), false);
+               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
+  const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
+                                       TypedValueText(ShapeBase) + Times() + ValueText(v->height),
+                                       QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
 }
 
@@ -765,12 +766,12 @@ void AreaOccupied::AnnulusAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  const QString pi = ValueText(Pi);
+  const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   CalcLine(10, 25,
-           QStringLiteral("Area within A = ") + pi + Times() + ValueText(ra) + SquaredSign() +
+           QStringLiteral("Area within A = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") + SquaredSign());
   CalcLine(10, 50,
-           QStringLiteral("Area within B = ") + pi + Times() + ValueText(rb) + SquaredSign() +
+           QStringLiteral("Area within B = ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
   CalcLineWithinPage(10, 75,
                      QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
@@ -841,36 +842,30 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 
   beginCalcPage();
   if (!v) return;
-  const QString pi = ValueText(Pi);
+  const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 25,
-                                 QStringLiteral("End Area = ") + pi + Times() + ValueText(r) + SquaredSign() +
-                                     QStringLiteral(" = ") + ValueText(v->end) + QStringLiteral("cm") +
-                                     SquaredSign());
+                                 QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
+                                     SquaredSign() + QStringLiteral(" = ") + ValueText(v->end) +
+                                     QStringLiteral("cm") + SquaredSign());
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Curved area = 2") + Times() + pi + Times() + ValueText(r) + Times() +
-                             ValueText(length) + QStringLiteral(" = ") + WorkedAreaText(v->curved));
+                         QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
+                             Times() + TypedValueText(length) + QStringLiteral(" = ") +
+                             WorkedAreaText(v->curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Total surface area = ") + ValueText(v->curved) + QStringLiteral(" + (") +
-                         ValueText(v->end) + Times() + QStringLiteral("2) = ") + WorkedAreaText(v->total));
+                     // The two areas as worked, with π: their two-decimal figures would not add up to it.
+                     QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
+                         Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
+                         TypedValueText(r) + SquaredSign() + Times() + QStringLiteral("2) = ") +
+                         WorkedAreaText(v->total));
 }
 
 // --- Pyramid net ---
 
-void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
-  Calcbox->setHeightPx(148);
-  const double b = ShapeBase, h = ShapeHeight;
-  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
-  PrintText(20, 30, QStringLiteral("base side. = ") + LengthText(b), 1, 8, Bold);
-  PrintText(20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4, 8, Bold);
-  if (v) {
-    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
-              Bold);
-    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
-  }
+namespace {
 
+// The square base with a triangle folded out from each side, lettered a to d.
+void drawPyramidNet(double b, double h) {
   // The net's height, a side and two triangles, spans at most 300 units, and a side at most 200,
   // so that the net stays on the page and clear of the texts left of it.
   const double k = Derive([&] {
@@ -912,6 +907,27 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
   if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));  // every length 0: no net
+}
+
+}  // namespace
+
+void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
+  Calcbox->setHeightPx(148);
+  const double b = ShapeBase, h = ShapeHeight;
+  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
+  // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
+  // height from its apex to its base.
+  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
+  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
+  if (v) {
+    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
+              Bold);
+    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
+  }
+
+  drawPyramidNet(b, h);
 
   PrintText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5, 8, Bold);
   PrintText(20, 350, QStringLiteral("base area = base side") + SquaredSign(), 9, 8, Bold);
@@ -926,12 +942,12 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   if (!v) return;
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
-                                 QStringLiteral("Area base = ") + ValueText(b) + Times() + ValueText(b) +
-                                     QStringLiteral(" = ") + WorkedAreaText(v->base));
+                                 QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
+                                     TypedValueText(b) + QStringLiteral(" = ") + WorkedAreaText(v->base));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Area triangle a, b, c or d = (") + ValueText(b) + QLatin1Char(' ') +
-                             DivideSign() + QStringLiteral(" 2)") + Times() + ValueText(h) +
-                             QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+                         QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
+                             QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
+                             TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
                          ValueText(v->triangle) + Times() + QStringLiteral("4) = ") +

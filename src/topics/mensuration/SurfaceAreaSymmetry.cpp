@@ -270,21 +270,23 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (!v) return;
   if (hasSector) {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
-                                             true, ValueText(radius), ValueText(slant), false);
+                                             true, TypedValueText(radius), TypedValueText(slant), false);
     if (const auto x = Whole(calcEnd + 10))
       CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle));
   }
   // A line too long for the page goes on a row lower, and the lines after it with it.
-  int16_t y =
-      CalcLineWithinPage(10, 40,
-                         QStringLiteral("Surface Area of Cone  3.142") + Times() + ValueText(radius) +
-                             Times() + ValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v->curved));
+  int16_t y = CalcLineWithinPage(10, 40,
+                                 QStringLiteral("Curved Surface Area = \u03C0") + Times() +
+                                     TypedValueText(radius) + Times() + TypedValueText(slant) +
+                                     QStringLiteral(" = ") + WorkedAreaText(v->curved));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Area of Base = 3.142") + Times() + ValueText(radius) +
+                         QStringLiteral("Area of Base = \u03C0") + Times() + TypedValueText(radius) +
                              SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(v->base));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Total Surface Area = ") + ValueText(v->base) + QStringLiteral(" + ") +
-                         ValueText(v->curved) + QStringLiteral(" = ") + WorkedAreaText(v->total));
+                     // The two areas as worked, with π: their two-decimal figures would not add up to it.
+                     QStringLiteral("Total Surface Area = \u03C0") + Times() + TypedValueText(radius) +
+                         SquaredSign() + QStringLiteral(" + \u03C0") + Times() + TypedValueText(radius) +
+                         Times() + TypedValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v->total));
 }
 
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
@@ -330,8 +332,9 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   beginCalcPage();
   if (!radius || !area) return;
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("3.142") + Times() +
-                         ValueText(*radius) + SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(*area));
+                     QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
+                         TypedValueText(*radius) + SquaredSign() + QStringLiteral(" = ") +
+                         WorkedAreaText(*area));
 }
 
 // --- Symmetry drawings ---

@@ -1,5 +1,6 @@
 #include "topics/mensuration/Volume.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/mensuration/Mensuration.h"
 #include "topics/mensuration/MensurationPage.h"
@@ -147,11 +149,12 @@ void Volume::CylinderVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("End Area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
+           QStringLiteral("End Area = \u03C0") + Times() + TypedValueText(r) + SquaredSign() +
                QStringLiteral(" = ") + WorkedAreaText(v->section));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
-               QStringLiteral(" = ") + VolumeText(v->volume));
+           // From π and the values, not the end area's two decimals, so that the line holds as written.
+           QStringLiteral("Volume = \u03C0") + Times() + TypedValueText(r) + SquaredSign() + Times() +
+               TypedValueText(length) + QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
 void Volume::TriangularPrismVolumePage() {
@@ -206,12 +209,15 @@ void Volume::TriangularPrismVolumePage() {
 
   beginCalcPage();
   if (!v) return;
-  const int16_t end = PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
-                                       ValueText(b) + Times() + ValueText(b), QStringLiteral("2"), false);
+  const int16_t end =
+      PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
+                       TypedValueText(b) + Times() + TypedValueText(b), QStringLiteral("2"), false);
   calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + WorkedAreaText(v->section));
+  // The end area exact (half a square of the typed base), so that the volume holds as written.
+  const QString section = TypedValueText(Round(v->section, std::min(2 * TypedPlaces(b) + 1, 15)));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + ValueText(v->section) + Times() + ValueText(length) +
-               QStringLiteral(" = ") + VolumeText(v->volume));
+           QStringLiteral("Volume = ") + section + Times() + TypedValueText(length) + QStringLiteral(" = ") +
+               VolumeText(v->volume));
 }
 
 void Volume::PyramidVolumePage() {
@@ -221,7 +227,7 @@ void Volume::PyramidVolumePage() {
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PyramidVolume(b, height); });
   valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
-  if (v) valueLine(30, 80, QStringLiteral("Volume ") + VolumeText(v->volume), 5);
+  if (v) valueLine(30, 80, QStringLiteral("Volume = ") + VolumeText(v->volume), 5);
 
   // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
   constexpr double x0 = 450, y0 = 50;
@@ -263,14 +269,14 @@ void Volume::PyramidVolumePage() {
     valueLine(*x, 370,
               MultiplySign() + QStringLiteral(" base area") + Times() + QStringLiteral("vertical height"), 5);
   ExampleColumn(20, 155, {QStringLiteral("base (x) = 12cm"), QStringLiteral("height (y) = 20cm")}, 220,
-                {QStringLiteral("x^2") + Times() + QStringLiteral("0.33") + Times() + QStringLiteral("y")});
+                {QStringLiteral("x^2") + Times() + QStringLiteral("y / 3")});
 
   beginCalcPage();
   if (!v) return;
   const int16_t calcEnd = PrintFractionEnd(10, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("1"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QLatin1Char(' ') + ValueText(v->section) + Times() + ValueText(height) +
+           MultiplySign() + QLatin1Char(' ') + ValueText(v->section) + Times() + TypedValueText(height) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -323,11 +329,13 @@ void Volume::ConeVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("base area = ") + ValueText(Pi) + Times() + ValueText(r) + SquaredSign() +
+           QStringLiteral("base area = \u03C0") + Times() + TypedValueText(r) + SquaredSign() +
                QStringLiteral(" = ") + WorkedAreaText(v->section));
-  const int16_t end =
-      PrintFractionEnd(10, 50, 8, QStringLiteral("Volume = ") + ValueText(v->section) + Times(), 9, false,
-                       ValueText(height), QStringLiteral("3"), false);
+  const int16_t end = PrintFractionEnd(
+      10, 50, 8,
+      // With π, not the base area's two decimals, so that the line holds as written.
+      QStringLiteral("Volume = \u03C0") + Times() + TypedValueText(r) + SquaredSign() + Times(), 9, false,
+      TypedValueText(height), QStringLiteral("3"), false);
   calcLine(Whole(end + 10), 50, QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -371,7 +379,7 @@ void Volume::SphereVolumePage() {
   const int16_t calcEnd = PrintFractionEnd(20, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("4"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QStringLiteral(" 3.142") + Times() + ValueText(v->section) + CubedSign() +
+           MultiplySign() + QStringLiteral(" \u03C0") + Times() + TypedValueText(v->section) + CubedSign() +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 

@@ -204,7 +204,10 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   setPageCaption(QStringLiteral("Standard Form or Index (SI) To Ordinary Form."));
   if (StandardBase == 0) StandardBase = 1.23456;
   QString s = SignedText(StandardBase).trimmed();
-  if (!s.contains(QLatin1Char('.'))) {
+  // Standard form has one digit, not 0, before the point: 0.5 is refused as 5 is (the input's
+  // limit keeps the base below 10).
+  const double magnitude = std::fabs(StandardBase);
+  if (!s.contains(QLatin1Char('.')) || magnitude >= 10 || magnitude < 1) {
     tell(
         QStringLiteral("Error. Number you have input is. ") + s +
             QStringLiteral("  which is not in standard form.\nThere should one digit before a decimal point, "

@@ -71,9 +71,10 @@ struct SignCase {
   QString first, second, result;
 };
 
+// The operands as typed, every decimal they hold; the result to eight decimals.
 std::array<SignCase, 4> signCases(double a, double b, double result) {
-  const auto n = [](double v) { return NumberText(v, FlagFalse); };
-  const QString like = n(result), unlike = n(-result);
+  const auto n = [](double v) { return TypedPlaces(v) > 8 ? TypedValueText(v) : NumberText(v, FlagFalse); };
+  const QString like = NumberText(result, FlagFalse), unlike = NumberText(-result, FlagFalse);
   return {{{n(a), n(b), like}, {n(-a), n(-b), like}, {n(a), n(-b), unlike}, {n(-a), n(b), unlike}}};
 }
 
@@ -607,7 +608,10 @@ void NumberSystems::FurtherAdditionPage() {
   setPageCaption(QStringLiteral("Further Addition."));
   const double x = ValueX, y = ValueY;
   const std::optional<double> sum = Derive([&] { return static_cast<double>(x) + y; });
-  const QString tx = ValueText(x), ty = ValueText(y);
+  // Typed values as typed; their sum exact, as it holds no more decimals than they do (the
+  // double's binary tail past those dropped).
+  const int places = std::max(TypedPlaces(x), TypedPlaces(y));
+  const QString tx = TypedValueText(x), ty = TypedValueText(y);
   // Both values 0: no scale, and every bar has length 0.
   const double k = Derive([&] {
                      return checkedDiv(80.0, std::fabs(static_cast<double>(x)) + std::fabs(y));
@@ -616,7 +620,7 @@ void NumberSystems::FurtherAdditionPage() {
   PrintText(50, 10, QStringLiteral("Value x = ") + tx, 9, 10, Bold);
   PrintText(50, 30, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
   PrintText(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, 2, 10, Bold);
-  if (sum) PrintText(50, 70, QStringLiteral("= ") + ValueText(*sum), 2, 10, Bold);
+  if (sum) PrintText(50, 70, QStringLiteral("= ") + TypedValueText(Round(*sum, places)), 2, 10, Bold);
   DrawLine(0, 275, 175, 0, 200, 0, 8, BoxKind::Line);
 
   struct Bar {
@@ -707,8 +711,10 @@ void NumberSystems::FurtherSubtractionPage() {
   setPageCaption(QStringLiteral("Further Subtraction."));
   const double x = ValueX, y = ValueY;
   const std::optional<double> difference = Derive([&] { return static_cast<double>(x) - y; });
-  const QString tx = ValueText(x), ty = ValueText(y);
-  const QString td = difference ? ValueText(*difference) : QString();
+  // Typed values as typed; their difference exact, so that the check adds up as written.
+  const QString tx = TypedValueText(x), ty = TypedValueText(y);
+  const QString td =
+      difference ? TypedValueText(Round(*difference, std::max(TypedPlaces(x), TypedPlaces(y)))) : QString();
   const double k = difference ? Derive([&] {
                                   return checkedDiv(220.0, std::fabs(static_cast<double>(x)) + std::fabs(y) +
                                                                std::fabs(*difference));
@@ -874,9 +880,16 @@ void NumberSystems::FurtherDivisionPage() {
     PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, size, true);
     if (i != 0) continue;
     PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
-    const QString check =
-        QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") + c.first;
-    PrintText(450, 120, check, 5, FittingSize(check, PageRight() - 450, 8, 6), Regular);
+    // The check multiplies the answer as written, so it gives back the dividend only where the
+    // answer is exact: 1.71428571 x 7 is 11.99999997.
+    const double shown = ShownNumber(c.result);
+    const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") +
+                          TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
+    // At its smallest size a long check starts further left, to end within the page.
+    const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
+    const auto checkX =
+        static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
+    PrintText(checkX, 120, check, 5, checkSize, Regular);
     // Whole times and what is left over.
     const double whole = static_cast<double>(std::floor(std::fabs(*quotient)));
     const double rest = static_cast<double>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
@@ -964,8 +977,8 @@ void NumberSystems::DirectedNumbersPage() {
 void NumberSystems::NextNumberInASequencePage() {
   setCaption(QStringLiteral("Finding Next Number in a Sequence."));
   // The values from x 500, further left where the longest would pass the page's right edge.
-  const QStringList values = {QStringLiteral("First Term = ") + ValueText(FirstTerm),
-                              QStringLiteral("Common Difference = ") + ValueText(CommonDifference),
+  const QStringList values = {QStringLiteral("First Term = ") + TypedValueText(FirstTerm),
+                              QStringLiteral("Common Difference = ") + TypedValueText(CommonDifference),
                               QStringLiteral("No. of Terms = ") + ValueText(TermCount)};
   int valuesWidth = 0;
   for (const QString& value : values) valuesWidth = std::max<int>(valuesWidth, SubSupWidth(value, 8, Bold));
@@ -977,6 +990,10 @@ void NumberSystems::NextNumberInASequencePage() {
 
   const int count = TermCount;
   const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
+  // The sums under the terms, and the sum of them all, exact: they hold no more decimals than the
+  // values typed. The row of terms above them is rounded, to stand apart.
+  const int decimals = std::max(TypedPlaces(FirstTerm), TypedPlaces(CommonDifference));
+  const auto termText = [&](double term) { return TypedValueText(Round(term, decimals)); };
   // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
   // right edge; terms too wide for that step shrink a size at a time (to 8). Each sum under its
   // term ends within the page.
@@ -998,14 +1015,14 @@ void NumberSystems::NextNumberInASequencePage() {
     PrintTextWidth(x, 90, ValueText(term), 12, size, false);
     sum += term;
     if (i != count) {
-      const QString line = ValueText(term) + QStringLiteral(" + ") + ValueText(CommonDifference) +
-                           QStringLiteral(" = ") + ValueText(terms[static_cast<std::size_t>(i)]);
+      const QString line = termText(term) + QStringLiteral(" + ") + TypedValueText(CommonDifference) +
+                           QStringLiteral(" = ") + termText(terms[static_cast<std::size_t>(i)]);
       PrintTextWidth(std::min(x, nearest(pageRight - SubSupWidth(line, 7, Regular))), 120 + 11 * i, line, 8,
                      7, false);
     }
   }
   PrintTextWidth(nearest(90 + step * std::max(count, 0)), 90, ellipsis, 12, size, false);
-  PrintText(100, 200, QStringLiteral("Sum of the terms = ") + ValueText(sum), 2, 12, Regular);
+  PrintText(100, 200, QStringLiteral("Sum of the terms = ") + termText(sum), 2, 12, Regular);
 
   PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
   PrintText(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, 8, Bold);
@@ -1218,8 +1235,8 @@ void NumberSystems::MatricesMultiplicationPage() {
 
   PrintParagraph(
       20, 260, 15,
-      {QStringLiteral("The two matrices can be multiplied as the number of rows in A equals the number of "
-                      "columns in B."),
+      {QStringLiteral(
+           "A and B can be multiplied as the number of columns in A equals the number of rows in B."),
        QStringLiteral("The multiplication of matrices is not commutative."),
        QStringLiteral("The result can be determined by following the layout rows and columns in the table.")},
       6, 8, Bold);

@@ -148,6 +148,9 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
   PrintText(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), 8, 8,
             Regular);
   if (decimal) PrintText(100, 120, QStringLiteral("= ") + *decimal, 8, 8, Bold);
+  if (!hasValue)
+    PrintText(100, 120, QStringLiteral("= no value: a division by 0 has none, so this is no number."), 8, 8,
+              Bold);
   PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
   // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits.
   PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714285 in "), 8, FlagTrue, QStringLiteral("5"),
@@ -155,7 +158,7 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
 
   PrintParagraph(20, 245, 15,
                  {QStringLiteral("Rational numbers can be expressed as a vulgar fraction."),
-                  QStringLiteral("Irrational numbers are non-recurring decimals."),
+                  QStringLiteral("Irrational numbers are decimals that neither end nor recur."),
                   QStringLiteral("(Note. recurring decimals are limited to fifteen"),
                   QStringLiteral("decimal places.)")},
                  3, 8, Bold);
@@ -164,6 +167,19 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
 }
 
 // --- Factors, prime numbers and prime factors ---
+
+namespace {
+
+// The factors are listed for whole numbers from 1; for 0 and below the pages say why in words.
+QStringList NoFactorListWords(int64_t n) {
+  if (n == 0)
+    return {QStringLiteral("Every whole number but 0 divides 0 exactly:"),
+            QStringLiteral("0 has no end of factors.")};
+  return {QStringLiteral("Factors are listed for whole numbers from 1;"),
+          ValueText(n) + QStringLiteral(" is below 1.")};
+}
+
+}  // namespace
 
 int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
                              int32_t textColour, int32_t valueColour, FactorRoom room) {
@@ -197,6 +213,7 @@ void NumberTypes::FactorsOfNPage() {
   PrintText(150, 10, QStringLiteral("N = ") + ValueText(ValueN), 2, 8, Bold);
   // The list stays above the explanation at y 260 and left of the table at x 390.
   factorLines(ValueN, 50, 90, 200, 12, 9, 2, {260, 390});
+  if (ValueN < 1) PrintParagraph(20, 40, 15, NoFactorListWords(ValueN), 2, 8, Bold);
   for (int i = 2; i <= 20; ++i) {
     const auto y = static_cast<int16_t>(15 * i - 15);
     const QString parts = decomposition(i);
@@ -223,10 +240,14 @@ void NumberTypes::PrimeNumbersPage() {
   constexpr int16_t closingY = 295;
   const int y = factorLines(ValueN, 80, 110, 210, 4, 5, 1,
                             {closingY - 30 - kFactorRowStep, static_cast<int>(PageRight())});
-  PrintText(220, static_cast<int16_t>(y + 10),
-            QStringLiteral("Number ") + ValueText(ValueN) + QStringLiteral(" has ") +
-                ValueText(static_cast<int64_t>(count)) + QStringLiteral(" factors."),
-            12, 8, Bold);
+  if (ValueN < 1)
+    PrintParagraph(20, 40, 15, NoFactorListWords(ValueN), 12, 8, Bold);
+  else
+    PrintText(220, static_cast<int16_t>(y + 10),
+              QStringLiteral("Number ") + ValueText(ValueN) + QStringLiteral(" has ") +
+                  ValueText(static_cast<int64_t>(count)) +
+                  (count == 1 ? QStringLiteral(" factor.") : QStringLiteral(" factors.")),
+              12, 8, Bold);
   PrintText(220, static_cast<int16_t>(y + 30),
             nt + (count == 2 ? QStringLiteral("   Is a Prime Number.")
                              : QStringLiteral("   Is not a Prime Number.")),
@@ -244,6 +265,7 @@ void NumberTypes::PrimeFactorsPage() {
   // The rows above the example at y 295, the rest in further columns.
   constexpr int16_t exampleY = 295;
   factorLines(ValueN, 50, 90, 200, 1, 2, 5, {exampleY - 2, static_cast<int>(PageRight())});
+  if (ValueN < 1) PrintParagraph(20, 40, 15, NoFactorListWords(ValueN), 2, 8, Bold);
   const int16_t primesX = clearOfTexts(250, 100, 120 + LabelSize(QStringLiteral("2"), 8, Bold).height());
   PrintText(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
   SetPenX(primesX);

@@ -34,6 +34,16 @@ QString IfKnown(const std::optional<double>& value, const std::function<QString(
   return value ? text(*value) : QString();
 }
 
+// A quotient's text, or where its divisor is 0 the words that say it has none (`worked`: the
+// calculation page's form); empty for a quotient past the single range.
+QString QuotientText(const std::optional<double>& value, double divisor, bool worked,
+                     const std::function<QString(double)>& text) {
+  if (value) return text(*value);
+  if (divisor != 0) return QString();
+  return worked ? QStringLiteral(": a division by 0 has no value.")
+                : QStringLiteral(": none, a division by 0.");
+}
+
 }  // namespace
 
 // One member's page. The result is a fraction (letter = over / under, then " = " and the unit
@@ -156,14 +166,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("D"),
           QStringLiteral("M"),
           QStringLiteral("V"),
-          IfKnown(d, [](double x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
+          QuotientText(d, v, false, [](double x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
           QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
           QStringLiteral("a / b"),
           false,
           false,
-          ValueText(m),
-          ValueText(v),
-          IfKnown(d, [](double x) {
+          TypedValueText(m),
+          TypedValueText(v),
+          QuotientText(d, v, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
 }
@@ -198,8 +208,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](double x) {
-            return QStringLiteral("M = ") + ValueText(d) + Times() + ValueText(v) + QStringLiteral(" = ") +
-                   ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
+                   QStringLiteral(" = ") + ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
           })};
 }
 
@@ -222,14 +232,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("V"),
           QStringLiteral("M"),
           QStringLiteral("D"),
-          IfKnown(v, [](double x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
+          QuotientText(v, d, false, [](double x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
           QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
           QStringLiteral("a / b"),
           false,
           false,
-          ValueText(m),
-          ValueText(d),
-          IfKnown(v, [](double x) {
+          TypedValueText(m),
+          TypedValueText(d),
+          QuotientText(v, d, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
 }
@@ -257,14 +267,14 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("S"),
           QStringLiteral("D"),
           QStringLiteral("T"),
-          IfKnown(s, [](double x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
+          QuotientText(s, t, false, [](double x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
           QStringLiteral("Distance a = 256 : Time b = 12300"),
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
-          ValueText(dist),
+          TypedValueText(dist),
           IfKnown(h, [](double x) { return ValueText(x); }),
-          IfKnown(s, [](double x) {
+          QuotientText(s, t, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
           })};
 }
@@ -302,8 +312,9 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           QString(),
           IfKnown(dist, [&](double x) {
-            return QStringLiteral("D = ") + ValueText(s) + Times() + QStringLiteral("(") + ValueText(t) +
-                   QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") + Unit(MilesText, x);
+            return QStringLiteral("D = ") + TypedValueText(s) + Times() + QStringLiteral("(") +
+                   TypedValueText(t) + QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") +
+                   Unit(MilesText, x);
           })};
 }
 
@@ -314,31 +325,32 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
     if (!h) failStep(RunError::DivisionByZero);
     return static_cast<double>(*h) * 3600.0;
   });
-  return {
-      QStringLiteral("Time."),
-      QStringLiteral("Time = Distance ") + DivideSign() + QStringLiteral(" Speed"),
-      2,
-      13,
-      QStringLiteral("D"),
-      QStringLiteral("S"),
-      QStringLiteral("T"),
-      2,
-      QStringLiteral("Distance = ") + Unit(MilesText, dist),
-      1,
-      QStringLiteral("Speed = ") + Unit(SpeedText, s),
-      4,
-      1,
-      QStringLiteral("T"),
-      QStringLiteral("D"),
-      QStringLiteral("S"),
-      IfKnown(t, [](double x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
-      QStringLiteral("Distance a = 40 : Speed b = 25"),
-      QStringLiteral("a / b"),
-      true,
-      false,
-      ValueText(dist),
-      ValueText(s),
-      t && h ? QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, *t) : QString()};
+  return {QStringLiteral("Time."),
+          QStringLiteral("Time = Distance ") + DivideSign() + QStringLiteral(" Speed"),
+          2,
+          13,
+          QStringLiteral("D"),
+          QStringLiteral("S"),
+          QStringLiteral("T"),
+          2,
+          QStringLiteral("Distance = ") + Unit(MilesText, dist),
+          1,
+          QStringLiteral("Speed = ") + Unit(SpeedText, s),
+          4,
+          1,
+          QStringLiteral("T"),
+          QStringLiteral("D"),
+          QStringLiteral("S"),
+          QuotientText(t, s, false, [](double x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
+          QStringLiteral("Distance a = 40 : Speed b = 25"),
+          QStringLiteral("a / b"),
+          true,
+          false,
+          TypedValueText(dist),
+          TypedValueText(s),
+          QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
+            return QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, x);
+          })};
 }
 
 void CompoundMeasures::drawMeasure(const MeasurePage& p) {

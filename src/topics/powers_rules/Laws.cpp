@@ -78,9 +78,9 @@ void Laws::explain(const QString& first, const QString& second) {
 
 void Laws::showValues(int32_t colour) {
   PrintParagraph(350, 20, 20,
-                 {QStringLiteral("Variable a = ") + ValueText(VariableA),
-                  QStringLiteral("Variable b = ") + ValueText(VariableB),
-                  QStringLiteral("Variable c = ") + ValueText(VariableC)},
+                 {QStringLiteral("Variable a = ") + TypedValueText(VariableA),
+                  QStringLiteral("Variable b = ") + TypedValueText(VariableB),
+                  QStringLiteral("Variable c = ") + TypedValueText(VariableC)},
                  colour, 10, Bold);
 }
 
@@ -125,7 +125,7 @@ void Laws::AssociativeLawsPage() {
   const double a = VariableA, b = VariableB, c = VariableC;
   const std::optional<double> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
   const std::optional<double> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
 
   explain(QStringLiteral("No matter where brackets are placed"),
           QStringLiteral("the result is always the same."));
@@ -151,7 +151,7 @@ void Laws::NonAssociativeLawsPage() {
       Derive([&] { return checkedDivWithinSingle(a, checkedDivWithinSingle(b, c)); });
   const std::optional<double> quotient2 =
       Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(a, b), c); });
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
 
   explain(QStringLiteral("The placing of brackets affect the result."),
           QStringLiteral("Variables inside the brackets are calculated first."));
@@ -177,7 +177,7 @@ void Laws::CommutativeLawsPage() {
   const double a = VariableA, b = VariableB, c = VariableC;
   const std::optional<double> sum = Derive([&] { return addSingle(addSingle(a, b), c); });
   const std::optional<double> product = Derive([&] { return multiplySingle(multiplySingle(a, b), c); });
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
   const auto added = [](const QString& x, const QString& y, const QString& z) {
     return x + " + " + y + " + " + z + " = ";
   };
@@ -214,7 +214,7 @@ void Laws::NonCommutativeLawsPage() {
       Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(a, b), c); });
   const std::optional<double> quotient2 =
       Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(c, b), a); });
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
   const auto subtracted = [](const QString& x, const QString& y, const QString& z) {
     return x + " - " + y + " - " + z + " = ";
   };
@@ -243,7 +243,8 @@ void Laws::DistributiveLawsPage() {
   // The one result, computed whether or not it is shown.
   const std::optional<double> result =
       Derive([this] { return multiplySingle(addSingle(VariableB, VariableC), VariableA); });
-  const QString ta = ValueText(VariableA), tb = ValueText(VariableB), tc = ValueText(VariableC);
+  const QString ta = TypedValueText(VariableA), tb = TypedValueText(VariableB),
+                tc = TypedValueText(VariableC);
 
   explain(QStringLiteral("Numbers inside the brackets are multiplied"),
           QStringLiteral("by the number outside the brackets."));

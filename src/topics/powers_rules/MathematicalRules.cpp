@@ -12,6 +12,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/powers_rules/RuleWindow.h"
 
@@ -30,7 +31,7 @@ void printAnswer(int16_t y, const QString& text, int32_t colour, int16_t size = 
 }  // namespace
 
 QStringList InequalityStatements(double v1, double v2) {
-  const QString a = ValueText(v1), b = ValueText(v2);
+  const QString a = TypedValueText(v1), b = TypedValueText(v2);
   const auto line = [&](const char* op, bool holds) {
     return a + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') + b +
            (holds ? QStringLiteral(" is TRUE") : QStringLiteral(" is FALSE"));
@@ -97,7 +98,7 @@ void MathematicalRules::SignRulesPage() {
   setPageCaption(QStringLiteral("Sign Rules."));
   const std::optional<double> product = Derive([this] { return multiplySingle(NumberA, NumberB); });
   const std::optional<double> quotient = Derive([this] { return checkedDivWithinSingle(NumberA, NumberB); });
-  const QString a = ValueText(NumberA), b = ValueText(NumberB);
+  const QString a = TypedValueText(NumberA), b = TypedValueText(NumberB);
 
   DrawDivider(60, 5);
   DrawDivider(200, 5);
@@ -126,7 +127,7 @@ void MathematicalRules::SignRulesPage() {
 
 void MathematicalRules::AdditionIdentityPage() {
   setPageCaption(QStringLiteral("Identity Law for Addition."));
-  const QString x = ValueText(RealX);
+  const QString x = TypedValueText(RealX);
   const QString answer = QStringLiteral(" = ") + AnswerText(RealX, QStringLiteral("x"));
   DrawDivider(60, 14);
   DrawDivider(200, 14);
@@ -145,7 +146,7 @@ void MathematicalRules::AdditionIdentityPage() {
 
 void MathematicalRules::MultiplicationIdentityPage() {
   setPageCaption(QStringLiteral("Identity Multiplication Law."));
-  const QString n = ValueText(RealN);
+  const QString n = TypedValueText(RealN);
   const QString answer = QStringLiteral(" = ") + AnswerText(RealN, QStringLiteral("n"));
   DrawDivider(60, 11);
   DrawDivider(200, 11);
@@ -165,7 +166,7 @@ void MathematicalRules::MultiplicationIdentityPage() {
 
 void MathematicalRules::AdditiveInversePage() {
   setPageCaption(QStringLiteral("Inverse Addition."));
-  const QString x = ValueText(RealX), minusX = ValueText(-RealX);
+  const QString x = TypedValueText(RealX), minusX = ValueText(-RealX);
   // The sum of a value and its inverse is 0 whatever the value: a fixed text.
   const QString answer = QStringLiteral(" = ") + (AnswersShown() ? QStringLiteral("0") : QStringLiteral("?"));
   DrawDivider(60, 13);
@@ -187,7 +188,7 @@ void MathematicalRules::AdditiveInversePage() {
 void MathematicalRules::MultiplicativeInversePage() {
   setPageCaption(QStringLiteral("Inverse Multiplication."));
   const std::optional<double> reciprocal = Derive([this] { return checkedDivWithinSingle(1, RealN); });
-  const QString n = ValueText(RealN);
+  const QString n = TypedValueText(RealN);
   // A value times its reciprocal is 1; 0 has no reciprocal, so no product either.
   QString answer = QStringLiteral("?");
   if (AnswersShown()) answer = reciprocal ? QStringLiteral("1") : NonFiniteText;
@@ -198,9 +199,15 @@ void MathematicalRules::MultiplicativeInversePage() {
   printAnswer(90, QStringLiteral(" = ") + answer, 9);
   if (AnswersShown() && reciprocal) {
     const QString r = ValueText(*reciprocal);
-    PrintParagraph(20, 150, 20,
-                   {QStringLiteral("Reciprocal of n = ") + r, n + Times() + r + QStringLiteral(" = 1")}, 6, 8,
-                   Bold);
+    // n times the reciprocal as written: 1 where the reciprocal is exact, else what its shown digits
+    // give (7 x 0.14 = 0.98).
+    const double shown = ShownNumber(r);
+    const QString product =
+        TypedValueText(Round(RealN * shown, std::min(TypedPlaces(RealN) + TypedPlaces(shown), 15)));
+    PrintParagraph(
+        20, 150, 20,
+        {QStringLiteral("Reciprocal of n = ") + r, n + Times() + r + QStringLiteral(" = ") + product}, 6, 8,
+        Bold);
   }
   PrintParagraph(
       20, 250, 15,
@@ -216,8 +223,8 @@ void MathematicalRules::MultiplicativeInversePage() {
 void MathematicalRules::InequalitiesPage() {
   setPageCaption(QStringLiteral("Inequalities."));
   constexpr int16_t valuesX = 450;
-  PrintText(valuesX, 10, QStringLiteral("Value v1 = ") + ValueText(NumberA), 1, 10, Bold);
-  PrintText(valuesX, 30, QStringLiteral("Value v2 = ") + ValueText(NumberB), 4, 10, Bold);
+  PrintText(valuesX, 10, QStringLiteral("Value v1 = ") + TypedValueText(NumberA), 1, 10, Bold);
+  PrintText(valuesX, 30, QStringLiteral("Value v2 = ") + TypedValueText(NumberB), 4, 10, Bold);
   PrintText(420, 300, QStringLiteral("Select calculations to show the 'number line'."), 8, 8, Regular);
   const QStringList statements = InequalityStatements(NumberA, NumberB);
   // The statements start further left (to 20) where the longest would reach the values.
@@ -253,8 +260,8 @@ void MathematicalRules::drawNumberLine() {
     PrintText(*labelX, labelY, label, colour, 8, Bold);
     DrawLine(0, 3.0 * v + 328, lineTop, 0, 0, static_cast<double>(175 - lineTop), colour, BoxKind::Line);
   };
-  marker(NumberA, QStringLiteral("v1 = ") + ValueText(NumberA), 120, 135, 1);
-  marker(NumberB, QStringLiteral("v2 = ") + ValueText(NumberB), 140, 155, 4);
+  marker(NumberA, QStringLiteral("v1 = ") + TypedValueText(NumberA), 120, 135, 1);
+  marker(NumberB, QStringLiteral("v2 = ") + TypedValueText(NumberB), 140, 155, 4);
 }
 
 }  // namespace zv

@@ -348,6 +348,10 @@ void PowersIndices::PowersOfNumberPage() {
     if (reciprocal)
       PrintText(100, static_cast<int16_t>(180 + below),
                 QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
+    if (BaseNumber == 0)
+      PrintText(100, 100,
+                QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: a division by 0 has no value."),
+                2, 10, Bold);
   } else if (Index1 == 0) {
     PrintText(100, 100, QStringLiteral(" = 1"), 2, 10, Bold);
   } else {
@@ -371,9 +375,12 @@ void PowersIndices::FractionalIndicesPage() {
   setPageCaption(QStringLiteral("Fractional Indices."));
   const QString b = showBase();
   const QString k = ValueText(static_cast<double>(std::abs(static_cast<int>(Index1))));
-  // The root of degree 0 has no value: its line is left out.
-  const std::optional<double> root = Derive(
-      [&] { return checkedResult(std::pow(static_cast<double>(BaseNumber), checkedDiv(1.0, Index1))); });
+  // The root of the degree the page writes, |Index1| (a negative index once gave the reciprocal of
+  // that root: 8 and -3 wrote the cube root of 8 "= 0.5"). The root of degree 0 has no value: its
+  // line is left out.
+  const std::optional<double> root = Derive([&] {
+    return checkedResult(std::pow(static_cast<double>(BaseNumber), checkedDiv(1.0, std::abs(Index1))));
+  });
 
   DrawDivider(60, 12);
   DrawDivider(210, 12);
@@ -384,6 +391,10 @@ void PowersIndices::FractionalIndicesPage() {
   PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
   PrintText(160, 121, k, 4, 8, Bold);
   if (root) PrintText(150, 170, QStringLiteral(" = ") + SingleText(*root), 5, 10, Bold);
+  if (Index1 == 0)
+    PrintText(150, 170,
+              QStringLiteral(" = none: the index 1 ") + DivideSign() + QStringLiteral(" 0 has no value."), 5,
+              10, Bold);
 
   PrintText(20, 225, QStringLiteral("Fractional index = root of number N."), 3, 8, Bold);
   PrintText(20, 260, QStringLiteral("Square root.   N"), 0, 10, Regular);
@@ -470,6 +481,10 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   if (showValue)
     PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)),
               QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
+  else if (BaseNumber == 0 && sum < 0)
+    PrintText(150, 200,
+              QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: a division by 0 has no value."),
+              m.valueColour, 10, Bold);
 
   PrintParagraph(20, 250, 20, {QStringLiteral("Number n = base : index = 'to the power of'"), m.rule},
                  m.noteColour, 8, Bold);
@@ -550,6 +565,24 @@ void PowersIndices::IndexNumberProductsPage() {
     PrintFraction(180, 145 + below, 10, QString(), 1, FlagTrue, products->numerator, products->denominator,
                   Bold);
   if (result) PrintText(180, 190 + below, QStringLiteral(" = ") + ValueText(*result), 8, 10, Bold);
+  // Where a 0 stands under a division the figures stop: the page says why in words.
+  if (!result) {
+    QString zero;
+    for (int k = 0; k < 4 && zero.isEmpty(); ++k)
+      if (bases[k] == 0 && indices[k] < 0)
+        zero = QStringLiteral("n%1 is 0 to a negative power, 1 ").arg(k + 1) + DivideSign() +
+               QStringLiteral(" 0");
+    if (zero.isEmpty() && p[3] && *p[3] == 0) zero = QStringLiteral("n4 to its power is 0");
+    if (zero.isEmpty() && p[2] && *p[2] == 0)
+      zero = QStringLiteral("n3 ") + DivideSign() + QStringLiteral(" n4 is 0");
+    if (!zero.isEmpty())
+      PrintText(180,
+                static_cast<int16_t>((products ? 190
+                                      : powers ? 145
+                                               : 100) +
+                                     below),
+                zero + QStringLiteral(": a division by 0 has no value."), 8, 10, Bold);
+  }
 
   PrintText(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), 3,
             8, Bold);

@@ -65,7 +65,7 @@ void Roots::WorkedExample(int32_t subTopic) {
 void Roots::SquareRootsPage() {
   setPageCaption(QStringLiteral("Square Roots."));
   Calcbox->setHeightPx(148);
-  const QString s = ValueText(RootNumber);
+  const QString s = TypedValueText(RootNumber);
   const std::optional<double> root = Derive([&] { return std::sqrt(static_cast<double>(RootNumber)); });
 
   DrawDivider(50, 6);
@@ -81,11 +81,12 @@ void Roots::SquareRootsPage() {
   ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
   ExampleLine(425, 305, QStringLiteral("Sqr(27)"));
 
-  // The check multiplies the rounded root by itself in words only; it shows the number itself.
+  // The check multiplies the root by itself at eight decimals, enough that the product gives the
+  // number back as written (1.59 x 1.59 is 2.5281, not 2.54).
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
-    const QString f = ValueText(*root);
+    const QString f = NumberText(*root, FlagFalse);
     CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
   }
 }

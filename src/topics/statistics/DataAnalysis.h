@@ -158,6 +158,10 @@ class DataAnalysis : public TopicWindow {
   // The data step and the quartile step of the quartiles page.
   void drawQuartileValues(int16_t firstColumnX, int32_t colour);
   void drawQuartileStep();
+  // Quartile k of the 48 values sorted in descending order (1 the upper, 2 the median, 3 the
+  // lower): midway between the last value of group k and the first of the next.
+  double quartile(std::size_t k) const;
+  QString quartileText(std::size_t k) const;
   void drawBoxPlot(const std::array<int16_t, 5>& values);
   // The classes and the cumulative frequency polygon of the cumulative-frequency page.
   void drawClassTable(std::size_t classCount);

@@ -13,6 +13,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
@@ -73,6 +74,7 @@ void drawNormalCurve() {
 
 // The curve's formula and the symbols it uses.
 void drawNormalFormula() {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(235, 240, QStringLiteral("Y = "), 12, 8, Regular);
   if (const auto barX = Derive<int16_t>([] { return PenXAfter(5); }))
     DrawLine(0, *barX, 248, 0, 70, 0, 12, BoxKind::Line);
@@ -86,6 +88,13 @@ void drawNormalFormula() {
   if (const auto exponentX = Derive<int16_t>([] { return PenXAfter(-5); }))
     PrintFraction(*exponentX, 238, 8, QString(), 12, 0, QStringLiteral("-(X - M)") + SquaredSign(),
                   QStringLiteral("2") + SigmaLetter() + SquaredSign(), Regular);
+  // Set over a bar, under a root sign and raised, the formula reads as one line.
+  if (OutputBox)
+    MarkPiece(*OutputBox, from,
+              QStringLiteral("Y = 1/\u221A(2 ") + MultiplySign() + QStringLiteral(" pi ") + MultiplySign() +
+                  QLatin1Char(' ') + SigmaLetter() + SquaredSign() + QStringLiteral(") e^(-(X - M)") +
+                  SquaredSign() + QStringLiteral("/(2") + SigmaLetter() + SquaredSign() +
+                  QStringLiteral("))"));
   PrintText(335, 260, QStringLiteral("Formula to derive the normal distribution curve."), 0, 7, Regular);
   PrintText(312, 278, QStringLiteral("Other Symbols used"), 8, 7, Regular, LineUnderline);
   PrintText(312, 290, SigmaLetter() + QStringLiteral(" (sigma) standard deviation."), 8, 7, Regular);
@@ -211,20 +220,18 @@ void drawSamplingFormula(const QString& tolerance, double shops, const std::opti
             QStringLiteral("average sales = ") + (spread ? ValueText(spread->mean) : QString()) +
                 QStringLiteral(" ") + PlusMinusSign() + Trim(tolerance),
             2, 8, Regular);
+  // The sum's sign is a letter of the radicand, so that the formula reads and copies whole.
   PrintRootPair(415, 285, 10, QString(), 12, 0,
-                QStringLiteral(" .  (X - ") + MicroSign() + QStringLiteral(")") + SquaredSign(),
+                QStringLiteral(" \u03A3 (X - ") + MicroSign() + QStringLiteral(")") + SquaredSign(),
                 QStringLiteral("N"), Regular);
-  DrawSigma(438, 281, 12);
   PrintText(310, 278, QStringLiteral("Standard Deviation"), 12, 7, Regular);
   PrintText(352, 290, QStringLiteral("of sample = "), 12, 7, Regular);
   PrintText(510, 225, QStringLiteral("X = sold at individual shop"), 0, 7, Regular);
   PrintText(510, 240, MicroSign() + QStringLiteral(" = average sales all shops"), 0, 7, Regular);
   PrintText(510, 255, QStringLiteral("N = No. shops sampled"), 0, 7, Regular);
   PrintFraction(15, 275, 8, QStringLiteral("P"), 9, FlagTrue,
-                QStringLiteral("tolerance ") + MultiplySign() + QStringLiteral("     N"),
+                QStringLiteral("tolerance ") + MultiplySign() + QStringLiteral(" \u221AN"),
                 QStringLiteral("Standard Deviation"), Regular);
-  if (const auto rootX = Derive<int16_t>([] { return PenXAfter(-30 + Zoom); }))
-    DrawMacro(*rootX, 275, QStringLiteral("c9 m3,3 m5,-8 r10"));
   PrintText(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + percent, 9, 8, Regular);
 }
 
@@ -284,7 +291,7 @@ void DataAnalysis::SamplingPage() {
   drawSigmaSpans(175);
   PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
   drawSampleArea(score);
-  const QString tolerance = ValueText(Tolerance);
+  const QString tolerance = TypedValueText(Tolerance);
   drawSamplingFormula(tolerance, count, spread, percent);
 
   beginCalcPage();
@@ -301,10 +308,11 @@ void DataAnalysis::SamplingPage() {
       CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
   }
   CalcLine(10, 95,
-           // The table's area with all its digits, so that 2 x area x 100 is the percentage shown.
+           // The table's area at the P written, with all its digits, so that 2 x area x 100 is the
+           // percentage shown.
            QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
-               PlainText(0.5 - tail.tail) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
-               ValueText((0.5 - tail.tail) * 2 * 100));
+               PlainText(tail.area) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+               ValueText(tail.area * 2 * 100));
   CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
 }
 
@@ -357,8 +365,8 @@ void DataAnalysis::EvenDistributionPage() {
   }
 
   beginCalcPage();
-  const QString lower = ValueText(LowerValue);
-  const QString start = QStringLiteral("(") + ValueText(UpperValue) +
+  const QString lower = TypedValueText(LowerValue);
+  const QString start = QStringLiteral("(") + TypedValueText(UpperValue) +
                         (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
                         QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
   // Every row's " = " in one column after the longest sum, and so every result in one column

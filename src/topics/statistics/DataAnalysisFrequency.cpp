@@ -2,15 +2,20 @@
 
 // The frequency distribution with its three averages, and the pie chart.
 
+#include <QPointF>
+#include <QRectF>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
@@ -27,6 +32,37 @@ namespace {
 
 // A slice's angle to the nearest degree (a half up), as it is worked from its value.
 QString DegreesText(double degrees) { return ValueText(Int(degrees + 0.5)) + DegreeSign(); }
+
+// A slice's label centred at the tip of its line from the pie's centre (450, 120); where it would
+// meet a label placed before it (two narrow slices side by side) it moves on outwards along the
+// line until it is clear, or inwards where that would leave the page. `placed` gains its box.
+void printSliceLabel(QPointF tip, const QString& text, std::vector<QRectF>& placed) {
+  const QSizeF size = LabelSize(text, 8, Regular);
+  const QPointF centre(450, 120);
+  const QPointF along =
+      (tip - centre) / std::max(1.0, std::hypot(tip.x() - centre.x(), tip.y() - centre.y()));
+  const auto boxAt = [&](QPointF at) {
+    return QRectF(at.x() - size.width() / 2, at.y(), size.width(), size.height());
+  };
+  const auto clear = [&](const QRectF& box) {
+    return std::none_of(placed.begin(), placed.end(),
+                        [&](const QRectF& other) { return box.adjusted(-2, -2, 2, 2).intersects(other); });
+  };
+  const auto onPage = [&](const QRectF& box) {
+    return box.left() >= -OriginX && box.right() <= PageRight() && box.top() >= -20;
+  };
+  QPointF at = tip;
+  for (const double step : {10.0, -10.0}) {
+    QPointF next = tip;
+    for (int k = 0; k < 8 && !clear(boxAt(next)); ++k) next += along * step;
+    if (clear(boxAt(next)) && onPage(boxAt(next))) {
+      at = next;
+      break;
+    }
+  }
+  placed.push_back(boxAt(at));
+  PrintTextCentred(CInt(at.x()), CInt(at.y()), text, 0, 8, Regular);
+}
 
 }  // namespace
 
@@ -78,8 +114,11 @@ void DataAnalysis::FrequencyDistributionPage() {
   PrintFraction(420, 250, 8, QStringLiteral("Mean"), 0, FlagTrue, ValueText(s.sumXF), ValueText(s.sumF),
                 Regular);
   PrintText(PenXAfter(10), 250, QStringLiteral(" = ") + SingleText(s.mean), 0, 8, Regular);
+  // The median is the middle of the hundred sorted values, as the page defines it (it wrote the
+  // estimate from the mean and the mode, which the working gives only as an estimate).
   std::sort(DataValues.begin() + 1, DataValues.begin() + 101);
-  PrintText(420, 275, QStringLiteral("Median = ") + ValueText(s.medianEstimate), 0, 8, Regular);
+  PrintText(420, 275, QStringLiteral("Median = ") + PlainText((DataValues[50] + DataValues[51]) / 2.0), 0, 8,
+            Regular);
   PrintText(420, 300, QStringLiteral("Mode = ") + ValueText(s.mode), 0, 8, Regular);
   const QString times = QStringLiteral(" ") + MultiplySign();
   PrintFraction(-20, 250, 8, QStringLiteral("Mean "), 6, FlagTrue,
@@ -122,7 +161,7 @@ void DataAnalysis::drawMeanWorking(int32_t sumX, int32_t sumF, int32_t sumXF, do
 
 void DataAnalysis::drawMedianWorking(int16_t mode, double mean, double medianEstimate) {
   const auto at = [this](int i) { return DataValues[static_cast<std::size_t>(i)]; };
-  CalcLine(10, 5, QStringLiteral("Median (data is symmetrical about mean)."));
+  CalcLine(10, 5, QStringLiteral("Median: the middle of the sorted data."));
   CalcLine(260, 15, QStringLiteral("Sorted Data."));
   for (int16_t c = 0; c <= 9; ++c)
     for (int16_t k = 0; k <= 9; ++k)
@@ -131,13 +170,13 @@ void DataAnalysis::drawMedianWorking(int16_t mode, double mean, double medianEst
   DrawBox(280, 140, 10, 12, 12, BoxKind::Outline);
   DrawBox(300, 32, 10, 12, 12, BoxKind::Outline);
   const QString a = ValueText(at(50)), b = ValueText(at(51));
-  CalcLine(10, 30, QStringLiteral("Middle values.") + a + QStringLiteral(" and ") + b);
+  CalcLine(10, 30, QStringLiteral("Middle values: ") + a + QStringLiteral(" and ") + b);
   const QString middle = PlainText((at(50) + at(51)) / 2.0);
   PrintFraction(10, 60, 8, QStringLiteral("Average"), 9, FlagTrue, a + QStringLiteral(" + ") + b,
                 QStringLiteral("2"), Regular);
   CalcLine(PenXAfter(10), 60, QStringLiteral(" = ") + middle);
   CalcLine(10, 85, QStringLiteral("Median = ") + middle);
-  CalcLine(10, 160, QStringLiteral("or when some skew shows in the distribution."));
+  CalcLine(10, 160, QStringLiteral("Estimated from a moderately skewed distribution:"));
   PrintFraction(10, 190, 8, QStringLiteral("Median"), 9, FlagTrue,
                 QStringLiteral("Mode + (2 ") + MultiplySign() + QStringLiteral(" Mean)"), QStringLiteral("3"),
                 Regular);
@@ -177,6 +216,7 @@ void DataAnalysis::PieChartPage() {
   PrintText(-20, 205, QStringLiteral("Total values = ") + ValueText(total), 1, 8, Bold);
   PrintText(120, 205, QStringLiteral("Slice factor = ") + ValueText(*factor), 4, 8, Bold);
   PrintText(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
+  std::vector<QRectF> labels;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const PieSlice& s = slices[i];
     const auto colour = static_cast<int32_t>(i + 1);
@@ -185,10 +225,9 @@ void DataAnalysis::PieChartPage() {
     const Picture& page = *OutputBox;
     const auto x = Derive<int16_t>([&] { return toInt16(page.currentX() - OriginX); });
     const auto y = Derive<int16_t>([&] { return toInt16(page.currentY()); });
-    if (x && y) PrintTextCentred(*x, *y, DegreesText(s.angle), 0, 8, Regular);
-    if (HasArc(s))
-      DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
-                 static_cast<float>(s.end * RadiansPerDegree), 1);
+    if (x && y) printSliceLabel(QPointF(*x, *y), DegreesText(s.angle), labels);
+    DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
+               static_cast<float>(s.end * RadiansPerDegree), 1);
   }
   // Each legend line in black beside a box of its slice's colour: the light colours (the
   // seventh slice's light grey) cannot be read as text on the white page.
@@ -196,7 +235,8 @@ void DataAnalysis::PieChartPage() {
     const auto colour = static_cast<int32_t>(i + 1);
     const auto y = static_cast<int16_t>(15 * colour);
     DrawBox(10, y, 10, 7, colour, BoxKind::Filled);
-    PrintText(35, y, ValueText(values[i]), 0, 8, Regular);
+    // The value right-aligned short of the angle's letter, so that "100" keeps apart from it.
+    PrintTextRight(54, y, ValueText(values[i]), 0, 8, Regular);
     PrintText(60, y, AngleLetter() + QStringLiteral(" = ") + DegreesText(slices[i].angle), 0, 8, Regular);
   }
   PrintFraction(20, 260, 8, QStringLiteral("Slice factor"), 2, FlagTrue, QStringLiteral("360") + DegreeSign(),
@@ -211,11 +251,15 @@ void DataAnalysis::PieChartPage() {
                 ValueText(total), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*factor));
   CalcLine(50, 50, QStringLiteral("Individual slice angles "));
+  // Each row multiplies by the factor as it writes it, to four decimals: at two, 76 x 0.73 would
+  // be written 56 degrees where it makes 55.48.
+  const double rowFactor = Round(*factor, 4);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto row = static_cast<int16_t>(13 * (i + 1) + 60);
     PrintTextRight(70, row, ValueText(values[i]), 9, 8, Regular);
-    CalcLine(80, row, MultiplySign() + QStringLiteral("   ") + ValueText(*factor) + QStringLiteral(" = "));
-    PrintTextRight(185, row, DegreesText(slices[i].angle), 9, 8, Regular);
+    CalcLine(80, row,
+             MultiplySign() + QStringLiteral("   ") + TypedValueText(rowFactor) + QStringLiteral(" = "));
+    PrintTextRight(185, row, DegreesText(values[i] * rowFactor), 9, 8, Regular);
   }
 }
 

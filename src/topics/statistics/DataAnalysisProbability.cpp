@@ -134,7 +134,7 @@ void DataAnalysis::ProbabilityTreePage() {
 
   PrintParagraph(-20, 240, 15,
                  {QStringLiteral("The probability of tossing one, two or three"),
-                  QStringLiteral("heads is 0.5, 0.25 and 0.125.")},
+                  QStringLiteral("heads in a row is 0.5, 0.25 and 0.125.")},
                  4, 8, Bold);
   PrintFraction(-20, 275, 8, QStringLiteral("One Head, with three coins"), 4, FlagTrue, QStringLiteral("1"),
                 QStringLiteral("8"), Bold);
@@ -152,7 +152,8 @@ void DataAnalysis::ProbabilityTreePage() {
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("One Head, with three coins = .125 + .125 + .125 = .375"));
-  CalcLine(10, 50, QStringLiteral("Two Heads, with three coins = .25 + .25 = .5"));
+  // Exactly two heads of three: H H T, H T H and T H H, an eighth each.
+  CalcLine(10, 50, QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375"));
   CalcLine(10, 75,
            QStringLiteral("Three Heads, with three coins = .5 ") + MultiplySign() + QStringLiteral(" .5 ") +
                MultiplySign() + QStringLiteral(" .5 = .125"));

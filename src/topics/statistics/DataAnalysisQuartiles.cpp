@@ -26,8 +26,8 @@ namespace zv {
 void DataAnalysis::QuartilesPage() {
   const QStringList method = {QStringLiteral("1. Determine range of statistical values."),
                               QStringLiteral("2. Arrange data into descending order."),
-                              QStringLiteral("3. Divide range of values into four equal parts."),
-                              QStringLiteral("4. Position quartile divisions from lower number end.")};
+                              QStringLiteral("3. Divide the values into four groups of 12 values."),
+                              QStringLiteral("4. Each quartile lies midway between two groups.")};
   PrintParagraph(-20, 255, 15, method, 6, 8, Bold);
   if (RangeMin > RangeMax) {
     const double formerMin = RangeMin;
@@ -65,21 +65,38 @@ void DataAnalysis::QuartilesPage() {
   setTriggerCaption(0, quartileStep ? QStringLiteral("Random values") : QStringLiteral("Arrange values"));
   SetCommandAvailable(CommandId::Calculations, quartileStep);
   if (!quartileStep) return;
-  Calcbox->setHeightPx(148);
+  Calcbox->setHeightPx(235);
   OutputBox->cls();
   drawQuartileStep();
   PrintParagraph(20, 255, 15, method, 6, 8, Bold);
 
   beginCalcPage();
-  static const std::array<const char*, 4> ranges = {
-      "Upper inter-quartile range ", "Upper middle inter-quartile range ",
-      "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+  static const std::array<const char*, 4> groups = {"Upper quarter ", "Upper middle quarter ",
+                                                    "Lower middle quarter ", "Lower quarter "};
   for (std::size_t g = 0; g < 4; ++g)
     PrintText(10, static_cast<int16_t>(25 * (g + 1)),
-              QString::fromLatin1(ranges[g]) + ValueText(DataValues[12 * g]) + QStringLiteral(" to ") +
+              QString::fromLatin1(groups[g]) + ValueText(DataValues[12 * g]) + QStringLiteral(" to ") +
                   ValueText(DataValues[12 * g + 11]),
               static_cast<int32_t>(g + 1), 8, Regular);
+  // Each quartile midway between the last value of one group and the first of the next.
+  static const std::array<const char*, 3> names = {"Upper quartile Q3 = (", "Median Q2 = (",
+                                                   "Lower quartile Q1 = ("};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int16_t above = DataValues[12 * k + 11], below = DataValues[12 * k + 12];
+    CalcLine(10, static_cast<int16_t>(130 + 25 * k),
+             QString::fromLatin1(names[k]) + ValueText(above) + QStringLiteral(" + ") + ValueText(below) +
+                 QStringLiteral(") ") + DivideSign() + QStringLiteral(" 2 = ") + quartileText(k + 1));
+  }
+  CalcLine(10, 205,
+           QStringLiteral("Inter-quartile range = Q3 - Q1 = ") + quartileText(1) + QStringLiteral(" - ") +
+               quartileText(3) + QStringLiteral(" = ") + NumberText(quartile(1) - quartile(3), 0));
 }
+
+double DataAnalysis::quartile(std::size_t k) const {
+  return (DataValues[12 * k - 1] + DataValues[12 * k]) / 2.0;
+}
+
+QString DataAnalysis::quartileText(std::size_t k) const { return NumberText(quartile(k), 0); }
 
 void DataAnalysis::drawQuartileValues(int16_t firstColumnX, int32_t colour) {
   for (std::size_t i = 0; i < 48; ++i)
@@ -100,14 +117,20 @@ void DataAnalysis::drawQuartileStep() {
     int16_t labelX, firstX;
     float dividerX;
   };
-  static const std::array<Group, 4> groups = {{{"Upper quartile.", 45, 19, 158.6f},
-                                               {"Upper middle quartile.", 178, 165, 304.2f},
-                                               {"Lower middle quartile.", 324, 311, 449.8f},
-                                               {"Lower quartile.", 481, 455, 595.4f}}};
+  static const std::array<Group, 4> groups = {{{"Upper quarter.", 45, 19, 158.6f},
+                                               {"Upper middle quarter.", 178, 165, 304.2f},
+                                               {"Lower middle quarter.", 324, 311, 449.8f},
+                                               {"Lower quarter.", 481, 455, 595.4f}}};
   for (std::size_t g = 0; g < 4; ++g)
     PrintText(groups[g].labelX, 205, QString::fromLatin1(groups[g].label), static_cast<int32_t>(g + 1), 8,
               Regular);
-  for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 200, 11, BoxKind::Line);
+  // The dividers stop at the axis, clear of the groups' names under it.
+  for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 170, 11, BoxKind::Line);
+  // The quartiles under the three dividers between the groups, below the groups' names.
+  static const std::array<const char*, 3> quartiles = {"Q3 = ", "Q2 = ", "Q1 = "};
+  for (std::size_t k = 0; k < 3; ++k)
+    PrintTextCentred(static_cast<int16_t>(CInt(groups[k].dividerX)), 222,
+                     QString::fromLatin1(quartiles[k]) + quartileText(k + 1), 6, 8, Bold);
   // Each group a staircase of its 12 values with stems down to the axis.
   for (std::size_t g = 0; g < 4; ++g)
     for (int k = 0; k < 12; ++k) {
@@ -176,7 +199,7 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
   constexpr double MedianClear = 2;
   const std::array<int16_t, 5> at = BoxPlotPositions(values).value_or(std::array<int16_t, 5>{});
   const auto text = [&values](std::size_t i, const char* word) {
-    return QString::fromLatin1(word) + ValueText(values[i]);
+    return QString::fromLatin1(word) + QLatin1Char(' ') + ValueText(values[i]);
   };
   const auto width = [](const QString& label) { return static_cast<double>(SubSupWidth(label, 7, Regular)); };
   const QString lowest = text(0, "Lowest value"), lower = text(1, "Lower Quartile"),

@@ -44,18 +44,18 @@ std::vector<PieSlice> PieSlices(const std::vector<int16_t>& values) {
   const int32_t total = std::accumulate(values.begin(), values.end(), 0);
   std::vector<PieSlice> slices;
   if (total == 0) return slices;
-  int16_t start = 1;
+  // Each slice from where the one before ends, at its true angle: the angles add up to the whole
+  // turn, so the last closes the circle at 360 with nothing cut.
+  int32_t before = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
     PieSlice s;
     // The value times 360 is whole, so one division gives the angle as near as a double can.
     s.angle = values[i] * 360.0 / total;
-    s.start = start;
-    s.arcStart = i == 0 ? 0.001 : start;
-    const double end = CInt(start + s.angle);
-    const bool last = i + 1 == values.size();
-    s.end = static_cast<int16_t>((last && end < 360) || end > 360 ? 360 : end);
+    s.start = before * 360.0 / total;
+    before += values[i];
+    s.end = before * 360.0 / total;
+    s.arcStart = i == 0 ? 0.001 : s.start;
     slices.push_back(s);
-    start = s.end;
   }
   return slices;
 }
@@ -85,22 +85,15 @@ std::optional<DeviationWorking> WorkDeviations(const std::vector<double>& values
   return w;
 }
 
-const std::array<double, 31> NormalTailTable = {
-    0.5,    0.4602, 0.4207, 0.3821, 0.3446, 0.3085, 0.2743, 0.2420, 0.2119, 0.1841, 0.1587,
-    0.1357, 0.1151, 0.0968, 0.0808, 0.0668, 0.0548, 0.0446, 0.0359, 0.0287, 0.0228, 0.0179,
-    0.0139, 0.0107, 0.0082, 0.0062, 0.0047, 0.0035, 0.0026, 0.0019, 0.00135};
-
 TailLookup LookUpTail(double p) {
   TailLookup t;
   const double position = 10 * p;
-  for (int k = 0; k <= 30; ++k) {
-    if (k <= position && position < k + 1) {
-      t.row = k;
-      t.tail = NormalTailTable[static_cast<std::size_t>(k)];
-      t.percent = (1 - 2 * t.tail) * 100;
-      break;
-    }
-  }
+  if (!(position >= 0 && position < 31)) return t;
+  t.row = static_cast<int>(std::floor(position));
+  // The standard normal's area from 0 to P is erf(P / sqrt 2) / 2.
+  t.area = Round(0.5 * std::erf(p / std::sqrt(2.0)), 4);
+  t.tail = 0.5 - t.area;
+  t.percent = t.area * 2 * 100;
   return t;
 }
 

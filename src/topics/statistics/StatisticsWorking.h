@@ -27,18 +27,15 @@ FrequencySummary SummariseFrequencies(const std::array<int16_t, 10>& frequencies
 // One slice of a pie chart of whole values, in degrees anticlockwise from the positive x axis.
 struct PieSlice {
   double angle = 0;     // value x 360 / total
-  int16_t start = 0;    // where it begins (the first slice: 1)
-  double arcStart = 0;  // where its arc is drawn from (the first slice: 0.001)
-  int16_t end = 0;      // where it ends, to the nearest degree (a half to even)
+  double start = 0;     // where it begins: the values before it x 360 / total (the first: 0)
+  double arcStart = 0;  // where its arc is drawn from (the first slice: 0.001, as 0 draws no edge)
+  double end = 0;       // start + angle; the last slice's end is 360
 };
 
-// The slices of `values` (each 1 to 100, at most ten of them), laid one after the other from 1
-// degree: each ends at the nearest whole degree after its start plus its angle, none runs past
-// 360 and the last one closes the circle at 360. Empty when the values add up to 0.
+// The slices of `values` (each 1 to 100, at most ten of them), laid one after the other from 0
+// degrees, each at its true angle, the last closing the circle at 360. Empty when the values add
+// up to 0.
 std::vector<PieSlice> PieSlices(const std::vector<int16_t>& values);
-// Whether the slice has an arc to draw: a small last slice whose rounded start already reached 360
-// has none, and drawn from 360 to 360 its arc would be the whole circle in its colour.
-inline bool HasArc(const PieSlice& slice) { return slice.end > slice.arcStart; }
 
 // 360 / total, the factor that turns a value into its slice angle; empty for a total of 0.
 std::optional<double> SliceFactor(int32_t total);
@@ -69,14 +66,13 @@ struct DeviationWorking {
 // Empty for no values.
 std::optional<DeviationWorking> WorkDeviations(const std::vector<double>& values);
 
-// The upper tail of the standard normal distribution at z = 0.0, 0.1, ..., 3.0.
-extern const std::array<double, 31> NormalTailTable;
-
-// What the sampling page reads from a standard score P.
+// What the sampling page reads from a standard score P: the normal table's area from the mean to
+// P, at the P written (two decimals), as a table of P to two decimals gives it, to four decimals.
 struct TailLookup {
-  std::optional<int> row;  // the table row: the whole part of 10 x P, when it is 0 to 30
-  double tail = 0;         // the table value of that row, 0 when there is none
-  double percent = 0;      // (1 - 2 x tail) x 100, the chance that sample and population agree
+  std::optional<int> row;  // the tenths row of P, the whole part of 10 x P, when it is 0 to 30
+  double area = 0.5;       // the area from 0 to P, to four decimals; past the table, all of it
+  double tail = 0;         // 0.5 - area, the upper tail past P; 0 when there is no row
+  double percent = 0;      // 2 x area x 100, the chance that sample and population agree
 };
 TailLookup LookUpTail(double p);
 

@@ -212,10 +212,10 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
            5);
 
   beginCalcPage();
-  const QString v = ValueText(amplitude);
+  const QString v = TypedValueText(amplitude);
   CalcLine(10, 15,
-           QStringLiteral("r = V * Cos ") + AngleLetter() + QStringLiteral(" = ") + v + Times() +
-               ValueText(cosine) + QStringLiteral(" = ") + rt);
+           QStringLiteral("r = V") + Times() + QStringLiteral("Cos ") + AngleLetter() +
+               QStringLiteral(" = ") + v + Times() + ValueText(cosine) + QStringLiteral(" = ") + rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
                QStringLiteral(" = ") + v + Times() + ValueText(sine) + QStringLiteral(" = ") + jt);
@@ -255,16 +255,15 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   if (r < 0) pageLine(PenXAfter(10), 290, turn, 6);
 
   beginCalcPage();
-  const QString rn = ValueText(r), jn = ValueText(j);
+  const QString rn = TypedValueText(r), jn = TypedValueText(j);
   PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
             rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
   PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
+  // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
+  // phase angle it gives.
   QString working = QStringLiteral(" = ") + AngleText(firstAngle);
-  if (r < 0 && j < 0)
-    working += QStringLiteral(" - 180") + DegreeSign();
-  else if (r < 0)
-    working += QStringLiteral(" + 180") + DegreeSign() + QStringLiteral(" = ") + angleText;
+  if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
   CalcLine(PenXAfter(10), 55, working);
   PrintPolarForm(10, 90, at, angle, 9, Regular);
 }
@@ -488,29 +487,31 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   pageLine(PenXAfter(20), 295, QStringLiteral("Vc = I") + Times() + QStringLiteral("Xc"), 12);
 
   beginCalcPage();
-  PrintFraction(
-      10, 25, 8, QStringLiteral("Xc"), 9, FlagTrue, QStringLiteral("1"),
-      QStringLiteral("2") + Times() + ValueText(Pi) + Times() + ValueText(f) + Times() + ValueText(c),
-      Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("Xc"), 9, FlagTrue, QStringLiteral("1"),
+                QStringLiteral("2") + Times() + QStringLiteral("\u03C0") + Times() + TypedValueText(f) +
+                    Times() + TypedValueText(c),
+                Regular);
   CalcLine(
       PenXAfter(10), 25,
       QStringLiteral(" = ") + ValueText(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
-  PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
-            ValueText(s.reactance) + SquaredSign() + QStringLiteral(" + ") + ValueText(r) + SquaredSign(),
-            Regular);
+  PrintRoot(
+      10, 55, 8, QStringLiteral("Z = "), 9, 0,
+      ValueText(s.reactance) + SquaredSign() + QStringLiteral(" + ") + TypedValueText(r) + SquaredSign(),
+      Regular);
   CalcLine(
       PenXAfter(10), 55,
       QStringLiteral(" = ") + ValueText(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
   PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, ValueText(s.reactance),
-                ValueText(r), Regular);
+                TypedValueText(r), Regular);
   CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
-  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, ValueText(v), ValueText(s.impedance), Regular);
+  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), ValueText(s.impedance),
+                Regular);
   CalcLine(PenXAfter(10), 115,
            QStringLiteral(" = ") + ValueText(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
   CalcLine(10, 145,
-           QStringLiteral("Vr = ") + ValueText(s.current) + Times() + ValueText(r) + QStringLiteral(" = ") +
-               ValueText(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+           QStringLiteral("Vr = ") + ValueText(s.current) + Times() + TypedValueText(r) +
+               QStringLiteral(" = ") + ValueText(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
   CalcLine(10, 180,
            QStringLiteral("Vc = ") + ValueText(s.current) + Times() + ValueText(s.reactance) +
                QStringLiteral(" = ") + ValueText(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
@@ -564,7 +565,8 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
 
   beginCalcPage();
-  const QString twoPi = QStringLiteral("2") + Times() + ValueText(Pi) + Times() + ValueText(f);
+  const QString twoPi =
+      QStringLiteral("2") + Times() + QStringLiteral("\u03C0") + Times() + TypedValueText(f);
   if (capacitive) {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
                   twoPi + Times() + ValueText(c.reactance), Regular);
@@ -577,13 +579,15 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
              QStringLiteral(" = ") + ValueText(c.inductance) + QStringLiteral(" = ") +
                  InductanceText(c.inductance));
   }
-  PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
-            ValueText(r) + SquaredSign() + QStringLiteral(" + ") + ValueText(c.reactance) + SquaredSign(),
-            Regular);
+  PrintRoot(
+      10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
+      TypedValueText(r) + SquaredSign() + QStringLiteral(" + ") + ValueText(c.reactance) + SquaredSign(),
+      Regular);
   CalcLine(
       PenXAfter(10), 55,
       QStringLiteral(" = ") + ValueText(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
-  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, ValueText(v), ValueText(c.impedance), Regular);
+  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), ValueText(c.impedance),
+                Regular);
   CalcLine(PenXAfter(10), 85,
            QStringLiteral(" = ") + ValueText(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
 }

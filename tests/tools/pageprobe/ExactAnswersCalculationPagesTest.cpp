@@ -517,7 +517,7 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
                          2,
                          cone,
                          {{"13", "7"}},
-                         QStringLiteral("Surface Area of Cone"),
+                         QStringLiteral("Curved Surface Area = "),
                          nullptr})
               .near([](const R& v) { return real(kPi * v[1] / 2 * v[0]); }),
           calc(ExactCase{

@@ -350,9 +350,8 @@ TEST_F(ExactTopicAnswers, MensurationPages) {
                     2,
                     draw,
                     {{"5", "10"}, {"0.1", "0.3"}},
-                    QStringLiteral("Volume "),
-                    [](const V& v) { return some(v[0] * v[0] * v[1] / Q::whole(3)); }}
-              .answerAfter(QStringLiteral("Volume ")),
+                    QStringLiteral("Volume = "),
+                    [](const V& v) { return some(v[0] * v[0] * v[1] / Q::whole(3)); }},
           ExactCase{"ConeVolume", 132, 2, draw, {{"2.5", "10"}}, QStringLiteral("Volume = "), nullptr}.near(
               [](const R& v) { return real(kPi * v[0] * v[0] * v[1] / 3); }),
           ExactCase{"SphereVolume", 133, 1, draw, {{"75"}, {"0.3"}}, QStringLiteral("Volume = "), nullptr}

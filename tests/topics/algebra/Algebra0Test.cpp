@@ -332,20 +332,30 @@ TEST_F(Algebra0Test, TheBalancesTextsAndSignStayOnThePage) {
 
 // --- Solving equations ---
 
-TEST_F(Algebra0Test, AZeroCoefficientLeavesTheQuotientOut) {
+// A coefficient of 0 is never divided by: the page says what 0a = N2 means ("Divide each side by
+// 0" and a division section's "a = 0" were written before), and every a or none solves it.
+TEST_F(Algebra0Test, AZeroCoefficientIsSaidInWordsAndNeverDividedBy) {
   Algebra0& w = open(5);
   type(w, 0, "0");
-  EXPECT_EQ(lineAt(w, 90), "a Answer.");
-  EXPECT_EQ(textCall(w, "Answer.").x, 220);
-  EXPECT_TRUE(pageTexts(w).contains("Divide each side by 0"));
-  EXPECT_TRUE(lineAt(w, 250).startsWith("a = 0"));
+  EXPECT_EQ(lineAt(w, 60), "No value of a satisfies it.");
+  EXPECT_TRUE(pageTexts(w).contains("0a is 0 for every a: each side cannot be divided by 0."));
+  EXPECT_TRUE(pageTexts(w).contains("a \u00F7 0 is a division by 0 and has no value."));
+  EXPECT_EQ(lineAt(w, 225), "No value of a satisfies it.");
+  EXPECT_TRUE(pageTexts(w).filter("by 0 and cancel").isEmpty());
+  EXPECT_FALSE(pageTexts(w).contains("Divide each side by 0"));
+  EXPECT_FALSE(pageTexts(w).contains("Multiply each side by 0"));
+  EXPECT_TRUE(pageTexts(w).filter("Answer.").isEmpty());
   EXPECT_TRUE(test::NoNumberFaults(w));
+  type(w, 1, "0");
+  EXPECT_EQ(lineAt(w, 60), "0 = 0: every value of a satisfies it.");
 
+  // 3a + 0(3a + 3) = 23 + 3a: 0a = 23.
   Algebra0& c = open(7);
   type(c, 0, "3");
   type(c, 1, "0");
-  EXPECT_EQ(lineAt(c, 235), "a =");
-  EXPECT_EQ(textCall(c, "Best answer that will satisfy [a].").x, 320);
+  EXPECT_EQ(lineAt(c, 200), "No value of a satisfies it.");
+  EXPECT_FALSE(pageTexts(c).contains("Divide each side by 0"));
+  EXPECT_TRUE(pageTexts(c).filter("Best answer").isEmpty());
   EXPECT_TRUE(test::NoNumberFaults(c));
 }
 

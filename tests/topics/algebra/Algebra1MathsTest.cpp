@@ -87,6 +87,9 @@ TEST_F(Algebra1MathsTest, TermsPagesWorkTheirDefaults) {
   EXPECT_DOUBLE_EQ(heading.x, 320);
   EXPECT_TRUE(heading.bold && heading.underline);
   EXPECT_DOUBLE_EQ(textCall(signs, "a - (b - c) = a - b + c").x, 550);
+  // The editor's pair is the same expression with and without its brackets (the second once read
+  // a - b + c - d, which is 8 at the defaults, not 4).
+  EXPECT_TRUE(pageTexts(signs).contains("a - (b + c - d)   a - b - c + d"));
 }
 
 TEST_F(Algebra1MathsTest, TypedValuesShowInBracketsAndTheirResults) {

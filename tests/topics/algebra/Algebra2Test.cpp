@@ -56,7 +56,7 @@ TEST_F(Algebra2Test, DivisionWorksItsCalculationsFromTheShownValues) {
   Algebra2& w = open(1);
   type(w, 0, "2.345");
   EXPECT_TRUE(pageTexts(w).contains("= 18.76"));
-  EXPECT_TRUE(calcTexts(w).contains("= 18.80"));  // from the shown 2.35
+  EXPECT_TRUE(calcTexts(w).contains("= 18.76"));  // from the 2.345 written as typed
   // A bracketed negative reads back as the negative it shows.
   type(w, 0, "3");
   type(w, 1, "-4");
@@ -86,16 +86,34 @@ TEST_F(Algebra2Test, TypedValuesEnterTheTemplatesAndResults) {
   EXPECT_TRUE(showsResult(further, "= 0.009"));
 }
 
-TEST_F(Algebra2Test, AZeroDivisorLeavesOutBothResultsOnly) {
-  for (int16_t index : {0, 1}) {
-    SCOPED_TRACE(index);
-    Algebra2& w = open(3);
-    const int pageCount = pageTexts(w).size(), calcCount = calcTexts(w).size();
-    type(w, index, "0");
-    EXPECT_FALSE(pageTexts(w).contains("= 0.11"));
-    EXPECT_EQ(pageTexts(w).size(), pageCount - 1);
-    EXPECT_EQ(calcTexts(w).size(), calcCount - 1);
+// A letter of 0 puts 0 under the division: no value, and the page says so on both pages in place
+// of the result (Algebra Division at 0, 0, 0 wrote 0 / 0 "= 0"; the other two were blank).
+TEST_F(Algebra2Test, AZeroDivisorIsSaidInWordsInPlaceOfTheResult) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<int16_t> zeros;
+    QString words, oldResult;
+  };
+  const QString none = QStringLiteral("= none: %1 is 0, and a division by 0 has no value.");
+  const Case cases[] = {
+      {"division at 0, 0, 0", 1, {0, 1, 2}, none.arg("abc"), "= 0"},
+      {"division with c 0", 1, {2}, none.arg("abc"), "= 16"},
+      {"multiplication and division with b 0", 2, {1}, "= none, a division by 0.", "= 3.60"},
+      {"further division with a 0", 3, {0}, "= none, a division by 0.", "= 0.11"},
+      {"further division with b 0", 3, {1}, "= none, a division by 0.", "= 0.11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra2& w = open(c.subTopic);
+    for (int16_t index : c.zeros) type(w, index, "0");
+    EXPECT_TRUE(pageTexts(w).contains(c.words));
+    EXPECT_FALSE(pageTexts(w).contains(c.oldResult));
+    EXPECT_FALSE(calcTexts(w).contains(c.oldResult));
+    EXPECT_FALSE(calcTexts(w).filter(QStringLiteral("= none")).isEmpty());
     EXPECT_TRUE(zv::test::NoNumberFaults(w));
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
   }
 }
 

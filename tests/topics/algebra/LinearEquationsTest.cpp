@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <numeric>
 
 #include "framework/DrawState.h"
 #include "framework/SharedState.h"
@@ -70,6 +71,12 @@ TEST_F(LinearEquationsTest, SimpleEquationsShowTheirInputsAndEndInTheirAnswers) 
   }
 }
 
+TEST_F(LinearEquationsTest, TheRuleUnderXMinusN1SaysN1IsAddedToTheResult) {
+  LinearEquations& w = open(2);
+  EXPECT_TRUE(pageTexts(w).contains("x is equal to n1 added to the result."));
+  EXPECT_FALSE(pageTexts(w).join('|').contains("subtracted"));
+}
+
 TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {
   LinearEquations& w = open(2);
   type(w, 0, "-4");
@@ -86,17 +93,45 @@ TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {
   EXPECT_EQ(answerLines(d), QStringList{"x = 3.33"});
 }
 
-TEST_F(LinearEquationsTest, AZeroN1LeavesOutTheAnswerButNotTheWorking) {
-  LinearEquations& w = open(0);
-  {
-    zv::MessageBoxRecorder boxes;  // accepted without a message
-    type(w, 0, "0");
-    EXPECT_TRUE(boxes.calls().empty());
+// An n1 of 0 divides by 0 on the two pages that divide or multiply by it: the page says in words
+// what the equation means, never "divide each side by 0" and never an x (x / 0 = 2 gave "x = 0").
+TEST_F(LinearEquationsTest, AZeroN1IsSaidInWordsAndGivesNoX) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    const char* result;
+    QStringList words;
+  };
+  const QString divide = QStringLiteral("x \u00F7 0 is a division by 0 and has no value,");
+  const Case cases[] = {
+      {"n1x = 2",
+       0,
+       "2",
+       {"0x is 0 for every x, and each side cannot be divided by 0.",
+        "0 is not 2: no value of x satisfies it."}},
+      {"n1x = 0",
+       0,
+       "0",
+       {"0x is 0 for every x, and each side cannot be divided by 0.",
+        "0 = 0: every value of x satisfies the equation."}},
+      {"x over n1 = 2", 3, "2", {divide, "so no value of x satisfies the equation."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinearEquations& w = open(c.subTopic);
+    {
+      zv::MessageBoxRecorder boxes;  // accepted without a message
+      type(w, 0, "0");
+      EXPECT_TRUE(boxes.calls().empty());
+    }
+    type(w, 1, c.result);
+    EXPECT_TRUE(answerLines(w).isEmpty());
+    EXPECT_TRUE(zv::test::InOrder(pageTexts(w), c.words));
+    const QString page = pageTexts(w).join('|').toLower();
+    EXPECT_FALSE(page.contains("each side by 0")) << page.toStdString();
+    EXPECT_FALSE(page.contains("cancel 0s"));
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
   }
-  EXPECT_TRUE(answerLines(w).isEmpty());
-  EXPECT_TRUE(pageTexts(w).contains("0x  = 2"));
-  EXPECT_TRUE(pageTexts(w).contains("Cancel 0s"));
-  EXPECT_TRUE(zv::test::NoNumberFaults(w));
 }
 
 TEST_F(LinearEquationsTest, AValueBeyondSixteenBitsKeepsTheOldValueAndItsLabel) {
@@ -162,11 +197,14 @@ TEST_F(LinearEquationsTest, RandomEquationsAreWorkedFromTheirNumbers) {
   EXPECT_FALSE(zv::SolveEquation6({1, 1, 4, 6}));  // 0x = 0 holds for every x
 
   const zv::Equation7Working seven = zv::SolveEquation7(example7);
-  EXPECT_EQ(seven.multiplier, "24");  // the product, though 12 is the lowest common multiple
-  EXPECT_EQ(seven.a, "6");
-  EXPECT_EQ(seven.b, "12");
+  // The page says it multiplies by the lowest common multiple of n1 and n3: 12, not their product.
+  EXPECT_EQ(seven.multiplier, "12");
+  EXPECT_EQ(seven.a, "3");
+  EXPECT_EQ(seven.b, "6");
   EXPECT_EQ(seven.answer, "2");
-  EXPECT_EQ(zv::SolveEquation7(square7).multiplier, "81");
+  EXPECT_EQ(zv::SolveEquation7(square7).multiplier, "9");
+  EXPECT_EQ(zv::SolveEquation7({8, 1, 4, 1}).multiplier, "8");
+  EXPECT_EQ(zv::SolveEquation7({9, 1, 6, 1}).multiplier, "18");
 }
 
 TEST_F(LinearEquationsTest, AFirstDrawingWithN1NotAboveN3IsDrawnAgain) {
@@ -213,6 +251,10 @@ TEST_F(LinearEquationsTest, EveryRandomDrawingHoldsForTheNumbersItShows) {
       }
       if (subTopic == 6) {
         EXPECT_EQ(answerLines(w), QStringList{"x = " + zv::SolveEquation7(v).answer});
+        // The multiplier the working uses is the one its note names.
+        EXPECT_TRUE(
+            pageTexts(w).contains(QStringLiteral("Multiply by LCM of %1 and %2").arg(v.n1).arg(v.n3)));
+        EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("%1x").arg(std::lcm(v.n1, v.n3))));
       }
       EXPECT_TRUE(zv::test::NoNumberFaults(w));
     }

@@ -230,9 +230,10 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   EXPECT_TRUE(pageTexts(w).contains("Difference = 13 - 13 = 0"));
   EXPECT_TRUE(pageTexts(w).contains(kTimes + " 100 = 0%"));
 
-  type(w, 1, "0");  // no second measurement: no ratio
+  type(w, 1, "0");  // no second measurement: no ratio, and the words that say why
   texts = pageTexts(w);
   EXPECT_FALSE(texts.join('|').contains("Means measure"));
+  EXPECT_TRUE(texts.contains("None: measurement 2 is 0, and a division by 0 has no value."));
   EXPECT_TRUE(texts.contains("Difference = 13 - 0 = 13"));
   EXPECT_TRUE(test::NoNumberFaults(w));
 
@@ -240,8 +241,19 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Difference = 0 - 0 = 0"));
   EXPECT_FALSE(texts.join('|').contains(kTimes + " 100 = "));
-  EXPECT_TRUE(texts.contains("Make numerator (R1) smaller value."));
+  EXPECT_TRUE(texts.contains(": none, a division by 0."));
   EXPECT_TRUE(test::NoNumberFaults(w));
+
+  // The rule under the page works measurement 1 over measurement 2, as the page does at 155 and
+  // 55 (it said to put the smaller value over the larger).
+  type(w, 0, "155");
+  type(w, 1, "55");
+  texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("Means measure 1. is 281.82% of measure 2."));
+  EXPECT_TRUE(zv::test::InOrder(
+      texts, {"Make numerator (R1) measurement 1.", "Denominator (R2) measurement 2 and multiply by 100.",
+              "(a / b) " + kTimes + " 100"}));
+  EXPECT_FALSE(texts.contains("Make numerator (R1) smaller value."));
 }
 
 TEST_F(PercentagesTest, PercentageChangeAndError) {
@@ -266,9 +278,10 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_TRUE(texts.join('|').contains("Error. = 0.66"));
   type(e, 0, "13");  // below the correct value: a negative error
   EXPECT_TRUE(pageTexts(e).join('|').contains("Error. = (-3.7"));
-  type(e, 1, "0");  // no correct value: no error line, the rest drawn
+  type(e, 1, "0");  // no correct value: no error figure, the words that say why, the rest drawn
   texts = pageTexts(e);
   EXPECT_FALSE(texts.join('|').contains("Error. ="));
+  EXPECT_TRUE(texts.contains("None: the correct measurement is 0, and a division by 0 has no value."));
   EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
   EXPECT_TRUE(texts.contains("Margin of error allowed usually " + kPlusMinus + " percentage."));
   EXPECT_TRUE(test::NoNumberFaults(e));
@@ -320,8 +333,9 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
               QStringLiteral("interest year. %1.  =  ").arg(k + 1) + kPound + interest[k]);
   }
   EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.97");
-  // The formula worked from the typed values, to the penny.
-  EXPECT_EQ(calcTexts(w).last(), "= " + kPound + "1306.96");
+  // The formula worked from the typed values, to the penny, and why it is a penny below the table.
+  EXPECT_TRUE(calcTexts(w).contains("= " + kPound + "1306.96"));
+  EXPECT_EQ(calcTexts(w).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(w).contains("]"));
 
   // No years: no rows, the closing line at y 65 names year 0.
@@ -363,7 +377,8 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_TRUE(texts.contains("Appreciation year. 2.  =  " + kPound + "58.03"));
   EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
                              "1306.97 - Initial cost of " + kPound + "1000 = " + kPound + "306.97"));
-  EXPECT_EQ(calcTexts(a).last(), "= " + kPound + "1306.96");
+  EXPECT_TRUE(calcTexts(a).contains("= " + kPound + "1306.96"));
+  EXPECT_EQ(calcTexts(a).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
   EXPECT_EQ(a.Calcbox->picture().calls(DrawKind::Arc).size(), 2u);
 
@@ -467,6 +482,40 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
         EXPECT_TRUE(totalLine.endsWith(c.total)) << totalLine.toStdString();
       }
     }
+  }
+}
+
+// The table rounds every year to the penny and the calculation page works the formula in one
+// step: where the two end values differ (1250 at 12.5% over 4 years: 2002.25 and 2002.26), the
+// calculation page says why, naming the table's value; where they agree it says nothing.
+TEST_F(PercentagesTest, ThePennyBetweenTheTableAndTheFormulaIsExplained) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    const char *start, *rate, *years;
+    QString formula, table;  // the one-step value and the table's end ("": they agree)
+  };
+  const Case cases[] = {
+      {"CompoundInterest", 5, "1250", "12.5", "4", kPound + "2002.26", kPound + "2002.25"},
+      {"Appreciation", 6, "1250", "12.5", "4", kPound + "2002.26", kPound + "2002.25"},
+      {"CompoundAgrees", 5, "1000", "10", "2", kPound + "1210", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Percentages& w = open(c.subTopic);
+    type(w, 0, c.start);
+    type(w, 1, c.rate);
+    type(w, 2, c.years);
+    const QStringList calc = calcTexts(w);
+    EXPECT_TRUE(calc.contains("= " + c.formula)) << calc.join('\n').toStdString();
+    const QString why = "so its year-by-year value is " + c.table + ".";
+    if (c.table.isEmpty()) {
+      EXPECT_TRUE(calc.filter("year-by-year").isEmpty());
+    } else {
+      EXPECT_TRUE(calc.contains(why)) << calc.join('\n').toStdString();
+      EXPECT_FALSE(pageTexts(w).filter(c.table).isEmpty());
+    }
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
   }
 }
 

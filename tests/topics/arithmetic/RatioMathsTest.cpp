@@ -257,8 +257,9 @@ TEST_F(RatioMathsTest, RatioPageWithNoPartsDrawsTheTextsButNoBar) {
   EXPECT_FALSE(texts.contains("0 parts"));  // no marks
   EXPECT_TRUE(w.Picture1->picture().calls(zv::DrawKind::FilledBox).empty());
   EXPECT_TRUE(texts.contains("whole = a/d + b/d + c/d"));
-  // No whole to divide: the parts are not written as fractions of it (0/0 + 0/0 + 0/0 = 1).
-  EXPECT_TRUE(calcTexts(w).isEmpty());
+  // No whole to divide: the parts are not written as fractions of it (0/0 + 0/0 + 0/0 = 1); the
+  // words say why.
+  EXPECT_EQ(calcTexts(w), QStringList{"The parts add up to 0: a division by 0 has no value."});
   EXPECT_TRUE(zv::test::NoNumberFaults(texts));
 }
 
@@ -509,7 +510,9 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNoPartsLeavesTheSharesAndTheTotal
   EXPECT_TRUE(texts.contains("Quantity. = 500"));
   EXPECT_TRUE(texts.contains("a. = 0 parts"));
   EXPECT_TRUE(texts.contains("Total number of parts = a + b + c"));
-  EXPECT_TRUE(calcTexts(w).isEmpty());
+  EXPECT_EQ(
+      calcTexts(w),
+      QStringList{QStringLiteral("Total parts = 0: Quantity \u00F7 0 is a division by 0 and has no value.")});
   EXPECT_TRUE(zv::test::NoNumberFaults(texts));
   // One part again: the shares and the total come back and add up.
   type(w, 1, "1");

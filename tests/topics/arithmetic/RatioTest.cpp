@@ -98,7 +98,10 @@ TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
   EXPECT_TRUE(texts.contains("a + b + c = 0 parts"));
   EXPECT_TRUE(texts.contains("Ratio  0 : 0 : 0"));
   EXPECT_TRUE(texts.contains("To find ratio between individual parts. a : b : c"));
-  EXPECT_TRUE(calcTexts(w).isEmpty());
+  // No whole to divide: said in words on both pages, not left blank.
+  const QString noWhole = "The parts add up to 0: a division by 0 has no value.";
+  EXPECT_TRUE(texts.contains(noWhole));
+  EXPECT_EQ(calcTexts(w), QStringList{noWhole});
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
@@ -131,7 +134,10 @@ TEST_F(RatioTest, ZeroTotalLeavesOutTheSharesButKeepsTheTexts) {
   Ratio& w = open(1);
   for (int16_t i = 1; i <= 3; ++i) type(w, i, "0");
   EXPECT_TRUE(bars(w).empty());
-  EXPECT_TRUE(calcTexts(w).isEmpty());
+  // No parts to share among: said in words on both pages, not left blank.
+  const QString noShare = "Total parts = 0: Quantity \u00F7 0 is a division by 0 and has no value.";
+  EXPECT_TRUE(pageTexts(w).contains(noShare));
+  EXPECT_EQ(calcTexts(w), QStringList{noShare});
   EXPECT_TRUE(pageTexts(w).contains("Quantity. = 500"));
   EXPECT_TRUE(pageTexts(w).contains("Total number of parts = a + b + c"));
   EXPECT_TRUE(test::NoNumberFaults(w));

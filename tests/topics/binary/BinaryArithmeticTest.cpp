@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "topics/PageCases.h"
+#include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -112,8 +114,10 @@ TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
     EXPECT_TRUE(pageTexts(w).contains("Ordinary form = 233678000000"));
     EXPECT_TRUE(pageTexts(w).contains(", exponent = 12"));
     EXPECT_TRUE(pageTexts(w).contains("= 233678000000"));  // the check's result, without a second label
-    EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0001110101001100");
-    EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0111010100001010");
+    // 233678000000 is 0.85 x 2 to the 38: past a six-bit exponent, so neither register holds it.
+    EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "");
+    EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "");
+    EXPECT_EQ(pageTexts(w).filter("6-bit exponent (-32 to 31).").size(), 2);
   }
 }
 
@@ -146,16 +150,47 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
     for (const QString& s : c.shown) EXPECT_TRUE(pageTexts(w).contains(s)) << s.toStdString();
     EXPECT_TRUE(NoNumberFaults(w));
   }
-  // A negative mantissa is stored in twos complement and not shifted.
-  BinaryArithmetic& w = open(6);
-  type(w, 0, "-233.678");
-  EXPECT_EQ(digitsOnRow(w, 193, 100, 310), "1110001011");
-  EXPECT_EQ(digitsOnRow(w, 293, 100, 310), "1110001011");
-  // Mantissa 0.05, exponent -3: shifted by four, exponent -7 in twos complement.
-  type(w, 0, "0.05");
-  type(w, 1, "-3");
-  EXPECT_EQ(digitsOnRow(w, 193, 100, 450), "0000011001111101");
-  EXPECT_EQ(digitsOnRow(w, 293, 100, 450), "0110010000111001");
+}
+
+// The registers hold the number in powers of 2: a sign bit and nine binary places of a mantissa
+// below 1 (fractional twos complement), and the power of 2 as a six-bit twos complement. Each
+// holds the number it says it holds (5.75 was stored as 0100101000 000001, which is 1.15625: the
+// decimal exponent taken for a power of 2 and the decimal mantissa cut to two places).
+TEST_F(BinaryArithmeticTest, FloatingPointRegistersHoldTheNumberInPowersOfTwo) {
+  struct Case {
+    const char* name;
+    QString mantissa, exponent;
+    QString first, normalised;  // mantissa then exponent digits ("": past the exponent's range)
+    QString firstHeld, normalisedHeld;
+  };
+  const Case cases[] = {
+      {"FiveAndThreeQuarters", "5.75", "0", "0101110000000011", "0101110000000011", "= 5.75", "= 5.75"},
+      {"NegativeInTwosComplement", "-5.75", "0", "1010010000000011", "1010010000000011", "= -5.75",
+       "= -5.75"},
+      {"NineNeedsAFourthPower", "9", "0", "0100100000000100", "0100100000000100", "= 9", "= 9"},
+      // Below 1 the point stays; normalising moves it right past the leading 0s (exponent -3).
+      {"ATenthIsCutToNinePlaces", "0.1", "0", "0000110011000000", "0110011001111101", "= 0.099609375",
+       "= 0.099853515625"},
+      {"TinyHoldsNothingUntilNormalised", "0.05", "-3", "0000000000000000", "0110100011110010", "= 0",
+       "= 4.99486923217773e-05"},
+      {"PastTheExponentsRange", "1", "-12", "0000000000000000", "", "= 0", ""},
+      {"Zero", "0", "0", "0000000000000000", "0000000000000000", "= 0", "= 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryArithmetic& w = open(6);
+    type(w, 0, c.mantissa);
+    type(w, 1, c.exponent);
+    EXPECT_EQ(digitsOnRow(w, 193, 100, 450), c.first);
+    EXPECT_EQ(digitsOnRow(w, 293, 100, 450), c.normalised);
+    const QStringList held = pageTexts(w).filter(QRegularExpression("^= "));
+    EXPECT_TRUE(held.contains(c.firstHeld)) << held.join(" | ").toStdString();
+    if (c.normalised.isEmpty())
+      EXPECT_EQ(pageTexts(w).filter("6-bit exponent (-32 to 31).").size(), 1);
+    else
+      EXPECT_TRUE(held.contains(c.normalisedHeld)) << held.join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+  }
 }
 
 TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {

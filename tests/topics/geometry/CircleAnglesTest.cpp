@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/Degrees.h"
@@ -110,7 +111,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        1,
        {},
        {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
-       {"Area = 3.141593 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
+       {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
       {"CircleAreaPastTheSingleRange",
        1,
        {{0, "3e38"}},
@@ -121,7 +122,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"Chord",
        2,
        {},
-       {"Radius  = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord = 15.04cm"},
+       {"Radius = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord = 15.04cm"},
        {"35", "2", ") " + kTimes + "25 " + kTimes + " 2 = 15.04cm"}},
       {"ChordOfSixtyIsTheRadius", 2, {{1, "60"}}, {"Length of chord = 25cm"}},
       {"ChordOfNegativeAngle", 2, {{1, "-180"}}, {"Length of chord = 50cm"}},
@@ -137,7 +138,9 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Start angle 50" + kDeg, "End angle 285" + kDeg, "Circumference angle is obtuse.",
         "angle " + kAngle + " = 117.5" + kDeg},
        {"285 - 50", "2", "= 117.5" + kDeg}},
-      {"CircumferenceRightAngleIsAcute", 10, {{1, "230"}}, {"Circumference angle is acute."}},
+      // 90 degrees is a right angle, 180 a straight one: neither acute nor obtuse, as they were named.
+      {"CircumferenceRightAngle", 10, {{1, "230"}}, {"Circumference angle is a right angle."}, {}, {"acute"}},
+      {"CircumferenceAcute", 10, {{1, "200"}}, {"Circumference angle is acute."}},
       {"StartAfterEndIsExchanged",
        10,
        {{0, "300"}},
@@ -152,8 +155,10 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"Subtended angle = 235" + kDeg, "Subtended angle is reflex."},
        {"= 117.5" + kDeg, "Subtended angle = 117.5 " + kTimes + " 2 = 235" + kDeg}},
-      {"SubtendedStraightIsObtuse", 11, {{1, "230"}}, {"Subtended angle is obtuse."}},
-      {"SubtendedRightIsAcute", 11, {{1, "140"}}, {"Subtended angle is acute."}},
+      {"SubtendedStraight", 11, {{1, "230"}}, {"Subtended angle is a straight angle."}, {}, {"obtuse"}},
+      {"SubtendedRight", 11, {{1, "140"}}, {"Subtended angle is a right angle."}, {}, {"acute"}},
+      {"SubtendedObtuse", 11, {{1, "141"}}, {"Subtended angle is obtuse."}},
+      {"SubtendedZero", 11, {{1, "50"}}, {"Subtended angle is zero."}, {}, {"acute"}},
       {"CyclicQuadrilateral",
        12,
        {},
@@ -216,21 +221,59 @@ TEST_F(CircleAnglesTest, RandomPagesKeepTheirBounds) {
 
     CircleAngles& sectorWindow = open(8);
     const QStringList sector = pageTexts(sectorWindow);
-    // The sector's own angle is the numerator of the calculation page; the page cuts it to whole
-    // degrees and shows the rest of the turn beside it, the two making 360 as the segment's do.
+    // The sector's own angle, a whole number of degrees, is the numerator of the calculation page
+    // and the minor angle the page writes, with the rest of the turn beside it (the page wrote
+    // 157.98 on one and "157°/203°" on the other).
     const QStringList calc = calcTexts(sectorWindow);
     const int at = calc.indexOf("Sector Area =");
     ASSERT_GE(at, 0);
     const double d = calc[at + 1].toDouble();
     EXPECT_GE(d, 10);
     EXPECT_LT(d, 160);
-    EXPECT_EQ(shownNumber(sector, "Minor sector angle "), std::floor(d));
-    EXPECT_EQ(shownNumber(sector, "Major sector angle "), 360 - std::floor(d));
+    EXPECT_EQ(d, std::floor(d));
+    EXPECT_EQ(shownNumber(sector, "Minor sector angle "), d);
+    EXPECT_EQ(shownNumber(sector, "Major sector angle "), 360 - d);
     EXPECT_EQ(shownNumber(sector, "Minor sector angle ") + shownNumber(sector, "Major sector angle "), 360);
 
     const QStringList arc = pageTexts(open(4));
     EXPECT_EQ(shownNumber(arc, "Minor arc angle ") + shownNumber(arc, "Major arc angle "), 360);
     EXPECT_TRUE(zv::test::NoNumberFaults(pageTexts(open(5)) + calcTexts(open(7))));
+  }
+}
+
+// Each random figure is drawn at the angle it writes, the nearest whole degree: the arc was drawn
+// at 5.79° and written "5°", the sector and segments cut to whole degrees on the page and drawn
+// at their fractions.
+TEST_F(CircleAnglesTest, EachRandomFigureIsDrawnAtTheAngleItWrites) {
+  // The arc's sweep in degrees (a negative angle marks a drawn radius, its size the angle).
+  const auto sweep = [](const zv::DrawCall& c) {
+    const double degrees = (std::fabs(c.end) - std::fabs(c.start)) / zv::RadiansPerDegree;
+    return degrees < 0 ? degrees + 360 : degrees;
+  };
+  const auto drawnIn = [](const CircleAngles& w, zv::DrawKind kind, int32_t colour) {
+    for (const zv::DrawCall& c : w.Picture1->picture().calls(kind))
+      if (c.colour == zv::ColourFromNumber(colour)) return c;
+    ADD_FAILURE() << "nothing drawn in colour " << colour;
+    return zv::DrawCall{};
+  };
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    CircleAngles& arc = open(5);
+    EXPECT_NEAR(sweep(drawnIn(arc, zv::DrawKind::Arc, 12)),
+                shownNumber(pageTexts(arc), "Arc angle " + kAngle + " = "), 0.01);
+    CircleAngles& segment = open(6);
+    EXPECT_NEAR(sweep(drawnIn(segment, zv::DrawKind::Arc, 2)),
+                shownNumber(pageTexts(segment), "Minor segment angle "), 0.01);
+    CircleAngles& sector = open(8);
+    EXPECT_NEAR(sweep(drawnIn(sector, zv::DrawKind::Pie, 12)),
+                shownNumber(pageTexts(sector), "Minor sector angle "), 0.01);
+    // Each radius is written "Radius = ..." (it ran "Radius.12cm." together).
+    for (const int32_t page : {5, 7, 8}) {
+      const QStringList texts = pageTexts(open(page));
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return t.startsWith("Radius = ");
+      })) << page;
+    }
   }
 }
 
@@ -299,7 +342,7 @@ TEST_F(CircleAnglesTest, TheSectorCalculationPageIsSizedForBothLines) {
   CircleAngles& window = open(8);
   EXPECT_GE(window.Calcbox->picture().scaleHeight(), 100);
   EXPECT_TRUE(zv::test::InOrder(calcTexts(window), {"Sector Area ="}));
-  EXPECT_TRUE(calcTexts(window).first().startsWith("Total Circle Area = 3.142 " + kTimes));
+  EXPECT_TRUE(calcTexts(window).first().startsWith("Total Circle Area = \u03C0 " + kTimes));
 }
 
 TEST_F(CircleAnglesTest, NotesFollowTheSubTopic) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/CalcForm.h"
+#include "framework/Degrees.h"
+#include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
@@ -254,7 +256,19 @@ TEST_F(GraphingTest, AClickOnTheChartHidesTheNotesAndCalculations) {
   EXPECT_FALSE(zv::Form<zv::CalcForm>().isShown());
 }
 
-TEST_F(GraphingTest, EachChartTitlesItsEquationBySign) {
+// y = n and x = n say what the line is ("All values of x will be shifted up or down" moved no
+// x), and the vertical graph's x axis is titled as x, not n.
+TEST_F(GraphingTest, TheLevelAndUprightLinesSayWhatTheLineIs) {
+  const QStringList level = pageTexts(open(0)), upright = pageTexts(open(1));
+  EXPECT_TRUE(level.contains("Every value of x has y = n: the line moves up or down with n."));
+  EXPECT_TRUE(upright.contains("Every value of y has x = n: the line moves right or left with n."));
+  EXPECT_TRUE(upright.contains("Values of x"));
+  EXPECT_TRUE(zv::test::NoTextContains(level + upright, {"shifted", "Values of n"}));
+}
+
+// A chart's title is the equation it draws: "y = -ax²" at a = -0.5 would be y = 0.5x², the curve
+// upside down.
+TEST_F(GraphingTest, EachChartTitlesTheEquationItDrawsWhateverTheSign) {
   struct Case {
     const char* name;
     int32_t subTopic;
@@ -264,10 +278,12 @@ TEST_F(GraphingTest, EachChartTitlesItsEquationBySign) {
   };
   const Case cases[] = {
       {"LineWithZeroGradient", 3, 0, "0", "Equation 4.   y = mx + c", QColor(132, 134, 51)},
-      {"LineFalling", 3, 0, "-0.5", "Equation 4.   y = -mx + c", QColor(132, 134, 51)},
-      {"QuadraticDownward", 4, 0, "-1", "Equation 5.    y = -ax" + kSquared, QColor(137, 3, 17)},
+      {"LineFalling", 3, 0, "-0.5", "Equation 4.   y = mx + c", QColor(132, 134, 51)},
+      {"QuadraticDownward", 4, 0, "-0.5", "Equation 5.    y = ax" + kSquared, QColor(137, 3, 17)},
+      {"FullQuadraticDownward", 5, 0, "-0.5", "Equation 6.    y = ax" + kSquared + " + bx + c",
+       QColor(38, 53, 242)},
       {"FullQuadratic", 5, 1, "2", "Equation 6.    y = ax" + kSquared + " + bx + c", QColor(38, 53, 242)},
-      {"SimultaneousFalling", 6, 0, "-2", "Equation 7.    y = -x   :   y = -mx + c", QColor(255, 0, 0)},
+      {"SimultaneousFalling", 6, 0, "-2", "Equation 7.    y = -x   :   y = mx + c", QColor(255, 0, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,21 +309,21 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
       {"Range21StepsByATenth",
        4,
        {{1, "21"}},
-       {"2", "4", "6", "8", "10", "12", "14", "16", "18", "21", "23", "25", "27"},
+       {"2", "4", "6", "8", "11", "13", "15", "17", "19", "21", "23", "25", "27"},
        {}},
-      // a x² is floored: -1 x 1 is -1, -1 x 4 is -4 ...
+      // a x² is rounded, as the note under the table says: -1 x 1 is -1, -1 x 4 is -4 ...
       {"NegativeA", 4, {{0, "-1"}, {1, "3"}}, oneToThirteen, {"(-1)", "(-4)", "(-9)", "(-16)"}},
-      // 0.57 x 100 is 57, not the 56.99... of its double product.
-      {"FloorsOfTrueProducts",
+      // Rounded, not cut (0.57 is 1, 20.52 is 21); 0.57 x 100 is 57, whatever its double product.
+      {"RoundsTrueProducts",
        4,
        {{0, "0.57"}, {1, "10"}},
        oneToThirteen,
-       {"0", "2", "5", "9", "14", "20", "27", "36", "46", "57"}},
-      {"FloorsOfTrueSums",
+       {"1", "2", "5", "9", "14", "21", "28", "36", "46", "57"}},
+      {"RoundsTrueSums",
        5,
        {{0, "0.57"}, {1, "0"}, {2, "0"}, {3, "10"}},
        oneToThirteen,
-       {"0", "2", "5", "9", "14", "20", "27", "36", "46", "57"}},
+       {"1", "2", "5", "9", "14", "21", "28", "36", "46", "57"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,15 +378,18 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
 
 // --- The gradient at a point ---
 
-TEST_F(GraphingTest, TheRulerReadsItsRiseAndRunOffTheDrawnTips) {
+// The ruler's sides are read between its tips where they fall, each written to as many decimals
+// as make the sides written give the gradient written, tan of the angle: at 86 degrees tips taken
+// to whole units wrote 12.75, and sides of two decimals (8.48 over 0.59) would give 14.37.
+TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
   Graphing& w = open(7);
   EXPECT_EQ(w.Label2->text(), " 56" + kDeg);
   const QStringList page = pageTexts(w);
-  EXPECT_TRUE(InOrder(page, {"y = -8 + x" + kSquared, "x = 6.50", "y = (-3)", "4.83", "7",
-                             "Gradient (ratio) =", "Vertical units", "Horizontal units", "= +1.45"}));
-  EXPECT_EQ(calcTexts(w), QStringList({"Gradient =", "7", "4.83", "= +1.45"}));
+  EXPECT_TRUE(InOrder(page, {"y = 0.12x" + kSquared + " - 8.08", "x = 6.50", "y = (-3)", "4.75", "7.05",
+                             "Gradient (ratio) =", "Vertical units", "Horizontal units", "= +1.48"}));
+  EXPECT_TRUE(InOrder(calcTexts(w), {"Gradient =", "7.05", "4.75", "= +1.48"}));
   // The run mark under the triangle; the curve in 240 red segments, through its lowest point.
-  const DrawCall run = textCall(w, "4.83");
+  const DrawCall run = textCall(w, "4.75");
   EXPECT_GT(run.y, 242);
   EXPECT_EQ(linesIn(w, 12).size(), 241u);
 
@@ -381,28 +400,79 @@ TEST_F(GraphingTest, TheRulerReadsItsRiseAndRunOffTheDrawnTips) {
     bool up;
     QString angle, gradient;
   };
+  const QString upright = ": the ruler is upright, and a division by 0 has no value.";
   const Case cases[] = {
-      {"TenUpFrom355WrapsTo0", 355, "UpDown1(0)", true, " 0" + kDeg, "= +0"},
-      {"OneDownFrom0WrapsTo360", 0, "UpDown1(1)", false, " 360" + kDeg, "= -0"},
+      {"TenUpFrom355WrapsTo0", 355, "UpDown1(0)", true, " 0" + kDeg, "= 0"},
+      // A level ruler's gradient is 0, neither "+0" nor "-0".
+      {"OneDownFrom0WrapsTo360", 0, "UpDown1(1)", false, " 360" + kDeg, "= 0"},
       {"OneUpTo45", 44, "UpDown1(1)", true, " 45" + kDeg, "= +1"},
       {"TenDownTo225", 235, "UpDown1(0)", false, " 225" + kDeg, "= +1"},
       {"OneUpTo135", 134, "UpDown1(1)", true, " 135" + kDeg, "= -1"},
-      {"Vertical90HasNoGradient", 80, "UpDown1(0)", true, " 90" + kDeg, "= +"},
-      {"TenUpTo180", 170, "UpDown1(0)", true, " 180" + kDeg, "= -0"},
-      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, "= +0.02"},
+      {"SteepAt86", 85, "UpDown1(1)", true, " 86" + kDeg, "= +14.30"},
+      {"FallingSteepAt94", 95, "UpDown1(1)", false, " 94" + kDeg, "= -14.30"},
+      {"SteepAt89", 88, "UpDown1(1)", true, " 89" + kDeg, "= +57.29"},
+      {"Upright90SaysSoInWords", 80, "UpDown1(0)", true, " 90" + kDeg, upright},
+      {"TenUpTo180", 170, "UpDown1(0)", true, " 180" + kDeg, "= 0"},
+      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, "= +0.017"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w.RulerAngle = c.from;
     ASSERT_TRUE(spin(c.button, c.up));
     EXPECT_EQ(w.Label2->text(), c.angle);
-    EXPECT_EQ(calcTexts(w).last(), c.gradient);
+    const QStringList calc = calcTexts(w);
+    ASSERT_GE(calc.size(), 4);
+    EXPECT_EQ(calc[3], c.gradient);
+    // The sides written give the gradient written.
+    if (c.gradient != upright && calc[1] != "0") {
+      EXPECT_EQ("= " + QString(c.gradient.contains('-') ? "-" : "+") +
+                    zv::ValueText(zv::ShownNumber(calc[1]) / zv::ShownNumber(calc[2])),
+                c.gradient)
+          << calc[1].toStdString() << " / " << calc[2].toStdString();
+    }
     EXPECT_TRUE(NoNumberFaults(w));
   }
   // The angle drawn is written back: 360 stays, one more step wraps.
   w.RulerAngle = 360;
   ASSERT_TRUE(spin("UpDown1(1)", true));
   EXPECT_EQ(w.RulerAngle, 0);
+}
+
+// The curve is drawn as its label reads, y = 0.12x² - 8.08 (it was drawn 0.0033 lower, as
+// 0.12x² - 97/12, under the label "y = -8 + x²"), and the page gives the curve's own gradient at
+// the point, 0.24x, which the ruler reads only where it lies along the curve there.
+TEST_F(GraphingTest, TheCurveIsDrawnAsLabelledAndItsGradientAtThePointIsGiven) {
+  Graphing& w = open(7);
+  for (const DrawCall& c : linesIn(w, 12)) {
+    const double x = (c.x2 - 295) / 12, y = (164 - c.y2) / 12;
+    EXPECT_NEAR(y, 0.12 * x * x - 8.08, 1e-4) << x;
+  }
+  EXPECT_TRUE(InOrder(calcTexts(w), {"The curve's gradient at x = 6.50 is 0.24 " + kTimes + " 6.50 = 1.56.",
+                                     "Turn the ruler to lie along the curve at the point to read it."}));
+  struct Case {
+    const char* name;
+    const char *x, *y;
+    QStringList calc;
+  };
+  const Case cases[] = {
+      {"OnTheCurveLeftOfItsFoot",
+       "-5",
+       "-5.08",
+       {"The curve's gradient at x = (-5) is 0.24 " + kTimes + " (-5) = (-1.20).",
+        "Turn the ruler to lie along the curve at the point to read it."}},
+      {"OffTheCurve",
+       "2.125",
+       "4",
+       {"The curve's gradient at x = 2.125 is 0.24 " + kTimes + " 2.125 = 0.51.",
+        "The point is off the curve, which passes x = 2.125 at y = (-7.54)."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(w, 0, c.x);
+    type(w, 1, c.y);
+    EXPECT_TRUE(InOrder(calcTexts(w), c.calc)) << calcTexts(w).join(" | ").toStdString();
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
 }
 
 TEST_F(GraphingTest, TheRiseAndRunLabelsKeepOffTheRulerAtEveryAngle) {
@@ -474,10 +544,11 @@ TEST_F(GraphingTest, TheRulerAtTheGridsCornersFitsThePageAtEveryAngle) {
         }
         const double run = std::fabs(t1.x() - t2.x()) / 12, rise = std::fabs(t1.y() - t2.y()) / 12;
         const QStringList calc = calcTexts(w);
-        ASSERT_EQ(calc.size(), 4);
+        ASSERT_GE(calc.size(), 4);
         EXPECT_NEAR(calc[1].toDouble(), rise, 0.005 + 1e-9);
         EXPECT_NEAR(calc[2].toDouble(), run, 0.005 + 1e-9);
         EXPECT_NEAR(calc[3].mid(3).toDouble(), rise / run, 0.005 + 1e-9);
+        EXPECT_NEAR(calc[3].mid(3).toDouble(), std::fabs(zv::TanDegrees(angle)), 0.005 + 1e-9);
       }
     }
   }
@@ -485,35 +556,58 @@ TEST_F(GraphingTest, TheRulerAtTheGridsCornersFitsThePageAtEveryAngle) {
 
 // --- The chord and the journey ---
 
-TEST_F(GraphingTest, TheChordsAngleIsTheArcTangentOfItsSpans) {
+// The gradient is rise over run with its sign, not an angle: (1, 2) to (4, 8) has gradient 2 (it
+// was given as "63.43°"), and a falling line a negative one (-1.2, given as "50.19°"). The angle
+// follows as tan⁻¹ of the sides written.
+TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
   struct Case {
     const char* name;
     std::vector<std::pair<int16_t, QString>> typed;
     QStringList page, calc, absent;
   };
-  const QString tan = "Gradient of the line = tan";
+  const QString gradient = "Gradient of the line =", angle = "Angle of the line = tan";
   const Case cases[] = {
       {"Defaults",
        {},
-       {"2.70", "4", "(5, (-5))", "(7.70, (-1))", tan, "-1", "y2 - y1", "x2 - x1", "= 55.98" + kDeg},
-       {tan, "(-1) - (-5)", "7.70 - 5", "= tan", "4", "2.70", "= 55.98" + kDeg},
+       {"2.70", "4", "(5, (-5))", "(7.70, (-1))", gradient, "y2 - y1", "x2 - x1", "= 1.48", angle, "-1",
+        " gradient = 55.98" + kDeg},
+       {gradient, "(-1) - (-5)", "7.70 - 5", "=", "4", "2.70", "= 1.48", angle, "-1", "4", "2.70",
+        "= 55.98" + kDeg},
        {}},
-      {"PointsSwapped",
+      {"RisingByTwo",
+       {{0, "1"}, {1, "2"}, {2, "4"}, {3, "8"}},
+       {"= 2", " gradient = 63.43" + kDeg},
+       {"8 - 2", "4 - 1", "6", "3", "= 2", "= 63.43" + kDeg},
+       {}},
+      {"Falling",
+       {{0, "1"}, {1, "2"}, {2, "4"}, {3, "-1.6"}},
+       {"= (-1.20)", " gradient = -50.19" + kDeg},
+       {"(-1.60) - 2", "4 - 1", "(-3.60)", "3", "= (-1.20)", "= -50.19" + kDeg},
+       {"= 50.19"}},
+      {"PointsSwappedGiveTheSameGradient",
        {{0, "7.7"}, {1, "-1"}, {2, "5"}, {3, "-5"}},
-       {"y1 - y2", "x1 - x2", "= 55.98" + kDeg},
-       {"(-1) - (-5)", "7.70 - 5", "= 55.98" + kDeg},
+       {"= 1.48"},
+       {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "= 1.48", "= 55.98" + kDeg},
        {}},
-      {"Level", {{3, "-5"}}, {"0", "=  0" + kDeg}, {"=  0" + kDeg}, {}},
-      {"UprightStandsAt90", {{2, "5"}}, {"=  90" + kDeg}, {"=  90" + kDeg}, {"55.98"}},
-      {"EqualPointsHaveNoAngle", {{2, "5"}, {3, "-5"}}, {tan, "y1 - y2", "x1 - x2"}, {"= tan"}, {kDeg}},
+      {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
+      {"UprightSaysSoInWords",
+       {{2, "5"}},
+       {": upright, a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
+       {": upright, a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
+       {"55.98", angle}},
+      {"EqualPointsMakeNoLine",
+       {{2, "5"}, {3, "-5"}},
+       {": the points are one, so there is no line."},
+       {": the points are one, so there is no line."},
+       {kDeg}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Graphing& w = open(8);
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
     const QStringList page = pageTexts(w), calc = calcTexts(w);
-    EXPECT_TRUE(InOrder(page, c.page));
-    EXPECT_TRUE(InOrder(calc, c.calc));
+    EXPECT_TRUE(InOrder(page, c.page)) << page.join(" | ").toStdString();
+    EXPECT_TRUE(InOrder(calc, c.calc)) << calc.join(" | ").toStdString();
     EXPECT_TRUE(zv::test::NoTextContains(page + calc, c.absent));
     EXPECT_TRUE(NoNumberFaults(w));
   }
@@ -586,8 +680,7 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
       {"TheWholeDay", {{0, "900"}, {1, "1700"}, {2, "0"}, {3, "240"}}, "8", "240", "= 30 m.p.h."},
       {"HalfAnHourIsNot30", {{0, "1300"}, {1, "1330"}, {2, "100"}, {3, "100"}}, "0.30", "0", "= 0 m.p.h."},
       {"EndBeforeStart", {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}}, "2", "60", "= 30 m.p.h."},
-      // Equal times count as one sixtieth of an hour.
-      {"EqualTimes", {{1, "1300"}, {3, "135"}}, "0.017", "10", "= 600 m.p.h."},
+
       // A rise of 0 or 1 mile: its mark has no arrowheads to cover the time "1000" below it.
       {"EqualDistances", {{2, "0"}, {3, "0"}}, "1", "0", "= 0 m.p.h."},
       {"OneMile", {{2, "0"}, {3, "1"}}, "1", "1", "= 1 m.p.h."},
@@ -604,6 +697,20 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
               QStringList());
     EXPECT_TRUE(NoNumberFaults(w));
   }
+}
+
+// No time passed has no speed: it was worked over a sixtieth of an hour ("Speed = 38 miles over
+// 0.017 hours = 2280 m.p.h." from 1300 to 1300).
+TEST_F(GraphingTest, AJourneyWithNoTimePassedHasNoSpeedAndSaysSo) {
+  Graphing& w = open(9);
+  zv::test::TypeOrEnter(w, 1, "1300");
+  EXPECT_TRUE(
+      InOrder(pageTexts(w), {"Speed =", "Distance in miles", "Time in hours", ": none, no time passed."}));
+  EXPECT_EQ(calcTexts(w), QStringList({"Speed =", "38 miles", "0 hours", ": a division by 0 has no value."}));
+  EXPECT_TRUE(zv::test::NoTextContains(pageTexts(w) + calcTexts(w), {"m.p.h.", "0.017"}));
+  const zv::Picture& page = w.Picture1->picture();
+  EXPECT_TRUE(zv::test::Fits(page));
+  EXPECT_TRUE(NoNumberFaults(w));
 }
 
 TEST_F(GraphingTest, ExtremeValuesNeverBreakAPage) { zv::test::CheckExtremeValues<Graphing>(10); }

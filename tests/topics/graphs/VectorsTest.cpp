@@ -8,12 +8,14 @@
 #include <QMouseEvent>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
@@ -134,6 +136,47 @@ TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
   ASSERT_EQ(ab.size(), 1u);
   EXPECT_DOUBLE_EQ(ab[0].x, 110);
   EXPECT_DOUBLE_EQ(ab[0].y, 15);
+}
+
+// The page works the bearing of A from C, clockwise from north (the map's y grows southwards):
+// it named "the bearing" as the distance from C to A and gave no angle.
+TEST_F(VectorsTest, TheBearingOfAFromCIsWorkedClockwiseFromNorth) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;  // A's x and y, then C's (5 and 6)
+    QString bearing, working;
+  };
+  const QString bearingOf = "Bearing of A from C = ";
+  const Case cases[] = {
+      // From C (-170, -20) to A (-80, -70): 90 east, 50 north.
+      {"NorthEast", {}, "60.95" + kDeg, "(90 " + kDivide + " 50) = 60.95" + kDeg},
+      {"SouthEast", {{1, "30"}}, "119.05" + kDeg, "= 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
+      {"SouthWest",
+       {{0, "-240"}, {1, "30"}},
+       "234.46" + kDeg,
+       "= 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
+      {"NorthWest", {{0, "-200"}}, "329.04" + kDeg, "= 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
+      {"DueEast", {{1, "-20"}}, "90" + kDeg, "due east = 90" + kDeg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vectors& w = open(0);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    EXPECT_TRUE(pageTexts(w).contains("The bearing of A from C is " + c.bearing + ", clockwise from north."))
+        << pageTexts(w).join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::NoTextContains(pageTexts(w), {"distance from C to A"}));
+    const QStringList calc = calcTexts(w);
+    EXPECT_TRUE(std::any_of(calc.begin(), calc.end(), [&](const QString& t) {
+      return t.endsWith(c.working);
+    })) << calc.join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
+  Vectors& w = open(0);
+  zv::test::TypeOrEnter(w, 0, "-170");
+  zv::test::TypeOrEnter(w, 1, "-20");
+  EXPECT_TRUE(pageTexts(w).contains("C and A are one point: there is no bearing from C to A."));
+  EXPECT_TRUE(calcTexts(w).contains("C and A are one point: no bearing."));
 }
 
 TEST_F(VectorsTest, AColumnVectorCentresItsNarrowerEntry) {

@@ -44,7 +44,7 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        {"radius", "length"},
        {"2.50cm", "4cm"},
        {"radius = 2.50cm", "End area = 19.63cm²", "Volume = 78.54cm³"},
-       {"End Area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"}},
+       {"End Area = π × 2.50² = 19.63cm²", "Volume = π × 2.50² × 4 = 78.54cm³"}},
       {"Prism",
        "Triangular Prism Volume.",
        {"base/height", "length"},
@@ -55,20 +55,20 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        "Pyramid Volume.",
        {"base", "height"},
        {"5cm", "10cm"},
-       {"vertical height = 10cm", "Volume 83.33cm³"},
+       {"vertical height = 10cm", "Volume = 83.33cm³"},
        {"× 25 × 10 = 83.33cm³"}},
       {"Cone",
        "Cone Volume.",
        {"radius", "height"},
        {"2.50cm", "10cm"},
        {"base area = 19.63cm²", "Volume = 65.45cm³"},
-       {"base area = 3.14 × 2.50² = 19.63cm²", "= 65.45cm³"}},
+       {"base area = π × 2.50² = 19.63cm²", "= 65.45cm³"}},
       {"Sphere",
        "Sphere Volume.",
        {"Diameter"},
        {"75cm"},
        {"sphere radius = 37.50cm", "Volume = 220893.23cm³"},
-       {"× 3.142 × 37.50³ = 220893.23cm³"}},
+       {"× π × 37.50³ = 220893.23cm³"}},
   };
   for (int s = 0; s < 5; ++s) {
     const Case& c = cases[s];
@@ -162,7 +162,7 @@ TEST_F(VolumeTest, ZeroDimensionsShowZeroResults) {
   };
   const Case cases[] = {
       {"Cylinder", 0, 2, "Volume = 0cm³"}, {"Prism", 1, 2, "Volume = 0cm³"},
-      {"Pyramid", 2, 2, "Volume 0cm³"},    {"Cone", 3, 2, "Volume = 0cm³"},
+      {"Pyramid", 2, 2, "Volume = 0cm³"},  {"Cone", 3, 2, "Volume = 0cm³"},
       {"Sphere", 4, 1, "Volume = 0cm³"},
   };
   for (const Case& c : cases) {
@@ -242,4 +242,17 @@ TEST_F(VolumeTest, APrismOfLengthsZeroIsSaidInWords) {
   for (const char* name : {"base", "height", "length"})
     EXPECT_FALSE(texts.contains(QLatin1String(name))) << name;
 }
+}  // namespace
+
+namespace {
+
+// The pyramid's example expression divides by 3 as its formula and its working do: with 0.33 for a
+// third it gave 950.4cm³ for the example's 12cm base and 20cm height, not 960cm³.
+TEST_F(VolumeTest, PyramidExampleTakesAThirdExactly) {
+  Volume& window = open(2);
+  const QStringList texts = zv::test::PageTexts(window);
+  EXPECT_TRUE(texts.contains(QStringLiteral("x^2 × y / 3")));
+  for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("0.33"))) << t.toStdString();
+}
+
 }  // namespace

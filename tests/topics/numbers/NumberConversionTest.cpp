@@ -354,6 +354,25 @@ TEST_F(NumberConversionTest, WholeBaseIsAFormatError) {
       InOrder(pageTexts(window), {"Number in Standard Form =  0 \u00D7 10", "=  0", "Ordinary form = 0"}));
 }
 
+// A base with only 0 before its point is not standard form either (the input's limit keeps it
+// below 10): it is refused as a whole base is, never written "Number in Standard Form = 0.5 x 10".
+TEST_F(NumberConversionTest, ABaseBelowOneIsAFormatError) {
+  for (const char* base : {"0.5", "-0.25"}) {
+    SCOPED_TRACE(base);
+    NumberConversion& window = open(3);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Format error.");
+    EXPECT_EQ(window.StandardBase, 0.0);
+  }
+  NumberConversion& window = open(3);
+  zv::MessageBoxRecorder boxes;
+  zv::test::TypeOrEnter(window, 0, QStringLiteral("-1.5"));
+  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_EQ(window.StandardBase, -1.5);
+}
+
 TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   NumberConversion& window = open(2);
   zv::MessageBoxRecorder boxes;

@@ -765,6 +765,10 @@ TEST_F(NumberSystemsTest, MatrixProductMatchesItsWorking) {
     }
   }
   EXPECT_EQ(calc.last(), "Showing how the resulting matrix figures are calculated.");
+  // A (3 by 2) times B (2 by 3): the rule says columns of A against rows of B, and fits the page.
+  EXPECT_TRUE(pageTexts(window).contains(
+      "A and B can be multiplied as the number of columns in A equals the number of rows in B."));
+  EXPECT_TRUE(zv::test::TextsWithinWidth(page));
 }
 
 TEST_F(NumberSystemsTest, EveryRedrawDrawsNewMatrices) {

@@ -92,6 +92,8 @@ class NumberTypesPages : public NumberTypesTest, public ::testing::WithParamInte
 TEST_P(NumberTypesPages, ShowTheWorkedExample) { zv::test::RunPageCase<NumberTypes>(GetParam()); }
 
 const QString kSimplify = QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ");
+const QString kZeroFactors = QStringLiteral("Every whole number but 0 divides 0 exactly:");
+const QString kNoEnd = QStringLiteral("0 has no end of factors.");
 
 INSTANTIATE_TEST_SUITE_P(
     NumberTypes, NumberTypesPages,
@@ -101,10 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Fraction input  =", "5", "7", "Divide numerator by denominator to convert to decimal.",
                   "= .714285714285714", "Look for recurring decimal places.", "e.g. 714285 in  =", "5", "7",
-                  "Rational numbers can be expressed as a vulgar fraction.", "Example.",
+                  "Rational numbers can be expressed as a vulgar fraction.",
+                  // A decimal that ends (0.75) does not recur and is rational all the same.
+                  "Irrational numbers are decimals that neither end nor recur.", "Example.",
                   "Numerator = 1 , Denominator = 6"},
                  {},
-                 {"To simplify"}},
+                 {"To simplify", "non-recurring"}},
         PageCase{"SixEighths",
                  0,
                  {{0, "6"}, {1, "8"}},
@@ -118,12 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {kSimplify + "143"}},
         PageCase{"ZeroNumerator", 0, {{0, "0"}}, {kSimplify + "7", "0", "1", "= 0"}, {}, {}},
-        PageCase{"ZeroDenominatorHasNoValue",
-                 0,
-                 {{1, "0"}},
-                 {"Fraction input  =", "5", "0"},
-                 {},
-                 {"divided by", "= ."}},
+        PageCase{
+            "ZeroDenominatorHasNoValue",
+            0,
+            {{1, "0"}},
+            {"Fraction input  =", "5", "0", "= no value: a division by 0 has none, so this is no number."},
+            {},
+            {"divided by", "= ."}},
         PageCase{"FactorsOf64",
                  1,
                  {},
@@ -141,16 +146,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PageCase{
             "997IsPrime", 2, {{0, "997"}}, {"Number 997 has 2 factors.", "997   Is a Prime Number."}, {}, {}},
-        PageCase{"OneIsNotPrime",
-                 2,
-                 {{0, "1"}},
-                 {"Number 1 has 1 factors.", "1   Is not a Prime Number."},
-                 {},
-                 {}},
-        PageCase{"ZeroHasNoFactors",
+        PageCase{
+            "OneIsNotPrime", 2, {{0, "1"}}, {"Number 1 has 1 factor.", "1   Is not a Prime Number."}, {}, {}},
+        // Every whole number but 0 divides 0: the pages say so, never "0 has 0 factors" nor a
+        // blank list; a number below 0 is said to be outside the lists.
+        PageCase{"ZeroHasNoEndOfFactors",
                  2,
                  {{0, "0"}},
-                 {"Number 0 has 0 factors.", "0   Is not a Prime Number."},
+                 {kZeroFactors, kNoEnd, "0   Is not a Prime Number."},
+                 {},
+                 {"is a factor of", "has 0 factors"}},
+        PageCase{"FactorsOfZero", 1, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
+        PageCase{
+            "PrimeFactorsOfZero", 3, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
+        PageCase{"FactorsOfANegativeNumber",
+                 1,
+                 {{0, "-12"}},
+                 {"N = (-12)", "Factors are listed for whole numbers from 1;", "(-12) is below 1."},
                  {},
                  {"is a factor of"}},
         PageCase{"PrimeFactorsOf840",
@@ -404,12 +416,13 @@ TEST_F(NumberTypesTest, EveryFactorListStaysOnThePageClearOfItsTexts) {
       ASSERT_TRUE(zv::test::Fits(window.Picture1->picture()));
       const std::size_t factors = zv::FactorsOf(n).size();
       ASSERT_EQ(static_cast<std::size_t>(pageTexts(window).count("is a factor of")), factors);
-      if (subTopic != 2) continue;
+      if (subTopic != 2 || n == 0) continue;  // 0 has words in place of a count
       // The count and the verdict stand under every factor line.
       double lowest = 0;
       for (const DrawCall& c : window.Picture1->picture().log())
         if (c.text == "is a factor of") lowest = std::max(lowest, c.y);
-      const QString count = QStringLiteral("Number %1 has %2 factors.").arg(n).arg(factors);
+      const QString count =
+          QStringLiteral("Number %1 has %2 %3.").arg(n).arg(factors).arg(factors == 1 ? "factor" : "factors");
       const QString verdict =
           QString::number(n) + (factors == 2 ? "   Is a Prime Number." : "   Is not a Prime Number.");
       ASSERT_GT(textCall(window, count).y, lowest);

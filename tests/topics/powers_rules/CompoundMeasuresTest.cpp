@@ -124,22 +124,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T =", "560", "55", "= 10.18 = 10.18hours"},
                  {"1 minute = 60 seconds"}},
         PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "= 42.86g/cm" + kCubed}, {}, {}},
-        // A divisor of 0: the result after the formula and on the calculation page is left out.
+        // A divisor of 0: the result after the formula and on the calculation page is said in
+        // words (it was left blank).
         PageCase{"DensityOfNoVolume",
                  0,
                  {{1, "0"}},
-                 {"Volume = 0cm" + kCubed, "D =", "M", "V", "Examples."},
-                 {"D =", "70", "0"},
+                 {"Volume = 0cm" + kCubed, "D =", "M", "V", ": none, a division by 0.", "Examples."},
+                 {"D =", "70", "0", ": a division by 0 has no value."},
                  {"g/cm"}},
         PageCase{"VolumeOfNoDensity",
                  2,
                  {{1, "0"}},
-                 {"Density = 0g/cm" + kCubed, "V ="},
-                 {"V =", "19.55", "0"},
+                 {"Density = 0g/cm" + kCubed, "V =", ": none, a division by 0."},
+                 {"V =", "19.55", "0", ": a division by 0 has no value."},
                  {"= 0cm", "= Error"}},
-        PageCase{"SpeedInNoTime", 3, {{1, "0"}}, {"Time = 0\u00B5s", "S ="}, {"S =", "125", "0"}, {"mph"}},
-        PageCase{
-            "TimeAtNoSpeed", 5, {{1, "0"}}, {"Speed = 0mph", "T ="}, {"T =", "560", "0"}, {"hours", "mins"}}),
+        PageCase{"SpeedInNoTime",
+                 3,
+                 {{1, "0"}},
+                 {"Time = 0\u00B5s", "S =", ": none, a division by 0."},
+                 {"S =", "125", "0", ": a division by 0 has no value."},
+                 {"mph"}},
+        PageCase{"TimeAtNoSpeed",
+                 5,
+                 {{1, "0"}},
+                 {"Speed = 0mph", "T =", ": none, a division by 0."},
+                 {"T =", "560", "0", ": a division by 0 has no value."},
+                 {"hours", "mins"}}),
     zv::test::CaseName());
 
 TEST_F(CompoundMeasuresTest, TheChartWindowIsKeptBlankAndHiddenButNeverCreated) {

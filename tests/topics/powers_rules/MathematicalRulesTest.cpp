@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"(-256.35)"},
                   {"Value n = (-256.35)", "(-256.35) \u00D7", "1", "(-256.35)", "= ?",
                    "The multiplicative inverse of (n) is", "= 1"},
-                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1"}},
+                  {"= 1", "Reciprocal of n = (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1.0254"}},
         RulesCase{"Inequalities",
                   5,
                   "Inequalities.",
@@ -278,30 +278,36 @@ TEST_P(InequalityStatementsTest, ComparesTheStoredValues) {
   EXPECT_EQ(InequalityStatements(GetParam().v1, GetParam().v2), GetParam().statements);
 }
 
-INSTANTIATE_TEST_SUITE_P(MathematicalRules, InequalityStatementsTest,
-                         ::testing::Values(InequalityCase{"Greater",
-                                                          25,
-                                                          -30,
-                                                          {"25 > (-30) is TRUE", "25 < (-30) is FALSE",
-                                                           "25 >= (-30) is TRUE", "25 <= (-30) is FALSE"}},
-                                           InequalityCase{
-                                               "Less",
-                                               -63,
-                                               -55,
-                                               {"(-63) < (-55) is TRUE", "(-63) > (-55) is FALSE",
-                                                "(-63) <= (-55) is TRUE", "(-63) >= (-55) is FALSE"}},
-                                           InequalityCase{"Equal",
-                                                          7.5,
-                                                          7.5,
-                                                          {"7.50 > 7.50 is FALSE", "7.50 < 7.50 is FALSE",
-                                                           "7.50 >= 7.50 is TRUE", "7.50 <= 7.50 is TRUE"}},
-                                           // The same texts, but the values differ beyond the second decimal.
-                                           InequalityCase{"DifferBeyondTheTexts",
-                                                          25.001,
-                                                          25.004,
-                                                          {"25 < 25 is TRUE", "25 > 25 is FALSE",
-                                                           "25 <= 25 is TRUE", "25 >= 25 is FALSE"}}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    MathematicalRules, InequalityStatementsTest,
+    ::testing::Values(InequalityCase{"Greater",
+                                     25,
+                                     -30,
+                                     {"25 > (-30) is TRUE", "25 < (-30) is FALSE", "25 >= (-30) is TRUE",
+                                      "25 <= (-30) is FALSE"}},
+                      InequalityCase{"Less",
+                                     -63,
+                                     -55,
+                                     {"(-63) < (-55) is TRUE", "(-63) > (-55) is FALSE",
+                                      "(-63) <= (-55) is TRUE", "(-63) >= (-55) is FALSE"}},
+                      InequalityCase{"Equal",
+                                     7.5,
+                                     7.5,
+                                     {"7.50 > 7.50 is FALSE", "7.50 < 7.50 is FALSE", "7.50 >= 7.50 is TRUE",
+                                      "7.50 <= 7.50 is TRUE"}},
+                      // Values that differ past the second decimal are written as typed, so
+                      // that each statement is true as it reads.
+                      InequalityCase{"DifferBeyondTheSecondDecimal",
+                                     25.001,
+                                     25.004,
+                                     {"25.001 < 25.004 is TRUE", "25.001 > 25.004 is FALSE",
+                                      "25.001 <= 25.004 is TRUE", "25.001 >= 25.004 is FALSE"}},
+                      InequalityCase{"GreaterByAThousandth",
+                                     12.504,
+                                     12.501,
+                                     {"12.504 > 12.501 is TRUE", "12.504 < 12.501 is FALSE",
+                                      "12.504 >= 12.501 is TRUE", "12.504 <= 12.501 is FALSE"}}),
+    test::CaseName());
 
 TEST_F(MathematicalRulesTest, TheNumberLineShowsOnlyWithTheAnswers) {
   MathematicalRules& w = open(5);

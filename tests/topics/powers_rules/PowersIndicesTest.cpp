@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"PowersZeroBaseNegativeIndex",
                  0,
                  {{0, "0"}, {1, "-4"}},
-                 {"Index = (-4)", "The index of (n) is the number of times (n) is multiplied together."},
+                 {"Index = (-4)", "= 1 \u00F7 0: a division by 0 has no value.",
+                  "The index of (n) is the number of times (n) is multiplied together."},
                  {},
                  {"0" + kSpacedTimes, "As a simplified fraction.", "Decimal"}},
         // A power too small for a double is 0: the product stands, 1 over 0 does not.
@@ -192,8 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "b^(1 / x)"},
                  {},
                  {}},
-        // The root of degree 0 has no value: no "= 0" line.
-        PageCase{"FractionalIndexZero", 1, {{1, "0"}}, {"Index = 0", "N = 7", "1", "0"}, {}, {"= 0"}},
+        // The root of degree 0 has no value: no "= 0" line, and the words that say why.
+        PageCase{"FractionalIndexZero",
+                 1,
+                 {{1, "0"}},
+                 {"Index = 0", "N = 7", "1", "0", "= none: the index 1 \u00F7 0 has no value."},
+                 {},
+                 {"= 0"}},
+        // The degree written is |index|, and so is the root worked (8 and -3 wrote "= 0.5").
+        PageCase{"FractionalNegativeIndex",
+                 1,
+                 {{0, "8"}, {1, "-3"}},
+                 {"Base number = 8", "Index = 3", "N = 8", "1", "3", "8", "3", "= 2"},
+                 {},
+                 {"0.5"}},
         PageCase{"MultiplyingDefaults",
                  2,
                  {},
@@ -270,6 +283,18 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
                                   "First calculate the value of each base to the power of the index."}));
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
     EXPECT_FALSE(call.text.startsWith(" = ")) << call.text.toStdString();  // the last row
+  // In its place, why: the quotient below the line is 0.
+  EXPECT_TRUE(pageTexts(window).contains("n3 \u00F7 n4 is 0: a division by 0 has no value."));
+  EXPECT_TRUE(NoNumberFaults(window));
+
+  // 0 to the -3 is 1 over 0: no row can be worked, and the page says why in place of them all.
+  window.BaseN3 = 3;
+  window.BaseN1 = 0;
+  window.Index1 = -3;
+  window.results();
+  EXPECT_TRUE(
+      pageTexts(window).contains("n1 is 0 to a negative power, 1 \u00F7 0: a division by 0 has no value."));
+  EXPECT_TRUE(pageTexts(window).filter(kSpacedTimes).isEmpty());
   EXPECT_TRUE(NoNumberFaults(window));
 }
 

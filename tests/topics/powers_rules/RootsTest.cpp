@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Number ...  2.54", "2.54", "Square root =  1.593738", "N =", "n", "when N\u00B2 = n",
                   "Example.", "5.196 =", "27", "Equation Editor.", "Sqr(27)"},
-                 {"Check.", "= 1.59" + kSpacedTimes + "1.59 = 2.54"}},
+                 {"Check.", "= 1.59373775" + kSpacedTimes + "1.59373775 = 2.54"}},
         PageCase{
             "SquareOfZero", 0, {{0, "0"}}, {"Square root =  0"}, {"Check.", "= 0" + kSpacedTimes + "0 = 0"}},
         PageCase{"SquareOfTwo",
                  0,
                  {{0, "2"}},
                  {"Square root =  1.414214"},
-                 {"= 1.41" + kSpacedTimes + "1.41 = 2"}},
+                 {"= 1.41421356" + kSpacedTimes + "1.41421356 = 2"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
         PageCase{"SquareOfNegative", 0, {{0, "-4"}}, {"Number ...  (-4)", "when N\u00B2 = n"}, {"Check."}},
         PageCase{"ProductDefaults",

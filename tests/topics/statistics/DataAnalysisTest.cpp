@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Degrees.h"
 #include "framework/NumberText.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
@@ -295,7 +296,7 @@ TEST_F(DataAnalysisTest, FrequencyPageShowsAFreshHundredValuesAndTheirAverages) 
 TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMode) {
   DataAnalysis& window = open(0);
   const QStringList captions = {"Calculate Median", "Calculate Mode", "Calculate Mean", "Calculate Median"};
-  const QStringList headings = {"Arithmetic Mean.", "Median (data is symmetrical about mean).", "Mode.",
+  const QStringList headings = {"Arithmetic Mean.", "Median: the middle of the sorted data.", "Mode.",
                                 "Arithmetic Mean."};
   for (int press = 0; press < 4; ++press) {
     SCOPED_TRACE(press);
@@ -308,8 +309,12 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
   const int a = window.DataValues[50], b = window.DataValues[51];
   EXPECT_TRUE(std::is_sorted(window.DataValues.begin() + 1, window.DataValues.begin() + 101));
   EXPECT_TRUE(
-      InOrder(calcTexts(window), {"Middle values." + QString::number(a) + " and " + QString::number(b),
+      InOrder(calcTexts(window), {"Middle values: " + QString::number(a) + " and " + QString::number(b),
                                   "Median = " + zv::PlainText((a + b) / 2.0)}));
+  // The page states the same median, the middle value it defines (it wrote the estimate from the
+  // mean and the mode, (2 x mean + mode) / 3, beside "Median = Middle value of a set.").
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"Median = " + zv::PlainText((a + b) / 2.0), "Median = Middle value of a set."}));
 }
 
 // The mode the page states is a value of the greatest frequency in its own table, on the page and
@@ -371,6 +376,45 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// Each slice is drawn at its true angle from where the one before ends, from 0: the first was
+// drawn a degree wide of its angle, the last cut to fit and a 1° slice left out (seed 10). The
+// slice labels keep apart ("2°" printed over "6°" for 7 and 2 side by side), and each legend value
+// apart from its angle ("100" ran into the angle's letter).
+TEST_F(DataAnalysisTest, PieSlicesAreDrawnAtTheirAnglesWithTheirLabelsApart) {
+  for (const uint64_t seed : {1, 10, 23, 57}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(2);
+    std::vector<int> values;
+    for (int i = 1; i <= 10; ++i)
+      values.push_back(rowTexts(window.Calcbox->picture(), 13 * i + 60, 1.0, 0).value(0).toInt());
+    const int total = std::accumulate(values.begin(), values.end(), 0);
+    const zv::Picture& page = window.Picture1->picture();
+    const auto slices = page.calls(DrawKind::Pie);
+    ASSERT_EQ(slices.size(), 10u);
+    double start = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+      const double end = start + values[i] * 360.0 / total;
+      EXPECT_NEAR(slices[i].start / zv::RadiansPerDegree, i == 0 ? 0.001 : start, 1e-3) << i;
+      EXPECT_NEAR(slices[i].end / zv::RadiansPerDegree, end, 1e-3) << i;
+      start = end;
+    }
+    std::vector<DrawCall> labels, legend;
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (c.y < pageY(250)) (c.x > 300 && c.text.endsWith(kDeg) ? labels : legend).push_back(c);
+    ASSERT_EQ(labels.size(), 10u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_TRUE(zv::test::TextsApart(labels[i], labels[j]))
+            << labels[i].text.toStdString() << " " << labels[j].text.toStdString();
+    for (std::size_t i = 0; i < legend.size(); ++i)
+      for (std::size_t j = i + 1; j < legend.size(); ++j)
+        EXPECT_TRUE(zv::test::TextsApart(legend[i], legend[j]))
+            << legend[i].text.toStdString() << " " << legend[j].text.toStdString();
+    EXPECT_TRUE(zv::test::Fits(page));
+  }
+}
+
 // Each legend line reads on the white page: its value and angle in a colour of strong contrast
 // (as the slice labels are), beside the box in its slice's colour; the light colours of the
 // seventh and tenth slices stay in their boxes.
@@ -404,6 +448,17 @@ TEST_F(DataAnalysisTest, EveryLegendLineIsReadableBesideItsSlicesColour) {
 }
 
 // --- Probability tree ---
+
+// Exactly two heads of three coins is H H T, H T H or T H H, 3/8 (it read ".25 + .25 = .5"), and
+// 0.5, 0.25 and 0.125 are the chances of heads in a row, not of one, two or three heads.
+TEST_F(DataAnalysisTest, TheTreesChancesAreTrueForTheHeadsTheyName) {
+  DataAnalysis& window = open(3);
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(InOrder(calc, {"One Head, with three coins = .125 + .125 + .125 = .375",
+                             "Two Heads, with three coins = .125 + .125 + .125 = .375"}));
+  EXPECT_TRUE(zv::test::NoTextContains(calc, {".25 + .25"}));
+  EXPECT_TRUE(findText(window, "heads in a row is 0.5, 0.25 and 0.125."));
+}
 
 TEST_F(DataAnalysisTest, TreeButtonStepsThroughOneTwoAndThreeCoins) {
   DataAnalysis& window = open(3);
@@ -609,13 +664,29 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   EXPECT_TRUE(zv::ToolbarButtonAvailable(4));
   EXPECT_EQ(window.DataValues, data);  // the quartiles of the same values
   EXPECT_FALSE(findText(window, "Data sorted into descending order."));
+  // Four groups of 12 values (quarters, not quartiles), and the three quartiles between them: each
+  // midway between the last value of one group and the first of the next, with the range between
+  // the upper and the lower (it read "inter-quartile range 469 to 344" and gave no quartile).
   for (const QString label :
-       {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.", "Lower quartile."})
+       {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.", "Lower quarter."})
     EXPECT_TRUE(findText(window, label));
+  const auto q = [&](std::size_t k) { return (data[12 * k - 1] + data[12 * k]) / 2.0; };
+  const auto text = [](double v) { return QString::number(v); };
+  const auto n = [&](std::size_t i) { return QString::number(data[i]); };
+  for (std::size_t k = 1; k <= 3; ++k)
+    EXPECT_TRUE(findText(window, QStringLiteral("Q%1 = ").arg(4 - k) + text(q(k)))) << k;
   EXPECT_TRUE(InOrder(
       calcTexts(window),
-      {"Upper inter-quartile range " + QString::number(data[0]) + " to " + QString::number(data[11]),
-       "Lower inter-quartile range " + QString::number(data[36]) + " to " + QString::number(data[47])}));
+      {"Upper quarter " + n(0) + " to " + n(11), "Lower quarter " + n(36) + " to " + n(47),
+       "Upper quartile Q3 = (" + n(11) + " + " + n(12) + ") " + kDivide + " 2 = " + text(q(1)),
+       "Median Q2 = (" + n(23) + " + " + n(24) + ") " + kDivide + " 2 = " + text(q(2)),
+       "Lower quartile Q1 = (" + n(35) + " + " + n(36) + ") " + kDivide + " 2 = " + text(q(3)),
+       "Inter-quartile range = Q3 - Q1 = " + text(q(1)) + " - " + text(q(3)) + " = " + text(q(1) - q(3))}))
+      << calcTexts(window).join(" | ").toStdString();
+  EXPECT_TRUE(zv::test::NoTextContains(pageTexts(window), {"four equal parts", "lower number end"}));
+  EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  EXPECT_TRUE(zv::test::Fits(window.Calcbox->picture()));
+  EXPECT_TRUE(NoNumberFaults(window));
   window.Trigger(0).click();
   EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
   EXPECT_FALSE(zv::ToolbarButtonAvailable(4));
@@ -644,7 +715,7 @@ TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTot
       calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0  to", "48", "433  to", "480"}));
   EXPECT_EQ(window.CumulativeFrequency[10], 1000);
   EXPECT_EQ(calc.last(), "1000");
-  EXPECT_TRUE(findText(window, "Median" + QString::number(window.DataValues[500])));
+  EXPECT_TRUE(findText(window, "Median " + QString::number(window.DataValues[500])));
   EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -703,7 +774,7 @@ TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   DataAnalysis& window = open(7);
   type(window, 0, "0");
   for (const QString label :
-       {"Lowest value0", "Lower Quartile0", "Median0", "Upper Quartile0", "Highest value0"})
+       {"Lowest value 0", "Lower Quartile 0", "Median 0", "Upper Quartile 0", "Highest value 0"})
     EXPECT_TRUE(findText(window, label));
   EXPECT_TRUE(InOrder(calcTexts(window), {"0  to", "0", "1000"}));
   EXPECT_TRUE(NoNumberFaults(window));
@@ -714,7 +785,7 @@ TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
 // range of 1 and 0 (every line at one point).
 TEST_F(DataAnalysisTest, TheBoxPlotOfANarrowRangeStandsOnThePageWithItsLabelsApart) {
   static const QRegularExpression boxLabel(
-      R"(^(Lowest value|Lower Quartile|Median|Upper Quartile|Highest value)\d+$)");
+      R"(^(Lowest value|Lower Quartile|Median|Upper Quartile|Highest value) \d+$)");
   for (const char* range : {"0", "1", "2", "3", "5", "480", "999"})
     for (uint64_t seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE(testing::Message() << "range " << range << ", seed " << seed);
@@ -829,6 +900,33 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   EXPECT_FALSE(findText(window, "more ..."));
   EXPECT_TRUE(findText(window, "Shop No."));
   EXPECT_EQ(window.Sales[8], 0);
+}
+
+// The normal table is read at the P the page writes: at 1.54 the page worked the row of 1.5
+// ("2 × 0.4332 × 100 = 86.64"), where the area at 1.54 is 0.4382 (87.64 %).
+TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
+  int between = 0;  // scores that lie between two tenths
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(9);
+    type(window, 0, "12");
+    const QStringList calc = calcTexts(window);
+    const auto scoreAt = std::find(calc.begin(), calc.end(), "P =");
+    ASSERT_NE(scoreAt, calc.end());
+    const QString scoreText = calc[static_cast<int>(scoreAt - calc.begin()) + 3];
+    ASSERT_TRUE(scoreText.startsWith("= ")) << scoreText.toStdString();
+    const double p = scoreText.mid(2).toDouble();
+    if (p >= 3.1) continue;
+    between += std::fmod(p * 10, 1) != 0 ? 1 : 0;
+    const double area = std::round(0.5 * std::erf(p / std::sqrt(2.0)) * 1e4) / 1e4;
+    EXPECT_TRUE(calc.contains("Using table data for 'P' = 2 " + kTimes + " " + zv::PlainText(area) + " " +
+                              kTimes + " 100 = " + zv::ValueText(area * 200)))
+        << calc.join(" | ").toStdString();
+    EXPECT_TRUE(
+        calc.contains("Probability of sample same as population. = " + zv::ValueText(area * 200) + "%"));
+  }
+  EXPECT_GT(between, 0);
 }
 
 // A count of shops entered with a half (past the keys, which type whole numbers) samples the

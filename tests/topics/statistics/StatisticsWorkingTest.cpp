@@ -80,24 +80,26 @@ TEST_F(StatisticsWorking, HundredRandomValuesGiveFrequenciesAddingToHundred) {
 struct PieCase {
   const char* name;
   std::vector<int16_t> values;
-  std::vector<int16_t> ends;
+  std::vector<double> ends;
   QString factorText;
 };
 
 class Pie : public ::testing::TestWithParam<PieCase> {};
 
-TEST_P(Pie, SlicesFollowOneAnotherAndCloseTheCircle) {
+// Each slice starts where the one before ends, from 0, and is drawn at its own angle: none is
+// cut to fit, none lost to rounding, and the last closes the circle at 360.
+TEST_P(Pie, SlicesFollowOneAnotherAtTheirTrueAnglesAndCloseTheCircle) {
   const PieCase& c = GetParam();
   const std::vector<PieSlice> slices = PieSlices(c.values);
   ASSERT_EQ(slices.size(), c.values.size());
-  std::vector<int16_t> ends;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     SCOPED_TRACE(i);
-    ends.push_back(slices[i].end);
-    EXPECT_EQ(slices[i].start, i == 0 ? 1 : slices[i - 1].end);
-    EXPECT_EQ(slices[i].arcStart, i == 0 ? 0.001 : slices[i].start);
+    EXPECT_DOUBLE_EQ(slices[i].start, i == 0 ? 0 : slices[i - 1].end);
+    EXPECT_NEAR(slices[i].end - slices[i].start, slices[i].angle, 1e-9);
+    EXPECT_NEAR(slices[i].end, c.ends[i], 1e-9);
+    EXPECT_GT(slices[i].end, slices[i].arcStart);  // every slice has an arc to draw
   }
-  EXPECT_EQ(ends, c.ends);
+  EXPECT_EQ(slices.back().end, 360);
   const int32_t total = std::accumulate(c.values.begin(), c.values.end(), 0);
   ASSERT_TRUE(SliceFactor(total).has_value());
   EXPECT_EQ(ValueText(*SliceFactor(total)), c.factorText);
@@ -107,33 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
     StatisticsWorking, Pie,
     ::testing::Values(PieCase{"HundredAndNineOnes",
                               {100, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-                              {331, 334, 337, 340, 343, 346, 349, 352, 355, 360},
+                              {330.27522935779814, 333.57798165137615, 336.8807339449541, 340.1834862385321,
+                               343.48623853211006, 346.7889908256881, 350.091743119266, 353.39449541284404,
+                               356.697247706422, 360},
                               "3.30"},
-                      // Each slice is 36 degrees; the last end, 361, is held at 360.
                       PieCase{"TenEqualValues",
                               {100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
-                              {37, 73, 109, 145, 181, 217, 253, 289, 325, 360},
+                              {36, 72, 108, 144, 180, 216, 252, 288, 324, 360},
                               "0.36"},
-                      // Halves go to the even neighbour: 1 + 22.5 ends at 24 (23.5), 24 + 22.5 at 46 (46.5).
-                      PieCase{"HalvesToEven",
+                      PieCase{"HalvesStayHalves",
                               {25, 25, 25, 25, 25, 25, 25, 25, 100, 100},
-                              {24, 46, 68, 90, 112, 134, 156, 178, 268, 360},
+                              {22.5, 45, 67.5, 90, 112.5, 135, 157.5, 180, 270, 360},
                               "0.90"},
-                      PieCase{"TotalOfFiveHundredAndFifty",
-                              {55, 55, 55, 55, 55, 55, 55, 55, 55, 55},
-                              {37, 73, 109, 145, 181, 217, 253, 289, 325, 360},
-                              "0.65"}),
+                      // A last slice of 1 in 458 (0.79 degrees) is drawn, not rounded away.
+                      PieCase{"ASmallLastSlice",
+                              {87, 39, 18, 64, 61, 55, 13, 46, 74, 1},
+                              {68.38427947598254, 99.03930131004367, 113.1877729257642, 163.4934497816594,
+                               211.4410480349345, 254.6724890829694, 264.8908296943231, 301.0480349344978,
+                               359.2139737991266, 360},
+                              "0.79"}),
     zv::test::CaseName());
-
-// The rounded ends reach 360 before the last slice of 1: that slice has no arc, and every other
-// slice keeps its own.
-TEST_F(StatisticsWorking, ASliceRoundedAwayHasNoArcToDraw) {
-  const std::vector<PieSlice> slices = PieSlices({87, 39, 18, 64, 61, 55, 13, 46, 94, 1});
-  ASSERT_EQ(slices.size(), 10u);
-  for (std::size_t i = 0; i + 1 < slices.size(); ++i) EXPECT_TRUE(HasArc(slices[i])) << i;
-  EXPECT_EQ(slices.back().start, 360);
-  EXPECT_FALSE(HasArc(slices.back()));
-}
 
 TEST_F(StatisticsWorking, SliceAnglesAreTrueForTheValues) {
   // 55 of 550 is exactly 36 degrees, which a factor rounded to a single or a double could miss.
@@ -205,12 +200,15 @@ struct TailCase {
   const char* name;
   double p;
   int row;  // -1: none
+  const char* area;
   const char* percent;
 };
 
 class TailLookups : public ::testing::TestWithParam<TailCase> {};
 
-TEST_P(TailLookups, TakeTheRowOfTheWholePartOfTenP) {
+// The table is read at the P written, to two decimals, not at its tenths row: at 1.54 the area is
+// 0.4382 (87.64 %), where the row of 1.5 gave 0.4332.
+TEST_P(TailLookups, ReadTheTableAtThePWritten) {
   const TailCase& c = GetParam();
   const TailLookup t = LookUpTail(c.p);
   if (c.row < 0) {
@@ -220,21 +218,20 @@ TEST_P(TailLookups, TakeTheRowOfTheWholePartOfTenP) {
   }
   ASSERT_TRUE(t.row);
   EXPECT_EQ(*t.row, c.row);
+  EXPECT_EQ(PlainText(t.area), c.area);
   EXPECT_EQ(ValueText(t.percent), c.percent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sampling, TailLookups,
-    ::testing::Values(TailCase{"OnePointThreeSeven", 1.37, 13, "80.64"}, TailCase{"One", 1, 10, "68.26"},
-                      TailCase{"NearlyNought", 0.05, 0, "0"}, TailCase{"Three", 3, 30, "99.73"},
-                      TailCase{"ThreePointOne", 3.1, -1, ""}, TailCase{"Five", 5, -1, ""}),
-    zv::test::CaseName());
-
-TEST(Sampling, TheTableLineOfOnePointThreeSevenReadsAsThePageShowsIt) {
-  const TailLookup t = LookUpTail(1.37);
-  EXPECT_EQ(ValueText(0.5 - t.tail), "0.40");
-  EXPECT_EQ(ValueText((0.5 - t.tail) * 2 * 100), "80.64");
-}
+INSTANTIATE_TEST_SUITE_P(Sampling, TailLookups,
+                         ::testing::Values(TailCase{"OnePointFiveFour", 1.54, 15, "0.4382", "87.64"},
+                                           TailCase{"OnePointFive", 1.5, 15, "0.4332", "86.64"},
+                                           TailCase{"OnePointThreeSeven", 1.37, 13, "0.4147", "82.94"},
+                                           TailCase{"One", 1, 10, "0.3413", "68.26"},
+                                           TailCase{"NearlyNought", 0.05, 0, "0.0199", "3.98"},
+                                           TailCase{"Three", 3, 30, "0.4987", "99.74"},
+                                           TailCase{"ThreePointOne", 3.1, -1, "", ""},
+                                           TailCase{"Five", 5, -1, "", ""}),
+                         zv::test::CaseName());
 
 TEST(Sampling, EqualSalesGiveNoScore) {
   const auto spread = SpreadOf(std::vector<double>(8, 4));
