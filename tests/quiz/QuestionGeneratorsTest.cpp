@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Select 'Hypotenuse'",
             "For a right angle triangle where the adjacent is 35cm and the opposite is 25cm. Calculate "
             "the length of the hypotenuse."},
+        // The squares with every decimal they have: 6.85 = 1.32 + 5.52 did not add up.
+        GeneratorCase{"PythagoreanTheoremOfDecimalSides",
+                      2,
+                      {2.35, 1.15},
+                      {"opposite = 2.35cm", "adjacent = 1.15cm"},
+                      {"2.62² = 1.15² + 2.35²", "6.845 = 1.3225 + 5.5225", "2.62 =", "6.845"},
+                      "2.62cm",
+                      "Select 'Hypotenuse'",
+                      ""},
         GeneratorCase{
             "AngleUsingSine",
             3,
