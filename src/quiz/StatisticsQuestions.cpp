@@ -109,7 +109,9 @@ void StandardDeviationQuestion(QuestionBuilder& q) {
   // Drawn here, unrounded, after one seeding from the clock.
   Randomize();
   std::array<double, ValueCount> data{};
-  for (double& value : data) value = q.drawn(1, 9);
+  // Each value is worked as the page writes it, to two decimals: from the drawn digits the answer
+  // marked right differs from the values' own in about one question of fifteen.
+  for (double& value : data) value = ShownNumber(FormatPattern(q.drawn(1, 9), QStringLiteral("#0.00")));
 
   PrintText(210, 65, QStringLiteral("Random Data Values."), 12, 8, Regular);
   for (int i = 0; i < ValueCount; ++i)

@@ -1,7 +1,6 @@
 // Right-triangle questions: the hypotenuse by Pythagoras (type 2), the angle from its sine
 // (type 3) and the adjacent side from the angle's cosine (type 4).
 #include <QString>
-#include <algorithm>
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
@@ -22,13 +21,8 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
 
   PrintText(30, 25, QStringLiteral("opposite = ") + opposite.text, 12, 8, Regular);
   PrintText(30, 40, QStringLiteral("adjacent = ") + adjacent.text, 10, 8, Regular);
-  // The squares and their sum with every decimal the sides give them, as the solution writes them.
-  const auto square = [](double side) {
-    return Worked([&] { return Round(side * side, std::min(2 * TypedPlaces(side), 15)); });
-  };
-  const std::optional<double> o2 = square(o), a2 = square(a);
-  const std::optional<double> h2 =
-      WorkedFrom([&] { return Round(*o2 + *a2, std::max(TypedPlaces(*o2), TypedPlaces(*a2))); }, o2, a2);
+  const std::optional<double> o2 = Worked([&] { return o * o; }), a2 = Worked([&] { return a * a; });
+  const std::optional<double> h2 = WorkedFrom([&] { return *o2 + *a2; }, o2, a2);
   const std::optional<double> h = WorkedFrom([&] { return std::sqrt(*h2); }, h2);
 
   // The right angle at the bottom right: the opposite side and the hypotenuse span 250 units.
@@ -52,15 +46,18 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!h) return;
+  // The hypotenuse by its letter: 43.01² is 1849.86, not 35² + 25². The squares of sides of two
+  // decimals have four, all written, so that they add up as written.
+  const QString h2Text = NumberText(*h2, FlagFalse);
   PrintText(10, 25,
-            ValueText(*h) + SquaredSign() + QStringLiteral(" = ") + ValueText(a) + SquaredSign() +
+            QStringLiteral("c") + SquaredSign() + QStringLiteral(" = ") + ValueText(a) + SquaredSign() +
                 QStringLiteral(" + ") + ValueText(o) + SquaredSign(),
             15, 8, Regular);
   PrintText(10, 50,
-            TypedValueText(*h2) + QStringLiteral(" = ") + TypedValueText(*a2) + QStringLiteral(" + ") +
-                TypedValueText(*o2),
+            h2Text + QStringLiteral(" = ") + NumberText(*a2, FlagFalse) + QStringLiteral(" + ") +
+                NumberText(*o2, FlagFalse),
             15, 8, Regular);
-  PrintRoot(10, 75, 8, ValueText(*h), 15, FlagTrue, TypedValueText(*h2), Regular);
+  PrintRoot(10, 75, 8, ValueText(*h), 15, FlagTrue, h2Text, Regular);
 }
 
 void AngleUsingSineQuestion(QuestionBuilder& q) {
