@@ -978,7 +978,7 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+12"}));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+13"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
   // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
   int blue = 0;
   for (const DrawCall& c : window.Picture1->picture().log())
@@ -995,7 +995,7 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
     std::size_t i;
     double r;
     const char* actual;   // (0.35 - (-25)) x r + (-25) to two decimals, then to a whole number
-    const char* rounded;  // (0.35 + 1 - (-25)) x r + (-25) rounded down
+    const char* rounded;  // Int((0.35 + 1 - (-25)) x r + (-25)), the whole number at or below it
   };
   const Row rows[] = {
       {1, 0.53, "-12", "-12"}, {2, 0.5, "-12", "-12"}, {3, 0, "-25", "-25"},
