@@ -778,20 +778,10 @@ void AreaOccupied::AnnulusAreaPage() {
                          ValueText(v->inner) + QStringLiteral(" = ") + WorkedAreaText(v->ring));
 }
 
-void AreaOccupied::CylinderSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Cylinder Surface Area."));
-  Calcbox->setHeightPx(148);
-  const double r = CylinderRadius, length = CylinderLength;
-  const std::optional<CylinderSurfaceValues> v =
-      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
-  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
-  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
-  if (v) {
-    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
-    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
-  }
+namespace {
 
+// The cylinder of radius r and the length, with its radius, circumference and length marked.
+void drawCylinderFigure(double r, double length) {
   // Radius and length together span 150 units, the radius at most 80 (wider, a short cylinder ran
   // over the texts beside and below it); the body is one filled ellipse per unit of length.
   constexpr double widestEnd = 80;
@@ -816,6 +806,25 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // A mark too short for its label has the label to its right.
   DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0,
                  MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
+}
+
+}  // namespace
+
+void AreaOccupied::CylinderSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Cylinder Surface Area."));
+  Calcbox->setHeightPx(148);
+  const double r = CylinderRadius, length = CylinderLength;
+  const std::optional<CylinderSurfaceValues> v =
+      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
+  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
+  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
+  if (v) {
+    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
+    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
+  }
+
+  drawCylinderFigure(r, length);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,
@@ -862,22 +871,11 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 
 // --- Pyramid net ---
 
-void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
-  Calcbox->setHeightPx(148);
-  const double b = ShapeBase, h = ShapeHeight;
-  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
-  // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
-  // height from its apex to its base.
-  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
-  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
-  if (v) {
-    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
-              Bold);
-    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
-  }
+namespace {
 
+// The net of the pyramid of base side b: the base and its four triangles of height h folded out,
+// lettered a to d.
+void drawPyramidNet(double b, double h) {
   // The net's height, a side and two triangles, spans at most 300 units, and a side at most 200,
   // so that the net stays on the page and clear of the texts left of it.
   const double k = Derive([&] {
@@ -919,6 +917,27 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
   if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));  // every length 0: no net
+}
+
+}  // namespace
+
+void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
+  Calcbox->setHeightPx(148);
+  const double b = ShapeBase, h = ShapeHeight;
+  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
+  // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
+  // height from its apex to its base.
+  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
+  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
+  if (v) {
+    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
+              Bold);
+    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
+  }
+
+  drawPyramidNet(b, h);
 
   PrintText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5, 8, Bold);
   PrintText(20, 350, QStringLiteral("base area = base side") + SquaredSign(), 9, 8, Bold);
