@@ -252,7 +252,9 @@ void LinearEquationQuestion(QuestionBuilder& q) {
   const Operand x = q.operand(IntegerKey, 3);
   // e = a x - x / b; multiplied by b both sides read a b x - x = e b.
   const std::optional<double> e = Worked([&] { return a.value * x.value - checkedDiv(x.value, b.value); });
-  const std::optional<double> eb = WorkedFrom([&] { return *e * b.value; }, e);
+  // The working goes on from e as the question writes it (14.57 x 7 is 101.99, not 102), so x
+  // comes out as the written e gives it, the answer to two decimals.
+  const std::optional<double> eb = WorkedFrom([&] { return ShownNumber(ValueText(*e)) * b.value; }, e);
   const double ab = a.value * b.value;
   // x = e b / (a b - 1): the line is left out when a b - 1 is 0.
   const std::optional<double> solved = WorkedFrom([&] { return checkedDiv(*eb, ab - 1); }, eb);

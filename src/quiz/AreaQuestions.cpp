@@ -181,7 +181,7 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
     DrawHeightMark(static_cast<float>(250 + rr + 14), 130, static_cast<float>(hh / 2), 10, 0,
                    MarkLabel{QStringLiteral("length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
-  const QString answer = q.answerChoices(AreaKey, total, QStringLiteral("Surface Area."));
+  q.answerChoices(AreaKey, total, QStringLiteral("Surface Area."));
   PrintText(20, 160, QStringLiteral("End area = pi") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,
             Regular);
   PrintText(20, 175, QStringLiteral("Curved surface = circumference") + Times() + QStringLiteral("length"),
@@ -207,7 +207,7 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
               // The two areas as worked, with π: their two-decimal figures would not add up to it.
               QStringLiteral("Total surface = 2") + pi + Times() + ValueText(r) + Times() + ValueText(l) +
                   QStringLiteral(" + 2") + pi + Times() + ValueText(r) + SquaredSign(),
-              answer);
+              WorkedAreaText(*total));
 }
 
 }  // namespace zv::quiz

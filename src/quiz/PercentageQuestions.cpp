@@ -215,10 +215,19 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
                                                  ValueText(quantity.value), totalText);
     if (end) TextAt(*end + 10, line.y, Times() + line.parts + QStringLiteral(" = ") + line.shareText, 15);
   }
-  PrintText(10, 120,
-            QStringLiteral("Quantity = ") + saText + QStringLiteral(" + ") + sbText + QStringLiteral(" + ") +
-                scText + QStringLiteral(" = ") + qText,
-            15, 8, Regular);
+  const QString shares = saText + QStringLiteral(" + ") + sbText + QStringLiteral(" + ") + scText;
+  // Shares rounded to two decimals can add to a hundredth more or less than the quantity (250 in
+  // ninths: 55.56 + 138.89 + 55.56 = 250.01); their sum is then written as it is.
+  const double sharesSum = Round(Val(saText) + Val(sbText) + Val(scText), 2);
+  if (sharesSum == quantity.value) {
+    PrintText(10, 120, QStringLiteral("Quantity = ") + shares + QStringLiteral(" = ") + qText, 15, 8,
+              Regular);
+  } else {
+    PrintText(10, 120, QStringLiteral("Shares = ") + shares + QStringLiteral(" = ") + ValueText(sharesSum),
+              15, 8, Regular);
+    PrintText(10, 145, QStringLiteral("Quantity = ") + qText + QStringLiteral(": each share is rounded."), 15,
+              8, Regular);
+  }
 }
 
 }  // namespace zv::quiz

@@ -42,7 +42,7 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   FillNone();
   PrintText(20, 20, QStringLiteral("Radius.") + LengthText(r), 11, 8, Regular);
   PrintText(20, 40, QStringLiteral("Minor sector angle.") + ValueText(angle) + DegreeSign(), 12, 8, Regular);
-  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Sector Area"));
+  q.answerChoices(AreaKey, area, QStringLiteral("Sector Area"));
   FractionAt(20, 185, 8, QStringLiteral("Sector Area"), 15, true,
              QStringLiteral("Minor sector ") + AngleLetter(), QStringLiteral("360"));
   TextAt(AfterPen(10), 185,
@@ -52,11 +52,16 @@ void SectorAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   FractionAt(10, 30, 8, QStringLiteral("Sector Area"), 15, true, ValueText(angle), ValueText(360));
-  if (area)
+  if (area) {
+    // Worked in cm², as the radius is written; an area from 10000cm² on goes on in m² below.
+    const QString worked = WorkedAreaText(*area);
+    const qsizetype cut = worked.indexOf(QLatin1String(" = "));
     TextAt(AfterPen(10), 30,
            Times() + QStringLiteral("\u03C0") + Times() + ValueText(r) + SquaredSign() +
-               QStringLiteral(" = ") + answer,
+               QStringLiteral(" = ") + worked.left(cut),
            15);
+    if (cut >= 0) PrintText(10, 60, worked.mid(cut + 1), 15, 8, Regular);
+  }
 }
 
 void GradientQuestion(QuestionBuilder& q) {

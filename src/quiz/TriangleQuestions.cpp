@@ -46,14 +46,18 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!h) return;
+  // The hypotenuse by its letter: 43.01² is 1849.86, not 35² + 25². The squares of sides of two
+  // decimals have four, all written, so that they add up as written.
+  const QString h2Text = NumberText(*h2, FlagFalse);
   PrintText(10, 25,
-            ValueText(*h) + SquaredSign() + QStringLiteral(" = ") + ValueText(a) + SquaredSign() +
+            QStringLiteral("c") + SquaredSign() + QStringLiteral(" = ") + ValueText(a) + SquaredSign() +
                 QStringLiteral(" + ") + ValueText(o) + SquaredSign(),
             15, 8, Regular);
   PrintText(10, 50,
-            ValueText(*h2) + QStringLiteral(" = ") + ValueText(*a2) + QStringLiteral(" + ") + ValueText(*o2),
+            h2Text + QStringLiteral(" = ") + NumberText(*a2, FlagFalse) + QStringLiteral(" + ") +
+                NumberText(*o2, FlagFalse),
             15, 8, Regular);
-  PrintRoot(10, 75, 8, ValueText(*h), 15, FlagTrue, ValueText(*h2), Regular);
+  PrintRoot(10, 75, 8, ValueText(*h), 15, FlagTrue, h2Text, Regular);
 }
 
 void AngleUsingSineQuestion(QuestionBuilder& q) {

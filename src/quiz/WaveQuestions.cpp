@@ -78,8 +78,10 @@ void SineCurveQuestion(QuestionBuilder& q) {
   PrintText(10, 25,
             QStringLiteral(" = Sin(") + ValueText(theta) + QStringLiteral(")") + Times() + ValueText(a), 15,
             8, Regular);
-  PrintText(10, 50, QStringLiteral(" = ") + ValueText(std::sin(Radians(theta))) + Times() + ValueText(a), 15,
-            8, Regular);
+  // The sine to eight decimals: at two, 0.71 x 25 would be 17.75, not the 17.68 below.
+  PrintText(10, 50,
+            QStringLiteral(" = ") + NumberText(std::sin(Radians(theta)), FlagFalse) + Times() + ValueText(a),
+            15, 8, Regular);
   PrintText(10, 75, QStringLiteral(" = ") + PlainText(shown) + QStringLiteral("cm"), 15, 8, Regular);
 }
 

@@ -181,8 +181,6 @@ const ByDesignFinding ByDesignFindings[] = {
 // Working that holds only for digits it does not write, found once every line was held to the
 // figures it writes:
 const std::vector<ByDesignFinding> NotYetMended = {
-    // The quiz's Pythagorean Theorem: the squares written rounded and added unrounded.
-    {0, R"(^the working "\d+\.\d\d = \d+\.\d\d \+ \d+\.\d\d")", "the squares are written rounded"},
     {34, "^the working ", "the speed's quotient is written from a rounded time"},
     {38, "^the working ", "the root at eight decimals is too coarse for a small or a huge number"},
     {39, "^the working ", "the root of the product is worked from the product unrounded"},

@@ -168,7 +168,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     QString calcLine;
   } cases[] = {{257, {25, 35}, "43.01cm", "1850 = 1225 + 625"},
                {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 129.34cm"},
-               {262, {25, 20}, "5654.87cm²", "Total surface = 3141.59 + 1256.64 × 2"},
+               {262, {25, 20}, "5654.87cm²", "Total surface = 2π × 20 × 25 + 2π × 20²"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 × 10¹¹", "= 2.5 × 10¹¹"},
                // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "framework/DrawState.h"
+#include "pagefit/WrittenWorking.h"
 #include "platform/ColourNumber.h"
 #include "quiz/QuizPage.h"
 #include "quiz/QuizTestSupport.h"
@@ -45,6 +46,12 @@ TEST_P(GeneratorTest, WritesTheQuestionItsAnswersAndTheWorkedSolution) {
   }
   EXPECT_TRUE(NoNumberFaults(pageTexts()));
   EXPECT_TRUE(NoNumberFaults(calcTexts()));
+  // Every row of the worked solution holds for the figures it writes.
+  const std::vector<DrawCall> calls = calc.calls(DrawKind::Text);
+  std::vector<const DrawCall*> texts;
+  for (const DrawCall& call : calls) texts.push_back(&call);
+  const QStringList falseRows = zv::test::WorkingFindings(calc, texts);
+  EXPECT_TRUE(falseRows.isEmpty()) << falseRows.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       {30.25},
                       {"Number ....30.25", "=", "30.25", "N =", "n", "when N² = n"},
-                      {"30.25", "= 5.50 × 5.50 = 30.25"},
+                      {"30.25", "= 5.5 × 5.5 = 30.25"},
                       "5.50",
                       "Select 'Square Root'",
                       "Find the number when multiplied by itself equals 30.25."},
@@ -80,19 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
             {25, 35},
             {"opposite = 25cm", "adjacent = 35cm", "opposite", "adjacent", "hypotenuse", "c =", "a² + b²",
              "c = hypotenuse : a = opposite : b = adjacent."},
-            {"43.01² = 35² + 25²", "1850 = 1225 + 625", "43.01 =", "1850"},
+            {"c² = 35² + 25²", "1850 = 1225 + 625", "43.01 =", "1850"},
             "43.01cm",
             "Select 'Hypotenuse'",
             "For a right angle triangle where the adjacent is 35cm and the opposite is 25cm. Calculate "
             "the length of the hypotenuse."},
+        // Squares of two decimals written whole: to two they would add to 1404.23.
+        GeneratorCase{"PythagoreanSquaresAddUpAsWritten",
+                      2,
+                      {13.07, 35.12},
+                      {},
+                      {"c² = 35.12² + 13.07²", "1404.2393 = 1233.4144 + 170.8249", "37.47 =", "1404.2393"},
+                      "37.47cm",
+                      "Select 'Hypotenuse'",
+                      ""},
         GeneratorCase{
             "AngleUsingSine",
             3,
             {25, 50},
             {"opposite = 25cm", "hypotenuse = 50cm", "ø", "Sin ø =", "opposite", "hypotenuse",
              "Angle ø = Sin", "-1", "(", "opposite", "hypotenuse", ")"},
-            {"Sin ø =", "25", "50", "= 0.50", "From trigonometric tables or using calculator.",
-             "angle ø = Sin", "-1", "(0.50)", "=  30°"},
+            {"Sin ø =", "25", "50", "= 0.5", "From trigonometric tables or using calculator.",
+             "angle ø = Sin", "-1", "(0.5)", "=  30°"},
             " 30°",
             "Select 'Angle ø'",
             "Given the values of hypotenuse = 50cm and  opposite = 25cm for two sides of a right angle "
@@ -139,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
             {45, 100, 50},
             {"base = 100cm", "side = 50cm", "angle ø =  45°", "ø", "height = Sin(ø) × side",
              "Area =", "base × height", "2"},
-            {"height = Sin(45) × 50 = 35.36cm", "Area =", "100 × 35.36", "2", "= 1767.77cm²"},
+            {"height = Sin(45) × 50 = 35.36cm", "Area =", "100 × 35.35533906", "2", "= 1767.77cm²"},
             "1767.77cm²",
             "Select 'Triangle Area'",
             "Calculate the area occupied by a triangle with the following dimensions. Length of one side "
@@ -150,18 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
                       {"radius = 20cm", "length = 25cm", "Radius", "Circumference", "length",
                        "End area = pi × R²", "Curved surface = circumference × length",
                        "Total surface area = Curved surface + end surface × 2"},
-                      {"End = 3.14 × 20² = 1256.64cm²", "Curved = 2 × 3.14 × 20 × 25 = 3141.59cm²",
+                      {"End = π × 20² = 1256.64cm²", "Curved = 2 × π × 20 × 25 = 3141.59cm²",
                        // Too long for the solution's width: the result on a line of its own.
-                       "Total surface = 3141.59 + 1256.64 × 2", "= 5654.87cm²"},
+                       "Total surface = 2π × 20 × 25 + 2π × 20²", "= 5654.87cm²"},
                       "5654.87cm²",
                       "Select 'Surface Area.'",
                       "Find the total surface area of a cylinder with a radius of 20cm and length of 25cm."},
+        // Past 10000cm² the total is worked in cm², as its parts are, then given in m².
+        GeneratorCase{"CylinderSurfaceInSquareMetres",
+                      7,
+                      {37, 29},
+                      {},
+                      {"Total surface = 2π × 29 × 37 + 2π × 29²", "= 12026.02cm² = 1.20m²"},
+                      "1.20m²",
+                      "Select 'Surface Area.'",
+                      ""},
         GeneratorCase{
             "SphereSurfaceArea",
             8,
             {50},
             {"Sphere diameter = 50cm", "Sphere radius = 25cm", "Radius.", "d", "Surface Area =  4 × pi × r²"},
-            {"Surface Area =  4 × 3.142 × 25² = 7853.98cm²"},
+            {"Surface Area =  4 × π × 25² = 7853.98cm²"},
             "7853.98cm²",
             "Select 'Surface Area'",
             "Calculate the surface area of a sphere with a diameter of 50cm."},
@@ -169,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       8,
                       {150},
                       {"Sphere diameter = 1.50m", "Sphere radius = 75cm"},
-                      {"Surface Area =  4 × 3.142 × 75² = 70685.83cm²", "= 7.07m²"},
+                      {"Surface Area =  4 × π × 75² = 70685.83cm²", "= 7.07m²"},
                       "7.07m²",
                       "Select 'Surface Area'",
                       ""},
@@ -178,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {25, 20},
                       {"radius = 20cm", "length = 25cm", "Radius", "Length", "End area =  pi  × R²",
                        "Volume = End Area × length"},
-                      {"End Area = 3.14 × 20² = 1256.64cm²", "Volume = 1256.64 × 25 = 31415.93cm³"},
+                      {"End Area = π × 20² = 1256.64cm²", "Volume = π × 20² × 25 = 31415.93cm³"},
                       "31415.93cm³",
                       "Select 'Volume'",
                       "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
@@ -251,7 +276,17 @@ INSTANTIATE_TEST_SUITE_P(
             "117.65",
             "Select 'Amount given to C'",
             "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C "
-            "receive?"}),
+            "receive?"},
+        // Shares in ninths add to a hundredth over the quantity as written.
+        GeneratorCase{"ProportionalPartsRoundedShares",
+                      14,
+                      {250, 2, 5, 2},
+                      {},
+                      {"× 2 = 55.56", "× 5 = 138.89", "× 2 = 55.56",
+                       "Shares = 55.56 + 138.89 + 55.56 = 250.01", "Quantity = 250: each share is rounded."},
+                      "55.56",
+                      "Select 'Amount given to C'",
+                      ""}),
     zv::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {72.53, 40, 102},
                       {"Radius.72.53cm", "Minor sector angle.62°", "Sector Area =", "Minor sector ø", "360",
                        "× pi × r²"},
-                      {"Sector Area =", "62", "360", "× 3.14 × 72.53² = 2846.26cm²"},
+                      {"Sector Area =", "62", "360", "× π × 72.53² = 2846.26cm²"},
                       "2846.26cm²",
                       "Select 'Sector Area'",
                       "Calculate the area of the minor sector when the radius of the circle is 72.53cm."},
@@ -306,15 +341,24 @@ INSTANTIATE_TEST_SUITE_P(
                       16,
                       {72.5349, 40, 102},
                       {"Radius.72.53cm"},
-                      {"× 3.14 × 72.53² = 2846.26cm²"},
+                      {"× π × 72.53² = 2846.26cm²"},
                       "2846.26cm²",
                       "Select 'Sector Area'",
                       "Calculate the area of the minor sector when the radius of the circle is 72.53cm."},
+        // Past 10000cm² the area is worked in cm², as the radius is written, then given in m².
+        GeneratorCase{"SectorAreaInSquareMetres",
+                      16,
+                      {88, 0, 160},
+                      {"Radius.88cm", "Minor sector angle.160°"},
+                      {"Sector Area =", "160", "360", "× π × 88² = 10812.66cm²", "= 1.08m²"},
+                      "1.08m²",
+                      "Select 'Sector Area'",
+                      ""},
         GeneratorCase{"SectorEndCutTo359",
                       16,
                       {60, 300, 400},
                       {"Radius.60cm", "Minor sector angle.59°"},
-                      {"× 3.14 × 60² = 1853.54cm²"},
+                      {"× π × 60² = 1853.54cm²"},
                       "1853.54cm²",
                       "Select 'Sector Area'",
                       ""},
@@ -409,20 +453,20 @@ INSTANTIATE_TEST_SUITE_P(
                       24,
                       {2, 3, 1},
                       {"2x  -", "x", "3", "= 1.67"},
-                      {"3 × (2x -", "x", "3", ") = 1.67 × 3", "6x -", "3x", "3", "= 5", "6x - x = 5x = 5",
-                       "x =", "5", "5", "= 1"},
+                      {"3 × (2x -", "x", "3", ") = 1.67 × 3", "6x -", "3x", "3", "= 5.01",
+                       "6x - x = 5x = 5.01", "x =", "5.01", "5", "= 1"},
                       "1",
                       "Select 'Result'",
                       "The resulting value of the given formula is 1.67. Find the value of x."},
-        GeneratorCase{
-            "LinearEquationNominal",
-            24,
-            {5, 7, 3},
-            {},
-            {") = 14.57 × 7", "35x -", "7x", "7", "= 102", "35x - x = 34x = 102", "x =", "102", "34", "= 3"},
-            "3",
-            "Select 'Result'",
-            ""},
+        GeneratorCase{"LinearEquationNominal",
+                      24,
+                      {5, 7, 3},
+                      {},
+                      {") = 14.57 × 7", "35x -", "7x", "7", "= 101.99", "35x - x = 34x = 101.99",
+                       "x =", "101.99", "34", "= 3"},
+                      "3",
+                      "Select 'Result'",
+                      ""},
         GeneratorCase{
             "Gradient",
             25,
@@ -440,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
             {25, 45},
             {"x", "+y", "-y", "0°", "90°", "180°", "270°", "360°", "Peak amplitude = 25cm", "angle ø =  45°",
              "Instantaneous value of y = sin(ø) × peak amplitude."},
-            {"= Sin(45) × 25", "= 0.71 × 25", "= 17.68cm"},
+            {"= Sin(45) × 25", "= 0.70710678 × 25", "= 17.68cm"},
             "17.68",
             "Select 'Value @  45° '",
             "Calculate the instantaneous value on the sine waveform at  45° when the peak amplitude is "

@@ -375,8 +375,11 @@ void DataAnalysis::EvenDistributionPage() {
                         QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
   // Every row's " = " in one column after the longest sum, and so every result in one column
   // after it: a shorter fraction ("0.5" beside "0.53") leaves its row on the other rows' grid.
+  // A rounded-down value is the sum's Int(), the whole number at or below it: "= -12" after the
+  // sum alone would claim -11.03 is -12.
   const auto sumOf = [&](std::size_t i) {
-    return start + SingleText(fraction(i)) + QStringLiteral(" + ") + lower;
+    const QString sum = start + SingleText(fraction(i)) + QStringLiteral(" + ") + lower;
+    return ShowRounded ? QStringLiteral("Int(") + sum + QStringLiteral(")") : sum;
   };
   int equalsX = 0;
   for (std::size_t i = 1; i <= 20; ++i)

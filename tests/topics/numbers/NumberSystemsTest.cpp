@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                  8,
                  {},
                  {"Simplified method.", "Value a = 63.2", "Value b = 51.723", "63.2 " + kDivide,
-                  "Answer c = 1.22189355", "Check   1.22189355 " + kTimes + " 51.723 = 63.2",
+                  "Answer c = 1.22189355", "Check   1.22189355 " + kTimes + " 51.723 = 63.20000008665",
                   "Put another way, 51.723 can be divided into 63.2   ' 1'   times leaving a remainder of   "
                   "'11.48'.",
                   "Rules for Division."},

@@ -999,7 +999,7 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+12"}));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+13"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
   // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
   int blue = 0;
   for (const DrawCall& c : window.Picture1->picture().log())
@@ -1025,7 +1025,7 @@ TEST_F(DataAnalysisTest, EvenDistributionRowsHoldForTheFractionsTheyWrite) {
   EXPECT_EQ(WorkingFaults(window), QStringList());
   window.Trigger(1).click();
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 + 1 - (-25) ) " + kTimes + " 0.43 + (-25)", "=", "+7"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
@@ -1036,8 +1036,8 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
   struct Row {
     std::size_t i;
     double r;
-    const char* actual;   // (0.35 - (-25)) x r + (-25) to two decimals, then to a whole number
-    const char* rounded;  // (0.35 + 1 - (-25)) x r + (-25) rounded down
+    const char* actual;   // (0.35 - (-25)) x r + (-25) to the nearest whole number
+    const char* rounded;  // Int((0.35 + 1 - (-25)) x r + (-25)), the whole number at or below it
   };
   const Row rows[] = {
       {1, 0.53, "-12", "-12"}, {2, 0.5, "-12", "-12"}, {3, 0, "-25", "-25"},
