@@ -109,7 +109,9 @@ void StandardDeviationQuestion(QuestionBuilder& q) {
   // Drawn here, unrounded, after one seeding from the clock.
   Randomize();
   std::array<double, ValueCount> data{};
-  for (double& value : data) value = q.drawn(1, 9);
+  // Each value is worked as the page writes it, to two decimals: from the drawn digits the answer
+  // marked right differs from the values' own in about one question of fifteen.
+  for (double& value : data) value = ShownNumber(FormatPattern(q.drawn(1, 9), QStringLiteral("#0.00")));
 
   PrintText(210, 65, QStringLiteral("Random Data Values."), 12, 8, Regular);
   for (int i = 0; i < ValueCount; ++i)
@@ -140,7 +142,9 @@ void StandardDeviationQuestion(QuestionBuilder& q) {
   q.onCalc();
   PrintText(10, 20, QStringLiteral("Standard Deviation."), 15, 8, Regular);
   if (total && deviation) {
-    PrintRootPair(10, 50, 8, QString(), 15, FlagFalse, FormatPattern(*total, QStringLiteral("#0.00")),
+    // The total of squares of two-decimal deviations has up to four decimals, all written: the
+    // root of 34.07 / 12 is 1.68, of 34.0749 / 12 the 1.69 answered.
+    PrintRootPair(10, 50, 8, QString(), 15, FlagFalse, FormatPattern(*total, QStringLiteral("#0.00##")),
                   ValueText(ValueCount), Regular);
     TextAt(AfterPen(10), 50, QStringLiteral(" = ") + FormatPattern(*deviation, QStringLiteral("#0.00")), 15);
   }

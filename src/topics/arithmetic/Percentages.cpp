@@ -603,6 +603,10 @@ void Percentages::ProductOfPercentagesPage() {
   const double m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
   const double f = m * b * k * p;
   const QString factorText = ValueText(f);
+  // The working writes the factor with every decimal the typed factors give it: the percentage
+  // is worked from it.
+  const int places = std::min(TypedPlaces(m) + TypedPlaces(b) + TypedPlaces(k) + TypedPlaces(p), 15);
+  const QString workedFactorText = TypedValueText(Derive([&] { return Round(f, places); }).value_or(f));
   const QString percentText =
       ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
 
@@ -621,8 +625,8 @@ void Percentages::ProductOfPercentagesPage() {
   for (const Unit& unit : units) {
     const std::optional<QString> availability =
         Derive<QString>([&] { return SingleText(unit.factor * 100.0); });
-    PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + ValueText(unit.factor), unit.colour,
-                     8, Regular);
+    PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + TypedValueText(unit.factor),
+                     unit.colour, 8, Regular);
     if (availability)
       PrintTextCentred(unit.centre, 118,
                        QStringLiteral("availability ") + *availability + QStringLiteral("%"), unit.colour, 8,
@@ -656,15 +660,13 @@ void Percentages::ProductOfPercentagesPage() {
   ExampleLine(595, 200, QStringLiteral("Printer 0.93"));
 
   beginCalcPage();
-  PrintTextWidth(10, 25,
-                 QStringLiteral("Reliability factor f = ") + TypedValueText(m) + Times() + TypedValueText(b) +
-                     Times() + TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") +
-                     factorText,
-                 9, 8, Regular);
-  PrintTextWidth(10, 50,
-                 QStringLiteral("% of time operational = ") + factorText + Times() +
-                     QStringLiteral("100 = ") + percentText + QStringLiteral("%"),
-                 9, 8, Regular);
+  const int16_t factorY = CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Reliability factor f = ") + TypedValueText(m) + Times() + TypedValueText(b) + Times() +
+          TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") + workedFactorText);
+  CalcLineWithinPage(10, static_cast<int16_t>(factorY + 25),
+                     QStringLiteral("% of time operational = ") + workedFactorText + Times() +
+                         QStringLiteral("100 = ") + percentText + QStringLiteral("%"));
 }
 
 }  // namespace zv

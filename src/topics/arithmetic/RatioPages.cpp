@@ -288,9 +288,16 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
     CalcLine(PenXAfter(10), row.y,
              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
   }
+  // The shares as written add up to the quantity within its last digit, or the line says what
+  // they add up to.
+  const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
+  const int places =
+      std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
+  const bool addsUp = std::fabs(written - quantity) <= 0.5 * std::pow(10.0, -TypedPlaces(quantity));
   CalcLineWithinPage(10, 110,
                      QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
-                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") + tq);
+                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
+                         (addsUp ? tq : TypedValueText(Round(written, std::min(places, 15)))));
 }
 
 }  // namespace zv

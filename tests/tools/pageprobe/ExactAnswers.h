@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -231,6 +232,7 @@ struct ExactCase {
   std::function<std::optional<long double>(const std::vector<long double>&)> reference = nullptr;
   QString after = QStringLiteral("=");  // the answer is the number after the last such text
   int skip = 0;                         // lines starting with `marker` passed over first
+  bool carried = false;                 // the rows after the answer's line starting "= " belong to it
   int runs = 8;                         // random runs besides the edges
   QString page = {};                    // the page the answer is on ("calc"); empty: the main page
 
@@ -257,6 +259,12 @@ struct ExactCase {
   ExactCase randomRuns(int n) const {
     ExactCase c = *this;
     c.runs = n;
+    return c;
+  }
+  // A line too long for the page carries on at its " = " on the rows below.
+  ExactCase carriedOn() const {
+    ExactCase c = *this;
+    c.carried = true;
     return c;
   }
 
@@ -433,18 +441,30 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
       }
       QString answer;
       int skip = c.skip;
+      bool found = false;
       for (const QString& line : out.split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() >= 7 && fields[0] == QLatin1String("text") && fields[6].startsWith(c.marker) &&
-            skip-- == 0) {
+        if (fields.size() < 7 || fields[0] != QLatin1String("text")) continue;
+        if (found) {
+          if (!c.carried || !fields[6].startsWith(QStringLiteral("= "))) break;
+          answer += QLatin1Char(' ') + fields[6];
+        } else if (fields[6].startsWith(c.marker) && skip-- == 0) {
           answer = fields[6];
-          break;
+          found = true;
         }
       }
       if (!exact && !reference) continue;
       ASSERT_FALSE(answer.isEmpty()) << "no answer on the page";
       const qsizetype at = answer.lastIndexOf(c.after);
-      const QString answerText = answer.mid(at < 0 ? 0 : at + c.after.size());
+      QString answerText = answer.mid(at < 0 ? 0 : at + c.after.size());
+      // A working in centimetres ends at its figure in cm, then states it in metres: the figure
+      // in cm is read, in all its digits ("= 3532406.78cm² = 353.24m²").
+      static const QRegularExpression inCentimetres(QStringLiteral("[0-9]cm[²³]?$"));
+      const QString before = answer.left(at < 0 ? 0 : at).trimmed();
+      if (c.after == QLatin1String("=") && before.contains(inCentimetres)) {
+        const qsizetype from = before.lastIndexOf(c.after);
+        answerText = before.mid(from < 0 ? 0 : from + c.after.size());
+      }
       std::optional<Shown> shown = shownNumber(answerText);
       ASSERT_TRUE(shown) << answer.toStdString();
       if (!c.units.empty()) {

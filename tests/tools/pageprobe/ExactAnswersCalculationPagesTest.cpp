@@ -457,11 +457,13 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
                          QStringLiteral("End Area = "),
                          nullptr})
               .near([](const R& v) { return real(kPi * v[0] * v[0]); }),
+          // The curved area in all its digits (a single-precision 2 pi wrote 3532406.89 for
+          // 3532406.78).
           calc(ExactCase{"CylinderCurvedArea",
                          119,
                          2,
                          draw,
-                         {{"10", "15"}, {"0.1", "0.2"}},
+                         {{"10", "15"}, {"0.1", "0.2"}, {"10000", "56.22"}, {"10000", "32"}},
                          QStringLiteral("Curved area = "),
                          nullptr})
               .near([](const R& v) { return real(2 * kPi * v[0] * v[1]); }),
@@ -469,21 +471,11 @@ TEST_F(ExactCalculationPages, AreaAndVolumePages) {
                          119,
                          2,
                          draw,
-                         {{"10", "15"}, {"0.1", "0.2"}},
+                         {{"10", "15"}, {"0.1", "0.2"}, {"93.9", "25.4"}, {"10000", "56.22"}},
                          QStringLiteral("Total surface area = "),
                          nullptr})
+              .carriedOn()
               .near([](const R& v) { return real(2 * kPi * v[0] * v[1] + 2 * kPi * v[0] * v[0]); }),
-          // The total's first term, the curved area in all its digits (a single-precision 2 pi
-          // wrote 3532406.89 for 3532406.78).
-          calc(ExactCase{"CylinderSurfaceAreaCurvedTerm",
-                         119,
-                         2,
-                         draw,
-                         {{"10", "15"}, {"10000", "56.22"}, {"10000", "32"}},
-                         QStringLiteral("Total surface area = "),
-                         nullptr})
-              .answerAfter(QStringLiteral("Total surface area = "))
-              .near([](const R& v) { return real(2 * kPi * v[0] * v[1]); }),
           calc(ExactCase{"PyramidBaseArea",
                          120,
                          2,
@@ -858,11 +850,12 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"SphereSurfaceArea",
        123,
        {"99999"},
-       QStringLiteral("Surface Area =  4 × 3.142 × 49999.50² = 31415298220.51cm² = 3141529.82m²")},
+       QStringLiteral("Surface Area =  4 × π × 49999.50² = 31415298220.51cm² = 3141529.82m²")},
       {"CylinderSurfaceArea",
        119,
        {"2.5", "99999"},
-       QStringLiteral("Total surface area = 1570780.62 + (19.63 × 2) = 1570819.89cm² = 157.08m²")},
+       QStringLiteral(
+           "Total surface area = 2 × π × 2.50 × 99999 + (π × 2.50² × 2) = 1570819.89cm² = 157.08m²")},
       {"PyramidNet",
        120,
        {"99999", "99999"},

@@ -48,6 +48,12 @@ Q floorOf(const Q& q) {
   return Q{f, 1};
 }
 
+// The nearest whole number, a half away from zero.
+Q nearestWhole(const Q& q) {
+  const Q half = Q::of(1, 2);
+  return q.n < 0 ? -floorOf(half - q) : floorOf(q + half);
+}
+
 TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
   checkExactCases(
       {
@@ -149,18 +155,19 @@ TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
                     [](const V& v) { return some(v[1] / (v[0] + Q::whole(1))); }}
               .onPage(QStringLiteral("calc"))
               .answerAfter(QStringLiteral(",")),
-          // The chord's angle from its two ends: the page takes the rise and the run as
-          // distances, so that the angle lies from 0 to 90 degrees.
+          // The chord's angle from its two ends: tan⁻¹ of the rise over the run with their signs,
+          // from -90 to 90 degrees. An upright chord (a run of 0) has no gradient to take it from.
           ExactCase{
               "ChordAngle",
               200,
               4,
               each(-12, 12, 2),
               {{"5", "-5", "7.7", "-1"}, {"1", "1", "2", "2"}, {"-3", "2", "4", "2"}, {"7", "3", "2", "-2"}},
-              QStringLiteral("= "),
+              QStringLiteral(" gradient = "),
               nullptr}
-              .near([](const R& v) {
-                return real(std::atan(std::fabs(v[3] - v[1]) / std::fabs(v[2] - v[0])) * 180 / kPi);
+              .near([](const R& v) -> std::optional<long double> {
+                if (v[2] == v[0]) return std::nullopt;
+                return std::atan((v[3] - v[1]) / (v[2] - v[0])) * 180 / kPi;
               }),
       },
       random);
@@ -483,13 +490,19 @@ TEST_F(ExactStatisticsAlgebraAnswers, AlgebraPages) {
               "Multiplication", 159, 3, "= ", [](const V& v) { return Q::whole(-64) * v[0] * v[1] * v[2]; },
               3)
               .onPage(QStringLiteral("calc")),
+          // 2a²b²c / abc: an a, b or c of 0 divides by 0, and the page shows no value.
           row(
-              "Division", 160, 3, "= ", [two](const V& v) { return two * v[0] * v[1]; }, 1)
+              "Division", 160, 3, "= ",
+              [two](const V& v) { return two * v[0] * v[0] * v[1] * v[1] * v[2] / (v[0] * v[1] * v[2]); }, 1)
               .onPage(QStringLiteral("calc")),
           // (3ab / 4c) × (6a²c / 5ab) = 0.9a²; (4a²b / 2ab) ÷ (9(ab)² / 4b) = 8 / 9ab.
           row(
               "MultiplicationAndDivision", 161, 3, "= ",
-              [](const V& v) { return Q::of(9, 10) * v[0] * v[0]; }, 0),
+              [](const V& v) {
+                return Q::whole(3) * v[0] * v[1] / (Q::whole(4) * v[2]) *
+                       (Q::whole(6) * v[0] * v[0] * v[2] / (Q::whole(5) * v[0] * v[1]));
+              },
+              0),
           row(
               "FurtherDivision", 162, 2, "= ",
               [](const V& v) { return Q::whole(8) / (Q::whole(9) * v[0] * v[1]); }, 0),
@@ -607,7 +620,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
         ASSERT_EQ(cells.size(), static_cast<qsizetype>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
           const Q shown = numberIn(cells[static_cast<qsizetype>(i)]);
-          const Q whole = floorOf(expected[i]);
+          // The table says its results are rounded.
+          const Q whole = nearestWhole(expected[i]);
           EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d)
               << "x " << static_cast<double>(value.n) / value.d << ": "
               << cells[static_cast<qsizetype>(i)].toStdString();
@@ -718,7 +732,16 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
         << options[correct].toStdString();
   }
 
-  // Standard form: (n1^i1 × n2^i2 ÷ n3^i3) × n4^i4, to the two decimals shown.
+  // Standard form: (n1 × n2) / (n3 ÷ n4), each n given as m × 10 to a raised index. The answer
+  // graded right is the exact value, in standard form.
+  static const QString raisedDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  const auto raisedIndex = [](const QString& text) {
+    int index = 0;
+    for (const QChar c : text) index = 10 * index + static_cast<int>(raisedDigits.indexOf(c));
+    return index;
+  };
+  static const QRegularExpression given(QStringLiteral("n\\d = (\\d+) × 10([⁰¹²³⁴⁵⁶⁷⁸⁹]+)"));
+  static const QRegularExpression standardForm(QStringLiteral("^(\\d(?:\\.\\d+)?) × 10([⁰¹²³⁴⁵⁶⁷⁸⁹]+)$"));
   for (int seed = 1; seed <= 5; ++seed) {
     QString question, correct;
     std::map<QString, QString> options;
@@ -733,20 +756,18 @@ TEST_F(ExactStatisticsAlgebraAnswers, QuizGradesTheExactAnswerCorrect) {
         correct = row[1];
     }
     SCOPED_TRACE(question.toStdString());
-    std::vector<long double> o;
-    for (auto m = number.globalMatch(question); m.hasNext();) o.push_back(realOf(m.next().captured(1)));
-    ASSERT_EQ(o.size(), 8u);
-    // Too many digits for the exact rationals; long double keeps parts in 10^18.
-    const auto raised = [&](int k) { return std::pow(o[2 * k], o[2 * k + 1]); };
-    const long double want = raised(0) * raised(1) / raised(2) * raised(3);
-    const std::optional<Shown> shown = shownNumber(options[correct]);
-    ASSERT_TRUE(shown) << options[correct].toStdString();
-    EXPECT_EQ(shown->places, -2);
-    // An answer beyond 10^13 has more digits than a double holds: there the check asks for the
-    // first 15 significant digits only.
-    EXPECT_LE(std::fabs(static_cast<long double>(shown->value.n) / shown->value.d - want),
-              0.005L + 4e-15L * want)
-        << options[correct].toStdString() << " against " << static_cast<double>(want);
+    std::vector<Q> n;
+    for (auto m = given.globalMatch(question); m.hasNext();) {
+      const QRegularExpressionMatch term = m.next();
+      n.push_back(decimalOf(term.captured(1)) * Q::tenTo(raisedIndex(term.captured(2))));
+    }
+    ASSERT_EQ(n.size(), 4u);
+    const Q want = n[0] * n[1] / (n[2] / n[3]);
+    const QRegularExpressionMatch shown = standardForm.match(options[correct]);
+    ASSERT_TRUE(shown.hasMatch()) << options[correct].toStdString();
+    const Q value = decimalOf(shown.captured(1)) * Q::tenTo(raisedIndex(shown.captured(2)));
+    EXPECT_TRUE(value.n == want.n && value.d == want.d)
+        << options[correct].toStdString() << " against " << static_cast<long double>(want.n) / want.d;
   }
 }
 
@@ -770,18 +791,19 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
       return textsOf(probe({QStringLiteral("--node"), QString::number(node), QStringLiteral("--seed"),
                             QString::number(seed), QStringLiteral("--page"), QStringLiteral("calc")}));
     };
-    // "Arc length =", angle, "360", "× 2 × 3.141593 × r = L"
+    // "Arc length =", angle, "360", "× 2 × π × r = L"
     const QStringList arc = calc(106);
     ASSERT_EQ(arc.size(), 4);
     const std::vector<Q> arcNumbers = numbersIn(arc[3]);
     // The length in cm, then in m where the page shows metres: "= L cm = M m".
-    ASSERT_GE(arcNumbers.size(), 4u);
+    ASSERT_GE(arcNumbers.size(), 3u);
     EXPECT_TRUE(near(arc[3].section(QLatin1String("= "), 1, 1).trimmed(),
-                     real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[2])));
+                     real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[1])));
     // Sector, triangle and segment of a circle of radius r cm.
     const QStringList segment = calc(108);
     ASSERT_EQ(segment.size(), 6);
-    const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[1]);
+    // "× π × r² = A": the radius is the first figure.
+    const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[0]);
     const long double sector = angle / 360 * kPi * r * r, triangle = sinDegrees(angle) * r * r / 2;
     // The area in cm², before any figure in m².
     const auto answer = [](const QString& t) {
@@ -911,8 +933,16 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
   };
   {  // Gradient: the rise over the run the ruler measures on the drawing
     const QStringList t = page(199, 1, "calc");
-    ASSERT_EQ(t.size(), 4);
+    ASSERT_EQ(t.size(), 6);
     EXPECT_TRUE(rounds(t[3].mid(2), numberIn(t[1]) / numberIn(t[2])));
+    // The curve y = 0.12x² - 8.08 and its gradient 0.24x at the point: "... at x = X is 0.24 × X = G."
+    const std::vector<Q> atPoint = numbersIn(t[4]);
+    ASSERT_EQ(atPoint.size(), 4u) << t[4].toStdString();
+    const Q slope = Q::of(24, 100);
+    EXPECT_TRUE(atPoint[1].n == slope.n && atPoint[1].d == slope.d) << t[4].toStdString();
+    EXPECT_TRUE(atPoint[0].n == atPoint[2].n && atPoint[0].d == atPoint[2].d) << t[4].toStdString();
+    ASSERT_TRUE(t[4].endsWith(QLatin1Char('.'))) << t[4].toStdString();
+    EXPECT_TRUE(rounds(t[4].section(QLatin1String("= "), -1).chopped(1), slope * atPoint[0]));
   }
   for (int seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -936,8 +966,9 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       // A large area carries its figure in metres onto a sixth line; the working in cm is the fifth.
       const QStringList t = page(109, seed, "calc");
       ASSERT_GE(t.size(), 5);
-      const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[1]);
-      const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[1]) - 6));
+      // "× π × r² = A": the radius is the first figure.
+      const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[0]);
+      const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[0]) - 6));
       const long double circle = kPi * r * r, sector = angle / 360 * circle;
       EXPECT_TRUE(near(t[0].mid(t[0].lastIndexOf(QLatin1String("= ")) + 2), circle, kPi * r * rUnit));
       EXPECT_TRUE(

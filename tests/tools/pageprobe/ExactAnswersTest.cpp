@@ -155,8 +155,8 @@ std::vector<ExactCase> exactCases() {
        {{"900", "1700", "0", "240"}, {"1300", "1330", "12.5", "100"}, {"1300", "1300", "125", "135"}},
        QStringLiteral("= "),
        [](const V& v) {
-         // Times are hours x 100; equal times count as a sixtieth of an hour.
-         const Q hours = (v[1] - v[0]).n == 0 ? Q::of(1, 60) : (v[1] - v[0]) * Q::of(1, 100);
+         // Times are hours x 100; equal times give no speed, a division by 0.
+         const Q hours = (v[1] - v[0]) * Q::of(1, 100);
          const Q miles = v[3] - v[2];
          return std::optional<Q>((miles < Q::whole(0) ? -miles : miles) /
                                  (hours < Q::whole(0) ? -hours : hours));

@@ -460,11 +460,13 @@ TEST_F(PageProbeTest, ChartPagePrintsTheGraphEditorsRowsAndSeries) {
   const ProbeRun run = probe({"--window", "GraphEditor", "--text", "EquationTextBox(0)=Sqr(x)", "--type",
                               "SelectButton(8)=-95", "--choose", "Combo1=3", "--page", "chart"});
   ASSERT_EQ(run.code, 0) << run.err.toStdString();
-  EXPECT_EQ(only(run.lines, "chart"), QStringList({"chart\t5\t1\tRange x = x1 to x2"}));
+  // x1 = -100 to x2 = -95, both ends plotted: six rows.
+  EXPECT_EQ(only(run.lines, "chart"), QStringList({"chart\t6\t1\tRange x = x1 to x2"}));
   EXPECT_EQ(only(run.lines, "series"), QStringList({"series\t1\t4", "series\t2\t4", "series\t3\t4"}));
   const QStringList rows = only(run.lines, "row");
-  ASSERT_EQ(rows.size(), 5);
+  ASSERT_EQ(rows.size(), 6);
   EXPECT_TRUE(rows[0].startsWith("row\t1\t-100\t\t"));  // Sqr(-100): never written
+  EXPECT_TRUE(rows[5].startsWith("row\t6\t-95\t\t"));
 }
 
 }  // namespace

@@ -623,7 +623,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
       {"sterling of five decimals",
        4,
        {{0, "1234.56789"}},
-       {"$1975.308624", "1.60", u(" = £1234.56789")},
+       {"$1975.308624", "1.60", u("= £1234.56789")},
        {"US Dollars = 1234.56789 " + x + " 1.60 = $1975.31"},
        {}},
       {"exchange rate of 0",
@@ -631,7 +631,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        {{1, "0"}},
        {"Check back to sterling: none, as the rate is 0 and a division by 0 has no value."},
        {},
-       {u("= £250.00")}},
+       {}},
       // The annual and the taxable income are in pence: the tax was worked from 10046.81468.
       {"income of five decimals",
        5,

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{1, "0"}, {2, "90"}},
                  {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
-                 {"Resultant angle =  90" + kDeg + ": b is 0, a division by 0 having no value."}},
+                 {"Resultant angle = 90" + kDeg + ": b is 0, a division by 0 having no value."}},
         PageCase{"CombinedBothFlat",
                  1,
                  {{0, "0"}, {1, "0"}},
