@@ -1,4 +1,4 @@
-// No function in src runs past 80 lines, but the few DESIGN.md names. A function is found as the
+// No function in src runs past 80 lines, but those DESIGN.md names. A function is found as the
 // page's reader would find it: a brace that opens at the outer level after a head ending in ")"
 // (and its qualifiers or a constructor's initialisers), not after if, for, while, switch or catch.
 #include <gtest/gtest.h>

@@ -322,8 +322,10 @@ void Percentages::PercentageErrorPage() {
                    QStringLiteral("Error. = ") + NumberText(*error, FlagFalse) + QStringLiteral("%"), 12, 10,
                    Bold);
   else if (b == 0)
-    PrintTextWidth(150, 130,
-                   QStringLiteral("None: the correct measurement is 0, and a division by 0 has no value."),
+    PrintParagraph(150, 130, 15,
+                   LinesWithinRoom(QStringLiteral("None: the correct measurement is 0, and a division by 0 "
+                                                  "has no value."),
+                                   PageRight() - 150, 10, Bold),
                    12, 10, Bold);
   end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
                          QStringLiteral("Actual Measurement - Correct Measurement."),
@@ -477,27 +479,13 @@ void Percentages::DepreciationPage() {
   drawValueChange(false);
 }
 
-void Percentages::drawValueChange(bool appreciation) {
-  Calcbox->setHeightPx(148);
-  const double p = StartValue, r = RatePercent;
-  const QString word = appreciation ? QStringLiteral("Appreciation") : QStringLiteral("Depreciation");
-  const QString pText = TypedValueText(p);
-  const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
-  // Years rounded to a whole number (none when it does not fit).
-  const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
-  const MoneyTable table = YearByYear(p, r, n, !appreciation);
-  const double value = table.closing;
+namespace {
+
+// The value year by year from the table and, when every year could be worked, the total change
+// as the difference of the two amounts written.
+void printValueYears(const MoneyTable& table, double p, int16_t n, const QString& word, bool appreciation) {
   // The total is the difference of the two amounts as written: the sum of the years' changes.
   const double total = appreciation ? table.change : -table.change;
-  // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<double> formula =
-      Derive([&] { return Pence(p * std::pow((appreciation ? 100.0 + r : 100.0 - r) / 100.0, n)); });
-
-  MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
-              {QStringLiteral("Initial cost. = ") + PoundSign() + pText,
-               word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + TypedValueText(Years) + QStringLiteral(" years")},
-              appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
   const auto yearValue = [&](int16_t year, double opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
            PoundSign() + TypedValueText(opening);
@@ -507,8 +495,8 @@ void Percentages::drawValueChange(bool appreciation) {
   for (const MoneyYear& year : table.years)
     column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
   const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                      PoundSign() + TypedValueText(value);
-  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
+                      PoundSign() + TypedValueText(table.closing);
+  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + TypedValueText(p);
   const QString sum =
       QStringLiteral("Total ") + word + QStringLiteral(" = ") +
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
@@ -531,17 +519,20 @@ void Percentages::drawValueChange(bool appreciation) {
     y += step;
     ++k;
   }
-  if (table.complete) {
-    const int32_t colour = appreciation ? 9 : 2;
-    if (!wraps) {
-      PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
-    } else {
-      PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
-      PrintTextWidth(30 + SubSupWidth(QStringLiteral("Total ") + word, 8, Regular), y + 20, result, colour, 8,
-                     Regular);
-    }
+  if (!table.complete) return;
+  const int32_t colour = appreciation ? 9 : 2;
+  if (!wraps) {
+    PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
+  } else {
+    PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
+    PrintTextWidth(30 + SubSupWidth(QStringLiteral("Total ") + word, 8, Regular), y + 20, result, colour, 8,
+                   Regular);
   }
+}
 
+// How the value is worked year by year, over four years.
+void printValueChangeExample(const QString& word, bool appreciation) {
+  const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
   PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, Regular, LineUnderline);
   PrintTextWidth(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign + word, 0, 8, Regular);
   for (int i = 2; i <= 4; ++i)
@@ -552,11 +543,33 @@ void Percentages::drawValueChange(bool appreciation) {
                  appreciation ? QStringLiteral("Total Appreciation = Value year 4 - Initial cost.")
                               : QStringLiteral("Total Depreciation = Initial cost - Value year 4."),
                  0, 8, Regular);
+}
+
+}  // namespace
+
+void Percentages::drawValueChange(bool appreciation) {
+  Calcbox->setHeightPx(148);
+  const double p = StartValue, r = RatePercent;
+  const QString word = appreciation ? QStringLiteral("Appreciation") : QStringLiteral("Depreciation");
+  // Years rounded to a whole number (none when it does not fit).
+  const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
+  const MoneyTable table = YearByYear(p, r, n, !appreciation);
+  // The calculation page's formula, worked from the typed values as it states them, to the penny.
+  const std::optional<double> formula =
+      Derive([&] { return Pence(p * std::pow((appreciation ? 100.0 + r : 100.0 - r) / 100.0, n)); });
+
+  MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
+              {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),
+               word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
+               QStringLiteral("Period = ") + TypedValueText(Years) + QStringLiteral(" years")},
+              appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
+  printValueYears(table, p, n, word, appreciation);
+  printValueChangeExample(word, appreciation);
 
   beginCalcPage();
   if (table.complete && formula) {
     drawValueFormula(p, r, Years, *formula, appreciation);
-    explainPennyDifference(*formula, value);
+    explainPennyDifference(*formula, table.closing);
   }
 }
 

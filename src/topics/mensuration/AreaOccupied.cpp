@@ -20,6 +20,7 @@
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/mensuration/Mensuration.h"
 #include "topics/mensuration/MensurationPage.h"
@@ -717,7 +718,7 @@ void AreaOccupied::TriangleAreaPage() {
            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
                TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                                       TypedValueText(ShapeBase) + Times() + ValueText(v->height),
+                                       TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
 }
@@ -774,24 +775,16 @@ void AreaOccupied::AnnulusAreaPage() {
            QStringLiteral("Area within B = ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
   CalcLineWithinPage(10, 75,
-                     QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
-                         ValueText(v->inner) + QStringLiteral(" = ") + WorkedAreaText(v->ring));
+                     // The two areas as worked, with π: their two-decimal figures would not give it.
+                     QStringLiteral("Annulus area = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
+                         QStringLiteral(" - ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
+                         QStringLiteral(" = ") + WorkedAreaText(v->ring));
 }
 
-void AreaOccupied::CylinderSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Cylinder Surface Area."));
-  Calcbox->setHeightPx(148);
-  const double r = CylinderRadius, length = CylinderLength;
-  const std::optional<CylinderSurfaceValues> v =
-      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
-  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
-  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
-  if (v) {
-    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
-    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
-  }
+namespace {
 
+// The cylinder of radius r and the length, with its radius, circumference and length marked.
+void drawCylinderFigure(double r, double length) {
   // Radius and length together span 150 units, the radius at most 80 (wider, a short cylinder ran
   // over the texts beside and below it); the body is one filled ellipse per unit of length.
   constexpr double widestEnd = 80;
@@ -816,6 +809,25 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // A mark too short for its label has the label to its right.
   DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0,
                  MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
+}
+
+}  // namespace
+
+void AreaOccupied::CylinderSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Cylinder Surface Area."));
+  Calcbox->setHeightPx(148);
+  const double r = CylinderRadius, length = CylinderLength;
+  const std::optional<CylinderSurfaceValues> v =
+      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
+  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
+  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
+  if (v) {
+    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
+    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
+  }
+
+  drawCylinderFigure(r, length);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,
@@ -864,7 +876,8 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 
 namespace {
 
-// The square base with a triangle folded out from each side, lettered a to d.
+// The net of the pyramid of base side b: the base and its four triangles of height h folded out,
+// lettered a to d.
 void drawPyramidNet(double b, double h) {
   // The net's height, a side and two triangles, spans at most 300 units, and a side at most 200,
   // so that the net stays on the page and clear of the texts left of it.
@@ -948,10 +961,14 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
                              TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+  // The two areas exact (the products of the typed lengths), so that their sum holds as written.
+  const auto exact = [](double area, int places) {
+    return TypedValueText(Round(area, std::min(places, 15)));
+  };
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
-                         ValueText(v->triangle) + Times() + QStringLiteral("4) = ") +
-                         WorkedAreaText(v->surface));
+                     QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
+                         QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
+                         Times() + QStringLiteral("4) = ") + WorkedAreaText(v->surface));
 }
 
 }  // namespace zv
