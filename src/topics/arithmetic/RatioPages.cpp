@@ -270,7 +270,6 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   const bool noParts = totalParts && *totalParts == 0.0;
   const QString noShare = QStringLiteral("Total parts = 0: Quantity ") + DivideSign() +
                           QStringLiteral(" 0 is a division by 0 and has no value.");
-  // In lines that end left of the example column.
   if (noParts) PrintParagraph(30, 120, 15, LinesWithinRoom(noShare, exampleX - 40, 10, Bold), 6, 10, Bold);
 
   beginCalcPage();
