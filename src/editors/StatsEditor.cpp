@@ -677,13 +677,19 @@ void StatsEditor::DrawCumulativePolygon() {
   std::vector<ClassRow> rows;
   for (int i = 0; i <= LastRow; ++i) rows.push_back({RowValue[i], RowValueTo[i], RowFrequency[i]});
   const CumulativePolygon polygon = CumulativeFrequencyPolygon(rows);
-  const double total = static_cast<double>(polygon.count);
   const bool read = polygon.median.has_value();
   // Without an observation there are no quartiles: the box plot and its numbers are left out.
   if (read)
     drawBoxPlot(polygon.lowest, polygon.lowerQuartile->value, polygon.median->value,
                 polygon.upperQuartile->value, polygon.highest);
+  drawPolygonAndReadings(polygon);
+  drawRunningTotals();
+  if (read) drawPolygonNumbers(polygon);
+}
 
+// The polygon on its scale and, where it has an observation, the readings made from it.
+void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
+  const double total = static_cast<double>(polygon.count);
   const double scale = total == 0 ? 0 : 350 / total;
   PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold);
   DrawMacro(50, 30, QStringLiteral("c0 d370 r520"));
@@ -708,16 +714,18 @@ void StatsEditor::DrawCumulativePolygon() {
   PrintTextCentred(300, 427, QStringLiteral("Class boundaries"), 0, 8, Bold);
   // The readings drawn as they are made: across from the scale at n/4, n/2 and 3n/4 to the
   // polygon, and down to the value.
-  if (read) {
-    const double heights[] = {total / 4, total / 2, 3 * total / 4};
-    const PolygonReading* readings[] = {&*polygon.lowerQuartile, &*polygon.median, &*polygon.upperQuartile};
-    for (int q = 0; q < 3; ++q) {
-      const double x = pointX(readings[q]->position), y = heightY(heights[q]);
-      DrawLine(2, 50, y, -1, x, y, 8, BoxKind::Line);
-      DrawLine(2, x, y, -1, x, 400, 8, BoxKind::Line);
-    }
+  if (!polygon.median) return;
+  const double heights[] = {total / 4, total / 2, 3 * total / 4};
+  const PolygonReading* readings[] = {&*polygon.lowerQuartile, &*polygon.median, &*polygon.upperQuartile};
+  for (int q = 0; q < 3; ++q) {
+    const double x = pointX(readings[q]->position), y = heightY(heights[q]);
+    DrawLine(2, 50, y, -1, x, y, 8, BoxKind::Line);
+    DrawLine(2, x, y, -1, x, 400, 8, BoxKind::Line);
   }
+}
 
+// The running totals beside the polygon, one a row up to each row's upper value.
+void StatsEditor::drawRunningTotals() {
   PrintText(350, 139, QStringLiteral("Cumulative Frequency"), 0, 8, Regular, LineUnderline);
   long long running = 0;
   for (int k = 0; k < Rows; ++k) {
@@ -727,7 +735,10 @@ void StatsEditor::DrawCumulativePolygon() {
     PrintText(413, y, SingleText(RowValueTo[k]), 0, 8, Regular);  // a gap after "<="
     PrintTextRight(370, y, PlainText(running), 0, 8, Regular);
   }
-  if (!read) return;
+}
+
+// The five numbers read, how they were read, and where the polygon gave no single value.
+void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
   PrintText(460, 250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 0, 8, Regular);
   PrintText(460, 270, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
             Regular);
@@ -735,7 +746,6 @@ void StatsEditor::DrawCumulativePolygon() {
   PrintText(460, 310, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
             Regular);
   PrintText(460, 330, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
-  // How they were read, and where the polygon gave no single value.
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
   PrintText(460, 163, QStringLiteral("at n/4, n/2 and 3n/4,"), 0, 7, Regular);

@@ -17,6 +17,8 @@
 
 namespace zv {
 
+struct CumulativePolygon;
+
 class StatsEditor : public PageWindow {
   Q_OBJECT
 
@@ -88,6 +90,9 @@ class StatsEditor : public PageWindow {
   void DrawHistogram();
   void DrawUnequalHistogram();
   void DrawCumulativePolygon();
+  void drawPolygonAndReadings(const CumulativePolygon& polygon);
+  void drawRunningTotals();
+  void drawPolygonNumbers(const CumulativePolygon& polygon);
   void drawBoxPlot(double lowest, double q1, double median, double q3, double highest);
   void DrawPieChart();
   int16_t labelSize() const { return LastRow < 11 ? 8 : 6; }

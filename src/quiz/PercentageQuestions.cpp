@@ -147,6 +147,24 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   PrintText(10, 70, QStringLiteral(" = ") + answer, 15, 8, Regular);
 }
 
+namespace {
+
+// A = Quantity / Total parts × A, and the same for B and C, along one line: the gaps are narrow
+// enough for the three to end within the picture.
+void printSharesRule() {
+  std::optional<double> x = 6;
+  for (const char* part : {"A", "B", "C"}) {
+    const QString name = QString::fromLatin1(part);
+    const std::optional<double> end =
+        FractionAt(x, 185, 8, name, 15, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
+    if (!end) break;
+    TextAt(*end + 2, 185, Times() + name, 15);
+    x = AfterPen(6);
+  }
+}
+
+}  // namespace
+
 void ProportionalPartsQuestion(QuestionBuilder& q) {
   const Operand quantity = q.operand(IntegerKey, 500);
   const Operand a = q.operand(IntegerKey, 5);
@@ -187,17 +205,7 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
              bar.parts.size() > 1 ? 7 : 8);
     }
   }
-  // A = Quantity / Total parts × A, and the same for B and C, along one line: the gaps are narrow
-  // enough for the three to end within the picture.
-  std::optional<double> x = 6;
-  for (const char* part : {"A", "B", "C"}) {
-    const QString name = QString::fromLatin1(part);
-    const std::optional<double> end =
-        FractionAt(x, 185, 8, name, 15, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
-    if (!end) break;
-    TextAt(*end + 2, 185, Times() + name, 15);
-    x = AfterPen(6);
-  }
+  printSharesRule();
   q.questionText(QStringLiteral("A quantity is shared out in the following ratio. A = ") + a.text +
                  QStringLiteral(" : B = ") + b.text + QStringLiteral(" : C = ") + c.text +
                  QStringLiteral(". How much does C receive?"));

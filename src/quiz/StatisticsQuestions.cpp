@@ -142,7 +142,9 @@ void StandardDeviationQuestion(QuestionBuilder& q) {
   q.onCalc();
   PrintText(10, 20, QStringLiteral("Standard Deviation."), 15, 8, Regular);
   if (total && deviation) {
-    PrintRootPair(10, 50, 8, QString(), 15, FlagFalse, FormatPattern(*total, QStringLiteral("#0.00")),
+    // The total of squares of two-decimal deviations has up to four decimals, all written: the
+    // root of 34.07 / 12 is 1.68, of 34.0749 / 12 the 1.69 answered.
+    PrintRootPair(10, 50, 8, QString(), 15, FlagFalse, FormatPattern(*total, QStringLiteral("#0.00##")),
                   ValueText(ValueCount), Regular);
     TextAt(AfterPen(10), 50, QStringLiteral(" = ") + FormatPattern(*deviation, QStringLiteral("#0.00")), 15);
   }

@@ -107,64 +107,10 @@ Programming::~Programming() {
 void Programming::buildControls() {
   setFont(Arial(8));
   Picture1->hide();  // the workbench draws no page
-  Program = new ProgramPane(this);
-  placeTwips(Program, 1560, 480, 10695, 5295);
-  Program->setText(DesignText());
-  RunProg = new ProgramPane(this);
-  placeTwips(RunProg, 1560, 5880, 10695, 3705);
-  RunProg->setText(QStringLiteral("Run Pane.") + CrLf);
-  ConvertProg = new ProgramPane(this);
-  ConvertProg->hide();
-  for (ProgramPane* pane : {Program, RunProg}) pane->setFont(WindowFont(QStringLiteral("Courier New"), 10));
-  Program->setAccessibleName(QStringLiteral("Program"));
-  RunProg->setAccessibleName(QStringLiteral("Run Pane"));
-
-  Label1 = new QLabel(QStringLiteral("Notes."), this);
-  placeTwips(Label1, 1560, 480, 10695, 9105);
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setFont(Arial(10));
-  Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Label1->setMargin(8);
-  // While the notes show they hold the keys, which reach neither pane; Escape goes back to them.
-  Label1->setFocusPolicy(Qt::StrongFocus);
-  LeaveNotes = new QAction(this);
-  LeaveNotes->setShortcut(QKeySequence(Qt::Key_Escape));
-  LeaveNotes->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  LeaveNotes->setEnabled(false);
-  addAction(LeaveNotes);
-  connect(LeaveNotes, &QAction::triggered, this, [this] { showPanes(true); });
-
-  Toolbar1 = new QToolBar(this);
-  placeTwips(Toolbar1, 120, 0, 7200, 435);
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"),
-               ToolbarButtonsOf({WorkbenchToolbarSpecs.begin(), WorkbenchToolbarSpecs.end()}),
-               [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
-  buildFileMenu();
-
-  Combo1 = new QComboBox(this);
-  placeTwips(Combo1, 7440, 60, 2295, 315);
-  connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
-
-  SSPanel2 = titlePanel(QStringLiteral("BASIC Programming."), this);
-  placeTwips(SSPanel2, 9840, 60, 2415, 315);
-  SSPanel1 = titlePanel(QStringLiteral("Apply the powerful features of VBScript to your project."), this);
-  placeTwips(SSPanel1, 120, 8745, 1335, 840);
-  SSPanel1->setFont(Arial(8));
-
-  // RUN and STOP share the place of one button, STOP on the right.
-  RunButton = new QPushButton(QStringLiteral("RUN"), this);
-  placeTwips(RunButton, 120, 480, 645, 495);
-  RunButton->setToolTip(QStringLiteral("Executes the program."));
-  RunButton->setFont(Arial(10, true));
-  connect(RunButton, &QPushButton::clicked, this, [this] { RunButton_Click(); });
-  StopButton = new QPushButton(QStringLiteral("STOP"), this);
-  placeTwips(StopButton, 810, 480, 645, 495);
-  StopButton->setToolTip(QStringLiteral("Stops the running program."));
-  StopButton->setFont(Arial(10, true));
-  StopButton->setEnabled(false);
-  connect(StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
+  buildPanes();
+  buildNotes();
+  buildToolbarAndTitles();
+  buildRunButtons();
 
   InputLabel = new CaptionLabel(this);
   InputLabel->hide();
@@ -185,6 +131,73 @@ void Programming::buildControls() {
                 {FileButton, "FileButton"},
                 {FileMenu, "FileMenu"},
                 {InputLabel, "InputLabel"}});
+}
+
+void Programming::buildPanes() {
+  Program = new ProgramPane(this);
+  placeTwips(Program, 1560, 480, 10695, 5295);
+  Program->setText(DesignText());
+  RunProg = new ProgramPane(this);
+  placeTwips(RunProg, 1560, 5880, 10695, 3705);
+  RunProg->setText(QStringLiteral("Run Pane.") + CrLf);
+  ConvertProg = new ProgramPane(this);
+  ConvertProg->hide();
+  for (ProgramPane* pane : {Program, RunProg}) pane->setFont(WindowFont(QStringLiteral("Courier New"), 10));
+  Program->setAccessibleName(QStringLiteral("Program"));
+  RunProg->setAccessibleName(QStringLiteral("Run Pane"));
+}
+
+void Programming::buildNotes() {
+  Label1 = new QLabel(QStringLiteral("Notes."), this);
+  placeTwips(Label1, 1560, 480, 10695, 9105);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setFont(Arial(10));
+  Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Label1->setMargin(8);
+  // While the notes show they hold the keys, which reach neither pane; Escape goes back to them.
+  Label1->setFocusPolicy(Qt::StrongFocus);
+  LeaveNotes = new QAction(this);
+  LeaveNotes->setShortcut(QKeySequence(Qt::Key_Escape));
+  LeaveNotes->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  LeaveNotes->setEnabled(false);
+  addAction(LeaveNotes);
+  connect(LeaveNotes, &QAction::triggered, this, [this] { showPanes(true); });
+}
+
+void Programming::buildToolbarAndTitles() {
+  Toolbar1 = new QToolBar(this);
+  placeTwips(Toolbar1, 120, 0, 7200, 435);
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  BuildToolbar(*Toolbar1, QStringLiteral("Toolbar1"),
+               ToolbarButtonsOf({WorkbenchToolbarSpecs.begin(), WorkbenchToolbarSpecs.end()}),
+               [this](int button) { Toolbar1_ButtonClick(static_cast<int16_t>(button)); });
+  buildFileMenu();
+
+  Combo1 = new QComboBox(this);
+  placeTwips(Combo1, 7440, 60, 2295, 315);
+  connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+
+  SSPanel2 = titlePanel(QStringLiteral("BASIC Programming."), this);
+  placeTwips(SSPanel2, 9840, 60, 2415, 315);
+  SSPanel1 = titlePanel(QStringLiteral("Apply the powerful features of VBScript to your project."), this);
+  placeTwips(SSPanel1, 120, 8745, 1335, 840);
+  SSPanel1->setFont(Arial(8));
+}
+
+void Programming::buildRunButtons() {
+  // RUN and STOP share the place of one button, STOP on the right.
+  RunButton = new QPushButton(QStringLiteral("RUN"), this);
+  placeTwips(RunButton, 120, 480, 645, 495);
+  RunButton->setToolTip(QStringLiteral("Executes the program."));
+  RunButton->setFont(Arial(10, true));
+  connect(RunButton, &QPushButton::clicked, this, [this] { RunButton_Click(); });
+  StopButton = new QPushButton(QStringLiteral("STOP"), this);
+  placeTwips(StopButton, 810, 480, 645, 495);
+  StopButton->setToolTip(QStringLiteral("Stops the running program."));
+  StopButton->setFont(Arial(10, true));
+  StopButton->setEnabled(false);
+  connect(StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
 }
 
 void Programming::buildButtons() {

@@ -91,6 +91,11 @@ class Programming : public PageWindow {
 
  private:
   void buildControls();
+  // The pieces buildControls puts together, in this order.
+  void buildPanes();
+  void buildNotes();
+  void buildToolbarAndTitles();
+  void buildRunButtons();
   void buildButtons();
   void FillWorkbenchNotes();
   void showPanes(bool panes);

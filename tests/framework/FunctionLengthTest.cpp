@@ -1,4 +1,4 @@
-// No function in src runs past 80 lines, but the few DESIGN.md names. A function is found as the
+// No function in src runs past 80 lines, but the one DESIGN.md names. A function is found as the
 // page's reader would find it: a brace that opens at the outer level after a head ending in ")"
 // (and its qualifiers or a constructor's initialisers), not after if, for, while, switch or catch.
 #include <gtest/gtest.h>
@@ -16,13 +16,8 @@ namespace {
 
 constexpr int LongestFunction = 80;
 
-// DESIGN.md's functions allowed past the limit, each for its reason there.
-const char* const Allowed[] = {"buildTable(",
-                               // waiting to be split
-                               "DrawCumulativePolygon(", "Programming::buildControls(",
-                               "IndexNumberProductsPage(", "CylinderSurfaceAreaPage(", "drawValueChange(",
-                               "RatioPages::RatioPage(", "Algebra2::FurtherDivisionPage(",
-                               "NumberSystems::FurtherDivisionPage("};
+// DESIGN.md's function allowed past the limit, for its reason there.
+const char* const Allowed[] = {"buildTable("};
 
 struct LongFunction {
   std::string where;  // file:line

@@ -534,14 +534,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "1",
                       "Select 'Standard Deviation'",
                       "Calculate the Standard Deviation of the twelve random data values."},
-        // Worked from the values as written (8.91, not the 8.908 drawn): 89.07 and 2.72 from the
+        // Worked from the values as written (8.91, not the 8.908 drawn): 89.0703 and 2.72 from the
         // drawn digits.
         GeneratorCase{"StandardDeviationOfTheValuesWritten",
                       28,
                       {8.908, 1.341, 8.377, 9.66, 6.133, 2.546, 8.81, 9.766, 7.338, 5.58, 4.402, 4.122},
                       {"8.91", "1.34", "8.38"},
-                      {"89.26", "12", "= 2.73"},
+                      {"89.2637", "12", "= 2.73"},
                       "2.73",
+                      "Select 'Standard Deviation'",
+                      ""},
+        // The total written with its four decimals: 34.07 / 12 has the root 1.68.
+        GeneratorCase{"StandardDeviationTotalWrittenWhole",
+                      28,
+                      {4.29, 7.83, 6.25, 3.39, 4.61, 8.72, 6.29, 8.08, 4.97, 5.64, 5.27, 3.49},
+                      {},
+                      {"34.0749", "12", "= 1.69"},
+                      "1.69",
                       "Select 'Standard Deviation'",
                       ""}),
     zv::test::CaseName());

@@ -1,6 +1,7 @@
 #include "topics/algebra/Algebra2.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -395,9 +396,58 @@ void Algebra2::MultiplicationDivisionPage() {
   if (result) CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
 }
 
+namespace {
+
+// The division worked down the page, step by step to 4 / 2 divided by 9ab / 4; returns where the
+// expanded line, the widest, ends.
+int16_t printFurtherDivisionSteps() {
+  const QString x = MultiplySign(), sq = SquaredSign();
+  DivisionLine(130, 60, 10, 6, Bold, QStringLiteral("4a") + sq + QStringLiteral("b"), QStringLiteral("2ab"),
+               QStringLiteral("9(ab)") + sq, QStringLiteral("4b"), 0);
+  DivisionLine(120, 100, 10, 2, Bold,
+               QStringLiteral("4 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
+                   QStringLiteral(" b"),
+               QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
+               QStringLiteral("9 ") + x + QStringLiteral(" ((a ") + x + QStringLiteral(" b) ") + x +
+                   QStringLiteral(" (a ") + x + QStringLiteral(" b))"),
+               QStringLiteral("4 ") + x + QStringLiteral(" b"));
+  const int16_t expandedEnd = PenXAfter();
+  DivisionLine(120, 130, 10, 12, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
+               QStringLiteral("9 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" b) ") + x +
+                   QStringLiteral(" a"),
+               QStringLiteral("4"));
+  DivisionLine(
+      120, 170, 10, 6, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
+      QStringLiteral("9 ") + x + QStringLiteral(" a") + sq + QStringLiteral(" ") + x + QStringLiteral(" b"),
+      QStringLiteral("4"));
+  DivisionLine(120, 210, 10, 1, Bold, QStringLiteral("4"), QStringLiteral("2"),
+               QStringLiteral("9 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
+               QStringLiteral("4"));
+  return expandedEnd;
+}
+
+// The calculations page's lines of the division, with a and b as typed.
+std::array<CalcDivision, 4> furtherDivisionWorking(const QString& ta, const QString& tb) {
+  const QString t = Times(), sq = SquaredSign();
+  return {{{QStringLiteral("4") + t + QStringLiteral("(") + ta + t + ta + QStringLiteral(")") + t + tb,
+            QStringLiteral("2") + t + ta + t + tb,
+            QStringLiteral("9") + t + QStringLiteral("((") + ta + t + tb + QStringLiteral(")") + t +
+                QStringLiteral("(") + ta + t + tb + QStringLiteral("))"),
+            QStringLiteral("4") + t + tb},
+           {QStringLiteral("4") + t + ta, QStringLiteral("2"),
+            QStringLiteral("9") + t + QStringLiteral("(") + ta + t + tb + QStringLiteral(")") + t + ta,
+            QStringLiteral("4")},
+           {QStringLiteral("4") + t + ta, QStringLiteral("2"), QStringLiteral("9") + t + ta + sq + t + tb,
+            QStringLiteral("4")},
+           {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("9") + t + ta + t + tb,
+            QStringLiteral("4")}}};
+}
+
+}  // namespace
+
 void Algebra2::FurtherDivisionPage() {
   setPageCaption(QStringLiteral("Further Algebra Division."));
-  const QString x = MultiplySign(), t = Times(), sq = SquaredSign();
+  const QString x = MultiplySign();
   const QString ta = TypedValueText(a), tb = TypedValueText(b);
   // a or b of 0 makes the divisor 9ab / 4 zero: no result on either page.
   const bool zeroDivisor = a * b == 0;
@@ -423,27 +473,7 @@ void Algebra2::FurtherDivisionPage() {
        {QStringLiteral("((4 ") + x + QStringLiteral(" a^2 ") + x + QStringLiteral(" b) / (2 ") + x +
         QStringLiteral(" a ") + x + QStringLiteral(" b)) / ((9 ") + x + QStringLiteral(" (a ") + x +
         QStringLiteral(" b)^2) / (4 ") + x + QStringLiteral(" b))")}});
-  DivisionLine(130, 60, 10, 6, Bold, QStringLiteral("4a") + sq + QStringLiteral("b"), QStringLiteral("2ab"),
-               QStringLiteral("9(ab)") + sq, QStringLiteral("4b"), 0);
-  DivisionLine(120, 100, 10, 2, Bold,
-               QStringLiteral("4 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
-                   QStringLiteral(" b"),
-               QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
-               QStringLiteral("9 ") + x + QStringLiteral(" ((a ") + x + QStringLiteral(" b) ") + x +
-                   QStringLiteral(" (a ") + x + QStringLiteral(" b))"),
-               QStringLiteral("4 ") + x + QStringLiteral(" b"));
-  const int16_t expandedEnd = PenXAfter();
-  DivisionLine(120, 130, 10, 12, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
-               QStringLiteral("9 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" b) ") + x +
-                   QStringLiteral(" a"),
-               QStringLiteral("4"));
-  DivisionLine(
-      120, 170, 10, 6, Bold, QStringLiteral("4 ") + x + QStringLiteral(" a"), QStringLiteral("2"),
-      QStringLiteral("9 ") + x + QStringLiteral(" a") + sq + QStringLiteral(" ") + x + QStringLiteral(" b"),
-      QStringLiteral("4"));
-  DivisionLine(120, 210, 10, 1, Bold, QStringLiteral("4"), QStringLiteral("2"),
-               QStringLiteral("9 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"),
-               QStringLiteral("4"));
+  const int16_t expandedEnd = printFurtherDivisionSteps();
   if (result) PrintText(PenXAfter(10), 210, *result, 5, 10, Bold);
   Comment(350, 48, QStringLiteral("Equation could be written above and"));
   Comment(350, 60, QStringLiteral("below a line in place of division sign."));
@@ -455,18 +485,7 @@ void Algebra2::FurtherDivisionPage() {
   Comment(comments, 210, QStringLiteral("Cancel a across ") + DivideSign() + QStringLiteral(" sign."));
 
   beginCalcPage();
-  const CalcDivision lines[] = {
-      {QStringLiteral("4") + t + QStringLiteral("(") + ta + t + ta + QStringLiteral(")") + t + tb,
-       QStringLiteral("2") + t + ta + t + tb,
-       QStringLiteral("9") + t + QStringLiteral("((") + ta + t + tb + QStringLiteral(")") + t +
-           QStringLiteral("(") + ta + t + tb + QStringLiteral("))"),
-       QStringLiteral("4") + t + tb},
-      {QStringLiteral("4") + t + ta, QStringLiteral("2"),
-       QStringLiteral("9") + t + QStringLiteral("(") + ta + t + tb + QStringLiteral(")") + t + ta,
-       QStringLiteral("4")},
-      {QStringLiteral("4") + t + ta, QStringLiteral("2"), QStringLiteral("9") + t + ta + sq + t + tb,
-       QStringLiteral("4")},
-      {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("9") + t + ta + t + tb, QStringLiteral("4")}};
+  const std::array<CalcDivision, 4> lines = furtherDivisionWorking(ta, tb);
   // Each line that wraps takes one row more: the page grows by it.
   const auto wrapped = std::count_if(std::begin(lines), std::end(lines), DivisionWraps);
   if (wrapped > 0) {

@@ -479,27 +479,13 @@ void Percentages::DepreciationPage() {
   drawValueChange(false);
 }
 
-void Percentages::drawValueChange(bool appreciation) {
-  Calcbox->setHeightPx(148);
-  const double p = StartValue, r = RatePercent;
-  const QString word = appreciation ? QStringLiteral("Appreciation") : QStringLiteral("Depreciation");
-  const QString pText = TypedValueText(p);
-  const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
-  // Years rounded to a whole number (none when it does not fit).
-  const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
-  const MoneyTable table = YearByYear(p, r, n, !appreciation);
-  const double value = table.closing;
+namespace {
+
+// The value year by year from the table and, when every year could be worked, the total change
+// as the difference of the two amounts written.
+void printValueYears(const MoneyTable& table, double p, int16_t n, const QString& word, bool appreciation) {
   // The total is the difference of the two amounts as written: the sum of the years' changes.
   const double total = appreciation ? table.change : -table.change;
-  // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<double> formula =
-      Derive([&] { return Pence(p * std::pow((appreciation ? 100.0 + r : 100.0 - r) / 100.0, n)); });
-
-  MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
-              {QStringLiteral("Initial cost. = ") + PoundSign() + pText,
-               word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + TypedValueText(Years) + QStringLiteral(" years")},
-              appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
   const auto yearValue = [&](int16_t year, double opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
            PoundSign() + TypedValueText(opening);
@@ -509,8 +495,8 @@ void Percentages::drawValueChange(bool appreciation) {
   for (const MoneyYear& year : table.years)
     column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
   const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                      PoundSign() + TypedValueText(value);
-  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + pText;
+                      PoundSign() + TypedValueText(table.closing);
+  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + TypedValueText(p);
   const QString sum =
       QStringLiteral("Total ") + word + QStringLiteral(" = ") +
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
@@ -533,17 +519,20 @@ void Percentages::drawValueChange(bool appreciation) {
     y += step;
     ++k;
   }
-  if (table.complete) {
-    const int32_t colour = appreciation ? 9 : 2;
-    if (!wraps) {
-      PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
-    } else {
-      PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
-      PrintTextWidth(30 + SubSupWidth(QStringLiteral("Total ") + word, 8, Regular), y + 20, result, colour, 8,
-                     Regular);
-    }
+  if (!table.complete) return;
+  const int32_t colour = appreciation ? 9 : 2;
+  if (!wraps) {
+    PrintTextWidth(30, y + 5, sum + result, colour, 8, Regular);
+  } else {
+    PrintTextWidth(30, y + 5, sum, colour, 8, Regular);
+    PrintTextWidth(30 + SubSupWidth(QStringLiteral("Total ") + word, 8, Regular), y + 20, result, colour, 8,
+                   Regular);
   }
+}
 
+// How the value is worked year by year, over four years.
+void printValueChangeExample(const QString& word, bool appreciation) {
+  const QString sign = appreciation ? QStringLiteral(" + % ") : QStringLiteral(" - % ");
   PrintTextWidth(20, 245, QStringLiteral("Example over four years."), 0, 8, Regular, LineUnderline);
   PrintTextWidth(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign + word, 0, 8, Regular);
   for (int i = 2; i <= 4; ++i)
@@ -554,11 +543,33 @@ void Percentages::drawValueChange(bool appreciation) {
                  appreciation ? QStringLiteral("Total Appreciation = Value year 4 - Initial cost.")
                               : QStringLiteral("Total Depreciation = Initial cost - Value year 4."),
                  0, 8, Regular);
+}
+
+}  // namespace
+
+void Percentages::drawValueChange(bool appreciation) {
+  Calcbox->setHeightPx(148);
+  const double p = StartValue, r = RatePercent;
+  const QString word = appreciation ? QStringLiteral("Appreciation") : QStringLiteral("Depreciation");
+  // Years rounded to a whole number (none when it does not fit).
+  const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
+  const MoneyTable table = YearByYear(p, r, n, !appreciation);
+  // The calculation page's formula, worked from the typed values as it states them, to the penny.
+  const std::optional<double> formula =
+      Derive([&] { return Pence(p * std::pow((appreciation ? 100.0 + r : 100.0 - r) / 100.0, n)); });
+
+  MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
+              {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),
+               word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
+               QStringLiteral("Period = ") + TypedValueText(Years) + QStringLiteral(" years")},
+              appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
+  printValueYears(table, p, n, word, appreciation);
+  printValueChangeExample(word, appreciation);
 
   beginCalcPage();
   if (table.complete && formula) {
     drawValueFormula(p, r, Years, *formula, appreciation);
-    explainPennyDifference(*formula, value);
+    explainPennyDifference(*formula, table.closing);
   }
 }
 
@@ -605,6 +616,10 @@ void Percentages::ProductOfPercentagesPage() {
   const double m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
   const double f = m * b * k * p;
   const QString factorText = ValueText(f);
+  // The working writes the factor with every decimal the typed factors give it: the percentage
+  // is worked from it.
+  const int places = std::min(TypedPlaces(m) + TypedPlaces(b) + TypedPlaces(k) + TypedPlaces(p), 15);
+  const QString workedFactorText = TypedValueText(Derive([&] { return Round(f, places); }).value_or(f));
   const QString percentText =
       ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
 
@@ -623,8 +638,8 @@ void Percentages::ProductOfPercentagesPage() {
   for (const Unit& unit : units) {
     const std::optional<QString> availability =
         Derive<QString>([&] { return SingleText(unit.factor * 100.0); });
-    PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + ValueText(unit.factor), unit.colour,
-                     8, Regular);
+    PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + TypedValueText(unit.factor),
+                     unit.colour, 8, Regular);
     if (availability)
       PrintTextCentred(unit.centre, 118,
                        QStringLiteral("availability ") + *availability + QStringLiteral("%"), unit.colour, 8,
@@ -658,15 +673,13 @@ void Percentages::ProductOfPercentagesPage() {
   ExampleLine(595, 200, QStringLiteral("Printer 0.93"));
 
   beginCalcPage();
-  PrintTextWidth(10, 25,
-                 QStringLiteral("Reliability factor f = ") + TypedValueText(m) + Times() + TypedValueText(b) +
-                     Times() + TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") +
-                     factorText,
-                 9, 8, Regular);
-  PrintTextWidth(10, 50,
-                 QStringLiteral("% of time operational = ") + factorText + Times() +
-                     QStringLiteral("100 = ") + percentText + QStringLiteral("%"),
-                 9, 8, Regular);
+  const int16_t factorY = CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Reliability factor f = ") + TypedValueText(m) + Times() + TypedValueText(b) + Times() +
+          TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") + workedFactorText);
+  CalcLineWithinPage(10, static_cast<int16_t>(factorY + 25),
+                     QStringLiteral("% of time operational = ") + workedFactorText + Times() +
+                         QStringLiteral("100 = ") + percentText + QStringLiteral("%"));
 }
 
 }  // namespace zv

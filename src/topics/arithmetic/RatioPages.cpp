@@ -129,52 +129,42 @@ void RatioPages::DrawRatioPage(int32_t subTopic, double a, double b, double c, d
   if (subTopic == 1) ProportionalDivisionPage(quantity, a, b, c);
 }
 
-void RatioPages::RatioPage(double a, double b, double c) {
-  setPageCaption(QStringLiteral("Ratio."));
-  Calcbox->setHeightPx(layout_.ratioCalcHeight);
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
-  // The whole; a sum beyond the single range is no number to show.
-  const std::optional<double> sum = Derive([&] { return static_cast<double>(a) + b + c; });
-  // With no parts at all the bar cannot be divided.
-  std::optional<RatioBar> bar;
-  if (sum)
-    bar = Derive<RatioBar>([&] {
-      const double scale = checkedDivWithinSingle(620.0, std::fabs(*sum));
-      const double segA = scale * a, segB = scale * b, segC = scale * c;
-      return RatioBar{toInt16((700.0 - static_cast<double>(segA + segB + segC)) / 2.0),
-                      segA,
-                      segB,
-                      segC,
-                      toInt16(segA / 2.0 - 1.0),
-                      toInt16(segB / 2.0 - 1.0),
-                      toInt16(segC / 2.0 - 1.0)};
-    });
+namespace {
 
-  PrintText(40, 180, QStringLiteral("Part a. = ") + ta, 12, 10, Bold);
-  PrintText(40, 200, QStringLiteral("Part b. = ") + tb, 13, 10, Bold);
-  PrintText(40, 220, QStringLiteral("Part c. = ") + tc, 2, 10, Bold);
-  if (sum)
-    PrintText(250, 15, QStringLiteral("a + b + c = ") + ValueText(*sum) + QStringLiteral(" parts"), 8, 10,
-              Bold);
-  if (bar) {
-    const RatioBar& r = *bar;
-    DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
-    DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
-    DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
-    DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(*sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
-    // A part's mark holds its label in its gap; too short for it, the middle part has it below and
-    // the outer parts above, so that two short neighbours' labels never meet.
-    const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label,
-                             MarkAside aside) {
-      DrawWidthMark(static_cast<float>(left), 80, half, colour, MarkLabel{label, aside}, FlagTrue, FlagTrue);
-    };
-    partMark(r.left, r.halfA, 12, ta + QStringLiteral(" parts"), MarkAside::Above);
-    partMark(r.left + r.segA, r.halfB, 13, tb + QStringLiteral(" parts"), MarkAside::Below);
-    partMark(r.left + r.segA + r.segB, r.halfC, 2, tc + QStringLiteral(" parts"), MarkAside::Above);
-  }
+// The bar of parts a, b and c adding up to sum, when it can be divided.
+std::optional<RatioBar> ratioBar(double a, double b, double c, double sum) {
+  return Derive<RatioBar>([&] {
+    const double scale = checkedDivWithinSingle(620.0, std::fabs(sum));
+    const double segA = scale * a, segB = scale * b, segC = scale * c;
+    return RatioBar{toInt16((700.0 - static_cast<double>(segA + segB + segC)) / 2.0),
+                    segA,
+                    segB,
+                    segC,
+                    toInt16(segA / 2.0 - 1.0),
+                    toInt16(segB / 2.0 - 1.0),
+                    toInt16(segC / 2.0 - 1.0)};
+  });
+}
 
-  // The ratio stands right of the parts' lines, however long their values; with no room there
-  // before the example column, under them.
+// The bar in its three parts, the whole's width mark under it and each part's above it.
+void drawRatioBar(const RatioBar& r, double sum, const QString& ta, const QString& tb, const QString& tc) {
+  DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
+  DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
+  DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
+  DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+  // A part's mark holds its label in its gap; too short for it, the middle part has it below and
+  // the outer parts above, so that two short neighbours' labels never meet.
+  const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label, MarkAside aside) {
+    DrawWidthMark(static_cast<float>(left), 80, half, colour, MarkLabel{label, aside}, FlagTrue, FlagTrue);
+  };
+  partMark(r.left, r.halfA, 12, ta + QStringLiteral(" parts"), MarkAside::Above);
+  partMark(r.left + r.segA, r.halfB, 13, tb + QStringLiteral(" parts"), MarkAside::Below);
+  partMark(r.left + r.segA + r.segB, r.halfC, 2, tc + QStringLiteral(" parts"), MarkAside::Above);
+}
+
+// "Ratio a : b : c" right of the parts' lines, however long their values; with no room there
+// before the example column, under them.
+void printRatio(const QString& ta, const QString& tb, const QString& tc) {
   int16_t partsRight = 0;
   for (const QString& t : {ta, tb, tc})
     partsRight = std::max<int16_t>(partsRight, SubSupWidth(QStringLiteral("Part a. = ") + t, 10, Bold));
@@ -185,6 +175,10 @@ void RatioPages::RatioPage(double a, double b, double c) {
     PrintText(ratioX, 180, ratio, 1, 10, Bold);
   else
     PrintText(40, 240, ratio, 1, 10, Bold);
+}
+
+// The rule: the parts over the whole add up to 1.
+void printPartsOfTheWholeRule() {
   PrintText(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, Bold);
   const QString whole = QStringLiteral("a + b + c");
   PrintFraction(20, 285, 10, QString(), 6, 0, QStringLiteral("a"), whole, Bold);
@@ -192,6 +186,29 @@ void RatioPages::RatioPage(double a, double b, double c) {
   PrintFraction(PenXAfter(10), 285, 10, QString(), 6, 0, QStringLiteral("b"), whole, Bold);
   PrintText(PenXAfter(15), 285, QStringLiteral("+"), 6, 10, Bold);
   PrintFraction(PenXAfter(10), 285, 10, QString(), 6, 0, QStringLiteral("c"), whole, Bold);
+}
+
+}  // namespace
+
+void RatioPages::RatioPage(double a, double b, double c) {
+  setPageCaption(QStringLiteral("Ratio."));
+  Calcbox->setHeightPx(layout_.ratioCalcHeight);
+  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c);
+  // The whole; a sum beyond the single range is no number to show.
+  const std::optional<double> sum = Derive([&] { return static_cast<double>(a) + b + c; });
+  // With no parts at all the bar cannot be divided.
+  std::optional<RatioBar> bar;
+  if (sum) bar = ratioBar(a, b, c, *sum);
+
+  PrintText(40, 180, QStringLiteral("Part a. = ") + ta, 12, 10, Bold);
+  PrintText(40, 200, QStringLiteral("Part b. = ") + tb, 13, 10, Bold);
+  PrintText(40, 220, QStringLiteral("Part c. = ") + tc, 2, 10, Bold);
+  if (sum)
+    PrintText(250, 15, QStringLiteral("a + b + c = ") + ValueText(*sum) + QStringLiteral(" parts"), 8, 10,
+              Bold);
+  if (bar) drawRatioBar(*bar, *sum, ta, tb, tc);
+  printRatio(ta, tb, tc);
+  printPartsOfTheWholeRule();
   ExampleColumn(520, 190, {QStringLiteral("a = 55 : b = 63 : c = 25")}, 230,
                 {QStringLiteral("d = a + b + c"), QStringLiteral("whole = a/d + b/d + c/d")});
 
@@ -288,9 +305,16 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
     CalcLine(PenXAfter(10), row.y,
              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
   }
+  // The shares as written add up to the quantity within its last digit, or the line says what
+  // they add up to.
+  const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
+  const int places =
+      std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
+  const bool addsUp = std::fabs(written - quantity) <= 0.5 * std::pow(10.0, -TypedPlaces(quantity));
   CalcLineWithinPage(10, 110,
                      QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
-                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") + tq);
+                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
+                         (addsUp ? tq : TypedValueText(Round(written, std::min(places, 15)))));
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "topics/geometry/CircleAngles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -249,7 +250,8 @@ void CircleAngles::CircleAreaPage() {
   ExampleLine(420, 295, QStringLiteral("a ") + x + QStringLiteral(" x ^2"));
 
   beginCalcPage();
-  CalcLine(10, 25, QStringLiteral("Area = \u03C0") + Times() + SingleText(r) + Times() + SingleText(r));
+  CalcLine(10, 25,
+           QStringLiteral("Area = \u03C0") + Times() + TypedValueText(r) + Times() + TypedValueText(r));
   if (area) CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
 }
 
@@ -499,7 +501,8 @@ void CircleAngles::SectorAreaPage() {
   setPageCaption(QStringLiteral("Sector Area."));
   Calcbox->setHeightPx(250);
   const Sector s = RandomSector(10);
-  const double R = s.radius, d = CInt(s.end - s.start);
+  // The radius as the page writes it, so that the areas are worked from the figure written.
+  const double R = Round(s.radius, 2), d = CInt(s.end - s.start);
   // The circle stands far enough right that the longest explanation below it stays clear.
   DrawFilledCircle(545, 150, static_cast<float>(R), 10, 10);
   FillSolid(12);
@@ -528,12 +531,12 @@ void CircleAngles::SectorAreaPage() {
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Total Circle Area = \u03C0 ") + x + QStringLiteral(" ") + SingleText(R) +
+                     QStringLiteral("Total Circle Area = \u03C0 ") + x + QStringLiteral(" ") + ValueText(R) +
                          sq + QStringLiteral(" = ") + WorkedAreaText(total));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
   CalcLineWithinPage(PenXAfter(10), 60,
-                     Times() + QStringLiteral("\u03C0") + Times() + SingleText(R) + sq +
+                     Times() + QStringLiteral("\u03C0") + Times() + ValueText(R) + sq +
                          QStringLiteral(" = ") + WorkedAreaText(sector));
 }
 
@@ -667,8 +670,12 @@ void CircleAngles::SubtendedAnglePage() {
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 100;
   AngleRange range = drawAngleDisc({r, 14, 1.2, 15, 15, 125, 0, 35});
-  const double s = range.start, e = range.end, angle = e - s;
-  const QString size = QStringLiteral("Subtended angle = ") + SingleText(angle) + DegreeSign();
+  // The angle and its half with every decimal the typed positions give them: the half is doubled
+  // as written.
+  const int places = std::min(std::max(TypedPlaces(range.start), TypedPlaces(range.end)), 14);
+  const double s = range.start, e = range.end, angle = Round(e - s, places);
+  const QString angleText = TypedValueText(angle), halfText = TypedValueText(Round(angle / 2, places + 1));
+  const QString size = QStringLiteral("Subtended angle = ") + angleText + DegreeSign();
   PrintText(20, 100, size, 12, 8, Bold);
   const QString kind = AngleKindSentence(QStringLiteral("Subtended angle"), angle);
   PrintText(20, 125, kind, 12, 8, Bold);
@@ -698,11 +705,11 @@ void CircleAngles::SubtendedAnglePage() {
 
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
-                SingleText(e) + QStringLiteral(" - ") + SingleText(s), QStringLiteral("2"), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + SingleText(angle / 2) + DegreeSign());
+                TypedValueText(e) + QStringLiteral(" - ") + TypedValueText(s), QStringLiteral("2"), Regular);
+  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + halfText + DegreeSign());
   CalcLine(10, 60,
-           QStringLiteral("Subtended angle = ") + SingleText(angle / 2) + Times() + QStringLiteral("2 = ") +
-               SingleText(angle) + DegreeSign());
+           QStringLiteral("Subtended angle = ") + halfText + Times() + QStringLiteral("2 = ") + angleText +
+               DegreeSign());
 }
 
 namespace {
@@ -722,7 +729,7 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
     PrintFraction(
         10, y, 8,
         QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
-        FlagFalse, SingleText(sides[i].arc), QStringLiteral("2"), Regular);
+        FlagFalse, TypedValueText(sides[i].arc), QStringLiteral("2"), Regular);
     CalcLineWithinPage(PenXAfter(5), y,
                        QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
                            WorkedLengthText(sides[i].length));
@@ -756,12 +763,14 @@ void CircleAngles::CyclicQuadrilateralsPage() {
                 letterColours[i], 8, Bold);
 
   // Each side is the chord of the arc between its two points, whichever way round they were
-  // typed: the difference is taken as its magnitude (the chord of d and of -d is the same). Both
-  // are cut to whole numbers as their decimals state them: the arc from 2.05 to 32.05 is 30
-  // degrees and the chord of 60 degrees is 100, not the 29 and 99 below their doubles.
+  // typed: the difference is taken as its magnitude (the chord of d and of -d is the same), with
+  // the decimals the positions were typed with (the arc from 2.05 to 32.05 is 30, not the
+  // 29.999... of their doubles). The chord is the length of that arc's chord, not cut to a whole
+  // number: its working writes it.
   const auto side = [&](const char* name, double from, double to) {
-    const double arc = WholePartAsShown(std::fabs(to - from));
-    return Chord{name, arc, WholePartAsShown(2 * R * SinDegrees(arc / 2))};
+    const int places = std::min(std::max(TypedPlaces(from), TypedPlaces(to)), 15);
+    const double arc = Round(std::fabs(to - from), places);
+    return Chord{name, arc, 2 * R * SinDegrees(arc / 2)};
   };
   const std::array<Chord, 4> sides = {
       side("A to B", PositionA, PositionB), side("B to C", PositionB, PositionC),

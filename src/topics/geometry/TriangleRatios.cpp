@@ -1,5 +1,6 @@
 #include "topics/geometry/TriangleRatios.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -46,6 +47,21 @@ std::optional<double> LegFrom(double hypotenuse, double leg) {
     if (square < 0.0) failStep(RunError::InvalidCall);
     return std::sqrt(square);
   });
+}
+
+// The ratio written with the fewest decimals, two at least, from which `inverse` (in radians)
+// gives the angle as `angle` writes it: Sin^-1 of a rounded 0.67 is 42.07°, not the 41.81° of
+// the sides typed. A ratio too small for fifteen decimals takes the fewest significant digits,
+// seven at least, in exponent form.
+QString RatioGivingAngle(double ratio, double (*inverse)(double), const QString& angle) {
+  const auto gives = [&](double written) { return AngleText(inverse(written) / RadiansPerDegree) == angle; };
+  for (int places = 2; places <= 15; ++places)
+    if (gives(Round(ratio, places))) return TypedValueText(Round(ratio, places));
+  for (int digits = 7; digits <= 15; ++digits) {
+    const QString written = QString::number(ratio, 'E', digits - 1);
+    if (gives(written.toDouble())) return written;
+  }
+  return ValueText(ratio);
 }
 
 // A line of the grey example column, given by its height.
@@ -290,25 +306,49 @@ void drawPythagorasSquares(double a, double b, double c, double angleX, double v
                   HypotenuseColour);
 }
 
+// A side's square with every decimal the side was typed with gives it.
+double ExactSquare(double side) { return Round(side * side, std::min(2 * TypedPlaces(side), 15)); }
+
+// The hypotenuse c of legs a and b as the working squares it: with the fewest decimals, two at
+// least, at which c² less either leg's square gives the other's as written (5.19² - 4² is
+// 10.94, not the 10.89 of 3.3²); none where no written c does (a leg of 3.4E+38 beside one of
+// 4: fifteen digits of c² hold nothing of 16).
+std::optional<QString> HypotenuseForWorking(double a, double b, double c) {
+  const auto holds = [](long double c2, double leg, double other) {
+    const double square = ExactSquare(other);
+    const long double halfUnit = 0.5L * std::pow(10.0L, -TypedPlaces(square));
+    return std::fabs(c2 - static_cast<long double>(leg) * leg - square) <= halfUnit;
+  };
+  for (int places = 2; places <= 15; ++places) {
+    const long double written = Round(c, places);
+    if (holds(written * written, b, a) && holds(written * written, a, b))
+      return TypedValueText(Round(c, places));
+  }
+  return std::nullopt;
+}
+
 // The calculations page: the three squares and the three roots.
 void drawPythagorasWorking(double a, double b, double c) {
   const QString sq = SquaredSign();
-  const QString fa = ValueText(a), fb = ValueText(b), fc = ValueText(c);
+  const QString fa = TypedValueText(a), fb = TypedValueText(b);
+  // Where no figure of c gives a leg back, the legs' rows keep the letter c.
+  const std::optional<QString> worked = HypotenuseForWorking(a, b, c);
+  const QString fc = ValueText(c), cInLegs = worked.value_or(QStringLiteral("c"));
   CalcLine(10, 15,
-           QStringLiteral("a") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fb + sq +
-               QStringLiteral(" = ") + ValueText(a * a));
+           QStringLiteral("a") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + fb + sq +
+               QStringLiteral(" = ") + TypedValueText(ExactSquare(a)));
   CalcLine(10, 40,
-           QStringLiteral("b") + sq + QStringLiteral(" = ") + fc + sq + QStringLiteral(" - ") + fa + sq +
-               QStringLiteral(" = ") + ValueText(b * b));
+           QStringLiteral("b") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + fa + sq +
+               QStringLiteral(" = ") + TypedValueText(ExactSquare(b)));
   CalcLine(10, 65,
            QStringLiteral("c") + sq + QStringLiteral(" = ") + fa + sq + QStringLiteral(" + ") + fb + sq +
-               QStringLiteral(" = ") + ValueText(c * c));
+               QStringLiteral(" = ") + TypedValueText(Round(ExactSquare(a) + ExactSquare(b), 15)));
   const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result) {
     PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
     CalcLine(PenXAfter(10), y, QStringLiteral(" = ") + result);
   };
-  rootRow(90, QStringLiteral("a"), fc + sq + QStringLiteral(" - ") + fb + sq, fa);
-  rootRow(115, QStringLiteral("b"), fc + sq + QStringLiteral(" - ") + fa + sq, fb);
+  rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + fb + sq, fa);
+  rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + fa + sq, fb);
   rootRow(140, QStringLiteral("c"), fa + sq + QStringLiteral(" + ") + fb + sq, fc);
 }
 
@@ -409,12 +449,14 @@ void TriangleRatios::SinePage() {
 
   beginCalcPage();
   const std::optional<double> ratio = Derive([&] { return checkedDiv(a, c); });
-  PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, ValueText(a), ValueText(c), Regular);
-  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*ratio));
+  const auto arcsine = [](double r) { return std::asin(r); };
+  const QString ratioText = ratio ? RatioGivingAngle(*ratio, arcsine, AngleText(AngleX)) : QString();
+  PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, TypedValueText(a), TypedValueText(c),
+                Regular);
+  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ratioText);
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio) {
-    PrintSubSup(10, 75,
-                QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ValueText(*ratio) + ")", 9,
+    PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ratioText + ")", 9,
                 8, Regular);
     CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + AngleText(AngleX));
   }
@@ -446,12 +488,14 @@ void TriangleRatios::CosinePage() {
 
   beginCalcPage();
   const std::optional<double> ratio = Derive([&] { return checkedDiv(b, c); });
-  PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, ValueText(b), ValueText(c), Regular);
-  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*ratio));
+  const auto arccosine = [](double r) { return std::acos(r); };
+  const QString ratioText = ratio ? RatioGivingAngle(*ratio, arccosine, AngleText(AngleX)) : QString();
+  PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, TypedValueText(b), TypedValueText(c),
+                Regular);
+  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ratioText);
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio && hasAngle) {
-    PrintSubSup(10, 75,
-                QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ValueText(*ratio) + ")", 9,
+    PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ratioText + ")", 9,
                 8, Regular);
     CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + AngleText(AngleX));
   }
@@ -486,11 +530,14 @@ void TriangleRatios::TangentPage() {
   // out.
   if (!AngleOfLegs(a, b)) return;
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
-                ValueText(a), ValueText(b), Regular);
+                TypedValueText(a), TypedValueText(b), Regular);
   CalcLine(PenXAfter(10), 50, QStringLiteral(") = ") + AngleText(AngleX));
+  // The third angle from the angle as written.
+  const QString angleText = ValueText(AngleX);
+  const double writtenAngle = ShownNumber(angleText);
   CalcLine(10, 75,
-           QStringLiteral("Third angle = 180 - (") + ValueText(AngleX) + QStringLiteral(" + 90) = ") +
-               ValueText(180 - (AngleX + 90)));
+           QStringLiteral("Third angle = 180 - (") + angleText + QStringLiteral(" + 90) = ") +
+               TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle))));
 }
 
 // --- A side from an angle ---
@@ -500,6 +547,7 @@ void TriangleRatios::TangentPage() {
 struct TriangleRatios::SideFromAngle {
   QString givenName;  // "hypotenuse" or "adjacent"
   double given;
+  double angle;        // as typed (drawing the triangle works AngleX again from its sides)
   int32_t colour;      // of the angle
   QString resultName;  // "opposite" or "adjacent"
   std::optional<double> result;
@@ -514,7 +562,7 @@ struct TriangleRatios::SideFromAngle {
 
 void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   // A ratio with no value (Tan 90°, a division by 0) leaves no side to find: said in words.
-  const QString fx = ValueText(AngleX);
+  const QString fx = TypedValueText(page.angle);
   if (page.result)
     PrintText(30, 70, page.resultName + QStringLiteral(" = ") + LengthText(*page.result), page.resultColour,
               8, Bold);
@@ -523,7 +571,11 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
               page.resultName + QStringLiteral(": none, ") + page.function + QLatin1Char(' ') + fx +
                   DegreeSign() + QStringLiteral(" has no value."),
               page.resultColour, 8, Bold);
-  if (page.result) DrawRightTriangle(page.colour);
+  if (page.result) {
+    DrawRightTriangle(page.colour);
+    // The triangle works its angle from its sides; the angle typed stays as typed.
+    AngleX = page.angle;
+  }
   PrintText(420, 340, page.rule, page.resultColour, 8, Bold);
   DrawExampleRows(25, {{220, QStringLiteral("Example.")},
                        {240, page.exampleSide},
@@ -532,17 +584,17 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
                        {305, page.expression}});
 
   beginCalcPage();
-  const std::optional<double> value = Derive<double>([&] { return page.valueAt(AngleX); });
+  const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (value)
     CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
   else
     CalcLine(10, 25,
              page.function + QStringLiteral(" (") + fx + QStringLiteral(") has no value: a division by 0."));
   if (page.result)
-    CalcLine(10, 60,
-             page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
-                 QStringLiteral(" ") + ValueText(page.given) + QStringLiteral(" = ") +
-                 WorkedLengthText(*page.result));
+    CalcLineWithinPage(10, 60,
+                       page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
+                           QStringLiteral(" ") + TypedValueText(page.given) + QStringLiteral(" = ") +
+                           WorkedLengthText(*page.result));
 }
 
 void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
@@ -558,7 +610,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
     Adjacent = std::sqrt(std::fmax(0.0, c * c - *a * *a));
   }
   const QString angle = AngleLetter();
-  drawSideFromAngle({QStringLiteral("hypotenuse"), c, 5, QStringLiteral("opposite"), a, OppositeColour,
+  drawSideFromAngle({QStringLiteral("hypotenuse"), c, x, 5, QStringLiteral("opposite"), a, OppositeColour,
                      QStringLiteral("opposite = Sin ") + angle + QStringLiteral(" ") + MultiplySign() +
                          QStringLiteral(" hypotenuse"),
                      QStringLiteral("hypotenuse (c) = 50cm"), QStringLiteral("angle (x) = 25") + DegreeSign(),
@@ -584,7 +636,7 @@ void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
     }
   }
   const QString angle = AngleLetter();
-  drawSideFromAngle({QStringLiteral("hypotenuse"), c, 6, QStringLiteral("adjacent"), b, AdjacentColour,
+  drawSideFromAngle({QStringLiteral("hypotenuse"), c, x, 6, QStringLiteral("adjacent"), b, AdjacentColour,
                      QStringLiteral("adjacent = Cos ") + angle + QStringLiteral(" ") + MultiplySign() +
                          QStringLiteral(" hypotenuse"),
                      QStringLiteral("hypotenuse (c) = 1.3cm"),
@@ -603,7 +655,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
   const std::optional<double> a = Derive([&] { return b * TanDegrees(x); });
   if (a) Opposite = *a;
   const QString angle = AngleLetter();
-  drawSideFromAngle({QStringLiteral("adjacent"), b, 3, QStringLiteral("opposite"), a, OppositeColour,
+  drawSideFromAngle({QStringLiteral("adjacent"), b, x, 3, QStringLiteral("opposite"), a, OppositeColour,
                      QStringLiteral("opposite = Tan ") + angle + QStringLiteral(" ") + MultiplySign() +
                          QStringLiteral(" adjacent"),
                      QStringLiteral("adjacent (b) = 45cm"), QStringLiteral("angle (x) = 75") + DegreeSign(),
@@ -666,7 +718,8 @@ void drawTangentFigure(double D, int16_t DrawnRadius, double angle, const QStrin
 void TriangleRatios::TangentPropertiesPage() {
   setPageCaption(QStringLiteral("Tangent Properties."));
   Calcbox->setHeightPx(148);
-  const double r = Radius, angle = AngleX, a = 90 - angle;
+  // a with the decimals the angle was typed with (90 - 60.125 is 29.875, not its double's tail).
+  const double r = Radius, angle = AngleX, a = Round(90 - angle, std::min(TypedPlaces(angle), 15));
   const QString x = AngleLetter(), deg = DegreeSign();
   // The circle is drawn with a radius of 80 units, smaller where C would stand more than 240 from the
   // centre and run into the values on the right. The angle is held at 75 degrees or less, so
@@ -675,8 +728,8 @@ void TriangleRatios::TangentPropertiesPage() {
       static_cast<int16_t>(std::lround(std::fmin(80.0, 240.0 * std::fabs(SinDegrees(a)))));
 
   DrawCircle(0, 150, 150, DrawnRadius, 3, 0, 0, 1.0f);
-  PrintText(420, 20, x + QStringLiteral(" = ") + ValueText(angle) + deg, 4, 8, Bold);
-  PrintText(420, 40, QStringLiteral("a = ") + ValueText(a) + deg, 1, 8, Bold);
+  PrintText(420, 20, x + QStringLiteral(" = ") + TypedValueText(angle) + deg, 4, 8, Bold);
+  PrintText(420, 40, QStringLiteral("a = ") + TypedValueText(a) + deg, 1, 8, Bold);
   PrintText(420, 230, QStringLiteral("Radius = ") + LengthText(r), 2, 8, Bold);
   const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
@@ -703,8 +756,8 @@ void TriangleRatios::TangentPropertiesPage() {
   PrintText(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), 8, 7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, ValueText(r),
-                QStringLiteral("Sin(") + ValueText(a) + QStringLiteral(")"), Regular);
+  PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, TypedValueText(r),
+                QStringLiteral("Sin(") + TypedValueText(a) + QStringLiteral(")"), Regular);
   if (d) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(*d));
 }
 

@@ -20,6 +20,7 @@
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/mensuration/Mensuration.h"
 #include "topics/mensuration/MensurationPage.h"
@@ -717,7 +718,7 @@ void AreaOccupied::TriangleAreaPage() {
            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
                TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                                       TypedValueText(ShapeBase) + Times() + ValueText(v->height),
+                                       TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
 }
@@ -774,24 +775,16 @@ void AreaOccupied::AnnulusAreaPage() {
            QStringLiteral("Area within B = ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
   CalcLineWithinPage(10, 75,
-                     QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
-                         ValueText(v->inner) + QStringLiteral(" = ") + WorkedAreaText(v->ring));
+                     // The two areas as worked, with π: their two-decimal figures would not give it.
+                     QStringLiteral("Annulus area = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
+                         QStringLiteral(" - ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
+                         QStringLiteral(" = ") + WorkedAreaText(v->ring));
 }
 
-void AreaOccupied::CylinderSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Cylinder Surface Area."));
-  Calcbox->setHeightPx(148);
-  const double r = CylinderRadius, length = CylinderLength;
-  const std::optional<CylinderSurfaceValues> v =
-      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
-  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
-  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
-  if (v) {
-    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
-    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
-  }
+namespace {
 
+// The cylinder of radius r and the length, with its radius, circumference and length marked.
+void drawCylinderFigure(double r, double length) {
   // Radius and length together span 150 units, the radius at most 80 (wider, a short cylinder ran
   // over the texts beside and below it); the body is one filled ellipse per unit of length.
   constexpr double widestEnd = 80;
@@ -816,6 +809,25 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // A mark too short for its label has the label to its right.
   DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0,
                  MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
+}
+
+}  // namespace
+
+void AreaOccupied::CylinderSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Cylinder Surface Area."));
+  Calcbox->setHeightPx(148);
+  const double r = CylinderRadius, length = CylinderLength;
+  const std::optional<CylinderSurfaceValues> v =
+      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
+  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
+  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
+  if (v) {
+    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
+    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
+  }
+
+  drawCylinderFigure(r, length);
 
   PrintText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5, 8, Bold);
   PrintText(20, 310, QStringLiteral("End area = pi") + Times() + QStringLiteral("r") + SquaredSign(), 3, 8,
@@ -862,22 +874,11 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
 
 // --- Pyramid net ---
 
-void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
-  Calcbox->setHeightPx(148);
-  const double b = ShapeBase, h = ShapeHeight;
-  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
-  // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
-  // height from its apex to its base.
-  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
-  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
-  if (v) {
-    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
-              Bold);
-    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
-  }
+namespace {
 
+// The net of the pyramid of base side b: the base and its four triangles of height h folded out,
+// lettered a to d.
+void drawPyramidNet(double b, double h) {
   // The net's height, a side and two triangles, spans at most 300 units, and a side at most 200,
   // so that the net stays on the page and clear of the texts left of it.
   const double k = Derive([&] {
@@ -919,6 +920,27 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
   if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));  // every length 0: no net
+}
+
+}  // namespace
+
+void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
+  Calcbox->setHeightPx(148);
+  const double b = ShapeBase, h = ShapeHeight;
+  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
+  // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
+  // height from its apex to its base.
+  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
+  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
+  if (v) {
+    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
+              Bold);
+    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
+  }
+
+  drawPyramidNet(b, h);
 
   PrintText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5, 8, Bold);
   PrintText(20, 350, QStringLiteral("base area = base side") + SquaredSign(), 9, 8, Bold);
@@ -939,10 +961,14 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
                              TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+  // The two areas exact (the products of the typed lengths), so that their sum holds as written.
+  const auto exact = [](double area, int places) {
+    return TypedValueText(Round(area, std::min(places, 15)));
+  };
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
-                         ValueText(v->triangle) + Times() + QStringLiteral("4) = ") +
-                         WorkedAreaText(v->surface));
+                     QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
+                         QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
+                         Times() + QStringLiteral("4) = ") + WorkedAreaText(v->surface));
 }
 
 }  // namespace zv

@@ -823,31 +823,80 @@ void NumberSystems::FurtherMultiplicationPage() {
   ExampleLine(25, 190, QStringLiteral("75.375 ") + times + QStringLiteral(" 8.75189"));
 }
 
+namespace {
+
+// The simplified method, where b is written with a point: a and b both multiplied by 10 to b's
+// places, so that the divisor is whole.
+void printSimplifiedDivision(double a, double b, const DecimalDigits& db) {
+  const auto n = [](double v) { return NumberText(v, FlagFalse); };
+  const double power = std::pow(10.0, db.places);
+  const std::optional<double> a2 = Derive([&] { return power * a; });
+  const std::optional<double> b2 = Derive([&] { return power * b; });
+  PrintText(420, 220, QStringLiteral("Simplified method."), 0, 8, Regular, LineUnderline);
+  if (a2 && b2) {
+    const QString numerator = SignedText(Val(n(*a2))), denominator = SignedText(Val(n(*b2)));
+    PrintFraction(420, 245, 8, QStringLiteral("Ans c"), 0, FlagTrue, numerator, denominator, Regular);
+    if (const std::optional<double> q = Derive([&] { return checkedDivWithinSingle(*a2, *b2); }))
+      PrintTextWidth(PenXAfter(10), 245, QStringLiteral(" = ") + n(*q), 0, 8, false);
+  }
+  PrintSubSup(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8, Regular);
+  PrintSubSup(420, 280,
+              QStringLiteral("by 10sup(") + PlainText(db.places) + QStringLiteral(") or ") +
+                  SignedText(static_cast<int64_t>(power)),
+              0, 8, Regular);
+}
+
+// The size, from 8 down to 6, at which the longest of the four sign rows fits the page from x 140.
+int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText) {
+  const QString divide = DivideSign();
+  const auto rowWidth = [&](int16_t size) {
+    int widest = 0;
+    for (const SignCase& c : cases)
+      widest =
+          std::max<int>(widest, SubSupWidth(c.first + QLatin1Char(' ') + divide, size, Bold) + 5 +
+                                    SubSupWidth(c.second + QStringLiteral(" = ") + c.result, size, Bold) +
+                                    10 + FractionWidth(size, orText, FlagFalse, c.first, c.second, Bold) +
+                                    10 + SubSupWidth(QStringLiteral("= ") + c.result, size, Bold));
+    return widest;
+  };
+  return FittingSize(rowWidth, PageRight() - 140, 8, 6);
+}
+
+// The answer of the division a / b as the first sign row writes it (c), its check, and the whole
+// times b goes into a with what is left over.
+void printAnswerAndCheck(const SignCase& c, double quotient, double b) {
+  PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
+  // The check multiplies the answer as written, so it gives back the dividend only where the
+  // answer is exact: 1.71428571 x 7 is 11.99999997.
+  const double shown = ShownNumber(c.result);
+  const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") +
+                        TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
+  // At its smallest size a long check starts further left, to end within the page.
+  const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
+  const auto checkX =
+      static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
+  PrintText(checkX, 120, check, 5, checkSize, Regular);
+  // Whole times and what is left over.
+  const double whole = static_cast<double>(std::floor(std::fabs(quotient)));
+  const double rest = static_cast<double>((static_cast<double>(quotient) - std::floor(quotient)) * b);
+  PrintText(55, 170,
+            QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
+                c.first + QStringLiteral("   '") + SingleSignedText(whole) +
+                QStringLiteral("'   times leaving a remainder of   '") + ValueText(rest) +
+                QStringLiteral("'."),
+            0, 8, Regular);
+}
+
+}  // namespace
+
 void NumberSystems::FurtherDivisionPage() {
   setPageCaption(QStringLiteral("Further Division."));
   const double a = ValueA, b = ValueB;
-  const QString divide = DivideSign(), times = MultiplySign();
+  const QString divide = DivideSign();
   const auto n = [](double v) { return NumberText(v, FlagFalse); };
 
-  // The simplified method, when b is written with a point: both multiplied by 10 to its places.
   const DecimalDigits db = SplitDecimalDigits(b);
-  if (db.hasPoint()) {
-    const double power = std::pow(10.0, db.places);
-    const std::optional<double> a2 = Derive([&] { return power * a; });
-    const std::optional<double> b2 = Derive([&] { return power * b; });
-    PrintText(420, 220, QStringLiteral("Simplified method."), 0, 8, Regular, LineUnderline);
-    if (a2 && b2) {
-      const QString numerator = SignedText(Val(n(*a2))), denominator = SignedText(Val(n(*b2)));
-      PrintFraction(420, 245, 8, QStringLiteral("Ans c"), 0, FlagTrue, numerator, denominator, Regular);
-      if (const std::optional<double> q = Derive([&] { return checkedDivWithinSingle(*a2, *b2); }))
-        PrintTextWidth(PenXAfter(10), 245, QStringLiteral(" = ") + n(*q), 0, 8, false);
-    }
-    PrintSubSup(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8, Regular);
-    PrintSubSup(420, 280,
-                QStringLiteral("by 10sup(") + PlainText(db.places) + QStringLiteral(") or ") +
-                    SignedText(static_cast<int64_t>(power)),
-                0, 8, Regular);
-  }
+  if (db.hasPoint()) printSimplifiedDivision(a, b, db);
   PrintText(20, 40, QStringLiteral("Value a = ") + n(a), 5, 8, Bold);
   PrintText(20, 80, QStringLiteral("Value b = ") + n(b), 12, 8, Bold);
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
@@ -859,17 +908,7 @@ void NumberSystems::FurtherDivisionPage() {
   const std::array<SignCase, 4> cases = signCases(a, b, *quotient);
   // The four rows at one size, the largest at which the longest fits the page; the check likewise.
   const QString orText = QStringLiteral("....or....");
-  const auto rowWidth = [&](int16_t size) {
-    int widest = 0;
-    for (const SignCase& c : cases)
-      widest =
-          std::max<int>(widest, SubSupWidth(c.first + QLatin1Char(' ') + divide, size, Bold) + 5 +
-                                    SubSupWidth(c.second + QStringLiteral(" = ") + c.result, size, Bold) +
-                                    10 + FractionWidth(size, orText, FlagFalse, c.first, c.second, Bold) +
-                                    10 + SubSupWidth(QStringLiteral("= ") + c.result, size, Bold));
-    return widest;
-  };
-  const int16_t size = FittingSize(rowWidth, PageRight() - 140, 8, 6);
+  const int16_t size = signRowsSize(cases, orText);
   for (int i = 0; i < 4; ++i) {
     const SignCase& c = cases[static_cast<std::size_t>(i)];
     const auto y = static_cast<int16_t>(20 + 40 * i);
@@ -878,27 +917,7 @@ void NumberSystems::FurtherDivisionPage() {
     PrintTextWidth(PenXAfter(5), y, c.second + QStringLiteral(" = ") + c.result, colour, size, true);
     PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
     PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, size, true);
-    if (i != 0) continue;
-    PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
-    // The check multiplies the answer as written, so it gives back the dividend only where the
-    // answer is exact: 1.71428571 x 7 is 11.99999997.
-    const double shown = ShownNumber(c.result);
-    const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") +
-                          TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
-    // At its smallest size a long check starts further left, to end within the page.
-    const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
-    const auto checkX =
-        static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
-    PrintText(checkX, 120, check, 5, checkSize, Regular);
-    // Whole times and what is left over.
-    const double whole = static_cast<double>(std::floor(std::fabs(*quotient)));
-    const double rest = static_cast<double>((static_cast<double>(*quotient) - std::floor(*quotient)) * b);
-    PrintText(55, 170,
-              QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
-                  c.first + QStringLiteral("   '") + SingleSignedText(whole) +
-                  QStringLiteral("'   times leaving a remainder of   '") + ValueText(rest) +
-                  QStringLiteral("'."),
-              0, 8, Regular);
+    if (i == 0) printAnswerAndCheck(c, *quotient, b);
   }
 
   PrintText(20, 220, QStringLiteral("Rules for Division."), 8, 8, Bold, LineUnderline);

@@ -251,6 +251,9 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
     if (!h) failStep(RunError::Overflow);
     return checkedDivWithinSingle(dist, *h);
   });
+  // The calculation divides by the hours as their division, which the speed is worked from: a
+  // rounded 3.49 hours would not give it.
+  const QString hours = TypedValueText(t) + QLatin1Char(' ') + DivideSign() + QStringLiteral(" 3600");
   return {QStringLiteral("Speed."),
           QStringLiteral("Speed = Distance ") + DivideSign() + QStringLiteral(" Time"),
           1,
@@ -273,7 +276,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           true,
           true,
           TypedValueText(dist),
-          IfKnown(h, [](double x) { return ValueText(x); }),
+          hours,
           QuotientText(s, t, true, [](double x) {
             return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
           })};

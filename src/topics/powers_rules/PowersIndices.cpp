@@ -506,6 +506,64 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
 // Where the first evaluation row of the standard form page stands.
 constexpr int16_t EvaluationTop = 120;
 
+namespace {
+
+// n1 to n4 down the left, each a base with its raised index, in its colour.
+void printFourNumbers(const QString (&bases)[4], const QString (&indices)[4], const int32_t (&colours)[4]) {
+  for (int k = 0; k < 4; ++k) {
+    const auto y = static_cast<int16_t>(10 + 30 * k);
+    PrintText(25, y, QStringLiteral("n%1").arg(k + 1), colours[k], 10, Bold);
+    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + bases[k], colours[k], 10, Bold);
+    PrintText(PenXAfter(1), static_cast<int16_t>(y - 2), indices[k], colours[k], 8, Bold);
+  }
+}
+
+// n1 x n2 over n3 / n4 from x0 (the over line from 200), each power in its number's colour.
+void printProductOverQuotient(int16_t x0, const QString (&bases)[4], const QString (&indices)[4]) {
+  PrintText(x0, 40, bases[0], 12, 10, Bold);
+  PrintText(PenXAfter(1), 38, indices[0], 12, 8, Bold);
+  PrintText(PenXAfter(10), 40, MultiplySign(), 0, 10, Bold);
+  PrintText(PenXAfter(10), 40, bases[1], 9, 10, Bold);
+  PrintText(PenXAfter(1), 38, indices[1], 9, 8, Bold);
+  const int16_t numeratorEnd = PenXAfter();
+  PrintText(200, 60, bases[2], 6, 10, Bold);
+  PrintText(PenXAfter(1), 58, indices[2], 6, 8, Bold);
+  PrintText(PenXAfter(10), 60, DivideSign(), 0, 10, Bold);
+  PrintText(PenXAfter(10), 60, bases[3], 2, 10, Bold);
+  PrintText(PenXAfter(1), 58, indices[3], 2, 8, Bold);
+  const int16_t barEnd = std::max(numeratorEnd, PenXAfter());
+  DrawLine(0, 200, 58, 0, static_cast<double>(barEnd - 200), 0, 0, BoxKind::Line);
+}
+
+// Why the quotient has no value, where a 0 stands under a division (empty where none does).
+QString zeroDivisorReason(const double (&bases)[4], const int16_t (&indices)[4],
+                          const std::optional<double> (&powers)[4]) {
+  for (int k = 0; k < 4; ++k)
+    if (bases[k] == 0 && indices[k] < 0)
+      return QStringLiteral("n%1 is 0 to a negative power, 1 ").arg(k + 1) + DivideSign() +
+             QStringLiteral(" 0");
+  if (powers[3] && *powers[3] == 0) return QStringLiteral("n4 to its power is 0");
+  if (powers[2] && *powers[2] == 0) return QStringLiteral("n3 ") + DivideSign() + QStringLiteral(" n4 is 0");
+  return {};
+}
+
+// The rule under the divider: n1 to i1 times n2 to i2 over n3 to i3 divided by n4 to i4.
+void printIndexProductRule() {
+  // The numerator of the rule follows the zoom; the bar and the denominator stay.
+  const int16_t top = toInt16(2.0 * Zoom + 270), raisedTop = toInt16(2.0 * Zoom + 265);
+  PrintText(50, top, QStringLiteral("n1"), 0, 10, Bold);
+  PrintText(PenXAfter(1), raisedTop, QStringLiteral("i1"), 0, 8, Bold);
+  PrintText(PenXAfter(5), top, MultiplySign() + QStringLiteral(" n2"), 0, 10, Bold);
+  PrintText(PenXAfter(1), raisedTop, QStringLiteral("i2"), 0, 8, Bold);
+  DrawLine(0, 50, 290, 0, 70, 0, 0, BoxKind::Line);
+  PrintText(50, 295, QStringLiteral("n3"), 0, 10, Bold);
+  PrintText(PenXAfter(1), 292, QStringLiteral("i3"), 0, 8, Bold);
+  PrintText(PenXAfter(5), 295, DivideSign() + QStringLiteral(" n4"), 0, 10, Bold);
+  PrintText(PenXAfter(1), 292, QStringLiteral("i4"), 0, 8, Bold);
+}
+
+}  // namespace
+
 void PowersIndices::IndexNumberProductsPage() {
   setPageCaption(QStringLiteral("Multiplying and Dividing Standard Form or Index (SI) Numbers."));
   const double bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
@@ -536,26 +594,8 @@ void PowersIndices::IndexNumberProductsPage() {
       Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });
 
   DrawDivider(240, 1);
-  for (int k = 0; k < 4; ++k) {
-    const auto y = static_cast<int16_t>(10 + 30 * k);
-    PrintText(25, y, QStringLiteral("n%1").arg(k + 1), colours[k], 10, Bold);
-    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + a[k], colours[k], 10, Bold);
-    PrintText(PenXAfter(1), static_cast<int16_t>(y - 2), t[k], colours[k], 8, Bold);
-  }
-  const int16_t x0 = Index3 < 0 && Index4 < 0 && Index1 >= 0 ? 210 : 200;
-  PrintText(x0, 40, a[0], 12, 10, Bold);
-  PrintText(PenXAfter(1), 38, t[0], 12, 8, Bold);
-  PrintText(PenXAfter(10), 40, MultiplySign(), 0, 10, Bold);
-  PrintText(PenXAfter(10), 40, a[1], 9, 10, Bold);
-  PrintText(PenXAfter(1), 38, t[1], 9, 8, Bold);
-  const int16_t numeratorEnd = PenXAfter();
-  PrintText(200, 60, a[2], 6, 10, Bold);
-  PrintText(PenXAfter(1), 58, t[2], 6, 8, Bold);
-  PrintText(PenXAfter(10), 60, DivideSign(), 0, 10, Bold);
-  PrintText(PenXAfter(10), 60, a[3], 2, 10, Bold);
-  PrintText(PenXAfter(1), 58, t[3], 2, 8, Bold);
-  const int16_t barEnd = std::max(numeratorEnd, PenXAfter());
-  DrawLine(0, 200, 58, 0, static_cast<double>(barEnd - 200), 0, 0, BoxKind::Line);
+  printFourNumbers(a, t, colours);
+  printProductOverQuotient(Index3 < 0 && Index4 < 0 && Index1 >= 0 ? 210 : 200, a, t);
 
   // The evaluation starts below n4's row, so that n4's value does not read on into it.
   constexpr int16_t below = EvaluationTop - 100;
@@ -567,14 +607,7 @@ void PowersIndices::IndexNumberProductsPage() {
   if (result) PrintText(180, 190 + below, QStringLiteral(" = ") + ValueText(*result), 8, 10, Bold);
   // Where a 0 stands under a division the figures stop: the page says why in words.
   if (!result) {
-    QString zero;
-    for (int k = 0; k < 4 && zero.isEmpty(); ++k)
-      if (bases[k] == 0 && indices[k] < 0)
-        zero = QStringLiteral("n%1 is 0 to a negative power, 1 ").arg(k + 1) + DivideSign() +
-               QStringLiteral(" 0");
-    if (zero.isEmpty() && p[3] && *p[3] == 0) zero = QStringLiteral("n4 to its power is 0");
-    if (zero.isEmpty() && p[2] && *p[2] == 0)
-      zero = QStringLiteral("n3 ") + DivideSign() + QStringLiteral(" n4 is 0");
+    const QString zero = zeroDivisorReason(bases, indices, p);
     if (!zero.isEmpty())
       PrintText(180,
                 static_cast<int16_t>((products ? 190
@@ -586,17 +619,7 @@ void PowersIndices::IndexNumberProductsPage() {
 
   PrintText(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), 3,
             8, Bold);
-  // The numerator of the rule follows the zoom; the bar and the denominator stay.
-  const int16_t top = toInt16(2.0 * Zoom + 270), raisedTop = toInt16(2.0 * Zoom + 265);
-  PrintText(50, top, QStringLiteral("n1"), 0, 10, Bold);
-  PrintText(PenXAfter(1), raisedTop, QStringLiteral("i1"), 0, 8, Bold);
-  PrintText(PenXAfter(5), top, MultiplySign() + QStringLiteral(" n2"), 0, 10, Bold);
-  PrintText(PenXAfter(1), raisedTop, QStringLiteral("i2"), 0, 8, Bold);
-  DrawLine(0, 50, 290, 0, 70, 0, 0, BoxKind::Line);
-  PrintText(50, 295, QStringLiteral("n3"), 0, 10, Bold);
-  PrintText(PenXAfter(1), 292, QStringLiteral("i3"), 0, 8, Bold);
-  PrintText(PenXAfter(5), 295, DivideSign() + QStringLiteral(" n4"), 0, 10, Bold);
-  PrintText(PenXAfter(1), 292, QStringLiteral("i4"), 0, 8, Bold);
+  printIndexProductRule();
 }
 
 }  // namespace zv

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QRegularExpression>
+
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
@@ -21,6 +23,32 @@
 #include "platform/StepFailure.h"
 
 namespace zv {
+
+namespace {
+
+// Half a unit of the last digit a number text writes ("2.54": 0.005, "3.402823E+38": 5E+31).
+long double HalfUnitOf(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("(?:\\.(\\d+))?(?:E([-+]\\d+))?\\)?$"));
+  const QRegularExpressionMatch m = number.match(text);
+  return 0.5L * std::pow(10.0L, m.captured(2).toInt() - static_cast<int>(m.captured(1).size()));
+}
+
+// The root the check multiplies by itself: at eight decimals (1.59 x 1.59 is 2.5281, not 2.54),
+// or where their square misses the number as written, with the fewest more digits that give it
+// back (1.844674E+19 squared is 3.402822E+38, not 3.402823E+38), up to the root's fifteen.
+QString CheckedRootText(double root, const QString& number) {
+  const long double target = ShownNumber(number), halfUnit = HalfUnitOf(number);
+  QStringList candidates = {NumberText(root, FlagFalse)};
+  for (int places = 9; places <= 15; ++places) candidates << TypedValueText(Round(root, places));
+  for (int digits = 7; digits <= 15; ++digits) candidates << QString::number(root, 'E', digits - 1);
+  for (const QString& text : candidates) {
+    const long double shown = text.toDouble();
+    if (std::fabs(shown * shown - target) <= halfUnit) return text;
+  }
+  return candidates.back();
+}
+
+}  // namespace
 
 Roots::Roots() : TopicWindow(QStringLiteral("Roots"), QStringLiteral("ROOTS"), Slot) {
   createInputs(4);
@@ -81,12 +109,10 @@ void Roots::SquareRootsPage() {
   ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
   ExampleLine(425, 305, QStringLiteral("Sqr(27)"));
 
-  // The check multiplies the root by itself at eight decimals, enough that the product gives the
-  // number back as written (1.59 x 1.59 is 2.5281, not 2.54).
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
-    const QString f = NumberText(*root, FlagFalse);
+    const QString f = CheckedRootText(*root, s);
     CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
   }
 }
@@ -94,10 +120,14 @@ void Roots::SquareRootsPage() {
 void Roots::SquareRootOfProductPage() {
   setPageCaption(QStringLiteral("Square Root of a Product."));
   Calcbox->setHeightPx(148);
-  const QString fa = ValueText(FactorA), fb = ValueText(FactorB), fc = ValueText(FactorC);
+  const QString fa = TypedValueText(FactorA), fb = TypedValueText(FactorB), fc = TypedValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
-  // The product and its root in double precision, rounded only where shown.
-  const std::optional<double> p = Derive([&] { return static_cast<double>(FactorA) * FactorB * FactorC; });
+  // The product and its root in double precision; the product is written with every decimal its
+  // factors give it, so that the root stands for the figure written under it.
+  const std::optional<double> p = Derive([&] {
+    const int places = std::min(TypedPlaces(FactorA) + TypedPlaces(FactorB) + TypedPlaces(FactorC), 15);
+    return Round(static_cast<double>(FactorA) * FactorB * FactorC, places);
+  });
   const std::optional<double> r =
       Derive([&] { return std::sqrt(checkedResult(static_cast<double>(FactorA) * FactorB * FactorC)); });
   const QString m = Times();
@@ -141,8 +171,15 @@ void Roots::SquareRootOfProductPage() {
 
   beginCalcPage();
   PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);
-  if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, ValueText(*p), Regular);
-  if (r) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*r));
+  if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, TypedValueText(*p), Regular);
+  if (r) {
+    // A long product leaves its root no room on the row: it goes on below.
+    const QString root = QStringLiteral(" = ") + ValueText(*r);
+    if (PenXAfter(10) + SubSupWidth(root, 8, Regular) <= PageRight())
+      CalcLine(PenXAfter(10), 25, root);
+    else
+      CalcLine(10, 55, root);
+  }
 }
 
 void Roots::CubeRootsPage() {

@@ -579,8 +579,8 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
                              " Keyboard " + kTimes + " Printer = 0.51"));
   EXPECT_TRUE(texts.contains("% of time operational = f " + kTimes + " 100 = 50.73%"));
   EXPECT_EQ(calcTexts(w), QStringList({"Reliability factor f = 0.80 " + kTimes + " 0.95 " + kTimes +
-                                           " 0.75 " + kTimes + " 0.89 = 0.51",
-                                       "% of time operational = 0.51 " + kTimes + " 100 = 50.73%"}));
+                                           " 0.75 " + kTimes + " 0.89 = 0.5073",
+                                       "% of time operational = 0.5073 " + kTimes + " 100 = 50.73%"}));
   const int drawings = static_cast<int>(w.Picture1->picture().log().size());
 
   for (int16_t i = 0; i < 4; ++i) type(w, i, "1");

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "support/TestSigns.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/Ratio.h"
 
@@ -121,6 +122,13 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   type(w, 2, "1");
   type(w, 3, "2");
   EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 2.50 + 2.50 + 5 = 10");
+  // Shares that as written add up to another total say so (they were written = 3.402823E+38).
+  zv::test::TypeOrEnter(w, 0, "3.402823e38");
+  type(w, 3, "1");
+  EXPECT_EQ(calcTexts(w).last(),
+            "Total Quantity = 1.134274E+38 + 1.134274E+38 + 1.134274E+38 = 3.402822E+38");
+  type(w, 0, "10");
+  type(w, 3, "2");
   b = bars(w);
   ASSERT_EQ(b.size(), 3u);
   const double heights[] = {50, 50, 100};

@@ -119,6 +119,12 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"Diameter = ", "m" + kSquared}},
       {"CircleAreaInSquareMetres", 1, {{0, "60"}}, {"Area = 1.13m" + kSquared}},
+      // A radius of nine digits is worked as typed (it was written 12345680).
+      {"CircleAreaOfNineDigits",
+       1,
+       {{0, "12345678.9"}},
+       {},
+       {"Area = \u03C0 " + kTimes + " 12345678.90 " + kTimes + " 12345678.90"}},
       {"Chord",
        2,
        {},
@@ -154,7 +160,14 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        11,
        {},
        {"Subtended angle = 235" + kDeg, "Subtended angle is reflex."},
-       {"= 117.5" + kDeg, "Subtended angle = 117.5 " + kTimes + " 2 = 235" + kDeg}},
+       {"= 117.50" + kDeg, "Subtended angle = 117.50 " + kTimes + " 2 = 235" + kDeg}},
+      // The half with every decimal it has: 117.4383 × 2 is 234.8766, not 234.8765.
+      {"SubtendedOfSevenDecimals",
+       11,
+       {{0, "50.1234567"}},
+       {"Subtended angle = 234.8765433" + kDeg},
+       {"285 - 50.1234567", "= 117.43827165" + kDeg,
+        "Subtended angle = 117.43827165 " + kTimes + " 2 = 234.8765433" + kDeg}},
       {"SubtendedStraight", 11, {{1, "230"}}, {"Subtended angle is a straight angle."}, {}, {"obtuse"}},
       {"SubtendedRight", 11, {{1, "140"}}, {"Subtended angle is a right angle."}, {}, {"acute"}},
       {"SubtendedObtuse", 11, {{1, "141"}}, {"Subtended angle is obtuse."}},
@@ -162,15 +175,21 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"CyclicQuadrilateral",
        12,
        {},
-       {distance + "A to B 1.14m", distance + "B to C 1.11m", distance + "C to D 1.42m",
-        distance + "D to A 1.81m", "Circle Radius = 1m"},
-       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m", "68", "91", "229",
-        ") " + kTimes + " 100 " + kTimes + " 2 = 181cm = 1.81m"}},
+       {distance + "A to B 1.15m", distance + "B to C 1.12m", distance + "C to D 1.43m",
+        distance + "D to A 1.82m", "Circle Radius = 1m"},
+       // The chord as its working gives it: Sin(35) × 100 × 2 is 114.72, not the 114 below it.
+       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 114.72cm = 1.15m", "68", "91", "229",
+        ") " + kTimes + " 100 " + kTimes + " 2 = 181.99cm = 1.82m"}},
+      {"CyclicQuadrilateralOfDecimalPositions",
+       12,
+       {{0, "35.5"}},
+       {distance + "A to B 1.14m"},
+       {"69.50", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m"}},
       {"CyclicQuadrilateralOutOfOrder",
        12,
        {{0, "264"}, {1, "173"}, {2, "105"}, {3, "35"}},
-       {distance + "A to B 1.42m", distance + "B to C 1.11m", distance + "C to D 1.14m",
-        distance + "D to A 1.81m"},
+       {distance + "A to B 1.43m", distance + "B to C 1.12m", distance + "C to D 1.15m",
+        distance + "D to A 1.82m"},
        {"91", "68", "70", "229"},
        {"(-"}},
   };
@@ -336,6 +355,21 @@ TEST_F(CircleAnglesTest, ArcsFromTypedAnglesAtZeroStartAtOneDegree) {
   // Equal positions mark no angle at all (never a whole circle).
   type(subtended, 0, "285");
   EXPECT_EQ(arcAt(subtended.Picture1->picture(), 500, 172.8, 12), nullptr);
+}
+
+// The random radius is worked as the page writes it, to two decimals: π × R² at the R written
+// gives the area written.
+TEST_F(CircleAnglesTest, TheSectorAreaIsWorkedFromTheRadiusWritten) {
+  static const QRegularExpression total(
+      QStringLiteral("^Total Circle Area = \u03C0 \u00D7 (\\d+(?:\\.\\d\\d)?)\u00B2 = "
+                     "(\\d+(?:\\.\\d\\d)?)cm\u00B2"));
+  for (int draw = 0; draw < 5; ++draw) {
+    CircleAngles& window = open(8);
+    const QRegularExpressionMatch m = total.match(calcTexts(window).value(0));
+    ASSERT_TRUE(m.hasMatch()) << calcTexts(window).value(0).toStdString();
+    const double radius = m.captured(1).toDouble();
+    EXPECT_NEAR(m.captured(2).toDouble(), zv::Pi * radius * radius, 0.005 + 1e-9);
+  }
 }
 
 TEST_F(CircleAnglesTest, TheSectorCalculationPageIsSizedForBothLines) {

@@ -131,6 +131,56 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
   }
 }
 
+// Each line of working holds for the figures it writes, at values where it once did not: a
+// hypotenuse written with the digits its legs' squares need, a ratio with the digits its inverse
+// needs, typed values as typed and the angle typed kept as typed.
+TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
+  const QString sq = kSquared;
+  const PageCase cases[] = {
+      // 5.19² - 4² is 10.94.
+      {"PythagorasOfAnIrrationalHypotenuse",
+       0,
+       {{0, "3.3"}},
+       {"hypotenuse = 5.19cm"},
+       {"a" + sq + " = 5.186" + sq + " - 4" + sq + " = 10.89",
+        "b" + sq + " = 5.186" + sq + " - 3.30" + sq + " = 16",
+        "c" + sq + " = 3.30" + sq + " + 4" + sq + " = 26.89", "= 3.30", "= 4", "= 5.19"}},
+      // No fifteen digits of c² hold the 16 of the other leg.
+      {"PythagorasAtTheSingleRangesEnd",
+       0,
+       {{0, "3.402823e+38"}},
+       {},
+       {"b" + sq + " = c" + sq + " - 3.402823E+38" + sq + " = 16"}},
+      // Sin^-1(0.67) is 42.07°.
+      {"SineOfTwoThirds", 1, {{0, "2"}, {1, "3"}}, {}, {"= 0.6667", "(0.6667)", "= 41.81" + kDeg}},
+      {"CosineOfTwoThirds", 2, {{0, "2"}, {1, "3"}}, {}, {"= 0.6667", "(0.6667)", "= 48.19" + kDeg}},
+      // tan^-1(1.13 / 4) is 15.78°.
+      {"TangentOfAThirdDecimal", 3, {{0, "1.125"}}, {}, {"1.125", "4", ") = 15.71" + kDeg}},
+      {"OppositeBySinAtAThirdDecimal",
+       4,
+       {{1, "45.125"}},
+       {},
+       {"Sin (45.125) =  .708647764860917", "Sin (45.125) " + kTimes + " 5 = 3.54cm"}},
+      // 100.13 × Cos 30 is 86.7151.
+      {"AdjacentByCosOfAThirdDecimal",
+       5,
+       {{0, "100.125"}, {1, "30"}},
+       {},
+       {"Cos (30) " + kTimes + " 100.125 = 86.71cm"}},
+      {"OppositeByTanAtAThirdDecimal", 6, {{1, "45.125"}}, {}, {"Tan (45.125) " + kTimes + " 4 = 4.02cm"}},
+      // 80.13 over Sin 30 is 160.26.
+      {"TangentPropertiesOfAThirdDecimal",
+       7,
+       {{0, "80.125"}},
+       {},
+       {"80.125", "Sin(30)", "= 160.25cm = 1.60m"}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(zv::test::RunPageCase<TriangleRatios>(c).empty());
+  }
+}
+
 // With no adjacent side the tangent's ratio divides by zero: its calculation lines are left out,
 // the inverse and the third angle with it, and nothing is left half written.
 TEST_F(TriangleRatiosTest, TangentWithNoAdjacentSideLeavesOutTheRatioLines) {

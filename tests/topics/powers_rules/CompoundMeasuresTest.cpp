@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time = 3.49hours",
                   "S =", "= 35.83mph", "1 minute = 60 seconds", "1 hour = 3600 seconds.",
                   "Average speed =", "Total distance travelled", "Time taken", kSpeedRule},
-                 {"S =", "125", "3.49", "= 35.83 = 35.83mph"},
+                 // The hours as the division the speed is worked from: 125 over 3.49 is 35.82.
+                 {"S =", "125", "12560 \u00F7 3600", "= 35.83 = 35.83mph"},
                  {}},
         PageCase{"DistanceDefaults",
                  4,
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  {{1, "0"}},
                  {"Time = 0\u00B5s", "S =", ": none, a division by 0."},
-                 {"S =", "125", "0", ": a division by 0 has no value."},
+                 {"S =", "125", "0 \u00F7 3600", ": a division by 0 has no value."},
                  {"mph"}},
         PageCase{"TimeAtNoSpeed",
                  5,
