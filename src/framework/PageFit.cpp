@@ -84,6 +84,17 @@ QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
   return rows;
 }
 
+QStringList LinesWithinRoom(const QString& text, double room, int16_t size, int16_t bold) {
+  QStringList lines;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && SubSupWidth(lines.back() + QLatin1Char(' ') + word, size, bold) <= room)
+      lines.back() += QLatin1Char(' ') + word;
+    else
+      lines << word;
+  }
+  return lines;
+}
+
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step) {
   const QStringList rows = CalcRowsWithinPage(x, text);
   for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -83,6 +83,10 @@ void PrintNoFigure(double x, double y, const QString& figure);
 // the page stays whole on its row). Measured, not drawn: a page sizes its calculation box by it.
 QStringList CalcRowsWithinPage(int16_t x, const QString& text);
 
+// A sentence broken between its words into lines each at most `room` wide at the size and weight
+// given (a word wider than the room stands whole on a line of its own).
+QStringList LinesWithinRoom(const QString& text, double room, int16_t size, int16_t bold);
+
 // A line of working from (x, y) as CalcLine writes it, in the rows CalcRowsWithinPage gives, each
 // `step` lower than the one before at x. Returns the y of the last row.
 int16_t CalcLineWithinPage(int16_t x, int16_t y, const QString& text, int16_t step = 15);

@@ -439,5 +439,40 @@ TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPas
   }
 }
 
+// A sentence broken into lines for a room keeps its words in order, fills each line as far as the
+// room allows and lets no line of two or more words pass it; a word wider than the room stands alone.
+TEST_F(CalcLineWithinPageTest, ASentenceIsBrokenBetweenItsWordsToFitARoom) {
+  const QString sentence =
+      QStringLiteral("Total parts = 0: Quantity \u00F7 0 is a division by 0 and has no value.");
+  const int16_t whole = SubSupWidth(sentence, 10, Bold);
+  struct Case {
+    const char* name;
+    QString text;
+    double room;
+    qsizetype lines;  // 0: more than one
+  };
+  const Case cases[] = {
+      {"fits whole", sentence, whole, 1},
+      {"in lines", sentence, whole / 2.5, 0},
+      {"a word wider than the room", QStringLiteral("a 0.0123456789012345 b"),
+       SubSupWidth(QStringLiteral("0.0123"), 10, Bold), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList lines = LinesWithinRoom(c.text, c.room, 10, Bold);
+    if (c.lines > 0)
+      EXPECT_EQ(lines.size(), c.lines);
+    else
+      EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' '), c.text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (lines[i].contains(' '))
+        EXPECT_LE(SubSupWidth(lines[i], 10, Bold), c.room) << lines[i].toStdString();
+      if (i + 1 < lines.size())  // the next line's first word would not have fitted on this one
+        EXPECT_GT(SubSupWidth(lines[i] + ' ' + lines[i + 1].section(' ', 0, 0), 10, Bold), c.room);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv

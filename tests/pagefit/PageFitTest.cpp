@@ -181,28 +181,6 @@ const ByDesignFinding ByDesignFindings[] = {
 // Working that holds only for digits it does not write, found once every line was held to the
 // figures it writes:
 const std::vector<ByDesignFinding> NotYetMended = {
-    {117, "^the working ", "the height is written to two decimals and worked unrounded"},
-    {118, "^the working ", "the two areas are written rounded and subtracted unrounded"},
-    {120, "^the working ", "the areas are written rounded and added unrounded"},
-    {131, "^the working ", "the base area is written rounded and worked unrounded"},
-    {150, "^the working ", "a typed value with a third decimal is written to two"},
-    {151, "^the working ", "a typed value with a third decimal is written to two"},
-    {152, "^the working ", "a typed value with a third decimal is written to two"},
-    {200, "^the working ", "the run is written rounded and worked unrounded"},
-    {203, "^the working ", "the gradient is written to three decimals and worked unrounded"},
-    {204, "^the working ", "the gradient is written to three decimals and worked unrounded"},
-    {206, "^the working ", "a typed value with a third decimal is written to two"},
-    {211, "^the working ", "the parts are written rounded and worked unrounded"},
-    {214, "^the working ", "degrees with a third decimal are written to two"},
-    {215, "^the working ", "radians with a third decimal are written to two"},
-    {217, "^the working ", "hours with a third decimal are written to two"},
-    {219, "^the working ", "a repayment with a third decimal is written to two"},
-    {220, "^the working ", "a principal with a third decimal is written to two"},
-    {221, "^the working ", "an exchange rate of 0 gives the conversion back a value"},
-    {222, "^the working ", "an income with a third decimal is written to two"},
-    {232, "^the working ", "the step is written rounded and worked unrounded"},
-    {233, "^the working ", "P is worked from the standard error unrounded"},
-    {234, "^the working ", "the sums are written rounded and added unrounded"},
 };
 
 bool ByDesign(int node, const QString& finding) {

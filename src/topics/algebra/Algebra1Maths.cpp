@@ -95,7 +95,7 @@ void Algebra1Maths::WorkedExample(int32_t subTopic) {
 void Algebra1Maths::LikeTermsPage() {
   setPageCaption(QStringLiteral("Combining of Like Terms."));
   Calcbox->setHeightPx(167);
-  const QString ta = ValueText(a), x = MultiplySign();
+  const QString ta = TypedValueText(a), x = MultiplySign();
   const std::optional<double> total = Result(10 * a), positive = Result(30 * a), negative = Result(-20 * a);
 
   PrintText(20, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
@@ -147,7 +147,7 @@ void Algebra1Maths::UnlikeTermsPage() {
   setPageCaption(QStringLiteral("Combining of Unlike Terms."));
   Calcbox->setHeightPx(134);
   const QString x = MultiplySign();
-  const QString values[] = {ValueText(a), ValueText(b), ValueText(c), ValueText(d)};
+  const QString values[] = {TypedValueText(a), TypedValueText(b), TypedValueText(c), TypedValueText(d)};
   const std::optional<double> results[] = {Result(2 * a), Result(-12 * b), Result(15 * c), Result(12 * d)};
 
   PrintText(50, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
@@ -193,7 +193,8 @@ void Algebra1Maths::UnlikeTermsPage() {
 void Algebra1Maths::ChangingSignsPage() {
   setPageCaption(QStringLiteral("Changing the Signs."));
   Calcbox->setHeightPx(134);
-  const QString ta = ValueText(a), tb = ValueText(b), tc = ValueText(c), td = ValueText(d);
+  const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c),
+                td = TypedValueText(d);
   // Each worked from left to right as written.
   const std::optional<double> s1 = Result((b - c + d) + a), s2 = Result(a + b - c + d),
                               s3 = Result(a - (b + c - d)), s4 = Result(a - b - c + d);

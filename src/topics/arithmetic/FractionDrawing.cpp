@@ -138,7 +138,8 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
 }
 
 void ShowNoValue(const QString& reason) {
-  PrintText(200, 70, reason + QStringLiteral(" has no value."), 6, 10, Bold);
+  // On the result's row, below the examples' column: whole on the working's row it ran into them.
+  PrintText(200, 115, reason + QStringLiteral(" has no value."), 6, 10, Bold);
 }
 
 void ShowResultFraction(int64_t value, int64_t denominator) {

@@ -40,14 +40,14 @@ enum class CommonDenominator {
 };
 
 // Row 70: both fractions over `lcm`, with the multipliers of the numerators; with a zero
-// denominator, the words that say there is no value. For op "-" a
+// denominator, the words that say there is no value (ShowNoValue). For op "-" a
 // second fraction larger than the first shows "Calculation error." instead, after telling the
 // learner in a message box when `tellLearner` is set. The numerators of `f` are scaled only
 // when the row is shown.
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner);
 
-// Row 70, in place of the working: why there is no result, `reason` followed by "has no value."
+// Row 115, in place of the result: why there is no result, `reason` followed by "has no value."
 // ("A fraction over 0 is a division by 0 and has no value.").
 void ShowNoValue(const QString& reason);
 

@@ -322,8 +322,10 @@ void Percentages::PercentageErrorPage() {
                    QStringLiteral("Error. = ") + NumberText(*error, FlagFalse) + QStringLiteral("%"), 12, 10,
                    Bold);
   else if (b == 0)
-    PrintTextWidth(150, 130,
-                   QStringLiteral("None: the correct measurement is 0, and a division by 0 has no value."),
+    PrintParagraph(150, 130, 15,
+                   LinesWithinRoom(QStringLiteral("None: the correct measurement is 0, and a division by 0 "
+                                                  "has no value."),
+                                   PageRight() - 150, 10, Bold),
                    12, 10, Bold);
   end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
                          QStringLiteral("Actual Measurement - Correct Measurement."),

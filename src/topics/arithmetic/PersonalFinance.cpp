@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
@@ -13,6 +14,7 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
@@ -30,6 +32,13 @@ using Amount = std::optional<double>;
 
 // An overtime pay: money, or "0.00" for none.
 QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : MoneyText(pay); }
+
+// A typed sum of money as an operand: its money text, or with every decimal it was typed with
+// ("£5.905"), so that a line worked from it holds as written.
+QString TypedMoneyText(double amount) {
+  if (TypedPlaces(amount) <= 2) return MoneyText(amount);
+  return PoundSign() + (amount < 0 ? QStringLiteral("-") : QString()) + TypedValueText(std::fabs(amount));
+}
 
 // A line of working from x: `sum` then `result`; where the whole would run past the page, the
 // result goes on the next line, starting under the sum's `under` characters. True when it did.
@@ -156,14 +165,14 @@ struct PersonalFinance::WageSums {
 void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
   beginCalcPage();
   if (s.grossMonthly) {
-    PrintFraction(10, 25, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue, ValueText(Salary),
+    PrintFraction(10, 25, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue, TypedValueText(Salary),
                   QStringLiteral("12"), Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
   }
   if (s.grossMonthly && s.netMonthly)
     CalcLineWithinPage(10, 50,
                        QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) +
-                           QStringLiteral(" - ") + ValueText(Deductions) + QStringLiteral(" = ") +
+                           QStringLiteral(" - ") + TypedValueText(Deductions) + QStringLiteral(" = ") +
                            MoneyText(*s.netMonthly));
   DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
   // The weekly lines, 25 apart; one carried on over further rows moves the lines after it down.
@@ -172,15 +181,15 @@ void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
     lastRow = CalcLineWithinPage(10, std::max<int16_t>(y, static_cast<int16_t>(lastRow + 25)), text);
   };
   if (s.normalWage)
-    weeklyLine(100, QStringLiteral("Normal weekly wage = ") + ValueText(BasicHours) + Times() +
-                        MoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*s.normalWage));
+    weeklyLine(100, QStringLiteral("Normal weekly wage = ") + TypedValueText(BasicHours) + Times() +
+                        TypedMoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*s.normalWage));
   if (s.stdPay)
-    weeklyLine(125, QStringLiteral("Overtime pay at standard rate = ") + ValueText(StdOvertimeRate) +
-                        Times() + s.stdHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") +
+    weeklyLine(125, QStringLiteral("Overtime pay at standard rate = ") + TypedValueText(StdOvertimeRate) +
+                        Times() + s.stdHours + Times() + TypedMoneyText(HourlyRate) + QStringLiteral(" = ") +
                         PayText(*s.stdPay));
   if (s.highPay)
-    weeklyLine(150, QStringLiteral("Overtime pay at higher rate = ") + ValueText(HighOvertimeRate) + Times() +
-                        s.highHours + Times() + MoneyText(HourlyRate) + QStringLiteral(" = ") +
+    weeklyLine(150, QStringLiteral("Overtime pay at higher rate = ") + TypedValueText(HighOvertimeRate) +
+                        Times() + s.highHours + Times() + TypedMoneyText(HourlyRate) + QStringLiteral(" = ") +
                         PayText(*s.highPay));
   if (s.totalWage)
     weeklyLine(175, QStringLiteral("Total wage for week = ") + ValueText(*s.normalWage) +
@@ -219,16 +228,16 @@ void PersonalFinance::WagesPage() {
         9, 8, Bold);
   DrawDivider(110, 6);
   PrintParagraph(50, 130, 20,
-                 {QStringLiteral("No. hours in a basic working week = ") + ValueText(BasicHours),
-                  QStringLiteral("Normal hourly rate = ") + MoneyText(HourlyRate)},
+                 {QStringLiteral("No. hours in a basic working week = ") + TypedValueText(BasicHours),
+                  QStringLiteral("Normal hourly rate = ") + TypedMoneyText(HourlyRate)},
                  12, 8, Bold);
   PrintParagraph(50, 170, 20,
                  {QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours,
-                  QStringLiteral("Standard overtime rate = ") + x + ValueText(StdOvertimeRate)},
+                  QStringLiteral("Standard overtime rate = ") + x + TypedValueText(StdOvertimeRate)},
                  2, 8, Bold);
   PrintParagraph(50, 210, 20,
                  {QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours,
-                  QStringLiteral("Higher overtime rate = ") + x + ValueText(HighOvertimeRate)},
+                  QStringLiteral("Higher overtime rate = ") + x + TypedValueText(HighOvertimeRate)},
                  5, 8, Bold);
   // The lines of pay end at 580; long amounts set all three a size smaller, to start on the page.
   const QString normalLine = QStringLiteral("Normal weekly wage = basic Hours ") + x +
@@ -316,8 +325,8 @@ void PersonalFinance::HirePurchasePage() {
   PrintText(50, 75,
             QStringLiteral("Percentage Deposit = ") + TypedValueText(DepositPercent) + QStringLiteral("%"), 5,
             8, Bold);
-  PrintText(50, 100, QStringLiteral("Monthly Repayment = ") + MoneyText(Repayment), 6, 8, Bold);
-  PrintText(50, 125, QStringLiteral("No. of Monthly Repayments = ") + ValueText(Months), 3, 8, Bold);
+  PrintText(50, 100, QStringLiteral("Monthly Repayment = ") + TypedMoneyText(Repayment), 6, 8, Bold);
+  PrintText(50, 125, QStringLiteral("No. of Monthly Repayments = ") + TypedValueText(Months), 3, 8, Bold);
   DrawDivider(160, 14);
   if (deposit) {
     PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue,
@@ -342,15 +351,15 @@ void PersonalFinance::HirePurchasePage() {
 
   beginCalcPage();
   if (deposit) {
-    PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, ValueText(CashPrice),
+    PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, TypedValueText(CashPrice),
                   QStringLiteral("100"), Regular);
     CalcLine(PenXAfter(10), 25,
              x + " " + TypedValueText(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
   }
   if (repaymentTotal)
     CalcLine(10, 50,
-             QStringLiteral("Total of repayments = ") + ValueText(Months) + Times() + ValueText(Repayment) +
-                 QStringLiteral(" = ") + MoneyText(*repaymentTotal));
+             QStringLiteral("Total of repayments = ") + TypedValueText(Months) + Times() +
+                 TypedValueText(Repayment) + QStringLiteral(" = ") + MoneyText(*repaymentTotal));
   if (creditPrice)
     CalcLine(10, 75,
              QStringLiteral("Credit price = ") + ValueText(*deposit) + QStringLiteral(" + ") +
@@ -358,7 +367,7 @@ void PersonalFinance::HirePurchasePage() {
   if (saving)
     CalcLineWrapping(10, 100,
                      QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
-                         QStringLiteral(" - ") + ValueText(CashPrice),
+                         QStringLiteral(" - ") + TypedValueText(CashPrice),
                      QStringLiteral(" = ") + MoneyText(*saving), 23);
 }
 
@@ -375,7 +384,7 @@ void PersonalFinance::SimpleInterestPage() {
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
-  PrintText(50, 50, QStringLiteral("Amount Invested (Principal) = ") + MoneyText(Principal), 1, 8, Bold);
+  PrintText(50, 50, QStringLiteral("Amount Invested (Principal) = ") + TypedMoneyText(Principal), 1, 8, Bold);
   PrintText(50, 75,
             QStringLiteral("Interest per annum (Rate) = ") + TypedValueText(Rate) + QStringLiteral("%"), 2, 8,
             1);
@@ -397,13 +406,13 @@ void PersonalFinance::SimpleInterestPage() {
   beginCalcPage();
   if (interest) {
     PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
-                  ValueText(Principal) + Times() + TypedValueText(Rate) + Times() + ValueText(Years),
+                  TypedValueText(Principal) + Times() + TypedValueText(Rate) + Times() + ValueText(Years),
                   QStringLiteral("100"), 0);
     CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*interest));
   }
   if (endValue)
     CalcLine(10, 60,
-             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + ValueText(Principal) +
+             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + TypedValueText(Principal) +
                  QStringLiteral(" + ") + ValueText(*interest) + QStringLiteral(" = ") + MoneyText(*endValue));
 }
 
@@ -415,7 +424,7 @@ void PersonalFinance::CurrencyPage() {
   const QString x = MultiplySign();
 
   DrawDivider(25, 10);
-  PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + MoneyText(Sterling), 3, 8, Bold);
+  PrintText(50, 50, QStringLiteral("Currency in Sterling = ") + TypedMoneyText(Sterling), 3, 8, Bold);
   PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + TypedValueText(ExchangeRate), 9, 8, Bold);
   DrawDivider(115, 10);
   if (dollars)
@@ -424,18 +433,28 @@ void PersonalFinance::CurrencyPage() {
                   ValueText(*dollars),
               4, 10, Bold);
   DrawDivider(250, 10);
-  // The check shows the division back and, as its result, the amount the page started from.
-  if (dollars) {
+  // The check shows the division back and, as its result, the amount the page started from; at a
+  // rate of 0 there is no way back, a division by 0 having no value.
+  if (dollars && ExchangeRate == 0) {
+    PrintText(
+        50, 300,
+        QStringLiteral("Check back to sterling: none, as the rate is 0 and a division by 0 has no value."), 0,
+        8, Regular);
+  } else if (dollars) {
+    // The dollars with every decimal the product holds, so that the division gives the typed
+    // amount back exactly.
+    const int places = std::min(TypedPlaces(Sterling) + TypedPlaces(ExchangeRate), 15);
     PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
-                  QStringLiteral("$") + ValueText(*dollars), TypedValueText(ExchangeRate), Regular);
-    PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + MoneyText(Sterling), 0, 8, Regular);
+                  QStringLiteral("$") + TypedValueText(Round(*dollars, places)), TypedValueText(ExchangeRate),
+                  Regular);
+    PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + TypedMoneyText(Sterling), 0, 8, Regular);
   }
 
   beginCalcPage();
   if (dollars)
     CalcLine(10, 25,
-             QStringLiteral("US Dollars = ") + ValueText(Sterling) + Times() + TypedValueText(ExchangeRate) +
-                 QStringLiteral(" = $") + ValueText(*dollars));
+             QStringLiteral("US Dollars = ") + TypedValueText(Sterling) + Times() +
+                 TypedValueText(ExchangeRate) + QStringLiteral(" = $") + ValueText(*dollars));
 }
 
 // What the income tax page works out: it shows each on the page, then works it on the calculations page.
@@ -452,33 +471,51 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
   beginCalcPage();
   if (s.annual)
     CalcLine(10, 25,
-             QStringLiteral("Annual income = ") + ValueText(Income) + " " + x + QStringLiteral(" 12 = ") +
-                 MoneyText(*s.annual));
+             QStringLiteral("Annual income = ") + TypedValueText(Income) + " " + x +
+                 QStringLiteral(" 12 = ") + MoneyText(*s.annual));
   if (s.taxableIncome)
     CalcLine(10, 50,
              QStringLiteral("Taxable income = ") + ValueText(*s.annual) + QStringLiteral(" -  ") +
-                 ValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
+                 TypedValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
   // Each band's numerator is the amount it taxes; the higher band's is its formula where the
-  // taxable income reaches beyond the band.
-  if (s.lowerTax) {
-    PrintFraction(10, 85, 8, QStringLiteral("Tax @ ") + s.lowRate + QStringLiteral("%"), 9, FlagTrue,
-                  ValueText(s.bands->lowerTaxed), QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 85,
-             x + " " + TypedValueText(LowTaxRate) + QStringLiteral(" = ") + MoneyText(*s.lowerTax));
-  }
+  // taxable income reaches beyond the band. A band's line too long for the page has its tax on
+  // the row under it, the rows after it moved down, and the page grows by the rows added.
+  struct BandLine {
+    int16_t y;
+    QString prefix, numerator, rate, tax;
+  };
+  std::vector<BandLine> lines;
+  if (s.lowerTax)
+    lines.push_back({85, QStringLiteral("Tax @ ") + s.lowRate + QStringLiteral("%"),
+                     TypedValueText(s.bands->lowerTaxed), x + " " + TypedValueText(LowTaxRate),
+                     QStringLiteral(" = ") + MoneyText(*s.lowerTax)});
   if (s.higherTax) {
     const Amount higherStretch = Derive([&] { return MoneySum(*s.taxableIncome - LowTaxBand); });
     const QString higherTaxed =
         s.bands->higherTaxed == higherStretch
-            ? ValueText(*s.taxableIncome) + QStringLiteral(" - ") + ValueText(LowTaxBand)
-            : ValueText(s.bands->higherTaxed);
-    PrintFraction(10, 120, 8, QStringLiteral("Tax @ ") + s.highRate + QStringLiteral("%"), 9, FlagTrue,
-                  higherTaxed, QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 120,
-             x + " " + TypedValueText(HighTaxRate) + QStringLiteral(" = ") + MoneyText(*s.higherTax));
+            ? ValueText(*s.taxableIncome) + QStringLiteral(" - ") + TypedValueText(LowTaxBand)
+            : TypedValueText(s.bands->higherTaxed);
+    lines.push_back({120, QStringLiteral("Tax @ ") + s.highRate + QStringLiteral("%"), higherTaxed,
+                     x + " " + TypedValueText(HighTaxRate), QStringLiteral(" = ") + MoneyText(*s.higherTax)});
+  }
+  const auto wraps = [](const BandLine& line) {
+    return 20 + FractionWidth(8, line.prefix, FlagTrue, line.numerator, QStringLiteral("100"), Regular) +
+               SubSupWidth(line.rate + line.tax, 8, Regular) >
+           PageRight();
+  };
+  const auto wrapped = static_cast<int16_t>(std::count_if(lines.begin(), lines.end(), wraps));
+  if (wrapped > 0) {
+    Calcbox->setHeightPx(200 + 20 * wrapped);
+    SizeCalcbox();
+  }
+  int16_t down = 0;
+  for (const BandLine& line : lines) {
+    const auto y = static_cast<int16_t>(line.y + down);
+    PrintFraction(10, y, 8, line.prefix, 9, FlagTrue, line.numerator, QStringLiteral("100"), Regular);
+    if (CalcLineWrapping(PenXAfter(10), y, line.rate, line.tax, 0)) down = static_cast<int16_t>(down + 20);
   }
   if (s.totalTax)
-    CalcLine(10, 150,
+    CalcLine(10, static_cast<int16_t>(150 + down),
              QStringLiteral("Tax payable per annum = ") + ValueText(*s.lowerTax) + QStringLiteral(" + ") +
                  ValueText(*s.higherTax) + QStringLiteral(" = ") + MoneyText(*s.totalTax));
 }
@@ -487,9 +524,10 @@ void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
 
-  const Amount annual = Derive([&] { return static_cast<double>(Income) * 12.0; });
+  // The annual and the taxable income are in pence, as the bands tax them.
+  const Amount annual = Derive([&] { return Pence(static_cast<double>(Income) * 12.0); });
   AnnualIncome = annual.value_or(0.0);
-  const Amount taxableIncome = DeriveFrom([&] { return MoneySum(*annual - Allowances); }, annual);
+  const Amount taxableIncome = DeriveFrom([&] { return Pence(*annual - Allowances); }, annual);
   // The allowances come off the income once; each band then taxes only the part of the taxable
   // income that falls in it, so that every pound of it is taxed once and no tax is negative.
   std::optional<TaxBands> bands;
@@ -504,7 +542,7 @@ void PersonalFinance::IncomeTaxPage() {
   const QString lowRate = TypedValueText(LowTaxRate), highRate = TypedValueText(HighTaxRate);
 
   DrawDivider(10, 7);
-  PrintText(50, 20, QStringLiteral("Monthly Income = ") + MoneyText(Income), 4, 8, Bold);
+  PrintText(50, 20, QStringLiteral("Monthly Income = ") + TypedMoneyText(Income), 4, 8, Bold);
   PrintText(50, 50, QStringLiteral("Personal Tax Allowance = ") + MoneyText(Allowances), 3, 8, Bold);
   PrintParagraph(50, 80, 30,
                  {QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"),

@@ -321,7 +321,8 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   const bool noParts = totalParts && *totalParts == 0.0;
   const QString noShare = QStringLiteral("Total parts = 0: Quantity ") + DivideSign() +
                           QStringLiteral(" 0 is a division by 0 and has no value.");
-  if (noParts) PrintText(30, 120, noShare, 6, 10, Bold);
+  // In lines that end left of the example column.
+  if (noParts) PrintParagraph(30, 120, 15, LinesWithinRoom(noShare, exampleX - 40, 10, Bold), 6, 10, Bold);
 
   beginCalcPage();
   if (noParts) CalcLine(10, 20, noShare);

@@ -159,8 +159,11 @@ BinaryFloat BinaryFloatOf(double value, int32_t exponent) {
 void drawBinaryFloat(int16_t y, const BinaryFloat& b) {
   const QString power = QStringLiteral("2sup(") + QString::number(b.exponent) + QLatin1Char(')');
   if (!b.fits) {
-    PrintSubSup(450, y, QStringLiteral("Needs ") + power + QStringLiteral(": past the"), 6, 8, Bold);
-    PrintText(450, static_cast<int16_t>(y + 13), QStringLiteral("6-bit exponent (-32 to 31)."), 6, 8, Bold);
+    // The two lines stand either side of the register's row: below it the lower one would leave
+    // the page.
+    PrintSubSup(450, static_cast<int16_t>(y - 6),
+                QStringLiteral("Needs ") + power + QStringLiteral(": past the"), 6, 8, Bold);
+    PrintText(450, static_cast<int16_t>(y + 7), QStringLiteral("6-bit exponent (-32 to 31)."), 6, 8, Bold);
     return;
   }
   const QString exponent = QString::number((b.exponent + 64) % 64, 2).rightJustified(6, QLatin1Char('0'));

@@ -788,15 +788,16 @@ void Graphing::printCurveGradient() {
   // The curve's own gradient at the point's x, 0.24x, which the ruler reads where it lies along
   // the curve at the point; a point off the curve is told where the curve passes.
   const QString x = TypedValueText(PointX1);
-  CalcLine(10, 65,
-           QStringLiteral("The curve's gradient at x = ") + x + QStringLiteral(" is 0.24 ") + MultiplySign() +
-               QLatin1Char(' ') + x + QStringLiteral(" = ") + ValueText(0.24 * PointX1) + QLatin1Char('.'));
+  const int16_t y = CalcLineWithinPage(
+      10, 65,
+      QStringLiteral("The curve's gradient at x = ") + x + QStringLiteral(" is 0.24 ") + MultiplySign() +
+          QLatin1Char(' ') + x + QStringLiteral(" = ") + ValueText(0.24 * PointX1) + QLatin1Char('.'));
   const double onCurve = 0.12 * PointX1 * PointX1 - 8.08;
-  CalcLine(10, 90,
-           std::fabs(onCurve - PointY1) < 0.05
-               ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
-               : QStringLiteral("The point is off the curve, which passes x = ") + x +
-                     QStringLiteral(" at y = ") + ValueText(onCurve) + QLatin1Char('.'));
+  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                     std::fabs(onCurve - PointY1) < 0.05
+                         ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
+                         : QStringLiteral("The point is off the curve, which passes x = ") + x +
+                               QStringLiteral(" at y = ") + ValueText(onCurve) + QLatin1Char('.'));
 }
 
 void Graphing::drawLineThrough(QPointF p, QPointF q, const QRectF& grid) {

@@ -315,7 +315,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
 
 void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradient, const QString& angle) {
   beginCalcPage();
-  const QString ab = ValueText(DistanceAB), bc = ValueText(HeightBC);
+  const QString ab = TypedValueText(DistanceAB), bc = TypedValueText(HeightBC);
   if (gradient.isEmpty()) {
     // No number for a gradient that has none (a division by 0) or is past the number range.
     if (DistanceAB != 0) {
@@ -332,19 +332,19 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
     }
     return;
   }
+  // The angle is the inverse tangent of the lengths' quotient, not of the gradient's rounded figure.
   if (page.down) {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient = -("), 9, 0, bc, ab, Regular);
     PrintText(PenXAfter(5), 25, QStringLiteral(") = ") + gradient, 9, 8, Regular);
-    PrintSubSup(10, 50, QStringLiteral("Angle of slope (depression) = tansup(-1)") + gradient + angle, 9, 8,
-                Regular);
+    PrintFraction(10, 65, 8, QStringLiteral("Angle of slope (depression) = tansup(-1)(-"), 9, 0, bc, ab,
+                  Regular);
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, bc, ab, Regular);
     PrintText(PenXAfter(10), 25, QStringLiteral("= ") + gradient, 9, 8, Regular);
-    PrintSubSup(
-        10, 50,
-        QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradient + QLatin1Char(')') + angle, 9,
-        8, Regular);
+    PrintFraction(10, 65, 8, QStringLiteral("Angle of slope (elevation) = tansup(-1)("), 9, 0, bc, ab,
+                  Regular);
   }
+  PrintText(PenXAfter(5), 65, QStringLiteral(")") + angle, 9, 8, Regular);
 }
 
 // --- The coordinate grid and its pages ---
@@ -399,8 +399,8 @@ void SlopeTranslation::LineSlopePage() {
   Calcbox->setHeightPx(148);
   DrawCoordinateGrid(150);
   const double x1 = PointX1, y1 = PointY1, x2 = PointX2, y2 = PointY2;
-  const QString x1Text = ValueText(x1), y1Text = ValueText(y1), x2Text = ValueText(x2),
-                y2Text = ValueText(y2);
+  const QString x1Text = TypedValueText(x1), y1Text = TypedValueText(y1), x2Text = TypedValueText(x2),
+                y2Text = TypedValueText(y2);
   PrintText(490, 10, QStringLiteral("x1 = ") + x1Text, 2, 10, Bold);
   PrintText(490, 35, QStringLiteral("y1 = ") + y1Text, 2, 10, Bold);
   PrintText(490, 60, QStringLiteral("x2 = ") + x2Text, 1, 10, Bold);
@@ -409,7 +409,11 @@ void SlopeTranslation::LineSlopePage() {
   // vertical line runs no distance across: the division has no value, and the page says so.
   const bool up = y2 >= y1, right = x2 >= x1;
   const QString sign = up == right ? QStringLiteral("+") : QStringLiteral("-");
-  const double dv = std::fabs(y2 - y1), dh = std::fabs(x2 - x1);
+  // The distances exact to the places typed, so that the slope is worked from them as written.
+  const auto distance = [](double from, double to) {
+    return Round(std::fabs(to - from), std::min(std::max(TypedPlaces(from), TypedPlaces(to)), 15));
+  };
+  const double dv = distance(y1, y2), dh = distance(x1, x2);
   const bool vertical = x2 == x1, onePoint = vertical && y2 == y1;
   const QString slope = vertical ? QString() : ValueText(dv / dh);
   const auto gx = [](double u) { return 296 + 12 * u; };
@@ -418,8 +422,11 @@ void SlopeTranslation::LineSlopePage() {
   // below where the point stands at the grid's top.
   DrawLine(0, F(gx(x1)), F(gy(y1)), -1, F(gx(x2)), F(gy(y2)), 12, BoxKind::Line);
   const auto labelY = [&](double v) { return CInt(gy(v) - 10 < 15 ? gy(v) + 3 : gy(v) - 10); };
-  PrintTextOnGround(CInt(gx(x1) + 5), labelY(y1), x1Text + QLatin1Char(',') + y1Text, 2, 8, Regular);
-  PrintTextOnGround(CInt(gx(x2) + 5), labelY(y2), x2Text + QLatin1Char(',') + y2Text, 1, 8, Regular);
+  // A point's label names it on the grid, its figures as the page's values show them (a long typed
+  // decimal would run over the grid's edge): the working writes them as typed.
+  const auto pointLabel = [](double x, double y) { return ValueText(x) + QLatin1Char(',') + ValueText(y); };
+  PrintTextOnGround(CInt(gx(x1) + 5), labelY(y1), pointLabel(x1, y1), 2, 8, Regular);
+  PrintTextOnGround(CInt(gx(x2) + 5), labelY(y2), pointLabel(x2, y2), 1, 8, Regular);
   if (onePoint)
     PrintText(430, 275, QStringLiteral("No line: one point."), 12, 10, Bold);
   else if (vertical)
@@ -435,10 +442,10 @@ void SlopeTranslation::LineSlopePage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Vertical distance = ") + y2Text + QStringLiteral(" to ") + y1Text +
-               QStringLiteral(" = ") + ValueText(std::fabs(y1 - y2)));
+               QStringLiteral(" = ") + TypedValueText(dv));
   CalcLine(10, 50,
            QStringLiteral("Horizontal distance = ") + x2Text + QStringLiteral(" to ") + x1Text +
-               QStringLiteral(" = ") + ValueText(std::fabs(x2 - x1)));
+               QStringLiteral(" = ") + TypedValueText(dh));
   if (onePoint) {
     CalcLine(10, 75, QStringLiteral("The two points are one point: they give no line, and no slope."));
   } else if (vertical) {
@@ -446,7 +453,8 @@ void SlopeTranslation::LineSlopePage() {
              QStringLiteral("Slope: the horizontal distance is 0, and a division by 0 has no value."));
     CalcLine(10, 100, QStringLiteral("A vertical line has no slope."));
   } else {
-    PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, ValueText(dv), ValueText(dh), Regular);
+    PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, TypedValueText(dv), TypedValueText(dh),
+                  Regular);
     CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + sign + slope);
   }
 }

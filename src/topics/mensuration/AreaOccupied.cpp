@@ -20,6 +20,7 @@
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/mensuration/Mensuration.h"
 #include "topics/mensuration/MensurationPage.h"
@@ -717,7 +718,7 @@ void AreaOccupied::TriangleAreaPage() {
            QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
                TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                                       TypedValueText(ShapeBase) + Times() + ValueText(v->height),
+                                       TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
 }
@@ -774,8 +775,10 @@ void AreaOccupied::AnnulusAreaPage() {
            QStringLiteral("Area within B = ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
                QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
   CalcLineWithinPage(10, 75,
-                     QStringLiteral("Annulus area = ") + ValueText(v->outer) + QStringLiteral(" - ") +
-                         ValueText(v->inner) + QStringLiteral(" = ") + WorkedAreaText(v->ring));
+                     // The two areas as worked, with π: their two-decimal figures would not give it.
+                     QStringLiteral("Annulus area = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
+                         QStringLiteral(" - ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
+                         QStringLiteral(" = ") + WorkedAreaText(v->ring));
 }
 
 namespace {
@@ -958,10 +961,14 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
                              TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+  // The two areas exact (the products of the typed lengths), so that their sum holds as written.
+  const auto exact = [](double area, int places) {
+    return TypedValueText(Round(area, std::min(places, 15)));
+  };
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Surface area = ") + ValueText(v->base) + QStringLiteral(" + (") +
-                         ValueText(v->triangle) + Times() + QStringLiteral("4) = ") +
-                         WorkedAreaText(v->surface));
+                     QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
+                         QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
+                         Times() + QStringLiteral("4) = ") + WorkedAreaText(v->surface));
 }
 
 }  // namespace zv

@@ -273,10 +273,12 @@ void Volume::PyramidVolumePage() {
 
   beginCalcPage();
   if (!v) return;
+  // The base area exact (the square of the typed base), so that the volume holds as written.
+  const QString section = TypedValueText(Round(v->section, std::min(2 * TypedPlaces(b), 15)));
   const int16_t calcEnd = PrintFractionEnd(10, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("1"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QLatin1Char(' ') + ValueText(v->section) + Times() + TypedValueText(height) +
+           MultiplySign() + QLatin1Char(' ') + section + Times() + TypedValueText(height) +
                QStringLiteral(" = ") + VolumeText(v->volume));
 }
 

@@ -300,10 +300,12 @@ void DataAnalysis::SamplingPage() {
                   ValueText(spread->sumOfSquares), ValueText(count), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
+    // P is worked from √N itself and the deviation with every digit it holds: the two decimals
+    // written above would not give P.
     PrintFraction(
         10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
-        tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" ") + ValueText(std::sqrt(count)),
-        ValueText(spread->deviation), Regular);
+        tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
+        TypedValueText(spread->deviation), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
   }
@@ -350,8 +352,10 @@ void DataAnalysis::EvenDistributionPage() {
     PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
     DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
   }
+  // Each fraction at the two decimals its row writes, for its dot and its row alike.
+  const auto fraction = [this](std::size_t i) { return Round(EvenFractions[i], 2); };
   for (std::size_t i = 1; i <= 20; ++i) {
-    const double r = EvenFractions[i];
+    const double r = fraction(i);
     const auto x = static_cast<int16_t>(15 * i + 100);
     PrintText(static_cast<int16_t>(15 * i + 97), 258, ValueText(i), 0, 6, Regular);
     if (ShowRounded) {
@@ -374,17 +378,19 @@ void DataAnalysis::EvenDistributionPage() {
   // A rounded-down value is the sum's Int(), the whole number at or below it: "= -12" after the
   // sum alone would claim -11.03 is -12.
   const auto sumOf = [&](std::size_t i) {
-    const QString sum = start + SingleText(Round(EvenFractions[i], 2)) + QStringLiteral(" + ") + lower;
+    const QString sum = start + SingleText(fraction(i)) + QStringLiteral(" + ") + lower;
     return ShowRounded ? QStringLiteral("Int(") + sum + QStringLiteral(")") : sum;
   };
   int equalsX = 0;
   for (std::size_t i = 1; i <= 20; ++i)
     equalsX = std::max(equalsX, 10 + SubSupWidth(sumOf(i), 8, Regular) + 10);
   for (std::size_t i = 1; i <= 20; ++i) {
-    const double r = EvenFractions[i];
+    const double r = fraction(i);
     const auto y = static_cast<int16_t>(15 * i + 5);
+    // The actual value rounded once to the nearest whole number: rounded to two decimals first,
+    // 38.5028 would read 38.50 and then 38.
     const double worked = ShowRounded ? EvenWholeValue(LowerValue, UpperValue, r)
-                                      : CInt(Round(EvenActualValue(LowerValue, UpperValue, r), 2));
+                                      : CInt(EvenActualValue(LowerValue, UpperValue, r));
     CalcLine(10, y, sumOf(i));
     CalcLine(static_cast<int16_t>(equalsX), y, QStringLiteral(" = "));
     if (const auto x = Derive<int16_t>([this] { return PenXAfter(ShowRounded ? 40 : 60); }))

@@ -122,13 +122,16 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
   const QString times = Times();
   const QString squared = SquaredSign();
   const QString n = ValueText(count);
+  // Each total with the four decimals a sum of squares or products of two-decimal values holds,
+  // so that the working holds for the figures it writes.
+  const auto total = [](double sum) { return TypedValueText(Round(sum, 4)); };
   PrintRootFraction(10, 35, 8, QStringLiteral("r"), 9, FlagTrue,
-                    QStringLiteral("(") + n + times + ValueText(sums.sumXY) + QStringLiteral(") - ( ") +
-                        ValueText(sums.sumX) + times + ValueText(sums.sumY) + QStringLiteral(") "),
-                    QStringLiteral("((") + n + times + ValueText(sums.sumX2) + QStringLiteral(") - ") +
-                        ValueText(sums.sumX) + QStringLiteral(" ") + squared + QStringLiteral(")") + times +
-                        QStringLiteral("((") + n + times + ValueText(sums.sumY2) + QStringLiteral(") - ") +
-                        ValueText(sums.sumY) + squared + QStringLiteral(")"),
+                    QStringLiteral("(") + n + times + total(sums.sumXY) + QStringLiteral(") - ( ") +
+                        total(sums.sumX) + times + total(sums.sumY) + QStringLiteral(") "),
+                    QStringLiteral("((") + n + times + total(sums.sumX2) + QStringLiteral(") - ") +
+                        total(sums.sumX) + QStringLiteral(" ") + squared + QStringLiteral(")") + times +
+                        QStringLiteral("((") + n + times + total(sums.sumY2) + QStringLiteral(") - ") +
+                        total(sums.sumY) + squared + QStringLiteral(")"),
                     Regular);
   // A result that would pass the page stands under the fraction.
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
@@ -138,12 +141,12 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
       CalcLine(30, 58, rText.trimmed());
   }
   CalcLine(10, 80,
-           QStringLiteral("SUM X + Y = ") + ValueText(sums.sumX) + QStringLiteral(" + ") +
-               ValueText(sums.sumY) + QStringLiteral(" = ") + ValueText(sums.sumX + sums.sumY));
+           QStringLiteral("SUM X + Y = ") + total(sums.sumX) + QStringLiteral(" + ") + total(sums.sumY) +
+               QStringLiteral(" = ") + ValueText(sums.sumX + sums.sumY));
   CalcLine(10, 105,
-           QStringLiteral("SUM (X + Y)") + squared + QStringLiteral(" = ") + ValueText(sums.sumX2) +
-               QStringLiteral(" + ") + ValueText(sums.sumY2) + QStringLiteral(" + (2") + times +
-               ValueText(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
+           QStringLiteral("SUM (X + Y)") + squared + QStringLiteral(" = ") + total(sums.sumX2) +
+               QStringLiteral(" + ") + total(sums.sumY2) + QStringLiteral(" + (2") + times +
+               total(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
 }
 
 // The quarterly table's headings and, for each quarter, its year, data, X, X x Y and X squared.
@@ -299,7 +302,7 @@ void DataAnalysis::CorrelationPage() {
   if (ShowScatter) drawScatter(count);
 
   beginCalcPage();
-  drawCorrelationWorking(ValueCount, sums, rText);
+  drawCorrelationWorking(count, sums, rText);
 }
 
 void DataAnalysis::drawScatter(int16_t count) {

@@ -309,22 +309,41 @@ QString ResultantText(double amplitude, bool worked) {
   return worked ? WorkedLengthText(amplitude) : LengthText(amplitude);
 }
 
+// An amplitude the resultant and its angle are worked from, to ten significant digits: enough for
+// every figure the page writes from it, few enough for the root of their squares to fit the page.
+QString workedAmplitudeText(double amplitude) {
+  if (amplitude == 0 || !std::isfinite(amplitude)) return TypedValueText(amplitude);
+  const int places = 9 - static_cast<int>(std::floor(std::log10(std::fabs(amplitude))));
+  return places > 15 ? TypedValueText(amplitude) : TypedValueText(Round(amplitude, std::max(places, 0)));
+}
+
 // The working of the combined curves, each result that would run off the page on a line of its own.
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
-  const QString at = TwoDecimalsText(c.a), bt = TwoDecimalsText(c.b);
+  // Two decimals of the amplitudes would give neither the resultant nor its angle.
+  const QString at = workedAmplitudeText(c.a), bt = workedAmplitudeText(c.b);
   int16_t y = printCalcRow(15,
-                           QStringLiteral("Instantaneous Amplitude a = Sin(") + ValueText(phi) +
-                               QStringLiteral(")") + Times() + ValueText(a),
+                           QStringLiteral("Instantaneous Amplitude a = Sin(") + TypedValueText(phi) +
+                               QStringLiteral(")") + Times() + TypedValueText(a),
                            QStringLiteral(" = ") + at);
   y = printCalcRow(y,
-                   QStringLiteral("Instantaneous Amplitude b = (Cos(") + ValueText(phi) +
-                       QStringLiteral(")") + Times() + ValueText(a) + QStringLiteral(" ) + ") + ValueText(b),
+                   QStringLiteral("Instantaneous Amplitude b = (Cos(") + TypedValueText(phi) +
+                       QStringLiteral(")") + Times() + TypedValueText(a) + QStringLiteral(" ) + ") +
+                       TypedValueText(b),
                    QStringLiteral(" = ") + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
   y = printResultAfterPen(y, QStringLiteral(" = ") + ResultantText(c.amplitude, true));
-  PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
-  CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));
+  // b is 0 where the curves cancel or A stands at 90 degrees to no B: tan⁻¹(a / b) has no value.
+  const QString byZero = QStringLiteral(", a division by 0 having no value.");
+  if (c.b == 0 && c.a == 0) {
+    CalcLine(10, y, QStringLiteral("Resultant angle: none, as a and b are 0") + byZero);
+  } else if (c.b == 0) {
+    CalcLine(10, y,
+             QStringLiteral("Resultant angle =") + AngleText(c.angle) + QStringLiteral(": b is 0") + byZero);
+  } else {
+    PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
+    CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));
+  }
 }
 
 }  // namespace
@@ -456,11 +475,12 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
 
   beginCalcPage();
   if (toRadians) {
-    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, ValueText(Degrees),
+    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees),
                   QStringLiteral("57.3"), Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + ValueText(Radians));
   } else {
-    CalcLine(10, 25, QStringLiteral("Degrees = ") + ValueText(Radians) + Times() + QStringLiteral("57.3"));
+    CalcLine(10, 25,
+             QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times() + QStringLiteral("57.3"));
     CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
   }
 }

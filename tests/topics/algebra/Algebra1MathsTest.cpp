@@ -8,6 +8,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "support/TestSigns.h"
@@ -110,6 +111,33 @@ TEST_F(Algebra1MathsTest, TypedValuesShowInBracketsAndTheirResults) {
   Algebra1Maths& again = open(1);
   EXPECT_DOUBLE_EQ(again.a, 9);
   EXPECT_DOUBLE_EQ(again.b, 6);
+}
+
+// A variable typed with a third decimal is written as typed where it is worked: "30 × 1.13 =
+// 33.75" and "1.13 + 6.13 - 2 + 3 = 8.25" were false.
+TEST_F(Algebra1MathsTest, VariablesAreWorkedAsTyped) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<std::pair<int16_t, const char*>> typed;
+    QStringList calculations;
+  };
+  const Case cases[] = {
+      {"like terms", 0, {{0, "1.125"}}, {t("30 * 1.125 = 33.75"), t("(-20) * 1.125 = (-22.50)")}},
+      {"unlike terms", 1, {{0, "1.125"}, {3, "0.375"}}, {t("2 * 1.125 = 2.25"), t("12 * 0.375 = 4.50")}},
+      {"changing the signs", 2, {{0, "1.125"}, {1, "6.125"}}, {"1.125 + 6.125 - 2 + 3 = 8.25"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra1Maths& w = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    for (const QString& line : c.calculations)
+      EXPECT_TRUE(calcTexts(w).contains(line)) << calcTexts(w).join(" | ").toStdString();
+    const zv::Picture& calc = w.Calcbox->picture();
+    EXPECT_EQ(zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
+                  .filter(QStringLiteral("the working")),
+              QStringList());
+  }
 }
 
 TEST_F(Algebra1MathsTest, AdditionAndSubtractionPagesEndInTheirResults) {

@@ -281,7 +281,9 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   type(e, 1, "0");  // no correct value: no error figure, the words that say why, the rest drawn
   texts = pageTexts(e);
   EXPECT_FALSE(texts.join('|').contains("Error. ="));
-  EXPECT_TRUE(texts.contains("None: the correct measurement is 0, and a division by 0 has no value."));
+  // Over as many lines as the page's width takes.
+  EXPECT_TRUE(
+      texts.join(' ').contains("None: the correct measurement is 0, and a division by 0 has no value."));
   EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
   EXPECT_TRUE(texts.contains("Margin of error allowed usually " + kPlusMinus + " percentage."));
   EXPECT_TRUE(test::NoNumberFaults(e));

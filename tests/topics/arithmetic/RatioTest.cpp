@@ -144,7 +144,7 @@ TEST_F(RatioTest, ZeroTotalLeavesOutTheSharesButKeepsTheTexts) {
   EXPECT_TRUE(bars(w).empty());
   // No parts to share among: said in words on both pages, not left blank.
   const QString noShare = "Total parts = 0: Quantity \u00F7 0 is a division by 0 and has no value.";
-  EXPECT_TRUE(pageTexts(w).contains(noShare));
+  EXPECT_TRUE(pageTexts(w).join(' ').contains(noShare));  // in lines left of the example column
   EXPECT_EQ(calcTexts(w), QStringList{noShare});
   EXPECT_TRUE(pageTexts(w).contains("Quantity. = 500"));
   EXPECT_TRUE(pageTexts(w).contains("Total number of parts = a + b + c"));

@@ -11,6 +11,7 @@
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
@@ -145,7 +146,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {"distance AB = 20cm", "height BC = 15cm", "A", "distance", "B", "height", "C", "\u00F8",
         "Positive Gradient n = +0.75", "Gradient =", "height BC", "distance AB", tan, "-1",
         "(Gradient) = 36.87" + kDeg, "Example.", "distance = 100m", "height = 30m"},
-       {"Gradient =", "15", "20", "= 0.75", tan, "-1", "(0.75) = 36.87" + kDeg}},
+       {"Gradient =", "15", "20", "= 0.75", tan, "-1", "(", "15", "20", ") = 36.87" + kDeg}},
       {"EqualLegsMakeExactly45",
        0,
        {{0, "1"}, {1, "1"}},
@@ -156,8 +157,24 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {{0, "50"}, {1, "75"}},
        {"Negative gradient = (-1.50)", "Gradient = -(", "height BC", "distance AB", ")",
         "Angle of slope = tan", "-1", "Gradient = -56.31" + kDeg, "distance = 50m", "height = 75m"},
-       {"Gradient = -(", "75", "50", ") = (-1.50)", "Angle of slope (depression) = tan", "-1",
-        "(-1.50) = -56.31" + kDeg}},
+       {"Gradient = -(", "75", "50", ") = (-1.50)", "Angle of slope (depression) = tan", "-1", "(-", "75",
+        "50", ") = -56.31" + kDeg}},
+      // The angle is the inverse tangent of the lengths' quotient: of the gradient's figure 0.33 it
+      // read 18.43 degrees, which is tan⁻¹ of a third.
+      {"ElevationOfAThird",
+       0,
+       {{0, "30"}, {1, "10"}},
+       {"Positive Gradient n = +0.33"},
+       {"= 0.33", tan, "-1", "(", "10", "30", ") = 18.43" + kDeg},
+       {"(0.33)"}},
+      {"DepressionOfAThird",
+       1,
+       {{0, "30"}, {1, "10"}},
+       {"Negative gradient = (-0.33)"},
+       {") = (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") = -18.43" + kDeg},
+       {"(-0.33) = -18"}},
+      // Lengths typed with a third decimal are worked as typed.
+      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "= 0.77"}},
       // A vertical slope has no gradient (a division by 0): it is said in words, with no number
       // and no inverse tangent of one; the angle is a right angle.
       {"ElevationVertical",
@@ -195,6 +212,10 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
     SCOPED_TRACE(c.name);
     zv::test::RunPageCase<SlopeTranslation>(c);
     const SlopeTranslation& w = *zv::WindowRegistry::instance().find<SlopeTranslation>();
+    const zv::Picture& calc = w.Calcbox->picture();
+    EXPECT_EQ(zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
+                  .filter(QStringLiteral("the working")),
+              QStringList());
     // The angle's arc at A, except where there is no angle or it is 0 degrees.
     const std::vector<DrawCall> arc = arcs(w);
     EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" || QString(c.name) == "Level" ? 0u : 1u);
@@ -336,10 +357,23 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
       {"LevelRight", 3, {{0, "-4"}, {1, "3"}, {2, "6"}, {3, "3"}}, {"Slope of line = +0"}},
       {"LevelLeft", 3, {{0, "6"}, {1, "3"}, {2, "-4"}, {3, "3"}}, {"Slope of line = -0"}},
       {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line = +0.33"}},
+      // Coordinates typed with a third decimal are worked as typed: "Slope = -(3.88 / 0.13)" gave
+      // -31, which is -29.85.
+      {"DistancesAsTyped",
+       3,
+       {{1, "2.125"}, {2, "4.875"}},
+       {"y1 = 2.125", "x2 = 4.875", "Slope of line = -31"},
+       {"Vertical distance = 6 to 2.125 = 3.875", "Horizontal distance = 4.875 to 5 = 0.125", "Slope = -",
+        "3.875", "0.125", "= -31"},
+       {"3.88", "0.13"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     zv::test::RunPageCase<SlopeTranslation>(c);
+    const zv::Picture& calc = zv::WindowRegistry::instance().find<SlopeTranslation>()->Calcbox->picture();
+    EXPECT_EQ(zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
+                  .filter(QStringLiteral("the working")),
+              QStringList());
   }
   // The default point stands at picture (396, 238.53), drawn 40 to the right.
   SlopeTranslation& w = open(2);

@@ -126,6 +126,36 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
   }
 }
 
+// Each line of working holds for the figures it writes, where the areas written to two decimals
+// had been worked on unrounded: "28 × 12.23 / 2 = 171.26", "3504.64 - 1520.53 = 1984.10" and
+// "791.02 + (611.72 × 4) = 3237.89" were false.
+TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString line;
+  };
+  const Case cases[] = {
+      {"TriangleHeightAsWorked", 2, {{1, "14.125"}}, "28 × 12.232608828455197"},
+      {"AnnulusFromTheRadii", 3, {{0, "33.4"}}, "Annulus area = π × 33.40² - π × 22² = 1984.10cm²"},
+      {"PyramidNetAreasExact",
+       5,
+       {{0, "28.125"}, {1, "43.5"}},
+       "Surface area = 791.015625 + (611.71875 × 4) = 3237.89cm²"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& window = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) type(window, index, text);
+    const zv::Picture& p = calc(window);
+    EXPECT_TRUE(HasTextWith(p, c.line)) << p.texts().join(" | ").toStdString();
+    EXPECT_EQ(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
+                  .filter(QStringLiteral("the working")),
+              QStringList());
+  }
+}
+
 TEST_F(AreaOccupiedTest, TriangleApexAndHeightKeptUntilTheNextSetUp) {
   AreaOccupied& window = open(2);
   // Side 2 runs from the apex to the base's right end (225 + 250, 260).

@@ -255,4 +255,16 @@ TEST_F(VolumeTest, PyramidExampleTakesAThirdExactly) {
   for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("0.33"))) << t.toStdString();
 }
 
+// The pyramid's volume is worked from the base area exact: written to two decimals it read
+// "1/3 × 26.27 × 10 = 87.55cm³" for a base of 5.125cm, which is 87.57.
+TEST_F(VolumeTest, PyramidVolumeHoldsForTheBaseAreaItWrites) {
+  Volume& window = open(2);
+  type(window, 0, QStringLiteral("5.125"));
+  const zv::Picture& p = calc(window);
+  EXPECT_TRUE(HasTextWith(p, QStringLiteral("× 26.265625 × 10 = 87.55cm³")));
+  EXPECT_EQ(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
+                .filter(QStringLiteral("the working")),
+            QStringList());
+}
+
 }  // namespace

@@ -929,6 +929,27 @@ TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
   EXPECT_GT(between, 0);
 }
 
+// The findings of the page check that a line of working on the calculations page does not hold.
+QStringList WorkingFaults(const DataAnalysis& window) {
+  const zv::Picture& calc = window.Calcbox->picture();
+  return zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
+      .filter(QStringLiteral("the working"));
+}
+
+// P is worked from √N itself and the deviation with all its digits: from √12 written 3.46 and the
+// deviation's two decimals, its line did not hold for the figures it wrote.
+TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(9);
+    type(window, 0, "12");
+    EXPECT_TRUE(calcTexts(window).contains("0.80 " + kTimes + " \u221A12"))
+        << calcTexts(window).join(" | ").toStdString();
+    EXPECT_EQ(WorkingFaults(window), QStringList());
+  }
+}
+
 // A count of shops entered with a half (past the keys, which type whole numbers) samples the
 // whole number of shops it rounds to, and the working divides by that number, not by the half.
 TEST_F(DataAnalysisTest, SamplingWorksWithTheWholeNumberOfShopsDrawn) {
@@ -939,7 +960,7 @@ TEST_F(DataAnalysisTest, SamplingWorksWithTheWholeNumberOfShopsDrawn) {
   EXPECT_TRUE(findText(window, "No shops sampled = 12"));
   const QStringList calc = calcTexts(window);
   EXPECT_TRUE(calc.contains("12")) << calc.join(" | ").toStdString();
-  EXPECT_TRUE(std::any_of(calc.begin(), calc.end(), [](const QString& t) { return t.endsWith(" 3.46"); }))
+  EXPECT_TRUE(std::any_of(calc.begin(), calc.end(), [](const QString& t) { return t.endsWith(" \u221A12"); }))
       << calc.join(" | ").toStdString();
   for (const QString& text : pageTexts(window) + calc)
     EXPECT_FALSE(text.contains("12.5")) << text.toStdString();
@@ -987,6 +1008,27 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// Each row is worked from the fraction it writes, its actual value rounded once: a fraction of
+// 0.4349 written 0.43 gave +8 (from 7.62, where 75 × 0.43 - 25 is 7.25), and 38.5028 rounded
+// first to 38.50 gave +38.
+TEST_F(DataAnalysisTest, EvenDistributionRowsHoldForTheFractionsTheyWrite) {
+  DataAnalysis& window = open(8);
+  ASSERT_FALSE(window.ShowRounded);
+  window.EvenFractions[1] = 0.4349;
+  window.EvenFractions[2] = 0.77;
+  type(window, 0, "-25");
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.43 + (-25)", "=", "+7"}));
+  EXPECT_EQ(WorkingFaults(window), QStringList());
+  type(window, 0, "0.0123456789");
+  EXPECT_TRUE(
+      InOrder(calcTexts(window), {"(50 - 0.0123456789 ) " + kTimes + " 0.77 + 0.0123456789", "=", "+39"}));
+  EXPECT_EQ(WorkingFaults(window), QStringList());
+  window.Trigger(1).click();
+  type(window, 0, "-25");
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
+  EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
 // Whatever the length of each row's sum (a fraction of two decimals beside one of one or none,
 // an upper value of 0.35), the "=" signs stand in one column and the results in one column on one
 // right edge, each clear of its row's "=" and each its row worked out, in both states of the page.
@@ -994,7 +1036,7 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
   struct Row {
     std::size_t i;
     double r;
-    const char* actual;   // (0.35 - (-25)) x r + (-25) to two decimals, then to a whole number
+    const char* actual;   // (0.35 - (-25)) x r + (-25) to the nearest whole number
     const char* rounded;  // Int((0.35 + 1 - (-25)) x r + (-25)), the whole number at or below it
   };
   const Row rows[] = {
@@ -1061,6 +1103,21 @@ TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeROfNought) {
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Show Scatter");
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// The totals are written with the four decimals they hold: at two, "59.61 + 3695.61 + (2 × 417.61)"
+// gave 4590.45, which is 4590.44.
+TEST_F(DataAnalysisTest, CorrelationWorksFromTheTotalsItWrites) {
+  DataAnalysis& window = open(10);
+  for (int i = 1; i <= 24; ++i) {
+    window.ValuesX[static_cast<std::size_t>(i)] = i + 0.15;
+    window.ValuesY[static_cast<std::size_t>(i)] = 30.15 - i;
+  }
+  type(window, 0, "5");
+  EXPECT_TRUE(calcTexts(window).contains("SUM (X + Y)² = 59.6125 + 3695.6125 + (2 " + kTimes +
+                                         " 417.6125) = 4590.45"))
+      << calcTexts(window).join(" | ").toStdString();
+  EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
 // --- Moving average and seasonality: the chart window ---

@@ -14,6 +14,7 @@
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
@@ -102,8 +103,13 @@ using zv::test::PageCase;
 
 class CurvesPages : public CurvesTest, public ::testing::WithParamInterface<PageCase> {};
 
+// Each page shows its worked example, every line of it holding for the figures it writes.
 TEST_P(CurvesPages, ShowTheWorkedExample) {
   EXPECT_TRUE(zv::test::RunPageCase<CurvesAngleConversion>(GetParam()).empty());
+  const zv::Picture& calc = zv::WindowRegistry::instance().find<CurvesAngleConversion>()->Calcbox->picture();
+  EXPECT_EQ(zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
+                .filter(QStringLiteral("the working")),
+            QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,16 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"= Tan(45)" + kSpacedTimes + "10", "= 1" + kSpacedTimes + "10", "= 10cm"}},
         PageCase{
             "TangentAtItsLimit", 3, {{0, "80"}}, {"Amplitude at  80" + kDeg + " = 56.71cm"}, {"= 56.71cm"}},
-        PageCase{"CombinedDefaults",
-                 1,
-                 {},
-                 {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
-                  "Angle between A and B =  45" + kDeg, "Resultant Amplitude = 13.99cm",
-                  "Resultant angle. = 14.64" + kDeg,
-                  "Instantaneous Amplitude a = Sin(\u00F8)" + kSpacedTimes + "A"},
-                 {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "5 = 3.54",
-                  "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "5 ) + 10 = 13.54", "= 13.99cm",
-                  "3.54", "13.54", ") = 14.64" + kDeg}},
+        PageCase{
+            "CombinedDefaults",
+            1,
+            {},
+            {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
+             "Angle between A and B =  45" + kDeg, "Resultant Amplitude = 13.99cm",
+             "Resultant angle. = 14.64" + kDeg,
+             "Instantaneous Amplitude a = Sin(\u00F8)" + kSpacedTimes + "A"},
+            // The resultant and its angle worked from a and b to ten digits: tan⁻¹(3.54 / 13.54)
+            // is 14.66 degrees.
+            {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "5 = 3.535533906",
+             "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "5 ) + 10 = 13.53553391",
+             "3.535533906² + 13.53553391²", "= 13.99cm", "3.535533906", "13.53553391", ") = 14.64" + kDeg}},
         PageCase{"CombinedInPhase",
                  1,
                  {{2, "0"}},
@@ -159,12 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{1, "0"}, {2, "90"}},
                  {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
-                 {") =  90" + kDeg}},
+                 {"Resultant angle = 90" + kDeg + ": b is 0, a division by 0 having no value."}},
         PageCase{"CombinedBothFlat",
                  1,
                  {{0, "0"}, {1, "0"}},
                  {"Resultant Amplitude = 0cm", "Resultant angle. =  0" + kDeg},
-                 {}},
+                 {"Resultant angle: none, as a and b are 0, a division by 0 having no value."}},
         // Amplitudes whose resultant is past the largest number a page writes: said in words, not
         // written 0.
         PageCase{"CombinedPastTheLargestNumber",
@@ -182,6 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "1 radian = 57.3" + kDeg},
                  {"45", "57.3", "= 0.79"}},
         PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians = 1.57"}, {"= 1.57"}},
+        // An angle typed with a third decimal is worked as typed: 44.98 over 57.3 is 0.78, not the
+        // 0.79 that 44.981 gives; 2.13 × 57.3 is 122.05, not 121.76.
+        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981", "57.3", "= 0.79"}},
+        PageCase{"RadiansAsTyped",
+                 5,
+                 {{0, "2.125"}},
+                 {},
+                 {"Degrees = 2.125" + kSpacedTimes + "57.3", "= 121.76" + kDeg}},
         PageCase{"RadiansToDegreesDefault",
                  5,
                  {},
