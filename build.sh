@@ -74,8 +74,12 @@ case "$cmd" in
     tar -C "$out" -xf "$out/zalvetta_$upstream.orig.tar.xz"
     cp -a debian "$src"/
     ccache_used=$((${#launcher[@]} > 0))
+    # nocheck in the options brings the nocheck profile too, as Debian's builders set both: the
+    # tests' build dependencies, left uninstalled, are then not asked for.
+    profiles=()
+    if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then profiles=(-Pnocheck); fi
     (cd "$src" && ZV_CCACHE=$ccache_used DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
-      dpkg-buildpackage -us -uc)
+      dpkg-buildpackage -us -uc "${profiles[@]}")
     rm -rf "$src"
     ls "$out"/zalvetta_*.dsc "$out"/zalvetta_*.deb
     ;;

@@ -96,17 +96,21 @@ std::vector<KeypadKey> InputKeys() {
 
 namespace {
 
-// A value that takes whole numbers only (its keys enter no point) refuses a decimal point with a
-// message, as a limit is told: dropped quietly, "12.5" would be held as 125.
-bool refusesDecimal(const ValueTypeKey& key, QChar typed) {
-  if (key.keyboard.contains(QLatin1Char('.'))) return false;
-  if (typed == QLatin1Char('.')) return true;
-  return typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(",");
+// A value whose keys enter no point takes whole numbers only.
+bool takesWholeNumbersOnly(const ValueTypeKey& key) { return !key.keyboard.contains(QLatin1Char('.')); }
+
+// The typed character that is a decimal point: the point, or the comma where the locale writes a
+// decimal comma.
+bool isDecimalPoint(QChar typed) {
+  return typed == QLatin1Char('.') ||
+         (typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(","));
 }
 
+// A decimal for a whole-number value is refused as a limit is told: taken without its point,
+// "12.5" would be held as 125.
 void tellWholeNumbersOnly() {
-  MsgBox(QStringLiteral("This value is a whole number: a decimal point cannot be typed."), MbOkOnly,
-         QStringLiteral("Input range limited."));
+  MsgBox(QStringLiteral("This value is a whole number: a number with a decimal point cannot be taken."),
+         MbOkOnly, QStringLiteral("Input range limited."));
 }
 
 }  // namespace
@@ -114,7 +118,7 @@ void tellWholeNumbersOnly() {
 InputBox::InputBox(InputForm& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
 
 void InputBox::insertFiltered(const QString& text) {
-  if (std::any_of(text.begin(), text.end(), [&](QChar c) { return refusesDecimal(form_.keyRow(), c); })) {
+  if (takesWholeNumbersOnly(form_.keyRow()) && std::any_of(text.begin(), text.end(), isDecimalPoint)) {
     tellWholeNumbersOnly();  // the whole text refused, not read without its point
     return;
   }
@@ -294,6 +298,7 @@ const ValueTypeKey& InputForm::keyRow() const {
 void InputForm::Form_Load() {
   FormattedValue.clear();
   setInputText(QString());
+  pointTypedForWholeNumber_ = false;
   OutputValue->clear();
   EnableMultipliers(FlagFalse);
   HelperWindow::Form_Load();
@@ -321,6 +326,7 @@ void InputForm::Open(const QString& typeKey, const QString& frameCaption, bool w
   OutputValue->clear();
   Heading->setCaption(typeKey);
   setInputText(QString());
+  pointTypedForWholeNumber_ = false;
   focusInput();
   // The keypad follows the key at once, not only when the platform activates the window.
   setUpKeypad();
@@ -426,13 +432,12 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   QChar typed(static_cast<char16_t>(KeyAscii));
   // Where the locale writes a decimal comma, its comma key is the decimal point; elsewhere a
   // comma is refused as any key the value does not take.
-  if (refusesDecimal(keyRow(), typed)) {
-    KeyAscii = 0;
-    tellWholeNumbersOnly();
-    return;
-  }
-  if (typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(",")) typed = QLatin1Char('.');
-  const QChar kept = FilterTypedCharacter(keyRow(), typed);
+  if (isDecimalPoint(typed)) typed = QLatin1Char('.');
+  // A point typed for a whole number stays in the box, so that the value is refused whole when it
+  // is accepted rather than read with the digits either side run together.
+  const bool wholeNumberPoint = typed == QLatin1Char('.') && takesWholeNumbersOnly(keyRow());
+  if (wholeNumberPoint) pointTypedForWholeNumber_ = true;
+  const QChar kept = wholeNumberPoint ? typed : FilterTypedCharacter(keyRow(), typed);
   KeyAscii = static_cast<int16_t>(kept.unicode());
   if (KeyAscii == 8)
     InputValue->backspace();
@@ -474,6 +479,14 @@ void InputForm::AcceptInput() {
     const QString typeKey = key();
     const QString typed = InputValue->text();
     const double value = ReadInputValue(typed);
+    if (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) {
+      // Refused whole: the label and the topic's value stay as they were.
+      tellWholeNumbersOnly();
+      busy_ = false;
+      InputLocked = FlagTrue;
+      endEntry();
+      return;
+    }
     // The label shows the value the topic will read, the leading number of the text, even
     // where the shown text was left as it was (an exponent text such as "E5").
     QString shown;

@@ -121,6 +121,8 @@ class InputForm : public HelperWindow {
   bool wasActive_ = false;
   bool busy_ = false;     // inside AcceptInput: its message boxes do not abandon the entry
   bool closing_ = false;  // unloading: deactivation no longer counts
+  // A decimal point was typed for a whole-number value in this entry: a decimal is refused on OK.
+  bool pointTypedForWholeNumber_ = false;
 };
 
 // Shows the input window for value button `index` of CurrentForm and the value-type key:

@@ -216,29 +216,45 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
   }
 }
 
-// A whole-number value refuses a decimal point with the limits' message rather than dropping it
-// (which held a typed 12.5 as 125): typed, its point is not entered; pasted, nothing is.
-TEST_F(InputFormTest, AWholeNumberValueRefusesADecimalPointWithAMessage) {
+// A decimal point typed for a whole number is refused with the number when it is accepted, with the
+// limits' message, and the value kept: its point dropped, a typed 12.5 was held as 125. A multiplier
+// that leaves a whole number is taken; pasted with a point, nothing is entered.
+TEST_F(InputFormTest, AWholeNumberValueRefusesADecimalWithAMessage) {
+  const QString message =
+      QStringLiteral("This value is a whole number: a number with a decimal point cannot be taken.");
   struct Case {
     const char* key;
     QStringList steps;
-    const char* text;
+    const char* text;   // in the box before Enter
+    int refusedTyping;  // messages while typing
+    int refused;        // messages on Enter
+    double value;       // taken on Enter (-1: none)
   } cases[] = {
-      {"Integer No.", {"t12.5"}, "125"},
-      {"Positive Integer No.", {"t1", "t."}, "1"},
-      {"Bytes.", {"t7."}, "7"},
+      {"Integer No.", {"t12.5"}, "12.5", 0, 1, -1},
+      {"Positive Integer No.", {"t1.125"}, "1.125", 0, 1, -1},
+      {"Positive Integer No.", {"t0.5", "mPositive Integer No. × 10"}, "5", 0, 0, 5},
+      {"Bytes.", {"t7."}, "7.", 0, 1, -1},
+      {"Binary No.", {"t1.1"}, "1.1", 0, 1, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.key, c.steps.join(' ')).toStdString());
     MessageBoxRecorder boxes;
+    entries = 0;
+    topicValue = -1;
     InputForm& form = open(c.key);
     run(form, c.steps);
     EXPECT_EQ(form.InputValue->text(), c.text);
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    EXPECT_EQ(boxes.calls()[0].text, "This value is a whole number: a decimal point cannot be typed.");
-    form.Cancel_Click();
+    EXPECT_EQ(boxes.calls().size(), static_cast<std::size_t>(c.refusedTyping));
+    run(form, {"enter"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(entries, c.value < 0 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(topicValue, c.value);
+    ASSERT_EQ(boxes.calls().size(), static_cast<std::size_t>(c.refusedTyping + c.refused));
+    for (const MessageBoxCall& call : boxes.calls()) {
+      EXPECT_EQ(call.title, "Input range limited.");
+      EXPECT_EQ(call.text, message);
+    }
   }
 
   MessageBoxRecorder boxes;
@@ -251,8 +267,9 @@ TEST_F(InputFormTest, AWholeNumberValueRefusesADecimalPointWithAMessage) {
   // A value that takes decimals is not told.
   form.Cancel_Click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  run(open("Decimal No."), {"t12.5"});
+  run(open("Decimal No."), {"t12.5", "enter"});
   EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_DOUBLE_EQ(topicValue, 12.5);
 }
 
 TEST_F(InputFormTest, DeleteFollowsTheTextOnlyFromTheKeypad) {

@@ -452,10 +452,10 @@ TEST_F(CalcLineWithinPageTest, ASentenceIsBrokenBetweenItsWordsToFitARoom) {
     qsizetype lines;  // 0: more than one
   };
   const Case cases[] = {
-      {"fits whole", sentence, whole, 1},
+      {"fits whole", sentence, static_cast<double>(whole), 1},
       {"in lines", sentence, whole / 2.5, 0},
       {"a word wider than the room", QStringLiteral("a 0.0123456789012345 b"),
-       SubSupWidth(QStringLiteral("0.0123"), 10, Bold), 3},
+       static_cast<double>(SubSupWidth(QStringLiteral("0.0123"), 10, Bold)), 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -466,10 +466,12 @@ TEST_F(CalcLineWithinPageTest, ASentenceIsBrokenBetweenItsWordsToFitARoom) {
       EXPECT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(' '), c.text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      if (lines[i].contains(' '))
+      if (lines[i].contains(' ')) {
         EXPECT_LE(SubSupWidth(lines[i], 10, Bold), c.room) << lines[i].toStdString();
-      if (i + 1 < lines.size())  // the next line's first word would not have fitted on this one
+      }
+      if (i + 1 < lines.size()) {  // the next line's first word would not have fitted on this one
         EXPECT_GT(SubSupWidth(lines[i] + ' ' + lines[i + 1].section(' ', 0, 0), 10, Bold), c.room);
+      }
     }
   }
 }

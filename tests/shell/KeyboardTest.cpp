@@ -32,7 +32,10 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "topics/arithmetic/Fractions.h"
+#include "topics/arithmetic/Ratio.h"
+#include "topics/arithmetic/RatioMaths.h"
 #include "topics/numbers/NumberSystems.h"
+#include "topics/statistics/DataAnalysis.h"
 
 namespace {
 
@@ -435,6 +438,50 @@ TEST_F(KeyboardTest, TheCommaKeyIsTheDecimalPointWhereTheLocaleWritesOne) {
     auto& window = zv::test::OpenTopic<zv::NumberSystems>(5);  // "Value x", a decimal number
     zv::test::TypeValue(window, 0, QStringLiteral("2,75"));
     EXPECT_DOUBLE_EQ(window.ValueX, locale.value);
+  }
+  QLocale::setDefault(held);
+}
+
+// A decimal typed for a value that takes whole numbers is refused when accepted, as a limit is
+// told, and the value stays as it was: with its point dropped, 12.5 was taken as 125 and 0.5 shops
+// as 5. In a locale that writes a decimal comma, the comma likewise.
+TEST_F(KeyboardTest, ADecimalTypedForAWholeNumberIsRefusedAndTheValueKept) {
+  const QLocale held;
+  const struct {
+    const char* name;
+    std::function<zv::TopicWindow&()> open;
+    int16_t index;
+    QString typed;
+    QLocale locale;
+  } cases[] = {
+      {"Ratio", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::Ratio>(0); }, 0, "12.5",
+       QLocale::c()},
+      {"ProportionalParts", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::RatioMaths>(1); }, 1,
+       "1.125", QLocale::c()},
+      {"AdditionOfFractions", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::Fractions>(2); }, 1,
+       "1.5", QLocale::c()},
+      {"SamplingTheory", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::DataAnalysis>(9); }, 0,
+       "0.5", QLocale::c()},
+      {"RatioWithADecimalComma", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::Ratio>(0); }, 0,
+       "12,5", QLocale(QLocale::German, QLocale::Germany)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLocale::setDefault(c.locale);
+    zv::TopicWindow& window = c.open();
+    const QString label = window.InputLabel(c.index).caption();
+    const QStringList page = window.Picture1->picture().texts();
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeValue(window, c.index, c.typed);
+    EXPECT_EQ(window.InputLabel(c.index).caption(), label);
+    EXPECT_EQ(window.Picture1->picture().texts(), page);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    EXPECT_EQ(boxes.calls()[0].text,
+              "This value is a whole number: a number with a decimal point cannot be taken.");
+    // The whole number is taken.
+    zv::test::TypeValue(window, c.index, "7");
+    EXPECT_EQ(window.InputLabel(c.index).caption(), "7");
   }
   QLocale::setDefault(held);
 }

@@ -229,6 +229,40 @@ void RatioPages::RatioPage(double a, double b, double c) {
   CalcLine(PenXAfter(5), 20, QStringLiteral(" = 1"));
 }
 
+namespace {
+
+// The calculations page's share of each part, the quantity over the total of parts times the
+// part, and the shares' total.
+void printSharesWorking(double quantity, double totalParts, const Shares& shares, const QString& ta,
+                        const QString& tb, const QString& tc) {
+  const QString x = MultiplySign();
+  const QString q = ValueText(quantity), tp = ValueText(totalParts);
+  const QString tA = ValueText(shares.a), tB = ValueText(shares.b), tC = ValueText(shares.c);
+  struct Row {
+    int16_t y;
+    const char* prefix;
+    QString part, share;
+  };
+  const Row rows[] = {{20, "a.)", ta, tA}, {50, "b.)", tb, tB}, {80, "c.)", tc, tC}};
+  for (const Row& row : rows) {
+    PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, Regular);
+    CalcLine(PenXAfter(10), row.y,
+             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
+  }
+  // The shares as written add up to the quantity within its last digit, or the line says what
+  // they add up to.
+  const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
+  const int places =
+      std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
+  const bool addsUp = std::fabs(written - quantity) <= 0.5 * std::pow(10.0, -TypedPlaces(quantity));
+  CalcLineWithinPage(10, 110,
+                     QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
+                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
+                         (addsUp ? q : TypedValueText(Round(written, std::min(places, 15)))));
+}
+
+}  // namespace
+
 void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, double c) {
   setPageCaption(QStringLiteral("Proportional Parts Quantity Division."));
   Calcbox->setHeightPx(167);
@@ -287,35 +321,12 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   const bool noParts = totalParts && *totalParts == 0.0;
   const QString noShare = QStringLiteral("Total parts = 0: Quantity ") + DivideSign() +
                           QStringLiteral(" 0 is a division by 0 and has no value.");
-  // In lines that end left of the example column.
   if (noParts) PrintParagraph(30, 120, 15, LinesWithinRoom(noShare, exampleX - 40, 10, Bold), 6, 10, Bold);
 
   beginCalcPage();
   if (noParts) CalcLine(10, 20, noShare);
   if (!shares) return;
-  const QString q = ValueText(quantity), tp = ValueText(*totalParts);
-  const QString tA = ValueText(shares->a), tB = ValueText(shares->b), tC = ValueText(shares->c);
-  struct Row {
-    int16_t y;
-    const char* prefix;
-    QString part, share;
-  };
-  const Row rows[] = {{20, "a.)", ta, tA}, {50, "b.)", tb, tB}, {80, "c.)", tc, tC}};
-  for (const Row& row : rows) {
-    PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, Regular);
-    CalcLine(PenXAfter(10), row.y,
-             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
-  }
-  // The shares as written add up to the quantity within its last digit, or the line says what
-  // they add up to.
-  const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
-  const int places =
-      std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
-  const bool addsUp = std::fabs(written - quantity) <= 0.5 * std::pow(10.0, -TypedPlaces(quantity));
-  CalcLineWithinPage(10, 110,
-                     QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
-                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
-                         (addsUp ? tq : TypedValueText(Round(written, std::min(places, 15)))));
+  printSharesWorking(quantity, *totalParts, *shares, ta, tb, tc);
 }
 
 }  // namespace zv

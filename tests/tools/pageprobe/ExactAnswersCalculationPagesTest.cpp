@@ -363,14 +363,11 @@ TEST_F(ExactCalculationPages, TriangleBearingAndCirclePages) {
       random);
 }
 
-// Each side of the quadrilateral is the chord of the whole degrees of its arc, to the whole
-// centimetre below, on a radius of 100cm.
+// Each side of the quadrilateral is the chord of its arc, in the degrees the positions were typed
+// with, on a radius of 100cm.
 TEST_F(ExactCalculationPages, CyclicQuadrilateralSides) {
   const auto chord = [](std::size_t from, std::size_t to) {
-    return [=](const R& v) {
-      const long double arc = std::floor(std::fabs(v[to] - v[from]) + 1e-9L);
-      return real(std::floor(200 * sinDegrees(arc / 2) + 1e-9L));
-    };
+    return [=](const R& v) { return real(200 * sinDegrees(std::fabs(v[to] - v[from]) / 2)); };
   };
   const Draw wholePositions = each(0, 360, 0);
   // Arcs of 60 and 180 degrees have whole chords (100cm and 200cm); 2.05 to 32.05 is a whole 30.
@@ -865,7 +862,7 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"RadiusOfACircle", 101, {"1250"}, QStringLiteral("= 625cm = 6.25m")},
       {"CircleArea", 102, {"1250"}, QStringLiteral("= 4908738.52cm² = 490.87m²")},
       {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") ×1250 × 2 = 751.76cm = 7.52m")},
-      {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 = 114cm = 1.14m")},
+      {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 = 114.72cm = 1.15m")},
       {"CombiningSineCurves", 211, {"99", "99"}, QStringLiteral("= 182.93cm = 1.83m")},
       {"TangentProperties", 55, {"1250"}, QStringLiteral("= 2500cm = 25m")},
   };

@@ -89,9 +89,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
                     QStringLiteral("= "),
                     [](const V& v) { return some((v[1] - v[0]) / Q::whole(2)); }}
               .onPage(QStringLiteral("calc")),
-          // Chord A to B of the quadrilateral in a circle of radius 1m: the page takes the whole
-          // degrees of the arc and the whole centimetres of the chord (a chord of 60 degrees is
-          // exactly the radius, 1m, never 99cm).
+          // Chord A to B of the quadrilateral in a circle of radius 1m, from the arc's degrees as
+          // typed (a chord of 60 degrees is exactly the radius, 100cm, never 99.99cm).
           ExactCase{"CyclicChord",
                     113,
                     4,
@@ -100,9 +99,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
                     QStringLiteral(") \u00D7 100"),
                     nullptr}
               .onPage(QStringLiteral("calc"))
-              .near([](const R& v) {
-                return real(std::floor(200 * sinDegrees(std::floor(v[1] - v[0]) / 2) + 1e-12L));
-              }),
+              .near([](const R& v) { return real(200 * sinDegrees((v[1] - v[0]) / 2)); }),
           ExactCase{"SlopeOfLine",
                     206,
                     4,
