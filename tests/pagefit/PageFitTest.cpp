@@ -180,8 +180,7 @@ const ByDesignFinding ByDesignFindings[] = {
 // it is listed so that the sweeps keep every other page in check until it is mended.
 // Working that holds only for digits it does not write, found once every line was held to the
 // figures it writes:
-const std::vector<ByDesignFinding> NotYetMended = {
-};
+const std::vector<ByDesignFinding> NotYetMended = {};
 
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {

@@ -645,7 +645,7 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
                          2,
                          acrossAndUp,
                          {{"20", "15"}, {"10", "10"}},
-                         QStringLiteral("("),
+                         QStringLiteral(") = "),
                          nullptr})
               .near([](const R& v) { return real(degreesOf(std::atan(v[1] / v[0]))); }),
           calc(ExactCase{"NegativeGradientWorking",
@@ -660,9 +660,10 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
                          2,
                          acrossAndUp,
                          {{"20", "15"}},
-                         QStringLiteral("("),
+                         QStringLiteral(") = "),
                          nullptr})
-              .near([](const R& v) { return real(-degreesOf(std::atan(v[1] / v[0]))); }),
+              .near([](const R& v) { return real(-degreesOf(std::atan(v[1] / v[0]))); })
+              .skipping(1),
           calc(ExactCase{"VerticalDistance", 206, 4, grid, gridEdges, QStringLiteral("Vertical distance"),
                          [](const V& v) { return some(magnitude(v[3] - v[1])); }}),
           calc(ExactCase{"HorizontalDistance", 206, 4, grid, gridEdges, QStringLiteral("Horizontal distance"),

@@ -125,7 +125,10 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   // Shares that as written add up to another total say so (they were written = 3.402823E+38).
   zv::test::TypeOrEnter(w, 0, "3.402823e38");
   type(w, 3, "1");
-  EXPECT_EQ(calcTexts(w).last(),
+  // The line is long enough to go on on a second row from its "=".
+  const QStringList calc = calcTexts(w);
+  ASSERT_GE(calc.size(), 2);
+  EXPECT_EQ(calc.mid(calc.size() - 2).join(' '),
             "Total Quantity = 1.134274E+38 + 1.134274E+38 + 1.134274E+38 = 3.402822E+38");
   type(w, 0, "10");
   type(w, 3, "2");
