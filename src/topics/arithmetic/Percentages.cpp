@@ -615,9 +615,8 @@ void Percentages::ProductOfPercentagesPage() {
   Calcbox->setHeightPx(148);
   const double m = MonitorFactor, b = BaseUnitFactor, k = KeyboardFactor, p = PrinterFactor;
   const double f = m * b * k * p;
-  const QString factorText = ValueText(f);
-  // The working writes the factor with every decimal the typed factors give it: the percentage
-  // is worked from it.
+  // Both pages write the factor with every decimal the typed factors give it: the percentage
+  // is worked from it (0.51 x 100 is not 50.73).
   const int places = std::min(TypedPlaces(m) + TypedPlaces(b) + TypedPlaces(k) + TypedPlaces(p), 15);
   const QString workedFactorText = TypedValueText(Derive([&] { return Round(f, places); }).value_or(f));
   const QString percentText =
@@ -649,7 +648,7 @@ void Percentages::ProductOfPercentagesPage() {
   PrintTextWidth(20, 140,
                  QStringLiteral("Reliability factor f =  Monitor") + Times() + QStringLiteral("Base unit") +
                      Times() + QStringLiteral("Keyboard") + Times() + QStringLiteral("Printer = ") +
-                     factorText,
+                     workedFactorText,
                  5, 8, Bold);
   PrintTextWidth(20, 170,
                  QStringLiteral("% of time operational = f") + Times() + QStringLiteral("100 = ") +

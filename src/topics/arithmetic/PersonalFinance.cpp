@@ -473,7 +473,13 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
     CalcLine(10, 25,
              QStringLiteral("Annual income = ") + TypedValueText(Income) + " " + x +
                  QStringLiteral(" 12 = ") + MoneyText(*s.annual));
-  if (s.taxableIncome)
+  // An income within the allowance leaves nothing taxable, not a negative taxable income.
+  if (s.taxableIncome && *s.taxableIncome < 0)
+    CalcLine(10, 50,
+             QStringLiteral("Taxable income = ") + MoneyText(0.0) + QStringLiteral(": ") +
+                 ValueText(*s.annual) + QStringLiteral(" is within the allowance of ") +
+                 TypedValueText(Allowances) + QStringLiteral("."));
+  else if (s.taxableIncome)
     CalcLine(10, 50,
              QStringLiteral("Taxable income = ") + ValueText(*s.annual) + QStringLiteral(" -  ") +
                  TypedValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
@@ -556,10 +562,12 @@ void PersonalFinance::IncomeTaxPage() {
         QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") + MoneyText(*annual),
         5, 8, Bold);
   if (taxableIncome)
-    PrintText(
-        70, 220,
-        QStringLiteral("Taxable income = annual income - personal allowance = ") + MoneyText(*taxableIncome),
-        1, 8, Bold);
+    PrintText(70, 220,
+              *taxableIncome < 0 ? QStringLiteral("Taxable income = ") + MoneyText(0.0) +
+                                       QStringLiteral(": the annual income is within the personal allowance.")
+                                 : QStringLiteral("Taxable income = annual income - personal allowance = ") +
+                                       MoneyText(*taxableIncome),
+              1, 8, Bold);
   if (lowerTax) {
     // The whole band is taxed once the taxable income reaches it, else the taxable income.
     const QString lowerStretch =

@@ -34,8 +34,6 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
   }
   FiguresCorrection out;
   const QString s0 = SignedDigits(number);
-  const bool whole = std::floor(number) == number;
-  const int w = static_cast<int>(s0.size()) - 1;
   const QString s = SignedDigits(Val(s0)).trimmed();
   const int length = static_cast<int>(s.size());
   const int point = s.indexOf(QLatin1Char('.'));
@@ -57,20 +55,29 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
     out.result = s;  // no figure to drop
     return out;
   }
-  const double r = RoundToPlaces(Val(QStringLiteral(".") + digits), places);
-  if (r >= 1.0) {
-    // The rounding carried out of the leading figure: 9.96 gives 10, .996 gives 1.
-    out.result = QStringLiteral("1") + QString(whole ? w : a, QLatin1Char('0'));
-    return out;
+  // The kept figures rounded a half up on the decimal digits; a carry out of the first
+  // figure (9.96, 999) adds a whole figure.
+  QString kept = digits.left(places);
+  int wholeFigures = point >= 0 ? a : length;
+  if (digits.at(places) >= QLatin1Char('5')) {
+    int i = places - 1;
+    while (i >= 0 && kept.at(i) == QLatin1Char('9')) kept[i--] = QLatin1Char('0');
+    if (i >= 0) {
+      kept[i] = QChar(kept.at(i).unicode() + 1);
+    } else {
+      kept.prepend(QLatin1Char('1'));
+      ++wholeFigures;
+    }
   }
-  QString rounded = SignedDigits(r).trimmed().mid(1);  // the digits after the point
-  if (rounded.size() < length) rounded += QString(length - rounded.size(), QLatin1Char('0'));
-  QString result = rounded.left(a);
-  const QString tail = rounded.right(b + 1);
-  result += point >= 0 ? QStringLiteral(".") + tail : tail;
-  while (result.endsWith(QLatin1Char('0'))) result.chop(1);
-  if (result.endsWith(QLatin1Char('.'))) result.chop(1);
-  if (whole && result.size() < w) result += QString(w - result.size(), QLatin1Char('0'));
+  // A carry into a leading zero or a new figure leaves one figure too many, a 0 at the end: it
+  // goes where it stands after the point (9.996 is 10.0 to 3 figures), and a zero that is one of
+  // the figures stays (1.2045 is 1.20, .0996 is .10 to 2).
+  int lead = 0;
+  while (lead < kept.size() && kept.at(lead) == QLatin1Char('0')) ++lead;
+  if (kept.size() - lead > std::abs(figures) && kept.size() > wholeFigures) kept.chop(1);
+  QString result = kept.left(wholeFigures);
+  if (kept.size() < wholeFigures) result += QString(wholeFigures - kept.size(), QLatin1Char('0'));
+  if (kept.size() > wholeFigures) result += QStringLiteral(".") + kept.mid(wholeFigures);
   out.result = result;
   return out;
 }

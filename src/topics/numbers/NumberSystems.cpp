@@ -864,7 +864,7 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 
 // The answer of the division a / b as the first sign row writes it (c), its check, and the whole
 // times b goes into a with what is left over.
-void printAnswerAndCheck(const SignCase& c, double quotient, double b) {
+void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
   PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
   // answer is exact: 1.71428571 x 7 is 11.99999997.
@@ -876,13 +876,14 @@ void printAnswerAndCheck(const SignCase& c, double quotient, double b) {
   const auto checkX =
       static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
   PrintText(checkX, 120, check, 5, checkSize, Regular);
-  // Whole times and what is left over.
-  const double whole = static_cast<double>(std::floor(std::fabs(quotient)));
-  const double rest = static_cast<double>((static_cast<double>(quotient) - std::floor(quotient)) * b);
+  // Whole times and what is left over, a - whole x b, exact to the places typed: 63.2 less 51.723
+  // leaves 11.477, not the 11.48 of two decimals.
+  const double whole = WholePartAsShown(std::fabs(quotient));
+  const double rest = Round(std::fabs(a) - whole * std::fabs(b), std::max(TypedPlaces(a), TypedPlaces(b)));
   PrintText(55, 170,
             QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
                 c.first + QStringLiteral("   '") + SingleSignedText(whole) +
-                QStringLiteral("'   times leaving a remainder of   '") + ValueText(rest) +
+                QStringLiteral("'   times leaving a remainder of   '") + TypedValueText(rest) +
                 QStringLiteral("'."),
             0, 8, Regular);
 }
@@ -917,7 +918,7 @@ void NumberSystems::FurtherDivisionPage() {
     PrintTextWidth(PenXAfter(5), y, c.second + QStringLiteral(" = ") + c.result, colour, size, true);
     PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
     PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, size, true);
-    if (i == 0) printAnswerAndCheck(c, *quotient, b);
+    if (i == 0) printAnswerAndCheck(c, *quotient, a, b);
   }
 
   PrintText(20, 220, QStringLiteral("Rules for Division."), 8, 8, Bold, LineUnderline);
@@ -934,7 +935,8 @@ void NumberSystems::DirectedNumbersPage() {
   setPageCaption(QStringLiteral("Directed Numbers."));
   const double x = ValueA, y = ValueB;
   const QString sx = DirectedText(x), sy = DirectedText(y);
-  const double r = AddMode ? x + y : x - y;
+  // The answer exact to the places typed: 12.345 - 51.72 is -39.375.
+  const double r = Round(AddMode ? x + y : x - y, std::max(TypedPlaces(x), TypedPlaces(y)));
   const QString sr = DirectedText(r);
 
   DrawLine(2, 195, 110, 0, 0, 40, 0, BoxKind::Outline);
@@ -951,7 +953,7 @@ void NumberSystems::DirectedNumbersPage() {
             QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
                 sy + QStringLiteral(" = ") + sr,
             9, 7, Bold);
-  PrintText(400, 80, QStringLiteral("Answer = ") + ValueText(r), 9, 8, Bold);
+  PrintText(400, 80, QStringLiteral("Answer = ") + TypedValueText(r), 9, 8, Bold);
 
   // Bars to scale; x = y = 0 has no scale and draws none.
   if (const std::optional<double> k =
@@ -1009,8 +1011,8 @@ void NumberSystems::NextNumberInASequencePage() {
 
   const int count = TermCount;
   const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
-  // The sums under the terms, and the sum of them all, exact: they hold no more decimals than the
-  // values typed. The row of terms above them is rounded, to stand apart.
+  // The terms, the sums under them and the sum of them all, exact: they hold no more decimals than
+  // the values typed (a first term 12.345 is not the 12.35 of two decimals).
   const int decimals = std::max(TypedPlaces(FirstTerm), TypedPlaces(CommonDifference));
   const auto termText = [&](double term) { return TypedValueText(Round(term, decimals)); };
   // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
@@ -1023,7 +1025,7 @@ void NumberSystems::NextNumberInASequencePage() {
   const auto widest = [&](int16_t size) {
     int w = 0;
     for (int i = 0; i < count; ++i)
-      w = std::max<int>(w, SubSupWidth(ValueText(terms[static_cast<std::size_t>(i)]), size, Regular));
+      w = std::max<int>(w, SubSupWidth(termText(terms[static_cast<std::size_t>(i)]), size, Regular));
     return w;
   };
   const int16_t size = FittingSize(widest, step - 6, 12, 8);
@@ -1031,7 +1033,7 @@ void NumberSystems::NextNumberInASequencePage() {
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];
     const int x = nearest(90 + step * (i - 1));
-    PrintTextWidth(x, 90, ValueText(term), 12, size, false);
+    PrintTextWidth(x, 90, termText(term), 12, size, false);
     sum += term;
     if (i != count) {
       const QString line = termText(term) + QStringLiteral(" + ") + TypedValueText(CommonDifference) +

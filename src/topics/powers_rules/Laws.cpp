@@ -90,8 +90,8 @@ void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, i
 }
 
 int16_t Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
-                         int32_t resultColour) {
-  const QString answer = AnswerText(result);
+                         int32_t resultColour, bool byZero) {
+  const QString answer = AnswerText(result, QStringLiteral("?"), byZero);
   // A line of long values is set smaller (to 7) to end within the page.
   const auto lineWidth = [&](int16_t points) {
     return SubSupWidth(text, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
@@ -164,10 +164,11 @@ void Laws::NonAssociativeLawsPage() {
   sectionHeading(162, 190, QStringLiteral("Division."), 9);
   lawLine(195, "a" + DividedBy() + "(b" + DividedBy() + "c) <> (a" + DividedBy() + "b)" + DividedBy() + "c",
           6);
+  const bool byZero = b == 0 || c == 0;  // b / c, or the division by it or by b
   const int16_t first =
-      workedLine(210, ta + DividedBy() + "(" + tb + DividedBy() + tc + ") = ", 1, quotient1, 1);
+      workedLine(210, ta + DividedBy() + "(" + tb + DividedBy() + tc + ") = ", 1, quotient1, 1, byZero);
   const int16_t second =
-      workedLine(250, "(" + ta + DividedBy() + tb + ")" + DividedBy() + tc + " = ", 5, quotient2, 5);
+      workedLine(250, "(" + ta + DividedBy() + tb + ")" + DividedBy() + tc + " = ", 5, quotient2, 5, byZero);
   exampleBox(QStringLiteral("a = 5 : b = 8 : c = 9"), QStringLiteral("a - (b - c)"),
              QStringLiteral("(a / b) / c"), std::max(first, second));
 }
@@ -231,8 +232,8 @@ void Laws::NonCommutativeLawsPage() {
   workedLine(130, subtracted(tc, tb, ta), 2, difference2, 9);
   sectionHeading(162, 190, QStringLiteral("Division."), 3);
   lawLine(195, "a" + DividedBy() + "b" + DividedBy() + "c <> c" + DividedBy() + "b" + DividedBy() + "a", 5);
-  const int16_t first = workedLine(210, divided(ta, tb, tc), 1, quotient1, 12);
-  const int16_t second = workedLine(230, divided(tc, tb, ta), 1, quotient2, 12);
+  const int16_t first = workedLine(210, divided(ta, tb, tc), 1, quotient1, 12, b == 0 || c == 0);
+  const int16_t second = workedLine(230, divided(tc, tb, ta), 1, quotient2, 12, b == 0 || a == 0);
   notEqualNote();
   exampleBox(QStringLiteral("a = 9 : b = 23 : c = 16"), QStringLiteral("c - b - a"),
              QStringLiteral("a / c / b"), std::max(first, second));

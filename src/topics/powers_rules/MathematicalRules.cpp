@@ -58,7 +58,7 @@ const SubTopicTable& MathematicalRules::SubTopics() const {
       {tools, editor, {{"Number a", &M::NumberA, 25, integer}, {"Number b", &M::NumberB, -30, integer}}},
       {tools, editor, {{"Real Number", &M::RealX, 86.2, decimal}}},
       {tools, editor, {{"Real Number", &M::RealN, -256.35, decimal}}},
-      {tools, editor, {{"Identity x", &M::RealX, 86.2, decimal}}},
+      {tools, editor, {{"Value x", &M::RealX, 86.2, decimal}}},
       {tools, editor, {{"Value n", &M::RealN, -256.35, decimal}}},
       {tools,
        editor,
@@ -107,7 +107,7 @@ void MathematicalRules::SignRulesPage() {
   PrintText(200, 80, a + Times() + b + QStringLiteral(" = "), 9, 10, Bold);
   printAnswer(80, AnswerText(product), 13);
   PrintText(200, 130, a + DividedBy() + b + QStringLiteral(" = "), 2, 10, Bold);
-  printAnswer(130, AnswerText(quotient), 13);
+  printAnswer(130, AnswerText(quotient, QStringLiteral("?"), NumberB == 0), 13);
 
   PrintText(20, 235, QStringLiteral("Multiplying          Dividing"), 12, 8, Bold);
   const auto rule = [&](int16_t y, const char* first, const char* second, const char* result) {
@@ -137,8 +137,8 @@ void MathematicalRules::AdditionIdentityPage() {
   PrintText(200, 120, QStringLiteral(" 0 + ") + x, 4, 10, Bold);
   printAnswer(120, answer, 12);
   PrintParagraph(20, 250, 20,
-                 {QStringLiteral("An identity is left unchanged when"),
-                  QStringLiteral("combined with other elements."), QStringLiteral("Identity = 0")},
+                 {QStringLiteral("An identity leaves any number unchanged"),
+                  QStringLiteral("when combined with it."), QStringLiteral("Identity = 0")},
                  9, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
   ExampleLine(420, 280, QStringLiteral("Numbers = 45.63, 12.96, -(4.5)"));
@@ -166,21 +166,21 @@ void MathematicalRules::MultiplicationIdentityPage() {
 
 void MathematicalRules::AdditiveInversePage() {
   setPageCaption(QStringLiteral("Inverse Addition."));
-  const QString x = TypedValueText(RealX), minusX = ValueText(-RealX);
+  const QString x = TypedValueText(RealX), minusX = TypedValueText(-RealX);
   // The sum of a value and its inverse is 0 whatever the value: a fixed text.
   const QString answer = QStringLiteral(" = ") + (AnswersShown() ? QStringLiteral("0") : QStringLiteral("?"));
   DrawDivider(60, 13);
   DrawDivider(200, 13);
-  PrintText(300, 30, QStringLiteral("Identity x = ") + x, 1, 10, Bold);
+  PrintText(300, 30, QStringLiteral("Value x = ") + x, 1, 10, Bold);
   PrintText(200, 80, x + QStringLiteral(" + ") + minusX, 12, 10, Bold);
   printAnswer(80, answer, 5);
   PrintText(200, 120, minusX + QStringLiteral(" + ") + x, 2, 10, Bold);
   printAnswer(120, answer, 5);
-  PrintParagraph(20, 250, 15,
-                 {QStringLiteral("The identity x will be cancelled when"),
-                  QStringLiteral("added to the inverse identity."), QStringLiteral("x + (-x) = 0"),
-                  QStringLiteral("(-x) + x = 0")},
-                 6, 8, Bold);
+  PrintParagraph(
+      20, 250, 15,
+      {QStringLiteral("The value x will be cancelled when"), QStringLiteral("added to its inverse (-x)."),
+       QStringLiteral("x + (-x) = 0"), QStringLiteral("(-x) + x = 0")},
+      6, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
   ExampleLine(420, 280, QStringLiteral("Numbers = 18.56, 5.6, 99"));
 }
@@ -190,8 +190,8 @@ void MathematicalRules::MultiplicativeInversePage() {
   const std::optional<double> reciprocal = Derive([this] { return checkedDivWithinSingle(1, RealN); });
   const QString n = TypedValueText(RealN);
   // A value times its reciprocal is 1; 0 has no reciprocal, so no product either.
-  QString answer = QStringLiteral("?");
-  if (AnswersShown()) answer = reciprocal ? QStringLiteral("1") : NonFiniteText;
+  const QString answer =
+      AnswerText(reciprocal ? std::optional<double>(1) : std::nullopt, QStringLiteral("?"), RealN == 0);
   DrawDivider(60, 3);
   DrawDivider(200, 3);
   PrintText(350, 10, QStringLiteral("Value n = ") + n, 5, 10, Bold);
@@ -235,7 +235,7 @@ void MathematicalRules::InequalitiesPage() {
   for (int i = 0; i < statements.size() && i < 4; ++i)
     PrintText(x, static_cast<int16_t>(30 + 20 * i), statements[i], colours[i], 10, Bold);
   if (AnswersShown()) drawNumberLine();
-  PrintText(20, 240, QStringLiteral("Where one value is greater or less then another value."), 6, 8, Bold);
+  PrintText(20, 240, QStringLiteral("Where one value is greater or less than another value."), 6, 8, Bold);
   PrintText(20, 255, QStringLiteral("v1 > v2   v1 greater than v2."), 9, 8, Bold);
   PrintText(20, 270, QStringLiteral("v1 < v2   v1 less than v2."), 4, 8, Bold);
   PrintText(20, 285, QStringLiteral("v1 >= v2  v1 greater than or equal to v2."), 2, 8, Bold);

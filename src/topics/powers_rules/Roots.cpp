@@ -33,17 +33,18 @@ long double HalfUnitOf(const QString& text) {
   return 0.5L * std::pow(10.0L, m.captured(2).toInt() - static_cast<int>(m.captured(1).size()));
 }
 
-// The root the check multiplies by itself: at eight decimals (1.59 x 1.59 is 2.5281, not 2.54),
-// or where their square misses the number as written, with the fewest more digits that give it
-// back (1.844674E+19 squared is 3.402822E+38, not 3.402823E+38), up to the root's fifteen.
-QString CheckedRootText(double root, const QString& number) {
+// The root the check multiplies by itself (degree times): at eight decimals (1.59 x 1.59 is
+// 2.5281, not 2.54), or where their power misses the number as written, with the fewest more
+// digits that give it back (1.844674E+19 squared is 3.402822E+38, not 3.402823E+38), up to the
+// root's fifteen.
+QString CheckedRootText(double root, const QString& number, int degree = 2) {
   const long double target = ShownNumber(number), halfUnit = HalfUnitOf(number);
   QStringList candidates = {NumberText(root, FlagFalse)};
   for (int places = 9; places <= 15; ++places) candidates << TypedValueText(Round(root, places));
   for (int digits = 7; digits <= 15; ++digits) candidates << QString::number(root, 'E', digits - 1);
   for (const QString& text : candidates) {
     const long double shown = text.toDouble();
-    if (std::fabs(shown * shown - target) <= halfUnit) return text;
+    if (std::fabs(std::pow(shown, static_cast<long double>(degree)) - target) <= halfUnit) return text;
   }
   return candidates.back();
 }
@@ -184,7 +185,7 @@ void Roots::SquareRootOfProductPage() {
 
 void Roots::CubeRootsPage() {
   setPageCaption(QStringLiteral("Cube Roots."));
-  const QString fN = ValueText(RootNumber);
+  const QString fN = TypedValueText(RootNumber);
   QString volume;
   VolumeText(RootNumber, volume);
   ShowInLabel(InputLabel(0), volume);
@@ -194,7 +195,8 @@ void Roots::CubeRootsPage() {
   PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);
   PrintText(311, 102, QStringLiteral("3"), 2, 8, Bold);
   if (r) {
-    const QString fr = ValueText(*r), product = fr + Times() + fr + Times() + fr;
+    // The root with the digits whose cube gives back the number (1.36 cubed is 2.515, not 2.54).
+    const QString fr = CheckedRootText(*r, fN, 3), product = fr + Times() + fr + Times() + fr;
     // A product of long roots in smaller steps, to end within the page.
     const int16_t size = FittingSize(product, PageRight() - 335, 10, 6, Bold);
     PrintRoot(300, 160, size, QString(), 6, FlagTrue, product, Bold);

@@ -7,9 +7,10 @@ namespace zv {
 
 bool AnswersShown() { return ShowWorking != FlagFalse; }
 
-QString AnswerText(const std::optional<double>& answer, const QString& placeholder) {
+QString AnswerText(const std::optional<double>& answer, const QString& placeholder, bool divisionByZero) {
   if (!AnswersShown()) return placeholder;
-  return answer ? ValueText(*answer) : NonFiniteText;
+  if (answer) return ValueText(*answer);
+  return divisionByZero ? QStringLiteral("none: a division by 0 has no value.") : NonFiniteText;
 }
 
 }  // namespace zv

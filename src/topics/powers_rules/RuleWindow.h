@@ -29,9 +29,11 @@ class RuleWindow : public TopicWindow {
 bool AnswersShown();
 
 // What stands in an answer's place: the placeholder while the answers are hidden; otherwise the
-// answer's value text (two decimals), or NonFiniteText for an answer that could not be computed
-// (a zero divisor, a result past the single range).
-QString AnswerText(const std::optional<double>& answer, const QString& placeholder = QStringLiteral("?"));
+// answer's value text (two decimals); for an answer that could not be computed, the words for a
+// division by 0 where one of its divisors is 0 (divisionByZero), else NonFiniteText (a result
+// past the single range).
+QString AnswerText(const std::optional<double>& answer, const QString& placeholder = QStringLiteral("?"),
+                   bool divisionByZero = false);
 
 // One step of a worked answer, computed through Derive in double precision: a result past the
 // single range fails it (checkedDivWithinSingle divides).

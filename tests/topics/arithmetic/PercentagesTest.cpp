@@ -576,7 +576,7 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
                             "Keyboard = 0.75", "availability 75%", "Printer = 0.89", "availability 89%"})
     EXPECT_TRUE(texts.contains(label)) << label;
   EXPECT_TRUE(texts.contains("Reliability factor f =  Monitor " + kTimes + " Base unit " + kTimes +
-                             " Keyboard " + kTimes + " Printer = 0.51"));
+                             " Keyboard " + kTimes + " Printer = 0.5073"));
   EXPECT_TRUE(texts.contains("% of time operational = f " + kTimes + " 100 = 50.73%"));
   EXPECT_EQ(calcTexts(w), QStringList({"Reliability factor f = 0.80 " + kTimes + " 0.95 " + kTimes +
                                            " 0.75 " + kTimes + " 0.89 = 0.5073",

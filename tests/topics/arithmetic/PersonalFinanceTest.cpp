@@ -529,15 +529,17 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
         u("Tax payable per annum = tax @ 23% + tax @ 40% = £3512.80")},
        {"2000", "9632 - 2000", u("Tax payable per annum = 460 + 3052.80 = £3512.80")},
        {}},
+      // Nothing is taxable, not a negative taxable income.
       {"income below the allowances",
        5,
        {{0, "300"}},
        {u("Annual income = monthly income ") + x + u(" 12 = £3600.00"),
-        u("Taxable income = annual income - personal allowance = £-1168.00"),
+        u("Taxable income = £0.00: the annual income is within the personal allowance."),
         x + u(" lower tax rate = £0.00"), x + u(" Higher tax rate = £0.00"),
         u("Tax payable per annum = tax @ 23% + tax @ 40% = £0.00")},
-       {u("Taxable income = 3600 -  4768 = £-1168.00"), u("Tax payable per annum = 0 + 0 = £0.00")},
-       {u("£-3127.84"), u("£-4147.20"), u("£1019.36")}},
+       {u("Taxable income = £0.00: 3600 is within the allowance of 4768."),
+        u("Tax payable per annum = 0 + 0 = £0.00")},
+       {u("£-1168"), u("£-3127.84"), u("£-4147.20"), u("£1019.36")}},
       // Amounts that come to nothing are nothing, not the residue a double's working leaves
       // (2.8E-14, 9.094947E-13 taxed), and a result line shows its nothing as money: it never
       // ends in its "=".

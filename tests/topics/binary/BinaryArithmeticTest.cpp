@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
@@ -25,6 +26,7 @@ using zv::BinaryArithmetic;
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::test::NoNumberFaults;
+using zv::test::signs::kTimes;
 
 class BinaryArithmeticTest : public zv::test::TopicWindowTest<BinaryArithmetic> {
  protected:
@@ -139,6 +141,12 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
       {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678", "= -233678000000"}},
+      // Standard form has its mantissa from 1 to below 10, whatever mantissa was typed.
+      {"StandardFormOfALargeMantissa",
+       6,
+       {"233.678", "9"},
+       {"Standard form = 2.33678 " + kTimes + " 10", "11"}},
+      {"StandardFormOfASmallMantissa", 6, {"-0.05", "3"}, {"Standard form = -5 " + kTimes + " 10", "2"}},
       // The ordinary form is written in its digits, not in exponent form.
       {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = .00000025"}},
       {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -.000000000001234567"}},

@@ -506,9 +506,19 @@ TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
     int figures;
     const char* result;
   } cases[] = {
-      {"HalfAtTheThirdFigure", 10.05, 3, "10.1"}, {"HalfBelowInBinary", 2.675, 3, "2.68"},
-      {"WholeTens", 6842.561, 2, "6800"},         {"LeadingZerosNotCounted", 0.0012345, 3, ".00123"},
+      {"HalfAtTheThirdFigure", 10.05, 3, "10.1"},
+      {"HalfBelowInBinary", 2.675, 3, "2.68"},
+      {"WholeTens", 6842.561, 2, "6800"},
+      {"LeadingZerosNotCounted", 0.0012345, 3, ".00123"},
       {"NegativeHalf", -10.05, 3, "-10.1"},
+      // A zero that is one of the figures is written; a carry's extra 0 after the point is not.
+      {"ZeroFigureAfterPoint", 1.2045, 3, "1.20"},
+      {"ZeroFigureBeforeTheDrop", 10.004, 3, "10.0"},
+      {"CarryIntoLeadingZero", 0.0996, 2, ".10"},
+      {"CarryToOne", 0.996, 2, "1.0"},
+      {"CarryAddsAWholeFigure", 9.996, 3, "10.0"},
+      {"CarryToTen", 9.96, 2, "10"},
+      {"WholeCarry", 999, 2, "1000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

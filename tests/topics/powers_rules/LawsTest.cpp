@@ -233,7 +233,9 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
 
 // --- What cannot be computed ---
 
+// A division by 0 is said in words, not as a number or "Error".
 TEST_F(LawsTest, AZeroDivisorShowsNoNumberAndThePageGoesOn) {
+  const QString kByZero = QStringLiteral("none: a division by 0 has no value.");
   struct Case {
     const char* name;
     int subTopic;
@@ -244,19 +246,19 @@ TEST_F(LawsTest, AZeroDivisorShowsNoNumberAndThePageGoesOn) {
       {"c zero, associative division",
        1,
        2,
-       {{"12" + kSpacedDivide + "(3" + kSpacedDivide + "0) =", NonFiniteText},
-        {"(12" + kSpacedDivide + "3)" + kSpacedDivide + "0 =", NonFiniteText},
+       {{"12" + kSpacedDivide + "(3" + kSpacedDivide + "0) =", kByZero},
+        {"(12" + kSpacedDivide + "3)" + kSpacedDivide + "0 =", kByZero},
         {"12 - (3 - 0) =", "9"}}},
       {"b zero: b / c is 0",
        1,
        1,
-       {{"12" + kSpacedDivide + "(0" + kSpacedDivide + "4) =", NonFiniteText},
-        {"(12" + kSpacedDivide + "0)" + kSpacedDivide + "4 =", NonFiniteText}}},
+       {{"12" + kSpacedDivide + "(0" + kSpacedDivide + "4) =", kByZero},
+        {"(12" + kSpacedDivide + "0)" + kSpacedDivide + "4 =", kByZero}}},
       {"a zero, commutative division",
        3,
        0,
        {{"0" + kSpacedDivide + "3" + kSpacedDivide + "4 =", "0"},
-        {"4" + kSpacedDivide + "3" + kSpacedDivide + "0 =", NonFiniteText}}},
+        {"4" + kSpacedDivide + "3" + kSpacedDivide + "0 =", kByZero}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

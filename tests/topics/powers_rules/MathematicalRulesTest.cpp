@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Identity Law for Addition.",
                   {"Real Number"},
                   {"86.20"},
-                  {"Real number x = 86.20", "86.20 + 0", "= x", "0 + 86.20", "= x", "Identity = 0"},
+                  {"Real number x = 86.20", "86.20 + 0", "= x", "0 + 86.20", "= x",
+                   "An identity leaves any number unchanged", "when combined with it.", "Identity = 0"},
                   {"86.20 + 0", "= 86.20", "0 + 86.20", "= 86.20"}},
         RulesCase{"MultiplicationIdentity",
                   2,
@@ -106,14 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "1" + kSpacedTimes + "(-256.35)", "= n"},
                   {"(-256.35)" + kSpacedTimes + "1", "= (-256.35)", "1" + kSpacedTimes + "(-256.35)",
                    "= (-256.35)"}},
-        RulesCase{
-            "AdditiveInverse",
-            3,
-            "Inverse Addition.",
-            {"Identity x"},
-            {"86.20"},
-            {"Identity x = 86.20", "86.20 + (-86.20)", "= ?", "(-86.20) + 86.20", "= ?", "x + (-x) = 0"},
-            {"86.20 + (-86.20)", "= 0", "(-86.20) + 86.20", "= 0"}},
+        RulesCase{"AdditiveInverse",
+                  3,
+                  "Inverse Addition.",
+                  {"Value x"},
+                  {"86.20"},
+                  // x is the value, not an identity (0 is), and (-x) its inverse.
+                  {"Value x = 86.20", "86.20 + (-86.20)", "= ?", "(-86.20) + 86.20", "= ?",
+                   "The value x will be cancelled when", "added to its inverse (-x).", "x + (-x) = 0"},
+                  {"86.20 + (-86.20)", "= 0", "(-86.20) + 86.20", "= 0"}},
         RulesCase{"MultiplicativeInverse",
                   4,
                   "Inverse Multiplication.",
@@ -128,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Number v1", "Number v2"},
                   {"25", "(-30)"},
                   {"Value v1 = 25", "Value v2 = (-30)", "25 > (-30) is TRUE", "25 < (-30) is FALSE",
-                   "25 >= (-30) is TRUE", "25 <= (-30) is FALSE", "v1 <= v2  v1 less than or equal to v2.",
-                   "v1 = -(55) : v2 = -(63)"},
+                   "25 >= (-30) is TRUE", "25 <= (-30) is FALSE",
+                   "Where one value is greater or less than another value.",
+                   "v1 <= v2  v1 less than or equal to v2.", "v1 = -(55) : v2 = -(63)"},
                   {"25 <= (-30) is FALSE", "More Negative.", "More Positive.", "Number Line.", "(-100)", "0",
                    "100", "v1 = 25", "v2 = (-30)"}}),
     test::CaseName());
@@ -223,7 +226,15 @@ TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWind
   open(1);
   type(w, 0, QStringLiteral("7.25"));
   open(3);
-  EXPECT_TRUE(pageTexts(w).contains("Identity x = 7.25"));
+  EXPECT_TRUE(pageTexts(w).contains("Value x = 7.25"));
+}
+
+// A value of three decimals and its inverse both as typed: 12.345 + (-12.35) is not 0.
+TEST_F(MathematicalRulesTest, TheInverseIsWrittenAsTheValueWasTyped) {
+  MathematicalRules& w = open(3);
+  type(w, 0, QStringLiteral("12.345"));
+  EXPECT_TRUE(test::InOrder(pageTexts(w), {"Value x = 12.345", "12.345 + (-12.345)", "(-12.345) + 12.345"}));
+  EXPECT_TRUE(test::NoTextContains(pageTexts(w), {"12.35"}));
 }
 
 TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
@@ -344,20 +355,22 @@ TEST_F(MathematicalRulesTest, AValueBeyondTheCoordinatesGetsNoMarker) {
 
 // --- What cannot be computed ---
 
+// A division by 0 is said in words, not as a number or "Error".
 TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
+  const QString byZero = QStringLiteral("none: a division by 0 has no value.");
   MathematicalRules& w = open(0);
   type(w, 1, QStringLiteral("0"));
   EXPECT_EQ(pageTexts(w).count("?"), 2);
   EXPECT_TRUE(test::NoNumberFaults(w));
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(test::InOrder(pageTexts(w), {"25" + kSpacedTimes + "0 =", "0",
-                                           "25" + kSpacedDivide + "0 =", NonFiniteText, "Example."}));
+  EXPECT_TRUE(test::InOrder(
+      pageTexts(w), {"25" + kSpacedTimes + "0 =", "0", "25" + kSpacedDivide + "0 =", byZero, "Example."}));
 
   open(4);
   type(w, 0, QStringLiteral("0"));
   EXPECT_TRUE(pageTexts(w).contains("= ?"));
   ToolbarCommand(kCalculations);
-  EXPECT_TRUE(pageTexts(w).contains("= " + NonFiniteText));
+  EXPECT_TRUE(pageTexts(w).contains("= " + byZero));
   for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
   EXPECT_FALSE(pageTexts(w).contains("0" + kSpacedTimes + NonFiniteText + " = 1"));
   EXPECT_TRUE(pageTexts(w).contains("Numbers = .0025, 16.6, 82"));  // the page is drawn to its end

@@ -110,8 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"Cube number = 2.54cm" + kCubed, "2.54", "3",
-                  "1.36" + kSpacedTimes + "1.36" + kSpacedTimes + "1.36", "3", "1.36cm", "Side = 1.36cm",
-                  "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
+                  "1.36440899" + kSpacedTimes + "1.36440899" + kSpacedTimes + "1.36440899", "3", "1.36cm",
+                  "Side = 1.36cm", "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
+                 {}},
+        // The number as typed; the root with the digits whose cube is that number.
+        PageCase{"CubeOfThreeDecimals",
+                 2,
+                 {{0, "12.345"}},
+                 {"Cube number = 12.345cm" + kCubed, "12.345",
+                  "2.31116187" + kSpacedTimes + "2.31116187" + kSpacedTimes + "2.31116187"},
                  {}},
         PageCase{
             "CubeOf27", 2, {{0, "27"}}, {"3" + kSpacedTimes + "3" + kSpacedTimes + "3", "Side = 3cm"}, {}},
