@@ -77,7 +77,7 @@ QString TwoDecimalsText(double value) {
 }
 
 QString DirectedText(double value) {
-  return (value > 0 ? QStringLiteral("+") : QString()) + TypedValueText(value);
+  return (value > 0 ? QStringLiteral("+") : QString()) + ValueText(value);
 }
 
 QString NumberText(double value, int16_t twoDecimals) {

@@ -47,8 +47,7 @@ QString ValueText(Int value) {
 // at 7 significant digits in exponent form ("3.402823E+38").
 QString TwoDecimalsText(double value);
 
-// A directed number as typed: TypedValueText with "+" before a value above 0 ("+2.50", "(-3)",
-// "+12.345", "0").
+// A directed number: ValueText with "+" before a value above 0 ("+2.5", "(-3)", "0").
 QString DirectedText(double value);
 
 // A value that may carry more decimals: a whole value, or any value when twoDecimals is

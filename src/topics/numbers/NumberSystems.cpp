@@ -934,10 +934,13 @@ void NumberSystems::FurtherDivisionPage() {
 void NumberSystems::DirectedNumbersPage() {
   setPageCaption(QStringLiteral("Directed Numbers."));
   const double x = ValueA, y = ValueB;
-  const QString sx = DirectedText(x), sy = DirectedText(y);
-  // The answer exact to the places typed: 12.345 - 51.72 is -39.375.
+  // The values as typed, and the answer exact to the places typed: 12.345 - 51.72 is -39.375.
+  const auto directed = [](double v) {
+    return (v > 0 ? QStringLiteral("+") : QString()) + TypedValueText(v);
+  };
+  const QString sx = directed(x), sy = directed(y);
   const double r = Round(AddMode ? x + y : x - y, std::max(TypedPlaces(x), TypedPlaces(y)));
-  const QString sr = DirectedText(r);
+  const QString sr = directed(r);
 
   DrawLine(2, 195, 110, 0, 0, 40, 0, BoxKind::Outline);
   DrawLine(0, 50, 150, 0, 300, 0, 0, BoxKind::Line);
