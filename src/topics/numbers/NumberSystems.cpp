@@ -880,12 +880,12 @@ void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b)
   // leaves 11.477, not the 11.48 of two decimals.
   const double whole = WholePartAsShown(std::fabs(quotient));
   const double rest = Round(std::fabs(a) - whole * std::fabs(b), std::max(TypedPlaces(a), TypedPlaces(b)));
-  PrintText(55, 170,
-            QStringLiteral("Put another way, ") + c.second + QStringLiteral(" can be divided into ") +
-                c.first + QStringLiteral("   '") + SingleSignedText(whole) +
-                QStringLiteral("'   times leaving a remainder of   '") + TypedValueText(rest) +
-                QStringLiteral("'."),
-            0, 8, Regular);
+  const QString rather = QStringLiteral("Put another way, ") + c.second +
+                         QStringLiteral(" can be divided into ") + c.first + QStringLiteral("   '") +
+                         SingleSignedText(whole) + QStringLiteral("'   times leaving a remainder of   '") +
+                         TypedValueText(rest) + QStringLiteral("'.");
+  // A long remainder's line at a smaller size (to 6), to end within the page.
+  PrintText(55, 170, rather, 0, FittingSize(rather, PageRight() - 55, 8, 6), Regular);
 }
 
 }  // namespace

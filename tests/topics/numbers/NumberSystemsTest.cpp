@@ -328,19 +328,20 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DirectedDefault",
                  9,
                  {},
-                 {"x = +63.20", "y = +51.72", "Subtraction", "Answer = +63.20 - +51.72 = +11.48",
-                  "Answer = 11.48", "Number Line."},
+                 {"x = +63.20", "y = +51.723", "Subtraction", "Answer = +63.20 - +51.723 = +11.477",
+                  "Answer = 11.477", "Number Line."},
                  {},
                  {},
                  {}},
-        PageCase{"DirectedAddition", 9, {}, {"Addition", "Answer = +63.20 + +51.72 = +114.92"}, {}, {}, {1}},
+        PageCase{
+            "DirectedAddition", 9, {}, {"Addition", "Answer = +63.20 + +51.723 = +114.923"}, {}, {}, {1}},
         PageCase{
             "DirectedNegative", 9, {{0, "-30"}, {1, "20"}}, {"Answer = (-30) - +20 = (-50)"}, {}, {}, {}},
-        // Values and answer as typed: 12.35 - 51.72 is not (-39.38).
+        // Values and answer as typed and held: 12.35 - 51.72 is not the (-39.38) of 12.345 - 51.723.
         PageCase{"DirectedThreeDecimals",
                  9,
                  {{0, "12.345"}},
-                 {"x = +12.345", "Answer = +12.345 - +51.72 = (-39.375)", "Answer = (-39.375)"},
+                 {"x = +12.345", "Answer = +12.345 - +51.723 = (-39.378)", "Answer = (-39.378)"},
                  {},
                  {"12.35", "39.38"},
                  {}},
@@ -481,7 +482,7 @@ TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
   EXPECT_EQ(window.Trigger(1).text(), "Subtract");
   open(0);
   NumberSystems& again = open(9);
-  EXPECT_TRUE(InOrder(pageTexts(again), {"Answer = +63.20 + +51.72 = +114.92"}));
+  EXPECT_TRUE(InOrder(pageTexts(again), {"Answer = +63.20 + +51.723 = +114.923"}));
 
   // Closing the window forgets it.
   zv::WindowRegistry::instance().unloadAll();

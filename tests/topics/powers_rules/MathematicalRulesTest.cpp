@@ -234,7 +234,7 @@ TEST_F(MathematicalRulesTest, TheInverseIsWrittenAsTheValueWasTyped) {
   MathematicalRules& w = open(3);
   type(w, 0, QStringLiteral("12.345"));
   EXPECT_TRUE(test::InOrder(pageTexts(w), {"Value x = 12.345", "12.345 + (-12.345)", "(-12.345) + 12.345"}));
-  EXPECT_TRUE(test::NoTextContains(pageTexts(w), {"12.35"}));
+  for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.contains("12.35")) << t.toStdString();
 }
 
 TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
