@@ -680,7 +680,8 @@ void CircleAngles::CircumferenceAnglePage() {
 
   beginCalcPage();
   if (onVertex) {
-    CalcLine(10, 25, kind + QLatin1Char(' ') + noAngle);
+    CalcLine(10, 25, kind);
+    CalcLine(10, 45, noAngle);
     return;
   }
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
@@ -817,8 +818,8 @@ void CircleAngles::CyclicQuadrilateralsPage() {
               positionColours[i], 8, Bold);
   PrintText(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), 4, 8, Bold);
   PrintParagraph(20, 270, 15,
-                 {QStringLiteral("Angles formed at A and C = 180") + DegreeSign(),
-                  QStringLiteral("Angles formed at B and D = 180") + DegreeSign()},
+                 {QStringLiteral("Angles at A and C add up to 180") + DegreeSign(),
+                  QStringLiteral("Angles at B and D add up to 180") + DegreeSign()},
                  6, 8, Bold);
   PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
 

@@ -162,8 +162,8 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {{0, "0"}},
        {"A position at 0" + kDeg + " or 360" + kDeg + " is the vertex:",
         "no chord from it, so no circumference angle."},
-       {"A position at 0" + kDeg + " or 360" + kDeg +
-        " is the vertex: no chord from it, so no circumference angle."},
+       {"A position at 0" + kDeg + " or 360" + kDeg + " is the vertex:",
+        "no chord from it, so no circumference angle."},
        {"142.5", "obtuse"}},
       {"CircumferenceEndOnTheVertex",
        10,
@@ -200,7 +200,9 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        12,
        {},
        {distance + "A to B 1.15m", distance + "B to C 1.12m", distance + "C to D 1.43m",
-        distance + "D to A 1.82m", "Circle Radius = 1m"},
+        distance + "D to A 1.82m", "Circle Radius = 1m",
+        // Opposite angles add up to 180: neither is 180, as "Angles formed at A and C = 180" read.
+        "Angles at A and C add up to 180" + kDeg, "Angles at B and D add up to 180" + kDeg},
        // The chord as its working gives it: Sin(35) × 100 × 2 is 114.72, not the 114 below it.
        {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 114.72cm = 1.15m", "68", "91", "229",
         ") " + kTimes + " 100 " + kTimes + " 2 = 181.99cm = 1.82m"}},
