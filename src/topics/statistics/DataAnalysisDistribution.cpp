@@ -168,19 +168,20 @@ void drawDeviationWorking(const std::vector<double>& data, const DeviationWorkin
     PrintTextRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + SingleText(d), 9, 8, Regular);
   }
   // A deviation of two decimals squared has four: written with them, the column adds up to the
-  // total under it, which is then the exact total the variance divides.
+  // total under it (to the total's two decimals); at two, twelve rounded squares could add up to
+  // 0.04 more than it.
   const auto four = [](double v) { return SingleText(Round(v, 4)); };
   heading(320, 15, QStringLiteral("4. Deviations") + SquaredSign());
   for (std::size_t i = 0; i < data.size(); ++i)
     PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), four(w.squares[i]), 9, 8, Regular);
   heading(320, 190, QStringLiteral("5. Totaled"));
-  CalcLine(320, 210, QStringLiteral("Total = ") + four(w.sumOfSquares));
+  CalcLine(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
   heading(200, 213, QStringLiteral("6. Variance"));
-  PrintFraction(200, 240, 8, QString(), 9, 0, four(w.sumOfSquares), QStringLiteral("12"), Regular);
+  PrintFraction(200, 240, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
     CalcLine(*x, 240, QStringLiteral(" = ") + two(w.variance));
   heading(200, 270, QStringLiteral("7. Standard Deviation"));
-  PrintRootPair(200, 300, 8, QString(), 9, 0, four(w.sumOfSquares), QStringLiteral("12"), Regular);
+  PrintRootPair(200, 300, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
     CalcLine(*x, 300, QStringLiteral(" = ") + two(w.deviation));
 }

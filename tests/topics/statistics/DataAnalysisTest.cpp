@@ -678,7 +678,7 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
 }
 
 // The squares stand with the four decimals a two-decimal deviation's square holds, so that the
-// column adds up to the total under it, which the variance divides: at two decimals twelve squares
+// column adds up to the total under it, to the total's two decimals: at two decimals twelve squares
 // such as 4.33 and 15.37 added up to 86.96 under a total of 86.92.
 TEST_F(DataAnalysisTest, StandardDeviationsSquaresAddUpToTheTotalWritten) {
   for (const uint64_t seed : {1, 2, 3, 41}) {
@@ -690,12 +690,16 @@ TEST_F(DataAnalysisTest, StandardDeviationsSquaresAddUpToTheTotalWritten) {
     const int totalled = static_cast<int>(calc.indexOf("5. Totaled"));
     ASSERT_GE(heading, 0);
     ASSERT_EQ(totalled, heading + 13) << calc.join(" | ").toStdString();
-    // In ten-thousandths, exactly.
+    // In ten-thousandths, exactly, then to the hundredths of the total.
     long long sum = 0;
-    for (int i = heading + 1; i < totalled; ++i) sum += std::llround(calc[i].toDouble() * 10000);
+    for (int i = heading + 1; i < totalled; ++i) {
+      EXPECT_LE(calc[i].section('.', 1).size(), 4) << calc[i].toStdString();
+      sum += std::llround(calc[i].toDouble() * 10000);
+    }
     const QString total = calc[totalled + 1];
     ASSERT_TRUE(total.startsWith("Total = ")) << total.toStdString();
-    EXPECT_EQ(sum, std::llround(total.mid(8).toDouble() * 10000)) << calc.join(" | ").toStdString();
+    EXPECT_NEAR(static_cast<double>(sum), total.mid(8).toDouble() * 10000, 50)
+        << calc.join(" | ").toStdString();
     EXPECT_EQ(WorkingFaults(window), QStringList());
   }
 }
