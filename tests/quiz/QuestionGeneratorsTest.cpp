@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
             {3, 4, 5, 8},
             {"3", "4", "×", "5", "8", "n1", "d1", "×", "n2", "d2", "=", "n1 × n2", "d1 × d2",
              "n = numerator : d = denominator."},
-            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.47"},
+            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.46875"},
             " .46875",
             "Select 'Decimal No.'",
             "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied "
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                       15,
                       {4, 2, 7, 4},
                       {},
-                      {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.50"},
+                      {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.5"},
                       " 3.5",
                       "Select 'Decimal No.'",
                       ""},
