@@ -222,7 +222,7 @@ TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
 
 TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
   const QString restricted = "Your input value is out of range and has been restricted to ";
-  const QString greater = "Your input value is out of range and must be greater than ";
+  const QString greater = "Your input value is out of range and must be greater than or equal to ";
   const zv::test::LimitCase cases[] = {
       {"NineDiceBecomeSix", 5, 0, "9", "6", true, restricted + "6"},
       {"NoDiceBecomeOne", 5, 0, "0", "1", false},
@@ -252,7 +252,7 @@ TEST_F(DataAnalysisTest, WeeksPastFiftyBelowThePointsAndTenGiveTwoMessages) {
   type(window, 0, "60");
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 50");
-  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than 55");
+  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than or equal to 55");
   EXPECT_EQ(window.WeekCount, 55);
   EXPECT_EQ(window.InputLabel(0).caption(), "55");
 }
