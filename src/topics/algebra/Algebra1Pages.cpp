@@ -167,7 +167,7 @@ void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double a
   PrintFraction(PenXAfter(10), 220, 8, QString(), 9, FlagTrue, sc, sa, x3);
   if (layout_.cancelStrokes) {
     stroke(32, 224, widthA);
-    stroke((x3 - 70 - widthA) / 2.0 + 32, 239, widthA);
+    stroke(32 + (SubSupWidth(product, 8, Regular) - widthA) / 2.0, 239, widthA);
   }
   PrintFraction(10, 250, 8, QStringLiteral("3).   ") + sb, 9, FlagTrue, sc, sa, Regular);
 }
