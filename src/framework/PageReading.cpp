@@ -401,55 +401,17 @@ std::vector<std::vector<Block>> partedAt(std::vector<Block> blocks, bool across,
   return parts;
 }
 
-// Of parts in order from the left, the one read first: the leftmost of those that start within
-// half a line of the highest.
-std::size_t firstRead(const std::vector<Extent>& parts) {
-  std::size_t highest = 0;
-  for (std::size_t k = 1; k < parts.size(); ++k)
-    if (parts[k].inkTop < parts[highest].inkTop) highest = k;
-  std::size_t next = 0;
-  while (parts[next].inkTop > parts[highest].inkTop + parts[highest].line / 2) ++next;
-  return next;
-}
-
-// The blocks in the order a person reads them. Columns side by side, each whole: left to right,
-// but a column that starts half a line or more higher than those left of it first (a column of
-// examples beside working that starts lower). Bands down the page top to bottom, and
-// what stands neither side by side nor in bands likewise, the highest first but the leftmost of
-// those within half a line of it.
+// The blocks in the order a person reads them: by their first line, then from the left.
 std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
-  if (blocks.size() <= 1) return blocks;
-  std::vector<std::vector<Block>> columns = partedAt(blocks, true);
-  if (columns.size() > 1) {
-    std::vector<Block> out;
-    while (!columns.empty()) {
-      std::vector<Extent> extents;
-      for (const std::vector<Block>& column : columns) extents.push_back(extentOf(column));
-      const std::size_t next = firstRead(extents);
-      for (Block& block : inReadingOrder(std::move(columns[next]))) out.push_back(std::move(block));
-      columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(next));
-    }
-    return out;
-  }
-  std::vector<std::vector<Block>> bands = partedAt(std::move(blocks), false);
-  if (bands.size() > 1) {
-    std::vector<Block> out;
-    for (std::vector<Block>& band : bands)
-      for (Block& block : inReadingOrder(std::move(band))) out.push_back(std::move(block));
-    return out;
-  }
-  std::vector<Block> rest = std::move(bands.front());
-  std::stable_sort(rest.begin(), rest.end(),
-                   [](const Block& a, const Block& b) { return extentOf({a}).left < extentOf({b}).left; });
-  std::vector<Block> out;
-  while (!rest.empty()) {
-    std::vector<Extent> extents;
-    for (const Block& block : rest) extents.push_back(extentOf({block}));
-    const std::size_t next = firstRead(extents);
-    out.push_back(std::move(rest[next]));
-    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(next));
-  }
-  return out;
+  const auto topLeft = [](const Block& block) {
+    const Item* first = *std::min_element(block.begin(), block.end(), [](const Item* a, const Item* b) {
+      return a->top < b->top || (a->top == b->top && a->left < b->left);
+    });
+    return std::make_pair(first->top, first->left);
+  };
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [&](const Block& a, const Block& b) { return topLeft(a) < topLeft(b); });
+  return blocks;
 }
 
 // The items gathered into blocks of texts that stand together.

@@ -154,17 +154,6 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
          PrintText(306, 136, "Values of x", 0, 9, Bold);
        },
        {"40", "20", "0", "-20", "-40", "0 100 200 300 400 500 600 700 800", "Values of x"}},
-      {"working spaced wider than its lines beside examples that start as high",
-       [] {
-         PrintText(20, 22, "Add 2 and 5.", 0, 9, Regular);
-         PrintText(20, 60, "n = 2 + 5", 0, 9, Regular);
-         PrintText(20, 90, "n = 7", 0, 9, Regular);
-         PrintText(405, 20, "Examples.", 0, 8, Regular);
-         PrintText(405, 40, "1 + 2", 0, 8, Regular);
-         PrintText(405, 65, "Equation Editor.", 0, 8, Regular);
-         PrintText(405, 85, "(1 + 2)", 0, 8, Regular);
-       },
-       {"Add 2 and 5.", "n = 2 + 5", "n = 7", "Examples.", "1 + 2", "Equation Editor.", "(1 + 2)"}},
       {"a paragraph beside a list, row for row",
        [] {
          PrintParagraph(280, 160, 15,

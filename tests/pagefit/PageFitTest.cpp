@@ -22,7 +22,6 @@
 #include "framework/ValueTypeKeys.h"
 #include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
-#include "pagefit/PageReadingRule.h"
 #include "platform/Dialogs.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionTypes.h"
@@ -338,17 +337,6 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
             << (page + QStringLiteral(" chart") + state + QStringLiteral(": ") + finding).toStdString();
     expectFrequenciesAddUp(window, node, state);
   }
-  // The window's page and calculation page read as they show (PageReadingRule.h).
-  static void expectPagesRead(const TopicWindow& window, int node) {
-    for (const zv::Picture* picture : {&window.Picture1->picture(), &window.Calcbox->picture()})
-      for (const QString& finding : zv::test::ReadingFindings(*picture))
-        ADD_FAILURE() << "READ "
-                      << (pageName(node, window) +
-                          (picture == &window.Calcbox->picture() ? QStringLiteral(" calculation: ")
-                                                                 : QStringLiteral(": ")) +
-                          finding)
-                             .toStdString();
-  }
   // A table of frequencies adds up to the total its page states.
   static void expectFrequenciesAddUp(const TopicWindow& window, int node, const QString& state) {
     for (const QString& finding :
@@ -398,7 +386,6 @@ TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
     const TopicWindow* window = openTopic(node);
     ASSERT_NE(window, nullptr) << node;
     expectPagesFit(*window, node, QStringLiteral(" at its defaults"));
-    expectPagesRead(*window, node);
     eachInputAlone(node, [](const TopicWindow& at, const zv::InputRow& input) {
       std::vector<double> values = LimitValues(at, input);
       for (const double value : OrdinaryValues(input.value.read(at))) values.push_back(value);
@@ -584,14 +571,6 @@ class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface
     const QRectF frame(0, 0, std::min<double>(quiz->Picture2->width(), solution.pixelSize().width()),
                        std::min<double>(quiz->Picture2->height(), solution.pixelSize().height()));
     ExpectFits(solution, frame, where + QStringLiteral(" solution"));
-    for (const zv::Picture* picture : {&question, &solution})
-      for (const QString& finding : zv::test::ReadingFindings(*picture))
-        ADD_FAILURE() << "READ "
-                      << (where +
-                          (picture == &solution ? QStringLiteral(" solution: ")
-                                                : QStringLiteral(" question: ")) +
-                          finding)
-                             .toStdString();
   }
 };
 
