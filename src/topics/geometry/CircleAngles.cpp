@@ -278,7 +278,7 @@ void CircleAngles::ChordOfACirclePage() {
             QStringLiteral(") ") + x + QStringLiteral(" Radius ") + x + QStringLiteral(" 2"), 5, 8, Bold);
   PrintParagraph(20, 285, 15,
                  {QStringLiteral("A line drawn across any two points of a circle, the"),
-                  QStringLiteral("length of which is usually less then the diameter.")},
+                  QStringLiteral("length of which is usually less than the diameter.")},
                  6, 8, Bold);
   ExampleHeading(20, 110, QStringLiteral("Example."));
   ExampleLine(20, 130, QStringLiteral("Radius (a) = 1.5cm"));

@@ -518,7 +518,8 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
 
   beginCalcPage();
   const QString plus = QStringLiteral(" + ");
-  const char* names[] = {"a = ", "b = ", "c = "};
+  // Each internal angle with its external angle: the two, not the angle, make 180.
+  const char* names[] = {"a + external a = ", "b + external b = ", "c + external c = "};
   y = 25;
   int i = 0;
   for (const int16_t angle : {a, b, c}) {
@@ -796,9 +797,11 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   setTriggerCaption(1, QStringLiteral("Scale DOWN"));
   const int k = ScaleFactor;
   const QPointF o(125, 150), i(375, 150);
-  // The centre of enlargement divides the 250 between object and image in the ratio 1 : k.
-  const int16_t d1 = CInt(250.0 / (k + 1));
-  const int16_t d2 = static_cast<int16_t>(250 - d1);
+  // The centre of enlargement divides the 250 between object and image in the ratio 1 : k. The
+  // distances keep two decimals, so that d2 over d1 is k as the page writes it (188 over 62 is
+  // 3.03, 187.50 over 62.50 is 3).
+  const double d1 = Round(250.0 / (k + 1), 2);
+  const double d2 = 250 - d1;
 
   PrintText(300, 20, QStringLiteral("Scale factor = ") + ValueText(-k), 4, 8, Bold);
   // The object's name stands above its width, 60, which stands above it.
@@ -828,7 +831,7 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
   PrintParagraph(50, 320, 15,
                  {QStringLiteral("A negative scale factor results in an inverted"),
-                  QStringLiteral("image about a central point on the object.")},
+                  QStringLiteral("image about a centre between object and image.")},
                  6, 8, Bold);
   int16_t end = Bold;
   PrintFraction(50, 370, 8, QStringLiteral("Scale factor"), 6, FlagTrue, QStringLiteral("d2"),
