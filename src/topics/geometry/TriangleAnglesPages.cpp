@@ -432,9 +432,10 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
   PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Int(t.side3())), 5, 8, Bold);
-  PrintText(520, 50, QStringLiteral("angle a = ") + ValueText(t.a), 9, 8, Bold);
-  PrintText(520, 80, QStringLiteral("angle b = ") + ValueText(t.b), 12, 8, Bold);
-  PrintText(520, 110, QStringLiteral("angle c = ") + ValueText(t.c), 2, 8, Bold);
+  // The angles in degrees, as the other triangle pages write them.
+  PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
+  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
+  PrintText(520, 110, AngleLine("angle c = ", t.c), 2, 8, Bold);
   drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5});
 
   // Triangle B: A reflected in the vertical through its right base vertex.

@@ -171,6 +171,33 @@ std::vector<int32_t> ShapeIntoBell(const std::vector<int32_t>& counts, int32_t t
   return shaped;
 }
 
+std::array<int16_t, 5> BoxPlotOfClasses(const ClassBounds& classes, const std::vector<int32_t>& frequencies) {
+  std::array<int16_t, 5> five{};
+  const std::size_t k = std::min(frequencies.size(), classes.upper.size());
+  int64_t total = 0;
+  for (std::size_t j = 0; j < k; ++j) total += frequencies[j];
+  if (total == 0) return five;
+  std::size_t first = 0, last = k - 1;
+  while (frequencies[first] == 0) ++first;
+  while (frequencies[last] == 0) --last;
+  five[0] = classes.lower[first];
+  five[4] = classes.upper[last];
+  for (std::size_t q = 1; q <= 3; ++q) {
+    const double target = static_cast<double>(total) * static_cast<double>(q) / 4;
+    double x0 = 0, c0 = 0;
+    for (std::size_t j = 0; j < k; ++j) {
+      const double c1 = c0 + frequencies[j], x1 = classes.upper[j];
+      if (c1 >= target && frequencies[j] > 0) {
+        five[q] = static_cast<int16_t>(std::floor(x0 + (target - c0) / (c1 - c0) * (x1 - x0) + 0.5));
+        break;
+      }
+      x0 = x1;
+      c0 = c1;
+    }
+  }
+  return five;
+}
+
 std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t, 5>& values) {
   int32_t sum = 0;
   for (const int16_t v : values) sum += v;

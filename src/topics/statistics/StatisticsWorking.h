@@ -111,6 +111,12 @@ std::vector<int32_t> CountInClasses(const std::vector<int16_t>& values, const Cl
 // remainders, the lower class). All counts 0: all 0.
 std::vector<int32_t> ShapeIntoBell(const std::vector<int32_t>& counts, int32_t total);
 
+// The box plot's five values as the cumulative frequency polygon of the classes gives them: the
+// lowest class's lower bound with values in it and the highest's upper bound, and the quartiles
+// and the median read off the polygon through (0, 0) and each class's (upper bound, cumulative
+// frequency) at a quarter, a half and three quarters of the total, each to the whole value.
+std::array<int16_t, 5> BoxPlotOfClasses(const ClassBounds& classes, const std::vector<int32_t>& frequencies);
+
 // The box plot's five positions (lowest, lower quartile, median, upper quartile, highest):
 // each value times 1100 / the sum of the five, rounded. Empty when the five add up to 0.
 std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t, 5>& values);

@@ -116,6 +116,10 @@ TEST_F(TriangleAnglesMathsTest, RandomTrianglesHaveNoNegativeAngleAndAddUpTo180)
             QStringLiteral("c + external c = %1 + %2 = 180").arg(c).arg(180 - c) + kDeg));
         EXPECT_FALSE(calcTexts(w).contains(QStringLiteral("a = %1 + %2 = 180").arg(a).arg(180 - a) + kDeg));
       }
+      if (subTopic != 3) {
+        // Each angle in degrees (the congruent triangles' were bare numbers).
+        EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("angle b = %1").arg(b) + kDeg));
+      }
       if (subTopic == 0) {
         const std::vector<int> sum = numbers(
             calcTexts(w), "^angles a \\+ b \\+ c = (\\d+) \\+ (\\d+) \\+ (\\d+) = (\\d+)" + kDeg + "$");

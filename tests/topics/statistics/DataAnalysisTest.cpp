@@ -801,7 +801,6 @@ TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTot
       calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0  to", "48", "433  to", "480"}));
   EXPECT_EQ(window.CumulativeFrequency[10], 1000);
   EXPECT_EQ(calc.last(), "1000");
-  EXPECT_TRUE(findText(window, "Median " + QString::number(window.DataValues[500])));
   EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -856,6 +855,54 @@ TEST_F(DataAnalysisTest, CumulativeClassesHoldEveryValueOnceAndAddUpToTheValuesS
     }
 }
 
+// The box plot and the polygon above it show the same thousand values: each quartile and the
+// median stand where the polygon reaches a quarter, a half and three quarters of them, and the
+// ends at the ends of the classes. The plot drew the values before they were shaped into the
+// classes' bell (lower quartile 120 where the polygon reached 250 at about 160).
+TEST_F(DataAnalysisTest, TheBoxPlotsQuartilesLieOnTheCumulativePolygon) {
+  for (const char* range : {"480", "999", "37", "7"})
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "range " << range << ", seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(7);
+      type(window, 0, range);
+      // The polygon: (0, 0), then each class's (upper bound, cumulative frequency).
+      std::vector<std::pair<double, double>> polygon = {{0, 0}};
+      int classes = 0;
+      for (int j = 1; j <= 10 && window.CumulativeFrequency[static_cast<std::size_t>(j)] > 0; ++j) {
+        classes = j;
+        polygon.emplace_back(window.ClassUpper[static_cast<std::size_t>(j)],
+                             window.CumulativeFrequency[static_cast<std::size_t>(j)]);
+      }
+      const auto reached = [&](double value) {  // the polygon's height at a value
+        double height = 0;
+        for (std::size_t i = 1; i < polygon.size(); ++i) {
+          const auto [x0, c0] = polygon[i - 1];
+          const auto [x1, c1] = polygon[i];
+          if (value >= x1)
+            height = c1;
+          else if (value > x0)
+            height = std::max(height, c0 + (c1 - c0) * (value - x0) / (x1 - x0));
+        }
+        return height;
+      };
+      const auto shown = [&](const char* words) {
+        for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Text))
+          if (c.text.startsWith(words)) return c.text.section(' ', -1).toDouble();
+        ADD_FAILURE() << words;
+        return -1.0;
+      };
+      const std::array<const char*, 3> quartiles = {"Lower Quartile ", "Median ", "Upper Quartile "};
+      for (std::size_t q = 0; q < 3; ++q) {
+        const double v = shown(quartiles[q]), target = 250.0 * static_cast<double>(q + 1);
+        EXPECT_LE(reached(v - 0.5), target) << quartiles[q] << v;
+        EXPECT_GE(reached(v + 0.5), target) << quartiles[q] << v;
+      }
+      EXPECT_EQ(shown("Lowest value "), window.ClassLower[1]);
+      EXPECT_EQ(shown("Highest value "), window.ClassUpper[static_cast<std::size_t>(classes)]);
+    }
+}
+
 TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   DataAnalysis& window = open(7);
   type(window, 0, "0");
@@ -894,7 +941,7 @@ TEST_F(DataAnalysisTest, TheBoxPlotOfANarrowRangeStandsOnThePageWithItsLabelsApa
       ASSERT_EQ(ticks.size(), 3u);  // the lowest's, the median's, the highest's
       ASSERT_EQ(box.size(), 1u);
       std::array<double, 5> v{};
-      for (std::size_t k = 0; k < 5; ++k) v[k] = window.DataValues[k == 0 ? 1 : 250 * k];
+      for (std::size_t k = 0; k < 5; ++k) v[k] = labels[k].text.section(' ', -1).toDouble();
       if (v[4] == v[0]) continue;
       const double span = ticks[2] - ticks[0];
       EXPECT_NEAR((std::min(box[0].x, box[0].x2) - ticks[0]) / span, (v[1] - v[0]) / (v[4] - v[0]), 0.02);
